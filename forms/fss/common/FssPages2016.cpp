@@ -2,6 +2,7 @@
 
 #include "forms/fss/common/FssPrintCells.h"
 #include "framework/output/LxRtf.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
 namespace fss::f2016 {
@@ -614,6 +615,130 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values) {
                     "от 24 июля 2009 г. №212-ФЗ, учитываются целевые поступления и гранты, "
                     "поступившие и не использованные организацией по итогам предыдущих расчетных "
                     "периодов."});
+}
+
+void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                      const std::vector<std::string> &Totals) {
+  P.HeadWrite(true);
+  P.Page.TextParWrite("Таблица 4.3", {.Size = 16, .Align = RtfAlignRight});
+  P.Page.TextParWrite("СВЕДЕНИЯ, НЕОБХОДИМЫЕ ДЛЯ ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ "
+                      "ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 14 "
+                      "ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ",
+                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.ParWrite();
+  const std::vector<int> w = {312, 1560, 1701, 992, 992, 1134, 992, 992, 992};
+  std::vector<TPrintRow> rows = {
+      {284,
+       {Down(w[0], "№ п/п", 12), Down(w[1], "№ патента", 12),
+        Down(w[2],
+             "Указанный в патенте вид предпринимательской деятельности, установленный "
+             "законодательством субъекта Российской Федерации",
+             12),
+        Down(w[3] + w[4], "Сведения из патента", 12),
+        Mid(w[5] + w[6] + w[7] + w[8],
+            "Суммы выплат и иных вознаграждений, начисленных индивидуальными "
+            "предпринимателями, в пользу физических лиц, занятых в виде экономической "
+            "деятельности, указанном в патенте за исключением индивидуальных "
+            "предпринимателей, осуществляющих виды предпринимательской деятельности, указанные "
+            "в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового кодекса Российской "
+            "Федерации* (руб. коп.)",
+            12)}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), On(w[3] + w[4]),
+        Down(w[5], "всего с начала расчетного периода", 12),
+        Mid(w[6] + w[7] + w[8], "в том числе за последние три месяца отчетного периода", 12)}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "дата начала действия", 12),
+        Mid(w[4], "дата окончания действия", 12), On(w[5]), Mid(w[6], "1 месяц", 12),
+        Mid(w[7], "2 месяц", 12), Mid(w[8], "3 месяц", 12)}},
+      Numbers(284, w, 12)};
+  const auto sum = [](int Width, const std::string &Text, bool Bold = false) {
+    return TPrintCell{Width, Text, RtfAlignRight, 18, Bold};
+  };
+  // The payments' columns of the list: since the start and the three months.
+  const size_t payments[] = {5, 7, 8, 9};
+  for (size_t n = 0; n < Rows.size(); ++n) {
+    const auto cell = [&](size_t C) {
+      return C < Rows[n].size() ? StrTrim(Rows[n][C]) : std::string();
+    };
+    const auto date = [&](size_t C) { return StrTrim(YMDToDateText(cell(C), "")); };
+    TPrintRow row{284,
+                  {Mid(w[0], StrOfInt(int(n + 1)), 18), Mid(w[1], cell(0), 18),
+                   Name(w[2], cell(2) + " - " + cell(1), 18), Mid(w[3], date(3), 18),
+                   Mid(w[4], date(4), 18)}};
+    for (size_t c = 0; c < 4; ++c)
+      row.Cells.push_back(sum(w[5 + c], cell(payments[c])));
+    rows.push_back(row);
+  }
+  TPrintRow total{284,
+                  {{w[0] + w[1] + w[2] + w[3] + w[4], "Итого выплат", RtfAlignRight, 18, false,
+                    RtfTop | RtfRight}}};
+  for (size_t c = 0; c < 4; ++c)
+    total.Cells.push_back(
+        sum(w[5 + c], payments[c] < Totals.size() ? StrTrim(Totals[payments[c]]) : std::string(),
+            true));
+  rows.push_back(total);
+  P.RowsWrite(rows);
+  PageClose(P);
+  NotesWrite(P, std::vector<std::string>{"* Собрание законодательства Российской Федерации, "
+                                         "2000, №32, ст.3340; 2014, №30, ст.4245; №48, ст.6663."});
+}
+
+void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  P.HeadWrite(false);
+  P.CaptionWrite("Таблица 5", "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ "
+                              "ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА");
+  std::vector<int> w = {1729, 397};
+  for (int g = 0; g < 6; ++g)
+    w.insert(w.end(), {567, 567, 1134});
+  std::vector<TPrintRow> rows = {
+      {284,
+       {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 10),
+        Down(2268, "Всего", 12), Mid(11340, "В том числе", 12)}},
+      {284, {On(w[0]), On(w[1]), On(2268)}},
+      {284, {On(w[0]), On(w[1])}},
+      Numbers(284, w, 12)};
+  for (const char *group :
+       {"Чернобыльская АЭС", "ПО \"Маяк\"", "Семипалатинский полигон",
+        "подразделения особого риска",
+        "сведения о дополнительных выплатах в соответствии с Федеральным законом от 29 декабря "
+        "2006 г. №255-ФЗ* (зачет в страховой стаж нестраховых периодов)"})
+    rows[1].Cells.push_back(Mid(2268, group, 12));
+  for (int g = 1; g <= 6; ++g)
+    for (const char *part :
+         {"число получа- телей",
+          g == 4 || g == 6 ? "коли- чество дней" : "коли- чество дней, выплат", "расходы (сумма)"})
+      rows[2].Cells.push_back(Mid(w[rows[2].Cells.size()], part, 12));
+  // The lines by their names and the rows of the window that hold them.
+  const std::pair<const char *, const char *> lines[] = {
+      {"Пособие по временной нетрудоспособности", "1"},
+      {"Пособие по беременности и родам", "2"},
+      {"Ежемесячное пособие по уходу за ребенком, всего (стр. 4, 5)", "3"},
+      {"в том числе: по уходу за первым ребенком", "4"},
+      {"по уходу за вторым и последующими детьми", "5"},
+      {"Оплата дополнительных выходных дней для ухода за детьми-инвалидами", "7"},
+      {"Страховые взносы в государственные внебюджетные фонды, начисленные на оплату "
+       "дополнительных выходных дней для ухода за детьми-инвалидами",
+       "8"},
+      {"ВСЕГО (строки 1 - 3, 6, 7)", "9"}};
+  for (size_t l = 0; l < std::size(lines); ++l) {
+    TPrintRow row{425, {Name(w[0], lines[l].first, 12), Mid(w[1], StrOfInt(int(l + 1)))}};
+    for (size_t c = 2; c < w.size(); ++c)
+      row.Cells.push_back(
+          Mid(w[c], V(Values, std::string("T5s") + lines[l].second + "c" + StrOfInt(int(c + 1)))));
+    rows.push_back(row);
+  }
+  P.RowsWrite(rows);
+  P.Page.ParWrite();
+  P.Page.ParWrite();
+  P.FootWrite(false);
+  NotesWrite(P, std::vector<std::string>{
+                    "* Собрание законодательства Российской Федерации, 2007, №1, ст.18; 2009, "
+                    "№7, ст.781; №30, ст.3739; 2010, №40, ст.4969; №50, ст.6601; 2011, №9, "
+                    "ст.1208; №27, ст.3880; №49, ст.7017; №49, ст.7057; 2012, №53, ст.7601; "
+                    "2013, №14, ст.1644; №27, ст.3477; №30, ст.4076; №48, ст.6165; 2014, №14, "
+                    "ст.1551; №26, ст.3394, 3398; №30, ст.4217; №49, ст.6915, 6916; 2015, №1, "
+                    "ст.48."});
 }
 
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {

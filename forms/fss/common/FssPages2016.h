@@ -62,6 +62,13 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
 void Table4PageWrite(TFssPrint &P, const TPrintValues &Values);
 void Table41PageWrite(TFssPrint &P, const TPrintValues &Values);
 void Table42PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 4.3's page over the list's rows in the list's order (patent, kind's name, kind's code,
+// start and end as YYYYMMDD, payments, the previous period's, the three months) and the texts of
+// its totals line by the same columns.
+void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                      const std::vector<std::string> &Totals);
+// Table 5's page; the print run sets it in a landscape section.
+void Table5PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);

@@ -280,5 +280,49 @@ TEST(FssPages2016, Tables4To42WithTheirNotesAfterTheFoot) {
       "");
 }
 
+TEST(FssPages2016, Table43ListsThePatentsAndTable5StandsLandscape) {
+  TTempFolder folder;
+  const TRows patents = {{" 7701160000123 ", "Ремонт обуви", "05", "20160101", "20161231", "900.00",
+                          "111.11", "100.00", "200.00", "300.00"},
+                         {"7701160000456", "Химчистка", "", "20161301", "", "50.00"}};
+  const std::vector<std::string> totals = {"",       "",       "",       "",       "",
+                                           "950.00", "111.11", "100.00", "200.00", "300.00"};
+  const TPrintValues values = {{"T5s1c3", "2"}, {"T5s7c6", "X"}, {"T5s9c20", "2020.20"}};
+  const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
+    P.HeadWrite(true, true);
+    Table43PageWrite(P, patents, totals);
+    P.Page.LandscapeBeginWrite();
+    Table5PageWrite(P, values);
+    P.Page.LandscapeEndWrite();
+  });
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          text,
+          {"Таблица 4.3\nСВЕДЕНИЯ, НЕОБХОДИМЫЕ", "№ п/п\n№ патента\n",
+           "\nСведения из патента\nСуммы выплат и иных вознаграждений, начисленных "
+           "индивидуальными предпринимателями, в пользу физических лиц",
+           "дата начала действия\nдата окончания действия\n\n1 месяц\n2 месяц\n3 месяц\n",
+           "1\n2\n3\n4\n5\n6\n7\n8\n9\n",
+           // The previous period's payments are not printed; a date that is none stays empty.
+           "1\n7701160000123\n05 - Ремонт обуви\n01.01.2016\n31.12.2016\n900.00\n100.00\n200."
+           "00\n300.00\n",
+           "2\n7701160000456\n - Химчистка\n\n\n50.00\n\n\n\n",
+           "Итого выплат\n950.00\n100.00\n200.00\n300.00\n",
+           "* Собрание законодательства Российской Федерации, 2000, №32, ст.3340; 2014",
+           "Стр.\n0\n0\n3\n", "Таблица 5\nРАСШИФРОВКА ВЫПЛАТ",
+           "Наименование статей\nКод строки\nВсего\nВ том числе\n",
+           "Чернобыльская АЭС\nПО \"Маяк\"\nСемипалатинский полигон\nподразделения особого "
+           "риска\nсведения о дополнительных выплатах",
+           "число получа- телей\nколи- чество дней, выплат\nрасходы (сумма)\n",
+           "\nколи- чество дней\n", "20\n", "Пособие по временной нетрудоспособности\n1\n2\n",
+           "\nОплата дополнительных выходных дней для ухода за детьми-инвалидами\n6\n\n\n\nX\n",
+           "ВСЕГО (строки 1 - 3, 6, 7)\n8\n", "2020.20\n",
+           "* Собрание законодательства Российской Федерации, 2007, №1, ст.18"}),
+      "");
+  EXPECT_EQ(text.find("111.11"), std::string::npos);
+  EXPECT_EQ(TextCount(TOffice::Flat(folder / "FSS4.RTF"), "style:print-orientation=\"landscape\""),
+            1u);
+}
+
 } // namespace
 } // namespace fss::f2016
