@@ -1,5 +1,6 @@
 #include "forms/fss/common/FssPages2016.h"
 
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssPrintCells.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
@@ -330,6 +331,17 @@ const char *const Table3Rows[] = {
     "государств-членов ЕАЭС",
 };
 
+// A band of Count boxes after its label, holding the value filled with blanks or cut to them;
+// with Points the third and sixth boxes take the points of a code.
+void BandWrite(TRtfPage &Page, int LabelWidth, const std::string &Label, const std::string &Value,
+               int Count, bool Points) {
+  std::vector<TRtfRun> band = {Lab(LabelWidth, Label, R)};
+  for (int b = 0; b < Count; ++b)
+    band.push_back(Box(1, 0, b % 2 ? 283 : 284, Points && (b == 2 || b == 5) ? LR : RtfSides));
+  Page.BoxRowWrite({340, band, 0},
+                   {(Value + std::string(size_t(Count), ' ')).substr(0, size_t(Count))});
+}
+
 // Two empty paragraphs and the attestation close a section I page.
 void PageClose(TFssPrint &P) {
   P.Page.ParWrite();
@@ -411,12 +423,8 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
                     "МАТЕРИНСТВОМ И ПРОИЗВЕДЕННЫМ РАСХОДАМ",
                     {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   page.ParWrite();
-  // The OKVED code as typed, one character a box; the third and sixth boxes take its points.
-  const std::string okved = (V(Values, "OKVED") + std::string(8, ' ')).substr(0, 8);
-  std::vector<TRtfRun> band = {Lab(1729, "Код по ОКВЕД", R, RtfAlignLeft)};
-  for (int b = 0; b < 8; ++b)
-    band.push_back(Box(1, 0, b % 2 ? 283 : 284, b == 2 || b == 5 ? LR : RtfSides));
-  page.BoxRowWrite({340, band, 0}, {okved});
+  // The OKVED code as typed, one character a box.
+  BandWrite(page, 1729, "Код по ОКВЕД", V(Values, "OKVED"), 8, true);
   P.CaptionWrite("Таблица 1", "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
                               "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ");
   using TCells = std::vector<TPrintCell>;
@@ -739,6 +747,47 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
                     "2013, №14, ст.1644; №27, ст.3477; №30, ст.4076; №48, ст.6165; 2014, №14, "
                     "ст.1551; №26, ст.3394, 3398; №30, ст.4217; №49, ст.6915, 6916; 2015, №1, "
                     "ст.48."});
+}
+
+const TFss2017Pages &Section2Pages() {
+  static const TFss2017Pages pages{
+      .Headings = Headings(),
+      .Table1Bands =
+          [](TFssPrint &P, const TPrintValues &Values) {
+            BandWrite(P.Page, 4564, "Код по ОКВЕД", V(Values, "R2OKVED"), 8, true);
+            P.Page.ParWrite();
+            BandWrite(P.Page, 4564, "Численность работающих инвалидов", V(Values, "ИНВ"), 6, false);
+            P.Page.ParWrite();
+            BandWrite(P.Page, 4564,
+                      "Численность работников, занятых на работах с вредными и (или) опасными "
+                      "производственными факторами",
+                      V(Values, "ВРУС"), 6, false);
+            P.Page.ParWrite();
+          },
+      .Table1Names =
+          {"Суммы выплат и иных вознаграждений, начисленных в пользу физических лиц в "
+           "соответствии со статьей 20.1 Федерального закона от 24 июля 1998 г. N 125-ФЗ",
+           "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 20.2 "
+           "Федерального закона от 24 июля 1998 г. N 125-ФЗ",
+           "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
+           "из них: сумма выплат в пользу работающих инвалидов",
+           "Размер страхового тарифа в соответствии с классом профессионального риска (%)",
+           "Скидка к страховому тарифу (%)", "Надбавка к страховому тарифу (%)",
+           "Дата установления надбавки",
+           "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "
+           "десятичными знаками после запятой)"},
+      .Table1Months = "В том числе за последние три месяца отчетного периода",
+      .Table1ClosePars = 2,
+  };
+  return pages;
+}
+
+void Table6PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  Fss2017Table1Write(P, Section2Pages(), Values);
+}
+
+void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows) {
+  Fss2017Table11Write(P, Section2Pages(), Rows);
 }
 
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {

@@ -2,6 +2,7 @@
 // The pages of FSS4.RTF of the 2016 forms: the order in which the print writes them by the
 // ticks of the optional tables, the title page and section I's table 1 as layout tables.
 #include "forms/common/RtfPage.h"
+#include "forms/fss/common/FssPages2017.h"
 #include "forms/fss/common/FssPrint.h"
 
 #include <functional>
@@ -69,6 +70,12 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
                       const std::vector<std::string> &Totals);
 // Table 5's page; the print run sets it in a landscape section.
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Section II's pages are the 2017 form's tables 1 and 1.1 under the 2016 captions, with the
+// OKVED code and the two headcounts above table 6.
+const TFss2017Pages &Section2Pages();
+void Table6PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 6.1's landscape pages of 15 rows (the landscape section is the caller's).
+void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);

@@ -176,20 +176,24 @@ void Table1Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   P.HeadWrite(true);
   P.Page.TextParWrite(H(E, "LabelR2T6_Top0"), {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.ParWrite();
+  if (E.Table1Bands)
+    E.Table1Bands(P, Values);
   P.CaptionWrite(H(E, "LabelR2T6_Top2"), H(E, "LabelR2T6_Top1"));
   const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
   std::vector<TPrintRow> rows = {
       {0,
        {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
         Down(w[2], "Всего с начала расчетного периода", 12),
-        Mid(w[3] + w[4] + w[5], "в том числе за последние три месяца отчетного периода", 12)}},
+        Mid(w[3] + w[4] + w[5], E.Table1Months, 12)}},
       {0,
        {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "1 месяц", 12), Mid(w[4], "2 месяц", 12),
         Mid(w[5], "3 месяц", 12)}},
       Numbers(0, w, 12)};
-  for (const auto &[code, caption] : Table1Rows) {
+  for (size_t r = 0; r < std::size(Table1Rows); ++r) {
+    const auto &[code, caption] = Table1Rows[r];
     const std::string p = std::string("T6s") + code + "k";
-    TPrintRow row{992, {Name(w[0], caption), Mid(w[1], code)}};
+    const std::string name = r < E.Table1Names.size() ? E.Table1Names[r] : caption;
+    TPrintRow row{992, {Name(w[0], name), Mid(w[1], code)}};
     if (IntOfStr(code) <= 4)
       for (size_t c = 2; c < 6; ++c)
         row.Cells.push_back(Mid(w[c], V(Values, p + StrOfInt(int(c + 1))), 20));
@@ -198,7 +202,9 @@ void Table1Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     rows.push_back(row);
   }
   P.RowsWrite(rows);
-  PortraitClose(P);
+  for (int i = 0; i < E.Table1ClosePars; ++i)
+    P.Page.ParWrite();
+  P.FootWrite(true);
 }
 
 // Table 1.1: 15 rows a page; the list's columns that the printed columns 2 to 15 show (the
@@ -443,6 +449,15 @@ void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
 }
 
 } // namespace
+
+void Fss2017Table1Write(TFssPrint &P, const TFss2017Pages &Pages, const TValues &Values) {
+  Table1Write(P, Pages, Values);
+}
+
+void Fss2017Table11Write(TFssPrint &P, const TFss2017Pages &Pages,
+                         const std::vector<std::vector<std::string>> &Rows) {
+  Table11Write(P, Pages, Rows);
+}
 
 std::string Fss2017RowCaption(int Table, const std::string &Row) {
   const size_t at = size_t(IntOfStr(Row)) - 1;

@@ -2,6 +2,7 @@
 // title page and table 1 as LibreOffice reads them.
 #include "forms/fss/common/FssPages2016.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -320,6 +321,41 @@ TEST(FssPages2016, Table43ListsThePatentsAndTable5StandsLandscape) {
            "* Собрание законодательства Российской Федерации, 2007, №1, ст.18"}),
       "");
   EXPECT_EQ(text.find("111.11"), std::string::npos);
+  EXPECT_EQ(TextCount(TOffice::Flat(folder / "FSS4.RTF"), "style:print-orientation=\"landscape\""),
+            1u);
+}
+
+TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
+  TTempFolder folder;
+  const TPrintValues values = {{"R2OKVED", "85.11.123"}, {"ИНВ", "3"},         {"ВРУС", "12"},
+                               {"T6s1k3", "1000.00"},    {"T6s1k6", "300.00"}, {"T6s9k3", "0.20"}};
+  TRows rows;
+  for (int n = 1; n <= 16; ++n)
+    rows.push_back({"77000000" + StrPadLeft(StrOfInt(n), '0', 2), "7701234567", "01.11", "3",
+                    "100.00", "0.00", "90.00", "80.00", "9" + StrOfInt(n)});
+  const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
+    P.HeadWrite(true, true);
+    Table6PageWrite(P, values);
+    P.Page.LandscapeBeginWrite();
+    Table61PagesWrite(P, rows);
+    P.Page.LandscapeEndWrite();
+  });
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          text,
+          {"Стр.\n0\n0\n2\n", "РАЗДЕЛ II. РАСЧЕТ ПО НАЧИСЛЕННЫМ",
+           // The code's first eight characters, its points in the open boxes.
+           "Код по ОКВЕД\n8\n5\n.\n1\n1\n.\n1\n2\n",
+           "Численность работающих инвалидов\n3\n \n \n \n \n \n",
+           "производственными факторами\n1\n2\n", "Таблица 6\nРАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ",
+           "Всего с начала расчетного периода\nВ том числе за последние три месяца",
+           "статьей 20.1 Федерального закона от 24 июля 1998 г. N 125-ФЗ\n1\n1000.00\n\n\n300.00\n",
+           "Скидка к страховому тарифу (%)\n6\n", "Дата установления надбавки\n8\n",
+           "после запятой)\n9\n0.20\n", "Стр.\n0\n0\n3\n", "Таблица 6.1\n", "\n15\n7700000015\n",
+           "Стр.\n0\n0\n4\n", "Таблица 6.1\n", "\n16\n7700000016\n"}),
+      "");
+  for (const char *gone : {"Сумма выплат и иных вознаграждений\n", "\n5\n7700000016\n"})
+    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
   EXPECT_EQ(TextCount(TOffice::Flat(folder / "FSS4.RTF"), "style:print-orientation=\"landscape\""),
             1u);
 }
