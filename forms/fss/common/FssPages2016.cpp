@@ -751,6 +751,7 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
 
 const TFss2017Pages &Section2Pages() {
   static const TFss2017Pages pages{
+      .Rows11 = false,
       .Headings = Headings(),
       .Table1Bands =
           [](TFssPrint &P, const TPrintValues &Values) {
@@ -777,13 +778,29 @@ const TFss2017Pages &Section2Pages() {
            "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "
            "десятичными знаками после запятой)"},
       .Table1Months = "В том числе за последние три месяца отчетного периода",
-      .Table1ClosePars = 2,
+      // Table 7's names where they differ from the 2017 form's table 2.
+      .Table2Names =
+          {{"3", "Начислено взносов по результатам проверок"},
+           {"4", "Не принято к зачету расходов территориальным органом Фонда за прошлые расчетные "
+                 "периоды"},
+           {"5", "Начислено взносов страхователем за прошлые расчетные периоды"},
+           {"6", "Получено от территориального органа Фонда на банковский счет"},
+           {"7", "Возврат сумм излишне уплаченных (взысканных) страховых взносов"},
+           {"8", "Всего (сумма строк 1+2+3+4+5+6+7)"},
+           {"17", "Списанная сумма задолженности страхователя"},
+           {"18", "Всего (сумма строк 12+15+16+17)"},
+           {"19", "Задолженность за страхователем на конец отчетного периода"}},
+      .ClosePars = 2,
   };
   return pages;
 }
 
 void Table6PageWrite(TFssPrint &P, const TPrintValues &Values) {
   Fss2017Table1Write(P, Section2Pages(), Values);
+}
+
+void Table7PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  Fss2017Table2Write(P, Section2Pages(), Values);
 }
 
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows) {

@@ -165,9 +165,9 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
   TitleSignWrite(page, v, RtfAlignLeft);
 }
 
-// Four empty paragraphs and the attestation close a portrait page.
-void PortraitClose(TFssPrint &P) {
-  for (int i = 0; i < 4; ++i)
+// Empty paragraphs and the attestation close a portrait page.
+void PortraitClose(TFssPrint &P, const TFss2017Pages &E) {
+  for (int i = 0; i < E.ClosePars; ++i)
     P.Page.ParWrite();
   P.FootWrite(true);
 }
@@ -202,9 +202,7 @@ void Table1Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     rows.push_back(row);
   }
   P.RowsWrite(rows);
-  for (int i = 0; i < E.Table1ClosePars; ++i)
-    P.Page.ParWrite();
-  P.FootWrite(true);
+  PortraitClose(P, E);
 }
 
 // Table 1.1: 15 rows a page; the list's columns that the printed columns 2 to 15 show (the
@@ -272,6 +270,10 @@ void Table11Write(TFssPrint &P, const TFss2017Pages &E,
 void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   P.HeadWrite(true);
   P.CaptionWrite(H(E, "LabelR2T7_Top1"), H(E, "LabelR2T7_Top0"));
+  const auto T2 = [&E](const std::string &Code) {
+    auto it = E.Table2Names.find(Code);
+    return it == E.Table2Names.end() ? fss::T2(Code) : it->second;
+  };
   using TCells = std::vector<TPrintCell>;
   // The widths of the left and the right half: name, its label and value parts, code, sum.
   struct THalf {
@@ -366,7 +368,7 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     rows.push_back(r);
   }
   P.RowsWrite(rows);
-  PortraitClose(P);
+  PortraitClose(P, E);
 }
 
 void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
@@ -401,7 +403,7 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
                      Mid(w4[1], n), Mid(w4[2], V(Values, "T9s" + n + "c3"), 20)}});
   }
   P.RowsWrite(rows);
-  PortraitClose(P);
+  PortraitClose(P, E);
 }
 
 void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
@@ -443,7 +445,7 @@ void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     rows.push_back(row);
   }
   P.RowsWrite(rows);
-  PortraitClose(P);
+  PortraitClose(P, E);
   P.Page.ParWrite();
   P.Page.TextParWrite(H(E, "LabelR2T10down0"), {.Size = 12});
 }
@@ -457,6 +459,10 @@ void Fss2017Table1Write(TFssPrint &P, const TFss2017Pages &Pages, const TValues 
 void Fss2017Table11Write(TFssPrint &P, const TFss2017Pages &Pages,
                          const std::vector<std::vector<std::string>> &Rows) {
   Table11Write(P, Pages, Rows);
+}
+
+void Fss2017Table2Write(TFssPrint &P, const TFss2017Pages &Pages, const TValues &Values) {
+  Table2Write(P, Pages, Values);
 }
 
 std::string Fss2017RowCaption(int Table, const std::string &Row) {

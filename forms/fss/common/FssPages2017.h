@@ -18,13 +18,14 @@ struct TFss2017Pages {
   bool Budget = true;             // the budget organisation box and its legend
   bool Rows11 = true;             // table 2 rows 1.1 and 14.1
   std::vector<THeading> Headings; // the pages' heading labels, whose captions head the tables
-  // Table 1 as the 2016 forms' table 6 has it: the bands above its caption, the rows' names in
-  // place of the 2017 form's, the caption over the months, and two empty paragraphs before the
-  // foot in place of four.
+  // Tables 1 and 2 as the 2016 forms' tables 6 and 7 have them: the bands above table 1's
+  // caption, the rows' names in place of the 2017 form's (table 2's by code), the caption over
+  // the months, and the empty paragraphs before the foot of a portrait page.
   std::function<void(TFssPrint &, const std::map<std::string, std::string> &)> Table1Bands = {};
   std::vector<std::string> Table1Names = {};
   std::string Table1Months = "в том числе за последние три месяца отчетного периода";
-  int Table1ClosePars = 4;
+  std::map<std::string, std::string> Table2Names = {};
+  int ClosePars = 4;
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order = {"Приложение 1", "к приказу Фонда социального страхования",
                                     "Российской Федерации от 26.09.2016 №381",
@@ -35,12 +36,14 @@ struct TFss2017Pages {
 // empty for a row it does not name.
 std::string Fss2017RowCaption(int Table, const std::string &Row);
 
-// Table 1's page and table 1.1's landscape pages of 15 rows (the landscape section is the
-// caller's).
+// Table 1's page, table 1.1's landscape pages of 15 rows (the landscape section is the
+// caller's) and table 2's page.
 void Fss2017Table1Write(TFssPrint &P, const TFss2017Pages &Pages,
                         const std::map<std::string, std::string> &Values);
 void Fss2017Table11Write(TFssPrint &P, const TFss2017Pages &Pages,
                          const std::vector<std::vector<std::string>> &Rows);
+void Fss2017Table2Write(TFssPrint &P, const TFss2017Pages &Pages,
+                        const std::map<std::string, std::string> &Values);
 
 // The whole document over the values by key and the table 1.1 rows in key order.
 void Fss2017Write(TRtfPage &Page, const TFss2017Pages &Pages,

@@ -327,8 +327,10 @@ TEST(FssPages2016, Table43ListsThePatentsAndTable5StandsLandscape) {
 
 TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
   TTempFolder folder;
-  const TPrintValues values = {{"R2OKVED", "85.11.123"}, {"ИНВ", "3"},         {"ВРУС", "12"},
-                               {"T6s1k3", "1000.00"},    {"T6s1k6", "300.00"}, {"T6s9k3", "0.20"}};
+  const TPrintValues values = {
+      {"R2OKVED", "85.11.123"}, {"ИНВ", "3"},           {"ВРУС", "12"},
+      {"T6s1k3", "1000.00"},    {"T6s1k6", "300.00"},   {"T6s9k3", "0.20"},
+      {"T7s3c3", "33.00"},      {"T7s19c3", "1919.00"}, {"T7s16c1pn2", "42"}};
   TRows rows;
   for (int n = 1; n <= 16; ++n)
     rows.push_back({"77000000" + StrPadLeft(StrOfInt(n), '0', 2), "7701234567", "01.11", "3",
@@ -339,6 +341,7 @@ TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
     P.Page.LandscapeBeginWrite();
     Table61PagesWrite(P, rows);
     P.Page.LandscapeEndWrite();
+    Table7PageWrite(P, values);
   });
   EXPECT_EQ(
       TextsMissingInOrder(
@@ -352,9 +355,17 @@ TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
            "статьей 20.1 Федерального закона от 24 июля 1998 г. N 125-ФЗ\n1\n1000.00\n\n\n300.00\n",
            "Скидка к страховому тарифу (%)\n6\n", "Дата установления надбавки\n8\n",
            "после запятой)\n9\n0.20\n", "Стр.\n0\n0\n3\n", "Таблица 6.1\n", "\n15\n7700000015\n",
-           "Стр.\n0\n0\n4\n", "Таблица 6.1\n", "\n16\n7700000016\n"}),
+           "Стр.\n0\n0\n4\n", "Таблица 6.1\n", "\n16\n7700000016\n",
+           // Table 7 with the 2016 form's names, without rows 1.1 and 14.1.
+           "Стр.\n0\n0\n5\n", "Таблица 7\n",
+           "\nНачислено взносов по результатам проверок\n3\n33.00\n",
+           "\nНе принято к зачету расходов территориальным органом Фонда за прошлые расчетные "
+           "периоды\n4\n",
+           "\n42\n", "\nЗадолженность за страхователем на конец отчетного периода\n19\n1919.00\n",
+           "\nза счет переплаты страховых взносов\n11\n"}),
       "");
-  for (const char *gone : {"Сумма выплат и иных вознаграждений\n", "\n5\n7700000016\n"})
+  for (const char *gone : {"Сумма выплат и иных вознаграждений\n", "\n5\n7700000016\n",
+                           "по актам проверок", "\n1.1\n", "\n14.1\n"})
     EXPECT_EQ(text.find(gone), std::string::npos) << gone;
   EXPECT_EQ(TextCount(TOffice::Flat(folder / "FSS4.RTF"), "style:print-orientation=\"landscape\""),
             1u);
