@@ -145,6 +145,8 @@ struct TPlainLine {
 };
 struct TPlainTable {
   const char *Number, *Title, *Subtitle;
+  // The units' line under the title, else an empty paragraph.
+  bool Units = false;
   std::vector<int> Widths;
   std::vector<const char *> Head;
   int BodyHeight;
@@ -209,6 +211,7 @@ const TPlainTable Table4{
     "СОГЛАШЕНИЯ ОБ ОСУЩЕСТВЛЕНИИ ТЕХНИКО-ВНЕДРЕНЧЕСКОЙ ДЕЯТЕЛЬНОСТИ И ПРОИЗВОДЯЩИХ ВЫПЛАТЫ "
     "ФИЗИЧЕСКИМ ЛИЦАМ, РАБОТАЮЩИМ В ТЕХНИКО-ВНЕДРЕНЧЕСКОЙ ОСОБОЙ ЭКОНОМИЧЕСКОЙ ЗОНЕ ИЛИ "
     "ПРОМЫШЛЕННО-ПРОИЗВОДСТВЕННОЙ ОСОБОЙ ЭКОНОМИЧЕСКОЙ ЗОНЕ)",
+    false,
     {3430, 567, 2835, 2835},
     {"Наименование показателя", "Код строки",
      "По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду",
@@ -230,6 +233,7 @@ const TPlainTable Table41{
     "ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 8 ЧАСТИ 1 СТАТЬИ 58 "
     "ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ*",
     nullptr,
+    false,
     {4564, 567, 4536},
     {"Наименование показателя", "Код строк", "С начала отчетного (расчетного) периода"},
     1134,
@@ -253,6 +257,7 @@ const TPlainTable Table42{
     "НАУЧНЫХ ИССЛЕДОВАНИЙ И РАЗРАБОТОК, ОБРАЗОВАНИЯ, ЗДРАВООХРАНЕНИЯ, КУЛЬТУРЫ И ИСКУССТВА "
     "(ДЕЯТЕЛЬНОСТЬ ТЕАТРОВ, БИБЛИОТЕК, МУЗЕЕВ И АРХИВОВ) И МАССОВОГО СПОРТА (ЗА ИСКЛЮЧЕНИЕМ "
     "ПРОФЕССИОНАЛЬНОГО)",
+    false,
     {5698, 567, 1701, 1701},
     {"Наименование показателя", "Код строки",
      "По итогам года, предшествующего текущему расчетному периоду",
@@ -274,15 +279,66 @@ const TPlainTable Table42{
      {"Доля доходов, определяемая в целях применения части 5.1 статьи 58 Федерального закона от "
       "24 июля 2009 г. №212-ФЗ (%) (с.2 + с.3 + с.4) / с.1) х 100"}}};
 
-// The captions and the table of a plain table's page, up to its last line.
+const TPlainTable Table8{
+    "Таблица 8",
+    "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И "
+    "ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ",
+    nullptr,
+    true,
+    {4848, 850, 1701, 2268},
+    {"Наименование статей", "Код строки", "Количество дней", "Сумма (руб., коп.)"},
+    284,
+    "T8s",
+    {{"Пособия по временной нетрудоспособности в связи с несчастными случаями на производстве, "
+      "всего"},
+     {"из них:\nпо внешнему совместительству", 284},
+     {"пострадавшим в другой организации", 284},
+     {"Пособия по временной нетрудоспособности в связи с профессиональными заболеваниями, "
+      "всего"},
+     {"из них:\nпо внешнему совместительству", 284},
+     {"пострадавшим в другой организации", 284},
+     {"Оплата отпуска для санаторно-курортного лечения застрахованным (сверх ежегодного "
+      "оплачиваемого отпуска, установленного законодательством Российской Федерации)"},
+     {"из них:\nпострадавшим в другой организации", 284},
+     {"Финансирование предупредительных мер по сокращению производственного травматизма и "
+      "профзаболеваний"},
+     {"Всего расходов (сумма стр. 1, 4, 7, 9)"},
+     {"Справочно: начисленные и невыплаченные пособия"}}};
+
+const TPlainTable Table9{
+    "Таблица 9",
+    "ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ, ПРОИЗОШЕДШИМ (ВПЕРВЫЕ "
+    "УСТАНОВЛЕННЫМ) В ОТЧЕТНОМ ПЕРИОДЕ ",
+    nullptr,
+    false,
+    {4848, 850, 3969},
+    {"Наименование показателя", "Код строк", "Численность пострадавших человек"},
+    284,
+    "T9s",
+    {{"По несчастным случаям"},
+     {"из них: со смертельным исходом", 284},
+     {"По профессиональным заболеваниям"},
+     {"ВСЕГО пострадавших (стр.1+3)"},
+     {"в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
+      "нетрудоспособностью",
+      284}}};
+
+void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values);
+
+// The captions and the table of a plain table, up to its last line.
 void PlainTableWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values) {
-  P.HeadWrite(true);
-  P.CaptionWrite(T.Number, T.Title, false);
-  P.Page.ParWrite();
+  P.CaptionWrite(T.Number, T.Title, T.Units);
+  if (!T.Units)
+    P.Page.ParWrite();
   if (T.Subtitle) {
     P.Page.TextParWrite(T.Subtitle, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
     P.Page.ParWrite();
   }
+  PlainTableBodyWrite(P, T, Values);
+}
+
+// A plain table's head and lines.
+void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values) {
   TPrintRow head{284, {}};
   for (size_t c = 0; c < T.Widths.size(); ++c)
     head.Cells.push_back(Mid(T.Widths[c], T.Head[c], 12));
@@ -580,6 +636,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
 }
 
 void Table4PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  P.HeadWrite(true);
   PlainTableWrite(P, Table4, Values);
   P.Page.ParWrite();
   // The accreditation's date and number, apart under the last two columns.
@@ -609,12 +666,14 @@ void Table4PageWrite(TFssPrint &P, const TPrintValues &Values) {
 }
 
 void Table41PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  P.HeadWrite(true);
   PlainTableWrite(P, Table41, Values);
   PageClose(P);
   NotesWrite(P, Table41Notes);
 }
 
 void Table42PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  P.HeadWrite(true);
   PlainTableWrite(P, Table42, Values);
   PageClose(P);
   NotesWrite(P, std::vector<std::string>{
@@ -805,6 +864,16 @@ void Table7PageWrite(TFssPrint &P, const TPrintValues &Values) {
 
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows) {
   Fss2017Table11Write(P, Section2Pages(), Rows);
+}
+
+void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  P.HeadWrite(true);
+  PlainTableWrite(P, Table8, Values);
+  P.Page.ParWrite();
+  P.Page.ParWrite();
+  P.CaptionWrite(Table9.Number, Table9.Title, false);
+  PlainTableBodyWrite(P, Table9, Values);
+  PageClose(P);
 }
 
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {

@@ -77,6 +77,8 @@ void Table6PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 6.1's landscape pages of 15 rows (the landscape section is the caller's).
 void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
 void Table7PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Tables 8 and 9 on one page.
+void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);

@@ -371,5 +371,28 @@ TEST(FssPages2016, Table6UnderItsBandsAndTable61OnLandscapePages) {
             1u);
 }
 
+TEST(FssPages2016, Tables8And9ShareOnePage) {
+  TTempFolder folder;
+  const TPrintValues values = {
+      {"T8s2c3", "5"}, {"T8s2c4", "500.00"}, {"T8s9c3", "X"}, {"T9s5c3", "2"}};
+  const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
+    P.HeadWrite(true, true);
+    Tables8And9PageWrite(P, values);
+  });
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          text,
+          {"Стр.\n0\n0\n2\n", "Таблица 8\nРАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ", "(руб. коп.)\n",
+           "Наименование статей\nКод строки\nКоличество дней\nСумма (руб., коп.)\n1\n2\n3\n4\n",
+           "\nиз них:\nпо внешнему совместительству\n2\n5\n500.00\n",
+           "травматизма и профзаболеваний\n9\nX\n",
+           "\nСправочно: начисленные и невыплаченные пособия\n11\n",
+           "Таблица 9\nЧИСЛЕННОСТЬ ПОСТРАДАВШИХ",
+           "Наименование показателя\nКод строк\nЧисленность пострадавших человек\n1\n2\n3\n",
+           "временной нетрудоспособностью\n5\n2\n"}),
+      "");
+  EXPECT_EQ(text.find("Стр.\n0\n0\n3"), std::string::npos);
+}
+
 } // namespace
 } // namespace fss::f2016
