@@ -1,6 +1,8 @@
 #pragma once
 // The pages of FSS4.RTF of the 2016 forms: the order in which the print writes them by the
-// ticks of the optional tables, the title page and section I's table 1 as layout tables.
+// ticks of the optional tables, and the page writers as layout tables: the title page, section
+// I's tables 1 to 5, and section II's tables 6 to 9 over the 2017 form's writers where the
+// tables match.
 #include "forms/common/RtfPage.h"
 #include "forms/fss/common/FssPages2017.h"
 #include "forms/fss/common/FssPrint.h"

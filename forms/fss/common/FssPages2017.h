@@ -2,7 +2,7 @@
 // The pages of FSS4.RTF of the 2017 forms as layout tables: the title page, table 1, table 1.1
 // on landscape pages of 15 rows, table 2 with its halves side by side, tables 3 and 4 on one
 // page and table 5. The editions differ in the budget box of the title page and in rows 1.1 and
-// 14.1 of table 2.
+// 14.1 of table 2; the 2016 forms take tables 1, 1.1 and 2 as their tables 6, 6.1 and 7.
 #include "forms/common/RtfPage.h"
 #include "forms/fss/common/FssPrint.h"
 #include "forms/fss/common/FssReport.h"
