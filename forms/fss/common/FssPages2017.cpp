@@ -1,5 +1,6 @@
 #include "forms/fss/common/FssPages2017.h"
 
+#include "forms/fss/common/FssPrintCells.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
@@ -7,12 +8,7 @@ namespace fss {
 
 namespace {
 
-using TValues = std::map<std::string, std::string>;
-
-std::string V(const TValues &Values, const std::string &Key) {
-  auto it = Values.find(Key);
-  return it == Values.end() ? std::string() : it->second;
-}
+using namespace cells;
 
 // A heading label's caption on the report window.
 std::string H(const TFss2017Pages &E, const char *Name) { return HeadingOf(E.Headings, Name); }
@@ -87,118 +83,25 @@ const std::pair<const char *, bool> Table4Rows[] = {
 };
 const char *const Table5Rows[] = {"Специальная оценка условий труда", "Медицинские осмотры"};
 
-// The title page's values, in the order the rows below name them.
+// The title page's values: the common ones, then the 2017 form's own.
 enum TTitleValue : int {
-  tvCorrection,
-  tvPeriod, // period code, "/", request number
-  tvYear,
-  tvLiquidation,
-  tvName,
-  tvINN,
-  tvOKVED,
-  tvKPP,
+  tvOKVED = tcCommon,
   tvBudget,
-  tvOGRN,
-  tvPhone,
-  tvPostal,
-  tvRegion,
-  tvDistrict,
-  tvCity,
-  tvStreet,
-  tvHouse,
-  tvBuilding,
-  tvFlat,
   tvHeadcount,
-  tvPages,
   tvDisabled,
-  tvSheets,
   tvHarmful,
-  tvSigner,
-  tvBoss,
-  tvDate,
-  tvAuthority,
   tvCount
 };
 
-std::string Trim(const TValues &Values, const std::string &Key) { return StrTrim(V(Values, Key)); }
-std::string Int(const TValues &Values, const std::string &Key) {
-  return StrOfInt(IntOfStr(Trim(Values, Key)));
-}
-std::string Joined(const std::string &A, const std::string &B) { return A + " " + StrTrim(B); }
-
-// A number of an organisation or a person: a shorter one than the organisation's filled with
-// blanks on the right to Short, then with "0" on the left to Long.
-std::string LongNumber(std::string Number, size_t Short, int Long) {
-  if (Number.size() < Short)
-    Number += std::string(Short - Number.size(), ' ');
-  return StrPadLeft(Number, '0', Long);
-}
-
 std::vector<std::string> TitleValuesOf(const TValues &Values) {
-  std::vector<std::string> v(tvCount);
-  const std::string request = Trim(Values, "МЕЖ");
-  v[tvCorrection] = StrPadLeft(Int(Values, "НКР"), '0', 3);
-  v[tvPeriod] = StrPadLeft(Int(Values, "ПЕР"), '0', 2) + "/" +
-                (request.empty() ? "  " : StrPadLeft(Int(Values, "МЕЖ"), '0', 2));
-  v[tvYear] = StrPadLeft(Int(Values, "Year"), '0', 4);
-  v[tvLiquidation] = V(Values, "LIKV").empty() ? "" : "Л";
-  v[tvName] = Trim(Values, "NAME");
-  v[tvINN] = LongNumber(Trim(Values, "INN"), 10, 12);
+  std::vector<std::string> v = TitleCommonValues(Values);
+  v.resize(tvCount);
   v[tvOKVED] = (Trim(Values, "R2OKVED") + std::string(8, ' ')).substr(0, 8);
-  v[tvKPP] = (Trim(Values, "KPP") + std::string(9, ' ')).substr(0, 9);
   v[tvBudget] = Trim(Values, "Budv");
-  v[tvOGRN] = LongNumber(Trim(Values, "OGRN"), 13, 15);
-  v[tvPhone] = (Trim(Values, "TelIsp") + std::string(15, ' ')).substr(0, 15);
-  v[tvPostal] = Trim(Values, "РИ");
-  v[tvRegion] = Joined(V(Values, "РРН"), V(Values, "РРС"));
-  v[tvDistrict] = Joined(V(Values, "РЙН"), V(Values, "РЙС"));
-  v[tvCity] = Joined(Joined(V(Values, "РГН"), V(Values, "РГС")),
-                     Joined(V(Values, "РПН"), V(Values, "РПС")));
-  v[tvStreet] = Joined(V(Values, "РУН"), V(Values, "РУС"));
-  v[tvHouse] = Trim(Values, "РД");
-  v[tvBuilding] = Trim(Values, "РО");
-  v[tvFlat] = Trim(Values, "РК");
   v[tvHeadcount] = Int(Values, "ЧСЛ");
-  v[tvPages] = StrPadLeft(Int(Values, "СТЦ"), '0', 3);
   v[tvDisabled] = Int(Values, "ИНВ");
-  v[tvSheets] = StrPadLeft(Int(Values, "ДКУ"), '0', 3);
   v[tvHarmful] = Int(Values, "ВРУС");
-  v[tvSigner] = Trim(Values, "Upoln");
-  v[tvBoss] = Trim(Values, "БОСС");
-  v[tvDate] = (YMDToDateText(V(Values, "DocDate"), "") + std::string(10, ' ')).substr(0, 10);
-  v[tvAuthority] = v[tvSigner] == "2" ? Trim(Values, "УЛЧ") : "";
   return v;
-}
-
-// Runs of the title page's rows.
-TRtfRun Lab(int Width, const std::string &Text, int Sides = RtfNoSides, int Align = RtfAlignRight,
-            int Size = 16) {
-  return {.Width = Width,
-          .Sides = Sides,
-          .Text = Text,
-          .Align = Align,
-          .Size = Size,
-          .Bold = false,
-          .Lines = true};
-}
-TRtfRun Gap(int Width, int Sides = RtfNoSides) { return {.Width = Width, .Sides = Sides}; }
-TRtfRun Box(int Count, int Value, int Width = 284, int Sides = RtfSides) {
-  return {.Count = Count, .Width = Width, .Sides = Sides, .Value = Value};
-}
-// A boxed cell that shows its value whole.
-TRtfRun Field(int Width, int Value) {
-  return {.Width = Width, .Sides = RtfSides, .Value = Value, .Whole = true};
-}
-// Ten cells of a date "DD.MM.YYYY": its points fall into the two open cells.
-std::vector<TRtfRun> DateCells(int Value) {
-  const TRtfRun open{.Sides = RtfSideLines, .Value = Value};
-  return {Box(2, Value), open, Box(2, Value), open, Box(4, Value)};
-}
-std::vector<TRtfRun> Runs(std::initializer_list<std::vector<TRtfRun>> Parts) {
-  std::vector<TRtfRun> all;
-  for (const auto &p : Parts)
-    all.insert(all.end(), p.begin(), p.end());
-  return all;
 }
 
 const int L = RtfLeft, R = RtfRight, T = RtfTop, Bt = RtfBottom, LR = RtfSideLines;
@@ -208,50 +111,27 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
   std::vector<std::string> v = TitleValuesOf(Values);
   if (!E.Budget)
     v[tvBudget].clear();
-  for (const std::string &line : E.Order)
-    page.TextParWrite(line, {.Size = 12, .Align = RtfAlignRight});
-  for (const char *line :
-       {"Представляется на бумажном носителе не позднее 20-го числа календарного",
-        "месяца, следующего за отчетным периодом, в территориальный орган",
-        "Фонда социального страхования Российской Федерации"})
-    page.TextParWrite(line, {.Size = 12});
-  page.TextParWrite("Форма-4 ФСС", {.Size = 18, .Bold = true, .Align = RtfAlignRight});
-  P.HeadWrite(true, true);
-  page.TextParWrite(H(E, "LabelTop0"), {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
-  page.TextParWrite(H(E, "LabelTop1"), {.Size = 16, .Bold = true, .Align = RtfAlignCentre});
+  TitleTopWrite(P, v, E.Order, H(E, "LabelTop0"), H(E, "LabelTop1"),
+                "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
+                "обращении за выделением необходимых средств на выплату страхового обеспечения)",
+                false);
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
-  row(340, {Lab(1729, "Номер корректировки", R), Box(3, tvCorrection),
-            Lab(2835, "Отчетный период (код)", LR), Box(5, tvPeriod),
-            Lab(1701, "Календарный год", LR), Box(4, tvYear)});
-  row(0,
-      {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
-       Gap(283),
-       Lab(4536,
-           "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
-           "обращении за выделением необходимых средств на выплату страхового обеспечения)",
-           RtfNoSides, RtfAlignCentre, 12)});
-  row(284, {Lab(9384, "Прекращение деятельности", R), Box(1, tvLiquidation, 283)}, 12);
-  row(340, {{.Width = 9667, .Sides = RtfSides, .Text = v[tvName]}});
-  page.TextParWrite("(полное наименование организации, обособленного подразделения / Ф.И.О. "
-                    "индивидуального предпринимателя, физического лица)",
-                    {.Size = 12, .Align = RtfAlignCentre});
-  page.ParWrite();
   const TRtfRun okvedOpen{.Sides = LR, .Value = tvOKVED};
   row(340,
-      {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tvINN), Gap(1135, L),
+      {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
        Lab(1701, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED),
        okvedOpen, Box(2, tvOKVED)},
       12);
   // The budget box and its legend, where the edition has them.
   const auto budget = [&E](const char *Text) { return E.Budget ? Text : ""; };
-  row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tvKPP), Gap(1987, L), Gap(1134),
+  row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(1134),
             Lab(2271, budget("Бюджетная организация"), E.Budget ? R : RtfNoSides, RtfAlignLeft),
             Box(1, tvBudget, 284, E.Budget ? RtfSides : RtfNoSides), Gap(284, E.Budget ? L : 0)});
   row(0, {Gap(5705), Gap(1134),
           Lab(2839, budget("1 - Федеральный бюджет;"), RtfNoSides, RtfAlignLeft, 12)});
-  row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tvOGRN), Gap(283, L), Gap(1134),
+  row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(1134),
             Lab(2839,
                 budget("2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет муниципального "
                        "образования;"),
@@ -259,113 +139,35 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
   row(0, {Gap(5705), Gap(1134),
           Lab(2839, budget("4 - Смешанное финансирование."), RtfNoSides, RtfAlignLeft, 12)});
   row(340,
-      {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tvPhone),
+      {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
        Gap(283, L), Gap(3974)},
       12);
   row(340,
-      {Gap(595, R), Field(1701, tvPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
+      {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
        Gap(283), Gap(1417)},
       12);
-  for (const auto &[label, value] : {std::pair{"субъект", tvRegion},
-                                     {"район", tvDistrict},
-                                     {"город", tvCity},
-                                     {"улица", tvStreet}})
-    row(340, {Lab(1162, label, R, RtfAlignCentre, 20), Field(8505, value)}, 12);
-  row(283,
-      {Lab(1162, "дом", R, RtfAlignCentre, 20), Field(1701, tvHouse),
-       Lab(1984, "корпус (строение)", LR, RtfAlignRight, 20), Field(1701, tvBuilding),
-       Lab(1701, "квартира (офис)", LR, RtfAlignRight, 20), Field(1418, tvFlat)},
-      12);
+  TitleAddressWrite(page, v);
   row(284,
       {Lab(3997, "Среднесписочная численность работников", R), Field(1134, tvHeadcount),
-       Gap(283, L), Lab(2835, "Расчет представлен на", R), Box(1, tvPages), Box(1, tvPages, 283),
-       Box(1, tvPages), Lab(567, "стр.", L, RtfAlignLeft)},
+       Gap(283, L), Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
+       Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)},
       12);
   row(0, {Gap(3997), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"), Gap(1418)});
   row(284,
       {Lab(3997, "Численность работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L),
-       Lab(2835, "документов или их копий на", R), Box(1, tvSheets), Box(1, tvSheets, 283),
-       Box(1, tvSheets), Lab(567, "листах", L, RtfAlignLeft)},
+       Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
+       Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)},
       12);
   row(0, {Lab(3997, "Численность работников, занятых на"), Gap(1134), Gap(283), Gap(4252)});
   row(284, {Lab(3997, "работах с вредными и (или) опасными", R), Field(1134, tvHarmful),
             Gap(283, L), Gap(4252)});
   row(0, {Lab(3997, "производственными факторами"), Gap(1134), Gap(283), Gap(4252)}, 12);
-  row(0, {{.Width = 5131,
-           .Sides = T | R,
-           .Text = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-           .Size = 16},
-          {.Width = 4536,
-           .Sides = T | L,
-           .Text = "Заполняется работником фонда\nСведения о представлении расчета",
-           .Size = 16,
-           .Lines = true}});
-  page.SpacerRowWrite();
-  row(0, {Gap(595, R), Box(1, tvSigner),
-          Lab(4252,
-              "1 - страхователь,\n2 - уполномоченный представитель страхователя\n3 - правопреемник",
-              LR, RtfAlignLeft, 12),
-          Lab(3118, "Данный расчет представлен (код)", LR), Box(2, -1), Gap(851, L)});
-  page.SpacerRowWrite();
-  row(0, {Gap(5131, R), Lab(3118, "с приложением подтверждающих", L), Gap(1418)});
-  row(0, {Gap(312, R),
-          {.Width = 4536, .Sides = RtfSides, .Text = v[tvBoss]},
-          Gap(283, LR),
-          Lab(3118, "документов или их копий на", LR),
-          Box(1, -1),
-          Box(1, -1, 283),
-          Box(1, -1),
-          Lab(567, "листах", L, RtfAlignLeft)});
-  row(0, {Lab(5131,
-              "(Ф.И.О. руководителя организации, индивидуального предпринимателя, физического "
-              "лица, представителя страхователя)",
-              R, RtfAlignCentre, 12),
-          Gap(4536, L)});
-  page.SpacerRowWrite();
-  row(0, Runs({{Lab(737, "Подпись", RtfNoSides, RtfAlignCentre), Gap(851, Bt), Lab(567, "Дата", R)},
-               DateCells(tvDate),
-               {Gap(141, LR), Gap(4536, L)}}));
-  row(0, {Gap(737), Lab(851, "М.П.", T, RtfAlignCentre), Gap(3543, R),
-          Lab(1701, "Дата представления", L), Gap(2835)});
-  v.push_back("  .  .    ");
-  const int fixedDate = int(v.size()) - 1;
-  row(0, Runs({{Gap(170),
-                Lab(4820, "Документ, подтверждающий полномочия представителя", RtfNoSides,
-                    RtfAlignCentre),
-                Gap(141, R), Lab(1701, "расчета", LR)},
-               DateCells(fixedDate)}));
-  row(0, {Gap(170, R),
-          {.Width = 4820, .Sides = RtfSides, .Text = v[tvAuthority]},
-          Gap(141, LR),
-          Gap(284, L),
-          Gap(1701, Bt),
-          Gap(567),
-          Gap(1701, Bt),
-          Gap(283)});
-  row(0, {Gap(5131, R), Gap(284, L), Lab(1701, "(Ф.И.О.)", T, RtfAlignCentre, 12), Gap(567),
-          Lab(1701, "(Подпись)", T, RtfAlignCentre, 12), Gap(283)});
+  TitleSignWrite(page, v, RtfAlignLeft);
 }
 
-// Cells of the table pages: a name left-aligned, a code or value centred.
-TPrintCell Name(int Width, const std::string &Text, int Size = 16, int Indent = 0) {
-  return {Width, Text, RtfAlignLeft, Size, false, RtfSides, 0, 2, Indent};
-}
-TPrintCell Mid(int Width, const std::string &Text, int Size = 16, int Merge = 0) {
-  return {Width, Text, RtfAlignCentre, Size, false, RtfSides, Merge};
-}
-// A head cell in Size of a column that merges down: first, or continuing with no text.
-TPrintCell Down(int Width, const std::string &Text, int Size) { return Mid(Width, Text, Size, 1); }
-TPrintCell On(int Width) { return Mid(Width, "", 16, 2); }
-TPrintRow Numbers(int Height, const std::vector<int> &Widths, int Size) {
-  TPrintRow row{Height, {}};
-  for (size_t c = 0; c < Widths.size(); ++c)
-    row.Cells.push_back(Mid(Widths[c], StrOfInt(int(c + 1)), Size));
-  return row;
-}
-
-// Four empty paragraphs and the attestation close a portrait page.
-void PortraitClose(TFssPrint &P) {
-  for (int i = 0; i < 4; ++i)
+// Empty paragraphs and the attestation close a portrait page.
+void PortraitClose(TFssPrint &P, const TFss2017Pages &E) {
+  for (int i = 0; i < E.ClosePars; ++i)
     P.Page.ParWrite();
   P.FootWrite(true);
 }
@@ -374,20 +176,24 @@ void Table1Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   P.HeadWrite(true);
   P.Page.TextParWrite(H(E, "LabelR2T6_Top0"), {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.ParWrite();
+  if (E.Table1Bands)
+    E.Table1Bands(P, Values);
   P.CaptionWrite(H(E, "LabelR2T6_Top2"), H(E, "LabelR2T6_Top1"));
   const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
   std::vector<TPrintRow> rows = {
       {0,
        {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
         Down(w[2], "Всего с начала расчетного периода", 12),
-        Mid(w[3] + w[4] + w[5], "в том числе за последние три месяца отчетного периода", 12)}},
+        Mid(w[3] + w[4] + w[5], E.Table1Months, 12)}},
       {0,
        {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "1 месяц", 12), Mid(w[4], "2 месяц", 12),
         Mid(w[5], "3 месяц", 12)}},
       Numbers(0, w, 12)};
-  for (const auto &[code, caption] : Table1Rows) {
+  for (size_t r = 0; r < std::size(Table1Rows); ++r) {
+    const auto &[code, caption] = Table1Rows[r];
     const std::string p = std::string("T6s") + code + "k";
-    TPrintRow row{992, {Name(w[0], caption), Mid(w[1], code)}};
+    const std::string name = r < E.Table1Names.size() ? E.Table1Names[r] : caption;
+    TPrintRow row{992, {Name(w[0], name), Mid(w[1], code)}};
     if (IntOfStr(code) <= 4)
       for (size_t c = 2; c < 6; ++c)
         row.Cells.push_back(Mid(w[c], V(Values, p + StrOfInt(int(c + 1))), 20));
@@ -396,7 +202,7 @@ void Table1Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     rows.push_back(row);
   }
   P.RowsWrite(rows);
-  PortraitClose(P);
+  PortraitClose(P, E);
 }
 
 // Table 1.1: 15 rows a page; the list's columns that the printed columns 2 to 15 show (the
@@ -464,6 +270,10 @@ void Table11Write(TFssPrint &P, const TFss2017Pages &E,
 void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   P.HeadWrite(true);
   P.CaptionWrite(H(E, "LabelR2T7_Top1"), H(E, "LabelR2T7_Top0"));
+  const auto T2 = [&E](const std::string &Code) {
+    auto it = E.Table2Names.find(Code);
+    return it == E.Table2Names.end() ? fss::T2(Code) : it->second;
+  };
   using TCells = std::vector<TPrintCell>;
   // The widths of the left and the right half: name, its label and value parts, code, sum.
   struct THalf {
@@ -558,7 +368,7 @@ void Table2Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     rows.push_back(r);
   }
   P.RowsWrite(rows);
-  PortraitClose(P);
+  PortraitClose(P, E);
 }
 
 void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
@@ -593,7 +403,7 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
                      Mid(w4[1], n), Mid(w4[2], V(Values, "T9s" + n + "c3"), 20)}});
   }
   P.RowsWrite(rows);
-  PortraitClose(P);
+  PortraitClose(P, E);
 }
 
 void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
@@ -635,12 +445,25 @@ void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
     rows.push_back(row);
   }
   P.RowsWrite(rows);
-  PortraitClose(P);
+  PortraitClose(P, E);
   P.Page.ParWrite();
   P.Page.TextParWrite(H(E, "LabelR2T10down0"), {.Size = 12});
 }
 
 } // namespace
+
+void Fss2017Table1Write(TFssPrint &P, const TFss2017Pages &Pages, const TValues &Values) {
+  Table1Write(P, Pages, Values);
+}
+
+void Fss2017Table11Write(TFssPrint &P, const TFss2017Pages &Pages,
+                         const std::vector<std::vector<std::string>> &Rows) {
+  Table11Write(P, Pages, Rows);
+}
+
+void Fss2017Table2Write(TFssPrint &P, const TFss2017Pages &Pages, const TValues &Values) {
+  Table2Write(P, Pages, Values);
+}
 
 std::string Fss2017RowCaption(int Table, const std::string &Row) {
   const size_t at = size_t(IntOfStr(Row)) - 1;

@@ -2,11 +2,12 @@
 // The pages of FSS4.RTF of the 2017 forms as layout tables: the title page, table 1, table 1.1
 // on landscape pages of 15 rows, table 2 with its halves side by side, tables 3 and 4 on one
 // page and table 5. The editions differ in the budget box of the title page and in rows 1.1 and
-// 14.1 of table 2.
+// 14.1 of table 2; the 2016 forms take tables 1, 1.1 and 2 as their tables 6, 6.1 and 7.
 #include "forms/common/RtfPage.h"
 #include "forms/fss/common/FssPrint.h"
 #include "forms/fss/common/FssReport.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -17,6 +18,14 @@ struct TFss2017Pages {
   bool Budget = true;             // the budget organisation box and its legend
   bool Rows11 = true;             // table 2 rows 1.1 and 14.1
   std::vector<THeading> Headings; // the pages' heading labels, whose captions head the tables
+  // Tables 1 and 2 as the 2016 forms' tables 6 and 7 have them: the bands above table 1's
+  // caption, the rows' names in place of the 2017 form's (table 2's by code), the caption over
+  // the months, and the empty paragraphs before the foot of a portrait page.
+  std::function<void(TFssPrint &, const std::map<std::string, std::string> &)> Table1Bands = {};
+  std::vector<std::string> Table1Names = {};
+  std::string Table1Months = "в том числе за последние три месяца отчетного периода";
+  std::map<std::string, std::string> Table2Names = {};
+  int ClosePars = 4;
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order = {"Приложение 1", "к приказу Фонда социального страхования",
                                     "Российской Федерации от 26.09.2016 №381",
@@ -26,6 +35,15 @@ struct TFss2017Pages {
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;
 // empty for a row it does not name.
 std::string Fss2017RowCaption(int Table, const std::string &Row);
+
+// Table 1's page, table 1.1's landscape pages of 15 rows (the landscape section is the
+// caller's) and table 2's page.
+void Fss2017Table1Write(TFssPrint &P, const TFss2017Pages &Pages,
+                        const std::map<std::string, std::string> &Values);
+void Fss2017Table11Write(TFssPrint &P, const TFss2017Pages &Pages,
+                         const std::vector<std::vector<std::string>> &Rows);
+void Fss2017Table2Write(TFssPrint &P, const TFss2017Pages &Pages,
+                        const std::map<std::string, std::string> &Values);
 
 // The whole document over the values by key and the table 1.1 rows in key order.
 void Fss2017Write(TRtfPage &Page, const TFss2017Pages &Pages,

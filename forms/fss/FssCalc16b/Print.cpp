@@ -1,0 +1,20 @@
+#include "forms/fss/FssCalc16b/Print.h"
+
+#include "forms/fss/FssCalc16b/Edition.h"
+
+namespace fsscalc16b {
+
+const fss::f2016::TPrintPages &PrintPages() {
+  static const fss::f2016::TPrintPages pages = [] {
+    fss::f2016::TPrintPages p{.Order = {"Приложение 1", "к приказу Фонда социального страхования",
+                                        "Российской Федерации от 26.02.2015 №59",
+                                        "(в ред. приказа Фонда от 04.07.2016 №260)"}};
+    for (const fss::TTitleKey &k : ReportEdition().Title)
+      if (k.Key == "ЧСЛ")
+        p.Headcount = k.Caption;
+    return p;
+  }();
+  return pages;
+}
+
+} // namespace fsscalc16b

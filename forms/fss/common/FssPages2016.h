@@ -1,0 +1,89 @@
+#pragma once
+// The pages of FSS4.RTF of the 2016 forms: the order in which the print writes them by the
+// ticks of the optional tables, and the page writers as layout tables: the title page, section
+// I's tables 1 to 5, and section II's tables 6 to 9 over the 2017 form's writers where the
+// tables match.
+#include "forms/common/RtfPage.h"
+#include "forms/fss/common/FssPages2017.h"
+#include "forms/fss/common/FssPrint.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fss::f2016 {
+
+using TPrintValues = std::map<std::string, std::string>;
+
+// The pages of the print, each written by a page writer of its own.
+enum class TPrintPage {
+  None, // no page: the break that stands for an absent landscape table
+  Title,
+  Table1,
+  Table2,
+  Table3,
+  Table31,
+  Table4,
+  Table41,
+  Table42,
+  Table43,
+  Table5,
+  Table6,
+  Table61,
+  Table7,
+  Tables8And9,
+  Table10
+};
+// What stands in front of a page: nothing (the title, or a page after a landscape section
+// that already began it), a page break, or a landscape section around it.
+enum class TPrintLead { Nothing, Break, Landscape };
+struct TPrintStep {
+  TPrintLead Lead;
+  TPrintPage Page;
+  bool operator==(const TPrintStep &) const = default;
+};
+// The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
+std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked);
+
+struct TPrintPages {
+  // The order the form was given by, at the top right of the title page.
+  std::vector<std::string> Order;
+  // The form's caption and title on the title page, and the caption of the headcount.
+  std::string Top0 = "РАСЧЕТ", Top1 = {};
+  std::string Headcount = "Среднесписочная численность работников";
+};
+
+// The page heads' values of a document.
+TFssPageValues PageValuesOf(const TPrintValues &Values);
+// The title page (page 1) and table 1's page over the values by key.
+void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values);
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 2's page: each line's name over its count of cases or recipients.
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
+// The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values);
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values);
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 4.3's page over the list's rows in the list's order (patent, kind's name, kind's code,
+// start and end as YYYYMMDD, payments, the previous period's, the three months) and the texts of
+// its totals line by the same columns.
+void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                      const std::vector<std::string> &Totals);
+// Table 5's page; the print run sets it in a landscape section.
+void Table5PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Section II's pages are the 2017 form's tables 1 and 1.1 under the 2016 captions, with the
+// OKVED code and the two headcounts above table 6.
+const TFss2017Pages &Section2Pages();
+void Table6PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 6.1's landscape pages of 15 rows (the landscape section is the caller's).
+void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
+void Table7PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Tables 8 and 9 on one page.
+void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
+// name, patronymic, INN, SNILS, citizenship).
+void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
+
+} // namespace fss::f2016

@@ -1,0 +1,89 @@
+#pragma once
+// The pieces the Form-4 print pages are made of: the title page's runs and its values by the
+// rules both forms share, the signed lower half of the title page, and the cells of the table
+// pages.
+#include "forms/common/RtfPage.h"
+#include "forms/fss/common/FssPrint.h"
+
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fss::cells {
+
+using TValues = std::map<std::string, std::string>;
+
+std::string V(const TValues &Values, const std::string &Key);
+std::string Trim(const TValues &Values, const std::string &Key);
+// The value as a whole number: empty or not a number gives "0".
+std::string Int(const TValues &Values, const std::string &Key);
+std::string Joined(const std::string &A, const std::string &B);
+// A number of an organisation or a person: a shorter one than the organisation's filled with
+// blanks on the right to Short, then with "0" on the left to Long.
+std::string LongNumber(std::string Number, size_t Short, int Long);
+
+// The title values every form prints, first in its list of values; a form adds its own after
+// tcCommon.
+enum TTitleCommon : int {
+  tcCorrection,
+  tcPeriod, // period code, "/", request number
+  tcYear,
+  tcLiquidation,
+  tcName,
+  tcINN,
+  tcKPP,
+  tcOGRN,
+  tcPhone,
+  tcPostal,
+  tcRegion,
+  tcDistrict,
+  tcCity,
+  tcStreet,
+  tcHouse,
+  tcBuilding,
+  tcFlat,
+  tcPages,
+  tcSheets,
+  tcSigner,
+  tcBoss,
+  tcDate,
+  tcAuthority,
+  tcCommon
+};
+std::vector<std::string> TitleCommonValues(const TValues &Values);
+
+// Runs of the title page's rows.
+TRtfRun Lab(int Width, const std::string &Text, int Sides = RtfNoSides, int Align = RtfAlignRight,
+            int Size = 16);
+TRtfRun Gap(int Width, int Sides = RtfNoSides);
+TRtfRun Box(int Count, int Value, int Width = 284, int Sides = RtfSides);
+// A boxed cell that shows its value whole.
+TRtfRun Field(int Width, int Value);
+// Ten cells of a date "DD.MM.YYYY": its points fall into the two open cells.
+std::vector<TRtfRun> DateCells(int Value);
+std::vector<TRtfRun> Runs(std::initializer_list<std::vector<TRtfRun>> Parts);
+
+// The top of the title page down to the name: the order lines, the notice, the page head of
+// page 1, the form's caption (an empty paragraph after it with TopGap), correction, period
+// (its legend PeriodNote), year, liquidation and the name.
+void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &Values,
+                   const std::vector<std::string> &Order, const std::string &Top0,
+                   const std::string &Top1, const std::string &PeriodNote, bool TopGap);
+// The address lines and the house, building and flat.
+void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values);
+// The lower half of the title page from the attestation on: the signer's code, the head, the
+// signature and date, the representative's document and the fund's empty half. SheetsAlign
+// places the caption "листах" of the fund's half.
+void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsAlign);
+
+// Cells of the table pages: a name left-aligned, a code or value centred.
+TPrintCell Name(int Width, const std::string &Text, int Size = 16, int Indent = 0);
+TPrintCell Mid(int Width, const std::string &Text, int Size = 16, int Merge = 0);
+// A head cell in Size of a column that merges down: first, or continuing with no text.
+TPrintCell Down(int Width, const std::string &Text, int Size);
+TPrintCell On(int Width);
+// The row of the columns' numbers 1, 2, ...
+TPrintRow Numbers(int Height, const std::vector<int> &Widths, int Size);
+
+} // namespace fss::cells
