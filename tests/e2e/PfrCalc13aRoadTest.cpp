@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QLineEdit>
 #include <map>
 
@@ -242,9 +243,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .Then([&cancelled](QDialog *b) {
           cancelled = BoxText(b);
           b->done(mrCancel);
-        })
-        .In("Внимание!") // the edits given up
-        .Answer(mrCancel);
+        });
   }));
   {
     SCOPED_TRACE("stage: the 07.00 file");
