@@ -5,13 +5,18 @@
 // and the students of section 5, takes section 1 from the sections 2, computes its rows and saves;
 // the card is read back. Opened again, "Сл. &период" moves it from 09 to 12; "Изменить вид" makes
 // it a 2014 calculation. A 2012 calculation of a kind whose change module is PfrCalc13a.dll
-// converts.
+// converts. Before the next period, "Ф&айл" writes the 07.00 file with an edit not yet saved,
+// and a file window closed while it builds saves nothing.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QTimer>
 #include <QLineEdit>
 #include <map>
 
@@ -211,6 +216,65 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["Period"], "09");
     EXPECT_EQ(card["Year"], "2013");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2013");
+  }
+  std::string xml, cancelled;
+  std::vector<std::string> fileChecks;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          TypeInto(f, "EditTel", "495-7654321");
+          ClickButton(f, "BitBtnFile");
+          ClickButton(f, "BitBtnFile");
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Внимание")
+        .Then(Kept(fileChecks));
+    PfrFileSave(User, xml);
+    User.In("Внимание")
+        .Then(Kept(fileChecks))
+        .In("SpisXml")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          w->TimerActivate->stop();
+          QCoreApplication::postEvent(d, new QCloseEvent);
+          w->FileBuild();
+        })
+        .In("Внимание")
+        .Then([&cancelled](QDialog *b) {
+          cancelled = BoxText(b);
+          b->done(mrCancel);
+        });
+  }));
+  {
+    SCOPED_TRACE("stage: the 07.00 file");
+    EXPECT_EQ(fileChecks.size(), 2u);
+    EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
+    EXPECT_EQ(xml,
+              DocFolder() + "PFR-700-Y-2013-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
+    const auto at = [&xml](const std::string &Path) {
+      return XmlPathOf(xml, "string(//*[local-name()='" + Path + "'])");
+    };
+    EXPECT_EQ(at("Телефон"), "495-7654321");
+    EXPECT_EQ(at("ОГРН"), "1027700132195");
+    EXPECT_EQ(at("КодОтчетногоПериода"), "09");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='Город']/"
+                             "*[local-name()='ГеографическоеНазвание'])"),
+              Utf8("Москва"));
+    EXPECT_EQ(at("КодТарифа"), "03");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='НачисленоНаОПСстраховая']//"
+                             "*[local-name()='СуммаВсегоСначалаРасчетногоПериода'])"),
+              "13500.00");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='СведенияОработникеИнвалиде']//"
+                             "*[local-name()='Фамилия'])"),
+              Utf8("ИВАНОВ"));
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='СведенияИзСправки']/"
+                             "*[local-name()='ДатаОкончанияДействия'])"),
+              "31.12.2013");
+    EXPECT_EQ(at("НомерЗаписиВреестре"), Utf8("ПИ № ФС77-12345"));
+    // The edits were given up: the card keeps what was saved before.
+    EXPECT_EQ(MainCard()["Tel"], "495-1234567");
   }
   std::vector<std::string> warnings;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {

@@ -16,6 +16,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -187,6 +188,9 @@ const pfr::TCalcEdition &CalcEdition() {
 }
 
 TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
-    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {}
+    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {
+  // The 2013 window marks another letter of its file command.
+  BitBtnFile->setText(CpToQt("Ф&айл"));
+}
 
 } // namespace pfrcalc13a

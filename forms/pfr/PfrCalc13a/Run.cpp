@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc13a/Check.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
+#include "forms/pfr/PfrCalc13a/MainXml.h"
 #include "forms/pfr/PfrCalc13a/NextPeriod.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "framework/storage/LxIni.h"
@@ -18,11 +19,11 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   // The products' folders are only looked up; the imports say which one is missing.
   head.ProductFoldersSet();
   TFormMain form(Host, static_cast<TLxIni &>(Record), Values);
-  // The 2013 form keeps no pack registers; print and file are the edition's next step.
+  // The 2013 form keeps no pack registers; its print is the edition's next step.
   form.BitBtnPrint->setEnabled(false);
-  form.BitBtnFile->setEnabled(false);
   form.Check = CheckReport;
   form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
+  form.OnFile = BitBtnFileClick;
   return form.CalcRun();
 }
 

@@ -5,6 +5,7 @@
 #include "forms/pfr/common/CalcRows.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/SectionList.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
@@ -104,6 +105,54 @@ const char *const SharePrev = "ДоляДоходаПоПредшествующ�
 const char *const ShareCurr = "ДоляДоходаПоТекущему";
 
 } // namespace
+
+// The places of the registration address: element, name key, abbreviation key; the numbers:
+// element, abbreviation, key.
+const std::array<const char *, 3> AddressPlaces[] = {{"Район", "РЙН", "РЙС"},
+                                                     {"Город", "РГН", "РГС"},
+                                                     {"НаселенныйПункт", "РПН", "РПС"},
+                                                     {"Улица", "РУН", "РУС"}};
+const std::array<const char *, 3> AddressNumbers[] = {
+    {"Дом", "Д", "РД"}, {"Корпус", "КОРПУС", "РО"}, {"Квартира", "КВ", "РК"}};
+
+void CalcAddressWrite(TFormEFFile &W, const TCalcForm &M) {
+  const auto part = [&M](const char *Key) {
+    for (size_t i = 0; i < AddressPartKeys.size(); ++i)
+      if (std::string(Key) == AddressPartKeys[i])
+        return M.Address[i];
+    return std::string();
+  };
+  W.TagAdd(0, "АдресРегистрации", false);
+  W.ElementAdd(0, "ТипАдреса", "РОССИЙСКИЙ");
+  W.ElementAdd(0, "Индекс", part("РИ"));
+  W.TagAdd(0, "РоссийскийАдрес", false);
+  W.TagAdd(0, "Регион", false);
+  W.ElementAdd(0, "ГеографическоеНазвание", part("РРН"));
+  W.ElementAdd(0, "Сокращение", part("РРС"));
+  W.TagAdd(0, "Регион", true);
+  for (const auto &[name, nameKey, shortKey] : AddressPlaces) {
+    if (StrTrim(part(nameKey)).empty() && StrTrim(part(shortKey)).empty()) {
+      W.LineAdd(std::string("<") + name + " />");
+      continue;
+    }
+    W.TagAdd(0, name, false);
+    W.ElementAdd(0, "ГеографическоеНазвание", part(nameKey));
+    W.ElementAdd(0, "Сокращение", part(shortKey));
+    W.TagAdd(0, name, true);
+  }
+  for (const auto &[name, abbreviation, key] : AddressNumbers) {
+    if (StrTrim(part(key)).empty()) {
+      W.LineAdd(std::string("<") + name + " />");
+      continue;
+    }
+    W.TagAdd(0, name, false);
+    W.ElementAdd(0, "Сокращение", abbreviation);
+    W.ElementAdd(0, "Номер", part(key));
+    W.TagAdd(0, name, true);
+  }
+  W.TagAdd(0, "РоссийскийАдрес", true);
+  W.TagAdd(0, "АдресРегистрации", true);
+}
 
 const std::vector<TCalcXmlRowBlock> &CalcXmlPension21() {
   static const std::vector<TCalcXmlRowBlock> rows = {
@@ -446,6 +495,19 @@ void TCalcXmlBody::Section25() {
   Close(6, "Раздел_2_5");
 }
 
+void TCalcXmlBody::Group3(const TCalcXmlGroup3 &G) {
+  Open(8, G.Name);
+  Leaf(10, "КодСтроки", G.Code);
+  const int at = G.Sums ? 12 : 10;
+  if (G.Sums)
+    Open(10, "РасчетСумм");
+  for (const auto &[name, key] : G.Values)
+    Leaf(at, name, Formed(G.Form, M.Cell(key)));
+  if (G.Sums)
+    Close(10, "РасчетСумм");
+  Close(8, G.Name);
+}
+
 void TCalcXmlBody::Section3() {
   bool any = false;
   for (const TCalcXmlBlock3 &b : E.Blocks3)
@@ -459,18 +521,8 @@ void TCalcXmlBody::Section3() {
     Open(6, b.Name);
     if (b.Activities)
       Activities();
-    for (const TCalcXmlGroup3 &g : b.Groups) {
-      Open(8, g.Name);
-      Leaf(10, "КодСтроки", g.Code);
-      const int at = g.Sums ? 12 : 10;
-      if (g.Sums)
-        Open(10, "РасчетСумм");
-      for (const auto &[name, key] : g.Values)
-        Leaf(at, name, Formed(g.Form, M.Cell(key)));
-      if (g.Sums)
-        Close(10, "РасчетСумм");
-      Close(8, g.Name);
-    }
+    for (const TCalcXmlGroup3 &g : b.Groups)
+      Group3(g);
     Close(6, b.Name);
   }
   Close(4, E.Section3);
@@ -487,7 +539,7 @@ void TCalcXmlBody::Activities() {
     Leaf(10, "НаименованиеВидаЭД", PfrUpper(s.Value(row, "R35_Н")));
     Leaf(10, "КодПоОКВЭД", s.Value(row, "R35_Э"));
     Leaf(10, "ДоходыПоВидуЭД", PfrMoney(s.Value(row, "R35_У")));
-    Leaf(10, "ДоляДоходовПоВидуЭД", IncomeShare(total, s.Value(row, "R35_У")));
+    Leaf(10, E.ActivityShare, IncomeShare(total, s.Value(row, "R35_У")));
     Close(8, "СведенияПоВидуДеятельности");
   }
   Leaf(10, "ИтогоПоВсемВидамДеятельности", PfrMoney(total));
@@ -535,7 +587,7 @@ void TCalcXmlBody::Section5() {
     return;
   const TRowStore &s = M.List5->Store();
   const auto date = [](const std::string &YMD) { return PfrDate(StrTrim(YMD), ""); };
-  Open(4, "Раздел5СведенияОВыплатахВпользуОбучающихся2014");
+  Open(4, E.Section5);
   Leaf(6, "КоличествоОбучающихся", StrOfInt(s.Count()));
   int n = 0;
   for (int row : s.Order()) {
@@ -570,7 +622,7 @@ void TCalcXmlBody::Section5() {
     Close(8, "РеквизитыЗаписиВреестре");
   }
   Close(6, "СведенияИзРеестраМДОО");
-  Close(4, "Раздел5СведенияОВыплатахВпользуОбучающихся2014");
+  Close(4, E.Section5);
 }
 
 void TCalcXmlBody::Closing() {
@@ -657,6 +709,13 @@ void TCalcXml::BodyBuild() {
 }
 
 void CalcFileClick(TCalcForm &Main, const TCalcXmlEdition &Edition) {
+  CalcFileClick(Main, [&Main, &Edition](const std::string &Folder) {
+    return std::make_unique<TCalcXml>(Main, Edition, Folder);
+  });
+}
+
+void CalcFileClick(TCalcForm &Main,
+                   const std::function<std::unique_ptr<TFormPfrXml>(const std::string &)> &Make) {
   if (!Main.CheckAll())
     return;
   Main.Report.ReportYearSet(TextOf(Main.EditYear));
@@ -664,10 +723,7 @@ void CalcFileClick(TCalcForm &Main, const TCalcXmlEdition &Edition) {
   Main.Values[dvYear] = Main.Report.ReportYear;
   Main.Values[dvPeriod] = Main.Report.ReportPeriod;
   LogWrite(0, "Формирование файла...");
-  {
-    TCalcXml xml(Main, Edition, Main.Host.Globals().PathJob);
-    xml.ModalShow();
-  }
+  Make(Main.Host.Globals().PathJob)->ModalShow();
   LogWrite(0, "Формирование файла завершено");
 }
 

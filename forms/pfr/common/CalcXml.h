@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -60,6 +61,8 @@ struct TCalcXmlEdition {
   std::string Section3;
   std::vector<TCalcXmlBlock3> Blocks3;
   std::string Section4;
+  std::string ActivityShare = "ДоляДоходовПоВидуЭД";
+  std::string Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся2014";
   // Amounts of sections 1 and 4 that read as zero are left out (2015); else every one is written.
   bool ZeroLeftOut = true;
 };
@@ -69,6 +72,10 @@ struct TCalcXmlEdition {
 const std::vector<TCalcXmlRowBlock> &CalcXmlPension21();
 TCalcXmlBlock3 CalcXmlBlockIT();
 std::vector<TCalcXmlBlock3> CalcXmlBlocksUSN();
+
+// The registration address of the older calculation files, every line at indent 0, from the
+// window's address parts as held.
+void CalcAddressWrite(TFormEFFile &W, const TCalcForm &M);
 
 // The body of the calculation document, written with the window's element writers.
 class TCalcXmlBody {
@@ -89,6 +96,14 @@ public:
   void Additional(int L, const std::array<std::string, 5> &Rows,
                   const std::function<std::array<std::string, 4>(const std::string &)> &Of);
 
+  // A group of section 3: its code and values at 10, or its sums inside "РасчетСумм".
+  void Group3(const TCalcXmlGroup3 &G);
+  // The four values of a row of edits: Prefix + "k3" to "k6".
+  std::array<std::string, 4> Edits(const std::string &Prefix) const;
+
+  // The activities of the media subsection with their shares of the list's income total.
+  void Activities();
+
   void Title();
   void Section1();
   void Section21();
@@ -103,8 +118,6 @@ public:
 
 private:
   std::array<std::string, 4> Stored(const TRowStore &S, int Row, const std::string &Prefix) const;
-  std::array<std::string, 4> Edits(const std::string &Prefix) const;
-  void Activities();
 
   TFormEFFile &W;
   TCalcForm &M;
@@ -129,5 +142,8 @@ private:
 
 // The file command: the full check, the year and period kept for the writers, the window.
 void CalcFileClick(TCalcForm &Main, const TCalcXmlEdition &Edition);
+// The same with an edition's own writer window, made for the document folder.
+void CalcFileClick(TCalcForm &Main,
+                   const std::function<std::unique_ptr<TFormPfrXml>(const std::string &)> &Make);
 
 } // namespace pfr

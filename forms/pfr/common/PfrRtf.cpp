@@ -44,9 +44,30 @@ TRtfPageFoot PageFoot() {
   return foot;
 }
 
+constexpr TRtfFont Tahoma{36, "fswiss", 204, 2, "020b0604030504040204", "Tahoma"};
+
+TRtfHeadEdition Portrait2013() {
+  TRtfHeadEdition e;
+  e.DefaultFont = 0;
+  e.Fonts = RtfFontsTimesArial({RtfFontCourierNew, Tahoma});
+  e.NormalSize = 16;
+  const std::string line = "\\brdrs\\brdrw10 ";
+  e.ExtraStyles = "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1"
+                  "\\fs26 \\sbasedon0 \\snext0 heading 3;}"
+                  "{\\s15\\ql \\li0\\ri0\\nowidctlpar\\f2\\fs16 \\snext15 ConsPlusNonformat;}"
+                  "{\\*\\ts16\\tsrowd\\trbrdrt" +
+                  line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line +
+                  "\\trbrdrh" + line + "\\trbrdrv" + line +
+                  "\\sbasedon11 \\snext16 Table Grid;}"
+                  "{\\s17\\ql \\li0\\ri0\\widctlpar\\f36\\fs16 \\sbasedon0 \\snext17 "
+                  "Balloon Text;}";
+  return e;
+}
+
 } // namespace
 
 const TRtfHeadEdition PfrRtfPortrait{};
+const TRtfHeadEdition PfrRtfPortrait2013 = Portrait2013();
 const TRtfHeadEdition PfrRtfLandscape = Landscape();
 TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes) {
   TRtfRun page = Boxes(PageBoxes, RtfSides, false);
@@ -62,6 +83,7 @@ TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes)
 }
 
 const TRtfPageHead PfrRtfPageHead = PfrRtfPageHeadOf(FirstCell(2835), 1134, 6);
+const TRtfPageHead PfrRtfPageHead2013 = PfrRtfPageHeadOf(FirstCell(3402), 1418, 3);
 const TRtfPageFoot PfrRtfPageFoot = PageFoot();
 
 void RtfHeadWrite(TRtfPage &Page) { Page.HeadWrite(PfrRtfPortrait); }
@@ -79,6 +101,11 @@ void RtfDividerRowWrite(TRtfPage &Page) { Page.SpacerRowWrite(5103, 9639); }
 void RtfPageHeadWrite(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber) {
   Page.PageCounter = PageNumber;
   Page.PageHeadWrite(PfrRtfPageHead, {RegNum});
+}
+
+void RtfPageHeadWrite2013(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber) {
+  Page.PageCounter = PageNumber;
+  Page.PageHeadWrite(PfrRtfPageHead2013, {RegNum});
 }
 
 void RtfPageFootWrite(TRtfPage &Page) { Page.PageFootWrite(PfrRtfPageFoot, ""); }

@@ -21,6 +21,11 @@ extern const TRtfPageHead PfrRtfPageHead;
 // "Стр." PageLabelWidth wide and PageBoxes boxes of the page number.
 TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes);
 extern const TRtfPageFoot PfrRtfPageFoot;
+// The head of the 2012 and 2013 calculations: Times New Roman by default, Normal at 8 pt, the
+// styles "heading 3", "ConsPlusNonformat", "Table Grid" and "Balloon Text" (Tahoma).
+extern const TRtfHeadEdition PfrRtfPortrait2013;
+// Their page head: the label to 3402, the number's 14 boxes, "Стр." to 8789, 3 page boxes.
+extern const TRtfPageHead PfrRtfPageHead2013;
 
 void RtfHeadWrite(TRtfPage &Page);
 void RtfLandscapeHeadWrite(TRtfPage &Page);
@@ -33,6 +38,7 @@ void RtfPageWrite(TRtfPage &Page);
 void RtfDividerRowWrite(TRtfPage &Page);
 // The head row of a form page with its registration number and page number.
 void RtfPageHeadWrite(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber);
+void RtfPageHeadWrite2013(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber);
 // The confirmation text and the signature and date boxes of a form page.
 void RtfPageFootWrite(TRtfPage &Page);
 

@@ -132,7 +132,8 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
     EXPECT_FALSE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR36ok"))->isChecked());
     EXPECT_TRUE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR22ok"))->isChecked());
     EXPECT_FALSE(ChildNamed(d, "BitBtnPrint")->isEnabled());
-    EXPECT_FALSE(ChildNamed(d, "BitBtnFile")->isEnabled());
+    EXPECT_TRUE(ChildNamed(d, "BitBtnFile")->isEnabled());
+    EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(ChildNamed(d, "BitBtnFile"))->text()), "Ф&айл");
     // The section pages' captions by their controls' names, as the print reads them.
     EXPECT_EQ(Text(d, "LabelR1a"),
               "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");

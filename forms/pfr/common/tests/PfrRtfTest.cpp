@@ -80,4 +80,38 @@ TEST(PfrRtfTest, TheStatementHeadLiesOnItsSide) {
   EXPECT_NE(flat.find("style:display-name=\"Plain Text\""), std::string::npos);
 }
 
+// The 2013 head and page head: numbers of every length, the page in three boxes, braces kept
+// as text, and the fonts and styles the head declares.
+TEST(PfrRtfTest, The2013PageHeadAsLibreOfficeReadsIt) {
+  TTempFolder dir;
+  const std::string name = dir / "page2013.rtf";
+  const std::string rtf = Written(name, [](TRtfPage &page) {
+    page.HeadWrite(PfrRtfPortrait2013);
+    RtfPageHeadWrite2013(page, "087-001-000123", 7);
+    RtfPageWrite(page);
+    RtfPageHeadWrite2013(page, "087-001-{00}", 12);
+    RtfPageWrite(page);
+    RtfPageHeadWrite2013(page, "087-001-000123456", 345);
+    RtfEndWrite(page);
+  });
+  const std::string text = TOffice::Text(name);
+  const std::string packed = Packed(text);
+  for (const char *head : {"РегистрационныйномерПФР087-001-000123Стр.007",
+                           "РегистрационныйномерПФР087-001-{00}Стр.012",
+                           // characters beyond the 14th are not printed
+                           "РегистрационныйномерПФР087-001-000123Стр.345"})
+    EXPECT_NE(packed.find(head), std::string::npos) << head << "\n" << text;
+  for (const char *edge : {"\\cellx3402", "\\cellx3685", "\\cellx4536", "\\cellx5670",
+                           "\\cellx7371", "\\cellx8789", "\\cellx9072", "\\cellx9639"})
+    EXPECT_NE(rtf.find(edge), std::string::npos) << edge;
+  EXPECT_NE(rtf.find("\\deff0"), std::string::npos);
+  EXPECT_NE(rtf.find("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb567"),
+            std::string::npos);
+  const std::string flat = TOffice::Flat(name);
+  for (const char *style :
+       {"Heading_20_3", "ConsPlusNonformat", "Table_20_Grid", "Balloon_20_Text"})
+    EXPECT_NE(flat.find(std::string("style:name=\"") + style + "\""), std::string::npos) << style;
+  EXPECT_NE(flat.find("Tahoma"), std::string::npos);
+}
+
 } // namespace

@@ -1,0 +1,278 @@
+// The 2013 calculation's exchange file against golden files written from the format: a legal
+// entity with every section and an individual, byte for byte, checked by xmllint; and the
+// edge cases of the 2013 title page and signer.
+#include "forms/pfr/PfrCalc13a/MainXml.h"
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/PfrCalc13a/Edition.h"
+#include "forms/pfr/PfrCalc13a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <map>
+
+namespace pfrcalc13a {
+namespace {
+
+using pfrcalc14a::RowAdd;
+
+kit::THost &XmlHost() {
+  static kit::THost host(Edition(XmlHost));
+  return host;
+}
+
+using TCells = std::map<std::string, std::string>;
+
+class MainXml13Test : public TKitFixture {
+protected:
+  MainXml13Test() {
+    HostGlobalsSet(XmlHost().Globals(), Job);
+    Form = std::make_unique<TFormMain>(XmlHost(), Ini, Values);
+    Form->CalcDefaultsSet();
+  }
+  void Set(const TCells &Cells) {
+    for (const auto &[key, value] : Cells)
+      Form->CellSet(key, value);
+  }
+  void Tick(const std::vector<std::string> &Boxes) {
+    for (const std::string &b : Boxes)
+      Form->Box("CheckBox" + b)->setChecked(true);
+  }
+  void AddressSet(const TCells &Parts) {
+    for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
+      const auto it = Parts.find(AddressPartKeys[i]);
+      Form->Address[i] = it == Parts.end() ? "" : it->second;
+    }
+  }
+  std::vector<std::string> Built() {
+    TSpisXml xml(*Form, Job);
+    xml.FileBuild();
+    return xml.Lines;
+  }
+  // The file built under its name, the golden file of that name and xmllint on the saved file.
+  void Compare(const std::string &Name) {
+    TSpisXml xml(*Form, Job);
+    xml.FileBuild();
+    EXPECT_EQ(xml.FileName, Name);
+    xml.SaveDialogInit();
+    ASSERT_TRUE(xml.FileSaveQuiet());
+    EXPECT_EQ(FileBytes(Job + Name),
+              FileBytes(SourceFolder() + "/forms/pfr/PfrCalc13a/tests/data/" + Name));
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + Name}, out), 0) << out;
+  }
+  static bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+  }
+
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "", "2013", "09", "0", "20131114", "12"};
+  std::unique_ptr<TFormMain> Form;
+};
+
+TEST_F(MainXml13Test, ALegalEntityWithEverySection) {
+  TFormMain &f = *Form;
+  Set({{"FirmName", "Рога & Копыта"},
+       {"NumPFR", "087-001-000123"},
+       {"NumKorrect", "000"},
+       {"Year", "2013"},
+       {"Pach", "00012"},
+       {"INN", "7701234560"},
+       {"KPP", "770101001"},
+       {"OGRN", "1027700132195"},
+       {"OKATO", "46234501000"},
+       {"OKVED", "22.12"},
+       {"Tel", "495-1234567"},
+       {"Z_Face", "3"},
+       {"Sr_Chisl", "2"},
+       {"Page", "000012"},
+       {"List", "000"},
+       {"FIO1", "Петров Петр Петрович"},
+       {"UpolnUL", "ООО Учет"},
+       {"Doc", "Доверенность 12"},
+       {"Date", "14.11.2013"},
+       {"1_100_3", "10.00"},
+       {"1_110_3", "220.00"},
+       {"1_110_4", "60.00"},
+       {"1_110_7", "51.00"},
+       {"1_111_3", "220.00"},
+       {"1_114_3", "220.00"},
+       {"1_121_3", "2.00"},
+       {"1_130_3", "230.00"},
+       {"1_140_3", "200.00"},
+       {"1_145_3", "5.00"},
+       {"1_150_3", "30.00"},
+       {"R22s280k3", "1000.00"},
+       {"R22s283k3", "1000.00"},
+       {"R22s284k3", "90.00"},
+       {"R22s285k3", "1"},
+       {"R36s361k3", "300000"},
+       {"R36s362k3", "226500"},
+       {"R36s363k3", "75.5"},
+       {"R35s351k3", "01.03.2010"},
+       {"R35s351k4", "ПИ-77"}});
+  f.ComboBoxPeriod->setCurrentIndex(2);
+  f.ComboBoxPlat->setCurrentIndex(1);
+  AddressSet({{"РИ", "143180"},
+              {"РРН", "Московская"},
+              {"РРС", "обл"},
+              {"РЙН", "Одинцовский"},
+              {"РЙС", "р-н"},
+              {"РГН", "Звенигород"},
+              {"РГС", "г"},
+              {"РПН", "Дютьково"},
+              {"РПС", "д"},
+              {"РУН", "Лесная"},
+              {"РУС", "ул"},
+              {"РД", "5"},
+              {"РО", "2"},
+              {"РК", "14"}});
+  Tick({"R22ok", "R31ok", "R35ok", "R36ok", "R4ok", "R5ok"});
+  RowAdd(*f.List21, {{"Kod", "01"},
+                     {"R2S201K3", "1000.00"},
+                     {"R2S201K4", "300.00"},
+                     {"R2S240K3", "1000.00"},
+                     {"R2S250K3", "220.00"},
+                     {"R2S260K3", "3"}});
+  RowAdd(*f.List31, {{"R31_Ф", "Кузнецов"},
+                     {"R31_И", "Олег"},
+                     {"R31_О", "Иванович"},
+                     {"R31_Д1", ";20130110;20130701"},
+                     {"R31_Д2", ";20130630;20131231"},
+                     {"R31_У", "900"},
+                     {"R31_3", "300"}});
+  RowAdd(*f.List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "3000"}});
+  RowAdd(*f.List34, {{"R35_Н", "Реклама"}, {"R35_Э", "74.40"}, {"R35_У", "1000"}});
+  RowAdd(*f.List4, {{"R4_Осн", "1"},
+                    {"R4_Г", "2013"},
+                    {"R4_М", "03"},
+                    {"R4_ПФс", "7.00"},
+                    {"R4_ПФс568000", "0.00"},
+                    {"R4_ПФн", "0.00"},
+                    {"R4_ПФч1", "0.00"},
+                    {"R4_ПФч2", "0.00"},
+                    {"R4_ОМС", "0.00"}});
+  RowAdd(*f.List5, {{"R5_Ф", "Сидоров"},
+                    {"R5_И", "Иван"},
+                    {"R5_О", "Ильич"},
+                    {"R5_М1", "ст-1"},
+                    {"R5_Д1", "20130301"},
+                    {"R5_М2", "оч-2"},
+                    {"R5_Д2", "20130901"},
+                    {"R5_У", "100"},
+                    {"R5_3", "60"}});
+  RowAdd(*f.List501, {{"R501_Д", "20130115"}, {"R501_М", "м-7"}});
+  Compare("PFR-700-Y-2013-ORG-087-001-000123-DCK-00012-DPT-000000-DCK-00000.XML");
+}
+
+TEST_F(MainXml13Test, AnIndividualWithAnAddressOfStreetOnly) {
+  TFormMain &f = *Form;
+  f.RadioButtonFL->setChecked(true);
+  Set({{"FirmName", "Иванова Мария Ивановна"},
+       {"NumPFR", "087-001-000124"},
+       {"NumKorrect", "1"},
+       {"Year", "2013"},
+       {"Pach", "7"},
+       {"INN", "500100732259"},
+       {"OGRN", "304500100000125"},
+       {"OKATO", "46231501000"},
+       {"OKVED", "93.02"},
+       {"Page", "8"},
+       {"FIO1", "Иванова Мария Ивановна"},
+       {"Date", "14.11.2013"}});
+  f.ComboBoxPeriod->setCurrentIndex(2);
+  f.ComboBoxKorrTip->setCurrentIndex(1);
+  AddressSet({{"РИ", "141400"},
+              {"РРН", "Московская"},
+              {"РРС", "обл"},
+              {"РУН", "Центральная"},
+              {"РУС", "ул"},
+              {"РД", "3"}});
+  Compare("PFR-700-Y-2013-ORG-087-001-000124-DCK-00007-DPT-000000-DCK-00000.XML");
+}
+
+// The title page and signer rules of the 2013 file, one case each.
+TEST_F(MainXml13Test, TitleAndSignerEdges) {
+  struct TCase {
+    const char *What;
+    TCells Cells;
+    int Plat, Likvid;
+    std::vector<std::string> Present, Absent;
+  };
+  const std::vector<TCase> cases = {
+      {"correction number as three digits",
+       {{"NumKorrect", "7"}},
+       0,
+       0,
+       {"<НомерКорректировки>007</НомерКорректировки>"},
+       {}},
+      {"a blank termination, code 1: no representative",
+       {{"UpolnUL", "ООО Учет"}, {"Doc", "Доверенность"}},
+       0,
+       0,
+       {"<ЛицоПодтверждающееСведения>1</ЛицоПодтверждающееСведения>"},
+       {"    <НаименованиеОрганизацииПредставителя>ООО Учет</НаименованиеОрганизацииПредставителя>",
+        "    <ДокументПодтверждающийПолномочияПредставителя>"}},
+      {"code 3 has no representative either",
+       {{"Doc", "Доверенность"}},
+       2,
+       1,
+       {"  <ПрекращениеДеятельности>Л</ПрекращениеДеятельности>"},
+       {"    <ДокументПодтверждающийПолномочияПредставителя>"}},
+      {"a double blank in the signer's name",
+       {{"FIO1", "Петров  Петр Петрович"}},
+       0,
+       0,
+       {"      <Фамилия>ПЕТРОВ</Фамилия>", "      <Имя></Имя>",
+        "      <Отчество>ПЕТР ПЕТРОВИЧ</Отчество>"},
+       {}},
+  };
+  for (const TCase &c : cases) {
+    Form->CalcDefaultsSet();
+    Set({{"FirmName", "Ромашка"}, {"Year", "2013"}, {"FIO1", "Петров Петр Петрович"}});
+    Set(c.Cells);
+    Form->ComboBoxPlat->setCurrentIndex(c.Plat);
+    Form->ComboBoxLikvid->setCurrentIndex(c.Likvid);
+    const std::vector<std::string> lines = Built();
+    for (const std::string &l : c.Present)
+      EXPECT_TRUE(Has(lines, l)) << c.What << ": " << l;
+    for (const std::string &l : c.Absent)
+      EXPECT_FALSE(Has(lines, l)) << c.What << ": " << l;
+    if (c.Likvid == 0) {
+      EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string &l) {
+        return l.find("ПрекращениеДеятельности") != std::string::npos;
+      })) << c.What;
+    }
+  }
+}
+
+// Counts of a 2.1 block are rounded, those of 2.2 cut; no box of section 3: no section 3.
+TEST_F(MainXml13Test, CountsAndAbsentSections) {
+  Set({{"FirmName", "Ромашка"}, {"Year", "2013"}, {"R22s285k3", "3.6"}});
+  Tick({"R22ok"});
+  RowAdd(*Form->List21, {{"Kod", "01"}, {"R2S260K3", "3.6"}});
+  const std::vector<std::string> lines = Built();
+  const auto at = [&](const std::string &Code) {
+    const auto it = std::find(lines.begin(), lines.end(),
+                              std::string(Code == "260" ? 12 : 10, ' ') + "<КодСтроки>" + Code +
+                                  "</КодСтроки>");
+    return it == lines.end() ? std::string() : *(it + 1);
+  };
+  EXPECT_EQ(at("260"), "            <КоличествоЗЛ_Всего>4</КоличествоЗЛ_Всего>");
+  EXPECT_EQ(at("285"), "          <КоличествоЗЛ_Всего>3</КоличествоЗЛ_Всего>");
+  EXPECT_TRUE(std::none_of(lines.begin(), lines.end(), [](const std::string &l) {
+    return l.find("Раздел3РасчетНаПравоПримененияПониженногоТарифа") != std::string::npos;
+  }));
+}
+
+} // namespace
+} // namespace pfrcalc13a
