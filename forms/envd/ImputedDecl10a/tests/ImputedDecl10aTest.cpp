@@ -578,6 +578,11 @@ TEST_F(TDecl10Test, XmlFileConditions) {
     EXPECT_TRUE(has(text, "НаимОрг=\"ООО Право &amp; Дело\""));
     EXPECT_EQ(has(text, "НалБаза=\"0\""), &e == &Editions[0]);
     EXPECT_EQ(has(text, "НалБаза=\"\""), &e == &Editions[1]);
+    // The barcode names the receiving office, the file the taxpayer's one.
+    f.CellSet(3, sOfficeTo, "5003");
+    text = FileText(file);
+    EXPECT_EQ(*file.TaxOfficeName, "5003");
+    EXPECT_TRUE(has(text, "КодНО=\"5001\""));
 
     // The taxpayer signs, no document or organisation named: no СвПред; no signer's name:
     // no ФИО under "Подписант".
