@@ -3,12 +3,16 @@
 // the sender, adds a second Section 2 sheet of another OKATO code through the sheet windows,
 // enters the contributions of Section 3 (the tax-calculation sheets rebuilt, one an OKATO
 // code), the check passes and "Сохранить" writes the declaration. Opened again, every key is
-// back; then the kind changes forward to the 2012 form through the register. A 2009 declaration
-// made the same way changes to the 2010 kind and opens there recalculated.
+// back, the XML file is written and printed as barcodes through TolmTDP; then the kind changes
+// forward to the 2012 form through the register. A 2009 declaration made the same way changes to
+// the 2010 kind and opens there recalculated.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/common/FormD060Of2010.h"
+#include "testkit/Office.h"
+#include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QTest>
 #include <map>
 
 namespace {
@@ -104,17 +108,42 @@ TEST_F(ImputedDecl10aRoadTest, FilledCheckedSavedReopenedAndChangedTo2012) {
   EXPECT_EQ(card["Ф_ИНН"] + card["Ф_КПП"], "7707083893770701001");
   EXPECT_EQ(DocCardField(DocName, "ДП"), "21");
 
+  BarcodeProgramLay();
+  const TOpenerStandIn opener;
+  std::string fileName;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
-    User.In("FormD060").Then([&](QDialog *D) {
-      auto &w = static_cast<TFormD060Of2010 &>(*D);
-      EXPECT_EQ(w.Part2->Count(), 2);
-      EXPECT_EQ(w.Sheet2(1).Value(s2Okato), "46783000000");
-      EXPECT_EQ(w.List3->Value(2), "1000");
-      EXPECT_EQ(w.ListF->Value(sOKVED), "52.11");
-      ClickButton(D, "BitBtnOK");
-    });
+    User.In("FormD060")
+        .Then([&](QDialog *D) {
+          auto &w = static_cast<TFormD060Of2010 &>(*D);
+          EXPECT_EQ(w.Part2->Count(), 2);
+          EXPECT_EQ(w.Sheet2(1).Value(s2Okato), "46783000000");
+          EXPECT_EQ(w.List3->Value(2), "1000");
+          EXPECT_EQ(w.ListF->Value(sOKVED), "52.11");
+          ClickButton(D, "BitBtnFile");
+          ClickButton(D, "BitBtnOK");
+        })
+        .In("FormEFFile")
+        .Then(FileBarcodePrint(fileName));
   }));
   EXPECT_EQ(MainCard(), card);
+  {
+    SCOPED_TRACE("stage: the XML file read by xmllint and printed through TolmTDP");
+    ASSERT_EQ(StrLeft(fileName, int32_t(DocFolderOf("ENVD10/").size())), DocFolderOf("ENVD10/"));
+    EXPECT_EQ(StrLeft(StrDelLeft(fileName, int32_t(DocFolderOf("ENVD10/").size())), 38),
+              "NO_ENVD_7707_7707_7707083893770701001_");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", fileName}, out), 0) << out;
+    const auto xpath = [&](const std::string &Path) { return XmlPathOf(fileName, Path); };
+    EXPECT_EQ(xpath("string(//Файл/@ВерсФорм)"), "5.02");
+    EXPECT_EQ(xpath("count(//СумПУВД)"), "2");
+    EXPECT_EQ(xpath("string(//СумПУВД[2]/РасчНалВД/РасчНалВДАдр/@НалБаза)"), "69930");
+    EXPECT_EQ(xpath("string(//СумПУВД[1]/@НалПУ)"), "8287");
+    EXPECT_EQ(xpath("string(//СумНалПУ/@НалПУ)"), "18231");
+    const std::string pdf = StrBeforeLastChar(fileName, '.') + ".pdf";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(pdf); }, 20000));
+    TTempFolder work;
+    EXPECT_EQ(Pdf417Read(work, pdf).Joined(), FileBytes(fileName));
+  }
 
   {
     SCOPED_TRACE("stage: to the 2012 kind through ImputedDecl12a");

@@ -36,6 +36,7 @@ const envd::TD060Of2010Edition Declaration = {
     .PeriodIntoNextYear = true,
     .NewByFile = false,
     .FirmRefreshAsked = false,
+    .BaseZeroUncounted = true,
 };
 
 TKindTable KindChanges() {

@@ -64,11 +64,7 @@ TXmlTable TableMake(bool Section4, bool Rate = true) {
        .Attrs = {{"ОКТМО", "ОКТМО", R::Trimmed}, {"НалПУ", "НалПУ", R::Trimmed}}, .Each = "R1"},
       {.Level = 10, .Name = "РасчНалВД", .Attrs = {{"КодВД", "КодВД", R::Trimmed}}, .Each = "Pages"},
       {.Level = 12, .Name = "АдрПредДеят",
-       .Attrs = {{"Индекс", "Индекс", R::IfText}, {"КодРегион", "КодРегион"},
-                 {"Район", "Район", R::IfText}, {"Город", "Город", R::IfText},
-                 {"НаселПункт", "НаселПункт", R::IfText}, {"Улица", "Улица", R::IfText},
-                 {"Дом", "Дом", R::IfText}, {"Корпус", "Корпус", R::IfText},
-                 {"Кварт", "Кварт", R::IfText}}},
+       .Attrs = D060AddressAttrs()},
       {.Level = 12, .Name = "РасчНалВДАдр",
        .Attrs = {{"БазДоход", "БазДоход"}, {"К1", "К1"}, {"К2", "К2"},
                  {"ФизПокМес1", "П1", R::IfNotZero}, {"КолДнейМес1", "Д1", R::IfText},
@@ -160,11 +156,7 @@ TXmlTable Table13Make(const char *Municipal) {
       {.Level = 10, .Name = "РасчНалВД", .Attrs = {{"КодВД", "КодВД", R::Trimmed}}, .Each = "Pages"},
       {.Level = 12, .Name = "ОКУН", .Each = "Okun", .Text = "ОКУН"},
       {.Level = 12, .Name = "АдрПредДеят",
-       .Attrs = {{"Индекс", "Индекс", R::IfText}, {"КодРегион", "КодРегион"},
-                 {"Район", "Район", R::IfText}, {"Город", "Город", R::IfText},
-                 {"НаселПункт", "НаселПункт", R::IfText}, {"Улица", "Улица", R::IfText},
-                 {"Дом", "Дом", R::IfText}, {"Корпус", "Корпус", R::IfText},
-                 {"Кварт", "Кварт", R::IfText}}},
+       .Attrs = D060AddressAttrs()},
       {.Level = 12, .Name = "РасчНалВДАдр",
        .Attrs = {{"БазДоход", "БазДоход"}, {"ФизПокМес1", "П1", R::IfNotZero},
                  {"ФизПокМес2", "П2", R::IfNotZero}, {"ФизПокМес3", "П3", R::IfNotZero},
@@ -202,6 +194,19 @@ TXmlData Page13Data(const TPage13 &Page) {
 std::string ItemCode(const std::string &Text) { return StrTrim(StrBeforeChar(Text, '-')); }
 
 } // namespace
+
+std::vector<TXmlAttr> D060AddressAttrs() {
+  using R = TXmlRule;
+  return {{"Индекс", "Индекс", R::IfText},
+          {"КодРегион", "КодРегион"},
+          {"Район", "Район", R::IfText},
+          {"Город", "Город", R::IfText},
+          {"НаселПункт", "НаселПункт", R::IfText},
+          {"Улица", "Улица", R::IfText},
+          {"Дом", "Дом", R::IfText},
+          {"Корпус", "Корпус", R::IfText},
+          {"Кварт", "Кварт", R::IfText}};
+}
 
 const TFileIdRules D060FileId = {.Prefix = "NO_ENVD"};
 const TFileIdRules D060FileId13 = {.Prefix = "NO_ENVD", .Agent = TFileIdAgent::CheckedKppChars};

@@ -16,6 +16,9 @@ class THeadVar;
 
 namespace envd {
 
+// "АдрПредДеят" of every format: the region's code always, the other parts when given.
+std::vector<TXmlAttr> D060AddressAttrs();
+
 // "NO_ENVD_" A "_" K "_" taxpayer "_" date "_" GUID.
 extern const TFileIdRules D060FileId;
 extern const TXmlTable D060Table, D060Table509, D060Table505;

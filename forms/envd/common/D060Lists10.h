@@ -61,6 +61,8 @@ struct TD060Of2010Edition {
   bool NewByFile = false;
   bool FirmRefreshAsked = false;
   kit::TOrgCounter Counter = kit::TOrgCounter::Busy;
+  // The file's tax base of a sheet without indicators is "0" (10a), else the sheet's own.
+  bool BaseZeroUncounted = false;
   std::string K1Of(int Year) const;
 };
 

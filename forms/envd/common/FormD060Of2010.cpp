@@ -167,6 +167,11 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
   };
   OnCheck = [this] { return CheckDeclaration(); };
   OnFirstActivate = [this] { PageControl1->setCurrentIndex(0); };
+  OnFile = [this] {
+    TFormD060File10 file(
+        this, this->Edition, [this] { return FileValues(); }, this->Host.Globals());
+    file.ModalShow();
+  };
   BarMake([this](QBoxLayout &Bar) {
     BitBtnPeriod =
         LxButtonAdd(this, &Bar, "BitBtnPeriod", "След. период", "Установить следующий период");
@@ -183,6 +188,25 @@ TEFColLi_D060_2 &TFormD060Of2010::Sheet2(int Sheet) {
 }
 TEFColLi_D060_T1 &TFormD060Of2010::SheetT(int Sheet) {
   return static_cast<TEFColLi_D060_T1 &>(Tax->ListOf(Sheet));
+}
+
+TD060Of2010Values TFormD060Of2010::FileValues() {
+  TD060Of2010Values v;
+  for (int r = sType; r <= sAgentFirm; ++r)
+    v.Sender.push_back(ListF->Value(r));
+  for (int r = d0Program; r <= d0Place; ++r)
+    v.Desc.push_back(List0->Value(r));
+  v.Kbk = List1->Value(0);
+  for (int i = 0; i < Tax->Count(); ++i)
+    v.Tax.push_back({SheetT(i).Value(0), SheetT(i).Value(1)});
+  for (int i = 0; i < Part2->Count(); ++i) {
+    std::vector<std::string> &sheet = v.Sheets.emplace_back();
+    for (int r = s2Activity; r <= s2Tax; ++r)
+      sheet.push_back(Sheet2(i).Value(r));
+  }
+  for (size_t r = 0; r < v.R3.size(); ++r)
+    v.R3[r] = List3->Value(int(r));
+  return v;
 }
 
 void TFormD060Of2010::ButtonsUpdate(int Kind) {

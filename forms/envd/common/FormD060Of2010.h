@@ -2,6 +2,7 @@
 // The declaration window of the 2009 and 2010 forms: the sender, the form description,
 // Sections 1 and 3 as field lists, the Section 2 and tax-calculation sheets as lists of sheets
 // each edited in a window of its own, the check and the next period.
+#include "forms/envd/common/D060File10.h"
 #include "forms/envd/common/D060Lists10.h"
 #include "forms/envd/common/D060Sheets.h"
 #include "framework/ui/LxColLi.h"
@@ -50,6 +51,8 @@ public:
   bool CheckDeclaration();
   void NextPeriod();
   void ButtonsUpdate(int Kind);
+  // The lists as the XML file reads them.
+  TD060Of2010Values FileValues();
 
 private:
   bool Fails(QWidget *Page, TLxColLi *List, int Row, const std::string &Text, bool Question);

@@ -13,6 +13,7 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -85,6 +86,64 @@ protected:
       Texts.push_back(BoxText(D));
       D->done(Answer);
     };
+  }
+
+  // An entrepreneur's fourth quarter of the edition's year signed by a representative whose
+  // organisation's name holds "&" and quotes: two sheets of OKATO 45 (the second without
+  // indicators) and one of OKATO 46.
+  std::unique_ptr<TFormD060Of2010> Filled(const TEditionOf &E) {
+    const bool y09 = &E == &Editions[1];
+    auto w = Window(E, y09 ? "2009" : "2010");
+    TEFColLi_D060_F &f = *w->ListF;
+    f.RowSet(sType, "2");
+    const std::pair<int, const char *> sender[] = {{sOffice, "5001"},
+                                                   {sOfficeTo, "5001"},
+                                                   {sSurname, "Иванов"},
+                                                   {sName, "Иван"},
+                                                   {sINN, "500100732259"},
+                                                   {sOKVED, "52.11"},
+                                                   {sTel, "495-1234567"},
+                                                   {sSigner, "2"},
+                                                   {sSignerSurname, "Сидоров"},
+                                                   {sSignerName, "Семен"},
+                                                   {sSignerPatronymic, "Семенович"},
+                                                   {sAgentDoc, "Доверенность № 7"},
+                                                   {sAgentFirm, "ООО \"Право & Дело\""}};
+    for (const auto &[row, value] : sender)
+      f.RowSet(row, value);
+    w->List0->RowSet(d0Period, "24");
+    w->List0->RowSet(d0Date, y09 ? "20.01.2010" : "20.01.2011");
+    w->List1->RowSet(0, "18210502020021000110");
+    w->Part2->SheetAppend();
+    w->Part2->SheetAppend();
+    const struct {
+      const char *Activity, *Okato, *Street, *Value;
+    } sheets[] = {
+        {"07", "45", "Тверская", "10"}, {"01", "45", "Арбат", ""}, {"03", "46", "Ленина", "2"}};
+    for (int i = 0; i < 3; ++i) {
+      TEFColLi_D060_2 &s = w->Sheet2(i);
+      s.RowSet(s2Activity, sheets[i].Activity);
+      const std::pair<int, const char *> address[] = {
+          {3, "101000"}, {4, "77"}, {6, "Москва"}, {8, sheets[i].Street}, {9, "1"}};
+      for (const auto &[row, value] : address)
+        s.RowSet(row, value);
+      s.RowSet(s2Okato, sheets[i].Okato);
+      s.RowSet(s2K2, "0.7");
+      for (int m : {s2Value1, s2Value2, s2Value3})
+        s.RowSet(m, sheets[i].Value);
+    }
+    w->Part2->LinesRebuild();
+    w->Section3TotalsFromSection2();
+    return w;
+  }
+  // The file window's lines as built, one text.
+  static std::string FileText(TFormD060File10 &File) {
+    File.Lines.clear();
+    File.FileBuild();
+    std::string text;
+    for (const std::string &line : File.Lines)
+      text += line + "\n";
+    return text;
   }
 
   const std::string Doc = Data + "ENVD10/E1/";
@@ -466,6 +525,91 @@ TEST_F(TDecl10Test, WindowOverHost) {
     EXPECT_EQ(MainCard(), card);
     CardFieldsSet(ref, {{"ОКВЭД", "52.11"}});
     OsFileDelete(Doc + "Main.LXB");
+  }
+}
+
+} // namespace
+} // namespace envd
+
+namespace envd {
+namespace {
+
+// The file of each edition as the receiver gets it: saved in the document folder under its
+// identifier, byte for byte the golden file, well-formed XML.
+TEST_F(TDecl10Test, XmlFileGolden) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    auto w = Filled(e);
+    TFormD060File10 file(
+        w.get(), e.Edition, [&w] { return w->FileValues(); }, e.Host().Globals());
+    file.FileBuild();
+    file.SaveDialogInit();
+    ASSERT_TRUE(file.FileSaveQuiet());
+    const std::string name = std::string("NO_ENVD_5001_5001_500100732259_") +
+                             (&e == &Editions[0] ? "20110120" : "20100120") +
+                             "_0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0.xml";
+    EXPECT_EQ(file.FileId + ".xml", name);
+    EXPECT_EQ(*file.TaxOfficeName, "5001");
+    const std::string golden = SourceFolder() + "/forms/envd/" + e.Name + "/tests/data/" + name;
+    EXPECT_EQ(FileBytes(Doc + name), FileBytes(golden));
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", Doc + name}, out), 0) << out;
+    OsFileDelete(Doc + name);
+  }
+}
+
+// The envelope's conditions and the tax base of a sheet without indicators, by edition.
+TEST_F(TDecl10Test, XmlFileConditions) {
+  const auto has = [](const std::string &Text, const std::string &Part) {
+    return Text.find(Part) != std::string::npos;
+  };
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    auto w = Filled(e);
+    TFormD060File10 file(
+        w.get(), e.Edition, [&w] { return w->FileValues(); }, e.Host().Globals());
+    TEFColLi_D060_F &f = *w->ListF;
+    // The base of the sheet without indicators stands in the file as "0" in 2010 only.
+    w->Sheet2(1).CellSet(3, s2TaxBase, "");
+    std::string text = FileText(file);
+    EXPECT_TRUE(has(text, "<НПФЛ\n        ИННФЛ=\"500100732259\"\n      >\n")) << text;
+    EXPECT_FALSE(has(text, "Отчество=\"\""));
+    EXPECT_FALSE(has(text, "КПП="));
+    EXPECT_TRUE(has(text, "НаимОрг=\"ООО Право &amp; Дело\""));
+    EXPECT_EQ(has(text, "НалБаза=\"0\""), &e == &Editions[0]);
+    EXPECT_EQ(has(text, "НалБаза=\"\""), &e == &Editions[1]);
+    // The barcode names the receiving office, the file the taxpayer's one.
+    f.CellSet(3, sOfficeTo, "5003");
+    text = FileText(file);
+    EXPECT_EQ(*file.TaxOfficeName, "5003");
+    EXPECT_TRUE(has(text, "КодНО=\"5001\""));
+
+    // The taxpayer signs, no document or organisation named: no СвПред; no signer's name:
+    // no ФИО under "Подписант".
+    for (int r : {sAgentDoc, sAgentFirm, sSignerSurname, sSignerName, sSignerPatronymic})
+      f.CellSet(3, r, "");
+    f.CellSet(3, sSigner, "1");
+    text = FileText(file);
+    EXPECT_TRUE(has(text, "  <Подписант\n      ПрПодп=\"1\"\n    >\n    </Подписант>\n")) << text;
+    // A document named is written also for the taxpayer's own signature.
+    f.CellSet(3, sAgentDoc, "Доверенность");
+    f.CellSet(3, sSignerName, "Семен");
+    text = FileText(file);
+    EXPECT_TRUE(has(text, "      <ФИО\n        Фамилия=\"\"\n        Имя=\"Семен\"\n      />\n"));
+    EXPECT_TRUE(has(text, "      <СвПред\n        НаимДок=\"Доверенность\"\n      />\n"));
+
+    // An organisation: "НПЮЛ" closed by "/"; a sheet of an OKATO without tax sheet is left out.
+    f.CellSet(3, sType, "1");
+    f.CellSet(3, sOrgName, "ООО \"Ромашка\"");
+    f.CellSet(3, sINN, "7707083893");
+    f.CellSet(3, sKPP, "770701001");
+    w->Sheet2(2).CellSet(3, s2Okato, "47000000000");
+    text = FileText(file);
+    EXPECT_TRUE(has(text, "      <НПЮЛ\n        НаимОрг=\"ООО Ромашка\"\n        "
+                          "ИННЮЛ=\"7707083893\"\n        КПП=\"770701001\"\n      />\n"))
+        << text;
+    EXPECT_FALSE(has(text, "ЛЕНИНА") || has(text, "Ленина"));
+    EXPECT_TRUE(has(text, "ОКАТО=\"46000000000\"\n          НалПУ="));
   }
 }
 
