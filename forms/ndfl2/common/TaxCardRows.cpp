@@ -192,4 +192,21 @@ std::string TaxCardWithheld(const std::string &Rate,
   return std::to_string(sum);
 }
 
+std::vector<TImportSource>
+TaxCardSources(const std::string &Letters, bool Resident, const std::vector<TZProRow> &Incomes,
+               std::vector<TZDedRow> &Deductions,
+               const std::function<std::string(const std::string &)> &TaxField,
+               std::vector<std::string> *Log) {
+  std::vector<TImportSource> sources;
+  for (const char letter : Letters) {
+    const std::string rate(1, letter);
+    TImportSource s;
+    s.RateCode = rate;
+    s.Lines = TaxCardLines(rate, Resident, Incomes, Deductions, Log);
+    s.Withheld = TaxCardWithheld(rate, TaxField);
+    sources.push_back(std::move(s));
+  }
+  return sources;
+}
+
 } // namespace ndfl2

@@ -5,6 +5,7 @@
 // 1 January of the report year: the rate section's letters and the value pairing an income with
 // its deduction. A book's valid rows are read once for a run, not at every look-up.
 #include "forms/common/DbfUse.h"
+#include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
 
 #include <functional>
@@ -89,5 +90,14 @@ std::vector<TSectionLine> TaxCardLines(const std::string &Rate, bool Resident,
 // columns of the person's Tax record summed; empty for a letter without columns.
 std::string TaxCardWithheld(const std::string &Rate,
                             const std::function<std::string(const std::string &)> &Field);
+
+// The sections a tax-card import hands the certificate's automatic fill: one per letter of
+// Letters in order, its lines from the rows (Deductions used up on the way) and the tax
+// withheld from the person's Tax record.
+std::vector<TImportSource>
+TaxCardSources(const std::string &Letters, bool Resident, const std::vector<TZProRow> &Incomes,
+               std::vector<TZDedRow> &Deductions,
+               const std::function<std::string(const std::string &)> &TaxField,
+               std::vector<std::string> *Log = nullptr);
 
 } // namespace ndfl2

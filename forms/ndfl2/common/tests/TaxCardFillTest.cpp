@@ -96,6 +96,29 @@ TEST(TaxCardFill, TaxWithheldByLetter) {
   EXPECT_EQ(TaxCardWithheld("Б", field), "");
 }
 
+// A section per letter in order, each with its own lines and its letter's tax; what one
+// section used up is gone for the next.
+TEST(TaxCardFill, SourcesOfTheLetters) {
+  TMonthAmounts m{};
+  m[5] = "1000";
+  const std::vector<TZProRow> incomes = {Income("2000", "П", "", "", m),
+                                         Income("1010", "Д", "", "", m)};
+  std::vector<TZDedRow> deductions = {Deduction("601", "Д", "", m), Deduction("103", "П", "С", m)};
+  const auto tax = [](const std::string &Name) {
+    return Name == "INCOME6" ? std::string("130") : Name == "INCINC6" ? "90" : "";
+  };
+  const std::vector<TImportSource> s = TaxCardSources("ПД", true, incomes, deductions, tax);
+  ASSERT_EQ(s.size(), 2u);
+  EXPECT_EQ(s[0].RateCode, "П");
+  EXPECT_EQ(s[0].Lines, (std::vector<TSectionLine>{{"6", "2000", "1000", "", ""},
+                                                   {"13", "", "", "103", "1000.00"}}));
+  EXPECT_EQ(s[0].Withheld, "130");
+  EXPECT_EQ(s[1].RateCode, "Д");
+  EXPECT_EQ(s[1].Lines, (std::vector<TSectionLine>{{"6", "1010", "1000", "601", "1000"}}));
+  EXPECT_EQ(s[1].Withheld, "90");
+  EXPECT_TRUE(TaxCardSources("", true, incomes, deductions, tax).empty());
+}
+
 // Rated anew with "Изменять"; only the code with "Оставлять"; both in the standard section.
 TEST(TaxCardFill, ChildDeductionsRated) {
   struct Case {
