@@ -188,7 +188,7 @@ std::string TaxCardWithheld(const std::string &Rate,
     return "";
   int64_t sum = 0;
   for (int32_t m = 1; m <= 12; ++m)
-    sum += IntOfStr(Field(at->second + StrOfInt(m)));
+    sum += IntOfStr(StrTrim(Field(at->second + StrOfInt(m))));
   return std::to_string(sum);
 }
 
