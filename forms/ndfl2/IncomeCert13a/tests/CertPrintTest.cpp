@@ -128,5 +128,20 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
   EXPECT_NE(text.find("Приложение N 1", first + 1), std::string::npos) << text;
 }
 
+// The 2013 form writes nothing at all for a list without certificates.
+TEST_F(CertPrintTest, EmptyListLeavesTheFileEmpty) {
+  ASSERT_TRUE(PrintWriter.EmptyWhenNone);
+  FileBytesWrite(Job + "NDFL2.rtf", "old");
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *w) {
+    ClickButton(w, "BitBtnPrint");
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  EXPECT_EQ(FileBytes(Job + "NDFL2.rtf"), "");
+}
+
 } // namespace
 } // namespace incomecert13a
