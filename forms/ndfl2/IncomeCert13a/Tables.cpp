@@ -162,7 +162,12 @@ void PropertyNoticeRule(const ndfl2::TSection &S, const ndfl2::TCodeBooks &Books
 } // namespace
 
 // The certificate of the order of 17.11.2010 as amended in 2013, printed without a check.
-const ndfl2::TCertRtfWriter PrintWriter = ndfl2::CertRtf10Writer(ndfl2::CertRtf10Layout2013);
+// An empty list leaves NDFL2.rtf empty.
+const ndfl2::TCertRtfWriter PrintWriter = [] {
+  ndfl2::TCertRtfWriter w = ndfl2::CertRtf10Writer(ndfl2::CertRtf10Layout2013);
+  w.EmptyWhenNone = true;
+  return w;
+}();
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

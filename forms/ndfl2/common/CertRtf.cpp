@@ -527,7 +527,8 @@ bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &W
                    .Viewer = g.Print,
                    .NameWrap = 40},
                   [&](TRtfPage &Page) {
-                    Writer.Head(Page);
+                    if (!Writer.EmptyWhenNone)
+                      Writer.Head(Page);
                     bool written = false;
                     for (size_t i = 0; i < codes.size(); ++i) {
                       List.LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + " / " +
@@ -542,10 +543,13 @@ bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &W
                       editor->RecordToForm(card);
                       if (written)
                         CertRtfPageWrite(Page);
+                      else if (Writer.EmptyWhenNone)
+                        Writer.Head(Page);
                       written = true;
                       Writer.Write(Page, report, editor->PrintPerson(), editor->PrintSections());
                     }
-                    Page.EndWrite();
+                    if (written || !Writer.EmptyWhenNone)
+                      Page.EndWrite();
                   });
   List.ListRelease();
   return shown;

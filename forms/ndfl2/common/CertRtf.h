@@ -59,6 +59,9 @@ struct TCertRtfWriter {
   std::function<void(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
                      const std::vector<TSection> &Sections)>
       Write;
+  // A print without certificates leaves the file empty: the head comes before the first one
+  // written and the end after the last; false: both are always written.
+  bool EmptyWhenNone = false;
 };
 
 void CertRtfHeadWrite(TRtfPage &Page);

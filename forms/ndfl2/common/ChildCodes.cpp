@@ -2,6 +2,8 @@
 
 #include "framework/storage/LxStr.h"
 
+#include <algorithm>
+
 namespace ndfl2 {
 
 namespace {
@@ -89,6 +91,100 @@ std::vector<std::string> ChildCodesReplace(TNoMonthDeductions &D, TChildCodeRows
     }
   }
   return texts;
+}
+
+namespace {
+
+// A monthly child deduction: the codes of the first, second and further children, the sum of
+// one of the first two a month, the further child's sum, the second's when it is not due.
+struct TMonthChildRow {
+  int32_t Code;
+  const char *First, *Second, *Further;
+  int32_t PerChild, Further1;
+  const char *SecondNotDue;
+};
+const TMonthChildRow MonthChildRows[] = {
+    {108, "114", "115", "116", 1000, 3000, "0"},
+    {110, "118", "119", "120", 2000, 6000, "0"},
+    {111, "122", "123", "124", 2000, 6000, ""},
+};
+
+std::string Pair(const std::string &Code, const std::string &Amount) {
+  return "\"" + Code + "=" + Amount + "\"";
+}
+
+// The row of Code appended (at index Row) when it is not there yet.
+size_t ChildRowOf(std::vector<TZDedRow> &Rows, size_t &Row, const char *Code, size_t Of) {
+  if (Row == 0) {
+    TZDedRow r;
+    r.Code = Code;
+    r.Rus = Rows[Of].Rus;
+    r.Ded2 = Rows[Of].Ded2;
+    Rows.push_back(r);
+    Row = Rows.size() - 1;
+  }
+  return Row;
+}
+
+} // namespace
+
+std::vector<std::string> ChildCodesMonthly(std::vector<TZDedRow> &Rows, bool Change) {
+  std::vector<std::string> protocol;
+  const size_t count = Rows.size();
+  for (size_t i = 0; i < count; ++i) {
+    const int32_t code = IntOfStr(Rows[i].Code);
+    const std::string old = StrOfInt(code);
+    const auto rate = std::find_if(std::begin(RateRows), std::end(RateRows),
+                                   [code](const TRateRow &r) { return r.Code == code; });
+    const auto child = std::find_if(std::begin(MonthChildRows), std::end(MonthChildRows),
+                                    [code](const TMonthChildRow &r) { return r.Code == code; });
+    if (rate == std::end(RateRows) && child == std::end(MonthChildRows))
+      continue;
+    const std::string now = rate != std::end(RateRows) ? rate->New : child->First;
+    Rows[i].Code = now;
+    Rows[i].Rus = "П";
+    Rows[i].Ded2 = "С";
+    if (!Change) {
+      protocol.push_back("Вычет: \"" + old + "\"=>\"" + now + "\" ИСПРАВЬТЕ!");
+      continue;
+    }
+    if (rate != std::end(RateRows)) {
+      for (size_t m = 0; m < 12; ++m) {
+        std::string &amount = Rows[i].Months[m];
+        const std::string rated = StrOfFloat(0, FloatOfStr(amount) / rate->From * rate->To);
+        protocol.push_back("Месяц:" + StrOfInt(int32_t(m + 1)) + " Вычет: " + Pair(old, amount) +
+                           "=>" + Pair(now, rated) + " ПРОВЕРЬТЕ!");
+        amount = rated;
+      }
+      continue;
+    }
+    int32_t most = 0;
+    size_t second = 0, further = 0;
+    for (size_t m = 0; m < 12; ++m) {
+      const std::string amount = Rows[i].Months[m];
+      const int32_t n = IntOfStr(amount) / child->PerChild;
+      most = std::max(most, n);
+      std::string line = "Месяц:" + StrOfInt(int32_t(m + 1)) + " Вычет: " + Pair(old, amount) +
+                         "=>Детей=\"" + StrOfInt(n) + "\"";
+      if (most > 2) {
+        TZDedRow &t = Rows[ChildRowOf(Rows, further, child->Further, i)];
+        const int32_t k = std::min(n, most - 2);
+        t.Months[m] = StrOfInt(k * child->Further1);
+        Rows[i].Months[m] = NumStrSub(Rows[i].Months[m], StrOfInt(k * child->PerChild));
+        line += "=>" + Pair(child->Further, t.Months[m]);
+      }
+      if (most > 1) {
+        TZDedRow &s = Rows[ChildRowOf(Rows, second, child->Second, i)];
+        s.Months[m] = most - n < 2 ? StrOfInt(child->PerChild) : child->SecondNotDue;
+        Rows[i].Months[m] = NumStrSub(Rows[i].Months[m], s.Months[m]);
+        line += (most > 2 ? ", " : "=>") + Pair(child->Second, s.Months[m]);
+      }
+      if (most > 0)
+        line += (most > 1 ? ", " : "=>") + Pair(child->First, Rows[i].Months[m]);
+      protocol.push_back(line + " ПРОВЕРЬТЕ!");
+    }
+  }
+  return protocol;
 }
 
 } // namespace ndfl2

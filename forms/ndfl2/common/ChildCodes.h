@@ -4,6 +4,8 @@
 // the row set has it, 114 to 125 move to 126 to 148. The deductions are walked once by
 // position; a deduction appended on the way is visited in its turn, one rewritten in place is
 // not visited again.
+#include "forms/ndfl2/common/TaxCardRows.h"
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,5 +22,12 @@ enum class TChildCodeRows {
 
 // Rewrites Deductions; answers the protocol's texts, one a deduction the rows name.
 std::vector<std::string> ChildCodesReplace(TNoMonthDeductions &Deductions, TChildCodeRows Rows);
+
+// The monthly form, over a resident's tax-card deductions: each of 108 to 113 present when
+// called becomes its code of the 2013 form in the standard section; with Change ("Изменять")
+// 109, 112 and 113 are rated anew and 108, 110, 111 are split month by month into the rows of
+// the first, the second and the further children, the latter two appended. Answers the
+// protocol's lines without their leading blanks.
+std::vector<std::string> ChildCodesMonthly(std::vector<TZDedRow> &Rows, bool Change);
 
 } // namespace ndfl2

@@ -104,4 +104,109 @@ void TZDedUse::TableOfYearLoad(const std::string &Key, const std::string &Year,
   Load(Key, &Year, Deduct);
 }
 
+std::string TaxCardLetters(const std::vector<TZProRow> &Incomes,
+                           const std::vector<TZDedRow> &Deductions) {
+  std::string letters;
+  const auto take = [&letters](const std::string &Rus) {
+    if (!Rus.empty() && letters.find(Rus) == std::string::npos)
+      letters += Rus;
+  };
+  for (const TZProRow &r : Incomes)
+    take(r.Rus);
+  for (const TZDedRow &d : Deductions)
+    take(d.Rus);
+  if (letters.empty() && !(Incomes.empty() && Deductions.empty()))
+    letters = "П";
+  return letters;
+}
+
+namespace {
+
+void UseUp(TZDedRow &Row) {
+  Row.Code.clear();
+  Row.Rus.clear();
+  Row.Ded2.clear();
+  Row.Months.fill(std::string());
+}
+
+} // namespace
+
+std::vector<TSectionLine> TaxCardLines(const std::string &Rate, bool Resident,
+                                       const std::vector<TZProRow> &Incomes,
+                                       std::vector<TZDedRow> &Deductions,
+                                       std::vector<std::string> *Log) {
+  std::vector<TSectionLine> lines;
+  for (const TZProRow &r : Incomes) {
+    TZDedRow *ded = nullptr;
+    if (Resident) {
+      const bool belongs = r.Rus == Rate || (Rate == "П" && r.Rus != "Д" && r.Rus != "В");
+      if (!belongs)
+        continue;
+      for (TZDedRow &d : Deductions)
+        if (d.Rus == r.Rus && d.Ded2 == r.Ded2) {
+          ded = &d;
+          break;
+        }
+    } else if (r.Not != Rate) {
+      continue;
+    }
+    for (size_t m = 0; m < 12; ++m) {
+      if (!NumStrNonZero(r.Months[m]))
+        continue;
+      TSectionLine line{StrOfInt(int32_t(m + 1)), r.Code, r.Months[m], "", ""};
+      if (ded && NumStrNonZero(ded->Months[m])) {
+        line.DeductionCode = ded->Code;
+        line.DeductionSum = ded->Months[m];
+      }
+      lines.push_back(line);
+    }
+    if (ded)
+      UseUp(*ded);
+  }
+  if (!Resident || Rate != "П")
+    return lines;
+  for (TZDedRow &d : Deductions) {
+    if (Log)
+      Log->push_back("\"" + d.Code + "\"=" + d.Rus + " GSTax=" + Rate);
+    if (d.Rus != Rate || (d.Ded2 != "С" && d.Ded2 != "И"))
+      continue;
+    long double sum = 0;
+    for (const std::string &a : d.Months)
+      sum += MoneyOfStr(a);
+    lines.push_back({"13", "", "", d.Code, StrOfMoney(sum)});
+    UseUp(d);
+  }
+  return lines;
+}
+
+std::string TaxCardWithheld(const std::string &Rate,
+                            const std::function<std::string(const std::string &)> &Field) {
+  static const std::map<std::string, const char *> columns = {
+      {"П", "INCOME"}, {"Д", "INCINC"}, {"В", "INCDEP"}};
+  const auto at = columns.find(Rate);
+  if (at == columns.end())
+    return "";
+  int64_t sum = 0;
+  for (int32_t m = 1; m <= 12; ++m)
+    sum += IntOfStr(StrTrim(Field(at->second + StrOfInt(m))));
+  return std::to_string(sum);
+}
+
+std::vector<TImportSource>
+TaxCardSources(const std::string &Letters, bool Resident, const std::vector<TZProRow> &Incomes,
+               std::vector<TZDedRow> &Deductions,
+               const std::function<std::string(const std::string &)> &TaxField,
+               std::vector<std::string> *Log) {
+  std::vector<TImportSource> sources;
+  for (const char letter : Letters) {
+    const std::string rate(1, letter);
+    TImportSource s;
+    s.RateCode = rate;
+    s.Lines = TaxCardLines(rate, Resident, Incomes, Deductions, Log);
+    s.Withheld = TaxCardWithheld(rate, TaxField);
+    sources.push_back(std::move(s));
+  }
+  return sources;
+}
+
 } // namespace ndfl2

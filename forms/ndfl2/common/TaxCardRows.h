@@ -5,6 +5,10 @@
 // 1 January of the report year: the rate section's letters and the value pairing an income with
 // its deduction. A book's valid rows are read once for a run, not at every look-up.
 #include "forms/common/DbfUse.h"
+#include "forms/ndfl2/common/Recount.h"
+#include "forms/ndfl2/common/Sections.h"
+
+#include <functional>
 
 #include <array>
 #include <map>
@@ -66,5 +70,34 @@ private:
 
 // The fields of the books the rows take.
 extern const std::vector<std::string> ProfitModFields, DeductModFields;
+
+// The rate letters of a resident's certificate, one section each: the NDFLRUS of the income
+// rows, then of the deduction rows, each once; "П" when rows name none; empty without rows.
+std::string TaxCardLetters(const std::vector<TZProRow> &Incomes,
+                           const std::vector<TZDedRow> &Deductions);
+
+// The lines of the section of letter Rate, in row order (the line list sorts them). A
+// resident's income takes the first deduction of its letter and pairing, which is then used up
+// (emptied in Deductions) so that a later income cannot take it again; the standard and
+// investment deductions left over become month-13 lines of the "П" section. Log receives a
+// line per deduction looked at there. A non-resident's incomes count by their NDFLNOT.
+std::vector<TSectionLine> TaxCardLines(const std::string &Rate, bool Resident,
+                                       const std::vector<TZProRow> &Incomes,
+                                       std::vector<TZDedRow> &Deductions,
+                                       std::vector<std::string> *Log = nullptr);
+
+// The tax withheld of the section of letter Rate: the whole parts of its twelve monthly
+// columns of the person's Tax record summed; empty for a letter without columns.
+std::string TaxCardWithheld(const std::string &Rate,
+                            const std::function<std::string(const std::string &)> &Field);
+
+// The sections a tax-card import hands the certificate's automatic fill: one per letter of
+// Letters in order, its lines from the rows (Deductions used up on the way) and the tax
+// withheld from the person's Tax record.
+std::vector<TImportSource>
+TaxCardSources(const std::string &Letters, bool Resident, const std::vector<TZProRow> &Incomes,
+               std::vector<TZDedRow> &Deductions,
+               const std::function<std::string(const std::string &)> &TaxField,
+               std::vector<std::string> *Log = nullptr);
 
 } // namespace ndfl2

@@ -95,7 +95,19 @@ TEST(CertPrint2013, PagesOfTheSections) {
   EXPECT_TRUE(Has(text, "не удержанная налоговым агентом\t390")) << text;
 }
 
-class CertPrintTest : public TDocumentFixture {};
+class CertPrintTest : public TDocumentFixture {
+protected:
+  // The document opened, the list printed and closed: whether NDFL2.rtf went to the viewer.
+  bool ListPrinted() {
+    TOpenerStandIn opener;
+    TDocValues values = NewValues();
+    User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *w) {
+      ClickButton(w, "BitBtnPrint");
+      ClickButton(w, "BitBtnCancel");
+    });
+    return TestHost().Execute(values) && opener.WasOpened(Job + "NDFL2.rtf");
+  }
+};
 
 // The list's print: every certificate once, each starting on a page of its own, in one file.
 TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
@@ -113,19 +125,20 @@ TEST_F(CertPrintTest, ListPrintOfThe2013Form) {
                                       {"0_ДВу", " "},
                                       {"0_УУ", "10000.00"}},
                                      {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Борисов"}}});
-  TOpenerStandIn opener;
-  TDocValues values = NewValues();
-  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *w) {
-    ClickButton(w, "BitBtnPrint");
-    ClickButton(w, "BitBtnCancel");
-  });
-  ASSERT_TRUE(TestHost().Execute(values));
-  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  ASSERT_TRUE(ListPrinted());
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   for (const char *part : {"Аксенов", "Борисов", "10000.00", "Налоговый агент Главный бухгалтер"})
     EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
   const size_t first = text.find("Приложение N 1");
   EXPECT_NE(text.find("Приложение N 1", first + 1), std::string::npos) << text;
+}
+
+// The 2013 form writes nothing at all for a list without certificates.
+TEST_F(CertPrintTest, EmptyListLeavesTheFileEmpty) {
+  ASSERT_TRUE(PrintWriter.EmptyWhenNone);
+  FileBytesWrite(Job + "NDFL2.rtf", "old");
+  ASSERT_TRUE(ListPrinted());
+  EXPECT_EQ(FileBytes(Job + "NDFL2.rtf"), "");
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#pragma once
+// The import from the payroll product's tax card, one person at a time: his Tax and Carry
+// records and his income and deduction rows (the current ".dbf" tables when the personal-card
+// program is in the document's year, the archive ".dba" rows of that year otherwise), a
+// resident's old child deductions under the codes of the 2013 form, the rate letters and the
+// sections his certificate gets, with the protocol's and the log's lines.
+#include "forms/common/DbfUse.h"
+#include "forms/ndfl2/common/ChildCodes.h"
+#include "forms/ndfl2/common/Recount.h"
+#include "forms/ndfl2/common/TaxCardRows.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ndfl2 {
+
+// The current year of the personal-card program: YEAR of the first record of People.ini in
+// Folder; "?" when the file is not there, empty when it cannot be read or the record is
+// deleted.
+std::string TaxCardYear(const std::string &Folder);
+
+// What is read of one person.
+struct TTaxCardPerson {
+  // The Tax record's values by column (none when he is not in the table).
+  std::map<std::string, std::string> Tax;
+  bool InCarry = false;
+  std::vector<TZProRow> Incomes;
+  std::vector<TZDedRow> Deductions;
+};
+
+// The tables of one run and the dated books, read once for it.
+class TTaxCardTables {
+public:
+  TTaxCardTables(const std::string &Folder, const std::string &Year, const std::string &DocYear,
+                 const std::string &ProfitMod, const std::string &DeductMod);
+  // The current tables (the program's year is the document's).
+  bool Current() const { return FCurrent; }
+  TTaxCardPerson PersonLoad(const std::string &Number);
+
+private:
+  bool FCurrent;
+  std::string FDocYear;
+  TDbfRun FRun;
+  TDBF_Use FTax, FCarry;
+  TZProUse FPro;
+  TZDedUse FDed;
+  std::unique_ptr<TModRows> FProfit, FDeduct;
+};
+
+// The outcome of one person: the lines (with their leading blanks), his sections; none when
+// he gets no certificate.
+struct TTaxCardOutcome {
+  std::vector<std::string> Protocol, Log;
+  std::vector<TImportSource> Sources;
+};
+
+// One person of the run: Shown is "(<ФН>) <ФФ> <ФИ> <ФО>", Number the certificate number he
+// would get; Change the answer "Изменять", NoDataLoad a resident without rows loaded at 13%.
+TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCardPerson &Person,
+                                 bool Change, bool NoDataLoad, int32_t Number);
+
+} // namespace ndfl2
