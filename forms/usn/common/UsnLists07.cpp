@@ -247,6 +247,8 @@ TEFColLi_D060_0::TEFColLi_D060_0(QWidget *Panel, fns::TD060Form &Owner,
 
 void TEFColLi_D060_0::RowsLoad(TLxBInfo &Record) {
   Reload(*this, DescRows(Edition), Record);
+  // The separator holds no value: its key goes at every save.
+  CellSet(3, u0Separator, "");
   if (Edition.FormatTo)
     CellSet(3, u0FormatTo, Edition.FormatTo);
   ValueEditEnd(3, u0Number);

@@ -27,6 +27,7 @@ enum TDesc07Row {
   u0Kind = 2,
   u0Correction = 3,
   u0Period = 4,
+  u0Separator = 5,
   u0Object = 6,
   u0FormatTo = 12,
   u0FileId = 13,
