@@ -206,6 +206,14 @@ const std::vector<TStarterKind> StarterKinds = {
      "Налоговая декларация по налогу, уплачиваемому в связи с применением упрощенной системы "
      "налогообложения",
      ""},
+    // The older simplified tax declarations on Orgs07a: the 2007 module changes 2006 and 2007
+    // documents.
+    {"SimpleDecl07a", "УСН Декларация (2007) (3.00004)", "SimpleDecl07a.dll", "", "Orgs07a.dll", "",
+     "SimpleDecl07a.dll", "", "USN07\\D", "2007", "0", "1", "Декларация УСН", "20070101",
+     "20081231",
+     "Налоговая декларация по налогу, уплачиваемому в связи с применением упрощенной системы "
+     "налогообложения",
+     ""},
     // The agricultural tax declarations: the 2015 module changes documents of the 2014 and
     // 2015 kinds (its list is the larger), the 2014 module those of the 2013 kind.
     {"AgriDecl15a", "ЕСХН Декларация (2015) (5.04)", "AgriDecl15a.dll", "", "Orgs08a.dll", "",

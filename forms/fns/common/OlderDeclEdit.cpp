@@ -144,8 +144,9 @@ void TOlderDeclEdit::FirmFill(bool Overwrite) {
     const std::string value = r.Get ? ask(r.Get) : std::string(r.Constant);
     if (r.When == TFirmWhen::Answered && value.empty())
       continue;
-    if (Overwrite || Sender->Value(r.Row).empty())
-      Sender->RowSet(r.Row, value);
+    kit::TEFColLi_Rows &list = r.List ? *r.List : *Sender;
+    if (Overwrite || list.Value(r.Row).empty())
+      list.RowSet(r.Row, value);
   }
   LoadingEnd();
 }

@@ -56,12 +56,13 @@ enum class TFirmWhen {
 };
 
 // A row of the getter table: the sender row, what it gets (a getter, or Constant when there is
-// none) and when.
+// none) and when; List names another list of the window the row belongs to.
 struct TFirmRow {
   int Row;
   TOrgs07aGetter Get = nullptr;
   TFirmWhen When = TFirmWhen::Always;
   const char *Constant = "";
+  kit::TEFColLi_Rows *List = nullptr;
 };
 
 // How the sender learns whether a representative signs: a getter whose non-empty answer says

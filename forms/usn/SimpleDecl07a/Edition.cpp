@@ -1,0 +1,35 @@
+#include "forms/usn/SimpleDecl07a/Edition.h"
+
+#include "forms/fns/common/TaxHost.h"
+#include "forms/usn/common/UsnChangeOlder.h"
+#include "forms/usn/common/UsnFamily.h"
+#include "framework/output/HeadVar.h"
+
+namespace simpledecl07a {
+
+// Format 3.00004 from 19.12.2006, its end date typed; the rate kept under "П2_70".
+const usn::TOlderListsEdition Lists = {.Format = "3.00004",
+                                       .FormatFrom = "19.12.2006",
+                                       .FormatTo = nullptr,
+                                       .Program = "ТОЛМ: SimpleDecl07a (2011.02.16)",
+                                       .RateStored = true};
+
+// The 2007 window asks for the budget code by object and steps to the next period.
+const usn::TFormD060Of2007Edition Declaration = {
+    .Lists = Lists, .SenderKppKind = rkKPP, .KbkChecked = true, .NextPeriod = true};
+
+TKindTable KindChanges() { return usn::KindChanges0607(); }
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  // The organisation, period, status, date and number go back; the year never does.
+  return fns::TaxHostRowOlder(
+      "20110216", "SimpleDecl07a: ", usn::UsnPrintFile,
+      {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
+      [] { return std::make_unique<THeadVarDecl>(); },
+      [HostOf](TLxBUse &Record, TDocValues &Values) {
+        return usn::D060Of2007Run(HostOf(), Record, Values, Declaration);
+      },
+      KindChanges(), HostOf);
+}
+
+} // namespace simpledecl07a

@@ -1,0 +1,382 @@
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/usn/SimpleDecl07a/Edition.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+
+#include <QDialog>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace simpledecl07a {
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+} // namespace simpledecl07a
+
+namespace {
+
+using TCard = std::map<std::string, std::string>;
+using TList = std::vector<std::string>;
+using namespace usn;
+
+// A window that owns the lists of a test: it only counts the edits.
+struct TOwner : fns::TD060Form {
+  void EditBegun() override { ++Begun; }
+  void EditEnded() override {}
+  int Begun = 0;
+};
+
+// The four lists of the 2007 form on one panel, wired as the window wires them.
+struct TLists {
+  explicit TLists(const TOlderListsEdition &Edition)
+      : F(&Panel, Owner, rkKPP), S1(&Panel, Owner), S2(&Panel, Owner, Edition, S1),
+        D(&Panel, Owner, Edition, F, S2) {}
+  void Load(TLxBase &Record) {
+    D.Year = "2007";
+    S1.RowsLoad(Record);
+    S2.RowsLoad(Record);
+    F.RowsLoad(Record);
+    D.RowsLoad(Record);
+  }
+  QWidget Panel;
+  TOwner Owner;
+  fns::TEFColLi_Sender0708 F;
+  TEFColLi_D060_1 S1;
+  TEFColLi_D060_2 S2;
+  TEFColLi_D060_0 D;
+};
+
+class TDecl07Test : public TKitFixture {
+protected:
+  TDecl07Test() {
+    LxMsgInstall();
+    OsFolderCreate(Data + "USN07/");
+    OsFolderCreate(Doc);
+    HostGlobalsSet(simpledecl07a::TestHost().Globals(), Doc, "Orgs07a.dll");
+  }
+  TCard MainCard() const { return FixtureCardRead(Doc + "Main.LXB", "Основные"); }
+  const std::string Doc = Data + "USN07/U1/";
+};
+
+// The cascade of Section 2 under each object, with the period that governs the minimum tax:
+// the inputs typed in order, then the lines they give (Section 1's 030 and 060 as "S030",
+// "S060").
+TEST_F(TDecl07Test, Section2Cascade) {
+  struct TCase {
+    const char *Name, *Object, *Period;
+    std::vector<std::pair<int, const char *>> Typed;
+    std::map<std::string, std::string> Lines;
+  };
+  const TCase cases[] = {
+      {"loss",
+       "2",
+       "3",
+       {{u2_010, "100"}, {u2_020, "150"}, {u2_030, "0"}},
+       {{"040", ""}, {"041", "50"}, {"060", "0"}}},
+      {"carry capped",
+       "2",
+       "3",
+       {{u2_010, "1000"}, {u2_050, "400"}},
+       {{"040", "1000"}, {"050", "300"}, {"060", "700"}, {"080", "105"}, {"S030", "105"}}},
+      {"cap rounded",
+       "2",
+       "3",
+       {{u2_010, "35"}, {u2_050, "20"}},
+       {{"050", "10"}, {"060", "25"}, {"080", "4"}}},
+      {"carry under the cap",
+       "2",
+       "3",
+       {{u2_010, "1000"}, {u2_050, "200"}},
+       {{"050", "200"}, {"060", "800"}, {"080", "120"}}},
+      {"15 % half to even down", "2", "3", {{u2_060, "30"}}, {{"080", "4"}}},
+      {"15 % half to even up", "2", "3", {{u2_060, "10"}}, {{"080", "2"}}},
+      {"6 %", "1", "3", {{u2_010, "1000"}}, {{"060", "1000"}, {"080", "60"}, {"S030", "60"}}},
+      {"6 % 1.5", "1", "3", {{u2_010, "25"}}, {{"080", "2"}}},
+      {"6 % 4.5", "1", "3", {{u2_010, "75"}}, {{"080", "4"}}},
+      {"insurance capped",
+       "1",
+       "3",
+       {{u2_010, "1000"}, {u2_110, "40"}},
+       {{"110", "30"}, {"130", "30"}, {"140", ""}, {"S030", "30"}}},
+      {"earlier tax beyond",
+       "1",
+       "3",
+       {{u2_010, "1000"}, {u2_110, "30"}, {u2_120, "50"}},
+       {{"130", ""}, {"140", "20"}, {"S030", ""}, {"S060", "20"}}},
+      {"minimum tax of the year",
+       "2",
+       "0",
+       {{u2_010, "1000"}, {u2_020, "990"}},
+       {{"060", "10"}, {"080", "2"}, {"100", "10"}, {"150", "10"}, {"S030", "10"}}},
+      {"minimum below the tax",
+       "2",
+       "0",
+       {{u2_010, "1000"}, {u2_020, "100"}},
+       {{"080", "135"}, {"100", "10"}, {"150", ""}, {"S030", "135"}}},
+      {"no minimum within the year",
+       "2",
+       "9",
+       {{u2_010, "1000"}, {u2_020, "990"}},
+       {{"100", ""}, {"150", ""}, {"S030", "2"}}},
+      {"080 equal to 100",
+       "2",
+       "0",
+       {{u2_010, "1000"}, {u2_020, "933"}},
+       {{"080", "10"}, {"100", "10"}, {"150", ""}}},
+      {"010 below 020 + 030",
+       "2",
+       "3",
+       {{u2_010, "10"}, {u2_020, "5"}, {u2_030, "20"}},
+       {{"040", ""}, {"041", "15"}}},
+  };
+  const std::map<std::string, int> rows = {
+      {"040", u2_040}, {"041", u2_041}, {"050", u2_050}, {"060", u2_060}, {"080", u2_080},
+      {"100", u2_100}, {"110", u2_110}, {"130", u2_130}, {"140", u2_140}, {"150", u2_150}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TLists l(simpledecl07a::Lists);
+    TLxBase record;
+    record.FieldSet("Д_О", c.Object);
+    record.FieldSet("Д_П", c.Period);
+    l.Load(record);
+    for (const auto &[row, value] : c.Typed)
+      l.S2.RowSet(row, value);
+    for (const auto &[line, value] : c.Lines) {
+      const std::string got = line == "S030"   ? l.S1.Value(u1Pay)
+                              : line == "S060" ? l.S1.Value(u1Reduce)
+                                               : l.S2.Value(rows.at(line));
+      EXPECT_EQ(got, value) << line;
+    }
+  }
+}
+
+// A new document has object 1; switching the object changes kinds, rates and emptied lines
+// without recalculating; a stored rate survives a load under its object.
+TEST_F(TDecl07Test, ObjectSwitches) {
+  TLists l(simpledecl07a::Lists);
+  TLxBase record;
+  l.Load(record);
+  EXPECT_EQ(l.D.Value(u0Object) + l.D.Value(u0Period) + "|" + l.S2.Value(u2_070) + "|" +
+                l.S2.Value(u2_090) + "|" + l.D.Value(u0Count),
+            "13|6||14");
+  for (int row : {u2_020, u2_030, u2_040, u2_041, u2_050, u2_090, u2_100, u2_150})
+    EXPECT_EQ(l.S2.RowKindGet(row), rkReadOnly) << row;
+  EXPECT_EQ(l.S2.RowKindGet(u2_110), rkInteger);
+  l.S2.RowSet(u2_010, "1000");
+  l.S2.RowSet(u2_110, "10");
+  l.D.RowSet(u0Object, "2");
+  EXPECT_EQ(l.S2.Value(u2_070) + "|" + l.S2.Value(u2_090) + "|" + l.S2.Value(u2_110) + "|" +
+                l.D.Value(u0Count) + "|" + l.S2.Value(u2_080),
+            "15|1||21|60");
+  for (int row : {u2_020, u2_030, u2_040, u2_041, u2_050, u2_100, u2_150})
+    EXPECT_EQ(l.S2.RowKindGet(row), rkInteger) << row;
+  EXPECT_EQ(l.S2.RowKindGet(u2_090), rkDigits);
+  EXPECT_EQ(l.S2.RowKindGet(u2_110), rkReadOnly);
+  l.S2.RowSet(u2_020, "100");
+  l.D.RowSet(u0Object, "1");
+  EXPECT_EQ(l.S2.Value(u2_020) + "|" + l.S2.Value(u2_070) + "|" + l.S2.Value(u2_090), "|6|");
+
+  // The rate typed under object 1 is stored and comes back; a line the object empties does
+  // not.
+  TLxBase stored;
+  stored.FieldSet("Д_О", "1");
+  stored.FieldSet("П2_70", "5");
+  stored.FieldSet("П2_20", "77");
+  stored.FieldSet("Д_М", "x");
+  TLists again(simpledecl07a::Lists);
+  again.Load(stored);
+  EXPECT_EQ(again.S2.Value(u2_070) + "|" + again.S2.Value(u2_020), "5|");
+  TLxBase saved;
+  again.S1.RowsSave(saved);
+  again.S2.RowsSave(saved);
+  again.D.RowsSave(saved);
+  EXPECT_EQ(saved.FieldGet("П2_70", "-") + saved.FieldGet("П2_20", "-") +
+                saved.FieldGet("Д_М", "-"),
+            "5--");
+  // The year's end date of the format is typed and stored in 2007.
+  EXPECT_EQ(again.D.RowKindGet(u0FormatTo), rkDate);
+  EXPECT_EQ(again.D.Value(10) + " " + again.D.Value(11) + " " + again.D.Value(u0Program),
+            "3.00004 19.12.2006 ТОЛМ: SimpleDecl07a (2011.02.16)");
+  // A typed budget code stays typed, an emptied one is chosen again.
+  again.S1.RowSet(u1Kbk, "18210501012011000110");
+  EXPECT_EQ(again.S1.RowKindGet(u1Kbk), rkDigits);
+  again.S1.RowSet(u1Kbk, "");
+  EXPECT_EQ(again.S1.RowKindGet(u1Kbk), rkChoice);
+}
+
+// The document identifier: INN, KPP padded with "*", the year, the number to 8 digits.
+TEST_F(TDecl07Test, DocumentIdentifier) {
+  TLists l(simpledecl07a::Lists);
+  TLxBase record;
+  l.Load(record);
+  l.F.RowSet(fns::f7INN, "7707083893");
+  l.F.RowSet(fns::f7KPP, "770701001");
+  l.D.RowSet(u0Number, "7");
+  EXPECT_EQ(l.D.Value(u0DocId), "7707083893**770701001200700000007");
+  l.D.RowSet(u0Kind, "3");
+  EXPECT_EQ(l.D.RowKindGet(u0Correction), rkDigits);
+  l.D.RowSet(u0Correction, "2");
+  l.D.RowSet(u0Kind, "1");
+  EXPECT_EQ(l.D.Value(u0Correction), "");
+}
+
+// The window over the host: a new document filled from the card, the budget code asked per
+// object, saved; reopened, every key is back and the five values went out.
+TEST_F(TDecl07Test, EditorOverHost) {
+  const std::string ref = CardAdd("Рога и копыта");
+  CardFieldsSet(ref, {{"ФНС", "7701"}, {"ОКАТО", "45286555000"}, {"ОКВЭД", "52.11"}});
+  TDocValues values = {"УСН 2007", ref, "2007", "3", "3: 2", "20071015", "5"};
+  TList boxes;
+  const auto note = [&boxes](int Answer) {
+    return [&boxes, Answer](QDialog *B) {
+      boxes.push_back(BoxText(B));
+      B->done(Answer);
+    };
+  };
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD060Of2007 &>(*D);
+        EXPECT_EQ(Counter(ref, "З"), "1");
+        EXPECT_EQ(w.ListF->Value(fns::f7Type) + w.ListF->Value(fns::f7INN) +
+                      w.ListF->Value(fns::f7Office),
+                  "177012345677701");
+        EXPECT_EQ(w.List1->Value(u1Okato), "45286555000");
+        EXPECT_EQ(w.List0->Value(u0Kind) + w.List0->Value(u0Correction) + w.List0->Value(u0Period) +
+                      w.List0->Value(u0Date),
+                  "32315.10.2007");
+        EXPECT_EQ(w.PageControl1->count(), 4);
+        w.List0->RowSet(u0Object, "2");
+        w.List0->RowSet(u0Period, "0");
+        w.List2->RowSet(u2_010, "1000");
+        w.List2->RowSet(u2_020, "990");
+        // Empty: refused; object 2 with the income code: asked, back; then a code of its own.
+        ClickButton(D, "BitBtnOK");
+        w.List1->RowSet(u1Kbk, "18210501012011000110");
+        ClickButton(D, "BitBtnOK");
+        w.List1->RowSet(u1Kbk, "18210501030011000110");
+        ClickButton(D, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then(note(mrCancel))
+      .In("Внимание!")
+      .Then(note(mrOK));
+  ASSERT_TRUE(simpledecl07a::TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(boxes, (TList{"\rКод бюджетной классификации\rдолжен быть указан обязательно!\r",
+                          "\r\"Код бюджетной классификации\" для 2007 года\rи объекта "
+                          "налогообложения \"Доходы, уменьшенные на величину расходов\"\rдолжен "
+                          "быть \"18210501022011000110\"\rили \"18210501030011000110\"!\r"}));
+  EXPECT_EQ(values[dvPeriod] + "|" + values[dvStatus] + "|" + values[dvDate] + "|" +
+                values[dvYear] + "|" + values[dvFirm],
+            "0|3: 2|20071015|2007|" + ref);
+  TCard card = MainCard();
+  EXPECT_EQ(card["Д_О"] + card["Д_П"] + "|" + card["П1_10"] + "|" + card["П1_30"] + "|" +
+                card["П2_100"] + card["П2_150"] + "|" + card["Ф_ИНН"] + card["Ф_ФНС"],
+            "20|18210501030011000110|10|1010|77012345677701");
+  EXPECT_EQ(card.count("П2_90") + card.count("Д_М"), 0u);
+
+  User().In("FormD060").Then([&](QDialog *D) {
+    auto &w = static_cast<TFormD060Of2007 &>(*D);
+    EXPECT_EQ(w.List2->Value(u2_090) + w.List2->Value(u2_070), "115");
+    ClickButton(D, "BitBtnOK");
+  });
+  ASSERT_TRUE(simpledecl07a::TestHost().Execute(values));
+  EXPECT_EQ(MainCard(), card);
+}
+
+// Object 1 asks for its one code and keeps what "Оставить так" keeps; the other object's codes
+// pass without a question.
+TEST_F(TDecl07Test, BudgetCodeQuestions) {
+  struct TCase {
+    const char *Object, *Kbk;
+    bool Asked;
+  } cases[] = {{"1", "18210501012011000110", false},
+               {"1", "18210501010011000110", true},
+               {"2", "18210501022011000110", false},
+               {"2", "18210501030011000110", false},
+               {"2", "18210501012011000110", true}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Object) + " " + c.Kbk);
+    TDocValues values = {"УСН 2007", "", "2007", "3", "1", "20071015", "1"};
+    std::string text;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<TFormD060Of2007 &>(*D);
+      w.List0->RowSet(u0Object, c.Object);
+      w.List1->RowSet(u1Kbk, c.Kbk);
+      ClickButton(D, "BitBtnOK");
+    });
+    if (c.Asked)
+      User().In("Внимание!").Then([&text](QDialog *B) {
+        text = BoxText(B);
+        B->done(mrCancel); // "Оставить так"
+      });
+    ASSERT_TRUE(simpledecl07a::TestHost().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(!text.empty(), c.Asked);
+    if (std::string(c.Object) == "1" && c.Asked) {
+      EXPECT_NE(text.find("\"Доходы\"\rдолжен быть \"18210501012011000110\"!\r"),
+                std::string::npos);
+    }
+    EXPECT_EQ(MainCard()["П1_10"], c.Kbk);
+  }
+}
+
+// "След. период": 3, 6, 9, then the year, which has none; 120 takes 130 - 140 and the cascade
+// follows.
+TEST_F(TDecl07Test, NextPeriod) {
+  TDocValues values = {"УСН 2007", "", "2007", "9", "1", "20071015", "1"};
+  TList boxes;
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<TFormD060Of2007 &>(*D);
+        w.List2->RowSet(u2_010, "1000");
+        w.List2->RowSet(u2_120, "20");
+        EXPECT_EQ(w.List2->Value(u2_130), "40");
+        ClickButton(D, "BitBtnPeriod");
+        EXPECT_EQ(w.List0->Value(u0Period), "0");
+        EXPECT_EQ(w.List2->Value(u2_120) + "|" + w.List2->Value(u2_130), "60|0");
+        EXPECT_EQ(w.List2->Value(u2_140) + "|" + w.List1->Value(u1Reduce), "|");
+        ClickButton(D, "BitBtnPeriod");
+        EXPECT_EQ(w.List0->Value(u0Period), "0");
+        ClickButton(D, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&boxes](QDialog *B) {
+        boxes.push_back(BoxText(B));
+        B->done(mrOK);
+      })
+      .In("Сообщение")
+      .Then([&boxes](QDialog *B) {
+        boxes.push_back(BoxText(B));
+        B->done(mrOK);
+      })
+      .In("Внимание!")
+      .Answer(mrCancel); // "Отменить" the changes
+  EXPECT_FALSE(simpledecl07a::TestHost().Execute(values));
+  EXPECT_EQ(boxes, (TList{"\rУстановленный период: (9) \"9 месяцев\"\rСледующий возможный: (0) "
+                          "\"Год\"\rУстановить следующий период?\r",
+                          "\rДля периода (0) \"Год\" нет следующего!\r"}));
+  EXPECT_EQ(values[dvPeriod], "9");
+}
+
+TEST_F(TDecl07Test, HostRow) {
+  kit::THost &h = simpledecl07a::TestHost();
+  char version[16] = {};
+  h.VersionYYYYMMDD(version);
+  EXPECT_STREQ(version, "20110216");
+  std::string list;
+  EXPECT_TRUE(h.VeveChangePossible("SimpleDecl06a", ",", list));
+  EXPECT_EQ(list, "SimpleDecl07a");
+}
+
+} // namespace

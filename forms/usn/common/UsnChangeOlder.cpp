@@ -1,0 +1,28 @@
+#include "forms/usn/common/UsnChangeOlder.h"
+
+#include "framework/storage/LxBInfo.h"
+
+namespace usn {
+
+TKindPair OlderOgrnJoin(std::string From, std::string To) {
+  return {.From = std::move(From), .To = std::move(To), .Steps = {KindEdit([](TLxBInfo &R) {
+                                                          std::string ogrn =
+                                                              R.FieldGet("Ф_ОГРНЮЛ", "");
+                                                          if (ogrn.empty())
+                                                            ogrn = R.FieldGet("Ф_ОГРНИП", "");
+                                                          R.FieldSet("Ф_ОГРН", ogrn);
+                                                          return true;
+                                                        })}};
+}
+
+TKindPair OlderUnchanged(std::string From, std::string To) {
+  return {.From = std::move(From), .To = std::move(To)};
+}
+
+TKindTable KindChanges0607() {
+  return {.Lists = {{"SimpleDecl06a", {"SimpleDecl07a"}}, {"SimpleDecl07a", {"SimpleDecl06a"}}},
+          .Pairs = {OlderOgrnJoin("SimpleDecl06a", "SimpleDecl07a"),
+                    OlderUnchanged("SimpleDecl07a", "SimpleDecl06a")}};
+}
+
+} // namespace usn

@@ -1,0 +1,230 @@
+#include "forms/usn/common/UsnFormOlder.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/NextPeriod.h"
+#include "forms/common/Stamps.h"
+#include "framework/modules/DllOrgs07a.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace usn {
+
+namespace {
+
+// Text filled with "*" on the right to Width, or cut to it.
+std::string Starred(const std::string &Text, size_t Width) {
+  return (Text + std::string(Width, '*')).substr(0, Width);
+}
+
+// The status "kind: correction" split in two.
+std::pair<std::string, std::string> Halves(const std::string &Text) {
+  const size_t at = Text.find(": ");
+  if (at == std::string::npos)
+    return {Text, ""};
+  return {Text.substr(0, at), Text.substr(at + 2)};
+}
+
+// The quarter, the half-year, nine months, the year; the year has no successor.
+const std::vector<TPeriodStep> PeriodSteps = {
+    {.Period = "3", .Next = "6"}, {.Period = "6", .Next = "9"}, {.Period = "9", .Next = "0"}};
+
+const char *const KbkIncome = "18210501012011000110";
+const char *const KbkSpent = "18210501022011000110";
+const char *const KbkMinimum = "18210501030011000110";
+
+// The name of a choice row's item.
+std::string NameOf(const TEFColLi &List, int Row, const std::string &Code) {
+  std::string name;
+  List.ChoiceNameGet(Row, Code, name, "");
+  return name;
+}
+
+} // namespace
+
+TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Values,
+                                 const TFormD060Of2007Edition &Edition)
+    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy), Edition(Edition) {
+  FirmRefreshAsked = true;
+  QWidget *panelF = ListPageAdd("TabSheetFirm", "Отпра&витель", true);
+  QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");
+  QWidget *panel1 = ListPageAdd("TabSheetPart1", "Раздел &1");
+  QWidget *panel2 = ListPageAdd("TabSheetPart2", "Раздел &2");
+  ListF = std::make_unique<fns::TEFColLi_Sender0708>(panelF, *this, Edition.SenderKppKind);
+  List1 = std::make_unique<TEFColLi_D060_1>(panel1, *this);
+  List2 = std::make_unique<TEFColLi_D060_2>(panel2, *this, Edition.Lists, *List1);
+  List0 = std::make_unique<TEFColLi_D060_0>(panel0, *this, Edition.Lists, *ListF, *List2);
+  ListF->OnPayerChanged = [this] {
+    IdTick();
+    List0->ValueEditEnd(3, u0Number);
+  };
+
+  Sender = ListF.get();
+  using O = TDllOrgs07a;
+  using fns::TFirmWhen;
+  using namespace fns;
+  FirmTable = {.Rows = {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
+                        {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
+                        {f7INN, &O::FindINNOfCard},
+                        {f7SenderSurname, &O::FindSenderNameOfCard},
+                        {f7SenderName, &O::FindSenderName1OfCard},
+                        {f7SenderPatronymic, &O::FindSenderName2OfCard},
+                        {f7SenderTel, &O::FindSenderTelOfCard},
+                        {f7AgentSurname, &O::FindAgentNameOfCard},
+                        {f7AgentName, &O::FindAgentName1OfCard},
+                        {f7AgentPatronymic, &O::FindAgentName2OfCard},
+                        {f7AgentDoc, &O::FindAgentJobOfCard},
+                        {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
+                        {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
+                        {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
+                        {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
+                        {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
+                        {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
+                        {f7Type, nullptr, TFirmWhen::Organisation, "1"},
+                        {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
+                        {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
+                        {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
+                        {f7Type, nullptr, TFirmWhen::Person, "2"},
+                        {f7OKVED, &O::FindOKVEDOfCard},
+                        {u0Number, &O::FindNumberOfCode, TFirmWhen::Always, "", List0.get()},
+                        {u1Okato, &O::FindOKATOOfCard, TFirmWhen::Always, "", List1.get()}}};
+
+  OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
+  OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
+  OnValuesIn = [this](const TDocValues &V) {
+    List0->RowSet(u0Period, V[dvPeriod]);
+    const auto [kind, correction] = Halves(V[dvStatus]);
+    List0->RowSet(u0Kind, kind);
+    List0->RowSet(u0Correction, correction);
+    List0->RowSet(u0Number, V[dvNumber]);
+    const std::string date = YMDToDateText(V[dvDate], "");
+    if (!date.empty())
+      List0->RowSet(u0Date, date);
+  };
+  OnValuesOut = [this](TDocValues &V) {
+    V[dvPeriod] = List0->Value(u0Period);
+    V[dvStatus] = List0->Value(u0Kind);
+    if (List0->Value(u0Kind) != "1")
+      V[dvStatus] += ": " + List0->Value(u0Correction);
+    const std::string ymd = DateTextToYMD(List0->Value(u0Date), "");
+    if (!ymd.empty())
+      V[dvDate] = ymd;
+    V[dvNumber] = List0->Value(u0Number);
+  };
+  OnCheck = [this] { return CheckDeclaration(); };
+  OnIdTick = [this] { IdTick(); };
+  OnFirstActivate = [this] {
+    IdTick();
+    PageControl1->setCurrentIndex(0);
+  };
+  BarMake([this](QBoxLayout &Bar) {
+    if (!this->Edition.NextPeriod)
+      return;
+    BitBtnPeriod =
+        LxButtonAdd(this, &Bar, "BitBtnPeriod", "След. период", "Установить следующий период");
+    connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { PeriodNext(); });
+  });
+  ButtonsPlaceSet(fns::DeclButtonsHalves);
+}
+
+TFormD060Of2007::~TFormD060Of2007() = default;
+
+void TFormD060Of2007::ListsLoad(TLxBInfo &R) {
+  List0->Year = Values[dvYear];
+  List1->RowsLoad(R);
+  List2->RowsLoad(R);
+  ListF->RowsLoad(R);
+  List0->RowsLoad(R);
+}
+
+void TFormD060Of2007::ListsSave(TLxBInfo &R) {
+  List1->RowsSave(R);
+  List2->RowsSave(R);
+  ListF->RowsSave(R);
+  List0->RowsSave(R);
+}
+
+void TFormD060Of2007::IdTick() {
+  if (!List0 || !ListF)
+    return;
+  List0->CellSet(3, u0FileId,
+                 Starred(ListF->Value(fns::f7INN), 12) + Starred(ListF->Value(fns::f7KPP), 9) +
+                     StampNow());
+}
+
+bool TFormD060Of2007::CheckDeclaration() {
+  if (!Edition.KbkChecked)
+    return true;
+  const std::string kbk = List1->Value(u1Kbk);
+  const auto back = [this] {
+    PageControl1->setCurrentIndex(2);
+    List1->RowSelect(u1Kbk);
+    List1->ListBox->setFocus();
+  };
+  if (kbk.empty()) {
+    MsgCancelTextLast("Внимание!", "Вернуться",
+                      "\rКод бюджетной классификации\rдолжен быть указан обязательно!\r");
+    back();
+    return false;
+  }
+  const int object = IntOfStr(List0->Value(u0Object));
+  std::string expected;
+  if (object == 1 && kbk != KbkIncome)
+    expected = "\"" + std::string(KbkIncome) + "\"!\r";
+  else if (object == 2 && kbk != KbkSpent && kbk != KbkMinimum)
+    expected = "\"" + std::string(KbkSpent) + "\"\rили \"" + KbkMinimum + "\"!\r";
+  if (expected.empty())
+    return true;
+  const std::string text = "\r\"Код бюджетной классификации\" для " + Values[dvYear] +
+                           " года\rи объекта налогообложения \"" +
+                           NameOf(*List0, u0Object, List0->Value(u0Object)) + "\"\rдолжен быть " +
+                           expected;
+  if (MsgOKCancelTextLast("Внимание!", "Вернуться", "Оставить так", text) == mrOK) {
+    back();
+    return false;
+  }
+  return true;
+}
+
+void TFormD060Of2007::PeriodNext() {
+  const TPeriodPoint from{.Code = List0->Value(u0Period)};
+  const auto nameOf = [this](const std::string &Code) { return NameOf(*List0, u0Period, Code); };
+  TPeriodPoint to;
+  if (!PeriodNextFind(PeriodSteps, from, to)) {
+    MsgOKTextLast("Сообщение", "OK",
+                  "\rДля периода (" + from.Code + ") \"" + nameOf(from.Code) +
+                      "\" нет следующего!\r");
+    return;
+  }
+  if (MsgOKCancelTextLast("Внимание!", "Установить", "Отменить",
+                          "\rУстановленный период: (" + from.Code + ") \"" + nameOf(from.Code) +
+                              "\"\rСледующий возможный: (" + to.Code + ") \"" + nameOf(to.Code) +
+                              "\"\rУстановить следующий период?\r") != mrOK)
+    return;
+  List0->UpdateBegin();
+  List1->UpdateBegin();
+  List2->UpdateBegin();
+  List0->RowSet(u0Period, to.Code);
+  List2->CellSet(3, u2_120,
+                 StrOfInt(static_cast<int32_t>(int64_t{List2->IntOf(u2_120)} +
+                                               List2->IntOf(u2_130) - List2->IntOf(u2_140))));
+  List2->ValueEditEnd(3, u2_120);
+  List2->UpdateEnd();
+  List1->UpdateEnd();
+  List0->UpdateEnd();
+  ModifiedForce();
+}
+
+bool D060Of2007Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,
+                   const TFormD060Of2007Edition &Edition) {
+  TFormD060Of2007 form(Host, static_cast<TD060Use &>(Record), Values, Edition);
+  return form.Run(Host.RecordWasNew());
+}
+
+} // namespace usn
