@@ -174,5 +174,37 @@ TEST_F(PfrFarm10aSzv6Test, ThePrintButtonsWriteAndShowTheirFiles) {
             "");
 }
 
+// The documents' inventory marks the year in the 2010 row for 2010 and in the calendar year's row
+// otherwise: the text between the two rows' captions holds the one mark or none.
+TEST_F(PfrFarm10aSzv6Test, TheAdv63InventoryMarksThe2010RowOnlyFor2010) {
+  Put({{"EditSN", "8660.00"}, {"EditSU", "8659.50"}, {"EditNN", "0.00"}, {"EditNU", "0.49"}});
+  const struct {
+    const char *Year;
+    bool In2010Row;
+  } cases[] = {{"2010", true}, {"2011", false}};
+  for (const auto &c : cases) {
+    Put({{"EditYear", c.Year}});
+    TSzv61Marks marks = Szv61MarksOf(c.Year);
+    marks[7] = marks[8] = " ";
+    const std::string rtf = Job + "ADV63.rtf";
+    ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, marks); }));
+    const std::string text = TOffice::Text(rtf);
+    const size_t year = text.find("Календарного года"),
+                 row2010 = text.find("Отчетный период 2010 года: I полугодие"),
+                 type = text.find("Тип сведений:");
+    ASSERT_TRUE(year != std::string::npos && row2010 != std::string::npos &&
+                type != std::string::npos)
+        << c.Year;
+    const auto marked = [&text](size_t From, size_t To) {
+      return text.substr(From, To - From).find('X') != std::string::npos;
+    };
+    // The year box stands in the row of the reporting period, before the calendar year's.
+    const size_t period = text.find("Отчетный период:");
+    ASSERT_NE(period, std::string::npos);
+    EXPECT_EQ(marked(period, year), !c.In2010Row) << c.Year;
+    EXPECT_EQ(marked(row2010, type), c.In2010Row) << c.Year;
+  }
+}
+
 } // namespace
 } // namespace pfrfarmcalc10a
