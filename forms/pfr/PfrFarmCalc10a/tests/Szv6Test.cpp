@@ -110,13 +110,14 @@ TEST_F(PfrFarm10aSzv6Test, TheAdv62InventoryInDecimalsAndWholeRoubles) {
 }
 
 // The printed form's period rows: an end after the year becomes its last day unlogged, one
-// before the year is logged; the dates as day.month.year.
+// before the year or none is logged; the dates as day.month.year.
 TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintGivesTheHeadsPeriodsInsideThe2010Year) {
   Put({{"EditSN", "8660.00"}, {"EditSU", "8659.50"}, {"EditNN", "0.00"}, {"EditNU", "0.49"}});
   TRowStore &p = Form->List(ListPeriods).Store();
   p.Add({"20090601", "20090930"});
   p.Add({"20090801", "20100331"});
   p.Add({"20100501", "20100731"});
+  p.Add({"20100901", ""});
   p.Add({"20101101", "20110228"});
   test::FormHost().LogDefine();
   test::FormHost().LogEnable();
@@ -125,9 +126,11 @@ TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintGivesTheHeadsPeriodsInsideThe2010Year) {
   EXPECT_EQ(periods, (TSzv61Periods{{"20100101", "20101231"},
                                     {"20100101", "20100331"},
                                     {"20100501", "20100731"},
+                                    {"20100901", "20101231"},
                                     {"20101101", "20101231"}}));
   const std::string log = LogText();
   EXPECT_NE(log.find("   Конец стажа 20090930 заменен на 20101231"), std::string::npos) << log;
+  EXPECT_NE(log.find("   Конец стажа  заменен на 20101231"), std::string::npos) << log;
   EXPECT_EQ(log.find("Конец стажа 20110228"), std::string::npos) << log;
 
   const std::string rtf = Job + "0001SZV6.rtf";
@@ -144,7 +147,8 @@ TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintGivesTheHeadsPeriodsInsideThe2010Year) {
                                       {"1", "01.01.2010", "31.12.2010"},
                                       {"2", "01.01.2010", "31.03.2010"},
                                       {"3", "01.05.2010", "31.07.2010"},
-                                      {"4", "01.11.2010", "31.12.2010"},
+                                      {"4", "01.09.2010", "31.12.2010"},
+                                      {"5", "01.11.2010", "31.12.2010"},
                                       {"ИП", "Сидоров Семен Семенович"}}),
             "");
 }
