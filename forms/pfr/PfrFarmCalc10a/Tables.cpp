@@ -274,8 +274,7 @@ const TFarmSzv6 &Szv6Of10a() {
                                         .PackAttrs = pfr::PfrPackInFile,
                                         .Xmlns = false,
                                         .HeaderIndented = false},
-                           .PeriodList = ListPeriods,
-                           .Prints = false};
+                           .PeriodList = ListPeriods};
   return s;
 }
 

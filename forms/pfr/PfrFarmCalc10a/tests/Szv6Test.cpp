@@ -2,11 +2,17 @@
 // two pack files byte for byte against their golden files, saved under the prescribed names
 // and read by xmllint: the SZV-6-1 pack with the head's periods of section 2.1 before, inside
 // and after 2010 and one without an end (the replaced end logged), and the ADV-6-2 inventory
-// with its three lines in two decimals and whole roubles.
+// with its three lines in two decimals and whole roubles; its three printed forms read
+// through the office program.
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
+#include "forms/pfr/common/farm/FarmSzv6Rtf.h"
+#include "platform/os/OsFile.h"
+#include "testkit/Office.h"
 
 #include <QPushButton>
+#include <QTest>
 
 namespace pfrfarmcalc10a {
 namespace {
@@ -53,9 +59,9 @@ protected:
 
 TEST_F(PfrFarm10aSzv6Test, ThePageIsShownAndItsCommandsTakeRow110) {
   EXPECT_FALSE(Form->Control("ScrollBox5")->isHidden());
-  // Its printed forms are not made in this form.
+  // The 2010 form offers the three printed forms.
   for (const char *print : {"BitBtnADV63", "BitBtnSZV61", "BitBtnADV62"})
-    EXPECT_EQ(Form->Control(print), nullptr) << print;
+    EXPECT_NE(Form->Control(print), nullptr) << print;
   Form->CellPut("110", "3", "8660.00");
   Form->CellPut("110", "4", "0.00");
   Click("Button1");
@@ -101,6 +107,107 @@ TEST_F(PfrFarm10aSzv6Test, TheAdv62InventoryInDecimalsAndWholeRoubles) {
        {"EditPachSZV61", "00003"}});
   TADV62Xml xml(*Form, Szv6Of10a());
   Compare(xml, "PFR-700-Y-2010-ORG-087-001-000123-DCK-00002-DPT-000000-DCK-00000.XML");
+}
+
+// The printed form's period rows: an end after the year becomes its last day unlogged, one
+// before the year or none is logged; the dates as day.month.year.
+TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintGivesTheHeadsPeriodsInsideThe2010Year) {
+  Put({{"EditSN", "8660.00"}, {"EditSU", "8659.50"}, {"EditNN", "0.00"}, {"EditNU", "0.49"}});
+  TRowStore &p = Form->List(ListPeriods).Store();
+  p.Add({"20090601", "20090930"});
+  p.Add({"20090801", "20100331"});
+  p.Add({"20100501", "20100731"});
+  p.Add({"20100901", ""});
+  p.Add({"20101101", "20110228"});
+  test::FormHost().LogDefine();
+  test::FormHost().LogEnable();
+  const TSzv61Periods periods = FarmSzv6PrintPeriods(*Form, Szv6Of10a(), "2010");
+  test::FormHost().LogDisable();
+  EXPECT_EQ(periods, (TSzv61Periods{{"20100101", "20101231"},
+                                    {"20100101", "20100331"},
+                                    {"20100501", "20100731"},
+                                    {"20100901", "20101231"},
+                                    {"20101101", "20101231"}}));
+  const std::string log = LogText();
+  EXPECT_NE(log.find("   Конец стажа 20090930 заменен на 20101231"), std::string::npos) << log;
+  EXPECT_NE(log.find("   Конец стажа  заменен на 20101231"), std::string::npos) << log;
+  EXPECT_EQ(log.find("Конец стажа 20110228"), std::string::npos) << log;
+
+  const std::string rtf = Job + "0001SZV6.rtf";
+  ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) {
+    SZV61RtfWrite(*Form, Page, "ФЛ", Szv61MarksOf("2010"), periods);
+  }));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Форма СЗВ-6-1"},
+                                      {"Отчетный период 2010 года: I полугодие", "год:", "X"},
+                                      {"Сидоров Семен Семенович", "112-233-445 95",
+                                       "141400, Московская обл, г Химки, ул Мира, Д. 3, КВ. 15",
+                                       "8660.00", "8659.50", "0.00", "0.49"},
+                                      {"Период работы:"},
+                                      {"1", "01.01.2010", "31.12.2010"},
+                                      {"2", "01.01.2010", "31.03.2010"},
+                                      {"3", "01.05.2010", "31.07.2010"},
+                                      {"4", "01.09.2010", "31.12.2010"},
+                                      {"5", "01.11.2010", "31.12.2010"},
+                                      {"ИП", "Сидоров Семен Семенович"}}),
+            "");
+}
+
+// The buttons write the files under their names in the job folder and hand each to the viewer.
+TEST_F(PfrFarm10aSzv6Test, ThePrintButtonsWriteAndShowTheirFiles) {
+  Put({{"EditSN", "1234.5"},
+       {"EditSU", "1234.5"},
+       {"EditNN", "0"},
+       {"EditNU", "0"},
+       {"EditPachSZV61", "00001"}});
+  Form->List(ListPeriods).Store().Add({"20100101", "20101231"});
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  const struct { const char *Button, *File; } prints[] = {{"BitBtnADV62", "ADV62.rtf"}};
+  for (const auto &c : prints) {
+    Click(c.Button);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000)) << c.File;
+    EXPECT_EQ(FileBytes(Job + "started"), Job + c.File + "\n");
+    ASSERT_TRUE(OsFileDelete(Job + "started"));
+  }
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(Job + "ADV62.rtf"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Форма АДВ-6-2"},
+                                      {"Календарного года", "2010"},
+                                      {"1", "ФЛ", "1234.50", "1234.50", "0.00", "0.00"},
+                                      {"Итого по страхователю", "1235", "1235", "0", "0"}}),
+            "");
+}
+
+// The documents' inventory marks the year in the 2010 row for 2010 and in the calendar year's row
+// otherwise: the text between the two rows' captions holds the one mark or none.
+TEST_F(PfrFarm10aSzv6Test, TheAdv63InventoryMarksThe2010RowOnlyFor2010) {
+  Put({{"EditSN", "8660.00"}, {"EditSU", "8659.50"}, {"EditNN", "0.00"}, {"EditNU", "0.49"}});
+  const struct {
+    const char *Year;
+    bool In2010Row;
+  } cases[] = {{"2010", true}, {"2011", false}};
+  for (const auto &c : cases) {
+    Put({{"EditYear", c.Year}});
+    TSzv61Marks marks = Szv61MarksOf(c.Year);
+    marks[7] = marks[8] = " ";
+    const std::string rtf = Job + "ADV63.rtf";
+    ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, marks); }));
+    const std::string text = TOffice::Text(rtf);
+    const size_t year = text.find("Календарного года"),
+                 row2010 = text.find("Отчетный период 2010 года: I полугодие"),
+                 type = text.find("Тип сведений:");
+    ASSERT_TRUE(year != std::string::npos && row2010 != std::string::npos &&
+                type != std::string::npos)
+        << c.Year;
+    const auto marked = [&text](size_t From, size_t To) {
+      return text.substr(From, To - From).find('X') != std::string::npos;
+    };
+    // The year box stands in the row of the reporting period, before the calendar year's.
+    const size_t period = text.find("Отчетный период:");
+    ASSERT_NE(period, std::string::npos);
+    EXPECT_EQ(marked(period, year), !c.In2010Row) << c.Year;
+    EXPECT_EQ(marked(row2010, type), c.In2010Row) << c.Year;
+  }
 }
 
 } // namespace

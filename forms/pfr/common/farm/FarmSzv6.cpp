@@ -192,7 +192,7 @@ void FarmSzv6ButtonsAdd(TFarmMain &F, QWidget *Host, const TFarmSzv6 &S) {
   add("BitBtnADV63", "АДВ-6-3", "Формирование, просмотр и печать документа",
       [](TFarmMain &M, QPushButton *B) { FarmAdv63PrintRun(M, B); });
   add("BitBtnSZV61", "СЗВ-6-1", "Формирование, просмотр и печать документа",
-      [](TFarmMain &M, QPushButton *B) { FarmSzv61PrintRun(M, B); });
+      [&S](TFarmMain &M, QPushButton *B) { FarmSzv61PrintRun(M, S, B); });
   add("BitBtnADV62", "АДВ-6-2", "Формирование, просмотр и печать документа",
       [](TFarmMain &M, QPushButton *B) { FarmAdv62PrintRun(M, B); });
 }
@@ -203,8 +203,12 @@ TFarmPackXml::TFarmPackXml(TFarmMain &Main, const TFarmSzv6 &Szv6, const char *N
   DocumentFolder = Main.Host.Globals().PathJob;
 }
 
-std::vector<std::pair<std::string, std::string>> FarmSzv6Periods(TFarmMain &F, const TFarmSzv6 &S,
-                                                                 const std::string &Year) {
+namespace {
+
+enum class TEndLog { Replaced, BeforeYear };
+
+std::vector<std::pair<std::string, std::string>> PeriodsOf(TFarmMain &F, const TFarmSzv6 &S,
+                                                           const std::string &Year, TEndLog Log) {
   std::vector<std::pair<std::string, std::string>> periods;
   if (!S.PeriodList)
     return periods;
@@ -219,13 +223,26 @@ std::vector<std::pair<std::string, std::string>> FarmSzv6Periods(TFarmMain &F, c
     std::string end = StrTrim(list.Value(row, S.PeriodEnd));
     if (start < first)
       start = first;
-    if (end.empty() || end > last || end < first) {
+    const bool replaced = end.empty() || end > last || end < first;
+    if (Log == TEndLog::Replaced ? replaced : end < first)
       LogWrite(0, "   Конец стажа " + end + " заменен на " + last);
+    if (replaced)
       end = last;
-    }
     periods.emplace_back(start, end);
   }
   return periods;
+}
+
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> FarmSzv6Periods(TFarmMain &F, const TFarmSzv6 &S,
+                                                                 const std::string &Year) {
+  return PeriodsOf(F, S, Year, TEndLog::Replaced);
+}
+
+std::vector<std::pair<std::string, std::string>>
+FarmSzv6PrintPeriods(TFarmMain &F, const TFarmSzv6 &S, const std::string &Year) {
+  return PeriodsOf(F, S, Year, TEndLog::BeforeYear);
 }
 
 TSZV61Xml::TSZV61Xml(TFarmMain &Main, const TFarmSzv6 &Szv6)

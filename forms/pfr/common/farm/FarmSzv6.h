@@ -37,6 +37,10 @@ struct TFarmSzv6 {
 // year, becomes the year's last day, which is logged.
 std::vector<std::pair<std::string, std::string>> FarmSzv6Periods(TFarmMain &F, const TFarmSzv6 &S,
                                                                  const std::string &Year);
+// The same periods as the printed SZV-6-1 form gives them: an end after the year becomes its last
+// day unlogged; only an end before the year's first day, or none, is logged.
+std::vector<std::pair<std::string, std::string>>
+FarmSzv6PrintPeriods(TFarmMain &F, const TFarmSzv6 &S, const std::string &Year);
 
 // The head's names joined by single blanks, the missing ones leaving none.
 std::string FarmHeadName(const TFarmMain &F);

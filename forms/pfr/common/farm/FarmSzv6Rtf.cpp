@@ -175,39 +175,69 @@ const std::vector<TRtfBlock> &InfoType() {
 
 // The person, the head of the periods' table and the signature.
 const std::vector<TRtfBlock> &FormBody() {
-  static const std::vector<TRtfBlock> b = Then(
-      {
-          BlockPar("Сведения о застрахованном лице:", RtfAlignLeft, false, 10),
-          BlockGap(8),
-          BlockRow({Head(1644, "Фамилия, Имя, Отчество", 1), Head(2948, "Страховой номер", 1),
-                    Head(4649,
-                         "Адрес для направления информации о состоянии индивидуального лицевого "
-                         "счета",
-                         1),
-                    Head(7143, "Сумма страховых взносов на страховую часть трудовой пенсии"),
-                    Head(9637, "Сумма страховых взносов на накопительную часть трудовой пенсии")}),
-          BlockRow({Head(1644, "", 2), Head(2948, "", 2), Head(4649, "", 2),
-                    Head(5896, "Начислено"), Head(7143, "Уплачено"), Head(8390, "Начислено"),
-                    Head(9637, "Уплачено")}),
-          BlockRow({Data(1644, vName, RtfAlignLeft, 9), Data(2948, vSnils, RtfAlignLeft, 8),
-                    Data(4649, vAddress, RtfAlignLeft, 8), Data(5896, vSN, RtfAlignRight, 9),
-                    Data(7143, vSU, RtfAlignRight, 9), Data(8390, vNN, RtfAlignRight, 9),
-                    Data(9637, vNU, RtfAlignRight, 9)}),
-          BlockGap(8),
-          BlockPar("Период работы:", RtfAlignLeft, false, 10),
-          BlockGap(8),
-          BlockRow({Head(340, "№ п/п", 1), HeadValue(1649, vStart, 1), HeadValue(2953, vEnd, 1),
-                    HeadValue(3860, vTerritory, 1), Head(4711, "Особые условия труда (код)", 1),
-                    Head(7203, "Исчисление страхового стажа"),
-                    Head(9634, "Условия для досрочного назначения трудовой пенсии")}),
-          BlockRow({Head(340, "", 2), Head(1649, "", 2), Head(2953, "", 2), Head(3860, "", 2),
-                    Head(4711, "", 2), Head(5795, "основание (код)"),
-                    Head(7203, "дополнительные сведения"), Head(8138, "основание (код)"),
-                    Head(9634, "дополнительные сведения")}),
-          BlockGap(8),
-      },
-      Signature({3114, 3248, 8408, 8542, 9676}, vName, true));
+  static const std::vector<TRtfBlock> b = {
+      BlockPar("Сведения о застрахованном лице:", RtfAlignLeft, false, 10),
+      BlockGap(8),
+      BlockRow({Head(1644, "Фамилия, Имя, Отчество", 1), Head(2948, "Страховой номер", 1),
+                Head(4649,
+                     "Адрес для направления информации о состоянии индивидуального лицевого "
+                     "счета",
+                     1),
+                Head(7143, "Сумма страховых взносов на страховую часть трудовой пенсии"),
+                Head(9637, "Сумма страховых взносов на накопительную часть трудовой пенсии")}),
+      BlockRow({Head(1644, "", 2), Head(2948, "", 2), Head(4649, "", 2), Head(5896, "Начислено"),
+                Head(7143, "Уплачено"), Head(8390, "Начислено"), Head(9637, "Уплачено")}),
+      BlockRow({Data(1644, vName, RtfAlignLeft, 9), Data(2948, vSnils, RtfAlignLeft, 8),
+                Data(4649, vAddress, RtfAlignLeft, 8), Data(5896, vSN, RtfAlignRight, 9),
+                Data(7143, vSU, RtfAlignRight, 9), Data(8390, vNN, RtfAlignRight, 9),
+                Data(9637, vNU, RtfAlignRight, 9)}),
+      BlockGap(8),
+      BlockPar("Период работы:", RtfAlignLeft, false, 10),
+      BlockGap(8),
+      BlockRow({Head(340, "№ п/п", 1), HeadValue(1649, vStart, 1), HeadValue(2953, vEnd, 1),
+                HeadValue(3860, vTerritory, 1), Head(4711, "Особые условия труда (код)", 1),
+                Head(7203, "Исчисление страхового стажа"),
+                Head(9634, "Условия для досрочного назначения трудовой пенсии")}),
+      BlockRow({Head(340, "", 2), Head(1649, "", 2), Head(2953, "", 2), Head(3860, "", 2),
+                Head(4711, "", 2), Head(5795, "основание (код)"),
+                Head(7203, "дополнительные сведения"), Head(8138, "основание (код)"),
+                Head(9634, "дополнительные сведения")}),
+  };
   return b;
+}
+
+// The gap after the periods' table, the signature.
+const std::vector<TRtfBlock> &FormEnd() {
+  static const std::vector<TRtfBlock> b =
+      Then({BlockGap(8)}, Signature({3114, 3248, 8408, 8542, 9676}, vName, true));
+  return b;
+}
+
+// "YYYYMMDD" as the form's day.month.year.
+std::string PeriodDate(const std::string &Date) {
+  const auto part = [&Date](size_t At, size_t Count) {
+    return At < Date.size() ? Date.substr(At, Count) : std::string();
+  };
+  return StrTrim(part(6, 2) + "." + part(4, 2) + "." + part(0, 4));
+}
+
+// One row a period after the values the page reads: its number and its two dates, bold, the
+// other six cells empty; all top-aligned.
+std::vector<TRtfBlock> PeriodRows(const TSzv61Periods &Periods, std::vector<std::string> &Values) {
+  std::vector<TRtfBlock> rows;
+  for (const auto &[start, end] : Periods) {
+    const int at = static_cast<int>(Values.size());
+    Values.push_back(StrOfInt(static_cast<int>(rows.size()) + 1));
+    Values.push_back(PeriodDate(start));
+    Values.push_back(PeriodDate(end));
+    std::vector<TRtfCellOf> cells;
+    const int edges[] = {340, 1649, 2953, 3860, 4711, 5795, 7203, 8138, 9634};
+    for (int i = 0; i < 9; ++i)
+      cells.push_back({edges[i], RtfSides, "", i < 3 ? at + i : -1, RtfAlignCentre,
+                       i == 1 || i == 2, 20, 0, 4});
+    rows.push_back(BlockRow(std::move(cells)));
+  }
+  return rows;
 }
 
 } // namespace
@@ -520,7 +550,7 @@ std::string Szv61AddressLine(const TFarmMain &F) {
 }
 
 void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
-                   const TSzv61Marks &Marks) {
+                   const TSzv61Marks &Marks, const TSzv61Periods &Periods) {
   std::vector<std::string> v(vValues);
   v[vRegNumber] = F.Text("EditNumPFR");
   v[vName] = FarmHeadName(F);
@@ -559,6 +589,9 @@ void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
   RtfBlocksWrite(Page, FormHead(), v, -57, Arial);
   RtfBlocksWrite(Page, InfoType(), v, -108, Arial);
   RtfBlocksWrite(Page, FormBody(), v, -57, Arial);
+  const std::vector<TRtfBlock> periods = PeriodRows(Periods, v);
+  RtfBlocksWrite(Page, periods, v, -57, Arial);
+  RtfBlocksWrite(Page, FormEnd(), v, -57, Arial);
   DateLineWrite(Page);
   Page.EndWrite();
 }
@@ -605,13 +638,14 @@ void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks) {
   Page.EndWrite();
 }
 
-void FarmSzv61PrintRun(TFarmMain &F, QPushButton *Button) {
+void FarmSzv61PrintRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button) {
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
   const TSzv61Marks marks = Szv61MarksOf(F.Text("EditYear"));
+  const TSzv61Periods periods = FarmSzv6PrintPeriods(F, S, F.Host.Globals().Year);
   PrintRun(F, Button,
            PackPrintFileName(F.Host.Globals().PathJob, F.Text("EditPachSZV61"), "SZV6.rtf"),
-           [&](TRtfPage &Page) { SZV61RtfWrite(F, Page, "ФЛ", marks); });
+           [&](TRtfPage &Page) { SZV61RtfWrite(F, Page, "ФЛ", marks, periods); });
 }
 
 void FarmAdv63PrintRun(TFarmMain &F, QPushButton *Button) {

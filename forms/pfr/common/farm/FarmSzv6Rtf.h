@@ -6,12 +6,15 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QPushButton;
 
 namespace pfrfarm {
 
 class TFarmMain;
+struct TFarmSzv6;
 
 // The nine marks of the form's boxes: the quarter, half-year, nine months and year of the
 // reporting period, the half-year and year of 2010, and the initial, corrective and cancelling
@@ -24,8 +27,10 @@ TSzv61Marks Szv61MarksOf(const std::string &Year);
 // street before their names, no country.
 std::string Szv61AddressLine(const TFarmMain &F);
 
+// The periods of service, "YYYYMMDD" starts and ends, are the period table's rows.
+using TSzv61Periods = std::vector<std::pair<std::string, std::string>>;
 void SZV61RtfWrite(TFarmMain &F, TRtfPage &Page, const std::string &Category,
-                   const TSzv61Marks &Marks);
+                   const TSzv61Marks &Marks, const TSzv61Periods &Periods = {});
 
 // The landscape ADV-6-2 inventory of the pack: its one line of the head's sums, in kopecks, and
 // the insurer's total in whole roubles; six marks of the period's boxes, as the first six of
@@ -37,8 +42,9 @@ void ADV62RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks);
 void ADV63RtfWrite(TFarmMain &F, TRtfPage &Page, const TSzv61Marks &Marks);
 
 // "СЗВ-6-1": the check, then "<pack>SZV6.rtf" in the document folder, the pack's last four
-// digits, written and shown; the editor and Button disabled meanwhile.
-void FarmSzv61PrintRun(TFarmMain &F, QPushButton *Button);
+// digits, with the periods of S's list, written and shown; the editor and Button disabled
+// meanwhile.
+void FarmSzv61PrintRun(TFarmMain &F, const TFarmSzv6 &S, QPushButton *Button);
 // "АДВ-6-3": the check, then "ADV63.rtf"; "АДВ-6-2": "ADV62.rtf" without a check.
 void FarmAdv63PrintRun(TFarmMain &F, QPushButton *Button);
 void FarmAdv62PrintRun(TFarmMain &F, QPushButton *Button);
