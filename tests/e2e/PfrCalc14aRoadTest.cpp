@@ -2,12 +2,15 @@
 // a document opened from the register in PfrCalc14a. The user fills the title, imports a 2.1
 // block from the funds and personnel products' files, adds a 3.4 activity and a student, takes
 // section 1 from the sections 2, adds a pack in 2.5.1, opens it with "Р&абота с пачкой" and
-// saves; the card is read back. Opened again with edits left unsaved, "Пе&чать" hands
-// "00000_R0.rtf" to the viewer and "Фа&йл" writes the 07.00 file, and a file window closed during
-// its build saves nothing. Opened again, "Сл. &период" moves it from 12/2014 to 03/2015; "Изменить
-// вид" makes it a 2015 calculation. A 2013 calculation of a kind whose change module is
-// PfrCalc14a.dll converts.
+// saves; the card is read back. Opened again, the pack imports two persons through the stand-ins,
+// prints its section 6 and statement (read back through LibreOffice), writes its file, moves to
+// the next period and is closed: its row counts two cards. Opened again with edits left unsaved,
+// "Пе&чать" hands "00000_R0.rtf" to the viewer and "Фа&йл" writes the 07.00 file, and a file window
+// closed during its build saves nothing. Opened again, "Сл. &период" moves it from 12/2014 to
+// 03/2015; "Изменить вид" makes it a 2015 calculation. A 2013 calculation of a kind whose change
+// module is PfrCalc14a.dll converts.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/common/PfrXml.h"
 #include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "framework/output/EFFile.h"
@@ -20,7 +23,9 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
+#include <array>
 #include <map>
 #include <sys/stat.h>
 
@@ -53,6 +58,33 @@ protected:
     ASSERT_TRUE(DedUzavMake(Install + "Vesk10/Data/2014/DedUzav.LXB", {p}));
     ASSERT_TRUE(PersonnelMainMake(Install + "Ordel/Data/2014/Main.LXB",
                                   {{{"К", "1"}, {"ФН", "1"}, {"ФФ", "ИВАНОВ"}, {"ФИ", "ИВАН"}}}));
+  }
+  // The two persons of the pack's import: the first as before, now with the personnel data the
+  // pack needs, and a second one paid 500 a month.
+  void PackPersonsLay() {
+    std::vector<TFundsPerson> paid(2);
+    for (size_t i = 0; i < paid.size(); ++i) {
+      paid[i].Code = i == 0 ? "1" : "2";
+      paid[i].Tariff = "01";
+      paid[i].Months["ИТ"] = std::vector<std::string>(12, i == 0 ? "60000" : "500");
+    }
+    ASSERT_TRUE(DedUzavMake(Install + "Vesk10/Data/2014/DedUzav.LXB", paid));
+    ASSERT_TRUE(
+        PersonnelMainMake(Install + "Ordel/Data/2014/Main.LXB", {{{"К", "1"},
+                                                                  {"ФН", "1"},
+                                                                  {"ФФ", "ИВАНОВ"},
+                                                                  {"ФИ", "ИВАН"},
+                                                                  {"ФПФН", "123-456-789 64"},
+                                                                  {"С1", "20140101"},
+                                                                  {"С2", " "}},
+                                                                 {{"К", "2"},
+                                                                  {"ФН", "2"},
+                                                                  {"ФФ", "ПЕТРОВА"},
+                                                                  {"ФИ", "АННА"},
+                                                                  {"ФО", "СЕРГЕЕВНА"},
+                                                                  {"ФПФН", "112-233-445 95"},
+                                                                  {"С1", "20140101"},
+                                                                  {"С2", " "}}}));
   }
   // A check's question answered "Оставить так", its text kept.
   static TScriptedUser::TStep Kept(std::vector<std::string> &Texts) {
@@ -187,6 +219,126 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["Year"], "2014");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2014");
   }
+  // Opened again: the pack of 2.5.1 takes both persons through "Импорт", its cards move to the
+  // next period, its section 6, statement and file are written, and the pack's totals come back
+  // into its row.
+  ASSERT_NO_FATAL_FAILURE(PackPersonsLay());
+  std::array<std::string, 3> packTotals;
+  std::string packXml;
+  std::vector<std::string> packBoxes;
+  {
+    const TOpenerStandIn opener;
+    ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+      User.In(CalcWindow)
+          .Then([](QDialog *f) {
+            ClickButton(f, "BitBtnR251");
+            ClickButton(f, "BitBtnOK");
+          })
+          .In("Внимание")
+          .Then(Kept(packBoxes))
+          .In("FormIhod")
+          .Then([&packTotals](QDialog *d) {
+            auto &ihod = *static_cast<pfr::TFormRegister *>(d);
+            ASSERT_EQ(ihod.View->ItemCode.Count(), 1);
+            const int row = ihod.View->RowOfLine(0);
+            ihod.View->RowSelect(row);
+            ClickButton(d, "BitBtnOK");
+            packTotals = {ihod.View->Cell(pfr::RegColCount, row),
+                          ihod.View->Cell(pfr::RegColSum, row),
+                          ihod.View->Cell(pfr::RegColAccrued, row)};
+            ClickButton(d, "BitBtnCancel");
+          })
+          .In("FormCrim")
+          .Then([](QDialog *d) {
+            ClickButton(d, "BitBtnImport");
+            ClickButton(d, "BButtonRTF");
+            ClickButton(d, "BitBtnPrnVed");
+            ClickButton(d, "BitBtnXml");
+            ClickButton(d, "BitBtnNext");
+            ClickButton(d, "BitBtnCancel");
+          })
+          .In("Категории (2014 год)")
+          .Then([](QDialog *c) {
+            static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+            ClickButton(c, "BitBtnOK");
+          })
+          .In("FormPeop")
+          .Then([](QDialog *p) {
+            ClickButton(p, "BitBtnSelectAll");
+            ClickButton(p, "BitBtnOK");
+          });
+      PfrFileSave(User, packXml, "CrimXml");
+      User.In("Внимание") // the next period agreed to
+          .Then([&packBoxes](QDialog *b) {
+            packBoxes.push_back(BoxText(b));
+            b->done(mrOK);
+          })
+          .In("Внимание")
+          .Then(Kept(packBoxes));
+    }));
+    const std::string r6 = DocFolder() + "00001_R6.rtf", ved = DocFolder() + "00001Ved.rtf";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return opener.WasOpened(r6) && opener.WasOpened(ved); }, 10000));
+  }
+  {
+    SCOPED_TRACE("stage: the pack's section 6 and statement as LibreOffice reads them");
+    const std::string r6 = DocFolder() + "00001_R6.rtf", ved = DocFolder() + "00001Ved.rtf";
+    const std::string text = TOffice::Text(r6);
+    const std::vector<std::string> lines = OfficeLines(text);
+    // Two pages a card after the calculation's five.
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6),
+              (std::vector<std::string>{"000006", "000007", "000008", "000009"}))
+        << Utf8(text);
+    const std::string total =
+        "Всего с начала расчетного периода, в том числе за последние три месяца отчетного "
+        "периода:";
+    EXPECT_EQ(OfficeRunsMissing(
+                  lines, {{"ИВАНОВ", "ИВАН", "123-456-789 64"},
+                          {"Отчетный период (код)", "0", "Календарный год", "2", "0", "1", "4"},
+                          {"6.3. Тип корректировки сведений", "X", "- исходная"},
+                          {total, "400", "НР", "720000.00", "624000.00", "0.00", "96000.00",
+                           "1 месяц", "401", "НР", "60000.00", "60000.00", "0.00", "0.00"},
+                          {"403", "НР", "60000.00", "0.00", "0.00", "60000.00"},
+                          {"18480", "- руб.", "00", "- коп."},
+                          {"01.10.2014", "31.12.2014"},
+                          {"ПЕТРОВА", "АННА", "СЕРГЕЕВНА", "112-233-445 95"},
+                          {total, "400", "НР", "6000.00", "6000.00", "0.00", "0.00"},
+                          {"01.10.2014", "31.12.2014"}}),
+              "")
+        << Utf8(text);
+    EXPECT_EQ(text.find("Сведения об увольнении"), std::string::npos);
+    const std::string statement = TOffice::Text(ved);
+    EXPECT_EQ(OfficeRunsMissing(OfficeLines(statement),
+                                {{"Ведомость отчетного периода: 2014.12 по пачке: 00001"},
+                                 {"1", "ИВАНОВ ИВАН", "123-456-789 64", "180000.00", "84000.00",
+                                  "0.00", "96000.00", "18480.00"},
+                                 {"2", "ПЕТРОВА АННА СЕРГЕЕВНА", "112-233-445 95", "1500.00",
+                                  "1500.00", "0.00", "0.00", "330.00"},
+                                 {"ИТОГО", "181500.00", "85500.00", "0.00", "96000.00", "18810.00"},
+                                 {"Всего", "726000.00", "630000.00", "0.00", "96000.00"}}),
+              "")
+        << Utf8(statement);
+  }
+  {
+    SCOPED_TRACE("stage: the pack's file");
+    EXPECT_EQ(packXml, DocFolder() + pfr::PfrPackFileName("2014", "087-001-123456", "00001"));
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", packXml}, out), 0) << out;
+    const std::string persons = "//*[local-name()='СВЕДЕНИЯ_О_СУММЕ_ВЫПЛАТ_И_СТРАХОВОМ_СТАЖЕ_ЗЛ']";
+    EXPECT_EQ(XmlPathOf(packXml, "count(" + persons + ")"), "2");
+    EXPECT_EQ(XmlPathOf(packXml, "string(//*[local-name()='СтраховыхВзносовОПС'])"), "18810.00");
+    EXPECT_EQ(FileBytes(packXml).find("СведенияОбУвольнении"), std::string::npos);
+  }
+  {
+    SCOPED_TRACE("stage: the pack moved to the next period and closed");
+    // The quarter's sums went into the earlier ones: the row counts its two cards, no sums.
+    EXPECT_EQ(packTotals, (std::array<std::string, 3>{"2", "0.00", "0.00"}));
+    ASSERT_EQ(packBoxes.size(), 3u);
+    EXPECT_NE(packBoxes[1].find("Выполнить подготовку пачки"), std::string::npos)
+        << Utf8(packBoxes[1]);
+    for (size_t b : {0u, 2u})
+      EXPECT_NE(packBoxes[b].find("тарифа \"09\""), std::string::npos) << Utf8(packBoxes[b]);
+  }
   // The viewer: a script that notes the file it is given.
   const std::string viewer = Tmp / "viewer.sh";
   FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
@@ -237,11 +389,12 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
   }));
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
-    // The full check runs first each time: the page count put right once, the empty pack and the
-    // missing tariff 09 let stand.
+    // The full check runs first each time: the page count put right once, the title's one insured
+    // person against the pack's two and the missing tariff 09 let stand.
     ASSERT_EQ(printChecks.size(), 3u);
-    EXPECT_NE(printChecks[0].find("Количество страниц установлено"), std::string::npos)
+    EXPECT_NE(printChecks[0].find("Количество страниц установлено в \"10\""), std::string::npos)
         << Utf8(printChecks[0]);
+    EXPECT_NE(printChecks[1].find("1 <> 2"), std::string::npos) << Utf8(printChecks[1]);
     const std::string rtf = DocFolder() + "00000_R0.rtf";
     EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewer + ".log"); }, 10000));
     EXPECT_EQ(FileBytes(viewer + ".log"), OsNativePath(rtf) + "\n");
@@ -268,7 +421,7 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
               "206"},
              {"213", "96000.00"},
              {"2.5.1. Перечень пачек документов исходных сведений индивидуального"},
-             {"1", "0.00", "0.00", "0",
+             {"1", "0.00", "0.00", "2",
               "PFR-700-Y-2014-ORG-087-001-123456-DCK-00001-DPT-000000-DCK-00000.XML"},
              {"2.5.2. Перечень пачек документов корректирующих сведений индивидуального"},
              {"ИТОГО", "0.00", "0.00", "0.00", "0", "X"},
@@ -285,7 +438,7 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
     SCOPED_TRACE("stage: the 07.00 file");
     ASSERT_EQ(fileChecks.size(), 4u);
     for (size_t c : {0u, 2u})
-      EXPECT_NE(fileChecks[c].find("Разделе 2.5.1"), std::string::npos) << Utf8(fileChecks[c]);
+      EXPECT_NE(fileChecks[c].find("1 <> 2"), std::string::npos) << Utf8(fileChecks[c]);
     EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
     EXPECT_EQ(xml,
               DocFolder() + "PFR-700-Y-2014-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");
@@ -301,6 +454,12 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
                              "*[local-name()='НаименованиеВидаЭД'])"),
               Utf8("ИЗДАНИЕ ГАЗЕТ"));
     EXPECT_EQ(XmlPathOf(xml, "count(//*[local-name()='СведенияОпачкеИсходных'])"), "1");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='СведенияОпачкеИсходных']/"
+                             "*[local-name()='ИмяФайла'])"),
+              pfr::PfrPackFileName("2014", "087-001-123456", "00001"));
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='СведенияОпачкеИсходных']/"
+                             "*[local-name()='КоличествоЗЛвПачке'])"),
+              "2");
     // The edits were given up: the card keeps what was saved before.
     EXPECT_EQ(MainCard()["Tel"], "495-1234567");
     EXPECT_NE(MainCard()["R25ok"], "1");

@@ -5,11 +5,13 @@
 // file written from its window, and the calculation's file with the 50 packs in its 2.5.1
 // list. Each stage runs at 10,000 cards and at 1,000; prints each stage's time at 10,000 over
 // its time at 1,000: near 10 when it grows with the cards, near 100 with their square; and how
-// much of each import the card store's search for a new card's code took. A first argument
+// much of each import the card store's search for a new card's code took. The 2014 calculation's
+// run follows over its own pack of 2014 (see Run2014), its lines headed "2014". A first argument
 // sets the cards in place of 10,000.
 #include "forms/common/Host.h"
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrCalc14a/Section6_14a.h"
 #include "forms/pfr/PfrCalc15a/Edition.h"
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/MainXml.h"
@@ -19,6 +21,7 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "forms/pfr/common/section6/CardPasses.h"
 #include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/PackServices.h"
@@ -36,6 +39,8 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 namespace pfrcalc15a::bench {
 
@@ -130,7 +135,7 @@ struct TCodeSearch {
 };
 
 // The pack of Number in a pack window as the initial register hands it over, not shown.
-std::unique_ptr<TFormCrim> PackWindow(TSection6_15a &Edition, const std::string &Number) {
+std::unique_ptr<TFormCrim> PackWindow(pfr::TSection6Edition &Edition, const std::string &Number) {
   auto w = std::make_unique<TFormCrim>(Edition);
   pfr::TCrimUse &use = *w->View->Use;
   use.InfoType = 0;
@@ -147,6 +152,30 @@ std::string Value(TLxBUseIt &Use, const std::string &Code, const char *Key) {
   std::string v;
   Use.CardValueDefGet(0, Code, Key, "", v);
   return v;
+}
+
+// Each pack of the register opened from it, its file built and saved from "XML-фа&йл"; the
+// files saved.
+size_t PackFilesWrite(pfr::TFormIhod &Ihod) {
+  std::vector<std::string> saved;
+  const auto xmlOfPack = [&saved](QDialog *d) {
+    User().In("CrimXml").Then([&saved](QDialog *x) {
+      auto *xml = static_cast<TFormEFFile *>(x);
+      if (EFFileBuiltWait(xml) && xml->BuildState() == TFormEFFile::TBuild::Done) {
+        xml->SaveDialogInit();
+        if (xml->FileSaveQuiet() && OsFileExists(xml->SaveDialog1.FileName))
+          saved.push_back(xml->SaveDialog1.FileName);
+      }
+      x->done(mrCancel);
+    });
+    static_cast<TFormCrim *>(d)->BitBtnXmlClick();
+    d->done(mrCancel);
+  };
+  for (const std::string &c : Ihod.View->CodesShown()) {
+    User().In("FormCrim").Then(xmlOfPack);
+    Ihod.PackOpen(Ihod.View->ItemCode.EntryFind(0, c), false);
+  }
+  return saved.size();
 }
 
 TStages Run(int Persons) {
@@ -262,31 +291,10 @@ TStages Run(int Persons) {
     return failed("the packs count " + StrOfInt(counted) + " persons after the refresh");
 
   // Each pack opened from the register, its file built and saved from "XML-фа&йл".
-  std::vector<std::string> saved;
-  const auto xmlOfPack = [&saved](QDialog *d) {
-    User().In("CrimXml").Then([&saved](QDialog *x) {
-      auto *xml = static_cast<TFormEFFile *>(x);
-      if (EFFileBuiltWait(xml) && xml->BuildState() == TFormEFFile::TBuild::Done) {
-        xml->SaveDialogInit();
-        if (xml->FileSaveQuiet() && OsFileExists(xml->SaveDialog1.FileName))
-          saved.push_back(xml->SaveDialog1.FileName);
-      }
-      x->done(mrCancel);
-    });
-    static_cast<TFormCrim *>(d)->BitBtnXmlClick();
-    d->done(mrCancel);
-  };
-  const std::vector<std::string> codes = ihod.View->CodesShown();
-  t.Seconds[sPackFiles] = Seconds(
-      [&] {
-        for (const std::string &c : codes) {
-          User().In("FormCrim").Then(xmlOfPack);
-          ihod.PackOpen(ihod.View->ItemCode.EntryFind(0, c), false);
-        }
-      },
-      1);
-  if (saved.size() != packs)
-    return failed(StrOfInt(int32_t(saved.size())) + " pack files saved");
+  size_t saved = 0;
+  t.Seconds[sPackFiles] = Seconds([&] { saved = PackFilesWrite(ihod); }, 1);
+  if (saved != packs)
+    return failed(StrOfInt(int32_t(saved)) + " pack files saved");
 
   // The calculation's file over the register as the calculation window reads it.
   TLxIni ini;
@@ -322,6 +330,158 @@ TStages Run(int Persons) {
   return t;
 }
 
+// The 2014 calculation's section 6 of 2014 over one initial pack: the persons imported by
+// category, the list loaded, the pack check, the pack split by 200 and every pack's file
+// written, then each pass over the cards of every pack (the clean-up with the 2014 rows of a
+// zero quarter).
+enum {
+  s14Import,
+  s14Load,
+  s14Check,
+  s14ToPrevious,
+  s14PreviousZero,
+  s14StagErase,
+  s14Clear,
+  s14NextPeriod,
+  s14PackFiles,
+  s14Stages
+};
+constexpr std::array<const char *, s14Stages> StageNames2014 = {"import into the empty pack",
+                                                                "pack list load",
+                                                                "pack check",
+                                                                "current into earlier",
+                                                                "earlier sums zero",
+                                                                "periods of service erased",
+                                                                "clean-up",
+                                                                "next period",
+                                                                "XML of every pack"};
+struct TStages2014 {
+  std::array<double, s14Stages> Seconds{};
+  bool Failed = false;
+};
+
+TStages2014 Run2014(int Persons) {
+  TStages2014 t;
+  const auto failed = [&t](const std::string &What) {
+    std::fprintf(stderr, "2014: %s\n", What.c_str());
+    t.Failed = true;
+    return t;
+  };
+  pfrlegacy::test::TWindowEdition base;
+  const std::string year = "2014";
+  const TProductsRoot root(base.Folder.Path() + "Root", {year});
+  base.Ordel = root.DataOf("Ordel");
+  base.Vesk10 = root.DataOf("Vesk10");
+  base.Head.PathSystem = base.Folder.Path();
+  const std::vector<std::string> persons = PersonsMake(root, year, Persons);
+  if (persons.empty())
+    return failed("the persons to import could not be made");
+  base.Values.ReportYearSet(year);
+  base.Values.ReportPeriodSet("12");
+  base.Values.ReportRegNumber = "087-001-000001";
+  base.Values.PackNumberBase = "0";
+  base.XmlProgram = "ТОЛМ: PFRCALC14A";
+  base.XmlVersion = "2015.07.10";
+  pfrcalc14a::TSection6_14a edition(base);
+  pfr::TFormIhod ihod(edition);
+  pfr::TIhodUse &register_ = static_cast<pfr::TIhodUse &>(*ihod.View->Use);
+  if (!register_.BaseControl(true, true, true))
+    return failed("the register could not be made");
+  int32_t kind = -1;
+  std::string code;
+  if (!pfr::IhodPackRecordAdd(register_, kind, code, "12", year, 0, "00001"))
+    return failed("the pack card could not be added");
+  base.Values.PackNumberMax = "1";
+  TBoxes boxes;
+
+  bool ok = false;
+  std::unique_ptr<TFormCrim> pack = PackWindow(edition, "1");
+  if (!pack->View->Use->BaseControl(true, true, true))
+    return failed("the pack's card file could not be made");
+  TPersonnelCards cards(root.YearFolder("Ordel", year) + "Main.LXB");
+  const pfr::TCrimImport import = {*pack->View,
+                                   *pack->View->CrimJob,
+                                   *pack->View->Use,
+                                   base.Globals(),
+                                   root.YearFolder("Vesk10", year) + "DedUzav.LXB",
+                                   pack->LabelProgress,
+                                   [&cards](const std::string &Code, TLxBInfo &Card) {
+                                     const TForeignRecord *r = cards.CardOf(Code);
+                                     if (r)
+                                       Card.ItemsCopyFrom(r->Items());
+                                     return r != nullptr;
+                                   }};
+  const pfr::TCrimCategoryRules rules = pfr::CrimCategoryRulesOf(edition);
+  t.Seconds[s14Import] = Seconds(
+      [&] { ok = cards.Load() && pfr::CrimCategoryImportRun(import, persons, "НР", rules); }, 1);
+  // The import by category ends without a box.
+  if (!ok || !boxes.Calls.empty())
+    return failed("the import stopped");
+  pack.reset();
+
+  pack = PackWindow(edition, "1");
+  t.Seconds[s14Load] = Seconds([&] { ok = pack->ListPrepare(); }, 1);
+  if (!ok || pack->View->ItemCode.Count() != Persons)
+    return failed("the pack's list holds " + StrOfInt(pack->View->ItemCode.Count()) + " cards");
+  t.Seconds[s14Check] = Seconds([&] { ok = pack->PackCheck(); }, 3);
+  const bool over = Persons > pfrlegacy::PackCardsMax;
+  if (ok == over || boxes.Calls.size() != (over ? 3u : 0u))
+    return failed("the check found what the pack does not hold");
+  boxes.Calls.clear();
+
+  pack.reset();
+
+  pfr::TRegisterPack source;
+  std::vector<std::string> made;
+  if (!pfr::RegisterPackOf(register_, code, source) ||
+      !pfr::Section6PackSplit(edition, register_, source, made) || !ihod.ListReload())
+    return failed("the pack could not be split");
+  size_t saved = 0;
+  t.Seconds[s14PackFiles] = Seconds([&] { saved = PackFilesWrite(ihod); }, 1);
+  if (saved != made.size() + 1)
+    return failed(StrOfInt(int32_t(saved)) + " pack files saved");
+
+  // Each pass over the cards of every pack.
+  made.insert(made.begin(), "1");
+  std::vector<std::unique_ptr<pfr::TCrimUse>> uses;
+  for (const std::string &number : made) {
+    uses.push_back(std::make_unique<pfr::TCrimUse>(edition.Table.CrimFields));
+    uses.back()->FileNameSet(edition.PackFile(number));
+  }
+  const auto overPacks = [&](const std::function<bool(pfr::TCrimUse &)> &Step) {
+    ok = true;
+    for (auto &u : uses)
+      ok = Step(*u) && ok;
+  };
+  std::vector<std::string> locked;
+  const std::array<std::pair<int, pfr::TCardPass>, 4> passes = {
+      {{s14ToPrevious, pfr::TCardPass::ToPrevious},
+       {s14PreviousZero, pfr::TCardPass::PreviousZero},
+       {s14StagErase, pfr::TCardPass::StagErase},
+       {s14NextPeriod, pfr::TCardPass::NextPeriod}}};
+  for (const auto &[stage, pass] : passes) {
+    if (stage == s14NextPeriod) {
+      // Every tenth person has a zero quarter: the 2014 clean-up takes those cards.
+      t.Seconds[s14Clear] = Seconds(
+          [&] {
+            overPacks([&](pfr::TCrimUse &U) {
+              return pfr::CardsClear(U, locked, {}, edition.Table.QuarterZeroRows);
+            });
+          },
+          1);
+      if (!ok)
+        return failed("the clean-up stopped");
+    }
+    t.Seconds[size_t(stage)] = Seconds(
+        [&] { overPacks([&](pfr::TCrimUse &U) { return pfr::CardPassRun(U, pass, locked); }); }, 1);
+    if (!ok || !locked.empty())
+      return failed(std::string(StageNames2014[size_t(stage)]) + " stopped");
+  }
+  if (User().Pending() != 0)
+    return failed("windows the script waited for never came");
+  return t;
+}
+
 } // namespace
 } // namespace pfrcalc15a::bench
 
@@ -335,7 +495,8 @@ int main(int argc, char **argv) {
     return 1;
   }
   const TStages full = Run(n), tenth = Run(n / 10);
-  if (full.Failed || tenth.Failed) {
+  const TStages2014 full14 = Run2014(n), tenth14 = Run2014(n / 10);
+  if (full.Failed || tenth.Failed || full14.Failed || tenth14.Failed) {
     std::printf("failed: no ratios\n");
     return 1;
   }
@@ -346,6 +507,10 @@ int main(int argc, char **argv) {
                           " cards over " + std::to_string(n / 10),
                       full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
   }
+  for (int s = 0; s < s14Stages; ++s)
+    benchgoal::Linear("2014 " + std::string(StageNames2014[size_t(s)]) + " " + std::to_string(n) +
+                          " over " + std::to_string(n / 10),
+                      full14.Seconds[size_t(s)], tenth14.Seconds[size_t(s)], 10);
   for (int s = sImport; s <= sReimport; ++s) {
     const size_t i = size_t(s - sImport);
     const double all = full.Seconds[size_t(s)], part = tenth.Seconds[size_t(s)];

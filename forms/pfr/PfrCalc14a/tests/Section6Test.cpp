@@ -400,5 +400,167 @@ TEST_F(Section6_14aTest, TheImportPassesOverAPersonWhoseCardCannotBeRead) {
   }
 }
 
+// The 2014 card file: the family's dictionary without the dismissed mark, "сведения" by form,
+// the title with the blank of a missing part, no count and no file for a pack never named.
+TEST_F(Section6_14aTest, TheCardFileOf2014) {
+  std::vector<std::string> keys, family;
+  for (const pfrlegacy::TPackField &f : Edition.Table.CrimFields)
+    keys.push_back(f.Key);
+  for (const pfrlegacy::TPackField &f : pfr::CrimFields2015())
+    if (std::string(f.Key) != "Ъув")
+      family.push_back(f.Key);
+  EXPECT_EQ(keys.size(), 55u);
+  EXPECT_EQ(keys, family);
+  EXPECT_EQ(std::find(keys.begin(), keys.end(), "Ъув"), keys.end());
+  EXPECT_EQ(keys.size() + 1, pfr::CrimFields2015().size());
+
+  pfr::TCrimUse cards(Edition.Table.CrimFields);
+  const struct {
+    int32_t Form;
+    const char *Word;
+  } words[] = {{0, "сведения"},    {1, "сведений"},  {2, "сведениям"},  {3, "сведения"},
+               {4, "сведениями"},  {5, "сведениях"}, {256, "сведения"}, {257, "сведений"},
+               {261, "сведениях"}, {6, ""},          {-1, ""},          {262, ""}};
+  for (const auto &w : words)
+    EXPECT_EQ(cards.WordFormGet(0, w.Form), w.Word) << w.Form;
+
+  const struct {
+    std::vector<std::pair<const char *, const char *>> Items;
+    const char *Title;
+  } titles[] = {
+      {{{"ТБН", "7"}, {"ФАМ", "Иванов"}, {"ИМЯ", "Иван"}, {"ОТЧ", "Иванович"}},
+       "7 Иванов Иван Иванович"},
+      {{{"ТБН", "7"}, {"ФАМ", "Иванов"}, {"ИМЯ", "Иван"}}, "7 Иванов Иван "},
+      {{{"ФАМ", "Орлова"}, {"ИМЯ", "Вера"}, {"ОТЧ", "Петровна"}}, " Орлова Вера Петровна"},
+      {{}, "   "},
+  };
+  for (const auto &t : titles) {
+    TLxBInfo card;
+    for (const auto &[key, value] : t.Items)
+      card.FieldSet(key, value);
+    EXPECT_EQ(cards.CardTitleGet(0, card), t.Title);
+  }
+
+  EXPECT_EQ(cards.CardCountGet(), 0) << "never named";
+  cards.FileNameSet(Edition.PackFile("31"));
+  EXPECT_EQ(cards.CardCountGet(), 0) << "named, never made";
+  EXPECT_FALSE(OsFileExists(cards.FileName()));
+  EXPECT_EQ(Use.CardCountGet(), 2);
+}
+
+// The 2014 pack check: duplicate insurance numbers, an empty 6.4 unless the pack cancels, and
+// more than 200 cards stop it; a sound pack passes without a box.
+TEST_F(Section6_14aTest, ThePackCheckOf2014) {
+  const std::string stop = "\rОбнаружены ошибки!\rДействие прервано!\r";
+  const auto many = [](int N) {
+    std::vector<TCardItems> c;
+    for (int i = 0; i < N; ++i)
+      c.push_back({{"ТБН", StrOfInt(i + 1)}, {"СНИЛС", StrOfInt(i)}, {"КАТ", "НР"}});
+    return c;
+  };
+  const std::vector<TCardItems> twins = {
+      {{"ТБН", "1"}, {"ФАМ", "А"}, {"СНИЛС", "112-233-445 95"}, {"КАТ", "НР"}},
+      {{"ТБН", "2"}, {"ФАМ", "Б"}, {"СНИЛС", "112-233-445 95"}, {"КАТ", "НР"}}};
+  const std::vector<TCardItems> empty64 = {
+      {{"ТБН", "7"}, {"ФАМ", "Пустов"}, {"СНИЛС", "112-233-445 95"}},
+      {{"ТБН", "8"}, {"ФАМ", "Полнов"}, {"СНИЛС", "555-666-777 50"}, {"КАТ", "НР"}}};
+  const struct {
+    const char *Name;
+    int32_t Type;
+    std::vector<TCardItems> Cards;
+    bool Passed;
+    std::vector<std::string> Boxes; // each answered "Продолжить"
+  } cases[] = {
+      {"sound", 0, Cards, true, {}},
+      {"twins",
+       0,
+       twins,
+       false,
+       {"\rОбнаружено совпадение страховых номеров!\r\r\"112-233-445 95\" \r(1) А  \r(2) Б  \r\r"
+        "Для продолжения проверки нажмите \"Продолжить\",\rДля прекращения - "
+        "\"Остановить\".\r",
+        stop}},
+      {"empty 6.4",
+       0,
+       empty64,
+       false,
+       {"\rРаздел 6.4 ПУСТ!\r\r\"112-233-445 95\" \r(7) Пустов  \r\rДля продолжения проверки "
+        "нажмите \"Продолжить\",\rДля прекращения - \"Остановить\".\r",
+        stop}},
+      {"empty 6.4 corrective",
+       1,
+       empty64,
+       false,
+       {"\rРаздел 6.4 ПУСТ!\r\r\"112-233-445 95\" \r(7) Пустов  \r\rДля продолжения проверки "
+        "нажмите \"Продолжить\",\rДля прекращения - \"Остановить\".\r",
+        stop}},
+      {"empty 6.4 cancelling", 2, empty64, true, {}},
+      {"200 cards", 0, many(200), true, {}},
+      {"201 cards",
+       0,
+       many(201),
+       false,
+       {"\rДокументов в пачке: 201\rПачка должна быть разделена на несколько!\r"
+        "(Максимальное количество документов в пачке: 200)\r\rДля этого нужно завершить "
+        "работу с пачкой\rи нажать кнопку \"по 200\".\r"}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_TRUE(OsFileDelete(Edition.PackFile("7")));
+    pfr::test::CardsWrite(Edition.PackFile("7"), c.Cards);
+    auto w = Window(Edition, c.Type, "2014", "03");
+    std::vector<std::string> boxes;
+    for (size_t i = 0; i < c.Boxes.size(); ++i)
+      User().In("Внимание!").Then([&boxes](QDialog *d) {
+        boxes.push_back(pfrlegacy::test::BoxText(d));
+        d->done(mrOK);
+      });
+    EXPECT_EQ(w->PackCheck(), c.Passed);
+    EXPECT_EQ(boxes, c.Boxes);
+  }
+}
+
+// A card open in another user's editor is left as it is by each 2014 pass, and the closing box
+// names it.
+TEST_F(Section6_14aTest, A2014PassLeavesAHeldCardAlone) {
+  const TCardItems free = {{"ТБН", "1"},   {"ФАМ", "Свободный"}, {"КАТ", "НР"},
+                           {"УВп", "100"}, {"УВ1", "10"},        {"С1", "20141001"}};
+  TCardItems held = free;
+  held[0] = {"ТБН", "2"};
+  held[1] = {"ФАМ", "Занятый"};
+  held.push_back({"И", "1"});
+  const struct {
+    pfr::TCardPass Pass;
+    const char *Key, *Changed;
+    bool DoneBox; // the copy says it is done before it names the held card
+  } cases[] = {
+      {pfr::TCardPass::NextPeriod, "УВп", "110", false},
+      {pfr::TCardPass::StagErase, "С1", "", false},
+      {pfr::TCardPass::PreviousZero, "УВп", "0.00", false},
+      {pfr::TCardPass::ToPrevious, "УВп", "110", true},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Key + std::to_string(int(c.Pass)));
+    ASSERT_TRUE(OsFileDelete(Edition.PackFile("7")));
+    pfr::test::CardsWrite(Edition.PackFile("7"), {free, held});
+    auto w = Window(Edition, 0, "2014", "03");
+    std::string box;
+    User().In("Внимание").Then([](QDialog *d) { d->done(mrOK); });
+    if (c.DoneBox)
+      User().In("Сообщение").Answer(mrOK);
+    User().In("Внимание").Then([&box](QDialog *d) {
+      box = pfrlegacy::test::BoxText(d);
+      d->done(mrOK);
+    });
+    w->CardPassClick(c.Pass);
+    w.reset();
+    EXPECT_EQ(box, "\rКарточки, открытые для редактирования, не изменены:\r2 Занятый  \r");
+    const auto first = FixtureCardItems(Edition.PackFile("7"), "1", c.Key);
+    const auto second = FixtureCardItems(Edition.PackFile("7"), "2", c.Key);
+    EXPECT_EQ(first.empty() ? std::string() : first[0], c.Changed);
+    EXPECT_EQ(second, std::vector<std::string>{std::string(c.Key) == "С1" ? "20141001" : "100"});
+  }
+}
+
 } // namespace
 } // namespace pfrcalc14a::test
