@@ -1,9 +1,8 @@
 // The 2007 and 2008 plug-ins' Section 2 sheets, host rows and kind conversions: the activities
 // renumbered between the 2007 and 2008 lists with a review box for each sheet after the record is
-// written, K1 of the target year, and the 2006 form reached with the record as it was.
+// written, and K1 of the target year.
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/ImputedDecl07a/Edition.h"
 #include "forms/envd/ImputedDecl08a/Edition.h"
@@ -20,68 +19,11 @@
 #include <gtest/gtest.h>
 #include <map>
 
-namespace imputeddecl08a {
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
-} // namespace imputeddecl08a
-namespace imputeddecl07a {
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
-} // namespace imputeddecl07a
+#include "forms/envd/common/tests/Decl0708Fixture.h"
 
 namespace {
 
-using TCard = std::map<std::string, std::string>;
-using TList = std::vector<std::string>;
-using THostOf = kit::THost &(*)();
-const THostOf Hosts[] = {imputeddecl08a::TestHost, imputeddecl07a::TestHost};
-
-class TDecl08Test : public TKitFixture {
-protected:
-  TDecl08Test() {
-    LxMsgInstall();
-    OsFolderCreate(Data + "ENVD08/");
-    OsFolderCreate(Doc);
-    for (THostOf h : Hosts)
-      HostGlobalsSet(h().Globals(), Doc, "Orgs07a.dll");
-  }
-  TCard MainCard() const { return FixtureCardRead(Doc + "Main.LXB", "Основные"); }
-  void MainWrite(const TCard &Items) {
-    TD060Use use;
-    use.FileNameSet(Doc + "Main.LXB");
-    ASSERT_TRUE(use.BaseControl(true, true, true));
-    for (const auto &[k, v] : Items)
-      use.MainRecord->FieldSet(k, v);
-    ASSERT_TRUE(use.MainSave());
-  }
-  // The activity codes of the sheets as they are after the conversion.
-  TList Converted(kit::THost &(*Host)(), const char *From, const char *To, const TList &Codes) {
-    TCard items = {{"П2Ч", StrOfInt(int(Codes.size()))}, {"П3_10", "5"}};
-    for (size_t i = 0; i < Codes.size(); ++i)
-      items["П2_" + StrOfInt(int(i)) + "_10"] = Codes[i];
-    MainWrite(items);
-    EXPECT_TRUE(Host().VeveChange(From, To));
-    TCard card = MainCard();
-    TList codes;
-    for (size_t i = 0; i < Codes.size(); ++i)
-      codes.push_back(card["П2_" + StrOfInt(int(i)) + "_10"]);
-    EXPECT_EQ(card["П3_10"], "5");
-    EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"], "1");
-    return codes;
-  }
-  TScriptedUser::TStep Note(TList &Texts) {
-    return [&Texts](QDialog *D) {
-      Texts.push_back(BoxText(D));
-      D->done(mrOK);
-    };
-  }
-
-  const std::string Doc = Data + "ENVD08/E1/";
-};
+using TDecl08Test = TDecl0708Fixture;
 
 TEST_F(TDecl08Test, HostRows) {
   const std::pair<THostOf, const char *> rows[] = {{imputeddecl08a::TestHost, "20111004"},
@@ -125,26 +67,6 @@ TEST_F(TDecl08Test, ActivitiesRenumbered) {
       (TList{"16", "15", "06"}));
   EXPECT_EQ(shown, (TList{review + "1\r\"Величина показателя\".\r"}));
   EXPECT_EQ(MainCard()["П2_0_80"], "1.096");
-}
-
-// 2006 to 2007: K1 "1.096" on every sheet, the codes as they were; 2007 to 2006 the record
-// written again as it was, without the mark.
-TEST_F(TDecl08Test, The2006Form) {
-  MainWrite({{"П2Ч", "2"}, {"П2_0_10", "05"}, {"П2_1_10", "09"}, {"П3_10", "5"}});
-  EXPECT_TRUE(imputeddecl07a::TestHost().VeveChange("ImputedDecl06a", "ImputedDecl07a"));
-  TCard card = MainCard();
-  EXPECT_EQ(card["П2_0_80"] + card["П2_1_80"], "1.0961.096");
-  EXPECT_EQ(card["П2_0_10"] + card["П2_1_10"] + card["П3_10"], "05095");
-  EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"], "1");
-  for (THostOf h : Hosts) {
-    const TCard before = MainCard();
-    EXPECT_TRUE(h().VeveChange("ImputedDecl07a", "ImputedDecl06a"));
-    EXPECT_EQ(MainCard(), before);
-  }
-  // A folder without the record is not converted and gets none.
-  OsFileDelete(Doc + "Main.LXB");
-  EXPECT_FALSE(imputeddecl08a::TestHost().VeveChange("ImputedDecl07a", "ImputedDecl08a"));
-  EXPECT_FALSE(OsFileExists(Doc + "Main.LXB"));
 }
 
 // A Section 2 sheet of each year: the activity's base yield and indicator, the monthly bases
