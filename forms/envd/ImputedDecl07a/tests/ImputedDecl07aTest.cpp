@@ -3,11 +3,11 @@
 
 namespace {
 
-using TDecl07Test = TDecl0708Fixture;
+using TImputedDecl07Test = TDecl0708Fixture;
 
 // 2006 to 2007: K1 "1.096" on every sheet, the codes as they were; 2007 to 2006 the record
 // written again as it was, without the mark.
-TEST_F(TDecl07Test, The2006Form) {
+TEST_F(TImputedDecl07Test, The2006Form) {
   MainWrite({{"П2Ч", "2"}, {"П2_0_10", "05"}, {"П2_1_10", "09"}, {"П3_10", "5"}});
   EXPECT_TRUE(imputeddecl07a::TestHost().VeveChange("ImputedDecl06a", "ImputedDecl07a"));
   TCard card = MainCard();
