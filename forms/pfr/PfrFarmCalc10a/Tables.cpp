@@ -453,75 +453,76 @@ bool CheckReport(TFarmMain &F) {
   using CK = TCheckKind;
   const std::string title = "TabSheetMain", szv6 = "TabSheetSZV6";
   const auto year = [&F] { return IntOfStr(F.Text("EditYear")); };
-  const TCheckTable table = {
-      {.Before = [&F](TCheckRun &) { F.Host.Globals().Year = F.Text("EditYear"); }},
-      FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
-      FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),
-      FarmNeed(title, "EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
-      {.Kind = CK::Refusal,
-       .Text = "\r\"Год\" не может быть больше \"2012\"!\r\rПриказом Министерства труда и "
-               "социальной защиты России от 28.12.2012 №638 утверждена новая форма "
-               "отчетности.\r",
-       .Fails = [year](TCheckRun &) { return year() > 2012; },
-       .Target = CheckAt(title, "EditYear"),
-       .Before =
-           [&F](TCheckRun &R) {
-             R.Trim("EditYear");
-             F.TextPut("EditYear", FarmPadded(F.Text("EditYear"), 4));
-           },
-       .Caption = "Внимание!"},
-      FarmNeed(title, "EditNamePlatF", "\rНе указана \"Фамилия\"!\r"),
-      FarmNeed(title, "EditNamePlatI", "\rНе указано \"Имя\"!\r"),
-      FarmNeed(title, "EditNamePlatO", "\rНе указано \"Отчество\"!\r"),
-      FarmNeed(title, "EditNumTFOMS", "\rНе указан \"Регистрационный номер в ТФОМС\"!\r"),
-      FarmNeed(title, "EditOGRNIP", "\rНе указан \"ОГРН\"!\r"),
-      FarmNeed(title, "EditSNILS",
-               "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"),
-      {.Kind = CK::Warning,
-       .Text = "\rНе указан \"Номер телефона\"!\r",
-       .Fails = CheckEmpty("EditNumTel"),
-       .Target = CheckAt(title, "EditNumTel"),
-       .Before = CheckTrim("EditNumTel")},
-      FarmNeed(title, "EditINN", "\rНе указан \"ИНН\"!\r"),
-      FarmNeed(title, "EditOKATO", "\rНе указан \"Код по ОКАТО\"!\r"),
-      FarmNeed(title, "EditOKVED", "\rНе указан \"Код по ОКВЭД\"!\r"),
-      FarmNeed(title, "EditYearBorn", "\rНе указан \"Год рождения\"!\r"),
-      FarmNeed(title, "EditNumber",
-               "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
-      FarmMemberCount(F, "EditNumber", ListMembers),
-      FarmNeed(title, "EditPage", "\rНе указано \"Число страниц\"!\r"),
-      FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
-      {.Kind = CK::Refusal,
-       .Text = "\rНе указан \"Категория плательщика\"\r",
-       .Fails = CheckNoSelection("ComboBoxPlat"),
-       .Target = CheckAt(title, "ComboBoxPlat"),
-       .Caption = "Внимание!"},
-      FarmNeed(title, "EditNamePlat0", "\rНе указана \"Фамилия плательщика\"!\r"),
-      FarmNeed(title, "EditNamePlat1", "\rНе указано \"Имя плательщика\"!\r"),
-      FarmNeed(title, "EditNamePlat2", "\rНе указано \"Отчество плательщика\"!\r"),
-      FarmNeed(title, "EditDatePlat", "\rНе указана \"Дата заполнения\"!\r"),
-      {.Before = [](TCheckRun &R) { R.Trim("EditDoc"); }},
-      {.Kind = CK::Warning,
-       .Text = "\rДолжен быть заполнен либо Раздел 2.1 либо 2.2!\r",
-       .Fails =
-           [&F](TCheckRun &) {
-             return F.List(ListPeriods).Store().Count() > 0 &&
-                    F.List(ListMembers).Store().Count() > 0;
-           },
-       .Target = {.Pages = {"TabSheetR21"}, .List = &F.List(ListPeriods).List()},
-       .Caption = "Внимание!"},
-      {.Before =
-           [&F](TCheckRun &R) {
-             for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
-               R.Trim(name);
-               EditAmountNormalize(F.Edit(name));
-             }
-           }},
-      FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
-                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
-      FarmAccruedOverPaid(szv6, "EditNN", "EditNU",
-                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
-  };
+  const TCheckTable table = FarmRulesJoin(
+      {{
+           {.Before = [&F](TCheckRun &) { F.Host.Globals().Year = F.Text("EditYear"); }},
+           FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
+           FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),
+           FarmNeed(title, "EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
+           {.Kind = CK::Refusal,
+            .Text = "\r\"Год\" не может быть больше \"2012\"!\r\rПриказом Министерства труда и "
+                    "социальной защиты России от 28.12.2012 №638 утверждена новая форма "
+                    "отчетности.\r",
+            .Fails = [year](TCheckRun &) { return year() > 2012; },
+            .Target = CheckAt(title, "EditYear"),
+            .Before =
+                [&F](TCheckRun &R) {
+                  R.Trim("EditYear");
+                  F.TextPut("EditYear", FarmPadded(F.Text("EditYear"), 4));
+                },
+            .Caption = "Внимание!"},
+       },
+       FarmHeadNamesNeeded(title),
+       {
+           FarmNeed(title, "EditNumTFOMS", "\rНе указан \"Регистрационный номер в ТФОМС\"!\r"),
+           FarmNeed(title, "EditOGRNIP", "\rНе указан \"ОГРН\"!\r"),
+           FarmNeed(title, "EditSNILS",
+                    "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"),
+           {.Kind = CK::Warning,
+            .Text = "\rНе указан \"Номер телефона\"!\r",
+            .Fails = CheckEmpty("EditNumTel"),
+            .Target = CheckAt(title, "EditNumTel"),
+            .Before = CheckTrim("EditNumTel")},
+           FarmNeed(title, "EditINN", "\rНе указан \"ИНН\"!\r"),
+           FarmNeed(title, "EditOKATO", "\rНе указан \"Код по ОКАТО\"!\r"),
+           FarmNeed(title, "EditOKVED", "\rНе указан \"Код по ОКВЭД\"!\r"),
+           FarmNeed(title, "EditYearBorn", "\rНе указан \"Год рождения\"!\r"),
+           FarmNeed(title, "EditNumber",
+                    "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
+           FarmMemberCount(F, "EditNumber", ListMembers),
+           FarmNeed(title, "EditPage", "\rНе указано \"Число страниц\"!\r"),
+           FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
+           {.Kind = CK::Refusal,
+            .Text = "\rНе указан \"Категория плательщика\"\r",
+            .Fails = CheckNoSelection("ComboBoxPlat"),
+            .Target = CheckAt(title, "ComboBoxPlat"),
+            .Caption = "Внимание!"},
+       },
+       FarmSignerNeeded(title),
+       {
+           {.Before = [](TCheckRun &R) { R.Trim("EditDoc"); }},
+           {.Kind = CK::Warning,
+            .Text = "\rДолжен быть заполнен либо Раздел 2.1 либо 2.2!\r",
+            .Fails =
+                [&F](TCheckRun &) {
+                  return F.List(ListPeriods).Store().Count() > 0 &&
+                         F.List(ListMembers).Store().Count() > 0;
+                },
+            .Target = {.Pages = {"TabSheetR21"}, .List = &F.List(ListPeriods).List()},
+            .Caption = "Внимание!"},
+           {.Before =
+                [&F](TCheckRun &R) {
+                  for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
+                    R.Trim(name);
+                    EditAmountNormalize(F.Edit(name));
+                  }
+                }},
+           FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
+                               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
+           FarmAccruedOverPaid(
+               szv6, "EditNN", "EditNU",
+               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
+       }});
   TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
   run.Quietly = [](const std::function<void()> &Change) { Change(); };
   run.Area(table);

@@ -393,153 +393,160 @@ bool CheckReport(TFarmMain &F) {
   };
   const std::string newForm = "\rПостановлением\rПравления Пенсионного фонда России\rот "
                               "17.09.2015 №347п\rутверждена новая форма отчетности.\r";
-  const TCheckTable table = {
-      {.Before = [&F](TCheckRun &) { F.Host.Globals().Year = F.Text("EditYear"); }},
-      FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
-      FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),
-      FarmNeed(title, "EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
-      {.Kind = CK::Refusal,
-       .Text = "\r\"Год\" не может быть меньше \"2012\"!\r",
-       .Fails = [year](TCheckRun &) { return year() < 2012; },
-       .Target = CheckAt(title, "EditYear"),
-       .Before =
-           [&F](TCheckRun &R) {
-             R.Trim("EditYear");
-             F.TextPut("EditYear", FarmPadded(F.Text("EditYear"), 4));
-           },
-       .Caption = "Внимание!"},
-      {.Kind = CK::Refusal,
-       .Text = "\r\"Год\" не может быть больше \"2014\"!\r" + newForm,
-       .Fails = [year](TCheckRun &) { return year() > 2014; },
-       .Target = CheckAt(title, "EditYear"),
-       .Caption = "Внимание!"},
-      FarmNeed(title, "EditNamePlatF", "\rНе указана \"Фамилия\"!\r"),
-      FarmNeed(title, "EditNamePlatI", "\rНе указано \"Имя\"!\r"),
-      FarmNeed(title, "EditNamePlatO", "\rНе указано \"Отчество\"!\r"),
-      FarmNeed(title, "EditOGRNIP", "\rНе указан \"ОГРН\"!\r"),
-      FarmNeed(title, "EditSNILS",
-               "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"),
-      {.Kind = CK::Warning,
-       .Text = "\rНе указан \"Номер телефона\"!\r",
-       .Fails = CheckEmpty("EditNumTel"),
-       .Target = CheckAt(title, "EditNumTel"),
-       .Before = CheckTrim("EditNumTel")},
-      FarmNeed(title, "EditINN", "\rНе указан \"ИНН\"!\r"),
-      FarmNeed(title, "EditOKATO", "\rНе указан \"Код по ОКАТО\"!\r"),
-      FarmNeed(title, "EditOKVED", "\rНе указан \"Код по ОКВЭД\"!\r"),
-      FarmNeed(title, "EditYearBorn", "\rНе указан \"Год рождения\"!\r"),
-      FarmNeed(title, "EditNumber",
-               "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
-      FarmMemberCount(F, "EditNumber", ListMembers),
-      FarmPageRecount(F, "EditPage", 2, {ListMembers}, 20, 3, {ListRazdel3}),
-      FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
-      {.Kind = CK::Refusal,
-       .Text = "\rНе указан \"Категория плательщика\"\r",
-       .Fails = CheckNoSelection("ComboBoxPlat"),
-       .Target = CheckAt(title, "ComboBoxPlat"),
-       .Caption = "Внимание!"},
-      FarmNeed(title, "EditNamePlat0", "\rНе указана \"Фамилия плательщика\"!\r"),
-      FarmNeed(title, "EditNamePlat1", "\rНе указано \"Имя плательщика\"!\r"),
-      FarmNeed(title, "EditNamePlat2", "\rНе указано \"Отчество плательщика\"!\r"),
-      FarmNeed(title, "EditDatePlat", "\rНе указана \"Дата заполнения\"!\r"),
-      {.Before =
-           [&F](TCheckRun &R) {
-             R.Trim("EditDoc");
-             F.AmountsNormalize();
-           }},
-      FarmRowAgainstTotals(
-          F, "110", ListMembers,
-          {{"3", 8, "\r\"Раздел 1 строка 110 графа 3\" не равно итогу \"Раздел 2 графа 8\""},
-           {"4", 9, "\r\"Раздел 1 строка 110 графа 4\" не равно итогу \"Раздел 2 графа 9\""},
-           {"5", 10, "\r\"Раздел 1 строка 110 графа 5\" не равно итогу \"Раздел 2 графа 10\""}}),
-      FarmRuleCheck(F, "130",
-                    "\rУказанное значение отличается от расчетного в Разделе 1, строке 130:\r",
-                    true),
-      FarmRuleCheck(F, "150",
-                    "\rУказанное значение отличается от расчетного\rв Разделе 1, строке 150:\r",
-                    false),
-      {.Kind = CK::Warning,
-       .Text = "\rВ строках 100 и 140 суммы указаны,\rа в строке 145 - НЕТ!\r\rВозможно нужно "
-               "заполнить строку 145.\r",
-       .Fails =
-           [&F, cols](TCheckRun &) {
-             return std::any_of(cols.begin(), cols.end(), [&F](const std::string &c) {
-               return NumStrCompare(F.Cell("100", c), "0") == 1 &&
-                      NumStrCompare(F.Cell("140", c), "0") == 1 &&
-                      NumStrCompare(F.Cell("145", c), "0") != 1;
-             });
-           },
-       .Target = {.Pages = {grid}, .Focus = {"ButtonR1s145k2"}},
-       .Caption = "Внимание!"},
-      {.Kind = CK::Warning,
-       .Text = "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3..5,\rто должен быть "
-               "заполнен \"Раздел 2\"!\r",
-       .Fails =
-           [&F, anyNonZero](TCheckRun &) {
-             return F.List(ListMembers).Store().Count() == 0 && anyNonZero("110");
-           },
-       .Target = toMembers},
-      {.Kind = CK::Warning,
-       .Text = "\rДолжен быть заполнен Раздел 2!\r",
-       .Fails = [&F](TCheckRun &) { return F.List(ListMembers).Store().Count() == 0; },
-       .Target = toMembers,
-       .Caption = "Внимание!"},
-      FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
-      {.Before =
-           [&F](TCheckRun &R) {
-             for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
-               R.Trim(name);
-               EditAmountNormalize(F.Edit(name));
-             }
-           }},
-      // The personal-record page is hidden in this form; its sums are asked about all the same.
-      FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
-                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
-      FarmAccruedOverPaid(szv6, "EditNN", "EditNU",
-                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
-      {.Kind = CK::Refusal,
-       .Text = "\rУказано, что \"Раздел 3\" присутствует\rв отчете, но он не заполнен!\r\rЛибо "
-               "заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r",
-       .Fails =
-           [&F](TCheckRun &) {
-             return F.Ticked(ListRazdel3) && F.List(ListRazdel3).Store().Count() == 0;
-           },
-       .Target = CheckAt(page3, "CheckBoxR3ok")},
-      {.Walk =
-           [&F, firstOf120, grid, cols](TCheckRun &R) {
-             if (!F.Ticked(ListRazdel3))
-               return;
-             std::string lines;
-             for (size_t i = 0; i < cols.size(); ++i) {
-               const std::string v = F.Cell("120", cols[i]);
-               const std::string total = F.List(ListRazdel3).Total(int(i) + 2);
-               if (NumStrCompare(v, total) != 0)
-                 lines += "\rстолбец " + cols[i] + ":  " + v + " <> " + total;
-             }
-             if (lines.empty())
-               return;
-             R.Report({.Kind = CK::Warning,
-                       .Text = "\rСуммы \"строки 120\" \"Раздела 1\" отличаются\rот итоговых "
-                               "значений \"Раздела 4\"!\r" +
-                               lines + "\r",
-                       .Target = CheckAt(grid, firstOf120(true)),
+  const TCheckTable table = FarmRulesJoin(
+      {{
+           {.Before = [&F](TCheckRun &) { F.Host.Globals().Year = F.Text("EditYear"); }},
+           FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
+           FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),
+           FarmNeed(title, "EditNumKorrect", "\rНе указан \"Номер корректировки\"!\r"),
+           {.Kind = CK::Refusal,
+            .Text = "\r\"Год\" не может быть меньше \"2012\"!\r",
+            .Fails = [year](TCheckRun &) { return year() < 2012; },
+            .Target = CheckAt(title, "EditYear"),
+            .Before =
+                [&F](TCheckRun &R) {
+                  R.Trim("EditYear");
+                  F.TextPut("EditYear", FarmPadded(F.Text("EditYear"), 4));
+                },
+            .Caption = "Внимание!"},
+           {.Kind = CK::Refusal,
+            .Text = "\r\"Год\" не может быть больше \"2014\"!\r" + newForm,
+            .Fails = [year](TCheckRun &) { return year() > 2014; },
+            .Target = CheckAt(title, "EditYear"),
+            .Caption = "Внимание!"},
+       },
+       FarmHeadNamesNeeded(title),
+       {
+           FarmNeed(title, "EditOGRNIP", "\rНе указан \"ОГРН\"!\r"),
+           FarmNeed(title, "EditSNILS",
+                    "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"),
+           {.Kind = CK::Warning,
+            .Text = "\rНе указан \"Номер телефона\"!\r",
+            .Fails = CheckEmpty("EditNumTel"),
+            .Target = CheckAt(title, "EditNumTel"),
+            .Before = CheckTrim("EditNumTel")},
+           FarmNeed(title, "EditINN", "\rНе указан \"ИНН\"!\r"),
+           FarmNeed(title, "EditOKATO", "\rНе указан \"Код по ОКАТО\"!\r"),
+           FarmNeed(title, "EditOKVED", "\rНе указан \"Код по ОКВЭД\"!\r"),
+           FarmNeed(title, "EditYearBorn", "\rНе указан \"Год рождения\"!\r"),
+           FarmNeed(title, "EditNumber",
+                    "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
+           FarmMemberCount(F, "EditNumber", ListMembers),
+           FarmPageRecount(F, "EditPage", 2, {ListMembers}, 20, 3, {ListRazdel3}),
+           FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
+           {.Kind = CK::Refusal,
+            .Text = "\rНе указан \"Категория плательщика\"\r",
+            .Fails = CheckNoSelection("ComboBoxPlat"),
+            .Target = CheckAt(title, "ComboBoxPlat"),
+            .Caption = "Внимание!"},
+       },
+       FarmSignerNeeded(title),
+       {
+           {.Before =
+                [&F](TCheckRun &R) {
+                  R.Trim("EditDoc");
+                  F.AmountsNormalize();
+                }},
+           FarmRowAgainstTotals(
+               F, "110", ListMembers,
+               {{"3", 8, "\r\"Раздел 1 строка 110 графа 3\" не равно итогу \"Раздел 2 графа 8\""},
+                {"4", 9, "\r\"Раздел 1 строка 110 графа 4\" не равно итогу \"Раздел 2 графа 9\""},
+                {"5", 10,
+                 "\r\"Раздел 1 строка 110 графа 5\" не равно итогу \"Раздел 2 графа 10\""}}),
+           FarmRuleCheck(F, "130",
+                         "\rУказанное значение отличается от расчетного в Разделе 1, строке 130:\r",
+                         true),
+           FarmRuleCheck(
+               F, "150",
+               "\rУказанное значение отличается от расчетного\rв Разделе 1, строке 150:\r", false),
+           {.Kind = CK::Warning,
+            .Text = "\rВ строках 100 и 140 суммы указаны,\rа в строке 145 - НЕТ!\r\rВозможно нужно "
+                    "заполнить строку 145.\r",
+            .Fails =
+                [&F, cols](TCheckRun &) {
+                  return std::any_of(cols.begin(), cols.end(), [&F](const std::string &c) {
+                    return NumStrCompare(F.Cell("100", c), "0") == 1 &&
+                           NumStrCompare(F.Cell("140", c), "0") == 1 &&
+                           NumStrCompare(F.Cell("145", c), "0") != 1;
+                  });
+                },
+            .Target = {.Pages = {grid}, .Focus = {"ButtonR1s145k2"}},
+            .Caption = "Внимание!"},
+           {.Kind = CK::Warning,
+            .Text =
+                "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3..5,\rто должен быть "
+                "заполнен \"Раздел 2\"!\r",
+            .Fails =
+                [&F, anyNonZero](TCheckRun &) {
+                  return F.List(ListMembers).Store().Count() == 0 && anyNonZero("110");
+                },
+            .Target = toMembers},
+           {.Kind = CK::Warning,
+            .Text = "\rДолжен быть заполнен Раздел 2!\r",
+            .Fails = [&F](TCheckRun &) { return F.List(ListMembers).Store().Count() == 0; },
+            .Target = toMembers,
+            .Caption = "Внимание!"},
+           FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
+           {.Before =
+                [&F](TCheckRun &R) {
+                  for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
+                    R.Trim(name);
+                    EditAmountNormalize(F.Edit(name));
+                  }
+                }},
+           // The personal-record page is hidden in this form; its sums are asked about all the
+           // same.
+           FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
+                               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
+           FarmAccruedOverPaid(
+               szv6, "EditNN", "EditNU",
+               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
+           {.Kind = CK::Refusal,
+            .Text =
+                "\rУказано, что \"Раздел 3\" присутствует\rв отчете, но он не заполнен!\r\rЛибо "
+                "заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r",
+            .Fails =
+                [&F](TCheckRun &) {
+                  return F.Ticked(ListRazdel3) && F.List(ListRazdel3).Store().Count() == 0;
+                },
+            .Target = CheckAt(page3, "CheckBoxR3ok")},
+           {.Walk =
+                [&F, firstOf120, grid, cols](TCheckRun &R) {
+                  if (!F.Ticked(ListRazdel3))
+                    return;
+                  std::string lines;
+                  for (size_t i = 0; i < cols.size(); ++i) {
+                    const std::string v = F.Cell("120", cols[i]);
+                    const std::string total = F.List(ListRazdel3).Total(int(i) + 2);
+                    if (NumStrCompare(v, total) != 0)
+                      lines += "\rстолбец " + cols[i] + ":  " + v + " <> " + total;
+                  }
+                  if (lines.empty())
+                    return;
+                  R.Report({.Kind = CK::Warning,
+                            .Text = "\rСуммы \"строки 120\" \"Раздела 1\" отличаются\rот итоговых "
+                                    "значений \"Раздела 4\"!\r" +
+                                    lines + "\r",
+                            .Target = CheckAt(grid, firstOf120(true)),
+                            .Caption = "Внимание"});
+                }},
+           {.Walk =
+                [&F, firstOf120, grid, page3, anyNonZero](TCheckRun &R) {
+                  if (F.Ticked(ListRazdel3) || !anyNonZero("120"))
+                    return;
+                  const std::string first = firstOf120(false);
+                  R.Report(
+                      {.Kind = CK::Warning,
+                       .Text =
+                           "\rСуммы в строке \"120\" \"Раздела 1\" указаны,\rа \"Раздела 4\" нет "
+                           "в расчете!\r\rЕсли есть суммы в строке \"120\", то\rдолжен быть "
+                           "заполнен \"Раздел 4\".\r\rЕсли нет сумм в строке \"120\", "
+                           "то\r\"Раздел 4\" должен отсутствовать.\r",
+                       .Target =
+                           first.empty() ? CheckAt(page3, "CheckBoxR3ok") : CheckAt(grid, first),
                        .Caption = "Внимание"});
-           }},
-      {.Walk =
-           [&F, firstOf120, grid, page3, anyNonZero](TCheckRun &R) {
-             if (F.Ticked(ListRazdel3) || !anyNonZero("120"))
-               return;
-             const std::string first = firstOf120(false);
-             R.Report(
-                 {.Kind = CK::Warning,
-                  .Text = "\rСуммы в строке \"120\" \"Раздела 1\" указаны,\rа \"Раздела 4\" нет "
-                          "в расчете!\r\rЕсли есть суммы в строке \"120\", то\rдолжен быть "
-                          "заполнен \"Раздел 4\".\r\rЕсли нет сумм в строке \"120\", "
-                          "то\r\"Раздел 4\" должен отсутствовать.\r",
-                  .Target = first.empty() ? CheckAt(page3, "CheckBoxR3ok") : CheckAt(grid, first),
-                  .Caption = "Внимание"});
-           }},
-  };
+                }},
+       }});
   TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
   run.Quietly = [](const std::function<void()> &Change) { Change(); };
   run.Area(table);

@@ -374,123 +374,126 @@ bool CheckReport(TFarmMain &F) {
       "\rС 1 января 2017 года администрирование\rстраховых взносов передано в ФНС\r(Закон 243-ФЗ "
       "от 03.07.2016),\rутверждена новая форма отчетности,\rпредставляемая в ФНС\r(Приказ ФНС от "
       "10.10.2016 №ММВ-7-11/551@)!\r";
-  const TCheckTable table = {
-      {.Before =
-           [&F](TCheckRun &R) {
-             R.Trim("EditYear");
-             F.PadsApply();
-             F.Host.Globals().Year = F.Text("EditYear");
-           }},
-      FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
-      FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),
-      FarmNeed(title, "EditNumKorrect", "\rНе указан \"Номер уточнения\"!\r"),
-      {.Kind = CK::Refusal,
-       .Text = "\r\"Год\" не может быть меньше \"2015\"!\r",
-       .Fails = [year](TCheckRun &) { return year() < 2015; },
-       .Target = CheckAt(title, "EditYear"),
-       .Caption = "Внимание!"},
-      {.Kind = CK::Refusal,
-       .Text = "\r\"Год\" не может быть больше \"2016\"!\r" + transfer,
-       .Fails = [year](TCheckRun &) { return year() > 2016; },
-       .Target = CheckAt(title, "EditYear"),
-       .Caption = "Внимание!"},
-      FarmNeed(title, "EditNamePlatF", "\rНе указана \"Фамилия\"!\r"),
-      FarmNeed(title, "EditNamePlatI", "\rНе указано \"Имя\"!\r"),
-      FarmNeed(title, "EditNamePlatO", "\rНе указано \"Отчество\"!\r"),
-      {.Kind = CK::Warning,
-       .Text = "\rНе указан \"Номер контактного телефона\"!\r",
-       .Fails = CheckEmpty("EditTel"),
-       .Target = CheckAt(title, "EditTel"),
-       .Before =
-           [&F](TCheckRun &R) {
-             R.Trim("EditTel");
-             if (F.Text("EditTel") == "-")
-               F.TextPut("EditTel", "");
-           }},
-      FarmNeed(title, "EditINN", "\rНе указан \"ИНН\"!\r"),
-      FarmNeed(title, "EditOKVED", "\rНе указан \"Код по ОКВЭД\"!\r"),
-      FarmNeed(title, "EditNumber",
-               "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
-      FarmMemberCount(F, "EditNumber", ListMembers),
-      FarmPageRecount(F, "EditPage", 2, {ListMembers, ListRazd3}),
-      FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
-      {.Kind = CK::Refusal,
-       .Text = "\rНе указан \"Категория плательщика\"\r",
-       .Fails = CheckNoSelection("ComboBoxPlat"),
-       .Target = CheckAt(title, "ComboBoxPlat"),
-       .Caption = "Внимание!"},
-      FarmNeed(title, "EditNamePlat0", "\rНе указана \"Фамилия плательщика\"!\r"),
-      FarmNeed(title, "EditNamePlat1", "\rНе указано \"Имя плательщика\"!\r"),
-      FarmNeed(title, "EditNamePlat2", "\rНе указано \"Отчество плательщика\"!\r"),
-      FarmNeed(title, "EditDatePlat", "\rНе указана \"Дата заполнения\"!\r"),
-      {.Kind = CK::Refusal,
-       .Text = "\rНе указан \"Документ, подтверждающий полномочия представителя\"!\r",
-       .Fails =
-           [](TCheckRun &R) {
-             return IntOfStr(R.Code("ComboBoxPlat")) == 2 && R.Text("EditUpolnDoc").empty();
-           },
-       .Target = {.Focus = {"EditUpolnDoc"}},
-       .Before = CheckTrim("EditUpolnDoc")},
-      {.Before = [&F](TCheckRun &) { F.AmountsNormalize(); }},
-      FarmRowAgainstTotals(
-          F, "110", ListMembers,
-          {{"3", 8, "\r\"Раздел 1 строка 110 графа 3\" не равно итогу \"Раздел 2 графа 8\""},
-           {"6", 9, "\r\"Раздел 1 строка 110 графа 6\" не равно итогу \"Раздел 2 графа 9\""}}),
-      FarmRuleCheck(F, "130",
-                    "\rУказанное значение отличается от расчетного в Разделе 1, строке 130:\r",
-                    true),
-      FarmRuleCheck(F, "150",
-                    "\rУказанное значение отличается от расчетного\rв Разделе 1, строке 150:\r",
-                    false),
-      {.Kind = CK::Warning,
-       .Text = "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3, 6,\rто должен быть "
-               "заполнен \"Раздел 2\"!\r",
-       .Fails =
-           [&F, cell](TCheckRun &) {
-             return F.List(ListMembers).Store().Count() == 0 &&
-                    (NumStrNonZero(cell("110", "3")) || NumStrNonZero(cell("110", "6")));
-           },
-       .Target = toMembers},
-      {.Kind = CK::Warning,
-       .Text = "\rДолжен быть заполнен Раздел 2!\r",
-       .Fails = [&F](TCheckRun &) { return F.List(ListMembers).Store().Count() == 0; },
-       .Target = toMembers,
-       .Caption = "Внимание!"},
-      FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
-      {.Kind = CK::Refusal,
-       .Text = "\rУказано, что \"Раздел 3\" присутствует\rв отчете, но он не заполнен!\r\rЛибо "
-               "заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r",
-       .Fails =
-           [&F](TCheckRun &) {
-             return F.Ticked(ListRazd3) && F.List(ListRazd3).Store().Count() == 0;
-           },
-       .Target = CheckAt(page3, "CheckBoxR3ok")},
-      {.Walk =
-           [&F, firstOf120, grid](TCheckRun &R) {
-             if (!F.Ticked(ListRazd3))
-               return;
-             std::string lines;
-             for (int c = 3; c <= 6; ++c) {
-               const std::string v = F.Cell("120", StrOfInt(c));
-               const std::string total = F.List(ListRazd3).Total(c + 6);
-               if (NumStrCompare(v, total) != 0)
-                 lines += "\rстолбец " + StrOfInt(c) + ":  " + v + " <> " + total;
-             }
-             if (lines.empty())
-               return;
-             R.Report({.Kind = CK::Warning,
-                       .Text = "\rСуммы \"строки 120\" \"Раздела 1\" отличаются\rот итоговых "
-                               "значений \"Раздела 3\"!\r" +
-                               lines + "\r",
-                       .Target = CheckAt(grid, firstOf120(true)),
-                       .Caption = "Внимание"});
-           }},
-      {.Walk =
-           [&F, firstOf120, grid](TCheckRun &R) {
-             const std::string first = firstOf120(false);
-             if (F.Ticked(ListRazd3) || first.empty())
-               return;
-             R.Report({.Kind = CK::Warning,
+  const TCheckTable table = FarmRulesJoin(
+      {{
+           {.Before =
+                [&F](TCheckRun &R) {
+                  R.Trim("EditYear");
+                  F.PadsApply();
+                  F.Host.Globals().Year = F.Text("EditYear");
+                }},
+           FarmNeed(title, "EditNumPFR", "\rНе указан \"Регистрационный номер в ПФР\"!\r"),
+           FarmNeed(title, "EditPach", "\rНе указан \"Номер в пачке\"!\r"),
+           FarmNeed(title, "EditNumKorrect", "\rНе указан \"Номер уточнения\"!\r"),
+           {.Kind = CK::Refusal,
+            .Text = "\r\"Год\" не может быть меньше \"2015\"!\r",
+            .Fails = [year](TCheckRun &) { return year() < 2015; },
+            .Target = CheckAt(title, "EditYear"),
+            .Caption = "Внимание!"},
+           {.Kind = CK::Refusal,
+            .Text = "\r\"Год\" не может быть больше \"2016\"!\r" + transfer,
+            .Fails = [year](TCheckRun &) { return year() > 2016; },
+            .Target = CheckAt(title, "EditYear"),
+            .Caption = "Внимание!"},
+       },
+       FarmHeadNamesNeeded(title),
+       {
+           {.Kind = CK::Warning,
+            .Text = "\rНе указан \"Номер контактного телефона\"!\r",
+            .Fails = CheckEmpty("EditTel"),
+            .Target = CheckAt(title, "EditTel"),
+            .Before =
+                [&F](TCheckRun &R) {
+                  R.Trim("EditTel");
+                  if (F.Text("EditTel") == "-")
+                    F.TextPut("EditTel", "");
+                }},
+           FarmNeed(title, "EditINN", "\rНе указан \"ИНН\"!\r"),
+           FarmNeed(title, "EditOKVED", "\rНе указан \"Код по ОКВЭД\"!\r"),
+           FarmNeed(title, "EditNumber",
+                    "\rНе указано \"Количество членов крестьянского (фермерского) хозяйства\"!\r"),
+           FarmMemberCount(F, "EditNumber", ListMembers),
+           FarmPageRecount(F, "EditPage", 2, {ListMembers, ListRazd3}),
+           FarmNeed(title, "EditList", "\rНе указано \"Число листов\"!\r"),
+           {.Kind = CK::Refusal,
+            .Text = "\rНе указан \"Категория плательщика\"\r",
+            .Fails = CheckNoSelection("ComboBoxPlat"),
+            .Target = CheckAt(title, "ComboBoxPlat"),
+            .Caption = "Внимание!"},
+       },
+       FarmSignerNeeded(title),
+       {
+           {.Kind = CK::Refusal,
+            .Text = "\rНе указан \"Документ, подтверждающий полномочия представителя\"!\r",
+            .Fails =
+                [](TCheckRun &R) {
+                  return IntOfStr(R.Code("ComboBoxPlat")) == 2 && R.Text("EditUpolnDoc").empty();
+                },
+            .Target = {.Focus = {"EditUpolnDoc"}},
+            .Before = CheckTrim("EditUpolnDoc")},
+           {.Before = [&F](TCheckRun &) { F.AmountsNormalize(); }},
+           FarmRowAgainstTotals(
+               F, "110", ListMembers,
+               {{"3", 8, "\r\"Раздел 1 строка 110 графа 3\" не равно итогу \"Раздел 2 графа 8\""},
+                {"6", 9, "\r\"Раздел 1 строка 110 графа 6\" не равно итогу \"Раздел 2 графа 9\""}}),
+           FarmRuleCheck(F, "130",
+                         "\rУказанное значение отличается от расчетного в Разделе 1, строке 130:\r",
+                         true),
+           FarmRuleCheck(
+               F, "150",
+               "\rУказанное значение отличается от расчетного\rв Разделе 1, строке 150:\r", false),
+           {.Kind = CK::Warning,
+            .Text =
+                "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3, 6,\rто должен быть "
+                "заполнен \"Раздел 2\"!\r",
+            .Fails =
+                [&F, cell](TCheckRun &) {
+                  return F.List(ListMembers).Store().Count() == 0 &&
+                         (NumStrNonZero(cell("110", "3")) || NumStrNonZero(cell("110", "6")));
+                },
+            .Target = toMembers},
+           {.Kind = CK::Warning,
+            .Text = "\rДолжен быть заполнен Раздел 2!\r",
+            .Fails = [&F](TCheckRun &) { return F.List(ListMembers).Store().Count() == 0; },
+            .Target = toMembers,
+            .Caption = "Внимание!"},
+           FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
+           {.Kind = CK::Refusal,
+            .Text =
+                "\rУказано, что \"Раздел 3\" присутствует\rв отчете, но он не заполнен!\r\rЛибо "
+                "заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r",
+            .Fails =
+                [&F](TCheckRun &) {
+                  return F.Ticked(ListRazd3) && F.List(ListRazd3).Store().Count() == 0;
+                },
+            .Target = CheckAt(page3, "CheckBoxR3ok")},
+           {.Walk =
+                [&F, firstOf120, grid](TCheckRun &R) {
+                  if (!F.Ticked(ListRazd3))
+                    return;
+                  std::string lines;
+                  for (int c = 3; c <= 6; ++c) {
+                    const std::string v = F.Cell("120", StrOfInt(c));
+                    const std::string total = F.List(ListRazd3).Total(c + 6);
+                    if (NumStrCompare(v, total) != 0)
+                      lines += "\rстолбец " + StrOfInt(c) + ":  " + v + " <> " + total;
+                  }
+                  if (lines.empty())
+                    return;
+                  R.Report({.Kind = CK::Warning,
+                            .Text = "\rСуммы \"строки 120\" \"Раздела 1\" отличаются\rот итоговых "
+                                    "значений \"Раздела 3\"!\r" +
+                                    lines + "\r",
+                            .Target = CheckAt(grid, firstOf120(true)),
+                            .Caption = "Внимание"});
+                }},
+           {.Walk =
+                [&F, firstOf120, grid](TCheckRun &R) {
+                  const std::string first = firstOf120(false);
+                  if (F.Ticked(ListRazd3) || first.empty())
+                    return;
+                  R.Report(
+                      {.Kind = CK::Warning,
                        .Text =
                            "\rСуммы в строке \"120\" \"Раздела 1\" указаны,\rа \"Раздела 3\" нет "
                            "в расчете!\r\rЕсли есть суммы в строке \"120\", то\rдолжен быть "
@@ -498,8 +501,8 @@ bool CheckReport(TFarmMain &F) {
                            "то\r\"Раздел 3\" должен отсутствовать.\r",
                        .Target = CheckAt(grid, first),
                        .Caption = "Внимание"});
-           }},
-  };
+                }},
+       }});
   TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
   run.Quietly = [](const std::function<void()> &Change) { Change(); };
   run.Area(table);

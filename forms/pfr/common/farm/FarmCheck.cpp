@@ -32,6 +32,26 @@ TCheckRule FarmNeed(const std::string &Page, const std::string &Field, const std
           .Caption = Caption};
 }
 
+TCheckTable FarmHeadNamesNeeded(const std::string &Page) {
+  return {FarmNeed(Page, "EditNamePlatF", "\rНе указана \"Фамилия\"!\r"),
+          FarmNeed(Page, "EditNamePlatI", "\rНе указано \"Имя\"!\r"),
+          FarmNeed(Page, "EditNamePlatO", "\rНе указано \"Отчество\"!\r")};
+}
+
+TCheckTable FarmSignerNeeded(const std::string &Page) {
+  return {FarmNeed(Page, "EditNamePlat0", "\rНе указана \"Фамилия плательщика\"!\r"),
+          FarmNeed(Page, "EditNamePlat1", "\rНе указано \"Имя плательщика\"!\r"),
+          FarmNeed(Page, "EditNamePlat2", "\rНе указано \"Отчество плательщика\"!\r"),
+          FarmNeed(Page, "EditDatePlat", "\rНе указана \"Дата заполнения\"!\r")};
+}
+
+TCheckTable FarmRulesJoin(std::initializer_list<TCheckTable> Parts) {
+  TCheckTable all;
+  for (const TCheckTable &p : Parts)
+    all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
 TCheckRule FarmMemberCount(TFarmMain &F, const std::string &Field, size_t List) {
   return {.Kind = K::Refusal,
           .Fails =

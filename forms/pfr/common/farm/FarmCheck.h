@@ -3,6 +3,7 @@
 // the kit's check rules, most of them made here.
 #include "forms/common/CheckRunner.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ class TFarmMain;
 // A field that must not be empty: trimmed, refused with Text, the user sent to it on Page.
 TCheckRule FarmNeed(const std::string &Page, const std::string &Field, const std::string &Text,
                     const std::string &Caption = {});
+// The head's surname, name and patronymic, each required, the user sent to it on Page.
+TCheckTable FarmHeadNamesNeeded(const std::string &Page);
+// The signer's surname, name and patronymic and the date of filling, each required, on Page.
+TCheckTable FarmSignerNeeded(const std::string &Page);
+// The parts of an edition's check in their order.
+TCheckTable FarmRulesJoin(std::initializer_list<TCheckTable> Parts);
 // The member count typed against the member list's lines.
 TCheckRule FarmMemberCount(TFarmMain &F, const std::string &Field, size_t List);
 // The pages recounted: Fixed, plus each counted list's lines by PerPage rounded up (a list with
