@@ -65,49 +65,15 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 }
 
 pfr::TCalcEdition EditionMake() {
-  const std::vector<std::string> c2 = {"3", "3b", "4", "5", "6"};
   pfr::TCalcEdition e;
   e.Pages = pfr::CalcPagesHead();
+  for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
+           {"Раздел &3.1", "Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.6"},
+           MemoR36Text))
+    e.Pages.push_back(std::move(p));
   e.Pages.insert(
       e.Pages.end(),
       {
-          {.Kind = P::Grid,
-           .Name = "R32",
-           .Caption = "Раздел &3.1",
-           .Rows = {"321", "322", "323"},
-           .Columns = {"3", "4", "5", "6"},
-           .Cells = pfr::CellPersonShares},
-          {.Kind = P::Grid,
-           .Name = "R33",
-           .Caption = "Раздел 3.2",
-           .Rows = {"331", "332", "333", "334", "335", "336"},
-           .Columns = c2,
-           .Cells = pfr::CellPersonsAndAmounts,
-           .Totals = true},
-          {.Kind = P::Grid,
-           .Name = "R34",
-           .Caption = "Раздел 3.3",
-           .Rows = {"341", "342", "343", "344", "345"},
-           .Columns = {"3", "4"},
-           .Cells = pfr::CellIncomeShares},
-          {.Kind = P::List,
-           .Name = "R35",
-           .Caption = "Раздел 3.4",
-           .Ok = "R35ok",
-           .Panels = 2,
-           .PanelNames = {"PanelR35Master", "PanelR35Data"}},
-          {.Kind = P::Grid,
-           .Name = "R36",
-           .Caption = "Раздел 3.5",
-           .Rows = {"361", "362", "363"},
-           .Columns = {"3"},
-           .Memo = MemoR36Text},
-          {.Kind = P::Grid,
-           .Name = "R37",
-           .Caption = "Раздел 3.6",
-           .Rows = {"371", "372", "373", "374", "375"},
-           .Columns = {"3", "4"},
-           .Mid = "c"},
           {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
           {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
           {.Kind = P::Text,

@@ -42,6 +42,48 @@ std::vector<TCalcPage> CalcPagesHead() {
   };
 }
 
+std::vector<TCalcPage> CalcPagesOfSection3(const std::array<const char *, 6> &Captions,
+                                           const char *Memo36) {
+  using P = TCalcPage;
+  return {{.Kind = P::Grid,
+           .Name = "R32",
+           .Caption = Captions[0],
+           .Rows = {"321", "322", "323"},
+           .Columns = {"3", "4", "5", "6"},
+           .Cells = CellPersonShares},
+          {.Kind = P::Grid,
+           .Name = "R33",
+           .Caption = Captions[1],
+           .Rows = {"331", "332", "333", "334", "335", "336"},
+           .Columns = {"3", "3b", "4", "5", "6"},
+           .Cells = CellPersonsAndAmounts,
+           .Totals = true},
+          {.Kind = P::Grid,
+           .Name = "R34",
+           .Caption = Captions[2],
+           .Rows = {"341", "342", "343", "344", "345"},
+           .Columns = {"3", "4"},
+           .Cells = CellIncomeShares},
+          {.Kind = P::List,
+           .Name = "R35",
+           .Caption = Captions[3],
+           .Ok = "R35ok",
+           .Panels = 2,
+           .PanelNames = {"PanelR35Master", "PanelR35Data"}},
+          {.Kind = P::Grid,
+           .Name = "R36",
+           .Caption = Captions[4],
+           .Rows = {"361", "362", "363"},
+           .Columns = {"3"},
+           .Memo = Memo36},
+          {.Kind = P::Grid,
+           .Name = "R37",
+           .Caption = Captions[5],
+           .Rows = {"371", "372", "373", "374", "375"},
+           .Columns = {"3", "4"},
+           .Mid = "c"}};
+}
+
 namespace {
 
 using K = TTitleKind;

@@ -7,6 +7,7 @@
 #include "forms/pfr/common/CalcForm.h"
 #include "forms/pfr/common/PfrRowDialog.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,6 +20,10 @@ const std::vector<TTitleKey> &CalcTitleKeys();
 // The pages every edition opens with: title, section 1, sections 2.1 to 2.4 and the packs of
 // 2.5; each edition's section 3 and later pages follow them.
 std::vector<TCalcPage> CalcPagesHead();
+// The section 3 pages of rows 321 to 375 that the 2013 and 2014 forms share, each under the
+// caption the edition numbers it with, in that order; Memo36 stands beside rows 361 to 363.
+std::vector<TCalcPage> CalcPagesOfSection3(const std::array<const char *, 6> &Captions,
+                                           const char *Memo36);
 const std::vector<std::string> &CalcTitleSaveOrder();
 // The organisation's short name, form and head of the section 2.5 page, absent keeping the
 // control's text.
