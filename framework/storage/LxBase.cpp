@@ -968,13 +968,20 @@ void TLxBase::PosClear() { Saved.clear(); }
 // The record data that follows a slot: the next slots along NextSlot, read one by one only
 // as far as a reader goes.
 auto TLxBase::SlotFetch(int32_t next) {
-  return [this, next, walk = TWalk()](std::string &data) mutable {
+  return [this, next, prev = Pos, walk = TWalk()](std::string &data) mutable {
     if (next == 0)
       return false;
     TLxBRec slot;
     if (!WalkStep(walk, next) || !SlotReadAt(next, slot, true))
       return false;
+    // A slot that does not link back belongs to another chain (a free one, say): its data is
+    // not this record's, and would change under it.
+    if (slot.PrevSlot != prev) {
+      Damaged();
+      return false;
+    }
     data = std::move(slot.Data);
+    prev = next;
     next = slot.NextSlot;
     return true;
   };

@@ -947,6 +947,11 @@ TEST_F(LxBaseTest, DamagedChainsStopWithAReadError) {
        slotsDamaged},
       {"a slot linking past the end",
        Slot(0, 0, 128, 0) + Slot(0, 0, 0, 1 << 30, std::string(112, 'x')), slotsDamaged},
+      // The free slot is handed out to the next append: read as this record's, its data
+      // would change under it.
+      {"a record's slots leading into a free slot",
+       Slot(0, 0, 128, 256) + Slot(0, 0, 0, 256, std::string(112, 'x')) + Slot(0, 0, 0, 0, rec),
+       slotsDamaged},
       {"a slot's back link in a cycle", Slot(0, 0, 128, 0) + Slot(128, 0, 0, 0, rec),
        backLinkDamaged},
       // Handed out again, these slots would be written over the record's data.
