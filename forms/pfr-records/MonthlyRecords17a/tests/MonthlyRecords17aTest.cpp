@@ -3,6 +3,7 @@
 // back, the values given back to the register, the modified mark, a save that fails, the
 // kinds each edition converts.
 #include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
+#include "forms/pfr/common/EdPfr.h"
 
 namespace {
 
@@ -257,7 +258,8 @@ TEST_F(MonthlyRecordsWindowTest, NextPeriodDateNoticeMissingCardsAndAnUnreadable
         ClickButton(f, "BitBtnCancel");
       });
   EXPECT_FALSE(Form.Execute(values));
-  EXPECT_EQ(date, DateTextToday("")) << "renewed as \"Обновить\" renews it";
+  // Renewed as "Обновить" renews it: the moment is the fund's, not the machine's local one.
+  EXPECT_EQ(date, pfr::EdPfrNow().DateText);
   EXPECT_NE(newGuid, guid);
 }
 
