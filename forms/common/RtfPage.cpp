@@ -45,7 +45,7 @@ const struct {
 const char *const DocumentFlags[] = {
     "\\widowctrl\\ftnbj\\aenddoc\\noxlattoyen\\expshrtn\\noultrlspc\\dntblnsbdb",
     "\\nospaceforul\\formshade\\horzdoc\\dgmargin\\dghspace187\\dgvspace180",
-    "\\jexpand\\viewkind1\\viewscale100\\pgbrdrhead\\pgbrdrfoot\\splytwnine\\ftnlytwnine",
+    "\\jexpand\\viewkind1\\viewscale%\\pgbrdrhead\\pgbrdrfoot\\splytwnine\\ftnlytwnine",
     "\\htmautsp\\nolnhtadjtbl\\useltbaln\\alntblind\\lytcalctblwd\\lyttblrtgr\\lnbrkrule",
     "\\nobrkwrptbl\\snaptogridincell\\allowfieldendsel\\wrppunct\\asianbrkrule",
     "\\newtblstyruls\\nogrowautofit \\fet0"};
@@ -154,9 +154,12 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
   Put("\\paperw" + StrOfInt(p.Width) + "\\paperh" + StrOfInt(p.Height) + "\\margl" +
       StrOfInt(p.MarginLeft) + "\\margr" + StrOfInt(p.MarginRight) + "\\margt" +
       StrOfInt(p.MarginTop) + "\\margb" + StrOfInt(p.MarginBottom) +
-      (landscape ? "\\landscape" : "") + " \\deftab708");
-  for (const char *flags : DocumentFlags)
+      (landscape ? "\\landscape" : "") + " \\deftab" + StrOfInt(Edition.DefaultTab));
+  for (std::string flags : DocumentFlags) {
+    if (const size_t at = flags.find('%'); at != std::string::npos)
+      flags.replace(at, 1, StrOfInt(Edition.ViewScale));
     Put(flags);
+  }
   Put("\\dghorigin" + StrOfInt(p.MarginLeft) + "\\dgvorigin" + StrOfInt(p.MarginTop) +
       "\\dghshow1\\dgvshow2");
   Put(std::string("\\sectd ") + (landscape ? "\\lndscpsxn" : "") + SectionPage(FHeaderY, FFooterY) +
@@ -239,16 +242,17 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
   int edge = -28;
   for (const TRtfCell &c : Cells) {
     edge += c.Width;
-    const auto side = [&c](int s) { return (c.Sides & s) != 0 ? 10 : 0; };
+    const auto side = [&c](int s) { return ((c.Sides | c.Dashed) & s) != 0 ? 10 : 0; };
     RtfCellDef(c.Merge, c.VAlign, side(RtfTop), side(RtfLeft), side(RtfBottom), side(RtfRight),
-               c.Width, edge, text);
+               c.Width, edge, text, c.Dashed);
     Put(c.Shaded ? "\\clcbpat1" + text : text);
   }
 }
 
 void TRtfPage::TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd) {
   for (const TRtfCellText &c : Cells)
-    Put(ParBegin(c.Align, true) + CharFormat(c.Bold, -1, c.Size) + Escaped(c.Text) + "\\cell }");
+    Put(ParBegin(c.Align, true) + CharFormat(c.Bold, c.Font, c.Size) + Escaped(c.Text) +
+        "\\cell }");
   Put(ParBegin(RtfAlignLeft, true) + (BoldEnd ? "\\b " : "") + "\\row }");
 }
 
@@ -268,11 +272,15 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     for (int i = 0; i < run.Count; ++i)
       cells.push_back(
           {run.Pairs && i % 2 == 1 ? (run.Second > 0 ? run.Second : 567 - run.Width) : run.Width,
-           run.Sides, run.Merge, run.VAlign, run.Shaded});
-  RowDefWrite(Row.Height, cells, Row.Left,
-              Row.PageX >= 0
-                  ? "\\tphpg\\tposx" + StrOfInt(Row.PageX) + "\\tpvpg\\tposy" + StrOfInt(Row.PageY)
-                  : std::string());
+           run.Sides, run.Merge, run.VAlign, run.Shaded, run.Dashed});
+  std::string place;
+  if (Row.PageX >= 0)
+    place = "\\tphpg\\tposx" + StrOfInt(Row.PageX) + "\\tpvpg\\tposy" + StrOfInt(Row.PageY);
+  else if (Row.AtParagraph)
+    place = "\\tdfrmtxtLeft" + StrOfInt(Row.TextGap) + "\\tdfrmtxtRight" + StrOfInt(Row.TextGap) +
+            "\\tphmrg\\tposx0\\tpvpara" + (Row.ParaY < 0 ? "\\tposnegy" : "\\tposy") +
+            StrOfInt(Row.ParaY);
+  RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra);
   // Runs of one value take its characters one after another.
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {

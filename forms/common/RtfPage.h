@@ -54,6 +54,10 @@ struct TRtfHeadEdition {
   std::string Title;                 // of the information group; empty: none
   // A running page head with the page number field, centred, of this size; 0: none.
   int PageNumberSize = 0;
+  // Document options after the page set-up: the default tab stop and the zoom of the page
+  // layout view in per cent.
+  int DefaultTab = 708;
+  int ViewScale = 100;
 };
 
 // Sides of a cell that are drawn as single 10-twip lines.
@@ -70,9 +74,10 @@ enum : int { RtfAlignLeft = 0, RtfAlignRight = 1, RtfAlignCentre = 2 };
 struct TRtfCell {
   int Width;
   int Sides = RtfNoSides;
-  int Merge = 0;       // 1 first of a vertical merge, 2 merged with the cell above
-  int VAlign = 2;      // 4 top, 5 bottom, other centre
-  bool Shaded = false; // filled with colour 1, the black marker square of machine-read forms
+  int Merge = 0;           // 1 first of a vertical merge, 2 merged with the cell above
+  int VAlign = 2;          // 4 top, 5 bottom, other centre
+  bool Shaded = false;     // filled with colour 1, the black marker square of machine-read forms
+  int Dashed = RtfNoSides; // sides drawn as dashed 10-twip lines, whether Sides names them or not
 };
 
 // A run of cells in a row of boxes: one cell holding a label, or Count cells each holding the
@@ -100,6 +105,7 @@ struct TRtfRun {
   // paragraph of the cell.
   int Indent = 0;
   bool Lines = false;
+  int Dashed = RtfNoSides; // of every cell of the run, as TRtfCell has it
 };
 struct TRtfBoxRow {
   int Height = 340;
@@ -109,6 +115,12 @@ struct TRtfBoxRow {
   // Placed on the page, its left edge PageX and its top PageY twips from the page's edges;
   // -1: where the text stands.
   int PageX = -1, PageY = -1;
+  // Further properties of the row definition, as RowDefWrite takes them.
+  std::string Extra{};
+  // Placed beside the text: at the left margin, ParaY twips below the paragraph it stands at
+  // (above it when negative), the text kept TextGap twips off on the left and the right.
+  bool AtParagraph = false;
+  int ParaY = 0, TextGap = 0;
 };
 // A black marker square of a machine-read form, Width wide.
 inline TRtfRun RtfMarker(int Width) {
@@ -178,6 +190,7 @@ struct TRtfCellText {
   int Size = 18;
   bool Bold = false;
   std::string Text{};
+  int Font = -1; // -1: the document's default font
 };
 
 class TRtfPage {

@@ -71,19 +71,23 @@ void RtfTextHexEscape(const std::string &Text, std::string &Result) {
   Result = Escaped(Text, true);
 }
 
-void RtfCellBorders(int Top, int Left, int Bottom, int Right, std::string &Result) {
+void RtfCellBorders(int Top, int Left, int Bottom, int Right, std::string &Result, int Dashed) {
   const std::pair<char, int> sides[] = {{'t', Top}, {'l', Left}, {'b', Bottom}, {'r', Right}};
   std::string r;
+  int bit = 1;
   for (const auto &[side, width] : sides) {
     r += "\\clbrdr";
     r += side;
-    r += width != 0 ? "\\brdrs\\brdrw" + StrOfInt(width) + " " : std::string("\\brdrnone ");
+    const char *style = (Dashed & bit) != 0 ? "\\brdrdash" : "\\brdrs";
+    r += width != 0 ? style + std::string("\\brdrw") + StrOfInt(width) + " "
+                    : std::string("\\brdrnone ");
+    bit <<= 1;
   }
   Result = std::move(r);
 }
 
 void RtfCellDef(int Merge, int VAlign, int Top, int Left, int Bottom, int Right, int Width,
-                int CellX, std::string &Result) {
+                int CellX, std::string &Result, int Dashed) {
   std::string r;
   if (Merge == 1)
     r += "\\clvmgf ";
@@ -91,7 +95,7 @@ void RtfCellDef(int Merge, int VAlign, int Top, int Left, int Bottom, int Right,
     r += "\\clvmrg ";
   r += VAlign == 4 ? "\\clvertalt " : VAlign == 5 ? "\\clvertalb " : "\\clvertalc ";
   std::string borders;
-  RtfCellBorders(Top, Left, Bottom, Right, borders);
+  RtfCellBorders(Top, Left, Bottom, Right, borders, Dashed);
   r += borders;
   r += "\\cltxlrtb\\clwWidth" + StrOfInt(Width) + "\\cellx" + StrOfInt(CellX) + " ";
   Result = std::move(r);

@@ -11,12 +11,13 @@ std::string RtfLinesEscaped(const std::string &Text);
 // As RtfTextEscape, with every byte above 127 written as the escape \'xx of its code, for the
 // fixed captions that documents hold in that form.
 void RtfTextHexEscape(const std::string &Text, std::string &Result);
-// The four cell borders in the order top, left, bottom, right; width 0 is no border.
-void RtfCellBorders(int Top, int Left, int Bottom, int Right, std::string &Result);
+// The four cell borders in the order top, left, bottom, right; width 0 is no border. A side
+// whose bit is set in Dashed (1 top, 2 left, 4 bottom, 8 right) is drawn dashed.
+void RtfCellBorders(int Top, int Left, int Bottom, int Right, std::string &Result, int Dashed = 0);
 // One table cell: Merge 1 first of a vertical merge, 2 merged with the one above; VAlign 4
 // top, 5 bottom, any other centre.
 void RtfCellDef(int Merge, int VAlign, int Top, int Left, int Bottom, int Right, int Width,
-                int CellX, std::string &Result);
+                int CellX, std::string &Result, int Dashed = 0);
 // A table row; its left edge is 28 twips left of Left, which offsets the cell gap.
 void RtfRowDef(int Height, int Left, std::string &Result);
 // Single borders of width 10 around the row and on its inner lines.

@@ -4,7 +4,8 @@
 // 130 to 150, types the 2009 debt and presses 520 and 530, fills the personal-record page by
 // its buttons and saves; the card and the register's values are read back. Opened again, it is
 // written as its calculation file, its SZV-6-1 pack and its ADV-6-2 inventory; opened once more,
-// its SZV-6 page prints the ADV-6-3, SZV-6-1 and ADV-6-2 forms to the viewer. The register
+// it prints its four-page calculation and its SZV-6 page the ADV-6-3, SZV-6-1 and ADV-6-2 forms
+// to the viewer. The register
 // offers no kind change: no newer module converts this form.
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -173,24 +174,28 @@ TEST_F(PfrFarmCalc10aRoadTest, CalculationOfTwoPeriodsSavedAndItsKindKept) {
     }
   }
   {
-    SCOPED_TRACE("stage: the SZV-6 page's three prints handed to the viewer");
+    SCOPED_TRACE("stage: the calculation and the SZV-6 page's three prints handed to the viewer");
     // The launcher hands its viewer to the plug-in; this one notes the file it is given.
     ArgsNoterWrite(Work, "viewer");
     Lord->IniMUse->ViewerProgram = Work + "viewer";
     ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
       User.In(CalcWindow).Then([](QDialog *f) {
-        for (const char *b : {"BitBtnADV63", "BitBtnSZV61", "BitBtnADV62"})
+        for (const char *b : {"BitBtnPrint", "BitBtnADV63", "BitBtnSZV61", "BitBtnADV62"})
           ClickButton(f, b);
         ClickButton(f, "BitBtnCancel");
       });
     }));
-    const std::string adv63 = DocFolder() + "ADV63.rtf", szv6 = DocFolder() + "0003SZV6.rtf",
-                      adv62 = DocFolder() + "ADV62.rtf";
-    const std::string shown =
-        OsNativePath(adv63) + "\n" + OsNativePath(szv6) + "\n" + OsNativePath(adv62) + "\n";
+    const std::string calc = DocFolder() + "FSS4.RTF", adv63 = DocFolder() + "ADV63.rtf",
+                      szv6 = DocFolder() + "0003SZV6.rtf", adv62 = DocFolder() + "ADV62.rtf";
+    const std::string shown = OsNativePath(calc) + "\n" + OsNativePath(adv63) + "\n" +
+                              OsNativePath(szv6) + "\n" + OsNativePath(adv62) + "\n";
     EXPECT_TRUE(QTest::qWaitFor([&] { return FileBytes(Work + "started") == shown; }, 10000))
         << FileBytes(Work + "started");
     const std::pair<std::string, std::vector<std::string>> prints[] = {
+        {calc,
+         {"Форма РСВ-2 ПФР", "Сидоров Семен Семенович", "Раздел 1.", "01.01.2011", "30.06.2011",
+          "01.09.2011", "31.12.2011", "Итого выплат", "Раздел 3.", "1000.00",
+          "Достоверность и полноту сведений"}},
         {adv63, {"Форма АДВ-6-3", "087-001-000123", "Календарного года", "2011", "11258.00"}},
         {szv6,
          {"Список застрахованных лиц", "Сидоров Семен Семенович", "Форма СЗВ-6-1", "112-233-445 95",

@@ -404,6 +404,60 @@ TEST(RtfPage, BoxRowsOfMachineReadForms) {
     EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
 }
 
+// Dashed sides beside solid ones, a row's own properties, a row placed beside the text at the
+// margin, a cell text in a font of its own and the head's document options, as the RTF holds
+// them and LibreOffice draws them.
+TEST(RtfPage, DashedSidesRowPropertiesAndAPlaceBesideTheText) {
+  TTempFolder dir;
+  TRtfHeadEdition head;
+  head.DefaultTab = 709;
+  head.ViewScale = 90;
+  const std::string file = dir / "dashed.rtf";
+  const std::string rtf = Written(
+      [&head](TRtfPage &page) {
+        page.HeadWrite(head);
+        TRtfBoxRow row{
+            .Height = 284,
+            .Runs =
+                {{.Width = 1191, .Sides = RtfNoSides, .Text = "ИНН", .Dashed = RtfRight},
+                 {.Count = 2, .Width = 284, .Sides = RtfNoSides, .Value = 0, .Dashed = RtfSides},
+                 {.Width = 567, .Sides = RtfTop, .Dashed = RtfLeft}},
+            .Extra = "\\ts15"};
+        row.AtParagraph = true;
+        row.ParaY = -97;
+        row.TextGap = 180;
+        page.BoxRowWrite(row, {"77"});
+        page.RowDefWrite(0, {{.Width = 1134, .Sides = RtfBottom, .Dashed = RtfTop}});
+        page.TextCellsWrite({{.Text = "Arial", .Font = 1}});
+        page.EndWrite();
+      },
+      file);
+  for (const char *part :
+       {" \\deftab709", "\\viewkind1\\viewscale90\\pgbrdrhead",
+        "\\tdfrmtxtLeft180\\tdfrmtxtRight180\\tphmrg\\tposx0\\tpvpara\\tposnegy-97\\ts15\r\n",
+        "\\clbrdrt\\brdrnone \\clbrdrl\\brdrnone \\clbrdrb\\brdrnone "
+        "\\clbrdrr\\brdrdash\\brdrw10 \\cltxlrtb\\clwWidth1191",
+        "\\clbrdrt\\brdrdash\\brdrw10 \\clbrdrl\\brdrdash\\brdrw10 "
+        "\\clbrdrb\\brdrdash\\brdrw10 \\clbrdrr\\brdrdash\\brdrw10 \\cltxlrtb\\clwWidth284",
+        "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrdash\\brdrw10 \\clbrdrb\\brdrnone "
+        "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth567",
+        "\\clbrdrt\\brdrdash\\brdrw10 \\clbrdrl\\brdrnone \\clbrdrb\\brdrs\\brdrw10 ",
+        "7\\cell 7\\cell }", "\\f1\\fs18 Arial\\cell }"})
+    EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;
+  // The defaults keep the head every other print writes.
+  EXPECT_NE(Written(
+                [](TRtfPage &page) {
+                  page.HeadWrite(Standard);
+                  page.EndWrite();
+                },
+                dir / "standard.rtf")
+                .find(" \\deftab708\r\n"),
+            std::string::npos);
+  const std::string flat = TOffice::Flat(file);
+  EXPECT_NE(flat.find("dashed"), std::string::npos);
+  EXPECT_EQ(TextsMissingInOrder(TOffice::Text(file), {"ИНН", "7", "7", "Arial"}), "");
+}
+
 // A viewer that writes the arguments it was given beside itself, in a folder with blanks.
 std::string ViewerScript(const TTempFolder &dir) {
   const std::string folder = dir / "Просмотр RTF";

@@ -4,6 +4,7 @@
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrFarmCalc10a/MainXml.h"
 #include "forms/pfr/PfrFarmCalc10a/Periods.h"
+#include "forms/pfr/PfrFarmCalc10a/Print.h"
 #include "forms/pfr/common/farm/FarmCheck.h"
 #include "forms/pfr/common/farm/FarmSzv6.h"
 #include "forms/pfr/common/farm/FarmValues.h"
@@ -261,6 +262,7 @@ TFarmEdition MakeEdition() {
   FarmRegisterValuesSet(e);
   e.ClosingLogAlways = true;
   e.Check = CheckReport;
+  e.Print = PrintRun10a;
   e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
   e.NextPeriod = [](TFarmMain &F) { FarmNextYearRun(F, NextYear10a()); };
   return e;

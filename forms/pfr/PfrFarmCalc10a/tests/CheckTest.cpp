@@ -12,45 +12,6 @@ namespace {
 
 using pfrfarm::TFarmMain;
 
-const TRowStore::TRow Member = {"Петров",  "Петр",     "Петрович", "112-233-445 95",
-                                "1970",    "20100101", "20101231", "7274.40",
-                                "3117.60", "571.56",   "1039.20"};
-
-void Passing(TFarmMain &F) {
-  const std::pair<const char *, const char *> title[] = {{"EditNumPFR", "087-001-000123"},
-                                                         {"EditPach", "00001"},
-                                                         {"EditNumKorrect", "000"},
-                                                         {"EditYear", "2010"},
-                                                         {"EditNamePlatF", "Иванов"},
-                                                         {"EditNamePlatI", "Иван"},
-                                                         {"EditNamePlatO", "Иванович"},
-                                                         {"EditNumTFOMS", "45000123"},
-                                                         {"EditOGRNIP", "304500116000157"},
-                                                         {"EditSNILS", "112-233-445 95"},
-                                                         {"EditNumTel", "495-1234567"},
-                                                         {"EditINN", "500100732259"},
-                                                         {"EditOKATO", "46228501000"},
-                                                         {"EditOKVED", "01.11"},
-                                                         {"EditYearBorn", "1960"},
-                                                         {"EditNumber", "1"},
-                                                         {"EditPage", "4"},
-                                                         {"EditList", "0"},
-                                                         {"EditNamePlat0", "Иванов"},
-                                                         {"EditNamePlat1", "Иван"},
-                                                         {"EditNamePlat2", "Иванович"},
-                                                         {"EditDatePlat", "10.02.2011"},
-                                                         {"EditSN", ""},
-                                                         {"EditNN", ""},
-                                                         {"EditSU", ""},
-                                                         {"EditNU", ""}};
-  for (const auto &[name, text] : title)
-    F.TextPut(name, text);
-  static_cast<QComboBox *>(F.Control("ComboBoxPlat"))->setCurrentIndex(0);
-  F.List(ListPeriods).Store().Clear();
-  F.List(ListMembers).Store().Clear();
-  F.List(ListMembers).Store().Add(Member);
-}
-
 struct TCheckCase {
   const char *Name;
   std::function<void(TFarmMain &)> Change;

@@ -31,12 +31,7 @@ protected:
          {"EditINN", "500100732259"},
          {"EditSNILS", "112-233-445 95"},
          {"EditDatePlat", "14.02.2011"}});
-    Form->Address = {};
-    const std::pair<size_t, const char *> parts[] = {{2, "141400"}, {4, "Московская"}, {5, "обл"},
-                                                     {10, "Химки"}, {11, "г"},         {16, "Мира"},
-                                                     {17, "ул"},    {18, "3"},         {20, "15"}};
-    for (const auto &[part, text] : parts)
-      Form->Address[part] = text;
+    KhimkiPut();
     // The document's year as the check leaves it.
     test::FormHost().Globals().Year = "2010";
   }

@@ -37,12 +37,7 @@ protected:
          {"EditNamePlat1", "Семен"},
          {"EditNamePlat2", "Семенович"},
          {"EditDatePlat", "14.02.2011"}});
-    Form->Address = {};
-    const std::pair<size_t, const char *> parts[] = {{2, "141400"}, {4, "Московская"}, {5, "обл"},
-                                                     {10, "Химки"}, {11, "г"},         {16, "Мира"},
-                                                     {17, "ул"},    {18, "3"},         {20, "15"}};
-    for (const auto &[part, text] : parts)
-      Form->Address[part] = text;
+    KhimkiPut();
   }
   void Compare(const std::string &Golden, const std::vector<std::string> &Asked = {}) {
     std::vector<std::string> boxes;

@@ -1,0 +1,226 @@
+// FSS4.RTF of the 2010 form as LibreOffice reads it: the four page numbers, the title page's
+// boxes (the registration number, the SNILS with its dashes in gap cells, the counts brought to
+// their boxes, the code of the confirming person), the address in value cells, the
+// representative's document line, section 1 and 3 in two decimals, the head's periods, the
+// members as stored with the list's totals; the document line's parts; and "Пе&чать" handing
+// the file to the viewer or saying that it cannot write it.
+#include "forms/pfr/PfrFarmCalc10a/Print.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "platform/os/OsFile.h"
+#include "testkit/Office.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <regex>
+
+namespace pfrfarmcalc10a {
+namespace {
+
+using namespace pfrfarm;
+
+const char *const SnilsLabel = "СНИЛС (страховой номер индивидуального лицевого счета)";
+
+class PfrFarm10aPrintTest : public test::TFormFixture {
+protected:
+  PfrFarm10aPrintTest() {
+    test::Passing(*Form);
+    KhimkiPut();
+  }
+  void Signer(int Index) {
+    static_cast<QComboBox *>(Form->Control("ComboBoxPlat"))->setCurrentIndex(Index);
+  }
+  // The document's lines as LibreOffice reads them.
+  std::vector<std::string> Printed() {
+    const std::string rtf = Job + "FSS4.RTF";
+    EXPECT_TRUE(RtfFileWrite(rtf, [this](TRtfPage &Page) {
+      WriteTitlePageTop(*Form, Page);
+      WriteTitlePageMiddle(*Form, Page);
+      WriteSection1Page(*Form, Page);
+      WriteMembersAndSection3(*Form, Page);
+    }));
+    return OfficeLines(TOffice::Text(rtf));
+  }
+  static std::string First(const std::vector<std::string> &Lines, const std::string &Label,
+                           size_t Boxes) {
+    const std::vector<std::string> b = OfficeBoxesAfter(Lines, Label, Boxes);
+    return b.empty() ? std::string() : b.front();
+  }
+  void Click(const char *Button) {
+    auto *b = qobject_cast<QPushButton *>(Form->Control(Button));
+    ASSERT_NE(b, nullptr) << Button;
+    b->click();
+  }
+};
+
+TEST_F(PfrFarm10aPrintTest, TheFourPagesOfARepresentativesCalculation) {
+  Signer(1);
+  Put({{"EditDoc", "ПАСПОРТ РОССИИ"},
+       {"EditD_Ser1", "12"},
+       {"EditD_Ser2", ""},
+       {"EditD_Num", "567890"},
+       {"EditD_Date", "01.02.2003"},
+       {"EditD_Vidan", "ОВД"}});
+  Form->CellPut("100", "3", "1234.567");
+  Form->CellPut("110", "4", "0.005");
+  Form->CellPut("510", "3", "-5");
+  Form->CellPut("530", "4", "12.5");
+  Form->List(ListPeriods).Store().Add({"20100101", "20100630"});
+  Form->List(ListPeriods).Store().Add({"2010", "20101231"});
+  Form->List(ListMembers)
+      .Store()
+      .Add({"Сидоров", "", "Семенович", "112-233-445 95", "1962", "20100301", "", "1500", "1500.5",
+            "", "12"});
+  const std::vector<std::string> lines = Printed();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004"}));
+  // The pages of LibreOffice's layout, as its PDF holds them: the title page keeps its
+  // footnotes.
+  const std::string pdf = OfficeConvert(Job + "FSS4.RTF", "pdf", ".pdf", Job + "pdf");
+  ASSERT_FALSE(pdf.empty());
+  std::smatch pages;
+  const std::string tree = FileBytes(pdf);
+  ASSERT_TRUE(std::regex_search(tree, pages, std::regex("/Type\\s*/Pages\\b[^>]*/Count ([0-9]+)")))
+      << "no page tree";
+  EXPECT_EQ(pages[1].str(), "4");
+  EXPECT_EQ(First(lines, "Регистрационный номер в ПФР", 14), "087-001-000123");
+  // The SNILS's blank stands in its gap cell, which the reader gives as an empty line.
+  EXPECT_EQ(First(lines, SnilsLabel, 13), "112-233-44595");
+  EXPECT_EQ(First(lines, "Код по ОКВЭД", 5), "01.11");
+  EXPECT_EQ(First(lines, "Номер корректировки", 3), "000");
+  EXPECT_EQ(First(lines, "Календарный год", 4), "2010");
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"почтовый индекс", "141400", "Адрес регистрации"},
+                                      {"регион", "Московская обл"},
+                                      {"город", "Химки г"},
+                                      {"улица", "Мира ул"},
+                                      {"дом", "3", "корпус (строение)", "квартира (офис)", "15"}}),
+            "");
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Документ, подтверждающий полномочия представителя",
+                                       "ПАСПОРТ РОССИИ 12 567890 Выдан 01.02.2003 ОВД"}}),
+            "");
+  // Section 1 and 3 in two decimals, an empty amount as 0.00.
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"100", "1234.57", "0.00", "0.00", "0.00"},
+                                      {"110", "0.00", "0.01", "0.00", "0.00"},
+                                      {"510", "-5.00", "0.00"},
+                                      {"530", "0.00", "12.50"}}),
+            "");
+  // The periods in the list's order, a start that is no date as stored.
+  EXPECT_EQ(
+      OfficeRunsMissing(lines, {{"1", "01.01.2010", "30.06.2010"}, {"2", "2010", "31.12.2010"}}),
+      "");
+  // The members as stored, the name without the missing part's blank, then the totals.
+  EXPECT_EQ(OfficeRunsMissing(lines,
+                              {{"1", "Петров Петр Петрович", "112-233-445 95", "1970", "01.01.2010",
+                                "31.12.2010", "7274.40", "3117.60", "571.56", "1039.20"},
+                               {"2", "Сидоров Семенович", "112-233-445 95", "1962", "01.03.2010",
+                                "1500", "1500.5", "12"},
+                               {"Итого выплат", "8774.40", "4618.10", "571.56", "1051.20"}}),
+            "");
+}
+
+// Each value brought to its boxes: the year, the registration number, the correction, the
+// members, pages and sheets, and the code of the confirming person with no item chosen.
+TEST_F(PfrFarm10aPrintTest, ValuesAreBroughtToTheirBoxes) {
+  const struct {
+    const char *Year, *NumPFR, *Korrect, *Number, *Page, *List;
+    int Signer;
+    const char *WantedYear, *WantedNumPFR, *WantedKorrect, *WantedNumber, *WantedPage, *WantedList,
+        *WantedCode;
+  } cases[] = {
+      {"10", "087-001-00012345", "1234", "12", "4", "", -1, "10", "087-001-000123", "234", "000012",
+       "004", "000", "0"},
+      {"2011", "087-001", "5", "1234567", "12", "3", 1, "2011", "087-001", "005", "234567", "012",
+       "003", "2"},
+  };
+  for (const auto &c : cases) {
+    Put({{"EditYear", c.Year},
+         {"EditNumPFR", c.NumPFR},
+         {"EditNumKorrect", c.Korrect},
+         {"EditNumber", c.Number},
+         {"EditPage", c.Page},
+         {"EditList", c.List}});
+    Signer(c.Signer);
+    const std::vector<std::string> lines = Printed();
+    // A shorter value leaves its last boxes empty; the reader then goes on to the next text.
+    const auto boxes = [&lines](const char *Label, const std::string &Wanted) {
+      return First(lines, Label, std::string(Wanted).size());
+    };
+    EXPECT_EQ(boxes("Календарный год", c.WantedYear), c.WantedYear) << c.Year;
+    EXPECT_EQ(boxes("Регистрационный номер в ПФР", c.WantedNumPFR), c.WantedNumPFR) << c.Year;
+    EXPECT_EQ(boxes("Номер корректировки", c.WantedKorrect), c.WantedKorrect) << c.Year;
+    EXPECT_EQ(boxes("Количество членов крестьянских (фермерских) хозяйств", c.WantedNumber),
+              c.WantedNumber)
+        << c.Year;
+    EXPECT_EQ(boxes("На", c.WantedPage), c.WantedPage) << c.Year;
+    EXPECT_EQ(boxes("с приложением подтверждающих документов или их копий на", c.WantedList),
+              c.WantedList)
+        << c.Year;
+    // Both items whichever is chosen, after the code box.
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"Сведения о представлении расчета", c.WantedCode,
+                                         "1 - плательщик страховых взносов",
+                                         "2 - представитель плательщика страховых взносов"}}),
+              "")
+        << c.Year;
+  }
+}
+
+// The payer signs: the document cell stays empty although the document's edits hold text.
+TEST_F(PfrFarm10aPrintTest, ThePayersDocumentCellStaysEmpty) {
+  Put({{"EditD_Num", "567890"}});
+  const std::vector<std::string> lines = Printed();
+  const auto at =
+      std::find(lines.begin(), lines.end(), "Документ, подтверждающий полномочия представителя");
+  ASSERT_NE(at, lines.end());
+  ASSERT_NE(at + 1, lines.end());
+  EXPECT_EQ(*(at + 1), "____________");
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "ПАСПОРТ РОССИИ 567890 Выдан"), lines.end());
+}
+
+TEST(PfrFarm10aDocumentLine, EmptyPartsAddNoBlankButTheDatesDoes) {
+  const struct {
+    const char *Doc, *Ser1, *Ser2, *Num, *Date, *Vidan, *Line;
+  } cases[] = {
+      {"ПАСПОРТ РОССИИ", "12", "", "567890", "01.02.2003", "ОВД",
+       "ПАСПОРТ РОССИИ 12 567890 Выдан 01.02.2003 ОВД"},
+      {"ПАСПОРТ РОССИИ", "45", "06", "123456", "", "ОВД", "ПАСПОРТ РОССИИ 45 06 123456 Выдан  ОВД"},
+      {"ПАСПОРТ РОССИИ", "", "", "123456", "", "", "ПАСПОРТ РОССИИ 123456 Выдан"},
+      {"", "", "", "", "", "", "Выдан"},
+      {"ВОЕННЫЙ  БИЛЕТ", "", "", "", "02.03.2004", "", "ВОЕННЫЙ  БИЛЕТ Выдан 02.03.2004"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(DocumentLine(c.Doc, c.Ser1, c.Ser2, c.Num, c.Date, c.Vidan), c.Line) << c.Line;
+}
+
+// "Пе&чать" checks, writes FSS4.RTF and hands it to the viewer as one argument; a file held
+// by another opener is reported and not shown, and the button is usable again.
+TEST_F(PfrFarm10aPrintTest, ThePrintButtonShowsTheFileOrSaysItCannotWriteIt) {
+  ArgsNoterWrite(Job, "viewer");
+  test::FormHost().Globals().Print = Job + "viewer";
+  auto *print = qobject_cast<QPushButton *>(Form->Control("BitBtnPrint"));
+  ASSERT_NE(print, nullptr);
+  EXPECT_TRUE(print->isEnabled());
+  Click("BitBtnPrint");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Job + "started"); }, 10000));
+  EXPECT_EQ(FileBytes(Job + "started"), Job + "FSS4.RTF\n");
+  ASSERT_TRUE(OsFileDelete(Job + "started"));
+  // The last writer closed the document.
+  const std::string written = FileBytes(Job + "FSS4.RTF");
+  EXPECT_EQ(written.substr(written.size() - 3), "}\r\n");
+  TOsFile holder;
+  ASSERT_TRUE(holder.OpenRead(Job + "FSS4.RTF"));
+  std::string box;
+  User().In("Внимание!").Then([&box](QDialog *d) {
+    box = BoxText(d);
+    d->done(mrCancel);
+  });
+  Click("BitBtnPrint");
+  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Job + "FSS4.RTF\r");
+  EXPECT_FALSE(OsFileExists(Job + "started"));
+  EXPECT_TRUE(print->isEnabled());
+  test::FormHost().Globals().Print.clear();
+}
+
+} // namespace
+} // namespace pfrfarmcalc10a
