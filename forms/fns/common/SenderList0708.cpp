@@ -86,7 +86,7 @@ void Reload(TEFColLi_D060 &List, const kit::TListRows &Rows, TLxBInfo &Record) {
 } // namespace
 
 TEFColLi_Sender0708::TEFColLi_Sender0708(QWidget *Panel, TD060Form &Owner, int KppKind)
-    : TEFColLi_D060(Panel, Owner), KppKind(KppKind) {}
+    : TEFColLi_OlderSender(Panel, Owner), KppKind(KppKind) {}
 
 void TEFColLi_Sender0708::RowsLoad(TLxBInfo &Record) {
   Reload(*this, SenderRows(KppKind), Record);

@@ -21,6 +21,10 @@ std::string Int32Text(int64_t X) { return StrOfInt(static_cast<int32_t>(X)); }
 // clang-format off
 kit::TListRows DescRows(const TOlderListsEdition &E) {
   const bool toTyped = E.FormatTo == nullptr;
+  const std::vector<std::pair<const char *, const char *>> places = {
+      {"210", "По месту нахождения российской организации"},
+      {"120", "По месту жительства индивидуального предпринимателя"},
+      {"331", "По месту осуществления деятельности иностранной организации через отделение иностранной организации"}};
   return {
       {"Номер документа", "", "Д_Н", "", rkDigits, "Порядковый номер документа в году, за который предоставляются сведения"},
       {"Дата формирования документа", "", "Д_Д", "", rkDate},
@@ -28,43 +32,24 @@ kit::TListRows DescRows(const TOlderListsEdition &E) {
       {"Номер корректировки", "", "Д_в", "", rkReadOnly},
       {"Налоговый (отчетный) период", "", "Д_П", "3", rkChoice, "Признак налогового (отчетного) периода",
        {{"3", "Квартал"}, {"6", "Полугодие"}, {"9", "9 месяцев"}, {"0", "Год"}}},
-      {"---=== ===---", "", "Д_М", "", rkReadOnly},
+      E.PlaceOfSubmission ? kit::TListRow{"Документ представляется", "", "Д_М", "210", rkChoice, nullptr, places}
+                          : kit::TListRow{"---=== ===---", "", "Д_М", "", rkReadOnly},
       {"Объект налогообложения", "", "Д_О", "1", rkChoice, nullptr,
        {{"1", "Доходы"}, {"2", "Доходы, уменьшенные на величину расходов"}}},
       {"Признак отчетности", "", nullptr, "1", rkReadOnly, "Налоговая отчетность"},
       {"Код формы отчетности по классификатору КНД", "", nullptr, "1152017", rkReadOnly},
-      {"Наименование формы отчетности", "", nullptr, "НАЛОГОВАЯ ДЕКЛАРАЦИЯ ПО НАЛОГУ, УПЛАЧИВАЕМОМУ В СВЯЗИ С ПРИМЕНЕНИЕМ УПРОЩЕННОЙ СИСТЕМЫ НАЛОГООБЛОЖЕНИЯ", rkReadOnly},
+      {"Наименование формы отчетности", "", nullptr, E.FormName, rkReadOnly},
       {"Версия формата отчетности", "", nullptr, E.Format, rkReadOnly},
       {"Дата начала действия версии формата отчетности", "", nullptr, E.FormatFrom, rkReadOnly},
-      {"Дата окончания действия версии формата отчетности", "", "Д_ФК", toTyped ? "" : E.FormatTo, toTyped ? rkDate : rkReadOnly},
+      {"Дата окончания действия версии формата отчетности", "", E.FormatToStored ? "Д_ФК" : nullptr, toTyped ? "" : E.FormatTo, toTyped ? rkDate : rkReadOnly},
       {"Идентификатор файла", "", nullptr, "", rkReadOnly},
       {"Идентификатор документа", "", nullptr, "", rkReadOnly},
       {"Тип информации", "", nullptr, "ОТЧЕТНОСТЬНП", rkReadOnly},
       {"Единица измерения по классификатору ОКЕИ", "", nullptr, "383", rkReadOnly},
       {"Версия формата", "", nullptr, "3.00", rkReadOnly},
       {"Количество документов", "", nullptr, "1", rkReadOnly, "Количество информационных частей в файле"},
-      {"Количество показателей", "", nullptr, "14", rkReadOnly, "Количество показателей в файле"},
+      {"Количество показателей", "", nullptr, E.CountOfObject1, rkReadOnly, "Количество показателей в файле"},
       {"Версия передающей программы", "", nullptr, E.Program, rkReadOnly},
-  };
-}
-
-const std::pair<const char *, const char *> Kbk[] = {
-    {"18210501012011000110", "Единый налог, взимаемый с налогоплательщиков, выбравших в качестве объекта налогообложения доходы (с 01.01.2011) (за налоговые периоды, истекшие до 01.01.2011 года)"},
-    {"18210501022011000110", "Единый налог, взимаемый с налогоплательщиков, выбравших в качестве объекта налогообложения доходы, уменьшенные на величину расходов (с 01.01.2011) (за налоговые периоды, истекшие до 01.01.2011 года)"},
-    {"18210501030011000110", "Единый минимальный налог, зачисляемый в бюджеты государственных внебюджетных фондов (с 01.01.2011) (уплаченный (взысканный) за налоговые периоды, истекшие до 01.01.2011 года)"},
-    {"18210501010011000110", "Единый налог, взимаемый с налогоплательщиков, выбравших в качестве объекта налогообложения доходы"},
-    {"18210501020011000110", "Единый налог, взимаемый с налогоплательщиков, выбравших в качестве объекта налогообложения доходы, уменьшенные на величину расходов"},
-    {"18210501030011000110", "Единый минимальный налог, зачисляемый в бюджеты государственных внебюджетных фондов"},
-};
-
-kit::TListRows Section1Rows() {
-  return {
-      {"Код бюджетной классификации", "010", "П1_10", "", rkChoice, nullptr, {std::begin(Kbk), std::end(Kbk)}},
-      {"Код по ОКАТО", "020", "П1_20", "", rkDigits},
-      {"Сумма налога (минимального налога), подлежащая уплате в бюджет за отчетный (налоговый) период (руб.)", "030", "П1_30", "", rkInteger, "Сумма налога к уплате"},
-      {"Код бюджетной классификации", "040", "П1_40", "", rkChoice, nullptr, {Kbk[3], Kbk[4], Kbk[5]}},
-      {"Код по ОКАТО", "050", "П1_50", "", rkDigits},
-      {"Сумма налога к уменьшению за отчетный (налоговый) период (руб.)", "060", "П1_60", "", rkInteger, "Сумма налога к уменьшению"},
   };
 }
 
@@ -101,23 +86,6 @@ void Reload(fns::TEFColLi_D060 &List, const kit::TListRows &Rows, TLxBInfo &Reco
 }
 
 } // namespace
-
-void TEFColLi_D060_1::RowsLoad(TLxBInfo &Record) {
-  Reload(*this, Section1Rows(), Record);
-  ValueEditEnd(3, u1Kbk);
-  ValueEditEnd(3, u1KbkReduce);
-}
-
-void TEFColLi_D060_1::RowsSave(TLxBInfo &Record) const { Save(Section1Rows(), Record); }
-
-void TEFColLi_D060_1::ValueEditEnd(int Col, int Row) {
-  if (Row == u1Kbk || Row == u1KbkReduce) {
-    // A typed code stays typed; an emptied one is chosen again.
-    kit::TListRepaint repaint(*this);
-    RowKindSet(Row, Value(Row).empty() ? rkChoice : rkDigits);
-  }
-  TEFColLi_D060::ValueEditEnd(Col, Row);
-}
 
 TEFColLi_D060_2::TEFColLi_D060_2(QWidget *Panel, fns::TD060Form &Owner,
                                  const TOlderListsEdition &Edition, TEFColLi_D060_1 &Section1)
@@ -240,15 +208,21 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
 
 TEFColLi_D060_0::TEFColLi_D060_0(QWidget *Panel, fns::TD060Form &Owner,
                                  const TOlderListsEdition &Edition,
-                                 const kit::TEFColLi_Rows &Sender, TEFColLi_D060_2 &Section2)
-    : TEFColLi_D060(Panel, Owner), Edition(Edition), Sender(Sender), Section2(Section2) {
-  Section2.Description = this;
+                                 const kit::TEFColLi_Rows &Sender, TDescFollower &Section2)
+    : TEFColLi_D060(Panel, Owner), Edition(Edition), Sender(Sender) {
+  FollowerAdd(Section2);
+}
+
+void TEFColLi_D060_0::FollowerAdd(TDescFollower &Section) {
+  Section.Description = this;
+  FFollowers.push_back(&Section);
 }
 
 void TEFColLi_D060_0::RowsLoad(TLxBInfo &Record) {
   Reload(*this, DescRows(Edition), Record);
   // The separator holds no value: its key goes at every save.
-  CellSet(3, u0Separator, "");
+  if (!Edition.PlaceOfSubmission)
+    CellSet(3, u0Separator, "");
   if (Edition.FormatTo)
     CellSet(3, u0FormatTo, Edition.FormatTo);
   ValueEditEnd(3, u0Number);
@@ -282,11 +256,14 @@ void TEFColLi_D060_0::ValueEditEnd(int Col, int Row) {
       break;
     case u0Period:
       MinTaxPeriod = TaxObject == 1 ? -1 : IntOfStr(Value(u0Period));
+      for (TDescFollower *f : FFollowers)
+        f->PeriodSet(MinTaxPeriod);
       break;
     case u0Object:
       TaxObject = IntOfStr(Value(u0Object));
-      Section2.ObjectSet(TaxObject);
-      CellSet(3, u0Count, TaxObject == 1 ? "14" : "21");
+      for (TDescFollower *f : FFollowers)
+        f->ObjectSet(TaxObject);
+      CellSet(3, u0Count, TaxObject == 1 ? Edition.CountOfObject1 : Edition.CountOfObject2);
       ValueEditEnd(3, u0Period);
       break;
     default:
