@@ -52,12 +52,7 @@ TEFColLi_Sender05::TEFColLi_Sender05(QWidget *Panel, TD060Form &Owner, bool Taxp
 int TEFColLi_Sender05::OfficeToRow() const { return TaxpayerTel ? f5OfficeTo + 1 : f5OfficeTo; }
 
 void TEFColLi_Sender05::RowsLoad(TLxBInfo &Record) {
-  UpdateBegin();
-  RowInfosClear();
-  Clear();
-  ColumnsDefine();
-  UpdateEnd();
-  Load(SenderRows(TaxpayerTel), Record);
+  RowsReload(*this, SenderRows(TaxpayerTel), Record);
   ValueEditEnd(3, f5Type);
   ValueEditEnd(3, f5Office);
 }

@@ -10,11 +10,9 @@ namespace simpledecl05b {
 
 namespace {
 
+using usn::Int32Text;
 using usn::u1Pay;
 using usn::u1Reduce;
-
-// A sum or difference written back as the 32-bit text the form has always held.
-std::string Int32Text(int64_t X) { return StrOfInt(static_cast<int32_t>(X)); }
 
 // A Section 2 row and its kinds under object 1 and object 2.
 struct TSection2Line {
@@ -98,15 +96,6 @@ kit::TListRows Section21Rows(int Kind) {
   return rows;
 }
 
-void Reload(fns::TEFColLi_D060 &List, const kit::TListRows &Rows, TLxBInfo &Record) {
-  List.UpdateBegin();
-  List.RowInfosClear();
-  List.Clear();
-  List.ColumnsDefine();
-  List.UpdateEnd();
-  List.Load(Rows, Record);
-}
-
 int Section21Kind(int MinTaxPeriod) { return MinTaxPeriod == 0 ? rkInteger : rkReadOnly; }
 
 } // namespace
@@ -119,7 +108,7 @@ int TEFColLi_D051_2::IntOf(int Row) const { return IntOfStr(Value(Row)); }
 
 void TEFColLi_D051_2::RowsLoad(TLxBInfo &Record) {
   TaxObject = IntOfStr(Record.FieldGet("Д_О", "1"));
-  Reload(*this, Section2Rows(TaxObject), Record);
+  fns::RowsReload(*this, Section2Rows(TaxObject), Record);
 }
 
 void TEFColLi_D051_2::RowsSave(TLxBInfo &Record) const { Save(Section2Rows(TaxObject), Record); }
@@ -143,18 +132,9 @@ void TEFColLi_D051_2::ObjectSet(int Object) {
 void TEFColLi_D051_2::ValueEditEnd(int Col, int Row) {
   {
     kit::TListRepaint repaint(*this);
-    // Sets a row as code does and runs its step of the cascade.
-    const auto set = [this](int R, const std::string &V) {
-      CellSet(3, R, V);
-      ValueEditEnd(3, R);
-    };
-    // The difference into the first row when it is not negative, else its opposite into the
-    // second; both rows' steps follow.
+    const auto set = [this](int R, const std::string &V) { usn::StepSet(*this, R, V); };
     const auto split = [this](int64_t D, int Plus, int Minus) {
-      CellSet(3, Plus, D >= 0 ? Int32Text(D) : "");
-      CellSet(3, Minus, D >= 0 ? "" : Int32Text(-D));
-      ValueEditEnd(3, Plus);
-      ValueEditEnd(3, Minus);
+      usn::StepSplit(*this, D, Plus, Minus);
     };
     const bool year = Description && Description->MinTaxPeriod == 0;
     switch (Row) {
@@ -168,8 +148,7 @@ void TEFColLi_D051_2::ValueEditEnd(int Col, int Row) {
     case s2_040:
       // In the tax year the base goes to Section 2.1, whose loss comes back into line 050.
       if (year && Section21) {
-        Section21->CellSet(3, s21_040, Value(s2_040));
-        Section21->ValueEditEnd(3, s21_040);
+        usn::StepSet(*Section21, s21_040, Value(s2_040));
       }
       ValueEditEnd(3, s2_050);
       break;
@@ -233,7 +212,8 @@ TEFColLi_D051_21::TEFColLi_D051_21(QWidget *Panel, fns::TD060Form &Owner, TEFCol
 int TEFColLi_D051_21::IntOf(int Row) const { return IntOfStr(Value(Row)); }
 
 void TEFColLi_D051_21::RowsLoad(TLxBInfo &Record) {
-  Reload(*this, Section21Rows(Section21Kind(IntOfStr(Record.FieldGet("Д_П", "3")))), Record);
+  fns::RowsReload(*this, Section21Rows(Section21Kind(IntOfStr(Record.FieldGet("Д_П", "3")))),
+                  Record);
 }
 
 void TEFColLi_D051_21::RowsSave(TLxBInfo &Record) const { Save(Section21Rows(rkReadOnly), Record); }
@@ -251,22 +231,18 @@ void TEFColLi_D051_21::ValueEditEnd(int Col, int Row) {
     switch (Row) {
     case s21_010:
     case s21_020:
-      CellSet(3, s21_030, Int32Text(int64_t{IntOf(s21_010)} + IntOf(s21_020)));
-      ValueEditEnd(3, s21_030);
+      usn::StepSet(*this, s21_030, Int32Text(int64_t{IntOf(s21_010)} + IntOf(s21_020)));
       break;
     case s21_030:
     case s21_040: {
       // The loss reduces the base by at most 30 %.
       const int cap = IntPercentHalfEven(IntOf(s21_040), 30);
-      CellSet(3, s21_050, StrOfInt(cap >= IntOf(s21_030) ? IntOf(s21_030) : cap));
-      ValueEditEnd(3, s21_050);
+      usn::StepSet(*this, s21_050, StrOfInt(cap >= IntOf(s21_030) ? IntOf(s21_030) : cap));
       break;
     }
     case s21_050:
-      Section2.CellSet(3, s2_050, Value(s21_050));
-      Section2.ValueEditEnd(3, s2_050);
-      CellSet(3, s21_060, Int32Text(int64_t{IntOf(s21_030)} - IntOf(s21_050)));
-      ValueEditEnd(3, s21_060);
+      usn::StepSet(Section2, s2_050, Value(s21_050));
+      usn::StepSet(*this, s21_060, Int32Text(int64_t{IntOf(s21_030)} - IntOf(s21_050)));
       break;
     case s21_060:
     case s21_070:
@@ -278,8 +254,7 @@ void TEFColLi_D051_21::ValueEditEnd(int Col, int Row) {
         int64_t sum = 0;
         for (int r = s21_080; r <= s21_170; r += 2)
           sum += IntOf(r);
-        CellSet(3, s21_070, Int32Text(sum));
-        ValueEditEnd(3, s21_070);
+        usn::StepSet(*this, s21_070, Int32Text(sum));
       }
       break;
     }

@@ -56,12 +56,7 @@ TEFColLi_D060_1::TEFColLi_D060_1(QWidget *Panel, fns::TD060Form &Owner,
     : TEFColLi_D060(Panel, Owner), Edition(Edition) {}
 
 void TEFColLi_D060_1::RowsLoad(TLxBInfo &Record) {
-  UpdateBegin();
-  RowInfosClear();
-  Clear();
-  ColumnsDefine();
-  UpdateEnd();
-  Load(Rows(Edition), Record);
+  fns::RowsReload(*this, Rows(Edition), Record);
   ValueEditEnd(3, u1Kbk);
   ValueEditEnd(3, u1KbkReduce);
 }

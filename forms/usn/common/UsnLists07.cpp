@@ -15,9 +15,6 @@ std::string Fill(const std::string &Text, char Ch, size_t Width) {
   return Text.size() >= Width ? Text.substr(0, Width) : Text + std::string(Width - Text.size(), Ch);
 }
 
-// A sum or difference written back as the 32-bit text the form has always held.
-std::string Int32Text(int64_t X) { return StrOfInt(static_cast<int32_t>(X)); }
-
 // clang-format off
 kit::TListRows DescRows(const TOlderListsEdition &E) {
   const bool toTyped = E.FormatTo == nullptr;
@@ -76,16 +73,21 @@ kit::TListRows Section2Rows(const TOlderListsEdition &E, int Object) {
 }
 // clang-format on
 
-void Reload(fns::TEFColLi_D060 &List, const kit::TListRows &Rows, TLxBInfo &Record) {
-  List.UpdateBegin();
-  List.RowInfosClear();
-  List.Clear();
-  List.ColumnsDefine();
-  List.UpdateEnd();
-  List.Load(Rows, Record);
+} // namespace
+
+std::string Int32Text(int64_t X) { return StrOfInt(static_cast<int32_t>(X)); }
+
+void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value) {
+  List.CellSet(3, Row, Value);
+  List.ValueEditEnd(3, Row);
 }
 
-} // namespace
+void StepSplit(kit::TEFColLi_Rows &List, int64_t Difference, int Plus, int Minus) {
+  List.CellSet(3, Plus, Difference >= 0 ? Int32Text(Difference) : "");
+  List.CellSet(3, Minus, Difference >= 0 ? "" : Int32Text(-Difference));
+  List.ValueEditEnd(3, Plus);
+  List.ValueEditEnd(3, Minus);
+}
 
 TEFColLi_D060_2::TEFColLi_D060_2(QWidget *Panel, fns::TD060Form &Owner,
                                  const TOlderListsEdition &Edition, TEFColLi_D060_1 &Section1)
@@ -95,7 +97,7 @@ int TEFColLi_D060_2::IntOf(int Row) const { return IntOfStr(Value(Row)); }
 
 void TEFColLi_D060_2::RowsLoad(TLxBInfo &Record) {
   TaxObject = IntOfStr(Record.FieldGet("Д_О", "1"));
-  Reload(*this, Section2Rows(Edition, TaxObject), Record);
+  fns::RowsReload(*this, Section2Rows(Edition, TaxObject), Record);
   ObjectApply(TaxObject, !Edition.RateStored);
 }
 
@@ -128,19 +130,8 @@ void TEFColLi_D060_2::ObjectApply(int Object, bool RateReset) {
 void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
   {
     kit::TListRepaint repaint(*this);
-    // Sets a row as code does and runs its step of the cascade.
-    const auto set = [this](int R, const std::string &V) {
-      CellSet(3, R, V);
-      ValueEditEnd(3, R);
-    };
-    // The difference into the first row when it is not negative, else its opposite into the
-    // second; both rows' steps follow.
-    const auto split = [this](int64_t D, int Plus, int Minus) {
-      CellSet(3, Plus, D >= 0 ? Int32Text(D) : "");
-      CellSet(3, Minus, D >= 0 ? "" : Int32Text(-D));
-      ValueEditEnd(3, Plus);
-      ValueEditEnd(3, Minus);
-    };
+    const auto set = [this](int R, const std::string &V) { StepSet(*this, R, V); };
+    const auto split = [this](int64_t D, int Plus, int Minus) { StepSplit(*this, D, Plus, Minus); };
     switch (Row) {
     case u2_010:
     case u2_020:
@@ -219,7 +210,7 @@ void TEFColLi_D060_0::FollowerAdd(TDescFollower &Section) {
 }
 
 void TEFColLi_D060_0::RowsLoad(TLxBInfo &Record) {
-  Reload(*this, DescRows(Edition), Record);
+  fns::RowsReload(*this, DescRows(Edition), Record);
   // The separator holds no value: its key goes at every save.
   if (!Edition.PlaceOfSubmission)
     CellSet(3, u0Separator, "");

@@ -6,6 +6,8 @@
 // pushed into Section 1. The two years differ only in the rows of their edition table.
 #include "forms/usn/common/Section1List05.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace usn {
@@ -67,6 +69,14 @@ enum TSection2Row {
   u2_140,
   u2_150,
 };
+
+// The cascade's steps on a list: a row set as code sets it, then its own step; a difference
+// into the first row of a pair when it is not negative, else its opposite into the second,
+// both rows' steps following.
+void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value);
+void StepSplit(kit::TEFColLi_Rows &List, int64_t Difference, int Plus, int Minus);
+// A sum or difference written back as the 32-bit text the form has always held.
+std::string Int32Text(int64_t X);
 
 class TEFColLi_D060_0;
 
