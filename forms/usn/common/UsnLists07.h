@@ -1,9 +1,10 @@
 #pragma once
-// The field lists of the 2006 and 2007 simplified tax declarations on the older editor: the
-// form description (the object of taxation and the period that governs the minimum tax),
-// Section 1 (budget codes, OKATO, the tax to pay or to reduce) and Section 2 (the tax at 6 or
-// 15 %, the minimum tax, the loss carried forward), recalculated on every committed edit and
-// pushed into Section 1. The two years differ only in the rows of their edition table.
+// The field lists of the 2005 to 2007 simplified tax declarations on the older editor: the
+// form description (the object of taxation and the period that governs the minimum tax) of all
+// three years, and the Section 2 of 2006 and 2007 (the tax at 6 or 15 %, the minimum tax, the
+// loss carried forward), recalculated on every committed edit and pushed into Section 1. The
+// years differ only in the rows of their edition table; the 2005 Sections 2 and 2.1 follow the
+// description as its Section 2 does.
 #include "forms/usn/common/Section1List05.h"
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace usn {
 
-// What the 2006 and 2007 lists differ in.
+// What the editions' lists differ in.
 struct TOlderListsEdition {
   const char *Format;     // "3.00004"
   const char *FormatFrom; // "19.12.2006"

@@ -238,6 +238,8 @@ TEST(SimpleDecl05bSections, RecordRoundTrip) {
   EXPECT_EQ(l.D.Value(10) + " " + l.D.Value(11) + " " + l.D.Value(u0FormatTo) + " " +
                 l.D.Value(u0Program),
             "3.00002 03.03.2005 17.01.2006 ТОЛМ: УСН ДЕКЛАРАЦИЯ (2005) (2008.09.03)");
+  EXPECT_EQ(l.D.Value(9), "НАЛОГОВАЯ ДЕКЛАРАЦИЯ ПО ЕДИНОМУ НАЛОГУ, УПЛАЧИВАЕМОМУ В СВЯЗИ С "
+                          "ПРИМЕНЕНИЕМ УПРОЩЕННОЙ СИСТЕМЫ НАЛОГООБЛОЖЕНИЯ");
   std::string caption;
   l.S1.CellGet(1, u1Pay, "", caption);
   EXPECT_EQ(caption, "Сумма единого (минимального) налога, подлежащая уплате (руб.)");
