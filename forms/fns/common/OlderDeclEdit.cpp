@@ -21,6 +21,15 @@ TEFColLi_D060::TEFColLi_D060(QWidget *Panel, TD060Form &Owner)
   OnEditEnded = [this] { OwnerForm.EditEnded(); };
 }
 
+void RowsReload(kit::TEFColLi_Rows &List, const kit::TListRows &Rows, TLxBInfo &Record) {
+  List.UpdateBegin();
+  List.RowInfosClear();
+  List.Clear();
+  List.ColumnsDefine();
+  List.UpdateEnd();
+  List.Load(Rows, Record);
+}
+
 TOlderDeclEdit::TOlderDeclEdit(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                kit::TOrgCounter Counter, QWidget *Owner)
     : TTaxDeclEdit(Owner), Host(Host), Use(Use), Values(Values),

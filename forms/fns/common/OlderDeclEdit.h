@@ -41,6 +41,19 @@ public:
   TD060Form &OwnerForm;
 };
 
+// The list emptied, its columns defined and its rows loaded from Record.
+void RowsReload(kit::TEFColLi_Rows &List, const kit::TListRows &Rows, TLxBInfo &Record);
+
+// The sender list of an older declaration window: loaded and saved with the other lists, and
+// telling the window when the payer's INN (row 7) or KPP (row 8) was edited.
+class TEFColLi_OlderSender : public TEFColLi_D060 {
+public:
+  using TEFColLi_D060::TEFColLi_D060;
+  std::function<void()> OnPayerChanged;
+  virtual void RowsLoad(TLxBInfo &Record) = 0;
+  virtual void RowsSave(TLxBInfo &Record) const = 0;
+};
+
 // One getter of Orgs07a by card code.
 using TOrgs07aGetter = void (TDllOrgs07a::*)(const std::string &Code, std::string &Value);
 

@@ -74,22 +74,13 @@ kit::TListRows DescRows(const TDesc0708Edition &E) {
 }
 // clang-format on
 
-void Reload(TEFColLi_D060 &List, const kit::TListRows &Rows, TLxBInfo &Record) {
-  List.UpdateBegin();
-  List.RowInfosClear();
-  List.Clear();
-  List.ColumnsDefine();
-  List.UpdateEnd();
-  List.Load(Rows, Record);
-}
-
 } // namespace
 
 TEFColLi_Sender0708::TEFColLi_Sender0708(QWidget *Panel, TD060Form &Owner, int KppKind)
-    : TEFColLi_D060(Panel, Owner), KppKind(KppKind) {}
+    : TEFColLi_OlderSender(Panel, Owner), KppKind(KppKind) {}
 
 void TEFColLi_Sender0708::RowsLoad(TLxBInfo &Record) {
-  Reload(*this, SenderRows(KppKind), Record);
+  RowsReload(*this, SenderRows(KppKind), Record);
   ValueEditEnd(3, f7Type);
   ValueEditEnd(3, f7Office);
 }
@@ -157,7 +148,7 @@ TEFColLi_Desc0708::TEFColLi_Desc0708(QWidget *Panel, TD060Form &Owner,
     : TEFColLi_D060(Panel, Owner), Edition(Edition), Sender(Sender) {}
 
 void TEFColLi_Desc0708::RowsLoad(TLxBInfo &Record) {
-  Reload(*this, DescRows(Edition), Record);
+  RowsReload(*this, DescRows(Edition), Record);
   ValueEditEnd(3, d7Number);
   ValueEditEnd(3, d7Kind);
 }

@@ -40,15 +40,13 @@ enum TSender0708Row {
 };
 
 // The sender; KppKind is the KPP row's kind for an organisation (22, or 2 in the 2007 form).
-class TEFColLi_Sender0708 : public TEFColLi_D060 {
+class TEFColLi_Sender0708 : public TEFColLi_OlderSender {
 public:
   TEFColLi_Sender0708(QWidget *Panel, TD060Form &Owner, int KppKind);
   const int KppKind;
-  // The payer's INN or KPP was edited: the identifiers follow.
-  std::function<void()> OnPayerChanged;
   // Rows and their values from Record, then the kind and office reactions.
-  void RowsLoad(TLxBInfo &Record);
-  void RowsSave(TLxBInfo &Record) const;
+  void RowsLoad(TLxBInfo &Record) override;
+  void RowsSave(TLxBInfo &Record) const override;
   void ValueEditEnd(int Col, int Row) override;
 };
 

@@ -15,8 +15,12 @@ const usn::TOlderListsEdition Lists = {.Format = "3.00004",
                                        .RateStored = true};
 
 // The 2007 window asks for the budget code by object and steps to the next period.
-const usn::TFormD060Of2007Edition Declaration = {
-    .Lists = Lists, .SenderKppKind = rkKPP, .KbkChecked = true, .NextPeriod = true};
+const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
+                                                 .Section1 = usn::Section1Of2007,
+                                                 .Sender = usn::SenderOf2007,
+                                                 .FirmRows = usn::FirmRowsOf2007,
+                                                 .KbkChecked = true,
+                                                 .NextPeriod = true};
 
 TKindTable KindChanges() { return usn::KindChanges0607(); }
 

@@ -1,5 +1,7 @@
 #include "forms/usn/common/UsnFormOlder.h"
 
+#include "forms/fns/common/SenderList06.h"
+
 #include "forms/common/Host.h"
 #include "forms/common/NextPeriod.h"
 #include "forms/common/Stamps.h"
@@ -48,81 +50,136 @@ std::string NameOf(const TEFColLi &List, int Row, const std::string &Code) {
 
 } // namespace
 
-TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Values,
-                                 const TFormD060Of2007Edition &Edition)
-    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy), Edition(Edition) {
-  FirmRefreshAsked = true;
-  QWidget *panelF = ListPageAdd("TabSheetFirm", "Отпра&витель", true);
-  QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");
-  QWidget *panel1 = ListPageAdd("TabSheetPart1", "Раздел &1");
-  QWidget *panel2 = ListPageAdd("TabSheetPart2", "Раздел &2");
-  ListF = std::make_unique<fns::TEFColLi_Sender0708>(panelF, *this, Edition.SenderKppKind);
-  List1 = std::make_unique<TEFColLi_D060_1>(panel1, *this);
-  List2 = std::make_unique<TEFColLi_D060_2>(panel2, *this, Edition.Lists, *List1);
-  List0 = std::make_unique<TEFColLi_D060_0>(panel0, *this, Edition.Lists, *ListF, *List2);
-  ListF->OnPayerChanged = [this] {
-    IdTick();
-    List0->ValueEditEnd(3, u0Number);
-  };
+std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2005(QWidget *Panel, fns::TD060Form &Owner) {
+  return std::make_unique<fns::TEFColLi_Sender05>(Panel, Owner);
+}
 
-  Sender = ListF.get();
+std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2006(QWidget *Panel, fns::TD060Form &Owner) {
+  return std::make_unique<fns::TEFColLi_Sender06>(Panel, Owner);
+}
+
+std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2007(QWidget *Panel, fns::TD060Form &Owner) {
+  return std::make_unique<fns::TEFColLi_Sender0708>(Panel, Owner, rkKPP);
+}
+
+std::vector<fns::TFirmRow> FirmRowsOf2005(kit::TEFColLi_Rows &Description, kit::TEFColLi_Rows &) {
   using O = TDllOrgs07a;
   using fns::TFirmWhen;
   using namespace fns;
-  FirmTable = {.Rows = {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
-                        {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
-                        {f7INN, &O::FindINNOfCard},
-                        {f7SenderSurname, &O::FindSenderNameOfCard},
-                        {f7SenderName, &O::FindSenderName1OfCard},
-                        {f7SenderPatronymic, &O::FindSenderName2OfCard},
-                        {f7SenderTel, &O::FindSenderTelOfCard},
-                        {f7AgentSurname, &O::FindAgentNameOfCard},
-                        {f7AgentName, &O::FindAgentName1OfCard},
-                        {f7AgentPatronymic, &O::FindAgentName2OfCard},
-                        {f7AgentDoc, &O::FindAgentJobOfCard},
-                        {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
-                        {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
-                        {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
-                        {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
-                        {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
-                        {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
-                        {f7Type, nullptr, TFirmWhen::Organisation, "1"},
-                        {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
-                        {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
-                        {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
-                        {f7Type, nullptr, TFirmWhen::Person, "2"},
-                        {f7OKVED, &O::FindOKVEDOfCard},
-                        {u0Number, &O::FindNumberOfCode, TFirmWhen::Always, "", List0.get()},
-                        {u1Okato, &O::FindOKATOOfCard, TFirmWhen::Always, "", List1.get()}}};
+  return {{f5INN, &O::FindINNOfCard},
+          {f5OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
+          {f5KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
+          {f5OGRN, &O::FindOGRNOfCard, TFirmWhen::Organisation},
+          {f5Type, nullptr, TFirmWhen::Organisation, "1"},
+          {f5Surname, &O::FindFNameOfCard, TFirmWhen::Person},
+          {f5Name, &O::FindFName1OfCard, TFirmWhen::Person},
+          {f5Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
+          {f5OGRNIP, &O::FindOGRNOfCard, TFirmWhen::Person},
+          {f5Type, nullptr, TFirmWhen::Person, "2"},
+          {u0Number, &O::FindNumberOfCode, TFirmWhen::Always, "", &Description}};
+}
 
-  OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
-  OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
-  OnValuesIn = [this](const TDocValues &V) {
-    List0->RowSet(u0Period, V[dvPeriod]);
-    const auto [kind, correction] = Halves(V[dvStatus]);
-    List0->RowSet(u0Kind, kind);
-    List0->RowSet(u0Correction, correction);
-    List0->RowSet(u0Number, V[dvNumber]);
-    const std::string date = YMDToDateText(V[dvDate], "");
-    if (!date.empty())
-      List0->RowSet(u0Date, date);
-  };
-  OnValuesOut = [this](TDocValues &V) {
-    V[dvPeriod] = List0->Value(u0Period);
-    V[dvStatus] = List0->Value(u0Kind);
-    if (List0->Value(u0Kind) != "1")
-      V[dvStatus] += ": " + List0->Value(u0Correction);
-    const std::string ymd = DateTextToYMD(List0->Value(u0Date), "");
-    if (!ymd.empty())
-      V[dvDate] = ymd;
-    V[dvNumber] = List0->Value(u0Number);
-  };
-  OnCheck = [this] { return CheckDeclaration(); };
+std::vector<fns::TFirmRow> FirmRowsOf2007(kit::TEFColLi_Rows &Description,
+                                          kit::TEFColLi_Rows &Section1) {
+  using O = TDllOrgs07a;
+  using fns::TFirmWhen;
+  using namespace fns;
+  return {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
+          {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
+          {f7INN, &O::FindINNOfCard},
+          {f7SenderSurname, &O::FindSenderNameOfCard},
+          {f7SenderName, &O::FindSenderName1OfCard},
+          {f7SenderPatronymic, &O::FindSenderName2OfCard},
+          {f7SenderTel, &O::FindSenderTelOfCard},
+          {f7AgentSurname, &O::FindAgentNameOfCard},
+          {f7AgentName, &O::FindAgentName1OfCard},
+          {f7AgentPatronymic, &O::FindAgentName2OfCard},
+          {f7AgentDoc, &O::FindAgentJobOfCard},
+          {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
+          {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
+          {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
+          {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
+          {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
+          {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
+          {f7Type, nullptr, TFirmWhen::Organisation, "1"},
+          {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
+          {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
+          {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
+          {f7Type, nullptr, TFirmWhen::Person, "2"},
+          {f7OKVED, &O::FindOKVEDOfCard},
+          {u0Number, &O::FindNumberOfCode, TFirmWhen::Always, "", &Description},
+          {u1Okato, &O::FindOKATOOfCard, TFirmWhen::Always, "", &Section1}};
+}
+
+TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values,
+                             TSenderMake SenderMake)
+    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy) {
+  FirmRefreshAsked = true;
+  ListF = SenderMake(ListPageAdd("TabSheetFirm", "Отпра&витель", true), *this);
+  Sender = ListF.get();
   OnIdTick = [this] { IdTick(); };
   OnFirstActivate = [this] {
     IdTick();
     PageControl1->setCurrentIndex(0);
   };
+}
+
+TFormOlderUsn::~TFormOlderUsn() = default;
+
+void TFormOlderUsn::DescriptionSet(kit::TEFColLi_Rows &Description,
+                                   std::vector<fns::TFirmRow> FirmRows) {
+  FDescription = &Description;
+  FirmTable = {.Rows = std::move(FirmRows)};
+  ListF->OnPayerChanged = [this] {
+    IdTick();
+    FDescription->ValueEditEnd(3, u0Number);
+  };
+  OnValuesIn = [this](const TDocValues &V) {
+    kit::TEFColLi_Rows &d = *FDescription;
+    d.RowSet(u0Period, V[dvPeriod]);
+    const auto [kind, correction] = Halves(V[dvStatus]);
+    d.RowSet(u0Kind, kind);
+    d.RowSet(u0Correction, correction);
+    d.RowSet(u0Number, V[dvNumber]);
+    const std::string date = YMDToDateText(V[dvDate], "");
+    if (!date.empty())
+      d.RowSet(u0Date, date);
+  };
+  OnValuesOut = [this](TDocValues &V) {
+    const kit::TEFColLi_Rows &d = *FDescription;
+    V[dvPeriod] = d.Value(u0Period);
+    V[dvStatus] = d.Value(u0Kind);
+    if (d.Value(u0Kind) != "1")
+      V[dvStatus] += ": " + d.Value(u0Correction);
+    const std::string ymd = DateTextToYMD(d.Value(u0Date), "");
+    if (!ymd.empty())
+      V[dvDate] = ymd;
+    V[dvNumber] = d.Value(u0Number);
+  };
+}
+
+void TFormOlderUsn::IdTick() {
+  if (!FDescription)
+    return;
+  FDescription->CellSet(3, u0FileId,
+                        Starred(ListF->Value(fns::f5INN), 12) +
+                            Starred(ListF->Value(fns::f5KPP), 9) + StampNow());
+}
+
+TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Values,
+                                 const TFormD060Of2007Edition &Edition)
+    : TFormOlderUsn(Host, Use, Values, Edition.Sender), Edition(Edition) {
+  QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");
+  QWidget *panel1 = ListPageAdd("TabSheetPart1", "Раздел &1");
+  QWidget *panel2 = ListPageAdd("TabSheetPart2", "Раздел &2");
+  List1 = std::make_unique<TEFColLi_D060_1>(panel1, *this, Edition.Section1);
+  List2 = std::make_unique<TEFColLi_D060_2>(panel2, *this, Edition.Lists, *List1);
+  List0 = std::make_unique<TEFColLi_D060_0>(panel0, *this, Edition.Lists, *ListF, *List2);
+  DescriptionSet(*List0, Edition.FirmRows(*List0, *List1));
+
+  OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
+  OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
+  OnCheck = [this] { return CheckDeclaration(); };
   BarMake([this](QBoxLayout &Bar) {
     if (!this->Edition.NextPeriod)
       return;
@@ -148,14 +205,6 @@ void TFormD060Of2007::ListsSave(TLxBInfo &R) {
   List2->RowsSave(R);
   ListF->RowsSave(R);
   List0->RowsSave(R);
-}
-
-void TFormD060Of2007::IdTick() {
-  if (!List0 || !ListF)
-    return;
-  List0->CellSet(3, u0FileId,
-                 Starred(ListF->Value(fns::f7INN), 12) + Starred(ListF->Value(fns::f7KPP), 9) +
-                     StampNow());
 }
 
 bool TFormD060Of2007::CheckDeclaration() {

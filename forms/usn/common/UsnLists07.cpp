@@ -15,12 +15,13 @@ std::string Fill(const std::string &Text, char Ch, size_t Width) {
   return Text.size() >= Width ? Text.substr(0, Width) : Text + std::string(Width - Text.size(), Ch);
 }
 
-// A sum or difference written back as the 32-bit text the form has always held.
-std::string Int32Text(int64_t X) { return StrOfInt(static_cast<int32_t>(X)); }
-
 // clang-format off
 kit::TListRows DescRows(const TOlderListsEdition &E) {
   const bool toTyped = E.FormatTo == nullptr;
+  const std::vector<std::pair<const char *, const char *>> places = {
+      {"210", "По месту нахождения российской организации"},
+      {"120", "По месту жительства индивидуального предпринимателя"},
+      {"331", "По месту осуществления деятельности иностранной организации через отделение иностранной организации"}};
   return {
       {"Номер документа", "", "Д_Н", "", rkDigits, "Порядковый номер документа в году, за который предоставляются сведения"},
       {"Дата формирования документа", "", "Д_Д", "", rkDate},
@@ -28,43 +29,24 @@ kit::TListRows DescRows(const TOlderListsEdition &E) {
       {"Номер корректировки", "", "Д_в", "", rkReadOnly},
       {"Налоговый (отчетный) период", "", "Д_П", "3", rkChoice, "Признак налогового (отчетного) периода",
        {{"3", "Квартал"}, {"6", "Полугодие"}, {"9", "9 месяцев"}, {"0", "Год"}}},
-      {"---=== ===---", "", "Д_М", "", rkReadOnly},
+      E.PlaceOfSubmission ? kit::TListRow{"Документ представляется", "", "Д_М", "210", rkChoice, nullptr, places}
+                          : kit::TListRow{"---=== ===---", "", "Д_М", "", rkReadOnly},
       {"Объект налогообложения", "", "Д_О", "1", rkChoice, nullptr,
        {{"1", "Доходы"}, {"2", "Доходы, уменьшенные на величину расходов"}}},
       {"Признак отчетности", "", nullptr, "1", rkReadOnly, "Налоговая отчетность"},
       {"Код формы отчетности по классификатору КНД", "", nullptr, "1152017", rkReadOnly},
-      {"Наименование формы отчетности", "", nullptr, "НАЛОГОВАЯ ДЕКЛАРАЦИЯ ПО НАЛОГУ, УПЛАЧИВАЕМОМУ В СВЯЗИ С ПРИМЕНЕНИЕМ УПРОЩЕННОЙ СИСТЕМЫ НАЛОГООБЛОЖЕНИЯ", rkReadOnly},
+      {"Наименование формы отчетности", "", nullptr, E.FormName, rkReadOnly},
       {"Версия формата отчетности", "", nullptr, E.Format, rkReadOnly},
       {"Дата начала действия версии формата отчетности", "", nullptr, E.FormatFrom, rkReadOnly},
-      {"Дата окончания действия версии формата отчетности", "", "Д_ФК", toTyped ? "" : E.FormatTo, toTyped ? rkDate : rkReadOnly},
+      {"Дата окончания действия версии формата отчетности", "", E.FormatToStored ? "Д_ФК" : nullptr, toTyped ? "" : E.FormatTo, toTyped ? rkDate : rkReadOnly},
       {"Идентификатор файла", "", nullptr, "", rkReadOnly},
       {"Идентификатор документа", "", nullptr, "", rkReadOnly},
       {"Тип информации", "", nullptr, "ОТЧЕТНОСТЬНП", rkReadOnly},
       {"Единица измерения по классификатору ОКЕИ", "", nullptr, "383", rkReadOnly},
       {"Версия формата", "", nullptr, "3.00", rkReadOnly},
       {"Количество документов", "", nullptr, "1", rkReadOnly, "Количество информационных частей в файле"},
-      {"Количество показателей", "", nullptr, "14", rkReadOnly, "Количество показателей в файле"},
+      {"Количество показателей", "", nullptr, E.CountOfObject1, rkReadOnly, "Количество показателей в файле"},
       {"Версия передающей программы", "", nullptr, E.Program, rkReadOnly},
-  };
-}
-
-const std::pair<const char *, const char *> Kbk[] = {
-    {"18210501012011000110", "Единый налог, взимаемый с налогоплательщиков, выбравших в качестве объекта налогообложения доходы (с 01.01.2011) (за налоговые периоды, истекшие до 01.01.2011 года)"},
-    {"18210501022011000110", "Единый налог, взимаемый с налогоплательщиков, выбравших в качестве объекта налогообложения доходы, уменьшенные на величину расходов (с 01.01.2011) (за налоговые периоды, истекшие до 01.01.2011 года)"},
-    {"18210501030011000110", "Единый минимальный налог, зачисляемый в бюджеты государственных внебюджетных фондов (с 01.01.2011) (уплаченный (взысканный) за налоговые периоды, истекшие до 01.01.2011 года)"},
-    {"18210501010011000110", "Единый налог, взимаемый с налогоплательщиков, выбравших в качестве объекта налогообложения доходы"},
-    {"18210501020011000110", "Единый налог, взимаемый с налогоплательщиков, выбравших в качестве объекта налогообложения доходы, уменьшенные на величину расходов"},
-    {"18210501030011000110", "Единый минимальный налог, зачисляемый в бюджеты государственных внебюджетных фондов"},
-};
-
-kit::TListRows Section1Rows() {
-  return {
-      {"Код бюджетной классификации", "010", "П1_10", "", rkChoice, nullptr, {std::begin(Kbk), std::end(Kbk)}},
-      {"Код по ОКАТО", "020", "П1_20", "", rkDigits},
-      {"Сумма налога (минимального налога), подлежащая уплате в бюджет за отчетный (налоговый) период (руб.)", "030", "П1_30", "", rkInteger, "Сумма налога к уплате"},
-      {"Код бюджетной классификации", "040", "П1_40", "", rkChoice, nullptr, {Kbk[3], Kbk[4], Kbk[5]}},
-      {"Код по ОКАТО", "050", "П1_50", "", rkDigits},
-      {"Сумма налога к уменьшению за отчетный (налоговый) период (руб.)", "060", "П1_60", "", rkInteger, "Сумма налога к уменьшению"},
   };
 }
 
@@ -91,32 +73,20 @@ kit::TListRows Section2Rows(const TOlderListsEdition &E, int Object) {
 }
 // clang-format on
 
-void Reload(fns::TEFColLi_D060 &List, const kit::TListRows &Rows, TLxBInfo &Record) {
-  List.UpdateBegin();
-  List.RowInfosClear();
-  List.Clear();
-  List.ColumnsDefine();
-  List.UpdateEnd();
-  List.Load(Rows, Record);
-}
-
 } // namespace
 
-void TEFColLi_D060_1::RowsLoad(TLxBInfo &Record) {
-  Reload(*this, Section1Rows(), Record);
-  ValueEditEnd(3, u1Kbk);
-  ValueEditEnd(3, u1KbkReduce);
+std::string Int32Text(int64_t X) { return StrOfInt(static_cast<int32_t>(X)); }
+
+void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value) {
+  List.CellSet(3, Row, Value);
+  List.ValueEditEnd(3, Row);
 }
 
-void TEFColLi_D060_1::RowsSave(TLxBInfo &Record) const { Save(Section1Rows(), Record); }
-
-void TEFColLi_D060_1::ValueEditEnd(int Col, int Row) {
-  if (Row == u1Kbk || Row == u1KbkReduce) {
-    // A typed code stays typed; an emptied one is chosen again.
-    kit::TListRepaint repaint(*this);
-    RowKindSet(Row, Value(Row).empty() ? rkChoice : rkDigits);
-  }
-  TEFColLi_D060::ValueEditEnd(Col, Row);
+void StepSplit(kit::TEFColLi_Rows &List, int64_t Difference, int Plus, int Minus) {
+  List.CellSet(3, Plus, Difference >= 0 ? Int32Text(Difference) : "");
+  List.CellSet(3, Minus, Difference >= 0 ? "" : Int32Text(-Difference));
+  List.ValueEditEnd(3, Plus);
+  List.ValueEditEnd(3, Minus);
 }
 
 TEFColLi_D060_2::TEFColLi_D060_2(QWidget *Panel, fns::TD060Form &Owner,
@@ -127,7 +97,7 @@ int TEFColLi_D060_2::IntOf(int Row) const { return IntOfStr(Value(Row)); }
 
 void TEFColLi_D060_2::RowsLoad(TLxBInfo &Record) {
   TaxObject = IntOfStr(Record.FieldGet("Д_О", "1"));
-  Reload(*this, Section2Rows(Edition, TaxObject), Record);
+  fns::RowsReload(*this, Section2Rows(Edition, TaxObject), Record);
   ObjectApply(TaxObject, !Edition.RateStored);
 }
 
@@ -160,19 +130,8 @@ void TEFColLi_D060_2::ObjectApply(int Object, bool RateReset) {
 void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
   {
     kit::TListRepaint repaint(*this);
-    // Sets a row as code does and runs its step of the cascade.
-    const auto set = [this](int R, const std::string &V) {
-      CellSet(3, R, V);
-      ValueEditEnd(3, R);
-    };
-    // The difference into the first row when it is not negative, else its opposite into the
-    // second; both rows' steps follow.
-    const auto split = [this](int64_t D, int Plus, int Minus) {
-      CellSet(3, Plus, D >= 0 ? Int32Text(D) : "");
-      CellSet(3, Minus, D >= 0 ? "" : Int32Text(-D));
-      ValueEditEnd(3, Plus);
-      ValueEditEnd(3, Minus);
-    };
+    const auto set = [this](int R, const std::string &V) { StepSet(*this, R, V); };
+    const auto split = [this](int64_t D, int Plus, int Minus) { StepSplit(*this, D, Plus, Minus); };
     switch (Row) {
     case u2_010:
     case u2_020:
@@ -240,15 +199,21 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
 
 TEFColLi_D060_0::TEFColLi_D060_0(QWidget *Panel, fns::TD060Form &Owner,
                                  const TOlderListsEdition &Edition,
-                                 const kit::TEFColLi_Rows &Sender, TEFColLi_D060_2 &Section2)
-    : TEFColLi_D060(Panel, Owner), Edition(Edition), Sender(Sender), Section2(Section2) {
-  Section2.Description = this;
+                                 const kit::TEFColLi_Rows &Sender, TDescFollower &Section2)
+    : TEFColLi_D060(Panel, Owner), Edition(Edition), Sender(Sender) {
+  FollowerAdd(Section2);
+}
+
+void TEFColLi_D060_0::FollowerAdd(TDescFollower &Section) {
+  Section.Description = this;
+  FFollowers.push_back(&Section);
 }
 
 void TEFColLi_D060_0::RowsLoad(TLxBInfo &Record) {
-  Reload(*this, DescRows(Edition), Record);
+  fns::RowsReload(*this, DescRows(Edition), Record);
   // The separator holds no value: its key goes at every save.
-  CellSet(3, u0Separator, "");
+  if (!Edition.PlaceOfSubmission)
+    CellSet(3, u0Separator, "");
   if (Edition.FormatTo)
     CellSet(3, u0FormatTo, Edition.FormatTo);
   ValueEditEnd(3, u0Number);
@@ -282,11 +247,14 @@ void TEFColLi_D060_0::ValueEditEnd(int Col, int Row) {
       break;
     case u0Period:
       MinTaxPeriod = TaxObject == 1 ? -1 : IntOfStr(Value(u0Period));
+      for (TDescFollower *f : FFollowers)
+        f->PeriodSet(MinTaxPeriod);
       break;
     case u0Object:
       TaxObject = IntOfStr(Value(u0Object));
-      Section2.ObjectSet(TaxObject);
-      CellSet(3, u0Count, TaxObject == 1 ? "14" : "21");
+      for (TDescFollower *f : FFollowers)
+        f->ObjectSet(TaxObject);
+      CellSet(3, u0Count, TaxObject == 1 ? Edition.CountOfObject1 : Edition.CountOfObject2);
       ValueEditEnd(3, u0Period);
       break;
     default:

@@ -1,14 +1,19 @@
 #pragma once
-// The field lists of the 2006 and 2007 simplified tax declarations on the older editor: the
-// form description (the object of taxation and the period that governs the minimum tax),
-// Section 1 (budget codes, OKATO, the tax to pay or to reduce) and Section 2 (the tax at 6 or
-// 15 %, the minimum tax, the loss carried forward), recalculated on every committed edit and
-// pushed into Section 1. The two years differ only in the rows of their edition table.
-#include "forms/fns/common/OlderDeclEdit.h"
+// The field lists of the 2005 to 2007 simplified tax declarations on the older editor: the
+// form description (the object of taxation and the period that governs the minimum tax) of all
+// three years, and the Section 2 of 2006 and 2007 (the tax at 6 or 15 %, the minimum tax, the
+// loss carried forward), recalculated on every committed edit and pushed into Section 1. The
+// years differ only in the rows of their edition table; the 2005 Sections 2 and 2.1 follow the
+// description as its Section 2 does.
+#include "forms/usn/common/Section1List05.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace usn {
 
-// What the 2006 and 2007 lists differ in.
+// What the editions' lists differ in.
 struct TOlderListsEdition {
   const char *Format;     // "3.00004"
   const char *FormatFrom; // "19.12.2006"
@@ -19,6 +24,15 @@ struct TOlderListsEdition {
   // Line 070 stored under "П2_70" and kept when the object does not change (2007); else it
   // follows the object each time.
   bool RateStored;
+  const char *FormName = "НАЛОГОВАЯ ДЕКЛАРАЦИЯ ПО НАЛОГУ, УПЛАЧИВАЕМОМУ В СВЯЗИ С ПРИМЕНЕНИЕМ "
+                         "УПРОЩЕННОЙ СИСТЕМЫ НАЛОГООБЛОЖЕНИЯ";
+  // The end date of the format kept under "Д_ФК" (2006, 2007); else only shown (2005).
+  bool FormatToStored = true;
+  // Row 5 the place of submission under "Д_М" (2005); else a separator whose key goes.
+  bool PlaceOfSubmission = false;
+  // The count of indicators under object 1 and under object 2.
+  const char *CountOfObject1 = "14";
+  const char *CountOfObject2 = "21";
 };
 
 enum TDesc07Row {
@@ -28,21 +42,13 @@ enum TDesc07Row {
   u0Correction = 3,
   u0Period = 4,
   u0Separator = 5,
+  u0Place = 5,
   u0Object = 6,
   u0FormatTo = 12,
   u0FileId = 13,
   u0DocId = 14,
   u0Count = 19,
   u0Program = 20,
-};
-
-enum TSection1Row {
-  u1Kbk = 0,
-  u1Okato = 1,
-  u1Pay = 2,
-  u1KbkReduce = 3,
-  u1OkatoReduce = 4,
-  u1Reduce = 5
 };
 
 // Section 2 by its line codes.
@@ -65,29 +71,38 @@ enum TSection2Row {
   u2_150,
 };
 
-class TEFColLi_D060_1 : public fns::TEFColLi_D060 {
-public:
-  using TEFColLi_D060::TEFColLi_D060;
-  void RowsLoad(TLxBInfo &Record);
-  void RowsSave(TLxBInfo &Record) const;
-  void ValueEditEnd(int Col, int Row) override;
-};
+// The cascade's steps on a list: a row set as code sets it, then its own step; a difference
+// into the first row of a pair when it is not negative, else its opposite into the second,
+// both rows' steps following.
+void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value);
+void StepSplit(kit::TEFColLi_Rows &List, int64_t Difference, int Plus, int Minus);
+// A sum or difference written back as the 32-bit text the form has always held.
+std::string Int32Text(int64_t X);
 
 class TEFColLi_D060_0;
 
-class TEFColLi_D060_2 : public fns::TEFColLi_D060 {
+// A section that follows the description's object of taxation and the period that governs the
+// minimum tax.
+class TDescFollower {
+public:
+  virtual ~TDescFollower() = default;
+  virtual void ObjectSet(int Object) { (void)Object; }
+  virtual void PeriodSet(int MinTaxPeriod) { (void)MinTaxPeriod; }
+  // The description; set by it.
+  const TEFColLi_D060_0 *Description = nullptr;
+};
+
+class TEFColLi_D060_2 : public fns::TEFColLi_D060, public TDescFollower {
 public:
   TEFColLi_D060_2(QWidget *Panel, fns::TD060Form &Owner, const TOlderListsEdition &Edition,
                   TEFColLi_D060_1 &Section1);
   const TOlderListsEdition &Edition;
   TEFColLi_D060_1 &Section1;
-  // The description whose period governs the minimum tax; set by the description.
-  const TEFColLi_D060_0 *Description = nullptr;
   int TaxObject = 1;
   void RowsLoad(TLxBInfo &Record);
   void RowsSave(TLxBInfo &Record) const;
   // The kinds, rates and emptied rows of an object; nothing is recalculated.
-  void ObjectSet(int Object);
+  void ObjectSet(int Object) override;
   void ValueEditEnd(int Col, int Row) override;
   int IntOf(int Row) const;
 
@@ -97,12 +112,13 @@ private:
 
 class TEFColLi_D060_0 : public fns::TEFColLi_D060 {
 public:
-  // Sender gives the payer's INN and KPP (rows 7 and 8).
+  // Sender gives the payer's INN and KPP (rows 7 and 8); Section2 follows the object.
   TEFColLi_D060_0(QWidget *Panel, fns::TD060Form &Owner, const TOlderListsEdition &Edition,
-                  const kit::TEFColLi_Rows &Sender, TEFColLi_D060_2 &Section2);
+                  const kit::TEFColLi_Rows &Sender, TDescFollower &Section2);
   const TOlderListsEdition &Edition;
   const kit::TEFColLi_Rows &Sender;
-  TEFColLi_D060_2 &Section2;
+  // One more section following the object and the period, after those before it.
+  void FollowerAdd(TDescFollower &Section);
   // The reporting year the document identifier carries.
   std::string Year;
   int TaxObject = 1;
@@ -111,6 +127,9 @@ public:
   void RowsLoad(TLxBInfo &Record);
   void RowsSave(TLxBInfo &Record) const;
   void ValueEditEnd(int Col, int Row) override;
+
+private:
+  std::vector<TDescFollower *> FFollowers;
 };
 
 } // namespace usn

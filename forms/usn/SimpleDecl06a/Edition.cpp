@@ -1,0 +1,39 @@
+#include "forms/usn/SimpleDecl06a/Edition.h"
+
+#include "forms/fns/common/TaxHost.h"
+#include "forms/usn/common/UsnFamily.h"
+#include "framework/output/HeadVar.h"
+
+namespace simpledecl06a {
+
+// Format 3.00003 of 17.01.2006 to 19.12.2006, the end date shown and stored as it is; the rate
+// follows the object and is never stored.
+const usn::TOlderListsEdition Lists = {.Format = "3.00003",
+                                       .FormatFrom = "17.01.2006",
+                                       .FormatTo = "19.12.2006",
+                                       .Program = "ТОЛМ: УСН ДЕКЛАРАЦИЯ (2006) (2008.09.03)",
+                                       .RateStored = false};
+
+// The 2006 sender with the taxpayer's telephone, the 2005 card rows, the older budget codes;
+// nothing is checked before saving, and there is no next period.
+const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
+                                                 .Section1 = usn::Section1Of2006,
+                                                 .Sender = usn::SenderOf2006,
+                                                 .FirmRows = usn::FirmRowsOf2005,
+                                                 .KbkChecked = false,
+                                                 .NextPeriod = false};
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  // The organisation, period, status, date and number go back; the year never does. The 2007
+  // module changes the kind of these documents.
+  return fns::TaxHostRowOlder(
+      "20080903", "SimpleDecl06a: ", usn::UsnPrintFile,
+      {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
+      [] { return std::make_unique<THeadVarDecl>(); },
+      [HostOf](TLxBUse &Record, TDocValues &Values) {
+        return usn::D060Of2007Run(HostOf(), Record, Values, Declaration);
+      },
+      {}, HostOf);
+}
+
+} // namespace simpledecl06a
