@@ -54,6 +54,8 @@ const fns::TDesc0708Edition Description = {"19.12.2006",
 const int SenderKppKind = rkDigits;
 
 // The 2007 editor checks nothing; a card chosen again asks whether the sender is refreshed.
+// Its flat file keeps the values as typed, an empty representative and the quarter as held, and
+// saves "&На дискету".
 const envd::TD060Of2008Edition Declaration = {
     .Sheet2 = Sheet2,
     .Description = Description,
@@ -68,6 +70,19 @@ const envd::TD060Of2008Edition Declaration = {
               .Section3Row2 = ""},
     .KbkChecked = false,
     .FirmRefreshAsked = true,
+    .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::Floppy, .UpperCase = false},
+             .AgentCommasKept = false,
+             .QuarterAsNumber = false},
+    .Print = {.OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "
+                           "приказа Минфина России от 19.12.2006 г. №177н)",
+              .Section1Title = "Раздел 1. Сумма единого налога на вмененный доход для отдельных "
+                               "видов деятельности, подлежащая уплате в бюджет.",
+              .Section1Line030 = "Сумма единого (минимального) налога, подлежащая уплате (руб.)",
+              .Section1Empty = 3,
+              .MonthBaseCaptionRow = 23,
+              .Section31Title = "Раздел 3.1 Расчет суммы единого налога на вмененный доход, "
+                                "подлежащей уплате в бюджет за налоговый период (код строки 030 "
+                                "раздела 1 декларации)."},
 };
 
 TKindTable KindChanges() {
