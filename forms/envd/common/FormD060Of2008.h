@@ -2,7 +2,7 @@
 // The declaration window of the 2006-2008 forms: the sender, the form description, Sections 1
 // and 3 as field lists, the Section 2 sheets and the tax-calculation sheets (a Section 1 and a
 // Section 3.1 part each) as lists of sheets; the tax sheets follow Section 2 on every change.
-#include "forms/envd/common/D060File0708.h"
+#include "forms/envd/common/D060FlatFile.h"
 #include "forms/envd/common/D060Lists0708.h"
 #include "forms/envd/common/D060Rtf.h"
 #include "forms/envd/common/D060Sheet0708.h"

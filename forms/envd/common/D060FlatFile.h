@@ -1,6 +1,7 @@
 #pragma once
-// The 2007 and 2008 declarations as the tax service's flat file 3.00005: the line table in the
-// format's order, the values read from the open editor's lists, and the window that writes it.
+// The 2006 to 2008 declarations as the tax service's flat files 3.00004 (2006) and 3.00005 (2007,
+// 2008): each format's line table in its order, over the values read from the open editor's
+// lists.
 #include "forms/fns/common/TaxFlatFile.h"
 
 #include <array>
@@ -37,5 +38,9 @@ struct TD060Of2008Values {
 extern const fns::TFlatTable D060FlatTable0708;
 fns::TFlatContent D060FlatContent0708(const TD060File0708Edition &Edition,
                                       const TD060Of2008Values &Values);
+// 3.00004: the values as held; an organisation's sender post and name always written, its OGRN,
+// head and chief accountant; an entrepreneur's OGRNIP; no representative.
+extern const fns::TFlatTable D060FlatTable06;
+fns::TFlatContent D060FlatContent06(const TD060Of2008Values &Values);
 
 } // namespace envd
