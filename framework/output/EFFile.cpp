@@ -430,19 +430,24 @@ void TFormEFFile::ElementAdd(int Level, const std::string &Tag, const std::strin
 
 TFormEFFileOwnLines::TFormEFFileOwnLines(QWidget *Owner) : TFormEFFile(Owner, TLineMode::Own) {}
 
-TFormEFFileFloppy::TFormEFFileFloppy(QWidget *Owner) : TFormEFFile(Owner) {
-  BitBtnSaveA->setText(CpToQt("&На дискету"));
-  HintSet(BitBtnSaveA, "Записать сформированный файл на дискету (магнитный носитель)");
-  HintSet(BitBtnSave, "Записать сформированный файл на диск (сохранить файл)");
+void EFFileFloppyButtonSet(TFormEFFile &Window) {
+  Window.BitBtnSaveA->setText(CpToQt("&На дискету"));
+  HintSet(Window.BitBtnSaveA, "Записать сформированный файл на дискету (магнитный носитель)");
+  HintSet(Window.BitBtnSave, "Записать сформированный файл на диск (сохранить файл)");
 }
 
-// Drive letters do not exist here: the diskette is the first removable medium mounted, and
-// without one the user's home folder.
+std::string EFFileFloppyFolder() {
+  const std::vector<std::string> removable = OsRemovableMounts();
+  return removable.empty() ? QtToCp(QDir::homePath()) + OsPathSep : removable.front();
+}
+
+TFormEFFileFloppy::TFormEFFileFloppy(QWidget *Owner) : TFormEFFile(Owner) {
+  EFFileFloppyButtonSet(*this);
+}
+
 void TFormEFFileFloppy::BitBtnSaveAClick() {
   SaveDialogInit();
-  const std::vector<std::string> removable = OsRemovableMounts();
-  SaveDialog1.InitialDir =
-      removable.empty() ? QtToCp(QDir::homePath()) + OsPathSep : removable.front();
+  SaveDialog1.InitialDir = EFFileFloppyFolder();
   FileSaveDialog();
 }
 

@@ -138,6 +138,12 @@ private:
   TBuild Build = TBuild::Pending;
 };
 
+// The older windows' "&На дискету" save button: its captions, and the folder its save dialog
+// opens on (drive letters do not exist here: the first removable medium mounted, and without
+// one the user's home folder).
+void EFFileFloppyButtonSet(TFormEFFile &Window);
+std::string EFFileFloppyFolder();
+
 // The window for plug-ins whose files have every tag, attribute and tag end on a line of its
 // own: no current line is kept.
 class TFormEFFileOwnLines : public TFormEFFile {

@@ -3,13 +3,24 @@
 // The user fills the sender and Section 1, edits the first Section 2 sheet and adds a second
 // one of another OKATO code through the sheet windows (the tax-calculation sheets rebuilt, one
 // an OKATO code), enters the contributions of Section 3, and "Сохранить" writes the
-// declaration. Opened again, every key is back. The kind changes to the 2008 form through the
-// register (the renumbered activity's review box shown), opens there recalculated with K1 of
-// 2008, passes the 2008 check with "Оставить так" and is saved; then it changes to the 2009 kind.
+// declaration. Opened again, every key is back; its flat file 3.00005 is written under both names
+// and printed through the real TolmTDP, whose PDF417 decodes to the short-named copy. The kind
+// changes to the 2008 form through the register (the renumbered activity's review box shown),
+// opens there recalculated with K1 of 2008, a sheet's K2 comes from the calculator, whose sheet
+// LibreOffice reads back, the 2008 check passes with "Оставить так" and the upper-cased 2008
+// file is written; then it changes to the 2009 kind.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/envd/common/CalcK2.h"
 #include "forms/envd/common/FormD060Of2008.h"
+#include "forms/fns/common/TaxFlatFile.h"
+#include "framework/storage/LxRecode.h"
+#include "testkit/Office.h"
+#include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QLineEdit>
+#include <QTest>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -41,6 +52,12 @@ protected:
   }
   // The register's card: the kind changed to the next one, its question answered, the boxes
   // that follow collected.
+  // The flat file's two names in the document folder, equal; its text in cp1251.
+  std::string FlatFile(const std::string &Full, const std::string &Short) const {
+    const std::string folder = DocFolderOf("ENVD07/");
+    EXPECT_EQ(FileBytes(folder + Full), FileBytes(folder + Short));
+    return StrRecode(FileBytes(folder + Full), 1251, 866);
+  }
   TList KindChanged(const std::vector<const char *> &Captions) {
     DocumentCard([](QDialog *c) {
       ClickButton(c, "BitBtnVeveChange");
@@ -125,6 +142,58 @@ TEST_F(ImputedDecl08aRoadTest, FilledSavedReopenedAndChangedTo2008Then2009) {
     c->erase("Д_ИФ"); // the file identifier follows the clock
   EXPECT_EQ(again, card);
 
+  BarcodeProgramLay();
+  const TOpenerStandIn opener;
+  std::string fileName;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In("FormD060")
+        .Then([&](QDialog *D) {
+          ClickButton(D, "BitBtnRtf");
+          ClickButton(D, "BitBtnFile");
+          ClickButton(D, "BitBtnCancel");
+        })
+        .In("FormEFFile")
+        .Then(FileBarcodePrint(fileName));
+  }));
+  {
+    SCOPED_TRACE("stage: the 2007 print as LibreOffice reads it");
+    const std::string rtf = DocFolderOf("ENVD07/") + "ENVD.rtf";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+    const auto has = [&lines](const std::vector<std::string> &Run) {
+      return std::search(lines.begin(), lines.end(), Run.begin(), Run.end()) != lines.end();
+    };
+    for (const char *barcode :
+         {"!5201!6011!", "!5201!6028!", "!5201!6035!", "!5201!6042!", "!5201!6059!"})
+      EXPECT_TRUE(has({barcode})) << barcode;
+    EXPECT_TRUE(has({"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"}));
+    EXPECT_TRUE(has({"Данная декларация составлена на", "0", "0", "7", "страницах"}));
+    EXPECT_TRUE(has({"Сумма единого налога на вмененный доход, подлежащая уплате в бюджет за "
+                     "налоговый период (код стр.010 - код стр.040)",
+                     "050", "50786"}));
+    EXPECT_TRUE(has({"Район", "---"}));
+  }
+  {
+    SCOPED_TRACE("stage: the 2007 flat file under both names, printed through TolmTDP");
+    const std::string shortName = "O7707083893_770701001_07_000000.txt";
+    EXPECT_EQ(fileName, DocFolderOf("ENVD07/") + shortName);
+    const std::string text = FlatFile("O7707083893_770701001_77077707_07_00000000.txt", shortName);
+    for (const char *part :
+         {"ТипИнф:ОТЧЕТНОСТЬНП\r\nВерсФорм:3.00\r\nИдПол:7707\r\n",
+          "ВерсПрог:ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2007) (2008.09.03)\r\n",
+          "НаимЮЛПол:ООО Ромашка\r\nИННЮЛ:7707083893\r\nКППЮЛ:770701001\r\nОКВЭД:52.11\r\n",
+          "ФИООтпр:Иванов,Иван,\r\n", "УпПред:\r\n###\r\n", "НомерПериодОтч:01\r\n",
+          "П000010001000:18210502000021000110\r\n###\r\nП000010002000:45382000000\r\n"
+          "П000010003000:7255\r\n###\r\n",
+          "П000020010003:295920\r\n", "П000030004003:1000\r\nП000030005003:50786\r\n",
+          "###\r\n@@@\r\n===\r\n"})
+      EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    const std::string pdf = StrBeforeLastChar(fileName, '.') + ".pdf";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(pdf); }, 20000));
+    TTempFolder work;
+    EXPECT_EQ(Pdf417Read(work, pdf).Joined(), FileBytes(fileName));
+  }
+
   {
     SCOPED_TRACE("stage: to the 2008 kind through ImputedDecl08a");
     const TList boxes = KindChanged({"Внимание!", "Сообщение"});
@@ -145,14 +214,64 @@ TEST_F(ImputedDecl08aRoadTest, FilledSavedReopenedAndChangedTo2008Then2009) {
                     "48645 291870");
           EXPECT_EQ(w.List3->Value(t3Payable), "50077");
           EXPECT_EQ(w.SheetT1(0).Value(1) + " " + w.SheetT1(1).Value(1), "7154 42923");
+          w.Part2->LineSelect(0);
+          ClickButton(D, "BitBtnPart2Edit");
+          ClickButton(D, "BitBtnFile");
+          ClickButton(D, "BitBtnOK");
+        })
+        .In("FormD060Sheet")
+        .Then([](QDialog *D) {
+          ClickButton(D, "BitBtnK2");
+          EXPECT_EQ(static_cast<TFormD060Sheet &>(*D).List->Value(s8K2), "1.000");
+          ClickButton(D, "BitBtnOK");
+        })
+        .In("FormCalcK2")
+        .Then([](QDialog *D) {
+          auto &calc = static_cast<TFormCalcK2 &>(*D);
+          // The first quarter of the document's year 2008: January, February of 29 days, March.
+          EXPECT_EQ(QtToCp(calc.LabelNum[1]->text()), "Февраль");
+          EXPECT_EQ(calc.MonthDays, (std::array<int, 3>{31, 29, 31}));
+          for (auto [edit, days] :
+               {std::pair{"EditNum1", "31"}, {"EditNum2", "29"}, {"EditNum3", "31"}})
+            TypeInto(D, edit, days);
+          TypeInto(D, "EditK2", "1");
+          EXPECT_EQ(QtToCp(calc.EditKp->text()), "1.00000");
+          ClickButton(D, "BitBtnRtf");
           ClickButton(D, "BitBtnOK");
         })
         .In("Внимание!")
-        .Answer(mrCancel); // "Оставить так" for the budget code
+        .Answer(mrCancel) // "Оставить так" for the budget code, before the file
+        .In("FormEFFile")
+        .Then(FileBarcodePrint(fileName))
+        .In("Внимание!")
+        .Answer(mrCancel); // and before the save
   }));
   card = MainCard();
   EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"], "");
   EXPECT_EQ(card["П1_0_30"] + " " + card["П1_1_30"], "7154 42923");
+  EXPECT_EQ(card["П2_0_90"] + " " + card["П2_0_Мес1"] + card["П2_0_Мес2"] + card["П2_0_Мес3"] +
+                " " + card["П2_0_К2"],
+            "1.000 312931 1");
+  {
+    SCOPED_TRACE("stage: the calculator's sheet as LibreOffice reads it");
+    const std::string rtf = DocFolderOf("ENVD07/") + "ENVD___0.rtf";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::string text = TOffice::Text(rtf);
+    for (const char *part : {"ОКАТО: 45382000000", "Февраль", "Квсего", "3.00000",
+                             "Кфп = Квсего/3 = 1.00000", "К2нб = Кфп*К2 = 1.000"})
+      EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
+  {
+    SCOPED_TRACE("stage: the 2008 flat file, upper-cased");
+    EXPECT_EQ(fileName, DocFolderOf("ENVD07/") + "O7707083893_770701001_08_000000.txt");
+    const std::string text = FlatFile("O7707083893_770701001_77077707_08_00000000.txt",
+                                      "O7707083893_770701001_08_000000.txt");
+    for (const char *part :
+         {"ВерсПрог:ТОЛМ: IMPUTEDDECL08A (2011.10.04)\r\n", "НаимЮЛПол:ООО РОМАШКА\r\n",
+          "ФИООтпр:ИВАНОВ,ИВАН,\r\n", "УпПред:,,\r\n###\r\n", "НомерПериодОтч:1\r\n",
+          "П000020009003:1.000\r\n"})
+      EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  }
 
   {
     SCOPED_TRACE("stage: to the 2009 kind through ImputedDecl09a");

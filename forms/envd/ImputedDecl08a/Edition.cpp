@@ -63,7 +63,8 @@ const fns::TDesc0708Edition Description = {"20.09.2007", "ТОЛМ: ImputedDecl0
 const int SenderKppKind = rkKPP;
 
 // The 2008 editor checks the budget code and asks whether a card chosen again refreshes the
-// sender.
+// sender. Its flat file upper-cases the texts, writes an empty representative as ",," and the
+// quarter as a number, and saves through the drive menu.
 const envd::TD060Of2008Edition Declaration = {
     .Sheet2 = Sheet2,
     .Description = Description,
@@ -79,6 +80,21 @@ const envd::TD060Of2008Edition Declaration = {
               .Section3Row2 = ""},
     .KbkChecked = true,
     .FirmRefreshAsked = true,
+    .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::DriveMenu, .UpperCase = true},
+             .AgentCommasKept = true,
+             .QuarterAsNumber = true},
+    .Print = {.OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "
+                           "приказов Минфина России от 19.12.2006 г. №177н, от 20.09.2007 г. №83н)",
+              .Section1Title = "Раздел 1. Сумма единого налога на вмененный доход для отдельных "
+                               "видов деятельности, подлежащая уплате в бюджет по данным "
+                               "налогоплательщика.",
+              .Section1Line030 = "Сумма единого налога, подлежащая уплате в бюджет за налоговый "
+                                 "период (руб.)",
+              .Section1Empty = 2,
+              .MonthBaseCaptionRow = 24,
+              .Section31Title = "Раздел 3.1 Сумма единого налога на вмененный доход, подлежащей "
+                                "уплате в бюджет за налоговый период (код строки 030 раздела 1 "
+                                "декларации)."},
 };
 
 TKindTable KindChanges() {

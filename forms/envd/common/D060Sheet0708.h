@@ -10,11 +10,20 @@
 
 namespace envd {
 
-// What the two years' sheets differ in: the activities (codes from "01") and K1.
+// What the years' sheets differ in: the activities (codes from "01") and K1.
 struct TD060Sheet0708Edition {
   std::vector<TD060Activity> Activities;
   const char *K1;
+  // K1 emptied takes the edition's again (2007, 2008); in 2006 it is the user's, "1" only when
+  // none is stored.
+  bool K1Refilled = true;
+  // The K2 calculator's values kept with the sheet (2007, 2008; the 2006 form has none).
+  bool CalculatorKept = true;
 };
+
+// The sixteen activities of the 2006 and 2007 forms (a function: editions' tables copy it while
+// the program starts).
+const std::vector<TD060Activity> &D060Activities0607();
 
 enum TSheet0708Row {
   s8Activity = 0,

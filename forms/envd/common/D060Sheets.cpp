@@ -38,6 +38,7 @@ TFormD060Sheet::TFormD060Sheet(QWidget *Owner, std::string Question,
     }
   }
   auto *bar = new QHBoxLayout;
+  BottomBar = bar;
   layout->addLayout(bar);
   bar->addStretch(1);
   BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QPushButton;
 class QTabWidget;
 class TLxBInfo;
@@ -27,6 +28,8 @@ public:
   std::vector<QWidget *> Panels;
   QTabWidget *PageControl1 = nullptr;
   QPushButton *BitBtnOK, *BitBtnCancel;
+  // The bottom bar; a kind's own buttons go before its stretch.
+  QBoxLayout *BottomBar;
   // The sheet's lists, one a panel; List is the first.
   std::unique_ptr<fns::TEFColLi_D060> List, List2;
   int SheetNumber = 0;

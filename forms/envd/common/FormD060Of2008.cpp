@@ -1,13 +1,23 @@
 #include "forms/envd/common/FormD060Of2008.h"
 
 #include "forms/common/Host.h"
+#include "forms/common/RtfPage.h"
 #include "forms/common/Stamps.h"
+#include "forms/envd/common/CalcK2.h"
 #include "framework/modules/DllOrgs07a.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+
+#include <QBoxLayout>
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <QPushButton>
 #include <QTabWidget>
@@ -57,6 +67,11 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
               [this](TFormD060Sheet &W) {
                 W.List =
                     std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W, this->Edition.Sheet2);
+                QPushButton *k2 = LxButtonMake(&W, "BitBtnK2", "Расчет К2",
+                                               "Расчет коэффициента К2 с учетом фактического "
+                                               "периода ведения предпринимательской деятельности");
+                W.BottomBar->insertWidget(0, k2);
+                connect(k2, &QPushButton::clicked, &W, [this, &W] { K2Calculate(W); });
               },
           .Load =
               [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
@@ -144,7 +159,11 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
   connect(BitBtnTaxEdit, &QPushButton::clicked, this, [this] { Tax->SheetEdit(); });
   connect(BitBtnTaxDel, &QPushButton::clicked, this, [this] { Tax->SheetDelete(); });
 
-  ListF->OnPayerChanged = [this] { IdTick(); };
+  // The payer's numbers head both identifiers.
+  ListF->OnPayerChanged = [this] {
+    List0->ValueEditEnd(3, fns::d7Number);
+    IdTick();
+  };
   List0->OnQuarter = [this](int Quarter) {
     for (int i = 0; i < Part2->Count(); ++i)
       Sheet2(i).RowSet(s8Month1, Two(3 * Quarter - 2));
@@ -203,6 +222,8 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
     V[dvNumber] = List0->Value(d7Number);
   };
   OnCheck = [this] { return CheckDeclaration(); };
+  OnFile = [this] { FileRun(); };
+  OnDocument = [this] { DocumentPrint(); };
   OnIdTick = [this] { IdTick(); };
   OnFirstActivate = [this] {
     IdTick();
@@ -343,6 +364,95 @@ bool TFormD060Of2008::CheckDeclaration() {
     return false;
   }
   return true;
+}
+
+TD060Of2008Values TFormD060Of2008::FileValues() {
+  TD060Of2008Values v;
+  for (int r = fns::f7Type; r <= fns::f7OfficeTo; ++r)
+    v.Sender.push_back(ListF->Value(r));
+  for (int r = fns::d7Number; r <= fns::d7Program; ++r)
+    v.Desc.push_back(List0->Value(r));
+  v.Kbk = List1->Value(0);
+  for (int i = 0; i < Part2->Count(); ++i) {
+    std::vector<std::string> &sheet = v.Sheets.emplace_back();
+    for (int r = s8Activity; r <= s8Tax; ++r)
+      sheet.push_back(Sheet2(i).Value(r));
+  }
+  for (int r = t3Tax; r <= t3Payable; ++r)
+    v.R3[size_t(r)] = List3->Value(r);
+  for (int i = 0; i < Tax->Count(); ++i) {
+    TD060Of2008Values::TTax &t = v.Tax.emplace_back();
+    for (size_t r = 0; r < t.T1.size(); ++r)
+      t.T1[r] = SheetT1(i).Value(int(r));
+    for (size_t r = 0; r < t.T3.size(); ++r)
+      t.T3[r] = SheetT3(i).Value(int(r));
+  }
+  v.Year = Values[dvYear];
+  return v;
+}
+
+void TFormD060Of2008::K2Calculate(TFormD060Sheet &W) {
+  auto &sheet = static_cast<TEFColLi_D060_2Of2008 &>(*W.List);
+  TFormCalcK2 calc(&W, Host.Globals().PathJob, Host.Globals().Print);
+  const int year = IntOfStr(Values[dvYear]);
+  calc.EditOKATO->setText(CpToQt(sheet.Value(s8Okato)));
+  std::string address = sheet.Value(3);
+  if (!sheet.Value(4).empty())
+    address += ", Регион " + sheet.Value(4);
+  for (int row = 5; row <= 11; ++row)
+    if (!sheet.Value(row).empty())
+      address += ", " + sheet.Value(row);
+  calc.EditAddr->setText(CpToQt(address));
+  const int months[] = {s8Month1, s8Month2, s8Month3};
+  for (size_t k = 0; k < 3; ++k) {
+    const int m = IntOfStr(sheet.Value(months[k]));
+    calc.LabelNum[k]->setText(CpToQt(MonthNameOfNumber(m)));
+    calc.MonthDays[k] = MonthDaysOf(year, m);
+    if (calc.MonthDays[k] > 0)
+      calc.MonthCalendar[k]->setCurrentPage(year, m);
+    calc.EditNum[k]->setText(CpToQt(sheet.Hidden[k]));
+  }
+  calc.FileSuffix = StrPadLeft(StrOfInt(W.SheetNumber), '_', 4);
+  calc.EditK2->setText(CpToQt(sheet.Hidden[3]));
+  calc.EditK2Change();
+  if (UiModalShow(&calc) != mrOK)
+    return;
+  for (size_t k = 0; k < 3; ++k)
+    sheet.Hidden[k] = QtToCp(calc.EditNum[k]->text());
+  sheet.Hidden[3] = QtToCp(calc.EditK2->text());
+  sheet.CellSet(3, s8K2, QtToCp(calc.EditK2new->text()));
+  sheet.ValueEditEnd(3, s8K2);
+  W.Changed = true;
+}
+
+bool TFormD060Of2008::DocumentPrint() {
+  // The 2008 editor prints only a declaration that passed its check, the button disabled
+  // meanwhile; the 2007 one checks nothing.
+  if (Edition.KbkChecked && !CheckDeclaration())
+    return false;
+  struct TButtonBack {
+    QPushButton *Button;
+    ~TButtonBack() { Button->setEnabled(true); }
+  } back{BitBtnRtf};
+  BitBtnRtf->setEnabled(false);
+  TLxBase record;
+  ListsSave(record);
+  TD060RtfInput input{.Record = record, .Year = Values[dvYear], .Section3 = *List3};
+  for (int i = 0; i < Part2->Count(); ++i)
+    input.Sheets2.push_back(&Sheet2(i));
+  for (int i = 0; i < Tax->Count(); ++i)
+    input.Sheets31.push_back(&SheetT3(i));
+  const THeadVar &g = Host.Globals();
+  return RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print},
+                     [&](TRtfPage &Page) { D060DeclarationPrint(Page, Edition.Print, input); });
+}
+
+void TFormD060Of2008::FileRun() {
+  fns::TTaxFlatFile file(
+      this, Host.Globals(), Edition.File.Window,
+      [this] { return D060FlatContent0708(Edition.File, FileValues()); },
+      ListF->Value(fns::f7OfficeName));
+  file.ModalShow();
 }
 
 bool D060Of2008Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,

@@ -2,7 +2,9 @@
 // The declaration window of the 2006-2008 forms: the sender, the form description, Sections 1
 // and 3 as field lists, the Section 2 sheets and the tax-calculation sheets (a Section 1 and a
 // Section 3.1 part each) as lists of sheets; the tax sheets follow Section 2 on every change.
+#include "forms/envd/common/D060FlatFile.h"
 #include "forms/envd/common/D060Lists0708.h"
+#include "forms/envd/common/D060Rtf.h"
 #include "forms/envd/common/D060Sheet0708.h"
 #include "forms/envd/common/D060Sheets.h"
 #include "forms/fns/common/SenderList0708.h"
@@ -29,6 +31,8 @@ struct TD060Of2008Edition {
   // The check asks for the budget code (2008); without it every check passes (2007).
   bool KbkChecked;
   bool FirmRefreshAsked;
+  TD060File0708Edition File;
+  TD060RtfEdition Print;
 };
 
 class TFormD060Of2008 : public fns::TOlderDeclEdit {
@@ -61,6 +65,16 @@ public:
   void IdTick();
   bool CheckDeclaration();
   void ButtonsUpdate(int Kind);
+  // The values the flat file writes, as the lists hold them.
+  TD060Of2008Values FileValues();
+  // "Расчет К2" of a Section 2 sheet: the calculator over the sheet's quarter; accepted, line
+  // 090 and the calculator's values of the sheet follow.
+  void K2Calculate(TFormD060Sheet &Window);
+  // "Доку&мент": the declaration as the lists hold it printed into the document folder's
+  // print file and shown; false when it was not shown.
+  bool DocumentPrint();
+  // "Ф&айл": the flat file's window, handed the receiving office's name.
+  void FileRun();
 };
 
 // The window of the 2006-2008 forms over the host's opened record.

@@ -1,0 +1,451 @@
+#include "forms/envd/common/D060Rtf.h"
+
+#include "forms/common/RowList.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+
+namespace envd {
+
+namespace {
+
+using fns::DeclBoxesAdd;
+using fns::DeclBoxesAt;
+using fns::DeclValue;
+using fns::TDeclCell;
+using TRow = std::vector<TDeclCell>;
+
+const char *const Form = "Форма по КНД 1152016";
+const int Label = 14, Caption = 16, Value = 20, Legend = 10;
+
+// The document's fonts: Times New Roman, Arial, Arial Cyr (the default) and the barcode font.
+const TRtfHeadEdition Head = {
+    .DefaultFont = 41,
+    .Fonts = {{0, "froman", 0, 2, "02020603050405020304", "Times New Roman"},
+              {1, "fswiss", 0, 2, "020b0604020202020204", "Arial"},
+              {41, "fswiss", 204, 2, "", "Arial Cyr"},
+              {87, "fnil", 0, 2, "00000000000000000000", "EanGnivc"}},
+    .Page = {11906, 16838, 1134, 1134, 567, 1134, 397, 397},
+    .NormalSize = 24,
+    .ExtraStyles = "{\\s15\\qc \\b\\fs24\\lang1049 \\sbasedon0 \\snext15 Title;}",
+    .WhiteAgain = false,
+    .Title = {},
+    .PageNumberSize = 0,
+};
+const fns::TDeclPageFrame Frame = {};
+
+// The page kinds' barcode lines.
+const char *const BarcodeTitle = "!5201!6011!";
+const char *const Barcode1 = "!5201!6028!";
+const char *const Barcode2 = "!5201!6035!";
+const char *const Barcode3 = "!5201!6042!";
+const char *const Barcode31 = "!5201!6059!";
+
+int Section1Pages(int T) { return (T - 1) / 4 + 1; }
+
+std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
+  std::string text;
+  List.CellGet(Col, Row, "", text);
+  return text;
+}
+
+class TPrint {
+public:
+  TPrint(TRtfPage &Page, const TD060RtfEdition &Edition, const TD060RtfInput &Input)
+      : P(Page, Frame), E(Edition), In(Input) {}
+
+  void Run();
+
+private:
+  std::string Key(const std::string &Name, const std::string &Default = {}) const {
+    return In.Record.FieldGet(Name, Default);
+  }
+  bool Organisation() const { return Key("Ф_Л", "1") == "1"; }
+  std::string Joined(const char *A, const char *B, const char *C) const {
+    return Key(A) + " " + Key(B) + " " + Key(C);
+  }
+  bool AgentNamed() const {
+    return !(Key("Ф_ПФ") + Key("Ф_ПИ") + Key("Ф_ПО") + Key("Ф_ПМ")).empty();
+  }
+  void PageHead(const char *Barcode, const std::string &Section, const std::string &Order = {}) {
+    P.HeadWrite({Barcode, Key("Ф_ИНН"), Key("Ф_КПП"), ++Counter, Form, Section, Order});
+  }
+  static TDeclCell Text(int Edge, const std::string &Text, int Size = Label,
+                        int Align = RtfAlignLeft, bool Bold = false, int Sides = RtfNoSides) {
+    return {.Edge = Edge, .Text = Text, .Align = Align, .Size = Size, .Bold = Bold, .Sides = Sides};
+  }
+  static TDeclCell Box(int Edge, const std::string &Text) {
+    return {.Edge = Edge,
+            .Text = Text,
+            .Align = RtfAlignCentre,
+            .Size = Value,
+            .Bold = true,
+            .Sides = RtfSides};
+  }
+  // Boxes of which the third and sixth are separators (the points of "DD.MM.YYYY", of
+  // "NN.NN.NN").
+  static void SeparatedBoxes(TRow &Row, const std::vector<int> &Edges, const std::string &Text) {
+    DeclBoxesAt(Row, Edges, Text);
+    for (size_t i : {size_t(2), size_t(5)})
+      Row[Row.size() - Edges.size() + i].Sides = RtfSideLines;
+  }
+  static void DateBoxes(TRow &Row, const std::vector<int> &Edges, const std::string &Date) {
+    SeparatedBoxes(Row, Edges, StrPadRight(Date, ' ', 10));
+  }
+  void TitlePage();
+  void Section1Page(int K);
+  void BoxRow(int Count, const std::string &Caption, const std::string &Value,
+              const std::string &Code);
+  void SignBlock(const std::string &Caption, const std::string &Date);
+  void LineHead();
+  void LineRow(const std::string &Caption, const std::string &Code, const std::string &Value);
+  void ListRow(const kit::TEFColLi_Rows &List, int Row) {
+    LineRow(Cell(List, 1, Row), Cell(List, 2, Row), Cell(List, 3, Row));
+  }
+  void Section2Page(const kit::TEFColLi_Rows &L);
+  void Section3Page();
+  void Section31Page(const kit::TEFColLi_Rows &L);
+
+  fns::TDeclPageRtf P;
+  const TD060RtfEdition &E;
+  const TD060RtfInput &In;
+  int Counter = 0;
+};
+
+void TPrint::Run() {
+  const int t = int(In.Sheets31.size());
+  P.Page.HeadWrite(Head);
+  PageHead(BarcodeTitle, {}, E.OrderText);
+  TitlePage();
+  P.EmptyWrite(3);
+  P.FootWrite();
+  P.BreakWrite();
+  for (int k = 0; k < Section1Pages(t); ++k) {
+    PageHead(Barcode1, "Раздел 00001");
+    Section1Page(k);
+    P.EmptyWrite(E.Section1Empty);
+    P.FootWrite();
+    P.BreakWrite();
+  }
+  for (const kit::TEFColLi_Rows *sheet : In.Sheets2) {
+    PageHead(Barcode2, "Раздел 00002");
+    Section2Page(*sheet);
+    P.EmptyWrite(3);
+    P.FootWrite();
+    P.BreakWrite();
+  }
+  PageHead(Barcode3, "Раздел 00003");
+  Section3Page();
+  P.EmptyWrite(3);
+  P.FootWrite();
+  for (int j = 0; j < t; ++j) {
+    P.BreakWrite();
+    PageHead(Barcode31, "Раздел 00031");
+    Section31Page(*In.Sheets31[size_t(j)]);
+    P.EmptyWrite(3);
+    P.FootWrite();
+  }
+  P.Page.EndWrite();
+}
+
+void TPrint::TitlePage() {
+  const bool org = Organisation();
+  const std::string date = Key("Д_Д");
+  P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
+  P.TextWrite(RtfAlignCentre, true, 18,
+              "по единому налогу на вмененный доход для отдельных видов деятельности.");
+  P.SpacerWrite();
+  P.TextWrite(RtfAlignLeft, false, Legend,
+              "Вид документа: 1 - первичный, 3 - корректирующий (через дробь номер "
+              "корректировки)");
+  P.TextWrite(RtfAlignLeft, false, Legend, "Налоговый период - квартал, указывается - 3.");
+  P.SpacerWrite();
+  TRow kind = {Text(1219, "Вид документа", Label, RtfAlignRight),
+               Box(1503, Key("Д_В", "1")),
+               Text(1673, "/", Caption, RtfAlignCentre, false, RtfSideLines),
+               Box(1957, Key("Д_в")),
+               Text(3520, "Налоговый период", Label, RtfAlignRight),
+               Box(3804, Key("Д_П", "3")),
+               Text(5649, "N квартала", Label, RtfAlignRight)};
+  DeclBoxesAt(kind, {5935, 6221}, StrPadLeft(Key("Д_п", "01"), '0', 2));
+  kind.push_back(Text(8489, "Отчетный год", Label, RtfAlignRight));
+  DeclBoxesAt(kind, {8773, 9057, 9341, 9625}, StrPadLeft(In.Year, '0', 4));
+  P.RowWrite(kind, 284);
+
+  P.EmptyWrite(1, Label);
+  TRow office = {Text(1309, "Представляется в"),
+                 Text(8041, Key("Ф_ФНСН"), Value, RtfAlignCentre, true),
+                 Text(8487, "Код", Label, RtfAlignRight)};
+  DeclBoxesAt(office, {8768, 9049, 9330, 9611}, StrPadLeft(Key("Ф_ФНС"), ' ', 4));
+  P.RowWrite(office, 284);
+  P.TextWrite(RtfAlignCentre, false, Legend, "(наименование налогового органа)");
+  P.SpacerWrite();
+  P.RowWrite({Text(9611, org ? Key("Ф_ЮН") : Joined("Ф_ФФ", "Ф_ФИ", "Ф_ФО"), Value, RtfAlignCentre,
+                   true)});
+  P.TextWrite(RtfAlignCentre, false, Legend,
+              "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
+              "предпринимателя)");
+  P.EmptyWrite(1, Label);
+  TRow okved = {Text(5642, "Код вида экономической деятельности согласно Общероссийскому "
+                           "классификатору видов экономической деятельности (ОКВЭД)")};
+  SeparatedBoxes(okved, {5926, 6210, 6494, 6778, 7062, 7346, 7630, 7914},
+                 StrLeft(StrPadRight(Key("Ф_ОКВЭД"), ' ', 13), 8));
+  okved.push_back({.Edge = 9639});
+  P.RowWrite(okved, 284);
+  P.EmptyWrite(1, Label);
+  P.RowWrite({Text(4792, "Номер контактного телефона налогоплательщика"),
+              Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
+  P.EmptyWrite(1, Label);
+  const int pages = 1 + Section1Pages(int(In.Sheets31.size())) + int(In.Sheets2.size()) + 1 +
+                    int(In.Sheets31.size());
+  TRow count = {Text(2378, "Данная декларация составлена на")};
+  DeclBoxesAt(count, {2659, 2938, 3217}, StrPadLeft(StrOfInt(pages), '0', 3));
+  count.push_back(Text(4862, "страницах"));
+  count.push_back(
+      Text(8163, "С приложением подтверждающих\nдокументов или их копий на", Label, RtfAlignRight));
+  DeclBoxesAt(count, {8440, 8717, 8994}, {});
+  count.push_back(Text(9611, "листах"));
+  P.RowWrite(count, 284);
+
+  P.EmptyWrite(1, Label);
+  const std::vector<int> dates = {2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396, 4594};
+  const auto signRow = [&](const std::string &Date) {
+    TRow row = {Text(743, "Подпись"),
+                {.Edge = 2086, .Sides = RtfBottom},
+                Text(2608, "Дата", Label, RtfAlignRight)};
+    DateBoxes(row, dates, Date);
+    return row;
+  };
+  const auto seal = [&] {
+    P.RowWrite({{.Edge = 743},
+                Text(2086, "М.П.", Caption, RtfAlignCentre),
+                {.Edge = 4870},
+                {.Edge = 9619}});
+  };
+  P.RowWrite({Text(4870,
+                   "Достоверность и полноту сведений, указанных в настоящей декларации, "
+                   "подтверждаю:",
+                   Label, RtfAlignLeft, true),
+              Text(9619, "Заполняется работником налогового органа", Label, RtfAlignCentre, true)});
+  P.RowWrite({Text(4870, "Для организации", Label, RtfAlignLeft, true),
+              Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
+  P.RowWrite({Text(937, "Руководитель"),
+              Text(4870, org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(), Caption,
+                   RtfAlignCentre, true),
+              Text(9619, "Данная декларация представлена (нужное отметить знаком V)", Label,
+                   RtfAlignCentre)});
+  P.RowWrite({{.Edge = 937},
+              Text(4870, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre),
+              {.Edge = 9619}});
+  TRow orgSign = signRow(org ? date : std::string());
+  orgSign.push_back({.Edge = 4870});
+  orgSign.push_back(Text(5494, "лично", Label, RtfAlignRight));
+  orgSign.push_back(Box(5721, {}));
+  orgSign.push_back(Text(6515, "по почте", Label, RtfAlignRight));
+  orgSign.push_back(Box(6742, {}));
+  orgSign.push_back(Text(9379, "уполномоченным представителем", Label, RtfAlignRight));
+  orgSign.push_back(Box(9606, {}));
+  P.RowWrite(orgSign, 284);
+  seal();
+  TRow on = {{.Edge = 4870}, Text(5985, "на ", Label, RtfAlignRight)};
+  DeclBoxesAt(on, {6234, 6483, 6733}, {});
+  on.push_back(Text(9619, "страницах"));
+  P.RowWrite(on, 284);
+  P.TextWrite(RtfAlignLeft, true, Label, "Для индивидуального предпринимателя");
+  TRow personSign = signRow(org ? std::string() : date);
+  personSign.push_back({.Edge = 4870});
+  personSign.push_back(Text(7293, "с приложением подтверждающих", Label, RtfAlignRight));
+  personSign.push_back({.Edge = 9619});
+  P.RowWrite(personSign, 284);
+  TRow copies = {{.Edge = 4875}, Text(7293, "документов или их копий на", Label, RtfAlignRight)};
+  DeclBoxesAt(copies, {7520, 7747, 7974}, {});
+  copies.push_back(Text(9619, "листах"));
+  P.RowWrite(copies, 284);
+  P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
+  TRow agent = {Text(4875, Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), Caption, RtfAlignCentre, true),
+                Text(7207, "Дата представления декларации", Label, RtfAlignRight)};
+  DeclBoxesAt(agent, {7447, 7688, 7930, 8171, 8415, 8656, 8897, 9138, 9379, 9625}, {});
+  P.RowWrite(agent, 284);
+  P.RowWrite(
+      {Text(4875, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre), {.Edge = 9625}});
+  TRow agentSign = signRow(AgentNamed() ? date : std::string());
+  agentSign.push_back({.Edge = 4875});
+  agentSign.push_back({.Edge = 9625});
+  P.RowWrite(agentSign, 284);
+  seal();
+  TRow registered = {{.Edge = 4875}, Text(7143, "Зарегистрирована за №", Label, RtfAlignCentre)};
+  DeclBoxesAt(registered, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413, 9647}, {});
+  P.RowWrite(registered, 284);
+  P.RowWrite({Text(4875, Key("Ф_ПМ"), Caption, RtfAlignCentre, true),
+              {.Edge = 4951},
+              {.Edge = 7503},
+              {.Edge = 7667},
+              {.Edge = 9625}});
+  P.RowWrite({Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
+                   Legend, RtfAlignCentre),
+              {.Edge = 4951},
+              Text(7503, "Фамилия И.О.", Legend),
+              {.Edge = 7667},
+              Text(9625, "Подпись", Legend)});
+  P.EmptyWrite(1);
+}
+
+void TPrint::BoxRow(int Count, const std::string &Caption, const std::string &Value,
+                    const std::string &Code) {
+  TRow row = {Text(2920, Caption, 16, RtfAlignLeft, false, RtfSides),
+              Text(3771, Code, 16, RtfAlignCentre, false, RtfSides),
+              {.Edge = 3941, .Sides = RtfRight}};
+  DeclBoxesAdd(row, 4225, 284, Count, StrPadRight(Value, '-', Count));
+  P.RowWrite(row, 284);
+}
+
+void TPrint::SignBlock(const std::string &Caption, const std::string &Date) {
+  P.TextWrite(RtfAlignLeft, false, 16, Caption);
+  P.EmptyWrite(2, 16);
+  // From -57: "Подпись" 851, the signature 3402, "Дата" 737, ten date cells of 284.
+  TRow row = {Text(794, "Подпись", 16, RtfAlignCentre),
+              {.Edge = 4196, .Sides = RtfBottom},
+              Text(4933, "Дата", 16, RtfAlignLeft, false, RtfRight)};
+  DateBoxes(row, {5217, 5501, 5785, 6069, 6353, 6637, 6921, 7205, 7489, 7773},
+            StrPadRight(Date, '-', 10));
+  P.RowWrite(row, 284);
+}
+
+void TPrint::Section1Page(int K) {
+  const bool org = Organisation();
+  P.TextWrite(RtfAlignCentre, true, Value, E.Section1Title);
+  P.SpacerWrite();
+  P.RowWrite({Text(2920, "Показатели", Label, RtfAlignCentre),
+              Text(3771, "Код строки", Label, RtfAlignCentre),
+              {.Edge = 3941},
+              Text(9621, "Значения показателей", Label, RtfAlignCentre)});
+  P.SpacerWrite();
+  BoxRow(20, "Код бюджетной классификации", Key("П1_10"), "010");
+  P.SpacerWrite();
+  P.SpacerWrite();
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = "П1_" + StrOfInt(4 * K + i);
+    BoxRow(11, "Код по ОКАТО", Key(n + "_20"), "020");
+    P.SpacerWrite();
+    BoxRow(15, E.Section1Line030, Key(n + "_30"), "030");
+    P.SpacerWrite();
+    P.EmptyWrite(2);
+  }
+  P.EmptyWrite(5);
+  P.TextWrite(RtfAlignLeft, false, 16,
+              "Достоверность и полноту сведений, указанных на данной странице, подтверждаю:");
+  P.EmptyWrite(1);
+  const std::string date = Key("Д_Д");
+  SignBlock("Руководитель организации", org ? date : std::string());
+  P.EmptyWrite(1);
+  SignBlock("Индивидуальный предприниматель", org ? std::string() : date);
+  P.EmptyWrite(1);
+  SignBlock("Представитель налогоплательщика", AgentNamed() ? date : std::string());
+  P.EmptyWrite(1);
+}
+
+void TPrint::LineHead() {
+  const auto head = [this](const char *A, const char *B, const char *C) {
+    P.RowWrite({Text(5503, A, Label, RtfAlignCentre, false, RtfSides),
+                Text(6541, B, Label, RtfAlignCentre, false, RtfSides),
+                Text(9639, C, Label, RtfAlignCentre, false, RtfSides)});
+  };
+  head("Наименование показателей", "Код строки", "Значение показателей");
+  head("1", "2", "3");
+}
+
+void TPrint::LineRow(const std::string &Caption, const std::string &Code,
+                     const std::string &Value) {
+  P.RowWrite({Text(5503, Caption, 16, RtfAlignLeft, false, RtfSides),
+              Text(6541, Code, 16, RtfAlignCentre, false, RtfSides),
+              Text(9639, DeclValue(Value), 20, RtfAlignCentre, true, RtfSides)});
+}
+
+void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
+  const auto v = [&L](int Row) { return Cell(L, 3, Row); };
+  P.TextWrite(RtfAlignCentre, true, Value, "Раздел 2. Расчет единого налога на вмененный доход");
+  P.TextWrite(RtfAlignCentre, true, Value, "для отдельных видов деятельности");
+  P.SpacerWrite();
+  TRow activity = {Text(8505, Cell(L, 1, 0) + " (код строки " + Cell(L, 2, 0) + ")", Caption)};
+  DeclBoxesAt(activity, {9072, 9639}, StrPadLeft(v(0), '0', 2));
+  P.RowWrite(activity, 284);
+  P.EmptyWrite(2, 10);
+  P.RowWrite(
+      {Text(9639, "Адрес места осуществления предпринимательской деятельности (код строки 020)",
+            Caption, RtfAlignCentre, false, RtfSides)});
+  TRow index = {Text(4820, "Почтовый индекс", Caption, RtfAlignLeft, false, RtfSides)};
+  DeclBoxesAdd(index, 5104, 284, 6, StrPadRight(v(3), '0', 6));
+  index.push_back({.Edge = 9639, .Sides = RtfSides});
+  P.RowWrite(index, 284);
+  TRow region = {Text(4820, "Субъект Российской Федерации", Caption, RtfAlignLeft, false, RtfSides),
+                 Text(9071, "Код", Caption, RtfAlignRight, false, RtfSides)};
+  DeclBoxesAt(region, {9355, 9639}, StrPadLeft(v(4), '0', 2));
+  P.RowWrite(region, 284);
+  for (int row = 5; row <= 11; ++row)
+    P.RowWrite({Text(4820, Cell(L, 1, row), Caption, RtfAlignLeft, false, RtfSides),
+                Text(9639, DeclValue(v(row)), Value, RtfAlignCentre, true, RtfSides)},
+               284);
+  P.SpacerWrite();
+  P.EmptyWrite(1);
+  TRow okato = {Text(5131, "Код по ОКАТО (код строки 030)", Caption)};
+  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(v(12), '0', 11));
+  P.RowWrite(okato, 284);
+  P.EmptyWrite(1);
+  P.SpacerWrite();
+  LineHead();
+  ListRow(L, 13);
+  LineRow("Величина физического показателя за", " ", " ");
+  for (int m = 0; m < 3; ++m)
+    LineRow(fns::DeclMonthName(v(14 + 2 * m)) + " месяц. ",
+            StrPadLeft(StrOfInt(50 + 10 * m), '0', 3), v(15 + 2 * m));
+  for (int row : {20, 21, 22})
+    ListRow(L, row);
+  for (int m = 0; m < 3; ++m)
+    LineRow(fns::DeclMonthName(v(23 + 2 * m)) + " месяц. " +
+                Cell(L, 1, E.MonthBaseCaptionRow + 2 * m),
+            StrOfInt(110 + 10 * m), v(24 + 2 * m));
+  ListRow(L, 29);
+  P.SpacerWrite();
+}
+
+void TPrint::Section3Page() {
+  P.TextWrite(RtfAlignCentre, true, Value,
+              "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
+  P.SpacerWrite();
+  P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
+  LineHead();
+  for (int row = 0; row <= 4; ++row)
+    ListRow(In.Section3, row);
+  P.SpacerWrite();
+}
+
+void TPrint::Section31Page(const kit::TEFColLi_Rows &L) {
+  P.TextWrite(RtfAlignCentre, true, Value, E.Section31Title);
+  P.EmptyWrite(2);
+  TRow okato = {Text(5131, "по коду ОКАТО (код строки 010)", Caption)};
+  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(Cell(L, 3, 0), '0', 11));
+  P.RowWrite(okato, 284);
+  P.EmptyWrite(1);
+  P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
+  LineHead();
+  for (int row = 1; row <= 3; ++row)
+    ListRow(L, row);
+  P.SpacerWrite();
+}
+
+} // namespace
+
+std::vector<std::string> D060PageBarcodes(int S, int T) {
+  std::vector<std::string> codes = {BarcodeTitle};
+  codes.insert(codes.end(), size_t(Section1Pages(T)), Barcode1);
+  codes.insert(codes.end(), size_t(S), Barcode2);
+  codes.push_back(Barcode3);
+  codes.insert(codes.end(), size_t(T), Barcode31);
+  return codes;
+}
+
+void D060DeclarationPrint(TRtfPage &Page, const TD060RtfEdition &Edition,
+                          const TD060RtfInput &Input) {
+  TPrint(Page, Edition, Input).Run();
+}
+
+} // namespace envd

@@ -1,0 +1,141 @@
+#include "forms/fns/common/DeclPageRtf.h"
+
+#include "framework/output/LxRtf.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+namespace fns {
+
+void DeclBoxesAdd(std::vector<TDeclCell> &Row, int First, int Step, int Count,
+                  const std::string &Value) {
+  std::vector<int> edges;
+  for (int i = 0; i < Count; ++i)
+    edges.push_back(First + Step * i);
+  DeclBoxesAt(Row, edges, Value);
+}
+
+void DeclBoxesAt(std::vector<TDeclCell> &Row, const std::vector<int> &Edges,
+                 const std::string &Value) {
+  for (size_t i = 0; i < Edges.size(); ++i)
+    Row.push_back({.Edge = Edges[i],
+                   .Text = i < Value.size() ? std::string(1, Value[i]) : std::string(),
+                   .Align = RtfAlignCentre,
+                   .Size = 20,
+                   .Bold = true,
+                   .Sides = RtfSides});
+}
+
+std::string DeclValue(const std::string &Value) { return Value.empty() ? "---" : Value; }
+
+std::string DeclMonthName(const std::string &Code) {
+  return StrToUpper(MonthNameOfNumber(IntOfStr(Code)));
+}
+
+TDeclPageRtf::TDeclPageRtf(TRtfPage &Page, const TDeclPageFrame &Frame)
+    : Page(Page), Frame(Frame) {}
+
+void TDeclPageRtf::RowWrite(const std::vector<TDeclCell> &Cells, int Height, bool Centred) {
+  std::vector<TRtfCell> defs;
+  int edge = -28;
+  for (const TDeclCell &c : Cells) {
+    defs.push_back({.Width = c.Edge - edge,
+                    .Sides = c.Sides,
+                    .Merge = c.Merge,
+                    .VAlign = 2,
+                    .Shaded = c.Shaded});
+    edge = c.Edge;
+  }
+  Page.RowDefWrite(Height, defs, -28, Centred ? "\\trqc" : "");
+  for (const TDeclCell &c : Cells) {
+    std::string par, format;
+    RtfParBegin(true, c.Align, 0, 0, true, par);
+    RtfCharFormat(c.Bold, c.Bold, c.Font >= 0, c.Font, true, c.Size, format);
+    Page.Put(par + format + RtfLinesEscaped(c.Text) + "\\cell }");
+  }
+  std::string par;
+  RtfParBegin(true, RtfAlignLeft, 0, 0, true, par);
+  Page.Put(par + "\\row }");
+}
+
+void TDeclPageRtf::TextWrite(int Align, bool Bold, int Size, const std::string &Text) {
+  Page.TextParWrite(Text, {.Size = Size, .Bold = Bold, .Align = Align});
+}
+
+void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
+  const std::vector<int> &e = Frame.Head;
+  // The barcode and order cells run down the four rows of the head.
+  const auto merged = [&](bool First) {
+    return std::vector<TDeclCell>{
+        {.Edge = e[1],
+         .Text = First ? H.Barcode : std::string(),
+         .Align = RtfAlignCentre,
+         .Size = 72,
+         .Merge = First ? 1 : 2,
+         .Font = Frame.BarcodeFont},
+    };
+  };
+  const TDeclCell order{
+      .Edge = e[4], .Text = H.OrderText, .Align = RtfAlignRight, .Size = 14, .Merge = 1};
+  TDeclCell orderBelow = order;
+  orderBelow.Text.clear();
+  orderBelow.Merge = 2;
+
+  std::vector<TDeclCell> row1 = {{.Edge = e[0], .Shaded = true}};
+  for (const TDeclCell &c : merged(true))
+    row1.push_back(c);
+  row1.push_back({.Edge = e[2]});
+  row1.push_back({.Edge = e[3]});
+  row1.push_back(order);
+  RowWrite(row1, 284);
+
+  std::vector<TDeclCell> row2 = {{.Edge = e[0]}};
+  for (const TDeclCell &c : merged(false))
+    row2.push_back(c);
+  row2.push_back({.Edge = 3383, .Text = "ИНН", .Align = RtfAlignCentre, .Size = 20});
+  DeclBoxesAt(row2, {3666, 3950, 4233, 4517, 4800, 5084, 5367, 5651, 5934, 6218, 6501, 6785},
+              StrPadLeft(H.INN, '0', 12));
+  row2.push_back({.Edge = e[3]});
+  row2.push_back(orderBelow);
+  RowWrite(row2, 284);
+
+  std::vector<TDeclCell> row3 = {{.Edge = e[0]}};
+  for (const TDeclCell &c : merged(false))
+    row3.push_back(c);
+  row3.push_back({.Edge = e[3], .Size = 10});
+  row3.push_back(orderBelow);
+  RowWrite(row3);
+
+  std::vector<TDeclCell> row4 = {{.Edge = e[0]}};
+  for (const TDeclCell &c : merged(false))
+    row4.push_back(c);
+  row4.push_back({.Edge = 3383, .Text = "КПП", .Align = RtfAlignCentre, .Size = 20});
+  DeclBoxesAt(row4, {3666, 3950, 4233, 4517, 4800, 5084, 5367, 5651, 5934},
+              StrPadLeft(H.KPP, ' ', 9));
+  row4.push_back({.Edge = 6785, .Text = "Стр.", .Align = RtfAlignRight, .Size = 20});
+  DeclBoxesAt(row4, {7068, 7352, e[3]}, StrPadLeft(StrOfInt(H.Page), '0', 3));
+  row4.push_back(orderBelow);
+  RowWrite(row4, 284);
+
+  SpacerWrite();
+  for (const std::string &text : {H.FormText, H.SectionText})
+    RowWrite({{.Edge = 6778},
+              {.Edge = 9611, .Text = text, .Align = RtfAlignRight, .Size = 20, .Bold = true}});
+  SpacerWrite();
+}
+
+void TDeclPageRtf::FootWrite() {
+  const std::vector<int> &f = Frame.Foot;
+  RowWrite({{.Edge = f[0], .Shaded = true}, {.Edge = f[1]}, {.Edge = f[2], .Shaded = true}}, 284);
+  SpacerWrite();
+}
+
+void TDeclPageRtf::BreakWrite() { Page.PageWrite(10); }
+
+void TDeclPageRtf::SpacerWrite() { Page.ParWrite(10); }
+
+void TDeclPageRtf::EmptyWrite(int Count, int Size) {
+  for (int i = 0; i < Count; ++i)
+    Page.ParWrite(Size);
+}
+
+} // namespace fns

@@ -1,0 +1,75 @@
+#pragma once
+// The page frame of the older declarations' prints (the 2004-2008 forms) on the kit's RTF page:
+// every page opens with a head table (a black marker square, the page's barcode line in
+// EanGnivc, the INN, KPP and page number in boxes, the form's texts) and closes with a foot row
+// of two marker squares. Rows are laid out by the right edges of their cells, in twips, as the
+// forms give them; an empty value cell prints "---".
+#include "forms/common/RtfPage.h"
+
+#include <string>
+#include <vector>
+
+namespace fns {
+
+// One cell of a row, by its right edge.
+struct TDeclCell {
+  int Edge;
+  std::string Text = {};
+  int Align = RtfAlignLeft;
+  int Size = 14; // half-points
+  bool Bold = false;
+  int Sides = RtfNoSides;
+  bool Shaded = false;
+  int Merge = 0; // 1 first of a vertical merge, 2 merged with the cell above
+  int Font = -1; // -1: the document's default font
+};
+
+// Count boxes appended to Row, right edges First, First + Step, ...; each holds the next
+// character of Value (already brought to its length), bold 10 pt, centred.
+void DeclBoxesAdd(std::vector<TDeclCell> &Row, int First, int Step, int Count,
+                  const std::string &Value);
+// The same over given right edges.
+void DeclBoxesAt(std::vector<TDeclCell> &Row, const std::vector<int> &Edges,
+                 const std::string &Value);
+// A value as a value cell prints it: "---" when empty.
+std::string DeclValue(const std::string &Value);
+// The name of a month code "01".."12" in capitals; empty for any other code.
+std::string DeclMonthName(const std::string &Code);
+
+// What one print's frame is laid out by: the edges of the head's first row, the foot's cells
+// and the barcode font's number.
+struct TDeclPageFrame {
+  std::vector<int> Head = {264, 1965, 2249, 7636, 9621};
+  std::vector<int> Foot = {256, 9327, 9611};
+  int BarcodeFont = 87;
+};
+
+// The page head's values.
+struct TDeclPageHead {
+  std::string Barcode; // "!5201!6011!"
+  std::string INN, KPP;
+  int Page = 1;
+  std::string FormText, SectionText, OrderText;
+};
+
+class TDeclPageRtf {
+public:
+  TDeclPageRtf(TRtfPage &Page, const TDeclPageFrame &Frame);
+  TRtfPage &Page;
+  const TDeclPageFrame &Frame;
+
+  // A row of Cells at least Height twips high (0: as its text makes it).
+  void RowWrite(const std::vector<TDeclCell> &Cells, int Height = 0, bool Centred = false);
+  // A paragraph of Text (escaped) at Size half-points.
+  void TextWrite(int Align, bool Bold, int Size, const std::string &Text);
+  void HeadWrite(const TDeclPageHead &Head);
+  void FootWrite();
+  // A 5-pt paragraph with a page break.
+  void BreakWrite();
+  // A 5-pt empty paragraph.
+  void SpacerWrite();
+  // Count empty 10-pt paragraphs (Size for other ones).
+  void EmptyWrite(int Count, int Size = 20);
+};
+
+} // namespace fns
