@@ -127,8 +127,7 @@ std::vector<TBlock> TitleBlocks() {
                                    14)});
   top.Left = -57;
   b.push_back(pfr::BlockRow(top));
-  b.push_back(
-      pfr::BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
+  b.push_back(pfr::BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
   b.push_back({.Kind = TBlock::Head});
   b.push_back(pfr::Gap);
   b.push_back(pfr::BlockPar("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre}));
@@ -139,17 +138,15 @@ std::vector<TBlock> TitleBlocks() {
       "страховых взносов, производящими выплаты и иные вознаграждения физическим лицам",
       {.Size = 18, .Bold = true, .Align = RtfAlignCentre}));
   b.push_back(pfr::Gap);
+  b.push_back(pfr::BlockRow(RowOf(340, {Side(2013, "Номер корректировки", R), Pairs(3, vKorrect),
+                                        Side(2835, "Отчетный период (код)", LR), Pairs(2, vPeriod),
+                                        Side(2268, "Календарный год", LR), Pairs(4, vYear)})));
   b.push_back(pfr::BlockRow(RowOf(
-      340, {Side(2013, "Номер корректировки", R), Pairs(3, vKorrect),
-            Side(2835, "Отчетный период (код)", LR), Pairs(2, vPeriod),
-            Side(2268, "Календарный год", LR), Pairs(4, vYear)})));
-  b.push_back(pfr::BlockRow(
-      RowOf(0, {Label(2863, "(000-исходная, 001 и т.д.-корректировка)", 12),
-                Label(3402, "(03-1 квартал, 06-полугодие, 09-9 месяцев, 12-год)", 12),
-                Space(3402)})));
+      0, {Label(2863, "(000-исходная, 001 и т.д.-корректировка)", 12),
+          Label(3402, "(03-1 квартал, 06-полугодие, 09-9 месяцев, 12-год)", 12), Space(3402)})));
   b.push_back(pfr::Gap);
-  b.push_back(pfr::BlockRow(
-      RowOf(340, {Side(9383, "Прекращение деятельности", R), Boxes(1, vLikvid)})));
+  b.push_back(
+      pfr::BlockRow(RowOf(340, {Side(9383, "Прекращение деятельности", R), Boxes(1, vLikvid)})));
   b.push_back(pfr::Gap);
   b.push_back(pfr::BlockRow(RowOf(425, {pfr::Wide(9667, vFirmName)})));
   b.push_back(pfr::BlockRow(
@@ -161,14 +158,14 @@ std::vector<TBlock> TitleBlocks() {
   b.push_back(pfr::BlockRow(
       RowOf(340, {Side(879, "ИНН", R), Boxes(12, vINN, 255), Space(1048, L),
                   Side(1106, "Код по ОКАТО", R), Boxes(11, vOKATO, 255), Space(765, L)})));
-  b.push_back(pfr::BlockRow(RowOf(
-      340, {Side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L), Side(1106, "Код по ОКВЭД", R),
-            Boxes(2, vOKVED, 255), Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
-            Boxes(2, vOKVED, 255), Space(1530, L)})));
-  b.push_back(pfr::BlockRow(
-      RowOf(340, {Side(879, "ОГРН (ОГРНИП)", R), Boxes(15, vOGRN, 255), Space(283, L),
-                  Side(1106, "Номер контактного телефона", R, RtfAlignRight, 12),
-                  Boxes(14, vTel, 255)})));
+  b.push_back(pfr::BlockRow(RowOf(340, {Side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L),
+                                        Side(1106, "Код по ОКВЭД", R), Boxes(2, vOKVED, 255),
+                                        Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
+                                        Boxes(2, vOKVED, 255), Space(1530, L)})));
+  b.push_back(
+      pfr::BlockRow(RowOf(340, {Side(879, "ОГРН (ОГРНИП)", R), Boxes(15, vOGRN, 255), Space(283, L),
+                                Side(1106, "Номер контактного телефона", R, RtfAlignRight, 12),
+                                Boxes(14, vTel, 255)})));
   b.push_back(pfr::Gap);
   // The registration address, its rows 57 twips further left.
   const auto address = [&b](TRtfBoxRow Row) {
@@ -192,8 +189,7 @@ std::vector<TBlock> TitleBlocks() {
             Side(2551, "Среднесписочная численность", LR), Pairs(6, vSrChisl), Space(1134, L)})));
   b.push_back(pfr::Gap);
   b.push_back(pfr::BlockRow(
-      RowOf(340, {Side(595, "На", R), Pairs(3, vPage, 284),
-                  Side(850, "страницах", L, RtfAlignLeft),
+      RowOf(340, {Side(595, "На", R), Pairs(3, vPage, 284), Side(850, "страницах", L, RtfAlignLeft),
                   Side(5953, "с приложением подтверждающих документов или их копий на", R),
                   Pairs(3, vList, 284), Side(567, "листах", L, RtfAlignLeft)})));
   b.push_back(pfr::Gap);
@@ -223,34 +219,33 @@ std::vector<TBlock> TitleBlocks() {
                       "физического лица, представителя плательщика страховых взносов)",
                       12, RtfAlignCentre, R),
                 Space(4536, L)})));
+  b.push_back(pfr::BlockRow(
+      RowOf(0, {Space(312, R), pfr::Wide(4536, vUpolnUL), Space(283, LR), Space(4536, L)})));
   b.push_back(pfr::BlockRow(RowOf(
-      0, {Space(312, R), pfr::Wide(4536, vUpolnUL), Space(283, LR), Space(4536, L)})));
-  b.push_back(pfr::BlockRow(RowOf(
-      0, {Label(5131, "(наименование организации, представителя плательщика страховых взносов)",
-                12, RtfAlignCentre, R),
+      0, {Label(5131, "(наименование организации, представителя плательщика страховых взносов)", 12,
+                RtfAlignCentre, R),
           Side(3118, "с приложением подтверждающих", L), Space(1418)})));
+  b.push_back(pfr::BlockRow(RowOf(0, {Space(5131, R), Side(3118, "документов или их копий на", LR),
+                                      Pairs(3, vEmpty, 284), Side(567, "листах", L)})));
   b.push_back(pfr::BlockRow(
-      RowOf(0, {Space(5131, R), Side(3118, "документов или их копий на", LR),
-                Pairs(3, vEmpty, 284), Side(567, "листах", L)})));
+      RowOf(0, pfr::Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B),
+                         Side(567, "Дата", R), Date(vDate, 284), Space(141, LR), Space(4536, L)))));
   b.push_back(pfr::BlockRow(RowOf(
-      0, pfr::Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B), Side(567, "Дата", R),
-                   Date(vDate, 284), Space(141, LR), Space(4536, L)))));
-  b.push_back(pfr::BlockRow(RowOf(0, {Space(737), Label(851, "М.П.", 16, RtfAlignCentre, T),
-                                      Space(3543, R), Space(4536, L)})));
-  b.push_back(pfr::BlockRow(RowOf(
-      0, pfr::Runs(Space(170),
-                   Label(4820,
-                         "Документ, подтверждающий полномочия представителя плательщика "
-                         "страховых взносов",
-                         16, RtfAlignCentre),
-                   Space(141, R), Side(1701, "Дата представления расчета <*>", LR),
-                   Date(vClerkDate, 284)))));
+      0, {Space(737), Label(851, "М.П.", 16, RtfAlignCentre, T), Space(3543, R), Space(4536, L)})));
   b.push_back(pfr::BlockRow(
-      RowOf(0, {Space(170), pfr::Wide(4820, vDoc), Space(141, LR), Space(284, L), Space(1701, B),
-                Space(567), Space(1701, B), Space(283)})));
-  b.push_back(pfr::BlockRow(RowOf(
-      0, {Space(5131, R), Space(284, L), Label(1701, "(Ф.И.О.)", 12, RtfAlignCentre, T),
-          Space(567), Label(1701, "(Подпись)", 12, RtfAlignCentre, T), Space(283)})));
+      RowOf(0, pfr::Runs(Space(170),
+                         Label(4820,
+                               "Документ, подтверждающий полномочия представителя плательщика "
+                               "страховых взносов",
+                               16, RtfAlignCentre),
+                         Space(141, R), Side(1701, "Дата представления расчета <*>", LR),
+                         Date(vClerkDate, 284)))));
+  b.push_back(
+      pfr::BlockRow(RowOf(0, {Space(170), pfr::Wide(4820, vDoc), Space(141, LR), Space(284, L),
+                              Space(1701, B), Space(567), Space(1701, B), Space(283)})));
+  b.push_back(pfr::BlockRow(
+      RowOf(0, {Space(5131, R), Space(284, L), Label(1701, "(Ф.И.О.)", 12, RtfAlignCentre, T),
+                Space(567), Label(1701, "(Подпись)", 12, RtfAlignCentre, T), Space(283)})));
   b.push_back(pfr::Gap);
   b.push_back(pfr::BlockPar(
       "<*> Указывается дата представления расчета лично или через представителя, при отправке "
@@ -328,8 +323,8 @@ std::vector<pfr::TCalcRow1> Rows1() {
     const std::string c = code;
     const bool month = (c >= "111" && c <= "113") || (c >= "141" && c <= "144");
     const char *name = Caption("LabelR1s" + c + (month ? "k1b" : "k1"));
-    rows.push_back({code, name, month ? R::Month : R::Plain, "MMMMM",
-                    c == "121" ? "RCCCC" : "RRRRR"});
+    rows.push_back(
+        {code, name, month ? R::Month : R::Plain, "MMMMM", c == "121" ? "RCCCC" : "RRRRR"});
   }
   return rows;
 }
@@ -446,9 +441,7 @@ const THeader Header21{.Size = 12,
                                  {1134, "3 месяц"}}},
                        .Columns = {4564, 567, 1134, 1134, 1134, 1134}};
 
-bool TariffKnown(const std::string &Code) {
-  return pfr::TariffCodeKnownIn(Razdel2Edition(), Code);
-}
+bool TariffKnown(const std::string &Code) { return pfr::TariffCodeKnownIn(Razdel2Edition(), Code); }
 
 // Sections 2.2 and 2.3: six rows by the window's captions, the last a count.
 pfr::TCalcSection22 Section22(const char *Ok, const char *Prefix, const std::string &Section,
@@ -554,20 +547,20 @@ void Indicators(pfr::TCalcPrint &p, const TIndicators &T, const THeader &H,
                 const std::array<const char *, 3> &Labels) {
   const std::string s = T.Section;
   Page3(p, s, Labels[0], Labels[1], Labels[2], {Caption("Label" + s + "down0")}, [&] {
-          pfr::HeaderWrite(p.P, H);
-          const bool entry = T.Forms.back() == std::string("TT");
-          IndicatorRows(p, H, T, 0, T.Forms.size() - (entry ? 1 : 0));
-          if (!entry)
-            return;
-          pfr::RtfParWrite(p.P);
-          const std::string last = "Label" + s + "s" + s.substr(1, 2) +
-                                   StrOfInt(int32_t(T.Forms.size())) + T.Mid;
-          pfr::RowWrite(p.P, 284,
-                        {{.Width = 5131, .Sides = RtfRight | RtfBottom},
-                         {.Width = 2268, .Text = Caption(last + "3")},
-                         {.Width = 2268, .Text = Caption(last + "4")}});
-          IndicatorRows(p, H, T, T.Forms.size() - 1, T.Forms.size());
-        });
+    pfr::HeaderWrite(p.P, H);
+    const bool entry = T.Forms.back() == std::string("TT");
+    IndicatorRows(p, H, T, 0, T.Forms.size() - (entry ? 1 : 0));
+    if (!entry)
+      return;
+    pfr::RtfParWrite(p.P);
+    const std::string last =
+        "Label" + s + "s" + s.substr(1, 2) + StrOfInt(int32_t(T.Forms.size())) + T.Mid;
+    pfr::RowWrite(p.P, 284,
+                  {{.Width = 5131, .Sides = RtfRight | RtfBottom},
+                   {.Width = 2268, .Text = Caption(last + "3")},
+                   {.Width = 2268, .Text = Caption(last + "4")}});
+    IndicatorRows(p, H, T, T.Forms.size() - 1, T.Forms.size());
+  });
 }
 
 // The pieces of Text between the separators.
@@ -625,9 +618,9 @@ void Page31(pfr::TCalcPrint &p) {
     const std::vector<int> &w = Header31.Columns;
     int n = 0;
     for (int row : s.Order()) {
-      const std::string name = StrTrim(s.Value(row, "R31_Ф") + " " +
-                                       StrTrim(s.Value(row, "R31_И") + " " +
-                                               StrTrim(s.Value(row, "R31_О"))));
+      const std::string name =
+          StrTrim(s.Value(row, "R31_Ф") + " " +
+                  StrTrim(s.Value(row, "R31_И") + " " + StrTrim(s.Value(row, "R31_О"))));
       pfr::TCells cells = {
           {.Width = w[0], .Text = StrOfInt(++n)},
           {.Width = w[1], .Text = name, .Align = RtfAlignLeft},
@@ -703,14 +696,14 @@ void Section3(pfr::TCalcPrint &p) {
   Indicators(p,
              {"R33", "k", {"3", "4", "5", "6"}, {"CCCC", "CCCC", "SSSS", "MMMM", "MMMM", "SSSS"}},
              HeaderA("R33"), {"LabelR33a0", "LabelR33a1", "LabelR33a3"});
-  Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}},
-             HeaderB("LabelR34s_k"), {"LabelR34a0", "LabelR34a1", "LabelR34a3"});
+  Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB("LabelR34s_k"),
+             {"LabelR34a0", "LabelR34a1", "LabelR34a3"});
   Page35(p);
   Page36(p);
-  Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}},
-             HeaderB("LabelR37s_c"), {"LabelR37a", "LabelR37b", "LabelR37d"});
-  Indicators(p, {"R38", "c", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}},
-             HeaderB("LabelR38sAc"), {"LabelR38a0", "LabelR38a1", "LabelR38a3"});
+  Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}}, HeaderB("LabelR37s_c"),
+             {"LabelR37a", "LabelR37b", "LabelR37d"});
+  Indicators(p, {"R38", "c", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB("LabelR38sAc"),
+             {"LabelR38a0", "LabelR38a1", "LabelR38a3"});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -784,9 +777,8 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Header21 = Header21;
   r.Footnotes21 = {};
   r.Layout21 = {.UnitSize = 12, .NameSize = 14, .CodeSize = 14, .ValueSize = 16, .FootGap = 0};
-  r.Sections22 = {
-      Section22("R22ok", "R22s", "R22", {"280", "281", "282", "283", "284", "285"}),
-      Section22("R23ok", "R23s", "R23", {"290", "291", "292", "293", "294", "295"})};
+  r.Sections22 = {Section22("R22ok", "R22s", "R22", {"280", "281", "282", "283", "284", "285"}),
+                  Section22("R23ok", "R23s", "R23", {"290", "291", "292", "293", "294", "295"})};
   r.Section3 = Section3;
   r.Title4 = Caption("LabelR4a");
   r.Header4 = Header4();

@@ -296,25 +296,25 @@ const char *const Amounts4[] = {"R4_ПФ",   "R4_ПФп",  "R4_ПФс",   "R4_П
 
 THeader Header5(int Size) {
   return {.Size = Size,
-                      .Rows = {{{454, "№ п/п", 1},
-                                {2127, "Фамилия, имя, отчество обучающегося", 1},
-                                {2550, "Сведения из справки (номер, дата) <*>"},
-                                {4536, "Суммы выплат и иных вознаграждений в пользу обучающегося"}},
-                               {Under(454),
-                                Under(2127),
-                                {1275, "подтверждающие членство в студенческом отряде", 1},
-                                {1275, "подтверждающие очную форму обучения", 1},
-                                {1134, "всего с начала расчетного периода", 1},
-                                {3402, LastThree}},
-                               {Under(454),
-                                Under(2127),
-                                Under(1275),
-                                Under(1275),
-                                Under(1134),
-                                {1134, "1 месяц"},
-                                {1134, "2 месяц"},
-                                {1134, "3 месяц"}}},
-                      .Columns = {454, 2127, 1275, 1275, 1134, 1134, 1134, 1134}};
+          .Rows = {{{454, "№ п/п", 1},
+                    {2127, "Фамилия, имя, отчество обучающегося", 1},
+                    {2550, "Сведения из справки (номер, дата) <*>"},
+                    {4536, "Суммы выплат и иных вознаграждений в пользу обучающегося"}},
+                   {Under(454),
+                    Under(2127),
+                    {1275, "подтверждающие членство в студенческом отряде", 1},
+                    {1275, "подтверждающие очную форму обучения", 1},
+                    {1134, "всего с начала расчетного периода", 1},
+                    {3402, LastThree}},
+                   {Under(454),
+                    Under(2127),
+                    Under(1275),
+                    Under(1275),
+                    Under(1134),
+                    {1134, "1 месяц"},
+                    {1134, "2 месяц"},
+                    {1134, "3 месяц"}}},
+          .Columns = {454, 2127, 1275, 1275, 1134, 1134, 1134, 1134}};
 }
 const char *const Amounts5[] = {"R5_У", "R5_1", "R5_2", "R5_3"};
 
@@ -753,9 +753,11 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
       for (int i = 0; i < 5; ++i)
         group[i] = rows[size_t(g * 5 + i)].c_str();
       for (int i = 0; i < 5; ++i) {
-        TCells cells = {
-            {.Width = 4564, .Text = NameOfFive(i, group[0], group[1]), .Align = RtfAlignLeft, .Size = 12},
-            {.Width = 567, .Text = group[i]}};
+        TCells cells = {{.Width = 4564,
+                         .Text = NameOfFive(i, group[0], group[1]),
+                         .Align = RtfAlignLeft,
+                         .Size = 12},
+                        {.Width = 567, .Text = group[i]}};
         for (const char *c : Columns3To6) {
           const std::string v = s.Value(row, std::string("R24S") + group[i] + c);
           cells.push_back(
@@ -938,14 +940,15 @@ void TCalcPrint::Activities(const TCalcActivities &A) {
   for (int row : s.Order()) {
     const std::string name = StrTrim(s.Value(row, "R35_Н") + " " +
                                      StrTrim("(код ОКВЕД " + StrTrim(s.Value(row, "R35_Э"))) + ")");
-    RowWrite(P, 284,
-             {{.Width = 595, .Text = StrOfInt(++n), .Size = 20},
-              {.Width = 5103, .Text = name, .Align = RtfAlignLeft, .Size = 20},
-              {.Width = 1701, .Text = whole(s.Value(row, "R35_У")), .Align = RtfAlignRight, .Size = 20},
-              {.Width = 2268,
-               .Text = IncomeShare(total, s.Value(row, "R35_У")),
-               .Align = RtfAlignRight,
-               .Size = 20}});
+    RowWrite(
+        P, 284,
+        {{.Width = 595, .Text = StrOfInt(++n), .Size = 20},
+         {.Width = 5103, .Text = name, .Align = RtfAlignLeft, .Size = 20},
+         {.Width = 1701, .Text = whole(s.Value(row, "R35_У")), .Align = RtfAlignRight, .Size = 20},
+         {.Width = 2268,
+          .Text = IncomeShare(total, s.Value(row, "R35_У")),
+          .Align = RtfAlignRight,
+          .Size = 20}});
   }
   RowWrite(P, 284,
            {{.Width = 5698,
@@ -1033,15 +1036,14 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
   for (int row : s.Order()) {
     const std::string name = StrTrim(s.Value(row, "R5_Ф") + " " + StrTrim(s.Value(row, "R5_И")) +
                                      " " + StrTrim(s.Value(row, "R5_О")));
-    TCells cells = {
-        {.Width = 454, .Text = StrOfInt(++n)},
-        {.Width = 2127, .Text = name, .Align = RtfAlignLeft},
-        {.Width = 1275,
-         .Text = Certificate(s.Value(row, "R5_М1"), s.Value(row, "R5_Д1")),
-         .Align = l.CertificateAlign},
-        {.Width = 1275,
-         .Text = Certificate(s.Value(row, "R5_М2"), s.Value(row, "R5_Д2")),
-         .Align = l.CertificateAlign}};
+    TCells cells = {{.Width = 454, .Text = StrOfInt(++n)},
+                    {.Width = 2127, .Text = name, .Align = RtfAlignLeft},
+                    {.Width = 1275,
+                     .Text = Certificate(s.Value(row, "R5_М1"), s.Value(row, "R5_Д1")),
+                     .Align = l.CertificateAlign},
+                    {.Width = 1275,
+                     .Text = Certificate(s.Value(row, "R5_М2"), s.Value(row, "R5_Д2")),
+                     .Align = l.CertificateAlign}};
     for (const char *a : Amounts5)
       cells.push_back(
           {.Width = 1134, .Text = Formed(TForm::Money, s.Value(row, a)), .Align = RtfAlignRight});
