@@ -272,10 +272,7 @@ std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
   ComboCodeGet(F.ComboBoxLikvid, "", likvid);
   v[vLikvid] = RtfFilled(likvid, {.Length = 1, .Fill = ' ', .Left = true});
   v[vFirmName] = p.Text("EditFirmName");
-  std::string inn = p.Text("EditINN");
-  const int innWidth = F.RadioButtonFL->isChecked() ? 12 : F.RadioButtonUL->isChecked() ? 10 : 0;
-  inn = RtfFilled(inn, {.Length = std::max(innWidth, int(inn.size())), .Fill = ' '});
-  v[vINN] = RtfFilled(inn, {.Length = 12, .Fill = '-'});
+  v[vINN] = p.InnBoxes();
   v[vOKATO] = RtfFilled(p.Text("EditOKATO"), {.Length = 11, .Fill = ' '});
   v[vKPP] = RtfFilled(p.Text("EditKPP"), {.Length = 9, .Fill = '-'});
   v[vOKVED] = RtfFilled(p.Text("EditOKVED"), {.Length = 8, .Fill = ' '});
@@ -786,13 +783,15 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Amounts4 = {"R4_ПФс", "R4_ПФс568000", "R4_ПФн", "R4_ПФч1", "R4_ПФч2", "R4_ОМС"};
   r.Size4 = 18;
   r.Total4 = "Итого доначислено";
+  r.TotalLeadSides = RtfTop | RtfRight;
   r.Footnotes4 = {Caption("LabelR4down0"), Caption("LabelR4down1")};
   r.Title5 = Caption("LabelR5a");
   r.Layout5 = {.HeadSize = 14,
                .CertificateAlign = RtfAlignLeft,
                .RegisterSize = 14,
                .Name501 = Caption("LabelR5s501k1"),
-               .Name501Size = 14};
+               .Name501Size = 14,
+               .RegisterLeadSides = RtfRight | RtfBottom};
   r.Footnotes5 = {Caption("LabelR5down0"), "", Caption("LabelR5down1")};
   return r;
 }

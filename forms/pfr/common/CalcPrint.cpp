@@ -545,6 +545,13 @@ THeader CalcHeader1(const std::array<const char *, 4> &Under2010) {
       .Columns = {2296, 567, 1134, 1134, 1134, 1134, 1134, 1134}};
 }
 
+std::string TCalcPrint::InnBoxes() const {
+  const std::string inn = Text("EditINN");
+  const int width = F.RadioButtonFL->isChecked() ? 12 : F.RadioButtonUL->isChecked() ? 10 : 0;
+  return RtfFilled(RtfFilled(inn, {.Length = std::max(width, int(inn.size())), .Fill = ' '}),
+                   {.Length = 12, .Fill = '-'});
+}
+
 std::vector<std::string> TCalcPrint::TitleValues() const {
   std::vector<std::string> v(vCount);
   std::string korrTip, likvid;
@@ -556,10 +563,7 @@ std::vector<std::string> TCalcPrint::TitleValues() const {
   v[vKorrTip] = korrTip;
   v[vLikvid] = likvid;
   v[vFirmName] = Text("EditFirmName");
-  std::string inn = Text("EditINN");
-  const int innWidth = F.RadioButtonFL->isChecked() ? 12 : F.RadioButtonUL->isChecked() ? 10 : 0;
-  inn = RtfFilled(inn, {.Length = std::max(innWidth, int(inn.size())), .Fill = ' '});
-  v[vINN] = RtfFilled(inn, {.Length = 12, .Fill = '-'});
+  v[vINN] = InnBoxes();
   v[vOKVED] = RtfFilled(Text("EditOKVED"), {.Length = 8, .Fill = ' '});
   v[vKPP] = RtfFilled(Text("EditKPP"), {.Length = 9, .Fill = '-'});
   v[vTel] = RtfFilled(Text("EditTel"), {.Length = 14, .Fill = ' '});
@@ -1012,7 +1016,11 @@ void TCalcPrint::Section4(const TCalcPrintEdition &E) {
   int leadWidth = 0;
   for (size_t c = 0; c < lead; ++c)
     leadWidth += widths[c];
-  TCells total = {{.Width = leadWidth, .Text = E.Total4, .Align = RtfAlignRight, .Bold = true}};
+  TCells total = {{.Width = leadWidth,
+                   .Text = E.Total4,
+                   .Align = RtfAlignRight,
+                   .Bold = true,
+                   .Sides = E.TotalLeadSides}};
   for (size_t a = 0; a < amounts.size(); ++a)
     total.push_back({.Width = widths[a + lead],
                      .Text = Formed(TForm::Money, F.List4->Total(amounts[a])),
@@ -1049,7 +1057,11 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
           {.Width = 1134, .Text = Formed(TForm::Money, s.Value(row, a)), .Align = RtfAlignRight});
     RowWrite(P, 284, cells);
   }
-  TCells total = {{.Width = 5131, .Text = "Итого выплат", .Align = RtfAlignRight, .Bold = true}};
+  TCells total = {{.Width = 5131,
+                   .Text = "Итого выплат",
+                   .Align = RtfAlignRight,
+                   .Bold = true,
+                   .Sides = E.TotalLeadSides}};
   for (const char *a : Amounts5)
     total.push_back({.Width = 1134,
                      .Text = Formed(TForm::Money, F.List5->Total(a)),
@@ -1058,7 +1070,7 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
   RowWrite(P, 284, total);
   RtfParWrite(P);
   RowWrite(P, 284,
-           {{.Width = 5131},
+           {{.Width = 5131, .Sides = l.RegisterLeadSides},
             {.Width = 2268, .Text = "Дата записи в реестре"},
             {.Width = 2268, .Text = "Номер записи в реестре"}},
            l.RegisterSize);
@@ -1073,7 +1085,8 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
                .Text = first ? l.Name501 : "",
                .Merge = merge,
                .Align = RtfAlignLeft,
-               .Size = l.Name501Size},
+               .Size = l.Name501Size,
+               .Sides = l.RegisterLeadSides},
               {.Width = 567, .Text = first ? "501" : "", .Merge = merge, .Size = l.Name501Size},
               {.Width = 2268,
                .Text = StrTrim(YMDToDateText(r.Value(entries[e], "R501_Д"), "")),

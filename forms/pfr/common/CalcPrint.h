@@ -189,6 +189,8 @@ struct TCalcLayout5 {
   const char *Name501 = "Сведения из реестра молодежных и детских общественных объединений, "
                         "пользующихся государственной поддержкой <**>";
   int Name501Size = 16;
+  // The sides of the first cells of the register's rows.
+  int RegisterLeadSides = RtfSides;
 };
 
 // The activities of a mass-media payer and its register row: the head's size, the register
@@ -243,6 +245,8 @@ struct TCalcPrintEdition {
   std::vector<std::string> Amounts4 = {};
   int Size4 = 16;
   std::string Total4;
+  // The sides of the first cell of the total rows of sections 4 and 5.
+  int TotalLeadSides = RtfSides;
   std::vector<std::string> Footnotes4;
   std::string Title5;
   TCalcLayout5 Layout5 = {};
@@ -294,6 +298,9 @@ public:
 
   // The title page's values, in the order of CalcTitleBlocks.
   std::vector<std::string> TitleValues() const;
+  // The INN in its twelve boxes: a legal entity's to ten characters and an individual's to
+  // twelve with blanks, then dashes to twelve.
+  std::string InnBoxes() const;
   void Section1(const TCalcPrintEdition &E);
   // A page per tariff block, per 2.4 entry; 2.2 with 2.3 when either is ticked; 2.5, 4 and 5
   // when ticked.
