@@ -54,6 +54,8 @@ struct TRtfHeadEdition {
   std::string Title;                 // of the information group; empty: none
   // A running page head with the page number field, centred, of this size; 0: none.
   int PageNumberSize = 0;
+  // The font of the pages' text where a piece names none; -1: the default font.
+  int TextFont = -1;
 };
 
 // Sides of a cell that are drawn as single 10-twip lines.
@@ -229,7 +231,10 @@ public:
   void BarcodeCellWrite(const TRtfBarcode &Barcode);
 
 private:
+  int TextFont(int Font) const { return Font >= 0 ? Font : FTextFont; }
+
   int FHeaderY = 709, FFooterY = 709;
+  int FTextFont = -1;
 };
 
 // One print: the file, rewritten on every print, and the viewer program PrintSet gave (empty:

@@ -49,6 +49,8 @@ constexpr TRtfFont Tahoma{36, "fswiss", 204, 2, "020b0604030504040204", "Tahoma"
 TRtfHeadEdition Portrait2013() {
   TRtfHeadEdition e;
   e.DefaultFont = 0;
+  // The pages are written in Arial.
+  e.TextFont = 1;
   e.Fonts = RtfFontsTimesArial({RtfFontCourierNew, Tahoma});
   e.NormalSize = 16;
   const std::string line = "\\brdrs\\brdrw10 ";

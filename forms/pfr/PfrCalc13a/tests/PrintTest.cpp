@@ -209,6 +209,16 @@ TEST_F(Print13Test, TitlePageAndSection1) {
                            "Balloon Text;", "\\paperw11906\\paperh16838"})
     EXPECT_NE(rtf.find(word), std::string::npos) << word;
   EXPECT_NE(rtf.find("Рога & Копыта"), std::string::npos);
+  // The pages in Arial, though Times New Roman is the default font of the 2013 head: paragraphs,
+  // cells and boxes.
+  for (const char *text :
+       {"Форма РСВ-1 ПФР", "Регистрационный номер ПФР", "Рога & Копыта", "Раздел 1. Расчет"}) {
+    const size_t at = rtf.find(text);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t group = rtf.rfind('{', at);
+    EXPECT_NE(rtf.substr(group, at - group).find("\\f1"), std::string::npos)
+        << rtf.substr(group, at - group);
+  }
 }
 
 // One page a tariff block after section 1, the code in its boxes, the block dialog's captions;
