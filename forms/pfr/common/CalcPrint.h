@@ -127,8 +127,9 @@ struct TCalcRow1 {
   const char *Forms;
   const char *Aligns;
 };
-// A row of a 2.1 page: its stored row, the code printed and its name; rows 205 and 206 print a
-// shared name on 205 and their own part beside it.
+// A row of a 2.1 page: its stored row, the code printed and its name; rows with a part print
+// their shared name once, in a cell merged down the run of rows of that name, and their own part
+// beside it (205 and 206; 201 to 203 of 2013 ...). Bold: the name's cell.
 struct TCalcRow21 {
   const char *Row, *Printed, *Name;
   bool Bold = false;
