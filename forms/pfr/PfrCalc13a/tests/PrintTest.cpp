@@ -416,9 +416,19 @@ TEST_F(Print13Test, Sections4And5) {
   EXPECT_EQ(Count(lines, "501"), 1u);
 }
 
-// A file that another program holds is told with its full name, and no viewer starts; a
-// second print replaces the first file under the same name.
+// A check that stops writes nothing; a file that another program holds is told with its full
+// name, and no viewer starts; a second print replaces the first file under the same name.
 TEST_F(Print13Test, HeldFileAndPrintingAgain) {
+  bool full = false;
+  Form->Check = [&full](TFormMain &, bool Full) {
+    full = Full;
+    return false;
+  };
+  Form->BitBtnPrint->click();
+  EXPECT_TRUE(full);
+  EXPECT_FALSE(OsFileExists(File()));
+  EXPECT_FALSE(OsFileExists(Tmp / "viewed"));
+  Form->Check = nullptr;
   Print();
   Form->CellSet("FirmName", "Новая фирма");
   Print();
