@@ -131,6 +131,7 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
   const bool landscape = p.Width > p.Height;
   FHeaderY = p.HeaderY;
   FFooterY = p.FooterY;
+  FTextFont = Edition.TextFont;
   Put("{\\rtf1\\ansi\\ansicpg1251\\uc1\\deff" + StrOfInt(Edition.DefaultFont) + "\\stshfdbch0");
   Put("\\stshfloch0\\stshfhich0\\stshfbi0\\deflang1049");
   Put("\\deflangfe1049{\\fonttbl");
@@ -193,7 +194,7 @@ void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
   RtfParTabsBegin(true, Format.Align, Format.Left, Format.Right, Format.First, "", false, par);
   Put(par);
   const std::string text = Format.Underline ? "\\ul " + Escaped(Text) + "\\ulnone " : Escaped(Text);
-  Put(CharFormat(Format.Bold, Format.Font, Format.Size) + text + "\\par }");
+  Put(CharFormat(Format.Bold, TextFont(Format.Font), Format.Size) + text + "\\par }");
 }
 
 void TRtfPage::PageWrite(int Size) {
@@ -228,7 +229,7 @@ void TRtfPage::LandscapeEndWrite() {
 void TRtfPage::SpacerRowWrite(int Split, int Right) {
   RowDefWrite(0, {{Split + 28, RtfRight}, {Right - Split, RtfLeft}});
   Put(ParBegin(RtfAlignCentre, true));
-  Put(CharFormat(true, -1, 16));
+  Put(CharFormat(true, TextFont(-1), 16));
   Put("\\cell \\cell \\row }");
 }
 
@@ -251,7 +252,7 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
 
 void TRtfPage::TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd) {
   for (const TRtfCellText &c : Cells)
-    Put(ParBegin(c.Align, true) + CharFormat(c.Bold, c.Font, c.Size) + Escaped(c.Text) +
+    Put(ParBegin(c.Align, true) + CharFormat(c.Bold, TextFont(c.Font), c.Size) + Escaped(c.Text) +
         "\\cell }");
   Put(ParBegin(RtfAlignLeft, true) + (BoldEnd ? "\\b " : "") + "\\row }");
 }
@@ -259,7 +260,7 @@ void TRtfPage::TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldE
 void TRtfPage::LinesCellWrite(const TRtfCellText &Cell, const std::string &Tabs) {
   std::string par, format;
   RtfParTabsBegin(true, Cell.Align, 0, 0, 0, Tabs, true, par);
-  RtfCharFormat(Cell.Bold, Cell.Bold, false, 0, true, Cell.Size, format);
+  RtfCharFormat(Cell.Bold, Cell.Bold, FTextFont >= 0, FTextFont, true, Cell.Size, format);
   std::string text;
   for (char c : RtfLinesEscaped(Cell.Text))
     text += c == '\t' ? std::string("\\tab ") : std::string(1, c);
@@ -287,7 +288,7 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     std::string par;
     RtfParBegin(true, run.Align, run.Indent, 0, true, par);
     Put(par);
-    Put(CharFormat(run.Bold, run.Font, run.Size));
+    Put(CharFormat(run.Bold, TextFont(run.Font), run.Size));
     std::string content;
     if (run.Value < 0) {
       // The label stands in the first cell of its run.
@@ -331,7 +332,7 @@ void TRtfPage::PageFootWrite(const TRtfPageFoot &Foot, const std::string &Date) 
   if (Foot.ParBefore > 0)
     ParWrite(Foot.ParBefore);
   Put(ParBegin(RtfAlignCentre, false));
-  Put(CharFormat(true, -1, Foot.HeadingSize));
+  Put(CharFormat(true, TextFont(-1), Foot.HeadingSize));
   Put(Escaped(Foot.Heading) + "\\par }");
   const auto row = [this, &Foot](int height, int lineSide, bool bold, int size,
                                  const std::string &sign, const std::string &date) {
@@ -342,7 +343,7 @@ void TRtfPage::PageFootWrite(const TRtfPageFoot &Foot, const std::string &Date) 
           {Foot.Widths[i], i == Foot.SignCell || i == Foot.DateCell ? lineSide : RtfNoSides});
     RowDefWrite(height, cells);
     Put(ParBegin(RtfAlignCentre, true));
-    Put(CharFormat(bold, -1, size));
+    Put(CharFormat(bold, TextFont(-1), size));
     std::string content;
     for (int i = 0; i < count; ++i)
       content += Escaped(i == Foot.SignCell ? sign : i == Foot.DateCell ? date : "") + "\\cell ";

@@ -58,6 +58,8 @@ struct TRtfHeadEdition {
   // layout view in per cent.
   int DefaultTab = 708;
   int ViewScale = 100;
+  // The font of the pages' text where a piece names none; -1: the default font.
+  int TextFont = -1;
 };
 
 // Sides of a cell that are drawn as single 10-twip lines.
@@ -242,7 +244,10 @@ public:
   void BarcodeCellWrite(const TRtfBarcode &Barcode);
 
 private:
+  int TextFont(int Font) const { return Font >= 0 ? Font : FTextFont; }
+
   int FHeaderY = 709, FFooterY = 709;
+  int FTextFont = -1;
 };
 
 // One print: the file, rewritten on every print, and the viewer program PrintSet gave (empty:

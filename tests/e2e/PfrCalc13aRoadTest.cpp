@@ -5,20 +5,23 @@
 // and the students of section 5, takes section 1 from the sections 2, computes its rows and saves;
 // the card is read back. Opened again, "Сл. &период" moves it from 09 to 12; "Изменить вид" makes
 // it a 2014 calculation. A 2012 calculation of a kind whose change module is PfrCalc13a.dll
-// converts. Before the next period, "Ф&айл" writes the 07.00 file with an edit not yet saved,
-// and a file window closed while it builds saves nothing.
+// converts. Before the next period, "Пе&чать" writes RSV1.RTF and "Ф&айл" the 07.00 file with an
+// edit not yet saved, and a file window closed while it builds saves nothing.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QTimer>
 #include <QLineEdit>
+#include <QTest>
+#include <QTimer>
 #include <map>
+#include <sys/stat.h>
 
 namespace {
 
@@ -217,16 +220,24 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["Year"], "2013");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2013");
   }
+  // The viewer: a script that notes the file it is given.
+  const std::string viewer = Tmp / "viewer.sh";
+  FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  Lord->IniMUse->ViewerProgram = viewer;
   std::string xml, cancelled;
-  std::vector<std::string> fileChecks;
+  std::vector<std::string> printChecks, fileChecks;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
           TypeInto(f, "EditTel", "495-7654321");
+          ClickButton(f, "BitBtnPrint");
           ClickButton(f, "BitBtnFile");
           ClickButton(f, "BitBtnFile");
           ClickButton(f, "BitBtnCancel");
         })
+        .In("Внимание")
+        .Then(Kept(printChecks))
         .In("Внимание")
         .Then(Kept(fileChecks));
     PfrFileSave(User, xml);
@@ -245,6 +256,46 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
           b->done(mrCancel);
         });
   }));
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    EXPECT_EQ(printChecks.size(), 1u);
+    const std::string rtf = DocFolder() + "RSV1.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewer + ".log"); }, 10000));
+    EXPECT_EQ(FileBytes(viewer + ".log"), OsNativePath(rtf) + "\n");
+    const std::string text = TOffice::Text(rtf);
+    const std::vector<std::string> lines = OfficeLines(text);
+    // Title, section 1, the tariff 03 block, 3.1, 3.5, 4 and 5, numbered on.
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}))
+        << Utf8(text);
+    EXPECT_EQ(
+        OfficeRunsMissing(
+            lines,
+            {{"Форма РСВ-1 ПФР", "Регистрационный номер ПФР", "0", "8", "7", "-", "0", "0", "1"},
+             {"Отчетный период (код)", "0", "9", "Календарный год", "2", "0", "1", "3"},
+             {"ООО Ромашка"},
+             {"Код по ОКАТО", "4", "5", "2", "8", "6", "5", "5", "5", "0", "0", "0"},
+             // The phone typed and not saved.
+             {"Номер контактного телефона", "4", "9", "5", "-", "7", "6", "5", "4", "3", "2", "1"},
+             {"Город", "Москва г"},
+             {"Дом", "5"},
+             {"Петров Петр"},
+             {"Начислено страховых взносов с начала расчетного периода", "110", "13500.00"},
+             {"Код тарифа", "0", "3", "2.1. Расчет страховых взносов по тарифу"},
+             {"Начислено страховых взносов на обязательное пенсионное страхование",
+              "на финансирование страховой части трудовой пенсии", "250", "13500.00"},
+             {"на финансирование накопительной части трудовой пенсии", "251", "5400.00"},
+             {"с сумм, превышающих предельную величину базы для начисления страховых взносов",
+              "252", "0.00"},
+             {"1", "ИВАНОВ ИВАН", "01.01.2013", "31.12.2013", "90000.00"},
+             {"Издание газет (код ОКВЕД 22.12)", "150000", "100.00000"},
+             {"Сведения из реестра СМИ <**>", "351", "14.05.2012", "ПИ № ФС77-12345"},
+             {"Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"},
+             {"1", "Сидоров Олег Ильич", "15 от 01.02.2013", "16 от 01.09.2012", "1200.00"},
+             {"501", "15.03.2013", "17"}}),
+        "")
+        << Utf8(text);
+  }
   {
     SCOPED_TRACE("stage: the 07.00 file");
     EXPECT_EQ(fileChecks.size(), 2u);

@@ -407,6 +407,13 @@ const std::vector<pfr::TCalcCaption> &Captions() {
   return captions;
 }
 
+const char *CaptionOf(const std::string &Control) {
+  for (const pfr::TCalcCaption &c : Captions())
+    if (Control == c.Control)
+      return c.Caption;
+  return "";
+}
+
 const char *const MemoR36Text =
     "<*> К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 Федерального закона "
     "от 24 июля 2009 г. \n"

@@ -8,6 +8,8 @@
 namespace pfrcalc13a {
 
 const std::vector<pfr::TCalcCaption> &Captions();
+// The caption the window shows on a control of its section pages; empty for none.
+const char *CaptionOf(const std::string &Control);
 extern const char *const MemoR36Text;
 
 } // namespace pfrcalc13a

@@ -5,6 +5,7 @@
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/PfrCalc13a/MainXml.h"
 #include "forms/pfr/PfrCalc13a/NextPeriod.h"
+#include "forms/pfr/PfrCalc13a/Print.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "framework/storage/LxIni.h"
 #include "platform/ui/UiApp.h"
@@ -19,9 +20,8 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   // The products' folders are only looked up; the imports say which one is missing.
   head.ProductFoldersSet();
   TFormMain form(Host, static_cast<TLxIni &>(Record), Values);
-  // The 2013 form keeps no pack registers; its print is the edition's next step.
-  form.BitBtnPrint->setEnabled(false);
   form.Check = CheckReport;
+  form.OnPrint = BitBtnPrintClick;
   form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
   form.OnFile = BitBtnFileClick;
   return form.CalcRun();

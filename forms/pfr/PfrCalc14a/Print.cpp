@@ -166,70 +166,6 @@ void Page31(pfr::TCalcPrint &p) {
                    "труда составляет не менее 25 процентов."});
 }
 
-// The 3.4 activities: name with its OKVED code, income, and its share of the list's total.
-const THeader HeaderActivities{
-    .Size = 12,
-    .Rows = {{{595, "№ п/п"},
-              {5103, "Наименование вида экономической деятельности с указанием кода ОКВЭД"},
-              {1701, "Доходы по виду экономической деятельности (в рублях)"},
-              {2268, "Доля доходов и поступлений по данному виду экономической деятельности в "
-                     "общей сумме доходов и поступлений в целях применения части 1.1 статьи 58 "
-                     "Федерального закона от 24 июля 2009 г. №212-ФЗ за отчетный (расчетный) "
-                     "период (%)"}}},
-    .Columns = {595, 5103, 1701, 2268},
-    .NumberSize = 16};
-
-std::string Whole(const std::string &Text) { return StrOfFloat(0, FloatOfStr(Text)); }
-
-void Activities(pfr::TCalcPrint &p) {
-  pfr::HeaderWrite(p.P, HeaderActivities);
-  const TRowStore &s = p.F.List34->Store();
-  const std::string total = p.F.List34->Total("R35_У");
-  int n = 0;
-  for (int row : s.Order()) {
-    const std::string name = StrTrim(s.Value(row, "R35_Н") + " " +
-                                     StrTrim("(код ОКВЕД " + StrTrim(s.Value(row, "R35_Э"))) + ")");
-    pfr::RowWrite(
-        p.P, 284,
-        {{.Width = 595, .Text = StrOfInt(++n), .Size = 20},
-         {.Width = 5103, .Text = name, .Align = RtfAlignLeft, .Size = 20},
-         {.Width = 1701, .Text = Whole(s.Value(row, "R35_У")), .Align = RtfAlignRight, .Size = 20},
-         {.Width = 2268,
-          .Text = pfr::IncomeShare(total, s.Value(row, "R35_У")),
-          .Align = RtfAlignRight,
-          .Size = 20}});
-  }
-  pfr::RowWrite(
-      p.P, 284,
-      {{.Width = 5698,
-        .Text = "Итого по всем видам деятельности",
-        .Align = RtfAlignRight,
-        .Bold = true,
-        .Sides = RtfTop | RtfRight},
-       {.Width = 1701, .Text = Whole(total), .Align = RtfAlignRight, .Size = 20, .Bold = true},
-       {.Width = 2268, .Text = "100%", .Align = RtfAlignRight, .Size = 20, .Bold = true}});
-  pfr::RtfParWrite(p.P);
-  const bool ticked = p.F.Ticked("R35ok");
-  pfr::RowWrite(p.P, 284,
-                {{.Width = 5698, .Sides = RtfRight | RtfBottom},
-                 {.Width = 1701, .Text = "Дата внесения в реестр СМИ"},
-                 {.Width = 2268, .Text = "№ записи в реестре СМИ"}},
-                12);
-  const auto value = [&](const char *Key, int Width) {
-    return TCell{.Width = Width,
-                 .Text = ticked ? p.F.Cell(Key) : "---",
-                 .Align = ticked ? RtfAlignRight : RtfAlignCentre,
-                 .Size = 20,
-                 .Bold = true};
-  };
-  pfr::RowWrite(
-      p.P, 284,
-      {{.Width = 5131, .Text = "Сведения из реестра СМИ <****>", .Sides = RtfRight | RtfBottom},
-       {.Width = 567, .Text = "351"},
-       value("R35s351k3", 1701),
-       value("R35s351k4", 2268)});
-}
-
 // The page of 3.3 and 3.4, when either box is ticked; the activity list prints either way.
 void Page33(pfr::TCalcPrint &p) {
   if (!p.F.Ticked("R34ok") && !p.F.Ticked("R35ok"))
@@ -249,7 +185,7 @@ void Page33(pfr::TCalcPrint &p) {
         "области массовых коммуникаций <***>",
         16, true, RtfAlignCentre);
   pfr::RtfParWrite(p.P);
-  Activities(p);
+  p.Activities({.Ticked = p.F.Ticked("R35ok")});
   p.PageEnd(1, std::vector<std::string>{
                    "<*> Собрание законодательства Российской Федерации, 2000, N 32, ст.3340; "
                    "2002, N 22, ст.2026; 2005, N 24, ст.2312.",

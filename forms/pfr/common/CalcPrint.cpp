@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/pfr/common/CalcForm.h"
+#include "forms/pfr/common/CalcRows.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrRtf.h"
@@ -29,7 +30,13 @@ void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size, int Left, 
   std::vector<TRtfCellText> texts;
   for (const TCell &c : Cells)
     texts.push_back({c.Align, c.Size ? c.Size : Size, c.Bold, c.Text});
-  P.TextCellsWrite(texts);
+  if (std::none_of(Cells.begin(), Cells.end(), [](const TCell &c) { return c.Lines; })) {
+    P.TextCellsWrite(texts);
+    return;
+  }
+  for (const TRtfCellText &t : texts)
+    P.LinesCellWrite(t);
+  P.TextCellsWrite({});
 }
 
 void HeaderWrite(TRtfPage &P, const THeader &H) {
@@ -252,12 +259,12 @@ const char *const NamesOfFive[] = {
     "Начислено страховых взносов по дополнительному тарифу, всего",
     "Количество физических лиц, с выплат которым начислены страховые взносы"};
 
-std::string NameOfFive(int At, const char *const Rows[5]) {
+std::string NameOfFive(int At, const char *First, const char *Second) {
   std::string name = NamesOfFive[At];
   if (const size_t p = name.find("%1"); p != std::string::npos)
-    name.replace(p, 2, Rows[0]);
+    name.replace(p, 2, First);
   if (const size_t p = name.find("%2"); p != std::string::npos)
-    name.replace(p, 2, Rows[1]);
+    name.replace(p, 2, Second);
   return name;
 }
 
@@ -287,26 +294,28 @@ const THeader Header251{
 const char *const Amounts4[] = {"R4_ПФ",   "R4_ПФп",  "R4_ПФс",   "R4_ПФс568000", "R4_ПФн",
                                 "R4_ПФч1", "R4_ПФч2", "R4_ПФч21", "R4_ОМС"};
 
-const THeader Header5{.Size = 12,
-                      .Rows = {{{454, "№ п/п", 1},
-                                {2127, "Фамилия, имя, отчество обучающегося", 1},
-                                {2550, "Сведения из справки (номер, дата) <*>"},
-                                {4536, "Суммы выплат и иных вознаграждений в пользу обучающегося"}},
-                               {Under(454),
-                                Under(2127),
-                                {1275, "подтверждающие членство в студенческом отряде", 1},
-                                {1275, "подтверждающие очную форму обучения", 1},
-                                {1134, "всего с начала расчетного периода", 1},
-                                {3402, LastThree}},
-                               {Under(454),
-                                Under(2127),
-                                Under(1275),
-                                Under(1275),
-                                Under(1134),
-                                {1134, "1 месяц"},
-                                {1134, "2 месяц"},
-                                {1134, "3 месяц"}}},
-                      .Columns = {454, 2127, 1275, 1275, 1134, 1134, 1134, 1134}};
+THeader Header5(int Size) {
+  return {.Size = Size,
+          .Rows = {{{454, "№ п/п", 1},
+                    {2127, "Фамилия, имя, отчество обучающегося", 1},
+                    {2550, "Сведения из справки (номер, дата) <*>"},
+                    {4536, "Суммы выплат и иных вознаграждений в пользу обучающегося"}},
+                   {Under(454),
+                    Under(2127),
+                    {1275, "подтверждающие членство в студенческом отряде", 1},
+                    {1275, "подтверждающие очную форму обучения", 1},
+                    {1134, "всего с начала расчетного периода", 1},
+                    {3402, LastThree}},
+                   {Under(454),
+                    Under(2127),
+                    Under(1275),
+                    Under(1275),
+                    Under(1134),
+                    {1134, "1 месяц"},
+                    {1134, "2 месяц"},
+                    {1134, "3 месяц"}}},
+          .Columns = {454, 2127, 1275, 1275, 1134, 1134, 1134, 1134}};
+}
 const char *const Amounts5[] = {"R5_У", "R5_1", "R5_2", "R5_3"};
 
 // A certificate: its number, " от " and its date, trimmed.
@@ -536,6 +545,13 @@ THeader CalcHeader1(const std::array<const char *, 4> &Under2010) {
       .Columns = {2296, 567, 1134, 1134, 1134, 1134, 1134, 1134}};
 }
 
+std::string TCalcPrint::InnBoxes() const {
+  const std::string inn = Text("EditINN");
+  const int width = F.RadioButtonFL->isChecked() ? 12 : F.RadioButtonUL->isChecked() ? 10 : 0;
+  return RtfFilled(RtfFilled(inn, {.Length = std::max(width, int(inn.size())), .Fill = ' '}),
+                   {.Length = 12, .Fill = '-'});
+}
+
 std::vector<std::string> TCalcPrint::TitleValues() const {
   std::vector<std::string> v(vCount);
   std::string korrTip, likvid;
@@ -547,10 +563,7 @@ std::vector<std::string> TCalcPrint::TitleValues() const {
   v[vKorrTip] = korrTip;
   v[vLikvid] = likvid;
   v[vFirmName] = Text("EditFirmName");
-  std::string inn = Text("EditINN");
-  const int innWidth = F.RadioButtonFL->isChecked() ? 12 : F.RadioButtonUL->isChecked() ? 10 : 0;
-  inn = RtfFilled(inn, {.Length = std::max(innWidth, int(inn.size())), .Fill = ' '});
-  v[vINN] = RtfFilled(inn, {.Length = 12, .Fill = '-'});
+  v[vINN] = InnBoxes();
   v[vOKVED] = RtfFilled(Text("EditOKVED"), {.Length = 8, .Fill = ' '});
   v[vKPP] = RtfFilled(Text("EditKPP"), {.Length = 9, .Fill = '-'});
   v[vTel] = RtfFilled(Text("EditTel"), {.Length = 14, .Fill = ' '});
@@ -572,27 +585,29 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
   PageBegin();
   Par("Раздел 1. Расчет по начисленным и уплаченным страховым взносам", 20, true, RtfAlignCentre);
   RtfParWrite(P);
-  Par(Rub, 14, false, RtfAlignRight);
+  const TCalcLayout1 &l = E.Layout1;
+  Par(Rub, l.UnitSize, false, RtfAlignRight);
   HeaderWrite(P, E.Header1);
   const std::vector<std::string> &columns = F.Edition.Section1Columns;
   for (const TCalcRow1 &r : E.Rows1) {
     TCells cells;
     const std::string code = r.Code;
     if (r.Kind == TCalcRow1::Plain)
-      cells.push_back({.Width = 2296, .Text = r.Name, .Align = RtfAlignLeft, .Size = 14});
+      cells.push_back({.Width = l.Name, .Text = r.Name, .Align = RtfAlignLeft, .Size = l.NameSize});
     else {
       const bool first = code.back() == '1';
-      cells.push_back({.Width = 1162,
+      cells.push_back({.Width = l.Common,
                        .Text = first ? LastThree : "",
                        .Merge = first ? 1 : 2,
                        .Align = RtfAlignLeft,
-                       .Size = 14});
-      cells.push_back({.Width = 1134, .Text = r.Name, .Align = RtfAlignLeft, .Size = 14});
+                       .Size = l.NameSize});
+      cells.push_back(
+          {.Width = l.Month, .Text = r.Name, .Align = RtfAlignLeft, .Size = l.NameSize});
     }
-    cells.push_back({.Width = 567, .Text = code});
+    cells.push_back({.Width = l.Code, .Text = code});
     for (size_t c = 0; c < columns.size(); ++c)
       cells.push_back(
-          {.Width = 1134,
+          {.Width = c < l.Values.size() ? l.Values[c] : 1134,
            .Text = F.Edition.Section1Fixed(code, columns[c])
                        ? "Х"
                        : Formed(FormOf(r.Forms[c]), F.Cell(Section1Key(code, columns[c]))),
@@ -601,7 +616,7 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
            .Bold = true});
     RowWrite(P, 425, cells);
   }
-  PageEnd(2, E.Footnotes1);
+  PageEnd(l.FootGap, E.Footnotes1);
 }
 
 void TCalcPrint::Section21(const TCalcPrintEdition &E) {
@@ -618,24 +633,35 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
                           20, RtfAlignCentre, RtfNoSides, true),
                     Label(1133, "Код тарифа", 16, RtfAlignRight, RtfRight), Boxes(2, 0)}),
         {code});
-    Par("2.1. Расчет страховых взносов по тарифу <*>", 20, true, RtfAlignCentre);
-    Par(Rub, 14, false, RtfAlignRight);
-    HeaderWrite(P, Header3Months(14, 4564, 567));
+    const TCalcLayout21 &l = E.Layout21;
+    Par(E.Caption21, 20, true, RtfAlignCentre);
+    Par(Rub, l.UnitSize, false, RtfAlignRight);
+    HeaderWrite(P, E.Header21.Rows.empty() ? Header3Months(14, 4564, 567) : E.Header21);
     for (const auto &[group, rows] : E.Groups21) {
       RowWrite(P, 340, {{.Width = 9667, .Text = group, .Bold = true}});
+      // A run of rows under one shared name merges its cell; the first row holds the name.
+      const char *shared = nullptr;
       for (const TCalcRow21 &r : rows) {
         TCells cells;
         if (r.Part) {
-          const bool first = std::string(r.Row) == "205";
+          const bool first = !shared || std::string(shared) != r.Name;
+          shared = r.Name;
           cells.push_back({.Width = 2296,
                            .Text = first ? r.Name : "",
                            .Merge = first ? 1 : 2,
                            .Align = RtfAlignLeft,
-                           .Bold = true});
-          cells.push_back({.Width = 2268, .Text = r.Part});
-        } else
-          cells.push_back({.Width = 4564, .Text = r.Name, .Align = RtfAlignLeft, .Bold = r.Bold});
-        cells.push_back({.Width = 567, .Text = r.Printed});
+                           .Size = l.NameSize,
+                           .Bold = r.Bold});
+          cells.push_back({.Width = 2268, .Text = r.Part, .Size = l.NameSize});
+        } else {
+          shared = nullptr;
+          cells.push_back({.Width = 4564,
+                           .Text = r.Name,
+                           .Align = RtfAlignLeft,
+                           .Size = l.NameSize,
+                           .Bold = r.Bold});
+        }
+        cells.push_back({.Width = 567, .Text = r.Printed, .Size = l.CodeSize});
         const bool count =
             std::find(E.CountRows21.begin(), E.CountRows21.end(), r.Row) != E.CountRows21.end();
         for (const char *c : Columns3To6)
@@ -643,14 +669,12 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
                            .Text = Formed(count ? TForm::Count : TForm::Money,
                                           s.Value(row, std::string("R2S") + r.Row + c)),
                            .Align = RtfAlignRight,
-                           .Size = 18,
+                           .Size = l.ValueSize,
                            .Bold = true});
         RowWrite(P, 340, cells);
       }
     }
-    PageEnd(2, std::vector<std::string>{
-                   "<*> Представляется плательщиками страховых взносов отдельно по каждому "
-                   "тарифу, применяемому в отношении выплат застрахованным лицам."});
+    PageEnd(l.FootGap, E.Footnotes21);
   }
 }
 
@@ -666,11 +690,16 @@ void TCalcPrint::Section22And23(const TCalcPrintEdition &E) {
     first = false;
     Par(t.Caption, 18, true, RtfAlignCentre);
     RtfParWrite(P);
-    HeaderWrite(P, Header3Months(16, 4281, 850));
+    THeader head = Header3Months(16, 4281, 850);
+    if (!t.Head.empty())
+      head.Rows = t.Head;
+    HeaderWrite(P, head);
     const bool ticked = F.Ticked(t.Ok);
-    for (int i = 0; i < 5; ++i) {
-      const TForm form = i == 4 ? TForm::Count : TForm::Money;
-      TCells cells = {{.Width = 4281, .Text = NameOfFive(i, t.Rows), .Align = RtfAlignLeft},
+    for (size_t i = 0; i < t.Rows.size(); ++i) {
+      const TForm form = i + 1 == t.Rows.size() ? TForm::Count : TForm::Money;
+      const std::string name =
+          i < t.Names.size() ? t.Names[i] : NameOfFive(int(i), t.Rows[0], t.Rows[1]);
+      TCells cells = {{.Width = 4281, .Text = name, .Align = RtfAlignLeft},
                       {.Width = 850, .Text = t.Rows[i]}};
       for (const char *c : {"k3", "k4", "k5", "k6"})
         cells.push_back(
@@ -687,6 +716,8 @@ void TCalcPrint::Section22And23(const TCalcPrintEdition &E) {
 }
 
 void TCalcPrint::Section24(const TCalcPrintEdition &E) {
+  if (!F.List24)
+    return;
   const TRowStore &s = F.List24->Store();
   for (int row : s.Order()) {
     PageBegin();
@@ -726,9 +757,11 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
       for (int i = 0; i < 5; ++i)
         group[i] = rows[size_t(g * 5 + i)].c_str();
       for (int i = 0; i < 5; ++i) {
-        TCells cells = {
-            {.Width = 4564, .Text = NameOfFive(i, group), .Align = RtfAlignLeft, .Size = 12},
-            {.Width = 567, .Text = group[i]}};
+        TCells cells = {{.Width = 4564,
+                         .Text = NameOfFive(i, group[0], group[1]),
+                         .Align = RtfAlignLeft,
+                         .Size = 12},
+                        {.Width = 567, .Text = group[i]}};
         for (const char *c : Columns3To6) {
           const std::string v = s.Value(row, std::string("R24S") + group[i] + c);
           cells.push_back(
@@ -892,6 +925,65 @@ void TCalcPrint::PageUSN(const char *CaptionUSN, const char *CaptionNPO) {
                  "Российской Федерации."});
 }
 
+void TCalcPrint::Activities(const TCalcActivities &A) {
+  HeaderWrite(P, {.Size = A.HeadSize,
+                  .Rows = {{{595, "№ п/п"},
+                            {5103, "Наименование вида экономической деятельности с указанием "
+                                   "кода ОКВЭД"},
+                            {1701, "Доходы по виду экономической деятельности (в рублях)"},
+                            {2268, "Доля доходов и поступлений по данному виду экономической "
+                                   "деятельности в общей сумме доходов и поступлений в целях "
+                                   "применения части 1.1 статьи 58 Федерального закона от 24 "
+                                   "июля 2009 г. №212-ФЗ за отчетный (расчетный) период (%)"}}},
+                  .Columns = {595, 5103, 1701, 2268},
+                  .NumberSize = 16});
+  const TRowStore &s = F.List34->Store();
+  const std::string total = F.List34->Total("R35_У");
+  const auto whole = [](const std::string &Text) { return StrOfFloat(0, FloatOfStr(Text)); };
+  int n = 0;
+  for (int row : s.Order()) {
+    const std::string name = StrTrim(s.Value(row, "R35_Н") + " " +
+                                     StrTrim("(код ОКВЕД " + StrTrim(s.Value(row, "R35_Э"))) + ")");
+    RowWrite(
+        P, 284,
+        {{.Width = 595, .Text = StrOfInt(++n), .Size = 20},
+         {.Width = 5103, .Text = name, .Align = RtfAlignLeft, .Size = 20},
+         {.Width = 1701, .Text = whole(s.Value(row, "R35_У")), .Align = RtfAlignRight, .Size = 20},
+         {.Width = 2268,
+          .Text = IncomeShare(total, s.Value(row, "R35_У")),
+          .Align = RtfAlignRight,
+          .Size = 20}});
+  }
+  RowWrite(P, 284,
+           {{.Width = 5698,
+             .Text = "Итого по всем видам деятельности",
+             .Align = RtfAlignRight,
+             .Bold = true,
+             .Sides = RtfTop | RtfRight},
+            {.Width = 1701, .Text = whole(total), .Align = RtfAlignRight, .Size = 20, .Bold = true},
+            {.Width = 2268, .Text = "100%", .Align = RtfAlignRight, .Size = 20, .Bold = true}});
+  RtfParWrite(P);
+  RowWrite(P, 284,
+           {{.Width = 5698, .Sides = RtfRight | RtfBottom},
+            {.Width = 1701, .Text = A.Date},
+            {.Width = 2268, .Text = A.Number}},
+           A.HeadSize);
+  const auto value = [&](const char *Key, int Width) {
+    QLineEdit *edit = F.Edit(std::string("Edit") + Key);
+    const std::string text = !A.Ticked ? "---" : A.Trimmed ? F.Cell(Key) : edit ? TextOf(edit) : "";
+    return TCell{.Width = Width,
+                 .Text = text,
+                 .Align = A.Ticked ? RtfAlignRight : RtfAlignCentre,
+                 .Size = 20,
+                 .Bold = true};
+  };
+  RowWrite(P, 284,
+           {{.Width = 5131, .Text = A.Register, .Sides = RtfRight | RtfBottom},
+            {.Width = 567, .Text = "351"},
+            value("R35s351k3", 1701),
+            value("R35s351k4", 2268)});
+}
+
 void TCalcPrint::Section4(const TCalcPrintEdition &E) {
   if (!F.Ticked("R4ok"))
     return;
@@ -899,29 +991,42 @@ void TCalcPrint::Section4(const TCalcPrintEdition &E) {
   Par(E.Title4, 20, true, RtfAlignCentre);
   RtfParWrite(P);
   HeaderWrite(P, E.Header4);
+  const std::vector<int> &widths = E.Header4.Columns;
+  const std::vector<std::string> amounts =
+      E.Amounts4.empty() ? std::vector<std::string>(std::begin(Amounts4), std::end(Amounts4))
+                         : E.Amounts4;
+  // Number, the lead columns, year and month, then the amounts.
+  const size_t lead = E.Lead4.size() + 3;
   const TRowStore &s = F.List4->Store();
   int n = 0;
   for (int row : s.Order()) {
-    TCells cells = {{.Width = 311, .Text = StrOfInt(++n)},
-                    {.Width = 567, .Text = StrTrim(s.Value(row, "R4_Осн"))},
-                    {.Width = 567, .Text = StrTrim(s.Value(row, "R4_Код"))},
-                    {.Width = 567, .Text = PaddedNumber(s.Value(row, "R4_Г"), 4)},
-                    {.Width = 567, .Text = PaddedNumber(s.Value(row, "R4_М"), 2)}};
-    for (size_t a = 0; a < std::size(Amounts4); ++a)
-      cells.push_back({.Width = E.Header4.Columns[a + 5],
-                       .Text = Formed(TForm::Money, s.Value(row, Amounts4[a])),
+    TCells cells = {{.Width = widths[0], .Text = StrOfInt(++n)}};
+    for (const std::string &k : E.Lead4)
+      cells.push_back({.Width = widths[cells.size()], .Text = StrTrim(s.Value(row, k))});
+    cells.push_back({.Width = widths[cells.size()], .Text = PaddedNumber(s.Value(row, "R4_Г"), 4)});
+    cells.push_back({.Width = widths[cells.size()], .Text = PaddedNumber(s.Value(row, "R4_М"), 2)});
+    for (size_t a = 0; a < amounts.size(); ++a)
+      cells.push_back({.Width = widths[a + lead],
+                       .Text = Formed(TForm::Money, s.Value(row, amounts[a])),
                        .Align = RtfAlignRight});
     for (TCell &c : cells)
       c.Bold = true;
-    RowWrite(P, 284, cells);
+    RowWrite(P, 284, cells, E.Size4);
   }
-  TCells total = {{.Width = 2579, .Text = E.Total4, .Align = RtfAlignRight, .Bold = true}};
-  for (size_t a = 0; a < std::size(Amounts4); ++a)
-    total.push_back({.Width = E.Header4.Columns[a + 5],
-                     .Text = Formed(TForm::Money, F.List4->Total(Amounts4[a])),
+  int leadWidth = 0;
+  for (size_t c = 0; c < lead; ++c)
+    leadWidth += widths[c];
+  TCells total = {{.Width = leadWidth,
+                   .Text = E.Total4,
+                   .Align = RtfAlignRight,
+                   .Bold = true,
+                   .Sides = E.TotalLeadSides}};
+  for (size_t a = 0; a < amounts.size(); ++a)
+    total.push_back({.Width = widths[a + lead],
+                     .Text = Formed(TForm::Money, F.List4->Total(amounts[a])),
                      .Align = RtfAlignRight,
                      .Bold = true});
-  RowWrite(P, 284, total);
+  RowWrite(P, 284, total, E.Size4);
   PageEnd(1, E.Footnotes4);
 }
 
@@ -931,24 +1036,32 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
   PageBegin();
   Par(E.Title5, 20, true, RtfAlignCentre);
   RtfParWrite(P);
+  const TCalcLayout5 &l = E.Layout5;
   Par(Rub, 14, false, RtfAlignRight);
-  HeaderWrite(P, Header5);
+  HeaderWrite(P, Header5(l.HeadSize));
   const TRowStore &s = F.List5->Store();
   int n = 0;
   for (int row : s.Order()) {
     const std::string name = StrTrim(s.Value(row, "R5_Ф") + " " + StrTrim(s.Value(row, "R5_И")) +
                                      " " + StrTrim(s.Value(row, "R5_О")));
-    TCells cells = {
-        {.Width = 454, .Text = StrOfInt(++n)},
-        {.Width = 2127, .Text = name, .Align = RtfAlignLeft},
-        {.Width = 1275, .Text = Certificate(s.Value(row, "R5_М1"), s.Value(row, "R5_Д1"))},
-        {.Width = 1275, .Text = Certificate(s.Value(row, "R5_М2"), s.Value(row, "R5_Д2"))}};
+    TCells cells = {{.Width = 454, .Text = StrOfInt(++n)},
+                    {.Width = 2127, .Text = name, .Align = RtfAlignLeft},
+                    {.Width = 1275,
+                     .Text = Certificate(s.Value(row, "R5_М1"), s.Value(row, "R5_Д1")),
+                     .Align = l.CertificateAlign},
+                    {.Width = 1275,
+                     .Text = Certificate(s.Value(row, "R5_М2"), s.Value(row, "R5_Д2")),
+                     .Align = l.CertificateAlign}};
     for (const char *a : Amounts5)
       cells.push_back(
           {.Width = 1134, .Text = Formed(TForm::Money, s.Value(row, a)), .Align = RtfAlignRight});
     RowWrite(P, 284, cells);
   }
-  TCells total = {{.Width = 5131, .Text = "Итого выплат", .Align = RtfAlignRight, .Bold = true}};
+  TCells total = {{.Width = 5131,
+                   .Text = "Итого выплат",
+                   .Align = RtfAlignRight,
+                   .Bold = true,
+                   .Sides = E.TotalLeadSides}};
   for (const char *a : Amounts5)
     total.push_back({.Width = 1134,
                      .Text = Formed(TForm::Money, F.List5->Total(a)),
@@ -957,10 +1070,10 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
   RowWrite(P, 284, total);
   RtfParWrite(P);
   RowWrite(P, 284,
-           {{.Width = 5131},
+           {{.Width = 5131, .Sides = l.RegisterLeadSides},
             {.Width = 2268, .Text = "Дата записи в реестре"},
             {.Width = 2268, .Text = "Номер записи в реестре"}},
-           12);
+           l.RegisterSize);
   const TRowStore &r = F.List501->Store();
   const std::vector<int> entries = r.Order();
   const bool merged = entries.size() > 1;
@@ -969,12 +1082,12 @@ void TCalcPrint::Section5(const TCalcPrintEdition &E) {
     const int merge = merged ? (first ? 1 : 2) : 0;
     RowWrite(P, 284,
              {{.Width = 4564,
-               .Text = first ? "Сведения из реестра молодежных и детских общественных "
-                               "объединений, пользующихся государственной поддержкой <**>"
-                             : "",
+               .Text = first ? l.Name501 : "",
                .Merge = merge,
-               .Align = RtfAlignLeft},
-              {.Width = 567, .Text = first ? "501" : "", .Merge = merge},
+               .Align = RtfAlignLeft,
+               .Size = l.Name501Size,
+               .Sides = l.RegisterLeadSides},
+              {.Width = 567, .Text = first ? "501" : "", .Merge = merge, .Size = l.Name501Size},
               {.Width = 2268,
                .Text = StrTrim(YMDToDateText(r.Value(entries[e], "R501_Д"), "")),
                .Bold = true},
@@ -987,11 +1100,13 @@ std::string CalcPrintFileName(const std::string &Pach) {
   return PackNumberTextFormat(Pach) + "_R0.rtf";
 }
 
-void CalcPrintRun(TCalcForm &F, const std::function<void(TRtfPage &, TCalcForm &)> &Write) {
+void CalcPrintRun(TCalcForm &F, const std::function<void(TRtfPage &, TCalcForm &)> &Write,
+                  const std::string &FileName) {
   if (!F.CheckAll())
     return;
   const THeadVar &g = F.Host.Globals();
-  RtfPrintRun({.FileName = g.PathJob + CalcPrintFileName(TextOf(F.EditPach)),
+  RtfPrintRun({.FileName = g.PathJob +
+                           (FileName.empty() ? CalcPrintFileName(TextOf(F.EditPach)) : FileName),
                .Viewer = g.Print,
                .Log = true},
               [&F, &Write](TRtfPage &Page) { Write(Page, F); });
@@ -1011,8 +1126,13 @@ void TCalcPrint::Gaps(int Count) {
 void TCalcPrint::PageBegin() {
   RtfPageWrite(P);
   ++P.PageCounter;
-  RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), P.PageCounter);
+  PageHeadWrite(P.PageCounter);
   RtfParWrite(P);
+}
+
+void TCalcPrint::PageHeadWrite(int32_t Page) {
+  QLineEdit *number = F.Edit("EditNumPFR");
+  PageHead(P, number ? TextOf(number) : std::string(), Page);
 }
 
 void TCalcPrint::FootWrite(int Gap) {
@@ -1043,7 +1163,7 @@ void TCalcPrint::Title(const std::vector<TBlock> &Blocks, const std::vector<std:
       break;
     case TBlock::Head:
       P.PageCounter = 1;
-      RtfPageHeadWrite(P, TextOf(F.Edit("EditNumPFR")), 1);
+      PageHeadWrite(1);
       break;
     }
 }
@@ -1055,7 +1175,13 @@ std::vector<TPackLine> TCalcPrint::Packs(const char *Name) const {
 
 void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &E) {
   TCalcPrint p(Page, Form);
-  p.Title(CalcTitleBlocks(E.Title), p.TitleValues(), E.Head);
+  if (E.PageHead)
+    p.PageHead = E.PageHead;
+  p.FootnoteSize = E.FootnoteSize;
+  if (E.TitlePage)
+    E.TitlePage(p);
+  else
+    p.Title(CalcTitleBlocks(E.Title), p.TitleValues(), E.Head);
   p.Section1(E);
   p.Section21(E);
   p.Section22And23(E);
@@ -1069,7 +1195,8 @@ void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &E)
 }
 
 void CalcPrintRun(TCalcForm &Form, const TCalcPrintEdition &E) {
-  CalcPrintRun(Form, [&E](TRtfPage &Page, TCalcForm &F) { CalcPagesWrite(Page, F, E); });
+  CalcPrintRun(
+      Form, [&E](TRtfPage &Page, TCalcForm &F) { CalcPagesWrite(Page, F, E); }, E.FileName);
 }
 
 } // namespace pfr

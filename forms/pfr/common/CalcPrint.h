@@ -3,6 +3,7 @@
 // their widths and merges, headers with their column numbers, the forms a value is printed in,
 // the box runs of the title page and its blocks.
 #include "forms/common/RtfPage.h"
+#include "forms/pfr/common/PfrRtf.h"
 
 #include <array>
 #include <functional>
@@ -21,6 +22,7 @@ struct TCell {
   int Size = 0; // 0: the table's size
   bool Bold = false;
   int Sides = RtfSides;
+  bool Lines = false; // each "\n" starts a new line of the cell
 };
 using TCells = std::vector<TCell>;
 
@@ -125,8 +127,9 @@ struct TCalcRow1 {
   const char *Forms;
   const char *Aligns;
 };
-// A row of a 2.1 page: its stored row, the code printed and its name; rows 205 and 206 print a
-// shared name on 205 and their own part beside it.
+// A row of a 2.1 page: its stored row, the code printed and its name; rows with a part print
+// their shared name once, in a cell merged down the run of rows of that name, and their own part
+// beside it (205 and 206; 201 to 203 of 2013 ...). Bold: the name's cell.
 struct TCalcRow21 {
   const char *Row, *Printed, *Name;
   bool Bold = false;
@@ -136,10 +139,13 @@ using TCalcGroups21 = std::vector<std::pair<const char *, std::vector<TCalcRow21
 // The fifteen rows of section 1, the name of row 120 the edition's; the pension group of 2.1.
 std::vector<TCalcRow1> CalcPrintRows1(const char *Name120);
 std::pair<const char *, std::vector<TCalcRow21>> CalcPrintPension21();
-// A table of 2.2 or 2.3: its box, key prefix, caption, footnote and five rows.
+// A table of 2.2 or 2.3: its box, key prefix, caption, footnote and rows, the last a count;
+// the rows' names (none: the family's five) and the table's head (none: the family's).
 struct TCalcSection22 {
   const char *Ok, *Prefix, *Caption, *Footnote;
-  const char *Rows[5];
+  std::vector<const char *> Rows;
+  std::vector<std::string> Names = {};
+  std::vector<TCells> Head = {};
 };
 // A row of a section 3 table: code, name and the forms of its value columns.
 struct TCalcRow3 {
@@ -157,17 +163,75 @@ THeader CalcHeader4(const TCalcHeader4Words &Words);
 
 class TCalcPrint;
 
+// The page head row of every page: the registration number and the page number.
+using TCalcPageHead = void (*)(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber);
+
+// The widths and sizes of section 1's table: the name (split into the shared name and the
+// month's where the rows are months), the code and the value columns (none given: 1134 each).
+struct TCalcLayout1 {
+  int Name = 2296, Common = 1162, Month = 1134, Code = 567;
+  std::vector<int> Values = {};
+  int NameSize = 14, UnitSize = 14;
+  // Empty paragraphs between the page foot and the footnotes.
+  int FootGap = 2;
+};
+
+// The sizes of a 2.1 page: the unit line, the names, the codes, the values; the empty
+// paragraphs after the foot.
+struct TCalcLayout21 {
+  int UnitSize = 14, NameSize = 16, CodeSize = 16, ValueSize = 18, FootGap = 2;
+};
+
+// The sizes and words of section 5 where the editions differ.
+struct TCalcLayout5 {
+  int HeadSize = 12;
+  int CertificateAlign = RtfAlignCentre;
+  int RegisterSize = 12;
+  const char *Name501 = "Сведения из реестра молодежных и детских общественных объединений, "
+                        "пользующихся государственной поддержкой <**>";
+  int Name501Size = 16;
+  // The sides of the first cells of the register's rows.
+  int RegisterLeadSides = RtfSides;
+};
+
+// The activities of a mass-media payer and its register row: the head's size, the register
+// row's name and captions, whether the values print when the section is not ticked ("---") and
+// whether they print trimmed.
+struct TCalcActivities {
+  int HeadSize = 12;
+  const char *Register = "Сведения из реестра СМИ <****>";
+  const char *Date = "Дата внесения в реестр СМИ", *Number = "№ записи в реестре СМИ";
+  bool Ticked = true;
+  bool Trimmed = true;
+};
+
 // What the editions' prints differ in; the pages are the family's.
 struct TCalcPrintEdition {
+  // The print file in the document folder; empty: "<pack>_R0.rtf".
+  std::string FileName = {};
+  // Null: the family's page head.
+  TCalcPageHead PageHead = nullptr;
+  // The title page; null: the family's from Title.
+  std::function<void(TCalcPrint &)> TitlePage = {};
   TCalcTitleWords Title;
   // The document head the title page writes; null: the family's portrait head.
   const TRtfHeadEdition *Head = nullptr;
+  // The size of the footnotes under the page foots.
+  int FootnoteSize = 12;
   std::vector<TCalcRow1> Rows1;
   THeader Header1;
+  TCalcLayout1 Layout1 = {};
   std::vector<std::string> Footnotes1;
   bool (*TariffKnown)(const std::string &Code);
   TCalcGroups21 Groups21;
   std::vector<std::string> CountRows21;
+  // The 2.1 page's caption, its table's head (none: the family's) and its footnotes.
+  std::string Caption21 = "2.1. Расчет страховых взносов по тарифу <*>";
+  THeader Header21 = {};
+  std::vector<std::string> Footnotes21 = {
+      "<*> Представляется плательщиками страховых взносов отдельно по каждому тарифу, "
+      "применяемому в отношении выплат застрахованным лицам."};
+  TCalcLayout21 Layout21 = {};
   std::vector<TCalcSection22> Sections22;
   std::string Title24;
   std::array<std::string, 2> Ground24;
@@ -176,9 +240,17 @@ struct TCalcPrintEdition {
   std::function<void(TCalcPrint &)> Section3;
   std::string Title4;
   THeader Header4;
+  // The list's text columns before the year and month, its amounts (none: the family's nine)
+  // and the size of its rows.
+  std::vector<std::string> Lead4 = {"R4_Осн", "R4_Код"};
+  std::vector<std::string> Amounts4 = {};
+  int Size4 = 16;
   std::string Total4;
+  // The sides of the first cell of the total rows of sections 4 and 5.
+  int TotalLeadSides = RtfSides;
   std::vector<std::string> Footnotes4;
   std::string Title5;
+  TCalcLayout5 Layout5 = {};
   std::vector<std::string> Footnotes5;
 };
 
@@ -187,7 +259,9 @@ std::string CalcPrintFileName(const std::string &Pach);
 
 // "Пе&чать" of a calculation: the full check, then "<pack>_R0.rtf" written in the document
 // folder and shown in the viewer.
-void CalcPrintRun(TCalcForm &Form, const std::function<void(TRtfPage &, TCalcForm &)> &Write);
+// FileName: the file in the document folder; empty: CalcPrintFileName of the pack number.
+void CalcPrintRun(TCalcForm &Form, const std::function<void(TRtfPage &, TCalcForm &)> &Write,
+                  const std::string &FileName = {});
 void CalcPrintRun(TCalcForm &Form, const TCalcPrintEdition &Edition);
 // The whole print in the form's order: title, 1, 2.1, 2.2 with 2.3, 2.4, 2.5, 3, 4, 5.
 void CalcPagesWrite(TRtfPage &Page, TCalcForm &Form, const TCalcPrintEdition &Edition);
@@ -200,6 +274,8 @@ public:
   TCalcPrint(TRtfPage &P, TCalcForm &F) : P(P), F(F) {}
   TRtfPage &P;
   TCalcForm &F;
+  TCalcPageHead PageHead = RtfPageHeadWrite;
+  int FootnoteSize = 12;
 
   // The trimmed text of the edit of this name.
   std::string Text(const std::string &Name) const;
@@ -211,8 +287,10 @@ public:
   template <class TList> void PageEnd(int Gap, const TList &Footnotes) {
     FootWrite(Gap);
     for (const auto &note : Footnotes)
-      Par(note, 12, false, RtfAlignLeft);
+      Par(note, FootnoteSize, false, RtfAlignLeft);
   }
+  // The page head of this page number.
+  void PageHeadWrite(int32_t Page);
   // The document head and the title page's blocks over Values; the head block is page 1.
   void Title(const std::vector<TBlock> &Blocks, const std::vector<std::string> &Values,
              const TRtfHeadEdition *Head = nullptr);
@@ -221,6 +299,9 @@ public:
 
   // The title page's values, in the order of CalcTitleBlocks.
   std::vector<std::string> TitleValues() const;
+  // The INN in its twelve boxes: a legal entity's to ten characters and an individual's to
+  // twelve with blanks, then dashes to twelve.
+  std::string InnBoxes() const;
   void Section1(const TCalcPrintEdition &E);
   // A page per tariff block, per 2.4 entry; 2.2 with 2.3 when either is ticked; 2.5, 4 and 5
   // when ticked.
@@ -240,6 +321,9 @@ public:
   // The page of the simplified taxation's table (rows 361 to 363) and the non-profit
   // organisations' one (371 to 375) under their captions, when either box is ticked.
   void PageUSN(const char *CaptionUSN, const char *CaptionNPO);
+  // The activities of a mass-media payer with their shares of the list's total, and the row of
+  // its register entry.
+  void Activities(const TCalcActivities &A);
 
 private:
   void FootWrite(int Gap);

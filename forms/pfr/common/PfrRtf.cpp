@@ -1,5 +1,7 @@
 #include "forms/pfr/common/PfrRtf.h"
 
+#include <iterator>
+
 namespace pfr {
 
 namespace {
@@ -46,10 +48,33 @@ TRtfPageFoot PageFoot() {
 
 constexpr TRtfFont Tahoma{36, "fswiss", 204, 2, "020b0604030504040204", "Tahoma"};
 
+// The script variants of Courier New and Tahoma that the 2013 head lists after those of the two
+// faces, Thai for Tahoma besides.
+const TRtfFont Variants2013[] = {{202, "fmodern", 0, 1, "", "Courier New"},
+                                 {200, "fmodern", 238, 1, "", "Courier New CE"},
+                                 {203, "fmodern", 161, 1, "", "Courier New Greek"},
+                                 {204, "fmodern", 162, 1, "", "Courier New Tur"},
+                                 {205, "fmodern", 177, 1, "", "Courier New (Hebrew)"},
+                                 {206, "fmodern", 178, 1, "", "Courier New (Arabic)"},
+                                 {207, "fmodern", 186, 1, "", "Courier New Baltic"},
+                                 {208, "fmodern", 163, 1, "", "Courier New (Vietnamese)"},
+                                 {562, "fswiss", 0, 2, "", "Tahoma"},
+                                 {560, "fswiss", 238, 2, "", "Tahoma CE"},
+                                 {563, "fswiss", 161, 2, "", "Tahoma Greek"},
+                                 {564, "fswiss", 162, 2, "", "Tahoma Tur"},
+                                 {565, "fswiss", 177, 2, "", "Tahoma (Hebrew)"},
+                                 {566, "fswiss", 178, 2, "", "Tahoma (Arabic)"},
+                                 {567, "fswiss", 186, 2, "", "Tahoma Baltic"},
+                                 {568, "fswiss", 163, 2, "", "Tahoma (Vietnamese)"},
+                                 {569, "fswiss", 222, 2, "", "Tahoma (Thai)"}};
+
 TRtfHeadEdition Portrait2013() {
   TRtfHeadEdition e;
   e.DefaultFont = 0;
+  // The pages are written in Arial.
+  e.TextFont = 1;
   e.Fonts = RtfFontsTimesArial({RtfFontCourierNew, Tahoma});
+  e.Fonts.insert(e.Fonts.end(), std::begin(Variants2013), std::end(Variants2013));
   e.NormalSize = 16;
   const std::string line = "\\brdrs\\brdrw10 ";
   e.ExtraStyles = "{\\s3\\ql \\li0\\ri0\\sb240\\sa60\\keepn\\widctlpar\\outlinelevel2\\b\\f1"

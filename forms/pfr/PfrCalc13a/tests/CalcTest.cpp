@@ -131,7 +131,8 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
     EXPECT_EQ(Text(d, "EditUpolnUL"), "");
     EXPECT_FALSE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR36ok"))->isChecked());
     EXPECT_TRUE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBoxR22ok"))->isChecked());
-    EXPECT_FALSE(ChildNamed(d, "BitBtnPrint")->isEnabled());
+    EXPECT_TRUE(ChildNamed(d, "BitBtnPrint")->isEnabled());
+    EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(ChildNamed(d, "BitBtnPrint"))->text()), "Пе&чать");
     EXPECT_TRUE(ChildNamed(d, "BitBtnFile")->isEnabled());
     EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(ChildNamed(d, "BitBtnFile"))->text()), "Ф&айл");
     // The section pages' captions by their controls' names, as the print reads them.

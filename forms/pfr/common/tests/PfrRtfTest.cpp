@@ -105,6 +105,10 @@ TEST(PfrRtfTest, The2013PageHeadAsLibreOfficeReadsIt) {
                            "\\cellx7371", "\\cellx8789", "\\cellx9072", "\\cellx9639"})
     EXPECT_NE(rtf.find(edge), std::string::npos) << edge;
   EXPECT_NE(rtf.find("\\deff0"), std::string::npos);
+  // The script variants of all four faces, Thai for Tahoma.
+  for (const char *font : {"Times New Roman CE;", "Arial Baltic;", "Courier New Greek;",
+                           "Tahoma (Vietnamese);", "Tahoma (Thai);"})
+    EXPECT_NE(rtf.find(font), std::string::npos) << font;
   EXPECT_NE(rtf.find("\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt567\\margb567"),
             std::string::npos);
   const std::string flat = TOffice::Flat(name);

@@ -1,0 +1,276 @@
+#include "forms/pfr/PfrCalc13a/Print.h"
+
+#include "forms/pfr/PfrCalc13a/Captions.h"
+#include "forms/pfr/PfrCalc13a/FormMain.h"
+#include "forms/pfr/PfrCalc13a/FormRazdel2.h"
+#include "forms/pfr/PfrCalc13a/PrintPages.h"
+#include "forms/pfr/common/FormRazdel2.h"
+#include "framework/storage/LxStr.h"
+
+namespace pfrcalc13a {
+
+namespace {
+
+using pfr::TCalcRow21;
+using pfr::THeader;
+using pfr::Under;
+
+// ---------------------------------------------------------------------------------------------
+// Section 1: the window's row names, seven columns, rows of the last three months beside their
+// shared name.
+
+std::vector<pfr::TCalcRow1> Rows1() {
+  using R = pfr::TCalcRow1;
+  std::vector<R> rows;
+  for (const char *code : {"100", "110", "111", "112", "113", "114", "120", "121", "130", "140",
+                           "141", "142", "143", "144", "145", "150"}) {
+    const std::string c = code;
+    const bool month = (c >= "111" && c <= "113") || (c >= "141" && c <= "144");
+    const char *name = CaptionOf("LabelR1s" + c + (month ? "k1b" : "k1"));
+    rows.push_back(
+        {code, name, month ? R::Month : R::Plain, "MMMMM", c == "121" ? "RCCCC" : "RRRRR"});
+  }
+  return rows;
+}
+
+THeader Header1() {
+  return {.Size = 16,
+          .Rows = {{{2863, CaptionOf("LabelR1sAk1"), 1},
+                    {567, CaptionOf("LabelR1sAk2"), 1},
+                    {4990, CaptionOf("LabelR1sAk3")},
+                    {1247, CaptionOf("LabelR1sAk7"), 1}},
+                   {Under(2863),
+                    Under(567),
+                    {1247, CaptionOf("LabelR1sBk3"), 1},
+                    {1248, CaptionOf("LabelR1sBk4"), 1},
+                    {2495, CaptionOf("LabelR1sBk5")},
+                    Under(1247)},
+                   {Under(2863),
+                    Under(567),
+                    Under(1247),
+                    Under(1248),
+                    {1247, CaptionOf("LabelR1sCk5")},
+                    {1248, CaptionOf("LabelR1sCk6")},
+                    Under(1247)}},
+          .Columns = {2863, 567, 1247, 1248, 1247, 1248, 1247}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section 2.1: the block dialog's captions, groups of rows by person group.
+
+const char *const Older = "1966 г.р. и старше";
+const char *const Younger = "1967 г.р. и моложе";
+const char *const Foreign = "иностранные граждане и лица без гражданства, временно "
+                            "проживающие/пребывающие на территории РФ";
+const char *const Paid = "Сумма выплат и иных вознаграждений, начисленных в пользу физических "
+                         "лиц, в соответствии со статьей 7 Федерального закона от 24.07.2009 "
+                         "№212-ФЗ и в соответствии с межгосударственными соглашениями";
+const char *const Deducted = "Сумма расходов, принимаемых к вычету, в соответствии с частью 7 "
+                             "статьи 8 Федерального закона от 24.07.2009 №212-ФЗ";
+const char *const Above = "Суммы, превышающие предельную величину базы для начисления "
+                          "страховых взносов, установленную статьей 8 Федерального закона от "
+                          "24.07.2009 №212-ФЗ";
+const char *const Base240 = "База для начисления страховых взносов на обязательное пенсионное "
+                            "страхование";
+const char *const Charged250 = "Начислено страховых взносов на обязательное пенсионное "
+                               "страхование";
+
+// Three rows of one name by person group: the Group-th of the four groups of rows 201 to 233.
+std::vector<TCalcRow21> ByAge(int Group, const char *Name) {
+  static const char *const rows[] = {"201", "202", "203", "211", "212", "213",
+                                     "221", "222", "223", "231", "232", "233"};
+  const char *const parts[] = {Older, Younger, Foreign};
+  std::vector<TCalcRow21> r;
+  for (int i = 0; i < 3; ++i) {
+    const char *c = rows[Group * 3 + i];
+    r.push_back({c, c, Name, false, parts[i]});
+  }
+  return r;
+}
+
+pfr::TCalcGroups21 Groups21() {
+  std::vector<TCalcRow21> pension;
+  const char *const names[] = {Paid,
+                               "Суммы, не подлежащие обложению страховыми взносами в "
+                               "соответствии со статьей 9 Федерального закона от 24.07.2009 "
+                               "№212-ФЗ и в соответствии с межгосударственными соглашениями",
+                               Deducted, Above};
+  for (int g = 0; g < 4; ++g) {
+    const std::vector<TCalcRow21> rows = ByAge(g, names[g]);
+    pension.insert(pension.end(), rows.begin(), rows.end());
+  }
+  pension.insert(
+      pension.end(),
+      {{"240", "240", Base240, false,
+        "на финансирование страховой части трудовой пенсии (с.201+с.203-с.211-с.213- "
+        "с.221-с.223-с.231-с.233)"},
+       {"241", "241", Base240, false,
+        "на финансирование накопительной части трудовой пенсии (с.202-с.212-с.222-с.232)"},
+       {"250", "250", Charged250, true, "на финансирование страховой части трудовой пенсии"},
+       {"251", "251", Charged250, true, "на финансирование накопительной части трудовой пенсии"},
+       {"252", "252", Charged250, true,
+        "с сумм, превышающих предельную величину базы для начисления страховых взносов"},
+       {"260", "260",
+        "Количество физических лиц, с выплат которым начислены страховые взносы в соответствии с "
+        "тарифом, всего (чел.)"},
+       {"261", "261",
+        "в том числе количество физических лиц, выплаты которым превысили предельную величину "
+        "базы для начисления страховых взносов  (чел.)"}});
+  return {{"На обязательное пенсионное страхование", pension},
+          {"На обязательное медицинское страхование",
+           {{"271", "271", Paid},
+            {"272", "272",
+             "Суммы, не подлежащие обложению страховыми взносами в соответствии с частями 1, 2 "
+             "статьи 9 Федерального закона от 24.07.2009 №212-ФЗ и в соответствии с "
+             "межгосударственными соглашениями"},
+            {"273", "273", Deducted},
+            {"274", "274", Above},
+            {"275", "275",
+             "База для начисления страховых взносов на обязательное медицинское страхование "
+             "(с.271-с.272-с.273-с.274)"},
+            {"276", "276", "Начислено страховых взносов на обязательное медицинское страхование",
+             true}}}};
+}
+
+const THeader Header21{.Size = 12,
+                       .Rows = {{{4564, "Наименование показателя", 1},
+                                 {567, "Код строки", 1},
+                                 {1134, "Всего с начала расчетного периода", 1},
+                                 {3402, "В том числе за последние три месяца отчетного периода"}},
+                                {Under(4564),
+                                 Under(567),
+                                 Under(1134),
+                                 {1134, "1 месяц"},
+                                 {1134, "2 месяц"},
+                                 {1134, "3 месяц"}}},
+                       .Columns = {4564, 567, 1134, 1134, 1134, 1134}};
+
+bool TariffKnown(const std::string &Code) { return pfr::TariffCodeKnownIn(Razdel2Edition(), Code); }
+
+// Sections 2.2 and 2.3: six rows by the window's captions, the last a count.
+pfr::TCalcSection22 Section22(const char *Ok, const char *Prefix, const std::string &Section,
+                              std::vector<const char *> Rows) {
+  pfr::TCalcSection22 t{.Ok = Ok,
+                        .Prefix = Prefix,
+                        .Caption = CaptionOf("Label" + Section + "a1"),
+                        .Footnote = CaptionOf("Label" + Section + "down0"),
+                        .Rows = std::move(Rows)};
+  for (const char *row : t.Rows)
+    t.Names.push_back(CaptionOf("Label" + Section + "s" + row + "k1"));
+  const std::string head = "Label" + Section + "s00";
+  t.Head = {{{4281, CaptionOf(head + "0k1"), 1},
+             {850, CaptionOf(head + "0k2"), 1},
+             {1134, CaptionOf(head + "0k3"), 1},
+             {3402, CaptionOf(head + "0k4")}},
+            {Under(4281),
+             Under(850),
+             Under(1134),
+             {1134, CaptionOf(head + "1k4")},
+             {1134, CaptionOf(head + "1k5")},
+             {1134, CaptionOf(head + "1k6")}}};
+  return t;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section 4 of 2013: ten columns, the pension contributions of the insurance part with those
+// above the base limit, the funded part, the two additional tariffs, the medical ones.
+
+const char *const Part58 = "в соответствии с частью %1 статьи 58.3 Федерального закона от 24 "
+                           "июля 2009 г. №212-ФЗ";
+std::string PartOf(const char *Part) {
+  std::string t = Part58;
+  t.replace(t.find("%1"), 2, Part);
+  return t;
+}
+
+THeader Header4() {
+  static const std::string part1 = PartOf("1"), part2 = PartOf("2");
+  return {.Size = 16,
+          .Rows = {{{595, "№ п/п", 1},
+                    {1134, "Основание для доначисления страховых взносов<*>", 1},
+                    {1134, "Период, за который выявлены и доначислены страховые взносы", 1},
+                    {6804, "Сумма доначисленных страховых взносов (руб. коп.)"}},
+                   {Under(595),
+                    Under(1134),
+                    Under(1134),
+                    {5670, "страховые взносы на обязательное пенсионное страхование"},
+                    {1134, "страховые взносы на обязательное медицинское страхование", 1}},
+                   {Under(595),
+                    Under(1134),
+                    {567, "год", 1},
+                    {567, "месяц", 1},
+                    {2268, "страховая часть"},
+                    {1134, "накопительная часть", 1},
+                    {2268, "по дополнительному тарифу для отдельных категорий плательщиков "
+                           "страховых взносов"},
+                    Under(1134)},
+                   {Under(595),
+                    Under(1134),
+                    Under(567),
+                    Under(567),
+                    {1134, "всего"},
+                    {1134, "в том числе с сумм, превышающих предельную величину базы для "
+                           "начисления страховых взносов"},
+                    Under(1134),
+                    {1134, part1.c_str()},
+                    {1134, part2.c_str()},
+                    Under(1134)}},
+          .Columns = {595, 1134, 567, 567, 1134, 1134, 1134, 1134, 1134, 1134}};
+}
+
+pfr::TCalcPrintEdition EditionMake() {
+  pfr::TCalcPrintEdition r;
+  r.FileName = "RSV1.RTF";
+  r.PageHead = pfr::RtfPageHeadWrite2013;
+  r.TitlePage = TitlePage;
+  r.Head = &pfr::PfrRtfPortrait2013;
+  r.FootnoteSize = 16;
+  r.Rows1 = Rows1();
+  r.Header1 = Header1();
+  r.Layout1 = {.Name = 2863,
+               .Common = 1445,
+               .Month = 1418,
+               .Code = 567,
+               .Values = {1247, 1248, 1247, 1248, 1247},
+               .NameSize = 16,
+               .UnitSize = 16,
+               .FootGap = 0};
+  r.TariffKnown = TariffKnown;
+  r.Groups21 = Groups21();
+  r.CountRows21 = {"260", "261"};
+  r.Caption21 = "2.1. Расчет страховых взносов по тарифу";
+  r.Header21 = Header21;
+  r.Footnotes21 = {};
+  r.Layout21 = {.UnitSize = 12, .NameSize = 14, .CodeSize = 14, .ValueSize = 16, .FootGap = 0};
+  r.Sections22 = {Section22("R22ok", "R22s", "R22", {"280", "281", "282", "283", "284", "285"}),
+                  Section22("R23ok", "R23s", "R23", {"290", "291", "292", "293", "294", "295"})};
+  r.Section3 = Section3;
+  r.Title4 = CaptionOf("LabelR4a");
+  r.Header4 = Header4();
+  r.Lead4 = {"R4_Осн"};
+  r.Amounts4 = {"R4_ПФс", "R4_ПФс568000", "R4_ПФн", "R4_ПФч1", "R4_ПФч2", "R4_ОМС"};
+  r.Size4 = 18;
+  r.Total4 = "Итого доначислено";
+  r.TotalLeadSides = RtfTop | RtfRight;
+  r.Footnotes4 = {CaptionOf("LabelR4down0"), CaptionOf("LabelR4down1")};
+  r.Title5 = CaptionOf("LabelR5a");
+  r.Layout5 = {.HeadSize = 14,
+               .CertificateAlign = RtfAlignLeft,
+               .RegisterSize = 14,
+               .Name501 = CaptionOf("LabelR5s501k1"),
+               .Name501Size = 14,
+               .RegisterLeadSides = RtfRight | RtfBottom};
+  r.Footnotes5 = {CaptionOf("LabelR5down0"), "", CaptionOf("LabelR5down1")};
+  return r;
+}
+
+} // namespace
+
+const pfr::TCalcPrintEdition &PrintEdition() {
+  static const pfr::TCalcPrintEdition e = EditionMake();
+  return e;
+}
+
+void BitBtnPrintClick(TFormMain &F) { pfr::CalcPrintRun(F, PrintEdition()); }
+
+} // namespace pfrcalc13a

@@ -1,0 +1,453 @@
+// The 2013 calculation's print "RSV1.RTF" from a window that is not shown, written through its
+// "Пе&чать" button, handed to a recording viewer and read back by LibreOffice: the 2013 title
+// page and page heads, the window's captions on the section pages, a page of a section only
+// when it is ticked, the pages numbered on in order.
+#include "forms/pfr/PfrCalc13a/Print.h"
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/PfrCalc13a/Edition.h"
+#include "forms/pfr/PfrCalc13a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxIni.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <algorithm>
+#include <map>
+
+#include <sys/stat.h>
+
+namespace pfrcalc13a {
+namespace {
+
+using pfrcalc14a::RowAdd;
+
+kit::THost &PrintHost() {
+  static kit::THost host(Edition(PrintHost));
+  return host;
+}
+
+using TCells = std::map<std::string, std::string>;
+using TRuns = std::vector<std::vector<std::string>>;
+
+std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
+
+std::vector<std::string> Pages(int Count) {
+  std::vector<std::string> pages;
+  for (int p = 1; p <= Count; ++p)
+    pages.push_back(std::string(3 - std::to_string(p).size(), '0') + std::to_string(p));
+  return pages;
+}
+
+size_t Count(const std::vector<std::string> &Lines, const std::string &Begin) {
+  return size_t(std::count_if(Lines.begin(), Lines.end(),
+                              [&Begin](const std::string &l) { return l.rfind(Begin, 0) == 0; }));
+}
+
+class Print13Test : public TKitFixture {
+protected:
+  Print13Test() {
+    HostGlobalsSet(PrintHost().Globals(), Job);
+    PrintHost().Globals().Date = "20140212";
+    // The viewer notes its arguments, one a line.
+    Viewer = Tmp / "viewer";
+    FileBytesWrite(Viewer, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname "
+                           "\"$0\")/viewed\"\n");
+    ::chmod(OsNativePath(Viewer).c_str(), 0755);
+    PrintHost().Globals().Print = Viewer;
+    Form = std::make_unique<TFormMain>(PrintHost(), Ini, Values);
+    Form->CalcDefaultsSet();
+    Set({{"FirmName", "Рога & Копыта"},
+         {"NumPFR", "087-001-000123"},
+         {"NumKorrect", "1"},
+         {"Year", "2013"},
+         {"Pach", "12"},
+         {"INN", "7701234560"},
+         {"KPP", ""},
+         {"OGRN", "1027700000001"},
+         {"OKATO", "45286555000"},
+         {"Tel", "4951234567"},
+         {"Z_Face", "12"},
+         {"List", "5"},
+         {"FIO1", "Петров Петр"}});
+    Form->RadioButtonUL->setChecked(true);
+    Form->ComboBoxPeriod->setCurrentIndex(3);
+    Form->ComboBoxPlat->setCurrentIndex(-1);
+    Form->Check = nullptr;
+    Form->OnPrint = BitBtnPrintClick;
+    Untick();
+  }
+  ~Print13Test() override { PrintHost().Globals().Print.clear(); }
+
+  void Set(const TCells &Cells) {
+    for (const auto &[key, value] : Cells)
+      Form->CellSet(key, value);
+  }
+  // No section present.
+  void Untick() {
+    for (QCheckBox *b : Form->findChildren<QCheckBox *>())
+      b->setChecked(false);
+  }
+  void Tick(const std::vector<std::string> &Boxes) {
+    for (const std::string &b : Boxes)
+      Form->Box("CheckBox" + b)->setChecked(true);
+  }
+  std::string File() const { return Job + "RSV1.RTF"; }
+
+  // "Пе&чать" pressed; the document's lines as LibreOffice reads them, once the viewer was
+  // started with the file's full name as its one argument.
+  std::vector<std::string> Print() {
+    OsFileDelete(Tmp / "viewed");
+    Form->BitBtnPrint->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 5000));
+    EXPECT_EQ(FileBytes(Tmp / "viewed"), OsNativePath(File()) + "\n");
+    EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+    Text = TOffice::Text(File());
+    return OfficeLines(Text);
+  }
+
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "\\ \\1", "2013", "12", "0", "20140212", "12"};
+  std::string Viewer, Text;
+  std::unique_ptr<TFormMain> Form;
+};
+
+// The title page of the 2012 order with the window's values as typed, the document's own date,
+// the address as held; section 1 under the window's captions; the 2013 heads.
+TEST_F(Print13Test, TitlePageAndSection1) {
+  for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
+    const TCells parts = {{"РИ", "101000"}, {"РРН", "Москва"}, {"РРС", "г"}, {"РУН", "Ленина"},
+                          {"РУС", "ул"},    {"РД", "1"},       {"РК", "5"}};
+    const auto it = parts.find(AddressPartKeys[i]);
+    Form->Address[i] = it == parts.end() ? "" : it->second;
+  }
+  // The date boxes show the document's date, not the edit's.
+  Set({{"Date", "01.01.2014"}, {"1_100_3", "-1500"}, {"1_110_4", "1234.5"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(2)) << Utf8(Text);
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines,
+          {{"Приложение №1", "к Приказу Минздравсоцразвития России", "от 15.03.2012 №232н"},
+           {"Регистрационный номер ПФР", "0", "8", "7", "-", "0", "0", "1", "-", "0", "0", "0", "1",
+            "2", "3", "Стр.", "0", "0", "1"},
+           {"Номер корректировки", "0", "0", "1", "Отчетный период (код)", "1", "2",
+            "Календарный год", "2", "0", "1", "3"},
+           {"(03-1 квартал, 06-полугодие, 09-9 месяцев, 12-год)"},
+           {"Рога & Копыта"},
+           // A legal entity's ten digits and two dashes.
+           {"ИНН",          "7", "7", "0", "1", "2", "3", "4", "5", "6", "0", "-", "-",
+            "Код по ОКАТО", "4", "5", "2", "8", "6", "5", "5", "5", "0", "0", "0"},
+           {"КПП", "-", "-", "-", "-", "-", "-", "-", "-", "-", "Код по ОКВЭД"},
+           // Thirteen digits of an organisation's OGRN, two dashes.
+           {"ОГРН (ОГРНИП)",
+            "1",
+            "0",
+            "2",
+            "7",
+            "7",
+            "0",
+            "0",
+            "0",
+            "0",
+            "0",
+            "0",
+            "0",
+            "1",
+            "-",
+            "-",
+            "Номер контактного телефона",
+            "4",
+            "9",
+            "5"},
+           {"Почтовый индекс", "101000", "Адрес регистрации"},
+           {"Регион", "Москва г"},
+           {"Улица", "Ленина ул"},
+           {"Дом", "1", "Корпус (строение)", "Квартира (офис)", "5"},
+           {"Количество застрахованных лиц", "0", "0", "0", "0", "1", "2"},
+           {"с приложением подтверждающих документов или их копий на", "0", "0", "5", "листах"},
+           // No payer code chosen.
+           {"0", "1 - плательщик страховых взносов,"},
+           {"Петров Петр"},
+           {"Подпись", "Дата", "1", "2", ".", "0", "2", ".", "2", "0", "1", "4"},
+           {"<*> Указывается дата представления расчета лично или через представителя"},
+           {"Стр.", "0", "0", "2"},
+           {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам"},
+           {"Наименование показателя", "Код строки",
+            "Страховые взносы на обязательное пенсионное страхование",
+            "Страховые взносы на обязательное медицинское страхование", "страховая часть",
+            "накопительная часть",
+            "по дополнительному тарифу для отдельных категорий плательщиков страховых взносов"},
+           {"1", "2", "3", "4", "5", "6", "7"},
+           {"Остаток страховых взносов, подлежащих уплате на начало расчетного периода", "100",
+            "-1500.00", "0.00", "0.00", "0.00", "0.00"},
+           {"Начислено страховых взносов с начала расчетного периода", "110", "0.00", "1234.50"},
+           {"в том числе за последние три месяца отчетного периода", "1 месяц", "111"},
+           {"121", "0.00", "Х", "Х", "Х", "Х"},
+           {"итого (с.141 + с.142 + с.143)", "144"},
+           {"за предыдущие расчетные периоды", "145"},
+           {"Достоверность и полноту сведений, указанных на данной странице, подтверждаю"}}),
+      "")
+      << Utf8(Text);
+  // The shared name of the month rows stands once for 111 to 113 and once for 141 to 144.
+  EXPECT_EQ(Count(lines, "в том числе за последние три месяца отчетного периода"), 2u);
+  // The 2013 document head: Times New Roman by default, its four faces, A4 portrait.
+  const std::string rtf = FileBytes(File());
+  for (const char *word : {"\\deff0", "Courier New;", "Tahoma;", "ConsPlusNonformat;",
+                           "Balloon Text;", "\\paperw11906\\paperh16838"})
+    EXPECT_NE(rtf.find(word), std::string::npos) << word;
+  EXPECT_NE(rtf.find("Рога & Копыта"), std::string::npos);
+  // The pages in Arial, though Times New Roman is the default font of the 2013 head: paragraphs,
+  // cells and boxes.
+  for (const char *text :
+       {"Форма РСВ-1 ПФР", "Регистрационный номер ПФР", "Рога & Копыта", "Раздел 1. Расчет"}) {
+    const size_t at = rtf.find(text);
+    ASSERT_NE(at, std::string::npos) << text;
+    const size_t group = rtf.rfind('{', at);
+    EXPECT_NE(rtf.substr(group, at - group).find("\\f1"), std::string::npos)
+        << rtf.substr(group, at - group);
+  }
+}
+
+// One page a tariff block after section 1, the code in its boxes, the block dialog's captions;
+// persons counted without decimals, sums with two; the shared names once a group.
+TEST_F(Print13Test, Section21PageABlock) {
+  RowAdd(*Form->List21, {{"Kod", "01"}, {"R2S201K3", "1000.5"}, {"R2S250K3", "220.11"}});
+  RowAdd(*Form->List21, {{"Kod", "03"}, {"R2S260K3", "12"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  const std::vector<std::string> block = {
+      "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу", "Код тарифа"};
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{block[0], block[1], "0", "1"},
+                        {"2.1. Расчет страховых взносов по тарифу"},
+                        {"На обязательное пенсионное страхование"},
+                        {"Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц",
+                         "1966 г.р. и старше", "201", "1000.50", "0.00", "0.00", "0.00"},
+                        {"1967 г.р. и моложе", "202"},
+                        {"Начислено страховых взносов на обязательное пенсионное страхование",
+                         "на финансирование страховой части трудовой пенсии", "250", "220.11"},
+                        {"260", "0", "0", "0", "0"},
+                        {"На обязательное медицинское страхование"},
+                        {"Начислено страховых взносов на обязательное медицинское страхование",
+                         "276", "0.00"},
+                        {block[0], block[1], "0", "3"},
+                        {"260", "12", "0", "0", "0"}}),
+            "")
+      << Utf8(Text);
+  EXPECT_EQ(Count(lines, "База для начисления страховых взносов на обязательное пенсионное"), 2u);
+  // The 2014 footnote of the tariff page is not the 2013 form's.
+  EXPECT_EQ(Text.find("Представляется плательщиками страховых взносов отдельно"),
+            std::string::npos);
+}
+
+// The fixed tables of 2.2 to 3.8, each page only with its box ticked, one page a subsection,
+// values by each row's form; the page after title and section 1 is page 3.
+TEST_F(Print13Test, FixedTablesPrintWhenTicked) {
+  struct TCase {
+    std::vector<std::string> Boxes;
+    TCells Cells;
+    TRuns Runs;
+    std::vector<const char *> Absent;
+  };
+  const char *const heading3 = "Раздел 3. Расчет соответствия условий на право применения "
+                               "пониженного тарифа для уплаты страховых взносов";
+  const TCase cases[] = {
+      // 2.2 alone: both tables, 2.3 in zeros whatever its edits hold.
+      {{"R22ok"},
+       {{"R22s280k3", "1000.5"}, {"R22s285k3", "12"}, {"R23s290k3", "77"}},
+       {{"2.2. Расчет страховых взносов по дополнительному тарифу"},
+        {"В том числе за последние три месяца отчетного периода"},
+        {"Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц", "280",
+         "1000.50", "0.00"},
+        {"Количество физических лиц, с выплат которым начислены страховые взносы", "285", "12",
+         "0"},
+        {"2.3. Расчет страховых взносов по дополнительному тарифу"},
+        {"290", "0.00", "0.00", "0.00", "0.00"},
+        {"295", "0", "0", "0", "0"},
+        {"<*> В отношении выплат и иных вознаграждений"},
+        {"<**> В отношении выплат и иных вознаграждений"}},
+       {"77", heading3}},
+      // 3.3 without 3.2: counts, shares and money by row.
+      {{"R33ok"},
+       {{"R33s331k3", "12"}, {"R33s333k3", "45.5"}, {"R33s334k3", "1000"}},
+       {{heading3},
+        {"3.3. Расчет соответствия условий на право применения пониженного тарифа"},
+        {"331", "12", "0", "0", "0"},
+        {"333", "45.50000"},
+        {"334", "1000.00"}},
+       {"3.2. "}},
+      // 3.4: income rounded whole, the register entry trimmed.
+      {{"R34ok"},
+       {{"R34s341k3", "1500000.75"}, {"R34s345k3", "01.02.2013 "}},
+       {{heading3},
+        {"По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду"},
+        {"341", "1500001", "0"},
+        {"Дата записи в реестре аккредитованных организаций",
+         "№ записи в реестре аккредитованных организаций"},
+        {"345", "01.02.2013"}},
+       {}},
+      // 3.6: the values as typed, only trimmed; the memo's lines under the foot.
+      {{"R36ok"},
+       {{"R36s361k3", " 1 000 "}},
+       {{heading3},
+        {"3.6. Расчет соответствия условий на право применения пониженного тарифа"},
+        {"Наименование показателя", "Код строки", "С начала отчетного (расчетного) периода"},
+        {"361", "1 000"},
+        {"я.10) производство стальной проволоки (код ОКВЭД 27.34)."}},
+       {}},
+      // 3.7: share in row 375; 3.8: the expert opinion as typed.
+      {{"R37ok", "R38ok"},
+       {{"R37s375c3", "50"}, {"R38s381c3", "7"}, {"R38s385c3", "01.03.2013"}},
+       {{heading3},
+        {"375", "50.00000"},
+        {heading3},
+        {"381", "7"},
+        {"Дата получения положительного заключения", "№"},
+        {"385", "01.03.2013"}},
+       {}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Boxes[0]);
+    Form = std::make_unique<TFormMain>(PrintHost(), Ini, Values);
+    Form->CalcDefaultsSet();
+    Form->Check = nullptr;
+    Form->OnPrint = BitBtnPrintClick;
+    Untick();
+    Tick(c.Boxes);
+    Set(c.Cells);
+    const std::vector<std::string> lines = Print();
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(int(2 + c.Boxes.size()))) << Utf8(Text);
+    EXPECT_EQ(OfficeRunsMissing(lines, c.Runs), "") << Utf8(Text);
+    for (const char *absent : c.Absent)
+      EXPECT_EQ(Count(lines, absent), 0u) << absent;
+  }
+}
+
+// The lists of 3.1 and 3.5: persons with their certificates' dates one a line, the totals of
+// the list; activities with their share of the total and the register as typed; an unticked
+// list prints nothing.
+TEST_F(Print13Test, ListsOf31And35) {
+  Tick({"R31ok", "R35ok"});
+  RowAdd(*Form->List31, {{"R31_Ф", "Кузнецов"},
+                         {"R31_И", "Иван"},
+                         {"R31_О", ""},
+                         {"R31_Д1", ";20130115;20130301"},
+                         {"R31_Д2", ";20140115;bad"},
+                         {"R31_У", "3000"},
+                         {"R31_1", "1000.5"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "250000"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_Э", ""}, {"R35_У", "750000"}});
+  Set({{"R35s351k3", "01.03.2010"}});
+  std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines, {{"3.1. Сведения, необходимые для применения пониженного тарифа"},
+                  {"Справка учреждения медико-социальной экспертизы, ВТЭК"},
+                  {"1", "Кузнецов Иван", "15.01.2013", "01.03.2013", "15.01.2014", "bad", "3000.00",
+                   "1000.50", "0.00", "0.00"},
+                  {"Итого выплат", "3000.00", "1000.50", "0.00", "0.00"},
+                  {"<*> Представляется плательщиками страховых взносов, производящими выплаты"},
+                  {"Издание газет (код ОКВЕД 22.12)", "250000", "25.00000"},
+                  {"Радио (код ОКВЕД)", "750000", "75.00000"},
+                  {"Итого по всем видам деятельности", "1000000", "100%"},
+                  {"Дата внесения в реестр СМИ", "№ записи в реестре СМИ"},
+                  {"Сведения из реестра СМИ <**>", "351", "01.03.2010"}}),
+      "")
+      << Utf8(Text);
+  Form->Box("CheckBoxR35ok")->setChecked(false);
+  lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(3)) << Utf8(Text);
+  EXPECT_EQ(Count(lines, "Издание газет"), 0u);
+}
+
+// Sections 4 and 5 of 2013: ten columns of section 4 with the year and month in digits; the
+// students with their certificates and the 501 register, its name once over three entries.
+TEST_F(Print13Test, Sections4And5) {
+  Tick({"R4ok", "R5ok"});
+  RowAdd(*Form->List4,
+         {{"R4_Осн", "2"}, {"R4_Г", "2013"}, {"R4_М", "3"}, {"R4_ПФс", "10.5"}, {"R4_ОМС", "2"}});
+  RowAdd(*Form->List4, {{"R4_Осн", "1"}, {"R4_Г", "12013"}, {"R4_М", "x"}});
+  RowAdd(*Form->List5, {{"R5_Ф", "Сидоров"},
+                        {"R5_И", "Петр"},
+                        {"R5_М1", "15"},
+                        {"R5_Д1", "20120901"},
+                        {"R5_М2", ""},
+                        {"R5_Д2", ""},
+                        {"R5_У", "500"}});
+  for (const char *n : {"1", "2", "3"})
+    RowAdd(*Form->List501, {{"R501_Д", "20130110"}, {"R501_М", n}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines, {{"Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"},
+                  {"№ п/п", "Основание для доначисления страховых взносов<*>",
+                   "Период, за который выявлены и доначислены страховые взносы",
+                   "Сумма доначисленных страховых взносов (руб. коп.)"},
+                  {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                  {"1", "2", "2013", "03", "10.50", "0.00", "0.00", "0.00", "0.00", "2.00"},
+                  {"2", "1", "2013", "00", "0.00"},
+                  {"Итого доначислено", "10.50", "0.00", "0.00", "0.00", "0.00", "2.00"},
+                  {"<*> 1 - в случае доначисления по актам проверок"},
+                  {"2 - в случае если плательщиком страховых взносов самостоятельно доначислены"},
+                  {"Раздел 5. Седения, необходимые для применения положений пункта 1 части 3"},
+                  {"1", "Сидоров Петр", "15 от 01.09.2012", "от", "500.00"},
+                  {"Итого выплат", "500.00"},
+                  {"Дата записи в реестре", "Номер записи в реестре"},
+                  {"Сведения из реестра молодежных и детских общественных объединений", "501",
+                   "10.01.2013", "1", "10.01.2013", "2", "10.01.2013", "3"},
+                  {"<**> Информация представляется на основании положений части 9.1"}}),
+      "")
+      << Utf8(Text);
+  EXPECT_EQ(Count(lines, "501"), 1u);
+}
+
+// A check that stops writes nothing; a file that another program holds is told with its full
+// name, and no viewer starts; a second print replaces the first file under the same name.
+TEST_F(Print13Test, HeldFileAndPrintingAgain) {
+  bool full = false;
+  Form->Check = [&full](TFormMain &, bool Full) {
+    full = Full;
+    return false;
+  };
+  Form->BitBtnPrint->click();
+  EXPECT_TRUE(full);
+  EXPECT_FALSE(OsFileExists(File()));
+  EXPECT_FALSE(OsFileExists(Tmp / "viewed"));
+  Form->Check = nullptr;
+  Print();
+  Form->CellSet("FirmName", "Новая фирма");
+  Print();
+  EXPECT_EQ(FileBytes(File()).find("Рога"), std::string::npos);
+  EXPECT_NE(FileBytes(File()).find("Новая фирма"), std::string::npos);
+  TLxFile held;
+  held.FileNameSet(File());
+  held.Open();
+  ASSERT_TRUE(held.Error.Ok());
+  OsFileDelete(Tmp / "viewed");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrCancel);
+  Form->BitBtnPrint->click();
+  ASSERT_EQ(prompt.Calls.size(), 1u);
+  EXPECT_EQ(prompt.Calls[0].Caption, "Внимание!");
+  EXPECT_EQ(prompt.Calls[0].Text, "\rОшибка создания файла:\r" + File() + "\r");
+  EXPECT_FALSE(OsFileExists(Tmp / "viewed"));
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
+
+} // namespace
+} // namespace pfrcalc13a
