@@ -1,6 +1,7 @@
 #include "forms/fss/FssCalc16b/Edition.h"
 
 #include "forms/common/Host.h"
+#include "forms/fss/FssCalc16b/Print.h"
 #include "forms/fss/FssCalc16b/Tables.h"
 #include "forms/fss/common/FssHost.h"
 #include "framework/output/HeadVar.h"
@@ -92,6 +93,7 @@ fss::TFssEdition EditionMake() {
   e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
   e.Import = [](fss::TFssReport &R) { fss::f2016::ImportRun(R, RowCalcs(), Cells()); };
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
+  e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   // Offered on opening or pressed, the step asks its question and the window stays free to
   // be left without saving.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
@@ -116,6 +118,8 @@ const fss::TFssRunEdition &RunEdition() {
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PageCount = PageCount,
+      .PrintWrite = [](TRtfPage &Page,
+                       const fss::TFssReport &R) { fss::f2016::PrintWrite(Page, PrintPages(), R); },
   };
   return e;
 }

@@ -5,6 +5,7 @@
 // and tick keys, pages, the section I row buttons, the title page's checks and the page count.
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssCheck.h"
+#include "forms/fss/common/FssPages2016.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRowList.h"
@@ -86,6 +87,9 @@ std::string Table1Expected(const TRatioValues &V, int Month);
 // The import from the funds product (tables 1, 3 and 6 refilled, table 2 and the foreign
 // workers emptied, table 7's monthly accruals by the tariff), pressing the row buttons of Calcs.
 void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells);
+// FSS4.RTF of the window: its values, lists 3.1 and 4.3 with the patents' totals line, and
+// table 6.1, over the pages of E.
+void PrintWrite(TRtfPage &Page, const TPrintPages &E, const TFssReport &R);
 
 // The pages of the form: the title and tables 1, 3, 6, 7 always, one per optional table of
 // section I ticked, table 6.1 fifteen rows a page, one for tables 8 and 9, one for table 10.
