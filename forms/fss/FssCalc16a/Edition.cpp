@@ -1,0 +1,44 @@
+#include "forms/fss/FssCalc16a/Edition.h"
+
+#include "forms/common/Host.h"
+#include "forms/fss/FssCalc16a/Tables.h"
+#include "forms/fss/common/FssHost.h"
+
+namespace fsscalc16a {
+
+namespace {
+
+fss::TFssEdition EditionMake() {
+  // No period is offered on opening.
+  fss::TFssEdition e = fss::f2016::WindowEdition(false);
+  e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
+  e.NextPeriod = [](fss::TFssReport &R, bool) {
+    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false);
+  };
+  return e;
+}
+
+} // namespace
+
+const fss::TFssEdition &ReportEdition() {
+  static const fss::TFssEdition e = EditionMake();
+  return e;
+}
+
+const fss::TFssRunEdition &RunEdition() {
+  static const fss::TFssRunEdition e{
+      .Gate = Gate(),
+      .CorrectionNotice = false,
+      .Ratios = &Ratios(),
+      .RowCalcs = &fss::f2016::WindowRowCalcs(),
+      .Cells = &fss::f2016::WindowCells(),
+      .PageCount = fss::f2016::WindowPageCount,
+  };
+  return e;
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return fss::FssHostEdition("20161006", "FssCalc16a: ", HostOf, ReportEdition, KindChanges());
+}
+
+} // namespace fsscalc16a

@@ -1,0 +1,23 @@
+#pragma once
+// The 2016 Form-4: the family's 2016 window without table 6.1, with the edition's own periods
+// (the first half of 2016), the refusal of the next period into the 2016.07 form and the kind
+// changes this module serves.
+#include "forms/common/KindConverter.h"
+#include "forms/common/NextPeriod.h"
+#include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/FssNextPeriod.h"
+#include "forms/fss/common/FssRun.h"
+
+#include <string>
+#include <vector>
+
+namespace fsscalc16a {
+
+const std::vector<fss::TRatioSection> &Ratios();
+// The periods the form serves: the first and second quarters of 2016.
+const std::vector<fss::TGateRow> &Gate();
+// The next period that the 2016.07 form serves, refused.
+const fss::TFssNewerForm &NewerForm();
+const TKindTable &KindChanges();
+
+} // namespace fsscalc16a

@@ -1,0 +1,209 @@
+// The 2016 edition of Form-4 where it differs from the 2016.07 form: no table 6.1 (no list,
+// tick or page), the half-year the check serves, the next period refused into the 2016.07
+// form, its host row and the kind change it serves.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc16a/Edition.h"
+#include "forms/fss/FssCalc16a/Tables.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace fsscalc16a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+// The refusing gate row's text, or "" when the check goes on past the gate.
+std::string GateText(int Year, int Period) {
+  for (const fss::TGateRow &g : Gate())
+    if (g.Refuses(Year, Period))
+      return g.Text;
+  return {};
+}
+
+TEST(FssCalc16aCheck, GateServesTheFirstHalfOf2016Only) {
+  const std::string older = "\rДанная форма применяется,\rначиная с отчетности за 1 квартал "
+                            "2016 года и\rзаканчивая отчетностью за 2 квартал 2016 "
+                            "года!\r\rПриказ ФСС России от 25.02.2016 №54.\r";
+  const std::string newer = "\rНачиная с отчетности за 3 квартал 2016 года,\rприменяется "
+                            "НОВАЯ форма отчетности!\r\rПриказ ФСС России от 04.07.2016 №260.\r";
+  const struct {
+    int Year, Period;
+    std::string Text;
+  } cases[] = {{2015, 12, older}, {2016, 3, ""},    {2016, 6, ""},
+               {2016, 9, newer},  {2017, 3, newer}, {0, 3, older}};
+  for (const auto &c : cases)
+    EXPECT_EQ(GateText(c.Year, c.Period), c.Text) << c.Year << "/" << c.Period;
+}
+
+// The 2016 form has no table 6.1: its ratios are the 2016.07 form's without that section.
+TEST(FssCalc16aCheck, RatiosWithoutTableSixOne) {
+  for (const fss::TRatioSection &s : Ratios())
+    for (const std::string &line : s.Heading)
+      EXPECT_EQ(line.find("Таблица 6.1"), std::string::npos) << line;
+  EXPECT_EQ(Ratios().size() + 1, fss::f2016::WindowRatios("2016", true).size());
+}
+
+class FssCalc16aWindow : public TKitFixture {
+protected:
+  FssCalc16aWindow() : Record(TestHost().Edition().RecordMake()) {
+    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
+    UiAppEnsure();
+    LxMsgInstall();
+    Record->FileNameSet(Job + "Main.LXB");
+    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  TDocValues Values = {"4-ФСС", "", "2016", "03 / ", "0", "20160415", "1"};
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<fss::TFssReport> Form;
+};
+
+TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
+  fss::TFssReport &r = *Form;
+  std::vector<std::string> tabs;
+  for (int i = 0; i < r.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(r.PageControl1->widget(i)->objectName()));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"TabSheetTitle", "TabSheetR1T1", "TabSheetR1T2",
+                                            "TabSheetR1T3", "TabSheetR1T31", "TabSheetR1T42",
+                                            "TabSheetR1T43", "TabSheetR1T44", "TabSheetR1T45",
+                                            "TabSheetR1T5", "TabSheetR2T6", "TabSheetR2T7",
+                                            "TabSheetR2T8", "TabSheetR2T9", "TabSheetR2T10"}));
+  EXPECT_EQ(r.Razdel61, nullptr);
+  EXPECT_EQ(r.Control("CheckBoxR2T61ok"), nullptr);
+  EXPECT_NE(r.RowList("R1T31"), nullptr);
+  EXPECT_NE(r.RowList("R1T45"), nullptr);
+  // Print, file and import are not built for this form.
+  for (const char *off : {"BitBtnPrint", "BitBtnXml", "BitBtnImport"})
+    EXPECT_FALSE(r.Control(off)->isEnabled()) << off;
+  for (const char *on : {"BitBtnCheck", "BitBtnNext", "BitBtnOK"})
+    EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
+}
+
+// The check refuses the third quarter with the 2016.07 form's order and counts the pages
+// without table 6.1.
+TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndCountsPages) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  std::string refused;
+  User().In("Внимание").Answer(mrOK).In("Внимание!").Then([&refused](QDialog *b) {
+    refused = BoxText(b);
+    b->done(mrCancel);
+  });
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_NE(refused.find("Приказ ФСС России от 04.07.2016 №260."), std::string::npos) << refused;
+  EXPECT_EQ(r.Title("СТЦ"), "5");
+  for (const char *tick : {"CheckBoxR1T2ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok"})
+    static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
+  EXPECT_EQ(fss::f2016::WindowPageCount(r), 8);
+}
+
+// Within 2016 only the step from the first quarter to the half-year is made: it carries the
+// totals and the patents' payments; the half-year's successor is the 2016.07 form's.
+TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "03");
+  r.CellPut("T1s2c3", "20.00");
+  r.CellPut("T6s1k3", "60.00");
+  r.RowList("R1T45")->Store.Add({"77001", "", "", "", "", "300.00", "10.00"});
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "06");
+  EXPECT_EQ(r.Cell("T1s2B"), "20.00");
+  EXPECT_EQ(r.Cell("T1s2c1d1"), "20.00");
+  EXPECT_EQ(r.Cell("T6s1kB"), "60.00");
+  EXPECT_EQ(r.RowList("R1T45")->Store.Value(0, "П45_у"), "300.00");
+  const struct {
+    const char *Year, *Period, *Box, *Text;
+  } refusals[] = {
+      {"2016", "06", "Внимание!",
+       "\rНачиная с отчетности за 3 квартал 2016 года,\rприменяется НОВАЯ форма "
+       "отчетности!\r\rПриказ ФСС России от 04.07.2016 №260.\r"},
+      {"2017", "12", "Сообщение", "\rНет следующего отчетного периода!\r"},
+      {"2017", "03", "Внимание!",
+       "\rНачиная с отчетности за 3 квартал 2016 года,\rприменяется НОВАЯ форма "
+       "отчетности!\r\rПриказ ФСС России от 04.07.2016 №260.\r"},
+  };
+  for (const auto &c : refusals) {
+    r.TitleSet("ГОД", c.Year);
+    r.TitleSet("ПЕР", c.Period);
+    std::string text;
+    User().In(c.Box).Then([&text](QDialog *b) {
+      text = BoxText(b);
+      b->done(mrCancel);
+    });
+    ReportEdition().NextPeriod(r, false);
+    EXPECT_EQ(text, c.Text) << c.Year << "/" << c.Period;
+    EXPECT_EQ(r.PeriodCode(), c.Period) << c.Year << "/" << c.Period;
+  }
+  // An empty year moves on from the first quarter.
+  r.TitleSet("ГОД", "");
+  r.TitleSet("ПЕР", "03");
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "06");
+}
+
+// Saved and loaded again: the cells, the ticks and the patents by row, without any table 6.1
+// key.
+TEST_F(FssCalc16aWindow, CardKeepsCellsTicksAndPatents) {
+  fss::TFssReport &r = *Form;
+  r.CellPut("T1s1c3", "100.00");
+  r.CellPut("T6s1k4", "1000.00");
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T45ok"))->setChecked(true);
+  r.RowList("R1T45")->Store.Add(
+      {"7700123", "Ремонт обуви", "05", "20160101", "", "250.00", "", "250.00", "", ""});
+  TLxBase card;
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("T1s1c3", ""), "100.00");
+  EXPECT_EQ(card.FieldGet("R1T45ok", ""), "1");
+  EXPECT_EQ(card.FieldGet("П45_н", ""), "7700123");
+  EXPECT_EQ(card.FieldGet("П45_д1", ""), "20160101");
+  EXPECT_EQ(card.FieldGet("R2T61ok", "(absent)"), "(absent)");
+  card.FieldSet("П61_ФСС", "0201234567"); // a 2016.07 key is left as the card holds it
+  fss::TFssReport again(TestHost(), ReportEdition(), static_cast<TLxIni &>(*Record), Values);
+  again.LoadFields(card);
+  EXPECT_EQ(again.Cell("T6s1k4"), "1000.00");
+  EXPECT_TRUE(static_cast<QCheckBox *>(again.Control("CheckBoxR1T45ok"))->isChecked());
+  ASSERT_EQ(again.RowList("R1T45")->Store.Count(), 1);
+  EXPECT_EQ(again.RowList("R1T45")->Store.Value(0, "П45_в"), "Ремонт обуви");
+  again.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("П61_ФСС", ""), "0201234567");
+}
+
+// The module changes a 2016 document into the 2015 kind; the 2016.07 and 2017 kinds are
+// another module's.
+TEST_F(FssCalc16aWindow, KindChangeInto2015Only) {
+  std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc16a", "\r", list));
+  EXPECT_EQ(list, "FssCalc15a");
+  list = "as was";
+  for (const char *other : {"FssCalc16b", "FssCalc17a"})
+    EXPECT_FALSE(TestHost().VeveChangePossible(other, "\r", list)) << other;
+  EXPECT_EQ(list, "as was");
+  std::string version(9, '\0');
+  TestHost().VersionYYYYMMDD(version.data());
+  EXPECT_EQ(std::string(version.c_str()), "20161006");
+}
+
+} // namespace
+} // namespace fsscalc16a
