@@ -6,8 +6,8 @@
 // record holds the values. Opened again, the values are back, the check shows its report,
 // FSS4.RTF goes to the desktop's opener with the pages of the ticks and the XML file is written
 // under its prescribed name. Then
-// two documents of the 2016 kind (kind and record made by the test) change through FssCalc16b.dll,
-// one into the 2016.07 kind and one into the 2015 kind.
+// two documents of the 2016 kind (its starter kind, records made by the test) change through
+// FssCalc16b.dll, one into the 2016.07 kind and one into the 2015 kind.
 #include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
@@ -62,12 +62,13 @@ protected:
     ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
   }
   // A document of the 2016 kind with its record; the folder made for it.
-  void Document16a(const std::string &Name, bool First, std::string &Folder) {
-    const auto before = OsFolderList(Work + "Data/FSS16/", true, false);
-    ASSERT_NO_FATAL_FAILURE(DocumentMake(Name, First));
-    for (const std::string &f : OsFolderList(Work + "Data/FSS16/", true, false))
+  void Document16a(const std::string &Name, std::string &Folder) {
+    const auto before = OsFolderList(Work + "Data/FSS4/", true, false);
+    // The kind shares its folder with the 2016.07 kind, made by the first document.
+    ASSERT_NO_FATAL_FAILURE(DocumentMake(Name, false));
+    for (const std::string &f : OsFolderList(Work + "Data/FSS4/", true, false))
       if (std::find(before.begin(), before.end(), f) == before.end())
-        Folder = Work + "Data/FSS16/" + f + "/";
+        Folder = Work + "Data/FSS4/" + f + "/";
     ASSERT_FALSE(Folder.empty());
     ASSERT_TRUE(FundsInitMake(
         Folder + "Main.LXB",
@@ -236,13 +237,13 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
 
   ASSERT_NO_FATAL_FAILURE(
       KindChoose("4-ФСС (форма 2015)", "FssCalc15a", "FSS15\\F15a", "FssCalc15a.dll"));
-  ASSERT_NO_FATAL_FAILURE(KindChoose("4-ФСС (форма 2016)", "FssCalc16a", "FSS16\\F16a",
-                                     "FssCalc16a.dll", {{"EditDllChange", "FssCalc16b.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(
+      KindListChoose("FssCalc16a", "4-ФСС (форма 2016)", {"4-ФСС (форма 2015)"}));
   std::string notice;
   {
     SCOPED_TRACE("stage: a 2016 document changed into the 2016.07 kind through FssCalc16b.dll");
     std::string folder;
-    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за полугодие 2016 года", true, folder));
+    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за полугодие 2016 года", folder));
     ASSERT_NO_FATAL_FAILURE(KindChangeTo(0, notice));
     EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может "
                       "недоставать\r(см. \"Таблица 6.1\").\r\rПроверьте правильность "
@@ -255,7 +256,7 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
   {
     SCOPED_TRACE("stage: a 2016 document changed into the 2015 kind through FssCalc16b.dll");
     std::string folder;
-    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за 1 квартал 2016 года", false, folder));
+    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за 1 квартал 2016 года", folder));
     ASSERT_NO_FATAL_FAILURE(KindChangeTo(1, notice));
     EXPECT_NE(notice.find("(см. \"Таблица 6\")."), std::string::npos) << notice;
     EXPECT_EQ(DocCardField("4-ФСС за 1 квартал 2016 года", "КВ"), "\\ \\FssCalc15a");
