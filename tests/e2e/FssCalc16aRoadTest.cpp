@@ -2,8 +2,10 @@
 // of the first quarter of 2016 opened from the register in FssCalc16a: the title typed over the
 // organisation's card, tables 1, 3 and 6 typed, the "3" of table 6 pressed, a patent added, the
 // next period set to the half-year and the document saved past the check; the record holds the
-// keys and the patent's items. Opened again, all is back and the check shows its report; then
-// the register changes the document into the 2016.07 kind through FssCalc16b.dll.
+// keys and the patent's items. Opened again, all is back, the check shows its report and
+// FSS4.RTF goes to the desktop's opener; then the register changes the document into the
+// 2016.07 kind through FssCalc16b.dll.
+#include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
 #include <QCheckBox>
@@ -79,6 +81,7 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
     EXPECT_EQ(card.count("R2T61ok"), 0u);
     EXPECT_EQ(DocCardField(DocName, "ДП"), "06 /");
   }
+  const TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(ReportWindow)
         .Then([](QDialog *f) {
@@ -90,11 +93,33 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
           EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->isChecked());
           EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->rowCount(), 1);
           ClickButton(f, "BitBtnCheck");
+          ClickButton(f, "BitBtnPrint");
           ClickButton(f, "BitBtnCancel");
         })
-        .In("Ошибки") // the report of the failed ratios, closed
+        .In("Ошибки") // the report of the failed ratios, closed; the print does not check
         .Answer(mrCancel);
   }));
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolder() + "FSS4.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::string text = TOffice::Text(rtf);
+    const std::vector<std::string> lines = OfficeLines(text);
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+              std::vector<std::string>(6, "0101234567/0000000000"));
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
+                                        {"Таблица 3"},
+                                        {"Таблица 4.3"},
+                                        {"1", "7700123"},
+                                        {"Таблица 6"},
+                                        {"800.00"},
+                                        {"Таблица 7"}}),
+              "");
+    for (const char *title : {"ООО Ромашка", "7707083893", "071"})
+      EXPECT_NE(FssPacked(text).find(FssPacked(title)), std::string::npos) << title;
+  }
   {
     SCOPED_TRACE("stage: the document changed into the 2016.07 kind through FssCalc16b.dll");
     std::string notice, answer;

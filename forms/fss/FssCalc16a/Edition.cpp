@@ -1,6 +1,7 @@
 #include "forms/fss/FssCalc16a/Edition.h"
 
 #include "forms/common/Host.h"
+#include "forms/fss/FssCalc16a/Print.h"
 #include "forms/fss/FssCalc16a/Tables.h"
 #include "forms/fss/common/FssHost.h"
 
@@ -12,6 +13,7 @@ fss::TFssEdition EditionMake() {
   // No period is offered on opening.
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
+  e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   e.NextPeriod = [](fss::TFssReport &R, bool) {
     fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false);
   };
@@ -33,6 +35,10 @@ const fss::TFssRunEdition &RunEdition() {
       .RowCalcs = &fss::f2016::WindowRowCalcs(),
       .Cells = &fss::f2016::WindowCells(),
       .PageCount = fss::f2016::WindowPageCount,
+      // The print takes the window as it stands, unchecked.
+      .PrintChecks = false,
+      .PrintWrite = [](TRtfPage &Page,
+                       const fss::TFssReport &R) { fss::f2016::PrintWrite(Page, PrintPages(), R); },
   };
   return e;
 }

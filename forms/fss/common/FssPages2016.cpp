@@ -950,7 +950,9 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
 
 void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Values,
                    const TPrintLists &Lists) {
-  TFssPrint p(Page, PageValuesOf(Values));
+  TFssPageValues heads = PageValuesOf(Values);
+  heads.SeparateBoxed = E.SeparateBoxed;
+  TFssPrint p(Page, heads);
   Page.HeadWrite({});
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
   for (const TPrintStep &step : PrintSequence(ticked)) {

@@ -52,6 +52,8 @@ struct TPrintPages {
   // The form's caption and title on the title page, and the caption of the headcount.
   std::string Top0 = "РАСЧЕТ", Top1 = {};
   std::string Headcount = "Среднесписочная численность работников";
+  // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
+  bool SeparateBoxed = false;
 };
 
 // The page heads' values of a document.

@@ -12,6 +12,7 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
@@ -20,7 +21,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <QTest>
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fsscalc16a {
 namespace {
@@ -90,10 +94,10 @@ TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   EXPECT_EQ(r.Control("CheckBoxR2T61ok"), nullptr);
   EXPECT_NE(r.RowList("R1T31"), nullptr);
   EXPECT_NE(r.RowList("R1T45"), nullptr);
-  // Print, file and import are not built for this form.
-  for (const char *off : {"BitBtnPrint", "BitBtnXml", "BitBtnImport"})
+  // The file and the import are not built for this form.
+  for (const char *off : {"BitBtnXml", "BitBtnImport"})
     EXPECT_FALSE(r.Control(off)->isEnabled()) << off;
-  for (const char *on : {"BitBtnCheck", "BitBtnNext", "BitBtnOK"})
+  for (const char *on : {"BitBtnCheck", "BitBtnPrint", "BitBtnNext", "BitBtnOK"})
     EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
 }
 
@@ -161,6 +165,44 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
   User().In("Внимание!").Answer(mrOK);
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(r.PeriodCode(), "06");
+}
+
+// Печать prints the window as it stands, without the check (a period the check refuses and
+// ratios that fail print all the same): the 2016 form's order and title, the separate
+// subdivision's number boxed after a "/" in every head, table 5 landscape, no table 6.1.
+TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
+  fss::TFssReport &r = *Form;
+  const std::string viewer = Tmp / "viewer", viewed = Tmp / "viewed", rtf = Job + "FSS4.RTF";
+  FileBytesWrite(viewer, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/viewed\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  TestHost().Globals().Print = viewer;
+  r.TitleSet("StrNum", "0101234567");
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  r.CellPut("T6s1k3", "1000.00");
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T5ok"))->setChecked(true);
+  ClickButton(&r, "BitBtnPrint");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+  const std::string text = TOffice::Text(rtf);
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+            std::vector<std::string>(6, "0101234567/0000000000"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Приложение 1", "к приказу Фонда социального страхования",
+                                       "Российской Федерации от 26.02.2015 №59",
+                                       "(в ред. приказа Фонда от 25.02.2016 №54)"},
+                                      {"РАСЧЕТ", "по начисленным и уплаченным страховым взносам "
+                                                 "на обязательное социальное страхование на "
+                                                 "случай временной нетркдоспособности"},
+                                      {"Таблица 5"},
+                                      {"Таблица 6"},
+                                      {"1000.00"},
+                                      {"Таблица 7"}}),
+            "");
+  EXPECT_EQ(text.find("Таблица 6.1"), std::string::npos);
+  EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
 }
 
 // Saved and loaded again: the cells, the ticks and the patents by row, without any table 6.1
