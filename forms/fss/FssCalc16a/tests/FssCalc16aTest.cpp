@@ -4,6 +4,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/HostEdition.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc16a/Edition.h"
 #include "forms/fss/FssCalc16a/Tables.h"
@@ -24,7 +25,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace fsscalc16a {
 namespace {
@@ -172,10 +172,9 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
 // subdivision's number boxed after a "/" in every head, table 5 landscape, no table 6.1.
 TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   fss::TFssReport &r = *Form;
-  const std::string viewer = Tmp / "viewer", viewed = Tmp / "viewed", rtf = Job + "FSS4.RTF";
-  FileBytesWrite(viewer, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/viewed\"\n");
-  ::chmod(OsNativePath(viewer).c_str(), 0755);
-  TestHost().Globals().Print = viewer;
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
   r.TitleSet("StrNum", "0101234567");
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "09");

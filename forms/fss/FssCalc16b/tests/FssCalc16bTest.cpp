@@ -5,6 +5,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/HostEdition.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc16b/Edition.h"
 #include "forms/fss/FssCalc16b/Tables.h"
@@ -36,7 +37,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 namespace fsscalc16b {
 namespace {
@@ -1321,10 +1321,9 @@ TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
 // the viewer.
 TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
   fss::TFssReport &r = *Form;
-  const std::string viewer = Tmp / "viewer", viewed = Tmp / "viewed", rtf = Job + "FSS4.RTF";
-  FileBytesWrite(viewer, "#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/viewed\"\n");
-  ::chmod(OsNativePath(viewer).c_str(), 0755);
-  TestHost().Globals().Print = viewer;
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
   r.TitleSet("StrNum", "0101234567");
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "06");
