@@ -12,6 +12,8 @@ namespace {
 fss::TFssEdition EditionMake() {
   // No period is offered on opening.
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
+  e.BefOK = false;
+  e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   e.NextPeriod = [](fss::TFssReport &R, bool) {
@@ -32,7 +34,7 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
-      .RowCalcs = &fss::f2016::WindowRowCalcs(),
+      .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),
       .PageCount = fss::f2016::WindowPageCount,
       // The print takes the window as it stands, unchecked.

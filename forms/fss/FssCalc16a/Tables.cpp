@@ -11,6 +11,22 @@ const char *const NewForm = "\rНачиная с отчетности за 3 к�
 
 } // namespace
 
+const fss::TRowCalcTable &RowCalcs() {
+  static const fss::TRowCalcTable t = [] {
+    fss::TRowCalcTable calcs;
+    for (fss::TRowCalc c : fss::f2016::WindowRowCalcs()) {
+      if (c.IfTicked == "CheckBoxBefOK") {
+        if (c.Target != "T6s3kB")
+          continue;
+        c.IfTicked.clear();
+      }
+      calcs.push_back(std::move(c));
+    }
+    return calcs;
+  }();
+  return t;
+}
+
 const std::vector<fss::TRatioSection> &Ratios() {
   static const std::vector<fss::TRatioSection> s = fss::f2016::WindowRatios("2016", false);
   return s;

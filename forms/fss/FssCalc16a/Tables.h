@@ -13,6 +13,9 @@
 
 namespace fsscalc16a {
 
+// The family's row buttons as a form without the previous-period tick has them: table 6 row 3
+// always computes its previous period, table 3 row 4 never.
+const fss::TRowCalcTable &RowCalcs();
 const std::vector<fss::TRatioSection> &Ratios();
 // The periods the form serves: the first and second quarters of 2016.
 const std::vector<fss::TGateRow> &Gate();

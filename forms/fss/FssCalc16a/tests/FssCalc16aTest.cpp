@@ -101,6 +101,28 @@ TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
     EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
 }
 
+// Without the previous-period tick, table 6 row 3 always takes its previous period and table 3
+// row 4 never computes one.
+TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
+  fss::TFssReport &r = *Form;
+  EXPECT_TRUE(r.CheckBoxBefOK->isHidden());
+  EXPECT_FALSE(r.CheckBoxBefOK->isChecked());
+  EXPECT_EQ(r.findChild<QWidget *>(QStringLiteral("LabelBefOK")), nullptr);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T6s1kB", "500.00"},
+                                                          {"T6s2kB", "100.00"},
+                                                          {"T6s1k3", "900.00"},
+                                                          {"T3s1B", "50.00"},
+                                                          {"T3s3B", "10.00"},
+                                                          {"T3s4B", "7.00"}})
+    r.CellPut(key, value);
+  ClickButton(&r, "ButtonR2T6s3k2");
+  EXPECT_EQ(r.Cell("T6s3kB"), "400.00");
+  EXPECT_EQ(r.Cell("T6s3k3"), "900.00");
+  ClickButton(&r, "ButtonR1T3s4c2");
+  EXPECT_EQ(r.Cell("T3s4B"), "7.00");
+}
+
 // The check refuses the third quarter with the 2016.07 form's order and counts the pages
 // without table 6.1.
 TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndCountsPages) {
