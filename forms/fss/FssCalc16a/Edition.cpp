@@ -16,6 +16,9 @@ fss::TFssEdition EditionMake() {
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
+  e.Import = [](fss::TFssReport &R) {
+    fss::f2016::ImportRun(R, RowCalcs(), fss::f2016::WindowCells(), Import());
+  };
   e.NextPeriod = [](fss::TFssReport &R, bool) {
     fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false);
   };

@@ -32,6 +32,15 @@ const std::vector<fss::TRatioSection> &Ratios() {
   return s;
 }
 
+const fss::f2016::TImportEdition &Import() {
+  static const fss::f2016::TImportEdition e{
+      .MonthNames = true,
+      .Table3Rows = 5,
+      .Sections = {.InitRule = TFundsSettingsRule::SecondOrOnly,
+                   .TariffRows = {{"03", "4", true}}}};
+  return e;
+}
+
 const std::vector<fss::TGateRow> &Gate() {
   static const std::vector<fss::TGateRow> g = {
       {[](int Year, int) { return Year <= 2015; },

@@ -17,6 +17,9 @@ namespace fsscalc16a {
 // always computes its previous period, table 3 row 4 never.
 const fss::TRowCalcTable &RowCalcs();
 const std::vector<fss::TRatioSection> &Ratios();
+// The import: the quarter's months by name, table 3 rows 1 to 5 emptied, the rates card's
+// second record or its only one, no tariff row of table 3.
+const fss::f2016::TImportEdition &Import();
 // The periods the form serves: the first and second quarters of 2016.
 const std::vector<fss::TGateRow> &Gate();
 // The next period that the 2016.07 form serves, refused.

@@ -5,6 +5,7 @@
 // and tick keys, pages, the section I row buttons, the title page's checks and the page count.
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssCheck.h"
+#include "forms/fss/common/FssImport.h"
 #include "forms/fss/common/FssPages2016.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowCalc.h"
@@ -86,7 +87,16 @@ std::string Table1Expected(const TRatioValues &V, int Month);
 
 // The import from the funds product (tables 1, 3 and 6 refilled, table 2 and the foreign
 // workers emptied, table 7's monthly accruals by the tariff), pressing the row buttons of Calcs.
-void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells);
+// What the two editions' imports differ in: the month captions of tables 1 and 7 (the
+// quarter's months by name, or "1 месяц" to "3 месяц"), the rows of table 3 emptied first and
+// the reading of the sources.
+struct TImportEdition {
+  bool MonthNames = false;
+  int Table3Rows = 6;
+  TImportSections Sections = {};
+};
+void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
+               const TImportEdition &E = {});
 // FSS4.RTF of the window: its values, lists 3.1 and 4.3 with the patents' totals line, and
 // table 6.1, over the pages of E.
 void PrintWrite(TRtfPage &Page, const TPrintPages &E, const TFssReport &R);

@@ -24,6 +24,7 @@
 
 #include <QTest>
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace fsscalc16a {
@@ -94,10 +95,9 @@ TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   EXPECT_EQ(r.Control("CheckBoxR2T61ok"), nullptr);
   EXPECT_NE(r.RowList("R1T31"), nullptr);
   EXPECT_NE(r.RowList("R1T45"), nullptr);
-  // The file and the import are not built for this form.
-  for (const char *off : {"BitBtnXml", "BitBtnImport"})
-    EXPECT_FALSE(r.Control(off)->isEnabled()) << off;
-  for (const char *on : {"BitBtnCheck", "BitBtnPrint", "BitBtnNext", "BitBtnOK"})
+  // The file is not built for this form.
+  EXPECT_FALSE(r.Control("BitBtnXml")->isEnabled());
+  for (const char *on : {"BitBtnCheck", "BitBtnPrint", "BitBtnImport", "BitBtnNext", "BitBtnOK"})
     EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
 }
 
@@ -266,6 +266,75 @@ TEST_F(FssCalc16aWindow, KindChangeInto2015Only) {
   std::string version(9, '\0');
   TestHost().VersionYYYYMMDD(version.data());
   EXPECT_EQ(std::string(version.c_str()), "20161006");
+}
+
+class FssCalc16aImport : public FssCalc16aWindow {
+protected:
+  FssCalc16aImport() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    for (const char *book : {"Ktrf.LXB", "TaxFSS.LXB"})
+      ModuleCopy(std::string("System/") + book, System + book);
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2016");
+    Form->TitleSet("ПЕР", "06");
+  }
+  // The persons file with one person of tariff Tariff paid Pays by month, the personnel card.
+  void Persons(const std::string &Tariff, const std::map<int, std::string> &Pays) {
+    std::vector<std::string> months(12);
+    for (const auto &[m, v] : Pays)
+      months[size_t(m - 1)] = v;
+    ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", {{"1", Tariff, {{"ИТ", months}}, {}, {}}}));
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+  }
+  void Import() {
+    User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK);
+    ReportEdition().Import(*Form);
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2016/", Staff = Tmp / "Ordel/Data/2016/";
+};
+
+// The half-year: the quarter's months by name, the base above 718000 by month, table 3 rows 1
+// to 5 emptied first (row 6 kept) and no tariff row of table 3, the foreign workers emptied.
+TEST_F(FssCalc16aImport, HalfYearByMonthNamesAndTheLimit) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+  Persons("0711", {{4, "500000"}, {5, "300000"}, {6, "100000"}});
+  r.CellPut("T3s5c3", "5.00");
+  r.CellPut("T3s6c3", "6.00");
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ"});
+  Import();
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1m1", "Апрель"},      {"T1m2", "Май"},          {"T1m3", "Июнь"},
+      {"T7m1", "Апрель"},      {"T7m3", "Июнь"},         {"T3s1c3", "900000.00"},
+      {"T3s1c4", "500000.00"}, {"T3s3c3", "182000.00"},  {"T3s3c4", "0.00"},
+      {"T3s3c5", "82000.00"},  {"T3s3c6", "100000.00"},  {"T3s4c3", "718000.00"},
+      {"T3s5c3", "0.00"},      {"T3s6c3", "6.00"},       {"T6s1k3", "900000.00"},
+      {"T6s5k3", "0.2"},       {"T7s2c1Sym1", "1000.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
+}
+
+// The rates are the second record of Init.LXB, or its only one.
+TEST_F(FssCalc16aImport, RatesFromTheSecondRecordOrTheOnlyOne) {
+  fss::TFssReport &r = *Form;
+  Persons("01", {{4, "1000"}});
+  const struct {
+    std::vector<TFixtureItems> Records;
+    TFixtureItems System;
+    const char *Rate;
+  } cases[] = {
+      {{{{"К", "Основные"}, {"ФСС", "0.4"}}}, {{"К", "Код"}, {"ФСС", "9"}}, "0.4"},
+      {{}, {{"К", "Код"}, {"ФСС", "0.7"}, {"ФССИНВ", "60"}}, "0.7"},
+  };
+  for (const auto &c : cases) {
+    ASSERT_TRUE(ForeignFileMake(Year + "Init.LXB", c.Records, c.System));
+    Import();
+    EXPECT_EQ(r.Cell("T6s5k3"), c.Rate);
+  }
 }
 
 } // namespace
