@@ -3,6 +3,7 @@
 // two-section form with section I (tables 1 to 5, the social insurance contributions) and
 // section II (tables 6 to 10, the 2017 form's tables under the same keys T6..T10): cells, title
 // and tick keys, pages, the section I row buttons, the title page's checks and the page count.
+#include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssCheck.h"
 #include "forms/fss/common/FssImport.h"
@@ -97,6 +98,15 @@ struct TImportEdition {
 };
 void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
                const TImportEdition &E = {});
+// What the F4REPORT files of the two editions differ in: the format version, table 6.1's rows
+// and the writers of the edition's own (by attribute name: "QUART_NUM", "KPP", "GR", ...) in
+// place of the 2016.07 form's.
+struct TXmlEdition {
+  std::string Version;
+  bool Table61 = true;
+  std::vector<TXmlAttr> Own = {};
+};
+TF4Edition F4EditionOf(const TXmlEdition &E);
 // FSS4.RTF of the window: its values, lists 3.1 and 4.3 with the patents' totals line, and
 // table 6.1, over the pages of E.
 void PrintWrite(TRtfPage &Page, const TPrintPages &E, const TFssReport &R);
