@@ -2,9 +2,9 @@
 // of the first quarter of 2016 opened from the register in FssCalc16a: the title typed over the
 // organisation's card, tables 1, 3 and 6 typed, the "3" of table 6 pressed, a patent added, the
 // next period set to the half-year and the document saved past the check; the record holds the
-// keys and the patent's items. Opened again, all is back, the check shows its report and
-// FSS4.RTF goes to the desktop's opener; then the register changes the document into the
-// 2016.07 kind through FssCalc16b.dll.
+// keys and the patent's items. Opened again, all is back, the check shows its report,
+// FSS4.RTF goes to the desktop's opener and the XML file is written under its prescribed name;
+// then the register changes the document into the 2016.07 kind through FssCalc16b.dll.
 #include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
@@ -82,6 +82,7 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
     EXPECT_EQ(DocCardField(DocName, "ДП"), "06 /");
   }
   const TOpenerStandIn opener;
+  std::string xmlName;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(ReportWindow)
         .Then([](QDialog *f) {
@@ -94,11 +95,28 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
           EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->rowCount(), 1);
           ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnPrint");
+          ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnCancel");
         })
         .In("Ошибки") // the report of the failed ratios, closed; the print does not check
-        .Answer(mrCancel);
+        .Answer(mrCancel)
+        .In("Ошибки") // before the file
+        .Answer(mrOK)
+        .In("SpisXml")
+        .Then([&xmlName](QDialog *w) { XmlSave(w, xmlName); });
   }));
+  {
+    SCOPED_TRACE("stage: the F4REPORT 0.8 file under its prescribed name");
+    EXPECT_EQ(xmlName, DocFolder() + "0101234567_2016_06.xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xmlName}, out), 0) << out;
+    const std::string xml = FileBytes(xmlName);
+    for (const char *part : {"<?F4FORM version=\"0.8\"?>", "f4form_2016.xsd",
+                             "REG_NUM=\"0101234567\"", "QUART_NUM=\"6\"", "TaxType=\"071\"",
+                             "<F4PAT NUM=\"7700123\"", "MSEDATE=\"2016-01-01\"", "C1=\"800.00\""})
+      EXPECT_NE(xml.find(part), std::string::npos) << part;
+    EXPECT_EQ(xml.find("F4DOGOV"), std::string::npos);
+  }
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     const std::string rtf = DocFolder() + "FSS4.RTF";

@@ -16,6 +16,7 @@ fss::TFssEdition EditionMake() {
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
+  e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
   e.Import = [](fss::TFssReport &R) {
     fss::f2016::ImportRun(R, RowCalcs(), fss::f2016::WindowCells(), Import());
   };
@@ -37,6 +38,7 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
+      .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),
       .PageCount = fss::f2016::WindowPageCount,

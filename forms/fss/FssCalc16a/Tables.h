@@ -25,5 +25,7 @@ const std::vector<fss::TGateRow> &Gate();
 // The next period that the 2016.07 form serves, refused.
 const fss::TFssNewerForm &NewerForm();
 const TKindTable &KindChanges();
+// The F4REPORT 0.8 element table.
+const fss::TF4Edition &F4Edition();
 
 } // namespace fsscalc16a

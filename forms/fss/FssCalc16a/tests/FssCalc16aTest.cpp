@@ -8,6 +8,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc16a/Edition.h"
 #include "forms/fss/FssCalc16a/Tables.h"
+#include "forms/fss/common/F4Report.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -18,7 +19,9 @@
 #include "testkit/TestKit.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -76,7 +79,7 @@ protected:
     Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
                                              static_cast<TLxIni &>(*Record), Values);
   }
-  TDocValues Values = {"4-ФСС", "", "2016", "03 / ", "0", "20160415", "1"};
+  TDocValues Values = {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"};
   std::unique_ptr<TLxBUse> Record;
   std::unique_ptr<fss::TFssReport> Form;
 };
@@ -95,9 +98,8 @@ TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   EXPECT_EQ(r.Control("CheckBoxR2T61ok"), nullptr);
   EXPECT_NE(r.RowList("R1T31"), nullptr);
   EXPECT_NE(r.RowList("R1T45"), nullptr);
-  // The file is not built for this form.
-  EXPECT_FALSE(r.Control("BitBtnXml")->isEnabled());
-  for (const char *on : {"BitBtnCheck", "BitBtnPrint", "BitBtnImport", "BitBtnNext", "BitBtnOK"})
+  for (const char *on :
+       {"BitBtnCheck", "BitBtnPrint", "BitBtnXml", "BitBtnImport", "BitBtnNext", "BitBtnOK"})
     EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
 }
 
@@ -335,6 +337,67 @@ TEST_F(FssCalc16aImport, RatesFromTheSecondRecordOrTheOnlyOne) {
     Import();
     EXPECT_EQ(r.Cell("T6s5k3"), c.Rate);
   }
+}
+
+// The XML file of a filled correction report for the half-year: a liquidated insurer with "&"
+// and "<" in its name, a KPP with a leading zero, section I with an order that has only its
+// number, a foreign worker and a patent; saved under its prescribed name.
+TEST_F(FssCalc16aWindow, XmlFileMatchesItsGoldenFile) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"StrNum", "1234567890"},
+                                                          {"Kod_Podch", "12011"},
+                                                          {"ГОД", "2016"},
+                                                          {"ПЕР", "06"},
+                                                          {"НКР", "001"},
+                                                          {"INN", "7707083893"},
+                                                          {"KPP", "010101001"},
+                                                          {"OGRN", "1027700132195"},
+                                                          {"Шифр1", "071"},
+                                                          {"ЧСЛ", "12"},
+                                                          {"ЖЕН", "5"},
+                                                          {"Upoln", "1"},
+                                                          {"БОСС", "Петров Петр Петрович"}})
+    r.TitleSet(key, value);
+  r.EditName->setText(CpToQt("ООО Ромашка & <Сын>"));
+  r.ComboBoxLikvid->setCurrentIndex(1);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s1c3", "1234.5"},
+                                                          {"T1s2c1d1", "290.00"},
+                                                          {"T1s2c1Sym1", "290.00"},
+                                                          {"T1s16c1pn1", "17"},
+                                                          {"T3s1c3", "20000"},
+                                                          {"T3s1c4", "10000"},
+                                                          {"T6s3k3", "20000"},
+                                                          {"T6s5k3", "0.2"},
+                                                          {"T7s2c1Sym1", "20.00"}})
+    r.CellPut(key, value);
+  for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok"})
+    static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
+  r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "7"});
+  r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20160101", "20161231", "750.00", "",
+                                 "250.00", "250.00", "250.00"});
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r),
+                     fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()), Job);
+  file.FileBuild();
+  file.SaveDialogInit();
+  const std::string name = file.SaveDialog1.FileName;
+  EXPECT_EQ(name, "1234567890_2016_06.xml");
+  ASSERT_TRUE(file.FileSaveQuiet());
+  EXPECT_EQ(FileBytes(Job + name),
+            FileBytes(SourceFolder() + "/forms/fss/FssCalc16a/tests/data/" + name));
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+}
+
+// XML-Файл stops at a refused check: no file window is shown.
+TEST_F(FssCalc16aWindow, XmlStopsAtTheCheck) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "06");
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);
+  ClickButton(&r, "BitBtnXml");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace
