@@ -58,8 +58,9 @@ const fss::TFssNewerForm &NewerForm() {
 }
 
 const TKindTable &KindChanges() {
-  static const TKindTable table =
-      fss::FssChangeTable({{"FssCalc16a", {"FssCalc15a"}}}, fss::FssKindPairs());
+  static const TKindTable table = fss::FssChangeTable(
+      {{"FssCalc15a", {"FssCalc16a", "FssCalc14a"}}, {"FssCalc16a", {"FssCalc15a"}}},
+      fss::FssKindPairs());
   return table;
 }
 

@@ -9,6 +9,7 @@
 #include "forms/fss/FssCalc16a/Edition.h"
 #include "forms/fss/FssCalc16a/Tables.h"
 #include "forms/fss/common/F4Report.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -255,19 +256,119 @@ TEST_F(FssCalc16aWindow, CardKeepsCellsTicksAndPatents) {
   EXPECT_EQ(card.FieldGet("П61_ФСС", ""), "0201234567");
 }
 
-// The module changes a 2016 document into the 2015 kind; the 2016.07 and 2017 kinds are
-// another module's.
-TEST_F(FssCalc16aWindow, KindChangeInto2015Only) {
+class FssCalc16aChange : public FssCalc16aWindow {
+protected:
+  std::string File() const { return Job + "Main.LXB"; }
+  // A Main.LXB whose card "Основные" holds the items in order (a key repeats for list rows).
+  void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    std::filesystem::remove(OsNativePath(File()));
+    auto record = kit::SettingsRecordMake("Основные", {});
+    record->FileNameSet(File());
+    auto &ini = static_cast<TLxIni &>(*record);
+    ini.OnValuesWrite = [&Items](TLxIni &, TLxBase &Card) {
+      for (const auto &[k, v] : Items)
+        Card.ItemAdd(k, v);
+    };
+    ASSERT_TRUE(ini.CardSaveCall());
+  }
+  // The change, its notice kept.
+  bool Change(const std::string &From, const std::string &To, std::string &Notice) {
+    User().In("Сообщение").Then([&Notice](QDialog *b) {
+      Notice = BoxText(b);
+      b->done(mrOK);
+    });
+    return TestHost().VeveChange(From, To);
+  }
+};
+
+TEST_F(FssCalc16aChange, ListsOfThe2015And2016Kinds) {
   std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc15a", "|", list));
+  EXPECT_EQ(list, "FssCalc16a|FssCalc14a");
   EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc16a", "\r", list));
   EXPECT_EQ(list, "FssCalc15a");
   list = "as was";
-  for (const char *other : {"FssCalc16b", "FssCalc17a"})
+  for (const char *other : {"fsscalc15a", "FssCalc16b", "FssCalc17a"})
     EXPECT_FALSE(TestHost().VeveChangePossible(other, "\r", list)) << other;
   EXPECT_EQ(list, "as was");
+  MainWrite({{"T6s1c3", "10.00"}});
+  const std::string before = FileBytes(File());
+  EXPECT_FALSE(TestHost().VeveChange("FssCalc16a", "FssCalc14a"));
+  EXPECT_EQ(FileBytes(File()), before);
   std::string version(9, '\0');
   TestHost().VersionYYYYMMDD(version.data());
   EXPECT_EQ(std::string(version.c_str()), "20161006");
+}
+
+// The 2015 table 6 by column becomes this form's table 6 by row (row 1 empty, a stale 2016 key
+// removed), and back: all but the 2015 row 2.
+TEST_F(FssCalc16aChange, TableSixBetweenThe2015AndThe2016Layout) {
+  const std::vector<std::pair<std::string, std::string>> old2015 = {
+      {"T6s1c5", "1.00"},  {"T6s1Bc5", "2.00"}, {"T6s3c5", "3.00"},   {"T6s4c5", "4.00"},
+      {"T6s5c5", "5.00"},  {"T6s1c3", "10.00"}, {"T6s1Bc3", "11.00"}, {"T6s3c3", "13.00"},
+      {"T6s1c4", "20.00"}, {"T6s5c4", "25.00"}, {"T6s1c6", "0.2"},    {"T6s1c10", "0.20"},
+      {"T6s2c3", "12.00"}, {"T7s1c3", "1.00"}};
+  std::vector<std::pair<std::string, std::string>> items = old2015;
+  items.push_back({"T6s1k3", "99.00"});
+  MainWrite(items);
+  std::string notice;
+  ASSERT_TRUE(Change("FssCalc15a", "FssCalc16a", notice));
+  EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может "
+                    "недоставать\r(см. \"Таблица 6\").\r\rПроверьте правильность "
+                    "заполнения документа!\r");
+  auto card = FixtureCardRead(File(), "Основные");
+  const std::vector<std::pair<std::string, std::string>> now = {
+      {"T6s2k3", "1.00"},  {"T6s2kB", "2.00"},  {"T6s2k4", "3.00"},  {"T6s2k5", "4.00"},
+      {"T6s2k6", "5.00"},  {"T6s3k3", "10.00"}, {"T6s3kB", "11.00"}, {"T6s3k4", "13.00"},
+      {"T6s4k3", "20.00"}, {"T6s4k6", "25.00"}, {"T6s5k3", "0.2"},   {"T6s9k3", "0.20"},
+      {"T7s1c3", "1.00"}};
+  for (const auto &[key, value] : now)
+    EXPECT_EQ(card[key], value) << key;
+  for (const char *gone : {"T6s1k3", "T6s4kB", "T6s1c5", "T6s2c3", "T6s1c10"})
+    EXPECT_EQ(card.count(gone), 0u) << gone;
+  ASSERT_TRUE(Change("FssCalc16a", "FssCalc15a", notice));
+  card = FixtureCardRead(File(), "Основные");
+  for (const auto &[key, value] : old2015)
+    EXPECT_EQ(card[key], key == "T6s2c3" ? "" : value) << key;
+  EXPECT_EQ(card.count("T6s2k3"), 0u);
+}
+
+// The 2015 form into the 2014 one: rows of tables 2, 3, 5 and 7 moved, tables 4 and 4.1 and
+// the foreign workers removed.
+TEST_F(FssCalc16aChange, From2015To2014RowsMovedAndListRemoved) {
+  MainWrite({{"T2s5c1", "5"},
+             {"T2s15c4", "150.00"},
+             {"T2s16c5", "160.00"},
+             {"T3s5c3", "50.00"},
+             {"T3s7c3", "70.00"},
+             {"T3s8c3", "80.00"},
+             {"T5s9c3", "9"},
+             {"T7s12c3", "120.00"},
+             {"T7s15c3", "150.00"},
+             {"T7s15c1d1", "151.00"},
+             {"T7s19c3", "190.00"},
+             {"T7s13B", "13.00"},
+             {"T4s1c3", "1"},
+             {"T41s6c6", "6"},
+             {"П3_1_Ф", "ИВАНОВ"},
+             {"П3_1_Ф", "ПЕТРОВ"},
+             {"T1s1c3", "1.00"}});
+  std::string notice;
+  ASSERT_TRUE(Change("FssCalc15a", "FssCalc14a", notice));
+  EXPECT_NE(notice.find("(например \"Таблица 3 строка 5\" и др., так как\rих нет в документе "
+                        "предыдущего вида)"),
+            std::string::npos)
+      << notice;
+  auto card = FixtureCardRead(File(), "Основные");
+  const std::vector<std::pair<std::string, std::string>> now = {
+      {"T2s3c1", "5"},       {"T2s12c4", "150.00"}, {"T3s6c3", "50.00"},   {"T3s8c3", "70.00"},
+      {"T5s7c3", "9"},       {"T7s10c3", "120.00"}, {"T7s11c3", "150.00"}, {"T7s11c1d1", "151.00"},
+      {"T7s15c3", "190.00"}, {"T1s1c3", "1.00"}};
+  for (const auto &[key, value] : now)
+    EXPECT_EQ(card[key], value) << key;
+  for (const char *gone : {"T2s5c1", "T2s15c4", "T2s16c5", "T3s5c3", "T5s9c3", "T7s15c1d1",
+                           "T7s19c3", "T7s13B", "T4s1c3", "T41s6c6", "П3_1_Ф"})
+    EXPECT_EQ(card.count(gone), 0u) << gone;
 }
 
 class FssCalc16aImport : public FssCalc16aWindow {
