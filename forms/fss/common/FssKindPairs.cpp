@@ -95,37 +95,24 @@ std::vector<TKindStep> Steps15aTo14a() {
     for (const auto &[to, from] : Moves)
       steps.push_back(KindRowMove(Prefix, to, from, Columns));
   };
-  rows("T2s", {"c1"}, {{"3", "5"}, {"4", "6"}, {"7", "9"}, {"8", "10"}, {"9", "11"}});
-  rows("T2s", {"c3"},
-       {{"3", "5"},
-        {"4", "6"},
-        {"5", "7"},
-        {"6", "8"},
-        {"7", "9"},
-        {"8", "10"},
-        {"9", "11"},
-        {"10", "12"},
-        {"11", "14"}});
-  rows("T2s", {"c4"},
-       {{"3", "5"},
-        {"4", "6"},
-        {"5", "7"},
-        {"6", "8"},
-        {"7", "9"},
-        {"8", "10"},
-        {"9", "11"},
-        {"10", "12"},
-        {"11", "14"},
-        {"12", "15"}});
-  rows("T2s", {"c5"},
-       {{"3", "5"},
-        {"4", "6"},
-        {"7", "9"},
-        {"8", "10"},
-        {"9", "11"},
-        {"10", "12"},
-        {"11", "14"},
-        {"12", "15"}});
+  // Table 2: rows 5 to 12 and 14 move up by two (row 13 has no place), column 4 also row 15;
+  // columns 1 and 5 only the rows they have.
+  using TMoves = std::vector<std::pair<const char *, const char *>>;
+  const TMoves up = {{"3", "5"},  {"4", "6"},  {"5", "7"},   {"6", "8"},  {"7", "9"},
+                     {"8", "10"}, {"9", "11"}, {"10", "12"}, {"11", "14"}};
+  const auto except = [](TMoves Moves, std::vector<std::string> Targets) {
+    std::erase_if(Moves, [&Targets](const auto &M) {
+      return std::find(Targets.begin(), Targets.end(), M.first) != Targets.end();
+    });
+    return Moves;
+  };
+  TMoves c4 = up, c5 = except(up, {"5", "6"});
+  c4.push_back({"12", "15"});
+  c5.push_back({"12", "15"});
+  rows("T2s", {"c1"}, except(up, {"5", "6", "10", "11"}));
+  rows("T2s", {"c3"}, up);
+  rows("T2s", {"c4"}, c4);
+  rows("T2s", {"c5"}, c5);
   std::vector<std::string> gone = KindKeyGrid("T2s", {"5", "6", "10", "11"}, "c", {"1"});
   for (const auto &[cols, rowsGone] : std::vector<std::pair<std::string, std::vector<std::string>>>{
            {"3", {"12", "14"}},

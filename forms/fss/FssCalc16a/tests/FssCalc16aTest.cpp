@@ -260,16 +260,9 @@ class FssCalc16aChange : public FssCalc16aWindow {
 protected:
   std::string File() const { return Job + "Main.LXB"; }
   // A Main.LXB whose card "Основные" holds the items in order (a key repeats for list rows).
-  void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+  void MainWrite(const TFixtureItems &Items) {
     std::filesystem::remove(OsNativePath(File()));
-    auto record = kit::SettingsRecordMake("Основные", {});
-    record->FileNameSet(File());
-    auto &ini = static_cast<TLxIni &>(*record);
-    ini.OnValuesWrite = [&Items](TLxIni &, TLxBase &Card) {
-      for (const auto &[k, v] : Items)
-        Card.ItemAdd(k, v);
-    };
-    ASSERT_TRUE(ini.CardSaveCall());
+    ASSERT_TRUE(FundsInitMake(File(), Items));
   }
   // The change, its notice kept.
   bool Change(const std::string &From, const std::string &To, std::string &Notice) {
@@ -308,7 +301,7 @@ TEST_F(FssCalc16aChange, TableSixBetweenThe2015AndThe2016Layout) {
       {"T6s5c5", "5.00"},  {"T6s1c3", "10.00"}, {"T6s1Bc3", "11.00"}, {"T6s3c3", "13.00"},
       {"T6s1c4", "20.00"}, {"T6s5c4", "25.00"}, {"T6s1c6", "0.2"},    {"T6s1c10", "0.20"},
       {"T6s2c3", "12.00"}, {"T7s1c3", "1.00"}};
-  std::vector<std::pair<std::string, std::string>> items = old2015;
+  TFixtureItems items(old2015.begin(), old2015.end());
   items.push_back({"T6s1k3", "99.00"});
   MainWrite(items);
   std::string notice;
