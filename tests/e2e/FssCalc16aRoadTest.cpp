@@ -4,7 +4,9 @@
 // next period set to the half-year and the document saved past the check; the record holds the
 // keys and the patent's items. Opened again, all is back, the check shows its report,
 // FSS4.RTF goes to the desktop's opener and the XML file is written under its prescribed name;
-// then the register changes the document into the 2016.07 kind through FssCalc16b.dll.
+// then the register changes the document into the 2016.07 kind through FssCalc16b.dll, and a
+// document of the 2015 kind (kind and record made by the test) into the 2016 kind through
+// FssCalc16a.dll.
 #include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
@@ -147,6 +149,26 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc16b");
     EXPECT_EQ(MainCard()["T6s3k4"], "800.00");
     EXPECT_EQ(MainCard()["П45_н"], "7700123");
+  }
+  ASSERT_NO_FATAL_FAILURE(KindChoose("4-ФСС (форма 2015)", "FssCalc15a", "FSS15\\F15a",
+                                     "FssCalc15a.dll", {{"EditDllChange", "FssCalc16a.dll"}}));
+  {
+    SCOPED_TRACE("stage: a 2015 document changed into the 2016 kind through FssCalc16a.dll");
+    const char *const name = "4-ФСС за 2015 год";
+    ASSERT_NO_FATAL_FAILURE(DocumentMake(name, true));
+    const auto docs = OsFolderList(Work + "Data/FSS15/", true, false);
+    ASSERT_EQ(docs.size(), 1u);
+    const std::string main = Work + "Data/FSS15/" + docs[0] + "/Main.LXB";
+    ASSERT_TRUE(FundsInitMake(main, {{"T6s1c3", "10.00"}, {"T6s3c3", "3.00"}, {"T6s1c6", "0.2"}}));
+    std::string notice, answer;
+    ASSERT_NO_FATAL_FAILURE(KindChange(notice, answer));
+    EXPECT_NE(notice.find("(см. \"Таблица 6\")."), std::string::npos) << notice;
+    EXPECT_EQ(DocCardField(name, "КВ"), "\\ \\FssCalc16a");
+    auto card = FixtureCardRead(main, "Основные");
+    EXPECT_EQ(card["T6s3k3"], "10.00");
+    EXPECT_EQ(card["T6s3k4"], "3.00");
+    EXPECT_EQ(card["T6s5k3"], "0.2");
+    EXPECT_EQ(card.count("T6s1c3"), 0u);
   }
 }
 
