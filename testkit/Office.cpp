@@ -57,6 +57,30 @@ std::string TOffice::Flat(const std::string &Document) {
   return Converted(Document, "fodt", ".fodt");
 }
 
+size_t OfficeLandscapeSections(const std::string &Flat) {
+  // The page layouts printed landscape, by name.
+  std::vector<std::string> layouts;
+  const std::string layoutTag = "<style:page-layout style:name=\"";
+  for (size_t at = Flat.find(layoutTag); at != std::string::npos;
+       at = Flat.find(layoutTag, at + 1)) {
+    const size_t name = at + layoutTag.size();
+    const size_t end = Flat.find("</style:page-layout>", name);
+    if (Flat.substr(name, end - name).find("style:print-orientation=\"landscape\"") !=
+        std::string::npos)
+      layouts.push_back(Flat.substr(name, Flat.find('"', name) - name));
+  }
+  size_t count = 0;
+  const std::string masterTag = "<style:master-page ";
+  for (size_t at = Flat.find(masterTag); at != std::string::npos;
+       at = Flat.find(masterTag, at + 1)) {
+    const std::string head = Flat.substr(at, Flat.find('>', at) - at);
+    for (const std::string &l : layouts)
+      if (head.find("style:page-layout-name=\"" + l + "\"") != std::string::npos)
+        ++count;
+  }
+  return count;
+}
+
 bool OfficeRunBold(const std::string &Flat, const std::string &Text) {
   const size_t at = Flat.find(">" + Utf8OfCp1251(Text) + "<");
   if (at == std::string::npos)

@@ -26,6 +26,10 @@ public:
 // by its paragraph's or its own automatic style; false also when no run holds it.
 bool OfficeRunBold(const std::string &Flat, const std::string &Text);
 
+// The sections of a document's flat XML that stand on a landscape page layout (the reader
+// gives each section a master page of its own).
+size_t OfficeLandscapeSections(const std::string &Flat);
+
 // The lines of a text that LibreOffice gives, blanks around each line removed and empty ones
 // left out: the cells of a table come one a line, a box row one character a line.
 std::vector<std::string> OfficeLines(const std::string &Text);

@@ -3,10 +3,12 @@
 // the organisation's card, the import from the funds product laid beside the installation,
 // tables 1, 3 and 6 typed over it, the "3" of table 6 pressed, a foreign
 // worker, a patent and a table 6.1 row added, the termination mark set and the document saved; the
-// record holds the values. Opened again, the values are back, the check shows its report and the
-// XML file is written under its prescribed name. Then
-// two documents of the 2016 kind (kind and record made by the test) change through FssCalc16b.dll,
-// one into the 2016.07 kind and one into the 2015 kind.
+// record holds the values. Opened again, the values are back, the check shows its report,
+// FSS4.RTF goes to the desktop's opener with the pages of the ticks and the XML file is written
+// under its prescribed name. Then
+// two documents of the 2016 kind (its starter kind, records made by the test) change through
+// FssCalc16b.dll, one into the 2016.07 kind and one into the 2015 kind.
+#include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
 #include <QCheckBox>
@@ -60,12 +62,13 @@ protected:
     ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
   }
   // A document of the 2016 kind with its record; the folder made for it.
-  void Document16a(const std::string &Name, bool First, std::string &Folder) {
-    const auto before = OsFolderList(Work + "Data/FSS16/", true, false);
-    ASSERT_NO_FATAL_FAILURE(DocumentMake(Name, First));
-    for (const std::string &f : OsFolderList(Work + "Data/FSS16/", true, false))
+  void Document16a(const std::string &Name, std::string &Folder) {
+    const auto before = OsFolderList(Work + "Data/FSS4/", true, false);
+    // The kind shares its folder with the 2016.07 kind, made by the first document.
+    ASSERT_NO_FATAL_FAILURE(DocumentMake(Name, false));
+    for (const std::string &f : OsFolderList(Work + "Data/FSS4/", true, false))
       if (std::find(before.begin(), before.end(), f) == before.end())
-        Folder = Work + "Data/FSS16/" + f + "/";
+        Folder = Work + "Data/FSS4/" + f + "/";
     ASSERT_FALSE(Folder.empty());
     ASSERT_TRUE(FundsInitMake(
         Folder + "Main.LXB",
@@ -165,6 +168,7 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
     EXPECT_EQ(DocCardField(DocName, "ДП"), "09 /");
   }
   std::string xmlName;
+  const TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(ReportWindow)
         .Then([](QDialog *f) {
@@ -182,16 +186,41 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
               QtToCp(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->item(0, 3)->text()),
               "01.07.2016");
           ClickButton(f, "BitBtnCheck");
+          ClickButton(f, "BitBtnPrint");
           ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnCancel");
         })
         .In("Ошибки") // the report of table 1's failed ratios, closed
         .Answer(mrCancel)
+        .In("Ошибки") // before the print
+        .Answer(mrOK)
         .In("Ошибки") // before the file
         .Answer(mrOK)
         .In("SpisXml")
         .Then([&xmlName](QDialog *w) { XmlSave(w, xmlName); });
   }));
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolder() + "FSS4.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::string text = TOffice::Text(rtf);
+    const std::vector<std::string> lines = OfficeLines(text);
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007", "008"}));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 10),
+              std::vector<std::string>(8, "0101234567"));
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
+                                        {"Таблица 3.1"},
+                                        {"1", "ЛИ ВЭЙ", "156"},
+                                        {"Таблица 4.3"},
+                                        {"1", "7700123"},
+                                        {"Таблица 6.1"},
+                                        {"1", "0201234567", "7701234560"}}),
+              "");
+    for (const char *title : {"ООО Ромашка", "7707083893", "071"})
+      EXPECT_NE(FssPacked(text).find(FssPacked(title)), std::string::npos) << title;
+    EXPECT_EQ(TextCount(TOffice::Flat(rtf), "style:print-orientation=\"landscape\""), 1u);
+  }
   {
     SCOPED_TRACE("stage: the F4REPORT 0.9 file under its prescribed name");
     EXPECT_EQ(xmlName, DocFolder() + "0101234567_2016_09.xml");
@@ -208,13 +237,13 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
 
   ASSERT_NO_FATAL_FAILURE(
       KindChoose("4-ФСС (форма 2015)", "FssCalc15a", "FSS15\\F15a", "FssCalc15a.dll"));
-  ASSERT_NO_FATAL_FAILURE(KindChoose("4-ФСС (форма 2016)", "FssCalc16a", "FSS16\\F16a",
-                                     "FssCalc16a.dll", {{"EditDllChange", "FssCalc16b.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(
+      KindListChoose("FssCalc16a", "4-ФСС (форма 2016)", {"4-ФСС (форма 2015)"}));
   std::string notice;
   {
     SCOPED_TRACE("stage: a 2016 document changed into the 2016.07 kind through FssCalc16b.dll");
     std::string folder;
-    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за полугодие 2016 года", true, folder));
+    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за полугодие 2016 года", folder));
     ASSERT_NO_FATAL_FAILURE(KindChangeTo(0, notice));
     EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может "
                       "недоставать\r(см. \"Таблица 6.1\").\r\rПроверьте правильность "
@@ -227,7 +256,7 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
   {
     SCOPED_TRACE("stage: a 2016 document changed into the 2015 kind through FssCalc16b.dll");
     std::string folder;
-    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за 1 квартал 2016 года", false, folder));
+    ASSERT_NO_FATAL_FAILURE(Document16a("4-ФСС за 1 квартал 2016 года", folder));
     ASSERT_NO_FATAL_FAILURE(KindChangeTo(1, notice));
     EXPECT_NE(notice.find("(см. \"Таблица 6\")."), std::string::npos) << notice;
     EXPECT_EQ(DocCardField("4-ФСС за 1 квартал 2016 года", "КВ"), "\\ \\FssCalc15a");

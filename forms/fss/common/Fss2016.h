@@ -3,8 +3,11 @@
 // two-section form with section I (tables 1 to 5, the social insurance contributions) and
 // section II (tables 6 to 10, the 2017 form's tables under the same keys T6..T10): cells, title
 // and tick keys, pages, the section I row buttons, the title page's checks and the page count.
+#include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssCheck.h"
+#include "forms/fss/common/FssImport.h"
+#include "forms/fss/common/FssPages2016.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRowList.h"
@@ -85,7 +88,28 @@ std::string Table1Expected(const TRatioValues &V, int Month);
 
 // The import from the funds product (tables 1, 3 and 6 refilled, table 2 and the foreign
 // workers emptied, table 7's monthly accruals by the tariff), pressing the row buttons of Calcs.
-void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells);
+// What the two editions' imports differ in: the month captions of tables 1 and 7 (the
+// quarter's months by name, or "1 месяц" to "3 месяц"), the rows of table 3 emptied first and
+// the reading of the sources.
+struct TImportEdition {
+  bool MonthNames = false;
+  int Table3Rows = 6;
+  TImportSections Sections = {};
+};
+void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
+               const TImportEdition &E = {});
+// What the F4REPORT files of the two editions differ in: the format version, table 6.1's rows
+// and the writers of the edition's own (by attribute name: "QUART_NUM", "KPP", "GR", ...) in
+// place of the 2016.07 form's.
+struct TXmlEdition {
+  std::string Version;
+  bool Table61 = true;
+  std::vector<TXmlAttr> Own = {};
+};
+TF4Edition F4EditionOf(const TXmlEdition &E);
+// FSS4.RTF of the window: its values, lists 3.1 and 4.3 with the patents' totals line, and
+// table 6.1, over the pages of E.
+void PrintWrite(TRtfPage &Page, const TPrintPages &E, const TFssReport &R);
 
 // The pages of the form: the title and tables 1, 3, 6, 7 always, one per optional table of
 // section I ticked, table 6.1 fifteen rows a page, one for tables 8 and 9, one for table 10.

@@ -3,6 +3,7 @@
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssImport.h"
 #include "framework/output/HeadVar.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
@@ -17,7 +18,7 @@ namespace fss::f2016 {
 namespace {
 
 // What the import fills or replaces; the "B" cells only with the previous-period tick.
-std::vector<std::string> ImportCleared(const TCellTable &Cells, bool Previous) {
+std::vector<std::string> ImportCleared(const TCellTable &Cells, bool Previous, int Table3Rows) {
   std::vector<std::string> k;
   for (const char *r : {"2", "15"}) {
     for (const char *d : {"c1d1", "c1d2", "c1Sym1", "c1Sym2", "c1Sym3", "c3"})
@@ -27,7 +28,7 @@ std::vector<std::string> ImportCleared(const TCellTable &Cells, bool Previous) {
   for (const TCellKey &c : Cells)
     if (c.Key.starts_with("T2s") && c.Kind != TCellKind::Dash)
       k.push_back(c.Key);
-  for (const std::string &r : KindNumbers(1, 6))
+  for (const std::string &r : KindNumbers(1, Table3Rows))
     for (const char *c : {"c3", "c4", "c5", "c6"})
       k.push_back("T3s" + r + c);
   for (const std::string &r : KindNumbers(1, 4))
@@ -62,7 +63,8 @@ const std::vector<std::pair<std::string, std::string>> Table7Previous = {
 
 } // namespace
 
-void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells) {
+void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
+               const TImportEdition &E) {
   LogWrite(0, "Импорт...");
   QPointer<QWidget> focus = QApplication::focusWidget();
   R.BitBtnImport->setEnabled(false);
@@ -71,23 +73,24 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
   const THeadVar &g = R.Host.Globals();
   const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data");
   const std::string year = R.Title("ГОД");
-  static const TImportSections sections;
   const TImportSources sources{funds + year + "/Init.LXB", funds + year + "/DedUzav.LXB",
                                staff.empty() ? "" : staff + year + "/Main.LXB"};
   TImportSectionsResult got;
   // Every source is read before anything in the window changes.
   const bool read =
-      !funds.empty() && FssImportSectionsRead(sections, sources, R.PeriodCode(), year, previous,
+      !funds.empty() && FssImportSectionsRead(E.Sections, sources, R.PeriodCode(), year, previous,
                                               static_cast<const THeadVarFss &>(g), got);
   if (!read) {
     MsgCancelTextLast("Внимание!", "Отмена",
                       "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
     LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
   } else {
+    const int period = IntOfStr(R.PeriodCode());
     for (const char *t : {"T1m", "T7m"})
-      for (const char *m : {"1", "2", "3"})
-        R.CellPut(std::string(t) + m, std::string(m) + " месяц");
-    for (const std::string &k : ImportCleared(Cells, previous))
+      for (int m = 1; m <= 3; ++m)
+        R.CellPut(std::string(t) + StrOfInt(m),
+                  E.MonthNames ? MonthNameOfNumber(period - 3 + m) : StrOfInt(m) + " месяц");
+    for (const std::string &k : ImportCleared(Cells, previous, E.Table3Rows))
       R.CellPut(k, "");
     // Table 2 and the foreign workers are emptied, not refilled.
     if (TFssRowList *list = R.RowList("R1T31")) {

@@ -850,6 +850,20 @@ const TFss2017Pages &Section2Pages() {
            {"18", "Всего (сумма строк 12+15+16+17)"},
            {"19", "Задолженность за страхователем на конец отчетного периода"}},
       .ClosePars = 2,
+      .Table5Head = {"Наименование показателя", "Код строки",
+                     "Общее количество рабочих мест плательщика страховых взносов (страхователя)",
+                     "Количество рабочих мест, в отношении условий труда на которых проведена "
+                     "специальная оценка условий труда* на начало года",
+                     "всего", "в том числе отнесенных к вредным и опасным условиям труда",
+                     "Общее число работников, занятых на работах с вредными и (или) опасными "
+                     "производственными факторами, подлежащих обязательным предварительным и "
+                     "периодическим медицинским осмотрам (чел.)",
+                     "Количество работников, занятых на работах с вредными и (или) опасными "
+                     "производственными факторами, прошедших обязательные предварительные и "
+                     "периодические медицинские осмотры на начало года (чел.)"},
+      .Table5Names = {"Проведение специальной оценки условий труда*",
+                      "Проведение обязательных предварительных и периодических медицинских "
+                      "осмотров работников"},
   };
   return pages;
 }
@@ -874,6 +888,10 @@ void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values) {
   P.CaptionWrite(Table9.Number, Table9.Title, false);
   PlainTableBodyWrite(P, Table9, Values);
   PageClose(P);
+}
+
+void Table10PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  Fss2017Table5Write(P, Section2Pages(), Values);
 }
 
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
@@ -928,6 +946,73 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
   }
   P.RowsWrite(rows);
   PageClose(P);
+}
+
+void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Values,
+                   const TPrintLists &Lists) {
+  TFssPageValues heads = PageValuesOf(Values);
+  heads.SeparateBoxed = E.SeparateBoxed;
+  TFssPrint p(Page, heads);
+  Page.HeadWrite({});
+  const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
+  for (const TPrintStep &step : PrintSequence(ticked)) {
+    if (step.Lead == TPrintLead::Break)
+      Page.PageWrite();
+    if (step.Lead == TPrintLead::Landscape)
+      Page.LandscapeBeginWrite();
+    switch (step.Page) {
+    case TPrintPage::None:
+      break;
+    case TPrintPage::Title:
+      TitlePageWrite(p, E, Values);
+      break;
+    case TPrintPage::Table1:
+      Table1PageWrite(p, Values);
+      break;
+    case TPrintPage::Table2:
+      Table2PageWrite(p, Values);
+      break;
+    case TPrintPage::Table3:
+      Table3PageWrite(p, Values);
+      break;
+    case TPrintPage::Table31:
+      Table31PageWrite(p, Lists.Rows31);
+      break;
+    case TPrintPage::Table4:
+      Table4PageWrite(p, Values);
+      break;
+    case TPrintPage::Table41:
+      Table41PageWrite(p, Values);
+      break;
+    case TPrintPage::Table42:
+      Table42PageWrite(p, Values);
+      break;
+    case TPrintPage::Table43:
+      Table43PageWrite(p, Lists.Rows43, Lists.Totals43);
+      break;
+    case TPrintPage::Table5:
+      Table5PageWrite(p, Values);
+      break;
+    case TPrintPage::Table6:
+      Table6PageWrite(p, Values);
+      break;
+    case TPrintPage::Table61:
+      Table61PagesWrite(p, Lists.Rows61);
+      break;
+    case TPrintPage::Table7:
+      Table7PageWrite(p, Values);
+      break;
+    case TPrintPage::Tables8And9:
+      Tables8And9PageWrite(p, Values);
+      break;
+    case TPrintPage::Table10:
+      Table10PageWrite(p, Values);
+      break;
+    }
+    if (step.Lead == TPrintLead::Landscape)
+      Page.LandscapeEndWrite();
+  }
+  Page.EndWrite();
 }
 
 } // namespace fss::f2016

@@ -52,6 +52,8 @@ struct TPrintPages {
   // The form's caption and title on the title page, and the caption of the headcount.
   std::string Top0 = "РАСЧЕТ", Top1 = {};
   std::string Headcount = "Среднесписочная численность работников";
+  // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
+  bool SeparateBoxed = false;
 };
 
 // The page heads' values of a document.
@@ -81,9 +83,22 @@ void Table61PagesWrite(TFssPrint &P, const std::vector<std::vector<std::string>>
 void Table7PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Tables 8 and 9 on one page.
 void Tables8And9PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 10's page with the footnote to its head below the foot.
+void Table10PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 3's page, and table 3.1's page over the list's rows in the list's order (surname, first
 // name, patronymic, INN, SNILS, citizenship).
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);
 void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
+
+// The rows of the lists the print reads: table 3.1's, table 4.3's with the texts of its totals
+// line, and table 6.1's, each as the page writers above take them.
+struct TPrintLists {
+  std::vector<std::vector<std::string>> Rows31, Rows43, Rows61;
+  std::vector<std::string> Totals43;
+};
+// The whole document: the pages of PrintSequence over the values by key (a tick is a
+// non-empty value) and the lists.
+void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Values,
+                   const TPrintLists &Lists);
 
 } // namespace fss::f2016

@@ -406,37 +406,43 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   PortraitClose(P, E);
 }
 
+// Table 5's head captions and rows' names of the 2017 form.
+const char *const Table5Head[] = {
+    "Наименование показателя",
+    "Код строки",
+    "Общее количество рабочих мест страхователя",
+    "Количество рабочих мест, в отношении которых проведена специальная оценка условий труда "
+    "(аттестация рабочих мест по условиям труда) *",
+    "всего",
+    "из них отнесенных к вредным и (или) опасным условиям труда",
+    "Количество работников, занятых на работах с вредными и (или) опасными производственными "
+    "факторами, подлежащих обязательным предварительным и периодическим медицинским осмотрам",
+    "Количество работников, прошедших обязательные предварительные и периодические медицинские "
+    "осмотры"};
+
 void Table5Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
   P.HeadWrite(true);
   P.CaptionWrite(H(E, "LabelR2T10_Top1"), H(E, "LabelR2T10_Top0"), false);
   const std::vector<int> w = {2296, 567, 992, 992, 992, 993, 1418, 1417};
-  const std::string examined = "Количество работников, занятых на работах с вредными и (или) "
-                               "опасными производственными факторами, подлежащих обязательным "
-                               "предварительным и периодическим медицинским осмотрам";
-  const std::vector<TPrintRow> head = {
+  const auto head = [&E](size_t I) -> std::string {
+    return I < E.Table5Head.size() ? E.Table5Head[I] : Table5Head[I];
+  };
+  const auto name = [&E](size_t I) -> std::string {
+    return I < E.Table5Names.size() ? E.Table5Names[I] : Table5Rows[I];
+  };
+  std::vector<TPrintRow> rows = {
       {284,
-       {Down(w[0], "Наименование показателя", 14), Down(w[1], "Код строки", 14),
-        Down(w[2], "Общее количество рабочих мест страхователя", 14),
-        Mid(w[3] + w[4] + w[5],
-            "Количество рабочих мест, в отношении которых проведена специальная оценка условий "
-            "труда (аттестация рабочих мест по условиям труда) *",
-            14),
-        Down(w[6], examined, 14),
-        Down(w[7],
-             "Количество работников, прошедших обязательные предварительные и периодические "
-             "медицинские осмотры",
-             14)}},
+       {Down(w[0], head(0), 14), Down(w[1], head(1), 14), Down(w[2], head(2), 14),
+        Mid(w[3] + w[4] + w[5], head(3), 14), Down(w[6], head(6), 14), Down(w[7], head(7), 14)}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], "всего", 14),
-        Mid(w[4] + w[5], "из них отнесенных к вредным и (или) опасным условиям труда", 14),
+       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], head(4), 14), Mid(w[4] + w[5], head(5), 14),
         On(w[6]), On(w[7])}},
       {284,
        {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], "3 класс", 14), Mid(w[5], "4 класс", 14),
         On(w[6]), On(w[7])}},
       Numbers(284, w, 14)};
-  std::vector<TPrintRow> rows = head;
   for (int r = 1; r <= 2; ++r) {
-    TPrintRow row{1701, {Name(w[0], Table5Rows[r - 1]), Mid(w[1], StrOfInt(r))}};
+    TPrintRow row{1701, {Name(w[0], name(size_t(r) - 1)), Mid(w[1], StrOfInt(r))}};
     for (int c = 3; c <= 8; ++c) {
       const std::string key = "T10s" + StrOfInt(r) + "k" + StrOfInt(c);
       const bool kept = (r == 1 && c <= 6) || (r == 2 && c >= 7);
@@ -463,6 +469,10 @@ void Fss2017Table11Write(TFssPrint &P, const TFss2017Pages &Pages,
 
 void Fss2017Table2Write(TFssPrint &P, const TFss2017Pages &Pages, const TValues &Values) {
   Table2Write(P, Pages, Values);
+}
+
+void Fss2017Table5Write(TFssPrint &P, const TFss2017Pages &Pages, const TValues &Values) {
+  Table5Write(P, Pages, Values);
 }
 
 std::string Fss2017RowCaption(int Table, const std::string &Row) {

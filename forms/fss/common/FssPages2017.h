@@ -26,6 +26,11 @@ struct TFss2017Pages {
   std::string Table1Months = "в том числе за последние три месяца отчетного периода";
   std::map<std::string, std::string> Table2Names = {};
   int ClosePars = 4;
+  // Table 5 as the 2016 forms' table 10 has it: the head's captions (name, code, workplaces,
+  // assessed workplaces, their total, their classes, workers to examine, workers examined) and
+  // the two rows' names; none: the 2017 form's.
+  std::vector<std::string> Table5Head = {};
+  std::vector<std::string> Table5Names = {};
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order = {"Приложение 1", "к приказу Фонда социального страхования",
                                     "Российской Федерации от 26.09.2016 №381",
@@ -43,6 +48,9 @@ void Fss2017Table1Write(TFssPrint &P, const TFss2017Pages &Pages,
 void Fss2017Table11Write(TFssPrint &P, const TFss2017Pages &Pages,
                          const std::vector<std::vector<std::string>> &Rows);
 void Fss2017Table2Write(TFssPrint &P, const TFss2017Pages &Pages,
+                        const std::map<std::string, std::string> &Values);
+// Table 5's page with the footnote below its foot.
+void Fss2017Table5Write(TFssPrint &P, const TFss2017Pages &Pages,
                         const std::map<std::string, std::string> &Values);
 
 // The whole document over the values by key and the table 1.1 rows in key order.

@@ -20,22 +20,23 @@ TRtfRun Boxes(int Count, int Value, int Sides = RtfSides) {
 
 } // namespace
 
-TRtfPageHead FssPageHead(bool Portrait) {
+TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed) {
   const int w = Portrait ? 0 : 6067;
   TRtfPageHead head;
+  const TRtfRun separator = SeparateBoxed
+                                ? TRtfRun{.Sides = RtfSideLines, .Text = "/", .Bold = false}
+                                : TRtfRun{.Sides = RtfLeft, .Text = ""};
   head.Rows = {
       {340,
-       {Label(2296, "Регистрационный номер страхователя", RtfRight),
-        Boxes(10, 0),
-        {.Sides = RtfLeft, .Text = ""},
-        Boxes(10, 1, RtfNoSides),
-        Label(567 + w, "Стр.", RtfRight),
+       {Label(2296, "Регистрационный номер страхователя", RtfRight), Boxes(10, 0), separator,
+        Boxes(10, 1, SeparateBoxed ? RtfSides : RtfNoSides), Label(567 + w, "Стр.", RtfRight),
         Boxes(3, 2)},
        12},
       {340, {Label(2296, "Код подчиненности", RtfRight), Boxes(5, 3)}, 12},
   };
   // Registration number, separate subdivision's number, page, subordination code.
-  head.Fills = {{10, '0', false}, {10, ' ', false}, {3, '0', true}, {5, '0', false}};
+  head.Fills = {
+      {10, '0', false}, {10, SeparateBoxed ? '0' : ' ', false}, {3, '0', true}, {5, '0', false}};
   head.PageValue = 2;
   return head;
 }
@@ -52,7 +53,8 @@ void TFssPrint::HeadWrite(bool Portrait, bool First) {
     Page.PageCounter = 1;
   else
     ++Page.PageCounter;
-  Page.PageHeadWrite(FssPageHead(Portrait), {Values.RegNum, Values.Separate, Values.SubCode});
+  Page.PageHeadWrite(FssPageHead(Portrait, Values.SeparateBoxed),
+                     {Values.RegNum, Values.Separate, Values.SubCode});
 }
 
 void TFssPrint::FootWrite(bool Portrait) {

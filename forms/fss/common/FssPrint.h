@@ -15,9 +15,12 @@ namespace fss {
 struct TFssPageValues {
   std::string RegNum, Separate, SubCode; // as the window shows them
   std::string Date;                      // the document's date, YYYYMMDD
+  // The separate subdivision's number after a "/" in boxes of its own, filled with "0" (the
+  // 2016 form), or in open cells filled with blanks.
+  bool SeparateBoxed = false;
 };
 
-TRtfPageHead FssPageHead(bool Portrait);
+TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed = false);
 TRtfPageFoot FssPageFoot(bool Portrait);
 
 // One cell of a printed row; each "\n" of its text starts a new line of the cell. A cell that

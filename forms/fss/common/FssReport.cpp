@@ -279,7 +279,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   CheckBoxBefOK = new QCheckBox(Q("Выполнять расчет полей \"Предыдущий период\" ..."), Page);
   CheckBoxBefOK->setObjectName(QStringLiteral("CheckBoxBefOK"));
   grid->addWidget(CheckBoxBefOK, line++, 1);
-  if (!Edition.BefOKNote.empty()) {
+  CheckBoxBefOK->setVisible(Edition.BefOK);
+  if (Edition.BefOK && !Edition.BefOKNote.empty()) {
     auto *note = new QLabel(Q(Edition.BefOKNote), Page);
     note->setObjectName(QStringLiteral("LabelBefOK"));
     note->setWordWrap(true);

@@ -104,6 +104,8 @@ struct TFssEdition {
   std::string LegacySigner = {};
   // The note beside the previous-period tick; empty: none.
   std::string BefOKNote = {};
+  // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
+  bool BefOK = true;
   TCellTable Cells;
   std::vector<TCellPage> Pages;
   TRowCalcTable RowCalcs;

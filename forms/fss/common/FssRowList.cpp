@@ -167,6 +167,15 @@ void TFssRowList::Show() {
   }
 }
 
+std::vector<std::string> TFssRowList::TotalsShown() const {
+  std::vector<std::string> texts;
+  for (int c = 0; Totals && c < Totals->columnCount(); ++c) {
+    const QTableWidgetItem *item = Totals->item(0, c);
+    texts.push_back(item ? QtToCp(item->text()) : std::string());
+  }
+  return texts;
+}
+
 void TFssRowList::SortToggle(int Column) {
   if (Column < 0 || size_t(Column) >= FSorted.size() || !Columns.Look[size_t(Column)].Clickable)
     return;

@@ -72,6 +72,8 @@ public:
   void Sort();
   // The store's rows in list order, values in key order, as stored.
   std::vector<std::vector<std::string>> Rows() const;
+  // The texts the totals line shows under each column; none for a list without totals.
+  std::vector<std::string> TotalsShown() const;
 
 private:
   std::vector<bool> FSorted;

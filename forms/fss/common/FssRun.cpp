@@ -129,13 +129,15 @@ void FssXmlRun(TFssReport &R, const TFssRunEdition &E) {
 }
 
 void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
-  if (!R.Edition.Check(R, false))
+  if (E.PrintChecks && !R.Edition.Check(R, false))
     return;
   const THeadVar &g = R.Host.Globals();
-  const auto values = R.ValuesByKey();
-  const auto rows = RowsOf(R);
-  RtfPrintRun({g.FilePrint, g.Print, 0, true},
-              [&](TRtfPage &Page) { Fss2017Write(Page, *E.Print, values, rows); });
+  RtfPrintRun({g.FilePrint, g.Print, 0, true}, [&](TRtfPage &Page) {
+    if (E.PrintWrite)
+      E.PrintWrite(Page, R);
+    else
+      Fss2017Write(Page, *E.Print, R.ValuesByKey(), RowsOf(R));
+  });
 }
 
 void FssImportRun(TFssReport &R, const TFssRunEdition &E) {

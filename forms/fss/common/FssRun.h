@@ -47,6 +47,10 @@ struct TFssRunEdition {
   const TCellTable *Cells = nullptr;
   // The form's number of pages; none: the 2017 forms' count.
   std::function<int(const TFssReport &)> PageCount = {};
+  // Whether the print runs the check first (the XML file always does), and the document it
+  // writes of the window; none: the 2017 pages of Print.
+  bool PrintChecks = true;
+  std::function<void(TRtfPage &, const TFssReport &)> PrintWrite = {};
 };
 
 // The next period of the window, table 1.1 carrying its bases (or starting a year without

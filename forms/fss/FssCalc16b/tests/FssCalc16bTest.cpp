@@ -5,6 +5,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/HostEdition.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc16b/Edition.h"
 #include "forms/fss/FssCalc16b/Tables.h"
@@ -18,6 +19,7 @@
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
@@ -1312,6 +1314,44 @@ TEST_F(FssCalc16bWindow, CheckRefusesTheHalfYearAndCountsPages) {
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T2ok"))->setChecked(true);
   static_cast<QCheckBox *>(r.Control("CheckBoxR2T61ok"))->setChecked(true);
   EXPECT_EQ(PageCount(r), 7);
+}
+
+// Печать runs the check first: a refused check writes no FSS4.RTF and starts no viewer; past
+// the check the pages of the window's ticks, with the patents and their totals line, go to
+// the viewer.
+TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
+  fss::TFssReport &r = *Form;
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  r.TitleSet("StrNum", "0101234567");
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "06");
+  User().In("Внимание").Answer(mrOK).In("Внимание!").Answer(mrCancel);
+  ClickButton(&r, "BitBtnPrint");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_FALSE(OsFileExists(rtf));
+  r.TitleSet("ПЕР", "09");
+  for (const char *tick : {"CheckBoxR1T45ok", "CheckBoxR2T10ok"})
+    static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
+  fss::TFssRowList *patents = r.RowList("R1T45");
+  patents->Store.Add(
+      {"7700123", "Ремонт обуви", "05", "20160701", "", "250.00", "", "250.00", "", ""});
+  patents->Show();
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ClickButton(&r, "BitBtnPrint");
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 4.3"},
+                                      {"Итого выплат", "250.00", "250.00"},
+                                      {"Таблица 6"},
+                                      {"Таблица 7"},
+                                      {"Таблица 10"}}),
+            "");
 }
 
 // The lists of section I: rows by the n-th item of each key, a key with fewer items leaving

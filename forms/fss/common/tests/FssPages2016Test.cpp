@@ -70,26 +70,34 @@ const TPrintPages Pages{.Order = {"Приложение 1", "к приказу �
 
 using TRows = std::vector<std::vector<std::string>>;
 
-// The pages that Write writes over Values, as LibreOffice's text.
-std::string PrintedWith(const TTempFolder &Folder, const TPrintValues &Values,
-                        const std::function<void(TFssPrint &)> &Write) {
+// The document that Write writes into Folder's FSS4.RTF, as LibreOffice's text.
+std::string DocumentPrinted(const TTempFolder &Folder,
+                            const std::function<void(TRtfPage &)> &Write) {
   const std::string rtf = Folder / "FSS4.RTF";
   TLxFile file;
   file.FileAssign(rtf);
   file.Rewrite();
   file.Open();
-  EXPECT_TRUE(file.Error.Ok());
   TRtfPage page(file);
-  TFssPrint print(page, PageValuesOf(Values));
-  page.HeadWrite({});
-  Write(print);
-  page.EndWrite();
+  Write(page);
   file.Close();
+  EXPECT_TRUE(file.Error.Ok());
   std::string text;
   for (char c : TOffice::Text(rtf))
     if (c != '\r')
       text += c;
   return text;
+}
+
+// The pages that Write writes over Values, as LibreOffice's text.
+std::string PrintedWith(const TTempFolder &Folder, const TPrintValues &Values,
+                        const std::function<void(TFssPrint &)> &Write) {
+  return DocumentPrinted(Folder, [&](TRtfPage &Page) {
+    TFssPrint print(Page, PageValuesOf(Values));
+    Page.HeadWrite({});
+    Write(print);
+    Page.EndWrite();
+  });
 }
 
 // The title page, tables 1, 3 and 3.1 each after a break.
@@ -392,6 +400,93 @@ TEST(FssPages2016, Tables8And9ShareOnePage) {
            "временной нетрудоспособностью\n5\n2\n"}),
       "");
   EXPECT_EQ(text.find("Стр.\n0\n0\n3"), std::string::npos);
+}
+
+// Table 10 under the 2016 form's merged head; its fixed cells "X", the note after the foot.
+TEST(FssPages2016, Table10UnderItsMergedHeadWithTheNoteBelowTheFoot) {
+  TTempFolder folder;
+  const TPrintValues values = {
+      {"DocDate", "20161014"}, {"T10s1k3", "12"}, {"T10s1k6", "1"}, {"T10s2k8", "4"}};
+  const std::string text = PrintedWith(folder, values, [&](TFssPrint &P) {
+    P.HeadWrite(true, true);
+    Table10PageWrite(P, values);
+  });
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          text,
+          {"Стр.\n0\n0\n2\n", "Таблица 10\nСВЕДЕНИЯ О РЕЗУЛЬТАТАХ ПРОВЕДЕННОЙ СПЕЦИАЛЬНОЙ ОЦЕНКИ",
+           "\nНаименование показателя\nКод строки\nОбщее количество рабочих мест плательщика "
+           "страховых взносов (страхователя)\nКоличество рабочих мест, в отношении условий труда "
+           "на которых проведена специальная оценка условий труда* на начало года\n",
+           "медицинским осмотрам (чел.)\nКоличество работников, занятых на работах с вредными",
+           "осмотры на начало года (чел.)\n\n\n\nвсего\nв том числе отнесенных к вредным и "
+           "опасным условиям труда\n",
+           "3 класс\n4 класс\n\n\n1\n2\n3\n4\n5\n6\n7\n8\n",
+           "Проведение специальной оценки условий труда*\n1\n12\n\n\n1\nX\nX\n",
+           "Проведение обязательных предварительных и периодических медицинских осмотров "
+           "работников\n2\nX\nX\nX\nX\n\n4\n",
+           "14.10.2016",
+           "\n* и (или) в соответствии со статьей 27 Федерального закона от 28 декабря 2013 г. "
+           "№426-ФЗ"}),
+      "");
+  for (const char *gone : {"Специальная оценка условий труда\n", "Медицинские осмотры\n",
+                           "(аттестация рабочих мест по условиям труда)"})
+    EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+}
+
+// The whole document: the pages of the ticks numbered from 1 without gaps, the registration
+// number in every head, the lists' rows, tables 5 and 6.1 in landscape sections of their own.
+TEST(FssPages2016, DocumentNumbersEveryPageOfItsTicks) {
+  const TRows workers = {{"ЛИ", "ВЭЙ", "", "", "", "156"}};
+  const TRows patents = {
+      {"7700123", "Ремонт обуви", "05", "20160701", "", "250.00", "", "250.00", "", ""}};
+  TRows rows61;
+  for (int n = 1; n <= 16; ++n)
+    rows61.push_back({"02000000" + StrPadLeft(StrOfInt(n), '0', 2), "7701234560", "", "3", "100.00",
+                      "", "", "", ""});
+  const std::vector<std::string> totals = {"1", "", "", "", "", "250.00", "", "250.00", "", ""};
+  const struct {
+    std::set<std::string> Ticked;
+    std::vector<std::string> Pages;
+    size_t Landscape;
+    std::vector<std::string> Shown, Gone;
+  } cases[] = {
+      {{},
+       {"001", "002", "003", "004", "005"},
+       0,
+       {"Таблица 1\n", "Таблица 3\n", "Таблица 6\n", "Таблица 7\n"},
+       {"Таблица 2\n", "Таблица 3.1\n", "Таблица 5\n", "Таблица 6.1\n", "Таблица 8\n",
+        "Таблица 10\n"}},
+      {{"R1T2ok", "R1T31ok", "R1T42ok", "R1T43ok", "R1T44ok", "R1T45ok", "R1T5ok", "R2T61ok",
+        "R2T9ok", "R2T10ok"},
+       {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011", "012", "013",
+        "014", "015", "016"},
+       2,
+       {"Таблица 2\n", "\n1\nЛИ ВЭЙ\n\n\n156\n", "\n1\n7700123\n05 - Ремонт обуви\n01.07.2016\n",
+        "Итого выплат\n250.00\n250.00\n", "Таблица 5\n", "Таблица 6\n", "\n16\n0200000016\n",
+        "Таблица 7\n", "Таблица 8\n", "Таблица 9\n", "Таблица 10\n", "№426-ФЗ"},
+       {}},
+  };
+  for (const auto &c : cases) {
+    TTempFolder folder;
+    TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20161014"}};
+    for (const std::string &t : c.Ticked)
+      values[t] = "1";
+    const std::string text = DocumentPrinted(folder, [&](TRtfPage &Page) {
+      DocumentWrite(Page, Pages, values,
+                    {.Rows31 = workers, .Rows43 = patents, .Rows61 = rows61, .Totals43 = totals});
+    });
+    const std::vector<std::string> lines = OfficeLines(text);
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), c.Pages) << testing::PrintToString(c.Ticked);
+    const std::vector<std::string> heads =
+        OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 10);
+    EXPECT_EQ(heads, std::vector<std::string>(c.Pages.size(), "0101234567"));
+    for (const std::string &shown : c.Shown)
+      EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    for (const std::string &gone : c.Gone)
+      EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+    EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(folder / "FSS4.RTF")), c.Landscape);
+  }
 }
 
 } // namespace

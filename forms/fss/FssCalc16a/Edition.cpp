@@ -1,0 +1,57 @@
+#include "forms/fss/FssCalc16a/Edition.h"
+
+#include "forms/common/Host.h"
+#include "forms/fss/FssCalc16a/Print.h"
+#include "forms/fss/FssCalc16a/Tables.h"
+#include "forms/fss/common/FssHost.h"
+
+namespace fsscalc16a {
+
+namespace {
+
+fss::TFssEdition EditionMake() {
+  // No period is offered on opening.
+  fss::TFssEdition e = fss::f2016::WindowEdition(false);
+  e.BefOK = false;
+  e.RowCalcs = RowCalcs();
+  e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
+  e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
+  e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
+  e.Import = [](fss::TFssReport &R) {
+    fss::f2016::ImportRun(R, RowCalcs(), fss::f2016::WindowCells(), Import());
+  };
+  e.NextPeriod = [](fss::TFssReport &R, bool) {
+    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false);
+  };
+  return e;
+}
+
+} // namespace
+
+const fss::TFssEdition &ReportEdition() {
+  static const fss::TFssEdition e = EditionMake();
+  return e;
+}
+
+const fss::TFssRunEdition &RunEdition() {
+  static const fss::TFssRunEdition e{
+      .Gate = Gate(),
+      .CorrectionNotice = false,
+      .Ratios = &Ratios(),
+      .F4 = &F4Edition(),
+      .RowCalcs = &RowCalcs(),
+      .Cells = &fss::f2016::WindowCells(),
+      .PageCount = fss::f2016::WindowPageCount,
+      // The print takes the window as it stands, unchecked.
+      .PrintChecks = false,
+      .PrintWrite = [](TRtfPage &Page,
+                       const fss::TFssReport &R) { fss::f2016::PrintWrite(Page, PrintPages(), R); },
+  };
+  return e;
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return fss::FssHostEdition("20161006", "FssCalc16a: ", HostOf, ReportEdition, KindChanges());
+}
+
+} // namespace fsscalc16a

@@ -1,0 +1,67 @@
+#include "forms/fss/FssCalc16a/Tables.h"
+
+#include "forms/fss/common/FssConvert.h"
+
+namespace fsscalc16a {
+
+namespace {
+
+const char *const NewForm = "\rНачиная с отчетности за 3 квартал 2016 года,\rприменяется НОВАЯ "
+                            "форма отчетности!\r\rПриказ ФСС России от 04.07.2016 №260.\r";
+
+} // namespace
+
+const fss::TRowCalcTable &RowCalcs() {
+  static const fss::TRowCalcTable t = [] {
+    fss::TRowCalcTable calcs;
+    for (fss::TRowCalc c : fss::f2016::WindowRowCalcs()) {
+      if (c.IfTicked == "CheckBoxBefOK") {
+        if (c.Target != "T6s3kB")
+          continue;
+        c.IfTicked.clear();
+      }
+      calcs.push_back(std::move(c));
+    }
+    return calcs;
+  }();
+  return t;
+}
+
+const std::vector<fss::TRatioSection> &Ratios() {
+  static const std::vector<fss::TRatioSection> s = fss::f2016::WindowRatios("2016", false);
+  return s;
+}
+
+const fss::f2016::TImportEdition &Import() {
+  static const fss::f2016::TImportEdition e{
+      .MonthNames = true,
+      .Table3Rows = 5,
+      .Sections = {.InitRule = TFundsSettingsRule::SecondOrOnly,
+                   .TariffRows = {{"03", "4", true}}}};
+  return e;
+}
+
+const std::vector<fss::TGateRow> &Gate() {
+  static const std::vector<fss::TGateRow> g = {
+      {[](int Year, int) { return Year <= 2015; },
+       "\rДанная форма применяется,\rначиная с отчетности за 1 квартал 2016 года "
+       "и\rзаканчивая отчетностью за 2 квартал 2016 года!\r\rПриказ ФСС России от 25.02.2016 "
+       "№54.\r"},
+      {[](int Year, int Period) { return Year > 2016 || (Year == 2016 && Period > 6); }, NewForm},
+  };
+  return g;
+}
+
+const fss::TFssNewerForm &NewerForm() {
+  static const fss::TFssNewerForm f{.Year = 2016, .Period = 6, .Text = NewForm};
+  return f;
+}
+
+const TKindTable &KindChanges() {
+  static const TKindTable table = fss::FssChangeTable(
+      {{"FssCalc15a", {"FssCalc16a", "FssCalc14a"}}, {"FssCalc16a", {"FssCalc15a"}}},
+      fss::FssKindPairs());
+  return table;
+}
+
+} // namespace fsscalc16a

@@ -1,0 +1,16 @@
+// The F4REPORT 0.8 file of the 2016 form: the family's 2016 file without table 6.1, with the
+// quarter, the KPP and the citizenship written as this version has them.
+#include "forms/fss/FssCalc16a/Tables.h"
+
+namespace fsscalc16a {
+
+const fss::TF4Edition &F4Edition() {
+  static const fss::TF4Edition e = fss::f2016::F4EditionOf(
+      {.Version = "0.8",
+       .Table61 = false,
+       .Own = {fss::F4Int("QUART_NUM", "ПЕР"), fss::F4TextNonEmpty("KPP", "KPP"),
+               fss::F4Int("GR", "П3_1_Г")}});
+  return e;
+}
+
+} // namespace fsscalc16a

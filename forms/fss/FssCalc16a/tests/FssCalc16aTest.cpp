@@ -1,0 +1,498 @@
+// The 2016 edition of Form-4 where it differs from the 2016.07 form: no table 6.1 (no list,
+// tick or page), the half-year the check serves, the next period refused into the 2016.07
+// form, its host row and the kind change it serves.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc16a/Edition.h"
+#include "forms/fss/FssCalc16a/Tables.h"
+#include "forms/fss/common/F4Report.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <QTest>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fsscalc16a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+// The refusing gate row's text, or "" when the check goes on past the gate.
+std::string GateText(int Year, int Period) {
+  for (const fss::TGateRow &g : Gate())
+    if (g.Refuses(Year, Period))
+      return g.Text;
+  return {};
+}
+
+TEST(FssCalc16aCheck, GateServesTheFirstHalfOf2016Only) {
+  const std::string older = "\rДанная форма применяется,\rначиная с отчетности за 1 квартал "
+                            "2016 года и\rзаканчивая отчетностью за 2 квартал 2016 "
+                            "года!\r\rПриказ ФСС России от 25.02.2016 №54.\r";
+  const std::string newer = "\rНачиная с отчетности за 3 квартал 2016 года,\rприменяется "
+                            "НОВАЯ форма отчетности!\r\rПриказ ФСС России от 04.07.2016 №260.\r";
+  const struct {
+    int Year, Period;
+    std::string Text;
+  } cases[] = {{2015, 12, older}, {2016, 3, ""},    {2016, 6, ""},
+               {2016, 9, newer},  {2017, 3, newer}, {0, 3, older}};
+  for (const auto &c : cases)
+    EXPECT_EQ(GateText(c.Year, c.Period), c.Text) << c.Year << "/" << c.Period;
+}
+
+// The 2016 form has no table 6.1: its ratios are the 2016.07 form's without that section.
+TEST(FssCalc16aCheck, RatiosWithoutTableSixOne) {
+  for (const fss::TRatioSection &s : Ratios())
+    for (const std::string &line : s.Heading)
+      EXPECT_EQ(line.find("Таблица 6.1"), std::string::npos) << line;
+  EXPECT_EQ(Ratios().size() + 1, fss::f2016::WindowRatios("2016", true).size());
+}
+
+class FssCalc16aWindow : public TKitFixture {
+protected:
+  FssCalc16aWindow() : Record(TestHost().Edition().RecordMake()) {
+    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
+    UiAppEnsure();
+    LxMsgInstall();
+    Record->FileNameSet(Job + "Main.LXB");
+    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  TDocValues Values = {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"};
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<fss::TFssReport> Form;
+};
+
+TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
+  fss::TFssReport &r = *Form;
+  std::vector<std::string> tabs;
+  for (int i = 0; i < r.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(r.PageControl1->widget(i)->objectName()));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"TabSheetTitle", "TabSheetR1T1", "TabSheetR1T2",
+                                            "TabSheetR1T3", "TabSheetR1T31", "TabSheetR1T42",
+                                            "TabSheetR1T43", "TabSheetR1T44", "TabSheetR1T45",
+                                            "TabSheetR1T5", "TabSheetR2T6", "TabSheetR2T7",
+                                            "TabSheetR2T8", "TabSheetR2T9", "TabSheetR2T10"}));
+  EXPECT_EQ(r.Razdel61, nullptr);
+  EXPECT_EQ(r.Control("CheckBoxR2T61ok"), nullptr);
+  EXPECT_NE(r.RowList("R1T31"), nullptr);
+  EXPECT_NE(r.RowList("R1T45"), nullptr);
+  for (const char *on :
+       {"BitBtnCheck", "BitBtnPrint", "BitBtnXml", "BitBtnImport", "BitBtnNext", "BitBtnOK"})
+    EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
+}
+
+// Without the previous-period tick, table 6 row 3 always takes its previous period and table 3
+// row 4 never computes one.
+TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
+  fss::TFssReport &r = *Form;
+  EXPECT_TRUE(r.CheckBoxBefOK->isHidden());
+  EXPECT_FALSE(r.CheckBoxBefOK->isChecked());
+  EXPECT_EQ(r.findChild<QWidget *>(QStringLiteral("LabelBefOK")), nullptr);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T6s1kB", "500.00"},
+                                                          {"T6s2kB", "100.00"},
+                                                          {"T6s1k3", "900.00"},
+                                                          {"T3s1B", "50.00"},
+                                                          {"T3s3B", "10.00"},
+                                                          {"T3s4B", "7.00"}})
+    r.CellPut(key, value);
+  ClickButton(&r, "ButtonR2T6s3k2");
+  EXPECT_EQ(r.Cell("T6s3kB"), "400.00");
+  EXPECT_EQ(r.Cell("T6s3k3"), "900.00");
+  ClickButton(&r, "ButtonR1T3s4c2");
+  EXPECT_EQ(r.Cell("T3s4B"), "7.00");
+}
+
+// The check refuses the third quarter with the 2016.07 form's order and counts the pages
+// without table 6.1.
+TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndCountsPages) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  std::string refused;
+  User().In("Внимание").Answer(mrOK).In("Внимание!").Then([&refused](QDialog *b) {
+    refused = BoxText(b);
+    b->done(mrCancel);
+  });
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_NE(refused.find("Приказ ФСС России от 04.07.2016 №260."), std::string::npos) << refused;
+  EXPECT_EQ(r.Title("СТЦ"), "5");
+  for (const char *tick : {"CheckBoxR1T2ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok"})
+    static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
+  EXPECT_EQ(fss::f2016::WindowPageCount(r), 8);
+}
+
+// Within 2016 only the step from the first quarter to the half-year is made: it carries the
+// totals and the patents' payments; the half-year's successor is the 2016.07 form's.
+TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "03");
+  r.CellPut("T1s2c3", "20.00");
+  r.CellPut("T6s1k3", "60.00");
+  r.RowList("R1T45")->Store.Add({"77001", "", "", "", "", "300.00", "10.00"});
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "06");
+  EXPECT_EQ(r.Cell("T1s2B"), "20.00");
+  EXPECT_EQ(r.Cell("T1s2c1d1"), "20.00");
+  EXPECT_EQ(r.Cell("T6s1kB"), "60.00");
+  EXPECT_EQ(r.RowList("R1T45")->Store.Value(0, "П45_у"), "300.00");
+  const struct {
+    const char *Year, *Period, *Box, *Text;
+  } refusals[] = {
+      {"2016", "06", "Внимание!",
+       "\rНачиная с отчетности за 3 квартал 2016 года,\rприменяется НОВАЯ форма "
+       "отчетности!\r\rПриказ ФСС России от 04.07.2016 №260.\r"},
+      {"2017", "12", "Сообщение", "\rНет следующего отчетного периода!\r"},
+      {"2017", "03", "Внимание!",
+       "\rНачиная с отчетности за 3 квартал 2016 года,\rприменяется НОВАЯ форма "
+       "отчетности!\r\rПриказ ФСС России от 04.07.2016 №260.\r"},
+  };
+  for (const auto &c : refusals) {
+    r.TitleSet("ГОД", c.Year);
+    r.TitleSet("ПЕР", c.Period);
+    std::string text;
+    User().In(c.Box).Then([&text](QDialog *b) {
+      text = BoxText(b);
+      b->done(mrCancel);
+    });
+    ReportEdition().NextPeriod(r, false);
+    EXPECT_EQ(text, c.Text) << c.Year << "/" << c.Period;
+    EXPECT_EQ(r.PeriodCode(), c.Period) << c.Year << "/" << c.Period;
+  }
+  // An empty year moves on from the first quarter.
+  r.TitleSet("ГОД", "");
+  r.TitleSet("ПЕР", "03");
+  User().In("Внимание!").Answer(mrOK);
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(r.PeriodCode(), "06");
+}
+
+// Печать prints the window as it stands, without the check (a period the check refuses and
+// ratios that fail print all the same): the 2016 form's order and title, the separate
+// subdivision's number boxed after a "/" in every head, table 5 landscape, no table 6.1.
+TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
+  fss::TFssReport &r = *Form;
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  r.TitleSet("StrNum", "0101234567");
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "09");
+  r.CellPut("T6s1k3", "1000.00");
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T5ok"))->setChecked(true);
+  ClickButton(&r, "BitBtnPrint");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+  const std::string text = TOffice::Text(rtf);
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+            std::vector<std::string>(6, "0101234567/0000000000"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Приложение 1", "к приказу Фонда социального страхования",
+                                       "Российской Федерации от 26.02.2015 №59",
+                                       "(в ред. приказа Фонда от 25.02.2016 №54)"},
+                                      {"РАСЧЕТ", "по начисленным и уплаченным страховым взносам "
+                                                 "на обязательное социальное страхование на "
+                                                 "случай временной нетркдоспособности"},
+                                      {"Таблица 5"},
+                                      {"Таблица 6"},
+                                      {"1000.00"},
+                                      {"Таблица 7"}}),
+            "");
+  EXPECT_EQ(text.find("Таблица 6.1"), std::string::npos);
+  EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
+}
+
+// Saved and loaded again: the cells, the ticks and the patents by row, without any table 6.1
+// key.
+TEST_F(FssCalc16aWindow, CardKeepsCellsTicksAndPatents) {
+  fss::TFssReport &r = *Form;
+  r.CellPut("T1s1c3", "100.00");
+  r.CellPut("T6s1k4", "1000.00");
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T45ok"))->setChecked(true);
+  r.RowList("R1T45")->Store.Add(
+      {"7700123", "Ремонт обуви", "05", "20160101", "", "250.00", "", "250.00", "", ""});
+  TLxBase card;
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("T1s1c3", ""), "100.00");
+  EXPECT_EQ(card.FieldGet("R1T45ok", ""), "1");
+  EXPECT_EQ(card.FieldGet("П45_н", ""), "7700123");
+  EXPECT_EQ(card.FieldGet("П45_д1", ""), "20160101");
+  EXPECT_EQ(card.FieldGet("R2T61ok", "(absent)"), "(absent)");
+  card.FieldSet("П61_ФСС", "0201234567"); // a 2016.07 key is left as the card holds it
+  fss::TFssReport again(TestHost(), ReportEdition(), static_cast<TLxIni &>(*Record), Values);
+  again.LoadFields(card);
+  EXPECT_EQ(again.Cell("T6s1k4"), "1000.00");
+  EXPECT_TRUE(static_cast<QCheckBox *>(again.Control("CheckBoxR1T45ok"))->isChecked());
+  ASSERT_EQ(again.RowList("R1T45")->Store.Count(), 1);
+  EXPECT_EQ(again.RowList("R1T45")->Store.Value(0, "П45_в"), "Ремонт обуви");
+  again.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("П61_ФСС", ""), "0201234567");
+}
+
+class FssCalc16aChange : public FssCalc16aWindow {
+protected:
+  std::string File() const { return Job + "Main.LXB"; }
+  // A Main.LXB whose card "Основные" holds the items in order (a key repeats for list rows).
+  void MainWrite(const TFixtureItems &Items) {
+    std::filesystem::remove(OsNativePath(File()));
+    ASSERT_TRUE(FundsInitMake(File(), Items));
+  }
+  // The change, its notice kept.
+  bool Change(const std::string &From, const std::string &To, std::string &Notice) {
+    User().In("Сообщение").Then([&Notice](QDialog *b) {
+      Notice = BoxText(b);
+      b->done(mrOK);
+    });
+    return TestHost().VeveChange(From, To);
+  }
+};
+
+TEST_F(FssCalc16aChange, ListsOfThe2015And2016Kinds) {
+  std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc15a", "|", list));
+  EXPECT_EQ(list, "FssCalc16a|FssCalc14a");
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc16a", "\r", list));
+  EXPECT_EQ(list, "FssCalc15a");
+  list = "as was";
+  for (const char *other : {"fsscalc15a", "FssCalc16b", "FssCalc17a"})
+    EXPECT_FALSE(TestHost().VeveChangePossible(other, "\r", list)) << other;
+  EXPECT_EQ(list, "as was");
+  MainWrite({{"T6s1c3", "10.00"}});
+  const std::string before = FileBytes(File());
+  EXPECT_FALSE(TestHost().VeveChange("FssCalc16a", "FssCalc14a"));
+  EXPECT_EQ(FileBytes(File()), before);
+  std::string version(9, '\0');
+  TestHost().VersionYYYYMMDD(version.data());
+  EXPECT_EQ(std::string(version.c_str()), "20161006");
+}
+
+// The 2015 table 6 by column becomes this form's table 6 by row (row 1 empty, a stale 2016 key
+// removed), and back: all but the 2015 row 2.
+TEST_F(FssCalc16aChange, TableSixBetweenThe2015AndThe2016Layout) {
+  const std::vector<std::pair<std::string, std::string>> old2015 = {
+      {"T6s1c5", "1.00"},  {"T6s1Bc5", "2.00"}, {"T6s3c5", "3.00"},   {"T6s4c5", "4.00"},
+      {"T6s5c5", "5.00"},  {"T6s1c3", "10.00"}, {"T6s1Bc3", "11.00"}, {"T6s3c3", "13.00"},
+      {"T6s1c4", "20.00"}, {"T6s5c4", "25.00"}, {"T6s1c6", "0.2"},    {"T6s1c10", "0.20"},
+      {"T6s2c3", "12.00"}, {"T7s1c3", "1.00"}};
+  TFixtureItems items(old2015.begin(), old2015.end());
+  items.push_back({"T6s1k3", "99.00"});
+  MainWrite(items);
+  std::string notice;
+  ASSERT_TRUE(Change("FssCalc15a", "FssCalc16a", notice));
+  EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может "
+                    "недоставать\r(см. \"Таблица 6\").\r\rПроверьте правильность "
+                    "заполнения документа!\r");
+  auto card = FixtureCardRead(File(), "Основные");
+  const std::vector<std::pair<std::string, std::string>> now = {
+      {"T6s2k3", "1.00"},  {"T6s2kB", "2.00"},  {"T6s2k4", "3.00"},  {"T6s2k5", "4.00"},
+      {"T6s2k6", "5.00"},  {"T6s3k3", "10.00"}, {"T6s3kB", "11.00"}, {"T6s3k4", "13.00"},
+      {"T6s4k3", "20.00"}, {"T6s4k6", "25.00"}, {"T6s5k3", "0.2"},   {"T6s9k3", "0.20"},
+      {"T7s1c3", "1.00"}};
+  for (const auto &[key, value] : now)
+    EXPECT_EQ(card[key], value) << key;
+  for (const char *gone : {"T6s1k3", "T6s4kB", "T6s1c5", "T6s2c3", "T6s1c10"})
+    EXPECT_EQ(card.count(gone), 0u) << gone;
+  ASSERT_TRUE(Change("FssCalc16a", "FssCalc15a", notice));
+  card = FixtureCardRead(File(), "Основные");
+  for (const auto &[key, value] : old2015)
+    EXPECT_EQ(card[key], key == "T6s2c3" ? "" : value) << key;
+  EXPECT_EQ(card.count("T6s2k3"), 0u);
+}
+
+// The 2015 form into the 2014 one: rows of tables 2, 3, 5 and 7 moved, tables 4 and 4.1 and
+// the foreign workers removed.
+TEST_F(FssCalc16aChange, From2015To2014RowsMovedAndListRemoved) {
+  MainWrite({{"T2s5c1", "5"},
+             {"T2s15c4", "150.00"},
+             {"T2s16c5", "160.00"},
+             {"T3s5c3", "50.00"},
+             {"T3s7c3", "70.00"},
+             {"T3s8c3", "80.00"},
+             {"T5s9c3", "9"},
+             {"T7s12c3", "120.00"},
+             {"T7s15c3", "150.00"},
+             {"T7s15c1d1", "151.00"},
+             {"T7s19c3", "190.00"},
+             {"T7s13B", "13.00"},
+             {"T4s1c3", "1"},
+             {"T41s6c6", "6"},
+             {"П3_1_Ф", "ИВАНОВ"},
+             {"П3_1_Ф", "ПЕТРОВ"},
+             {"T1s1c3", "1.00"}});
+  std::string notice;
+  ASSERT_TRUE(Change("FssCalc15a", "FssCalc14a", notice));
+  EXPECT_NE(notice.find("(например \"Таблица 3 строка 5\" и др., так как\rих нет в документе "
+                        "предыдущего вида)"),
+            std::string::npos)
+      << notice;
+  auto card = FixtureCardRead(File(), "Основные");
+  const std::vector<std::pair<std::string, std::string>> now = {
+      {"T2s3c1", "5"},       {"T2s12c4", "150.00"}, {"T3s6c3", "50.00"},   {"T3s8c3", "70.00"},
+      {"T5s7c3", "9"},       {"T7s10c3", "120.00"}, {"T7s11c3", "150.00"}, {"T7s11c1d1", "151.00"},
+      {"T7s15c3", "190.00"}, {"T1s1c3", "1.00"}};
+  for (const auto &[key, value] : now)
+    EXPECT_EQ(card[key], value) << key;
+  for (const char *gone : {"T2s5c1", "T2s15c4", "T2s16c5", "T3s5c3", "T5s9c3", "T7s15c1d1",
+                           "T7s19c3", "T7s13B", "T4s1c3", "T41s6c6", "П3_1_Ф"})
+    EXPECT_EQ(card.count(gone), 0u) << gone;
+}
+
+class FssCalc16aImport : public FssCalc16aWindow {
+protected:
+  FssCalc16aImport() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    for (const char *book : {"Ktrf.LXB", "TaxFSS.LXB"})
+      ModuleCopy(std::string("System/") + book, System + book);
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2016");
+    Form->TitleSet("ПЕР", "06");
+  }
+  // The persons file with one person of tariff Tariff paid Pays by month, the personnel card.
+  void Persons(const std::string &Tariff, const std::map<int, std::string> &Pays) {
+    std::vector<std::string> months(12);
+    for (const auto &[m, v] : Pays)
+      months[size_t(m - 1)] = v;
+    ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", {{"1", Tariff, {{"ИТ", months}}, {}, {}}}));
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
+  }
+  void Import() {
+    User().In("Внимание!").Answer(mrOK).In("Сообщение").Answer(mrOK);
+    ReportEdition().Import(*Form);
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2016/", Staff = Tmp / "Ordel/Data/2016/";
+};
+
+// The half-year: the quarter's months by name, the base above 718000 by month, table 3 rows 1
+// to 5 emptied first (row 6 kept) and no tariff row of table 3, the foreign workers emptied.
+TEST_F(FssCalc16aImport, HalfYearByMonthNamesAndTheLimit) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+  Persons("0711", {{4, "500000"}, {5, "300000"}, {6, "100000"}});
+  r.CellPut("T3s5c3", "5.00");
+  r.CellPut("T3s6c3", "6.00");
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ"});
+  Import();
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1m1", "Апрель"},      {"T1m2", "Май"},          {"T1m3", "Июнь"},
+      {"T7m1", "Апрель"},      {"T7m3", "Июнь"},         {"T3s1c3", "900000.00"},
+      {"T3s1c4", "500000.00"}, {"T3s3c3", "182000.00"},  {"T3s3c4", "0.00"},
+      {"T3s3c5", "82000.00"},  {"T3s3c6", "100000.00"},  {"T3s4c3", "718000.00"},
+      {"T3s5c3", "0.00"},      {"T3s6c3", "6.00"},       {"T6s1k3", "900000.00"},
+      {"T6s5k3", "0.2"},       {"T7s2c1Sym1", "1000.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
+}
+
+// The rates are the second record of Init.LXB, or its only one.
+TEST_F(FssCalc16aImport, RatesFromTheSecondRecordOrTheOnlyOne) {
+  fss::TFssReport &r = *Form;
+  Persons("01", {{4, "1000"}});
+  const struct {
+    std::vector<TFixtureItems> Records;
+    TFixtureItems System;
+    const char *Rate;
+  } cases[] = {
+      {{{{"К", "Основные"}, {"ФСС", "0.4"}}}, {{"К", "Код"}, {"ФСС", "9"}}, "0.4"},
+      {{}, {{"К", "Код"}, {"ФСС", "0.7"}, {"ФССИНВ", "60"}}, "0.7"},
+  };
+  for (const auto &c : cases) {
+    ASSERT_TRUE(ForeignFileMake(Year + "Init.LXB", c.Records, c.System));
+    Import();
+    EXPECT_EQ(r.Cell("T6s5k3"), c.Rate);
+  }
+}
+
+// The XML file of a filled correction report for the half-year: a liquidated insurer with "&"
+// and "<" in its name, a KPP with a leading zero, section I with an order that has only its
+// number, a foreign worker and a patent; saved under its prescribed name.
+TEST_F(FssCalc16aWindow, XmlFileMatchesItsGoldenFile) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"StrNum", "1234567890"},
+                                                          {"Kod_Podch", "12011"},
+                                                          {"ГОД", "2016"},
+                                                          {"ПЕР", "06"},
+                                                          {"НКР", "001"},
+                                                          {"INN", "7707083893"},
+                                                          {"KPP", "010101001"},
+                                                          {"OGRN", "1027700132195"},
+                                                          {"Шифр1", "071"},
+                                                          {"ЧСЛ", "12"},
+                                                          {"ЖЕН", "5"},
+                                                          {"Upoln", "1"},
+                                                          {"БОСС", "Петров Петр Петрович"}})
+    r.TitleSet(key, value);
+  r.EditName->setText(CpToQt("ООО Ромашка & <Сын>"));
+  r.ComboBoxLikvid->setCurrentIndex(1);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s1c3", "1234.5"},
+                                                          {"T1s2c1d1", "290.00"},
+                                                          {"T1s2c1Sym1", "290.00"},
+                                                          {"T1s16c1pn1", "17"},
+                                                          {"T3s1c3", "20000"},
+                                                          {"T3s1c4", "10000"},
+                                                          {"T6s3k3", "20000"},
+                                                          {"T6s5k3", "0.2"},
+                                                          {"T7s2c1Sym1", "20.00"}})
+    r.CellPut(key, value);
+  for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok"})
+    static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
+  r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "7"});
+  r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20160101", "20161231", "750.00", "",
+                                 "250.00", "250.00", "250.00"});
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r),
+                     fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()), Job);
+  file.FileBuild();
+  file.SaveDialogInit();
+  const std::string name = file.SaveDialog1.FileName;
+  EXPECT_EQ(name, "1234567890_2016_06.xml");
+  ASSERT_TRUE(file.FileSaveQuiet());
+  EXPECT_EQ(FileBytes(Job + name),
+            FileBytes(SourceFolder() + "/forms/fss/FssCalc16a/tests/data/" + name));
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+}
+
+// XML-Файл stops at a refused check: no file window is shown.
+TEST_F(FssCalc16aWindow, XmlStopsAtTheCheck) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "06");
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);
+  ClickButton(&r, "BitBtnXml");
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace fsscalc16a
