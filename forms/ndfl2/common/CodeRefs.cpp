@@ -1,7 +1,9 @@
 #include "forms/ndfl2/common/CodeRefs.h"
 
 #include "forms/ndfl2/common/CodeTables.h"
+#include "forms/ndfl2/common/TaxCardRows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <memory>
 
@@ -136,6 +138,77 @@ bool TFormDDed::Execute(const std::string &Date, const std::string &RateField,
                         const std::string &RateLetter, const std::string &GroupField,
                         const std::string &Groups) {
   return Prepare(Date, RateField, RateLetter, GroupField, Groups) == 1;
+}
+
+// ---- TDbfCodes --------------------------------------------------------------------------------
+
+namespace {
+
+// The fields each book's rows keep, by their place.
+enum : size_t { fRus, fNot, fGroups, fName };
+const std::vector<std::string> BookFields = {"NDFLRUS", "NDFLNOT", "NDFL2DED", "NAME"};
+
+std::unique_ptr<TModRows> BookRead(const std::string &FileName, const std::string &Date) {
+  TMOD_Use book(Date);
+  book.FileNameSet(FileName);
+  return std::make_unique<TModRows>(book, BookFields);
+}
+
+// The picker opens over the window that is active.
+QWidget *PickerOwner() { return QApplication::activeWindow(); }
+
+} // namespace
+
+TDbfCodes::TDbfCodes(std::string ProfitMod, std::string DeductMod, std::string Date, bool Resident)
+    : FProfitMod(std::move(ProfitMod)), FDeductMod(std::move(DeductMod)), FDate(std::move(Date)),
+      FResident(Resident), FProfit(BookRead(FProfitMod, FDate)),
+      FDeduct(BookRead(FDeductMod, FDate)) {}
+
+TDbfCodes::~TDbfCodes() = default;
+
+std::string TDbfCodes::IncomeTax(const std::string &Code) const {
+  return FProfit->Of(Code)[FResident ? fRus : fNot];
+}
+
+std::string TDbfCodes::IncomeReduction(const std::string &Code) const {
+  return FResident ? FProfit->Of(Code)[fGroups] : "";
+}
+
+std::string TDbfCodes::DeductionTax(const std::string &Code) const {
+  return FDeduct->Of(Code)[FResident ? fRus : fNot];
+}
+
+std::string TDbfCodes::DeductionReduction(const std::string &Code) const {
+  return FResident ? FDeduct->Of(Code)[fGroups] : "";
+}
+
+std::string TDbfCodes::IncomeName(const std::string &Code) const {
+  return FProfit->Of(Code)[fName];
+}
+
+std::string TDbfCodes::DeductionName(const std::string &Code) const {
+  return FDeduct->Of(Code)[fName];
+}
+
+bool TDbfCodes::IncomeChoose(const std::string &, const std::string &Rate,
+                             std::string &Code) const {
+  TFormDPro picker(FProfitMod, PickerOwner());
+  picker.Table().ChosenCode = Code;
+  if (!picker.Execute(FDate, FResident ? "NDFLRUS" : "NDFLNOT", Rate, FResident ? "NDFL2DED" : ""))
+    return false;
+  Code = picker.Table().ChosenCode;
+  return true;
+}
+
+bool TDbfCodes::DeductionChoose(const std::string &, const std::string &Rate,
+                                const std::string &Filter, std::string &Code) const {
+  TFormDDed picker(FDeductMod, PickerOwner());
+  picker.Table().ChosenCode = Code;
+  if (!picker.Execute(FDate, FResident ? "NDFLRUS" : "NDFLNOT", Rate, FResident ? "NDFL2DED" : "",
+                      Filter))
+    return false;
+  Code = picker.Table().ChosenCode;
+  return true;
 }
 
 std::string DeductionGroupsOf(const std::string &Month, const std::string &IncomeGroups) {

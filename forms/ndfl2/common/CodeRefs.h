@@ -3,10 +3,14 @@
 // (Profit.mod, Deduct.mod): the list of the rows valid at a date, its two descendants that
 // filter by the rate letter and the deduction groups, and the two picker windows over them.
 #include "forms/ndfl2/common/DbfPicker.h"
+#include "forms/ndfl2/common/Recount.h"
 
+#include <memory>
 #include <string>
 
 namespace ndfl2 {
+
+class TModRows;
 
 // The rows of a dated book valid at Date (YYYYMMDD).
 class TMOD_View : public TDBF_View {
@@ -84,6 +88,32 @@ public:
 
 private:
   std::string FileName;
+};
+
+// The code books of a certificate over Profit.mod and Deduct.mod at Date: the tax attribute is
+// the rate letter of the person's residency (NDFLRUS, a non-resident's NDFLNOT), the reduction
+// attribute the deduction groups (NDFL2DED, a resident's only); the choosers are the pickers
+// above. Each book's valid rows are read once.
+class TDbfCodes : public TCodeBooks {
+public:
+  TDbfCodes(std::string ProfitMod, std::string DeductMod, std::string Date, bool Resident);
+  ~TDbfCodes() override;
+  std::string IncomeTax(const std::string &Code) const override;
+  std::string IncomeReduction(const std::string &Code) const override;
+  std::string DeductionTax(const std::string &Code) const override;
+  std::string DeductionReduction(const std::string &Code) const override;
+  std::string IncomeName(const std::string &Code) const override;
+  std::string DeductionName(const std::string &Code) const override;
+  // The caption is the picker's own.
+  bool IncomeChoose(const std::string &Caption, const std::string &Rate,
+                    std::string &Code) const override;
+  bool DeductionChoose(const std::string &Caption, const std::string &Rate,
+                       const std::string &Filter, std::string &Code) const override;
+
+private:
+  const std::string FProfitMod, FDeductMod, FDate;
+  const bool FResident;
+  std::unique_ptr<TModRows> FProfit, FDeduct;
 };
 
 // The deduction groups a line's deduction picker asks for: "СИ9" for a line of the whole year

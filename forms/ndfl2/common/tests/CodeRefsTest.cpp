@@ -229,5 +229,56 @@ TEST_F(CodeRefsTest, ReloadWhenTheFileChanges) {
   EXPECT_EQ(gone, (Strings{"2000"}));
 }
 
+// The books of a certificate by the person's residency, and their pickers opened on the code.
+TEST_F(CodeRefsTest, CodeBooksOfTheResidency) {
+  const TDbfCodes resident(Profit, Deduct, "20100101", true),
+      other(Profit, Deduct, "20100101", false);
+  struct TCase {
+    const char *Code;
+    std::string Tax, Reduction, OtherTax, OtherReduction, Name;
+  } incomes[] = {
+      {"2000", "П", "С", "Б", "", "Заработная плата"},
+      {"1010", "Д", "", "Д", "", "Дивиденды"},
+      {"1530", "", "", "", "", ""}, // expired before 2010
+      {"9999", "", "", "", "", ""},
+  };
+  for (const TCase &c : incomes) {
+    SCOPED_TRACE(c.Code);
+    EXPECT_EQ(resident.IncomeTax(c.Code), c.Tax);
+    EXPECT_EQ(resident.IncomeReduction(c.Code), c.Reduction);
+    EXPECT_EQ(other.IncomeTax(c.Code), c.OtherTax);
+    EXPECT_EQ(other.IncomeReduction(c.Code), c.OtherReduction);
+    EXPECT_EQ(resident.IncomeName(c.Code), c.Name);
+  }
+  EXPECT_EQ(resident.DeductionTax("311"), "П");
+  EXPECT_EQ(resident.DeductionReduction("311"), "И");
+  EXPECT_EQ(resident.DeductionName("103"), "Стандартный");
+  EXPECT_EQ(resident.DeductionReduction("999"), "");
+
+  Strings listed;
+  User()
+      .In("FormDPro")
+      .Then([&](QDialog *d) {
+        auto &l = static_cast<TFormDPro *>(d)->List();
+        listed = l.Codes;
+        l.RowSelect(l.RowOfCode("1010"));
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormDDed")
+      .Then([&](QDialog *d) {
+        auto &l = static_cast<TFormDDed *>(d)->List();
+        EXPECT_EQ(l.Codes, (Strings{"103", "311"}));
+        EXPECT_EQ(l.Codes[size_t(l.RowSelected())], "311") << "opened on the code";
+        ClickButton(d, "BitBtnCancel");
+      });
+  std::string code = "2000";
+  EXPECT_TRUE(resident.IncomeChoose("", "Д", code));
+  EXPECT_EQ(listed, (Strings{"1010"}));
+  EXPECT_EQ(code, "1010");
+  code = "311";
+  EXPECT_FALSE(resident.DeductionChoose("", "П", "СИ", code));
+  EXPECT_EQ(code, "311");
+}
+
 } // namespace
 } // namespace ndfl2
