@@ -171,7 +171,7 @@ std::string TDbfCodes::IncomeTax(const std::string &Code) const {
 }
 
 std::string TDbfCodes::IncomeReduction(const std::string &Code) const {
-  return FResident ? FProfit->Of(Code)[fGroups] : "";
+  return FProfit->Of(Code)[fGroups];
 }
 
 std::string TDbfCodes::DeductionTax(const std::string &Code) const {
@@ -179,7 +179,7 @@ std::string TDbfCodes::DeductionTax(const std::string &Code) const {
 }
 
 std::string TDbfCodes::DeductionReduction(const std::string &Code) const {
-  return FResident ? FDeduct->Of(Code)[fGroups] : "";
+  return FDeduct->Of(Code)[fGroups];
 }
 
 std::string TDbfCodes::IncomeName(const std::string &Code) const {

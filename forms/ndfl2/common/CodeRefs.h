@@ -92,8 +92,9 @@ private:
 
 // The code books of a certificate over Profit.mod and Deduct.mod at Date: the tax attribute is
 // the rate letter of the person's residency (NDFLRUS, a non-resident's NDFLNOT), the reduction
-// attribute the deduction groups (NDFL2DED, a resident's only); the choosers are the pickers
-// above. Each book's valid rows are read once.
+// attribute the deduction groups (NDFL2DED: an income's allowed ones, a deduction's own kind);
+// the choosers are the pickers above, filtered by groups for a resident only. Each book's
+// valid rows are read once.
 class TDbfCodes : public TCodeBooks {
 public:
   TDbfCodes(std::string ProfitMod, std::string DeductMod, std::string Date, bool Resident);

@@ -237,7 +237,7 @@ TEST_F(CodeRefsTest, CodeBooksOfTheResidency) {
     const char *Code;
     std::string Tax, Reduction, OtherTax, OtherReduction, Name;
   } incomes[] = {
-      {"2000", "П", "С", "Б", "", "Заработная плата"},
+      {"2000", "П", "С", "Б", "С", "Заработная плата"},
       {"1010", "Д", "", "Д", "", "Дивиденды"},
       {"1530", "", "", "", "", ""}, // expired before 2010
       {"9999", "", "", "", "", ""},
