@@ -4,9 +4,40 @@ namespace ndfl2 {
 
 namespace {
 
+TSectionTable OneRateTableMake() {
+  TSectionTable t{.Singles = {{"НС%", ""},
+                              {"УУ", "0.00"},
+                              {"СИУс", "0.00"},
+                              {"СИУи", "0.00"},
+                              {"СИУп", "0.00"},
+                              {"УО", "0.00"},
+                              {"СИн", ""},
+                              {"СИд", ""},
+                              {"СИфнс", ""},
+                              {"НИ", "0"},
+                              {"НУ", "0"},
+                              {"НПв", "0"},
+                              {"НПз", "0"},
+                              {"НПу", "0"},
+                              {"Нфнс", "0"},
+                              {"НП", "0"},
+                              {"НД+", "0"},
+                              {"НД-", "0"}},
+                  .LineKeys = {"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу"},
+                  .NoticeKeys = {},
+                  .Removed = {"НСк"},
+                  .OldRateCodes = false};
+  for (const TSectionKey &k : t.Singles)
+    t.Removed.push_back(k.Key);
+  t.Removed.insert(t.Removed.end(), t.LineKeys.begin(), t.LineKeys.end());
+  return t;
+}
+
 bool YearLine(const TSectionLine &Line) { return IntOfStr(Line.Month) == 13; }
 
 } // namespace
+
+const TSectionTable OneRateTable = OneRateTableMake();
 
 TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
                                 const TOneRateEntered &Entered, const std::string &RateLetter,

@@ -14,6 +14,10 @@
 
 namespace ndfl2 {
 
+// The card of one rate: its letter НСк, rate НС%, the lines ДВМ, ДВК, ДВУ, ДВк, ДВу, the
+// sums, the property notice and the taxes, at the keys themselves (SectionLoadUnprefixed).
+extern const TSectionTable OneRateTable;
+
 // The confirmed values the chain reads (as typed or stored).
 struct TOneRateEntered {
   std::string Full = {}, Std = {}, House = {}, Other = {}, Taxable = {}, TaxCount = {}, Tax = {};

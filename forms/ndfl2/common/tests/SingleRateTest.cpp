@@ -2,6 +2,7 @@
 // other rate line by line, halves away from zero and "-0" for a small negative tax; the year's
 // deductions by kind under their caps; the free income and the debts from confirmed values.
 #include "forms/ndfl2/common/SingleRate.h"
+#include "framework/storage/LxBInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,35 @@ TEST(OneRateRecount, TaxesCarriedOnAndTheDebts) {
     EXPECT_EQ(r.TaxPlus, c.Plus) << c.Computed << "/" << c.Withheld;
     EXPECT_EQ(r.TaxMinus, c.Minus) << c.Computed << "/" << c.Withheld;
   }
+}
+
+// The card keeps its one section at the keys themselves; a card saved again with fewer lines
+// keeps none of the old ones, and a missing sum reads as its default.
+TEST(OneRateCard, OneSectionAtTheKeysThemselves) {
+  TLxBInfo card;
+  card.FieldSet("ФН", "1");
+  TSection s;
+  s.RateCode = "Д";
+  s.ValueSet("НС%", "9");
+  s.ValueSet("УУ", "2011.00");
+  s.ValueSet("НИ", "180");
+  s.Lines = {{"1", "1010", "1005.50", "", ""}, {"2", "1010", "1005.50", "", ""}};
+  SectionSaveUnprefixed(OneRateTable, card, s);
+  EXPECT_EQ(card.FieldGet("НСк", ""), "Д");
+  EXPECT_EQ(card.FieldGet("УУ", ""), "2011.00");
+  EXPECT_EQ(card.FieldGet("0_НСк", "none"), "none");
+  EXPECT_EQ(card.FieldGet("СтавКол", "none"), "none");
+
+  s.Lines.pop_back();
+  s.ValueSet("УУ", "");
+  SectionSaveUnprefixed(OneRateTable, card, s);
+  const TSection back = SectionLoadUnprefixed(OneRateTable, card);
+  EXPECT_EQ(back.RateCode, "Д");
+  EXPECT_EQ(back.Lines, (std::vector<TSectionLine>{{"1", "1010", "1005.50", "", ""}}));
+  EXPECT_EQ(back.Value("УУ"), "0.00");
+  EXPECT_EQ(back.Value("НИ"), "180");
+  EXPECT_EQ(back.Value("НД+"), "0");
+  EXPECT_EQ(card.FieldGet("ФН", ""), "1") << "the person's keys stay";
 }
 
 } // namespace
