@@ -2,6 +2,7 @@
 // other rate line by line, halves away from zero and "-0" for a small negative tax; the year's
 // deductions by kind under their caps; the free income and the debts from confirmed values.
 #include "forms/ndfl2/common/SingleRate.h"
+#include "forms/ndfl2/common/CertService.h"
 #include "framework/storage/LxBInfo.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +143,35 @@ TEST(OneRateCard, OneSectionAtTheKeysThemselves) {
   EXPECT_EQ(back.Value("НИ"), "180");
   EXPECT_EQ(back.Value("НД+"), "0");
   EXPECT_EQ(card.FieldGet("ФН", ""), "1") << "the person's keys stay";
+}
+
+// Zeroing a card of one rate takes its lines, sums and taxes; the rate and the notice stay.
+TEST(OneRateCard, ZeroingKeepsTheRateAndTheNotice) {
+  TLxBInfo card;
+  card.FieldSet("ФФ", "Иванов");
+  TSection s;
+  s.RateCode = "П";
+  for (const auto &[key, value] : {std::pair<const char *, const char *>{"НС%", "13"},
+                                   {"УУ", "1000.00"},
+                                   {"СИУс", "400.00"},
+                                   {"УО", "600.00"},
+                                   {"СИн", "125"},
+                                   {"СИд", "20100203"},
+                                   {"СИфнс", "7701"},
+                                   {"НИ", "78"},
+                                   {"НУ", "78"},
+                                   {"НП", "78"},
+                                   {"НПв", "5"},
+                                   {"Нфнс", "3"}})
+    s.ValueSet(key, value);
+  s.Lines = {{"1", "2000", "1000.00", "103", "400.00"}};
+  SectionSaveUnprefixed(OneRateTable, card, s);
+  CertZero(card, CertZeroOneRate);
+  for (const char *kept : {"ФФ", "НСк", "НС%", "СИн", "СИд", "СИфнс"})
+    EXPECT_NE(card.FieldGet(kept, "none"), "none") << kept;
+  for (const char *gone :
+       {"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу", "УУ", "СИУс", "УО", "НИ", "НУ", "НП", "НПв", "Нфнс"})
+    EXPECT_EQ(card.FieldGet(gone, "none"), "none") << gone;
 }
 
 } // namespace
