@@ -73,9 +73,9 @@ std::string CertLabel(TLxBInfo &Card) {
 
 const TCertZeroTable CertZeroOneRate = {OneRateZeroKeys, false};
 
-void CertZero(TLxBInfo &Card) { CertZero(Card, {ZeroKeys, true}); }
+void CertZero(TLxBInfo &Card) { CertZeroWith(Card, {ZeroKeys, true}); }
 
-void CertZero(TLxBInfo &Card, const TCertZeroTable &Table) {
+void CertZeroWith(TLxBInfo &Card, const TCertZeroTable &Table) {
   if (!Table.Prefixed) {
     for (const char *key : Table.Keys)
       FieldsDelete(Card, key);
@@ -177,9 +177,7 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
 
 // ---- the list window's commands ---------------------------------------------------------------
 
-void P050ZeroRun(TFormP050 &List) {
-  P050ZeroRunWith(List, [](TLxBInfo &Card) { CertZero(Card); });
-}
+void P050ZeroRun(TFormP050 &List) { P050ZeroRunWith(List, CertZero); }
 
 void P050ZeroRunWith(TFormP050 &List, const std::function<void(TLxBInfo &)> &Zero) {
   List.ListHold();

@@ -28,7 +28,7 @@ struct TCertZeroTable {
 };
 // A card of one rate: its lines, sums and taxes; the rate and the property notice stay.
 extern const TCertZeroTable CertZeroOneRate;
-void CertZero(TLxBInfo &Card, const TCertZeroTable &Table);
+void CertZeroWith(TLxBInfo &Card, const TCertZeroTable &Table);
 void CertTaxPerech(TLxBInfo &Card, bool Copy);
 
 // What a change of the whole file did.

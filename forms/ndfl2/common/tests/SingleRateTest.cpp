@@ -166,7 +166,7 @@ TEST(OneRateCard, ZeroingKeepsTheRateAndTheNotice) {
     s.ValueSet(key, value);
   s.Lines = {{"1", "2000", "1000.00", "103", "400.00"}};
   SectionSaveUnprefixed(OneRateTable, card, s);
-  CertZero(card, CertZeroOneRate);
+  CertZeroWith(card, CertZeroOneRate);
   for (const char *kept : {"ФФ", "НСк", "НС%", "СИн", "СИд", "СИфнс"})
     EXPECT_NE(card.FieldGet(kept, "none"), "none") << kept;
   for (const char *gone :
