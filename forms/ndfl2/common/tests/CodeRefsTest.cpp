@@ -3,6 +3,7 @@
 // window's chosen code, its quick search, Enter, and the reload when the table file changes.
 #include "forms/ndfl2/common/CodeRefs.h"
 #include "forms/common/Dbf.h"
+#include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -44,6 +45,7 @@ TListed Listed(TDBF_View &List) {
 class CodeRefsTest : public ::testing::Test {
 protected:
   void SetUp() override {
+    LxMsgInstall();
     ASSERT_TRUE(BookWrite(Profit, {{"2000", "Заработная плата", "", "", "П", "Б", "С"},
                                    {"2010", "Договоры", "20100101", "20101231", "П", "Б", ""},
                                    {"1010", "Дивиденды", "", "", "Д", "Д", ""},
@@ -197,6 +199,32 @@ TEST_F(CodeRefsTest, SearchOfANameSortedDescending) {
     ClickButton(&picker, "BitBtnCancel");
   });
   EXPECT_EQ(picker.Execute("Названия", "", "", ""), 2);
+}
+
+// Cancel while the list loads asks whether to stop the scan; the window stays open.
+TEST_F(CodeRefsTest, CancelWhileLoading) {
+  TFormDPro picker(Profit);
+  bool stopped = false, open = false;
+  std::string question;
+  User()
+      .In("FormDPro")
+      .Then([&](QDialog *) {
+        picker.ListView()->Loading = true;
+        ClickButton(&picker, "BitBtnCancel");
+        stopped = picker.Table().Stop;
+        open = picker.isVisible();
+        picker.ListView()->Loading = false;
+        ClickButton(&picker, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then([&question](QDialog *d) {
+        question = BoxText(d);
+        d->done(mrYes);
+      });
+  EXPECT_FALSE(picker.Execute("20100101", "NDFLRUS", "П", "NDFL2DED"));
+  EXPECT_EQ(question, "\rПрервать выполнение операции?\r");
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(open);
 }
 
 // The book rewritten while the picker is open: the list reloads keeping the chosen row, and
