@@ -5,9 +5,11 @@
 // refused by the check; the XML file of format 5.03 is built, saved under its prescribed name and
 // read by xmllint; the print of all certificates, the register and the sums sheet open; zeroing
 // refuses while a certificate is locked, and the exchange file goes into a second document; a
-// person of the payroll product is imported through PayTotals08a's NDFL2 set. Init.LXB and
+// person of the payroll product is imported through PayTotals08a's NDFL2 set, and another from
+// the payroll product's tax-card tables through "Импорт данных". Init.LXB and
 // People.LXB hold the values; the register changes the kind to the 2015 form through
 // IncomeCert15a, and a 2011 document to the 2013 form through IncomeCert13a.
+#include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
 #include "framework/storage/LxStr.h"
@@ -35,6 +37,39 @@ const char *const Findings = "Результаты проверки";
 
 using IncomeCert13aRoadTest = TCertRoadTest;
 
+// A tax-card table of text fields, one row a record.
+bool TaxCardTable(const std::string &File, const std::vector<std::string> &Fields,
+                  const std::vector<std::vector<std::string>> &Rows) {
+  TDbfWriter t;
+  for (const std::string &f : Fields)
+    t.FieldAdd(f, 'C', 10);
+  for (std::vector<std::string> r : Rows) {
+    r.resize(Fields.size());
+    t.RowAdd(r);
+  }
+  return t.Write(File);
+}
+
+// The personal-card program in 2014 and the tax card of person 22: 5000.00 a month of income
+// 2000 and 650 withheld a month.
+bool TaxCardMake(const TProductsRoot &Root) {
+  std::vector<std::string> tax = {"CODE"}, profit = {"CODE", "PROFITC"};
+  for (const char *prefix : {"INCOME", "INCINC", "INCDEP"})
+    for (int m = 1; m <= 12; ++m)
+      tax.push_back(prefix + std::to_string(m));
+  for (int m = 1; m <= 12; ++m)
+    profit.push_back("PROFIT" + std::to_string(m));
+  std::vector<std::string> withheld(13, "650"), income(14, "5000.00");
+  withheld[0] = income[0] = "22";
+  income[1] = "2000";
+  const std::string card = Root.Product("TaxCard");
+  return TaxCardTable(Root.Product("People") + "People.ini", {"YEAR"}, {{"2014"}}) &&
+         TaxCardTable(card + "Tax.dbf", tax, {withheld}) &&
+         TaxCardTable(card + "Carry.dbf", {"CODE"}, {{"22"}}) &&
+         TaxCardTable(card + "Profit.dbf", profit, {income}) &&
+         TaxCardTable(card + "Deduct.dbf", {"CODE", "DEDUCTC", "DEDUCT1"}, {});
+}
+
 // The parameters of a 2014 document, typed and accepted.
 void ParamsTyped(QDialog *w) {
   for (const auto &[edit, value] : {std::pair<const char *, const char *>{"EditFNSA", "7701"},
@@ -50,8 +85,9 @@ void ParamsTyped(QDialog *w) {
 TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   // The payroll product with its totals of 2014 and the personnel product's cards of 2014.
-  const TProductsRoot root(Install, {"2014"}, {"Mirvan", "Ordel"});
+  const TProductsRoot root(Install, {"2014"}, {"Mirvan", "Ordel", "People", "TaxCard"});
   ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(TaxCardMake(root));
   ASSERT_TRUE(root.PayrollModulesLay());
   ASSERT_TRUE(root.PayTotalsDataMake(
       "2014", {{"ДОХ", "5", "13", "1", "2000", "20000.00"},
@@ -59,7 +95,8 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
                {"НАЛ", "5", "13", "1", "1300", "0", "1300", "1300", "0", "0", "0"}}));
   ASSERT_TRUE(PersonnelMainMake(
       root.YearFolder("Ordel", "2014") + "Main.LXB",
-      {{{"К", "5"}, {"ФН", "21"}, {"ФФ", "Кузнецов"}, {"ФИ", "Олег"}, {"ФО", "Петрович"}}}));
+      {{{"К", "5"}, {"ФН", "21"}, {"ФФ", "Кузнецов"}, {"ФИ", "Олег"}, {"ФО", "Петрович"}},
+       {{"К", "6"}, {"ФН", "22"}, {"ФФ", "Морозова"}, {"ФИ", "Анна"}, {"ФО", "Ивановна"}}}));
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert13a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
@@ -99,6 +136,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
           ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(FolderOf("N13a") + "People.LXB", ""));
           ClickButton(l, "BitBtnImpRur");
+          l->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger();
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
@@ -205,7 +243,23 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           for (const std::string &line : w->Lines)
             seen["import"] += line + "\n";
           ClickButton(w, "BitBtnCancel");
-        });
+        })
+        .In("FormPeop")
+        .Then([](QDialog *p) {
+          ClickButton(p, "BitBtnSelectAll");
+          ClickButton(p, "BitBtnOK");
+        })
+        .In("FormP050Imp")
+        .Then([&](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(QTest::qWaitFor(
+              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          for (const std::string &line : w->Lines)
+            seen["taxcard"] += line + "\n";
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("Внимание!")
+        .Answer(mrOK); // Изменять
   }));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
@@ -271,6 +325,19 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     EXPECT_EQ(imported["ФTN"], "21");
     EXPECT_EQ(imported["0_НСк"], "П");
     EXPECT_EQ(imported["0_НИ"], "1300");
+  }
+  {
+    SCOPED_TRACE("stage: the import from the tax-card tables");
+    for (const char *line :
+         {"(21) Кузнецов Олег Петрович - Резидент", "   нет доходов и вычетов",
+          "(22) Морозова Анна Ивановна - Резидент", "   по ставке 13% (N=", "Импорт выполнен"})
+      EXPECT_NE(seen["taxcard"].find(line), std::string::npos) << line << "\n" << seen["taxcard"];
+    auto imported = FixtureCardRead(doc + "People.LXB", "Морозова", "ФФ");
+    EXPECT_EQ(imported["ФTN"], "22");
+    EXPECT_EQ(imported["СтавКол"], "1");
+    EXPECT_EQ(imported["0_НСк"], "П");
+    EXPECT_EQ(imported["0_НУ"], "7800");
+    EXPECT_EQ(imported["0_НИ"], "7800");
   }
   {
     SCOPED_TRACE("stage: the print of all certificates, the register and the sums sheet");

@@ -8,6 +8,7 @@
 #include "forms/ndfl2/common/Document.h"
 #include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/Kinds.h"
+#include "forms/ndfl2/common/P050Imp.h"
 
 namespace incomecert13a {
 
@@ -16,7 +17,7 @@ namespace {
 const char *const Caution = "Внимание!";
 
 // The list's commands of this form: the file of format 5.03, the print, the registers, the
-// payroll totals import, the zeroing and the exchange data file.
+// payroll totals and tax-card imports, the zeroing and the exchange data file.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
@@ -31,6 +32,9 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   };
   c.Import = [&Params](ndfl2::TFormP050 &List) {
     ndfl2::P050ImportRun(List, Params, ImportCommand);
+  };
+  c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050TaxCardImportRun(List, Params);
   };
   c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params, Reestr); };
   return c;

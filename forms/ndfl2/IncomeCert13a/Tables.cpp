@@ -4,6 +4,7 @@
 #include "forms/ndfl2/common/CertRtf10.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/SenderRows.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -44,43 +45,10 @@ const char *const SignItems[] = {"1 - в соответствии с п.2 ст.2
 const char *const StatusItems[] = {"Резидент", "Нерезидент",
                                    "Нерезидент-высококвалифицированный специалист"};
 
-// clang-format off
-const TLxFieldRow SenderRows[] = {
-    {.Name = "EditSenderJob", .Label = "LabelSenderJob", .Caption = "Налогов. агент: должность",
-     .Hint = "Должность отправителя", .Host = 1, .Line = 7, .Span = 3},
-    {.Name = "EditSenderName", .Label = "LabelSenderName", .Caption = "ФИО",
-     .Hint = "Фамилия отправителя", .Host = 1, .Line = 8, .Span = 3},
-};
-// clang-format on
-const ndfl2::TI050ControlKey SenderKeys[] = {{"EditSenderJob", "ПОД"}, {"EditSenderName", "ПОФ"}};
-const char *const SenderUpper[] = {"EditSenderName"};
-
-void SenderFill(TDllOrgs08a &Orgs, const std::string &Code,
-                const std::function<void(const char *, const std::string &)> &Put) {
-  auto get = [&](void (TDllOrgs08a::*Getter)(const std::string &, std::string &)) {
-    std::string v;
-    (Orgs.*Getter)(Code, v);
-    return v;
-  };
-  Put("EditSenderJob", get(&TDllOrgs08a::FindSenderJobOfCard));
-  Put("EditSenderName",
-      SenderName(get(&TDllOrgs08a::FindSenderNameOfCard), get(&TDllOrgs08a::FindSenderName1OfCard),
-                 get(&TDllOrgs08a::FindSenderName2OfCard)));
-}
-
 const char *const NewForm = "\rПриказом ФНС России от 30.10.2015\r№ММВ-7-11/485@\rутверждена новая "
                             "форма\rсправки о доходах физического лица\r(форма 2-НДФЛ)!\r";
 
 } // namespace
-
-std::string SenderName(const std::string &Surname, const std::string &Name,
-                       const std::string &Patronymic) {
-  auto initial = [](const std::string &Text) {
-    const std::string t = StrTrim(Text);
-    return t.empty() ? std::string() : t.substr(0, 1) + ".";
-  };
-  return StrTrim(Surname + " " + StrTrim(initial(Name) + " " + StrTrim(initial(Patronymic))));
-}
 
 const ndfl2::TI050Table ParamsTable = ParamsTableMake();
 
@@ -89,8 +57,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .SignerItems = {},
     .AgentDocCaption = "",
     .AgentPageCaption = "Рек&визиты плательщика",
-    .MoreRows = SenderRows,
-    .MoreTextKeys = SenderKeys,
+    .MoreRows = ndfl2::SenderRows,
+    .MoreTextKeys = ndfl2::SenderKeys,
     .Counter = kit::TOrgCounter::Busy,
     .Years = {{ndfl2::TI050YearRule::Below, 2013,
                "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма применяется с "
@@ -110,10 +78,10 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .Signatory = false,
     .FixedWidth = 592,
     .FixedHeight = 440,
-    .MoreUpper = SenderUpper,
+    .MoreUpper = ndfl2::SenderUpper,
     .OpenFillsEmpty = true,
     .CardRules = true,
-    .MoreFill = SenderFill,
+    .MoreFill = ndfl2::SenderFill,
 };
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/Reestr.h"
+#include "forms/ndfl2/common/SenderRows.h"
 
 namespace incomecert13a {
 
@@ -21,9 +22,7 @@ extern const ndfl2::TReestrRow Reestr;
 extern const ndfl2::TImpEdition Import13;
 extern const ndfl2::TImportRun ImportCommand;
 
-// The sender's name as the parameters keep it: the surname and the initials of the others,
-// each with its full stop.
-std::string SenderName(const std::string &Surname, const std::string &Name,
-                       const std::string &Patronymic);
+// The sender of the parameters window is the family's.
+using ndfl2::SenderName;
 
 } // namespace incomecert13a

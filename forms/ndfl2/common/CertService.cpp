@@ -25,6 +25,9 @@ namespace {
 const char *const ZeroKeys[] = {"НСк", "НС%", "НС%й", "ДВМ",  "ДВК",  "ДВУ",  "ДВк", "ДВу",
                                 "УУ",  "УО",  "СИУс", "СИУц", "СИУи", "СИУп", "НИ",  "НА",
                                 "НУ",  "НП",  "НД+",  "НД-",  "НПв",  "НПз",  "НПу", "Нфнс"};
+const char *const OneRateZeroKeys[] = {"ДВМ",  "ДВК",  "ДВУ",  "ДВк", "ДВу", "УУ", "УО",
+                                       "СИУс", "СИУи", "СИУп", "НИ",  "НУ",  "НП", "НД+",
+                                       "НД-",  "НПв",  "НПз",  "НПу", "Нфнс"};
 // The card counters: a loaded certificate arrives free.
 const char *const CounterKeys[] = {"В", "И", "З"};
 // The items of the certificate file's dictionary that tell an exchange file is one.
@@ -68,11 +71,20 @@ std::string CertLabel(TLxBInfo &Card) {
          " (TN=" + v("ФTN") + ")";
 }
 
-void CertZero(TLxBInfo &Card) {
+const TCertZeroTable CertZeroOneRate = {OneRateZeroKeys, false};
+
+void CertZero(TLxBInfo &Card) { CertZeroWith(Card, {ZeroKeys, true}); }
+
+void CertZeroWith(TLxBInfo &Card, const TCertZeroTable &Table) {
+  if (!Table.Prefixed) {
+    for (const char *key : Table.Keys)
+      FieldsDelete(Card, key);
+    return;
+  }
   const int32_t count = IntOfStr(Card.FieldGet("СтавКол", ""));
   FieldsDelete(Card, "СтавКол");
   for (int32_t j = 0; j <= count; ++j)
-    for (const char *key : ZeroKeys)
+    for (const char *key : Table.Keys)
       FieldsDelete(Card, StrOfInt(j) + "_" + key);
 }
 
@@ -165,7 +177,9 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
 
 // ---- the list window's commands ---------------------------------------------------------------
 
-void P050ZeroRun(TFormP050 &List) {
+void P050ZeroRun(TFormP050 &List) { P050ZeroRunWith(List, CertZero); }
+
+void P050ZeroRunWith(TFormP050 &List, const std::function<void(TLxBInfo &)> &Zero) {
   List.ListHold();
   if (MsgOKCancelTextLast("Внимание", "Выполнить", "Отменить",
                           "\rВыполнить обнуление справок?\rБудут удалены все доходы, вычеты и "
@@ -174,7 +188,7 @@ void P050ZeroRun(TFormP050 &List) {
     List.LabelProgress->setText(CpToQt("Ожидайте..."));
     const int lines = List.View->ListBox->Lines.Count();
     const TCertFileChange r =
-        CertFileChange(List.Globals.FilePeople(), CertZero, "", [&List, lines](size_t Done) {
+        CertFileChange(List.Globals.FilePeople(), Zero, "", [&List, lines](size_t Done) {
           List.LabelProgress->setText(
               CpToQt(StrOfInt(int32_t(Done)) + " / " + StrOfInt(int32_t(lines))));
           QCoreApplication::processEvents();

@@ -5,6 +5,7 @@
 // document. The file is held while they work; the three changes refuse while any certificate
 // is open in an editor, so that its save cannot bring back what they changed.
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,15 @@ std::string CertLabel(TLxBInfo &Card);
 
 // The changes of one certificate card.
 void CertZero(TLxBInfo &Card);
+// What zeroing removes: the keys, each under every section's prefix or (a card of one rate)
+// at the key itself.
+struct TCertZeroTable {
+  std::span<const char *const> Keys;
+  bool Prefixed;
+};
+// A card of one rate: its lines, sums and taxes; the rate and the property notice stay.
+extern const TCertZeroTable CertZeroOneRate;
+void CertZeroWith(TLxBInfo &Card, const TCertZeroTable &Table);
 void CertTaxPerech(TLxBInfo &Card, bool Copy);
 
 // What a change of the whole file did.
@@ -44,6 +54,8 @@ bool CertFileLoad(const std::string &Source, const std::string &Target,
 
 // The list window's commands.
 void P050ZeroRun(TFormP050 &List);
+// The same with the edition's zeroing of a card.
+void P050ZeroRunWith(TFormP050 &List, const std::function<void(TLxBInfo &)> &Zero);
 void P050TaxPerechRun(TFormP050 &List, bool Copy);
 void P050ServiceSaveRun(TFormP050 &List);
 void P050ServiceLoadRun(TFormP050 &List);

@@ -127,6 +127,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
               logged("  Разблокирование карточки ...", "  Разблокирование карточки завершено",
                      &TLxBVisIt::ItemUnlock));
   CommandMake(CmdFile, "MenuFileFile", "Сведения", BitBtnFile, run(c.File));
+  CommandMake(CmdImp, "MenuEditImp", "Импорт данных", nullptr, run(c.TaxCardImport));
   CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
@@ -144,6 +145,7 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   BitBtnImpRur->setVisible(bool(c.Import));
   ComboBoxMonthMax->setVisible(bool(c.Import));
   CmdImpRur.Menu->setVisible(bool(c.Import));
+  CmdImp.Menu->setVisible(bool(c.TaxCardImport));
   BitBtnZero->setVisible(bool(c.Zero));
   BitBtnPrint->setVisible(bool(c.Print));
   BitBtnReestr->setVisible(bool(c.Reestr));
@@ -157,8 +159,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   for (const auto &[command, pixmap] : images)
     command->Tool->setIcon(style()->standardIcon(pixmap));
   ActionsAdd(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
-  ActionsAdd(MenuEdit,
-             {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr, CmdImpRur.Menu});
+  ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr,
+                        CmdImp.Menu, CmdImpRur.Menu});
   ActionsAdd(PopupMenu,
              {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,

@@ -37,7 +37,8 @@ extern const std::array<TAddressPanelField, 10> AddressPanelFields;
 
 // The commands an edition fills in; a command it leaves empty has no button.
 struct TP050Commands {
-  std::function<void(TFormP050 &)> File, Print, Reestr, Import, Zero;
+  // Import is "Импорт данных (Новый)"; TaxCardImport "Импорт данных", in the menu only.
+  std::function<void(TFormP050 &)> File, Print, Reestr, Import, TaxCardImport, Zero;
   std::function<void(TFormP050 &)> ServiceSave, ServiceLoad, TaxPerechZero, TaxPerechStuff;
 };
 
@@ -78,7 +79,7 @@ public:
   QLineEdit *EditRenum;
   QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImpRur, *BitBtnZero,
       *BitBtnRenum, *BitBtnFile, *BitBtnReestr, *BitBtnPrint;
-  TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock, CmdFile, CmdImpRur;
+  TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock, CmdFile, CmdImp, CmdImpRur;
   // The card last chosen or edited, selected again when the list is loaded.
   std::string CardCode;
 

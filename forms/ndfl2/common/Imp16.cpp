@@ -221,42 +221,8 @@ TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
 
 TFormImp16::TFormImp16(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, int32_t MonthMax,
                        const TImpEdition &Edition)
-    : TFormEFFile(&ListWindow), ListWindow(ListWindow), Picker(Picker), Params(Params),
-      NoIncomeLoad(Picker.CheckBox13->isChecked()), MonthMax(MonthMax), Edition(Edition) {
-  setObjectName(QStringLiteral("FormImp16"));
-  setWindowTitle(CpToQt("Протокол импорта..."));
-  HintSet(MemoFile, "Протокол импорта...");
-  MemoFile->setReadOnly(true);
-  for (QPushButton *b : {BitBtnSaveA, BitBtnSave}) {
-    b->setEnabled(false);
-    b->hide();
-  }
-  HintSet(BitBtnCancel, "Закрыть протокол");
-}
-
-void TFormImp16::FormCloseQuery(bool &CanClose) { CanClose = Finished; }
-
-void TFormImp16::BitBtnCancelClick() {
-  if (!Finished)
-    AbortRequested = true;
-}
-
-int TFormImp16::ModalShow() {
-  ListWindow.View->TimerDisable();
-  const int result = TFormEFFile::ModalShow();
-  ListWindow.View->TimerEnable();
-  return result;
-}
-
-void TFormImp16::ProgressReset() {
-  TFormEFFile::ProgressReset();
-  GaugeProgress->setMaximum(int(Picker.ImportCodes.size()));
-}
-
-void TFormImp16::Show(const std::string &Line) {
-  LineAdd(Line);
-  MemoFile->appendPlainText(CpToQt(Line));
-}
+    : TFormImpProtocol(ListWindow, Picker, Params, "FormImp16"), MonthMax(MonthMax),
+      Edition(Edition) {}
 
 void TFormImp16::Say(const std::string &Line, bool Person) {
   Show(Line);
@@ -264,11 +230,6 @@ void TFormImp16::Say(const std::string &Line, bool Person) {
     LogWrite(0, "    " + Line);
   else
     LogWrite(0, StrLeft(Line, 3) == "   " ? "    - " + Line.substr(3) : Line);
-}
-
-void TFormImp16::Closing(const std::string &Text) {
-  for (const std::string &line : {Rule44, Text, Rule44})
-    Say(line);
 }
 
 void TFormImp16::FileBuild() {
@@ -325,11 +286,7 @@ void TFormImp16::FileBuild() {
 void TFormImp16::ImportRun(TTotalsCalls &Calls) {
   if (!Edition.Warning.empty())
     MsgOKTextLast("Внимание!", "Продолжить", Edition.Warning);
-  BitBtnCancel->setText(CpToQt("Отменить"));
-  HintSet(BitBtnCancel, "Отменить импорт");
-  Finished = false;
-  AbortRequested = false;
-  Added = NotAdded = 0;
+  RunBegin();
   const std::vector<std::string> &codes = Picker.ImportCodes;
   if (!Calls.Calculate(codes)) {
     for (const std::string &line :
@@ -353,23 +310,9 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
                                   ",\rа поле \"Нач.номер\" в основном окне = " + StrOfInt(shown) +
                                   ",\r\rС какого номера начать нумерацию справок?\r") == mrOK)
         number = shown;
-      for (size_t i = 0; i < codes.size(); ++i) {
-        LabelProgress->setText(
-            CpToQt(StrOfInt(int32_t(i + 1)) + "/" + StrOfInt(int32_t(codes.size()))));
-        QCoreApplication::processEvents();
-        if (AbortRequested)
-          break;
-        PersonRun(Calls, codes[i], number);
-        GaugeProgress->setValue(int(i + 1));
-        QCoreApplication::processEvents();
-        if (AbortRequested)
-          break;
-      }
+      PersonsRun([&](size_t I) { PersonRun(Calls, codes[I], number); });
     }
-    // A run that added nothing did not import, whatever the reason.
-    Closing(AbortRequested ? "Импорт ОТМЕНЕН!"
-            : Added > 0    ? "Импорт выполнен"
-                           : "Импорт НЕ выполнен");
+    Closing([this](const std::string &Line) { Say(Line); });
     Say("Добавлено справок: " + StrOfInt(Added));
     if (NotAdded > 0)
       Say("НЕ добавлено справок: " + StrOfInt(NotAdded));
@@ -377,9 +320,7 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
       LogWrite(0, "   Импорт ОТМЕНЕН");
     Calls.Free();
   }
-  Finished = true;
-  BitBtnCancel->setText(CpToQt("&Закрыть"));
-  HintSet(BitBtnCancel, "Закрыть протокол");
+  RunEnd();
 }
 
 void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t &Number) {
@@ -454,21 +395,7 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
         LogWrite(0, "      " + text);
       }
   }
-  record.FieldSet("ФН", StrOfInt(Number));
-  job.SourceRecord = &record;
-  std::string card;
-  int32_t error = 0;
-  const bool added = job.ItemAddAuto(0, card, error, editor.get());
-  job.SourceRecord = nullptr;
-  job.ImportSourcesClear();
-  // A certificate that could not be written keeps its number free for the next one.
-  if (added) {
-    ++Added;
-    ++Number;
-  } else {
-    ++NotAdded;
-    Say("   справка НЕ добавлена", true);
-  }
+  CertificateAdd(record, *editor, Number, [this](const std::string &Line) { Say(Line, true); });
 }
 
 // ---- the list window's command ----------------------------------------------------------------
@@ -497,6 +424,24 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFro
   P050ImportRun(List, Params, run);
 }
 
+void P050PickerRun(TFormP050 &List, const std::function<void(TFormPeop &)> &Import) {
+  auto &g = List.Globals;
+  // The picker keeps the folder by reference.
+  const std::string folder = g.PathOrdelData();
+  TFormPeop picker(PeopIncomeDescriptor(), g, folder, &List);
+  picker.List->Year = g.Year;
+  LogWrite(0, "  Выбор из Сотрина...");
+  const int result = picker.CardsImportShow();
+  LogWrite(0, "  Выбор из Сотрина завершен");
+  if (result != mrOK)
+    return;
+  List.View->UpdateBegin();
+  LogWrite(0, "  Выполнение импорта ...");
+  Import(picker);
+  LogWrite(0, "  Выполнение импорта завершено");
+  List.View->UpdateEnd();
+}
+
 void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run) {
   auto &g = List.Globals;
   LogWrite(0, Run.LogStart);
@@ -505,21 +450,11 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run) {
     if (List.ComboBoxMonthMax->currentIndex() != 11)
       MsgOKTextLast("Внимание", "Продолжить",
                     "\rПредельный месяц,\rпо который выбираются сведения,\r\rНЕ \"ДЕКАБРЬ\"!\r");
-    const std::string folder = g.PathOrdelData();
-    TFormPeop picker(PeopIncomeDescriptor(), g, folder, &List);
-    picker.List->Year = g.Year;
-    LogWrite(0, "  Выбор из Сотрина...");
-    const int result = picker.CardsImportShow();
-    LogWrite(0, "  Выбор из Сотрина завершен");
-    if (result == mrOK) {
-      List.View->UpdateBegin();
-      TFormImp16 import(List, picker, Params, List.ComboBoxMonthMax->currentIndex() + 1,
+    P050PickerRun(List, [&](TFormPeop &Picker) {
+      TFormImp16 import(List, Picker, Params, List.ComboBoxMonthMax->currentIndex() + 1,
                         Run.EditionOf(IntOfStr(g.Year)));
-      LogWrite(0, "  Выполнение импорта ...");
       import.ModalShow();
-      LogWrite(0, "  Выполнение импорта завершено");
-      List.View->UpdateEnd();
-    }
+    });
   } else {
     LogWrite(0, "  Отклонен. Год " + g.Year + " недопустим!");
     MsgCancelTextLast("Внимание", "Отмена", "\rОтчетный год: " + g.Year + ".\r" + Run.Refusal);

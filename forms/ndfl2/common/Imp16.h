@@ -5,9 +5,10 @@
 // his status at the end of the imported period and one rate section per rate the module
 // answers. The protocol window shows each step; it closes once the run has ended.
 #include "forms/ndfl2/common/ChildCodes.h"
-#include "framework/output/EFFile.h"
+#include "forms/ndfl2/common/ImpProtocol.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -83,24 +84,13 @@ struct TRateMapped {
 TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
                     const TImpEdition &Edition = ImpHeadEdition, bool NoIncomeLoad = true);
 
-class TFormImp16 : public TFormEFFile {
+class TFormImp16 : public TFormImpProtocol {
 public:
   TFormImp16(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, int32_t MonthMax,
              const TImpEdition &Edition = ImpHeadEdition);
 
-  TFormP050 &ListWindow;
-  TFormPeop &Picker;
-  TI050Use &Params;
-  bool NoIncomeLoad = false;
   int32_t MonthMax = 12;
-  bool Finished = true, AbortRequested = false;
-  // What the last run did.
-  int32_t Added = 0, NotAdded = 0;
 
-  void FormCloseQuery(bool &CanClose) override;
-  void BitBtnCancelClick() override;
-  int ModalShow() override;
-  void ProgressReset() override;
   // Loads the payroll totals module from the payroll product's own folder and runs the import.
   void FileBuild() override;
   void ImportRun(TTotalsCalls &Calls);
@@ -109,8 +99,6 @@ private:
   // A protocol line, also logged: a person's line with four blanks before it, a rate's with
   // "    - " in place of its three leading blanks.
   void Say(const std::string &Line, bool Person = false);
-  void Show(const std::string &Line);
-  void Closing(const std::string &Text);
   // One person; Number moves on when his certificate was written.
   void PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t &Number);
   const TImpEdition &Edition;
@@ -134,5 +122,10 @@ TImportRun ImportRunNew(const TImpEdition &(*EditionOf)(int32_t Year));
 // YearFrom are refused.
 void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFrom);
 void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run);
+
+// The people picker of the personnel product's cards of the document's year (its log lines
+// around it); when the user chose persons, Import runs over it inside the list's update
+// bracket, logged as the import's execution.
+void P050PickerRun(TFormP050 &List, const std::function<void(TFormPeop &)> &Import);
 
 } // namespace ndfl2

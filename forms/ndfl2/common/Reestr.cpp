@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
+#include <array>
 
 namespace ndfl2 {
 
@@ -128,6 +129,58 @@ void Signatures(TRtfPage &Page, const char *Seal, const char *Taken, const char 
       ";3969;6804");
 }
 
+// A row of the sums table: number, name, rate, income, tax computed, tax withheld.
+using TSumsRow = std::array<std::string, 6>;
+using TSumsAdd = std::string (*)(const std::string &, const std::string &);
+
+// The sums table: two header rows repeated on every page, a row each, and the totals row of
+// the income and the two taxes, summed by IncomeAdd and TaxAdd from empty.
+void SumsTableWrite(TRtfPage &Page, const std::vector<TSumsRow> &Rows, TSumsAdd IncomeAdd,
+                    TSumsAdd TaxAdd) {
+  const std::vector<int> widths = {907, 3969, 567, 1418, 1418, 1418};
+  Page.RowDefWrite(0, Boxed({907, 3969, 567, 1418, 2836}, {1, 1, 1, 1, 0}), -57, HeaderRow);
+  Page.TextCellsWrite({{C, 12, false, "№ справки"},
+                       {C, 12, false, "ФИО"},
+                       {C, 12, false, "Ставка налога"},
+                       {C, 12, false, "Общая сумма дохода"},
+                       {C, 12, false, "Общая сумма налога"}});
+  Page.RowDefWrite(0, Boxed(widths, {2, 2, 2, 2, 0, 0}), -57, HeaderRow);
+  Page.TextCellsWrite({{C, 12},
+                       {C, 12},
+                       {C, 12},
+                       {C, 12},
+                       {C, 12, false, "исчисленная"},
+                       {C, 12, false, "удержанная"}});
+  std::string income, computed, withheld;
+  if (!Rows.empty())
+    Page.RowDefWrite(0, Boxed(widths), -57);
+  for (const TSumsRow &r : Rows) {
+    Page.TextCellsWrite({{R, 18, false, r[0]},
+                         {L, 18, false, r[1]},
+                         {C, 18, false, r[2]},
+                         {R, 18, false, r[3]},
+                         {R, 18, false, r[4]},
+                         {R, 18, false, r[5]}});
+    income = IncomeAdd(income, r[3]);
+    computed = TaxAdd(computed, r[4]);
+    withheld = TaxAdd(withheld, r[5]);
+  }
+  Page.RowDefWrite(0, Boxed({5443, 1418, 1418, 1418}), -57);
+  Page.TextCellsWrite({{R, 18, false, "Итого"},
+                       {R, 18, true, income},
+                       {R, 18, true, computed},
+                       {R, 18, true, withheld}},
+                      true);
+}
+
+// The totals of a register from lists: the income with two decimals, the taxes whole.
+std::string MoneyAdd(const std::string &A, const std::string &B) {
+  return StrOfMoney(MoneyOfStr(A) + MoneyOfStr(B));
+}
+std::string IntAdd(const std::string &A, const std::string &B) {
+  return StrOfInt(IntOfStr(A) + IntOfStr(B));
+}
+
 } // namespace
 
 void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
@@ -190,46 +243,45 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
                       : std::string()) +
           Labelled("Количество представленных документов (Справок о доходах): ",
                    StrOfInt(int32_t(Cards.size()))));
-  const std::vector<int> widths = {907, 3969, 567, 1418, 1418, 1418};
-  Page.RowDefWrite(0, Boxed({907, 3969, 567, 1418, 2836}, {1, 1, 1, 1, 0}), -57, HeaderRow);
-  Page.TextCellsWrite({{C, 12, false, "№ справки"},
-                       {C, 12, false, "ФИО"},
-                       {C, 12, false, "Ставка налога"},
-                       {C, 12, false, "Общая сумма дохода"},
-                       {C, 12, false, "Общая сумма налога"}});
-  Page.RowDefWrite(0, Boxed(widths, {2, 2, 2, 2, 0, 0}), -57, HeaderRow);
-  Page.TextCellsWrite({{C, 12},
-                       {C, 12},
-                       {C, 12},
-                       {C, 12},
-                       {C, 12, false, "исчисленная"},
-                       {C, 12, false, "удержанная"}});
-  std::string income, computed, withheld;
-  bool defined = false;
+  std::vector<TSumsRow> rows;
   for (const TReestrCard &c : Cards)
-    for (const TReestrRate &r : c.Rates) {
-      if (!defined)
-        Page.RowDefWrite(0, Boxed(widths), -57);
-      defined = true;
-      Page.TextCellsWrite({{R, 18, false, c.Number},
-                           {L, 18, false, c.Name},
-                           {C, 18, false, r.Rate},
-                           {R, 18, false, r.Income},
-                           {R, 18, false, r.Computed},
-                           {R, 18, false, r.Withheld}});
-      income = NumStrAdd(income, r.Income);
-      computed = NumStrAdd(computed, r.Computed);
-      withheld = NumStrAdd(withheld, r.Withheld);
-    }
-  Page.RowDefWrite(0, Boxed({5443, 1418, 1418, 1418}), -57);
-  Page.TextCellsWrite({{R, 18, false, "Итого"},
-                       {R, 18, true, income},
-                       {R, 18, true, computed},
-                       {R, 18, true, withheld}},
-                      true);
+    for (const TReestrRate &r : c.Rates)
+      rows.push_back({c.Number, c.Name, r.Rate, r.Income, r.Computed, r.Withheld});
+  SumsTableWrite(Page, rows, NumStrAdd, NumStrAdd);
   if (Row.SumsSignatures)
     Signatures(Page, "М.П.", "Дата принятия в налоговый орган ",
                "Подпись работника налогового органа ");
+  Page.ParWrite(18);
+  Page.EndWrite();
+}
+
+const TReestrListsRow ReestrLists10Row = {};
+
+void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrLists &Lists,
+                      const TReestrListsRow &Row) {
+  Page.HeadWrite(::ndfl2::Head(1134));
+  Par(Page, C, 12,
+      Lines({"РЕЕСТР", "сведений о доходах физических лиц за " + Head.Year + " год"}) + "\\par ");
+  Par(Page, C, 10, Labelled("в ИФНС ", Head.Office) + "\\par ");
+  const std::string count = StrOfInt(int32_t(Lists.Names.size()));
+  Par(Page, L, 9,
+      Labelled("Файл: ", Head.FileXml) + "\\par " + Labelled(Row.AgentLabel, Head.AgentName) +
+          "\\par " + Labelled("ИНН налогового агента: ", Head.AgentInn) + "\\par " +
+          (Row.Sender ? Labelled("Отправитель: Должность ", Head.SenderJob) +
+                            Labelled(" ФИО ", Head.SenderName) + "\\par "
+                      : std::string()) +
+          "\\par " + Labelled(Row.CountLabel, count) + "\\par " +
+          RtfEscaped("Представленные документы"));
+  std::vector<TSumsRow> rows;
+  const auto at = [](const std::vector<std::string> &List, size_t I) {
+    return I < List.size() ? List[I] : std::string();
+  };
+  for (size_t i = 0; i < Lists.Names.size(); ++i)
+    rows.push_back({at(Lists.Numbers, i), Lists.Names[i], at(Lists.Rates, i), at(Lists.Incomes, i),
+                    at(Lists.TaxComputed, i), at(Lists.TaxWithheld, i)});
+  SumsTableWrite(Page, rows, MoneyAdd, IntAdd);
+  Signatures(Page, "М.П.", "Дата принятия в налоговый орган ",
+             "Подпись работника налогового органа ");
   Page.ParWrite(18);
   Page.EndWrite();
 }

@@ -50,6 +50,25 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
 void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<TReestrCard> &Cards,
                     const TReestrRow &Row = ReestrHeadRow);
 
+// The register of an electronic file from the lists its build fills, one entry a certificate
+// of the file: number, name, rate, income, tax computed and withheld.
+struct TReestrLists {
+  std::vector<std::string> Numbers, Names, Rates, Incomes, TaxComputed, TaxWithheld;
+};
+// What an edition's register from lists says of the agent, the sender and the count.
+struct TReestrListsRow {
+  std::string AgentLabel = "Налоговый агент: ";
+  bool Sender = true;
+  std::string CountLabel = "Количество представленных документов (Справок о доходах): ";
+};
+// The 2010 form's row.
+extern const TReestrListsRow ReestrLists10Row;
+// The register "РЕЕСТР сведений о доходах физических лиц" of Head's year and office, "Файл:"
+// the saved file's name, the lists' rows and their totals (the income with two decimals, the
+// taxes whole), and the signatures.
+void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrLists &Lists,
+                      const TReestrListsRow &Row = ReestrLists10Row);
+
 // The cards of the list window's certificates, each once in the order shown; a card that
 // cannot be read is left out.
 std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List);

@@ -5,18 +5,21 @@
 #include "framework/storage/LxStr.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace ndfl2 {
 
 namespace {
 
+using TKeyOf = std::function<std::string(const char *)>;
+
 // The values of each key of a group, in record order; groups are read by position.
-std::vector<std::vector<std::string>> GroupsOf(TLxBInfo &Card, int32_t Section,
+std::vector<std::vector<std::string>> GroupsOf(TLxBInfo &Card, const TKeyOf &KeyOf,
                                                const std::vector<const char *> &Keys) {
   std::vector<std::vector<std::string>> columns;
   size_t rows = 0;
   for (const char *key : Keys) {
-    const std::string name = SectionKey(Section, key);
+    const std::string name = KeyOf(key);
     std::vector<std::string> values;
     for (const auto &item : Card.Items())
       if (item.Name == name)
@@ -30,6 +33,44 @@ std::vector<std::vector<std::string>> GroupsOf(TLxBInfo &Card, int32_t Section,
       out[r][k] = columns[k][r];
   return out;
 }
+
+// One section's values at the keys KeyOf gives.
+TSection SectionRead(const TSectionTable &Table, TLxBInfo &Card, const TKeyOf &KeyOf) {
+  TSection s;
+  const std::string code = StrTrim(Card.FieldGet(KeyOf("НСк"), ""));
+  s.RateCode = Table.OldRateCodes ? RateCodeOf(code) : code;
+  for (const TSectionKey &k : Table.Singles)
+    s.Values.emplace_back(k.Key, StrTrim(Card.FieldGet(KeyOf(k.Key), k.Default)));
+  for (const auto &g : GroupsOf(Card, KeyOf, Table.LineKeys))
+    s.Lines.push_back({g[0], g[1], g[2], g[3], g[4]});
+  for (const auto &g : GroupsOf(Card, KeyOf, Table.NoticeKeys))
+    s.Notices.push_back({g[0], g[1], g[2], g[3]});
+  return s;
+}
+
+void SectionWrite(const TSectionTable &Table, TLxBInfo &Card, const TKeyOf &KeyOf,
+                  const TSection &S) {
+  Card.FieldSet(KeyOf("НСк"), S.RateCode);
+  for (const TSectionKey &k : Table.Singles)
+    Card.FieldSet(KeyOf(k.Key), StrTrim(S.Value(k.Key)));
+  for (const TSectionLine &l : S.Lines) {
+    const std::string *values[] = {&l.Month, &l.IncomeCode, &l.IncomeSum, &l.DeductionCode,
+                                   &l.DeductionSum};
+    for (size_t k = 0; k < Table.LineKeys.size() && k < 5; ++k)
+      Card.ItemAdd(KeyOf(Table.LineKeys[k]), StrTrim(*values[k]));
+  }
+  for (const TSectionNotice &t : S.Notices) {
+    const std::string *values[] = {&t.Kind, &t.Office, &t.Number, &t.Date};
+    for (size_t k = 0; k < Table.NoticeKeys.size() && k < 4; ++k)
+      Card.ItemAdd(KeyOf(Table.NoticeKeys[k]), StrTrim(*values[k]));
+  }
+}
+
+TKeyOf Prefixed(int32_t Section) {
+  return [Section](const char *Key) { return SectionKey(Section, Key); };
+}
+
+std::string Unprefixed(const char *Key) { return Key; }
 
 } // namespace
 
@@ -56,18 +97,8 @@ std::string RateCodeOf(const std::string &Stored) {
 std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card) {
   const int32_t count = IntOfStr(Card.FieldGet("СтавКол", ""));
   std::vector<TSection> sections;
-  for (int32_t n = 0; n < count; ++n) {
-    TSection s;
-    const std::string code = StrTrim(Card.FieldGet(SectionKey(n, "НСк"), ""));
-    s.RateCode = Table.OldRateCodes ? RateCodeOf(code) : code;
-    for (const TSectionKey &k : Table.Singles)
-      s.Values.emplace_back(k.Key, StrTrim(Card.FieldGet(SectionKey(n, k.Key), k.Default)));
-    for (const auto &g : GroupsOf(Card, n, Table.LineKeys))
-      s.Lines.push_back({g[0], g[1], g[2], g[3], g[4]});
-    for (const auto &g : GroupsOf(Card, n, Table.NoticeKeys))
-      s.Notices.push_back({g[0], g[1], g[2], g[3]});
-    sections.push_back(std::move(s));
-  }
+  for (int32_t n = 0; n < count; ++n)
+    sections.push_back(SectionRead(Table, Card, Prefixed(n)));
   return sections;
 }
 
@@ -77,23 +108,18 @@ void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Loaded,
     for (const char *key : Table.Removed)
       Card.FieldLimit(SectionKey(n, key), 0);
   Card.FieldSet("СтавКол", StrOfInt(int32_t(Sections.size())));
-  for (int32_t n = 0; n < int32_t(Sections.size()); ++n) {
-    const TSection &s = Sections[size_t(n)];
-    Card.FieldSet(SectionKey(n, "НСк"), s.RateCode);
-    for (const TSectionKey &k : Table.Singles)
-      Card.FieldSet(SectionKey(n, k.Key), StrTrim(s.Value(k.Key)));
-    for (const TSectionLine &l : s.Lines) {
-      const std::string *values[] = {&l.Month, &l.IncomeCode, &l.IncomeSum, &l.DeductionCode,
-                                     &l.DeductionSum};
-      for (size_t k = 0; k < Table.LineKeys.size() && k < 5; ++k)
-        Card.ItemAdd(SectionKey(n, Table.LineKeys[k]), StrTrim(*values[k]));
-    }
-    for (const TSectionNotice &t : s.Notices) {
-      const std::string *values[] = {&t.Kind, &t.Office, &t.Number, &t.Date};
-      for (size_t k = 0; k < Table.NoticeKeys.size() && k < 4; ++k)
-        Card.ItemAdd(SectionKey(n, Table.NoticeKeys[k]), StrTrim(*values[k]));
-    }
-  }
+  for (int32_t n = 0; n < int32_t(Sections.size()); ++n)
+    SectionWrite(Table, Card, Prefixed(n), Sections[size_t(n)]);
+}
+
+TSection SectionLoadUnprefixed(const TSectionTable &Table, TLxBInfo &Card) {
+  return SectionRead(Table, Card, Unprefixed);
+}
+
+void SectionSaveUnprefixed(const TSectionTable &Table, TLxBInfo &Card, const TSection &Section) {
+  for (const char *key : Table.Removed)
+    Card.FieldLimit(key, 0);
+  SectionWrite(Table, Card, Unprefixed, Section);
 }
 
 } // namespace ndfl2

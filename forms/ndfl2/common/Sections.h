@@ -3,6 +3,7 @@
 // its lines and notifications as repeated groups. What an edition reads and writes of a
 // section is its table of single keys; the removal list names every key a section may have
 // held, this edition's and the earlier ones', so a section cut away leaves nothing behind.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,5 +60,9 @@ std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card);
 // Removes what the Loaded sections held and writes Sections with their count.
 void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Loaded,
                   const std::vector<TSection> &Sections);
+// The one section of a card of one rate, at the keys themselves (no prefix, no count): read,
+// and written after every key of the removal list is taken away.
+TSection SectionLoadUnprefixed(const TSectionTable &Table, TLxBInfo &Card);
+void SectionSaveUnprefixed(const TSectionTable &Table, TLxBInfo &Card, const TSection &Section);
 
 } // namespace ndfl2

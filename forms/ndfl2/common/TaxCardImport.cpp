@@ -23,10 +23,13 @@ std::string TaxCardYear(const std::string &Folder) {
 TTaxCardTables::TTaxCardTables(const std::string &Folder, const std::string &Year,
                                const std::string &DocYear, const std::string &ProfitMod,
                                const std::string &DeductMod)
-    : FCurrent(Year == DocYear), FDocYear(DocYear) {
+    : FCurrent(Year == DocYear) {
   const std::string ext = FCurrent ? ".dbf" : ".dba";
+  TDBF_Use tax, carry;
+  TZProUse pro;
+  TZDedUse ded;
   const std::pair<TDBF_Use *, const char *> tables[] = {
-      {&FTax, "Tax"}, {&FCarry, "Carry"}, {&FPro, "Profit"}, {&FDed, "Deduct"}};
+      {&tax, "Tax"}, {&carry, "Carry"}, {&pro, "Profit"}, {&ded, "Deduct"}};
   for (const auto &[use, name] : tables) {
     use->FileNameSet(Folder + name + ext);
     use->Run = &FRun;
@@ -35,34 +38,45 @@ TTaxCardTables::TTaxCardTables(const std::string &Folder, const std::string &Yea
   TMOD_Use profit(DocYear + "0101"), deduct(DocYear + "0101");
   profit.FileNameSet(ProfitMod);
   deduct.FileNameSet(DeductMod);
-  FProfit = std::make_unique<TModRows>(profit, ProfitModFields);
-  FDeduct = std::make_unique<TModRows>(deduct, DeductModFields);
-}
-
-TTaxCardPerson TTaxCardTables::PersonLoad(const std::string &Number) {
-  TTaxCardPerson p;
-  const auto exists = [this, &Number](TDBF_Use &Use, TRERuve &Table) {
-    return FCurrent ? Use.KeyExists(Table, Number) : Use.KeyOfYearExists(Table, Number, FDocYear);
+  const TModRows profitRows(profit, ProfitModFields), deductRows(deduct, DeductModFields);
+  // Each table is read once for the run: a person's record is the first live one of his
+  // key (and, in the archive, of the document's year).
+  const std::string *year = FCurrent ? nullptr : &DocYear;
+  const auto firsts = [year](TDBF_Use &Use,
+                             const std::function<void(const std::string &, TRERuve &)> &Take) {
+    std::set<std::string> seen;
+    Use.OnScanRecord = [&](TRERuve &Table) {
+      std::string key, y;
+      Table.FieldValueOfName(Use.KeyField, key);
+      Table.FieldValueOfName("YEAR", y);
+      if ((!year || y == *year) && seen.insert(key).second)
+        Take(key, Table);
+    };
+    Use.Scan();
+    Use.OnScanRecord = nullptr;
   };
-  TRERuve tax, carry;
-  if (exists(FTax, tax))
+  firsts(tax, [this](const std::string &Key, TRERuve &Table) {
+    std::map<std::string, std::string> &columns = FTax[Key];
     for (const char *prefix : {"INCOME", "INCINC", "INCDEP"})
       for (int32_t m = 1; m <= 12; ++m) {
         const std::string column = prefix + StrOfInt(m);
-        p.Tax[column] = tax.FieldValue(column);
+        columns[column] = Table.FieldValue(column);
       }
-  p.InCarry = exists(FCarry, carry);
-  FPro.TableClear();
-  FDed.TableClear();
-  if (FCurrent) {
-    FPro.TableLoad(Number, *FProfit);
-    FDed.TableLoad(Number, *FDeduct);
-  } else {
-    FPro.TableOfYearLoad(Number, FDocYear, *FProfit);
-    FDed.TableOfYearLoad(Number, FDocYear, *FDeduct);
-  }
-  p.Incomes = FPro.Rows;
-  p.Deductions = FDed.Rows;
+  });
+  firsts(carry, [this](const std::string &Key, TRERuve &) { FCarry.insert(Key); });
+  pro.TablesByKeyLoad(year, profitRows, FIncomes);
+  ded.TablesByKeyLoad(year, deductRows, FDeductions);
+}
+
+TTaxCardPerson TTaxCardTables::PersonLoad(const std::string &Number) const {
+  TTaxCardPerson p;
+  if (const auto at = FTax.find(Number); at != FTax.end())
+    p.Tax = at->second;
+  p.InCarry = FCarry.count(Number) > 0;
+  if (const auto at = FIncomes.find(StrTrim(Number)); at != FIncomes.end())
+    p.Incomes = at->second;
+  if (const auto at = FDeductions.find(StrTrim(Number)); at != FDeductions.end())
+    p.Deductions = at->second;
   return p;
 }
 

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,23 +31,23 @@ struct TTaxCardPerson {
   std::vector<TZDedRow> Deductions;
 };
 
-// The tables of one run and the dated books, read once for it.
+// The tables of one run and the dated books, each read once for it, so that a person's
+// look-up reads no file.
 class TTaxCardTables {
 public:
   TTaxCardTables(const std::string &Folder, const std::string &Year, const std::string &DocYear,
                  const std::string &ProfitMod, const std::string &DeductMod);
   // The current tables (the program's year is the document's).
   bool Current() const { return FCurrent; }
-  TTaxCardPerson PersonLoad(const std::string &Number);
+  TTaxCardPerson PersonLoad(const std::string &Number) const;
 
 private:
   bool FCurrent;
-  std::string FDocYear;
   TDbfRun FRun;
-  TDBF_Use FTax, FCarry;
-  TZProUse FPro;
-  TZDedUse FDed;
-  std::unique_ptr<TModRows> FProfit, FDeduct;
+  std::map<std::string, std::map<std::string, std::string>> FTax;
+  std::set<std::string> FCarry;
+  std::map<std::string, std::vector<TZProRow>> FIncomes;
+  std::map<std::string, std::vector<TZDedRow>> FDeductions;
 };
 
 // The outcome of one person: the lines (with their leading blanks), his sections; none when

@@ -35,18 +35,16 @@ const std::vector<std::string> &TModRows::Of(const std::string &Code) const {
 
 namespace {
 
-// The live records of Use whose key (and, when given, YEAR) match, each through Take.
-void RecordsOf(TDBF_Use &Use, const std::string &Key, const std::string *Year,
-               const std::function<void(TRERuve &)> &Take) {
+// The live records of Use whose YEAR (when given) matches, each through Take with its key.
+void RecordsOf(TDBF_Use &Use, const std::string *Year,
+               const std::function<void(const std::string &, TRERuve &)> &Take) {
   if (Use.FileName().empty())
     return;
   const auto saved = Use.OnScanRecord;
   Use.OnScanRecord = [&](TRERuve &Table) {
-    if (StrTrim(Table.FieldValue(Use.KeyField)) != StrTrim(Key))
-      return;
     if (Year && StrTrim(Table.FieldValue("YEAR")) != *Year)
       return;
-    Take(Table);
+    Take(StrTrim(Table.FieldValue(Use.KeyField)), Table);
   };
   Use.Scan();
   Use.OnScanRecord = saved;
@@ -61,16 +59,29 @@ TMonthAmounts MonthsOf(const TRERuve &Table, const char *Prefix) {
 
 } // namespace
 
+TZProRow TZProUse::RowOf(TRERuve &Table, const TModRows &Profit) {
+  TZProRow r;
+  r.Code = StrTrim(Table.FieldValue("PROFITC"));
+  const std::vector<std::string> &a = Profit.Of(r.Code);
+  r.Rus = a[0];
+  r.Not = a[1];
+  r.Ded2 = a[2];
+  r.Months = MonthsOf(Table, "PROFIT");
+  return r;
+}
+
 void TZProUse::Load(const std::string &Key, const std::string *Year, const TModRows &Profit) {
-  RecordsOf(*this, Key, Year, [&](TRERuve &Table) {
-    TZProRow r;
-    r.Code = StrTrim(Table.FieldValue("PROFITC"));
-    const std::vector<std::string> &a = Profit.Of(r.Code);
-    r.Rus = a[0];
-    r.Not = a[1];
-    r.Ded2 = a[2];
-    r.Months = MonthsOf(Table, "PROFIT");
-    Rows.push_back(r);
+  const std::string key = StrTrim(Key);
+  RecordsOf(*this, Year, [&](const std::string &K, TRERuve &Table) {
+    if (K == key)
+      Rows.push_back(RowOf(Table, Profit));
+  });
+}
+
+void TZProUse::TablesByKeyLoad(const std::string *Year, const TModRows &Profit,
+                               std::map<std::string, std::vector<TZProRow>> &ByKey) {
+  RecordsOf(*this, Year, [&](const std::string &K, TRERuve &Table) {
+    ByKey[K].push_back(RowOf(Table, Profit));
   });
 }
 
@@ -83,15 +94,28 @@ void TZProUse::TableOfYearLoad(const std::string &Key, const std::string &Year,
   Load(Key, &Year, Profit);
 }
 
+TZDedRow TZDedUse::RowOf(TRERuve &Table, const TModRows &Deduct) {
+  TZDedRow r;
+  r.Code = StrTrim(Table.FieldValue("DEDUCTC"));
+  const std::vector<std::string> &a = Deduct.Of(r.Code);
+  r.Rus = a[0];
+  r.Ded2 = a[1];
+  r.Months = MonthsOf(Table, "DEDUCT");
+  return r;
+}
+
 void TZDedUse::Load(const std::string &Key, const std::string *Year, const TModRows &Deduct) {
-  RecordsOf(*this, Key, Year, [&](TRERuve &Table) {
-    TZDedRow r;
-    r.Code = StrTrim(Table.FieldValue("DEDUCTC"));
-    const std::vector<std::string> &a = Deduct.Of(r.Code);
-    r.Rus = a[0];
-    r.Ded2 = a[1];
-    r.Months = MonthsOf(Table, "DEDUCT");
-    Rows.push_back(r);
+  const std::string key = StrTrim(Key);
+  RecordsOf(*this, Year, [&](const std::string &K, TRERuve &Table) {
+    if (K == key)
+      Rows.push_back(RowOf(Table, Deduct));
+  });
+}
+
+void TZDedUse::TablesByKeyLoad(const std::string *Year, const TModRows &Deduct,
+                               std::map<std::string, std::vector<TZDedRow>> &ByKey) {
+  RecordsOf(*this, Year, [&](const std::string &K, TRERuve &Table) {
+    ByKey[K].push_back(RowOf(Table, Deduct));
   });
 }
 

@@ -50,10 +50,14 @@ public:
   void TableLoad(const std::string &Key, const TModRows &Profit);
   // The same of an archive table, a record counting only with the field YEAR equal to Year.
   void TableOfYearLoad(const std::string &Key, const std::string &Year, const TModRows &Profit);
+  // Every person's rows in one scan, by key (of Year's records only, when given).
+  void TablesByKeyLoad(const std::string *Year, const TModRows &Profit,
+                       std::map<std::string, std::vector<TZProRow>> &ByKey);
   std::vector<TZProRow> Rows;
 
 private:
   void Load(const std::string &Key, const std::string *Year, const TModRows &Profit);
+  static TZProRow RowOf(TRERuve &Table, const TModRows &Profit);
 };
 
 // The deduction rows of a person; the attributes from Deduct.mod.
@@ -62,10 +66,13 @@ public:
   void TableClear() { Rows.clear(); }
   void TableLoad(const std::string &Key, const TModRows &Deduct);
   void TableOfYearLoad(const std::string &Key, const std::string &Year, const TModRows &Deduct);
+  void TablesByKeyLoad(const std::string *Year, const TModRows &Deduct,
+                       std::map<std::string, std::vector<TZDedRow>> &ByKey);
   std::vector<TZDedRow> Rows;
 
 private:
   void Load(const std::string &Key, const std::string *Year, const TModRows &Deduct);
+  static TZDedRow RowOf(TRERuve &Table, const TModRows &Deduct);
 };
 
 // The fields of the books the rows take.

@@ -76,20 +76,7 @@ protected:
     EXPECT_TRUE(Root.PayTotalsDataMake("2014", data));
     Strings protocol;
     TDocValues values = NewValues();
-    User()
-        .In("FormI050Job")
-        .Press("BitBtnOK")
-        .In("FormP050")
-        .Then([](QDialog *w) {
-          ClickButton(w, "BitBtnImpRur");
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("FormPeop")
-        .Then([NoIncomeLoad](QDialog *w) {
-          static_cast<QCheckBox *>(ChildNamed(w, "CheckBox13"))->setChecked(NoIncomeLoad);
-          ClickButton(w, "BitBtnSelectAll");
-          ClickButton(w, "BitBtnOK");
-        });
+    ImportChosen([](QDialog *w) { ClickButton(w, "BitBtnImpRur"); }, NoIncomeLoad);
     if (Boxes)
       Boxes(User());
     else

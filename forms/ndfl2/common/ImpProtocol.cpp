@@ -1,0 +1,118 @@
+#include "forms/ndfl2/common/ImpProtocol.h"
+
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/P050View.h"
+#include "framework/output/Peop.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace ndfl2 {
+
+TFormImpProtocol::TFormImpProtocol(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params,
+                                   const char *Name)
+    : TFormEFFile(&ListWindow), ListWindow(ListWindow), Picker(Picker), Params(Params),
+      NoIncomeLoad(Picker.CheckBox13->isChecked()) {
+  setObjectName(QString::fromLatin1(Name));
+  setWindowTitle(CpToQt("Протокол импорта..."));
+  HintSet(MemoFile, "Протокол импорта...");
+  MemoFile->setReadOnly(true);
+  for (QPushButton *b : {BitBtnSaveA, BitBtnSave}) {
+    b->setEnabled(false);
+    b->hide();
+  }
+  HintSet(BitBtnCancel, "Закрыть протокол");
+}
+
+void TFormImpProtocol::FormCloseQuery(bool &CanClose) { CanClose = Finished; }
+
+void TFormImpProtocol::BitBtnCancelClick() {
+  if (!Finished)
+    AbortRequested = true;
+}
+
+int TFormImpProtocol::ModalShow() {
+  ListWindow.View->TimerDisable();
+  const int result = TFormEFFile::ModalShow();
+  ListWindow.View->TimerEnable();
+  return result;
+}
+
+void TFormImpProtocol::ProgressReset() {
+  TFormEFFile::ProgressReset();
+  GaugeProgress->setMaximum(int(Picker.ImportCodes.size()));
+}
+
+void TFormImpProtocol::Show(const std::string &Line) {
+  LineAdd(Line);
+  MemoFile->appendPlainText(CpToQt(Line));
+}
+
+void TFormImpProtocol::RunBegin() {
+  BitBtnCancel->setText(CpToQt("Отменить"));
+  HintSet(BitBtnCancel, "Отменить импорт");
+  Finished = false;
+  AbortRequested = false;
+  Added = NotAdded = 0;
+}
+
+void TFormImpProtocol::RunEnd() {
+  Finished = true;
+  BitBtnCancel->setText(CpToQt("&Закрыть"));
+  HintSet(BitBtnCancel, "Закрыть протокол");
+}
+
+void TFormImpProtocol::PersonsRun(const std::function<void(size_t)> &Person) {
+  const size_t count = Picker.ImportCodes.size();
+  for (size_t i = 0; i < count; ++i) {
+    LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + "/" + StrOfInt(int32_t(count))));
+    QCoreApplication::processEvents();
+    if (AbortRequested)
+      break;
+    Person(i);
+    GaugeProgress->setValue(int(i + 1));
+    QCoreApplication::processEvents();
+    if (AbortRequested)
+      break;
+  }
+}
+
+void TFormImpProtocol::Closing(const std::function<void(const std::string &)> &Say) {
+  const std::string rule(44, '=');
+  // A run that added nothing did not import, whatever the reason.
+  const char *outcome = AbortRequested ? "Импорт ОТМЕНЕН!"
+                        : Added > 0    ? "Импорт выполнен"
+                                       : "Импорт НЕ выполнен";
+  for (const std::string &line : {rule, std::string(outcome), rule})
+    Say(line);
+}
+
+void TFormImpProtocol::CertificateAdd(TLxBInfo &Record, TP050Editor &Editor, int32_t &Number,
+                                      const std::function<void(const std::string &)> &Say) {
+  TP050Job &job = ListWindow.View->CardJob();
+  Record.FieldSet("ФН", StrOfInt(Number));
+  job.SourceRecord = &Record;
+  std::string card;
+  int32_t error = 0;
+  const bool added = job.ItemAddAuto(0, card, error, &Editor);
+  job.SourceRecord = nullptr;
+  job.ImportSourcesClear();
+  if (added) {
+    ++Added;
+    ++Number;
+  } else {
+    ++NotAdded;
+    Say("   справка НЕ добавлена");
+  }
+}
+
+} // namespace ndfl2

@@ -1,0 +1,58 @@
+#pragma once
+// The protocol window of an import from the payroll product into the certificate list: the
+// persons chosen in the personnel product's picker are run one at a time, the window showing
+// each step, with a cancel honoured between persons. It writes no file, and it closes only
+// once the run has ended.
+#include "framework/output/EFFile.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class TFormPeop;
+class TLxBInfo;
+
+namespace ndfl2 {
+
+class TFormP050;
+class TI050Use;
+class TP050Editor;
+
+class TFormImpProtocol : public TFormEFFile {
+public:
+  TFormImpProtocol(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, const char *Name);
+
+  TFormP050 &ListWindow;
+  TFormPeop &Picker;
+  TI050Use &Params;
+  // The picker's check box: a person without income still gets a certificate.
+  bool NoIncomeLoad = false;
+  bool Finished = true, AbortRequested = false;
+  // What the last run did.
+  int32_t Added = 0, NotAdded = 0;
+
+  void FormCloseQuery(bool &CanClose) override;
+  void BitBtnCancelClick() override;
+  // The list's refresh timer is off while the window is shown.
+  int ModalShow() override;
+  void ProgressReset() override;
+
+protected:
+  // A protocol line.
+  void Show(const std::string &Line);
+  // The cancel button becomes the run's, and back.
+  void RunBegin();
+  void RunEnd();
+  // Every chosen person through Person (his position from 0), the progress shown and a cancel
+  // honoured before and after each.
+  void PersonsRun(const std::function<void(size_t)> &Person);
+  // The three closing lines: the run's outcome between two rules of 44 "=".
+  void Closing(const std::function<void(const std::string &)> &Say);
+  // The certificate of the person in Record, numbered Number, added through Editor by the
+  // list's job from its import sources, which are cleared. A certificate that could not be
+  // written keeps its number free for the next one and says so.
+  void CertificateAdd(TLxBInfo &Record, TP050Editor &Editor, int32_t &Number,
+                      const std::function<void(const std::string &)> &Say);
+};
+
+} // namespace ndfl2

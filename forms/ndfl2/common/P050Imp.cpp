@@ -1,0 +1,102 @@
+#include "forms/ndfl2/common/P050Imp.h"
+
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/Imp16.h"
+#include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/TaxCardImport.h"
+#include "framework/output/Peop.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+
+#include <memory>
+
+namespace ndfl2 {
+
+namespace {
+
+const char *const Caution = "Внимание!";
+
+} // namespace
+
+TFormP050Imp::TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params)
+    : TFormImpProtocol(ListWindow, Picker, Params, "FormP050Imp") {}
+
+void TFormP050Imp::FileBuild() {
+  // Closing the box counts as keeping the sums.
+  const bool change =
+      MsgOKCancelTextLast(Caution, "Изменять", "Оставлять",
+                          "\rИзменять суммы стандартных вычетов\rдля третьего и последующих "
+                          "детей,\rа также для детей-инвалидов?\rИли оставлять их без "
+                          "изменений?\r") == mrOK;
+  RunBegin();
+  const auto &g = ListWindow.Globals;
+  const std::string year = TaxCardYear(g.PathMirvPeople());
+  LogWrite(0, "    - Год в программе \"Велдора\": (" + year + ")");
+  if (year == "?" || year.empty()) {
+    LogWrite(0, "    - Импорт невозможен");
+    MsgCancelTextLast(Caution, "Отмена",
+                      "\rНе определен текущий год\rв программе \"Велдора\".\rИмпорт невозможен!\r");
+    RunEnd();
+    return;
+  }
+  LogWrite(0, year == g.Year ? "    - Текущая БД \"Тарнель\"" : "    - Архивная БД \"Тарнель\"");
+  int32_t number = Params.Int("НС");
+  TTaxCardTables tables(g.PathMirvTaxcard(), year, g.Year, g.FileProfitMod(), g.FileDeductMod());
+  PersonsRun([&](size_t I) { PersonRun(tables, I, change, number); });
+  Closing([this](const std::string &Line) { Show(Line); });
+  if (AbortRequested)
+    LogWrite(0, "    Импорт ОТМЕНЕН");
+  RunEnd();
+}
+
+void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, int32_t &Number) {
+  TLxBInfo record;
+  if (!Picker.CardGet(Picker.ImportCodes[Index], record))
+    return;
+  std::unique_ptr<TP050Editor> editor(ListWindow.View->EditorNew());
+  if (!editor)
+    return;
+  const std::string tn = record.FieldGet("ФН", "");
+  record.FieldSet("ФTN", tn);
+  record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
+  // The person's key in the tax-card tables is the picker's number column.
+  const auto &numbers = Picker.ImportValues;
+  const std::string key =
+      !numbers.empty() && Index < numbers[0].size() ? numbers[0][Index] : StrTrim(tn);
+  const std::string shown = "(" + StrTrim(tn) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +
+                            StrTrim(record.FieldGet("ФИ", "")) + " " +
+                            StrTrim(record.FieldGet("ФО", ""));
+  const bool resident = IntOfStr(record.FieldGet("ФС", "1")) == 1;
+  TTaxCardPerson person = Tables.PersonLoad(key);
+  TTaxCardOutcome out = TaxCardPersonRun(shown, resident, person, Change, NoIncomeLoad, Number);
+  for (const std::string &line : out.Protocol)
+    Show(line);
+  for (const std::string &line : out.Log)
+    LogWrite(0, line);
+  if (out.Sources.empty())
+    return;
+  TP050Job &job = ListWindow.View->CardJob();
+  job.ImportSources = std::move(out.Sources);
+  CertificateAdd(record, *editor, Number, [this](const std::string &Line) {
+    Show(Line);
+    LogWrite(0, "    - " + Line.substr(3));
+  });
+}
+
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params) {
+  LogWrite(0, " Импорт ...");
+  List.ListHold();
+  P050PickerRun(List, [&](TFormPeop &Picker) {
+    TFormP050Imp import(List, Picker, Params);
+    import.ModalShow();
+  });
+  List.ListRelease();
+  LogWrite(0, " Импорт завершен");
+}
+
+} // namespace ndfl2

@@ -1,0 +1,25 @@
+#pragma once
+// The import from the payroll product's tax-card tables: each person chosen in the personnel
+// product's picker gets a certificate whose rate sections come from his rows of the tables of
+// the personal-card program's year (the current ones or the archive's rows of the document's
+// year), numbered on from the parameters' first number.
+#include "forms/ndfl2/common/ImpProtocol.h"
+
+namespace ndfl2 {
+
+class TFormP050Imp : public TFormImpProtocol {
+public:
+  TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params);
+
+  // The question of the child deductions, then the run. Writes no file.
+  void FileBuild() override;
+
+private:
+  // One person, the Index-th chosen; Number moves on when his certificate was written.
+  void PersonRun(class TTaxCardTables &Tables, size_t Index, bool Change, int32_t &Number);
+};
+
+// The list window's command "Импорт данных": the picker, then the window over the chosen.
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params);
+
+} // namespace ndfl2

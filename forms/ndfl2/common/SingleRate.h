@@ -1,0 +1,45 @@
+#pragma once
+// The certificate of one rate (the 2010 form's and the older ones'): the chain that derives the
+// computed sums and taxes from the lines and the values the accountant confirmed. Sums are read
+// cut to two decimals and written with two; the tax of "П" is taken on the confirmed taxable
+// sum, any other rate's line by line; taxes round halves away from zero, with a minus sign
+// before a negative value that rounds to 0.
+#include "forms/ndfl2/common/Recount.h"
+#include "forms/ndfl2/common/Sections.h"
+#include "framework/storage/LxStr.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ndfl2 {
+
+// The card of one rate: its letter НСк, rate НС%, the lines ДВМ, ДВК, ДВУ, ДВк, ДВу, the
+// sums, the property notice and the taxes, at the keys themselves (SectionLoadUnprefixed).
+extern const TSectionTable OneRateTable;
+
+// The confirmed values the chain reads (as typed or stored).
+struct TOneRateEntered {
+  std::string Full = {}, Std = {}, House = {}, Other = {}, Taxable = {}, TaxCount = {}, Tax = {};
+};
+
+// The computed twins: sums with two decimals, taxes in whole roubles; TaxWithheld and
+// TaxTransferred are the confirmed computed and withheld taxes carried on, Plus and Minus the
+// debts of the confirmed computed and withheld taxes.
+struct TOneRateComputed {
+  std::string Full, Free, Std, House, Other, Taxable, TaxCount, TaxWithheld, TaxTransferred,
+      TaxPlus, TaxMinus;
+  friend bool operator==(const TOneRateComputed &, const TOneRateComputed &) = default;
+};
+
+// The deduction kinds of the year's lines (month 13), by the deduction code's reduction
+// attribute: standard, property; every other kind and a code the books lack are other.
+inline constexpr const char *OneRateStandard = "С", *OneRateProperty = "И";
+
+// The whole chain for a certificate of rate letter RateLetter at Rate per cent.
+TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
+                                const TOneRateEntered &Entered, const std::string &RateLetter,
+                                int32_t Rate, const TCodeBooks &Books,
+                                const TLxNumRules &Rules = NumRulesDigitsSigned);
+
+} // namespace ndfl2
