@@ -110,7 +110,7 @@ pfr::TCalcEdition EditionMake() {
   };
   for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
            {"Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.&6", "Раздел 3.&7"},
-           MemoR36Text))
+           pfr::CalcMemoR36Text))
     e.Pages.push_back(std::move(p));
   e.Pages.insert(
       e.Pages.end(),

@@ -3,6 +3,7 @@
 #include "forms/pfr/PfrCalc13a/Tables.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrImport21.h"
+#include "forms/pfr/common/Razdel2Block.h"
 #include "forms/pfr/common/VozPfBook.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxLog.h"
@@ -45,9 +46,7 @@ std::string RatesMemo(const std::string &Year, const std::string &Code) {
   TRates2013 r;
   if (!Rates2013Of(Year, Code, r))
     return Off(Year);
-  return "ПФР для 1966 и старше: " + r[0] + "%, " + r[1] + "%\nПФР для 1967 и моложе: " + r[2] +
-         "%, " + r[3] + "%\nПФР при превышении базы: " + r[4] + "%, " + r[5] + "%\nФФОМС: " + r[6] +
-         "%";
+  return pfr::BlockRatesMemo(r);
 }
 
 // The rates of the dialog's code, told when its year has none.
@@ -66,13 +65,7 @@ TRates2013 RatesAsked(pfr::TFormRazdel2 &F) {
   return r;
 }
 
-// A row as the first source plus or minus the others, column by column.
-struct TSumRow {
-  const char *Row;
-  std::vector<const char *> Plus, Minus;
-  const char *Focus;
-};
-const TSumRow SumRows[] = {
+const pfr::TBlockSumRow SumRows[] = {
     {"240", {"201", "203"}, {"211", "213", "221", "223", "231", "233"}, "ButtonR2s241k2"},
     {"241", {"202"}, {"212", "222", "232"}, "ButtonR2s250k2"},
     {"271", {"201", "202", "203"}, {}, "ButtonR2s272k2"},
@@ -82,50 +75,8 @@ const TSumRow SumRows[] = {
     {"275", {"271"}, {"272", "273", "274"}, "ButtonR2s276k2"},
 };
 
-void Focus(pfr::TFormRazdel2 &F, const std::string &Name) {
-  QWidget *w = F.findChild<QWidget *>(QString::fromLatin1(Name.c_str()));
-  if (w && w->isEnabled())
-    w->setFocus();
-}
-
 bool RowRun(pfr::TFormRazdel2 &F, const std::string &Name) {
-  for (const TSumRow &s : SumRows)
-    if (Name == std::string("ButtonR2s") + s.Row + "k2") {
-      for (const char *c : {"k3", "k3b", "k4", "k5", "k6"}) {
-        std::string v = F.Cell(s.Plus[0], c);
-        for (size_t i = 1; i < s.Plus.size(); ++i)
-          v = NumStrAdd(v, F.Cell(s.Plus[i], c));
-        for (const char *m : s.Minus)
-          v = NumStrSub(v, F.Cell(m, c));
-        F.CellSet(s.Row, c, v);
-      }
-      Focus(F, s.Focus);
-      return true;
-    }
-  const auto row = [&F](const char *R) {
-    return [&F, R](const std::string &C) { return F.Cell(R, C); };
-  };
-  if (Name == "ButtonR2s250k2") {
-    const TRates2013 r = RatesAsked(F);
-    pfr::ContributionRun(F, {{row("240"), r[0]}, {row("241"), r[2]}}, "250");
-    Focus(F, "ButtonR2s251k2");
-  } else if (Name == "ButtonR2s251k2") {
-    const TRates2013 r = RatesAsked(F);
-    pfr::ContributionRun(F, {{row("241"), r[3]}}, "251");
-    Focus(F, "ButtonR2s252k2");
-  } else if (Name == "ButtonR2s252k2") {
-    const TRates2013 r = RatesAsked(F);
-    const auto above = [&F](const std::string &C) {
-      return NumStrSum3(F.Cell("231", C), F.Cell("232", C), F.Cell("233", C));
-    };
-    pfr::ContributionRun(F, {{above, r[4]}}, "252");
-    Focus(F, "EditR2s260k3b");
-  } else if (Name == "ButtonR2s276k2") {
-    const TRates2013 r = RatesAsked(F);
-    pfr::ContributionRun(F, {{row("275"), r[6]}}, "276");
-  } else
-    return false;
-  return true;
+  return pfr::BlockRowRun(F, Name, SumRows, RatesAsked);
 }
 
 // The block's rows from the persons of its code in the funds and personnel products.

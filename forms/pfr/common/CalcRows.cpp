@@ -350,4 +350,41 @@ void ButtonR1_R2Click(TCalcForm &F, const TCalcRows &Rows) {
     Razdel1FromRazdel2(F, Rows);
 }
 
+namespace {
+
+// Row 383: the share of 382 in 381, 384 as a whole number.
+void Share383Run(TCalcForm &F) {
+  for (const char *c : {"c3", "c4"}) {
+    CellRub(F, std::string("R38s381") + c);
+    CellRub(F, std::string("R38s382") + c);
+    F.CellSet(std::string("R38s383") + c,
+              IncomeShare(F.Cell(std::string("R38s381") + c), F.Cell(std::string("R38s382") + c)));
+    CellRub(F, std::string("R38s384") + c);
+  }
+}
+
+} // namespace
+
+std::vector<TRowButton> CalcRowButtonsOfReduced(const std::string &Section) {
+  if (Section == "R32")
+    return {{"ButtonR32s323k2", "323", "323"}};
+  if (Section == "R33")
+    return {{"ButtonR33s334k3b", "<", "334"},
+            {"ButtonR33s335k3b", "<", "335"},
+            {"ButtonR33s333k2", "333", "333"},
+            {"ButtonR33s336k2", "336", "336"}};
+  if (Section == "R38")
+    return {{"ButtonR38s383c2", "383", "383"}};
+  if (Section == "R34" || Section == "R36" || Section == "R37")
+    return CalcRowButtonsCommon(Section);
+  return {};
+}
+
+void CalcRunsOfReduced(TCalcRows &R) {
+  R.Runs["ButtonR32s323k2"] = Share323Run;
+  R.Runs["ButtonR33s333k2"] = [](TCalcForm &F) { Share33Run(F, "331", "332", "333", true); };
+  R.Runs["ButtonR33s336k2"] = [](TCalcForm &F) { Share33Run(F, "334", "335", "336", false); };
+  R.Runs["ButtonR38s383c2"] = Share383Run;
+}
+
 } // namespace pfr

@@ -57,6 +57,10 @@ struct TCalcRows {
 // adds its own to them.
 std::vector<TRowButton> CalcRowButtonsCommon(const std::string &Section);
 TCalcRows CalcRowsCommon();
+// The reduced tariffs' buttons of the 2012 and 2013 forms (sections 3.2 to 3.8) and their
+// runs added to an edition's rules.
+std::vector<TRowButton> CalcRowButtonsOfReduced(const std::string &Section);
+void CalcRunsOfReduced(TCalcRows &Rows);
 
 // The value a rule gives for a column of the window.
 std::string SumRuleValue(const TCalcForm &Form, const TSumRule &Rule, const std::string &Column);

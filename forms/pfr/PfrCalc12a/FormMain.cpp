@@ -1,0 +1,143 @@
+#include "forms/pfr/PfrCalc12a/FormMain.h"
+
+#include "forms/common/FormSmallDisabled.h"
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc12a/Calc.h"
+#include "forms/pfr/PfrCalc12a/FormRazdel2.h"
+#include "forms/pfr/PfrCalc12a/Tables.h"
+#include "forms/pfr/common/CalcTables.h"
+#include "forms/pfr/common/FormRazdel35.h"
+#include "forms/pfr/common/FormRazdel4.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QPushButton>
+
+namespace pfrcalc12a {
+
+namespace {
+
+using P = pfr::TCalcPage;
+using C = pfr::TListColumn;
+
+const kit::TSmallDisabledEdition Small31 = {
+    "Раздел 3.1",
+    420,
+    420,
+    {"R31_Ф", "R31_И", "R31_О", "R31_Д1", "R31_Д2", "R31_У", "R31_у", "R31_1", "R31_2", "R31_3"}};
+
+// The lists of sections 2, 3.1, 3.5, 4 and 5.
+void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+  F.List21 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR2"), Group2(), std::vector<C>{{" Код тарифа ", "Kod", C::Code}},
+      [&F](TLxBInfo &Row) {
+        TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
+        editor.Year = TextTrimmedOf(F.EditYear);
+        editor.Period = F.PeriodCode();
+        return editor.Execute(Row);
+      });
+  F.List31 =
+      std::make_unique<pfr::TSectionList>(Panels.at("PanelR31Master"), Group31(),
+                                          std::vector<C>{{" Фамилия ", "R31_Ф"},
+                                                         {" Имя ", "R31_И"},
+                                                         {" Отчество ", "R31_О"},
+                                                         {"Дата выдачи", "R31_Д1", C::Date},
+                                                         {"Дата окончания", "R31_Д2", C::Date},
+                                                         {"ВСЕГО", "R31_У", C::Amount},
+                                                         {"Предыдущий", "R31_у", C::Amount},
+                                                         {"1 месяц", "R31_1", C::Amount},
+                                                         {"2 месяц", "R31_2", C::Amount},
+                                                         {"3 месяц", "R31_3", C::Amount}},
+                                          [](TLxBInfo &Row) {
+                                            kit::TFormSmallDisabled dialog(Small31);
+                                            return dialog.Execute(Row);
+                                          });
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
+  F.List4 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR4"), Group4(),
+      std::vector<C>{{" Год ", "R4_Г", C::Code},
+                     {" Месяц ", "R4_М", C::Code},
+                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
+                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
+                     {"ОМС", "R4_ОМС", C::Amount}},
+      [](TLxBInfo &Row) {
+        pfr::TFormRazdel4 form(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+        return form.Execute(Row);
+      });
+  pfr::CalcLists5Make(F, Panels);
+}
+
+bool NoneFixed(const std::string &, const std::string &) { return false; }
+
+pfr::TCalcEdition EditionMake() {
+  pfr::TCalcEdition e;
+  e.Pages = {
+      {P::Title, "Main", "Ти&тульный"},
+      {P::Section1, "R1", "Раздел &1"},
+      {P::List, "R2", "Раздел &2"},
+      {.Kind = P::List,
+       .Name = "R31",
+       .Caption = "Раздел &3.1",
+       .Ok = "R31ok",
+       .PanelNames = {"PanelR31Master"}},
+  };
+  for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
+           {"Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.&6", "Раздел 3.&7"},
+           pfr::CalcMemoR36Text))
+    e.Pages.push_back(std::move(p));
+  e.Pages.insert(
+      e.Pages.end(),
+      {
+          {.Kind = P::Grid,
+           .Name = "R38",
+           .Caption = "Раздел 3.&8",
+           .Rows = {"381", "382", "383", "384", "385"},
+           .Columns = {"3", "4"},
+           .Mid = "c"},
+          {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
+          {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
+      });
+  e.TitleKeys = pfr::CalcTitleKeysOfAddress();
+  e.TitleSaveOrder = pfr::CalcTitleSaveOrderOfAddress();
+  e.Order = StoreOrder();
+  e.PeriodItems = pfr::CalcPeriodItems();
+  e.LikvidItems = pfr::CalcLikvidItems();
+  e.PlatItems = pfr::CalcPlatItems();
+  e.NumKorrectCaption = "Номер корректировки";
+  e.Section1Rows = Section1Rows();
+  e.Section1Columns = Section1Columns();
+  e.Section1Fixed = NoneFixed;
+  e.RowButtons = RowButtonsOf;
+  e.RowButtonRun = [](pfr::TCalcForm &F, const std::string &Name) {
+    return pfr::RowButtonRun(F, CalcRows(), Name);
+  };
+  e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
+  e.ListsMake = ListsMake;
+  e.CodeEdits = {{"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
+                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard}};
+  e.Address = true;
+  e.DocumentYearPach = true;
+  e.NamesCapital = true;
+  e.KppCheck = KPPCheckChars;
+  e.KppMessage = KPPCheckCharsMessage;
+  return e;
+}
+
+} // namespace
+
+const pfr::TCalcEdition &CalcEdition() {
+  static const pfr::TCalcEdition e = EditionMake();
+  return e;
+}
+
+TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
+    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {
+  // The 2012 window marks another letter of its file command.
+  BitBtnFile->setText(CpToQt("Ф&айл"));
+}
+
+} // namespace pfrcalc12a
