@@ -5,13 +5,16 @@
 #include "forms/pfr/PfrCalc12a/Calc.h"
 #include "forms/pfr/PfrCalc12a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc12a/Tables.h"
+#include "forms/pfr/common/CalcImport31.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel35.h"
 #include "forms/pfr/common/FormRazdel4.h"
+#include "forms/pfr/common/PfrCodes.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxCheck.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -29,6 +32,16 @@ const kit::TSmallDisabledEdition Small31 = {
     420,
     420,
     {"R31_Ф", "R31_И", "R31_О", "R31_Д1", "R31_Д2", "R31_У", "R31_у", "R31_1", "R31_2", "R31_3"}};
+
+// A person of the 3.1 import: the first certificate that covers the period's end.
+TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
+  TRowStore::TRow row = {P.Surname, P.Name, P.Patronymic};
+  row.push_back(P.Certificates.empty() ? "" : P.Certificates.front().first);
+  row.push_back(P.Certificates.empty() ? "" : P.Certificates.front().second);
+  for (const std::string &v : P.Paid)
+    row.push_back(StrOfFloat(2, FloatOfStr(v)));
+  return row;
+}
 
 // The lists of sections 2, 3.1, 3.5, 4 and 5.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
@@ -56,6 +69,9 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                             kit::TFormSmallDisabled dialog(Small31);
                                             return dialog.Execute(Row);
                                           });
+  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] {
+    pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
+  });
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),

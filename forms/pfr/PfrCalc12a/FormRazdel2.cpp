@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc12a/FormRazdel2.h"
 
 #include "forms/pfr/PfrCalc12a/Tables.h"
+#include "forms/pfr/common/PfrCodes.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -64,6 +65,21 @@ std::string RatesMemo(const std::string &Year, const std::string &Code) {
   return pfr::BlockRatesMemo(r);
 }
 
+// The record's rows from the persons of its code; 2012's foreigners end their code in "И", row
+// 260 counts the persons above the limit of 512000, and every person is logged.
+void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
+  pfr::BlockImportRun(F, Head,
+                      {.Year = 2012,
+                       .Limit = [](const std::string &) { return std::string("512000"); },
+                       .Fits = pfr::RsvOfTariffCheck2012,
+                       .Foreign =
+                           [](const std::string &Tariff) {
+                             return StrRight(Tariff, 1) == "И";
+                           },
+                       .CountPaid = false,
+                       .LogRefused = true});
+}
+
 } // namespace
 
 bool Rates2012Of(const std::string &Year, const std::string &Code, pfr::TBlockRates &Rates) {
@@ -100,8 +116,8 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Computed = {"240", "241", "250", "251", "252", "271", "272", "275", "276"},
       .RowRun = RowRun,
       .RatesMemo = RatesMemo,
-      .Import = false,
-      .ImportRun = {},
+      .Import = true,
+      .ImportRun = ImportRun,
       .Caption = "Раздел 2",
   };
   return e;

@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc13a/FormSmallCertificates.h"
 #include "forms/pfr/PfrCalc13a/Import31.h"
 #include "forms/pfr/PfrCalc13a/Tables.h"
+#include "forms/pfr/common/CalcImport31.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel35.h"
 #include "forms/pfr/common/FormRazdel4.h"
@@ -51,17 +52,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {"2 месяц", "R31_2", C::Amount},
                      {"3 месяц", "R31_3", C::Amount}},
       pfr::RowDialog<TFormSmallCertificates>());
-  // The import stands above the list and goes with it when the section is absent.
-  QWidget *master = Panels.at("PanelR31Master");
-  QPushButton *import = LxButtonMake(master->parentWidget(), "BitBtnR31Import", "&Импорт",
-                                     "Импорт данных из программы \"Страхвес\"");
-  static_cast<QVBoxLayout *>(master->parentWidget()->layout())->insertWidget(0, import);
-  QObject::connect(import, &QPushButton::clicked, &F, [&F, import] {
-    import->setEnabled(false);
-    Section31Import(F);
-    import->setEnabled(true);
-    import->setFocus();
-  });
+  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] { Section31Import(F); });
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),

@@ -79,67 +79,21 @@ bool RowRun(pfr::TFormRazdel2 &F, const std::string &Name) {
   return pfr::BlockRowRun(F, Name, SumRows, RatesAsked);
 }
 
-// The block's rows from the persons of its code in the funds and personnel products.
+// The block's rows from the persons of its code; 2013's foreigners end their code in "ВП" or
+// "ВЖ", row 260 counts the persons paid.
 void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
-  LogWrite(0, "Импорт...");
-  // The fit test knows 2013 only: another year would import nobody and still report success.
-  if (IntOfStr(F.Year) != 2013) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rИмпорт данных за " + StrTrim(F.Year) +
-                          " год не выполняется:\rрасчет составляется за 2013 год.\r");
-    LogWrite(0, " Импорт не выполнен: год " + StrTrim(F.Year));
-    return;
-  }
-  pfr::TImportSources sources;
-  if (!pfr::ImportSourcesRead(Head, F.Year, sources))
-    return;
-  F.CellsClear();
-  std::string code;
-  ComboCodeGet(F.ComboBoxR2KodTarif, "01", code);
-  // The rate book is read once for the whole import.
-  const pfr::TVozPfBook book(Head ? Head->PathSystem + "VozPf.LXB" : std::string());
-  const std::string reference = StrPadRight(StrLeft(StrTrim(F.Year), 4), '0', 4) + "0101";
-  pfr::TImportAge rules;
-  rules.Months = IntOfStr(F.Period);
-  rules.Limit = pfr::PensionBaseLimitCalc2013(F.Year);
-  rules.Fits = [&F, Head, &code](const std::string &Tariff) {
-    return Head && pfr::RsvOfTariffCheck2013(*Head, F.Year, Tariff, code);
-  };
-  rules.Foreign = [](const std::string &Tariff) {
-    const std::string stay = Tariff.size() >= 2 ? Tariff.substr(Tariff.size() - 2) : "";
-    return stay == "ВП" || stay == "ВЖ";
-  };
-  rules.FundedRate = [&book, &reference](const std::string &Born, const std::string &Tariff) {
-    pfr::TVozPfRow row;
-    if (Born.empty() ||
-        !book.Find("1", StrLeft(Born, 4), reference, Tariff, row, pfr::TVozPfUnloaded::Skipped))
-      return 0.0L;
-    return FloatOfStr(row.Nak);
-  };
-  rules.MedicalFault = [] { MsgOKTextLast("Ошибка", "OK", "Льгота п.3 статьи 9"); };
-  pfr::TImport21Sums sums;
-  for (const TDedUzavPerson &p : sources.Persons) {
-    const std::string card = StrTrim(p.Code());
-    std::string born, text;
-    if (card.empty())
-      LogWrite(0, " Нет кода карточки программы \"Сотрин\"!");
-    else if (const TForeignRecord *c = sources.Cards->CardOf(card)) {
-      born = c->Field("ФДр");
-      text = PersonnelCardText(*c);
-    } else
-      text = "Кода (" + card + ") нет в БД программы \"Сотрин\"!";
-    if (pfr::ImportAgePersonAdd(p, born, rules, sums))
-      LogWrite(0, " " + text);
-  }
-  const char *const columns[] = {"k3", "k3b", "k4", "k5", "k6"};
-  for (const auto &[row, values] : sums)
-    for (int c = 0; c < pfr::Import21Columns; ++c)
-      F.CellSet(row, columns[c], values[size_t(c)]);
-  F.CellsNormalize();
-  for (const char *b : {"ButtonR2s250k2", "ButtonR2s251k2", "ButtonR2s252k2", "ButtonR2s276k2"})
-    F.RowButtonRun(b);
-  MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
-  LogWrite(0, "Импорт завершен");
+  pfr::BlockImportRun(F, Head,
+                      {.Year = 2013,
+                       .Limit = pfr::PensionBaseLimitCalc2013,
+                       .Fits = pfr::RsvOfTariffCheck2013,
+                       .Foreign =
+                           [](const std::string &Tariff) {
+                             const std::string stay =
+                                 Tariff.size() >= 2 ? Tariff.substr(Tariff.size() - 2) : "";
+                             return stay == "ВП" || stay == "ВЖ";
+                           },
+                       .CountPaid = true,
+                       .LogRefused = false});
 }
 
 } // namespace

@@ -1,6 +1,11 @@
 #include "forms/pfr/common/Razdel2Block.h"
 
+#include "forms/pfr/common/PfrImport21.h"
+#include "forms/pfr/common/VozPfBook.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QWidget>
@@ -62,6 +67,68 @@ bool BlockRowRun(TFormRazdel2 &F, const std::string &Name, std::span<const TBloc
   } else
     return false;
   return true;
+}
+
+void BlockImportRun(TFormRazdel2 &F, const THeadVarFss *Head, const TBlockImport &Import) {
+  LogWrite(0, "Импорт...");
+  // The fit test knows the form's year only: another year would import nobody and still
+  // report success.
+  if (IntOfStr(F.Year) != Import.Year) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rИмпорт данных за " + StrTrim(F.Year) +
+                          " год не выполняется:\rрасчет составляется за " + StrOfInt(Import.Year) +
+                          " год.\r");
+    LogWrite(0, " Импорт не выполнен: год " + StrTrim(F.Year));
+    return;
+  }
+  TImportSources sources;
+  if (!ImportSourcesRead(Head, F.Year, sources))
+    return;
+  F.CellsClear();
+  std::string code;
+  ComboCodeGet(F.ComboBoxR2KodTarif, "01", code);
+  // The rate book is read once for the whole import.
+  const TVozPfBook book(Head ? Head->PathSystem + "VozPf.LXB" : std::string());
+  const std::string reference = StrPadRight(StrLeft(StrTrim(F.Year), 4), '0', 4) + "0101";
+  TImportAge rules;
+  rules.Months = IntOfStr(F.Period);
+  rules.Limit = Import.Limit(F.Year);
+  rules.Fits = [&F, Head, &code, &Import](const std::string &Tariff) {
+    return Head && Import.Fits(*Head, F.Year, Tariff, code);
+  };
+  rules.Foreign = Import.Foreign;
+  rules.CountPaid = Import.CountPaid;
+  rules.FundedRate = [&book, &reference](const std::string &Born, const std::string &Tariff) {
+    TVozPfRow row;
+    if (Born.empty() ||
+        !book.Find("1", StrLeft(Born, 4), reference, Tariff, row, TVozPfUnloaded::Skipped))
+      return 0.0L;
+    return FloatOfStr(row.Nak);
+  };
+  rules.MedicalFault = [] { MsgOKTextLast("Ошибка", "OK", "Льгота п.3 статьи 9"); };
+  TImport21Sums sums;
+  for (const TDedUzavPerson &p : sources.Persons) {
+    const std::string card = StrTrim(p.Code());
+    std::string born, text;
+    if (card.empty())
+      LogWrite(0, " Нет кода карточки программы \"Сотрин\"!");
+    else if (const TForeignRecord *c = sources.Cards->CardOf(card)) {
+      born = c->Field("ФДр");
+      text = PersonnelCardText(*c);
+    } else
+      text = "Кода (" + card + ") нет в БД программы \"Сотрин\"!";
+    if (ImportAgePersonAdd(p, born, rules, sums) || Import.LogRefused)
+      LogWrite(0, " " + text);
+  }
+  const char *const columns[] = {"k3", "k3b", "k4", "k5", "k6"};
+  for (const auto &[row, values] : sums)
+    for (int c = 0; c < Import21Columns; ++c)
+      F.CellSet(row, columns[c], values[size_t(c)]);
+  F.CellsNormalize();
+  for (const char *b : {"ButtonR2s250k2", "ButtonR2s251k2", "ButtonR2s252k2", "ButtonR2s276k2"})
+    F.RowButtonRun(b);
+  MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
+  LogWrite(0, "Импорт завершен");
 }
 
 } // namespace pfr

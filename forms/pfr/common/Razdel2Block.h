@@ -30,4 +30,20 @@ std::string BlockRatesMemo(const TBlockRates &Rates);
 bool BlockRowRun(TFormRazdel2 &Form, const std::string &Name, std::span<const TBlockSumRow> Sums,
                  const std::function<TBlockRates(TFormRazdel2 &)> &Rates);
 
+// The record's rows from the persons of the funds and personnel products that fit its code in
+// the form's year (another year is refused first, nothing cleared), the person rows by age or
+// stay, then the contribution rows.
+struct TBlockImport {
+  int Year;
+  std::string (*Limit)(const std::string &Year);
+  bool (*Fits)(const THeadVar &Head, const std::string &Year, const std::string &Code,
+               const std::string &Rsv);
+  std::function<bool(const std::string &Tariff)> Foreign;
+  // Row 260 counts the persons paid (else those above the limit).
+  bool CountPaid;
+  // A person the code refuses is logged too.
+  bool LogRefused;
+};
+void BlockImportRun(TFormRazdel2 &Form, const THeadVarFss *Head, const TBlockImport &Import);
+
 } // namespace pfr
