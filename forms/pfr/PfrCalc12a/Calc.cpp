@@ -37,6 +37,8 @@ const pfr::TCalcRows &CalcRows() {
     r.Runs = pfr::CalcRowsCommon().Runs;
     pfr::CalcRunsOfReduced(r);
     r.Accruals = AccrualsFromSection2;
+    // A sum keeps the decimals of its terms: 100.5 and 200 give 300.5.
+    r.SumsNormalized = false;
     return r;
   }();
   return rows;

@@ -28,10 +28,11 @@ const std::array<std::pair<const char *, const char *>, 5> AccrualRows = {{
 
 const std::vector<std::string> Columns22 = {"3", "3b", "4", "5", "6"};
 
-void SumRun(TCalcForm &F, const TSumRule &R) {
+void SumRun(TCalcForm &F, const TSumRule &R, bool Normalized) {
   for (const char *c : R.Columns) {
     F.CellSet(Section1Key(R.Row, c), SumRuleValue(F, R, c));
-    CellNormalize(F, Section1Key(R.Row, c));
+    if (Normalized)
+      CellNormalize(F, Section1Key(R.Row, c));
   }
   FocusTo(F, R.Focus);
 }
@@ -196,7 +197,7 @@ std::string IncomeShare(const std::string &Total, const std::string &Part) {
 bool RowButtonRun(TCalcForm &F, const TCalcRows &Rows, const std::string &Name) {
   for (const TSumRule &r : Rows.Sums)
     if (Name == r.Button) {
-      SumRun(F, r);
+      SumRun(F, r, Rows.SumsNormalized);
       return true;
     }
   for (const TBaseRule &r : Rows.Bases)

@@ -51,6 +51,8 @@ struct TCalcRows {
   std::map<std::string, std::function<void(TCalcForm &)>> Runs;
   // Section 1 from the sections 2 where the edition's blocks differ; unset: Razdel1FromRazdel2.
   std::function<void(TCalcForm &)> Accruals = {};
+  // A section 1 sum shows two decimals; else as many as its terms have.
+  bool SumsNormalized = true;
 };
 
 // The buttons and rules both editions' sections 1, 2.2, 2.3, 3.3, 3.5 and 3.6 have; an edition
