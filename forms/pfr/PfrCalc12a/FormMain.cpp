@@ -43,40 +43,41 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
   return row;
 }
 
-// The lists of sections 2, 3.1, 3.5, 4 and 5.
+// The lists of sections 2, 3.1, 3.5, 4 and 5; the records by their code, the persons by their
+// names and the rows of section 4 by year and month, as the file and the print list them.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
-      Panels.at("PanelR2"), Group2(), std::vector<C>{{" Код тарифа ", "Kod", C::Code}},
-      [&F](TLxBInfo &Row) {
+      Panels.at("PanelR2"), Group2(),
+      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted}}, [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
         editor.Period = F.PeriodCode();
         return editor.Execute(Row);
       });
-  F.List31 =
-      std::make_unique<pfr::TSectionList>(Panels.at("PanelR31Master"), Group31(),
-                                          std::vector<C>{{" Фамилия ", "R31_Ф"},
-                                                         {" Имя ", "R31_И"},
-                                                         {" Отчество ", "R31_О"},
-                                                         {"Дата выдачи", "R31_Д1", C::Date},
-                                                         {"Дата окончания", "R31_Д2", C::Date},
-                                                         {"ВСЕГО", "R31_У", C::Amount},
-                                                         {"Предыдущий", "R31_у", C::Amount},
-                                                         {"1 месяц", "R31_1", C::Amount},
-                                                         {"2 месяц", "R31_2", C::Amount},
-                                                         {"3 месяц", "R31_3", C::Amount}},
-                                          [](TLxBInfo &Row) {
-                                            kit::TFormSmallDisabled dialog(Small31);
-                                            return dialog.Execute(Row);
-                                          });
+  F.List31 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR31Master"), Group31(),
+      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted},
+                     {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
+                     {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
+                     {"Дата выдачи", "R31_Д1", C::Date},
+                     {"Дата окончания", "R31_Д2", C::Date},
+                     {"ВСЕГО", "R31_У", C::Amount},
+                     {"Предыдущий", "R31_у", C::Amount},
+                     {"1 месяц", "R31_1", C::Amount},
+                     {"2 месяц", "R31_2", C::Amount},
+                     {"3 месяц", "R31_3", C::Amount}},
+      [](TLxBInfo &Row) {
+        kit::TFormSmallDisabled dialog(Small31);
+        return dialog.Execute(Row);
+      });
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] {
     pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
   });
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
-      std::vector<C>{{" Год ", "R4_Г", C::Code},
-                     {" Месяц ", "R4_М", C::Code},
+      std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer},
+                     {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
                      {"ПФР Страховая часть", "R4_ПФс", C::Amount},
                      {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
                      {"ОМС", "R4_ОМС", C::Amount}},
