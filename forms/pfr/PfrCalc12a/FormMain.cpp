@@ -3,6 +3,7 @@
 #include "forms/common/FormSmallDisabled.h"
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc12a/Calc.h"
+#include "forms/pfr/PfrCalc12a/Captions.h"
 #include "forms/pfr/PfrCalc12a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc12a/Tables.h"
 #include "forms/pfr/common/CalcImport31.h"
@@ -139,6 +140,7 @@ pfr::TCalcEdition EditionMake() {
   e.Address = true;
   e.DocumentYearPach = true;
   e.NamesCapital = true;
+  e.Captions = Captions();
   e.KppCheck = KPPCheckChars;
   e.KppMessage = KPPCheckCharsMessage;
   return e;
