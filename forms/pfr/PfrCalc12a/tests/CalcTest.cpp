@@ -227,6 +227,53 @@ TEST_F(PfrCalc12aTest, Section1Sums) {
   EXPECT_FALSE(pfr::RowButtonRun(f, CalcRows(), "ButtonR1s145k2"));
 }
 
+// The reduced tariff's shares of sections 3.3, 3.6 and 3.7 and the "<" of row 334.
+TEST_F(PfrCalc12aTest, Section3Buttons) {
+  const struct {
+    const char *Title, *Button;
+    TCells Cells, Expected;
+  } cases[] = {
+      {"333 of nothing",
+       "ButtonR33s333k2",
+       {{"R33s331k3", "0"}, {"R33s332k3", "0"}},
+       {{"R33s333k3", "0.00000"}}},
+      {"333 without a base",
+       "ButtonR33s333k2",
+       {{"R33s331k4", "0"}, {"R33s332k4", "3"}},
+       {{"R33s333k4", "100.00000"}}},
+      {"333 of 21 in 40",
+       "ButtonR33s333k2",
+       {{"R33s331k5", "40"}, {"R33s332k5", "21"}},
+       {{"R33s333k5", "52.50000"}}},
+      {"363 without 361 is empty",
+       "ButtonR36s363k2",
+       {{"R36s361k3", "0"}, {"R36s362k3", "5"}},
+       {{"R36s363k3", ""}}},
+      {"363 in whole roubles",
+       "ButtonR36s363k2",
+       {{"R36s361k3", "1234.56"}, {"R36s362k3", "617.28"}},
+       {{"R36s361k3", "1235"}, {"R36s362k3", "617"}, {"R36s363k3", "49.95951"}}},
+      {"375 of the three incomes",
+       "ButtonR37s375c2",
+       {{"R37s371c3", "1000"}, {"R37s372c3", "500"}, {"R37s373c3", "200"}, {"R37s374c3", "0"}},
+       {{"R37s375c3", "70.00000"}}},
+      {"the total of row 334",
+       "ButtonR33s334k3b",
+       {{"R33s334k3b", "10.00"}, {"R33s334k4", "1.5"}},
+       {{"R33s334k3", "11.50"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Title);
+    TFormMain f(CalcHost(), Ini, Values);
+    f.CalcDefaultsSet();
+    for (const auto &[key, value] : c.Cells)
+      f.CellSet(key, value);
+    ASSERT_TRUE(pfr::RowButtonRun(f, CalcRows(), c.Button));
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(f.Cell(key), value) << key;
+  }
+}
+
 TEST_F(PfrCalc12aTest, TheNextPeriodWithinTheYear) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
@@ -372,6 +419,28 @@ TEST_F(PfrCalc12aImportTest, Section2ByGroupForeignerAndLimit) {
   };
   for (const auto &[cell, value] : expected)
     EXPECT_EQ(f.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
+}
+
+// Another year imports nobody: refused before a cell is cleared; missing files are named.
+TEST_F(PfrCalc12aImportTest, Section2Refusals) {
+  TFormRazdel2 f(&Head);
+  f.Year = "2013";
+  f.CellSet("201", "k3", "7.00");
+  std::vector<std::string> texts;
+  for (int i = 0; i < 2; ++i)
+    User().In("Внимание!").Then([&texts](QDialog *d) {
+      texts.push_back(StrCharReplace(BoxText(d), '\n', '\r'));
+      d->done(mrCancel);
+    });
+  f.BitBtnImportClick();
+  f.Year = "2012";
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0],
+            "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
+  EXPECT_NE(texts[1].find("Нет Баз Данных программ"), std::string::npos) << texts[1];
+  EXPECT_EQ(f.Cell("201", "k3"), "7.00");
 }
 
 TEST_F(PfrCalc12aImportTest, Section31ThePeriodsPersons) {
