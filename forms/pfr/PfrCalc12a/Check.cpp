@@ -5,6 +5,7 @@
 #include "forms/pfr/PfrCalc12a/FormMain.h"
 #include "forms/pfr/common/CalcCheck.h"
 #include "forms/pfr/common/CalcCheckReduced.h"
+#include "forms/pfr/common/CalcEditionEarly.h"
 #include "framework/storage/LxDate.h"
 
 namespace pfrcalc12a {
@@ -36,14 +37,7 @@ const pfr::TCheck4Edition Check4Edition = {
 
 } // namespace
 
-int PageCount(TFormMain &F) {
-  int pages = 2 + F.List21->Store().Count();
-  for (const char *ok :
-       {"R31ok", "R32ok", "R33ok", "R34ok", "R35ok", "R36ok", "R37ok", "R38ok", "R4ok", "R5ok"})
-    if (F.Ticked(ok))
-      ++pages;
-  return pages;
-}
+int PageCount(TFormMain &F) { return pfr::CalcPageCountEarly(F, 0); }
 
 bool CheckReport(TFormMain &F, bool) {
   TCheckRun run(&F, {.OuterBreaks = false});

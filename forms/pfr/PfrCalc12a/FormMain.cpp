@@ -6,6 +6,7 @@
 #include "forms/pfr/PfrCalc12a/Captions.h"
 #include "forms/pfr/PfrCalc12a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc12a/Tables.h"
+#include "forms/pfr/common/CalcEditionEarly.h"
 #include "forms/pfr/common/CalcImport31.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel35.h"
@@ -103,29 +104,10 @@ pfr::TCalcEdition EditionMake() {
        .Ok = "R31ok",
        .PanelNames = {"PanelR31Master"}},
   };
-  for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
-           {"Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.&6", "Раздел 3.&7"},
-           pfr::CalcMemoR36Text))
+  for (pfr::TCalcPage &p : pfr::CalcPagesFrom32To5())
     e.Pages.push_back(std::move(p));
-  e.Pages.insert(
-      e.Pages.end(),
-      {
-          {.Kind = P::Grid,
-           .Name = "R38",
-           .Caption = "Раздел 3.&8",
-           .Rows = {"381", "382", "383", "384", "385"},
-           .Columns = {"3", "4"},
-           .Mid = "c"},
-          {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
-          {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
-      });
-  e.TitleKeys = pfr::CalcTitleKeysOfAddress();
-  e.TitleSaveOrder = pfr::CalcTitleSaveOrderOfAddress();
+  pfr::CalcTitleOfAddress(e);
   e.Order = StoreOrder();
-  e.PeriodItems = pfr::CalcPeriodItems();
-  e.LikvidItems = pfr::CalcLikvidItems();
-  e.PlatItems = pfr::CalcPlatItems();
-  e.NumKorrectCaption = "Номер корректировки";
   e.Section1Rows = Section1Rows();
   e.Section1Columns = Section1Columns();
   e.Section1Fixed = NoneFixed;
@@ -135,14 +117,7 @@ pfr::TCalcEdition EditionMake() {
   };
   e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
   e.ListsMake = ListsMake;
-  e.CodeEdits = {{"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
-                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard}};
-  e.Address = true;
-  e.DocumentYearPach = true;
-  e.NamesCapital = true;
   e.Captions = Captions();
-  e.KppCheck = KPPCheckChars;
-  e.KppMessage = KPPCheckCharsMessage;
   return e;
 }
 

@@ -68,16 +68,14 @@ std::string RatesMemo(const std::string &Year, const std::string &Code) {
 // The record's rows from the persons of its code; 2012's foreigners end their code in "И", row
 // 260 counts the persons above the limit of 512000, and every person is logged.
 void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
-  pfr::BlockImportRun(F, Head,
-                      {.Year = 2012,
-                       .Limit = [](const std::string &) { return std::string("512000"); },
-                       .Fits = pfr::RsvOfTariffCheck2012,
-                       .Foreign =
-                           [](const std::string &Tariff) {
-                             return StrRight(Tariff, 1) == "И";
-                           },
-                       .CountPaid = false,
-                       .LogRefused = true});
+  pfr::BlockImportRun(
+      F, Head,
+      {.Year = 2012,
+       .Limit = [](const std::string &) { return std::string("512000"); },
+       .Fits = pfr::RsvOfTariffCheck2012,
+       .Foreign = [](const std::string &Tariff) { return StrRight(Tariff, 1) == "И"; },
+       .CountPaid = false,
+       .LogRefused = true});
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc13a/FormSmallCertificates.h"
 #include "forms/pfr/common/CalcCheck.h"
 #include "forms/pfr/common/CalcCheckReduced.h"
+#include "forms/pfr/common/CalcEditionEarly.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -143,14 +144,8 @@ const pfr::TCheck4Edition Check4Edition = {
 } // namespace
 
 int PageCount(TFormMain &F) {
-  int pages = 2 + F.List21->Store().Count();
-  if (F.Ticked("R22ok") || F.Ticked("R23ok"))
-    ++pages;
-  for (const char *ok :
-       {"R31ok", "R32ok", "R33ok", "R34ok", "R35ok", "R36ok", "R37ok", "R38ok", "R4ok", "R5ok"})
-    if (F.Ticked(ok))
-      ++pages;
-  return pages;
+  // Sections 2.2 and 2.3 print on one page.
+  return pfr::CalcPageCountEarly(F, F.Ticked("R22ok") || F.Ticked("R23ok") ? 1 : 0);
 }
 
 bool CheckReport(TFormMain &F, bool) {
