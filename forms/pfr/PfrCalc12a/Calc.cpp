@@ -45,23 +45,7 @@ const pfr::TCalcRows &CalcRows() {
 }
 
 void AccrualsFromSection2(TCalcForm &F) {
-  // The section 2 column that feeds each accrual row of section 1.
-  const std::pair<const char *, const char *> accruals[] = {
-      {"K3", "110"}, {"K3b", "11B"}, {"K4", "111"}, {"K5", "112"}, {"K6", "113"}};
-  for (const auto &[column, row] : accruals)
-    for (const char *c : Columns)
-      F.CellSet(Section1Key(row, c), "");
-  const TRowStore &t = F.List21->Store();
-  for (int record = 0; record < t.Count(); ++record)
-    for (const auto &[column, row] : accruals) {
-      const std::string k = column;
-      const std::string insurance = Section1Key(row, "3"), funded = Section1Key(row, "4"),
-                        medical = Section1Key(row, "5");
-      F.CellSet(insurance, NumStrSum3(F.Cell(insurance), t.Value(record, "R2S250" + k),
-                                      t.Value(record, "R2S252" + k)));
-      F.CellSet(funded, NumStrAdd(F.Cell(funded), t.Value(record, "R2S251" + k)));
-      F.CellSet(medical, NumStrAdd(F.Cell(medical), t.Value(record, "R2S276" + k)));
-    }
+  pfr::CalcAccrualsOfRecords(F, Columns, "", {"3", "4", "5"});
   pfr::RowButtonRun(F, CalcRows(), "ButtonR1s114k2");
 }
 

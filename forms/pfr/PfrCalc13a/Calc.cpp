@@ -111,23 +111,10 @@ const pfr::TCalcRows &CalcRows() {
 }
 
 void AccrualsFromSections2(TCalcForm &F) {
-  // The section 2 column that feeds each accrual row of section 1.
+  pfr::CalcAccrualsOfRecords(F, Columns, "0.00", {"3", "4", "7"});
+  // Columns 5 and 6 from sections 2.2 and 2.3.
   const std::pair<const char *, const char *> accruals[] = {
       {"K3", "110"}, {"K3b", "11B"}, {"K4", "111"}, {"K5", "112"}, {"K6", "113"}};
-  for (const auto &[column, row] : accruals)
-    for (const char *c : Columns)
-      F.CellSet(Section1Key(row, c), "0.00");
-  const TRowStore &t = F.List21->Store();
-  for (int block = 0; block < t.Count(); ++block)
-    for (const auto &[column, row] : accruals) {
-      const std::string k = column;
-      const std::string insurance = Section1Key(row, "3"), funded = Section1Key(row, "4"),
-                        medical = Section1Key(row, "7");
-      F.CellSet(insurance, NumStrSum3(F.Cell(insurance), t.Value(block, "R2S250" + k),
-                                      t.Value(block, "R2S252" + k)));
-      F.CellSet(funded, NumStrAdd(F.Cell(funded), t.Value(block, "R2S251" + k)));
-      F.CellSet(medical, NumStrAdd(F.Cell(medical), t.Value(block, "R2S276" + k)));
-    }
   for (const auto &[column, row] : accruals) {
     std::string suffix = column;
     suffix[0] = 'k';

@@ -388,4 +388,26 @@ void CalcRunsOfReduced(TCalcRows &R) {
   R.Runs["ButtonR38s383c2"] = Share383Run;
 }
 
+void CalcAccrualsOfRecords(TCalcForm &F, const std::vector<const char *> &Cleared,
+                           const char *Empty, const TAccrualColumns &Into) {
+  // The section 2 column that feeds each accrual row of section 1.
+  const std::pair<const char *, const char *> accruals[] = {
+      {"K3", "110"}, {"K3b", "11B"}, {"K4", "111"}, {"K5", "112"}, {"K6", "113"}};
+  for (const auto &[column, row] : accruals)
+    for (const char *c : Cleared)
+      F.CellSet(Section1Key(row, c), Empty);
+  const TRowStore &t = F.List21->Store();
+  for (int record = 0; record < t.Count(); ++record)
+    for (const auto &[column, row] : accruals) {
+      const std::string k = column;
+      const std::string insurance = Section1Key(row, Into.Insurance),
+                        funded = Section1Key(row, Into.Funded),
+                        medical = Section1Key(row, Into.Medical);
+      F.CellSet(insurance, NumStrSum3(F.Cell(insurance), t.Value(record, "R2S250" + k),
+                                      t.Value(record, "R2S252" + k)));
+      F.CellSet(funded, NumStrAdd(F.Cell(funded), t.Value(record, "R2S251" + k)));
+      F.CellSet(medical, NumStrAdd(F.Cell(medical), t.Value(record, "R2S276" + k)));
+    }
+}
+
 } // namespace pfr

@@ -80,6 +80,15 @@ void Razdel1FromRazdel2(TCalcForm &Form, const TCalcRows &Rows);
 // The button's question, then Razdel1FromRazdel2.
 void ButtonR1_R2Click(TCalcForm &Form, const TCalcRows &Rows);
 
+// The 2012 and 2013 forms' accruals of section 1 from the section 2 records: rows 110, 11B and
+// 111 to 113 of the Cleared columns set to Empty, then each record's rows 250 + 252, 251 and 276
+// of the columns K3, K3b, K4 to K6 added into the insurance, funded and medical columns.
+struct TAccrualColumns {
+  const char *Insurance, *Funded, *Medical;
+};
+void CalcAccrualsOfRecords(TCalcForm &Form, const std::vector<const char *> &Cleared,
+                           const char *Empty, const TAccrualColumns &Into);
+
 // Part / Total x 100 with five decimals; a zero total gives "0.00000" for a zero part and
 // "100.00000" otherwise.
 std::string IncomeShare(const std::string &Total, const std::string &Part);
