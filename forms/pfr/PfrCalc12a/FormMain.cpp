@@ -46,7 +46,8 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
 }
 
 // The lists of sections 2, 3.1, 3.5, 4 and 5; the records by their code, the persons by their
-// names and the rows of section 4 by year and month, as the file and the print list them.
+// names and certificate dates, the rows of section 4 by year and month, as the file and the print
+// list them.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group2(),
@@ -61,8 +62,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted},
                      {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
                      {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
-                     {"Дата выдачи", "R31_Д1", C::Date},
-                     {"Дата окончания", "R31_Д2", C::Date},
+                     {"Дата выдачи", "R31_Д1", C::Date, nullptr, C::Dated},
+                     {"Дата окончания", "R31_Д2", C::Date, nullptr, C::Dated},
                      {"ВСЕГО", "R31_У", C::Amount},
                      {"Предыдущий", "R31_у", C::Amount},
                      {"1 месяц", "R31_1", C::Amount},

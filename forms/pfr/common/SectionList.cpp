@@ -77,7 +77,9 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
                       .Width = amount ? 15 : 10,
                       .Caption = std::string(" ") + c.Header + " ",
                       .SortMode = sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
-                      .ValueType = c.Sort == TListColumn::Integer ? vtInteger : vtText,
+                      .ValueType = c.Sort == TListColumn::Integer ? vtInteger
+                                   : c.Sort == TListColumn::Dated ? vtDate
+                                                                  : vtText,
                       .SortOrder = sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
                       .HeaderText = c.Header,
                       .HeaderAlign = TLxAlign::Center,

@@ -13,6 +13,7 @@
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -225,6 +226,29 @@ TEST_F(PfrCalc12aTest, Section1Sums) {
       EXPECT_EQ(f.Cell(key), value) << c.Button << " " << key;
   }
   EXPECT_FALSE(pfr::RowButtonRun(f, CalcRows(), "ButtonR1s145k2"));
+}
+
+// The lists write their rows in the order they show: the records by code, the persons by
+// names and certificate dates, section 4 by year and month.
+TEST_F(PfrCalc12aTest, TheListsOrder) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.List21->Store().Add({"03"});
+  f.List21->Store().Add({"01"});
+  EXPECT_EQ(f.List21->Store().Order(), (std::vector<int>{1, 0}));
+  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{{"ПЕТРОВ", "", "", "20120301"},
+                                                               {"ИВАНОВ", "", "", "20120610"},
+                                                               {"ИВАНОВ", "", "", "20120520"}})
+    f.List31->Store().Add(r);
+  EXPECT_EQ(f.List31->Store().Order(), (std::vector<int>{2, 1, 0}));
+  f.List4->Store().Add({"2011", "05", "1.00"});
+  f.List4->Store().Add({"2011", "03", "1.00"});
+  f.List4->Store().Add({"2010", "12", "1.00"});
+  EXPECT_EQ(f.List4->Store().Order(), (std::vector<int>{2, 1, 0}));
+  TLxBase card;
+  f.CalcValuesWrite(card);
+  EXPECT_EQ(card.FieldGet("Kod", ""), "01");
+  EXPECT_EQ(card.FieldGet("R4_М", ""), "12");
 }
 
 // The reduced tariff's shares of sections 3.3, 3.6 and 3.7 and the "<" of row 334.
