@@ -102,6 +102,9 @@ TEST_F(PfrCalc12aTest, TheRecordOf2012) {
   EXPECT_EQ(f.ComboBoxR2KodTarif->count(), 19);
   EXPECT_EQ(f.findChild<QLineEdit *>(QStringLiteral("EditR2s261k3")), nullptr);
   EXPECT_EQ(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s273k2")), nullptr);
+  // Every row but the person count has its "<".
+  EXPECT_NE(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s276")), nullptr);
+  EXPECT_EQ(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s260")), nullptr);
   f.Year = "2012";
   f.ComboBoxR2KodTarif->setCurrentIndex(f.ComboBoxR2KodTarif->findText(QStringLiteral("06")));
   f.ComboBoxR2KodTarifChange();
