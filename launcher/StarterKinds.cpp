@@ -270,7 +270,10 @@ const std::vector<TStarterKind> StarterKinds = {
     // The RSV-2 calculation of farm heads of the 2010 form; no newer module converts it.
     {"PfrFarmCalc10a", "ПФР Расчет (РСВ-2 ПФР) (2010)", "PfrFarmCalc10a.dll", "", "Orgs08a.dll", "",
      "", "", "PFR\\RSV2_10_", "2011", "", "0", "РСВ-2", "20100101", "20111231", "Форма РСВ-2 ПФР",
-     ""},
+     ""}, // The RSV-1 calculation of the 2012 form; the 2013 form's module converts its documents.
+    {"PfrCalc12a", "ПФР Расчет (РСВ-1 ПФР) (2012)", "PfrCalc12a.dll", "", "Orgs08a.dll", "",
+     "PfrCalc13a.dll", "", "PFR\\RSV12_", "2012", "12", "0", "РСВ-1", "20120101", "20121231",
+     "Форма РСВ-1 ПФР", ""},
 };
 
 namespace {

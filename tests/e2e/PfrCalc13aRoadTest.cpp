@@ -4,7 +4,7 @@
 // persons from the funds and personnel products' files, adds an activity in 3.5, a row of section 4
 // and the students of section 5, takes section 1 from the sections 2, computes its rows and saves;
 // the card is read back. Opened again, "Сл. &период" moves it from 09 to 12; "Изменить вид" makes
-// it a 2014 calculation. A 2012 calculation of a kind whose change module is PfrCalc13a.dll
+// it a 2014 calculation. A 2012 calculation of the kind whose change module is PfrCalc13a.dll
 // converts. Before the next period, "Пе&чать" writes RSV1.RTF and "Ф&айл" the 07.00 file with an
 // edit not yet saved, and a file window closed while it builds saves nothing.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -373,11 +373,11 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
 
 TEST_F(PfrCalc13aRoadTest, A2012CalculationBecomesA2013One) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
-  ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2012)", "PfrCalc12a", "PFR\\T", "PfrCalc12a.dll",
-                                     {{"EditDllChange", "PfrCalc13a.dll"}}));
+  // The starter kind of 2012 names PfrCalc13a.dll as its change module.
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc12a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   ASSERT_NO_FATAL_FAILURE(DocumentMake("РСВ-1 за 2012 год"));
-  const std::string main = Work + "Data/PFR/T0000000/Main.LXB";
+  const std::string main = DocFolderOf("PFR/") + "Main.LXB";
   RecordsAppend(main, {{{"К", "Код"}},
                        {{"К", "Основные"},
                         {"Year", "2012"},

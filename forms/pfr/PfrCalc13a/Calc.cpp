@@ -53,17 +53,6 @@ void BaseRun(TCalcForm &F, const std::string &Section, const char *Rows[4], cons
   pfr::FocusTo(F, Focus);
 }
 
-// Row 383: the share of 382 in 381, 384 as a whole number.
-void Share383Run(TCalcForm &F) {
-  for (const char *c : {"c3", "c4"}) {
-    pfr::CellRub(F, std::string("R38s381") + c);
-    pfr::CellRub(F, std::string("R38s382") + c);
-    F.CellSet(std::string("R38s383") + c, pfr::IncomeShare(F.Cell(std::string("R38s381") + c),
-                                                           F.Cell(std::string("R38s382") + c)));
-    pfr::CellRub(F, std::string("R38s384") + c);
-  }
-}
-
 } // namespace
 
 std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Section) {
@@ -83,18 +72,7 @@ std::vector<pfr::TRowButton> RowButtonsOf(const std::string &Section) {
             {"ButtonR23s292k3b", "<", "292"}, {"ButtonR23s293k3b", "<", "293"},
             {"ButtonR23s294k3b", "<", "294"}, {"ButtonR23s293k2", "293", "293"},
             {"ButtonR23s294k2", "294", "294"}};
-  if (Section == "R32")
-    return {{"ButtonR32s323k2", "323", "323"}};
-  if (Section == "R33")
-    return {{"ButtonR33s334k3b", "<", "334"},
-            {"ButtonR33s335k3b", "<", "335"},
-            {"ButtonR33s333k2", "333", "333"},
-            {"ButtonR33s336k2", "336", "336"}};
-  if (Section == "R38")
-    return {{"ButtonR38s383c2", "383", "383"}};
-  if (Section == "R34" || Section == "R36" || Section == "R37")
-    return pfr::CalcRowButtonsCommon(Section);
-  return {};
+  return pfr::CalcRowButtonsOfReduced(Section);
 }
 
 const pfr::TCalcRows &CalcRows() {
@@ -125,12 +103,7 @@ const pfr::TCalcRows &CalcRows() {
       const char *rows[4] = {"290", "291", "292", "293"};
       BaseRun(F, "R23", rows, "ButtonR23s294k2");
     };
-    r.Runs["ButtonR32s323k2"] = pfr::Share323Run;
-    r.Runs["ButtonR33s333k2"] = [](TCalcForm &F) { pfr::Share33Run(F, "331", "332", "333", true); };
-    r.Runs["ButtonR33s336k2"] = [](TCalcForm &F) {
-      pfr::Share33Run(F, "334", "335", "336", false);
-    };
-    r.Runs["ButtonR38s383c2"] = Share383Run;
+    pfr::CalcRunsOfReduced(r);
     r.Accruals = AccrualsFromSections2;
     return r;
   }();
@@ -138,23 +111,10 @@ const pfr::TCalcRows &CalcRows() {
 }
 
 void AccrualsFromSections2(TCalcForm &F) {
-  // The section 2 column that feeds each accrual row of section 1.
+  pfr::CalcAccrualsOfRecords(F, Columns, "0.00", {"3", "4", "7"});
+  // Columns 5 and 6 from sections 2.2 and 2.3.
   const std::pair<const char *, const char *> accruals[] = {
       {"K3", "110"}, {"K3b", "11B"}, {"K4", "111"}, {"K5", "112"}, {"K6", "113"}};
-  for (const auto &[column, row] : accruals)
-    for (const char *c : Columns)
-      F.CellSet(Section1Key(row, c), "0.00");
-  const TRowStore &t = F.List21->Store();
-  for (int block = 0; block < t.Count(); ++block)
-    for (const auto &[column, row] : accruals) {
-      const std::string k = column;
-      const std::string insurance = Section1Key(row, "3"), funded = Section1Key(row, "4"),
-                        medical = Section1Key(row, "7");
-      F.CellSet(insurance, NumStrSum3(F.Cell(insurance), t.Value(block, "R2S250" + k),
-                                      t.Value(block, "R2S252" + k)));
-      F.CellSet(funded, NumStrAdd(F.Cell(funded), t.Value(block, "R2S251" + k)));
-      F.CellSet(medical, NumStrAdd(F.Cell(medical), t.Value(block, "R2S276" + k)));
-    }
   for (const auto &[column, row] : accruals) {
     std::string suffix = column;
     suffix[0] = 'k';

@@ -1,42 +1,15 @@
 #include "forms/pfr/PfrCalc13a/Edition.h"
 
-#include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc13a/KindChange.h"
 #include "forms/pfr/PfrCalc13a/Run.h"
-#include "forms/pfr/common/CalcHeadVar.h"
-#include "framework/storage/LxBUse.h"
-
-#include <memory>
+#include "forms/pfr/common/CalcEditionEarly.h"
 
 namespace pfrcalc13a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
+  kit::THostEdition e = pfr::CalcHostEditionEarly(HostOf, RunCalc, KindChangeHooks);
   e.Version = "20140331";
   e.LogPrefix = "PfrCalc13a: ";
-  e.VersionLine = kit::TVersionLine::None;
-  e.PrintFile = "RSV1.RTF";
-  e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
-  // The calculation is the one settings card "Основные" of Main.LXB.
-  e.RecordMake = [] {
-    return kit::SettingsRecordMake("Основные",
-                                   {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
-  };
-  e.GlobalsMake = [] { return std::make_unique<pfr::TCalcHeadVar>(); };
-  e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
-    return RunCalc(HostOf(), Record, Values);
-  };
-  // One converter over the plug-in's globals, made at its first use.
-  const auto hooks = [HostOf]() -> const TKindHooks & {
-    static const TKindHooks h = KindChangeHooks(HostOf().GlobalsAs<pfr::TCalcHeadVar>());
-    return h;
-  };
-  e.ChangeList = [hooks](const std::string &Kind, const std::string &Separator, std::string &List) {
-    return hooks().VeveChangePossible(Kind, Separator, List);
-  };
-  e.Change = [hooks](const std::string &OldKind, const std::string &NewKind) {
-    return hooks().VeveChange(OldKind, NewKind);
-  };
   return e;
 }
 

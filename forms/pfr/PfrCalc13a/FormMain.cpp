@@ -7,6 +7,8 @@
 #include "forms/pfr/PfrCalc13a/FormSmallCertificates.h"
 #include "forms/pfr/PfrCalc13a/Import31.h"
 #include "forms/pfr/PfrCalc13a/Tables.h"
+#include "forms/pfr/common/CalcEditionEarly.h"
+#include "forms/pfr/common/CalcImport31.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel35.h"
 #include "forms/pfr/common/FormRazdel4.h"
@@ -51,17 +53,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {"2 месяц", "R31_2", C::Amount},
                      {"3 месяц", "R31_3", C::Amount}},
       pfr::RowDialog<TFormSmallCertificates>());
-  // The import stands above the list and goes with it when the section is absent.
-  QWidget *master = Panels.at("PanelR31Master");
-  QPushButton *import = LxButtonMake(master->parentWidget(), "BitBtnR31Import", "&Импорт",
-                                     "Импорт данных из программы \"Страхвес\"");
-  static_cast<QVBoxLayout *>(master->parentWidget()->layout())->insertWidget(0, import);
-  QObject::connect(import, &QPushButton::clicked, &F, [&F, import] {
-    import->setEnabled(false);
-    Section31Import(F);
-    import->setEnabled(true);
-    import->setFocus();
-  });
+  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] { Section31Import(F); });
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
@@ -108,29 +100,10 @@ pfr::TCalcEdition EditionMake() {
        .Ok = "R31ok",
        .PanelNames = {"PanelR31Master"}},
   };
-  for (pfr::TCalcPage &p : pfr::CalcPagesOfSection3(
-           {"Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.&6", "Раздел 3.&7"},
-           MemoR36Text))
+  for (pfr::TCalcPage &p : pfr::CalcPagesFrom32To5())
     e.Pages.push_back(std::move(p));
-  e.Pages.insert(
-      e.Pages.end(),
-      {
-          {.Kind = P::Grid,
-           .Name = "R38",
-           .Caption = "Раздел 3.&8",
-           .Rows = {"381", "382", "383", "384", "385"},
-           .Columns = {"3", "4"},
-           .Mid = "c"},
-          {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
-          {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
-      });
-  e.TitleKeys = TitleKeys();
-  e.TitleSaveOrder = TitleSaveOrder();
+  pfr::CalcTitleOfAddress(e);
   e.Order = StoreOrder();
-  e.PeriodItems = pfr::CalcPeriodItems();
-  e.LikvidItems = pfr::CalcLikvidItems();
-  e.PlatItems = pfr::CalcPlatItems();
-  e.NumKorrectCaption = "Номер корректировки";
   e.Section1Rows = Section1Rows();
   e.Section1Columns = Section1Columns();
   e.Section1Fixed = Section1Fixed;
@@ -140,14 +113,7 @@ pfr::TCalcEdition EditionMake() {
   };
   e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
   e.ListsMake = ListsMake;
-  e.CodeEdits = {{"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
-                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard}};
-  e.Address = true;
-  e.DocumentYearPach = true;
-  e.NamesCapital = true;
   e.Captions = Captions();
-  e.KppCheck = KPPCheckChars;
-  e.KppMessage = KPPCheckCharsMessage;
   return e;
 }
 

@@ -3,6 +3,7 @@
 #include "forms/pfr/PfrCalc13a/Tables.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrImport21.h"
+#include "forms/pfr/common/Razdel2Block.h"
 #include "forms/pfr/common/VozPfBook.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxLog.h"
@@ -45,9 +46,7 @@ std::string RatesMemo(const std::string &Year, const std::string &Code) {
   TRates2013 r;
   if (!Rates2013Of(Year, Code, r))
     return Off(Year);
-  return "ПФР для 1966 и старше: " + r[0] + "%, " + r[1] + "%\nПФР для 1967 и моложе: " + r[2] +
-         "%, " + r[3] + "%\nПФР при превышении базы: " + r[4] + "%, " + r[5] + "%\nФФОМС: " + r[6] +
-         "%";
+  return pfr::BlockRatesMemo(r);
 }
 
 // The rates of the dialog's code, told when its year has none.
@@ -66,13 +65,7 @@ TRates2013 RatesAsked(pfr::TFormRazdel2 &F) {
   return r;
 }
 
-// A row as the first source plus or minus the others, column by column.
-struct TSumRow {
-  const char *Row;
-  std::vector<const char *> Plus, Minus;
-  const char *Focus;
-};
-const TSumRow SumRows[] = {
+const pfr::TBlockSumRow SumRows[] = {
     {"240", {"201", "203"}, {"211", "213", "221", "223", "231", "233"}, "ButtonR2s241k2"},
     {"241", {"202"}, {"212", "222", "232"}, "ButtonR2s250k2"},
     {"271", {"201", "202", "203"}, {}, "ButtonR2s272k2"},
@@ -82,113 +75,25 @@ const TSumRow SumRows[] = {
     {"275", {"271"}, {"272", "273", "274"}, "ButtonR2s276k2"},
 };
 
-void Focus(pfr::TFormRazdel2 &F, const std::string &Name) {
-  QWidget *w = F.findChild<QWidget *>(QString::fromLatin1(Name.c_str()));
-  if (w && w->isEnabled())
-    w->setFocus();
-}
-
 bool RowRun(pfr::TFormRazdel2 &F, const std::string &Name) {
-  for (const TSumRow &s : SumRows)
-    if (Name == std::string("ButtonR2s") + s.Row + "k2") {
-      for (const char *c : {"k3", "k3b", "k4", "k5", "k6"}) {
-        std::string v = F.Cell(s.Plus[0], c);
-        for (size_t i = 1; i < s.Plus.size(); ++i)
-          v = NumStrAdd(v, F.Cell(s.Plus[i], c));
-        for (const char *m : s.Minus)
-          v = NumStrSub(v, F.Cell(m, c));
-        F.CellSet(s.Row, c, v);
-      }
-      Focus(F, s.Focus);
-      return true;
-    }
-  const auto row = [&F](const char *R) {
-    return [&F, R](const std::string &C) { return F.Cell(R, C); };
-  };
-  if (Name == "ButtonR2s250k2") {
-    const TRates2013 r = RatesAsked(F);
-    pfr::ContributionRun(F, {{row("240"), r[0]}, {row("241"), r[2]}}, "250");
-    Focus(F, "ButtonR2s251k2");
-  } else if (Name == "ButtonR2s251k2") {
-    const TRates2013 r = RatesAsked(F);
-    pfr::ContributionRun(F, {{row("241"), r[3]}}, "251");
-    Focus(F, "ButtonR2s252k2");
-  } else if (Name == "ButtonR2s252k2") {
-    const TRates2013 r = RatesAsked(F);
-    const auto above = [&F](const std::string &C) {
-      return NumStrSum3(F.Cell("231", C), F.Cell("232", C), F.Cell("233", C));
-    };
-    pfr::ContributionRun(F, {{above, r[4]}}, "252");
-    Focus(F, "EditR2s260k3b");
-  } else if (Name == "ButtonR2s276k2") {
-    const TRates2013 r = RatesAsked(F);
-    pfr::ContributionRun(F, {{row("275"), r[6]}}, "276");
-  } else
-    return false;
-  return true;
+  return pfr::BlockRowRun(F, Name, SumRows, RatesAsked);
 }
 
-// The block's rows from the persons of its code in the funds and personnel products.
+// The block's rows from the persons of its code; 2013's foreigners end their code in "ВП" or
+// "ВЖ", row 260 counts the persons paid.
 void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
-  LogWrite(0, "Импорт...");
-  // The fit test knows 2013 only: another year would import nobody and still report success.
-  if (IntOfStr(F.Year) != 2013) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rИмпорт данных за " + StrTrim(F.Year) +
-                          " год не выполняется:\rрасчет составляется за 2013 год.\r");
-    LogWrite(0, " Импорт не выполнен: год " + StrTrim(F.Year));
-    return;
-  }
-  pfr::TImportSources sources;
-  if (!pfr::ImportSourcesRead(Head, F.Year, sources))
-    return;
-  F.CellsClear();
-  std::string code;
-  ComboCodeGet(F.ComboBoxR2KodTarif, "01", code);
-  // The rate book is read once for the whole import.
-  const pfr::TVozPfBook book(Head ? Head->PathSystem + "VozPf.LXB" : std::string());
-  const std::string reference = StrPadRight(StrLeft(StrTrim(F.Year), 4), '0', 4) + "0101";
-  pfr::TImportAge rules;
-  rules.Months = IntOfStr(F.Period);
-  rules.Limit = pfr::PensionBaseLimitCalc2013(F.Year);
-  rules.Fits = [&F, Head, &code](const std::string &Tariff) {
-    return Head && pfr::RsvOfTariffCheck2013(*Head, F.Year, Tariff, code);
-  };
-  rules.Foreign = [](const std::string &Tariff) {
-    const std::string stay = Tariff.size() >= 2 ? Tariff.substr(Tariff.size() - 2) : "";
-    return stay == "ВП" || stay == "ВЖ";
-  };
-  rules.FundedRate = [&book, &reference](const std::string &Born, const std::string &Tariff) {
-    pfr::TVozPfRow row;
-    if (Born.empty() ||
-        !book.Find("1", StrLeft(Born, 4), reference, Tariff, row, pfr::TVozPfUnloaded::Skipped))
-      return 0.0L;
-    return FloatOfStr(row.Nak);
-  };
-  rules.MedicalFault = [] { MsgOKTextLast("Ошибка", "OK", "Льгота п.3 статьи 9"); };
-  pfr::TImport21Sums sums;
-  for (const TDedUzavPerson &p : sources.Persons) {
-    const std::string card = StrTrim(p.Code());
-    std::string born, text;
-    if (card.empty())
-      LogWrite(0, " Нет кода карточки программы \"Сотрин\"!");
-    else if (const TForeignRecord *c = sources.Cards->CardOf(card)) {
-      born = c->Field("ФДр");
-      text = PersonnelCardText(*c);
-    } else
-      text = "Кода (" + card + ") нет в БД программы \"Сотрин\"!";
-    if (pfr::ImportAgePersonAdd(p, born, rules, sums))
-      LogWrite(0, " " + text);
-  }
-  const char *const columns[] = {"k3", "k3b", "k4", "k5", "k6"};
-  for (const auto &[row, values] : sums)
-    for (int c = 0; c < pfr::Import21Columns; ++c)
-      F.CellSet(row, columns[c], values[size_t(c)]);
-  F.CellsNormalize();
-  for (const char *b : {"ButtonR2s250k2", "ButtonR2s251k2", "ButtonR2s252k2", "ButtonR2s276k2"})
-    F.RowButtonRun(b);
-  MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
-  LogWrite(0, "Импорт завершен");
+  pfr::BlockImportRun(F, Head,
+                      {.Year = 2013,
+                       .Limit = pfr::PensionBaseLimitCalc2013,
+                       .Fits = pfr::RsvOfTariffCheck2013,
+                       .Foreign =
+                           [](const std::string &Tariff) {
+                             const std::string stay =
+                                 Tariff.size() >= 2 ? Tariff.substr(Tariff.size() - 2) : "";
+                             return stay == "ВП" || stay == "ВЖ";
+                           },
+                       .CountPaid = true,
+                       .LogRefused = false});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "forms/pfr/PfrCalc13a/Captions.h"
 #include "forms/pfr/common/CalcForm.h"
+#include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -214,7 +215,7 @@ void Page35(pfr::TCalcPrint &p) {
 // 3.6: three rows of texts as typed, only trimmed, under the memo's lines.
 void Page36(pfr::TCalcPrint &p) {
   std::vector<std::string> memo;
-  for (const std::string &line : Pieces(MemoR36Text, '\n'))
+  for (const std::string &line : Pieces(pfr::CalcMemoR36Text, '\n'))
     memo.push_back(StrTrim(line));
   Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, [&p] {
     pfr::HeaderWrite(p.P, {.Size = 16,

@@ -1,13 +1,11 @@
 #include "forms/pfr/PfrCalc13a/Tables.h"
 
 #include "forms/pfr/common/CalcTables.h"
-#include "framework/modules/DllAddrDir08a.h"
 
 namespace pfrcalc13a {
 
 namespace {
 
-using K = pfr::TTitleKind;
 using S = pfr::TStoreStep;
 using pfr::CalcGrid;
 
@@ -22,57 +20,9 @@ const std::vector<std::string> Columns2 = {"3", "3b", "4", "5", "6"};
 
 } // namespace
 
-const std::vector<pfr::TTitleKey> &TitleKeys() {
-  static const std::vector<pfr::TTitleKey> keys = [] {
-    std::vector<pfr::TTitleKey> k = {
-        {"Firm", "EditFirm", K::Text},
-        {"FirmName", "EditFirmName", K::Text},
-        {"ULFL", "RadioButtonUL", K::PayerUL},
-        {"NumPFR", "EditNumPFR", K::Text},
-        {"NumKorrect", "EditNumKorrect", K::Text},
-        {"Period", "ComboBoxPeriod", K::Period},
-        {"Year", "EditYear", K::Text},
-        {"Pach", "EditPach", K::Text},
-        {"Likvid", "ComboBoxLikvid", K::Code},
-        {"INN", "EditINN", K::Text},
-        {"KPP", "EditKPP", K::Text},
-        {"OGRN", "EditOGRN", K::Text},
-        {"Tel", "EditTel", K::Text},
-        {"OKATO", "EditOKATO", K::Text},
-        {"OKVED", "EditOKVED", K::Text},
-    };
-    for (const char *part : AddressPartKeys)
-      k.push_back({part, part, K::Address});
-    for (const pfr::TTitleKey &t : std::vector<pfr::TTitleKey>{
-             {"Z_Face", "EditZ_Face", K::TextClear},
-             {"Sr_Chisl", "EditSr_Chisl", K::TextClear},
-             {"Page", "EditPage", K::Text},
-             {"List", "EditList", K::Text},
-             {"Plat", "ComboBoxPlat", K::Index},
-             {"FIO1", "EditFIO1", K::Text},
-             {"UpolnUL", "EditUpolnUL", K::TextClear},
-             {"Doc", "EditDoc", K::TextClear},
-             {"Date", "EditDate", K::Text},
-         })
-      k.push_back(t);
-    return k;
-  }();
-  return keys;
-}
+const std::vector<pfr::TTitleKey> &TitleKeys() { return pfr::CalcTitleKeysOfAddress(); }
 
-const std::vector<std::string> &TitleSaveOrder() {
-  // As read, the date written after the signer.
-  static const std::vector<std::string> order = [] {
-    std::vector<std::string> o;
-    for (const pfr::TTitleKey &t : TitleKeys())
-      if (std::string(t.Key) != "Date")
-        o.push_back(t.Key);
-    const auto fio = std::find(o.begin(), o.end(), "FIO1");
-    o.insert(fio + 1, "Date");
-    return o;
-  }();
-  return order;
-}
+const std::vector<std::string> &TitleSaveOrder() { return pfr::CalcTitleSaveOrderOfAddress(); }
 
 const std::vector<std::string> &Section1Rows() {
   static const std::vector<std::string> rows = {"100", "110", "11B", "111", "112", "113",
@@ -136,34 +86,15 @@ const TRowGroup &Group4() {
 }
 
 std::vector<pfr::TStoreStep> StoreOrder() {
-  // Section 3.2 is stored column by column.
-  std::vector<std::string> keys32;
-  for (const char *column : {"3", "4", "5", "6"})
-    for (const std::string &key : CalcGrid("R32s", {"321", "322", "323"}, "k", {column}))
-      keys32.push_back(key);
-  return {
+  std::vector<pfr::TStoreStep> order = {
       {S::Section1},
       {S::List, {}, "R2"},
       {S::Cells, {"R22ok", CalcGrid("R22s", Rows22(), "k", Columns2)}},
       {S::Cells, {"R23ok", CalcGrid("R23s", Rows23(), "k", Columns2)}},
-      {S::Cells, {"R31ok", {}}},
-      {S::List, {}, "R31"},
-      {S::Cells, {"R32ok", keys32}},
-      {S::Cells,
-       {"R33ok", CalcGrid("R33s", {"331", "332", "333", "334", "335", "336"}, "k", Columns2)}},
-      {S::Cells, {"R34ok", CalcGrid("R34s", {"341", "342", "343", "344", "345"}, "k", {"3", "4"})}},
-      {S::Cells, {"R35ok", {}}},
-      {S::List, {}, "R35"},
-      {S::Cells, {"", {"R35s351k3", "R35s351k4"}}},
-      {S::Cells, {"R36ok", {"R36s361k3", "R36s362k3", "R36s363k3"}}},
-      {S::Cells, {"R37ok", CalcGrid("R37s", {"371", "372", "373", "374", "375"}, "c", {"3", "4"})}},
-      {S::Cells, {"R38ok", CalcGrid("R38s", {"381", "382", "383", "384", "385"}, "c", {"3", "4"})}},
-      {S::Cells, {"R4ok", {}}},
-      {S::List, {}, "R4"},
-      {S::Cells, {"R5ok", {}}},
-      {S::List, {}, "R5"},
-      {S::List, {}, "R501"},
   };
+  for (pfr::TStoreStep &step : pfr::CalcStoreOrderOfSection3())
+    order.push_back(std::move(step));
+  return order;
 }
 
 } // namespace pfrcalc13a

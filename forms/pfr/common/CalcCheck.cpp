@@ -556,11 +556,14 @@ void CalcCheck4And5(TCheckRun &R, TCalcForm &F, const TCheck4Edition &Edition) {
           first = "Edit" + Section1Key(row, e.Column);
     if (!first.empty())
       R.Report({.Kind = K::Warning,
-                .Text = "\rСуммы строк \"120\", \"121\" \"Раздела 1\" указаны,\rа \"Раздела 4\" "
-                        "нет в расчете!\r\rЕсли есть суммы в строках \"120\", \"121\" "
-                        "то\rдолжен быть заполнен \"Раздел 4\".\r\rЕсли нет сумм в строках "
-                        "\"120\", \"121\", то\r\"Раздел 4\" должен отсутствовать.\r",
-                .Target = CheckAt(Page1, first),
+                .Text = Edition.AbsentText
+                            ? Edition.AbsentText
+                            : "\rСуммы строк \"120\", \"121\" \"Раздела 1\" указаны,\rа \"Раздела "
+                              "4\" нет в расчете!\r\rЕсли есть суммы в строках \"120\", \"121\" "
+                              "то\rдолжен быть заполнен \"Раздел 4\".\r\rЕсли нет сумм в "
+                              "строках \"120\", \"121\", то\r\"Раздел 4\" должен "
+                              "отсутствовать.\r",
+                .Target = CheckAt(Page1, Edition.AbsentAt ? Edition.AbsentAt : first),
                 .Caption = "Внимание"});
   }
   if (R.Ok() && F.Ticked("R5ok") &&

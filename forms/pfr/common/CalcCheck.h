@@ -75,6 +75,9 @@ struct TCheck4Cell {
 struct TCheck4Edition {
   std::vector<TCheck4Cell> Row120, Row121;
   bool Parts21 = false;
+  // Sums in section 1 without section 4: the warning's text and place when the edition words
+  // them otherwise (unset: both rows named, at the first cell with a sum).
+  const char *AbsentText = nullptr, *AbsentAt = nullptr;
 };
 extern const TCheck4Edition Check4Edition2014;
 // Section 4 against rows 120 and 121 of section 1, and both tables of section 5.

@@ -73,4 +73,35 @@ bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &F,
   return ::NextPeriodRun(Edition, host);
 }
 
+TNextPeriodEdition CalcNextPeriodInYear(const std::vector<std::string> &Columns) {
+  using W = TCarryWhen;
+  using A = TCarryAct;
+  TNextPeriodEdition e;
+  // The year's last period has no successor: the next year is the next edition's.
+  for (const auto &[from, to] : {std::pair{"03", "06"}, {"06", "09"}, {"09", "12"}})
+    e.Steps.push_back({from, 0, 0, to, 0});
+  e.Carry = {
+      {W::InYear, "1_11B_*", A::Copy, {"1_110_*"}, "", Columns},
+      {W::InYear, "1_14B_*", A::Copy, {"1_140_*"}, "", Columns},
+      {W::InYear, "R33s*k3b", A::Copy, {"R33s*k3"}, "", {"331", "332", "333", "334", "335", "336"}},
+  };
+  return e;
+}
+
+bool CalcNextPeriodInYearRun(const TNextPeriodEdition &Edition, TCalcForm &F,
+                             const std::vector<std::string> &Rows2) {
+  TNextPeriodHost host = NextPeriodHostOf(F.ComboBoxPeriod, F.EditYear);
+  host.Values = CarryValuesOfEdits(&F, "Edit");
+  host.After = [&F, Rows2](const TPeriodMove &) {
+    StoreCarry(F.List21->Store(), "R2S", Rows2, false);
+    TRowStore &persons = F.List31->Store();
+    for (int row = 0; row < persons.Count(); ++row) {
+      TRowStore::TRow values = persons.Row(row);
+      values[size_t(persons.KeyIndex("R31_у"))] = persons.Value(row, "R31_У");
+      persons.Replace(row, values);
+    }
+  };
+  return ::NextPeriodRun(Edition, host);
+}
+
 } // namespace pfr

@@ -28,10 +28,11 @@ const std::array<std::pair<const char *, const char *>, 5> AccrualRows = {{
 
 const std::vector<std::string> Columns22 = {"3", "3b", "4", "5", "6"};
 
-void SumRun(TCalcForm &F, const TSumRule &R) {
+void SumRun(TCalcForm &F, const TSumRule &R, bool Normalized) {
   for (const char *c : R.Columns) {
     F.CellSet(Section1Key(R.Row, c), SumRuleValue(F, R, c));
-    CellNormalize(F, Section1Key(R.Row, c));
+    if (Normalized)
+      CellNormalize(F, Section1Key(R.Row, c));
   }
   FocusTo(F, R.Focus);
 }
@@ -196,7 +197,7 @@ std::string IncomeShare(const std::string &Total, const std::string &Part) {
 bool RowButtonRun(TCalcForm &F, const TCalcRows &Rows, const std::string &Name) {
   for (const TSumRule &r : Rows.Sums)
     if (Name == r.Button) {
-      SumRun(F, r);
+      SumRun(F, r, Rows.SumsNormalized);
       return true;
     }
   for (const TBaseRule &r : Rows.Bases)
@@ -348,6 +349,65 @@ void ButtonR1_R2Click(TCalcForm &F, const TCalcRows &Rows) {
     Rows.Accruals(F);
   else
     Razdel1FromRazdel2(F, Rows);
+}
+
+namespace {
+
+// Row 383: the share of 382 in 381, 384 as a whole number.
+void Share383Run(TCalcForm &F) {
+  for (const char *c : {"c3", "c4"}) {
+    CellRub(F, std::string("R38s381") + c);
+    CellRub(F, std::string("R38s382") + c);
+    F.CellSet(std::string("R38s383") + c,
+              IncomeShare(F.Cell(std::string("R38s381") + c), F.Cell(std::string("R38s382") + c)));
+    CellRub(F, std::string("R38s384") + c);
+  }
+}
+
+} // namespace
+
+std::vector<TRowButton> CalcRowButtonsOfReduced(const std::string &Section) {
+  if (Section == "R32")
+    return {{"ButtonR32s323k2", "323", "323"}};
+  if (Section == "R33")
+    return {{"ButtonR33s334k3b", "<", "334"},
+            {"ButtonR33s335k3b", "<", "335"},
+            {"ButtonR33s333k2", "333", "333"},
+            {"ButtonR33s336k2", "336", "336"}};
+  if (Section == "R38")
+    return {{"ButtonR38s383c2", "383", "383"}};
+  if (Section == "R34" || Section == "R36" || Section == "R37")
+    return CalcRowButtonsCommon(Section);
+  return {};
+}
+
+void CalcRunsOfReduced(TCalcRows &R) {
+  R.Runs["ButtonR32s323k2"] = Share323Run;
+  R.Runs["ButtonR33s333k2"] = [](TCalcForm &F) { Share33Run(F, "331", "332", "333", true); };
+  R.Runs["ButtonR33s336k2"] = [](TCalcForm &F) { Share33Run(F, "334", "335", "336", false); };
+  R.Runs["ButtonR38s383c2"] = Share383Run;
+}
+
+void CalcAccrualsOfRecords(TCalcForm &F, const std::vector<const char *> &Cleared,
+                           const char *Empty, const TAccrualColumns &Into) {
+  // The section 2 column that feeds each accrual row of section 1.
+  const std::pair<const char *, const char *> accruals[] = {
+      {"K3", "110"}, {"K3b", "11B"}, {"K4", "111"}, {"K5", "112"}, {"K6", "113"}};
+  for (const auto &[column, row] : accruals)
+    for (const char *c : Cleared)
+      F.CellSet(Section1Key(row, c), Empty);
+  const TRowStore &t = F.List21->Store();
+  for (int record = 0; record < t.Count(); ++record)
+    for (const auto &[column, row] : accruals) {
+      const std::string k = column;
+      const std::string insurance = Section1Key(row, Into.Insurance),
+                        funded = Section1Key(row, Into.Funded),
+                        medical = Section1Key(row, Into.Medical);
+      F.CellSet(insurance, NumStrSum3(F.Cell(insurance), t.Value(record, "R2S250" + k),
+                                      t.Value(record, "R2S252" + k)));
+      F.CellSet(funded, NumStrAdd(F.Cell(funded), t.Value(record, "R2S251" + k)));
+      F.CellSet(medical, NumStrAdd(F.Cell(medical), t.Value(record, "R2S276" + k)));
+    }
 }
 
 } // namespace pfr

@@ -51,12 +51,18 @@ struct TCalcRows {
   std::map<std::string, std::function<void(TCalcForm &)>> Runs;
   // Section 1 from the sections 2 where the edition's blocks differ; unset: Razdel1FromRazdel2.
   std::function<void(TCalcForm &)> Accruals = {};
+  // A section 1 sum shows two decimals; else as many as its terms have.
+  bool SumsNormalized = true;
 };
 
 // The buttons and rules both editions' sections 1, 2.2, 2.3, 3.3, 3.5 and 3.6 have; an edition
 // adds its own to them.
 std::vector<TRowButton> CalcRowButtonsCommon(const std::string &Section);
 TCalcRows CalcRowsCommon();
+// The reduced tariffs' buttons of the 2012 and 2013 forms (sections 3.2 to 3.8) and their
+// runs added to an edition's rules.
+std::vector<TRowButton> CalcRowButtonsOfReduced(const std::string &Section);
+void CalcRunsOfReduced(TCalcRows &Rows);
 
 // The value a rule gives for a column of the window.
 std::string SumRuleValue(const TCalcForm &Form, const TSumRule &Rule, const std::string &Column);
@@ -73,6 +79,15 @@ bool RowButtonRun(TCalcForm &Form, const TCalcRows &Rows, const std::string &Nam
 void Razdel1FromRazdel2(TCalcForm &Form, const TCalcRows &Rows);
 // The button's question, then Razdel1FromRazdel2.
 void ButtonR1_R2Click(TCalcForm &Form, const TCalcRows &Rows);
+
+// The 2012 and 2013 forms' accruals of section 1 from the section 2 records: rows 110, 11B and
+// 111 to 113 of the Cleared columns set to Empty, then each record's rows 250 + 252, 251 and 276
+// of the columns K3, K3b, K4 to K6 added into the insurance, funded and medical columns.
+struct TAccrualColumns {
+  const char *Insurance, *Funded, *Medical;
+};
+void CalcAccrualsOfRecords(TCalcForm &Form, const std::vector<const char *> &Cleared,
+                           const char *Empty, const TAccrualColumns &Into);
 
 // Part / Total x 100 with five decimals; a zero total gives "0.00000" for a zero part and
 // "100.00000" otherwise.

@@ -4,11 +4,14 @@
 #include "forms/pfr/common/FormRazdel35.h"
 #include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/FormRazdel5.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
+
 #include "platform/ui/UiText.h"
+#include <algorithm>
 
 #include <QGridLayout>
 #include <QLabel>
@@ -344,5 +347,154 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                                     {"Номер записи в реестре", "R501_М"}},
                                      RowDialog<TFormRazd501>());
 }
+
+namespace {
+using KA = TTitleKind;
+} // namespace
+
+const std::vector<TTitleKey> &CalcTitleKeysOfAddress() {
+  static const std::vector<TTitleKey> keys = [] {
+    std::vector<TTitleKey> k = {
+        {"Firm", "EditFirm", KA::Text},
+        {"FirmName", "EditFirmName", KA::Text},
+        {"ULFL", "RadioButtonUL", KA::PayerUL},
+        {"NumPFR", "EditNumPFR", KA::Text},
+        {"NumKorrect", "EditNumKorrect", KA::Text},
+        {"Period", "ComboBoxPeriod", KA::Period},
+        {"Year", "EditYear", KA::Text},
+        {"Pach", "EditPach", KA::Text},
+        {"Likvid", "ComboBoxLikvid", KA::Code},
+        {"INN", "EditINN", KA::Text},
+        {"KPP", "EditKPP", KA::Text},
+        {"OGRN", "EditOGRN", KA::Text},
+        {"Tel", "EditTel", KA::Text},
+        {"OKATO", "EditOKATO", KA::Text},
+        {"OKVED", "EditOKVED", KA::Text},
+    };
+    for (const char *part : AddressPartKeys)
+      k.push_back({part, part, KA::Address});
+    for (const TTitleKey &t : std::vector<TTitleKey>{
+             {"Z_Face", "EditZ_Face", KA::TextClear},
+             {"Sr_Chisl", "EditSr_Chisl", KA::TextClear},
+             {"Page", "EditPage", KA::Text},
+             {"List", "EditList", KA::Text},
+             {"Plat", "ComboBoxPlat", KA::Index},
+             {"FIO1", "EditFIO1", KA::Text},
+             {"UpolnUL", "EditUpolnUL", KA::TextClear},
+             {"Doc", "EditDoc", KA::TextClear},
+             {"Date", "EditDate", KA::Text},
+         })
+      k.push_back(t);
+    return k;
+  }();
+  return keys;
+}
+
+const std::vector<std::string> &CalcTitleSaveOrderOfAddress() {
+  // As read, the date written after the signer.
+  static const std::vector<std::string> order = [] {
+    std::vector<std::string> o;
+    for (const TTitleKey &t : CalcTitleKeysOfAddress())
+      if (std::string(t.Key) != "Date")
+        o.push_back(t.Key);
+    const auto fio = std::find(o.begin(), o.end(), "FIO1");
+    o.insert(fio + 1, "Date");
+    return o;
+  }();
+  return order;
+}
+
+namespace {
+using SS = TStoreStep;
+} // namespace
+
+std::vector<TStoreStep> CalcStoreOrderOfSection3() {
+  // Section 3.2 is stored column by column.
+  std::vector<std::string> keys32;
+  for (const char *column : {"3", "4", "5", "6"})
+    for (const std::string &key : CalcGrid("R32s", {"321", "322", "323"}, "k", {column}))
+      keys32.push_back(key);
+  return {
+      {SS::Cells, {"R31ok", {}}},
+      {SS::List, {}, "R31"},
+      {SS::Cells, {"R32ok", keys32}},
+      {SS::Cells,
+       {"R33ok", CalcGrid("R33s", {"331", "332", "333", "334", "335", "336"}, "k",
+                          std::vector<std::string>{"3", "3b", "4", "5", "6"})}},
+      {SS::Cells,
+       {"R34ok", CalcGrid("R34s", {"341", "342", "343", "344", "345"}, "k", {"3", "4"})}},
+      {SS::Cells, {"R35ok", {}}},
+      {SS::List, {}, "R35"},
+      {SS::Cells, {"", {"R35s351k3", "R35s351k4"}}},
+      {SS::Cells, {"R36ok", {"R36s361k3", "R36s362k3", "R36s363k3"}}},
+      {SS::Cells,
+       {"R37ok", CalcGrid("R37s", {"371", "372", "373", "374", "375"}, "c", {"3", "4"})}},
+      {SS::Cells,
+       {"R38ok", CalcGrid("R38s", {"381", "382", "383", "384", "385"}, "c", {"3", "4"})}},
+      {SS::Cells, {"R4ok", {}}},
+      {SS::List, {}, "R4"},
+      {SS::Cells, {"R5ok", {}}},
+      {SS::List, {}, "R5"},
+      {SS::List, {}, "R501"},
+  };
+}
+
+const char *const CalcMemoR36Text =
+    "<*> К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 Федерального закона "
+    "от 24 июля 2009 г. \n"
+    "№212-ФЗ относятся организации и индивидуальные предприниматели, применяющие упрощенную "
+    "систему \n"
+    "налогообложения, основным видом экономической деятельности (классифицируемым в соответствии с "
+    "\n"
+    "Общероссийским классификатором видов экономической деятельности ОК 029-2001 (КДЕС Ред.1) "
+    "которых являются:\n"
+    "а) производство пищевых продуктов (код ОКВЭД 15.1 - 15.8);\n"
+    "б) производство минеральных вод и других безалкогольных напитков (код ОКВЭД 15.98);\n"
+    "в) текстильное и швейное производство (код ОКВЭД 17, 18);\n"
+    "г) производство кожи, изделий из кожи и производство обуви (код ОКВЭД 19);\n"
+    "д) обработка древесины и производство изделий из дерева (код ОКВЭД 20);\n"
+    "е) химическое производство (код ОКВЭД 24);\n"
+    "ж) производство резиновых и пластмассовых изделий (код ОКВЭД 25);\n"
+    "з) производство прочих неметаллических минеральных продуктов (код ОКВЭД 26);\n"
+    "и) производство готовых металлических изделий (код ОКВЭД 28);\n"
+    "к) производство машин и оборудования (код ОКВЭД 29);\n"
+    "л) производство электрооборудования, электронного и оптического оборудования (код ОКВЭД 30 - "
+    "33);\n"
+    "м) производство транспортных средств и оборудования (код ОКВЭД 34, 35);\n"
+    "н) производство мебели (код ОКВЭД 36.1);\n"
+    "о) производство спортивных товаров (код ОКВЭД 36.4);\n"
+    "п) производство игр и игрушек (код ОКВЭД 36.5);\n"
+    "р) научные исследования и разработки (код ОКВЭД 73);\n"
+    "с) образование (код ОКВЭД 80);\n"
+    "т) здравоохранение и предоставление социальных услуг (код ОКВЭД 85);\n"
+    "у) деятельность спортивных объектов (код ОКВЭД 92.61);\n"
+    "ф) прочая деятельность в области спорта (код ОКВЭД 92.62);\n"
+    "х) обработка вторичного сырья (код ОКВЭД 37);\n"
+    "ц) строительство (код ОКВЭД 45);\n"
+    "ч) техническое обслуживание и ремонт автотранспортных средств (код ОКВЭД 50.2);\n"
+    "ш) удаление сточных вод, отходов и аналогичная деятельность (код ОКВЭД 90);\n"
+    "щ) транспорт и связь (код ОКВЭД 60 - 64);\n"
+    "ы) предоставление персональных услуг (код ОКВЭД 93);\n"
+    "э) производство целлюлозы, древесной массы, бумаги, картона и изделий из них (код ОКВЭД 21);\n"
+    "ю) производство музыкальных инструментов (код ОКВЭД 36.3);\n"
+    "я) производство различной продукции, не включенной в другие группировки (код ОКВЭД 36.6);\n"
+    "я.1) ремонт бытовых изделий и предметов личного пользования (код ОКВЭД 52.7);\n"
+    "я.2) управление недвижимым имуществом (код ОКВЭД 70.32);\n"
+    "я.3) деятельность, связанная с производством, прокатом и показом фильмов (код ОКВЭД 92.1);\n"
+    "я.4) деятельность библиотек, архивов, учреждений клубного типа (за исключением деятельности "
+    "клубов) (код ОКВЭД \n"
+    "92.51);\n"
+    "я.5) деятельность музеев и охрана исторических мест и зданий (код ОКВЭД 92.52);\n"
+    "я.6) деятельность ботанических садов, зоопарков и заповедников (код ОКВЭД 92.53);\n"
+    "я.7) деятельность, связанная с использованием вычислительной техники и информационных "
+    "технологий (код ОКВЭД \n"
+    "72), за исключением организаций и индивидуальных предпринимателей, указанных в пунктах 5 и 6 "
+    "части 1 статьи 58 \n"
+    "Федерального закона от 24 июля 2009 г. № 212-ФЗ;\n"
+    "я.8) розничная торговля фармацевтическими и медицинскими товарами, ортопедическими изделиями "
+    "(код ОКВЭД \n"
+    "52.31, 52.32);\n"
+    "я. 9) производство гнутых стальных профилей (код ОКВЭД 27.33);\n"
+    "я.10) производство стальной проволоки (код ОКВЭД 27.34).";
 
 } // namespace pfr

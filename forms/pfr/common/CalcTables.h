@@ -25,6 +25,12 @@ std::vector<TCalcPage> CalcPagesHead();
 std::vector<TCalcPage> CalcPagesOfSection3(const std::array<const char *, 6> &Captions,
                                            const char *Memo36);
 const std::vector<std::string> &CalcTitleSaveOrder();
+// The footnote of the 2012 and 2013 forms' section 3.6 beside rows 361 to 363, a line each.
+extern const char *const CalcMemoR36Text;
+// The title keys of the 2012 and 2013 forms: OGRN, OKATO and the 21 address parts, without
+// the kind of correction; saved with the date after the signer.
+const std::vector<TTitleKey> &CalcTitleKeysOfAddress();
+const std::vector<std::string> &CalcTitleSaveOrderOfAddress();
 // The organisation's short name, form and head of the section 2.5 page, absent keeping the
 // control's text.
 const std::vector<std::string> &CalcSection25Keys();
@@ -48,6 +54,10 @@ TRowKeys CalcBlockKeys(const std::string &Prefix, const std::vector<std::string>
 // The keys Prefix + row + Mid + column, row by row.
 std::vector<std::string> CalcGrid(const std::string &Prefix, const std::vector<std::string> &Rows,
                                   const std::string &Mid, const std::vector<std::string> &Columns);
+
+// The card's steps of the 2012 and 2013 forms from section 3.1 on: 3.1 to 3.8 with their
+// lists, sections 4 and 5 and line 501.
+std::vector<TStoreStep> CalcStoreOrderOfSection3();
 
 const TRowGroup &CalcGroup4();
 const TRowGroup &CalcGroup5();

@@ -79,7 +79,7 @@ const TPfrRowEdition &RowEdition(const TRazdel2Edition &E) {
   if (!e) {
     static std::deque<std::vector<TLxFieldRow>> rows;
     rows.push_back(RowsMake(E));
-    e = std::make_unique<TPfrRowEdition>(TPfrRowEdition{"Раздел 2.1", 800, 600, rows.back()});
+    e = std::make_unique<TPfrRowEdition>(TPfrRowEdition{E.Caption, 800, 600, rows.back()});
   }
   return *e;
 }

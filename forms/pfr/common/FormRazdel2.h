@@ -62,6 +62,8 @@ struct TRazdel2Edition {
   // import (unset: the family's person loop).
   bool Import = true;
   std::function<void(TFormRazdel2 &Form, const THeadVarFss *Head)> ImportRun = {};
+  // The dialog's caption.
+  const char *Caption = "Раздел 2.1";
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

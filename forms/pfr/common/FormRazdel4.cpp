@@ -121,6 +121,40 @@ const std::vector<TLxFieldRow> &Rows2013() {
 
 const TPfrRowEdition Razdel4Edition2013{"Раздел 4", 420, 500, Rows2013()};
 
+namespace {
+
+// The 2012 form: no ground, the year and month of the period and three amounts.
+const std::vector<TLxFieldRow> &Rows2012() {
+  static const std::vector<TLxFieldRow> rows = [] {
+    std::vector<TLxFieldRow> r;
+    for (const TLxFieldRow &row : Rows) {
+      const std::string name = row.Name ? row.Name : "", label = row.Label ? row.Label : "";
+      if (name == "EditYear" || name == "ComboBoxMonth" || name == "EditPenS" ||
+          name == "EditPenN" || name == "EditMed")
+        r.push_back(row);
+      else if (label == "LabelSums") {
+        r.push_back(row);
+        r.back().Caption = "Сумма доначисленных страховых взносов (руб. коп.)";
+      }
+    }
+    for (TLxFieldRow &row : r) {
+      const std::string name = row.Name ? row.Name : "";
+      if (name == "EditPenS")
+        row.Caption = "Страховая часть";
+      else if (name == "EditPenN")
+        row.Caption = "Накопительная часть";
+    }
+    return r;
+  }();
+  return rows;
+}
+
+} // namespace
+
+const TPfrRowEdition Razdel4Edition2012{"Раздел 4", 420, 300, Rows2012()};
+
+const std::vector<std::string> Razdel4Amounts2012 = {"EditPenS", "EditPenN", "EditMed"};
+
 const std::vector<std::string> Razdel4Amounts2013 = {"EditPenS",  "EditPenS568000", "EditPenN",
                                                      "EditPenD1", "EditPenD2",      "EditMed"};
 
@@ -132,9 +166,10 @@ TFormRazdel4::TFormRazdel4(const TPfrRowEdition &Edition, const std::vector<std:
     : TFormPfrRow("FormRazdel4", Edition), Amounts(Amounts) {
   ExitsSet(Amounts, EditAmountNormalize);
   ExitsSet({"EditYear"}, EditIntegerNormalize);
-  QComboBox *basis = Fields.Combo("ComboBoxOsn");
-  connect(basis, &QComboBox::currentIndexChanged, this,
-          [this, basis] { StatusBarLx->showMessage(basis->currentText()); });
+  // The status line names the ground of an edition that has one.
+  if (QComboBox *basis = Fields.Combo("ComboBoxOsn"))
+    connect(basis, &QComboBox::currentIndexChanged, this,
+            [this, basis] { StatusBarLx->showMessage(basis->currentText()); });
 }
 
 void TFormRazdel4::Prepare() { Normalized(Amounts, EditAmountNormalize); }
@@ -142,7 +177,8 @@ void TFormRazdel4::Prepare() { Normalized(Amounts, EditAmountNormalize); }
 bool TFormRazdel4::ValuesCheck() {
   Trimmed({"EditYear"});
   bool ok = true;
-  if (Fields.Combo("ComboBoxOsn")->currentIndex() < 0)
+  QComboBox *basis = Fields.Combo("ComboBoxOsn");
+  if (basis && basis->currentIndex() < 0)
     ok = Refused("Внимание",
                  "\rЗначение поля \"Основание...\" не указано!\r\rОснование для доначисления "
                  "страховых взносов\rдолжно быть указано обязательно!\r",

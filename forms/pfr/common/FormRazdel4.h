@@ -11,6 +11,9 @@ extern const TPfrRowEdition Razdel4Edition2015;
 extern const TPfrRowEdition Razdel4Edition2014;
 // The 2013 form's: the grounds "1 - акт" and "2 - самостоятельно", six amounts.
 extern const TPfrRowEdition Razdel4Edition2013;
+// The 2012 form's: no ground, three amounts.
+extern const TPfrRowEdition Razdel4Edition2012;
+extern const std::vector<std::string> Razdel4Amounts2012;
 // The nine amounts, in list order; the 2013 form's six.
 extern const std::vector<std::string> Razdel4Amounts;
 extern const std::vector<std::string> Razdel4Amounts2013;

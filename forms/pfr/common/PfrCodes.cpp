@@ -80,15 +80,16 @@ struct TRsvRule {
   std::initializer_list<int32_t> Years, Rsv, Codes;
 };
 const TRsvRule RsvRules[] = {
-    {{2013, 2014}, {1, 52, 53}, {1}},
-    {{2013, 2014}, {3}, {3}},
-    {{2013, 2014}, {4, 18, 19, 20}, {2}},
-    {{2013, 2014}, {6, 8, 36}, {4}},
+    {{2012, 2013, 2014}, {1, 52, 53}, {1}},
+    {{2012, 2013, 2014}, {3}, {3}},
+    {{2012, 2013, 2014}, {4, 18, 19, 20}, {2}},
+    {{2012, 2013, 2014}, {6, 8, 36}, {4}},
+    {{2012}, {7, 11, 12, 13}, {7, 71}},
     {{2013, 2014}, {7, 11, 12, 13, 16}, {7, 71}},
-    {{2013, 2014}, {9}, {5}},
-    {{2013, 2014}, {10}, {10}},
-    {{2013}, {14}, {8}},
-    {{2013, 2014}, {15}, {6}},
+    {{2012, 2013, 2014}, {9}, {5}},
+    {{2012, 2013, 2014}, {10}, {10}},
+    {{2012, 2013}, {14}, {8}},
+    {{2012, 2013, 2014}, {15}, {6}},
     {{2015}, {1, 3, 4, 9, 18, 19, 20, 52, 53}, {1, 3}},
     {{2015}, {6, 8, 36}, {4}},
     {{2015}, {7, 11, 12, 13, 16}, {7, 71}},
@@ -241,16 +242,21 @@ bool FindCategoryOfTariff(const THeadVar &Head, const std::string &Date, const s
 
 namespace {
 
-// The table's answer for 2013 to 2015; false with Known unset for another year.
-bool RsvOfTariffTable(int32_t Year, const std::string &Code, const std::string &Rsv, bool &Known) {
-  Known = Year >= 2013 && Year <= 2015;
-  if (!Known)
-    return false;
+// The rows' answer for any year they name.
+bool RsvOfTariffRows(int32_t Year, const std::string &Code, const std::string &Rsv) {
   const int32_t c = IntOfStr(StrTrim(Code)), r = IntOfStr(StrTrim(Rsv));
   for (const TRsvRule &rule : RsvRules)
     if (Holds(rule.Years, Year) && Holds(rule.Rsv, r))
       return Holds(rule.Codes, c);
   return false;
+}
+
+// The table's answer for 2013 to 2015; false with Known unset for another year.
+bool RsvOfTariffTable(int32_t Year, const std::string &Code, const std::string &Rsv, bool &Known) {
+  Known = Year >= 2013 && Year <= 2015;
+  if (!Known)
+    return false;
+  return RsvOfTariffRows(Year, Code, Rsv);
 }
 
 } // namespace
@@ -286,6 +292,12 @@ const TPensionBaseLimits PensionBaseLimitsCalc2013{
 
 std::string PensionBaseLimitCalc2013(const std::string &Year) {
   return PensionBaseLimitOf(PensionBaseLimitsCalc2013, Year);
+}
+
+bool RsvOfTariffCheck2012(const THeadVar &, const std::string &Year, const std::string &Code,
+                          const std::string &Rsv) {
+  const int32_t year = IntOfStr(StrTrim(Year));
+  return year == 2012 && RsvOfTariffRows(year, Code, Rsv);
 }
 
 bool RsvOfTariffCheck2013(const THeadVar &, const std::string &Year, const std::string &Code,

@@ -72,9 +72,15 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
     for (const TListColumn &c : FColumns) {
       const bool amount = c.Kind == TListColumn::Amount || c.Kind == TListColumn::Quarter;
       const bool right = amount || c.Kind == TListColumn::Share;
+      const bool sorted = c.Sort != TListColumn::Unsorted;
       cols.push_back({.WidthKind = TLxWidthKind::WeightOverCaption,
                       .Width = amount ? 15 : 10,
                       .Caption = std::string(" ") + c.Header + " ",
+                      .SortMode = sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
+                      .ValueType = c.Sort == TListColumn::Integer ? vtInteger
+                                   : c.Sort == TListColumn::Dated ? vtDate
+                                                                  : vtText,
+                      .SortOrder = sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
                       .HeaderText = c.Header,
                       .HeaderAlign = TLxAlign::Center,
                       .TotalMode = amount ? TLxTotalMode::AmountSum : TLxTotalMode::None,

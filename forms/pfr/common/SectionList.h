@@ -20,11 +20,15 @@ namespace pfr {
 // in percent of the key's total over every row, a quarter is the sum of a block row's last
 // three months (the key is the row's prefix, "R2S205" sums "R2S205K4" to "R2S205K6"), totalled.
 // A Text column with Shown shows what it makes of the value.
+// A sorted column sorts the list ascending when it is built; a click on its header turns the
+// sorting off and on in turn (as integers with Integer, shown dates by their day with Dated,
+// else as texts).
 struct TListColumn {
   const char *Header;
   const char *Key;
   enum TKind { Text, Code, Amount, Date, Share, Quarter } Kind = Text;
   std::string (*Shown)(const std::string &Value) = nullptr;
+  enum TSort { Unsorted, Sorted, Integer, Dated } Sort = Unsorted;
 };
 
 // Edits the values of one row given and taken as a record of the group's keys; true when the

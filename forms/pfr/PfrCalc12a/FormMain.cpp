@@ -1,0 +1,138 @@
+#include "forms/pfr/PfrCalc12a/FormMain.h"
+
+#include "forms/common/FormSmallDisabled.h"
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc12a/Calc.h"
+#include "forms/pfr/PfrCalc12a/Captions.h"
+#include "forms/pfr/PfrCalc12a/FormRazdel2.h"
+#include "forms/pfr/PfrCalc12a/Tables.h"
+#include "forms/pfr/common/CalcEditionEarly.h"
+#include "forms/pfr/common/CalcImport31.h"
+#include "forms/pfr/common/CalcTables.h"
+#include "forms/pfr/common/FormRazdel35.h"
+#include "forms/pfr/common/FormRazdel4.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QPushButton>
+
+namespace pfrcalc12a {
+
+namespace {
+
+using P = pfr::TCalcPage;
+using C = pfr::TListColumn;
+
+const kit::TSmallDisabledEdition Small31 = {
+    "Раздел 3.1",
+    420,
+    420,
+    {"R31_Ф", "R31_И", "R31_О", "R31_Д1", "R31_Д2", "R31_У", "R31_у", "R31_1", "R31_2", "R31_3"}};
+
+// A person of the 3.1 import: the first certificate that covers the period's end.
+TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
+  TRowStore::TRow row = {P.Surname, P.Name, P.Patronymic};
+  row.push_back(P.Certificates.empty() ? "" : P.Certificates.front().first);
+  row.push_back(P.Certificates.empty() ? "" : P.Certificates.front().second);
+  for (const std::string &v : P.Paid)
+    row.push_back(StrOfFloat(2, FloatOfStr(v)));
+  return row;
+}
+
+// The lists of sections 2, 3.1, 3.5, 4 and 5; the records by their code, the persons by their
+// names and certificate dates, the rows of section 4 by year and month, as the file and the print
+// list them.
+void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+  F.List21 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR2"), Group2(),
+      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted}}, [&F](TLxBInfo &Row) {
+        TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
+        editor.Year = TextTrimmedOf(F.EditYear);
+        editor.Period = F.PeriodCode();
+        return editor.Execute(Row);
+      });
+  F.List31 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR31Master"), Group31(),
+      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted},
+                     {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
+                     {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
+                     {"Дата выдачи", "R31_Д1", C::Date, nullptr, C::Dated},
+                     {"Дата окончания", "R31_Д2", C::Date, nullptr, C::Dated},
+                     {"ВСЕГО", "R31_У", C::Amount},
+                     {"Предыдущий", "R31_у", C::Amount},
+                     {"1 месяц", "R31_1", C::Amount},
+                     {"2 месяц", "R31_2", C::Amount},
+                     {"3 месяц", "R31_3", C::Amount}},
+      [](TLxBInfo &Row) {
+        kit::TFormSmallDisabled dialog(Small31);
+        return dialog.Execute(Row);
+      });
+  pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] {
+    pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
+  });
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
+  F.List4 = std::make_unique<pfr::TSectionList>(
+      Panels.at("PanelR4"), Group4(),
+      std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer},
+                     {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
+                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
+                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
+                     {"ОМС", "R4_ОМС", C::Amount}},
+      [](TLxBInfo &Row) {
+        pfr::TFormRazdel4 form(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+        return form.Execute(Row);
+      });
+  pfr::CalcLists5Make(F, Panels);
+}
+
+bool NoneFixed(const std::string &, const std::string &) { return false; }
+
+pfr::TCalcEdition EditionMake() {
+  pfr::TCalcEdition e;
+  e.Pages = {
+      {P::Title, "Main", "Ти&тульный"},
+      {P::Section1, "R1", "Раздел &1"},
+      {P::List, "R2", "Раздел &2"},
+      {.Kind = P::List,
+       .Name = "R31",
+       .Caption = "Раздел &3.1",
+       .Ok = "R31ok",
+       .PanelNames = {"PanelR31Master"}},
+  };
+  for (pfr::TCalcPage &p : pfr::CalcPagesFrom32To5())
+    e.Pages.push_back(std::move(p));
+  pfr::CalcTitleOfAddress(e);
+  e.Order = StoreOrder();
+  e.Section1Rows = Section1Rows();
+  e.Section1Columns = Section1Columns();
+  e.Section1Fixed = NoneFixed;
+  e.RowButtons = RowButtonsOf;
+  e.RowButtonRun = [](pfr::TCalcForm &F, const std::string &Name) {
+    return pfr::RowButtonRun(F, CalcRows(), Name);
+  };
+  e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
+  e.ListsMake = ListsMake;
+  e.Captions = Captions();
+  return e;
+}
+
+} // namespace
+
+const pfr::TCalcEdition &CalcEdition() {
+  static const pfr::TCalcEdition e = EditionMake();
+  return e;
+}
+
+TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
+    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {
+  // The 2012 window marks another letter of its file command.
+  BitBtnFile->setText(CpToQt("Ф&айл"));
+}
+
+} // namespace pfrcalc12a

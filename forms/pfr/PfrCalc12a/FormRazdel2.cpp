@@ -1,0 +1,124 @@
+#include "forms/pfr/PfrCalc12a/FormRazdel2.h"
+
+#include "forms/pfr/PfrCalc12a/Tables.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QComboBox>
+
+#include <vector>
+
+namespace pfrcalc12a {
+
+namespace {
+
+// The rates by code; every code not named takes the first row.
+struct TRateRow {
+  std::vector<int> Codes;
+  pfr::TBlockRates Rates;
+};
+const TRateRow RateTable[] = {
+    {{1, 14, 52, 53}, {"22", "0", "16", "6", "10", "0", "5.1"}},
+    {{3, 4, 18, 19, 20}, {"16", "0", "10", "6", "0", "0", "2.3"}},
+    {{6, 8, 36}, {"8", "0", "2", "6", "0", "0", "4"}},
+    {{7, 11, 12, 13}, {"20", "0", "14", "6", "0", "0", "0"}},
+    {{9}, {"20.8", "0", "14.8", "6", "0", "0", "3.3"}},
+    {{10}, {"14", "0", "8", "6", "0", "0", "0"}},
+    {{15}, {"0", "0", "0", "0", "0", "0", "0"}},
+};
+const pfr::TBlockRates Fallback = {"26", "0", "20", "6", "10", "0", "5.1"};
+
+// The rates of the dialog's code; another year than 2012 is told each time they are taken.
+pfr::TBlockRates RatesAsked(pfr::TFormRazdel2 &F) {
+  std::string code;
+  ComboCodeGet(F.ComboBoxR2KodTarif, "01", code);
+  pfr::TBlockRates r;
+  if (!Rates2012Of(F.Year, code, r)) {
+    const int32_t year = IntOfStr(F.Year);
+    MsgCancelTextLast("Сообщение", "Отменить",
+                      year == 2010 || year == 2011
+                          ? "\rДля 2010 и 2011 годов применяется другая форма!\r"
+                          : "\rДля 2013 и последующих годов временно отключено!\r");
+  }
+  return r;
+}
+
+const pfr::TBlockSumRow SumRows[] = {
+    {"240", {"201", "203"}, {"211", "213", "221", "223", "231", "233"}, "ButtonR2s241k2"},
+    {"241", {"202"}, {"212", "222", "232"}, "ButtonR2s250k2"},
+    {"271", {"201", "202", "203"}, {}, "ButtonR2s272k2"},
+    {"272", {"211", "212", "213"}, {}, "ButtonR2s275k2"},
+    {"275", {"271"}, {"272", "273", "274"}, "ButtonR2s276k2"},
+};
+
+bool RowRun(pfr::TFormRazdel2 &F, const std::string &Name) {
+  return pfr::BlockRowRun(F, Name, SumRows, RatesAsked);
+}
+
+// The memo shows the rates that the calculators use, the fallback ones for another year.
+std::string RatesMemo(const std::string &Year, const std::string &Code) {
+  pfr::TBlockRates r;
+  Rates2012Of(Year, Code, r);
+  return pfr::BlockRatesMemo(r);
+}
+
+// The record's rows from the persons of its code; 2012's foreigners end their code in "И", row
+// 260 counts the persons above the limit of 512000, and every person is logged.
+void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
+  pfr::BlockImportRun(
+      F, Head,
+      {.Year = 2012,
+       .Limit = [](const std::string &) { return std::string("512000"); },
+       .Fits = pfr::RsvOfTariffCheck2012,
+       .Foreign = [](const std::string &Tariff) { return StrRight(Tariff, 1) == "И"; },
+       .CountPaid = false,
+       .LogRefused = true});
+}
+
+} // namespace
+
+bool Rates2012Of(const std::string &Year, const std::string &Code, pfr::TBlockRates &Rates) {
+  Rates = Fallback;
+  if (IntOfStr(Year) != 2012)
+    return false;
+  const int32_t code = IntOfStr(Code);
+  Rates = RateTable[0].Rates;
+  for (const TRateRow &r : RateTable)
+    for (int c : r.Codes)
+      if (c == code)
+        Rates = r.Rates;
+  return true;
+}
+
+const pfr::TRazdel2Edition &Razdel2Edition() {
+  static const pfr::TRazdel2Edition e = {
+      .Rows = Rows2(),
+      .Hidden = {},
+      .Counts = {"260"},
+      .TariffItems = {"01", "03", "04", "06", "07", "08", "09", "10", "11", "12", "13", "14", "15",
+                      "18", "19", "20", "36", "52", "53"},
+      .Printed = {},
+      .Copies = {},
+      .MedicalLess = {},
+      .RatesOf = nullptr,
+      .OtherFormFirst = 2010,
+      .OtherFormLast = 2011,
+      .CodeWarning = {},
+      .PersonsChecks = {},
+      .Limit = nullptr,
+      .Fits = nullptr,
+      .Footnote = "",
+      .Computed = {"240", "241", "250", "251", "252", "271", "272", "275", "276"},
+      .RowRun = RowRun,
+      .RatesMemo = RatesMemo,
+      .Import = true,
+      .ImportRun = ImportRun,
+      .Caption = "Раздел 2",
+  };
+  return e;
+}
+
+} // namespace pfrcalc12a

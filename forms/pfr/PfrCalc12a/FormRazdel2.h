@@ -1,0 +1,23 @@
+#pragma once
+// The section 2 tariff record of the 2012 form: rows 201 to 276 without row 261, seven rates a
+// code for 2012 and the family's fallback for other years, and no check of its own.
+#include "forms/pfr/common/Razdel2Block.h"
+
+#include <string>
+
+namespace pfrcalc12a {
+
+// The 2012 rates of a code; false, with the fallback set, for another year.
+bool Rates2012Of(const std::string &Year, const std::string &Code, pfr::TBlockRates &Rates);
+
+const pfr::TRazdel2Edition &Razdel2Edition();
+
+class TFormRazdel2 : public pfr::TFormRazdel2 {
+public:
+  explicit TFormRazdel2(const THeadVarFss *Head = nullptr)
+      : pfr::TFormRazdel2(Razdel2Edition(), Head) {}
+  // "Сохранить" takes the record as it stands.
+  bool ValuesCheck() override { return true; }
+};
+
+} // namespace pfrcalc12a

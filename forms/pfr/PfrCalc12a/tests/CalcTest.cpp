@@ -1,0 +1,515 @@
+// The 2012 form's own rules over windows and dialogs that are not shown: the section 2 record's
+// rates and rows, section 1 from the records, the next period, the section 4 row without a
+// ground, and the two imports from fixtures of the funds and personnel products.
+#include "forms/pfr/PfrCalc12a/Calc.h"
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrCalc12a/Edition.h"
+#include "forms/pfr/PfrCalc12a/FormMain.h"
+#include "forms/pfr/PfrCalc12a/FormRazdel2.h"
+#include "forms/pfr/PfrCalc12a/NextPeriod.h"
+#include "forms/pfr/common/CalcHeadVar.h"
+#include "forms/pfr/common/FormRazdel4.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace pfrcalc12a {
+namespace {
+
+using TCells = std::map<std::string, std::string>;
+
+kit::THost &CalcHost() {
+  static kit::THost host(Edition(CalcHost));
+  return host;
+}
+
+TEST(PfrCalc12aRates, ByYearAndCode) {
+  const struct {
+    const char *Year, *Code;
+    bool Known;
+    pfr::TBlockRates Rates;
+  } cases[] = {
+      {"2012", "01", true, {"22", "0", "16", "6", "10", "0", "5.1"}},
+      {"2012", "14", true, {"22", "0", "16", "6", "10", "0", "5.1"}},
+      {"2012", "77", true, {"22", "0", "16", "6", "10", "0", "5.1"}},
+      {"2012", "19", true, {"16", "0", "10", "6", "0", "0", "2.3"}},
+      {"2012", "06", true, {"8", "0", "2", "6", "0", "0", "4"}},
+      {"2012", "13", true, {"20", "0", "14", "6", "0", "0", "0"}},
+      {"2012", "09", true, {"20.8", "0", "14.8", "6", "0", "0", "3.3"}},
+      {"2012", "10", true, {"14", "0", "8", "6", "0", "0", "0"}},
+      {"2012", "15", true, {"0", "0", "0", "0", "0", "0", "0"}},
+      {"2013", "06", false, {"26", "0", "20", "6", "10", "0", "5.1"}},
+  };
+  for (const auto &c : cases) {
+    pfr::TBlockRates r;
+    EXPECT_EQ(Rates2012Of(c.Year, c.Code, r), c.Known) << c.Year << c.Code;
+    EXPECT_EQ(r, c.Rates) << c.Year << c.Code;
+  }
+}
+
+// The 2012 fit of a funds product's tariff to a code: 16 is not a code of 2012, a trailing "И"
+// does not count, another year fits nothing.
+TEST(PfrCalc12aRates, TheFundsTariffFitsItsCode) {
+  const pfr::TCalcHeadVar head;
+  const struct {
+    const char *Year, *Funds, *Code;
+    bool Fits;
+  } cases[] = {
+      {"2012", "01", "01", true},  {"2012", "01И", "52", true}, {"2012", "03И", "03", true},
+      {"2012", "02", "19", true},  {"2012", "71", "13", true},  {"2012", "07", "16", false},
+      {"2012", "08", "14", true},  {"2012", "05", "09", true},  {"2012", "01", "03", false},
+      {"2013", "01", "01", false}, {"2011", "03", "03", false},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(pfr::RsvOfTariffCheck2012(head, c.Year, c.Funds, c.Code), c.Fits)
+        << c.Year << " " << c.Funds << " " << c.Code;
+}
+
+class PfrCalc12aTest : public TKitFixture {
+protected:
+  PfrCalc12aTest() { LxMsgInstall(); }
+  void Press(TFormRazdel2 &F, const std::string &Code, const TCells &Cells,
+             std::initializer_list<const char *> Buttons) {
+    F.ComboBoxR2KodTarif->setCurrentIndex(F.ComboBoxR2KodTarif->findText(CpToQt(Code)));
+    for (const auto &[cell, value] : Cells)
+      F.CellSet(cell.substr(0, 3), cell.substr(3), value);
+    for (const char *b : Buttons)
+      ASSERT_TRUE(F.RowButtonRun(b)) << b;
+  }
+  void Expect(TFormRazdel2 &F, const TCells &Expected) {
+    for (const auto &[cell, value] : Expected)
+      EXPECT_EQ(F.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
+  }
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "", "2012", "03", "0", "20120415", "1"};
+};
+
+TEST_F(PfrCalc12aTest, TheRecordOf2012) {
+  TFormRazdel2 f;
+  EXPECT_EQ(f.windowTitle(), QStringLiteral("Раздел 2"));
+  EXPECT_EQ(f.ComboBoxR2KodTarif->count(), 19);
+  EXPECT_EQ(f.findChild<QLineEdit *>(QStringLiteral("EditR2s261k3")), nullptr);
+  EXPECT_EQ(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s273k2")), nullptr);
+  // Every row but the person count has its "<".
+  EXPECT_NE(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s276")), nullptr);
+  EXPECT_EQ(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s260")), nullptr);
+  f.Year = "2012";
+  f.ComboBoxR2KodTarif->setCurrentIndex(f.ComboBoxR2KodTarif->findText(QStringLiteral("06")));
+  f.ComboBoxR2KodTarifChange();
+  EXPECT_EQ(QtToCp(f.MemoKodTarifInfo->toPlainText()),
+            "ПФР для 1966 и старше: 8%, 0%\nПФР для 1967 и моложе: 2%, 6%\n"
+            "ПФР при превышении базы: 0%, 0%\nФФОМС: 4%");
+  const struct {
+    const char *Title, *Code;
+    TCells Cells;
+    std::vector<const char *> Buttons;
+    TCells Expected;
+  } cases[] = {
+      {"row 250: the months as growth of the rounded running amount",
+       "01",
+       {{"240k3b", "100000.00"}, {"240k4", "10000.00"}},
+       {"ButtonR2s250k2"},
+       {{"250k3b", "22000.00"}, {"250k4", "2200.00"}}},
+      {"row 251 rounds the running base once",
+       "01",
+       {{"241k3b", "0.05"}, {"241k4", "0.05"}},
+       {"ButtonR2s251k2"},
+       {{"251k3b", "0.00"}, {"251k4", "0.01"}}},
+      {"bases and medical rows, 273 and 274 typed",
+       "03",
+       {{"201k3", "100.00"},
+        {"202k3", "200.00"},
+        {"211k3", "1.00"},
+        {"212k3", "2.00"},
+        {"273k3", "4.00"},
+        {"274k3", "5.00"}},
+       {"ButtonR2s240k2", "ButtonR2s241k2", "ButtonR2s271k2", "ButtonR2s272k2", "ButtonR2s275k2",
+        "ButtonR2s276k2"},
+       {{"240k3", "99.00"},
+        {"241k3", "198.00"},
+        {"271k3", "300.00"},
+        {"272k3", "3.00"},
+        {"275k3", "288.00"},
+        {"276k3", "6.62"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Title);
+    TFormRazdel2 r;
+    r.Year = "2012";
+    r.CellsClear();
+    Press(r, c.Code, c.Cells, {});
+    for (const char *b : c.Buttons)
+      EXPECT_TRUE(r.RowButtonRun(b)) << b;
+    Expect(r, c.Expected);
+  }
+}
+
+TEST_F(PfrCalc12aTest, AnotherYearTellsAndComputesWithTheFallbackRates) {
+  const struct {
+    const char *Year, *Text;
+  } cases[] = {{"2011", "\rДля 2010 и 2011 годов применяется другая форма!\r"},
+               {"2013", "\rДля 2013 и последующих годов временно отключено!\r"}};
+  for (const auto &c : cases) {
+    TFormRazdel2 f;
+    f.Year = c.Year;
+    std::string text;
+    User().In("Сообщение").Then([&text](QDialog *d) {
+      text = StrCharReplace(BoxText(d), '\n', '\r');
+      d->done(mrCancel);
+    });
+    Press(f, "01", {{"240k3", "1000.00"}, {"241k3", "1000.00"}}, {"ButtonR2s250k2"});
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(text, c.Text);
+    EXPECT_EQ(f.Cell("250", "k3"), "460.00") << c.Year;
+    User().Reset();
+  }
+}
+
+TEST_F(PfrCalc12aTest, Section1FromTheRecords) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.List21->Store().Add({"01"});
+  f.List21->Store().Add({"03"});
+  for (int r = 0; r < 2; ++r) {
+    f.List21->Store().ValueSet(r, "R2S250K3", "100.00");
+    f.List21->Store().ValueSet(r, "R2S252K3", "1.00");
+    f.List21->Store().ValueSet(r, "R2S251K4", "2.50");
+    f.List21->Store().ValueSet(r, "R2S276K6", "3");
+  }
+  f.CellSet("1_100_3", "9.00");
+  User().In("Внимание!").Answer(mrOK);
+  pfr::ButtonR1_R2Click(f, CalcRows());
+  const TCells expected = {{"1_110_3", "202.00"}, {"1_111_4", "5.00"}, {"1_113_5", "6"},
+                           {"1_114_4", "5.00"},   {"1_114_5", "6"},    {"1_100_3", "9.00"},
+                           {"1_130_3", ""}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(f.Cell(key), value) << key;
+  // Without records the rows stay empty and row 114 is the sum of empty texts.
+  TFormMain empty(CalcHost(), Ini, Values);
+  empty.CalcDefaultsSet();
+  User().In("Внимание!").Answer(mrOK);
+  pfr::ButtonR1_R2Click(empty, CalcRows());
+  EXPECT_EQ(empty.Cell("1_111_3"), "");
+  EXPECT_EQ(empty.Cell("1_114_3"), "0");
+}
+
+// The sums of section 1 keep the decimals of their terms.
+TEST_F(PfrCalc12aTest, Section1Sums) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const struct {
+    const char *Button;
+    TCells Cells, Expected;
+  } cases[] = {
+      {"ButtonR1s114k2", {{"1_111_3", "100.5"}, {"1_112_3", "200"}}, {{"1_114_3", "300.5"}}},
+      {"ButtonR1s114k2", {{"1_111_4", "1.005"}}, {{"1_114_4", "1.005"}}},
+      {"ButtonR1s150k2", {{"1_130_5", "100.00"}, {"1_140_5", "250.00"}}, {{"1_150_5", "-150.00"}}},
+      // The buttons do not chain: 110 takes row 114 as it stands.
+      {"ButtonR1s110k2",
+       {{"1_11B_3", "1"}, {"1_114_3", "2"}, {"1_111_3", "9"}},
+       {{"1_110_3", "3"}}},
+  };
+  for (const auto &c : cases) {
+    for (const auto &[key, value] : c.Cells)
+      f.CellSet(key, value);
+    ASSERT_TRUE(pfr::RowButtonRun(f, CalcRows(), c.Button));
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(f.Cell(key), value) << c.Button << " " << key;
+  }
+  EXPECT_FALSE(pfr::RowButtonRun(f, CalcRows(), "ButtonR1s145k2"));
+}
+
+// The lists write their rows in the order they show: the records by code, the persons by
+// names and certificate dates, section 4 by year and month.
+TEST_F(PfrCalc12aTest, TheListsOrder) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.List21->Store().Add({"03"});
+  f.List21->Store().Add({"01"});
+  EXPECT_EQ(f.List21->Store().Order(), (std::vector<int>{1, 0}));
+  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{{"ПЕТРОВ", "", "", "20120301"},
+                                                               {"ИВАНОВ", "", "", "20120610"},
+                                                               {"ИВАНОВ", "", "", "20120520"}})
+    f.List31->Store().Add(r);
+  EXPECT_EQ(f.List31->Store().Order(), (std::vector<int>{2, 1, 0}));
+  f.List4->Store().Add({"2011", "05", "1.00"});
+  f.List4->Store().Add({"2011", "03", "1.00"});
+  f.List4->Store().Add({"2010", "12", "1.00"});
+  EXPECT_EQ(f.List4->Store().Order(), (std::vector<int>{2, 1, 0}));
+  TLxBase card;
+  f.CalcValuesWrite(card);
+  EXPECT_EQ(card.FieldGet("Kod", ""), "01");
+  EXPECT_EQ(card.FieldGet("R4_М", ""), "12");
+}
+
+// The reduced tariff's shares of sections 3.3, 3.6 and 3.7 and the "<" of row 334.
+TEST_F(PfrCalc12aTest, Section3Buttons) {
+  const struct {
+    const char *Title, *Button;
+    TCells Cells, Expected;
+  } cases[] = {
+      {"333 of nothing",
+       "ButtonR33s333k2",
+       {{"R33s331k3", "0"}, {"R33s332k3", "0"}},
+       {{"R33s333k3", "0.00000"}}},
+      {"333 without a base",
+       "ButtonR33s333k2",
+       {{"R33s331k4", "0"}, {"R33s332k4", "3"}},
+       {{"R33s333k4", "100.00000"}}},
+      {"333 of 21 in 40",
+       "ButtonR33s333k2",
+       {{"R33s331k5", "40"}, {"R33s332k5", "21"}},
+       {{"R33s333k5", "52.50000"}}},
+      {"363 without 361 is empty",
+       "ButtonR36s363k2",
+       {{"R36s361k3", "0"}, {"R36s362k3", "5"}},
+       {{"R36s363k3", ""}}},
+      {"363 in whole roubles",
+       "ButtonR36s363k2",
+       {{"R36s361k3", "1234.56"}, {"R36s362k3", "617.28"}},
+       {{"R36s361k3", "1235"}, {"R36s362k3", "617"}, {"R36s363k3", "49.95951"}}},
+      {"375 of the three incomes",
+       "ButtonR37s375c2",
+       {{"R37s371c3", "1000"}, {"R37s372c3", "500"}, {"R37s373c3", "200"}, {"R37s374c3", "0"}},
+       {{"R37s375c3", "70.00000"}}},
+      {"the total of row 334",
+       "ButtonR33s334k3b",
+       {{"R33s334k3b", "10.00"}, {"R33s334k4", "1.5"}},
+       {{"R33s334k3", "11.50"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Title);
+    TFormMain f(CalcHost(), Ini, Values);
+    f.CalcDefaultsSet();
+    for (const auto &[key, value] : c.Cells)
+      f.CellSet(key, value);
+    ASSERT_TRUE(pfr::RowButtonRun(f, CalcRows(), c.Button));
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(f.Cell(key), value) << key;
+  }
+}
+
+TEST_F(PfrCalc12aTest, TheNextPeriodWithinTheYear) {
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, "2012");
+  f.ComboBoxPeriod->setCurrentIndex(0);
+  f.CellSet("1_110_3", "1500.00");
+  f.CellSet("1_11B_3", "700.00");
+  f.CellSet("1_140_5", "5.00");
+  f.CellSet("R33s331k3", "4");
+  f.List21->Store().Add({"01"});
+  f.List21->Store().ValueSet(0, "R2S250K3", "300.00");
+  f.List21->Store().ValueSet(0, "R2S260K3", "2");
+  f.List21->Store().ValueSet(0, "R2S250K4", "10.00");
+  f.List31->Store().Add({"ИВАНОВ", "", "", "", "", "90.00", "0.00", "30.00", "30.00", "30.00"});
+  User().In("Внимание!").Answer(mrOK);
+  EXPECT_TRUE(NextPeriodRun(f));
+  EXPECT_EQ(f.PeriodCode(), "06");
+  const TCells expected = {
+      {"1_11B_3", "1500.00"}, {"1_110_3", "1500.00"}, {"1_14B_5", "5.00"}, {"R33s331k3b", "4"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(f.Cell(key), value) << key;
+  const TRowStore &r = f.List21->Store();
+  EXPECT_EQ(r.Value(0, "R2S250K3b"), "300.00");
+  EXPECT_EQ(r.Value(0, "R2S260K3b"), "2");
+  EXPECT_EQ(r.Value(0, "R2S250K4"), "10.00");
+  EXPECT_EQ(f.List31->Store().Value(0, "R31_у"), "90.00");
+  EXPECT_FALSE(f.Modified);
+  // The year's last period has no successor.
+  f.ComboBoxPeriod->setCurrentIndex(3);
+  User().In("Сообщение").Answer(mrOK);
+  EXPECT_FALSE(NextPeriodRun(f));
+  EXPECT_EQ(f.PeriodCode(), "12");
+}
+
+TEST_F(PfrCalc12aTest, TheSection4RowOf2012) {
+  TLxBInfo row;
+  std::vector<std::string> texts;
+  User().In("FormRazdel4").Then([](QDialog *d) {
+    EXPECT_EQ(d->findChild<QComboBox *>(QStringLiteral("ComboBoxOsn")), nullptr);
+    TypeInto(d, "EditYear", "2009");
+    static_cast<QComboBox *>(ChildNamed(d, "ComboBoxMonth"))->setCurrentIndex(4);
+    ClickButton(d, "BitBtnOK");
+    ClickButton(d, "BitBtnOK");
+    TypeInto(d, "EditMed", "1.5");
+    ClickButton(d, "BitBtnOK");
+  });
+  for (int answer : {mrOK, mrCancel, mrCancel, mrCancel})
+    User().In("Внимание").Then([&texts, answer](QDialog *d) {
+      texts.push_back(StrCharReplace(BoxText(d), '\n', '\r'));
+      d->done(answer);
+    });
+  pfr::TFormRazdel4 dialog(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
+  ASSERT_TRUE(dialog.Execute(row));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_NE(texts[0].find("не может быть меньше 2010"), std::string::npos);
+  EXPECT_NE(texts[2].find("\rНе указаны суммы!\r"), std::string::npos);
+  for (const auto &[key, value] : TCells{{"R4_Г", "2009"},
+                                         {"R4_М", "05"},
+                                         {"R4_ПФс", "0.00"},
+                                         {"R4_ОМС", "1.50"},
+                                         {"R4_Осн", ""}})
+    EXPECT_EQ(row.FieldGet(key, ""), value) << key;
+}
+
+TFundsPerson Person(const std::string &Code, const std::string &Tariff,
+                    const std::vector<std::string> &Paid) {
+  TFundsPerson p;
+  p.Code = Code;
+  p.Tariff = Tariff;
+  p.Months["ИТ"] = Paid;
+  return p;
+}
+
+class PfrCalc12aImportTest : public PfrCalc12aTest {
+protected:
+  PfrCalc12aImportTest() {
+    HostGlobalsSet(CalcHost().Globals(), Job);
+    Head.PathSystem = System;
+    Head.PathVesk10Data = Tmp / "Vesk10/Data/";
+    Head.PathOrdelData = Tmp / "Ordel/Data/";
+    for (const std::string &f : {Tmp / "Vesk10", Head.PathVesk10Data, Head.PathVesk10Data + "2012",
+                                 Tmp / "Ordel", Head.PathOrdelData, Head.PathOrdelData + "2012"})
+      OsFolderCreate(f);
+    ForeignFileMake(System + "VozPf.LXB", {{{"СТР", "2012"},
+                                            {"КОН", "2012"},
+                                            {"МИНС", "0"},
+                                            {"МАКС", "0"},
+                                            {"РНЧ", "1967"},
+                                            {"РКН", "2100"},
+                                            {"ПРД", "01"},
+                                            {"НАК", "6"}}});
+    auto &g = CalcHost().GlobalsAs<pfr::TCalcHeadVar>();
+    g.PathSystem = System;
+    g.PathVesk10Data = Head.PathVesk10Data;
+    g.PathOrdelData = Head.PathOrdelData;
+  }
+  void Sources(const std::vector<TFundsPerson> &Persons, const std::vector<TFixtureItems> &Cards) {
+    ASSERT_TRUE(DedUzavMake(Head.PathVesk10Data + "2012/DedUzav.LXB", Persons));
+    ASSERT_TRUE(PersonnelMainMake(Head.PathOrdelData + "2012/Main.LXB", Cards));
+  }
+  pfr::TCalcHeadVar Head;
+};
+
+TEST_F(PfrCalc12aImportTest, Section2ByGroupForeignerAndLimit) {
+  const std::vector<std::string> half(6, "100000.00");
+  TFundsPerson exempt = Person("4", "01", {"10"});
+  exempt.Groups = {{"ФОк", "9.3.", "ФО", {"5"}}};
+  Sources({Person("1", "01", half), Person("2", "01И", {"300"}), Person("3", "01", {"50"}), exempt,
+           Person("5", "03", {"7"})},
+          {{{"К", "1"}, {"ФДр", "19600101"}}, {{"К", "3"}, {"ФДр", "19800101"}}});
+  TFormRazdel2 f(&Head);
+  f.Year = "2012";
+  f.Period = "06";
+  f.ComboBoxR2KodTarif->setCurrentIndex(f.ComboBoxR2KodTarif->findText(QStringLiteral("01")));
+  int faults = 0;
+  User().In("Ошибка").Then([&faults](QDialog *d) {
+    ++faults;
+    d->done(mrOK);
+  });
+  User().In("Сообщение").Answer(mrOK);
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(faults, 1);
+  const TCells expected = {
+      // The older person passes the limit of 512000 in the third month of the quarter.
+      {"201k3", "600010.00"},
+      {"201k3b", "300010.00"},
+      {"231k3", "88000.00"},
+      {"231k6", "88000.00"},
+      {"260k3", "1"},
+      {"260k3b", "0"},
+      {"260k6", "1"},
+      // The foreigner staying for a time, the younger person, the exempt kind "9.3." left out.
+      {"203k3", "300.00"},
+      {"202k3", "50.00"},
+      {"241k3", "50.00"},
+      {"240k3", "512310.00"},
+      {"274k3", "88000.00"},
+      {"272k3", "300.00"},
+      {"275k3", "512060.00"},
+      {"250k3", "112716.20"},
+  };
+  for (const auto &[cell, value] : expected)
+    EXPECT_EQ(f.Cell(cell.substr(0, 3), cell.substr(3)), value) << cell;
+}
+
+// Another year imports nobody: refused before a cell is cleared; missing files are named.
+TEST_F(PfrCalc12aImportTest, Section2Refusals) {
+  TFormRazdel2 f(&Head);
+  f.Year = "2013";
+  f.CellSet("201", "k3", "7.00");
+  std::vector<std::string> texts;
+  for (int i = 0; i < 2; ++i)
+    User().In("Внимание!").Then([&texts](QDialog *d) {
+      texts.push_back(StrCharReplace(BoxText(d), '\n', '\r'));
+      d->done(mrCancel);
+    });
+  f.BitBtnImportClick();
+  f.Year = "2012";
+  f.BitBtnImportClick();
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0],
+            "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
+  EXPECT_NE(texts[1].find("Нет Баз Данных программ"), std::string::npos) << texts[1];
+  EXPECT_EQ(f.Cell("201", "k3"), "7.00");
+}
+
+TEST_F(PfrCalc12aImportTest, Section31ThePeriodsPersons) {
+  Sources({Person("1", "03И", std::vector<std::string>(9, "100.50")), Person("2", "01", {"9"}),
+           Person("3", "03", {"1", "2", "3", "4", "5", "6", "7", "", "9"})},
+          {{{"К", "1"},
+            {"ФФ", "ИВАНОВ"},
+            {"ФИ", "ИВАН"},
+            {"иДН", "20110101"},
+            {"иДК", "20120630"},
+            {"иДН", "20120701"},
+            {"иДК", "20121231"}},
+           {{"К", "3"}, {"ФФ", "ПЕТРОВ"}}});
+  TFormMain f(CalcHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  TextSet(f.EditYear, "2012");
+  f.ComboBoxPeriod->setCurrentIndex(2);
+  f.List31->Store().Add({"СТАРЫЙ"});
+  for (int pass = 0; pass < 2; ++pass) {
+    User().In("Сообщение").Answer(mrOK);
+    ClickButton(&f, "BitBtnR31Import");
+    EXPECT_EQ(User().Pending(), 0u);
+    const TRowStore &s = f.List31->Store();
+    ASSERT_EQ(s.Count(), 2);
+    EXPECT_EQ(s.Row(0), (TRowStore::TRow{"ИВАНОВ", "ИВАН", "", "20120701", "20121231", "904.50",
+                                         "603.00", "100.50", "100.50", "100.50"}));
+    EXPECT_EQ(s.Row(1), (TRowStore::TRow{"ПЕТРОВ", "", "", "", "", "37.00", "21.00", "7.00", "0.00",
+                                         "9.00"}));
+  }
+  EXPECT_TRUE(f.Modified);
+  // Another year is refused and the list kept.
+  TextSet(f.EditYear, "2013");
+  std::string text;
+  User().In("Внимание!").Then([&text](QDialog *d) {
+    text = StrCharReplace(BoxText(d), '\n', '\r');
+    d->done(mrCancel);
+  });
+  ClickButton(&f, "BitBtnR31Import");
+  EXPECT_EQ(text,
+            "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
+  EXPECT_EQ(f.List31->Store().Count(), 2);
+}
+
+} // namespace
+} // namespace pfrcalc12a

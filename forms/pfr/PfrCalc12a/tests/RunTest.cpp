@@ -1,0 +1,135 @@
+// The RSV-1 2012 calculation through the real module the register loads: the thirteen pages,
+// the card's correction number and period kept while year, pack number and date are the
+// document's, the values given back ("0012" as "12", an invalid date as today), the captions of
+// the section pages and a 3.1 person added through its row dialog.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrCalc12a/Edition.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace pfrcalc12a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const Window = "FormMain";
+
+std::string Text(QDialog *d, const std::string &Name) {
+  QWidget *w = ChildNamed(d, Name);
+  if (qobject_cast<QLabel *>(w))
+    return LabelText(d, Name);
+  return TextOf(w);
+}
+
+// What the organisation's card does not give and the check asks for.
+void Requisites(QDialog *d) {
+  for (const auto &[name, text] :
+       std::vector<std::pair<const char *, const char *>>{{"EditNumPFR", "087-001-000123"},
+                                                          {"EditOGRN", "1027700000001"},
+                                                          {"EditOKATO", "45286555000"},
+                                                          {"EditTel", "1234567"},
+                                                          {"EditOKVED", "74.84"},
+                                                          {"EditZ_Face", "1"},
+                                                          {"EditSr_Chisl", "1"},
+                                                          {"EditFIO1", "Петров"}})
+    TypeInto(d, name, text);
+}
+
+class PfrCalc12aRunTest : public TKitFixture {
+protected:
+  PfrCalc12aRunTest() { HostGlobalsSet(TestHost().Globals(), Job); }
+  std::vector<std::string> Items(const std::string &Name) const {
+    return FixtureCardItems(Job + "Main.LXB", "Основные", Name);
+  }
+  void CardWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    TLxBUse base;
+    base.FileNameSet(Job + "Main.LXB");
+    ASSERT_TRUE(base.RecordWrite("К", "Основные", false, [&](TLxBase &r) {
+      r.FieldSet("К", "Основные");
+      for (const auto &[key, value] : Items)
+        r.ItemAdd(key, value);
+    }));
+  }
+};
+
+TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  CardWrite({{"NumKorrect", "2"},
+             {"Period", "06"},
+             {"Year", "2011"},
+             {"Pach", "9"},
+             {"Date", "01.01.2011"},
+             {"Page", "008"}});
+  TreeFormLoad("PfrCalc12a");
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        EXPECT_EQ(QtToCp(d->windowTitle()), "РСВ-1");
+        auto *pages = qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"));
+        ASSERT_EQ(pages->count(), 13);
+        EXPECT_EQ(QtToCp(pages->tabText(2)), "Раздел &2");
+        EXPECT_EQ(pages->widget(3)->objectName(), QStringLiteral("TabSheetR31"));
+        // The card's correction number and period; year, pack number and date the document's.
+        EXPECT_EQ(Text(d, "EditNumKorrect"), "002");
+        EXPECT_EQ(QtToCp(qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxPeriod"))->currentText()),
+                  "06");
+        EXPECT_EQ(Text(d, "EditYear"), "2012");
+        EXPECT_EQ(IntOfStr(Text(d, "EditPach")), 12);
+        EXPECT_EQ(Text(d, "EditDate"), DateTextToday(""));
+        // Section 1 has three columns and no row 121.
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit1_110_6")), nullptr);
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit1_121_3")), nullptr);
+        EXPECT_NE(d->findChild<QLineEdit *>(QStringLiteral("Edit1_145_5")), nullptr);
+        EXPECT_EQ(Text(d, "LabelR5a").rfind("Раздел 5. Седения, необходимые", 0), 0u);
+        Requisites(d);
+        TypeInto(d, "EditDate", "31.02.2013");
+        ClickButton(d, "CheckBoxR31ok");
+        ClickButton(d, "PanelR31MasterLxMasterBitBtnAdd");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormSmall")
+      .Then([](QDialog *s) {
+        EXPECT_EQ(QtToCp(s->windowTitle()), "Раздел 3.1");
+        TypeInto(s, "EditName0", "сидоров");
+        TypeInto(s, "EditSDate1", "10.01.2012");
+        TypeInto(s, "EditMonth1", "5");
+        ClickButton(s, "ButtonCalc");
+        ClickButton(s, "BitBtnOK");
+      })
+      // Page count: title, section 1, 3.1.
+      .In("Внимание")
+      .Then([](QDialog *b) {
+        EXPECT_NE(BoxText(b).find("\"003\""), std::string::npos) << BoxText(b);
+        b->done(mrOK);
+      });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121301", "0012"};
+  ASSERT_TRUE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(v[dvStatus], "2");
+  EXPECT_EQ(v[dvPeriod], "06");
+  EXPECT_EQ(v[dvYear], "2012");
+  EXPECT_EQ(v[dvNumber], "12");
+  EXPECT_EQ(v[dvDate], YMDToday(""));
+  EXPECT_EQ(Items("Year"), std::vector<std::string>{"2012"});
+  EXPECT_EQ(Items("R31_Ф"), std::vector<std::string>{"СИДОРОВ"});
+  EXPECT_EQ(Items("R31_Д1"), std::vector<std::string>{"20120110"});
+  EXPECT_EQ(Items("R31_У"), std::vector<std::string>{"5.00"});
+  EXPECT_EQ(Items("R31ok"), std::vector<std::string>{"1"});
+}
+
+} // namespace
+} // namespace pfrcalc12a

@@ -1,0 +1,102 @@
+#include "forms/pfr/common/CalcEditionEarly.h"
+
+#include "forms/common/Host.h"
+#include "forms/pfr/common/CalcHeadVar.h"
+#include "forms/pfr/common/CalcTables.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/storage/LxBUse.h"
+#include "framework/storage/LxCheck.h"
+#include "platform/ui/UiApp.h"
+
+#include <memory>
+#include <optional>
+
+namespace pfr {
+
+kit::THostEdition CalcHostEditionEarly(kit::THost &(*HostOf)(),
+                                       bool (*Run)(kit::THost &, TLxBUse &, TDocValues &),
+                                       TKindHooks (*Hooks)(TCalcHeadVar &)) {
+  kit::THostEdition e;
+  e.VersionLine = kit::TVersionLine::None;
+  e.PrintFile = "RSV1.RTF";
+  e.Modules = {kit::HostRefBooks10a(true, false), kit::HostAddrDir08a(true, false)};
+  // The calculation is the one settings card "Основные" of Main.LXB.
+  e.RecordMake = [] {
+    return kit::SettingsRecordMake("Основные",
+                                   {{"Ф_*", "Информация об отправителе"}, {"Д_*", "Документ"}});
+  };
+  e.GlobalsMake = [] { return std::make_unique<TCalcHeadVar>(); };
+  e.Window = [HostOf, Run](TLxBUse &Record, TDocValues &Values) {
+    return Run(HostOf(), Record, Values);
+  };
+  // One converter over the plug-in's globals, made at its first use.
+  const auto kept = std::make_shared<std::optional<TKindHooks>>();
+  const auto hooks = [HostOf, Hooks, kept]() -> const TKindHooks & {
+    if (!*kept)
+      kept->emplace(Hooks(HostOf().GlobalsAs<TCalcHeadVar>()));
+    return **kept;
+  };
+  e.ChangeList = [hooks](const std::string &Kind, const std::string &Separator, std::string &List) {
+    return hooks().VeveChangePossible(Kind, Separator, List);
+  };
+  e.Change = [hooks](const std::string &OldKind, const std::string &NewKind) {
+    return hooks().VeveChange(OldKind, NewKind);
+  };
+  return e;
+}
+
+void CalcRunPrepare(kit::THost &Host) {
+  UiAppEnsure();
+  TCalcHeadVar &head = Host.GlobalsAs<TCalcHeadVar>();
+  head.CalcFileNamesSet();
+  head.CalcSystemFileNamesSet();
+  // The products' folders are only looked up; the imports say which one is missing.
+  head.ProductFoldersSet();
+}
+
+void CalcTitleOfAddress(TCalcEdition &E) {
+  E.TitleKeys = CalcTitleKeysOfAddress();
+  E.TitleSaveOrder = CalcTitleSaveOrderOfAddress();
+  E.PeriodItems = CalcPeriodItems();
+  E.LikvidItems = CalcLikvidItems();
+  E.PlatItems = CalcPlatItems();
+  E.NumKorrectCaption = "Номер корректировки";
+  E.CodeEdits = {{"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
+                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard}};
+  E.Address = true;
+  E.DocumentYearPach = true;
+  E.NamesCapital = true;
+  E.KppCheck = KPPCheckChars;
+  E.KppMessage = KPPCheckCharsMessage;
+}
+
+std::vector<TCalcPage> CalcPagesFrom32To5() {
+  using P = TCalcPage;
+  std::vector<TCalcPage> pages = CalcPagesOfSection3(
+      {"Раздел 3.2", "Раздел 3.3", "Раздел 3.4", "Раздел 3.5", "Раздел 3.&6", "Раздел 3.&7"},
+      CalcMemoR36Text);
+  pages.insert(
+      pages.end(),
+      {
+          {.Kind = P::Grid,
+           .Name = "R38",
+           .Caption = "Раздел 3.&8",
+           .Rows = {"381", "382", "383", "384", "385"},
+           .Columns = {"3", "4"},
+           .Mid = "c"},
+          {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
+          {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
+      });
+  return pages;
+}
+
+int CalcPageCountEarly(TCalcForm &F, int Extra) {
+  int pages = 2 + F.List21->Store().Count() + Extra;
+  for (const char *ok :
+       {"R31ok", "R32ok", "R33ok", "R34ok", "R35ok", "R36ok", "R37ok", "R38ok", "R4ok", "R5ok"})
+    if (F.Ticked(ok))
+      ++pages;
+  return pages;
+}
+
+} // namespace pfr

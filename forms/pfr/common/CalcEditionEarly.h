@@ -1,0 +1,39 @@
+#pragma once
+// What the RSV-1 forms of 2012 and 2013 share beyond the family's window: the host table of
+// their plug-ins, the run's preparation, the title page of OGRN, OKATO and the address, the
+// pages from section 3.2 to section 5 and the page count of the print.
+#include "forms/common/HostEdition.h"
+#include "forms/common/KindConverter.h"
+#include "forms/pfr/common/CalcForm.h"
+
+#include <vector>
+
+class TLxBUse;
+
+namespace kit {
+class THost;
+}
+
+namespace pfr {
+
+class TCalcHeadVar;
+
+// The host table of a plug-in of either form: the card "Основные" of Main.LXB, the
+// calculation's globals, RSV1.RTF, the reference books and the address directory bound quietly,
+// the edition's window Run and its kind converter Hooks made at the first use. The edition adds
+// its version, log prefix and version line.
+kit::THostEdition CalcHostEditionEarly(kit::THost &(*HostOf)(),
+                                       bool (*Run)(kit::THost &, TLxBUse &, TDocValues &),
+                                       TKindHooks (*Hooks)(TCalcHeadVar &));
+// The names of the run's files and the products' folders, looked up only.
+void CalcRunPrepare(kit::THost &Host);
+
+// The title page's lists, keys and rules of both forms.
+void CalcTitleOfAddress(TCalcEdition &Edition);
+// The pages "Раздел 3.2" to "Раздел &5".
+std::vector<TCalcPage> CalcPagesFrom32To5();
+// The print's pages: title and section 1, one a section 2 record, one a section ticked; Extra
+// more.
+int CalcPageCountEarly(TCalcForm &Form, int Extra);
+
+} // namespace pfr

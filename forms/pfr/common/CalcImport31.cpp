@@ -1,0 +1,64 @@
+#include "forms/pfr/common/CalcImport31.h"
+
+#include "forms/common/Host.h"
+#include "forms/pfr/common/CalcForm.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace pfr {
+
+void CalcImport31Run(TCalcForm &F, const TImport31Edition &Edition) {
+  LogWrite(0, "Импорт Раздела 3.1...");
+  F.EditYearExit();
+  const std::string year = TextTrimmedOf(F.EditYear), period = F.PeriodCode();
+  // The fit test knows the form's year only: another year would empty the list and import
+  // nobody.
+  if (IntOfStr(year) != Edition.Year) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rИмпорт данных за " + year +
+                          " год не выполняется:\rрасчет составляется за " + StrOfInt(Edition.Year) +
+                          " год.\r");
+    LogWrite(0, " Импорт не выполнен: год " + year);
+    return;
+  }
+  const THeadVarFss &head = F.Host.GlobalsAs<THeadVarFss>();
+  TImportSources sources;
+  if (!ImportSourcesRead(&head, year, sources))
+    return;
+  const std::vector<TDisabledPerson> persons =
+      DisabledPersonsImport(sources, year, period, [&head, &year, &Edition](const std::string &T) {
+        return Edition.Fits(head, year, T, "03");
+      });
+  std::vector<TRowStore::TRow> rows;
+  for (const TDisabledPerson &p : persons)
+    rows.push_back(Edition.RowOf(p));
+  TRowStore &list = F.List31->Store();
+  while (list.Count() > 0)
+    list.Delete(list.Count() - 1);
+  list.Append(rows);
+  F.MarkModified();
+  MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
+  LogWrite(0, "Импорт Раздела 3.1 завершен");
+}
+
+void CalcImport31ButtonMake(TCalcForm &F, QWidget *Master, std::function<void()> Run) {
+  // The import stands above the list and goes with it when the section is absent.
+  QPushButton *import = LxButtonMake(Master->parentWidget(), "BitBtnR31Import", "&Импорт",
+                                     "Импорт данных из программы \"Страхвес\"");
+  static_cast<QVBoxLayout *>(Master->parentWidget()->layout())->insertWidget(0, import);
+  QObject::connect(import, &QPushButton::clicked, &F, [import, Run] {
+    import->setEnabled(false);
+    Run();
+    import->setEnabled(true);
+    import->setFocus();
+  });
+}
+
+} // namespace pfr

@@ -1,0 +1,283 @@
+// The road of the RSV-1 calculation of 2012: a fresh data folder, the starter kind, an insurer,
+// a document opened from the register in PfrCalc12a. The user takes the organisation again
+// through "Организаци&я", enters the address through the address directory, adds two tariff
+// records (one imported from the funds and personnel products' files), imports the 3.1 list,
+// adds a row of section 4 and the students of section 5, takes section 1 from the records and
+// saves; the card is read back. Opened again, "Сл. &период" moves it from 09 to 12, and
+// "Изменить вид" makes it a 2013 calculation. A 2010 calculation of a kind whose change module is
+// PfrCalc12a.dll converts.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "tests/e2e/RoadFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <map>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const CalcWindow = "FormMain";
+const char *const DocName = "РСВ-1 за 2012 год";
+
+class PfrCalc12aRoadTest : public TRoadTest {
+protected:
+  std::string DocFolder() const { return DocFolderOf("PFR/"); }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
+  }
+  std::vector<std::string> Items(const std::string &File, const std::string &Name) const {
+    std::vector<std::string> items = FixtureCardItems(File, "Основные", Name);
+    for (std::string &i : items)
+      i = StrTrim(i);
+    return items;
+  }
+  // One disabled person of tariff 03 born in 1980, paid every month of 2012, with a
+  // certificate of the year, and the rate book's funded part for the younger persons.
+  void ProductsLay() {
+    for (const char *f : {"Vesk10/", "Vesk10/Data/", "Vesk10/Data/2012/", "Ordel/", "Ordel/Data/",
+                          "Ordel/Data/2012/"})
+      ASSERT_TRUE(OsFolderCreate(Install + f));
+    TFundsPerson p;
+    p.Code = "1";
+    p.Tariff = "03";
+    p.Months["ИТ"] = std::vector<std::string>(12, "10000");
+    ASSERT_TRUE(DedUzavMake(Install + "Vesk10/Data/2012/DedUzav.LXB", {p}));
+    ASSERT_TRUE(PersonnelMainMake(Install + "Ordel/Data/2012/Main.LXB", {{{"К", "1"},
+                                                                          {"ФН", "1"},
+                                                                          {"ФФ", "ИВАНОВ"},
+                                                                          {"ФИ", "ИВАН"},
+                                                                          {"ФДр", "19800101"},
+                                                                          {"иН", "МСЭ-2011"},
+                                                                          {"иД", "20111225"},
+                                                                          {"иГ", "2"},
+                                                                          {"иДН", "20120101"},
+                                                                          {"иДК", "20121231"}}}));
+    ASSERT_TRUE(ForeignFileMake(Install + "System/VozPf.LXB", {{{"СТР", "2012"},
+                                                                {"КОН", "2012"},
+                                                                {"МИНС", "0"},
+                                                                {"РНЧ", "1967"},
+                                                                {"РКН", "2100"},
+                                                                {"ПРД", "03"},
+                                                                {"НАК", "6"}}}));
+  }
+  static std::string Text(QDialog *F, const std::string &Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
+  }
+  static void Choose(QDialog *D, const char *Combo, int Index) {
+    qobject_cast<QComboBox *>(ChildNamed(D, Combo))->setCurrentIndex(Index);
+  }
+  static void Type(QDialog *D, const std::vector<std::pair<const char *, const char *>> &Texts) {
+    for (const auto &[name, text] : Texts)
+      TypeInto(D, name, text);
+  }
+};
+
+TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc12a"));
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc12a-orgs"));
+  ASSERT_NO_FATAL_FAILURE(ProductsLay());
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          SaveScreenshot(f, "e2e-pfrcalc12a");
+          EXPECT_EQ(QtToCp(f->windowTitle()), "РСВ-1");
+          EXPECT_EQ(Text(f, "EditYear"), "2012");
+          ClickButton(f, "BitBtnFirm");
+          EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
+          EXPECT_EQ(Text(f, "EditINN"), "7707083893");
+          Type(f, {{"EditOGRN", "1027700132195"},
+                   {"EditOKATO", "45286555000"},
+                   {"EditTel", "495-1234567"},
+                   {"EditOKVED", "74.84"},
+                   {"EditZ_Face", "1"},
+                   {"EditSr_Chisl", "1"},
+                   {"EditPage", "007"},
+                   {"EditFIO1", "Петров Петр"}});
+          Choose(f, "ComboBoxPeriod", 2);
+          ClickButton(f, "ButtonARus");
+          EXPECT_EQ(Text(f, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 5");
+          ClickButton(f, "PanelR2LxMasterBitBtnAdd");
+          ClickButton(f, "PanelR2LxMasterBitBtnAdd");
+          ClickButton(f, "CheckBoxR31ok");
+          ClickButton(f, "BitBtnR31Import");
+          ClickButton(f, "CheckBoxR4ok");
+          ClickButton(f, "PanelR4LxMasterBitBtnAdd");
+          ClickButton(f, "CheckBoxR5ok");
+          ClickButton(f, "PanelR5Master0LxMasterBitBtnAdd");
+          ClickButton(f, "PanelR5Master1LxMasterBitBtnAdd");
+          ClickButton(f, "ButtonR1_R2");
+          TypeInto(f, "Edit1_120_3", "500.00");
+          for (const char *row :
+               {"ButtonR1s130k2", "ButtonR1s144k2", "ButtonR1s140k2", "ButtonR1s150k2"})
+            ClickButton(f, row);
+          EXPECT_EQ(Text(f, "Edit1_110_3"), "9220.00");
+          EXPECT_EQ(Text(f, "Edit1_110_4"), "5400.00");
+          EXPECT_EQ(Text(f, "Edit1_110_5"), "2070.00");
+          EXPECT_EQ(Text(f, "Edit1_130_3"), "9720.00");
+          ClickButton(f, "BitBtnOK");
+        })
+        .In(OrgsWindow)
+        .Press("BitBtnOK")
+        .In("Адрес в России")
+        .Then([](QDialog *a) {
+          Type(a, {{"EditIndex", "101000"},
+                   {"EditCityName", "Москва"},
+                   {"EditCityAbbr", "г"},
+                   {"EditStreetName", "Ленина"},
+                   {"EditStreetAbbr", "ул"},
+                   {"EditHouse", "5"}});
+          ClickButton(a, "BitBtnOK");
+        })
+        .In("FormRazdel2")
+        .Then([](QDialog *r) {
+          EXPECT_EQ(QtToCp(r->windowTitle()), "Раздел 2");
+          Choose(r, "ComboBoxR2KodTarif", 1);
+          ClickButton(r, "BitBtnImport");
+          EXPECT_EQ(Text(r, "EditR2s202k3"), "90000.00");
+          EXPECT_EQ(Text(r, "EditR2s241k3b"), "60000.00");
+          // The rates of tariff 03 in 2012 for the younger: 10 and 6; the medical 2.3.
+          EXPECT_EQ(Text(r, "EditR2s250k3"), "9000.00");
+          EXPECT_EQ(Text(r, "EditR2s251k3"), "5400.00");
+          EXPECT_EQ(Text(r, "EditR2s276k3"), "2070.00");
+          ClickButton(r, "BitBtnOK");
+        })
+        .In("Сообщение") // the section 2 import done
+        .Answer(mrOK)
+        .In("FormRazdel2")
+        .Then([](QDialog *r) {
+          Choose(r, "ComboBoxR2KodTarif", 0);
+          Type(r, {{"EditR2s201k3", "1000"}, {"EditR2s201k4", "1000"}});
+          ClickButton(r, "ButtonR2s240k2");
+          ClickButton(r, "ButtonR2s250k2");
+          EXPECT_EQ(Text(r, "EditR2s250k4"), "220.00");
+          ClickButton(r, "BitBtnOK");
+        })
+        .In("Сообщение") // the 3.1 import done
+        .Answer(mrOK)
+        .In("FormRazdel4")
+        .Then([](QDialog *d) {
+          Choose(d, "ComboBoxMonth", 4);
+          Type(d, {{"EditYear", "2011"}, {"EditPenS", "500"}});
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormRazdel5")
+        .Then([](QDialog *d) {
+          Type(d, {{"EditName0", "Сидоров"},
+                   {"EditName1", "Олег"},
+                   {"EditName2", "Ильич"},
+                   {"EditSNum1", "15"},
+                   {"EditSDate1", "01.02.2012"},
+                   {"EditSNum2", "16"},
+                   {"EditSDate2", "01.09.2011"},
+                   {"EditSumVsego", "1200"}});
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormRazd501")
+        .Then([](QDialog *d) {
+          Type(d, {{"EditDMY", "15.03.2012"}, {"EditNum", "17"}});
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("Внимание!") // "Взять"
+        .Answer(mrOK);
+  }));
+  {
+    SCOPED_TRACE("stage: the card read back");
+    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "Kod"), (std::vector<std::string>{"01", "03"}));
+    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "R2S250K3"),
+              (std::vector<std::string>{"220.00", "9000.00"}));
+    auto card = MainCard();
+    EXPECT_EQ(card["1_110_3"], "9220.00");
+    EXPECT_EQ(card["1_120_3"], "500.00");
+    EXPECT_EQ(card["R31ok"], "1");
+    EXPECT_EQ(card["R31_Ф"], "ИВАНОВ");
+    EXPECT_EQ(card["R31_Д1"], "20120101");
+    EXPECT_EQ(card["R31_Д2"], "20121231");
+    EXPECT_EQ(card["R31_У"], "90000.00");
+    EXPECT_EQ(card["R31_у"], "60000.00");
+    EXPECT_EQ(card["R4_Г"], "2011");
+    EXPECT_EQ(card["R4_М"], "05");
+    EXPECT_EQ(card["R4_ПФс"], "500.00");
+    EXPECT_EQ(card.count("R4_Осн"), 0u);
+    EXPECT_EQ(card["R5_Ф"], "Сидоров");
+    EXPECT_EQ(card["R501_М"], "17");
+    EXPECT_EQ(card["РГН"], "Москва");
+    EXPECT_EQ(card["OGRN"], "1027700132195");
+    EXPECT_EQ(card["Period"], "09");
+    EXPECT_EQ(card["Year"], "2012");
+    EXPECT_EQ(DocCardField(DocName, "ДГ"), "2012");
+  }
+  std::vector<std::string> warnings;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          EXPECT_EQ(Text(f, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 5");
+          EXPECT_EQ(Text(f, "EditOGRN"), "1027700132195");
+          ClickButton(f, "BitBtnNextPeriod");
+          EXPECT_EQ(Text(f, "Edit1_11B_3"), "9220.00");
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("Внимание!") // "Установить"
+        .Answer(mrOK)
+        // Row 110 is summed anew by the user later: the check's question kept.
+        .In("Внимание")
+        .Then([&warnings](QDialog *d) {
+          warnings.push_back(BoxText(d));
+          d->done(mrCancel);
+        });
+  }));
+  ASSERT_EQ(warnings.size(), 1u);
+  EXPECT_NE(warnings[0].find("строке 110"), std::string::npos) << Utf8(warnings[0]);
+  {
+    SCOPED_TRACE("stage: the next period stored");
+    auto card = MainCard();
+    EXPECT_EQ(card["Period"], "12");
+    EXPECT_EQ(card["1_11B_3"], "9220.00");
+    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "R2S250K3b"),
+              (std::vector<std::string>{"220.00", "9000.00"}));
+    EXPECT_EQ(card["R31_у"], "90000.00");
+    EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
+  }
+  {
+    SCOPED_TRACE("stage: the kind changed to the 2013 calculation");
+    EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\PfrCalc13a");
+    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "Year"), std::vector<std::string>{"2013"});
+    // The 2012 closing balance opens 2013.
+    EXPECT_EQ(Items(DocFolder() + "Main.LXB", "1_100_3"), std::vector<std::string>{"9720.00"});
+  }
+}
+
+TEST_F(PfrCalc12aRoadTest, A2010CalculationBecomesA2012One) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2010)", "PfrCalc10a", "PFR\\T", "PfrCalc10a.dll",
+                                     {{"EditDllChange", "PfrCalc12a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  ASSERT_NO_FATAL_FAILURE(DocumentMake("РСВ-1 за 2010 год"));
+  const std::string main = Work + "Data/PFR/T0000000/Main.LXB";
+  RecordsAppend(main, {{{"К", "Код"}},
+                       {{"К", "Основные"},
+                        {"Year", "2011"},
+                        {"1_110_3", "5.00"},
+                        {"1_150_3", "250.00"},
+                        {"1_150_5", "100.5"},
+                        {"1_150_6", "20.25"},
+                        {"П4_Ф", "Иванов"},
+                        {"П4_Д1", "20110101"},
+                        {"П4_У", "100.00"}}});
+  EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
+  EXPECT_EQ(DocCardField("РСВ-1 за 2010 год", "КВ"), "\\ \\PfrCalc12a");
+  EXPECT_EQ(Items(main, "1_100_3"), std::vector<std::string>{"250.00"});
+  EXPECT_EQ(Items(main, "1_100_5"), std::vector<std::string>{"120.75"});
+  EXPECT_TRUE(Items(main, "1_110_3").empty());
+  EXPECT_EQ(Items(main, "R31_Ф"), std::vector<std::string>{"Иванов"});
+  EXPECT_EQ(Items(main, "R31_Д1"), std::vector<std::string>{"20110101"});
+  EXPECT_EQ(Items(main, "R31ok"), std::vector<std::string>{"1"});
+  EXPECT_TRUE(Items(main, "П4_Ф").empty());
+}
+
+} // namespace
