@@ -40,8 +40,12 @@ void Read(const std::string &Name, TMonthKey Form, const std::string &Bytes) {
     FUZZ_CHECK(file.PersonOf(code, person) && person.Code() == code,
                "the person of card code " + code + " was not found as the walk saw him");
   }
+  // A code the walk did not see is found by no lookup (the input may well hold this one).
+  std::string absent = "никто";
+  while (codes.count(absent) != 0)
+    absent += "!";
   TDedUzavPerson none;
-  FUZZ_CHECK(!file.PersonOf("никто", none) && none.Empty(), "a person of no code was found");
+  FUZZ_CHECK(!file.PersonOf(absent, none) && none.Empty(), "a person of no code was found");
   Unchanged(Name, Bytes, "the DedUzav reader");
 }
 
