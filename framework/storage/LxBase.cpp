@@ -988,7 +988,8 @@ auto TLxBase::SlotFetch(int32_t next) {
 }
 
 bool TLxBase::ScanFirstOf(const std::string &names, std::string &name, std::string &text) {
-  TLxBRec slot;
+  // Kept from scan to scan, so that reading a field of every record takes no memory.
+  thread_local TLxBRec slot;
   if (!SlotReadAt(Pos, slot, true))
     return false;
   auto tokens = Tokens(slot.Data, SlotFetch(slot.NextSlot));

@@ -69,10 +69,75 @@ std::string IntBytes(int32_t value) {
 
 } // namespace
 
+namespace {
+
+// Keys to the entry number and value 0 of the first entry added with each: the keys kept in one
+// text and the table open-addressed, so that hashing every entry of a large index costs no
+// memory per entry.
+class TFirstEntries {
+public:
+  struct TItem {
+    uint32_t At, Len;
+    int32_t Entry, Value;
+  };
+  void reserve(size_t n) {
+    Items.reserve(n);
+    if (Table.size() < n * 2)
+      Grow(n * 2);
+  }
+  // Adds the key unless it is there.
+  void emplace(std::string_view key, std::pair<int32_t, int32_t> entry) {
+    if (Table.size() < (Items.size() + 1) * 2)
+      Grow(std::max<size_t>(16, Table.size() * 2));
+    size_t i = Slot(key);
+    if (Table[i] >= 0)
+      return;
+    Table[i] = int32_t(Items.size());
+    Items.push_back({uint32_t(Keys.size()), uint32_t(key.size()), entry.first, entry.second});
+    Keys.append(key);
+  }
+  const TItem *find(std::string_view key) const {
+    if (Table.empty())
+      return nullptr;
+    const int32_t at = Table[Slot(key)];
+    return at < 0 ? nullptr : &Items[size_t(at)];
+  }
+
+private:
+  std::string_view KeyOf(const TItem &item) const {
+    return std::string_view(Keys).substr(item.At, item.Len);
+  }
+  // The slot of the key, or the free slot where it would go.
+  size_t Slot(std::string_view key) const {
+    const size_t mask = Table.size() - 1;
+    for (size_t i = std::hash<std::string_view>()(key) & mask;; i = (i + 1) & mask)
+      if (Table[i] < 0 || KeyOf(Items[size_t(Table[i])]) == key)
+        return i;
+  }
+  void Grow(size_t want) {
+    size_t size = 16;
+    while (size < want)
+      size *= 2;
+    Table.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t n = 0; n < Items.size(); ++n) {
+      size_t i = std::hash<std::string_view>()(KeyOf(Items[n])) & mask;
+      while (Table[i] >= 0)
+        i = (i + 1) & mask;
+      Table[i] = int32_t(n);
+    }
+  }
+  std::string Keys;
+  std::vector<TItem> Items;
+  std::vector<int32_t> Table;
+};
+
+} // namespace
+
 // Folded keys (upper case, which is how KeyFind compares) to Value 0 of their first entry.
 struct TLxIndx::TLookup {
   // Entry number and value 0.
-  std::unordered_map<std::string, std::pair<int32_t, int32_t>> First;
+  TFirstEntries First;
   int32_t Width1 = 0, Width2 = 0;
   TFileState State;
 };
@@ -380,11 +445,19 @@ bool TLxIndx::IndxLoad() {
   }
   if (ok) {
     const size_t keys = size_t(KeyWidth1) + size_t(KeyWidth2), size = keys + 16;
+    const size_t count = body.size() / size;
+    KeyList.reserve(count);
+    Key1.reserve(count);
+    Key2.reserve(count);
+    for (auto &values : Values)
+      values.reserve(count);
+    // Each key up to its first NUL, read in place.
+    const auto upToNul = [](std::string_view field) { return field.substr(0, field.find('\0')); };
     for (size_t at = 0; at + size <= body.size(); at += size) {
-      std::string joined = body.substr(at, keys);
-      Key1.push_back(UpToNul(joined.substr(0, size_t(KeyWidth1))));
-      Key2.push_back(UpToNul(joined.substr(size_t(KeyWidth1))));
-      KeyList.push_back(std::move(joined));
+      const std::string_view joined = std::string_view(body).substr(at, keys);
+      Key1.emplace_back(upToNul(joined.substr(0, size_t(KeyWidth1))));
+      Key2.emplace_back(upToNul(joined.substr(size_t(KeyWidth1))));
+      KeyList.emplace_back(joined);
       for (size_t v = 0; v < Values.size(); ++v)
         Values[v].push_back(IntAt(body, at + keys + 4 * v));
     }
@@ -607,11 +680,11 @@ bool TLxIndx::EntryFind(const std::string &key1, const std::string &key2, int32_
   if (k1.find('\0') != std::string_view::npos || k2.find('\0') != std::string_view::npos)
     return false;
   Folded(Probe, k1, k2);
-  auto it = Lookup->First.find(Probe);
-  if (it == Lookup->First.end())
+  const auto *found = Lookup->First.find(Probe);
+  if (!found)
     return false;
-  entry = it->second.first;
-  value = it->second.second;
+  entry = found->Entry;
+  value = found->Value;
   return true;
 }
 
