@@ -179,7 +179,7 @@ TEST_F(TIndxTest, AppendWritesWhatTheWholeSaveWrites) {
     EXPECT_TRUE(other.EntryFind("к", c.Key2, entry, value)) << c.Key2;
     EXPECT_EQ(entry, 2);
     EXPECT_EQ(value, 304);
-    EXPECT_EQ(other.Count(), c.Width2 == 14 ? 0 : 3) << "read only after a whole save";
+    EXPECT_EQ(other.Count(), 0) << "hashing leaves the lists alone";
     ASSERT_TRUE(other.IndxClose());
   }
 }
