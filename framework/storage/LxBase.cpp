@@ -1046,7 +1046,9 @@ bool TLxBase::ScanFirstOf(const std::string &names, std::string &name, std::stri
   // Most records hold what is looked for in their first slot: read there in place.
   if (const int found = GroupFindIn(slot.Data, names, name, text); found >= 0)
     return found == 1 && Error.Ok();
-  auto tokens = Tokens(slot.Data, SlotFetch(slot.NextSlot));
+  // Reading on may ask the user, and a scan run meanwhile would refill the kept slot.
+  const std::string first = slot.Data;
+  auto tokens = Tokens(first, SlotFetch(slot.NextSlot));
   return GroupFind(tokens, names, name, text) && Error.Ok();
 }
 
