@@ -73,9 +73,15 @@ struct TLxBUseIt::TCodesSeen {
   TLxKey Codes;
   TLxBFollow Follow;
   // How many cards hold each marked code, so that a deleted card frees its code only when no
-  // other card holds it; and the code each card marked, by its first slot.
+  // other card holds it; and the code each card marked, by its first slot. Both are built from
+  // the marks in the order made (Marks) only when a card that marked a code gives it back, so
+  // that marking every card of a large file costs no lookups; Marked tells those cards by
+  // their slot numbers (positions over the slot size).
   std::unordered_map<std::string, int> Holders;
   std::unordered_map<int32_t, std::string> MarkAt;
+  std::vector<std::pair<int32_t, std::string>> Marks;
+  std::vector<bool> Marked;
+  int32_t SlotSize = 0;
   // The code a card marks, empty when it marks none.
   std::string MarkOf(TLxBase &Card) const {
     std::string code;
@@ -87,14 +93,39 @@ struct TLxBUseIt::TCodesSeen {
     return code.compare(0, Access.size(), Access) == 0 ? code.substr(Access.size()) : std::string();
   }
   void Mark(TLxBase &Card) {
-    const std::string mark = MarkOf(Card);
-    if (!mark.empty() && Codes.CodeUsedAdd(mark)) {
+    std::string mark = MarkOf(Card);
+    if (mark.empty() || !Codes.CodeUsedAdd(mark))
+      return;
+    if (Marks.empty() && SlotSize == 0)
+      SlotSize = Card.RecordSize;
+    if (Card.Pos >= 0 && SlotSize > 0 && Card.Pos % SlotSize == 0) {
+      const size_t slot = size_t(Card.Pos / SlotSize);
+      if (Marked.size() <= slot)
+        Marked.resize(std::max(slot + 1, Marked.size() * 2));
+      Marked[slot] = true;
+    } else
+      SlotSize = -1; // no longer a slot number for every mark
+    Marks.emplace_back(Card.Pos, std::move(mark));
+  }
+  // Whether the card at First may have marked a code.
+  bool MayHold(int32_t First) const {
+    if (SlotSize <= 0)
+      return true;
+    const size_t slot = size_t(First / SlotSize);
+    return First < 0 || First % SlotSize != 0 || (slot < Marked.size() && Marked[slot]);
+  }
+  void MarksTake() {
+    for (auto &[at, mark] : Marks) {
       ++Holders[mark];
-      MarkAt[Card.Pos] = mark;
+      MarkAt[at] = std::move(mark);
     }
+    Marks.clear();
   }
   // Takes back the code of the card at First, freeing it when no other card holds it.
   void Unmark(int32_t First) {
+    if (!MayHold(First))
+      return;
+    MarksTake();
     const auto at = MarkAt.find(First);
     if (at == MarkAt.end())
       return;
@@ -114,6 +145,9 @@ struct TLxBUseIt::TCodesSeen {
           Codes.Clear();
           Holders.clear();
           MarkAt.clear();
+          Marks.clear();
+          Marked.clear();
+          SlotSize = 0;
         },
         [&](TLxBase &Card) { Mark(Card); },
         [&](TLxBase &Card) {

@@ -221,19 +221,28 @@ bool GroupFind(TTok &tokens, const std::string &names, std::string &name, std::s
   }
 }
 
+// The tokens of one slot's data, each ended by NUL; one cut off at the slot's end is none.
+struct TSlotTokens {
+  explicit TSlotTokens(std::string_view Data) : Data(Data) {}
+  // The next token into Piece; false when none ends in the slot.
+  bool Next() {
+    const size_t nul = Data.find('\0', At);
+    if (nul == std::string_view::npos)
+      return false;
+    Piece = Data.substr(At, nul - At);
+    At = nul + 1;
+    return true;
+  }
+  std::string_view Data, Piece;
+  size_t At = 0;
+};
+
 // Whether a record's first group of Name is exactly Value alone, told from its first slot's
 // data: 1 it is, 0 it is not, -1 when the answer lies in a later slot.
 int FirstGroupIs(std::string_view data, std::string_view name, std::string_view value) {
-  size_t at = 0;
-  std::string_view piece;
-  auto token = [&] {
-    size_t nul = data.find('\0', at);
-    if (nul == std::string_view::npos)
-      return false;
-    piece = data.substr(at, nul - at);
-    at = nul + 1;
-    return true;
-  };
+  TSlotTokens tokens(data);
+  std::string_view &piece = tokens.Piece;
+  auto token = [&] { return tokens.Next(); };
   for (;;) {
     if (!token())
       return -1;
@@ -987,11 +996,59 @@ auto TLxBase::SlotFetch(int32_t next) {
   };
 }
 
+// Whether the name is one of a run of names each followed by NUL, as Listed tells it.
+bool ListedIn(std::string_view names, std::string_view name) {
+  for (size_t at = 0, nul; (nul = names.find('\0', at)) != std::string_view::npos; at = nul + 1)
+    if (names.substr(at, nul - at) == name)
+      return true;
+  return false;
+}
+
+// GroupFind over a first slot's data alone: 1 found (name and text set as GroupFind sets them),
+// 0 the record ends first, -1 when the answer lies in a later slot (nothing set).
+int GroupFindIn(std::string_view data, const std::string &names, std::string &name,
+                std::string &text) {
+  TSlotTokens tokens(data);
+  std::string_view &piece = tokens.Piece;
+  auto token = [&] { return tokens.Next(); };
+  for (;;) {
+    if (!token())
+      return -1;
+    if (piece.empty()) {
+      name.clear();
+      return 0;
+    }
+    const std::string_view group = piece;
+    const bool listed = ListedIn(names, group);
+    const size_t values = tokens.At;
+    for (;;) {
+      if (!token())
+        return -1;
+      if (piece.empty())
+        break;
+    }
+    if (listed) {
+      name.assign(group);
+      // The values up to the group's end, each followed by NUL: joined by NUL.
+      text.assign(data.substr(values, tokens.At - 1 - values));
+      if (!text.empty())
+        text.pop_back();
+      return 1;
+    }
+  }
+}
+
 bool TLxBase::ScanFirstOf(const std::string &names, std::string &name, std::string &text) {
-  TLxBRec slot;
+  // Kept from scan to scan, so that reading a field of every record takes no memory.
+  thread_local TLxBRec slot;
   if (!SlotReadAt(Pos, slot, true))
     return false;
-  auto tokens = Tokens(slot.Data, SlotFetch(slot.NextSlot));
+  // Most records hold what is looked for in their first slot: read there in place.
+  if (const int found = GroupFindIn(slot.Data, names, name, text); found >= 0)
+    return found == 1 && Error.Ok();
+  // Reading on may ask the user, and a scan run meanwhile would refill the kept slot.
+  const std::string first = slot.Data;
+  auto tokens = Tokens(first, SlotFetch(slot.NextSlot));
   return GroupFind(tokens, names, name, text) && Error.Ok();
 }
 

@@ -67,12 +67,118 @@ std::string IntBytes(int32_t value) {
   return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
 }
 
+// Reads the held index's entries as IndxLoad does, giving Reserve their number and Each every
+// entry: its keys joined, each key, and the entry's values at ValuesAt of Body.
+template <class TReserve, class TEach>
+bool EntriesRead(TLxIndx &Ix, TReserve &&Reserve, TEach &&Each) {
+  Log("LxIndx: IndxLoad...");
+  std::string body;
+  bool ok = false;
+  for (;;) {
+    ok = Thrice([&] {
+      Ix.Seek(LxIndxHeaderSize);
+      int64_t size = Ix.Size();
+      body = size > LxIndxHeaderSize ? Ix.StrRead(int(size - LxIndxHeaderSize)) : std::string();
+      // Widths below one cannot come from an index; such a file is damaged.
+      if (Ix.KeyWidth1 < 1 || Ix.KeyWidth2 < 1)
+        Ix.Error.BitSet(LxErrRead);
+      return Ix.Error.Ok();
+    });
+    if (ok || !AskRetry("\rОшибка загрузки индексного файла!\r" + Ix.FileName() + "\r"))
+      break;
+  }
+  if (ok) {
+    const size_t keys = size_t(Ix.KeyWidth1) + size_t(Ix.KeyWidth2), size = keys + 16;
+    const size_t count = body.size() / size;
+    Reserve(count);
+    // Each key up to its first NUL, read in place.
+    const auto upToNul = [](std::string_view field) { return field.substr(0, field.find('\0')); };
+    for (size_t at = 0; at + size <= body.size(); at += size) {
+      const std::string_view joined = std::string_view(body).substr(at, keys);
+      Each(joined, upToNul(joined.substr(0, size_t(Ix.KeyWidth1))),
+           upToNul(joined.substr(size_t(Ix.KeyWidth1))), body, at + keys);
+    }
+    if (count == 0) {
+      Ix.KeyWidth1 = LxIndxKeyWidth1Start;
+      Ix.KeyWidth2 = LxIndxKeyWidth2Start;
+    }
+  }
+  Log(std::string("LxIndx: IndxLoad=") + TrueFalse(ok));
+  Log("LxIndx: IndxLoad Done");
+  return ok;
+}
+
+} // namespace
+
+namespace {
+
+// Keys to the entry number and value 0 of the first entry added with each: the keys kept in one
+// text and the table open-addressed, so that hashing every entry of a large index costs no
+// memory per entry.
+class TFirstEntries {
+public:
+  struct TItem {
+    uint32_t At, Len;
+    int32_t Entry, Value;
+  };
+  void reserve(size_t n) {
+    Items.reserve(n);
+    if (Table.size() < n * 2)
+      Grow(n * 2);
+  }
+  // Adds the key unless it is there.
+  void emplace(std::string_view key, std::pair<int32_t, int32_t> entry) {
+    if (Table.size() < (Items.size() + 1) * 2)
+      Grow(std::max<size_t>(16, Table.size() * 2));
+    size_t i = Slot(key);
+    if (Table[i] >= 0)
+      return;
+    Table[i] = int32_t(Items.size());
+    Items.push_back({uint32_t(Keys.size()), uint32_t(key.size()), entry.first, entry.second});
+    Keys.append(key);
+  }
+  const TItem *find(std::string_view key) const {
+    if (Table.empty())
+      return nullptr;
+    const int32_t at = Table[Slot(key)];
+    return at < 0 ? nullptr : &Items[size_t(at)];
+  }
+
+private:
+  std::string_view KeyOf(const TItem &item) const {
+    return std::string_view(Keys).substr(item.At, item.Len);
+  }
+  // The slot of the key, or the free slot where it would go.
+  size_t Slot(std::string_view key) const {
+    const size_t mask = Table.size() - 1;
+    for (size_t i = std::hash<std::string_view>()(key) & mask;; i = (i + 1) & mask)
+      if (Table[i] < 0 || KeyOf(Items[size_t(Table[i])]) == key)
+        return i;
+  }
+  void Grow(size_t want) {
+    size_t size = 16;
+    while (size < want)
+      size *= 2;
+    Table.assign(size, -1);
+    const size_t mask = size - 1;
+    for (size_t n = 0; n < Items.size(); ++n) {
+      size_t i = std::hash<std::string_view>()(KeyOf(Items[n])) & mask;
+      while (Table[i] >= 0)
+        i = (i + 1) & mask;
+      Table[i] = int32_t(n);
+    }
+  }
+  std::string Keys;
+  std::vector<TItem> Items;
+  std::vector<int32_t> Table;
+};
+
 } // namespace
 
 // Folded keys (upper case, which is how KeyFind compares) to Value 0 of their first entry.
 struct TLxIndx::TLookup {
   // Entry number and value 0.
-  std::unordered_map<std::string, std::pair<int32_t, int32_t>> First;
+  TFirstEntries First;
   int32_t Width1 = 0, Width2 = 0;
   TFileState State;
 };
@@ -361,41 +467,24 @@ bool TLxIndx::IndxStampUpdate(const TD_Class &stamp) {
 }
 
 bool TLxIndx::IndxLoad() {
-  Log("LxIndx: IndxLoad...");
   Clear();
-  std::string body;
-  bool ok = false;
-  for (;;) {
-    ok = Thrice([&] {
-      Seek(LxIndxHeaderSize);
-      int64_t size = Size();
-      body = size > LxIndxHeaderSize ? StrRead(int(size - LxIndxHeaderSize)) : std::string();
-      // Widths below one cannot come from an index; such a file is damaged.
-      if (KeyWidth1 < 1 || KeyWidth2 < 1)
-        Error.BitSet(LxErrRead);
-      return Error.Ok();
-    });
-    if (ok || !AskRetry("\rОшибка загрузки индексного файла!\r" + FileName() + "\r"))
-      break;
-  }
-  if (ok) {
-    const size_t keys = size_t(KeyWidth1) + size_t(KeyWidth2), size = keys + 16;
-    for (size_t at = 0; at + size <= body.size(); at += size) {
-      std::string joined = body.substr(at, keys);
-      Key1.push_back(UpToNul(joined.substr(0, size_t(KeyWidth1))));
-      Key2.push_back(UpToNul(joined.substr(size_t(KeyWidth1))));
-      KeyList.push_back(std::move(joined));
-      for (size_t v = 0; v < Values.size(); ++v)
-        Values[v].push_back(IntAt(body, at + keys + 4 * v));
-    }
-    if (KeyList.empty()) {
-      KeyWidth1 = LxIndxKeyWidth1Start;
-      KeyWidth2 = LxIndxKeyWidth2Start;
-    }
-  }
-  Log(std::string("LxIndx: IndxLoad=") + TrueFalse(ok));
-  Log("LxIndx: IndxLoad Done");
-  return ok;
+  return EntriesRead(
+      *this,
+      [&](size_t count) {
+        KeyList.reserve(count);
+        Key1.reserve(count);
+        Key2.reserve(count);
+        for (auto &values : Values)
+          values.reserve(count);
+      },
+      [&](std::string_view joined, std::string_view key1, std::string_view key2,
+          const std::string &body, size_t valuesAt) {
+        Key1.emplace_back(key1);
+        Key2.emplace_back(key2);
+        KeyList.emplace_back(joined);
+        for (size_t v = 0; v < Values.size(); ++v)
+          Values[v].push_back(IntAt(body, valuesAt + 4 * v));
+      });
 }
 
 bool TLxIndx::IndxSave() {
@@ -572,18 +661,21 @@ bool TLxIndx::IndxHash() {
   if (LookupFresh())
     return true;
   LookupDrop();
-  if (!IndxLoad())
-    return false;
   auto lookup = std::make_shared<TLookup>();
+  int32_t entry = 0;
+  // Hashed as they are read, the lists left as they are.
+  if (!EntriesRead(
+          *this, [&](size_t count) { lookup->First.reserve(count); },
+          [&](std::string_view, std::string_view key1, std::string_view key2,
+              const std::string &body, size_t valuesAt) {
+            Folded(Probe, key1, key2);
+            lookup->First.emplace(Probe, std::pair(entry++, IntAt(body, valuesAt)));
+          }))
+    return false;
   lookup->Width1 = KeyWidth1;
   lookup->Width2 = KeyWidth2;
   // The entries as they are now: what this object changes from here on keeps them so.
   lookup->State = OpenedState;
-  lookup->First.reserve(KeyList.size());
-  for (size_t i = 0; i < KeyList.size(); ++i) {
-    Folded(Probe, Key1[i], Key2[i]);
-    lookup->First.emplace(Probe, std::pair(int32_t(i), Values[0][i]));
-  }
   Lookup = std::move(lookup);
   if (Lookup->State.File.Size >= 0) {
     const std::lock_guard<std::mutex> lock(SharedLookupsLock);
@@ -607,11 +699,11 @@ bool TLxIndx::EntryFind(const std::string &key1, const std::string &key2, int32_
   if (k1.find('\0') != std::string_view::npos || k2.find('\0') != std::string_view::npos)
     return false;
   Folded(Probe, k1, k2);
-  auto it = Lookup->First.find(Probe);
-  if (it == Lookup->First.end())
+  const auto *found = Lookup->First.find(Probe);
+  if (!found)
     return false;
-  entry = it->second.first;
-  value = it->second.second;
+  entry = found->Entry;
+  value = found->Value;
   return true;
 }
 

@@ -92,7 +92,8 @@ bool TLxKey::ValuesOf(const std::string &code, std::vector<uint8_t> &values) con
 }
 
 bool TLxKey::CodeUsedAdd(const std::string &code) {
-  std::vector<uint8_t> values;
+  // Kept from mark to mark, so that marking every card of a file takes no memory for it.
+  thread_local std::vector<uint8_t> values;
   if (!ValuesOf(code, values))
     return false;
   Insert(FRoot, values, 0);

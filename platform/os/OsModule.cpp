@@ -5,9 +5,15 @@
 
 #include <dlfcn.h>
 
+#include <algorithm>
+
 namespace {
 thread_local std::string LastError;
-}
+// The scopes of TOsModulesKept alive on this thread, and the modules they keep, one reference
+// each.
+thread_local int KeptScopes = 0;
+thread_local std::vector<TOsModule> Kept;
+} // namespace
 
 std::string OsModuleFileName(const std::string &name) {
   if (name.size() >= 4 && Cp1251LowerStr(name.substr(name.size() - 4)) == ".dll")
@@ -35,8 +41,24 @@ void *OsModuleSymbol(TOsModule module, const char *symbol) {
 }
 
 void OsModuleFree(TOsModule module) {
-  if (module)
+  if (!module)
+    return;
+  // The reference freed is the one kept, unless the module is kept already.
+  if (KeptScopes > 0 && std::find(Kept.begin(), Kept.end(), module) == Kept.end()) {
+    Kept.push_back(module);
+    return;
+  }
+  ::dlclose(module);
+}
+
+TOsModulesKept::TOsModulesKept() { ++KeptScopes; }
+
+TOsModulesKept::~TOsModulesKept() {
+  if (--KeptScopes > 0)
+    return;
+  for (TOsModule module : Kept)
     ::dlclose(module);
+  Kept.clear();
 }
 
 std::string OsModuleError() { return OsSuitePath(LastError); }

@@ -4,6 +4,7 @@
 #include "framework/modules/LxDllFrm.h"
 #include "framework/modules/tests/ModulesFixture.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsModule.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiIcon.h"
 
@@ -83,6 +84,34 @@ TEST_F(TLxDllTest, DestroyFreesOnceWhateverTheCount) {
   delete dll;
   EXPECT_THAT(JournalLines(), ElementsAre("CloneCreate 7", "CloneFree 7", "unloaded"));
   EXPECT_EQ(LogLines().back(), "LxDll: " + Probe("ProbeFull") + " выгружен (1)");
+}
+
+// In a bulk run that keeps its modules, each load and unload writes its log lines and makes and
+// gives back its instance as always; the file stays loaded, its own state going on (the probe
+// numbers its instances on), until the run ends.
+TEST_F(TLxDllTest, AKeptModuleLoadsAndUnloadsAsAlways) {
+  const std::string full = Probe("ProbeFull");
+  {
+    TOsModulesKept kept;
+    TLxDll dll;
+    dll.Candidates = {full};
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(dll.LoadQuiet());
+      EXPECT_EQ(dll.Clone(), 7 + i);
+      dll.Unload();
+      EXPECT_TRUE(dll.NotLoaded());
+    }
+    EXPECT_THAT(JournalLines(),
+                ElementsAre("CloneCreate 7", "CloneFree 7", "CloneCreate 8", "CloneFree 8"));
+  }
+  EXPECT_THAT(JournalLines(), ElementsAre("CloneCreate 7", "CloneFree 7", "CloneCreate 8",
+                                          "CloneFree 8", "unloaded"));
+  EXPECT_THAT(LogLines(),
+              ElementsAre("LxDll: " + full, "LxDll: " + full + " загружен (1)",
+                          "LxDll: " + full + " выгружен (1)", "LxDll: " + full,
+                          "LxDll: " + full + " загружен (1)", "LxDll: " + full + " выгружен (1)",
+                          // the destructor's unload of an unloaded wrapper
+                          "LxDll: ProbeFull.dll выгружен (0)"));
 }
 
 TEST_F(TLxDllTest, FailedGivingBackStillUnloads) {

@@ -31,6 +31,18 @@ struct TUseItTest : ::testing::Test {
   TLxBUseIt Use;
 
   void SetUp() override { Use.FileNameSet(Name); }
+  // A search of Use against one of a store that has never searched before, in a hold of Base.
+  void CodeExpect(TLxBase &Base, const std::string &Expected) {
+    ASSERT_TRUE(Base.BaseOpen());
+    TLxBUseIt fresh;
+    fresh.FileNameSet(Name);
+    fresh.AccessCode = Use.AccessCode;
+    fresh.OnCodeGenPrepare = Use.OnCodeGenPrepare;
+    const std::string found = Use.CodeNewGet(0, Base);
+    EXPECT_EQ(found, fresh.CodeNewGet(0, Base));
+    EXPECT_EQ(found, Expected);
+    ASSERT_TRUE(Base.BaseClose());
+  }
   // The header card, three cards and a group record.
   void CardsMake() {
     ASSERT_TRUE(Use.BaseControl(false, false, false));
@@ -251,18 +263,7 @@ TEST_F(TUseItTest, NewCodesFollowEveryChangeOfTheFile) {
   CardFileMake(Name, {"0", "1", "2"});
   TLxBase base;
   base.FileNameSet(Name);
-  // Each search of Use against one of a store that has never searched before.
-  const auto code = [&](const std::string &Expected) {
-    ASSERT_TRUE(base.BaseOpen());
-    TLxBUseIt fresh;
-    fresh.FileNameSet(Name);
-    fresh.AccessCode = Use.AccessCode;
-    fresh.OnCodeGenPrepare = Use.OnCodeGenPrepare;
-    const std::string found = Use.CodeNewGet(0, base);
-    EXPECT_EQ(found, fresh.CodeNewGet(0, base));
-    EXPECT_EQ(found, Expected);
-    ASSERT_TRUE(base.BaseClose());
-  };
+  const auto code = [&](const std::string &Expected) { CodeExpect(base, Expected); };
   const auto add = [&](const std::string &Code) {
     ASSERT_TRUE(base.BaseOpen());
     base.ItemsClear();
@@ -312,6 +313,38 @@ TEST_F(TUseItTest, NewCodesFollowEveryChangeOfTheFile) {
   add("1");
   ASSERT_TRUE(Use.CardDelete(0, "0"));
   code("0");
+}
+
+// Cards changed in place by this program among many marked ones: a card recoded gives its old
+// code back and takes its new one; a card or group changed otherwise takes nothing back.
+TEST_F(TUseItTest, NewCodesFollowChangesInPlaceAmongManyCards) {
+  std::vector<std::string> codes;
+  for (int i = 1000; i < 1300; ++i)
+    if (i != 1050)
+      codes.push_back(std::to_string(i).substr(1)); // "000" to "299"
+  CardFileMake(Name, codes);
+  RecordsAppend(Name, {{{"Г", "1"}, {"Н", "Группа"}}});
+  TLxBase base;
+  base.FileNameSet(Name);
+  const auto code = [&](const std::string &Expected) { CodeExpect(base, Expected); };
+  const auto edit = [&](const std::string &Key, const std::string &Code, const std::string &Field,
+                        const std::string &Value) {
+    ASSERT_TRUE(base.BaseOpen());
+    ASSERT_TRUE(base.RecordGo(1) && base.RecordFind(Key, Code) && base.Edit());
+    base.FieldSet(Field, Value);
+    ASSERT_TRUE(base.Update());
+    ASSERT_TRUE(base.BaseClose());
+  };
+  code("050");
+  edit("К", "007", "К", "050");
+  code("007");
+  edit("Г", "1", "Н", "Другая");
+  edit("К", "008", "Н", "Другое имя");
+  code("007");
+  edit("К", "050", "К", "099");
+  code("007");
+  edit("К", "099", "К", "007");
+  code("050");
 }
 
 TEST_F(TUseItTest, SuffixNumberAndItemCount) {

@@ -515,6 +515,32 @@ TEST_F(LxBaseTest, DirectReaders) {
   EXPECT_FALSE(base.FieldReadFirstOf(std::string("Г\0", 2), name, text));
 }
 
+// A field group that lies in the first slot, crosses into the next one at any byte, or
+// starts in it: the readers answer the same.
+TEST_F(LxBaseTest, DirectReadersReadAGroupWhereverItLies) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  std::vector<int32_t> at;
+  for (size_t filler = 1; filler < 130; ++filler)
+    at.push_back(Add(base, {{"Н", std::string(filler, 'n')}, {"К", "12345"}, {"К", "678"}}));
+  const int32_t empty = Add(base, {{"Н", "x"}});
+  for (size_t i = 0; i < at.size(); ++i) {
+    std::string text, name;
+    ASSERT_TRUE(base.SlotGo(at[i]));
+    ASSERT_TRUE(base.FieldRead("К", text)) << i;
+    EXPECT_EQ(text, "12345" + Nul + "678") << i;
+    ASSERT_TRUE(base.FieldReadFirstOf(std::string("Г\0К\0Н\0", 6), name, text)) << i;
+    EXPECT_EQ(name + "=" + text, "Н=" + std::string(i + 1, 'n')) << i;
+    EXPECT_FALSE(base.FieldRead("Г", text)) << i;
+    EXPECT_TRUE(base.Error.Ok()) << i;
+  }
+  std::string text, name;
+  ASSERT_TRUE(base.SlotGo(empty));
+  EXPECT_FALSE(base.FieldReadFirstOf(std::string("К\0", 2), name, text));
+  EXPECT_EQ(name + "|" + text, "|");
+}
+
 TEST_F(LxBaseTest, ReadersStopAsSoonAsTheyKnow) {
   // The record's second slot links past the end of the file: whoever reads that far fails.
   std::string data =

@@ -179,9 +179,48 @@ TEST_F(TIndxTest, AppendWritesWhatTheWholeSaveWrites) {
     EXPECT_TRUE(other.EntryFind("к", c.Key2, entry, value)) << c.Key2;
     EXPECT_EQ(entry, 2);
     EXPECT_EQ(value, 304);
-    EXPECT_EQ(other.Count(), c.Width2 == 14 ? 0 : 3) << "read only after a whole save";
+    EXPECT_EQ(other.Count(), 0) << "hashing leaves the lists alone";
     ASSERT_TRUE(other.IndxClose());
   }
+}
+
+// The hashed entries of a large index answer what KeyFind answers after a load: the first
+// entry of keys that differ only in case, nothing for keys it does not hold, and an entry
+// appended after the hashing found from then on without hiding an older one.
+TEST_F(TIndxTest, HashedEntriesAnswerAsTheFirstEntryOfALoadedIndex) {
+  std::string body;
+  std::vector<std::pair<std::string, std::string>> keys;
+  for (int i = 0; i < 3000; ++i) {
+    const std::string code = std::to_string(i % 2000) + (i % 3 == 0 ? "ж" : "Ж");
+    keys.push_back({i % 2 ? "К" : "г", code});
+    body += Entry(keys.back().first, 2, code, 14, 1000 + i);
+  }
+  FileBytesWrite(Name, Header(2, 14, Stamp1) + body);
+  TLxIndx loaded;
+  loaded.FileNameSet(Name);
+  ASSERT_TRUE(loaded.IndxOpen() && loaded.IndxLoad() && loaded.IndxClose());
+  TLxIndx ix;
+  ix.FileNameSet(Name);
+  ASSERT_TRUE(ix.IndxOpen());
+  for (const auto &[k1, k2] : keys) {
+    const int32_t first = loaded.KeyFind(k1, k2);
+    int32_t entry = -1, value = -1;
+    ASSERT_TRUE(ix.EntryFind(k1 == "К" ? "к" : "Г", k2, entry, value)) << k1 << k2;
+    EXPECT_EQ(entry, first) << k1 << k2;
+    EXPECT_EQ(value, loaded.Values[0][size_t(first)]) << k1 << k2;
+  }
+  int32_t entry = -1, value = -1;
+  EXPECT_FALSE(ix.EntryFind("К", "2000ж", entry, value));
+  EXPECT_FALSE(ix.EntryFind("Г", "1", entry, value));
+  ASSERT_TRUE(ix.IndxAppend("К", "2000ж", 7));
+  ASSERT_TRUE(ix.IndxAppend("К", "1Ж", 8));
+  EXPECT_TRUE(ix.EntryFind("К", "2000Ж", entry, value));
+  EXPECT_EQ(entry, 3000);
+  EXPECT_EQ(value, 7);
+  EXPECT_TRUE(ix.EntryFind("К", "1ж", entry, value));
+  EXPECT_EQ(entry, 1);
+  EXPECT_EQ(value, 1001);
+  ASSERT_TRUE(ix.IndxClose());
 }
 
 // The entries one object of the program hashed serve the next only while the file stays as

@@ -221,6 +221,36 @@ TEST(OsModule, LoadedByNameWithItsOwnState) {
   EXPECT_FALSE(OsModuleError().empty());
 }
 
+// A module freed while a keeping scope lives stays loaded with its state, until the scope ends.
+TEST(OsModule, KeptLoadedWhileAScopeLives) {
+  const std::string name = TestModuleFolder() + "TestModule.dll";
+  // The counter after a load, a count, a free, another load and a count.
+  const auto counted = [&] {
+    TOsModule m = OsModuleLoad(name);
+    EXPECT_NE(m, nullptr) << OsModuleError();
+    if (!m)
+      return -1;
+    auto inc = reinterpret_cast<int (*)()>(OsModuleSymbol(m, "CounterIncrement"));
+    inc();
+    OsModuleFree(m);
+    m = OsModuleLoad(name);
+    inc = reinterpret_cast<int (*)()>(OsModuleSymbol(m, "CounterIncrement"));
+    const int n = inc();
+    OsModuleFree(m);
+    return n;
+  };
+  EXPECT_EQ(counted(), 1);
+  {
+    TOsModulesKept kept;
+    {
+      TOsModulesKept inner;
+      EXPECT_EQ(counted(), 2);
+    }
+    EXPECT_EQ(counted(), 4) << "an inner scope's end frees nothing";
+  }
+  EXPECT_EQ(counted(), 1);
+}
+
 struct TSplitCase {
   const char *Line;
   std::vector<std::string> Args;

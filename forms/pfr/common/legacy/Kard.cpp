@@ -6,6 +6,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsModule.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -198,6 +199,8 @@ bool TFormKard::NextPeriodClick() {
       }
     // A second run must not add the debts of the first again.
     Debts.Clear();
+    // Every pack's list loads and frees the same outside modules: their files open once.
+    TOsModulesKept modules;
     std::vector<std::string> left;
     // By code: each pack's totals reload the list, which may order it anew.
     for (const std::string &code : View->CodesShown()) {

@@ -8,6 +8,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxBJobIt.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsModule.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -344,6 +345,8 @@ bool TLegacyRegisterWindow::ListReload() {
 void TLegacyRegisterWindow::PacksRefresh() {
   CommandRun([this] {
     TLegacyView &view = RegisterView();
+    // Every pack's list loads and frees the same outside modules: their files open once.
+    TOsModulesKept modules;
     // By code: each pack's totals reload the list, which may order it anew.
     for (const std::string &code : view.CodesShown())
       PackOpenSilent(view.ItemCode.EntryFind(0, code));
