@@ -1,5 +1,7 @@
 #include "forms/usn/SimpleDecl05b/FormD051.h"
 
+#include "forms/usn/SimpleDecl05b/FlatFile.h"
+
 #include "forms/common/Host.h"
 #include "framework/storage/D060Use.h"
 
@@ -35,6 +37,9 @@ TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   DescriptionSet(*List0, usn::FirmRowsOf2005(*List0, *List1));
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
+  OnFile = [this] {
+    usn::OlderFlatFileRun(this, this->Host.Globals(), File, [this] { return FileValues(); });
+  };
   BarMake();
   ButtonsPlaceSet(fns::DeclButtonsHalves);
 }
@@ -57,6 +62,16 @@ void TFormD051::ListsSave(TLxBInfo &R) {
   List21->RowsSave(R);
   ListF->RowsSave(R);
   List0->RowsSave(R);
+}
+
+usn::TOlderFileValues TFormD051::FileValues() const {
+  return {.Sender = usn::RowsOf(*ListF),
+          .Desc = usn::RowsOf(*List0),
+          .Section1 = usn::RowsOf(*List1),
+          .Section2 = usn::RowsOf(*List2),
+          .Section21 = usn::RowsOf(*List21),
+          .Object = List0->TaxObject,
+          .Year = Values[dvYear]};
 }
 
 bool D051Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {

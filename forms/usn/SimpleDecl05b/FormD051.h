@@ -21,6 +21,8 @@ public:
 
   void ListsLoad(TLxBInfo &Record);
   void ListsSave(TLxBInfo &Record);
+  // The lists' values the flat file writes.
+  usn::TOlderFileValues FileValues() const;
 };
 
 // The window over the host's opened record.

@@ -3,6 +3,7 @@
 // sender, the form description and the sections as field lists; in 2007 the budget code
 // questions before "Сохранить" and "Ф&айл" and the next period.
 #include "forms/fns/common/SenderList0708.h"
+#include "forms/usn/common/UsnFlatFile.h"
 #include "forms/usn/common/UsnLists07.h"
 
 #include <memory>
@@ -67,6 +68,8 @@ struct TFormD060Of2007Edition {
   bool KbkChecked;
   // "След. период" on the bar (2007).
   bool NextPeriod;
+  // The flat file "Ф&айл" writes.
+  const TOlderFlatEdition *File = nullptr;
 };
 
 class TFormD060Of2007 : public TFormOlderUsn {
@@ -84,6 +87,8 @@ public:
   void ListsLoad(TLxBInfo &Record);
   void ListsSave(TLxBInfo &Record);
   bool CheckDeclaration();
+  // The lists' values the flat file writes.
+  TOlderFileValues FileValues() const;
   // The next period asked and set; line 120 takes 130 - 140.
   void PeriodNext();
 };
