@@ -1,9 +1,11 @@
 #include "forms/usn/SimpleDecl05b/FormD051.h"
 
 #include "forms/usn/SimpleDecl05b/FlatFile.h"
+#include "forms/usn/SimpleDecl05b/Print.h"
 
 #include "forms/common/Host.h"
 #include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
 
 namespace simpledecl05b {
 
@@ -40,6 +42,7 @@ TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   OnFile = [this] {
     usn::OlderFlatFileRun(this, this->Host.Globals(), File, [this] { return FileValues(); });
   };
+  OnDocument = [this] { DocumentPrint(); };
   BarMake();
   ButtonsPlaceSet(fns::DeclButtonsHalves);
 }
@@ -72,6 +75,17 @@ usn::TOlderFileValues TFormD051::FileValues() const {
           .Section21 = usn::RowsOf(*List21),
           .Object = List0->TaxObject,
           .Year = Values[dvYear]};
+}
+
+bool TFormD051::DocumentPrint() {
+  TLxBase record;
+  ListsSave(record);
+  return usn::OlderPrintRun(Host.Globals(), Print,
+                            {.Record = record,
+                             .Year = Values[dvYear],
+                             .Section1 = *List1,
+                             .Section2 = *List2,
+                             .Section21 = List21.get()});
 }
 
 bool D051Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {

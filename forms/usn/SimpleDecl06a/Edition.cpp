@@ -1,6 +1,7 @@
 #include "forms/usn/SimpleDecl06a/Edition.h"
 
 #include "forms/usn/SimpleDecl06a/FlatFile.h"
+#include "forms/usn/SimpleDecl06a/Print.h"
 
 #include "forms/fns/common/TaxHost.h"
 #include "forms/usn/common/UsnFamily.h"
@@ -24,7 +25,8 @@ const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
                                                  .FirmRows = usn::FirmRowsOf2005,
                                                  .KbkChecked = false,
                                                  .NextPeriod = false,
-                                                 .File = &File};
+                                                 .File = &File,
+                                                 .Print = &Print};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The organisation, period, status, date and number go back; the year never does. The 2007

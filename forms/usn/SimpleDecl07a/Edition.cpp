@@ -1,6 +1,7 @@
 #include "forms/usn/SimpleDecl07a/Edition.h"
 
 #include "forms/usn/SimpleDecl07a/FlatFile.h"
+#include "forms/usn/SimpleDecl07a/Print.h"
 
 #include "forms/fns/common/TaxHost.h"
 #include "forms/usn/common/UsnChangeOlder.h"
@@ -23,7 +24,8 @@ const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
                                                  .FirmRows = usn::FirmRowsOf2007,
                                                  .KbkChecked = true,
                                                  .NextPeriod = true,
-                                                 .File = &File};
+                                                 .File = &File,
+                                                 .Print = &Print};
 
 TKindTable KindChanges() { return usn::KindChanges0607(); }
 

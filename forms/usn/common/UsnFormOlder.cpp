@@ -185,6 +185,8 @@ TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Va
       OlderFlatFileRun(this, this->Host.Globals(), *this->Edition.File,
                        [this] { return FileValues(); });
     };
+  if (Edition.Print)
+    OnDocument = [this] { DocumentPrint(); };
   BarMake([this](QBoxLayout &Bar) {
     if (!this->Edition.NextPeriod)
       return;
@@ -220,6 +222,14 @@ TOlderFileValues TFormD060Of2007::FileValues() const {
           .Section21 = {},
           .Object = List0->TaxObject,
           .Year = Values[dvYear]};
+}
+
+bool TFormD060Of2007::DocumentPrint() {
+  TLxBase record;
+  ListsSave(record);
+  return OlderPrintRun(
+      Host.Globals(), *Edition.Print,
+      {.Record = record, .Year = Values[dvYear], .Section1 = *List1, .Section2 = *List2});
 }
 
 bool TFormD060Of2007::CheckDeclaration() {

@@ -5,6 +5,7 @@
 #include "forms/fns/common/SenderList0708.h"
 #include "forms/usn/common/UsnFlatFile.h"
 #include "forms/usn/common/UsnLists07.h"
+#include "forms/usn/common/UsnPrintOlder.h"
 
 #include <memory>
 #include <vector>
@@ -68,8 +69,9 @@ struct TFormD060Of2007Edition {
   bool KbkChecked;
   // "След. период" on the bar (2007).
   bool NextPeriod;
-  // The flat file "Ф&айл" writes.
+  // The flat file "Ф&айл" writes and the print of "Доку&мент".
   const TOlderFlatEdition *File = nullptr;
+  const TOlderPrintEdition *Print = nullptr;
 };
 
 class TFormD060Of2007 : public TFormOlderUsn {
@@ -89,6 +91,8 @@ public:
   bool CheckDeclaration();
   // The lists' values the flat file writes.
   TOlderFileValues FileValues() const;
+  // The declaration printed from the lists' values.
+  bool DocumentPrint();
   // The next period asked and set; line 120 takes 130 - 140.
   void PeriodNext();
 };

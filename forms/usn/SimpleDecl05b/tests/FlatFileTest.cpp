@@ -1,5 +1,6 @@
-// The 2005 declaration's flat file 3.00002: the golden files of an organisation under object 1
-// and of an entrepreneur's year under object 2 with a loss carried forward; the lines' conditions.
+// The 2005 declaration's outputs: the flat file 3.00002 (the golden files of an organisation
+// under object 1 and of an entrepreneur's year under object 2 with a loss carried forward; the
+// lines' conditions) and the five printed pages.
 #include "forms/usn/SimpleDecl05b/FlatFile.h"
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
@@ -11,6 +12,8 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -155,6 +158,36 @@ TEST_F(TFlat05Test, LineConditions) {
   for (const std::string &line : file->Lines)
     indicators += line.rfind("П000", 0) == 0;
   EXPECT_EQ(indicators, 49u);
+}
+
+// The print as LibreOffice reads it: five pages with their barcode lines and numbers, the INN
+// in 12 boxes, Section 2's columns by object ("Х" where a line does not exist, "---" in the
+// other object's column), the rates as constants, Section 2.1's years.
+TEST_F(TFlat05Test, Printed) {
+  auto w = Entrepreneur();
+  TOpenerStandIn opener;
+  ASSERT_TRUE(w->DocumentPrint());
+  const std::string rtf = Doc + "USN.rtf";
+  EXPECT_TRUE(opener.WasOpened(rtf));
+  const std::string text = TOffice::Text(rtf);
+  EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7018", "7032", "7049", "7056", "7063"}));
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005"}));
+  EXPECT_TRUE(
+      LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
+  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах"}));
+  EXPECT_TRUE(LinesHold(lines, {"Ёлкин Семён Петрович"}));
+  for (const std::vector<std::string> &run : {std::vector<std::string>{"010", "---", "600000"},
+                                              {"020", "Х", "400000"},
+                                              {"070", "6", "15"},
+                                              {"090", "Х", "1"},
+                                              {"110", "---", "Х"},
+                                              {"190", "Х", "---"},
+                                              {"на 2004 год", "080", "40000"},
+                                              {"на  год", "090", "---"}})
+    EXPECT_TRUE(LinesHold(lines, run)) << run[0] << " " << run[1];
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -120,6 +122,34 @@ TEST_F(TFlat06Test, LineConditions) {
     for (const char *line : c.Absent)
       EXPECT_EQ(text.find(line), std::string::npos) << line;
   }
+}
+
+// The print as LibreOffice reads it: three pages with their barcode lines and numbers, the INN
+// in 12 boxes, Section 2's columns by object ("Х" where a line does not exist, "---" in the
+// other object's column), the rates as constants.
+TEST_F(TFlat06Test, Printed) {
+  auto w = Entrepreneur("1");
+  TOpenerStandIn opener;
+  ASSERT_TRUE(w->DocumentPrint());
+  const std::string rtf = Doc + "USN.rtf";
+  EXPECT_TRUE(opener.WasOpened(rtf));
+  const std::string text = TOffice::Text(rtf);
+  EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7011", "7025", "7032"}));
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
+  EXPECT_TRUE(
+      LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
+  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах"}));
+  // The head's and chief accountant's names empty, the entrepreneur's OGRNIP in its boxes.
+  EXPECT_TRUE(LinesHold(
+      lines, {"3", "0", "4", "5", "0", "0", "1", "0", "0", "0", "0", "0", "0", "1", "7"}));
+  for (const std::vector<std::string> &run : {std::vector<std::string>{"010", "300000", "---"},
+                                              {"020", "Х", "---"},
+                                              {"070", "6", "15"},
+                                              {"110", "6000", "Х"},
+                                              {"150", "Х", "---"}})
+    EXPECT_TRUE(LinesHold(lines, run)) << run[0] << " " << run[1];
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,36 @@ TEST_F(TFlat07Test, LineConditions) {
     for (const char *line : c.Absent)
       EXPECT_EQ(text.find(line), std::string::npos) << line;
   }
+}
+
+// The print as LibreOffice reads it: three pages with their barcode lines and numbers, the INN
+// in 12 boxes, Section 2's columns by object ("Х" where a line does not exist, "---" in the
+// other object's column), the rates as constants.
+TEST_F(TFlat07Test, Printed) {
+  auto w = Organisation("2");
+  TOpenerStandIn opener;
+  ASSERT_TRUE(w->DocumentPrint());
+  const std::string rtf = Doc + "USN.rtf";
+  EXPECT_TRUE(opener.WasOpened(rtf));
+  const std::string text = TOffice::Text(rtf);
+  EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7018", "7025", "7032"}));
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
+  EXPECT_TRUE(
+      LinesHold(lines, {"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"}));
+  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах"}));
+  EXPECT_TRUE(LinesHold(lines, {"КПП", "7", "7", "0", "7", "0", "1", "0", "0", "1", "Стр."}));
+  // No representative: ten "-" in his date boxes of Section 1.
+  EXPECT_TRUE(LinesHold(lines, {"Представитель налогоплательщика", "Подпись", "Дата", "-", "-", "-",
+                                "-", "-", "-", "-", "-", "-", "-"}));
+  for (const std::vector<std::string> &run : {std::vector<std::string>{"010", "---", "1500000"},
+                                              {"020", "Х", "1100000"},
+                                              {"070", "6", "15"},
+                                              {"090", "Х", "1"},
+                                              {"110", "---", "Х"},
+                                              {"150", "Х", "---"}})
+    EXPECT_TRUE(LinesHold(lines, run)) << run[0] << " " << run[1];
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 #pragma once
-// The flat file of an older simplified tax declaration as the receiver gets it: written quietly
-// into the document folder under both names, each compared byte for byte with the golden file
-// of the full name beside the edition's tests.
+// The outputs of an older simplified tax declaration: its flat file as the receiver gets it,
+// written quietly into the document folder under both names, each compared byte for byte with
+// the golden file of the full name beside the edition's tests; its print's pages.
 #include "forms/usn/common/UsnFlatFile.h"
 #include "framework/output/HeadVar.h"
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -50,6 +51,19 @@ inline void GoldenCheck(fns::TTaxFlatFile &File, const std::string &Doc, const s
   EXPECT_EQ(FileBytes(Doc + Short), FileBytes(golden));
   OsFileDelete(Doc + Full);
   OsFileDelete(Doc + Short);
+}
+
+// The barcode lines of a print's text in the order of its pages.
+inline std::vector<std::string> PageBarcodes(const std::string &Text) {
+  std::vector<std::string> codes;
+  for (size_t at = Text.find("!5201!"); at != std::string::npos; at = Text.find("!5201!", at + 1))
+    codes.push_back(Text.substr(at + 6, 4));
+  return codes;
+}
+
+// Whether the lines hold Run one after another.
+inline bool LinesHold(const std::vector<std::string> &Lines, const std::vector<std::string> &Run) {
+  return std::search(Lines.begin(), Lines.end(), Run.begin(), Run.end()) != Lines.end();
 }
 
 } // namespace usn
