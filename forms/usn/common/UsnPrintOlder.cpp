@@ -124,8 +124,8 @@ void TPrint::Run() {
       Section2Head(false);
     }
   }
-  PageEnd(!E.Section21);
-  if (E.Section21) {
+  PageEnd(E.Section21.empty());
+  if (!E.Section21.empty()) {
     PageHead("Раздел 00021");
     Section21Page();
     PageEnd(true);
@@ -383,7 +383,10 @@ void TPrint::Section2Row(const TPrint2Line &Line) {
     }
     return Chosen ? DeclValue(value) : "---";
   };
-  P.RowWrite({Text(3927, Cell(s2, 1, Line.Row), Caption, RtfAlignLeft, false, RtfSides),
+  std::string caption = Line.Caption ? Line.Caption : Cell(s2, 1, Line.Row);
+  if (Line.SubCaption)
+    caption += std::string("\n") + Line.SubCaption;
+  P.RowWrite({Text(3927, caption, Caption, RtfAlignLeft, false, RtfSides),
               Text(4862, Cell(s2, 2, Line.Row), Caption, RtfAlignCentre, false, RtfSides),
               Text(7293, cell(Line.Income, income), Value, RtfAlignCentre, true, RtfSides),
               Text(9724, cell(Line.Spent, !income), Value, RtfAlignCentre, true, RtfSides)});
@@ -405,8 +408,10 @@ void TPrint::Section21Page() {
   row("Наименование показателей", "Код строки", "Сумма", Label, false);
   row("1", "2", "3", Label, false);
   const kit::TEFColLi_Rows &l = *In.Section21;
-  for (int r = 0; r < 7; ++r)
-    row(Cell(l, 1, r), Cell(l, 2, r), DeclValue(Cell(l, 3, r)), Value, true);
+  for (const TPrint21Line &line : E.Section21)
+    row(line.SubCaption ? std::string(line.Caption) + "\n" + line.SubCaption : line.Caption,
+        StrPadLeft(StrOfInt(10 * (line.Row + 1)), '0', 3), DeclValue(Cell(l, 3, line.Row)), Value,
+        true);
   for (int i = 1; i <= 10; ++i) {
     const int year = 7 + 2 * (i - 1);
     row("на " + Cell(l, 3, year) + " год", StrPadLeft(StrOfInt(i + 7), '0', 2) + "0",

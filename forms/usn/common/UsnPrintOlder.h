@@ -21,9 +21,19 @@ struct TPrint2Cell {
   enum TKind { Object, None, Fixed } Kind = Object;
   const char *Text = "";
 };
+// A line by its list row; its caption and sub-caption the form's own where given, else the
+// list's.
 struct TPrint2Line {
   int Row;
   TPrint2Cell Income, Spent; // columns 3 and 4
+  const char *Caption = nullptr;
+  const char *SubCaption = nullptr;
+};
+// A line of Section 2.1 (2005) by its list row, the form's own caption.
+struct TPrint21Line {
+  int Row;
+  const char *Caption;
+  const char *SubCaption = nullptr;
 };
 
 struct TOlderPrintEdition {
@@ -44,7 +54,8 @@ struct TOlderPrintEdition {
   // The Section 2 lines, and the row after which its page breaks (-1: none).
   std::vector<TPrint2Line> Section2;
   int Section2Break = -1;
-  bool Section21 = false;
+  // Section 2.1's lines 010 .. 070 (2005): none, no page.
+  std::vector<TPrint21Line> Section21 = {};
 };
 
 // The lines of 2006 and 2007 (sixteen, one page).

@@ -162,7 +162,7 @@ TEST_F(TFlat05Test, LineConditions) {
 
 // The print as LibreOffice reads it: five pages with their barcode lines and numbers, the INN
 // in 12 boxes, Section 2's columns by object ("Х" where a line does not exist, "---" in the
-// other object's column), the rates as constants, Section 2.1's years.
+// other object's column), the rates as constants, the form's own captions, Section 2.1's years.
 TEST_F(TFlat05Test, Printed) {
   auto w = Entrepreneur();
   TOpenerStandIn opener;
@@ -178,14 +178,18 @@ TEST_F(TFlat05Test, Printed) {
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
   EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах"}));
   EXPECT_TRUE(LinesHold(lines, {"Ёлкин Семён Петрович"}));
-  for (const std::vector<std::string> &run : {std::vector<std::string>{"010", "---", "600000"},
-                                              {"020", "Х", "400000"},
-                                              {"070", "6", "15"},
-                                              {"090", "Х", "1"},
-                                              {"110", "---", "Х"},
-                                              {"190", "Х", "---"},
-                                              {"на 2004 год", "080", "40000"},
-                                              {"на  год", "090", "---"}})
+  for (const std::vector<std::string> &run :
+       {std::vector<std::string>{"010", "---", "600000"},
+        {"020", "Х", "400000"},
+        {"070", "6", "15"},
+        {"090", "Х", "1"},
+        {"110", "---", "Х"},
+        {"190", "Х", "---"},
+        {"на 2004 год", "080", "40000"},
+        {"на  год", "090", "---"},
+        {"- доходов (код стр.010 - код стр.020 - код стр.030)", "040", "---", "200000"},
+        {"Перенесено убытков ранее (всего)", "(сумма значений кодов строк 080 - 170)", "070",
+         "40000"}})
     EXPECT_TRUE(LinesHold(lines, run)) << run[0] << " " << run[1];
   EXPECT_EQ(User().Pending(), 0u);
 }
