@@ -2,11 +2,12 @@
 // Orgs07a, an organisation, a new document from the register in SimpleDecl05b. The user fills
 // the sender, the description and Section 2 (under object 2 for the year, Section 2.1 with a
 // loss carried forward), and "Сохранить" writes the declaration. Opened again, every key is
-// back.
+// back; the year's declaration prints its five pages and writes its flat file 3.00002, printed
+// through TolmTDP.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fns/common/SenderList05.h"
 #include "forms/usn/SimpleDecl05b/FormD051.h"
-#include "tests/e2e/RoadFixture.h"
+#include "tests/e2e/UsnOlderRoad.h"
 
 #include <map>
 
@@ -19,7 +20,7 @@ using namespace simpledecl05b;
 
 const char *const DocName = "УСН за 2005 год";
 
-class SimpleDecl05bRoadTest : public TRoadTest {
+class SimpleDecl05bRoadTest : public TUsnOlderRoad {
 protected:
   std::string MainFile() const { return DocFolderOf("USN05/") + "Main.LXB"; }
   std::map<std::string, std::string> MainCard() const {
@@ -110,6 +111,17 @@ TEST_F(SimpleDecl05bRoadTest, IncomesLessExpensesOfTheYearWithALoss) {
   EXPECT_EQ(card["Д_О"] + card["Д_П"] + " " + card["П3_81"], "20 2003");
   EXPECT_EQ(DocCardField(DocName, "ДП"), "0");
   Reopened(card, "49");
+  SCOPED_TRACE("stage: printed, written as the flat file 3.00002 and printed through TolmTDP");
+  const auto [lines, file] = OutputsWritten(
+      "FormD051", "USN05/",
+      {"!5201!7018!", "!5201!7032!", "!5201!7049!", "!5201!7056!", "!5201!7063!"},
+      "O7707083893_770701001_77077707_05_00000000.txt", "O7707083893_770701001_05_000000.txt");
+  const std::vector<std::string> loss = {"на 2003 год", "080", "40000"};
+  EXPECT_NE(std::search(lines.begin(), lines.end(), loss.begin(), loss.end()), lines.end());
+  for (const char *part :
+       {"ВерФОтч:3.00002\r\n", "ДокПредст:210\r\n", "П000020004104:\r\n",
+        "П000210008001:2003\r\nП000210008003:40000\r\n", "###\r\n@@@\r\n===\r\n"})
+    EXPECT_NE(file.find(part), std::string::npos) << part << "\n" << file;
 }
 
 } // namespace

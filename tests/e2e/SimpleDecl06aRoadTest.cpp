@@ -1,12 +1,13 @@
 // The road of the 2006 simplified tax declaration: a fresh data folder, its starter kind on
 // Orgs07a, an organisation, a new document from the register in SimpleDecl06a. The user fills
 // the sender, the description and Section 2, and "Сохранить" writes the declaration. Opened
-// again, every key is back; the register turns the document into a 2007 one through
+// again, every key is back, it prints its three pages and writes its flat file 3.00003, printed
+// through TolmTDP; the register turns the document into a 2007 one through
 // SimpleDecl07a, the registration number joined under one key, and back.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fns/common/SenderList06.h"
 #include "forms/usn/common/UsnFormOlder.h"
-#include "tests/e2e/RoadFixture.h"
+#include "tests/e2e/UsnOlderRoad.h"
 
 #include <map>
 
@@ -18,7 +19,7 @@ using namespace usn;
 
 const char *const DocName = "УСН за 2006 год";
 
-class SimpleDecl06aRoadTest : public TRoadTest {
+class SimpleDecl06aRoadTest : public TUsnOlderRoad {
 protected:
   std::string MainFile() const { return DocFolderOf("USN06/") + "Main.LXB"; }
   std::map<std::string, std::string> MainCard() const {
@@ -74,6 +75,17 @@ TEST_F(SimpleDecl06aRoadTest, FilledSavedReopenedAndChangedTo2007AndBack) {
     });
   }));
   EXPECT_EQ(MainCard(), card);
+  {
+    SCOPED_TRACE("stage: printed, written as the flat file 3.00003 and printed through TolmTDP");
+    const auto [lines, file] = OutputsWritten(
+        "FormD060", "USN06/", {"!5201!7011!", "!5201!7025!", "!5201!7032!"},
+        "O7707083893_770701001_77077707_06_00000000.txt", "O7707083893_770701001_06_000000.txt");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "800000"), lines.end());
+    for (const char *part :
+         {"НаимОтпрЮЛ:ООО Ромашка\r\n", "ВерФОтч:3.00003\r\n", "ОГРН:1027700132195\r\n",
+          "П000020001003:800000\r\n", "###\r\n@@@\r\n===\r\n"})
+      EXPECT_NE(file.find(part), std::string::npos) << part << "\n" << file;
+  }
 
   {
     SCOPED_TRACE("stage: to the 2007 kind through SimpleDecl07a");

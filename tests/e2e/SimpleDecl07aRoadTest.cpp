@@ -1,10 +1,11 @@
 // The road of the 2007 simplified tax declaration: a fresh data folder, its starter kind on
 // Orgs07a, an organisation, a new document from the register in SimpleDecl07a. The user fills
 // the sender, the description (object 2, the year), Sections 1 and 2, and "Сохранить" writes
-// the declaration after the budget code passes. Opened again, every key is back.
+// the declaration after the budget code passes. Opened again, every key is back; it prints its
+// three pages and writes its flat file 3.00004, printed through TolmTDP.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/usn/common/UsnFormOlder.h"
-#include "tests/e2e/RoadFixture.h"
+#include "tests/e2e/UsnOlderRoad.h"
 
 #include <map>
 
@@ -16,7 +17,7 @@ using namespace usn;
 
 const char *const DocName = "УСН за 2007 год";
 
-class SimpleDecl07aRoadTest : public TRoadTest {
+class SimpleDecl07aRoadTest : public TUsnOlderRoad {
 protected:
   std::string MainFile() const { return DocFolderOf("USN07/") + "Main.LXB"; }
   std::map<std::string, std::string> MainCard() const {
@@ -75,6 +76,18 @@ TEST_F(SimpleDecl07aRoadTest, FilledSavedAndReopened) {
     });
   }));
   EXPECT_EQ(MainCard(), card);
+
+  {
+    SCOPED_TRACE("stage: printed, written as the flat file 3.00004 and printed through TolmTDP");
+    const auto [lines, file] = OutputsWritten(
+        "FormD060", "USN07/", {"!5201!7018!", "!5201!7025!", "!5201!7032!"},
+        "O7707083893_770701001_77077707_07_00000000.txt", "O7707083893_770701001_07_000000.txt");
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "1000000"), lines.end());
+    for (const char *part : {"НаимОтпрЮЛ:ООО РОМАШКА\r\n", "ВерФОтч:3.00004\r\n",
+                             "ОбъектНО:2\r\nКолПокФОтч:21\r\n###\r\n", "П000020001004:1000000\r\n",
+                             "###\r\n@@@\r\n===\r\n"})
+      EXPECT_NE(file.find(part), std::string::npos) << part << "\n" << file;
+  }
 }
 
 } // namespace

@@ -1,7 +1,11 @@
 #include "forms/usn/SimpleDecl05b/FormD051.h"
 
+#include "forms/usn/SimpleDecl05b/FlatFile.h"
+#include "forms/usn/SimpleDecl05b/Print.h"
+
 #include "forms/common/Host.h"
 #include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
 
 namespace simpledecl05b {
 
@@ -35,6 +39,10 @@ TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   DescriptionSet(*List0, usn::FirmRowsOf2005(*List0, *List1));
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
+  OnFile = [this] {
+    usn::OlderFlatFileRun(this, this->Host.Globals(), File, [this] { return FileValues(); });
+  };
+  OnDocument = [this] { DocumentPrint(); };
   BarMake();
   ButtonsPlaceSet(fns::DeclButtonsHalves);
 }
@@ -57,6 +65,27 @@ void TFormD051::ListsSave(TLxBInfo &R) {
   List21->RowsSave(R);
   ListF->RowsSave(R);
   List0->RowsSave(R);
+}
+
+usn::TOlderFileValues TFormD051::FileValues() const {
+  return {.Sender = usn::RowsOf(*ListF),
+          .Desc = usn::RowsOf(*List0),
+          .Section1 = usn::RowsOf(*List1),
+          .Section2 = usn::RowsOf(*List2),
+          .Section21 = usn::RowsOf(*List21),
+          .Object = List0->TaxObject,
+          .Year = Values[dvYear]};
+}
+
+bool TFormD051::DocumentPrint() {
+  TLxBase record;
+  ListsSave(record);
+  return usn::OlderPrintRun(Host.Globals(), Print,
+                            {.Record = record,
+                             .Year = Values[dvYear],
+                             .Section1 = *List1,
+                             .Section2 = *List2,
+                             .Section21 = List21.get()});
 }
 
 bool D051Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {

@@ -21,6 +21,10 @@ public:
 
   void ListsLoad(TLxBInfo &Record);
   void ListsSave(TLxBInfo &Record);
+  // The lists' values the flat file writes.
+  usn::TOlderFileValues FileValues() const;
+  // The declaration printed from the lists' values.
+  bool DocumentPrint();
 };
 
 // The window over the host's opened record.

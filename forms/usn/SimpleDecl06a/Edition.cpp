@@ -1,5 +1,8 @@
 #include "forms/usn/SimpleDecl06a/Edition.h"
 
+#include "forms/usn/SimpleDecl06a/FlatFile.h"
+#include "forms/usn/SimpleDecl06a/Print.h"
+
 #include "forms/fns/common/TaxHost.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "framework/output/HeadVar.h"
@@ -21,7 +24,9 @@ const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
                                                  .Sender = usn::SenderOf2006,
                                                  .FirmRows = usn::FirmRowsOf2005,
                                                  .KbkChecked = false,
-                                                 .NextPeriod = false};
+                                                 .NextPeriod = false,
+                                                 .File = &File,
+                                                 .Print = &Print};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The organisation, period, status, date and number go back; the year never does. The 2007

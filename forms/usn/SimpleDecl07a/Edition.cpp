@@ -1,5 +1,8 @@
 #include "forms/usn/SimpleDecl07a/Edition.h"
 
+#include "forms/usn/SimpleDecl07a/FlatFile.h"
+#include "forms/usn/SimpleDecl07a/Print.h"
+
 #include "forms/fns/common/TaxHost.h"
 #include "forms/usn/common/UsnChangeOlder.h"
 #include "forms/usn/common/UsnFamily.h"
@@ -20,7 +23,9 @@ const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
                                                  .Sender = usn::SenderOf2007,
                                                  .FirmRows = usn::FirmRowsOf2007,
                                                  .KbkChecked = true,
-                                                 .NextPeriod = true};
+                                                 .NextPeriod = true,
+                                                 .File = &File,
+                                                 .Print = &Print};
 
 TKindTable KindChanges() { return usn::KindChanges0607(); }
 

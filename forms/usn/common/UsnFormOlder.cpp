@@ -180,6 +180,13 @@ TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Va
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
   OnCheck = [this] { return CheckDeclaration(); };
+  if (Edition.File)
+    OnFile = [this] {
+      OlderFlatFileRun(this, this->Host.Globals(), *this->Edition.File,
+                       [this] { return FileValues(); });
+    };
+  if (Edition.Print)
+    OnDocument = [this] { DocumentPrint(); };
   BarMake([this](QBoxLayout &Bar) {
     if (!this->Edition.NextPeriod)
       return;
@@ -205,6 +212,24 @@ void TFormD060Of2007::ListsSave(TLxBInfo &R) {
   List2->RowsSave(R);
   ListF->RowsSave(R);
   List0->RowsSave(R);
+}
+
+TOlderFileValues TFormD060Of2007::FileValues() const {
+  return {.Sender = RowsOf(*ListF),
+          .Desc = RowsOf(*List0),
+          .Section1 = RowsOf(*List1),
+          .Section2 = RowsOf(*List2),
+          .Section21 = {},
+          .Object = List0->TaxObject,
+          .Year = Values[dvYear]};
+}
+
+bool TFormD060Of2007::DocumentPrint() {
+  TLxBase record;
+  ListsSave(record);
+  return OlderPrintRun(
+      Host.Globals(), *Edition.Print,
+      {.Record = record, .Year = Values[dvYear], .Section1 = *List1, .Section2 = *List2});
 }
 
 bool TFormD060Of2007::CheckDeclaration() {

@@ -3,7 +3,9 @@
 // sender, the form description and the sections as field lists; in 2007 the budget code
 // questions before "Сохранить" and "Ф&айл" and the next period.
 #include "forms/fns/common/SenderList0708.h"
+#include "forms/usn/common/UsnFlatFile.h"
 #include "forms/usn/common/UsnLists07.h"
+#include "forms/usn/common/UsnPrintOlder.h"
 
 #include <memory>
 #include <vector>
@@ -67,6 +69,9 @@ struct TFormD060Of2007Edition {
   bool KbkChecked;
   // "След. период" on the bar (2007).
   bool NextPeriod;
+  // The flat file "Ф&айл" writes and the print of "Доку&мент".
+  const TOlderFlatEdition *File = nullptr;
+  const TOlderPrintEdition *Print = nullptr;
 };
 
 class TFormD060Of2007 : public TFormOlderUsn {
@@ -84,6 +89,10 @@ public:
   void ListsLoad(TLxBInfo &Record);
   void ListsSave(TLxBInfo &Record);
   bool CheckDeclaration();
+  // The lists' values the flat file writes.
+  TOlderFileValues FileValues() const;
+  // The declaration printed from the lists' values.
+  bool DocumentPrint();
   // The next period asked and set; line 120 takes 130 - 140.
   void PeriodNext();
 };

@@ -1,0 +1,25 @@
+#include "forms/usn/SimpleDecl07a/Print.h"
+
+namespace simpledecl07a {
+
+// OKVED, the taxpayer's telephone, the representative instead of the chief accountant; Section
+// 1's signatures dated by who signs, "-" in empty date boxes.
+const usn::TOlderPrintEdition Print = {
+    .Barcodes = {"!5201!7018!", "!5201!7025!", "!5201!7032!"},
+    .OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №7н (в ред. приказа "
+                 "Минфина России от 19.12.2006 г. №176н)",
+    .Title = "по налогу, уплачиваемому в связи с применением упрощенной системы налогообложения.",
+    .PeriodLegend =
+        "за месяц – 1, квартального – 3, за полугодие – 6, за 9 месяцев – 9, за год – 0.",
+    .Place = false,
+    .Ogrn = false,
+    .Telephone = true,
+    .Agent = true,
+    .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
+                     "применением упрощенной системы налогообложения, подлежащая уплате в "
+                     "бюджет, по данным налогоплательщика",
+    .DateFill = '-',
+    .Section2 = usn::Print2LinesOf2006(),
+};
+
+} // namespace simpledecl07a

@@ -1,0 +1,447 @@
+#include "forms/usn/common/UsnPrintOlder.h"
+
+#include "forms/common/RowList.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+
+namespace usn {
+
+namespace {
+
+using fns::DeclBoxesAdd;
+using fns::DeclBoxesAt;
+using fns::DeclValue;
+using fns::TDeclCell;
+using TRow = std::vector<TDeclCell>;
+
+const char *const Form = "Форма по КНД 1152017";
+const int Label = 14, Caption = 16, Value = 20, Legend = 10;
+
+// Times New Roman, Arial, Arial Cyr (the default) and the barcode font.
+const TRtfHeadEdition Head = {
+    .DefaultFont = 41,
+    .Fonts = {{0, "froman", 0, 2, "02020603050405020304", "Times New Roman"},
+              {1, "fswiss", 0, 2, "020b0604020202020204", "Arial"},
+              {41, "fswiss", 204, 2, "", "Arial Cyr"},
+              {87, "fnil", 0, 2, "00000000000000000000", "EanGnivc"}},
+    .Page = {11906, 16838, 1134, 1134, 567, 1134, 397, 397},
+    .NormalSize = 24,
+    .ExtraStyles = "{\\s15\\qc \\b\\fs24\\lang1049 \\sbasedon0 \\snext15 Title;}",
+    .WhiteAgain = false,
+    .Title = {},
+    .PageNumberSize = 0,
+};
+const fns::TDeclPageFrame Frame = {};
+
+std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
+  std::string text;
+  List.CellGet(Col, Row, "", text);
+  return text;
+}
+
+class TPrint {
+public:
+  TPrint(TRtfPage &Page, const TOlderPrintEdition &Edition, const TOlderPrintInput &Input)
+      : P(Page, Frame), E(Edition), In(Input) {}
+  void Run();
+
+private:
+  std::string Key(const std::string &Name, const std::string &Default = {}) const {
+    return In.Record.FieldGet(Name, Default);
+  }
+  bool Organisation() const { return Key("Ф_Л", "1") == "1"; }
+  bool Object1() const { return Key("Д_О", "1") == "1"; }
+  std::string Joined(const char *A, const char *B, const char *C) const {
+    return Key(A) + " " + Key(B) + " " + Key(C);
+  }
+  bool AgentNamed() const {
+    return !(Key("Ф_ПФ") + Key("Ф_ПИ") + Key("Ф_ПО") + Key("Ф_ПМ")).empty();
+  }
+  void PageHead(const std::string &Section, const std::string &Order = {}) {
+    const std::string barcode =
+        size_t(Counter) < E.Barcodes.size() ? E.Barcodes[size_t(Counter)] : "";
+    ++Counter;
+    P.HeadWrite({barcode, Key("Ф_ИНН"), Key("Ф_КПП"), Counter, Form, Section, Order});
+  }
+  void PageEnd(bool Last) {
+    P.EmptyWrite(3);
+    P.FootWrite();
+    if (!Last)
+      P.BreakWrite();
+  }
+  static TDeclCell Text(int Edge, const std::string &Text, int Size = Label,
+                        int Align = RtfAlignLeft, bool Bold = false, int Sides = RtfNoSides) {
+    return {.Edge = Edge, .Text = Text, .Align = Align, .Size = Size, .Bold = Bold, .Sides = Sides};
+  }
+  static TDeclCell Box(int Edge, const std::string &Text) {
+    return {.Edge = Edge,
+            .Text = Text,
+            .Align = RtfAlignCentre,
+            .Size = Value,
+            .Bold = true,
+            .Sides = RtfSides};
+  }
+  // Date boxes whose third and sixth hold the points.
+  static void DateBoxes(TRow &Row, const std::vector<int> &Edges, const std::string &Date) {
+    DeclBoxesAt(Row, Edges, Date);
+    for (size_t i : {size_t(2), size_t(5)})
+      Row[Row.size() - Edges.size() + i].Sides = RtfSideLines;
+  }
+  void TitlePage();
+  void SignRows();
+  void Section1Page();
+  void BoxRow(int Count, const std::string &Caption, const std::string &Value,
+              const std::string &Code);
+  void SignBlock(const std::string &Caption, const std::string &Date);
+  void Section2Head(bool Full);
+  void Section2Row(const TPrint2Line &Line);
+  void Section21Page();
+
+  fns::TDeclPageRtf P;
+  const TOlderPrintEdition &E;
+  const TOlderPrintInput &In;
+  int Counter = 0;
+};
+
+void TPrint::Run() {
+  P.Page.HeadWrite(Head);
+  PageHead({}, E.OrderText);
+  TitlePage();
+  PageEnd(false);
+  PageHead("Раздел 00001");
+  Section1Page();
+  PageEnd(false);
+  PageHead("Раздел 00002");
+  P.TextWrite(RtfAlignCentre, true, Value, "Раздел 2. Расчет единого и минимального налогов.");
+  Section2Head(true);
+  for (const TPrint2Line &line : E.Section2) {
+    Section2Row(line);
+    if (line.Row == E.Section2Break) {
+      P.SpacerWrite();
+      PageEnd(false);
+      PageHead("Раздел 00002");
+      Section2Head(false);
+    }
+  }
+  PageEnd(E.Section21.empty());
+  if (!E.Section21.empty()) {
+    PageHead("Раздел 00021");
+    Section21Page();
+    PageEnd(true);
+  }
+  P.Page.EndWrite();
+}
+
+void TPrint::TitlePage() {
+  const bool org = Organisation();
+  P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
+  P.TextWrite(RtfAlignCentre, true, 18, E.Title);
+  P.SpacerWrite();
+  P.TextWrite(RtfAlignLeft, false, Legend,
+              "Вид документа: 1 – первичный, 3 – корректирующий (через дробь номер "
+              "корректировки)");
+  P.TextWrite(RtfAlignLeft, false, Legend,
+              "Налоговый (отчетный) период заполняется при сдаче отчета:");
+  P.TextWrite(RtfAlignLeft, false, Legend, E.PeriodLegend);
+  P.SpacerWrite();
+  TRow kind = {Text(1219, "Вид документа", Label, RtfAlignRight),
+               Box(1503, Key("Д_В", "1")),
+               Text(1673, "/", Caption, RtfAlignCentre, false, RtfSideLines),
+               Box(1957, Key("Д_в")),
+               Text(5649, "Налоговый (отчетный) период", Label, RtfAlignRight),
+               Box(5933, Key("Д_П", "3")),
+               Text(8489, "Отчетный год", Label, RtfAlignRight)};
+  DeclBoxesAt(kind, {8773, 9057, 9341, 9625}, StrPadLeft(In.Year, '0', 4));
+  P.RowWrite(kind, 284);
+  P.EmptyWrite(1, Label);
+  TRow office = {Text(1309, "Представляется в"),
+                 Text(8041, Key("Ф_ФНСН"), Value, RtfAlignCentre, true),
+                 Text(8487, "Код", Label, RtfAlignRight)};
+  DeclBoxesAt(office, {8768, 9049, 9330, 9611}, StrPadLeft(Key("Ф_ФНС"), ' ', 4));
+  P.RowWrite(office, 284);
+  P.TextWrite(RtfAlignCentre, false, Legend, "(наименование налогового органа)");
+  P.SpacerWrite();
+  if (E.Place) {
+    const std::string place = Key("Д_М", "210");
+    const auto mark = [&place](const char *Code) { return place == Code ? "V" : ""; };
+    P.RowWrite({Text(2835, "Российской организации", Label, RtfAlignRight), Box(3119, mark("210")),
+                Text(6237, "Индивидуального предпринимателя", Label, RtfAlignRight),
+                Box(6521, mark("120")),
+                Text(9327, "Отделение иностранной организации", Label, RtfAlignRight),
+                Box(9611, mark("331"))},
+               284);
+    P.TextWrite(RtfAlignCentre, false, Legend, "(нужное отметить знаком V)");
+    P.SpacerWrite();
+  }
+  P.RowWrite({Text(9611, org ? Key("Ф_ЮН") : Joined("Ф_ФФ", "Ф_ФИ", "Ф_ФО"), Value, RtfAlignCentre,
+                   true)});
+  P.TextWrite(RtfAlignCentre, false, Legend,
+              "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
+              "предпринимателя)");
+  P.EmptyWrite(1, Label);
+  const bool income = Object1();
+  P.RowWrite({Text(3402, "Объект налогообложения", Label, RtfAlignRight),
+              Box(3686, income ? "V" : ""), Text(5386, "Доходы", Label, RtfAlignLeft),
+              Box(5670, income ? "" : "V"),
+              Text(9611, "Доходы, уменьшенные на величину расходов", Label, RtfAlignLeft)},
+             284);
+  P.TextWrite(RtfAlignCentre, false, Legend, "(нужное отметить знаком V)");
+  P.EmptyWrite(1, Label);
+  if (E.Ogrn) {
+    TRow ogrn = {
+        Text(5642, "Основной государственный регистрационный номер (ОГРН)\nдля организации")};
+    DeclBoxesAdd(ogrn, 5926, 284, 13, StrLeft(StrPadRight(Key("Ф_ОГРНЮЛ"), ' ', 13), 13));
+    P.RowWrite(ogrn, 284);
+    TRow ogrnip = {Text(5358, "Основной государственный регистрационный номер (ОГРНИП)\nдля "
+                              "индивидуального предпринимателя")};
+    DeclBoxesAdd(ogrnip, 5642, 284, 15, StrLeft(StrPadRight(Key("Ф_ОГРНИП"), ' ', 15), 15));
+    P.RowWrite(ogrnip, 284);
+  } else {
+    TRow okved = {Text(5642, "Код вида экономической деятельности согласно Общероссийскому "
+                             "классификатору видов экономической деятельности (ОКВЭД)")};
+    DateBoxes(okved, {5926, 6210, 6494, 6778, 7062, 7346, 7630, 7914},
+              StrLeft(StrPadRight(Key("Ф_ОКВЭД"), ' ', 8), 8));
+    P.RowWrite(okved, 284);
+  }
+  P.EmptyWrite(1, Label);
+  if (E.Telephone) {
+    P.RowWrite({Text(4792, "Код города и номер контактного телефона налогоплательщика"),
+                Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
+    P.EmptyWrite(1, Label);
+  }
+  TRow count = {Text(2378, "Данная декларация составлена на")};
+  DeclBoxesAt(count, {2659, 2938, 3217}, StrPadLeft(StrOfInt(int(E.Barcodes.size())), '0', 3));
+  count.push_back(Text(4862, "страницах"));
+  count.push_back(
+      Text(8163, "С приложением подтверждающих\nдокументов или их копий на", Label, RtfAlignRight));
+  DeclBoxesAt(count, {8440, 8717, 8994}, {});
+  count.push_back(Text(9611, "листах"));
+  P.RowWrite(count, 284);
+  P.EmptyWrite(1, Label);
+  SignRows();
+}
+
+// The taxpayer's signatures on the left, the tax office's part on the right.
+void TPrint::SignRows() {
+  const bool org = Organisation();
+  const std::string date = Key("Д_Д");
+  const std::vector<int> dates = {2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396, 4594};
+  const auto signRow = [&](const std::string &Date, TRow Right) {
+    TRow row = {Text(743, "Подпись"),
+                {.Edge = 2086, .Sides = RtfBottom},
+                Text(2608, "Дата", Label, RtfAlignRight)};
+    DateBoxes(row, dates, StrPadRight(Date, ' ', 10));
+    row.push_back({.Edge = 4870});
+    row.insert(row.end(), Right.begin(), Right.end());
+    P.RowWrite(row, 284);
+  };
+  const auto person = [&](const char *Role, const std::string &Name, const std::string &Right) {
+    P.RowWrite({Text(937, Role), Text(4870, Name, Caption, RtfAlignCentre, true),
+                Text(9619, Right, Label, RtfAlignCentre)});
+    P.RowWrite({{.Edge = 937},
+                Text(4870, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre),
+                {.Edge = 9619}});
+  };
+  P.RowWrite({Text(4870,
+                   "Достоверность и полноту сведений, указанных в настоящей декларации, "
+                   "подтверждаю:",
+                   Label, RtfAlignLeft, true),
+              Text(9619, "Заполняется работником налогового органа", Label, RtfAlignCentre, true)});
+  P.RowWrite({Text(4870, "Для организации", Label, RtfAlignLeft, true),
+              Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
+  person("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
+         "Данная декларация представлена (нужное отметить знаком V)");
+  signRow(org ? date : std::string(),
+          {Text(5494, "лично", Label, RtfAlignRight), Box(5721, {}),
+           Text(6515, "по почте", Label, RtfAlignRight), Box(6742, {}),
+           Text(9379, "уполномоченным представителем", Label, RtfAlignRight), Box(9606, {})});
+  if (!E.Agent) {
+    person("Главный бухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+    signRow(org ? date : std::string(), {{.Edge = 9619}});
+  }
+  TRow on = {{.Edge = 4870}, Text(5985, "на ", Label, RtfAlignRight)};
+  DeclBoxesAt(on, {6234, 6483, 6733}, {});
+  on.push_back(Text(9619, "страницах"));
+  P.RowWrite(on, 284);
+  P.TextWrite(RtfAlignLeft, true, Label, "Для индивидуального предпринимателя");
+  signRow(org ? std::string() : date,
+          {Text(7293, "с приложением подтверждающих", Label, RtfAlignRight), {.Edge = 9619}});
+  TRow copies = {{.Edge = 4875}, Text(7293, "документов или их копий на", Label, RtfAlignRight)};
+  DeclBoxesAt(copies, {7520, 7747, 7974}, {});
+  copies.push_back(Text(9619, "листах"));
+  P.RowWrite(copies, 284);
+  if (E.Agent) {
+    P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
+    person("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации");
+    signRow(AgentNamed() ? date : std::string(), {{.Edge = 9625}});
+    P.RowWrite({Text(4875, Key("Ф_ПМ"), Caption, RtfAlignCentre, true), {.Edge = 9625}});
+    P.RowWrite({Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
+                     Legend, RtfAlignCentre),
+                {.Edge = 9625}});
+  }
+  TRow registered = {{.Edge = 4875}, Text(7143, "Зарегистрирована за №", Label, RtfAlignCentre)};
+  DeclBoxesAt(registered, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413, 9647}, {});
+  P.RowWrite(registered, 284);
+  P.RowWrite({{.Edge = 4875}, Text(7503, "Фамилия И.О.", Legend), Text(9625, "Подпись", Legend)});
+  P.EmptyWrite(1);
+}
+
+void TPrint::BoxRow(int Count, const std::string &Caption, const std::string &Value,
+                    const std::string &Code) {
+  TRow row = {Text(2920, Caption, 16, RtfAlignLeft, false, RtfSides),
+              Text(3771, Code, 16, RtfAlignCentre, false, RtfSides),
+              {.Edge = 3941, .Sides = RtfRight}};
+  DeclBoxesAdd(row, 4225, 284, Count, StrLeft(StrPadRight(Value, '-', size_t(Count)), Count));
+  P.RowWrite(row, 284);
+}
+
+void TPrint::SignBlock(const std::string &Caption, const std::string &Date) {
+  P.TextWrite(RtfAlignLeft, false, 16, Caption);
+  P.EmptyWrite(2, 16);
+  TRow row = {Text(794, "Подпись", 16, RtfAlignCentre),
+              {.Edge = 4196, .Sides = RtfBottom},
+              Text(4933, "Дата", 16, RtfAlignLeft, false, RtfRight)};
+  DateBoxes(row, {5217, 5501, 5785, 6069, 6353, 6637, 6921, 7205, 7489, 7773},
+            StrPadRight(Date, E.DateFill, 10));
+  P.RowWrite(row, 284);
+  P.EmptyWrite(1);
+}
+
+void TPrint::Section1Page() {
+  const auto &s1 = In.Section1;
+  P.TextWrite(RtfAlignCentre, true, Value, E.Section1Title);
+  P.SpacerWrite();
+  P.RowWrite({Text(2920, "Показатели", Label, RtfAlignCentre),
+              Text(3771, "Код строки", Label, RtfAlignCentre),
+              {.Edge = 3941},
+              Text(9621, "Значения показателей", Label, RtfAlignCentre)});
+  const struct {
+    int Count;
+    const char *Caption, *Code;
+  } rows[] = {{20, "Код бюджетной классификации", "010"},
+              {11, "Код по ОКАТО", "020"},
+              {15, nullptr, nullptr},
+              {20, "Код бюджетной классификации", "040"},
+              {11, "Код по ОКАТО", "050"},
+              {15, nullptr, nullptr}};
+  for (int r = 0; r < 6; ++r) {
+    P.SpacerWrite();
+    const auto &row = rows[r];
+    BoxRow(row.Count, row.Caption ? row.Caption : Cell(s1, 1, r), Cell(s1, 3, r),
+           row.Code ? row.Code : Cell(s1, 2, r));
+  }
+  P.EmptyWrite(5);
+  P.TextWrite(RtfAlignLeft, false, 16,
+              "Достоверность и полноту сведений, указанных на данной странице, подтверждаю:");
+  P.EmptyWrite(1);
+  const std::string date = Key("Д_Д");
+  const bool org = Organisation();
+  if (E.Agent) {
+    SignBlock("Руководитель организации", org ? date : std::string());
+    SignBlock("Индивидуальный предприниматель", org ? std::string() : date);
+    SignBlock("Представитель налогоплательщика", AgentNamed() ? date : std::string());
+  } else {
+    for (const char *caption :
+         {"Руководитель организации", "Главный бухгалтер", "Индивидуальный предприниматель"})
+      SignBlock(caption, date);
+  }
+}
+
+void TPrint::Section2Head(bool Full) {
+  P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
+  const auto row = [this](const char *A, const char *B, const char *C, const char *D) {
+    P.RowWrite({Text(3927, A, Label, RtfAlignCentre, false, RtfSides),
+                Text(4862, B, Label, RtfAlignCentre, false, RtfSides),
+                Text(7293, C, Label, RtfAlignCentre, false, RtfSides),
+                Text(9724, D, Label, RtfAlignCentre, false, RtfSides)});
+  };
+  if (Full) {
+    P.RowWrite({Text(3927, "Наименование показателей", Label, RtfAlignCentre, false, RtfSides),
+                Text(4862, "Код строки", Label, RtfAlignCentre, false, RtfSides),
+                Text(9724, "Значения показателей", Label, RtfAlignCentre, false, RtfSides)});
+    P.RowWrite({{.Edge = 3927, .Sides = RtfSides},
+                {.Edge = 4862, .Sides = RtfSides},
+                Text(9724, "Объекты налогообложения", Label, RtfAlignCentre, false, RtfSides)});
+    row("", "", "Доходы", "Доходы, уменьшенные на величину расходов");
+  }
+  row("1", "2", "3", "4");
+}
+
+void TPrint::Section2Row(const TPrint2Line &Line) {
+  const auto &s2 = In.Section2;
+  const std::string value = Cell(s2, 3, Line.Row);
+  const bool income = Object1();
+  const auto cell = [&](const TPrint2Cell &C, bool Chosen) -> std::string {
+    switch (C.Kind) {
+    case TPrint2Cell::None:
+      return "Х";
+    case TPrint2Cell::Fixed:
+      return C.Text;
+    case TPrint2Cell::Object:
+      break;
+    }
+    return Chosen ? DeclValue(value) : "---";
+  };
+  std::string caption = Line.Caption ? Line.Caption : Cell(s2, 1, Line.Row);
+  if (Line.SubCaption)
+    caption += std::string("\n") + Line.SubCaption;
+  P.RowWrite({Text(3927, caption, Caption, RtfAlignLeft, false, RtfSides),
+              Text(4862, Cell(s2, 2, Line.Row), Caption, RtfAlignCentre, false, RtfSides),
+              Text(7293, cell(Line.Income, income), Value, RtfAlignCentre, true, RtfSides),
+              Text(9724, cell(Line.Spent, !income), Value, RtfAlignCentre, true, RtfSides)});
+}
+
+void TPrint::Section21Page() {
+  P.TextWrite(RtfAlignCentre, true, Value,
+              "Раздел 2.1. Расчет суммы убытка, уменьшающей налоговую базу по единому налогу за "
+              "налоговый период.");
+  P.TextWrite(RtfAlignCentre, false, 18,
+              "(код строки 050 графа 4  раздела 2 налоговой декларации)");
+  P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
+  const auto row = [this](const std::string &A, const std::string &B, const std::string &C,
+                          int Size, bool Bold) {
+    P.RowWrite({Text(5531, A, Caption, RtfAlignLeft, false, RtfSides),
+                Text(6569, B, Caption, RtfAlignCentre, false, RtfSides),
+                Text(9752, C, Size, RtfAlignCentre, Bold, RtfSides)});
+  };
+  row("Наименование показателей", "Код строки", "Сумма", Label, false);
+  row("1", "2", "3", Label, false);
+  const kit::TEFColLi_Rows &l = *In.Section21;
+  for (const TPrint21Line &line : E.Section21)
+    row(line.SubCaption ? std::string(line.Caption) + "\n" + line.SubCaption : line.Caption,
+        StrPadLeft(StrOfInt(10 * (line.Row + 1)), '0', 3), DeclValue(Cell(l, 3, line.Row)), Value,
+        true);
+  for (int i = 1; i <= 10; ++i) {
+    const int year = 7 + 2 * (i - 1);
+    row("на " + Cell(l, 3, year) + " год", StrPadLeft(StrOfInt(i + 7), '0', 2) + "0",
+        DeclValue(Cell(l, 3, year + 1)), Value, true);
+  }
+}
+
+} // namespace
+
+std::vector<TPrint2Line> Print2LinesOf2006() {
+  const TPrint2Cell o = {}, x = {TPrint2Cell::None};
+  return {{0, o, o},  {1, x, o},
+          {2, x, o},  {3, x, o},
+          {4, x, o},  {5, x, o},
+          {6, o, o},  {7, {TPrint2Cell::Fixed, "6"}, {TPrint2Cell::Fixed, "15"}},
+          {8, o, o},  {9, x, {TPrint2Cell::Fixed, "1"}},
+          {10, x, o}, {11, o, x},
+          {12, o, o}, {13, o, o},
+          {14, o, o}, {15, x, o}};
+}
+
+void OlderDeclarationPrint(TRtfPage &Page, const TOlderPrintEdition &Edition,
+                           const TOlderPrintInput &Input) {
+  TPrint(Page, Edition, Input).Run();
+}
+
+bool OlderPrintRun(const THeadVar &Globals, const TOlderPrintEdition &Edition,
+                   const TOlderPrintInput &Input) {
+  return RtfPrintRun({.FileName = Globals.FilePrint, .Viewer = Globals.Print},
+                     [&](TRtfPage &Page) { OlderDeclarationPrint(Page, Edition, Input); });
+}
+
+} // namespace usn
