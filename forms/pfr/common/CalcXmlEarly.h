@@ -39,6 +39,9 @@ struct TCalcXmlEarlyEdition {
   std::vector<std::pair<const char *, const char *>> Amounts4;
 };
 
+// The section 2 rows of both years: the pension rows 201 to 233 by age group, the medical rows.
+const std::vector<TCalcXmlRowBlock> &CalcXmlByAgeEarly();
+const std::vector<TCalcXmlRowBlock> &CalcXmlMedicalEarly();
 // The subsections 3.1 to 3.8 of both years, under the 2013 names.
 std::vector<TCalcXmlBlock3> CalcXmlBlocks3Early();
 
