@@ -7,12 +7,16 @@
 // "Изменить вид" makes it a 2013 calculation. A 2010 calculation of a kind whose change module is
 // PfrCalc12a.dll converts.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QTimer>
 #include <map>
 
 namespace {
@@ -241,6 +245,65 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
               (std::vector<std::string>{"220.00", "9000.00"}));
     EXPECT_EQ(card["R31_у"], "90000.00");
     EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
+  }
+  std::string xml, cancelled;
+  std::vector<std::string> fileChecks;
+  const auto kept = [&fileChecks](QDialog *d) {
+    fileChecks.push_back(BoxText(d));
+    d->done(mrCancel);
+  };
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          TypeInto(f, "EditTel", "495-7654321");
+          ClickButton(f, "BitBtnFile");
+          ClickButton(f, "BitBtnFile");
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Внимание")
+        .Then(kept);
+    PfrFileSave(User, xml);
+    User.In("Внимание")
+        .Then(kept)
+        .In("SpisXml")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          w->TimerActivate->stop();
+          QCoreApplication::postEvent(d, new QCloseEvent);
+          w->FileBuild();
+        })
+        .In("Внимание")
+        .Then([&cancelled](QDialog *b) {
+          cancelled = BoxText(b);
+          b->done(mrCancel);
+        });
+  }));
+  {
+    SCOPED_TRACE("stage: the 07.00 file");
+    EXPECT_EQ(fileChecks.size(), 2u);
+    EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
+    EXPECT_EQ(xml,
+              DocFolder() + "PFR-700-Y-2012-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
+    const auto at = [&xml](const std::string &Path) {
+      return XmlPathOf(xml, "string(//*[local-name()='" + Path + "'])");
+    };
+    // The phone typed and not saved.
+    EXPECT_EQ(at("Телефон"), "495-7654321");
+    EXPECT_EQ(at("ОГРН"), "1027700132195");
+    EXPECT_EQ(at("КодОтчетногоПериода"), "12");
+    EXPECT_EQ(XmlPathOf(xml, "count(//*[local-name()='Раздел2РасчетПоТарифу'])"), "2");
+    EXPECT_EQ(at("КодТарифа"), "01");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='СведенияОработникеИнвалиде']/"
+                             "*[local-name()='ДатаВыдачиСправки'])"),
+              "01.01.2012");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='СуммаДоначисленныхВзносовЗаПериод']/"
+                             "*[local-name()='Месяц'])"),
+              "05");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='РеквизитыЗаписиВреестре']/"
+                             "*[local-name()='ДатаЗаписиВреестре'])"),
+              "15.03.2012");
   }
   {
     SCOPED_TRACE("stage: the kind changed to the 2013 calculation");

@@ -2,6 +2,7 @@
 
 #include "forms/pfr/PfrCalc12a/Check.h"
 #include "forms/pfr/PfrCalc12a/FormMain.h"
+#include "forms/pfr/PfrCalc12a/MainXml.h"
 #include "forms/pfr/PfrCalc12a/NextPeriod.h"
 #include "forms/pfr/common/CalcEditionEarly.h"
 #include "framework/storage/LxIni.h"
@@ -11,11 +12,11 @@ namespace pfrcalc12a {
 bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   pfr::CalcRunPrepare(Host);
   TFormMain form(Host, static_cast<TLxIni &>(Record), Values);
-  // The print and the file are the edition's next step.
+  // The print is the edition's next step.
   form.BitBtnPrint->setEnabled(false);
-  form.BitBtnFile->setEnabled(false);
   form.Check = CheckReport;
   form.OnNextPeriod = [](TFormMain &F) { NextPeriodRun(F); };
+  form.OnFile = BitBtnFileClick;
   return form.CalcRun();
 }
 

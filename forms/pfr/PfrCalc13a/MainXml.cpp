@@ -1,41 +1,10 @@
 #include "forms/pfr/PfrCalc13a/MainXml.h"
 
 #include "forms/pfr/PfrCalc13a/FormMain.h"
-#include "forms/pfr/common/SectionList.h"
-#include "framework/output/HeadVar.h"
-#include "framework/storage/LxLog.h"
-#include "framework/storage/LxStr.h"
-#include "framework/ui/LxText.h"
-#include "platform/ui/UiText.h"
-
-#include <QComboBox>
-#include <QCoreApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QProgressBar>
-#include <QRadioButton>
 
 namespace pfrcalc13a {
 
 namespace {
-
-using G = pfr::TCalcXmlGroup3;
-using F = pfr::TCalcXmlForm;
-
-std::vector<std::pair<const char *, std::string>> Months(const char *const Names[4],
-                                                         const std::string &Prefix) {
-  std::vector<std::pair<const char *, std::string>> v;
-  for (int i = 0; i < 4; ++i)
-    v.emplace_back(Names[i], Prefix + "k" + StrOfInt(i + 3));
-  return v;
-}
-
-const char *const Counts[] = {"КоличествоЗЛ_Всего", "КоличествоЗЛ_1месяц", "КоличествоЗЛ_2месяц",
-                              "КоличествоЗЛ_3месяц"};
-const char *const Weights[] = {"УдельныйВес_Всего", "УдельныйВес_1месяц", "УдельныйВес_2месяц",
-                               "УдельныйВес_3месяц"};
-const char *const Sums[] = {"СуммаВсегоСначалаРасчетногоПериода", "СуммаПоследние1месяц",
-                            "СуммаПоследние2месяц", "СуммаПоследние3месяц"};
 
 // Section 1: group (6) or subgroup (8) and its row; a null row opens a group, "" closes it.
 const pfr::TCalcXmlBlock1 Section1Rows[] = {
@@ -69,20 +38,8 @@ const std::pair<const char *, const char *> Columns1[] = {
     {"СтраховыеВзносыОМС", "7"},
 };
 
-// Section 2.1: the pension groups by age group (rows 260, 261 count persons), the medical ones.
+// Section 2.1: the pension rows after those by age group; rows 260, 261 count persons.
 const pfr::TCalcXmlRowBlock Pension2013[] = {
-    {"ВыплатыИвознаграждения_1966старше", "201", "201"},
-    {"ВыплатыИвознаграждения_1967моложе", "202", "202"},
-    {"ВыплатыИвознаграждения_ВременноИГ", "203", "203"},
-    {"НеПодлежащиеОбложению_1966старше", "211", "211"},
-    {"НеПодлежащиеОбложению_1967моложе", "212", "212"},
-    {"НеПодлежащиеОбложению_ВременноИГ", "213", "213"},
-    {"СуммаРасходовПринимаемыхКвычету_1966старше", "221", "221"},
-    {"СуммаРасходовПринимаемыхКвычету_1967моложе", "222", "222"},
-    {"СуммаРасходовПринимаемыхКвычету_ВременноИГ", "223", "223"},
-    {"ПревышающиеПредельнуюВеличинуБазы_1966старше", "231", "231"},
-    {"ПревышающиеПредельнуюВеличинуБазы_1967моложе", "232", "232"},
-    {"ПревышающиеПредельнуюВеличинуБазы_ВременноИГ", "233", "233"},
     {"БазаДляНачисленияСтраховыхВзносовНаОПСстраховая", "240", "240"},
     {"БазаДляНачисленияСтраховыхВзносовНаОПСнакопительная", "241", "241"},
     {"НачисленоНаОПСстраховая", "250", "250"},
@@ -90,23 +47,6 @@ const pfr::TCalcXmlRowBlock Pension2013[] = {
     {"НачисленоНаОПСсСуммПревышающих", "252", "252"},
     {"КоличествоФЛпоТарифу", "260", "260", true},
     {"КоличествоФЛпоКоторымБазаПревысилаПредел", "261", "261", true},
-};
-const pfr::TCalcXmlRowBlock Medical2013[] = {
-    {"СуммаВыплатИвознаграждений", "271", "271"},
-    {"НеПодлежащиеОбложению", "272", "272"},
-    {"СуммаРасходовПринимаемыхКвычету", "273", "273"},
-    {"ПревышающиеПредельнуюВеличинуБазы", "274", "274"},
-    {"БазаДляНачисленияСтраховыхВзносовНаОМС", "275", "275"},
-    {"НачисленоНаОМС", "276", "276"},
-};
-// Sections 2.2 and 2.3: the group and its row in each.
-const std::array<const char *, 3> Additional2x[] = {
-    {"СуммаВыплатИвознаграждений", "280", "290"},
-    {"НеПодлежащиеОбложению", "281", "291"},
-    {"СуммаРасходовПринимаемыхКвычету", "282", "292"},
-    {"БазаДляНачисленияСтраховыхВзносовПоДопТарифу", "283", "293"},
-    {"НачисленоПоДопТарифу", "284", "294"},
-    {"КоличествоФЛПоКоторымСВначисленыПоДопТарифу", "285", "295"},
 };
 // Section 4: element and list key of the six amounts.
 const std::pair<const char *, const char *> Amounts4[] = {
@@ -117,365 +57,42 @@ const std::pair<const char *, const char *> Amounts4[] = {
     {"ОПСстраховаяЧастьПоДопТар2", "R4_ПФч2"},
     {"СтраховыеВзносыОМС", "R4_ОМС"},
 };
-// Section 3.1: the four payments of a person.
-const char *const Payments31[] = {"R31_У", "R31_1", "R31_2", "R31_3"};
-
-// A full name split at its first and second blanks, each part in capitals.
-std::array<std::string, 3> NameSplit(const std::string &Name) {
-  const size_t first = Name.find(' ');
-  if (first == std::string::npos)
-    return {pfr::PfrUpper(Name), "", ""};
-  const size_t second = Name.find(' ', first + 1);
-  if (second == std::string::npos)
-    return {pfr::PfrUpper(Name.substr(0, first)), pfr::PfrUpper(Name.substr(first + 1)), ""};
-  return {pfr::PfrUpper(Name.substr(0, first)),
-          pfr::PfrUpper(Name.substr(first + 1, second - first - 1)),
-          pfr::PfrUpper(Name.substr(second + 1))};
-}
-
-// The next item of a separator-led list whose separator was taken off: the text before the
-// separator, or the whole rest.
-std::string ItemNext(std::string &Rest, char Separator) {
-  const size_t at = Rest.find(Separator);
-  std::string item = Rest.substr(0, at);
-  Rest = at == std::string::npos ? "" : Rest.substr(at + 1);
-  return item;
-}
-
-// The body of the 2013 document on the family's element writers.
-class TBody13 : public pfr::TCalcXmlBody {
-public:
-  TBody13(TFormEFFile &W, TFormMain &M) : TCalcXmlBody(W, M, XmlEdition()), W(W), M(M) {}
-
-  // The name parts at Inner inside Element at L.
-  void Names(int L, int Inner, const std::string &Element, const std::string &Name) {
-    const std::array<std::string, 3> parts = NameSplit(Name);
-    Open(L, Element);
-    Leaf(Inner, "Фамилия", parts[0]);
-    Leaf(Inner, "Имя", parts[1]);
-    Leaf(Inner, "Отчество", parts[2]);
-    Close(L, Element);
-  }
-
-  void Title() {
-    std::string code;
-    Leaf(0, "РегистрационныйНомерПФР", TextOf(M.Edit("EditNumPFR")));
-    Leaf(0, "НомерКорректировки", pfr::PfrNumberOfThree(TextOf(M.EditNumKorrect)));
-    ComboCodeGet(M.ComboBoxPeriod, "03", code);
-    Leaf(0, "КодОтчетногоПериода", code);
-    Leaf(0, "КалендарныйГод", TextOf(M.EditYear));
-    const std::string likvid = QtToCp(M.ComboBoxLikvid->currentText());
-    if (!StrTrim(likvid).empty())
-      Leaf(2, "ПрекращениеДеятельности", likvid);
-    const std::string name = TextOf(M.Edit("EditFirmName"));
-    const bool ul = M.RadioButtonUL->isChecked();
-    if (ul)
-      Leaf(0, "НаименованиеОрганизации", pfr::PfrUpper(name));
-    else
-      Names(0, 0, "ФИОфизическогоЛица", name);
-    Leaf(0, "ИНН", TextOf(M.EditINN));
-    if (ul)
-      Leaf(0, "КПП", TextOf(M.EditKPP));
-    Leaf(0, ul ? "ОГРН" : "ОГРНИП", TextOf(M.Edit("EditOGRN")));
-    Leaf(0, "КодПоОКАТО", TextOf(M.Edit("EditOKATO")));
-    Leaf(0, "КодПоОКВЭД", TextOf(M.Edit("EditOKVED")));
-    Leaf(0, "Телефон", TextOf(M.Edit("EditTel")));
-    pfr::CalcAddressWrite(W, M);
-    Leaf(0, "КоличествоЗЛ", pfr::PfrCount(TextOf(M.Edit("EditZ_Face"))));
-    Leaf(0, "СреднесписочнаяЧисленность", pfr::PfrCount(TextOf(M.Edit("EditSr_Chisl"))));
-    Leaf(0, "КоличествоСтраниц", pfr::PfrCount(TextOf(M.EditPage)));
-    Leaf(0, "КоличествоЛистовПриложения", pfr::PfrCount(TextOf(M.EditList)));
-  }
-
-  void Section1() {
-    Open(4, "Раздел1РасчетПоНачисленнымУплаченным");
-    for (const pfr::TCalcXmlBlock1 &b : Section1Rows) {
-      if (!b.Row || !*b.Row) {
-        if (b.Row)
-          Close(b.Level, b.Name);
-        else
-          Open(b.Level, b.Name);
-        continue;
-      }
-      const std::string row = b.Row;
-      Open(b.Level, b.Name);
-      Leaf(b.Level + 2, "КодСтроки", row);
-      for (const auto &[name, column] : Columns1) {
-        // Of row 121 only the insurance part is kept.
-        const bool zero = row == "121" && std::string(column) != "3";
-        Leaf(b.Level + 2, name,
-             zero ? "0.00" : pfr::PfrMoney(M.Cell(pfr::Section1Key(row, column))));
-      }
-      Close(b.Level, b.Name);
-    }
-    Close(4, "Раздел1РасчетПоНачисленнымУплаченным");
-  }
-
-  void Section2() {
-    Open(4, "Раздел2РасчетПоТарифуДопТарифу");
-    const TRowStore &s = M.List21->Store();
-    for (int row : s.Order()) {
-      const auto values = [&](const pfr::TCalcXmlRowBlock &B) {
-        std::array<std::string, 4> v;
-        for (int i = 0; i < 4; ++i) {
-          const std::string text = s.Value(row, std::string("R2S") + B.Row + "K" + StrOfInt(i + 3));
-          // Counts of a block are written whole: rounded.
-          v[size_t(i)] = B.Persons ? StrOfFloat(0, FloatOfStr(text)) : text;
-        }
-        return v;
-      };
-      const auto part = [&](const char *Name, const auto &Blocks) {
-        Open(8, Name);
-        for (const pfr::TCalcXmlRowBlock &b : Blocks) {
-          Open(10, b.Name);
-          RowValues(12, b.Code, values(b), b.Persons);
-          Close(10, b.Name);
-        }
-        Close(8, Name);
-      };
-      Open(6, "Раздел2_1_РасчетСВпоТарифу");
-      Leaf(8, "КодТарифа", s.Value(row, "Kod"));
-      part("НаОбязательноеПенсионноеСтрахование", Pension2013);
-      part("НаОбязательноеМедицинскоеСтрахование", Medical2013);
-      Close(6, "Раздел2_1_РасчетСВпоТарифу");
-    }
-    for (const auto &[box, block, section, at] :
-         {std::tuple{"R22ok", "Раздел2_2_РасчетСВпоДопТарифуЧ_1", "R22s", 1},
-          std::tuple{"R23ok", "Раздел2_3_РасчетСВпоДопТарифуЧ_2", "R23s", 2}}) {
-      if (!M.Ticked(box))
-        continue;
-      Open(6, block);
-      for (const auto &a : Additional2x) {
-        Open(8, a[0]);
-        const std::string code = a[size_t(at)];
-        RowValues(10, code, Edits(section + code), code.back() == '5');
-        Close(8, a[0]);
-      }
-      Close(6, block);
-    }
-    Close(4, "Раздел2РасчетПоТарифуДопТарифу");
-  }
-
-  void Section3() {
-    const pfr::TCalcXmlEdition &e = XmlEdition();
-    bool any = false;
-    for (const pfr::TCalcXmlBlock3 &b : e.Blocks3)
-      any = any || M.Ticked(b.Ok);
-    if (!any)
-      return;
-    Open(4, e.Section3);
-    for (const pfr::TCalcXmlBlock3 &b : e.Blocks3) {
-      if (!M.Ticked(b.Ok))
-        continue;
-      Open(6, b.Name);
-      if (b.Activities)
-        Activities();
-      else if (b.Groups.empty())
-        Disabled();
-      for (const G &g : b.Groups)
-        Group3(g);
-      Close(6, b.Name);
-    }
-    Close(4, e.Section3);
-  }
-
-  // Section 3.1: the disabled persons with their certificates and payments.
-  void Disabled() {
-    const TRowStore &s = M.List31->Store();
-    Leaf(8, "КоличествоРаботниковИнвалидов", StrOfInt(s.Count()));
-    int n = 0;
-    for (int row : s.Order()) {
-      Open(8, "СведенияОработникеИнвалиде");
-      Leaf(10, "НомерПП", StrOfInt(++n));
-      Open(10, "ФИО");
-      Leaf(12, "Фамилия", pfr::PfrUpper(s.Value(row, "R31_Ф")));
-      Leaf(12, "Имя", pfr::PfrUpper(s.Value(row, "R31_И")));
-      Leaf(12, "Отчество", pfr::PfrUpper(s.Value(row, "R31_О")));
-      Close(10, "ФИО");
-      std::string issued = StrTrim(s.Value(row, "R31_Д1")), ends = StrTrim(s.Value(row, "R31_Д2"));
-      const char issuedBy = issued.empty() ? ' ' : issued[0], endsBy = ends.empty() ? ' ' : ends[0];
-      issued = issued.empty() ? "" : issued.substr(1);
-      ends = ends.empty() ? "" : ends.substr(1);
-      const auto date = [](const std::string &Item) {
-        return pfr::PfrDate(StrTrim(Item), StrTrim(Item));
-      };
-      while (!issued.empty() || !ends.empty()) {
-        const std::string from = ItemNext(issued, issuedBy), to = ItemNext(ends, endsBy);
-        Open(10, "СведенияИзСправки");
-        Leaf(12, "ДатаВыдачиСправки", date(from));
-        Leaf(12, "ДатаОкончанияДействия", date(to));
-        Close(10, "СведенияИзСправки");
-      }
-      Open(10, "СуммыВыплатИвознаграждений");
-      for (int i = 0; i < 4; ++i)
-        Leaf(12, Sums[i], pfr::PfrMoney(s.Value(row, Payments31[i])));
-      Close(10, "СуммыВыплатИвознаграждений");
-      Close(8, "СведенияОработникеИнвалиде");
-    }
-    Open(8, "ИтогоВыплат");
-    for (int i = 0; i < 4; ++i)
-      Leaf(10, Sums[i], pfr::PfrMoney(M.List31->Total(Payments31[i])));
-    Close(8, "ИтогоВыплат");
-  }
-
-  // Section 4 goes out as its list holds it.
-  void Section4() {
-    if (!M.Ticked("R4ok"))
-      return;
-    const TRowStore &s = M.List4->Store();
-    Open(4, "Раздел4СуммыДоначисленныхСтраховыхВзносов");
-    int n = 0;
-    for (int row : s.Order()) {
-      Open(6, "СуммаДоначисленныхВзносовЗаПериод");
-      Leaf(8, "НомерПП", StrOfInt(++n));
-      Leaf(8, "ОснованиеДляДоначисленияСВ", s.Value(row, "R4_Осн"));
-      Leaf(8, "Год", s.Value(row, "R4_Г"));
-      Leaf(8, "Месяц", s.Value(row, "R4_М"));
-      Open(8, "СуммаДоначисленныхСтраховыхВзносов");
-      for (const auto &[name, key] : Amounts4)
-        Leaf(10, name, s.Value(row, key));
-      Close(8, "СуммаДоначисленныхСтраховыхВзносов");
-      Close(6, "СуммаДоначисленныхВзносовЗаПериод");
-    }
-    Open(6, "ИтогоДоначислено");
-    for (const auto &[name, key] : Amounts4)
-      Leaf(8, name, M.List4->Total(key));
-    Close(6, "ИтогоДоначислено");
-    Close(4, "Раздел4СуммыДоначисленныхСтраховыхВзносов");
-  }
-
-  void Closing() {
-    std::string code;
-    ComboCodeGet(M.ComboBoxPlat, "1", code);
-    W.LineAdd("<ЛицоПодтверждающееСведения>" + code + "</ЛицоПодтверждающееСведения>");
-    Names(4, 6, "ФИОлицаПодтверждающегоСведения", TextOf(M.Edit("EditFIO1")));
-    // The representative's elements go with code "2" only.
-    if (code == "2") {
-      const std::string firm = TextOf(M.Edit("EditUpolnUL"));
-      if (!firm.empty())
-        Leaf(4, "НаименованиеОрганизацииПредставителя", firm);
-      Open(4, "ДокументПодтверждающийПолномочияПредставителя");
-      Leaf(6, "НаименованиеУдостоверяюшего", TextOf(M.Edit("EditDoc")));
-      Close(4, "ДокументПодтверждающийПолномочияПредставителя");
-    }
-    W.LineAdd("<ДатаЗаполнения>" + TextOf(M.EditDate) + "</ДатаЗаполнения>");
-  }
-
-private:
-  TFormEFFile &W;
-  TFormMain &M;
-};
-
 } // namespace
 
-const pfr::TCalcXmlEdition &XmlEdition() {
-  static const pfr::TCalcXmlEdition e = [] {
-    pfr::TCalcXmlEdition r;
-    r.Document = "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_СВ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_"
+const pfr::TCalcXmlEarlyEdition &XmlEdition() {
+  static const pfr::TCalcXmlEarlyEdition e = [] {
+    pfr::TCalcXmlEarlyEdition r;
+    pfr::TCalcXmlEdition &x = r.Xml;
+    x.Document = "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_СВ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_"
                  "ФЛ_НАЧИНАЯ_С_2013_ГОДА";
-    r.Envelope = {.Program = "ТОЛМ: PFRCALC13A",
+    x.Envelope = {.Program = "ТОЛМ: PFRCALC13A",
                   .Version = "2014.03.31",
                   .PackAttrs = pfr::PfrPackSingle,
                   .Xmlns = false,
                   .HeaderIndented = false};
-    r.Section3 = "Раздел3РасчетНаПравоПримененияПониженногоТарифа";
-    pfr::TCalcXmlBlock3 it = pfr::CalcXmlBlockIT();
-    it.Name = "Раздел3_4_ДляОрганизацийИТ";
-    it.Groups.back().Name = "СведенияОвыпискеИзРеестраИТорганизаций";
-    std::vector<pfr::TCalcXmlBlock3> usn = pfr::CalcXmlBlocksUSN();
-    usn[0].Name = "Раздел3_6_ДляОрганизацийПрименяющихУСН";
-    usn[1].Name = "Раздел3_7_ДляНекоммерческихОрганизацийПрименяющихУСН";
-    const auto two = [](const std::string &Row, const char *First, const char *Second) {
-      return std::vector<std::pair<const char *, std::string>>{{First, "R38s" + Row + "c3"},
-                                                               {Second, "R38s" + Row + "c4"}};
-    };
-    const char *prev = "СуммаДоходаПоПредшествующему", *curr = "СуммаДоходаПоТекущему";
-    r.Blocks3 = {
-        {"Раздел3_1_СведенияДляПримененияПониженногоТарифа", "R31ok", {}},
-        {"Раздел3_2_ДляОбщественныхОрганизацийИнвалидов",
-         "R32ok",
-         {G{"ЧисленностьЧленовОрганизации", "321", Months(Counts, "R32s321"), F::Count},
-          G{"ЧисленностьИнвалидов", "322", Months(Counts, "R32s322"), F::Count},
-          G{"УдельныйВесЧисленности", "323", Months(Weights, "R32s323"), F::Share}}},
-        {"Раздел3_3_ДляОрганизацийУставныйКапиталСостоитИзВкладовОбщОргИнвалидов",
-         "R33ok",
-         {G{"СреднесписочнаяЧисленность", "331", Months(Counts, "R33s331"), F::Count},
-          G{"СреднесписочнаяЧисленностьИнвалидов", "332", Months(Counts, "R33s332"), F::Count},
-          G{"УдельныйВесЧисленности", "333", Months(Weights, "R33s333"), F::Share},
-          G{"ФондОплатыТруда", "334", Months(Sums, "R33s334"), F::Money, true},
-          G{"ЗарплатаИнвалидов", "335", Months(Sums, "R33s335"), F::Money, true},
-          G{"УдельныйВесЗарплатыИнвалидов", "336", Months(Weights, "R33s336"), F::Share}}},
-        it,
-        {"Раздел3_5_ДляОрганизацийСМИ", "R35ok", {}, true},
-        usn[0],
-        usn[1],
-        {"Раздел3_8_ДляОрганизацийОказывающихИнжиниринговыеУслуги",
-         "R38ok",
-         {G{"СуммаДоходовПоНКвсего", "381", two("381", prev, curr), F::Money},
-          G{"СуммаДоходовОтИнжинирингаИзНих", "382", two("382", prev, curr), F::Money},
-          G{"ДоляДоходовИнжиниринг", "383",
-            two("383", "ДоляДоходаПоПредшествующему", "ДоляДоходаПоТекущему"), F::Share},
-          G{"СредняяЧисленностьРаботниковИнжиниринг", "384",
-            two("384", "КоличествоЗЛпоПредшествующему", "КоличествоЗЛпоТекущему"), F::Count},
-          G{"СведенияОполученииЗаключенияПоТВОЭЗ", "385",
-            two("385", "ДатаПолученияПоложЗаключения", "НомерЗаключения"), F::Trimmed}}},
-    };
-    r.ActivityShare = "ДоляДохода";
-    r.Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся";
+    x.Section1.assign(std::begin(Section1Rows), std::end(Section1Rows));
+    x.Section3 = "Раздел3РасчетНаПравоПримененияПониженногоТарифа";
+    x.Blocks3 = pfr::CalcXmlBlocks3Early();
+    x.ActivityShare = "ДоляДохода";
+    x.Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся";
+    r.Columns1.assign(std::begin(Columns1), std::end(Columns1));
+    r.Section2 = "Раздел2РасчетПоТарифуДопТарифу";
+    r.Block2 = "Раздел2_1_РасчетСВпоТарифу";
+    r.Pension2 = pfr::CalcXmlByAgeEarly();
+    r.Pension2.insert(r.Pension2.end(), std::begin(Pension2013), std::end(Pension2013));
+    r.Medical2 = pfr::CalcXmlMedicalEarly();
+    r.Additional2 = {{"R22ok", "Раздел2_2_РасчетСВпоДопТарифуЧ_1", "R22s", 1},
+                     {"R23ok", "Раздел2_3_РасчетСВпоДопТарифуЧ_2", "R23s", 2}};
+    r.Basis4 = "ОснованиеДляДоначисленияСВ";
+    r.Sums4 = "СуммаДоначисленныхСтраховыхВзносов";
+    r.Amounts4.assign(std::begin(Amounts4), std::end(Amounts4));
     return r;
   }();
   return e;
 }
 
-TSpisXml::TSpisXml(TFormMain &Main, const std::string &Folder) : Main(Main) {
-  setObjectName(QStringLiteral("SpisXml"));
-  DocumentFolder = Folder;
-}
-
-void TSpisXml::ProgressReset() {
-  TFormEFFile::ProgressReset();
-  GaugeProgress->setMaximum(8);
-}
-
-void TSpisXml::Step(const std::string &Label) {
-  GaugeProgress->setValue(GaugeProgress->value() + 1);
-  LabelProgress->setText(CpToQt(Label));
-  QCoreApplication::processEvents();
-}
-
-void TSpisXml::BodyBuild() {
-  LogWrite(0, "  Формирование сведений...");
-  FileName = pfr::PfrCalcFileName(TextOf(Main.EditYear), TextOf(Main.Edit("EditNumPFR")),
-                                  TextOf(Main.EditPach));
-  GaugeProgress->setValue(0);
-  LabelProgress->setText(CpToQt("Заголовок файла"));
-  QCoreApplication::processEvents();
-  const pfr::TCalcXmlEdition &e = XmlEdition();
-  pfr::PfrEnvelopeBegin(*this, e.Envelope, FileName);
-  TBody13 b(*this, Main);
-  b.Open(0, e.Document);
-  b.Leaf(0, "НомерВпачке", "1");
-  Step("Титульный");
-  b.Title();
-  Step("Раздел 1");
-  b.Section1();
-  Step("Раздел 2");
-  b.Section2();
-  Step("Раздел 3");
-  b.Section3();
-  Step("Раздел 4");
-  b.Section4();
-  Step("Раздел 5");
-  b.Section5();
-  Step("");
-  b.Closing();
-  b.Close(0, e.Document);
-  pfr::PfrEnvelopeEnd(*this);
-  if (CancelRequested())
-    LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
-  LabelProgress->setText(QString());
-  LogWrite(0, "  Формирование сведений завершено");
-}
+TSpisXml::TSpisXml(TFormMain &Main, const std::string &Folder)
+    : TCalcXmlEarly(Main, XmlEdition(), Folder) {}
 
 void BitBtnFileClick(TFormMain &Main) {
   pfr::CalcFileClick(Main, [&Main](const std::string &Folder) {

@@ -248,6 +248,7 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4();
   r.Lead4 = {"R4_Осн"};
+  r.Lead4Trimmed = false;
   r.Amounts4 = {"R4_ПФс", "R4_ПФс568000", "R4_ПФн", "R4_ПФч1", "R4_ПФч2", "R4_ОМС"};
   r.Size4 = 18;
   r.Total4 = "Итого доначислено";

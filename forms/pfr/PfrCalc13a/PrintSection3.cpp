@@ -191,7 +191,7 @@ void Page31(pfr::TCalcPrint &p) {
                        .Align = RtfAlignRight});
     for (pfr::TCell &c : total)
       c.Bold = true;
-    pfr::RowWrite(p.P, 0, total);
+    pfr::RowWrite(p.P, 0, total, 16, -28, true, "\\lastrow");
   });
 }
 

@@ -20,12 +20,13 @@
 
 namespace pfr {
 
-void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size, int Left, bool Define) {
+void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size, int Left, bool Define,
+              const std::string &Extra) {
   if (Define) {
     std::vector<TRtfCell> defs;
     for (const TCell &c : Cells)
       defs.push_back({.Width = c.Width, .Sides = c.Sides, .Merge = c.Merge});
-    P.RowDefWrite(Height, defs, Left);
+    P.RowDefWrite(Height, defs, Left, Extra);
   }
   std::vector<TRtfCellText> texts;
   for (const TCell &c : Cells)
@@ -1001,8 +1002,10 @@ void TCalcPrint::Section4(const TCalcPrintEdition &E) {
   int n = 0;
   for (int row : s.Order()) {
     TCells cells = {{.Width = widths[0], .Text = StrOfInt(++n)}};
-    for (const std::string &k : E.Lead4)
-      cells.push_back({.Width = widths[cells.size()], .Text = StrTrim(s.Value(row, k))});
+    for (const std::string &k : E.Lead4) {
+      const std::string v = s.Value(row, k);
+      cells.push_back({.Width = widths[cells.size()], .Text = E.Lead4Trimmed ? StrTrim(v) : v});
+    }
     cells.push_back({.Width = widths[cells.size()], .Text = PaddedNumber(s.Value(row, "R4_Г"), 4)});
     cells.push_back({.Width = widths[cells.size()], .Text = PaddedNumber(s.Value(row, "R4_М"), 2)});
     for (size_t a = 0; a < amounts.size(); ++a)

@@ -30,9 +30,9 @@ using TCells = std::vector<TCell>;
 inline TCell Under(int Width) { return {.Width = Width, .Merge = 2}; }
 
 // A row of cells; Define false: the row before's definition holds, as in the column-number and
-// list rows of the form.
+// list rows of the form. Extra: further properties of its definition.
 void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size = 16, int Left = -28,
-              bool Define = true);
+              bool Define = true, const std::string &Extra = {});
 
 // A header: rows of cells in one size, then the column numbers 1 to N under the columns.
 struct THeader {
@@ -243,6 +243,8 @@ struct TCalcPrintEdition {
   // The list's text columns before the year and month, its amounts (none: the family's nine)
   // and the size of its rows.
   std::vector<std::string> Lead4 = {"R4_Осн", "R4_Код"};
+  // Whether the lead columns print trimmed; false: as stored.
+  bool Lead4Trimmed = true;
   std::vector<std::string> Amounts4 = {};
   int Size4 = 16;
   std::string Total4;

@@ -416,6 +416,31 @@ TEST_F(Print13Test, Sections4And5) {
   EXPECT_EQ(Count(lines, "501"), 1u);
 }
 
+// The 2013 print's own marks in the file: the 3.1 total row marked as its table's last row,
+// section 4's basis as stored.
+TEST_F(Print13Test, RowMarksOf2013) {
+  Tick({"R31ok", "R4ok"});
+  RowAdd(*Form->List31, {{"R31_Ф", "Кузнецов"}, {"R31_У", "3000"}});
+  RowAdd(*Form->List4, {{"R4_Осн", " 2 "}, {"R4_Г", "2013"}, {"R4_М", "3"}});
+  Print();
+  const std::string rtf = FileBytes(File());
+  // The definition of the row a text stands in.
+  const auto rowOf = [&rtf](const std::string &Text) {
+    const size_t at = rtf.find(Text);
+    EXPECT_NE(at, std::string::npos) << Text;
+    const size_t def = rtf.rfind("\\trowd", at);
+    return rtf.substr(def, rtf.find("\\pard", def) - def);
+  };
+  EXPECT_NE(rowOf("Итого выплат").find("\\lastrow"), std::string::npos);
+  EXPECT_EQ(rowOf("Кузнецов").find("\\lastrow"), std::string::npos);
+  EXPECT_NE(rowOf("Итого выплат").find("\\trbrdrt"), std::string::npos);
+  // The basis with its blanks, then the year and month as digits.
+  const size_t total = rtf.find("Итого доначислено");
+  const size_t line = rtf.rfind("\\trowd", rtf.rfind("\\trowd", total) - 1);
+  const std::string row = rtf.substr(line, total - line);
+  EXPECT_NE(row.find(" 2 \\cell }"), std::string::npos) << row;
+}
+
 // A check that stops writes nothing; a file that another program holds is told with its full
 // name, and no viewer starts; a second print replaces the first file under the same name.
 TEST_F(Print13Test, HeldFileAndPrintingAgain) {

@@ -1,0 +1,96 @@
+#include "forms/pfr/PfrCalc12a/MainXml.h"
+
+#include "forms/pfr/PfrCalc12a/FormMain.h"
+
+namespace pfrcalc12a {
+
+namespace {
+
+// Section 1: group (6) or subgroup (8) and its row; a null row opens a group, "" closes it.
+const pfr::TCalcXmlBlock1 Section1Rows[] = {
+    {"ОстатокЗадолженностиНаНачалоРасчетногоПериода2012", 6, "100"},
+    {"НачисленоСначалаРасчетногоПериода2012", 6, nullptr},
+    {"ВсегоСначалаРасчетногоПериода2012", 8, "110"},
+    {"ПоследниеТриМесяца1с2012", 8, "111"},
+    {"ПоследниеТриМесяца2с2012", 8, "112"},
+    {"ПоследниеТриМесяца3с2012", 8, "113"},
+    {"ПоследниеТриМесяцаИтого2012", 8, "114"},
+    {"НачисленоСначалаРасчетногоПериода2012", 6, ""},
+    {"ДоначисленоСначалаРасчетногоПериода2012", 6, "120"},
+    {"ВсегоКуплате2012", 6, "130"},
+    {"УплаченоСначалаРасчетногоПериода2012", 6, nullptr},
+    {"ВсегоСначалаРасчетногоПериода2012", 8, "140"},
+    {"ПоследниеТриМесяца1с2012", 8, "141"},
+    {"ПоследниеТриМесяца2с2012", 8, "142"},
+    {"ПоследниеТриМесяца3с2012", 8, "143"},
+    {"ПоследниеТриМесяцаИтого2012", 8, "144"},
+    {"УплаченоСначалаРасчетногоПериода2012", 6, ""},
+    {"ВтомЧислеЗаПредыдущиеРасчетныеПериоды2012", 6, "145"},
+    {"ОстатокЗадолженностиНаКонецРасчетногоПериода2012", 6, "150"},
+};
+// The three contributions of a section 1 row by column.
+const std::pair<const char *, const char *> Columns1[] = {
+    {"ОПСстраховаяЧасть", "3"},
+    {"ОПСнакопительнаяЧасть", "4"},
+    {"СтраховыеВзносыОМС", "5"},
+};
+
+// Section 2: the pension rows after those by age group, the bases by age; row 260 counts
+// persons.
+const pfr::TCalcXmlRowBlock Pension2012[] = {
+    {"БазаДляНачисленияСтраховыхВзносовНаОПС_1966старше", "240", "240"},
+    {"БазаДляНачисленияСтраховыхВзносовНаОПС_1967моложе", "241", "241"},
+    {"НачисленоНаОПСстраховая", "250", "250"},
+    {"НачисленоНаОПСнакопительная", "251", "251"},
+    {"НачисленоНаОПСсСуммПревышающих", "252", "252"},
+    {"КоличествоФЛпоКоторымБазаПревысилаПредел", "260", "260", true},
+};
+// Section 4: element and list key of the three amounts.
+const std::pair<const char *, const char *> Amounts4[] = {
+    {"ОПСстраховаяЧасть", "R4_ПФс"},
+    {"ОПСнакопительнаяЧасть", "R4_ПФн"},
+    {"СтраховыеВзносыОМС", "R4_ОМС"},
+};
+
+} // namespace
+
+const pfr::TCalcXmlEarlyEdition &XmlEdition() {
+  static const pfr::TCalcXmlEarlyEdition e = [] {
+    pfr::TCalcXmlEarlyEdition r;
+    pfr::TCalcXmlEdition &x = r.Xml;
+    x.Document = "РАСЧЕТ_ПО_СТРАХОВЫМ_ВЗНОСАМ_НА_ОПС_И_ОМС_ПЛАТЕЛЬЩИКАМИ_СВ_ПРОИЗВОДЯЩИМИ_ВЫПЛАТЫ_"
+                 "ФЛ_НАЧИНАЯ_С_2012_ГОДА";
+    x.Envelope = {.Program = "ТОЛМ: PFRCALC12A",
+                  .Version = "2013.03.29",
+                  .PackAttrs = pfr::PfrPackSingle,
+                  .Xmlns = false,
+                  .HeaderIndented = false};
+    x.Section1.assign(std::begin(Section1Rows), std::end(Section1Rows));
+    x.Section3 = "Раздел3РасчетНаПравоПримененияПониженногоТарифа";
+    x.Blocks3 = pfr::CalcXmlBlocks3Early();
+    x.Blocks3.front().Name = "Раздел3_1_СведенияДляПримененияПониженногоТарифа_ФЛ_Инвалиду";
+    x.ActivityShare = "ДоляДохода";
+    x.Section5 = "Раздел5СведенияОВыплатахВпользуОбучающихся";
+    r.Columns1.assign(std::begin(Columns1), std::end(Columns1));
+    r.Block2 = "Раздел2РасчетПоТарифу";
+    r.Block2Level = 4;
+    r.Pension2 = pfr::CalcXmlByAgeEarly();
+    r.Pension2.insert(r.Pension2.end(), std::begin(Pension2012), std::end(Pension2012));
+    r.Medical2 = pfr::CalcXmlMedicalEarly();
+    r.Certificates31 = false;
+    r.Amounts4.assign(std::begin(Amounts4), std::end(Amounts4));
+    return r;
+  }();
+  return e;
+}
+
+TSpisXml::TSpisXml(TFormMain &Main, const std::string &Folder)
+    : TCalcXmlEarly(Main, XmlEdition(), Folder) {}
+
+void BitBtnFileClick(TFormMain &Main) {
+  pfr::CalcFileClick(Main, [&Main](const std::string &Folder) {
+    return std::make_unique<TSpisXml>(Main, Folder);
+  });
+}
+
+} // namespace pfrcalc12a

@@ -1,0 +1,274 @@
+// The 2012 calculation's exchange file against golden files written from the format: a legal
+// entity with two tariff records and the lists of sections 3.1, 3.5, 4 and 5, and an individual,
+// byte for byte, checked by xmllint; and the value rules of the 2012 file.
+#include "forms/pfr/PfrCalc12a/MainXml.h"
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/PfrCalc12a/Edition.h"
+#include "forms/pfr/PfrCalc12a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "framework/modules/DllAddrDir08a.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsFile.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <map>
+
+namespace pfrcalc12a {
+namespace {
+
+using pfrcalc14a::RowAdd;
+
+kit::THost &XmlHost() {
+  static kit::THost host(Edition(XmlHost));
+  return host;
+}
+
+using TCells = std::map<std::string, std::string>;
+
+class MainXml12Test : public TKitFixture {
+protected:
+  MainXml12Test() {
+    HostGlobalsSet(XmlHost().Globals(), Job);
+    Form = std::make_unique<TFormMain>(XmlHost(), Ini, Values);
+    Form->CalcDefaultsSet();
+  }
+  void Set(const TCells &Cells) {
+    for (const auto &[key, value] : Cells)
+      Form->CellSet(key, value);
+  }
+  void Tick(const std::vector<std::string> &Boxes) {
+    for (const std::string &b : Boxes)
+      Form->Box("CheckBox" + b)->setChecked(true);
+  }
+  void AddressSet(const TCells &Parts) {
+    for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
+      const auto it = Parts.find(AddressPartKeys[i]);
+      Form->Address[i] = it == Parts.end() ? "" : it->second;
+    }
+  }
+  std::vector<std::string> Built() {
+    TSpisXml xml(*Form, Job);
+    xml.FileBuild();
+    return xml.Lines;
+  }
+  // The file built under its name, the golden file of that name and xmllint on the saved file.
+  void Compare(const std::string &Name) {
+    TSpisXml xml(*Form, Job);
+    xml.FileBuild();
+    EXPECT_EQ(xml.FileName, Name);
+    xml.SaveDialogInit();
+    ASSERT_TRUE(xml.FileSaveQuiet());
+    EXPECT_EQ(FileBytes(Job + Name),
+              FileBytes(SourceFolder() + "/forms/pfr/PfrCalc12a/tests/data/" + Name));
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + Name}, out), 0) << out;
+  }
+  // The line after the first line that is Line; empty when there is none.
+  static std::string After(const std::vector<std::string> &Lines, const std::string &Line) {
+    const auto it = std::find(Lines.begin(), Lines.end(), Line);
+    return it == Lines.end() || it + 1 == Lines.end() ? std::string() : *(it + 1);
+  }
+  static bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+  }
+
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "", "2012", "12", "0", "20130214", "1"};
+  std::unique_ptr<TFormMain> Form;
+};
+
+TEST_F(MainXml12Test, ALegalEntityWithEverySection) {
+  TFormMain &f = *Form;
+  Set({{"FirmName", "Рога & Копыта"},
+       {"NumPFR", "087-001-123456"},
+       {"NumKorrect", "0"},
+       {"Year", "2012"},
+       {"Pach", "1"},
+       {"INN", "7701234560"},
+       {"KPP", "770101001"},
+       {"OGRN", "1027700132195"},
+       {"OKATO", "46234501000"},
+       {"OKVED", "22.12"},
+       {"Tel", "495-1234567"},
+       {"Z_Face", "3"},
+       {"Sr_Chisl", "2"},
+       {"Page", "12"},
+       {"List", "0"},
+       {"FIO1", "Петров Петр Петрович"},
+       {"UpolnUL", "ООО Учет"},
+       {"Doc", "Доверенность 12"},
+       {"Date", "14.02.2013"},
+       {"1_100_3", "10.00"},
+       {"1_110_3", "440.00"},
+       {"1_110_4", "120.00"},
+       {"1_110_5", "102.00"},
+       {"1_111_3", "440.00"},
+       {"1_114_3", "440.00"},
+       {"1_130_3", "450.00"},
+       {"1_140_3", "400.00"},
+       {"1_145_3", "5.00"},
+       {"1_150_3", "50.00"},
+       {"R33s331k3", "20"},
+       {"R33s332k3", "11"},
+       {"R33s333k3", "55"},
+       {"R33s334k3", "100000"},
+       {"R33s335k3", "60000"},
+       {"R33s336k3", "60"},
+       {"R35s351k3", "01.03.2010"},
+       {"R35s351k4", "ПИ-77"}});
+  f.ComboBoxPeriod->setCurrentIndex(3);
+  f.ComboBoxPlat->setCurrentIndex(1);
+  AddressSet({{"РИ", "143180"},
+              {"РРН", "Московская"},
+              {"РРС", "обл"},
+              {"РЙН", "Одинцовский"},
+              {"РЙС", "р-н"},
+              {"РГН", "Звенигород"},
+              {"РГС", "г"},
+              {"РПН", "Дютьково"},
+              {"РПС", "д"},
+              {"РУН", "Лесная"},
+              {"РУС", "ул"},
+              {"РД", "5"},
+              {"РО", "2"},
+              {"РК", "14"}});
+  Tick({"R31ok", "R33ok", "R35ok", "R4ok", "R5ok"});
+  RowAdd(*f.List21, {{"Kod", "01"},
+                     {"R2S201K3", "1000.00"},
+                     {"R2S201K4", "300.00"},
+                     {"R2S240K3", "1000.00"},
+                     {"R2S250K3", "220.00"},
+                     {"R2S260K3", "3"}});
+  RowAdd(*f.List21, {{"Kod", "03"},
+                     {"R2S202K3", "1000.00"},
+                     {"R2S241K3", "1000.00"},
+                     {"R2S250K3", "220.00"},
+                     {"R2S271K3", "1000.00"},
+                     {"R2S276K3", "51.00"}});
+  RowAdd(*f.List31, {{"R31_Ф", "Кузнецов"},
+                     {"R31_И", "Олег"},
+                     {"R31_О", "Иванович"},
+                     {"R31_Д1", "20120110"},
+                     {"R31_Д2", "20130131"},
+                     {"R31_У", "900"},
+                     {"R31_3", "300"}});
+  RowAdd(*f.List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "3000"}});
+  RowAdd(*f.List34, {{"R35_Н", "Реклама"}, {"R35_Э", "74.40"}, {"R35_У", "1000"}});
+  RowAdd(*f.List4, {{"R4_Г", "2012"},
+                    {"R4_М", "03"},
+                    {"R4_ПФс", "7.00"},
+                    {"R4_ПФн", "0.00"},
+                    {"R4_ОМС", "1.50"}});
+  RowAdd(*f.List5, {{"R5_Ф", "Сидоров"},
+                    {"R5_И", "Иван"},
+                    {"R5_О", "Ильич"},
+                    {"R5_М1", "ст-1"},
+                    {"R5_Д1", "20120301"},
+                    {"R5_М2", "оч-2"},
+                    {"R5_Д2", "20120901"},
+                    {"R5_У", "100"},
+                    {"R5_3", "60"}});
+  RowAdd(*f.List501, {{"R501_Д", "20120115"}, {"R501_М", "м-7"}});
+  Compare("PFR-700-Y-2012-ORG-087-001-123456-DCK-00001-DPT-000000-DCK-00000.XML");
+}
+
+TEST_F(MainXml12Test, AnIndividualWithTheEmptyAddressForms) {
+  TFormMain &f = *Form;
+  f.RadioButtonFL->setChecked(true);
+  Set({{"FirmName", "Иванова Мария Ивановна"},
+       {"NumPFR", "087-001-123457"},
+       {"NumKorrect", "1"},
+       {"Year", "2012"},
+       {"Pach", "2"},
+       {"INN", "500100732259"},
+       {"OGRN", "304500100000125"},
+       {"OKATO", "46231501000"},
+       {"OKVED", "93.02"},
+       {"Page", "3"},
+       {"FIO1", "Иванова Мария Ивановна"},
+       {"Date", "14.02.2013"}});
+  f.ComboBoxPeriod->setCurrentIndex(3);
+  AddressSet({{"РИ", "141400"}, {"РРН", "Московская"}, {"РРС", "обл"}});
+  Compare("PFR-700-Y-2012-ORG-087-001-123457-DCK-00002-DPT-000000-DCK-00000.XML");
+}
+
+// The value rules of the 2012 file, one case each: the line after the one named.
+TEST_F(MainXml12Test, ValueRules) {
+  struct TCase {
+    const char *What;
+    TCells Cells;
+    TCells Record;
+    std::string Line, Next;
+  };
+  const std::vector<TCase> cases = {
+      {"Integer stops at a leading blank",
+       {{"Z_Face", " 12"}},
+       {},
+       "</АдресРегистрации>",
+       "<КоличествоЗЛ>0</КоличествоЗЛ>"},
+      {"the correction number cut to three digits",
+       {{"NumPFR", "087-001-123456"}, {"NumKorrect", "1234"}},
+       {},
+       "<РегистрационныйНомерПФР>087-001-123456</РегистрационныйНомерПФР>",
+       "<НомерКорректировки>234</НомерКорректировки>"},
+      {"row 260 is whole, rounded half up",
+       {},
+       {{"Kod", "01"}, {"R2S260K3", "2.5"}, {"R2S260K4", "1.49"}},
+       "            <КодСтроки>260</КодСтроки>",
+       "            <КоличествоЗЛ_Всего>3</КоличествоЗЛ_Всего>"},
+      {"a signer's name without a blank is a surname alone",
+       {{"FIO1", "Петров"}},
+       {},
+       "      <Фамилия>ПЕТРОВ</Фамилия>",
+       "      <Имя></Имя>"},
+  };
+  for (const TCase &c : cases) {
+    Form = std::make_unique<TFormMain>(XmlHost(), Ini, Values);
+    Form->CalcDefaultsSet();
+    Set({{"FirmName", "Ромашка"}, {"Year", "2012"}, {"Z_Face", "1"}});
+    Set(c.Cells);
+    if (!c.Record.empty())
+      RowAdd(*Form->List21, c.Record);
+    const std::vector<std::string> lines = Built();
+    EXPECT_EQ(After(lines, c.Line), c.Next) << c.What;
+  }
+}
+
+// The 2012 file's own shapes: no row 121 and three contributions in section 1, a block per
+// tariff record without 2.2 and 2.3, section 4 without a basis, shares of a zero total.
+TEST_F(MainXml12Test, ShapesOf2012) {
+  Set({{"FirmName", "Ромашка"}, {"Year", "2012"}});
+  Tick({"R35ok", "R4ok"});
+  RowAdd(*Form->List21, {{"Kod", "01"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_У", "0"}});
+  RowAdd(*Form->List4, {{"R4_Г", "2012"}, {"R4_М", "3"}, {"R4_ПФс", "7"}});
+  const std::vector<std::string> lines = Built();
+  const auto none = [&lines](const std::string &Part) {
+    return std::none_of(lines.begin(), lines.end(), [&Part](const std::string &l) {
+      return l.find(Part) != std::string::npos;
+    });
+  };
+  EXPECT_TRUE(none("<КодСтроки>121</КодСтроки>"));
+  EXPECT_TRUE(none("<КодСтроки>261</КодСтроки>"));
+  EXPECT_TRUE(none("ПоДопТар"));
+  EXPECT_TRUE(none("Раздел2_2"));
+  EXPECT_TRUE(none("ОснованиеДляДоначисленияСВ"));
+  EXPECT_EQ(After(lines, "        <КодСтроки>100</КодСтроки>"),
+            "        <ОПСстраховаяЧасть>0.00</ОПСстраховаяЧасть>");
+  EXPECT_EQ(After(lines, "        <ОПСнакопительнаяЧасть>0.00</ОПСнакопительнаяЧасть>"),
+            "        <СтраховыеВзносыОМС>0.00</СтраховыеВзносыОМС>");
+  EXPECT_EQ(After(lines, "    <Раздел2РасчетПоТарифу>"), "        <КодТарифа>01</КодТарифа>");
+  EXPECT_EQ(After(lines, "        <Месяц>3</Месяц>"),
+            "        <ОПСстраховаяЧасть>7</ОПСстраховаяЧасть>");
+  EXPECT_TRUE(Has(lines, "          <ДоляДохода>0.00000</ДоляДохода>"));
+}
+
+} // namespace
+} // namespace pfrcalc12a
