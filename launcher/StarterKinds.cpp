@@ -174,6 +174,12 @@ const std::vector<TStarterKind> StarterKinds = {
      "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
      "деятельности",
      ""},
+    {"ImputedDecl06a", "ЕНВД (форма 2006 г.)", "ImputedDecl06a.dll", "", "Orgs07a.dll", "",
+     "ImputedDecl07a.dll", "", "ENVD06\\E", "2006", "3: 01", "1", "Декларация ЕНВД", "20060101",
+     "20061231",
+     "Налоговая декларация по единому налогу на вмененный доход для отдельных видов "
+     "деятельности",
+     ""},
     // The 2015 and 2016 forms change kinds through the next newer module.
     {"ImputedDecl15a", "ЕНВД (форма 2015 г.)", "ImputedDecl15a.dll", "", "Orgs08a.dll", "",
      "ImputedDecl16a.dll", "", "ENVD15\\E", "2015", "21", "0", "Декларация ЕНВД", "20150101",

@@ -59,7 +59,7 @@ kit::TListRows DescRows(const TDesc0708Edition &E) {
       {"Признак отчетности", "", nullptr, "1", rkReadOnly, "Налоговая отчетность"},
       {"Код формы отчетности по классификатору КНД", "", nullptr, "1152016", rkReadOnly},
       {"Наименование формы отчетности", "", nullptr, "НАЛОГОВАЯ ДЕКЛАРАЦИЯ ПО ЕДИНОМУ НАЛОГУ НА ВМЕНЕННЫЙ ДОХОД ДЛЯ ОТДЕЛЬНЫХ ВИДОВ ДЕЯТЕЛЬНОСТИ", rkReadOnly},
-      {"Версия формата отчетности", "", nullptr, "3.00005", rkReadOnly},
+      {"Версия формата отчетности", "", nullptr, E.Format, rkReadOnly},
       {"Дата начала действия версии формата отчетности", "", nullptr, E.FormatFrom, rkReadOnly},
       {"Дата окончания действия версии формата отчетности", "", "Д_ФК", "", rkDate},
       {"Идентификатор файла", "", nullptr, "", rkReadOnly},
@@ -144,11 +144,15 @@ void TEFColLi_Sender0708::ValueEditEnd(int Col, int Row) {
 
 TEFColLi_Desc0708::TEFColLi_Desc0708(QWidget *Panel, TD060Form &Owner,
                                      const TDesc0708Edition &Edition,
-                                     const TEFColLi_Sender0708 &Sender)
+                                     const kit::TEFColLi_Rows &Sender)
     : TEFColLi_D060(Panel, Owner), Edition(Edition), Sender(Sender) {}
 
 void TEFColLi_Desc0708::RowsLoad(TLxBInfo &Record) {
   RowsReload(*this, DescRows(Edition), Record);
+  if (Edition.FormatTo) {
+    RowKindSet(d7FormatTo, rkReadOnly);
+    CellSet(3, d7FormatTo, Edition.FormatTo);
+  }
   ValueEditEnd(3, d7Number);
   ValueEditEnd(3, d7Kind);
 }
