@@ -2,17 +2,20 @@
 // Orgs07a, an organisation, a new document from the register in ImputedDecl06a. The user fills
 // the sender and Section 1, edits the first Section 2 sheet and adds a second one of another
 // OKATO code (the tax-calculation sheets rebuilt), enters the contributions of Section 3 and
-// "Сохранить" writes the declaration. Opened again, every key is back; the flat file 3.00004 is
-// written under both names and printed through the real TolmTDP, whose PDF417 decodes to the
-// short-named copy. The register then turns the document into a 2007 one through ImputedDecl07a.
+// "Сохранить" writes the declaration. Opened again, every key is back; the print reads back
+// through LibreOffice; the flat file 3.00004 is written under both names and printed through the
+// real TolmTDP, whose PDF417 decodes to the short-named copy. The register then turns the
+// document into a 2007 one through ImputedDecl07a.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/common/FormD060Of2008.h"
 #include "forms/fns/common/SenderList06.h"
 #include "framework/storage/LxRecode.h"
+#include "testkit/Office.h"
 #include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QTest>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -116,12 +119,28 @@ TEST_F(ImputedDecl06aRoadTest, FilledSavedReopenedFiledAndChangedTo2007) {
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In("FormD060")
         .Then([&](QDialog *D) {
+          ClickButton(D, "BitBtnRtf");
           ClickButton(D, "BitBtnFile");
           ClickButton(D, "BitBtnCancel");
         })
         .In("FormEFFile")
         .Then(FileBarcodePrint(fileName));
   }));
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolderOf("ENVD06/") + "USN.rtf";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+    const auto has = [&lines](const std::vector<std::string> &Run) {
+      return std::search(lines.begin(), lines.end(), Run.begin(), Run.end()) != lines.end();
+    };
+    for (const char *barcode :
+         {"!5201!6011!", "!5201!6028!", "!5201!6035!", "!5201!6042!", "!5201!6059!"})
+      EXPECT_TRUE(has({barcode})) << barcode;
+    EXPECT_TRUE(has({"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"}));
+    EXPECT_TRUE(has({"Данная декларация составлена на", "0", "0", "7", "страницах"}));
+    EXPECT_TRUE(has({"Район", "---"}));
+  }
   {
     SCOPED_TRACE("stage: the flat file under both names, printed through TolmTDP");
     const std::string folder = DocFolderOf("ENVD06/");

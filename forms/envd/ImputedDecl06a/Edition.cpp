@@ -52,13 +52,13 @@ const envd::TD060Of2008Edition Declaration = {
               .Section1Title = "Раздел 1. Сумма единого налога на вмененный доход для отдельных "
                                "видов деятельности, подлежащая уплате в бюджет.",
               .Section1Line030 = "Сумма единого (минимального) налога, подлежащая уплате (руб.)",
-              .Section1Empty = 2,
+              .Section1Empty = 3,
               .MonthBaseCaptionRow = 23,
               .Section31Title = "Раздел 3.1 Расчет суммы единого налога на вмененный доход, "
                                 "подлежащей уплате в бюджет за налоговый период (код строки 030 "
-                                "раздела 1 декларации)."},
+                                "раздела 1 декларации).",
+              .AccountantSigns = true},
     .SenderList = Sender,
-    .Printed = false,
     .MarkIgnored = true,
     .FileContent = [](const envd::TD060File0708Edition &,
                       const envd::TD060Of2008Values &V) { return envd::D060FlatContent06(V); },

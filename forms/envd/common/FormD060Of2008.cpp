@@ -246,8 +246,7 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
   };
   OnCheck = [this] { return CheckDeclaration(); };
   OnFile = [this] { FileRun(); };
-  if (Edition.Printed)
-    OnDocument = [this] { DocumentPrint(); };
+  OnDocument = [this] { DocumentPrint(); };
   OnIdTick = [this] { IdTick(); };
   OnFirstActivate = [this] {
     IdTick();

@@ -49,8 +49,6 @@ struct TD060Of2008Edition {
   TD060File0708Edition File;
   TD060RtfEdition Print;
   const TD060SenderEdition &SenderList = D060Sender0708;
-  // The family's print fits the form (2007, 2008); without it "Доку&мент" stays disabled.
-  bool Printed = true;
   // The conversion mark neither read nor removed: no recalculation on loading (2006).
   bool MarkIgnored = false;
   fns::TFlatContent (*FileContent)(const TD060File0708Edition &Edition,

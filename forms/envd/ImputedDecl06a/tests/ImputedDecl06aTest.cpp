@@ -7,9 +7,11 @@
 #include "forms/fns/common/SenderList06.h"
 #include "forms/fns/common/TaxFlatFile.h"
 #include "framework/storage/LxBase.h"
+#include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
 #include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace imputeddecl06a {
@@ -226,7 +228,7 @@ protected:
 
 // The 2006 row of the editor over the host: an entrepreneur's card fills INN, the three names,
 // OGRNIP, the kind and the number, and nothing of the office or the sender; the sheets have no
-// K2 calculator; there is no print; the description is 3.00004's, its end date a constant.
+// K2 calculator; the description is 3.00004's, its end date a constant.
 TEST_F(TImputedDecl06Test, EditorOverHost) {
   using namespace fns;
   const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
@@ -251,7 +253,6 @@ TEST_F(TImputedDecl06Test, EditorOverHost) {
                       w.List0->Value(d7FormatTo),
                   "3.00004 17.01.2006 19.12.2006");
         EXPECT_EQ(w.List0->Value(d7Count), "32");
-        EXPECT_FALSE(w.BitBtnRtf->isEnabled());
         Rows(*w.ListF, {{f5Office, "5001"}, {f5SenderTel, "495-5211234"}});
         EXPECT_EQ(w.ListF->Value(f6Tel) + " " + w.ListF->Value(f6OfficeTo), "495-5211234 5001");
         ClickButton(D, "BitBtnPart2Add");
@@ -298,58 +299,71 @@ TEST_F(TImputedDecl06Test, MarkAndFormatEndKept) {
             "1 2 99 19.12.2006");
 }
 
-// An organisation's declaration of the second quarter of 2006 with two Section 2 sheets, written
-// quietly under both names, each byte for byte the golden file of the full name (cp866, CR LF).
-TEST_F(TImputedDecl06Test, GoldenFile) {
-  using namespace envd;
+// An organisation's declaration of the second quarter of 2006 with two Section 2 sheets in a
+// window of the 2006 row, its sender its chief accountant.
+class TDecl06Outputs : public TImputedDecl06Test {
+protected:
+  TDecl06Outputs() {
+    using namespace envd;
+    using namespace fns;
+    W = std::make_unique<TFormD060Of2008>(imputeddecl06a::TestHost(), Use, Values,
+                                          imputeddecl06a::Declaration);
+    TFormD060Of2008 &w = *W;
+    TLxBase record;
+    w.ListsLoad(record);
+    w.OnValuesIn(Values);
+    Rows(*w.ListF, {{f5Type, "1"},
+                    {f5Office, "7707"},
+                    {f5OfficeName, "ИФНС России № 7 по г. Москве"},
+                    {f5OrgName, "ООО \"Ёлочка\""},
+                    {f5INN, "7707083893"},
+                    {f5KPP, "770701001"},
+                    {f5OGRN, "1027700132195"},
+                    {f5SenderSurname, "Сидорова"},
+                    {f5SenderName, "Алёна"},
+                    {f5SenderPatronymic, "Петровна"},
+                    {f5SenderJob, "Главный бухгалтер"},
+                    {f5SenderTel, "495-1234567"},
+                    {f5HeadSurname, "Петров"},
+                    {f5HeadName, "Пётр"},
+                    {f5HeadPatronymic, "Ильич"},
+                    {f5AccountantSurname, "Сидорова"},
+                    {f5AccountantName, "Алёна"},
+                    {f5AccountantPatronymic, "Петровна"},
+                    {f6OfficeTo, "7707"}});
+    w.List1->RowSet(0, "18210502000021000110");
+    const auto sheet = [&](int N, const char *Activity, const char *Okato, const char *Street,
+                           const char *Value) {
+      Rows(w.Sheet2(N), {{s8Activity, Activity},
+                         {3, "101000"},
+                         {4, "77"},
+                         {6, "Москва"},
+                         {8, Street},
+                         {9, "1"},
+                         {s8Okato, Okato},
+                         {s8Value1, Value},
+                         {s8Value2, Value},
+                         {s8Value3, Value}});
+    };
+    sheet(0, "06", "45286560000", "Тверская", "40");
+    w.Part2->SheetAppend();
+    sheet(1, "09", "45286565000", "Арбат, стр. 2", "3");
+    w.List0->RowSet(d7Quarter, "02");
+    w.TaxSheetsRebuild();
+    w.List3->RowSet(t3Contributions, "3000");
+    w.List3->RowSet(t3Benefits, "0");
+    w.IdTick();
+  }
+  TDocValues Values = {"ЕНВД", "", "2006", "3: 02", "1", "20060720", "5"};
+  TD060Use Use;
+  std::unique_ptr<envd::TFormD060Of2008> W;
+};
+
+// The file written quietly under both names, each byte for byte the golden file of the full name
+// (cp866, CR LF).
+TEST_F(TDecl06Outputs, GoldenFile) {
   using namespace fns;
-  TDocValues values = {"ЕНВД", "", "2006", "3: 02", "1", "20060720", "5"};
-  TD060Use use;
-  TFormD060Of2008 w(imputeddecl06a::TestHost(), use, values, imputeddecl06a::Declaration);
-  TLxBase record;
-  w.ListsLoad(record);
-  w.OnValuesIn(values);
-  Rows(*w.ListF, {{f5Type, "1"},
-                  {f5Office, "7707"},
-                  {f5OfficeName, "ИФНС России № 7 по г. Москве"},
-                  {f5OrgName, "ООО \"Ёлочка\""},
-                  {f5INN, "7707083893"},
-                  {f5KPP, "770701001"},
-                  {f5OGRN, "1027700132195"},
-                  {f5SenderSurname, "Сидорова"},
-                  {f5SenderName, "Алёна"},
-                  {f5SenderPatronymic, "Петровна"},
-                  {f5SenderJob, "Главный бухгалтер"},
-                  {f5SenderTel, "495-1234567"},
-                  {f5HeadSurname, "Петров"},
-                  {f5HeadName, "Пётр"},
-                  {f5HeadPatronymic, "Ильич"},
-                  {f5AccountantSurname, "Сидорова"},
-                  {f5AccountantName, "Алёна"},
-                  {f5AccountantPatronymic, "Петровна"},
-                  {f6OfficeTo, "7707"}});
-  w.List1->RowSet(0, "18210502000021000110");
-  const auto sheet = [&](int N, const char *Activity, const char *Okato, const char *Street,
-                         const char *Value) {
-    Rows(w.Sheet2(N), {{s8Activity, Activity},
-                       {3, "101000"},
-                       {4, "77"},
-                       {6, "Москва"},
-                       {8, Street},
-                       {9, "1"},
-                       {s8Okato, Okato},
-                       {s8Value1, Value},
-                       {s8Value2, Value},
-                       {s8Value3, Value}});
-  };
-  sheet(0, "06", "45286560000", "Тверская", "40");
-  w.Part2->SheetAppend();
-  sheet(1, "09", "45286565000", "Арбат, стр. 2", "3");
-  w.List0->RowSet(d7Quarter, "02");
-  w.TaxSheetsRebuild();
-  w.List3->RowSet(t3Contributions, "3000");
-  w.List3->RowSet(t3Benefits, "0");
-  w.IdTick();
+  envd::TFormD060Of2008 &w = *W;
   TTaxFlatFile file(
       &w, imputeddecl06a::TestHost().Globals(), imputeddecl06a::Declaration.File.Window,
       [&w] { return imputeddecl06a::Declaration.FileContent({}, w.FileValues()); },
@@ -362,6 +376,47 @@ TEST_F(TImputedDecl06Test, GoldenFile) {
   const std::string golden = SourceFolder() + "/forms/envd/ImputedDecl06a/tests/data/" + full;
   EXPECT_EQ(FileBytes(Doc + full), FileBytes(golden));
   EXPECT_EQ(FileBytes(Doc + file.ShortName), FileBytes(golden));
+}
+
+// The 2006 print "USN.rtf" as LibreOffice reads it: its pages' barcode lines and numbers, the
+// INN and KPP boxes, the registration number and the chief accountant on the title page, every
+// Section 1 signer dated, the sheets' values and "---" in empty cells.
+TEST_F(TDecl06Outputs, PrintedDeclaration) {
+  const auto count = [](const std::string &Text, const std::string &Part) {
+    int n = 0;
+    for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+      ++n;
+    return n;
+  };
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string rtf = Doc + "USN.rtf";
+  EXPECT_TRUE(opener.WasOpened(rtf));
+  const std::string text = TOffice::Text(rtf);
+  for (auto [code, pages] : {std::pair{"!5201!6011!", 1},
+                             {"!5201!6028!", 1},
+                             {"!5201!6035!", 2},
+                             {"!5201!6042!", 1},
+                             {"!5201!6059!", 2}})
+    EXPECT_EQ(count(text, code), pages) << code;
+  const std::vector<std::string> lines = OfficeLines(text);
+  const auto has = [&lines](const std::vector<std::string> &Run) {
+    return std::search(lines.begin(), lines.end(), Run.begin(), Run.end()) != lines.end();
+  };
+  EXPECT_TRUE(has({"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"})) << text;
+  EXPECT_TRUE(has({"КПП", "7", "7", "0", "7", "0", "1", "0", "0", "1", "Стр.", "0", "0", "7"}));
+  EXPECT_TRUE(has({"Данная декларация составлена на", "0", "0", "7", "страницах"}));
+  EXPECT_EQ(count(text, "Приложение № 1 к приказу Министерства финансов Российской Федерации от "
+                        "17.01.2006 г. № 8н"),
+            1);
+  EXPECT_TRUE(has({"1", "0", "2", "7", "7", "0", "0", "1", "3", "2", "1", "9", "5"}));
+  EXPECT_NE(text.find("Сидорова Алёна Петровна"), std::string::npos);
+  EXPECT_EQ(count(text, "Представитель налогоплательщика") + count(text, "ОКВЭД"), 0);
+  // The date of the three Section 1 signers, the head and the chief accountant's on the title.
+  EXPECT_EQ(count(text, "Главный бухгалтер"), 1);
+  EXPECT_TRUE(has({"АПРЕЛЬ месяц.", "050", "40"})) << text;
+  EXPECT_TRUE(has({"Район", "---", "Город", "Москва"}));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace
