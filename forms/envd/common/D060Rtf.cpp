@@ -94,6 +94,8 @@ private:
   void TitlePage();
   // The 2006 title page's registration numbers and its signers beside the tax office's part.
   void TitleNumbers06();
+  // The two columns' heads: the taxpayer's confirmation and the tax office's part.
+  void SignersHead();
   void TitleSigners06(const std::vector<int> &Dates);
   void Section1Page(int K);
   void BoxRow(int Count, const std::string &Caption, const std::string &Value,
@@ -232,13 +234,7 @@ void TPrint::TitlePage() {
                 {.Edge = 4870},
                 {.Edge = 9619}});
   };
-  P.RowWrite({Text(4870,
-                   "Достоверность и полноту сведений, указанных в настоящей декларации, "
-                   "подтверждаю:",
-                   Label, RtfAlignLeft, true),
-              Text(9619, "Заполняется работником налогового органа", Label, RtfAlignCentre, true)});
-  P.RowWrite({Text(4870, "Для организации", Label, RtfAlignLeft, true),
-              Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
+  SignersHead();
   P.RowWrite({Text(937, "Руководитель"),
               Text(4870, org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(), Caption,
                    RtfAlignCentre, true),
@@ -300,6 +296,16 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1);
 }
 
+void TPrint::SignersHead() {
+  P.RowWrite({Text(4870,
+                   "Достоверность и полноту сведений, указанных в настоящей декларации, "
+                   "подтверждаю:",
+                   Label, RtfAlignLeft, true),
+              Text(9619, "Заполняется работником налогового органа", Label, RtfAlignCentre, true)});
+  P.RowWrite({Text(4870, "Для организации", Label, RtfAlignLeft, true),
+              Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
+}
+
 void TPrint::TitleNumbers06() {
   TRow ogrn = {
       Text(5919, "Основной государственный регистрационный номер (ОГРН)\nдля организации")};
@@ -333,13 +339,7 @@ void TPrint::TitleSigners06(const std::vector<int> &Dates) {
                 Text(4870, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre),
                 {.Edge = 9619}});
   };
-  P.RowWrite({Text(4870,
-                   "Достоверность и полноту сведений, указанных в настоящей декларации, "
-                   "подтверждаю:",
-                   Label, RtfAlignLeft, true),
-              Text(9619, "Заполняется работником налогового органа", Label, RtfAlignCentre, true)});
-  P.RowWrite({Text(4870, "Для организации", Label, RtfAlignLeft, true),
-              Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
+  SignersHead();
   names("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
         "Данная декларация представлена (нужное отметить знаком V)");
   TRow head = signRow(org ? date : std::string());
