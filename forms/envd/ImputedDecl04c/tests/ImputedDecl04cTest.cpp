@@ -1,0 +1,122 @@
+// The 2004 declaration's Sections 2 and 2.1: K1 from the land values, the cascade from either
+// list through the monthly bases, the total and the tax into Section 3, the codes and months.
+#include "forms/envd/ImputedDecl04c/Section2.h"
+#include "forms/envd/common/D060Sheets.h"
+#include "framework/storage/LxBase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace imputeddecl04c;
+
+// The pair of lists of one window, loaded from an empty record, the tax that reaches Section 3.
+struct TPair {
+  TPair() {
+    S2.Section21 = &S21;
+    S21.Section2 = &S2;
+    S2.OnTax = [this](const std::string &T) { Tax = T; };
+    TLxBase record;
+    S2.RowsLoad(record);
+    S21.RowsLoad(record);
+  }
+  envd::TFormD060Sheet Window{nullptr, ""};
+  TEFColLi_D043_2 S2{Window.PanelMain, Window};
+  TEFColLi_D043_21 S21{Window.PanelMain, Window};
+  std::string Tax = "-";
+};
+
+// Коф and Ком give K1 half up to three decimals, trailing zeros dropped, "1" for nothing; a Ком
+// of -1000 divides by nothing and K1 stays.
+TEST(ImputedDecl04cSection21, K1FromLand) {
+  const struct {
+    const char *Land, *LandMax, *K1;
+  } rows[] = {{"500", "2000", "0.5"}, {"", "", "1"},          {"1234", "0", "2.234"},
+              {"0", "2000", "0.333"}, {"1", "1000", "0.501"}, {"-1000", "5", "1"},
+              {"-1500", "0", "-0.5"}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(std::string(r.Land) + " " + r.LandMax);
+    TPair p;
+    p.S21.CellSet(3, s21Land, r.Land);
+    p.S21.RowSet(s21LandMax, r.LandMax);
+    EXPECT_EQ(p.S21.Value(s21K1), r.K1);
+    EXPECT_EQ(p.S2.Value(s2K1), r.K1);
+  }
+  TPair p;
+  p.S21.RowSet(s21K1, "0.7");
+  p.S21.CellSet(3, s21Land, "5");
+  p.S21.RowSet(s21LandMax, "-1000");
+  EXPECT_EQ(p.S21.Value(s21K1) + " " + p.S2.Value(s2K1), "0.7 0.7");
+  // A typed K1 is written by the same rule: "0" and empty are "1", "1.2345" half up.
+  for (auto [typed, shown] : {std::pair{"0", "1"}, {"", "1"}, {"1.2345", "1.235"}}) {
+    p.S21.RowSet(s21K1, typed);
+    EXPECT_EQ(p.S21.Value(s21K1), shown) << typed;
+  }
+}
+
+// An activity chosen in Section 2.1 reaches Section 2 and its base yield; an indicator runs on
+// through the monthly base, the total and the tax to even into Section 3.
+TEST(ImputedDecl04cSection2, Cascade) {
+  TPair p;
+  p.S21.RowSet(s21Activity, "5");
+  EXPECT_EQ(p.S2.Value(s2Activity) + " " + p.S2.Value(s2Base), "05 9000");
+  p.S2.RowSet(s2Activity, "1");
+  EXPECT_EQ(p.S2.Value(s2Base) + " " + p.S21.Value(s21Activity), "7500 01");
+  p.S2.RowSet(s2Value1, "2");
+  EXPECT_EQ(p.S2.Value(s2Base1) + " " + p.S2.Value(s2TaxBase) + " " + p.S2.Value(s2Tax),
+            "15000 15000 2250");
+  EXPECT_EQ(p.Tax, "2250");
+  p.S2.RowSet(s2Value2, "2.5");
+  EXPECT_EQ(p.S2.Value(s2Base2) + " " + p.S2.Value(s2TaxBase), "18750 33750");
+  // K1 from the land: every month again.
+  p.S21.CellSet(3, s21Land, "500");
+  p.S21.RowSet(s21LandMax, "2000");
+  EXPECT_EQ(p.S2.Value(s2Base1) + " " + p.S2.Value(s2Base2) + " " + p.Tax, "7500 9375 2531");
+  // A base yield typed by hand gives way to the activity's.
+  p.S2.RowSet(s2Base, "100");
+  p.S2.RowSet(s2Activity, "11");
+  EXPECT_EQ(p.S2.Value(s2Base), "4000");
+  // The tax at 15 % to even; codes from numbers.
+  for (auto [base, tax] : {std::pair{"110", "16"}, {"130", "20"}, {"1001", "150"}}) {
+    p.S2.RowSet(s2TaxBase, base);
+    EXPECT_EQ(p.S2.Value(s2Tax), tax) << base;
+  }
+  for (auto [typed, code] : {std::pair{"3", "03"}, {"0", ""}, {"123", "23"}}) {
+    p.S2.RowSet(s2Number, typed);
+    EXPECT_EQ(p.S2.Value(s2Number) + "|" + p.S21.Value(s21Number), std::string(code) + "|" + code);
+  }
+  // Any month row sets the six to its quarter's months.
+  p.S2.RowSet(s2BaseMonth2, "05");
+  std::string months;
+  for (int r : {s2Month1, s2Month2, s2Month3, s2BaseMonth1, s2BaseMonth2, s2BaseMonth3})
+    months += p.S2.Value(r);
+  EXPECT_EQ(months, "040506040506");
+}
+
+// The keys as the record holds them; a stored result stays on loading; the base yields by code.
+TEST(ImputedDecl04cSection2, KeysAndLoading) {
+  TPair p;
+  TLxBase record;
+  record.FieldSet("П2_40", "7500");
+  record.FieldSet("П2_503", "2");
+  record.FieldSet("П2_1203", "99");
+  record.FieldSet("П21_30", "500");
+  p.S2.RowsLoad(record);
+  p.S21.RowsLoad(record);
+  EXPECT_EQ(p.S2.Value(s2Base1) + " " + p.S2.Value(3) + " " + p.S2.Value(s2K3), "99 643 1");
+  EXPECT_EQ(p.S21.Value(s21K1), "");
+  p.S2.RowSet(7, "Москва");
+  p.S21.RowSet(s21LandMax, "1000");
+  TLxBase saved;
+  p.S2.RowsSave(saved);
+  p.S21.RowsSave(saved);
+  EXPECT_EQ(saved.FieldGet("П2_304", "") + " " + saved.FieldGet("П2_80", "") + " " +
+                saved.FieldGet("П21_50", "") + " " + saved.FieldGet("П2_1203", ""),
+            "Москва 0.75 0.75 11250");
+  EXPECT_EQ(saved.FieldGet("П2_300", ""), "643");
+  for (auto [code, yield] :
+       {std::pair{0, 7500}, {2, 7500}, {3, 12000}, {5, 9000}, {9, 50}, {11, 4000}, {12, 7500}})
+    EXPECT_EQ(D043BaseYield(code), yield) << code;
+}
+
+} // namespace
