@@ -1,7 +1,10 @@
-// The 2004 declaration's Sections 2 and 2.1: K1 from the land values, the cascade from either
+// The 2004 declaration's lists: the description's defaults, identifier and correction row, the
+// budget code's kind; Sections 2 and 2.1 with K1 from the land values, the cascade from either
 // list through the monthly bases, the total and the tax into Section 3, the codes and months.
+#include "forms/envd/ImputedDecl04c/Lists.h"
 #include "forms/envd/ImputedDecl04c/Section2.h"
 #include "forms/envd/common/D060Sheets.h"
+#include "forms/fns/common/SenderList05.h"
 #include "framework/storage/LxBase.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +120,67 @@ TEST(ImputedDecl04cSection2, KeysAndLoading) {
   for (auto [code, yield] :
        {std::pair{0, 7500}, {2, 7500}, {3, 12000}, {5, 9000}, {9, 50}, {11, 4000}, {12, 7500}})
     EXPECT_EQ(D043BaseYield(code), yield) << code;
+}
+
+// A new description's defaults and constants; the document identifier from the payer's numbers,
+// the year and the number; the correction row by the kind; a stored format end date is shown.
+TEST(ImputedDecl04cLists, Description) {
+  envd::TFormD060Sheet window(nullptr, "");
+  fns::TEFColLi_Sender05 sender(window.PanelMain, window);
+  TEFColLi_D043_0 d(window.PanelMain, window, sender);
+  d.Year = "2004";
+  TLxBase record;
+  sender.RowsLoad(record);
+  d.RowsLoad(record);
+  std::string shown;
+  for (int r : std::initializer_list<int>{fns::d7Kind, fns::d7Period, fns::d7Quarter, d4Place, 10,
+                                          11, fns::d7FormatTo, 19})
+    shown += d.Value(r) + " ";
+  EXPECT_EQ(shown, "1 3 04 310 3.00003 01.11.2004 17.01.2006 35 ");
+  EXPECT_EQ(d.Value(fns::d7Correction) + "|" + d.Value(fns::d7DocId),
+            "|" + std::string(21, '*') + "200400000000");
+  EXPECT_EQ(d.RowKindGet(fns::d7Correction), rkReadOnly);
+  sender.RowSet(fns::f5INN, "7707083893");
+  sender.RowSet(fns::f5KPP, "770701001");
+  d.RowSet(fns::d7Number, "12");
+  EXPECT_EQ(d.Value(fns::d7DocId), "7707083893**770701001200400000012");
+  sender.RowSet(fns::f5Type, "2");
+  sender.RowSet(fns::f5INN, "500100732259");
+  d.RowSet(fns::d7Number, "123456789");
+  EXPECT_EQ(d.Value(fns::d7DocId), "500100732259*********200423456789");
+  d.RowSet(fns::d7Kind, "3");
+  EXPECT_EQ(d.RowKindGet(fns::d7Correction), rkDigits);
+  d.RowSet(fns::d7Correction, "2");
+  d.RowSet(fns::d7Kind, "1");
+  EXPECT_EQ(d.Value(fns::d7Correction) + "|" + std::to_string(d.RowKindGet(fns::d7Correction)),
+            "|0");
+
+  TLxBase stored;
+  stored.FieldSet("Д_ФК", "31.12.2005");
+  stored.FieldSet("Д_М", "320");
+  d.RowsLoad(stored);
+  EXPECT_EQ(d.Value(fns::d7FormatTo) + " " + d.Value(d4Place), "31.12.2005 320");
+  TLxBase saved;
+  d.RowsSave(saved);
+  EXPECT_EQ(saved.FieldGet("Д_ФК", "") + " " + saved.FieldGet("Д_М", "") + " " +
+                saved.FieldGet("Д_п", ""),
+            "31.12.2005 320 04");
+}
+
+// The budget code is a choice while empty and typed once given.
+TEST(ImputedDecl04cLists, Section1Code) {
+  envd::TFormD060Sheet window(nullptr, "");
+  TEFColLi_D043_1 s(window.PanelMain, window);
+  TLxBase record;
+  s.RowsLoad(record);
+  EXPECT_EQ(s.RowKindGet(0), rkChoice);
+  s.RowSet(0, "18210502000021000110");
+  EXPECT_EQ(s.RowKindGet(0), rkDigits);
+  s.RowSet(0, "");
+  EXPECT_EQ(s.RowKindGet(0), rkChoice);
+  record.FieldSet("П1_10", "18210502000011000110");
+  s.RowsLoad(record);
+  EXPECT_EQ(s.RowKindGet(0), rkDigits);
 }
 
 } // namespace
