@@ -73,6 +73,12 @@ struct TDesc0708Edition {
   // The format's end date as a constant the list shows and saves but never reads (2006); none,
   // the date is the user's.
   const char *FormatTo = nullptr;
+  const char *Quarter = "01";
+  // The format's end date when none is stored (2004); the indicators' count as a constant.
+  const char *FormatToDefault = "";
+  const char *Count = "";
+  // Row 6 of the edition's own (2004: the place of submission) in place of the separator.
+  const kit::TListRow *Place = nullptr;
 };
 
 class TEFColLi_Desc0708 : public TEFColLi_D060 {

@@ -127,7 +127,7 @@ TEST(ImputedDecl04cSection2, KeysAndLoading) {
 TEST(ImputedDecl04cLists, Description) {
   envd::TFormD060Sheet window(nullptr, "");
   fns::TEFColLi_Sender05 sender(window.PanelMain, window);
-  TEFColLi_D043_0 d(window.PanelMain, window, sender);
+  fns::TEFColLi_Desc0708 d(window.PanelMain, window, Description, sender);
   d.Year = "2004";
   TLxBase record;
   sender.RowsLoad(record);
@@ -181,6 +181,47 @@ TEST(ImputedDecl04cLists, Section1Code) {
   record.FieldSet("П1_10", "18210502000011000110");
   s.RowsLoad(record);
   EXPECT_EQ(s.RowKindGet(0), rkDigits);
+}
+
+// Section 3: the contributions counted up to half the tax (halves to even), the payable less the
+// own benefits, none below zero; a payable above zero reaches Section 1's line 030. The cascade
+// from a Section 2 indicator ends there.
+TEST(ImputedDecl04cLists, Section3) {
+  const struct {
+    const char *Tax, *Contributions, *BenefitsOwn, *Counted, *Payable;
+  } rows[] = {{"1000", "300", "100", "300", "600"},
+              {"1000", "700", "0", "500", "500"},
+              {"1001", "700", "", "500", "501"},
+              {"1003", "700", "", "502", "501"},
+              {"1000", "0", "1200", "0", ""}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(std::string(r.Tax) + " " + r.Contributions + " " + r.BenefitsOwn);
+    envd::TFormD060Sheet window(nullptr, "");
+    TEFColLi_D043_1 s1(window.PanelMain, window);
+    TEFColLi_D043_3 s3(window.PanelMain, window);
+    s3.Section1 = &s1;
+    TLxBase record;
+    record.FieldSet("П1_30", "7");
+    s1.RowsLoad(record);
+    s3.RowsLoad(record);
+    s3.CellSet(3, t4BenefitsOwn, r.BenefitsOwn);
+    s3.CellSet(3, t4Contributions, r.Contributions);
+    s3.RowSet(t4Tax, r.Tax);
+    EXPECT_EQ(s3.Value(t4Counted) + "|" + s3.Value(t4Payable),
+              std::string(r.Counted) + "|" + r.Payable);
+    EXPECT_EQ(s1.Value(2), *r.Payable ? r.Payable : "7");
+  }
+  TPair p;
+  TEFColLi_D043_1 s1(p.Window.PanelMain, p.Window);
+  TEFColLi_D043_3 s3(p.Window.PanelMain, p.Window);
+  s3.Section1 = &s1;
+  TLxBase empty;
+  s1.RowsLoad(empty);
+  s3.RowsLoad(empty);
+  p.S2.OnTax = [&s3](const std::string &Tax) { s3.RowSet(t4Tax, Tax); };
+  p.S2.RowSet(s2Activity, "01");
+  p.S2.RowSet(s2Value1, "2");
+  EXPECT_EQ(s3.Value(t4Tax) + " " + s1.Value(2), "2250 2250");
 }
 
 } // namespace
