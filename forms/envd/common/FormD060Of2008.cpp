@@ -222,28 +222,8 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
 
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
-  OnValuesIn = [this](const TDocValues &V) {
-    const auto [period, quarter] = Halves(V[dvPeriod]);
-    List0->RowSet(d7Period, period);
-    List0->RowSet(d7Quarter, quarter);
-    const auto [kind, correction] = Halves(V[dvStatus]);
-    List0->RowSet(d7Kind, kind);
-    List0->RowSet(d7Correction, correction);
-    List0->RowSet(d7Number, V[dvNumber]);
-    const std::string date = YMDToDateText(V[dvDate], "");
-    if (!date.empty())
-      List0->RowSet(d7Date, date);
-  };
-  OnValuesOut = [this](TDocValues &V) {
-    V[dvPeriod] = List0->Value(d7Period) + ": " + List0->Value(d7Quarter);
-    V[dvStatus] = List0->Value(d7Kind);
-    if (List0->Value(d7Kind) != "1")
-      V[dvStatus] += ": " + List0->Value(d7Correction);
-    const std::string ymd = DateTextToYMD(List0->Value(d7Date), "");
-    if (!ymd.empty())
-      V[dvDate] = ymd;
-    V[dvNumber] = List0->Value(d7Number);
-  };
+  OnValuesIn = [this](const TDocValues &V) { D060DescValuesIn(*List0, V); };
+  OnValuesOut = [this](TDocValues &V) { D060DescValuesOut(*List0, V); };
   OnCheck = [this] { return CheckDeclaration(); };
   OnFile = [this] { FileRun(); };
   OnDocument = [this] { DocumentPrint(); };
@@ -360,9 +340,7 @@ void TFormD060Of2008::IndicatorCountUpdate() {
 void TFormD060Of2008::IdTick() {
   if (!List0 || !ListF)
     return;
-  List0->CellSet(3, fns::d7FileId,
-                 Starred(ListF->Value(fns::f7INN), 12) + Starred(ListF->Value(fns::f7KPP), 9) +
-                     StampNow());
+  List0->CellSet(3, fns::d7FileId, D060FileId(*ListF));
 }
 
 bool TFormD060Of2008::CheckDeclaration() {
@@ -477,6 +455,36 @@ void TFormD060Of2008::FileRun() {
       [this] { return Edition.FileContent(Edition.File, FileValues()); },
       ListF->Value(fns::f7OfficeName));
   file.ModalShow();
+}
+
+void D060DescValuesIn(kit::TEFColLi_Rows &Desc, const TDocValues &V) {
+  using namespace fns;
+  const auto [period, quarter] = Halves(V[dvPeriod]);
+  Desc.RowSet(d7Period, period);
+  Desc.RowSet(d7Quarter, quarter);
+  const auto [kind, correction] = Halves(V[dvStatus]);
+  Desc.RowSet(d7Kind, kind);
+  Desc.RowSet(d7Correction, correction);
+  Desc.RowSet(d7Number, V[dvNumber]);
+  const std::string date = YMDToDateText(V[dvDate], "");
+  if (!date.empty())
+    Desc.RowSet(d7Date, date);
+}
+
+void D060DescValuesOut(const kit::TEFColLi_Rows &Desc, TDocValues &V) {
+  using namespace fns;
+  V[dvPeriod] = Desc.Value(d7Period) + ": " + Desc.Value(d7Quarter);
+  V[dvStatus] = Desc.Value(d7Kind);
+  if (Desc.Value(d7Kind) != "1")
+    V[dvStatus] += ": " + Desc.Value(d7Correction);
+  const std::string ymd = DateTextToYMD(Desc.Value(d7Date), "");
+  if (!ymd.empty())
+    V[dvDate] = ymd;
+  V[dvNumber] = Desc.Value(d7Number);
+}
+
+std::string D060FileId(const kit::TEFColLi_Rows &Sender) {
+  return Starred(Sender.Value(fns::f7INN), 12) + Starred(Sender.Value(fns::f7KPP), 9) + StampNow();
 }
 
 bool D060Of2008Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,

@@ -1,13 +1,30 @@
-// The 2004 declaration's lists: the description's defaults, identifier and correction row, the
-// budget code's kind; Sections 2 and 2.1 with K1 from the land values, the cascade from either
-// list through the monthly bases, the total and the tax into Section 3, the codes and months.
+// The 2004 declaration's window over the host and its lists: the description's defaults, identifier
+// and correction row, the budget code's kind; Sections 2 and 2.1 with K1 from the land values, the
+// cascade from either list through the monthly bases, the total and the tax into Section 3, the
+// codes and months.
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/envd/ImputedDecl04c/Edition.h"
+#include "forms/envd/ImputedDecl04c/FormD043.h"
 #include "forms/envd/ImputedDecl04c/Lists.h"
 #include "forms/envd/ImputedDecl04c/Section2.h"
 #include "forms/envd/common/D060Sheets.h"
 #include "forms/fns/common/SenderList05.h"
 #include "framework/storage/LxBase.h"
+#include "framework/ui/LxMsg.h"
+#include "testkit/ScriptedUser.h"
 
+#include <QTabWidget>
 #include <gtest/gtest.h>
+
+namespace imputeddecl04c {
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+} // namespace imputeddecl04c
 
 namespace {
 
@@ -222,6 +239,56 @@ TEST(ImputedDecl04cLists, Section3) {
   p.S2.RowSet(s2Activity, "01");
   p.S2.RowSet(s2Value1, "2");
   EXPECT_EQ(s3.Value(t4Tax) + " " + s1.Value(2), "2250 2250");
+}
+
+class TImputedDecl04Test : public TKitFixture {
+protected:
+  TImputedDecl04Test() {
+    LxMsgInstall();
+    OsFolderCreate(Data + "ENVD04/");
+    OsFolderCreate(Doc);
+    HostGlobalsSet(TestHost().Globals(), Doc, "Orgs07a.dll");
+  }
+  const std::string Doc = Data + "ENVD04/E1/";
+};
+
+// A new entrepreneur's declaration: the card busy while the window is open, the sender from the
+// card, six tabs; the user's Section 2.1 and Section 2 run on into Sections 3 and 1, "Сохранить"
+// writes the record of the 2004 key families with nothing checked, and the values go back.
+TEST_F(TImputedDecl04Test, EditorOverHost) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ОГРН", "304500135600231"}});
+  TDocValues values = {"ЕНВД", ref, "2004", "3: 04", "3: 2", "20050120", "4"};
+  User().In("FormD043").Then([&](QDialog *D) {
+    auto &w = static_cast<TFormD043 &>(*D);
+    EXPECT_EQ(Counter(ref, "З"), "1");
+    EXPECT_EQ(Counter(ref, "В"), "");
+    EXPECT_EQ(w.PageControl1->count(), 6);
+    EXPECT_EQ(w.ListF->Value(fns::f5Type) + " " + w.ListF->Value(fns::f5INN) + " " +
+                  w.ListF->Value(fns::f5OGRNIP),
+              "2 500100732259 304500135600231");
+    EXPECT_EQ(w.List0->Value(fns::d7Quarter) + " " + w.List0->Value(fns::d7Correction) + " " +
+                  w.List0->Value(fns::d7Date) + " " + w.List0->Value(fns::d7DocId),
+              "04 2 20.01.2005 500100732259*********200400000004");
+    EXPECT_EQ(w.List0->Value(fns::d7FileId).substr(0, 21), "500100732259*********");
+    w.List21->RowSet(s21Activity, "5");
+    w.List21->RowSet(s21Land, "500");
+    w.List21->RowSet(s21LandMax, "2000");
+    w.List2->RowSet(s2Value1, "10");
+    w.List3->RowSet(t4Contributions, "1000");
+    ClickButton(D, "BitBtnOK");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(values[dvPeriod] + "|" + values[dvStatus] + "|" + values[dvNumber], "3: 04|3: 2|4");
+  const auto card = FixtureCardRead(Doc + "Main.LXB", "Основные");
+  // 9000 x 0.5 x 10 = 45000, 15 % of it 6750, half of that counted at most.
+  EXPECT_EQ(card.at("П2_20") + " " + card.at("П2_40") + " " + card.at("П2_80") + " " +
+                card.at("П2_1203") + " " + card.at("П2_150"),
+            "05 9000 0.5 45000 6750");
+  EXPECT_EQ(card.at("П3_30") + " " + card.at("П3_60") + " " + card.at("П1_30"), "1000 5750 5750");
+  EXPECT_EQ(card.at("П21_50") + " " + card.at("Д_М") + " " + card.at("Д_ФК"), "0.5 310 17.01.2006");
+  EXPECT_NE(FileBytes(Doc + "Main.LXB").find("П21_*"), std::string::npos);
 }
 
 } // namespace
