@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/envd/common/FormD060Of2008.h"
+#include "forms/fns/common/TaxFlatFile.h"
 #include "framework/storage/D060Use.h"
 
 namespace imputeddecl04c {
@@ -37,6 +38,7 @@ TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
   OnValuesIn = [this](const TDocValues &V) { envd::D060DescValuesIn(*List0, V); };
   OnValuesOut = [this](TDocValues &V) { envd::D060DescValuesOut(*List0, V); };
+  OnFile = [this] { FileRun(); };
   OnIdTick = [this] { List0->CellSet(3, fns::d7FileId, envd::D060FileId(*ListF)); };
   OnFirstActivate = [this] {
     OnIdTick();
@@ -65,6 +67,33 @@ void TFormD043::ListsSave(TLxBInfo &R) {
   List3->RowsSave(R);
   ListF->RowsSave(R);
   List0->RowsSave(R);
+}
+
+envd::TD043Values TFormD043::FileValues() const {
+  envd::TD043Values v;
+  const auto rows = [](const kit::TEFColLi_Rows &List, int Count) {
+    std::vector<std::string> values;
+    for (int r = 0; r < Count; ++r)
+      values.push_back(List.Value(r));
+    return values;
+  };
+  v.Sender = rows(*ListF, fns::f5OfficeTo + 1);
+  v.Desc = rows(*List0, fns::d7Program + 1);
+  v.S1 = rows(*List1, 3);
+  v.S2 = rows(*List2, s2Tax + 1);
+  v.S21 = rows(*List21, s21K1 + 1);
+  v.S3 = rows(*List3, t4Payable + 1);
+  v.Year = Values[dvYear];
+  return v;
+}
+
+void TFormD043::FileRun() {
+  static const fns::TFlatFileEdition window = {.Save = fns::TFlatFileEdition::TSave::Floppy,
+                                               .UpperCase = false};
+  fns::TTaxFlatFile file(
+      this, Host.Globals(), window, [this] { return envd::D043FlatContent(FileValues()); },
+      ListF->Value(fns::f5OfficeName));
+  file.ModalShow();
 }
 
 bool D043Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {

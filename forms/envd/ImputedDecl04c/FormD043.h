@@ -4,6 +4,7 @@
 // and Section 1; it checks nothing, and counts the organisation's card busy while open.
 #include "forms/envd/ImputedDecl04c/Lists.h"
 #include "forms/envd/ImputedDecl04c/Section2.h"
+#include "forms/envd/common/D060FlatFile.h"
 #include "forms/fns/common/SenderList05.h"
 
 #include <memory>
@@ -30,6 +31,10 @@ public:
 
   void ListsLoad(TLxBInfo &Record);
   void ListsSave(TLxBInfo &Record);
+  // The values the flat file writes, as the lists hold them.
+  envd::TD043Values FileValues() const;
+  // "Ф&айл": the flat file's window, handed the receiving office's name; nothing tested before.
+  void FileRun();
 };
 
 // The window over the host's opened record.

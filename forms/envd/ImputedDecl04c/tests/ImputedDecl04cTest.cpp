@@ -12,9 +12,12 @@
 #include "forms/envd/ImputedDecl04c/Section2.h"
 #include "forms/envd/common/D060Sheets.h"
 #include "forms/fns/common/SenderList05.h"
+#include "forms/fns/common/TaxFlatFile.h"
+#include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
 
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -289,6 +292,58 @@ TEST_F(TImputedDecl04Test, EditorOverHost) {
   EXPECT_EQ(card.at("П3_30") + " " + card.at("П3_60") + " " + card.at("П1_30"), "1000 5750 5750");
   EXPECT_EQ(card.at("П21_50") + " " + card.at("Д_М") + " " + card.at("Д_ФК"), "0.5 310 17.01.2006");
   EXPECT_NE(FileBytes(Doc + "Main.LXB").find("П21_*"), std::string::npos);
+}
+
+// An entrepreneur's declaration of the fourth quarter of 2004 written quietly under both names,
+// each byte for byte the golden file of the full name (cp866, CR LF).
+TEST_F(TImputedDecl04Test, GoldenFile) {
+  StampNowFix([] { return std::string("20050120093000"); });
+  TDocValues values = {"ЕНВД", "", "2004", "3: 04", "1", "20050120", "3"};
+  TD060Use use;
+  TFormD043 w(TestHost(), use, values);
+  TLxBase record;
+  w.ListsLoad(record);
+  w.OnValuesIn(values);
+  const auto rows = [](kit::TEFColLi_Rows &List,
+                       const std::vector<std::pair<int, std::string>> &R) {
+    for (const auto &[row, value] : R)
+      List.RowSet(row, value);
+  };
+  rows(*w.ListF, {{fns::f5Type, "2"},
+                  {fns::f5Office, "5001"},
+                  {fns::f5OfficeName, "ИФНС России по г. Балашихе Московской области"},
+                  {fns::f5Surname, "Ёлкин"},
+                  {fns::f5Name, "Семён"},
+                  {fns::f5Patronymic, "Петрович"},
+                  {fns::f5INN, "500100732259"},
+                  {fns::f5OGRNIP, "304500135600235"},
+                  {fns::f5SenderTel, "495-5211234"}});
+  rows(*w.List0, {{d4Place, "320"}});
+  rows(*w.List1, {{0, "18210502000011000110"}, {1, "46204501000"}});
+  rows(*w.List21, {{s21Number, "1"}, {s21Activity, "5"}, {s21Land, "1234"}, {s21LandMax, "0"}});
+  rows(*w.List2, {{4, "143900"},
+                  {5, "50"},
+                  {7, "Балашиха"},
+                  {9, "Советская"},
+                  {10, "5"},
+                  {s2Month1, "10"},
+                  {s2Value1, "2"},
+                  {s2Value2, "2"},
+                  {s2Value3, "1.5"}});
+  rows(*w.List3, {{t4Contributions, "3000"}, {t4Benefits, "0"}, {t4BenefitsOwn, "0"}});
+  w.OnIdTick();
+  fns::TTaxFlatFile file(
+      &w, TestHost().Globals(), {.Save = fns::TFlatFileEdition::TSave::Floppy, .UpperCase = false},
+      [&w] { return envd::D043FlatContent(w.FileValues()); }, w.ListF->Value(fns::f5OfficeName));
+  file.FileBuild();
+  const std::string full = "O500100732259_50015001_04_00000003.txt";
+  EXPECT_EQ(file.FullName + " " + file.ShortName, full + " O500100732259_04_000003.txt");
+  file.SaveDialogInit();
+  ASSERT_TRUE(file.FileSaveQuiet());
+  const std::string golden = SourceFolder() + "/forms/envd/ImputedDecl04c/tests/data/" + full;
+  EXPECT_EQ(FileBytes(Doc + full), FileBytes(golden));
+  EXPECT_EQ(FileBytes(Doc + file.ShortName), FileBytes(golden));
+  StampNowFix({});
 }
 
 } // namespace
