@@ -2,11 +2,15 @@
 // Orgs07a, an organisation, a new document from the register in ImputedDecl04c. The user fills
 // the sender, Section 2.1's land values and activity and Section 2's indicators, whose tax runs
 // on into Sections 3 and 1, and "Сохранить" writes the declaration. Opened again, every key is
-// back and the card's busy counter is down again; the kind offers no change.
+// back and the kind is unchanged; the flat file 3.00003 is written under both names and printed
+// through the real TolmTDP, whose PDF417 decodes to the short-named copy.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/ImputedDecl04c/FormD043.h"
+#include "framework/storage/LxRecode.h"
+#include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QTest>
 #include <map>
 
 namespace {
@@ -73,6 +77,39 @@ TEST_F(ImputedDecl04cRoadTest, FilledSavedAndReopened) {
   }));
   EXPECT_EQ(MainCard(), card);
   EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\ImputedDecl04c");
+
+  BarcodeProgramLay();
+  const TOpenerStandIn opener;
+  std::string fileName;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In("FormD043")
+        .Then([&](QDialog *D) {
+          ClickButton(D, "BitBtnFile");
+          ClickButton(D, "BitBtnCancel");
+        })
+        .In("FormEFFile")
+        .Then(FileBarcodePrint(fileName));
+  }));
+  {
+    SCOPED_TRACE("stage: the flat file under both names, printed through TolmTDP");
+    const std::string folder = DocFolderOf("ENVD04/");
+    const std::string shortName = StrAfterLastChar(fileName, '/');
+    EXPECT_EQ(shortName.substr(0, 25), "O7707083893_770701001_04_");
+    const std::string full =
+        "O7707083893_770701001_77077707_04_" + StrPadLeft(shortName.substr(25, 6), '0', 8) + ".txt";
+    EXPECT_EQ(FileBytes(folder + full), FileBytes(fileName));
+    const std::string text = StrRecode(FileBytes(fileName), 1251, 866);
+    for (const char *part :
+         {"ВерсПрог:ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2004 КВ.4) (2008.09.03)\r\n",
+          "ОГРН:1027700132195\r\n###\r\n", "ДокПредст:310\r\nОКЕИ:383\r\nКолПокФОтч:35\r\n",
+          "П000010003000:31191\r\n", "П000020008003:2.234\r\n", "П000210003003:1234\r\n",
+          "П000030006003:31191\r\n###\r\n@@@\r\n===\r\n"})
+      EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    const std::string pdf = StrBeforeLastChar(fileName, '.') + ".pdf";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(pdf); }, 20000));
+    TTempFolder work;
+    EXPECT_EQ(Pdf417Read(work, pdf).Joined(), FileBytes(fileName));
+  }
 }
 
 } // namespace
