@@ -1,5 +1,9 @@
 #include "forms/envd/ImputedDecl06a/Edition.h"
 
+#include "forms/fns/common/SenderList06.h"
+#include "forms/fns/common/TaxHost.h"
+#include "framework/output/HeadVar.h"
+
 namespace imputeddecl06a {
 
 const envd::TD060Sheet0708Edition Sheet2 = {
@@ -11,5 +15,64 @@ const envd::TD060Sheet0708Edition Sheet2 = {
 
 const fns::TFlatFileEdition File = {.Save = fns::TFlatFileEdition::TSave::Floppy,
                                     .UpperCase = false};
+
+const fns::TDesc0708Edition Description = {.FormatFrom = "17.01.2006",
+                                           .Program = "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2006) (2008.09.03)",
+                                           .Format = "3.00004",
+                                           .FormatTo = "19.12.2006"};
+
+const envd::TD060SenderEdition Sender = {
+    .Make = [](QWidget *Panel, fns::TD060Form &Owner,
+               int) -> std::unique_ptr<fns::TEFColLi_OlderSender> {
+      return std::make_unique<fns::TEFColLi_Sender06>(Panel, Owner);
+    },
+    .FirmSet =
+        [](envd::TFormD060Of2008 &Form) {
+          Form.FirmTable = {.Rows = fns::Sender05FirmRows(*Form.List0, fns::d7Number)};
+        },
+    .Rows = fns::f6OfficeTo + 1,
+};
+
+// The 2006 editor checks nothing, asks nothing when a card is chosen again, leaves the
+// conversion mark as it is and writes 3.00004.
+const envd::TD060Of2008Edition Declaration = {
+    .Sheet2 = Sheet2,
+    .Description = Description,
+    .SenderKppKind = rkDigits,
+    .Lists = {.Program = "",
+              .Format = "",
+              .K1 = THeadVarDecl::TK1Table({}, "1"),
+              .Kbk = envd::D060Kbk0607(),
+              .Section3Row2 = ""},
+    .KbkChecked = false,
+    .FirmRefreshAsked = false,
+    .File = {.Window = File, .AgentCommasKept = false, .QuarterAsNumber = false},
+    .Print = {.OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации "
+                           "от 17.01.2006 г. № 8н",
+              .Section1Title = "Раздел 1. Сумма единого налога на вмененный доход для отдельных "
+                               "видов деятельности, подлежащая уплате в бюджет.",
+              .Section1Line030 = "Сумма единого (минимального) налога, подлежащая уплате (руб.)",
+              .Section1Empty = 3,
+              .MonthBaseCaptionRow = 23,
+              .Section31Title = "Раздел 3.1 Расчет суммы единого налога на вмененный доход, "
+                                "подлежащей уплате в бюджет за налоговый период (код строки 030 "
+                                "раздела 1 декларации).",
+              .AccountantSigns = true},
+    .SenderList = Sender,
+    .MarkIgnored = true,
+    .FileContent = [](const envd::TD060File0708Edition &,
+                      const envd::TD060Of2008Values &V) { return envd::D060FlatContent06(V); },
+};
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  // The organisation, period, status, date and number go back; the year never does.
+  return fns::TaxHostRowOlder(
+      "20080903", "ImputedDecl06a: ", "USN.rtf", {dvFirm, dvPeriod, dvStatus, dvDate, dvNumber},
+      [] { return std::make_unique<THeadVarDecl>(); },
+      [HostOf](TLxBUse &Record, TDocValues &Values) {
+        return envd::D060Of2008Run(HostOf(), Record, Values, Declaration);
+      },
+      {}, HostOf);
+}
 
 } // namespace imputeddecl06a

@@ -28,10 +28,7 @@ const envd::TD060Of2008Edition Declaration = {
     .Lists = {.Program = "",
               .Format = "",
               .K1 = THeadVarDecl::TK1Table({}, "1.096"),
-              .Kbk = {{"18210502000011000110", "Единый налог на вмененный доход для отдельных "
-                                               "видов деятельности (до 31.12.2005)"},
-                      {"18210502000021000110", "Единый налог на вмененный доход для отдельных "
-                                               "видов деятельности (с 01.01.2006)"}},
+              .Kbk = envd::D060Kbk0607(),
               .Section3Row2 = ""},
     .KbkChecked = false,
     .FirmRefreshAsked = true,

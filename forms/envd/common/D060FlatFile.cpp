@@ -26,6 +26,30 @@ TFlatRow Line2(int Line, int Column, int SheetRow) {
   return {FlatKey(2, Line, Column), "S" + StrOfInt(SheetRow), {}, true};
 }
 
+// The form description of every format; Place: the place of submission (3.00003).
+fns::TFlatTable Description(bool Place) {
+  // clang-format off
+  fns::TFlatTable t = {
+      {.Name = "ПризФОтч:", .Key = "D7", .Upper = true, .Step = "Описание формы отчетности"},
+      {.Name = "КНД:", .Key = "D8", .Upper = true},
+      {.Name = "НаимФОтч:", .Key = "D9", .Upper = true},
+      {.Name = "ВерФОтч:", .Key = "D10", .Upper = true},
+      {.Name = "ПериодВерОтч:", .Key = "FormatPeriod", .Upper = true},
+      {.Name = "ПризВидДок:", .Key = "D2"},
+      {.Name = "НомерКорр:", .Key = "D3", .When = "Corrective"},
+      {.Name = "ПризПериодОтч:", .Key = "D4"},
+      {.Name = "НомерПериодОтч:", .Key = "Quarter"},
+      {.Name = "ГодПериодОтч:", .Key = "Year"},
+  };
+  if (Place)
+    t.push_back({.Name = "ДокПредст:", .Key = "D6"});
+  t.insert(t.end(), {{.Name = "ОКЕИ:", .Key = "D16"},
+                     {.Name = "КолПокФОтч:", .Key = "D19"},
+                     {.Name = "###"}});
+  // clang-format on
+  return t;
+}
+
 // From the form description to the end: the same lines in 3.00004 and 3.00005.
 fns::TFlatTable DescriptionAndSections() {
   fns::TFlatTable section2 = {Line2(10, 0, 0),
@@ -56,21 +80,9 @@ fns::TFlatTable DescriptionAndSections() {
     section31.push_back({FlatKey(31, 10 + 10 * k, 3), "T3." + StrOfInt(k), {}, true});
   section31.push_back({"###"});
 
+  fns::TFlatTable t = Description(false);
   // clang-format off
-  return {
-      {.Name = "ПризФОтч:", .Key = "D7", .Upper = true, .Step = "Описание формы отчетности"},
-      {.Name = "КНД:", .Key = "D8", .Upper = true},
-      {.Name = "НаимФОтч:", .Key = "D9", .Upper = true},
-      {.Name = "ВерФОтч:", .Key = "D10", .Upper = true},
-      {.Name = "ПериодВерОтч:", .Key = "FormatPeriod", .Upper = true},
-      {.Name = "ПризВидДок:", .Key = "D2"},
-      {.Name = "НомерКорр:", .Key = "D3", .When = "Corrective"},
-      {.Name = "ПризПериодОтч:", .Key = "D4"},
-      {.Name = "НомерПериодОтч:", .Key = "Quarter"},
-      {.Name = "ГодПериодОтч:", .Key = "Year"},
-      {.Name = "ОКЕИ:", .Key = "D16"},
-      {.Name = "КолПокФОтч:", .Key = "D19"},
-      {.Name = "###"},
+  const fns::TFlatTable sections = {
       {.Name = FlatKey(1, 10, 0), .Key = "Kbk", .Upper = true, .Step = "Раздел 1"},
       {.Name = "###"},
       {.Name = {}, .Each = "Tax", .Rows = section1},
@@ -81,6 +93,8 @@ fns::TFlatTable DescriptionAndSections() {
       {.Name = "==="},
   };
   // clang-format on
+  t.insert(t.end(), sections.begin(), sections.end());
+  return t;
 }
 
 // The service part and the document's identification, the same lines in both formats (an
@@ -138,10 +152,11 @@ fns::TFlatTable Table0708() {
   return t;
 }
 
-fns::TFlatTable Table06() {
-  fns::TFlatTable t = ServiceAndIdentification();
+// The payer of 3.00003 and 3.00004: an entrepreneur's OGRNIP, an organisation's OGRN, head and
+// chief accountant; the taxpayer's telephone in 3.00004 (Tel).
+fns::TFlatTable PayerOgrn(bool Tel) {
   // clang-format off
-  const fns::TFlatTable payer = {
+  fns::TFlatTable t = {
       {.Name = "ФИО:", .Key = "FIO", .When = "Person", .Step = "Сведения о налогоплательщике"},
       {.Name = "ИННФЛ:", .Key = "F7", .When = "Person"},
       {.Name = "ОГРНИП:", .Key = "F10", .When = "Person"},
@@ -157,15 +172,122 @@ fns::TFlatTable Table06() {
       {.Name = "###"},
   };
   // clang-format on
+  if (!Tel)
+    std::erase_if(t, [](const TFlatRow &R) { return R.Name == "ТелНП:"; });
+  return t;
+}
+
+fns::TFlatTable Table06() {
+  fns::TFlatTable t = ServiceAndIdentification();
+  const fns::TFlatTable payer = PayerOgrn(true);
   t.insert(t.end(), payer.begin(), payer.end());
   const fns::TFlatTable rest = DescriptionAndSections();
   t.insert(t.end(), rest.begin(), rest.end());
   return t;
 }
 
+// 3.00003: the 2006 payer without the taxpayer's telephone, the place of submission, one
+// Section 2 of lines 010-150 with its address in one line, Section 2.1, a Section 3 of six lines.
+fns::TFlatTable Table04() {
+  fns::TFlatTable t = ServiceAndIdentification();
+  const fns::TFlatTable payer = PayerOgrn(false);
+  t.insert(t.end(), payer.begin(), payer.end());
+  const fns::TFlatTable description = Description(true);
+  t.insert(t.end(), description.begin(), description.end());
+  const auto line = [](int Section, int Line, int Column, const std::string &Key) {
+    return TFlatRow{FlatKey(Section, Line, Column), Key};
+  };
+  for (int k = 0; k < 3; ++k)
+    t.push_back(line(1, 10 + 10 * k, 0, "A" + StrOfInt(k)));
+  t[t.size() - 3].Step = "Раздел 1";
+  t.push_back({"###"});
+  // Section 2: lines 010-040, the months' value pairs 050-070, K1-K3 and the total 080-110, the
+  // months' base pairs 120-140, the tax 150.
+  t.push_back(line(2, 10, 0, "B0"));
+  t.back().Step = "Раздел 2";
+  t.push_back(line(2, 20, 0, "B1"));
+  t.push_back(line(2, 30, 0, "Address"));
+  t.push_back(line(2, 40, 3, "B13"));
+  for (int k = 0; k < 3; ++k) {
+    t.push_back(line(2, 50 + 10 * k, 1, "B" + StrOfInt(14 + 2 * k)));
+    t.push_back(line(2, 50 + 10 * k, 3, "B" + StrOfInt(15 + 2 * k)));
+  }
+  for (int k = 0; k < 4; ++k)
+    t.push_back(line(2, 80 + 10 * k, 3, "B" + StrOfInt(20 + k)));
+  for (int k = 0; k < 3; ++k) {
+    t.push_back(line(2, 120 + 10 * k, 1, "B" + StrOfInt(24 + 2 * k)));
+    t.push_back(line(2, 120 + 10 * k, 3, "B" + StrOfInt(25 + 2 * k)));
+  }
+  t.push_back(line(2, 150, 3, "B30"));
+  t.push_back({"###"});
+  for (int k = 0; k < 5; ++k)
+    t.push_back(line(21, 10 + 10 * k, k < 2 ? 0 : 3, "L" + StrOfInt(k)));
+  t[t.size() - 5].Step = "Раздел 21";
+  t.push_back({"###"});
+  for (int k = 0; k < 6; ++k)
+    t.push_back(line(3, 10 + 10 * k, 3, "R" + StrOfInt(k)));
+  t[t.size() - 6].Step = "Раздел 3";
+  t.insert(t.end(), {{"###"}, {"@@@"}, {"==="}});
+  return t;
+}
+
 std::string Flag(bool On) { return On ? "1" : ""; }
 
+// The sender's and the payer's kinds and joined names.
+void SenderValues(std::map<std::string, std::string> &V, const std::vector<std::string> &Sender) {
+  const auto f = [&Sender](size_t R) { return Row(Sender, R); };
+  const bool organisation = f(0) == "1";
+  V["Organisation"] = Flag(organisation);
+  V["Person"] = Flag(!organisation);
+  V["PersonMail"] = Flag(!organisation && !f(16).empty());
+  V["OrganisationMail"] = Flag(organisation && !f(16).empty());
+  V["SenderFIO"] = fns::FlatJoined({f(11), f(12), f(13)});
+  V["FIO"] = fns::FlatJoined({f(4), f(5), f(6)});
+  V["HeadFIO"] = fns::FlatJoined({f(17), f(18), f(19)});
+}
+
 } // namespace
+
+const fns::TFlatTable D043FlatTable = Table04();
+
+fns::TFlatContent D043FlatContent(const TD043Values &V) {
+  fns::TFlatContent c;
+  c.Table = &D043FlatTable;
+  auto &v = c.Data.Values;
+  const auto put = [&v](const char *Prefix, const std::vector<std::string> &Rows) {
+    for (size_t r = 0; r < Rows.size(); ++r)
+      v[Prefix + StrOfInt(int(r))] = Rows[r];
+  };
+  put("F", V.Sender);
+  put("D", V.Desc);
+  put("A", V.S1);
+  put("B", V.S2);
+  put("L", V.S21);
+  put("R", V.S3);
+  const auto f = [&V](size_t R) { return Row(V.Sender, R); };
+  const auto d = [&V](size_t R) { return Row(V.Desc, R); };
+  const bool organisation = f(0) == "1";
+  SenderValues(v, V.Sender);
+  v["OrganisationJob"] = v["OrganisationSender"] = Flag(organisation);
+  v["AccountantFIO"] = fns::FlatJoined({f(20), f(21), f(22)});
+  v["FormatPeriod"] = d(11) + "," + d(12);
+  v["Corrective"] = Flag(d(2) != "1");
+  v["Quarter"] = d(5);
+  v["Year"] = V.Year;
+  // The address from the country on, rows 3 to 12 of the section.
+  std::string address;
+  for (size_t r = 3; r <= 12; ++r)
+    address += (address.empty() ? "" : ",") + Row(V.S2, r);
+  v["Address"] = address;
+  c.Names = {.Organisation = organisation,
+             .INN = f(7),
+             .KPP = f(8),
+             .OfficeTo = f(23),
+             .Office = f(1),
+             .Year = V.Year,
+             .Number = d(0)};
+  return c;
+}
 
 const fns::TFlatTable D060FlatTable0708 = Table0708();
 const fns::TFlatTable D060FlatTable06 = Table06();
@@ -186,13 +308,7 @@ fns::TFlatContent CommonContent(const fns::TFlatTable &Table, const TD060Of2008V
   const auto f = [&V](size_t R) { return Row(V.Sender, R); };
   const auto d = [&V](size_t R) { return Row(V.Desc, R); };
   const bool organisation = f(0) == "1";
-  v["Organisation"] = Flag(organisation);
-  v["Person"] = Flag(!organisation);
-  v["PersonMail"] = Flag(!organisation && !f(16).empty());
-  v["OrganisationMail"] = Flag(organisation && !f(16).empty());
-  v["SenderFIO"] = fns::FlatJoined({f(11), f(12), f(13)});
-  v["FIO"] = fns::FlatJoined({f(4), f(5), f(6)});
-  v["HeadFIO"] = fns::FlatJoined({f(17), f(18), f(19)});
+  SenderValues(v, V.Sender);
   v["FormatPeriod"] = d(11) + "," + d(12);
   v["Corrective"] = Flag(d(2) != "1");
   v["Quarter"] = QuarterAsNumber ? StrOfInt(IntOfStr(d(5))) : d(5);

@@ -1,7 +1,7 @@
 #pragma once
-// The 2006 to 2008 declarations as the tax service's flat files 3.00004 (2006) and 3.00005 (2007,
-// 2008): each format's line table in its order, over the values read from the open editor's
-// lists.
+// The 2004 to 2008 declarations as the tax service's flat files 3.00003 (2004), 3.00004 (2006)
+// and 3.00005 (2007, 2008): each format's line table in its order, over the values read from the
+// open editor's lists.
 #include "forms/fns/common/TaxFlatFile.h"
 
 #include <array>
@@ -42,5 +42,16 @@ fns::TFlatContent D060FlatContent0708(const TD060File0708Edition &Edition,
 // head and chief accountant; an entrepreneur's OGRNIP; no representative.
 extern const fns::TFlatTable D060FlatTable06;
 fns::TFlatContent D060FlatContent06(const TD060Of2008Values &Values);
+
+// The 2004 declaration's lists as held, rows by number: sender, description, Sections 1, 2, 2.1
+// and 3.
+struct TD043Values {
+  std::vector<std::string> Sender, Desc, S1, S2, S21, S3;
+  std::string Year;
+};
+// 3.00003: the 2006 sender and payer without the taxpayer's telephone, the place of submission,
+// one Section 2 and its Section 2.1.
+extern const fns::TFlatTable D043FlatTable;
+fns::TFlatContent D043FlatContent(const TD043Values &Values);
 
 } // namespace envd

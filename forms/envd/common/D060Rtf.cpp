@@ -92,6 +92,11 @@ private:
     SeparatedBoxes(Row, Edges, StrPadRight(Date, ' ', 10));
   }
   void TitlePage();
+  // The 2006 title page's registration numbers and its signers beside the tax office's part.
+  void TitleNumbers06();
+  // The two columns' heads: the taxpayer's confirmation and the tax office's part.
+  void SignersHead();
+  void TitleSigners06(const std::vector<int> &Dates);
   void Section1Page(int K);
   void BoxRow(int Count, const std::string &Caption, const std::string &Value,
               const std::string &Code);
@@ -185,15 +190,19 @@ void TPrint::TitlePage() {
               "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
               "предпринимателя)");
   P.EmptyWrite(1, Label);
-  TRow okved = {Text(5642, "Код вида экономической деятельности согласно Общероссийскому "
-                           "классификатору видов экономической деятельности (ОКВЭД)")};
-  SeparatedBoxes(okved, {5926, 6210, 6494, 6778, 7062, 7346, 7630, 7914},
-                 StrLeft(StrPadRight(Key("Ф_ОКВЭД"), ' ', 13), 8));
-  okved.push_back({.Edge = 9639});
-  P.RowWrite(okved, 284);
-  P.EmptyWrite(1, Label);
-  P.RowWrite({Text(4792, "Номер контактного телефона налогоплательщика"),
-              Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
+  if (E.AccountantSigns)
+    TitleNumbers06();
+  else {
+    TRow okved = {Text(5642, "Код вида экономической деятельности согласно Общероссийскому "
+                             "классификатору видов экономической деятельности (ОКВЭД)")};
+    SeparatedBoxes(okved, {5926, 6210, 6494, 6778, 7062, 7346, 7630, 7914},
+                   StrLeft(StrPadRight(Key("Ф_ОКВЭД"), ' ', 13), 8));
+    okved.push_back({.Edge = 9639});
+    P.RowWrite(okved, 284);
+    P.EmptyWrite(1, Label);
+    P.RowWrite({Text(4792, "Номер контактного телефона налогоплательщика"),
+                Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
+  }
   P.EmptyWrite(1, Label);
   const int pages = 1 + Section1Pages(int(In.Sheets31.size())) + int(In.Sheets2.size()) + 1 +
                     int(In.Sheets31.size());
@@ -208,6 +217,10 @@ void TPrint::TitlePage() {
 
   P.EmptyWrite(1, Label);
   const std::vector<int> dates = {2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396, 4594};
+  if (E.AccountantSigns) {
+    TitleSigners06(dates);
+    return;
+  }
   const auto signRow = [&](const std::string &Date) {
     TRow row = {Text(743, "Подпись"),
                 {.Edge = 2086, .Sides = RtfBottom},
@@ -221,13 +234,7 @@ void TPrint::TitlePage() {
                 {.Edge = 4870},
                 {.Edge = 9619}});
   };
-  P.RowWrite({Text(4870,
-                   "Достоверность и полноту сведений, указанных в настоящей декларации, "
-                   "подтверждаю:",
-                   Label, RtfAlignLeft, true),
-              Text(9619, "Заполняется работником налогового органа", Label, RtfAlignCentre, true)});
-  P.RowWrite({Text(4870, "Для организации", Label, RtfAlignLeft, true),
-              Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
+  SignersHead();
   P.RowWrite({Text(937, "Руководитель"),
               Text(4870, org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(), Caption,
                    RtfAlignCentre, true),
@@ -289,6 +296,88 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1);
 }
 
+void TPrint::SignersHead() {
+  P.RowWrite({Text(4870,
+                   "Достоверность и полноту сведений, указанных в настоящей декларации, "
+                   "подтверждаю:",
+                   Label, RtfAlignLeft, true),
+              Text(9619, "Заполняется работником налогового органа", Label, RtfAlignCentre, true)});
+  P.RowWrite({Text(4870, "Для организации", Label, RtfAlignLeft, true),
+              Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
+}
+
+void TPrint::TitleNumbers06() {
+  TRow ogrn = {
+      Text(5919, "Основной государственный регистрационный номер (ОГРН)\nдля организации")};
+  DeclBoxesAdd(ogrn, 6203, 284, 13, StrLeft(StrPadRight(Key("Ф_ОГРНЮЛ"), ' ', 13), 13));
+  P.RowWrite(ogrn, 284);
+  P.EmptyWrite(1, Label);
+  TRow ogrnip = {Text(5351, "Основной государственный регистрационный номер (ОГРНИП)\nдля "
+                            "индивидуального предпринимателя")};
+  DeclBoxesAdd(ogrnip, 5635, 284, 15, StrLeft(StrPadRight(Key("Ф_ОГРНИП"), ' ', 15), 15));
+  P.RowWrite(ogrnip, 284);
+  P.EmptyWrite(1, Label);
+  P.RowWrite({Text(4792, "Код города и номер контактного телефона налогоплательщика"),
+              Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
+}
+
+void TPrint::TitleSigners06(const std::vector<int> &Dates) {
+  const bool org = Organisation();
+  const std::string date = Key("Д_Д");
+  const auto signRow = [&](const std::string &Date) {
+    TRow row = {Text(743, "Подпись"),
+                {.Edge = 2086, .Sides = RtfBottom},
+                Text(2608, "Дата", Label, RtfAlignRight)};
+    DateBoxes(row, Dates, Date);
+    row.push_back({.Edge = 4870});
+    return row;
+  };
+  const auto names = [&](const char *Who, const std::string &Names, const std::string &Right) {
+    P.RowWrite({Text(937, Who), Text(4870, Names, Caption, RtfAlignCentre, true),
+                Text(9619, Right, Label, RtfAlignCentre)});
+    P.RowWrite({{.Edge = 937},
+                Text(4870, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre),
+                {.Edge = 9619}});
+  };
+  SignersHead();
+  names("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
+        "Данная декларация представлена (нужное отметить знаком V)");
+  TRow head = signRow(org ? date : std::string());
+  head.push_back(Text(5494, "лично", Label, RtfAlignRight));
+  head.push_back(Box(5721, {}));
+  head.push_back(Text(6515, "по почте", Label, RtfAlignRight));
+  head.push_back(Box(6742, {}));
+  head.push_back(Text(9379, "уполномоченным представителем", Label, RtfAlignRight));
+  head.push_back(Box(9606, {}));
+  P.RowWrite(head, 284);
+  P.EmptyWrite(1, Label);
+  names("Главный\nбухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+  TRow accountant = signRow(org ? date : std::string());
+  accountant.push_back(Text(5985, "на ", Label, RtfAlignRight));
+  DeclBoxesAt(accountant, {6234, 6483, 6733}, {});
+  accountant.push_back(Text(9619, "страницах"));
+  P.RowWrite(accountant, 284);
+  P.RowWrite({Text(4870, "Для индивидуального предпринимателя", Label, RtfAlignLeft, true),
+              Text(9619, "с приложением подтверждающих", Label, RtfAlignCentre)});
+  TRow person = signRow(org ? std::string() : date);
+  person.push_back(Text(7293, "документов или их копий на", Label, RtfAlignRight));
+  DeclBoxesAt(person, {7520, 7747, 7974}, {});
+  person.push_back(Text(9619, "листах"));
+  P.RowWrite(person, 284);
+  TRow filed = {{.Edge = 4875}, Text(7207, "Дата представления декларации", Label, RtfAlignRight)};
+  DeclBoxesAt(filed, {7447, 7688, 7930, 8171, 8415, 8656, 8897, 9138, 9379, 9625}, {});
+  P.RowWrite(filed, 284);
+  TRow registered = {{.Edge = 4875}, Text(7143, "Зарегистрирована за №", Label, RtfAlignCentre)};
+  DeclBoxesAt(registered, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413, 9647}, {});
+  P.RowWrite(registered, 284);
+  P.RowWrite({{.Edge = 4951}, {.Edge = 7503}, {.Edge = 7667}, {.Edge = 9625}});
+  P.RowWrite({{.Edge = 4951},
+              Text(7503, "Фамилия И.О.", Legend),
+              {.Edge = 7667},
+              Text(9625, "Подпись", Legend)});
+  P.EmptyWrite(1);
+}
+
 void TPrint::BoxRow(int Count, const std::string &Caption, const std::string &Value,
                     const std::string &Code) {
   TRow row = {Text(2920, Caption, 16, RtfAlignLeft, false, RtfSides),
@@ -335,6 +424,14 @@ void TPrint::Section1Page(int K) {
               "Достоверность и полноту сведений, указанных на данной странице, подтверждаю:");
   P.EmptyWrite(1);
   const std::string date = Key("Д_Д");
+  if (E.AccountantSigns) {
+    for (const char *signer :
+         {"Руководитель организации", "Главный бухгалтер", "Индивидуальный предприниматель"}) {
+      SignBlock(signer, date);
+      P.EmptyWrite(1);
+    }
+    return;
+  }
   SignBlock("Руководитель организации", org ? date : std::string());
   P.EmptyWrite(1);
   SignBlock("Индивидуальный предприниматель", org ? std::string() : date);

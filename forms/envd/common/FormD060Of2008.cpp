@@ -41,7 +41,52 @@ std::pair<std::string, std::string> Halves(const std::string &Text) {
   return {Text.substr(0, at), Text.substr(at + 2)};
 }
 
+void Firm0708(TFormD060Of2008 &Form) {
+  using O = TDllOrgs07a;
+  using fns::TFirmWhen;
+  using namespace fns;
+  Form.FirmTable = {.Rows = {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
+                             {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
+                             {f7INN, &O::FindINNOfCard},
+                             {f7SenderSurname, &O::FindSenderNameOfCard},
+                             {f7SenderName, &O::FindSenderName1OfCard},
+                             {f7SenderPatronymic, &O::FindSenderName2OfCard},
+                             {f7SenderTel, &O::FindSenderTelOfCard},
+                             {f7AgentSurname, &O::FindAgentNameOfCard},
+                             {f7AgentName, &O::FindAgentName1OfCard},
+                             {f7AgentPatronymic, &O::FindAgentName2OfCard},
+                             {f7AgentDoc, &O::FindAgentJobOfCard},
+                             {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
+                             {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
+                             {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
+                             {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
+                             {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
+                             {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
+                             {f7Type, nullptr, TFirmWhen::Organisation, "1"},
+                             {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
+                             {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
+                             {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
+                             {f7Type, nullptr, TFirmWhen::Person, "2"},
+                             {f7OKVED, &O::FindOKVEDOfCard}}};
+}
+
 } // namespace
+
+TD060Choices D060Kbk0607() {
+  return {{"18210502000011000110", "Единый налог на вмененный доход для отдельных видов "
+                                   "деятельности (до 31.12.2005)"},
+          {"18210502000021000110", "Единый налог на вмененный доход для отдельных видов "
+                                   "деятельности (с 01.01.2006)"}};
+}
+
+const TD060SenderEdition D060Sender0708 = {
+    .Make = [](QWidget *Panel, fns::TD060Form &Owner,
+               int KppKind) -> std::unique_ptr<fns::TEFColLi_OlderSender> {
+      return std::make_unique<fns::TEFColLi_Sender0708>(Panel, Owner, KppKind);
+    },
+    .FirmSet = Firm0708,
+    .Rows = fns::f7OfficeTo + 1,
+};
 
 TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2008Edition &Edition)
@@ -53,7 +98,7 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
   QWidget *panel2 = ListPageAdd("TabSheet2", "Раздел &2");
   QWidget *panel3 = ListPageAdd("TabSheet3", "Раздел &3");
   QWidget *panelT = ListPageAdd("TabSheet4", "Расчет налога (&4)");
-  ListF = std::make_unique<fns::TEFColLi_Sender0708>(panelF, *this, Edition.SenderKppKind);
+  ListF = Edition.SenderList.Make(panelF, *this, Edition.SenderKppKind);
   List0 = std::make_unique<fns::TEFColLi_Desc0708>(panel0, *this, Edition.Description, *ListF);
   List1 = std::make_unique<TEFColLi_D060_1>(panel1, *this, Edition.Lists);
   Part2 = std::make_unique<TD060Sheets>(
@@ -67,6 +112,8 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
               [this](TFormD060Sheet &W) {
                 W.List =
                     std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W, this->Edition.Sheet2);
+                if (!this->Edition.Sheet2.CalculatorKept)
+                  return;
                 QPushButton *k2 = LxButtonMake(&W, "BitBtnK2", "Расчет К2",
                                                "Расчет коэффициента К2 с учетом фактического "
                                                "периода ведения предпринимательской деятельности");
@@ -170,57 +217,13 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
   };
 
   Sender = ListF.get();
-  using O = TDllOrgs07a;
-  using fns::TFirmWhen;
+  Edition.SenderList.FirmSet(*this);
   using namespace fns;
-  FirmTable = {.Rows = {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
-                        {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
-                        {f7INN, &O::FindINNOfCard},
-                        {f7SenderSurname, &O::FindSenderNameOfCard},
-                        {f7SenderName, &O::FindSenderName1OfCard},
-                        {f7SenderPatronymic, &O::FindSenderName2OfCard},
-                        {f7SenderTel, &O::FindSenderTelOfCard},
-                        {f7AgentSurname, &O::FindAgentNameOfCard},
-                        {f7AgentName, &O::FindAgentName1OfCard},
-                        {f7AgentPatronymic, &O::FindAgentName2OfCard},
-                        {f7AgentDoc, &O::FindAgentJobOfCard},
-                        {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
-                        {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
-                        {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
-                        {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
-                        {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
-                        {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
-                        {f7Type, nullptr, TFirmWhen::Organisation, "1"},
-                        {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
-                        {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
-                        {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
-                        {f7Type, nullptr, TFirmWhen::Person, "2"},
-                        {f7OKVED, &O::FindOKVEDOfCard}}};
 
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
-  OnValuesIn = [this](const TDocValues &V) {
-    const auto [period, quarter] = Halves(V[dvPeriod]);
-    List0->RowSet(d7Period, period);
-    List0->RowSet(d7Quarter, quarter);
-    const auto [kind, correction] = Halves(V[dvStatus]);
-    List0->RowSet(d7Kind, kind);
-    List0->RowSet(d7Correction, correction);
-    List0->RowSet(d7Number, V[dvNumber]);
-    const std::string date = YMDToDateText(V[dvDate], "");
-    if (!date.empty())
-      List0->RowSet(d7Date, date);
-  };
-  OnValuesOut = [this](TDocValues &V) {
-    V[dvPeriod] = List0->Value(d7Period) + ": " + List0->Value(d7Quarter);
-    V[dvStatus] = List0->Value(d7Kind);
-    if (List0->Value(d7Kind) != "1")
-      V[dvStatus] += ": " + List0->Value(d7Correction);
-    const std::string ymd = DateTextToYMD(List0->Value(d7Date), "");
-    if (!ymd.empty())
-      V[dvDate] = ymd;
-    V[dvNumber] = List0->Value(d7Number);
-  };
+  OnValuesIn = [this](const TDocValues &V) { D060DescValuesIn(*List0, V); };
+  OnValuesOut = [this](TDocValues &V) { D060DescValuesOut(*List0, V); };
   OnCheck = [this] { return CheckDeclaration(); };
   OnFile = [this] { FileRun(); };
   OnDocument = [this] { DocumentPrint(); };
@@ -258,7 +261,7 @@ void TFormD060Of2008::ButtonsUpdate(int Kind) {
 }
 
 void TFormD060Of2008::ListsLoad(TLxBInfo &R) {
-  const bool recalc = !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
+  const bool recalc = !Edition.MarkIgnored && !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
   List0->Year = Values[dvYear];
   List1->RowsLoad(R);
   List3->RowsLoad(R);
@@ -290,7 +293,8 @@ void TFormD060Of2008::ListsLoad(TLxBInfo &R) {
 }
 
 void TFormD060Of2008::ListsSave(TLxBInfo &R) {
-  R.FieldSet("~ПЕРЕРАСЧЕТ!", "");
+  if (!Edition.MarkIgnored)
+    R.FieldSet("~ПЕРЕРАСЧЕТ!", "");
   List1->RowsSave(R);
   List3->RowsSave(R);
   ListF->RowsSave(R);
@@ -336,9 +340,7 @@ void TFormD060Of2008::IndicatorCountUpdate() {
 void TFormD060Of2008::IdTick() {
   if (!List0 || !ListF)
     return;
-  List0->CellSet(3, fns::d7FileId,
-                 Starred(ListF->Value(fns::f7INN), 12) + Starred(ListF->Value(fns::f7KPP), 9) +
-                     StampNow());
+  List0->CellSet(3, fns::d7FileId, D060FileId(*ListF));
 }
 
 bool TFormD060Of2008::CheckDeclaration() {
@@ -368,7 +370,7 @@ bool TFormD060Of2008::CheckDeclaration() {
 
 TD060Of2008Values TFormD060Of2008::FileValues() {
   TD060Of2008Values v;
-  for (int r = fns::f7Type; r <= fns::f7OfficeTo; ++r)
+  for (int r = 0; r < Edition.SenderList.Rows; ++r)
     v.Sender.push_back(ListF->Value(r));
   for (int r = fns::d7Number; r <= fns::d7Program; ++r)
     v.Desc.push_back(List0->Value(r));
@@ -450,9 +452,39 @@ bool TFormD060Of2008::DocumentPrint() {
 void TFormD060Of2008::FileRun() {
   fns::TTaxFlatFile file(
       this, Host.Globals(), Edition.File.Window,
-      [this] { return D060FlatContent0708(Edition.File, FileValues()); },
+      [this] { return Edition.FileContent(Edition.File, FileValues()); },
       ListF->Value(fns::f7OfficeName));
   file.ModalShow();
+}
+
+void D060DescValuesIn(kit::TEFColLi_Rows &Desc, const TDocValues &V) {
+  using namespace fns;
+  const auto [period, quarter] = Halves(V[dvPeriod]);
+  Desc.RowSet(d7Period, period);
+  Desc.RowSet(d7Quarter, quarter);
+  const auto [kind, correction] = Halves(V[dvStatus]);
+  Desc.RowSet(d7Kind, kind);
+  Desc.RowSet(d7Correction, correction);
+  Desc.RowSet(d7Number, V[dvNumber]);
+  const std::string date = YMDToDateText(V[dvDate], "");
+  if (!date.empty())
+    Desc.RowSet(d7Date, date);
+}
+
+void D060DescValuesOut(const kit::TEFColLi_Rows &Desc, TDocValues &V) {
+  using namespace fns;
+  V[dvPeriod] = Desc.Value(d7Period) + ": " + Desc.Value(d7Quarter);
+  V[dvStatus] = Desc.Value(d7Kind);
+  if (Desc.Value(d7Kind) != "1")
+    V[dvStatus] += ": " + Desc.Value(d7Correction);
+  const std::string ymd = DateTextToYMD(Desc.Value(d7Date), "");
+  if (!ymd.empty())
+    V[dvDate] = ymd;
+  V[dvNumber] = Desc.Value(d7Number);
+}
+
+std::string D060FileId(const kit::TEFColLi_Rows &Sender) {
+  return Starred(Sender.Value(fns::f7INN), 12) + Starred(Sender.Value(fns::f7KPP), 9) + StampNow();
 }
 
 bool D060Of2008Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,

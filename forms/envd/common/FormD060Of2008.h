@@ -21,7 +21,22 @@ class THost;
 
 namespace envd {
 
-// What the 2007 and 2008 editors differ in.
+class TFormD060Of2008;
+
+// Section 1's budget codes of the 2006 and 2007 forms: the tax until 2005 and from 2006.
+TD060Choices D060Kbk0607();
+
+// A year's sender list, the card's getters that fill it and the rows the flat file reads.
+struct TD060SenderEdition {
+  std::unique_ptr<fns::TEFColLi_OlderSender> (*Make)(QWidget *Panel, fns::TD060Form &Owner,
+                                                     int KppKind);
+  void (*FirmSet)(TFormD060Of2008 &Form);
+  int Rows;
+};
+// The 2007 and 2008 sender: 29 rows, representative included.
+extern const TD060SenderEdition D060Sender0708;
+
+// What the 2006, 2007 and 2008 editors differ in.
 struct TD060Of2008Edition {
   const TD060Sheet0708Edition &Sheet2;
   const fns::TDesc0708Edition &Description;
@@ -33,6 +48,11 @@ struct TD060Of2008Edition {
   bool FirmRefreshAsked;
   TD060File0708Edition File;
   TD060RtfEdition Print;
+  const TD060SenderEdition &SenderList = D060Sender0708;
+  // The conversion mark neither read nor removed: no recalculation on loading (2006).
+  bool MarkIgnored = false;
+  fns::TFlatContent (*FileContent)(const TD060File0708Edition &Edition,
+                                   const TD060Of2008Values &Values) = D060FlatContent0708;
 };
 
 class TFormD060Of2008 : public fns::TOlderDeclEdit {
@@ -42,7 +62,7 @@ public:
   ~TFormD060Of2008() override;
 
   const TD060Of2008Edition &Edition;
-  std::unique_ptr<fns::TEFColLi_Sender0708> ListF;
+  std::unique_ptr<fns::TEFColLi_OlderSender> ListF;
   std::unique_ptr<fns::TEFColLi_Desc0708> List0;
   std::unique_ptr<TEFColLi_D060_1> List1;
   std::unique_ptr<TD060Sheets> Part2;
@@ -76,6 +96,12 @@ public:
   // "Ф&айл": the flat file's window, handed the receiving office's name.
   void FileRun();
 };
+
+// The document's period, status, number and date into a 2004-2008 form description and back.
+void D060DescValuesIn(kit::TEFColLi_Rows &Desc, const TDocValues &Values);
+void D060DescValuesOut(const kit::TEFColLi_Rows &Desc, TDocValues &Values);
+// The file identifier from the payer's numbers (a sender's rows 7 and 8) and the clock.
+std::string D060FileId(const kit::TEFColLi_Rows &Sender);
 
 // The window of the 2006-2008 forms over the host's opened record.
 bool D060Of2008Run(kit::THost &Host, TLxBUse &Record, TDocValues &Values,

@@ -1,5 +1,6 @@
 #include "forms/fns/common/SenderList05.h"
 
+#include "framework/modules/DllOrgs07a.h"
 #include "framework/storage/LxStr.h"
 
 namespace fns {
@@ -105,6 +106,21 @@ void TEFColLi_Sender05::ValueEditEnd(int Col, int Row) {
     }
   }
   TEFColLi_D060::ValueEditEnd(Col, Row);
+}
+
+std::vector<TFirmRow> Sender05FirmRows(kit::TEFColLi_Rows &Description, int NumberRow) {
+  using O = TDllOrgs07a;
+  return {{f5INN, &O::FindINNOfCard},
+          {f5OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
+          {f5KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
+          {f5OGRN, &O::FindOGRNOfCard, TFirmWhen::Organisation},
+          {f5Type, nullptr, TFirmWhen::Organisation, "1"},
+          {f5Surname, &O::FindFNameOfCard, TFirmWhen::Person},
+          {f5Name, &O::FindFName1OfCard, TFirmWhen::Person},
+          {f5Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
+          {f5OGRNIP, &O::FindOGRNOfCard, TFirmWhen::Person},
+          {f5Type, nullptr, TFirmWhen::Person, "2"},
+          {NumberRow, &O::FindNumberOfCode, TFirmWhen::Always, "", &Description}};
 }
 
 } // namespace fns

@@ -51,4 +51,9 @@ protected:
   const bool TaxpayerTel;
 };
 
+// The card's getters of the 2005 and 2006 senders: the payer's INN, an organisation's name, KPP
+// and OGRN, an entrepreneur's names and OGRNIP, the kind; the document number into Description's
+// NumberRow.
+std::vector<TFirmRow> Sender05FirmRows(kit::TEFColLi_Rows &Description, int NumberRow);
+
 } // namespace fns

@@ -53,22 +53,22 @@ kit::TListRows DescRows(const TDesc0708Edition &E) {
       {"Признак вида документа", "", "Д_В", "1", rkChoice, nullptr, {{"1", "Первичный"}, {"3", "Корректирующий"}}},
       {"Номер корректировки", "", "Д_в", "", rkReadOnly},
       {"Налоговый (отчетный) период", "", "Д_П", "3", rkReadOnly, "Признак налогового (отчетного) периода", {{"3", "Квартал"}}},
-      {"Номер квартала", "", "Д_п", "01", rkChoice, nullptr,
+      {"Номер квартала", "", "Д_п", E.Quarter, rkChoice, nullptr,
        {{"01", "1 квартал"}, {"02", "2 квартал"}, {"03", "3 квартал"}, {"04", "4 квартал"}}},
-      {"---=== ===---", "", nullptr, "", rkReadOnly},
+      E.Place ? *E.Place : kit::TListRow{"---=== ===---", "", nullptr, "", rkReadOnly},
       {"Признак отчетности", "", nullptr, "1", rkReadOnly, "Налоговая отчетность"},
       {"Код формы отчетности по классификатору КНД", "", nullptr, "1152016", rkReadOnly},
       {"Наименование формы отчетности", "", nullptr, "НАЛОГОВАЯ ДЕКЛАРАЦИЯ ПО ЕДИНОМУ НАЛОГУ НА ВМЕНЕННЫЙ ДОХОД ДЛЯ ОТДЕЛЬНЫХ ВИДОВ ДЕЯТЕЛЬНОСТИ", rkReadOnly},
-      {"Версия формата отчетности", "", nullptr, "3.00005", rkReadOnly},
+      {"Версия формата отчетности", "", nullptr, E.Format, rkReadOnly},
       {"Дата начала действия версии формата отчетности", "", nullptr, E.FormatFrom, rkReadOnly},
-      {"Дата окончания действия версии формата отчетности", "", "Д_ФК", "", rkDate},
+      {"Дата окончания действия версии формата отчетности", "", "Д_ФК", E.FormatToDefault, rkDate},
       {"Идентификатор файла", "", nullptr, "", rkReadOnly},
       {"Идентификатор документа", "", nullptr, "", rkReadOnly},
       {"Тип информации", "", nullptr, "ОТЧЕТНОСТЬНП", rkReadOnly},
       {"Единица измерения по классификатору ОКЕИ", "", nullptr, "383", rkReadOnly},
       {"Версия формата", "", nullptr, "3.00", rkReadOnly},
       {"Количество документов", "", nullptr, "1", rkReadOnly, "Количество информационных частей в файле"},
-      {"Количество показателей", "", nullptr, "", rkReadOnly, "Количество показателей в файле"},
+      {"Количество показателей", "", nullptr, E.Count, rkReadOnly, "Количество показателей в файле"},
       {"Версия передающей программы", "", nullptr, E.Program, rkReadOnly},
   };
 }
@@ -144,11 +144,15 @@ void TEFColLi_Sender0708::ValueEditEnd(int Col, int Row) {
 
 TEFColLi_Desc0708::TEFColLi_Desc0708(QWidget *Panel, TD060Form &Owner,
                                      const TDesc0708Edition &Edition,
-                                     const TEFColLi_Sender0708 &Sender)
+                                     const kit::TEFColLi_Rows &Sender)
     : TEFColLi_D060(Panel, Owner), Edition(Edition), Sender(Sender) {}
 
 void TEFColLi_Desc0708::RowsLoad(TLxBInfo &Record) {
   RowsReload(*this, DescRows(Edition), Record);
+  if (Edition.FormatTo) {
+    RowKindSet(d7FormatTo, rkReadOnly);
+    CellSet(3, d7FormatTo, Edition.FormatTo);
+  }
   ValueEditEnd(3, d7Number);
   ValueEditEnd(3, d7Kind);
 }

@@ -69,14 +69,25 @@ enum TDesc0708Row {
 struct TDesc0708Edition {
   const char *FormatFrom; // "20.09.2007"
   const char *Program;    // "ТОЛМ: ImputedDecl08a (2011.10.04)"
+  const char *Format = "3.00005";
+  // The format's end date as a constant the list shows and saves but never reads (2006); none,
+  // the date is the user's.
+  const char *FormatTo = nullptr;
+  const char *Quarter = "01";
+  // The format's end date when none is stored (2004); the indicators' count as a constant.
+  const char *FormatToDefault = "";
+  const char *Count = "";
+  // Row 6 of the edition's own (2004: the place of submission) in place of the separator.
+  const kit::TListRow *Place = nullptr;
 };
 
 class TEFColLi_Desc0708 : public TEFColLi_D060 {
 public:
+  // Sender: a list whose rows 7 and 8 are the payer's INN and KPP.
   TEFColLi_Desc0708(QWidget *Panel, TD060Form &Owner, const TDesc0708Edition &Edition,
-                    const TEFColLi_Sender0708 &Sender);
+                    const kit::TEFColLi_Rows &Sender);
   const TDesc0708Edition &Edition;
-  const TEFColLi_Sender0708 &Sender;
+  const kit::TEFColLi_Rows &Sender;
   // The reporting year the document identifier carries.
   std::string Year;
   // A quarter chosen (1 to 4, or what the row reads as): the sheets' months follow.

@@ -1,16 +1,29 @@
-// The 2006 form's tables over the family's units: its Section 2 sheet against the 2007 one, and
-// its flat file 3.00004's lines.
+// The 2006 form over the family's units: its Section 2 sheet against the 2007 one, its flat file
+// 3.00004's lines and golden file, and its editor's 2006 row over the host.
 #include "forms/envd/ImputedDecl06a/Edition.h"
 #include "forms/envd/ImputedDecl07a/Edition.h"
 #include "forms/envd/common/D060Sheets.h"
+#include "forms/envd/common/tests/Decl0708Fixture.h"
+#include "forms/fns/common/SenderList06.h"
+#include "forms/fns/common/TaxFlatFile.h"
 #include "framework/storage/LxBase.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
 
+#include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
+
+namespace imputeddecl06a {
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+} // namespace imputeddecl06a
 
 namespace {
 
 using namespace envd;
-using TList = std::vector<std::string>;
 
 // Activities, base yields and indicators; the monthly bases and the tax to even; the quarter's
 // months from any month row; OKATO to 11.
@@ -197,6 +210,213 @@ TEST(ImputedDecl06aFile, Lines) {
   EXPECT_TRUE(has(text, ":18210502000021000110\n###\nП000020001000:01\n"));
   EXPECT_FALSE(has(text, "ФИОРук") || has(text, "ДолжнОтпр") || has(text, "П00031"));
   EXPECT_EQ(fns::FlatShortName(c.Names), "O500100732259_06_000005.txt");
+}
+
+// The 2007 and 2008 plug-ins' fixture, the 2006 host over the same document folder.
+class TImputedDecl06Test : public TDecl0708Fixture {
+protected:
+  TImputedDecl06Test() {
+    HostGlobalsSet(imputeddecl06a::TestHost().Globals(), Doc, "Orgs07a.dll");
+    StampNowFix([] { return std::string("20060720103000"); });
+  }
+  ~TImputedDecl06Test() override { StampNowFix({}); }
+  static void Rows(kit::TEFColLi_Rows &List, const std::vector<std::pair<int, std::string>> &R) {
+    for (const auto &[row, value] : R)
+      List.RowSet(row, value);
+  }
+};
+
+// The 2006 row of the editor over the host: an entrepreneur's card fills INN, the three names,
+// OGRNIP, the kind and the number, and nothing of the office or the sender; the sheets have no
+// K2 calculator; the description is 3.00004's, its end date a constant.
+TEST_F(TImputedDecl06Test, EditorOverHost) {
+  using namespace fns;
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ФНС", "5001"}, {"ОГРН", "304500135600231"}});
+  TDocValues values = {"ЕНВД", ref, "2006", "3: 02", "1", "20060720", ""};
+  User()
+      .In("FormD060")
+      .Then([&](QDialog *D) {
+        auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+        EXPECT_EQ(Counter(ref, "В"), "1");
+        EXPECT_EQ(w.ListF->Value(f5Type) + " " + w.ListF->Value(f5INN) + " " +
+                      w.ListF->Value(f5Surname) + w.ListF->Value(f5Name) +
+                      w.ListF->Value(f5Patronymic) + " " + w.ListF->Value(f5OGRNIP),
+                  "2 500100732259 ИвановИванИванович 304500135600231");
+        // The sender's surname follows the entrepreneur's; the office is not the card's.
+        EXPECT_EQ(w.ListF->Value(f5SenderSurname) + "|" + w.ListF->Value(f5Office), "Иванов|");
+        // The document's own number goes in after the fill; a fill again takes the card's.
+        EXPECT_EQ(w.List0->Value(d7Number), "");
+        w.FirmFill(false);
+        EXPECT_EQ(w.List0->Value(d7Number), "1");
+        EXPECT_EQ(w.List0->Value(10) + " " + w.List0->Value(d7FormatFrom) + " " +
+                      w.List0->Value(d7FormatTo),
+                  "3.00004 17.01.2006 19.12.2006");
+        EXPECT_EQ(w.List0->Value(d7Count), "32");
+        Rows(*w.ListF, {{f5Office, "5001"}, {f5SenderTel, "495-5211234"}});
+        EXPECT_EQ(w.ListF->Value(f6Tel) + " " + w.ListF->Value(f6OfficeTo), "495-5211234 5001");
+        ClickButton(D, "BitBtnPart2Add");
+        ClickButton(D, "BitBtnOK");
+      })
+      .In("FormD060Sheet")
+      .Then([](QDialog *D) {
+        EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnK2")), nullptr);
+        auto &sheet = static_cast<envd::TFormD060Sheet &>(*D);
+        EXPECT_EQ(sheet.List->Value(envd::s8Month1) + sheet.List->Value(envd::s8Month3), "0406");
+        ClickButton(D, "BitBtnOK");
+      });
+  ASSERT_TRUE(imputeddecl06a::TestHost().Execute(values));
+  EXPECT_EQ(Counter(ref, "В"), "");
+  EXPECT_EQ(values[dvNumber] + "|" + values[dvPeriod], "1|3: 02");
+  TCard card = MainCard();
+  EXPECT_EQ(card["Ф_Л"] + card["Ф_ОГРНИП"] + "|" + card["Ф_Тел"] + "|" + card["Ф_ФНС1"],
+            "2304500135600231|495-5211234|5001");
+  EXPECT_EQ(card["Д_ФК"] + " " + card["П2Ч"] + card["П31Ч"], "19.12.2006 22");
+  EXPECT_EQ(card.count("Ф_ПФ") + card.count("Д_ИФ"), 0u);
+}
+
+// The conversion mark is neither read nor removed: the stored tax sheets open as they are and
+// the mark stays; a stored end date of the format is not read.
+TEST_F(TImputedDecl06Test, MarkAndFormatEndKept) {
+  ASSERT_NO_FATAL_FAILURE(MainWrite({{"~ПЕРЕРАСЧЕТ!", "1"},
+                                     {"П2Ч", "1"},
+                                     {"П2_0_10", "01"},
+                                     {"П2_0_30", "45000000000"},
+                                     {"П31Ч", "2"},
+                                     {"П1_1_20", "99"},
+                                     {"Д_ФК", "01.01.2007"}}));
+  TDocValues values = {"ЕНВД", "", "2006", "3: 01", "1", "20060415", "1"};
+  User().In("FormD060").Then([&](QDialog *D) {
+    auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+    EXPECT_EQ(w.Tax->Count(), 2);
+    EXPECT_EQ(w.SheetT1(1).Value(0), "99");
+    EXPECT_EQ(w.List0->Value(fns::d7FormatTo), "19.12.2006");
+    ClickButton(D, "BitBtnOK");
+  });
+  ASSERT_TRUE(imputeddecl06a::TestHost().Execute(values));
+  TCard card = MainCard();
+  EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"] + " " + card["П31Ч"] + " " + card["П1_1_20"] + " " + card["Д_ФК"],
+            "1 2 99 19.12.2006");
+}
+
+// An organisation's declaration of the second quarter of 2006 with two Section 2 sheets in a
+// window of the 2006 row, its sender its chief accountant.
+class TDecl06Outputs : public TImputedDecl06Test {
+protected:
+  TDecl06Outputs() {
+    using namespace envd;
+    using namespace fns;
+    W = std::make_unique<TFormD060Of2008>(imputeddecl06a::TestHost(), Use, Values,
+                                          imputeddecl06a::Declaration);
+    TFormD060Of2008 &w = *W;
+    TLxBase record;
+    w.ListsLoad(record);
+    w.OnValuesIn(Values);
+    Rows(*w.ListF, {{f5Type, "1"},
+                    {f5Office, "7707"},
+                    {f5OfficeName, "ИФНС России № 7 по г. Москве"},
+                    {f5OrgName, "ООО \"Ёлочка\""},
+                    {f5INN, "7707083893"},
+                    {f5KPP, "770701001"},
+                    {f5OGRN, "1027700132195"},
+                    {f5SenderSurname, "Сидорова"},
+                    {f5SenderName, "Алёна"},
+                    {f5SenderPatronymic, "Петровна"},
+                    {f5SenderJob, "Главный бухгалтер"},
+                    {f5SenderTel, "495-1234567"},
+                    {f5HeadSurname, "Петров"},
+                    {f5HeadName, "Пётр"},
+                    {f5HeadPatronymic, "Ильич"},
+                    {f5AccountantSurname, "Сидорова"},
+                    {f5AccountantName, "Алёна"},
+                    {f5AccountantPatronymic, "Петровна"},
+                    {f6OfficeTo, "7707"}});
+    w.List1->RowSet(0, "18210502000021000110");
+    const auto sheet = [&](int N, const char *Activity, const char *Okato, const char *Street,
+                           const char *Value) {
+      Rows(w.Sheet2(N), {{s8Activity, Activity},
+                         {3, "101000"},
+                         {4, "77"},
+                         {6, "Москва"},
+                         {8, Street},
+                         {9, "1"},
+                         {s8Okato, Okato},
+                         {s8Value1, Value},
+                         {s8Value2, Value},
+                         {s8Value3, Value}});
+    };
+    sheet(0, "06", "45286560000", "Тверская", "40");
+    w.Part2->SheetAppend();
+    sheet(1, "09", "45286565000", "Арбат, стр. 2", "3");
+    w.List0->RowSet(d7Quarter, "02");
+    w.TaxSheetsRebuild();
+    w.List3->RowSet(t3Contributions, "3000");
+    w.List3->RowSet(t3Benefits, "0");
+    w.IdTick();
+  }
+  TDocValues Values = {"ЕНВД", "", "2006", "3: 02", "1", "20060720", "5"};
+  TD060Use Use;
+  std::unique_ptr<envd::TFormD060Of2008> W;
+};
+
+// The file written quietly under both names, each byte for byte the golden file of the full name
+// (cp866, CR LF).
+TEST_F(TDecl06Outputs, GoldenFile) {
+  using namespace fns;
+  envd::TFormD060Of2008 &w = *W;
+  TTaxFlatFile file(
+      &w, imputeddecl06a::TestHost().Globals(), imputeddecl06a::Declaration.File.Window,
+      [&w] { return imputeddecl06a::Declaration.FileContent({}, w.FileValues()); },
+      w.ListF->Value(f5OfficeName));
+  file.FileBuild();
+  const std::string full = "O7707083893_770701001_77077707_06_00000005.txt";
+  EXPECT_EQ(file.FullName + " " + file.ShortName, full + " O7707083893_770701001_06_000005.txt");
+  file.SaveDialogInit();
+  ASSERT_TRUE(file.FileSaveQuiet());
+  const std::string golden = SourceFolder() + "/forms/envd/ImputedDecl06a/tests/data/" + full;
+  EXPECT_EQ(FileBytes(Doc + full), FileBytes(golden));
+  EXPECT_EQ(FileBytes(Doc + file.ShortName), FileBytes(golden));
+}
+
+// The 2006 print "USN.rtf" as LibreOffice reads it: its pages' barcode lines and numbers, the
+// INN and KPP boxes, the registration number and the chief accountant on the title page, every
+// Section 1 signer dated, the sheets' values and "---" in empty cells.
+TEST_F(TDecl06Outputs, PrintedDeclaration) {
+  const auto count = [](const std::string &Text, const std::string &Part) {
+    int n = 0;
+    for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+      ++n;
+    return n;
+  };
+  TOpenerStandIn opener;
+  ASSERT_TRUE(W->DocumentPrint());
+  const std::string rtf = Doc + "USN.rtf";
+  EXPECT_TRUE(opener.WasOpened(rtf));
+  const std::string text = TOffice::Text(rtf);
+  for (auto [code, pages] : {std::pair{"!5201!6011!", 1},
+                             {"!5201!6028!", 1},
+                             {"!5201!6035!", 2},
+                             {"!5201!6042!", 1},
+                             {"!5201!6059!", 2}})
+    EXPECT_EQ(count(text, code), pages) << code;
+  const std::vector<std::string> lines = OfficeLines(text);
+  const auto has = [&lines](const std::vector<std::string> &Run) {
+    return std::search(lines.begin(), lines.end(), Run.begin(), Run.end()) != lines.end();
+  };
+  EXPECT_TRUE(has({"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"})) << text;
+  EXPECT_TRUE(has({"КПП", "7", "7", "0", "7", "0", "1", "0", "0", "1", "Стр.", "0", "0", "7"}));
+  EXPECT_TRUE(has({"Данная декларация составлена на", "0", "0", "7", "страницах"}));
+  EXPECT_EQ(count(text, "Приложение № 1 к приказу Министерства финансов Российской Федерации от "
+                        "17.01.2006 г. № 8н"),
+            1);
+  EXPECT_TRUE(has({"1", "0", "2", "7", "7", "0", "0", "1", "3", "2", "1", "9", "5"}));
+  EXPECT_NE(text.find("Сидорова Алёна Петровна"), std::string::npos);
+  EXPECT_EQ(count(text, "Представитель налогоплательщика") + count(text, "ОКВЭД"), 0);
+  // The date of the three Section 1 signers, the head and the chief accountant's on the title.
+  EXPECT_EQ(count(text, "Главный бухгалтер"), 1);
+  EXPECT_TRUE(has({"АПРЕЛЬ месяц.", "050", "40"})) << text;
+  EXPECT_TRUE(has({"Район", "---", "Город", "Москва"}));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace

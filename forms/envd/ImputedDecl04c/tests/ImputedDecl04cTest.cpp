@@ -1,0 +1,349 @@
+// The 2004 declaration's window over the host and its lists: the description's defaults, identifier
+// and correction row, the budget code's kind; Sections 2 and 2.1 with K1 from the land values, the
+// cascade from either list through the monthly bases, the total and the tax into Section 3, the
+// codes and months.
+#include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/envd/ImputedDecl04c/Edition.h"
+#include "forms/envd/ImputedDecl04c/FormD043.h"
+#include "forms/envd/ImputedDecl04c/Lists.h"
+#include "forms/envd/ImputedDecl04c/Section2.h"
+#include "forms/envd/common/D060Sheets.h"
+#include "forms/fns/common/SenderList05.h"
+#include "forms/fns/common/TaxFlatFile.h"
+#include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxMsg.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace imputeddecl04c {
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+} // namespace imputeddecl04c
+
+namespace {
+
+using namespace imputeddecl04c;
+
+// The pair of lists of one window, loaded from an empty record, the tax that reaches Section 3.
+struct TPair {
+  TPair() {
+    S2.Section21 = &S21;
+    S21.Section2 = &S2;
+    S2.OnTax = [this](const std::string &T) { Tax = T; };
+    TLxBase record;
+    S2.RowsLoad(record);
+    S21.RowsLoad(record);
+  }
+  envd::TFormD060Sheet Window{nullptr, ""};
+  TEFColLi_D043_2 S2{Window.PanelMain, Window};
+  TEFColLi_D043_21 S21{Window.PanelMain, Window};
+  std::string Tax = "-";
+};
+
+// Коф and Ком give K1 half up to three decimals, trailing zeros dropped, "1" for nothing; a Ком
+// of -1000 divides by nothing and K1 stays.
+TEST(ImputedDecl04cSection21, K1FromLand) {
+  const struct {
+    const char *Land, *LandMax, *K1;
+  } rows[] = {{"500", "2000", "0.5"}, {"", "", "1"},          {"1234", "0", "2.234"},
+              {"0", "2000", "0.333"}, {"1", "1000", "0.501"}, {"-1000", "5", "1"},
+              {"-1500", "0", "-0.5"}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(std::string(r.Land) + " " + r.LandMax);
+    TPair p;
+    p.S21.CellSet(3, s21Land, r.Land);
+    p.S21.RowSet(s21LandMax, r.LandMax);
+    EXPECT_EQ(p.S21.Value(s21K1), r.K1);
+    EXPECT_EQ(p.S2.Value(s2K1), r.K1);
+  }
+  TPair p;
+  p.S21.RowSet(s21K1, "0.7");
+  p.S21.CellSet(3, s21Land, "5");
+  p.S21.RowSet(s21LandMax, "-1000");
+  EXPECT_EQ(p.S21.Value(s21K1) + " " + p.S2.Value(s2K1), "0.7 0.7");
+  // A typed K1 is written by the same rule: "0" and empty are "1", "1.2345" half up.
+  for (auto [typed, shown] : {std::pair{"0", "1"}, {"", "1"}, {"1.2345", "1.235"}}) {
+    p.S21.RowSet(s21K1, typed);
+    EXPECT_EQ(p.S21.Value(s21K1), shown) << typed;
+  }
+}
+
+// An activity chosen in Section 2.1 reaches Section 2 and its base yield; an indicator runs on
+// through the monthly base, the total and the tax to even into Section 3.
+TEST(ImputedDecl04cSection2, Cascade) {
+  TPair p;
+  p.S21.RowSet(s21Activity, "5");
+  EXPECT_EQ(p.S2.Value(s2Activity) + " " + p.S2.Value(s2Base), "05 9000");
+  p.S2.RowSet(s2Activity, "1");
+  EXPECT_EQ(p.S2.Value(s2Base) + " " + p.S21.Value(s21Activity), "7500 01");
+  p.S2.RowSet(s2Value1, "2");
+  EXPECT_EQ(p.S2.Value(s2Base1) + " " + p.S2.Value(s2TaxBase) + " " + p.S2.Value(s2Tax),
+            "15000 15000 2250");
+  EXPECT_EQ(p.Tax, "2250");
+  p.S2.RowSet(s2Value2, "2.5");
+  EXPECT_EQ(p.S2.Value(s2Base2) + " " + p.S2.Value(s2TaxBase), "18750 33750");
+  // K1 from the land: every month again.
+  p.S21.CellSet(3, s21Land, "500");
+  p.S21.RowSet(s21LandMax, "2000");
+  EXPECT_EQ(p.S2.Value(s2Base1) + " " + p.S2.Value(s2Base2) + " " + p.Tax, "7500 9375 2531");
+  // A base yield typed by hand gives way to the activity's.
+  p.S2.RowSet(s2Base, "100");
+  p.S2.RowSet(s2Activity, "11");
+  EXPECT_EQ(p.S2.Value(s2Base), "4000");
+  // The tax at 15 % to even; codes from numbers.
+  for (auto [base, tax] : {std::pair{"110", "16"}, {"130", "20"}, {"1001", "150"}}) {
+    p.S2.RowSet(s2TaxBase, base);
+    EXPECT_EQ(p.S2.Value(s2Tax), tax) << base;
+  }
+  for (auto [typed, code] : {std::pair{"3", "03"}, {"0", ""}, {"123", "23"}}) {
+    p.S2.RowSet(s2Number, typed);
+    EXPECT_EQ(p.S2.Value(s2Number) + "|" + p.S21.Value(s21Number), std::string(code) + "|" + code);
+  }
+  // Any month row sets the six to its quarter's months.
+  p.S2.RowSet(s2BaseMonth2, "05");
+  std::string months;
+  for (int r : {s2Month1, s2Month2, s2Month3, s2BaseMonth1, s2BaseMonth2, s2BaseMonth3})
+    months += p.S2.Value(r);
+  EXPECT_EQ(months, "040506040506");
+}
+
+// The keys as the record holds them; a stored result stays on loading; the base yields by code.
+TEST(ImputedDecl04cSection2, KeysAndLoading) {
+  TPair p;
+  TLxBase record;
+  record.FieldSet("П2_40", "7500");
+  record.FieldSet("П2_503", "2");
+  record.FieldSet("П2_1203", "99");
+  record.FieldSet("П21_30", "500");
+  p.S2.RowsLoad(record);
+  p.S21.RowsLoad(record);
+  EXPECT_EQ(p.S2.Value(s2Base1) + " " + p.S2.Value(3) + " " + p.S2.Value(s2K3), "99 643 1");
+  EXPECT_EQ(p.S21.Value(s21K1), "");
+  p.S2.RowSet(7, "Москва");
+  p.S21.RowSet(s21LandMax, "1000");
+  TLxBase saved;
+  p.S2.RowsSave(saved);
+  p.S21.RowsSave(saved);
+  EXPECT_EQ(saved.FieldGet("П2_304", "") + " " + saved.FieldGet("П2_80", "") + " " +
+                saved.FieldGet("П21_50", "") + " " + saved.FieldGet("П2_1203", ""),
+            "Москва 0.75 0.75 11250");
+  EXPECT_EQ(saved.FieldGet("П2_300", ""), "643");
+  for (auto [code, yield] :
+       {std::pair{0, 7500}, {2, 7500}, {3, 12000}, {5, 9000}, {9, 50}, {11, 4000}, {12, 7500}})
+    EXPECT_EQ(D043BaseYield(code), yield) << code;
+}
+
+// A new description's defaults and constants; the document identifier from the payer's numbers,
+// the year and the number; the correction row by the kind; a stored format end date is shown.
+TEST(ImputedDecl04cLists, Description) {
+  envd::TFormD060Sheet window(nullptr, "");
+  fns::TEFColLi_Sender05 sender(window.PanelMain, window);
+  fns::TEFColLi_Desc0708 d(window.PanelMain, window, Description, sender);
+  d.Year = "2004";
+  TLxBase record;
+  sender.RowsLoad(record);
+  d.RowsLoad(record);
+  std::string shown;
+  for (int r : std::initializer_list<int>{fns::d7Kind, fns::d7Period, fns::d7Quarter, d4Place, 10,
+                                          11, fns::d7FormatTo, 19})
+    shown += d.Value(r) + " ";
+  EXPECT_EQ(shown, "1 3 04 310 3.00003 01.11.2004 17.01.2006 35 ");
+  EXPECT_EQ(d.Value(fns::d7Correction) + "|" + d.Value(fns::d7DocId),
+            "|" + std::string(21, '*') + "200400000000");
+  EXPECT_EQ(d.RowKindGet(fns::d7Correction), rkReadOnly);
+  sender.RowSet(fns::f5INN, "7707083893");
+  sender.RowSet(fns::f5KPP, "770701001");
+  d.RowSet(fns::d7Number, "12");
+  EXPECT_EQ(d.Value(fns::d7DocId), "7707083893**770701001200400000012");
+  sender.RowSet(fns::f5Type, "2");
+  sender.RowSet(fns::f5INN, "500100732259");
+  d.RowSet(fns::d7Number, "123456789");
+  EXPECT_EQ(d.Value(fns::d7DocId), "500100732259*********200423456789");
+  d.RowSet(fns::d7Kind, "3");
+  EXPECT_EQ(d.RowKindGet(fns::d7Correction), rkDigits);
+  d.RowSet(fns::d7Correction, "2");
+  d.RowSet(fns::d7Kind, "1");
+  EXPECT_EQ(d.Value(fns::d7Correction) + "|" + std::to_string(d.RowKindGet(fns::d7Correction)),
+            "|0");
+
+  TLxBase stored;
+  stored.FieldSet("Д_ФК", "31.12.2005");
+  stored.FieldSet("Д_М", "320");
+  d.RowsLoad(stored);
+  EXPECT_EQ(d.Value(fns::d7FormatTo) + " " + d.Value(d4Place), "31.12.2005 320");
+  TLxBase saved;
+  d.RowsSave(saved);
+  EXPECT_EQ(saved.FieldGet("Д_ФК", "") + " " + saved.FieldGet("Д_М", "") + " " +
+                saved.FieldGet("Д_п", ""),
+            "31.12.2005 320 04");
+}
+
+// The budget code is a choice while empty and typed once given.
+TEST(ImputedDecl04cLists, Section1Code) {
+  envd::TFormD060Sheet window(nullptr, "");
+  TEFColLi_D043_1 s(window.PanelMain, window);
+  TLxBase record;
+  s.RowsLoad(record);
+  EXPECT_EQ(s.RowKindGet(0), rkChoice);
+  s.RowSet(0, "18210502000021000110");
+  EXPECT_EQ(s.RowKindGet(0), rkDigits);
+  s.RowSet(0, "");
+  EXPECT_EQ(s.RowKindGet(0), rkChoice);
+  record.FieldSet("П1_10", "18210502000011000110");
+  s.RowsLoad(record);
+  EXPECT_EQ(s.RowKindGet(0), rkDigits);
+}
+
+// Section 3: the contributions counted up to half the tax (halves to even), the payable less the
+// own benefits, none below zero; a payable above zero reaches Section 1's line 030. The cascade
+// from a Section 2 indicator ends there.
+TEST(ImputedDecl04cLists, Section3) {
+  const struct {
+    const char *Tax, *Contributions, *BenefitsOwn, *Counted, *Payable;
+  } rows[] = {{"1000", "300", "100", "300", "600"},
+              {"1000", "700", "0", "500", "500"},
+              {"1001", "700", "", "500", "501"},
+              {"1003", "700", "", "502", "501"},
+              {"1000", "0", "1200", "0", ""}};
+  for (const auto &r : rows) {
+    SCOPED_TRACE(std::string(r.Tax) + " " + r.Contributions + " " + r.BenefitsOwn);
+    envd::TFormD060Sheet window(nullptr, "");
+    TEFColLi_D043_1 s1(window.PanelMain, window);
+    TEFColLi_D043_3 s3(window.PanelMain, window);
+    s3.Section1 = &s1;
+    TLxBase record;
+    record.FieldSet("П1_30", "7");
+    s1.RowsLoad(record);
+    s3.RowsLoad(record);
+    s3.CellSet(3, t4BenefitsOwn, r.BenefitsOwn);
+    s3.CellSet(3, t4Contributions, r.Contributions);
+    s3.RowSet(t4Tax, r.Tax);
+    EXPECT_EQ(s3.Value(t4Counted) + "|" + s3.Value(t4Payable),
+              std::string(r.Counted) + "|" + r.Payable);
+    EXPECT_EQ(s1.Value(2), *r.Payable ? r.Payable : "7");
+  }
+  TPair p;
+  TEFColLi_D043_1 s1(p.Window.PanelMain, p.Window);
+  TEFColLi_D043_3 s3(p.Window.PanelMain, p.Window);
+  s3.Section1 = &s1;
+  TLxBase empty;
+  s1.RowsLoad(empty);
+  s3.RowsLoad(empty);
+  p.S2.OnTax = [&s3](const std::string &Tax) { s3.RowSet(t4Tax, Tax); };
+  p.S2.RowSet(s2Activity, "01");
+  p.S2.RowSet(s2Value1, "2");
+  EXPECT_EQ(s3.Value(t4Tax) + " " + s1.Value(2), "2250 2250");
+}
+
+class TImputedDecl04Test : public TKitFixture {
+protected:
+  TImputedDecl04Test() {
+    LxMsgInstall();
+    OsFolderCreate(Data + "ENVD04/");
+    OsFolderCreate(Doc);
+    HostGlobalsSet(TestHost().Globals(), Doc, "Orgs07a.dll");
+  }
+  const std::string Doc = Data + "ENVD04/E1/";
+};
+
+// A new entrepreneur's declaration: the card busy while the window is open, the sender from the
+// card, six tabs; the user's Section 2.1 and Section 2 run on into Sections 3 and 1, "Сохранить"
+// writes the record of the 2004 key families with nothing checked, and the values go back.
+TEST_F(TImputedDecl04Test, EditorOverHost) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ОГРН", "304500135600231"}});
+  TDocValues values = {"ЕНВД", ref, "2004", "3: 04", "3: 2", "20050120", "4"};
+  User().In("FormD043").Then([&](QDialog *D) {
+    auto &w = static_cast<TFormD043 &>(*D);
+    EXPECT_EQ(Counter(ref, "З"), "1");
+    EXPECT_EQ(Counter(ref, "В"), "");
+    EXPECT_EQ(w.PageControl1->count(), 6);
+    EXPECT_EQ(w.ListF->Value(fns::f5Type) + " " + w.ListF->Value(fns::f5INN) + " " +
+                  w.ListF->Value(fns::f5OGRNIP),
+              "2 500100732259 304500135600231");
+    EXPECT_EQ(w.List0->Value(fns::d7Quarter) + " " + w.List0->Value(fns::d7Correction) + " " +
+                  w.List0->Value(fns::d7Date) + " " + w.List0->Value(fns::d7DocId),
+              "04 2 20.01.2005 500100732259*********200400000004");
+    EXPECT_EQ(w.List0->Value(fns::d7FileId).substr(0, 21), "500100732259*********");
+    w.List21->RowSet(s21Activity, "5");
+    w.List21->RowSet(s21Land, "500");
+    w.List21->RowSet(s21LandMax, "2000");
+    w.List2->RowSet(s2Value1, "10");
+    w.List3->RowSet(t4Contributions, "1000");
+    ClickButton(D, "BitBtnOK");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(values[dvPeriod] + "|" + values[dvStatus] + "|" + values[dvNumber], "3: 04|3: 2|4");
+  const auto card = FixtureCardRead(Doc + "Main.LXB", "Основные");
+  // 9000 x 0.5 x 10 = 45000, 15 % of it 6750, half of that counted at most.
+  EXPECT_EQ(card.at("П2_20") + " " + card.at("П2_40") + " " + card.at("П2_80") + " " +
+                card.at("П2_1203") + " " + card.at("П2_150"),
+            "05 9000 0.5 45000 6750");
+  EXPECT_EQ(card.at("П3_30") + " " + card.at("П3_60") + " " + card.at("П1_30"), "1000 5750 5750");
+  EXPECT_EQ(card.at("П21_50") + " " + card.at("Д_М") + " " + card.at("Д_ФК"), "0.5 310 17.01.2006");
+  EXPECT_NE(FileBytes(Doc + "Main.LXB").find("П21_*"), std::string::npos);
+}
+
+// An entrepreneur's declaration of the fourth quarter of 2004 written quietly under both names,
+// each byte for byte the golden file of the full name (cp866, CR LF).
+TEST_F(TImputedDecl04Test, GoldenFile) {
+  StampNowFix([] { return std::string("20050120093000"); });
+  TDocValues values = {"ЕНВД", "", "2004", "3: 04", "1", "20050120", "3"};
+  TD060Use use;
+  TFormD043 w(TestHost(), use, values);
+  TLxBase record;
+  w.ListsLoad(record);
+  w.OnValuesIn(values);
+  const auto rows = [](kit::TEFColLi_Rows &List,
+                       const std::vector<std::pair<int, std::string>> &R) {
+    for (const auto &[row, value] : R)
+      List.RowSet(row, value);
+  };
+  rows(*w.ListF, {{fns::f5Type, "2"},
+                  {fns::f5Office, "5001"},
+                  {fns::f5OfficeName, "ИФНС России по г. Балашихе Московской области"},
+                  {fns::f5Surname, "Ёлкин"},
+                  {fns::f5Name, "Семён"},
+                  {fns::f5Patronymic, "Петрович"},
+                  {fns::f5INN, "500100732259"},
+                  {fns::f5OGRNIP, "304500135600235"},
+                  {fns::f5SenderTel, "495-5211234"}});
+  rows(*w.List0, {{d4Place, "320"}});
+  rows(*w.List1, {{0, "18210502000011000110"}, {1, "46204501000"}});
+  rows(*w.List21, {{s21Number, "1"}, {s21Activity, "5"}, {s21Land, "1234"}, {s21LandMax, "0"}});
+  rows(*w.List2, {{4, "143900"},
+                  {5, "50"},
+                  {7, "Балашиха"},
+                  {9, "Советская"},
+                  {10, "5"},
+                  {s2Month1, "10"},
+                  {s2Value1, "2"},
+                  {s2Value2, "2"},
+                  {s2Value3, "1.5"}});
+  rows(*w.List3, {{t4Contributions, "3000"}, {t4Benefits, "0"}, {t4BenefitsOwn, "0"}});
+  w.OnIdTick();
+  fns::TTaxFlatFile file(
+      &w, TestHost().Globals(), {.Save = fns::TFlatFileEdition::TSave::Floppy, .UpperCase = false},
+      [&w] { return envd::D043FlatContent(w.FileValues()); }, w.ListF->Value(fns::f5OfficeName));
+  file.FileBuild();
+  const std::string full = "O500100732259_50015001_04_00000003.txt";
+  EXPECT_EQ(file.FullName + " " + file.ShortName, full + " O500100732259_04_000003.txt");
+  file.SaveDialogInit();
+  ASSERT_TRUE(file.FileSaveQuiet());
+  const std::string golden = SourceFolder() + "/forms/envd/ImputedDecl04c/tests/data/" + full;
+  EXPECT_EQ(FileBytes(Doc + full), FileBytes(golden));
+  EXPECT_EQ(FileBytes(Doc + file.ShortName), FileBytes(golden));
+  StampNowFix({});
+}
+
+} // namespace
