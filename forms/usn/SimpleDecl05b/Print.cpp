@@ -23,6 +23,7 @@ const usn::TOlderPrintEdition Print = {
     .Ogrn = true,
     .Telephone = false,
     .Agent = false,
+    .ObjectAfterNumbers = true,
     .Section1Title = "Раздел 1. Сумма единого (минимального) налога, уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате, по "
                      "данным налогоплательщика.",

@@ -180,14 +180,18 @@ void TPrint::TitlePage() {
               "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
               "предпринимателя)");
   P.EmptyWrite(1, Label);
-  const bool income = Object1();
-  P.RowWrite({Text(3402, "Объект налогообложения", Label, RtfAlignRight),
-              Box(3686, income ? "V" : ""), Text(5386, "Доходы", Label, RtfAlignLeft),
-              Box(5670, income ? "" : "V"),
-              Text(9611, "Доходы, уменьшенные на величину расходов", Label, RtfAlignLeft)},
-             284);
-  P.TextWrite(RtfAlignCentre, false, Legend, "(нужное отметить знаком V)");
-  P.EmptyWrite(1, Label);
+  const auto objectRows = [&] {
+    const bool income = Object1();
+    P.RowWrite({Text(3402, "Объект налогообложения", Label, RtfAlignRight),
+                Box(3686, income ? "V" : ""), Text(5386, "Доходы", Label, RtfAlignLeft),
+                Box(5670, income ? "" : "V"),
+                Text(9611, "Доходы, уменьшенные на величину расходов", Label, RtfAlignLeft)},
+               284);
+    P.TextWrite(RtfAlignCentre, false, Legend, "(нужное отметить знаком V)");
+    P.EmptyWrite(1, Label);
+  };
+  if (!E.ObjectAfterNumbers)
+    objectRows();
   if (E.Ogrn) {
     TRow ogrn = {
         Text(5642, "Основной государственный регистрационный номер (ОГРН)\nдля организации")};
@@ -205,6 +209,8 @@ void TPrint::TitlePage() {
     P.RowWrite(okved, 284);
   }
   P.EmptyWrite(1, Label);
+  if (E.ObjectAfterNumbers)
+    objectRows();
   if (E.Telephone) {
     P.RowWrite({Text(4792, "Код города и номер контактного телефона налогоплательщика"),
                 Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});

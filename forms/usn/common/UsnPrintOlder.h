@@ -48,6 +48,8 @@ struct TOlderPrintEdition {
   bool Ogrn = true;
   bool Telephone = true;
   bool Agent = false;
+  // The object of taxation after the registration numbers (2005) instead of before them.
+  bool ObjectAfterNumbers = false;
   std::string Section1Title;
   // What fills Section 1's date boxes after the date ("-" in 2007, where no date is ten "-").
   char DateFill = ' ';

@@ -178,6 +178,15 @@ TEST_F(TFlat05Test, Printed) {
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
   EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах"}));
   EXPECT_TRUE(LinesHold(lines, {"Ёлкин Семён Петрович"}));
+  // The 2005 title page gives the object of taxation after the registration numbers.
+  const auto firstHolding = [&](const std::string &Piece) {
+    for (size_t i = 0; i < lines.size(); ++i)
+      if (lines[i].find(Piece) != std::string::npos)
+        return i;
+    return lines.size();
+  };
+  EXPECT_LT(firstHolding("(ОГРНИП)"), firstHolding("Объект налогообложения"));
+  EXPECT_LT(firstHolding("Объект налогообложения"), lines.size());
   for (const std::vector<std::string> &run :
        {std::vector<std::string>{"010", "---", "600000"},
         {"020", "Х", "400000"},
