@@ -1,0 +1,36 @@
+#include "forms/fss/FssCalc15a/Edition.h"
+
+#include "forms/common/Host.h"
+#include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/FssHost.h"
+
+#include <algorithm>
+
+namespace fsscalc15a {
+
+namespace {
+
+fss::TFssEdition EditionMake() {
+  fss::TFssEdition e = fss::f2016::WindowEdition(false);
+  e.BefOK = false;
+  e.Cells = Cells();
+  e.Pages = fss::f2016::Pages(Cells());
+  e.RowCalcs = RowCalcs();
+  // The budget tick is shown disabled and read by nothing: it is not stored.
+  std::erase_if(e.Ticks, [](const fss::TTitleKey &K) { return K.Key == "T6Budjet"; });
+  return e;
+}
+
+} // namespace
+
+const fss::TFssEdition &ReportEdition() {
+  static const fss::TFssEdition e = EditionMake();
+  return e;
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return fss::FssHostEdition("20160329", "FssCalc15a: ", HostOf, ReportEdition, KindChanges());
+}
+
+} // namespace fsscalc15a
