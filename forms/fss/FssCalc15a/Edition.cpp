@@ -4,6 +4,7 @@
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssRun.h"
 
 #include <algorithm>
 
@@ -19,6 +20,11 @@ fss::TFssEdition EditionMake() {
   e.RowCalcs = RowCalcs();
   // The budget tick is shown disabled and read by nothing: it is not stored.
   std::erase_if(e.Ticks, [](const fss::TTitleKey &K) { return K.Key == "T6Budjet"; });
+  // The step only prepares the window: the report is not marked changed. "12" has no
+  // successor and no newer form refuses one.
+  e.NextPeriod = [](fss::TFssReport &R, bool) {
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
+  };
   return e;
 }
 

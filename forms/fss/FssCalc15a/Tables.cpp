@@ -70,6 +70,16 @@ const fss::TRowCalcTable &RowCalcs() {
   return t;
 }
 
+const TNextPeriodEdition &NextPeriod() {
+  static const TNextPeriodEdition e = [] {
+    TNextPeriodEdition n = fss::f2016::NextPeriod();
+    std::erase_if(n.Carry, [](const TCarryRule &C) { return Table6Key(C.Target); });
+    n.Carry.push_back({.Target = "T6s1Bc*", .Sources = {"T6s1c*"}, .Rows = {"3", "4", "5"}});
+    return n;
+  }();
+  return e;
+}
+
 const TKindTable &KindChanges() {
   static const TKindTable table =
       fss::FssChangeTable({{"FssCalc15a", {"FssCalc14a"}}}, fss::FssKindPairs());

@@ -15,6 +15,7 @@
 #include "testkit/TestKit.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 
 #include <gtest/gtest.h>
@@ -120,6 +121,49 @@ TEST_F(FssCalc15aWindow, CardKeepsTableSixByColumn) {
   for (const auto &[key, value] : cells)
     EXPECT_EQ(again.Cell(key), value) << key;
   EXPECT_TRUE(static_cast<QCheckBox *>(again.Control("CheckBoxR2T6Inv"))->isChecked());
+}
+
+// The next quarter carries tables 1, 3 and 7, table 6's row 1 into its previous-period columns
+// and the patents' totals; the window is not marked changed; "12" has no next period.
+TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2015");
+  r.TitleSet("ПЕР", "03");
+  r.TitleSet("НКР", "002");
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1s2c3", "20.00"}, {"T3s8c3", "30.00"},  {"T6s1c3", "600.00"}, {"T6s1c4", "40.00"},
+      {"T6s1c5", "50.00"}, {"T6s3c3", "200.00"}, {"T7s16c3", "70.00"}};
+  for (const auto &[key, value] : cells)
+    r.CellPut(key, value);
+  r.RowList("R1T45")->Store.Add({"77001", "", "", "", "", "500.00", "100.00"});
+  std::string question;
+  User().In("Внимание!").Then([&question](QDialog *b) {
+    question = BoxText(b);
+    b->done(mrOK);
+  });
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(question, "\rУстановленный период: \"03\"\rСледующий возможный: \"06\"\rУстановить "
+                      "следущий период?\r");
+  EXPECT_EQ(r.PeriodCode(), "06");
+  EXPECT_EQ(r.Title("НКР"), "0");
+  EXPECT_EQ(r.Title("ГОД"), "2015");
+  const std::vector<std::pair<const char *, const char *>> carried = {
+      {"T1s2B", "20.00"},   {"T1s2c1d1", "20.00"}, {"T3s8B", "30.00"},  {"T6s1Bc3", "600.00"},
+      {"T6s1Bc4", "40.00"}, {"T6s1Bc5", "50.00"},  {"T7s16B", "70.00"}, {"T7s16c1d1", "70.00"},
+      {"T6s3c3", "200.00"}, {"T6s1c3", "600.00"}};
+  for (const auto &[key, value] : carried)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.RowList("R1T45")->Store.Value(0, "П45_у"), "500.00");
+  EXPECT_FALSE(r.Modified);
+  r.TitleSet("ПЕР", "12");
+  std::string last;
+  User().In("Сообщение").Then([&last](QDialog *b) {
+    last = BoxText(b);
+    b->done(mrOK);
+  });
+  ReportEdition().NextPeriod(r, false);
+  EXPECT_EQ(last, "\rНет следующего отчетного периода!\r");
+  EXPECT_EQ(r.PeriodCode(), "12");
 }
 
 // This module changes a 2015 document into the 2014 kind; the 2016 form's module serves the
