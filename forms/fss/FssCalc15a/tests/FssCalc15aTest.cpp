@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/HostEdition.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc15a/Edition.h"
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/common/Fss2016Edition.h"
@@ -18,6 +19,7 @@
 #include <QDialog>
 #include <QLineEdit>
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace fsscalc15a {
@@ -166,13 +168,101 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   EXPECT_EQ(r.PeriodCode(), "12");
 }
 
-// This module changes a 2015 document into the 2014 kind; the 2016 form's module serves the
-// change into the 2016 kind.
-TEST_F(FssCalc15aWindow, ListsTheChangeIntoThe2014Kind) {
+class FssCalc15aChange : public FssCalc15aWindow {
+protected:
+  std::string File() const { return Job + "Main.LXB"; }
+  // A Main.LXB whose card "Основные" holds the items in order (a key repeats for list rows).
+  void MainWrite(const TFixtureItems &Items) {
+    std::filesystem::remove(OsNativePath(File()));
+    ASSERT_TRUE(FundsInitMake(File(), Items));
+  }
+  // The change, its notice kept.
+  bool Change(const std::string &From, const std::string &To, std::string &Notice) {
+    User().In("Сообщение").Then([&Notice](QDialog *b) {
+      Notice = BoxText(b);
+      b->done(mrOK);
+    });
+    return TestHost().VeveChange(From, To);
+  }
+};
+
+// This module takes a 2014 document into the 2015 or the 2013 kind and a 2015 one back into
+// the 2014 kind; the register's answer for the 2015 kind stays this module's.
+TEST_F(FssCalc15aChange, ListsOfThe2014And2015Kinds) {
   std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc14a", "|", list));
+  EXPECT_EQ(list, "FssCalc15a|FssCalc13a");
   EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc15a", "\r", list));
   EXPECT_EQ(list, "FssCalc14a");
-  EXPECT_FALSE(TestHost().VeveChangePossible("FssCalc16a", "\r", list));
+  list = "as was";
+  for (const char *other : {"fsscalc14a", "FssCalc13a", "FssCalc16a"})
+    EXPECT_FALSE(TestHost().VeveChangePossible(other, "\r", list)) << other;
+  EXPECT_EQ(list, "as was");
+  MainWrite({{"T6s1c3", "10.00"}});
+  const std::string before = FileBytes(File());
+  EXPECT_FALSE(TestHost().VeveChange("FssCalc15a", "FssCalc16a"));
+  EXPECT_EQ(FileBytes(File()), before);
+  std::string version(9, '\0');
+  TestHost().VersionYYYYMMDD(version.data());
+  EXPECT_EQ(std::string(version.c_str()), "20160329");
+}
+
+// A 2014 document into the 2015 form: the rows of tables 2, 3, 5 and 7 at their 2015 places,
+// the correction number, the 2014 foreign workers and tables 4 and 4.1 gone; back into the
+// 2014 form, the moved values stand where they stood. The patents, the switches and the
+// other tables stay as the card holds them.
+TEST_F(FssCalc15aChange, From2014To2015AndBack) {
+  const TFixtureItems old2014 = {
+      {"НКР", "002"},        {"T2s3c1", "3"},         {"T2s3c4", "30.00"},    {"T2s4c3", "4"},
+      {"T2s5c3", "5"},       {"T2s6c4", "60.00"},     {"T2s9c5", "90.00"},    {"T2s10c3", "10"},
+      {"T2s11c3", "11"},     {"T2s12c4", "120.00"},   {"T3s5c3", "50.00"},    {"T3s6c3", "60.00"},
+      {"T3s8B", "80.00"},    {"T5s7c3", "7"},         {"T5s7c20", "20"},      {"T7s10c3", "100.00"},
+      {"T7s11c3", "110.00"}, {"T7s11c1m1", "январь"}, {"T7s12c1d1", "12.00"}, {"T7s12B", "1.00"},
+      {"T7s15c3", "150.00"}, {"T7s16c3", "160.00"},   {"T4s1c3", "1"},        {"T41s6c6", "6"},
+      {"П3_1_Ф", "ИВАНОВ"},  {"П3_1_Ф", "ПЕТРОВ"},    {"П45_н", "7700123"},   {"R1T45ok", "1"},
+      {"T6s1c3", "600.00"},  {"T1s1c3", "1.00"}};
+  MainWrite(old2014);
+  std::string notice;
+  ASSERT_TRUE(Change("FssCalc14a", "FssCalc15a", notice));
+  EXPECT_EQ(notice, "\rДанные преобразованы успешно,\rно некоторых сведений может "
+                    "недоставать\r(например \"Таблица 3 строка 8\" и др., так как\rих нет в "
+                    "документе предыдущего вида)\r\rПроверьте правильность заполнения "
+                    "документа!\r");
+  auto card = FixtureCardRead(File(), "Основные");
+  const std::vector<std::pair<std::string, std::string>> now = {
+      {"T2s5c1", "3"},        {"T2s5c4", "30.00"},   {"T2s6c3", "4"},       {"T2s7c3", "5"},
+      {"T2s8c4", "60.00"},    {"T2s11c5", "90.00"},  {"T2s12c3", "10"},     {"T2s14c3", "11"},
+      {"T2s15c4", "120.00"},  {"T3s5c3", "60.00"},   {"T3s7B", "80.00"},    {"T5s9c3", "7"},
+      {"T5s9c20", "20"},      {"T7s12c3", "100.00"}, {"T7s15c3", "110.00"}, {"T7s15c1m1", "январь"},
+      {"T7s16c1d1", "12.00"}, {"T7s16B", "1.00"},    {"T7s19c3", "150.00"}, {"T7s20c3", "160.00"},
+      {"П45_н", "7700123"},   {"R1T45ok", "1"},      {"T6s1c3", "600.00"},  {"T1s1c3", "1.00"}};
+  for (const auto &[key, value] : now)
+    EXPECT_EQ(card[key], value) << key;
+  for (const char *gone : {"НКР", "T2s3c1", "T2s4c3", "T2s12c4", "T3s8B", "T5s7c3", "T7s10c3",
+                           "T7s11c1m1", "T7s12c1d1", "T4s1c3", "T41s6c6", "П3_1_Ф"})
+    EXPECT_EQ(card.count(gone), 0u) << gone;
+  ASSERT_TRUE(Change("FssCalc15a", "FssCalc14a", notice));
+  card = FixtureCardRead(File(), "Основные");
+  for (const auto &[key, value] : old2014) {
+    // Gone on the way: the correction number, the 2014 lists and tables 4 and 4.1, and table
+    // 3 row 5, which list A writes over with row 6.
+    const std::string key_ = key;
+    if (key_ == "НКР" || key_ == "T4s1c3" || key_ == "T41s6c6" || key_ == "П3_1_Ф" ||
+        key_ == "T3s5c3")
+      continue;
+    EXPECT_EQ(card[key], value) << key;
+  }
+}
+
+// A 2014 document into the 2013 form: the card as it stands, the unconverted notice.
+TEST_F(FssCalc15aChange, From2014To2013KindOnly) {
+  MainWrite({{"T2s3c1", "3"}, {"НКР", "001"}});
+  const std::string before = FileBytes(File());
+  std::string notice;
+  ASSERT_TRUE(Change("FssCalc14a", "FssCalc13a", notice));
+  EXPECT_EQ(notice, "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                    "Проверьте правильность заполнения документа!\r");
+  EXPECT_EQ(FileBytes(File()), before);
 }
 
 } // namespace
