@@ -150,15 +150,17 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
     EXPECT_EQ(MainCard()["T6s3k4"], "800.00");
     EXPECT_EQ(MainCard()["П45_н"], "7700123");
   }
-  ASSERT_NO_FATAL_FAILURE(KindChoose("4-ФСС (форма 2015)", "FssCalc15a", "FSS15\\F15a",
-                                     "FssCalc15a.dll", {{"EditDllChange", "FssCalc16a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc15a"));
   {
     SCOPED_TRACE("stage: a 2015 document changed into the 2016 kind through FssCalc16a.dll");
     const char *const name = "4-ФСС за 2015 год";
-    ASSERT_NO_FATAL_FAILURE(DocumentMake(name, true));
-    const auto docs = OsFolderList(Work + "Data/FSS15/", true, false);
+    ASSERT_NO_FATAL_FAILURE(DocumentMake(name, false));
+    std::vector<std::string> docs;
+    for (const std::string &d : OsFolderList(Work + "Data/FSS4/", true, false))
+      if (d.starts_with("F15a"))
+        docs.push_back(d);
     ASSERT_EQ(docs.size(), 1u);
-    const std::string main = Work + "Data/FSS15/" + docs[0] + "/Main.LXB";
+    const std::string main = Work + "Data/FSS4/" + docs[0] + "/Main.LXB";
     ASSERT_TRUE(FundsInitMake(main, {{"T6s1c3", "10.00"}, {"T6s3c3", "3.00"}, {"T6s1c6", "0.2"}}));
     std::string notice, answer;
     ASSERT_NO_FATAL_FAILURE(KindChange(notice, answer));

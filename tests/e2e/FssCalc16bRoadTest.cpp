@@ -235,10 +235,7 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
       EXPECT_NE(xml.find(part), std::string::npos) << part;
   }
 
-  ASSERT_NO_FATAL_FAILURE(
-      KindChoose("4-ФСС (форма 2015)", "FssCalc15a", "FSS15\\F15a", "FssCalc15a.dll"));
-  ASSERT_NO_FATAL_FAILURE(
-      KindListChoose("FssCalc16a", "4-ФСС (форма 2016)", {"4-ФСС (форма 2015)"}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc16a"));
   std::string notice;
   {
     SCOPED_TRACE("stage: a 2016 document changed into the 2016.07 kind through FssCalc16b.dll");

@@ -21,7 +21,8 @@ fss::TFssEdition EditionMake() {
     fss::f2016::ImportRun(R, RowCalcs(), fss::f2016::WindowCells(), Import());
   };
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false);
+    // The step only prepares the window: the report is not marked changed.
+    fss::FssNextPeriodRun2017(R, fss::f2016::NextPeriod(), NewerForm(), false, false);
   };
   return e;
 }

@@ -27,11 +27,6 @@ const fss::TRowCalcTable &RowCalcs() {
   return t;
 }
 
-const std::vector<fss::TRatioSection> &Ratios() {
-  static const std::vector<fss::TRatioSection> s = fss::f2016::WindowRatios("2016", false);
-  return s;
-}
-
 const fss::f2016::TImportEdition &Import() {
   static const fss::f2016::TImportEdition e{
       .MonthNames = true,

@@ -16,6 +16,8 @@ namespace fsscalc16a {
 // The family's row buttons as a form without the previous-period tick has them: table 6 row 3
 // always computes its previous period, table 3 row 4 never.
 const fss::TRowCalcTable &RowCalcs();
+// The 2016.07 form's ratios without table 6.1, with the lines and texts this form words
+// otherwise.
 const std::vector<fss::TRatioSection> &Ratios();
 // The import: the quarter's months by name, table 3 rows 1 to 5 emptied, the rates card's
 // second record or its only one, no tariff row of table 3.

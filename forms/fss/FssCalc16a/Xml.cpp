@@ -1,5 +1,6 @@
 // The F4REPORT 0.8 file of the 2016 form: the family's 2016 file without table 6.1, with the
-// quarter, the KPP and the citizenship written as this version has them.
+// quarter, the KPP, the separate subdivision's number and the citizenship written as this
+// version has them.
 #include "forms/fss/FssCalc16a/Tables.h"
 
 namespace fsscalc16a {
@@ -9,7 +10,7 @@ const fss::TF4Edition &F4Edition() {
       {.Version = "0.8",
        .Table61 = false,
        .Own = {fss::F4Int("QUART_NUM", "ПЕР"), fss::F4TextNonEmpty("KPP", "KPP"),
-               fss::F4Int("GR", "П3_1_Г")}});
+               fss::F4IntNonEmpty("NumDot", "МЕЖ"), fss::F4Int("GR", "П3_1_Г")}});
   return e;
 }
 

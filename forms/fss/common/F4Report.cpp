@@ -78,6 +78,9 @@ TXmlAttr F4IntPad(std::string Name, std::string Key, int N) {
 TXmlAttr F4IntNonZero(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), IntTextOf, TLeave::Zero);
 }
+TXmlAttr F4IntNonEmpty(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), IntTextOf, TLeave::Empty);
+}
 TXmlAttr F4IntPadNonZero(std::string Name, std::string Key, int N) {
   return AttrOf(
       std::move(Name), std::move(Key), [N](const std::string &T) { return IntTextPadOf(T, N); },

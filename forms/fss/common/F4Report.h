@@ -27,6 +27,7 @@ TXmlAttr F4TextNonEmpty(std::string Name, std::string Key); // left out when emp
 TXmlAttr F4Int(std::string Name, std::string Key);
 TXmlAttr F4IntPad(std::string Name, std::string Key, int N);
 TXmlAttr F4IntNonZero(std::string Name, std::string Key);
+TXmlAttr F4IntNonEmpty(std::string Name, std::string Key); // left out when empty
 TXmlAttr F4IntPadNonZero(std::string Name, std::string Key, int N);
 TXmlAttr F4Sum(std::string Name, std::string Key); // left out when zero
 TXmlAttr F4SumAlways(std::string Name, std::string Key);

@@ -161,6 +161,75 @@ std::vector<TKindStep> Steps15aTo14a() {
   return steps;
 }
 
+// The 2014 form into the 2015 one: tables 2, 3, 5 and 7 take their rows at the 2015 places,
+// each move after the step that read its target; the 2014 tables 3.1, 4 and 4.1 and the
+// correction number go.
+std::vector<TKindStep> Steps14aTo15a() {
+  std::vector<TKindStep> steps;
+  const auto move = [&steps](const char *Prefix, const char *To, const char *From,
+                             const std::vector<std::string> &Columns) {
+    steps.push_back(KindRowMove(Prefix, To, From, Columns));
+  };
+  const auto drop = [&steps](const char *Prefix, std::vector<std::string> Rows,
+                             const std::vector<std::string> &Columns) {
+    steps.push_back(KindRemoveFirst(KindKeyGrid(Prefix, Rows, "", Columns)));
+  };
+  const std::vector<std::string> all2 = {"c1", "c3", "c4", "c5"};
+  steps.push_back(KindRemoveFirst({"НКР"}));
+  drop("T2s", {"16"}, {"c4", "c5"});
+  move("T2s", "15", "12", {"c4", "c5"});
+  move("T2s", "14", "11", {"c3", "c4", "c5"});
+  drop("T2s", {"13"}, {"c4", "c5"});
+  move("T2s", "12", "10", {"c3", "c4", "c5"});
+  move("T2s", "11", "9", all2);
+  move("T2s", "10", "8", all2);
+  move("T2s", "9", "7", all2);
+  for (const auto &[to, from] : {std::pair{"8", "6"}, std::pair{"7", "5"}}) {
+    drop("T2s", {to}, {"c1"});
+    move("T2s", to, from, {"c3", "c4"});
+    drop("T2s", {to}, {"c5"});
+  }
+  move("T2s", "6", "4", all2);
+  move("T2s", "5", "3", all2);
+  drop("T2s", {"4", "3"}, all2);
+  const std::vector<std::string> t3 = {"B", "c3", "c4", "c5", "c6"};
+  move("T3s", "5", "6", t3);
+  move("T3s", "6", "7", t3);
+  move("T3s", "7", "8", t3);
+  drop("T3s", {"8"}, t3);
+  steps.push_back(
+      KindRemove({"П3_1_Ф", "П3_1_И", "П3_1_О", "П3_1_Д1", "П3_1_Д2", "П3_1_У", "П3_1_1", "П3_1_2",
+                  "П3_1_3", "П3_1_у", "П3_1_Н", "П3_1_С", "П3_1_Г"}));
+  std::vector<std::string> t4 = KindKeyGrid("T4s", KindNumbers(1, 3), "c", {"3", "4", "5", "6"});
+  for (const std::string &k : KindKeyGrid("T41s", KindNumbers(1, 6), "c", {"3", "4", "5", "6"}))
+    t4.push_back(k);
+  steps.push_back(KindRemoveFirst(std::move(t4)));
+  std::vector<std::string> t5;
+  for (int c = 3; c <= 20; ++c)
+    t5.push_back("c" + StrOfInt(c));
+  move("T5s", "9", "7", t5);
+  drop("T5s", {"7"}, t5);
+  for (const auto &[to, from] :
+       {std::pair{"20", "16"}, std::pair{"19", "15"}, std::pair{"18", "14"}, std::pair{"17", "13"}})
+    move("T7s", to, from, {"c3"});
+  const std::vector<std::string> paid = {"c1d1",  "c1d2",  "c1pd1",  "c1pd2",  "c1pd3", "c1pn1",
+                                         "c1pn2", "c1pn3", "c1Sym1", "c1Sym2", "c1Sym3"},
+                                 spent = {"c1d1", "c1d2",   "c1m1",   "c1m2",
+                                          "c1m3", "c1Sym1", "c1Sym2", "c1Sym3"};
+  const auto with = [](std::vector<std::string> Columns) {
+    Columns.insert(Columns.end(), {"c3", "B"});
+    return Columns;
+  };
+  move("T7s", "16", "12", with(paid));
+  move("T7s", "15", "11", with(spent));
+  drop("T7s", {"14", "13"}, {"c3", "B"});
+  drop("T7s", {"12"}, paid);
+  move("T7s", "12", "10", {"c3", "B"});
+  drop("T7s", {"11"}, with(spent));
+  drop("T7s", {"10"}, {"B", "c3"});
+  return steps;
+}
+
 std::vector<std::string> Table6Of2016() {
   std::vector<std::string> keys =
       KindKeyGrid("T6s", KindNumbers(1, 4), "k", {"3", "B", "4", "5", "6"});
@@ -181,6 +250,13 @@ std::vector<TFssChange> PairsMake() {
        "",
        Steps15aTo14a(),
        ShortNotice("(например \"Таблица 3 строка 5\" и др., так как\rих нет в документе "
+                   "предыдущего вида)")},
+      {"FssCalc14a",
+       "FssCalc15a",
+       {},
+       "",
+       Steps14aTo15a(),
+       ShortNotice("(например \"Таблица 3 строка 8\" и др., так как\rих нет в документе "
                    "предыдущего вида)")},
       {"FssCalc15a",
        "FssCalc16a",

@@ -750,7 +750,10 @@ bool TFssReport::RunReport() {
 
 void TFssReport::BitBtnOKClick() {
   BitBtnOK->setFocus();
-  if (Edition.Check && !Edition.Check(*this, false))
+  // Leaving the fields puts them in their forms; the check does so itself.
+  if (!Edition.Check)
+    EditsNormalize();
+  else if (!Edition.Check(*this, false))
     return;
   TDocValues back = Values;
   back[dvFirm] = Firm.Ref();

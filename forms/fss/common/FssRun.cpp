@@ -23,14 +23,14 @@ std::vector<std::vector<std::string>> RowsOf(const TFssReport &R) {
 } // namespace
 
 void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
-                          const TFssNewerForm &Newer, bool Automatic) {
+                          const TFssNewerForm &Newer, bool Automatic, bool Marks) {
   TFssPeriodWindow w{.Window = &R,
                      .Period = R.ComboBoxPeriod,
                      .Year = R.EditYear,
                      .Correction = R.EditNomKorr,
                      .Cells = &R.Edition.Cells,
                      .Newer = Newer};
-  w.After = [&R](const TPeriodMove &Move) {
+  w.After = [&R, Marks](const TPeriodMove &Move) {
     if (R.Razdel61) {
       TRowStore &s = R.Razdel61->Store;
       for (int r = 0; r < s.Count(); ++r) {
@@ -45,7 +45,8 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
           l->Store.ValueSet(r, target, Move.NewYear ? "" : l->Store.Value(r, source));
       l->Show();
     }
-    R.MarkModified();
+    if (Marks)
+      R.MarkModified();
   };
   if (!FssNextPeriodRun(Edition, w, Automatic) || !Automatic)
     return;

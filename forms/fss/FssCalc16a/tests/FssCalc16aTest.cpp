@@ -28,8 +28,10 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace fsscalc16a {
 namespace {
@@ -68,6 +70,109 @@ TEST(FssCalc16aCheck, RatiosWithoutTableSixOne) {
     for (const std::string &line : s.Heading)
       EXPECT_EQ(line.find("Таблица 6.1"), std::string::npos) << line;
   EXPECT_EQ(Ratios().size() + 1, fss::f2016::WindowRatios("2016", true).size());
+}
+
+// The lines the check writes over Cells (both lists, passed first) under the ratios given.
+std::vector<std::string> CheckLines(const std::vector<fss::TRatioSection> &Sections,
+                                    const std::map<std::string, std::string> &Cells) {
+  fss::TFssCheck check;
+  check.Run(Sections, {.Get = [&Cells](const std::string &Key) {
+              const auto it = Cells.find(Key);
+              return it == Cells.end() ? std::string() : it->second;
+            }});
+  std::vector<std::string> lines = check.Passed;
+  lines.insert(lines.end(), check.Failed.begin(), check.Failed.end());
+  return lines;
+}
+
+bool HasLine(const std::vector<std::string> &Lines, const std::string &Line) {
+  return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+}
+
+size_t LinesWith(const std::vector<std::string> &Lines, const std::string &Text) {
+  return size_t(std::count_if(Lines.begin(), Lines.end(), [&Text](const std::string &L) {
+    return L.find(Text) != std::string::npos;
+  }));
+}
+
+// The lines of the 2016 form's check where they read otherwise than the 2016.07 form's: table
+// 1's looked-at rows right-aligned, table 4's ratios 7 and 8 closed with a bar, table 4.2's
+// zero rows with "<>", each against the 2016.07 form's own line.
+TEST(FssCalc16aCheck, LinesThisFormWordsOtherwise) {
+  const std::map<std::string, std::string> cells = {
+      {"ГОД", "2016"},  {"ПЕР", "06"},    {"Шифр1", "091"},         {"T1s13c3", "5.00"},
+      {"R1T42ok", "1"}, {"R1T44ok", "1"}, {"T42s5c3", "15.05.2016"}};
+  const std::vector<std::string> own = CheckLines(Ratios(), cells);
+  const std::vector<std::string> family = CheckLines(fss::f2016::WindowRatios("2016", true), cells);
+  const std::string left = "  ¦       ¦";
+  const struct {
+    std::string Own, Family;
+  } cases[] = {
+      {left + "          Табл.1 стр.13 гр.3¦= ¦5.00                          ¦",
+       left + "Табл.1 стр.13 гр.3          ¦= ¦5.00                          ¦"},
+      {left + "       Последняя дата месяца¦= ¦30.04.2016                    ¦",
+       left + "Последняя дата месяца       ¦= ¦30.04.2016                    ¦"},
+      {left + "           Табл.4 стр.5 гр.3¦= ¦15.05.2016                    ¦",
+       left + "Табл.4 стр.5 гр.3           ¦= ¦15.05.2016                    ¦"},
+      {"7 ¦       ¦           Табл.4 стр.3 гр.3¦<=¦             Табл.4 стр.2 гр.3¦",
+       "7 ¦       ¦           Табл.4 стр.3 гр.3¦<=¦             Табл.4 стр.2 гр.3"},
+      {"8 ¦       ¦           Табл.4 стр.4 гр.4¦= ¦        Для таблицы 4 графы 4:¦",
+       "8 ¦       ¦           Табл.4 стр.4 гр.4¦= ¦        Для таблицы 4 графы 4:"},
+      {left + "                            ¦  ¦часть\" <> 151                 ¦",
+       left + "                            ¦  ¦часть\" НЕ= 151                ¦"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_TRUE(HasLine(own, c.Own)) << c.Own;
+    EXPECT_FALSE(HasLine(own, c.Family)) << c.Family;
+    EXPECT_TRUE(HasLine(family, c.Family)) << c.Family;
+  }
+  // Table 4.2's eight zero rows.
+  EXPECT_EQ(LinesWith(own, "часть\" <> 151"), 8u);
+}
+
+// Table 7's rate ratios of the 2016 form name only the relief: two months and the total of
+// each state of the box, no table 6.1 case; none of them decides the outcome.
+TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
+  const char *no = "а) Если раздел \"СКЕ/ИФ\" ОТСУТСТВУЕТ и признак \"Льгота 60%\" НЕ "
+                   "установлен:\rИз табл.6 гр.";
+  const char *yes = "а) Если раздел \"СКЕ/ИФ\" ОТСУТСТВУЕТ и признак \"Льгота 60%\" "
+                    "установлен:\rИз табл.6 ((0.6 * стр.3 гр.";
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"4", no + std::string("5 ((стр.3 - стр.4 + (0.6 * стр.4)) * стр.9 / 100) +/- 1 рубль")},
+      {"4", no + std::string("6 ((стр.3 - стр.4 + (0.6 * стр.4)) * стр.9 / 100) +/- 1 рубль")},
+      {"4", yes + std::string("5) * стр.9 / 100) +/- 1 рубль")},
+      {"4", yes + std::string("6) * стр.9 / 100) +/- 1 рубль")},
+      {"5", no + std::string("3 ((стр.3 - стр.4 + (0.6 * стр.4)) * стр.9 / 100) +/- 1 рубль")},
+      {"5", yes + std::string("3) * стр.9 / 100) +/- 1 рубль")},
+  };
+  std::vector<std::pair<std::string, std::string>> rates;
+  for (const fss::TRatioSection &s : Ratios())
+    for (const fss::TRatio &r : s.Ratios)
+      if (!r.Counted)
+        rates.emplace_back(r.No, r.Label);
+  EXPECT_EQ(rates, expected);
+  // The months are written whatever the box; the 2016.07 form adds its table 6.1 cases.
+  const std::map<std::string, std::string> cells = {{"ГОД", "2016"}, {"ПЕР", "06"}};
+  EXPECT_EQ(LinesWith(CheckLines(Ratios(), cells), "Табл.7 стр.2 гр.1 \"2 месяц\""), 2u);
+  EXPECT_EQ(LinesWith(CheckLines(fss::f2016::WindowRatios("2016", true), cells),
+                      "Табл.7 стр.2 гр.1 \"2 месяц\""),
+            4u);
+  // A wrong month-2 amount is listed among the failed ratios but changes no count.
+  const auto run = [](const char *Month2) {
+    const std::map<std::string, std::string> v = {
+        {"T6s3k5", "100000.00"}, {"T6s9k3", "0.20"}, {"T7s2c1Sym2", Month2}};
+    fss::TFssCheck check;
+    check.Run(Ratios(), {.Get = [&v](const std::string &Key) {
+                const auto it = v.find(Key);
+                return it == v.end() ? std::string() : it->second;
+              }});
+    return check;
+  };
+  const fss::TFssCheck right = run("200.00"), wrong = run("150.00");
+  EXPECT_EQ(LinesWith(right.Failed, "Табл.7 стр.2 гр.1 \"2 месяц\""), 0u);
+  EXPECT_EQ(LinesWith(wrong.Failed, "Табл.7 стр.2 гр.1 \"2 месяц\""), 1u);
+  EXPECT_EQ(wrong.FailedCount, right.FailedCount);
+  EXPECT_EQ(wrong.PassedCount, right.PassedCount);
 }
 
 class FssCalc16aWindow : public TKitFixture {
@@ -157,6 +262,8 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
   User().In("Внимание!").Answer(mrOK);
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(r.PeriodCode(), "06");
+  // The step prepares the window only: closing it asks nothing until the user edits.
+  EXPECT_FALSE(r.Modified);
   EXPECT_EQ(r.Cell("T1s2B"), "20.00");
   EXPECT_EQ(r.Cell("T1s2c1d1"), "20.00");
   EXPECT_EQ(r.Cell("T6s1kB"), "60.00");
@@ -482,6 +589,32 @@ TEST_F(FssCalc16aWindow, XmlFileMatchesItsGoldenFile) {
             FileBytes(SourceFolder() + "/forms/fss/FssCalc16a/tests/data/" + name));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+}
+
+// The 0.8 file writes the request number whenever it is typed, "00" included.
+TEST_F(FssCalc16aWindow, XmlWritesTheRequestNumberWhenTyped) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2016");
+  r.TitleSet("ПЕР", "06");
+  const struct {
+    const char *Typed, *Written;
+  } cases[] = {{"", nullptr}, {"00", " NumDot=\"0\""}, {"07", " NumDot=\"7\""}};
+  for (const auto &c : cases) {
+    r.EditPromRas->setText(CpToQt(c.Typed));
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "f.xml", Job);
+    file.FileBuild();
+    std::vector<std::string> lines;
+    file.LinesGet(lines);
+    std::string title;
+    for (const std::string &line : lines)
+      if (line.find("<TITLE") != std::string::npos)
+        title += line;
+    ASSERT_FALSE(title.empty());
+    if (c.Written)
+      EXPECT_NE(title.find(c.Written), std::string::npos) << c.Typed << ": " << title;
+    else
+      EXPECT_EQ(title.find("NumDot"), std::string::npos) << title;
+  }
 }
 
 // XML-Файл stops at a refused check: no file window is shown.

@@ -1,0 +1,42 @@
+#include "forms/fss/FssCalc15a/Edition.h"
+
+#include "forms/common/Host.h"
+#include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssRun.h"
+
+#include <algorithm>
+
+namespace fsscalc15a {
+
+namespace {
+
+fss::TFssEdition EditionMake() {
+  fss::TFssEdition e = fss::f2016::WindowEdition(false);
+  e.BefOK = false;
+  e.Cells = Cells();
+  e.Pages = fss::f2016::Pages(Cells());
+  e.RowCalcs = RowCalcs();
+  // The budget tick is shown disabled and read by nothing: it is not stored.
+  std::erase_if(e.Ticks, [](const fss::TTitleKey &K) { return K.Key == "T6Budjet"; });
+  // The step only prepares the window: the report is not marked changed. "12" has no
+  // successor and no newer form refuses one.
+  e.NextPeriod = [](fss::TFssReport &R, bool) {
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
+  };
+  return e;
+}
+
+} // namespace
+
+const fss::TFssEdition &ReportEdition() {
+  static const fss::TFssEdition e = EditionMake();
+  return e;
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return fss::FssHostEdition("20160329", "FssCalc15a: ", HostOf, ReportEdition, KindChanges());
+}
+
+} // namespace fsscalc15a
