@@ -43,6 +43,7 @@ enum class TTitleKind {
   Code,      // a list by the code before its "-", absent for an item without one
   Index,     // a list by the chosen item's index
   Address,   // one of the 21 address parts, its key one of AddressPartKeys
+  Item,      // a list by its item's text; absent or not among the items: the first item
 };
 
 struct TTitleKey {
@@ -104,6 +105,12 @@ void CellPersonsAndAmounts(QLineEdit *Edit, const std::string &Row, const std::s
 // The reduced tariff's income table: roubles, a share with five decimals, a count, a date.
 void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 
+// A check box of a page, ticked as Default in a new window and for a card without its key.
+struct TPageBox {
+  const char *Name, *Caption;
+  bool Default = true;
+};
+
 // A page of the window. Its widget is "TabSheet" + Name.
 struct TCalcPage {
   enum TKind { Title, Section1, Grid, List, Packs, Text } Kind;
@@ -117,6 +124,14 @@ struct TCalcPage {
   bool Totals = false;
   // Grid: a read-only memo "Memo" + Name under the presence box with this text.
   std::string Memo = {};
+  // Grid: the cells' key prefix in place of Name + "s"; cells the form has not.
+  std::string Prefix = {};
+  bool (*Absent)(const std::string &Row, const std::string &Column) = nullptr;
+  // Grid: always part of the report, without a presence box.
+  bool Always = false;
+  // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.
+  std::string TariffCombo = {};
+  std::vector<TPageBox> Boxes = {};
   // List: the presence key (none for a list without box) and the panels' names; a single
   // unnamed panel is "Panel" + Name, several "Panel" + Name + "Master" + index.
   std::string Ok = {};
@@ -133,10 +148,14 @@ struct TStoreStep {
     Cells,    // a presence box (when named) and its cells
     List,     // a list by its name
     Fields,   // keys read when present and always written
+    Title,    // title keys at this place of the card
+    Box,      // a page box by its name under its key Keys[0]: "1" ticked, "0" not
   } Kind;
   TCellSection Section = {};
   std::string Name = {};
   std::vector<std::string> Keys = {};
+  // List: an empty cell is written as one blank, so that each row keeps an item of each key.
+  bool BlankEmpty = false;
 };
 
 // A caption of a section page by its control's name (a label, a button), with its hint; a
@@ -153,6 +172,9 @@ struct TCalcEdition {
   std::vector<TStoreStep> Order;
   // The title page's lists and the two captions the editions word differently.
   std::vector<std::string> PeriodItems, KorrTipItems, LikvidItems, PlatItems;
+  // The tariff codes of the title page's list ComboBoxTarif and of the pages' tariff lists;
+  // none: the title page has no such list.
+  std::vector<std::string> TariffItems = {};
   std::string NumKorrectCaption, KorrTipCaption;
   // Section 1: rows top to bottom, column suffixes left to right, the cells that do not apply.
   std::vector<std::string> Section1Rows, Section1Columns;
@@ -160,7 +182,7 @@ struct TCalcEdition {
   // The row buttons of a section ("1", "R22" ...) and their run; false for no such button.
   std::function<std::vector<TRowButton>(const std::string &Section)> RowButtons;
   std::function<bool(TCalcForm &, const std::string &Name)> RowButtonRun;
-  // "Вз&ять начисления из Разделов 2".
+  // "Вз&ять начисления из Разделов 2"; unset: section 1 has no such button.
   std::function<void(TCalcForm &)> Razdel1FromRazdel2Click;
   // Makes the lists on the list pages' panels (by their names).
   std::function<void(TCalcForm &, const std::map<std::string, QWidget *> &Panels)> ListsMake;
@@ -172,6 +194,8 @@ struct TCalcEdition {
     void (TDllOrgs08a::*Getter)(const std::string &, std::string &);
   };
   std::vector<TCodeEdit> CodeEdits = {};
+  // Plain edits at the foot of the title page (name, caption).
+  std::vector<std::pair<const char *, const char *>> TitleEdits = {};
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;
@@ -293,6 +317,7 @@ private:
   void CaptionsPlace();
   void TitleRead(TLxBInfo &Record, const std::string &Key);
   void TitleWrite(TLxBInfo &Record, const std::string &Key);
+  bool BoxDefault(const std::string &Name) const;
   void DocumentValuesShow();
 
   TLxIni &Ini;
