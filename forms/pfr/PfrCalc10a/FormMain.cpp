@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 
 #include "forms/common/FormSmallDisabled.h"
+#include "forms/pfr/PfrCalc10a/Round.h"
 #include "forms/pfr/PfrCalc10a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "framework/modules/DllOrgs08a.h"
@@ -76,6 +77,8 @@ pfr::TCalcEdition EditionMake() {
   e.RowButtons = [](const std::string &) { return std::vector<pfr::TRowButton>{}; };
   e.RowButtonRun = [](pfr::TCalcForm &, const std::string &) { return false; };
   e.ListsMake = ListsMake;
+  e.BottomButtons = {{"ButtonRound", "Округление",
+                      [](pfr::TCalcForm &F) { ButtonRoundClick(static_cast<TFormMain &>(F)); }}};
   return e;
 }
 

@@ -136,6 +136,11 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   BitBtnNextPeriod = buttons.Next;
   BitBtnOK = buttons.OK;
   BitBtnCancel = buttons.Cancel;
+  for (const TCalcEdition::TBottomButton &b : Edition.BottomButtons) {
+    QPushButton *button = LxButtonMake(this, b.Name, b.Caption, "");
+    bottom->insertWidget(bottom->indexOf(BitBtnNextPeriod), button);
+    connect(button, &QPushButton::clicked, this, [this, &b] { b.Run(*this); });
+  }
   bottom->setSpacing(4);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] {

@@ -196,6 +196,12 @@ struct TCalcEdition {
   std::vector<TCodeEdit> CodeEdits = {};
   // Plain edits at the foot of the title page (name, caption).
   std::vector<std::pair<const char *, const char *>> TitleEdits = {};
+  // The edition's own commands of the bottom row, after the file button.
+  struct TBottomButton {
+    const char *Name, *Caption;
+    std::function<void(TCalcForm &)> Run;
+  };
+  std::vector<TBottomButton> BottomButtons = {};
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;
