@@ -5,6 +5,7 @@
 #include "forms/pfr/PfrCalc10a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/DllRefBooks10a.h"
 #include "framework/storage/LxCheck.h"
 #include "platform/ui/UiText.h"
 
@@ -59,8 +60,12 @@ pfr::TCalcEdition EditionMake() {
                  {"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
                  {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard},
                  {"EditOKPO", "Код по ОКПО", &TDllOrgs08a::FindOKPOOfCard},
-                 {"EditOKOPF", "Код по ОКОПФ", &TDllOrgs08a::FindOKOPFOfCard},
-                 {"EditOKFS", "Код по ОКФС", &TDllOrgs08a::FindOKFSOfCard}};
+                 {"EditOKOPF", "Код по ОКОПФ", &TDllOrgs08a::FindOKOPFOfCard,
+                  &TDllRefBooks10a::OKOPFExecuteKod,
+                  "Общероссийский классификатор организационно-правовых форм"},
+                 {"EditOKFS", "Код по ОКФС", &TDllOrgs08a::FindOKFSOfCard,
+                  &TDllRefBooks10a::OKFSExecuteKod,
+                  "Общероссийский классификатор форм собственности"}};
   e.TitleEdits = {{"EditRaschKod", "Расчет представлен (код)"},
                   {"EditRaschPage", "на страницах"},
                   {"EditDocList", "с приложением документов на листах"},

@@ -6,6 +6,7 @@
 #include "forms/pfr/common/PfrButtons.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/DllRefBooks10a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
@@ -352,7 +353,17 @@ QWidget *TCalcForm::TitlePageMake() {
   connect(EditKPP, &QLineEdit::textChanged, this, [this] { EditKPPChange(); });
   ++line;
   for (const TCalcEdition::TCodeEdit &c : Edition.CodeEdits) {
-    QLineEdit *e = edit(c.Name, c.Caption);
+    QLineEdit *e = nullptr;
+    if (c.Chooser) {
+      const std::string name = "Button" + std::string(c.Name).substr(4);
+      QPushButton *b = LxButtonMake(page, name.c_str(), c.Caption, "");
+      connect(b, &QPushButton::clicked, this, [this, &c] { CodeChoose(c); });
+      grid->addWidget(b, line, 0);
+      e = new QLineEdit(page);
+      e->setObjectName(QString::fromLatin1(c.Name));
+      grid->addWidget(e, line, 1);
+    } else
+      e = edit(c.Name, c.Caption);
     const std::string infoName = "Label" + std::string(c.Name).substr(4) + "Info";
     QLabel *l = info(nullptr);
     l->setObjectName(Q(infoName));
@@ -872,6 +883,26 @@ void TCalcForm::ButtonARusClick() {
   AddressShow();
   if (QWidget *w = Control("EditZ_Face"); w && w->isEnabled())
     w->setFocus();
+}
+
+void TCalcForm::CodeChoose(const TCalcEdition::TCodeEdit &Code) {
+  TLxDllFrm *bound = Host.ModuleBound("RefBooks10a.dll");
+  auto *books = dynamic_cast<TDllRefBooks10a *>(Host.Module("RefBooks10a.dll"));
+  if (!books) {
+    if (bound)
+      bound->MissingMessageShow();
+    return;
+  }
+  if (!books->Alarm())
+    return;
+  QLineEdit *e = Edit(Code.Name);
+  std::string code = TextOf(e);
+  const bool chosen = (books->*Code.Chooser)(Code.ChooserCaption, "20000101", code);
+  books->Retreat();
+  if (!chosen)
+    return;
+  TextSet(e, code);
+  MarkModified();
 }
 
 void TCalcForm::BitBtnARusClearClick() {

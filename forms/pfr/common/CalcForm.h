@@ -25,6 +25,7 @@ class QTabWidget;
 class TLxBInfo;
 class TLxIni;
 class TDllOrgs08a;
+class TDllRefBooks10a;
 
 namespace kit {
 class THost;
@@ -189,9 +190,14 @@ struct TCalcEdition {
   // The title page's code edits beyond the family's (name, caption), digits only, each with
   // its length shown on "Label" + name without "Edit" + "Info" and filled from the card by
   // its getter.
+  // A code with a chooser of the reference books has a button "Button" + name without "Edit"
+  // in place of its label, opening the chooser under its caption on the current code.
   struct TCodeEdit {
     const char *Name, *Caption;
     void (TDllOrgs08a::*Getter)(const std::string &, std::string &);
+    bool (TDllRefBooks10a::*Chooser)(const std::string &, const std::string &,
+                                     std::string &) = nullptr;
+    const char *ChooserCaption = nullptr;
   };
   std::vector<TCodeEdit> CodeEdits = {};
   // Plain edits at the foot of the title page (name, caption).
@@ -237,6 +243,8 @@ public:
   void AddressClear();
   void AddressShow();
   void ButtonARusClick();
+  // The reference books' chooser of a code edit.
+  void CodeChoose(const TCalcEdition::TCodeEdit &Code);
   void BitBtnARusClearClick();
   // The 21 address parts, when the edition keeps the address.
   TAddressParts Address = {};

@@ -1,7 +1,7 @@
 // The RSV-1 2010 calculation through the real module the register loads: the nine pages, the
 // card's keys of the title page, the sections and the 4.1 list (an empty cell as one blank),
-// the tariff lists read by their text, the sheet box of section 2 kept across a save, and no
-// kind change of its own.
+// the tariff lists read by their text, the OKOPF and OKFS codes picked in the reference books, the
+// sheet box of section 2 kept across a save, and no kind change of its own.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -40,8 +40,6 @@ void Requisites(QDialog *d) {
                                                           {"EditTel", "1234567"},
                                                           {"EditOKVED", "74.84"},
                                                           {"EditOKPO", "12345678"},
-                                                          {"EditOKOPF", "65"},
-                                                          {"EditOKFS", "16"},
                                                           {"EditZ_Face", "1"},
                                                           {"EditSr_Chisl", "1"},
                                                           {"EditPage", "008"},
@@ -100,6 +98,8 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
         EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit4_4_437_B")), nullptr);
         EXPECT_TRUE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBox2"))->isChecked());
         Requisites(d);
+        ClickButton(d, "ButtonOKOPF");
+        ClickButton(d, "ButtonOKFS");
         qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxKod"))->setCurrentIndex(0);
         for (const auto &[name, text] :
              std::vector<std::pair<const char *, const char *>>{{"Edit1_110_6", "12.50"},
@@ -114,6 +114,16 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
         ClickButton(d, "CheckBox2");
         ClickButton(d, "Panel4_1LxMasterBitBtnAdd");
         ClickButton(d, "BitBtnOK");
+      })
+      .In("Общероссийский классификатор организационно-правовых форм")
+      .Then([](QDialog *c) {
+        TypeInto(c, "EditSearch", "50102");
+        ClickButton(c, "BitBtnOK");
+      })
+      .In("Общероссийский классификатор форм собственности")
+      .Then([](QDialog *c) {
+        TypeInto(c, "EditSearch", "частн");
+        ClickButton(c, "BitBtnOK");
       })
       .In("FormSmall")
       .Then([](QDialog *s) {
