@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 
 #include "forms/common/FormSmallDisabled.h"
+#include "forms/pfr/PfrCalc10a/Calc.h"
 #include "forms/pfr/PfrCalc10a/Round.h"
 #include "forms/pfr/PfrCalc10a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
@@ -79,8 +80,10 @@ pfr::TCalcEdition EditionMake() {
   e.Section1Rows = Section1Rows();
   e.Section1Columns = Columns();
   e.Section1Fixed = NoneFixed;
-  e.RowButtons = [](const std::string &) { return std::vector<pfr::TRowButton>{}; };
-  e.RowButtonRun = [](pfr::TCalcForm &, const std::string &) { return false; };
+  e.RowButtons = RowButtonsOf;
+  e.RowButtonRun = RowButtonRun;
+  e.Razdel1FromRazdel2Click = Button1_From2_3Click;
+  e.Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3";
   e.ListsMake = ListsMake;
   e.BottomButtons = {{"ButtonRound", "Округление",
                       [](pfr::TCalcForm &F) { ButtonRoundClick(static_cast<TFormMain &>(F)); }}};

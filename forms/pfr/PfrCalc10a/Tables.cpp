@@ -168,7 +168,13 @@ std::vector<pfr::TCalcPage> Pages() {
              .Prefix = Prefix,
              .Always = true};
   };
-  P section2 = grid("2", "Раздел &2", "2_", Rows2(), WithB());
+  const auto totalled = [&grid](const char *Name, const char *Caption, const char *Prefix,
+                                std::vector<std::string> Rows) {
+    P p = grid(Name, Caption, Prefix, std::move(Rows), WithB());
+    p.Totals = true;
+    return p;
+  };
+  P section2 = totalled("2", "Раздел &2", "2_", Rows2());
   section2.TariffCombo = "ComboBoxKod";
   section2.Boxes = {{"CheckBox2", "Лист", true}};
   P section43 =
@@ -178,9 +184,9 @@ std::vector<pfr::TCalcPage> Pages() {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},
       section2,
-      grid("3", "Раздел &3", "3_", Rows3(), WithB()),
+      totalled("3", "Раздел &3", "3_", Rows3()),
       {.Kind = P::List, .Name = "4", .Caption = "Раздел &4.1", .PanelNames = {"Panel4_1"}},
-      grid("5", "Раздел 4.2 (&5)", "4_", Rows42(), WithB()),
+      totalled("5", "Раздел 4.2 (&5)", "4_", Rows42()),
       section43,
       grid("8", "Раздел 4.4 (&7)", "4_4_", {"435", "436", "437"}, {"3"}),
       grid("6", "Раздел 5 (&8)", "5_", {"510", "520", "530"}, {"3", "4"}),

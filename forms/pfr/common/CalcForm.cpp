@@ -458,7 +458,7 @@ QWidget *TCalcForm::Section1PageMake() {
     ++line;
   }
   if (Edition.Razdel1FromRazdel2Click) {
-    QPushButton *take = LxButtonAdd(page, lay, "ButtonR1_R2", "Вз&ять начисления из Разделов 2");
+    QPushButton *take = LxButtonAdd(page, lay, "ButtonR1_R2", Edition.Razdel1FromRazdel2Caption);
     connect(take, &QPushButton::clicked, this, [this] { Edition.Razdel1FromRazdel2Click(*this); });
   }
   return page;

@@ -185,6 +185,7 @@ struct TCalcEdition {
   std::function<bool(TCalcForm &, const std::string &Name)> RowButtonRun;
   // "Вз&ять начисления из Разделов 2"; unset: section 1 has no such button.
   std::function<void(TCalcForm &)> Razdel1FromRazdel2Click;
+  std::string Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2";
   // Makes the lists on the list pages' panels (by their names).
   std::function<void(TCalcForm &, const std::map<std::string, QWidget *> &Panels)> ListsMake;
   // The title page's code edits beyond the family's (name, caption), digits only, each with
