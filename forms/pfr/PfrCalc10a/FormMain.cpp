@@ -24,24 +24,24 @@ const kit::TSmallDisabledEdition Small41 = {
     420,
     {"П4_Ф", "П4_И", "П4_О", "П4_Д1", "П4_Д2", "П4_У", "П4_у", "П4_1", "П4_2", "П4_3"}};
 
-// The 4.1 list in the order the user made it.
+// The 4.1 list by names and certificate dates, as it is stored.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
-  F.List31 =
-      std::make_unique<pfr::TSectionList>(Panels.at("Panel4_1"), Group41(),
-                                          std::vector<C>{{" Фамилия ", "П4_Ф", C::Text},
-                                                         {" Имя ", "П4_И", C::Text},
-                                                         {" Отчество ", "П4_О", C::Text},
-                                                         {"Дата выдачи", "П4_Д1", C::Date},
-                                                         {"Дата окончания", "П4_Д2", C::Date},
-                                                         {"ВСЕГО", "П4_У", C::Amount},
-                                                         {"Предыдущий", "П4_у", C::Amount},
-                                                         {"1 месяц", "П4_1", C::Amount},
-                                                         {"2 месяц", "П4_2", C::Amount},
-                                                         {"3 месяц", "П4_3", C::Amount}},
-                                          [](TLxBInfo &Row) {
-                                            kit::TFormSmallDisabled dialog(Small41);
-                                            return dialog.Execute(Row);
-                                          });
+  F.List31 = std::make_unique<pfr::TSectionList>(
+      Panels.at("Panel4_1"), Group41(),
+      std::vector<C>{{" Фамилия ", "П4_Ф", C::Text, nullptr, C::Sorted},
+                     {" Имя ", "П4_И", C::Text, nullptr, C::Sorted},
+                     {" Отчество ", "П4_О", C::Text, nullptr, C::Sorted},
+                     {"Дата выдачи", "П4_Д1", C::Date, nullptr, C::Dated},
+                     {"Дата окончания", "П4_Д2", C::Date, nullptr, C::Dated},
+                     {"ВСЕГО", "П4_У", C::Amount},
+                     {"Предыдущий", "П4_у", C::Amount},
+                     {"1 месяц", "П4_1", C::Amount},
+                     {"2 месяц", "П4_2", C::Amount},
+                     {"3 месяц", "П4_3", C::Amount}},
+      [](TLxBInfo &Row) {
+        kit::TFormSmallDisabled dialog(Small41);
+        return dialog.Execute(Row);
+      });
 }
 
 bool NoneFixed(const std::string &, const std::string &) { return false; }

@@ -9,11 +9,13 @@
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc10a/NextPeriod.h"
 #include "forms/pfr/common/SectionList.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 
 namespace pfrcalc10a {
@@ -125,6 +127,33 @@ TEST_F(PfrCalc10aCommandTest, NextPeriodWithinTheYear) {
   User().In("Внимание!").Answer(mrOK);
   EXPECT_TRUE(NextPeriodRun(f));
   EXPECT_EQ(QtToCp(f.ComboBoxPeriod->currentText()), "03");
+}
+
+TEST_F(PfrCalc10aCommandTest, List41StoredByNamesWithBlanks) {
+  TFormMain f(CommandHost(), Ini, Values);
+  TLxBase card;
+  // The second row has no surname item: the longest key makes the rows.
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"П4_Ф", "ЯКОВЛЕВ "},
+                                                          {"П4_И", "Яков"},
+                                                          {"П4_У", "10.00"},
+                                                          {"П4_И", "Андрей"},
+                                                          {"П4_У", "20.00"},
+                                                          {"List2", "0"}})
+    card.ItemAdd(key, value);
+  f.CalcValuesRead(card);
+  const TRowStore &persons = f.List31->Store();
+  ASSERT_EQ(persons.Count(), 2);
+  EXPECT_FALSE(f.Box("CheckBox2")->isChecked());
+  TLxBase out;
+  f.CalcValuesWrite(out);
+  // Sorted by surname: the row without one first, its empty cells as one blank.
+  EXPECT_EQ(out.FieldGet("П4_Ф", ""), " ");
+  EXPECT_EQ(out.FieldCount("П4_Ф"), 2);
+  EXPECT_EQ(out.FieldCount("П4_Д2"), 2);
+  EXPECT_EQ(out.FieldGet("П4_И", ""), "Андрей");
+  EXPECT_EQ(out.FieldGet("List2", ""), "0");
+  EXPECT_EQ(f.Modified, false);
 }
 
 } // namespace
