@@ -164,7 +164,7 @@ void RatesRun(pfr::TCalcForm &F, const TRatesButton &B) {
   const auto at = [&F](const char *Row, const char *C) {
     return Num.FloatOfStr(F.Cell(Key("2", Row, C)));
   };
-  const auto money = [](long double X) { return StrOfFloat(2, X); };
+  const auto money = [](long double X) { return Num.StrOfFloat(2, X); };
   for (const char *row : {"241", "242", "243", "244"})
     for (const char *c : B.Columns) {
       const std::string r0 = row;

@@ -2,6 +2,7 @@
 
 #include "forms/pfr/common/CalcTables.h"
 #include "framework/modules/DllAddrDir08a.h"
+#include "framework/ui/LxKeys.h"
 
 namespace pfrcalc10a {
 
@@ -14,6 +15,14 @@ using SS = pfr::TStoreStep;
 // Section 4.3 has a second column only in row 434 (the register entry's number).
 bool Absent43(const std::string &Row, const std::string &Column) {
   return Column == "4" && Row != "434";
+}
+
+// Row 434 holds the register entry's date and its number, typed freely; the rest are amounts.
+void Cells43(QLineEdit *Edit, const std::string &Row, const std::string &Column) {
+  if (Row != "434")
+    pfr::CellAmountTyped(Edit, Row, Column);
+  else if (Column == "3")
+    EditKeyPressSet(Edit, DateKeyFilter);
 }
 
 std::vector<std::string> WithB() {
@@ -180,6 +189,7 @@ std::vector<pfr::TCalcPage> Pages() {
   P section43 =
       grid("7", "Раздел 4.3 (&6)", "4_3_", {"430", "431", "432", "433", "434"}, {"3", "4"});
   section43.Absent = Absent43;
+  section43.Cells = Cells43;
   return {
       {P::Title, "Main", "Ти&тульный"},
       {P::Section1, "R1", "Раздел &1"},

@@ -107,6 +107,7 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
                                                                 {"Edit2_201_B", "600.00"},
                                                                 {"Edit3_394_6", "7.00"},
                                                                 {"Edit4_429_B", "5.5"},
+                                                                {"Edit4_3_434_3", "01.02.2011"},
                                                                 {"Edit4_3_434_4", "12"},
                                                                 {"Edit5_530_4", "3"}})
           TypeInto(d, name, text);
@@ -139,16 +140,25 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(v[dvStatus], "1");
   EXPECT_EQ(v[dvNumber], "12");
-  const std::vector<std::pair<const char *, const char *>> stored = {
-      {"Tarif", "01"},       {"Kod", "01"},
-      {"Year", "2011"},      {"Page", "008"},
-      {"1_110_6", "12.50"},  {"2_201_3", "1000.00"},
-      {"2_201_B", "600.00"}, {"3_394_6", "7.00"},
-      {"4_429_B", "5.5"},    {"4_3_434_4", "12"},
-      {"5_530_4", "3"},      {"List2", "0"},
-      {"FIO2", "Сидорова"},  {"NumTFOMS", "4500012345"},
-      {"OKFS", "16"},        {"П4_Ф", "СИДОРОВ"},
-      {"П4_Д1", "20110110"}, {"П4_У", "5.00"}};
+  const std::vector<std::pair<const char *, const char *>> stored = {{"Tarif", "01"},
+                                                                     {"Kod", "01"},
+                                                                     {"Year", "2011"},
+                                                                     {"Page", "008"},
+                                                                     {"1_110_6", "12.50"},
+                                                                     {"2_201_3", "1000.00"},
+                                                                     {"2_201_B", "600.00"},
+                                                                     {"3_394_6", "7.00"},
+                                                                     {"4_429_B", "5.5"},
+                                                                     {"4_3_434_3", "01.02.2011"},
+                                                                     {"4_3_434_4", "12"},
+                                                                     {"5_530_4", "3"},
+                                                                     {"List2", "0"},
+                                                                     {"FIO2", "Сидорова"},
+                                                                     {"NumTFOMS", "4500012345"},
+                                                                     {"OKFS", "16"},
+                                                                     {"П4_Ф", "СИДОРОВ"},
+                                                                     {"П4_Д1", "20110110"},
+                                                                     {"П4_У", "5.00"}};
   for (const auto &[key, value] : stored)
     EXPECT_EQ(Items(key), std::vector<std::string>{value}) << key;
   // The empty first name of the 4.1 row is one blank; an empty cell is no item.
