@@ -293,6 +293,10 @@ const std::vector<TStarterKind> StarterKinds = {
     {"PfrCalc12a", "ПФР Расчет (РСВ-1 ПФР) (2012)", "PfrCalc12a.dll", "", "Orgs08a.dll", "",
      "PfrCalc13a.dll", "", "PFR\\RSV12_", "2012", "12", "0", "РСВ-1", "20120101", "20121231",
      "Форма РСВ-1 ПФР", ""},
+    // The RSV-1 calculation of the 2010 form; the 2012 form's module converts its documents.
+    {"PfrCalc10a", "ПФР Расчет (РСВ-1 ПФР) (2010-2011)", "PfrCalc10a.dll", "", "Orgs08a.dll", "",
+     "PfrCalc12a.dll", "", "PFR\\RSV10_", "2011", "12", "0", "РСВ-1", "20100101", "20111231",
+     "Форма РСВ-1 ПФР", ""},
 };
 
 namespace {

@@ -317,11 +317,11 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
 
 TEST_F(PfrCalc12aRoadTest, A2010CalculationBecomesA2012One) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
-  ASSERT_NO_FATAL_FAILURE(KindChoose("РСВ-1 (2010)", "PfrCalc10a", "PFR\\T", "PfrCalc10a.dll",
-                                     {{"EditDllChange", "PfrCalc12a.dll"}}));
+  // The 2010 form's starter kind names PfrCalc12a.dll as its change module.
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc10a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   ASSERT_NO_FATAL_FAILURE(DocumentMake("РСВ-1 за 2010 год"));
-  const std::string main = Work + "Data/PFR/T0000000/Main.LXB";
+  const std::string main = DocFolder() + "Main.LXB";
   RecordsAppend(main, {{{"К", "Код"}},
                        {{"К", "Основные"},
                         {"Year", "2011"},

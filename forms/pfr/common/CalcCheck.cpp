@@ -89,6 +89,29 @@ TCheckTable CalcTitleHead(TCalcForm &F) {
   };
 }
 
+TCheckRule CalcNeedKpp(TCalcForm &F) {
+  return {
+      .Kind = K::Refusal,
+      .Text = "\rНе указан \"КПП\"!\r",
+      .Fails =
+          [&F](TCheckRun &R) { return F.RadioButtonUL->isChecked() && CheckEmpty("EditKPP")(R); },
+      .Target = CheckAt(Title, "EditKPP"),
+      .Before = CheckTrim("EditKPP")};
+}
+
+TCheckRule CalcPageCount(TCalcForm &F, std::function<int()> Pages) {
+  return {.Before = CheckTrim("EditPage"), .Walk = [&F, Pages](TCheckRun &R) {
+            const int pages = Pages();
+            if (pages == IntOfStr(TextTrimmedOf(F.EditPage)))
+              return;
+            const std::string text = StrPadLeft(StrOfInt(pages), '0', 3);
+            TextSet(F.EditPage, text);
+            R.Report({.Kind = K::Notice,
+                      .Text = "\rКоличество страниц установлено в \"" + text + "\"\r",
+                      .Caption = "Внимание"});
+          }};
+}
+
 TCheckRule CalcTitleYear(TCalcForm &F) {
   return {.Kind = K::Refusal,
           .Text = "\rНе указан \"Календарный год\"!\r",

@@ -5,6 +5,7 @@
 // and the filling of section 2.5 (its registers only in the full check).
 #include "forms/common/CheckRunner.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,10 @@ void CalcCheck1Explained(TCheckRun &Run, TCalcForm &Form);
 TCheckRule CalcNeed(const char *Field, const char *Text);
 TCheckTable CalcTitleHead(TCalcForm &Form);
 TCheckRule CalcTitleYear(TCalcForm &Form);
+// A legal entity needs its KPP.
+TCheckRule CalcNeedKpp(TCalcForm &Form);
+// The page count set to what the print makes, with a notice; it never fails.
+TCheckRule CalcPageCount(TCalcForm &Form, std::function<int()> Pages);
 TCheckTable CalcTitleTail(TCalcForm &Form);
 
 // A list's line as the place of a finding.

@@ -63,30 +63,14 @@ TCheckTable CalcTitleOfYear(TCalcForm &F, int Year, const std::string &Later,
        .Target = CheckAt(Title, "EditYear")},
       CalcNeed("EditPach", "\rНе указан \"Номер пачки\"!\r"),
       CalcNeed("EditINN", "\rНе указан \"ИНН\"!\r"),
-      {.Kind = K::Refusal,
-       .Text = "\rНе указан \"КПП\"!\r",
-       .Fails =
-           [&F](TCheckRun &R) { return F.RadioButtonUL->isChecked() && CheckEmpty("EditKPP")(R); },
-       .Target = CheckAt(Title, "EditKPP"),
-       .Before = CheckTrim("EditKPP")},
+      CalcNeedKpp(F),
       CalcNeed("EditOGRN", "\rНе указан \"ОГРН\"!\r"),
       CalcNeed("EditTel", "\rНе указан \"Телефон\"!\r"),
       CalcNeed("EditOKATO", "\rНе указан \"ОКАТО\"!\r"),
       CalcNeed("EditOKVED", "\rНе указан \"ОКВЭД\"!\r"),
       CalcNeed("EditZ_Face", "\rНе указано \"Количество застрахованных лиц\"!\r"),
       CalcNeed("EditSr_Chisl", "\rНе указана \"Среднесписочная численность\"!\r"),
-      {.Before = CheckTrim("EditPage"),
-       .Walk =
-           [&F, Pages](TCheckRun &R) {
-             const int pages = Pages();
-             if (pages == IntOfStr(TextTrimmedOf(F.EditPage)))
-               return;
-             const std::string text = StrPadLeft(StrOfInt(pages), '0', 3);
-             TextSet(F.EditPage, text);
-             R.Report({.Kind = K::Notice,
-                       .Text = "\rКоличество страниц установлено в \"" + text + "\"\r",
-                       .Caption = "Внимание"});
-           }},
+      CalcPageCount(F, Pages),
       CalcNeed("EditPage", "\rНе указано \"Число страниц\"!\r"),
   };
   t.insert(t.end(), own.begin(), own.end());

@@ -29,6 +29,9 @@ kit::THostEdition CalcHostEditionEarly(kit::THost &(*HostOf)(),
   e.Window = [HostOf, Run](TLxBUse &Record, TDocValues &Values) {
     return Run(HostOf(), Record, Values);
   };
+  // A plug-in that converts no kind exports no change entries.
+  if (!Hooks)
+    return e;
   // One converter over the plug-in's globals, made at its first use.
   const auto kept = std::make_shared<std::optional<TKindHooks>>();
   const auto hooks = [HostOf, Hooks, kept]() -> const TKindHooks & {

@@ -1,7 +1,7 @@
 #pragma once
-// What the RSV-1 forms of 2012 and 2013 share beyond the family's window: the host table of
-// their plug-ins, the run's preparation, the title page of OGRN, OKATO and the address, the
-// pages from section 3.2 to section 5 and the page count of the print.
+// What the RSV-1 forms of 2010 to 2013 share beyond the family's window: the host table of
+// their plug-ins and the run's preparation; of 2012 and 2013 also the title page of OGRN, OKATO
+// and the address, the pages from section 3.2 to section 5 and the page count of the print.
 #include "forms/common/HostEdition.h"
 #include "forms/common/KindConverter.h"
 #include "forms/pfr/common/CalcForm.h"
@@ -20,7 +20,8 @@ class TCalcHeadVar;
 
 // The host table of a plug-in of either form: the card "Основные" of Main.LXB, the
 // calculation's globals, RSV1.RTF, the reference books and the address directory bound quietly,
-// the edition's window Run and its kind converter Hooks made at the first use. The edition adds
+// the edition's window Run and its kind converter Hooks made at the first use (none for a
+// plug-in that converts no kind). The edition adds
 // its version, log prefix and version line.
 kit::THostEdition CalcHostEditionEarly(kit::THost &(*HostOf)(),
                                        bool (*Run)(kit::THost &, TLxBUse &, TDocValues &),

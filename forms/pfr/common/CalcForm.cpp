@@ -6,6 +6,7 @@
 #include "forms/pfr/common/PfrButtons.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/DllRefBooks10a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
@@ -58,6 +59,17 @@ void EditEnable(QLineEdit *E, bool On) {
 }
 
 std::string NameCase(const std::string &Text) { return StrFirstUpper(StrToLower(StrTrim(Text))); }
+
+// The list's empty cells as one blank each.
+void BlanksPut(TLxBInfo &Record, const TRowGroup &Group) {
+  for (bool more = Record.ItemFirst(); more; more = Record.ItemNext())
+    if (Record.ItemValueGet().empty())
+      for (const TRowKey &k : Group.Keys)
+        if (Record.ItemNameGet() == k.Key) {
+          Record.ItemValueSet(" ");
+          break;
+        }
+}
 
 int AddressPartOf(const std::string &Key) {
   for (size_t i = 0; i < AddressPartKeys.size(); ++i)
@@ -125,6 +137,11 @@ TCalcForm::TCalcForm(const TCalcEdition &Edition, kit::THost &Host, TLxIni &Ini,
   BitBtnNextPeriod = buttons.Next;
   BitBtnOK = buttons.OK;
   BitBtnCancel = buttons.Cancel;
+  for (const TCalcEdition::TBottomButton &b : Edition.BottomButtons) {
+    QPushButton *button = LxButtonMake(this, b.Name, b.Caption, "");
+    bottom->insertWidget(bottom->indexOf(BitBtnNextPeriod), button);
+    connect(button, &QPushButton::clicked, this, [this, &b] { b.Run(*this); });
+  }
   bottom->setSpacing(4);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
@@ -305,7 +322,15 @@ QWidget *TCalcForm::TitlePageMake() {
   EditExitSet(EditYear, [this](QWidget *) { EditYearExit(); });
   ++line;
   ComboBoxLikvid = combo("ComboBoxLikvid", "Прекращение деятельности", Edition.LikvidItems);
+  if (Edition.LikvidItems.empty())
+    for (int c = 0; c < 2; ++c)
+      if (QLayoutItem *item = grid->itemAtPosition(line, c))
+        item->widget()->setVisible(false);
   ++line;
+  if (!Edition.TariffItems.empty()) {
+    combo("ComboBoxTarif", "Код тарифа", Edition.TariffItems);
+    ++line;
+  }
   EditPach = edit("EditPach", "Пачка");
   EditKeyPressSet(EditPach, EditKeyDigits);
   EditExitSet(EditPach, [this](QWidget *) { EditPachExit(); });
@@ -328,7 +353,17 @@ QWidget *TCalcForm::TitlePageMake() {
   connect(EditKPP, &QLineEdit::textChanged, this, [this] { EditKPPChange(); });
   ++line;
   for (const TCalcEdition::TCodeEdit &c : Edition.CodeEdits) {
-    QLineEdit *e = edit(c.Name, c.Caption);
+    QLineEdit *e = nullptr;
+    if (c.Chooser) {
+      const std::string name = "Button" + std::string(c.Name).substr(4);
+      QPushButton *b = LxButtonMake(page, name.c_str(), c.Caption, "");
+      connect(b, &QPushButton::clicked, this, [this, &c] { CodeChoose(c); });
+      grid->addWidget(b, line, 0);
+      e = new QLineEdit(page);
+      e->setObjectName(QString::fromLatin1(c.Name));
+      grid->addWidget(e, line, 1);
+    } else
+      e = edit(c.Name, c.Caption);
     const std::string infoName = "Label" + std::string(c.Name).substr(4) + "Info";
     QLabel *l = info(nullptr);
     l->setObjectName(Q(infoName));
@@ -372,6 +407,10 @@ QWidget *TCalcForm::TitlePageMake() {
   ++line;
   edit("EditDoc", "Документ, подтверждающий полномочия представителя");
   ++line;
+  for (const auto &[name, caption] : Edition.TitleEdits) {
+    edit(name, caption);
+    ++line;
+  }
   return page;
 }
 
@@ -418,8 +457,10 @@ QWidget *TCalcForm::Section1PageMake() {
     }
     ++line;
   }
-  QPushButton *take = LxButtonAdd(page, lay, "ButtonR1_R2", "Вз&ять начисления из Разделов 2");
-  connect(take, &QPushButton::clicked, this, [this] { Edition.Razdel1FromRazdel2Click(*this); });
+  if (Edition.Razdel1FromRazdel2Click) {
+    QPushButton *take = LxButtonAdd(page, lay, "ButtonR1_R2", Edition.Razdel1FromRazdel2Caption);
+    connect(take, &QPushButton::clicked, this, [this] { Edition.Razdel1FromRazdel2Click(*this); });
+  }
   return page;
 }
 
@@ -478,16 +519,37 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   auto *page = new QWidget;
   page->setObjectName(Q("TabSheet" + Section));
   auto *lay = new QVBoxLayout(page);
-  auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
-  tick->setObjectName(Q("CheckBox" + Section + "ok"));
-  lay->addWidget(tick);
-  const std::string boxName = "CheckBox" + Section + "ok";
-  connect(tick, &QCheckBox::toggled, this, [this, boxName] { CheckBoxR__okClick(boxName); });
+  if (!Page.Always) {
+    auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+    tick->setObjectName(Q("CheckBox" + Section + "ok"));
+    lay->addWidget(tick);
+    const std::string boxName = "CheckBox" + Section + "ok";
+    connect(tick, &QCheckBox::toggled, this, [this, boxName] { CheckBoxR__okClick(boxName); });
+  }
+  if (!Page.TariffCombo.empty() || !Page.Boxes.empty()) {
+    auto *row = new QHBoxLayout;
+    lay->addLayout(row);
+    if (!Page.TariffCombo.empty()) {
+      row->addWidget(new QLabel(Q("Код тарифа"), page));
+      auto *c = new QComboBox(page);
+      c->setObjectName(Q(Page.TariffCombo));
+      for (const std::string &i : Edition.TariffItems)
+        c->addItem(Q(i));
+      row->addWidget(c);
+    }
+    for (const TPageBox &b : Page.Boxes) {
+      auto *box = new QCheckBox(Q(b.Caption), page);
+      box->setObjectName(QString::fromLatin1(b.Name));
+      box->setChecked(b.Default);
+      row->addWidget(box);
+    }
+    row->addStretch(1);
+  }
   auto *scroll = new QScrollArea(page);
   scroll->setObjectName(Q("ScrollBox" + Section));
   scroll->setWidgetResizable(true);
   lay->addWidget(scroll, 1);
-  scroll->hide();
+  scroll->setVisible(Page.Always);
   if (!Page.Memo.empty()) {
     auto *memo = new QPlainTextEdit(page);
     memo->setObjectName(Q("Memo" + Section));
@@ -512,7 +574,12 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     grid->addWidget(new QLabel(Q(row), body), line, 0);
     int col = 2;
     for (const std::string &column : Page.Columns) {
-      const std::string key = Section + "s" + row + Page.Mid + column;
+      if (Page.Absent && Page.Absent(row, column)) {
+        ++col;
+        continue;
+      }
+      const std::string key =
+          (Page.Prefix.empty() ? Section + "s" : Page.Prefix) + row + Page.Mid + column;
       auto *e = new QLineEdit(body);
       e->setObjectName(Q("Edit" + key));
       grid->addWidget(e, line, col++);
@@ -818,6 +885,26 @@ void TCalcForm::ButtonARusClick() {
     w->setFocus();
 }
 
+void TCalcForm::CodeChoose(const TCalcEdition::TCodeEdit &Code) {
+  TLxDllFrm *bound = Host.ModuleBound("RefBooks10a.dll");
+  auto *books = dynamic_cast<TDllRefBooks10a *>(Host.Module("RefBooks10a.dll"));
+  if (!books) {
+    if (bound)
+      bound->MissingMessageShow();
+    return;
+  }
+  if (!books->Alarm())
+    return;
+  QLineEdit *e = Edit(Code.Name);
+  std::string code = TextOf(e);
+  const bool chosen = (books->*Code.Chooser)(Code.ChooserCaption, "20000101", code);
+  books->Retreat();
+  if (!chosen)
+    return;
+  TextSet(e, code);
+  MarkModified();
+}
+
 void TCalcForm::BitBtnARusClearClick() {
   AddressClear();
   MarkModified();
@@ -931,6 +1018,12 @@ void TCalcForm::TitleRead(TLxBInfo &Record, const std::string &Key) {
       if (has)
         Address[size_t(AddressPartOf(t.Key))] = Record.FieldGet(t.Key, "");
       break;
+    case TTitleKind::Item: {
+      // The stored text is looked up as it stands, blanks included.
+      QComboBox *c = Combo(t.Control);
+      c->setCurrentIndex(std::max(0, c->findText(Q(Record.FieldGet(t.Key, "")))));
+      break;
+    }
     case TTitleKind::Index: {
       const int i = IntOfStr(v);
       Combo(t.Control)->setCurrentIndex(i >= 0 && i < Combo(t.Control)->count() ? i : 0);
@@ -961,6 +1054,9 @@ void TCalcForm::TitleWrite(TLxBInfo &Record, const std::string &Key) {
       break;
     case TTitleKind::Index:
       v = StrOfInt(std::max(0, Combo(t.Control)->currentIndex()));
+      break;
+    case TTitleKind::Item:
+      v = StrTrim(QtToCp(Combo(t.Control)->currentText()));
       break;
     case TTitleKind::Address:
       v = StrTrim(Address[size_t(AddressPartOf(t.Key))]);
@@ -1019,6 +1115,17 @@ void TCalcForm::CalcValuesRead(TLxBInfo &Record) {
         if (Record.FieldCount(key) > 0)
           CellSet(key, StrTrim(Record.FieldGet(key, "")));
       break;
+    case TStoreStep::Title:
+      for (const std::string &key : step.Keys)
+        TitleRead(Record, key);
+      break;
+    case TStoreStep::Box:
+      if (QCheckBox *box = Box(step.Name)) {
+        const std::string v = StrTrim(Record.FieldGet(step.Keys.front(), ""));
+        box->setChecked(Record.FieldCount(step.Keys.front()) > 0 ? v == "1"
+                                                                 : BoxDefault(step.Name));
+      }
+      break;
     }
 }
 
@@ -1045,12 +1152,29 @@ void TCalcForm::CalcValuesWrite(TLxBInfo &Record) {
       break;
     case TStoreStep::List:
       ListOf(step.Name)->Store().Save(Record);
+      if (step.BlankEmpty)
+        BlanksPut(Record, ListOf(step.Name)->Store().Group());
       break;
     case TStoreStep::Fields:
       for (const std::string &key : step.Keys)
         Record.FieldSet(key, Cell(key));
       break;
+    case TStoreStep::Title:
+      for (const std::string &key : step.Keys)
+        TitleWrite(Record, key);
+      break;
+    case TStoreStep::Box:
+      Record.FieldSet(step.Keys.front(), Box(step.Name) && Box(step.Name)->isChecked() ? "1" : "0");
+      break;
     }
+}
+
+bool TCalcForm::BoxDefault(const std::string &Name) const {
+  for (const TCalcPage &p : Edition.Pages)
+    for (const TPageBox &b : p.Boxes)
+      if (Name == b.Name)
+        return b.Default;
+  return false;
 }
 
 void TCalcForm::CalcDefaultsSet() {

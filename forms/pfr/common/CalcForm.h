@@ -25,6 +25,7 @@ class QTabWidget;
 class TLxBInfo;
 class TLxIni;
 class TDllOrgs08a;
+class TDllRefBooks10a;
 
 namespace kit {
 class THost;
@@ -43,6 +44,7 @@ enum class TTitleKind {
   Code,      // a list by the code before its "-", absent for an item without one
   Index,     // a list by the chosen item's index
   Address,   // one of the 21 address parts, its key one of AddressPartKeys
+  Item,      // a list by its item's text; absent or not among the items: the first item
 };
 
 struct TTitleKey {
@@ -104,6 +106,12 @@ void CellPersonsAndAmounts(QLineEdit *Edit, const std::string &Row, const std::s
 // The reduced tariff's income table: roubles, a share with five decimals, a count, a date.
 void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string &Column);
 
+// A check box of a page, ticked as Default in a new window and for a card without its key.
+struct TPageBox {
+  const char *Name, *Caption;
+  bool Default = true;
+};
+
 // A page of the window. Its widget is "TabSheet" + Name.
 struct TCalcPage {
   enum TKind { Title, Section1, Grid, List, Packs, Text } Kind;
@@ -117,6 +125,14 @@ struct TCalcPage {
   bool Totals = false;
   // Grid: a read-only memo "Memo" + Name under the presence box with this text.
   std::string Memo = {};
+  // Grid: the cells' key prefix in place of Name + "s"; cells the form has not.
+  std::string Prefix = {};
+  bool (*Absent)(const std::string &Row, const std::string &Column) = nullptr;
+  // Grid: always part of the report, without a presence box.
+  bool Always = false;
+  // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.
+  std::string TariffCombo = {};
+  std::vector<TPageBox> Boxes = {};
   // List: the presence key (none for a list without box) and the panels' names; a single
   // unnamed panel is "Panel" + Name, several "Panel" + Name + "Master" + index.
   std::string Ok = {};
@@ -133,10 +149,14 @@ struct TStoreStep {
     Cells,    // a presence box (when named) and its cells
     List,     // a list by its name
     Fields,   // keys read when present and always written
+    Title,    // title keys at this place of the card
+    Box,      // a page box by its name under its key Keys[0]: "1" ticked, "0" not
   } Kind;
   TCellSection Section = {};
   std::string Name = {};
   std::vector<std::string> Keys = {};
+  // List: an empty cell is written as one blank, so that each row keeps an item of each key.
+  bool BlankEmpty = false;
 };
 
 // A caption of a section page by its control's name (a label, a button), with its hint; a
@@ -153,6 +173,9 @@ struct TCalcEdition {
   std::vector<TStoreStep> Order;
   // The title page's lists and the two captions the editions word differently.
   std::vector<std::string> PeriodItems, KorrTipItems, LikvidItems, PlatItems;
+  // The tariff codes of the title page's list ComboBoxTarif and of the pages' tariff lists;
+  // none: the title page has no such list.
+  std::vector<std::string> TariffItems = {};
   std::string NumKorrectCaption, KorrTipCaption;
   // Section 1: rows top to bottom, column suffixes left to right, the cells that do not apply.
   std::vector<std::string> Section1Rows, Section1Columns;
@@ -160,18 +183,32 @@ struct TCalcEdition {
   // The row buttons of a section ("1", "R22" ...) and their run; false for no such button.
   std::function<std::vector<TRowButton>(const std::string &Section)> RowButtons;
   std::function<bool(TCalcForm &, const std::string &Name)> RowButtonRun;
-  // "Вз&ять начисления из Разделов 2".
+  // "Вз&ять начисления из Разделов 2"; unset: section 1 has no such button.
   std::function<void(TCalcForm &)> Razdel1FromRazdel2Click;
+  std::string Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2";
   // Makes the lists on the list pages' panels (by their names).
   std::function<void(TCalcForm &, const std::map<std::string, QWidget *> &Panels)> ListsMake;
   // The title page's code edits beyond the family's (name, caption), digits only, each with
   // its length shown on "Label" + name without "Edit" + "Info" and filled from the card by
   // its getter.
+  // A code with a chooser of the reference books has a button "Button" + name without "Edit"
+  // in place of its label, opening the chooser under its caption on the current code.
   struct TCodeEdit {
     const char *Name, *Caption;
     void (TDllOrgs08a::*Getter)(const std::string &, std::string &);
+    bool (TDllRefBooks10a::*Chooser)(const std::string &, const std::string &,
+                                     std::string &) = nullptr;
+    const char *ChooserCaption = nullptr;
   };
   std::vector<TCodeEdit> CodeEdits = {};
+  // Plain edits at the foot of the title page (name, caption).
+  std::vector<std::pair<const char *, const char *>> TitleEdits = {};
+  // The edition's own commands of the bottom row, after the file button.
+  struct TBottomButton {
+    const char *Name, *Caption;
+    std::function<void(TCalcForm &)> Run;
+  };
+  std::vector<TBottomButton> BottomButtons = {};
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;
@@ -207,6 +244,8 @@ public:
   void AddressClear();
   void AddressShow();
   void ButtonARusClick();
+  // The reference books' chooser of a code edit.
+  void CodeChoose(const TCalcEdition::TCodeEdit &Code);
   void BitBtnARusClearClick();
   // The 21 address parts, when the edition keeps the address.
   TAddressParts Address = {};
@@ -293,6 +332,7 @@ private:
   void CaptionsPlace();
   void TitleRead(TLxBInfo &Record, const std::string &Key);
   void TitleWrite(TLxBInfo &Record, const std::string &Key);
+  bool BoxDefault(const std::string &Name) const;
   void DocumentValuesShow();
 
   TLxIni &Ini;

@@ -30,6 +30,14 @@ void StoreCarry(TRowStore &Store, const std::string &Prefix, const std::vector<s
   }
 }
 
+void PersonsCarry(TRowStore &Store, const std::string &Total, const std::string &Previous) {
+  for (int row = 0; row < Store.Count(); ++row) {
+    TRowStore::TRow values = Store.Row(row);
+    values[size_t(Store.KeyIndex(Previous))] = Store.Value(row, Total);
+    Store.Replace(row, values);
+  }
+}
+
 bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &F,
                        const std::vector<std::string> &Rows21,
                        const std::vector<std::string> &Rows24) {
@@ -94,12 +102,7 @@ bool CalcNextPeriodInYearRun(const TNextPeriodEdition &Edition, TCalcForm &F,
   host.Values = CarryValuesOfEdits(&F, "Edit");
   host.After = [&F, Rows2](const TPeriodMove &) {
     StoreCarry(F.List21->Store(), "R2S", Rows2, false);
-    TRowStore &persons = F.List31->Store();
-    for (int row = 0; row < persons.Count(); ++row) {
-      TRowStore::TRow values = persons.Row(row);
-      values[size_t(persons.KeyIndex("R31_у"))] = persons.Value(row, "R31_У");
-      persons.Replace(row, values);
-    }
+    PersonsCarry(F.List31->Store(), "R31_У", "R31_у");
   };
   return ::NextPeriodRun(Edition, host);
 }

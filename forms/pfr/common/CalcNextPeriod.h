@@ -18,6 +18,9 @@ class TCalcForm;
 void StoreCarry(TRowStore &Store, const std::string &Prefix, const std::vector<std::string> &Rows,
                 bool NewYear);
 
+// Every row of a list of persons: the previous period's key takes the total's value.
+void PersonsCarry(TRowStore &Store, const std::string &Total, const std::string &Previous);
+
 // Whether the window was moved to the next period. Rows21 and Rows24 are the rows of the
 // section 2.1 blocks and 2.4 entries whose previous period carries.
 bool CalcNextPeriodRun(const TNextPeriodEdition &Edition, TCalcForm &Form,

@@ -1,0 +1,105 @@
+#include "forms/pfr/PfrCalc10a/FormMain.h"
+
+#include "forms/common/FormSmallDisabled.h"
+#include "forms/pfr/PfrCalc10a/Calc.h"
+#include "forms/pfr/PfrCalc10a/Round.h"
+#include "forms/pfr/PfrCalc10a/Tables.h"
+#include "forms/pfr/common/CalcTables.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/modules/DllRefBooks10a.h"
+#include "framework/storage/LxCheck.h"
+#include "platform/ui/UiText.h"
+
+#include <QPushButton>
+
+namespace pfrcalc10a {
+
+namespace {
+
+using C = pfr::TListColumn;
+
+const kit::TSmallDisabledEdition Small41 = {
+    "Раздел 4.1",
+    420,
+    420,
+    {"П4_Ф", "П4_И", "П4_О", "П4_Д1", "П4_Д2", "П4_У", "П4_у", "П4_1", "П4_2", "П4_3"}};
+
+// The 4.1 list by names and certificate dates, as it is stored.
+void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+  F.List31 = std::make_unique<pfr::TSectionList>(
+      Panels.at("Panel4_1"), Group41(),
+      std::vector<C>{{" Фамилия ", "П4_Ф", C::Text, nullptr, C::Sorted},
+                     {" Имя ", "П4_И", C::Text, nullptr, C::Sorted},
+                     {" Отчество ", "П4_О", C::Text, nullptr, C::Sorted},
+                     {"Дата выдачи", "П4_Д1", C::Date, nullptr, C::Dated},
+                     {"Дата окончания", "П4_Д2", C::Date, nullptr, C::Dated},
+                     {"ВСЕГО", "П4_У", C::Amount},
+                     {"Предыдущий", "П4_у", C::Amount},
+                     {"1 месяц", "П4_1", C::Amount},
+                     {"2 месяц", "П4_2", C::Amount},
+                     {"3 месяц", "П4_3", C::Amount}},
+      [](TLxBInfo &Row) {
+        kit::TFormSmallDisabled dialog(Small41);
+        return dialog.Execute(Row);
+      });
+}
+
+bool NoneFixed(const std::string &, const std::string &) { return false; }
+
+pfr::TCalcEdition EditionMake() {
+  pfr::TCalcEdition e;
+  e.Pages = Pages();
+  e.TitleKeys = TitleKeys();
+  e.TitleSaveOrder = TitleSaveOrder();
+  e.Order = StoreOrder();
+  e.PeriodItems = pfr::CalcPeriodItems();
+  // The 2010 form knows no successor as the payer's category.
+  e.PlatItems = {pfr::CalcPlatItems()[0], pfr::CalcPlatItems()[1]};
+  e.TariffItems = TariffItems();
+  e.NumKorrectCaption = "Номер корректировки";
+  e.CodeEdits = {{"EditNumTFOMS", "Регистрационный номер в ТФОМС", &TDllOrgs08a::FindFOMSOfCard},
+                 {"EditOGRN", "ОГРН (ОГРНИП)", &TDllOrgs08a::FindOGRNOfCard},
+                 {"EditOKATO", "Код по ОКАТО", &TDllOrgs08a::FindOKATOOfCard},
+                 {"EditOKPO", "Код по ОКПО", &TDllOrgs08a::FindOKPOOfCard},
+                 {"EditOKOPF", "Код по ОКОПФ", &TDllOrgs08a::FindOKOPFOfCard,
+                  &TDllRefBooks10a::OKOPFExecuteKod,
+                  "Общероссийский классификатор организационно-правовых форм"},
+                 {"EditOKFS", "Код по ОКФС", &TDllOrgs08a::FindOKFSOfCard,
+                  &TDllRefBooks10a::OKFSExecuteKod,
+                  "Общероссийский классификатор форм собственности"}};
+  e.TitleEdits = {{"EditRaschKod", "Расчет представлен (код)"},
+                  {"EditRaschPage", "на страницах"},
+                  {"EditDocList", "с приложением документов на листах"},
+                  {"EditDateRasch", "Дата представления"},
+                  {"EditFIO2", "Ф.И.О. работника ПФР"}};
+  e.Address = true;
+  e.DocumentYearPach = true;
+  e.NamesCapital = true;
+  e.KppCheck = KPPCheckChars;
+  e.KppMessage = KPPCheckCharsMessage;
+  e.Section1Rows = Section1Rows();
+  e.Section1Columns = Columns();
+  e.Section1Fixed = NoneFixed;
+  e.RowButtons = RowButtonsOf;
+  e.RowButtonRun = RowButtonRun;
+  e.Razdel1FromRazdel2Click = Button1_From2_3Click;
+  e.Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3";
+  e.ListsMake = ListsMake;
+  e.BottomButtons = {{"ButtonRound", "Округление",
+                      [](pfr::TCalcForm &F) { ButtonRoundClick(static_cast<TFormMain &>(F)); }}};
+  return e;
+}
+
+} // namespace
+
+const pfr::TCalcEdition &CalcEdition() {
+  static const pfr::TCalcEdition e = EditionMake();
+  return e;
+}
+
+TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
+    : TCalcFormOf(CalcEdition(), Host, Ini, Values) {
+  BitBtnFile->setText(CpToQt("Ф&айл"));
+}
+
+} // namespace pfrcalc10a

@@ -1,0 +1,160 @@
+// The whole-form commands of the 2010 calculation over a window that is not shown: rounding to
+// whole roubles (shares and row 434 left alone, empty cells becoming "0", the 4.1 sums) and the
+// next period within the year (column B from the totals, 4.2's head counts from the last month,
+// the 4.1 list's previous period).
+#include "forms/pfr/PfrCalc10a/Round.h"
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/PfrCalc10a/Edition.h"
+#include "forms/pfr/PfrCalc10a/FormMain.h"
+#include "forms/pfr/PfrCalc10a/NextPeriod.h"
+#include "forms/pfr/common/SectionList.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+
+namespace pfrcalc10a {
+namespace {
+
+kit::THost &CommandHost() {
+  static kit::THost host(Edition(CommandHost));
+  return host;
+}
+
+class PfrCalc10aCommandTest : public TKitFixture {
+protected:
+  PfrCalc10aCommandTest() { LxMsgInstall(); }
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "\\ \\1", "2011", "09", "0", "20111015", "1"};
+  void Cells(TFormMain &F, const std::vector<std::pair<const char *, const char *>> &Texts) {
+    for (const auto &[key, text] : Texts)
+      F.CellSet(key, text);
+  }
+};
+
+TEST(PfrCalc10aWholeRoublesTest, HalvesAwayFromZero) {
+  const std::vector<std::pair<const char *, const char *>> cases = {
+      {"1234.50", "1235"}, {"1234.49", "1234"}, {"-0.5", "-1"}, {"", "0"}, {"-0.4", "0"}};
+  for (const auto &[text, whole] : cases)
+    EXPECT_EQ(WholeRoublesText(text), whole) << text;
+}
+
+TEST_F(PfrCalc10aCommandTest, RoundingLeavesSharesAndRow434) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  Cells(f, {{"1_110_3", "10.5"},
+            {"2_201_B", "1.4"},
+            {"3_394_6", "-0.5"},
+            {"4_421_6", "2.5"},
+            {"4_423_3", "33.33333"},
+            {"4_3_432_3", "25.00000"},
+            {"4_3_434_3", "01.02.2011"},
+            {"4_3_434_4", "12.7"},
+            {"4_4_437_3", "49.95005"},
+            {"5_530_4", "7.5"}});
+  f.List31->Store().Add({"ИВАНОВ", "", "", "20110101", "", "100.5", "", "", "", "0.49"});
+  User().In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(ButtonRoundClick(f));
+  EXPECT_EQ(f.Cell("1_110_3"), "10.5");
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_EQ(BoxText(d), "\rВыполнить округление значений до целых рублей?\r");
+    d->done(mrOK);
+  });
+  EXPECT_TRUE(ButtonRoundClick(f));
+  const std::vector<std::pair<const char *, const char *>> after = {
+      {"1_110_3", "11"},         {"1_150_6", "0"},
+      {"2_201_B", "1"},          {"3_394_6", "-1"},
+      {"4_421_6", "3"},          {"4_423_3", "33.33333"},
+      {"4_3_432_3", "25.00000"}, {"4_3_434_3", "01.02.2011"},
+      {"4_3_434_4", "12.7"},     {"4_4_437_3", "49.95005"},
+      {"4_4_435_3", "0"},        {"5_530_4", "8"}};
+  for (const auto &[key, text] : after)
+    EXPECT_EQ(f.Cell(key), text) << key;
+  const TRowStore &persons = f.List31->Store();
+  EXPECT_EQ(persons.Value(0, "П4_У"), "101");
+  EXPECT_EQ(persons.Value(0, "П4_у"), "0");
+  EXPECT_EQ(persons.Value(0, "П4_3"), "0");
+  EXPECT_EQ(persons.Value(0, "П4_Д1"), "20110101");
+}
+
+TEST_F(PfrCalc10aCommandTest, NextPeriodWithinTheYear) {
+  TFormMain f(CommandHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.ComboBoxPeriod->setCurrentIndex(2);
+  Cells(f, {{"1_110_6", "5.00"},
+            {"1_140_3", "4.00"},
+            {"2_200_3", "900.00"},
+            {"2_200_4", "300.00"},
+            {"3_394_3", "7.00"},
+            {"4_421_3", "10"},
+            {"4_421_6", "3"},
+            {"4_427_3", "1000.00"},
+            {"4_427_6", "400.00"},
+            {"4_3_430_3", "50"}});
+  f.List31->Store().Add({"ИВАНОВ", "", "", "", "", "100.00", "40.00", "20.00", "20.00", "20.00"});
+  User().In("Внимание!").Then([](QDialog *d) {
+    EXPECT_EQ(BoxText(d), "\rУстановленный период: \"09\"\rСледующий возможный: \"12\"\rУстановить "
+                          "следущий период?\r");
+    d->done(mrOK);
+  });
+  EXPECT_TRUE(NextPeriodRun(f));
+  EXPECT_EQ(QtToCp(f.ComboBoxPeriod->currentText()), "12");
+  const std::vector<std::pair<const char *, const char *>> after = {
+      {"1_11B_6", "5.00"}, {"1_14B_3", "4.00"}, {"2_200_B", "900.00"},  {"2_200_4", "300.00"},
+      {"3_394_B", "7.00"}, {"4_421_B", "3"},    {"4_427_B", "1000.00"}, {"4_3_430_3", "50"},
+      {"1_110_6", "5.00"}, {"2_201_B", ""}};
+  for (const auto &[key, text] : after)
+    EXPECT_EQ(f.Cell(key), text) << key;
+  EXPECT_EQ(f.List31->Store().Value(0, "П4_у"), "100.00");
+  EXPECT_FALSE(f.Modified);
+
+  // After the year's last period nothing moves.
+  User().In("Сообщение").Then([](QDialog *d) {
+    EXPECT_NE(BoxText(d).find("Нет следующего отчетного периода!"), std::string::npos)
+        << BoxText(d);
+    d->done(mrOK);
+  });
+  EXPECT_FALSE(NextPeriodRun(f));
+  EXPECT_EQ(QtToCp(f.ComboBoxPeriod->currentText()), "12");
+
+  // No period chosen moves to the first.
+  f.ComboBoxPeriod->setCurrentIndex(-1);
+  User().In("Внимание!").Answer(mrOK);
+  EXPECT_TRUE(NextPeriodRun(f));
+  EXPECT_EQ(QtToCp(f.ComboBoxPeriod->currentText()), "03");
+}
+
+TEST_F(PfrCalc10aCommandTest, List41StoredByNamesWithBlanks) {
+  TFormMain f(CommandHost(), Ini, Values);
+  TLxBase card;
+  // The second row has no surname item: the longest key makes the rows.
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"П4_Ф", "ЯКОВЛЕВ "},
+                                                          {"П4_И", "Яков"},
+                                                          {"П4_У", "10.00"},
+                                                          {"П4_И", "Андрей"},
+                                                          {"П4_У", "20.00"},
+                                                          {"List2", "0"}})
+    card.ItemAdd(key, value);
+  f.CalcValuesRead(card);
+  const TRowStore &persons = f.List31->Store();
+  ASSERT_EQ(persons.Count(), 2);
+  EXPECT_FALSE(f.Box("CheckBox2")->isChecked());
+  TLxBase out;
+  f.CalcValuesWrite(out);
+  // Sorted by surname: the row without one first, its empty cells as one blank.
+  EXPECT_EQ(out.FieldGet("П4_Ф", ""), " ");
+  EXPECT_EQ(out.FieldCount("П4_Ф"), 2);
+  EXPECT_EQ(out.FieldCount("П4_Д2"), 2);
+  EXPECT_EQ(out.FieldGet("П4_И", ""), "Андрей");
+  EXPECT_EQ(out.FieldGet("List2", ""), "0");
+  EXPECT_EQ(f.Modified, false);
+}
+
+} // namespace
+} // namespace pfrcalc10a

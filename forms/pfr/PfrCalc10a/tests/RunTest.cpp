@@ -1,0 +1,185 @@
+// The RSV-1 2010 calculation through the real module the register loads: the nine pages, the
+// card's keys of the title page, the sections and the 4.1 list (an empty cell as one blank),
+// the tariff lists read by their text, the OKOPF and OKFS codes picked in the reference books, the
+// sheet box of section 2 kept across a save, and no kind change of its own.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr/PfrCalc10a/Edition.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace pfrcalc10a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const Window = "FormMain";
+
+std::string Item(QDialog *d, const char *Combo) {
+  return QtToCp(qobject_cast<QComboBox *>(ChildNamed(d, Combo))->currentText());
+}
+
+// What the organisation's card does not give and the check asks for.
+void Requisites(QDialog *d) {
+  for (const auto &[name, text] :
+       std::vector<std::pair<const char *, const char *>>{{"EditNumPFR", "087-001-000123"},
+                                                          {"EditNumTFOMS", "4500012345"},
+                                                          {"EditOKATO", "45286555000"},
+                                                          {"EditTel", "1234567"},
+                                                          {"EditOKVED", "74.84"},
+                                                          {"EditOKPO", "12345678"},
+                                                          {"EditZ_Face", "1"},
+                                                          {"EditSr_Chisl", "1"},
+                                                          {"EditPage", "008"},
+                                                          {"EditFIO1", "Петров"},
+                                                          {"EditFIO2", "Сидорова"}})
+    TypeInto(d, name, text);
+}
+
+class PfrCalc10aRunTest : public TKitFixture {
+protected:
+  PfrCalc10aRunTest() { HostGlobalsSet(TestHost().Globals(), Job); }
+  std::vector<std::string> Items(const std::string &Name) const {
+    return FixtureCardItems(Job + "Main.LXB", "Основные", Name);
+  }
+  void CardWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
+    TLxBUse base;
+    base.FileNameSet(Job + "Main.LXB");
+    ASSERT_TRUE(base.RecordWrite("К", "Основные", false, [&](TLxBase &r) {
+      r.FieldSet("К", "Основные");
+      for (const auto &[key, value] : Items)
+        r.ItemAdd(key, value);
+    }));
+  }
+};
+
+TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  // A tariff not in the list reads as the first item; section 2's by its text.
+  CardWrite({{"NumKorrect", "1"}, {"Year", "2009"}, {"Tarif", "99"}, {"Kod", "51"}});
+  TreeFormLoad("PfrCalc10a");
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        EXPECT_EQ(QtToCp(d->windowTitle()), "РСВ-1");
+        auto *pages = qobject_cast<QTabWidget *>(ChildNamed(d, "PageControl1"));
+        ASSERT_EQ(pages->count(), 9);
+        const std::vector<std::pair<const char *, const char *>> tabs = {
+            {"TabSheetMain", "Ти&тульный"},   {"TabSheetR1", "Раздел &1"},
+            {"TabSheet2", "Раздел &2"},       {"TabSheet3", "Раздел &3"},
+            {"TabSheet4", "Раздел &4.1"},     {"TabSheet5", "Раздел 4.2 (&5)"},
+            {"TabSheet7", "Раздел 4.3 (&6)"}, {"TabSheet8", "Раздел 4.4 (&7)"},
+            {"TabSheet6", "Раздел 5 (&8)"}};
+        for (int i = 0; i < pages->count(); ++i) {
+          EXPECT_EQ(QtToCp(pages->widget(i)->objectName()), tabs[size_t(i)].first);
+          EXPECT_EQ(QtToCp(pages->tabText(i)), tabs[size_t(i)].second);
+        }
+        EXPECT_EQ(Item(d, "ComboBoxTarif"), "01");
+        EXPECT_EQ(Item(d, "ComboBoxKod"), "51");
+        // The card's correction number; the year is the document's.
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditNumKorrect")), "001");
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditYear")), "2011");
+        // Four columns in section 1; 4.3 has a second column only in row 434.
+        EXPECT_NE(d->findChild<QLineEdit *>(QStringLiteral("Edit1_150_6")), nullptr);
+        EXPECT_NE(d->findChild<QLineEdit *>(QStringLiteral("Edit4_3_434_4")), nullptr);
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit4_3_433_4")), nullptr);
+        EXPECT_EQ(d->findChild<QLineEdit *>(QStringLiteral("Edit4_4_437_B")), nullptr);
+        EXPECT_TRUE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBox2"))->isChecked());
+        Requisites(d);
+        ClickButton(d, "ButtonOKOPF");
+        ClickButton(d, "ButtonOKFS");
+        qobject_cast<QComboBox *>(ChildNamed(d, "ComboBoxKod"))->setCurrentIndex(0);
+        for (const auto &[name, text] :
+             std::vector<std::pair<const char *, const char *>>{{"Edit1_110_6", "12.50"},
+                                                                {"Edit2_201_3", " 1000.00 "},
+                                                                {"Edit2_201_B", "600.00"},
+                                                                {"Edit3_394_6", "7.00"},
+                                                                {"Edit4_429_B", "5.5"},
+                                                                {"Edit4_3_434_3", "01.02.2011"},
+                                                                {"Edit4_3_434_4", "12"},
+                                                                {"Edit5_530_4", "3"}})
+          TypeInto(d, name, text);
+        // Section 2 on the same sheet: 8 pages.
+        ClickButton(d, "CheckBox2");
+        ClickButton(d, "Panel4_1LxMasterBitBtnAdd");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Общероссийский классификатор организационно-правовых форм")
+      .Then([](QDialog *c) {
+        TypeInto(c, "EditSearch", "50102");
+        ClickButton(c, "BitBtnOK");
+      })
+      .In("Общероссийский классификатор форм собственности")
+      .Then([](QDialog *c) {
+        TypeInto(c, "EditSearch", "частн");
+        ClickButton(c, "BitBtnOK");
+      })
+      .In("FormSmall")
+      .Then([](QDialog *s) {
+        EXPECT_EQ(QtToCp(s->windowTitle()), "Раздел 4.1");
+        TypeInto(s, "EditName0", "сидоров");
+        TypeInto(s, "EditSDate1", "10.01.2011");
+        TypeInto(s, "EditMonth1", "5");
+        ClickButton(s, "ButtonCalc");
+        ClickButton(s, "BitBtnOK");
+      });
+  TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"};
+  ASSERT_TRUE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(v[dvStatus], "1");
+  EXPECT_EQ(v[dvNumber], "12");
+  const std::vector<std::pair<const char *, const char *>> stored = {{"Tarif", "01"},
+                                                                     {"Kod", "01"},
+                                                                     {"Year", "2011"},
+                                                                     {"Page", "008"},
+                                                                     {"1_110_6", "12.50"},
+                                                                     {"2_201_3", "1000.00"},
+                                                                     {"2_201_B", "600.00"},
+                                                                     {"3_394_6", "7.00"},
+                                                                     {"4_429_B", "5.5"},
+                                                                     {"4_3_434_3", "01.02.2011"},
+                                                                     {"4_3_434_4", "12"},
+                                                                     {"5_530_4", "3"},
+                                                                     {"List2", "0"},
+                                                                     {"FIO2", "Сидорова"},
+                                                                     {"NumTFOMS", "4500012345"},
+                                                                     {"OKFS", "16"},
+                                                                     {"П4_Ф", "СИДОРОВ"},
+                                                                     {"П4_Д1", "20110110"},
+                                                                     {"П4_У", "5.00"}};
+  for (const auto &[key, value] : stored)
+    EXPECT_EQ(Items(key), std::vector<std::string>{value}) << key;
+  // The empty first name of the 4.1 row is one blank; an empty cell is no item.
+  EXPECT_EQ(Items("П4_И"), std::vector<std::string>{" "});
+  EXPECT_TRUE(Items("2_202_3").empty());
+
+  // Opened again: the sheet box stays unticked, the 4.1 row comes back trimmed.
+  User().In(Window).Then([](QDialog *d) {
+    EXPECT_FALSE(qobject_cast<QCheckBox *>(ChildNamed(d, "CheckBox2"))->isChecked());
+    EXPECT_EQ(TextOf(ChildNamed(d, "Edit2_201_B")), "600.00");
+    ClickButton(d, "BitBtnCancel");
+  });
+  ASSERT_FALSE(Form.Execute(v));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+TEST_F(PfrCalc10aRunTest, ConvertsNoKind) {
+  std::string list;
+  EXPECT_FALSE(TestHost().VeveChangePossible("PfrCalc10a", ",", list));
+  EXPECT_FALSE(TestHost().VeveChange("PfrCalc10a", "PfrCalc12a"));
+}
+
+} // namespace
+} // namespace pfrcalc10a

@@ -1,0 +1,153 @@
+// The road of the RSV-1 calculation of 2010-2011: a fresh data folder, the starter kind, an
+// insurer, a document opened from the register in PfrCalc10a. The user takes the organisation
+// through "Организаци&я", fills the title page's codes, picks OKOPF and OKFS in the reference
+// books, fills section 2 and rounds it, adds a disabled employee to section 4.1 and saves; the
+// card is read back. Opened again the values are there, "Сл. &период" moves it from 09 to 12,
+// and "Изменить вид" makes it a 2012 calculation through the 2012 form's module.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "tests/e2e/RoadFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <map>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const CalcWindow = "FormMain";
+const char *const DocName = "РСВ-1 за 2011 год";
+
+class PfrCalc10aRoadTest : public TRoadTest {
+protected:
+  std::string DocFolder() const { return DocFolderOf("PFR/"); }
+  std::map<std::string, std::string> MainCard() const {
+    return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
+  }
+  std::vector<std::string> Items(const std::string &Name) const {
+    return FixtureCardItems(DocFolder() + "Main.LXB", "Основные", Name);
+  }
+  static std::string Text(QDialog *F, const std::string &Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
+  }
+};
+
+TEST_F(PfrCalc10aRoadTest, CalculationFilledSavedAndConverted) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc10a"));
+  ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc10a-orgs"));
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          SaveScreenshot(f, "e2e-pfrcalc10a");
+          EXPECT_EQ(QtToCp(f->windowTitle()), "РСВ-1");
+          EXPECT_EQ(Text(f, "EditYear"), "2011");
+          ClickButton(f, "BitBtnFirm");
+          EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
+          EXPECT_EQ(Text(f, "EditINN"), "7707083893");
+          for (const auto &[name, text] :
+               std::vector<std::pair<const char *, const char *>>{{"EditNumTFOMS", "4500012345"},
+                                                                  {"EditOGRN", "1027700132195"},
+                                                                  {"EditOKATO", "45286555000"},
+                                                                  {"EditTel", "495-1234567"},
+                                                                  {"EditOKVED", "74.84"},
+                                                                  {"EditOKPO", "12345678"},
+                                                                  {"EditZ_Face", "1"},
+                                                                  {"EditSr_Chisl", "1"},
+                                                                  {"EditPage", "009"},
+                                                                  {"EditFIO1", "Петров Петр"},
+                                                                  {"Edit1_150_3", "250.00"},
+                                                                  {"Edit2_201_3", "90000.40"}})
+            TypeInto(f, name, text);
+          qobject_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->setCurrentIndex(2);
+          ClickButton(f, "ButtonOKOPF");
+          ClickButton(f, "ButtonOKFS");
+          EXPECT_EQ(Text(f, "EditOKOPF"), "65");
+          EXPECT_EQ(Text(f, "EditOKFS"), "16");
+          ClickButton(f, "ButtonRound");
+          EXPECT_EQ(Text(f, "Edit2_201_3"), "90000");
+          ClickButton(f, "Panel4_1LxMasterBitBtnAdd");
+          ClickButton(f, "BitBtnOK");
+        })
+        .In(OrgsWindow)
+        .Press("BitBtnOK")
+        .In("Общероссийский классификатор организационно-правовых форм")
+        .Then([](QDialog *c) {
+          TypeInto(c, "EditSearch", "общества с");
+          ClickButton(c, "BitBtnOK");
+        })
+        .In("Общероссийский классификатор форм собственности")
+        .Then([](QDialog *c) {
+          TypeInto(c, "EditSearch", "частн");
+          ClickButton(c, "BitBtnOK");
+        })
+        .In("Внимание!") // "Выполнить" the rounding
+        .Answer(mrOK)
+        .In("FormSmall")
+        .Then([](QDialog *s) {
+          EXPECT_EQ(QtToCp(s->windowTitle()), "Раздел 4.1");
+          TypeInto(s, "EditName0", "Иванов");
+          TypeInto(s, "EditSDate1", "01.01.2011");
+          TypeInto(s, "EditMonth1", "100");
+          ClickButton(s, "ButtonCalc");
+          ClickButton(s, "BitBtnOK");
+        });
+  }));
+  {
+    SCOPED_TRACE("stage: the card read back");
+    auto card = MainCard();
+    EXPECT_EQ(card["Year"], "2011");
+    EXPECT_EQ(card["Period"], "09");
+    EXPECT_EQ(card["Tarif"], "01");
+    EXPECT_EQ(card["Kod"], "01");
+    EXPECT_EQ(card["OKPO"], "12345678");
+    EXPECT_EQ(card["OKOPF"], "65");
+    EXPECT_EQ(card["OKFS"], "16");
+    EXPECT_EQ(card["1_150_3"], "250");
+    EXPECT_EQ(card["2_202_3"], "0");
+    EXPECT_EQ(card["NumTFOMS"], "4500012345");
+    EXPECT_EQ(card["2_201_3"], "90000");
+    EXPECT_EQ(card["List2"], "1");
+    EXPECT_EQ(card["П4_Ф"], "ИВАНОВ");
+    EXPECT_EQ(card["П4_Д1"], "20110101");
+    EXPECT_EQ(card["П4_У"], "100.00");
+    EXPECT_EQ(DocCardField(DocName, "ДГ"), "2011");
+  }
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow)
+        .Then([](QDialog *f) {
+          EXPECT_EQ(Text(f, "EditOKPO"), "12345678");
+          EXPECT_EQ(Text(f, "Edit2_201_3"), "90000");
+          EXPECT_TRUE(qobject_cast<QCheckBox *>(ChildNamed(f, "CheckBox2"))->isChecked());
+          ClickButton(f, "BitBtnNextPeriod");
+          EXPECT_EQ(Text(f, "Edit2_201_B"), "90000");
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("Внимание!") // "Установить"
+        .Answer(mrOK);
+  }));
+  {
+    SCOPED_TRACE("stage: the next period stored");
+    auto card = MainCard();
+    EXPECT_EQ(card["Period"], "12");
+    EXPECT_EQ(card["2_201_B"], "90000");
+    EXPECT_EQ(card["П4_у"], "100.00");
+    EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
+  }
+  {
+    SCOPED_TRACE("stage: the kind changed to the 2012 calculation");
+    EXPECT_EQ(KindChange(), "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\PfrCalc12a");
+    // The 2010 closing balance opens the 2012 form; the 4.1 employee is a 3.1 person.
+    EXPECT_EQ(Items("1_100_3"), std::vector<std::string>{"250"});
+    EXPECT_EQ(Items("R31_Ф"), std::vector<std::string>{"ИВАНОВ"});
+    EXPECT_EQ(Items("R31ok"), std::vector<std::string>{"1"});
+    EXPECT_TRUE(Items("П4_Ф").empty());
+  }
+}
+
+} // namespace
