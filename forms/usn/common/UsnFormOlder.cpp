@@ -63,20 +63,7 @@ std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2007(QWidget *Panel, fns::TD0
 }
 
 std::vector<fns::TFirmRow> FirmRowsOf2005(kit::TEFColLi_Rows &Description, kit::TEFColLi_Rows &) {
-  using O = TDllOrgs07a;
-  using fns::TFirmWhen;
-  using namespace fns;
-  return {{f5INN, &O::FindINNOfCard},
-          {f5OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
-          {f5KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
-          {f5OGRN, &O::FindOGRNOfCard, TFirmWhen::Organisation},
-          {f5Type, nullptr, TFirmWhen::Organisation, "1"},
-          {f5Surname, &O::FindFNameOfCard, TFirmWhen::Person},
-          {f5Name, &O::FindFName1OfCard, TFirmWhen::Person},
-          {f5Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
-          {f5OGRNIP, &O::FindOGRNOfCard, TFirmWhen::Person},
-          {f5Type, nullptr, TFirmWhen::Person, "2"},
-          {u0Number, &O::FindNumberOfCode, TFirmWhen::Always, "", &Description}};
+  return fns::Sender05FirmRows(Description, u0Number);
 }
 
 std::vector<fns::TFirmRow> FirmRowsOf2007(kit::TEFColLi_Rows &Description,
