@@ -17,20 +17,6 @@ using TRow = std::vector<TDeclCell>;
 const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
-// The document's fonts: Times New Roman, Arial, Arial Cyr (the default) and the barcode font.
-const TRtfHeadEdition Head = {
-    .DefaultFont = 41,
-    .Fonts = {{0, "froman", 0, 2, "02020603050405020304", "Times New Roman"},
-              {1, "fswiss", 0, 2, "020b0604020202020204", "Arial"},
-              {41, "fswiss", 204, 2, "", "Arial Cyr"},
-              {87, "fnil", 0, 2, "00000000000000000000", "EanGnivc"}},
-    .Page = {11906, 16838, 1134, 1134, 567, 1134, 397, 397},
-    .NormalSize = 24,
-    .ExtraStyles = "{\\s15\\qc \\b\\fs24\\lang1049 \\sbasedon0 \\snext15 Title;}",
-    .WhiteAgain = false,
-    .Title = {},
-    .PageNumberSize = 0,
-};
 const fns::TDeclPageFrame Frame = {};
 
 // The page kinds' barcode lines.
@@ -48,7 +34,7 @@ std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   return text;
 }
 
-class TPrint {
+class TPrint : fns::TDeclCells {
 public:
   TPrint(TRtfPage &Page, const TD060RtfEdition &Edition, const TD060RtfInput &Input)
       : P(Page, Frame), E(Edition), In(Input) {}
@@ -68,25 +54,6 @@ private:
   }
   void PageHead(const char *Barcode, const std::string &Section, const std::string &Order = {}) {
     P.HeadWrite({Barcode, Key("Ф_ИНН"), Key("Ф_КПП"), ++Counter, Form, Section, Order});
-  }
-  static TDeclCell Text(int Edge, const std::string &Text, int Size = Label,
-                        int Align = RtfAlignLeft, bool Bold = false, int Sides = RtfNoSides) {
-    return {.Edge = Edge, .Text = Text, .Align = Align, .Size = Size, .Bold = Bold, .Sides = Sides};
-  }
-  static TDeclCell Box(int Edge, const std::string &Text) {
-    return {.Edge = Edge,
-            .Text = Text,
-            .Align = RtfAlignCentre,
-            .Size = Value,
-            .Bold = true,
-            .Sides = RtfSides};
-  }
-  // Boxes of which the third and sixth are separators (the points of "DD.MM.YYYY", of
-  // "NN.NN.NN").
-  static void SeparatedBoxes(TRow &Row, const std::vector<int> &Edges, const std::string &Text) {
-    DeclBoxesAt(Row, Edges, Text);
-    for (size_t i : {size_t(2), size_t(5)})
-      Row[Row.size() - Edges.size() + i].Sides = RtfSideLines;
   }
   static void DateBoxes(TRow &Row, const std::vector<int> &Edges, const std::string &Date) {
     SeparatedBoxes(Row, Edges, StrPadRight(Date, ' ', 10));
@@ -118,7 +85,7 @@ private:
 
 void TPrint::Run() {
   const int t = int(In.Sheets31.size());
-  P.Page.HeadWrite(Head);
+  P.Page.HeadWrite(fns::DeclRtfHead());
   PageHead(BarcodeTitle, {}, E.OrderText);
   TitlePage();
   P.EmptyWrite(3);

@@ -27,6 +27,44 @@ void DeclBoxesAt(std::vector<TDeclCell> &Row, const std::vector<int> &Edges,
 
 std::string DeclValue(const std::string &Value) { return Value.empty() ? "---" : Value; }
 
+const TRtfHeadEdition &DeclRtfHead() {
+  static const TRtfHeadEdition head = {
+      .DefaultFont = 41,
+      .Fonts = {{0, "froman", 0, 2, "02020603050405020304", "Times New Roman"},
+                {1, "fswiss", 0, 2, "020b0604020202020204", "Arial"},
+                {41, "fswiss", 204, 2, "", "Arial Cyr"},
+                {87, "fnil", 0, 2, "00000000000000000000", "EanGnivc"}},
+      .Page = {11906, 16838, 1134, 1134, 567, 1134, 397, 397},
+      .NormalSize = 24,
+      .ExtraStyles = "{\\s15\\qc \\b\\fs24\\lang1049 \\sbasedon0 \\snext15 Title;}",
+      .WhiteAgain = false,
+      .Title = {},
+      .PageNumberSize = 0,
+  };
+  return head;
+}
+
+TDeclCell TDeclCells::Text(int Edge, const std::string &Text, int Size, int Align, bool Bold,
+                           int Sides) {
+  return {.Edge = Edge, .Text = Text, .Align = Align, .Size = Size, .Bold = Bold, .Sides = Sides};
+}
+
+TDeclCell TDeclCells::Box(int Edge, const std::string &Text) {
+  return {.Edge = Edge,
+          .Text = Text,
+          .Align = RtfAlignCentre,
+          .Size = 20,
+          .Bold = true,
+          .Sides = RtfSides};
+}
+
+void TDeclCells::SeparatedBoxes(std::vector<TDeclCell> &Row, const std::vector<int> &Edges,
+                                const std::string &Text) {
+  DeclBoxesAt(Row, Edges, Text);
+  for (size_t i : {size_t(2), size_t(5)})
+    Row[Row.size() - Edges.size() + i].Sides = RtfSideLines;
+}
+
 std::string DeclMonthName(const std::string &Code) {
   return StrToUpper(MonthNameOfNumber(IntOfStr(Code)));
 }

@@ -36,6 +36,23 @@ std::string DeclValue(const std::string &Value);
 // The name of a month code "01".."12" in capitals; empty for any other code.
 std::string DeclMonthName(const std::string &Code);
 
+// The document head of these prints: Times New Roman, Arial, Arial Cyr (the default) and the
+// barcode font, A4 with the forms' margins, the "Title" style.
+const TRtfHeadEdition &DeclRtfHead();
+
+// The cells a print lays its rows out with; a print's writer derives from it.
+struct TDeclCells {
+  // A text cell, 7 pt unless sized.
+  static TDeclCell Text(int Edge, const std::string &Text, int Size = 14, int Align = RtfAlignLeft,
+                        bool Bold = false, int Sides = RtfNoSides);
+  // A framed box holding a character, bold 10 pt, centred.
+  static TDeclCell Box(int Edge, const std::string &Text);
+  // Boxes over Edges of which the third and sixth are separators (the points of "DD.MM.YYYY",
+  // of "NN.NN.NN"), holding Text as it is.
+  static void SeparatedBoxes(std::vector<TDeclCell> &Row, const std::vector<int> &Edges,
+                             const std::string &Text);
+};
+
 // What one print's frame is laid out by: the edges of the head's first row, the foot's cells
 // and the barcode font's number.
 struct TDeclPageFrame {

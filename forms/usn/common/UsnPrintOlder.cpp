@@ -18,20 +18,6 @@ using TRow = std::vector<TDeclCell>;
 const char *const Form = "Форма по КНД 1152017";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
-// Times New Roman, Arial, Arial Cyr (the default) and the barcode font.
-const TRtfHeadEdition Head = {
-    .DefaultFont = 41,
-    .Fonts = {{0, "froman", 0, 2, "02020603050405020304", "Times New Roman"},
-              {1, "fswiss", 0, 2, "020b0604020202020204", "Arial"},
-              {41, "fswiss", 204, 2, "", "Arial Cyr"},
-              {87, "fnil", 0, 2, "00000000000000000000", "EanGnivc"}},
-    .Page = {11906, 16838, 1134, 1134, 567, 1134, 397, 397},
-    .NormalSize = 24,
-    .ExtraStyles = "{\\s15\\qc \\b\\fs24\\lang1049 \\sbasedon0 \\snext15 Title;}",
-    .WhiteAgain = false,
-    .Title = {},
-    .PageNumberSize = 0,
-};
 const fns::TDeclPageFrame Frame = {};
 
 std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
@@ -40,7 +26,7 @@ std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   return text;
 }
 
-class TPrint {
+class TPrint : fns::TDeclCells {
 public:
   TPrint(TRtfPage &Page, const TOlderPrintEdition &Edition, const TOlderPrintInput &Input)
       : P(Page, Frame), E(Edition), In(Input) {}
@@ -70,24 +56,6 @@ private:
     if (!Last)
       P.BreakWrite();
   }
-  static TDeclCell Text(int Edge, const std::string &Text, int Size = Label,
-                        int Align = RtfAlignLeft, bool Bold = false, int Sides = RtfNoSides) {
-    return {.Edge = Edge, .Text = Text, .Align = Align, .Size = Size, .Bold = Bold, .Sides = Sides};
-  }
-  static TDeclCell Box(int Edge, const std::string &Text) {
-    return {.Edge = Edge,
-            .Text = Text,
-            .Align = RtfAlignCentre,
-            .Size = Value,
-            .Bold = true,
-            .Sides = RtfSides};
-  }
-  // Date boxes whose third and sixth hold the points.
-  static void DateBoxes(TRow &Row, const std::vector<int> &Edges, const std::string &Date) {
-    DeclBoxesAt(Row, Edges, Date);
-    for (size_t i : {size_t(2), size_t(5)})
-      Row[Row.size() - Edges.size() + i].Sides = RtfSideLines;
-  }
   void TitlePage();
   void SignRows();
   void Section1Page();
@@ -105,7 +73,7 @@ private:
 };
 
 void TPrint::Run() {
-  P.Page.HeadWrite(Head);
+  P.Page.HeadWrite(fns::DeclRtfHead());
   PageHead({}, E.OrderText);
   TitlePage();
   PageEnd(false);
@@ -204,8 +172,8 @@ void TPrint::TitlePage() {
   } else {
     TRow okved = {Text(5642, "Код вида экономической деятельности согласно Общероссийскому "
                              "классификатору видов экономической деятельности (ОКВЭД)")};
-    DateBoxes(okved, {5926, 6210, 6494, 6778, 7062, 7346, 7630, 7914},
-              StrLeft(StrPadRight(Key("Ф_ОКВЭД"), ' ', 8), 8));
+    SeparatedBoxes(okved, {5926, 6210, 6494, 6778, 7062, 7346, 7630, 7914},
+                   StrLeft(StrPadRight(Key("Ф_ОКВЭД"), ' ', 8), 8));
     P.RowWrite(okved, 284);
   }
   P.EmptyWrite(1, Label);
@@ -237,7 +205,7 @@ void TPrint::SignRows() {
     TRow row = {Text(743, "Подпись"),
                 {.Edge = 2086, .Sides = RtfBottom},
                 Text(2608, "Дата", Label, RtfAlignRight)};
-    DateBoxes(row, dates, StrPadRight(Date, ' ', 10));
+    SeparatedBoxes(row, dates, StrPadRight(Date, ' ', 10));
     row.push_back({.Edge = 4870});
     row.insert(row.end(), Right.begin(), Right.end());
     P.RowWrite(row, 284);
@@ -308,8 +276,8 @@ void TPrint::SignBlock(const std::string &Caption, const std::string &Date) {
   TRow row = {Text(794, "Подпись", 16, RtfAlignCentre),
               {.Edge = 4196, .Sides = RtfBottom},
               Text(4933, "Дата", 16, RtfAlignLeft, false, RtfRight)};
-  DateBoxes(row, {5217, 5501, 5785, 6069, 6353, 6637, 6921, 7205, 7489, 7773},
-            StrPadRight(Date, E.DateFill, 10));
+  SeparatedBoxes(row, {5217, 5501, 5785, 6069, 6353, 6637, 6921, 7205, 7489, 7773},
+                 StrPadRight(Date, E.DateFill, 10));
   P.RowWrite(row, 284);
   P.EmptyWrite(1);
 }
