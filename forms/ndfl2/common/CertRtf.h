@@ -20,7 +20,7 @@ class TI050Use;
 // What the document's parameters put on every certificate.
 struct TCertRtfReport {
   std::string Year, Date, Office; // Date as printed, DD.MM.YYYY or empty
-  std::string Oktmo, Phone, Inn, Kpp, Agent;
+  std::string Oktmo, Okato, Phone, Inn, Kpp, Agent;
   std::string SenderJob, SenderName;
   std::string ReorgCode, ReorgInnKpp;
   std::string SignatorySign, SignatoryName, Authority;

@@ -61,8 +61,8 @@ void Agent(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf10Layout 
           Esc("1.2. Наименование организации / Фамилия, имя, отчество физического лица"));
   Par(Page, C, 18, On(Report.Agent));
   Par(Page, L, 18,
-      Esc(Layout.TerritoryLabel) + On(Report.Oktmo) + "\\tab " + Esc(" 1.4. Телефон ") +
-          On(Report.Phone),
+      Esc(Layout.TerritoryLabel) + On(Layout.Okato ? Report.Okato : Report.Oktmo) + "\\tab " +
+          Esc(" 1.4. Телефон ") + On(Report.Phone),
       ";5103");
 }
 
