@@ -1,5 +1,6 @@
 #include "forms/ndfl2/IncomeCert10a/Edition.h"
 
+#include "forms/ndfl2/IncomeCert10a/P050File.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/CertRtf.h"
@@ -10,10 +11,14 @@ namespace incomecert10a {
 
 namespace {
 
-// The list's commands of this form: the print of every certificate and the zeroing of a card
-// of one rate.
-ndfl2::TP050Commands ListCommands(kit::THost &, ndfl2::TI050Use &Params) {
+// The list's commands of this form: the file of format 5.01, the print of every certificate
+// and the zeroing of a card of one rate.
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
   c.Print = [&Params](ndfl2::TFormP050 &List) {
     ndfl2::P050PrintAllWith(List, Params, PrintWriter);
   };

@@ -211,6 +211,7 @@ const ndfl2::TP050JobEdition CertEditor = {
               .BoxWidth = 0,
               .BoxHeight = 0},
     .OneRate = true,
+    .SignOwn = true,
 };
 
 namespace {

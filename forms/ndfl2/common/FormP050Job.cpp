@@ -392,10 +392,12 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   CardCode = Record.FieldGet("К", "");
   for (const auto &[edit, key] : TextKeys)
     TextSet(Edit(edit), StrTrim(Record.FieldGet(key, "")));
-  const int32_t priznak = Params.Int("Priznak");
-  const int32_t sign = IntOfStr(Record.FieldGet("ФPr", StrOfInt(priznak)));
-  Combo("ComboBoxPr")->setCurrentIndex(priznak - 1);
-  if (sign != priznak) {
+  const int32_t priznak = Edition.SignOwn ? 0 : Params.Int("Priznak");
+  const int32_t sign = IntOfStr(Record.FieldGet("ФPr", StrOfInt(Edition.SignOwn ? 1 : priznak)));
+  Combo("ComboBoxPr")
+      ->setCurrentIndex(Edition.SignOwn ? std::clamp(sign, 1, int(Edition.SignItems.size())) - 1
+                                        : priznak - 1);
+  if (!Edition.SignOwn && sign != priznak) {
     // The certificates of a document all carry the sign of its parameters.
     const std::string name =
         StrTrim(StrTrim(Record.FieldGet("ФФ", "")) + " " + StrTrim(Record.FieldGet("ФИ", "")) +

@@ -164,6 +164,8 @@ struct TP050JobEdition {
   // A card of one rate: its one section at the keys themselves, no count; a second one is
   // never added.
   bool OneRate = false;
+  // Each certificate keeps its own sign (else every one takes the parameters' sign).
+  bool SignOwn = false;
 };
 
 class TFormP050Job : public TP050Editor {

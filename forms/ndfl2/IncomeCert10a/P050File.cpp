@@ -1,0 +1,80 @@
+#include "forms/ndfl2/IncomeCert10a/P050File.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/XmlStyles.h"
+#include "forms/ndfl2/IncomeCert10a/Tables.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/Recount.h"
+#include "forms/ndfl2/common/SingleRate.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+namespace incomecert10a {
+
+namespace {
+
+// "СГДНалПер" as stored; the tax transferred is a figure of the 2011 reports on.
+void Totals(ndfl2::TFormCertFile &F, const ndfl2::TSection &S, int Level, int32_t Year) {
+  F.TagBegin(Level, "СГДНалПер");
+  for (const auto &[name, key] : {std::pair{"СумДохОбщ", "УУ"},
+                                  {"НалБаза", "УО"},
+                                  {"НалИсчисл", "НИ"},
+                                  {"НалУдерж", "НУ"},
+                                  {"НалПеречисл", "НП"},
+                                  {"НалУдержЛиш", "НД-"},
+                                  {"НалНеУдерж", "НД+"}})
+    if (std::string(key) != "НП" || Year >= 2011)
+      F.AttrAddTrim(name, S.Value(key));
+  F.TagEnd(Level, "/");
+}
+
+} // namespace
+
+TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
+    : TFormCertFileOf(
+          Host, Params, List, CertEditor, P050FileProgram, "5.01",
+          {.Declaration = XmlDeclPlain, .ClosingBoxes = false, .BoxWidth = 0, .BoxHeight = 0}) {}
+
+void TFormP050File::EnvelopeWrite() {
+  ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, false);
+}
+
+void TFormP050File::CertificateWrite(TLxBase &Card) {
+  std::string shownDate = YMDToDateText(Host.Globals().Date, "");
+  if (shownDate.empty())
+    shownDate = DateTextToday("");
+  TagBegin(2, "Документ");
+  AttrAdd(0, "КНД", "1151078");
+  AttrAdd(0, "ДатаДок", shownDate);
+  AttrAdd(0, "ОтчетГод", Host.Globals().Year);
+  AttrAddTrim("НомСпр", Card.FieldGet("ФН", ""));
+  AttrAddTrim("Признак", Card.FieldGet("ФPr", ""));
+  AttrAddTrim("КодНО", Params.Text("FNSK"));
+  TagEnd(2, "");
+  ndfl2::CertAgentWrite(*this, Params, 4, {}, ndfl2::TCertTerritory::Okato);
+  ndfl2::CertRecipientWrite(
+      *this, Card, 4,
+      [this, &Card](int Level) {
+        ndfl2::CertAddressRusWrite(*this, Card, Level);
+        if (!StrTrim(Card.FieldGet("ЖС", "")).empty() || !StrTrim(Card.FieldGet("ЖА", "")).empty())
+          ndfl2::CertAddressOtherWrite(*this, Card, Level);
+      },
+      false, "");
+  // The format takes nothing from the reference books.
+  const ndfl2::TRefBooksCodes books(nullptr, ndfl2::CertBooksDate(Params));
+  const int32_t year = IntOfStr(Host.Globals().Year);
+  ndfl2::CertSectionsWrite(*this, ndfl2::OneRateTable, Card, books,
+                           {.PairsWhileBoth = true,
+                            .EveryYearLine = true,
+                            .OneDeduction = true,
+                            .YearNotices = ndfl2::CertPropertyNoticeWrite,
+                            .Totals = [year](ndfl2::TFormCertFile &F, const ndfl2::TSection &S,
+                                             int Level) { Totals(F, S, Level, year); },
+                            .OneRate = true});
+  TagAdd(2, "Документ", true);
+}
+
+} // namespace incomecert10a
