@@ -56,12 +56,7 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
   TagEnd(2, "");
   ndfl2::CertAgentWrite(*this, Params, 4, {}, ndfl2::TCertTerritory::Okato);
   ndfl2::CertRecipientWrite(
-      *this, Card, 4,
-      [this, &Card](int Level) {
-        ndfl2::CertAddressRusWrite(*this, Card, Level);
-        if (!StrTrim(Card.FieldGet("ЖС", "")).empty() || !StrTrim(Card.FieldGet("ЖА", "")).empty())
-          ndfl2::CertAddressOtherWrite(*this, Card, Level);
-      },
+      *this, Card, 4, [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); },
       false, "");
   // The format takes nothing from the reference books.
   const ndfl2::TRefBooksCodes books(nullptr, ndfl2::CertBooksDate(Params));

@@ -229,6 +229,12 @@ void CertPropertyNoticeWrite(TFormCertFile &F, const TSection &S, int Level) {
     }
 }
 
+void CertAddressesWrite(TFormCertFile &F, TLxBase &Card, int Level) {
+  CertAddressRusWrite(F, Card, Level);
+  if (!StrTrim(Card.FieldGet("ЖС", "")).empty() || !StrTrim(Card.FieldGet("ЖА", "")).empty())
+    CertAddressOtherWrite(F, Card, Level);
+}
+
 void CertAddressRusWrite(TFormCertFile &F, TLxBase &Card, int Level) {
   auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
   F.TagBegin(Level, "АдрМЖРФ");

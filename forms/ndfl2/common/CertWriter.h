@@ -80,6 +80,8 @@ void CertPropertyNoticeWrite(TFormCertFile &F, const TSection &S, int Level);
 void CertAddressRusWrite(TFormCertFile &F, TLxBase &Card, int Level);
 // "АдрИНО" of the card: the country and the address abroad.
 void CertAddressOtherWrite(TFormCertFile &F, TLxBase &Card, int Level);
+// "АдрМЖРФ" always, then "АдрИНО" when the card holds a country or an address abroad.
+void CertAddressesWrite(TFormCertFile &F, TLxBase &Card, int Level);
 
 // How a format writes the lines of a section.
 struct TCertSectionRules {
