@@ -1,14 +1,18 @@
 // The road of the 2010 certificates: a fresh data folder offers the 2010 starter kind; a
 // document opened from the register in IncomeCert10a shows the document's year, takes the
 // payer's requisites from the payroll product's Property.dbf and is accepted; a certificate of
-// the rate "П" with one line is added and saved at the card's own keys; the print of all
+// the rate "П" with one line is added and saved at the card's own keys; the XML file of
+// format 5.01 is saved under its prescribed name and read by xmllint; the print of all
 // certificates opens; the register changes the kind to the 2006 form (a kind of the road's
 // own) and back through IncomeCert10a, every stored value kept.
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
 #include "tests/e2e/CertRoadFixture.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 
 namespace {
@@ -67,6 +71,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
         .Then([&](QDialog *l) {
           SaveScreenshot(l, "e2e-ndfl2-10a-list");
           ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnFile");
           ClickButton(l, "BitBtnPrint");
           ClickButton(l, "BitBtnCancel");
         })
@@ -100,7 +105,24 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
         })
         // Without birth date and document: warnings only.
         .In("Результаты проверки")
-        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }); // Оставить так
+        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }) // Оставить так
+        .In("FormP050File")
+        .Then([](QDialog *d) {
+          EXPECT_TRUE(EFFileBuiltWait(d));
+          ClickButton(d, "BitBtnSave");
+          ClickButton(d, "BitBtnCancel");
+        })
+        .In("Итоговые сообщения") // the certificate's warnings
+        .Answer(mrOK)
+        .In("SaveDialog1")
+        .Then([&seen](QDialog *f) {
+          auto *dialog = static_cast<QFileDialog *>(f);
+          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
+                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK);
   }));
   EXPECT_EQ(seen["year"], "2010");
   EXPECT_EQ(seen["yearEditable"], "no");
@@ -125,6 +147,23 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
     EXPECT_EQ(card["НИ"], "1560");
     EXPECT_EQ(card.count("СтавКол"), 0u);
     EXPECT_EQ(card.count("0_НСк"), 0u);
+  }
+  {
+    SCOPED_TRACE("stage: the XML file of format 5.01");
+    const std::string name = StrAfterLastChar(seen["xml"], '/');
+    EXPECT_EQ(name.rfind("NO_NDFL2_7701_7702_7707083893770701001_20", 0), 0u) << name;
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
+    const std::pair<const char *, const char *> values[] = {
+        {"string(/*/@*[local-name()='ВерсФорм'])", "5.01"},
+        {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ОКАТО'])", "45286555000"},
+        {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
+        {"string(//*[local-name()='СведДох']/@*[local-name()='Ставка'])", "13"},
+        {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1560"}};
+    for (const auto &[path, value] : values) {
+      EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
+      EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
+    }
   }
   {
     SCOPED_TRACE("stage: the print of all certificates");
