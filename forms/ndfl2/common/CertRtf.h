@@ -24,7 +24,8 @@ struct TCertRtfReport {
   std::string SenderJob, SenderName;
   std::string ReorgCode, ReorgInnKpp;
   std::string SignatorySign, SignatoryName, Authority;
-  int32_t Barcode = 0; // 1 "Code EAN13", 2 "EanGnivc", else none
+  int32_t Barcode = 0;     // 1 "Code EAN13", 2 "EanGnivc", else none
+  int32_t FirstNumber = 1; // the parameters' first certificate number
 };
 TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate);
 

@@ -18,6 +18,8 @@ struct TCertRtf10Layout {
   // OKTMO.
   std::string TerritoryLabel;
   bool Okato = false;
+  // The number printed counts from the parameters' first number (number + first - 1).
+  bool NumberFromFirst = false;
 };
 // The 2013 form's layout.
 extern const TCertRtf10Layout CertRtf10Layout2013;
