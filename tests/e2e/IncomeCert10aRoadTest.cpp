@@ -2,7 +2,8 @@
 // document opened from the register in IncomeCert10a shows the document's year, takes the
 // payer's requisites from the payroll product's Property.dbf and is accepted; a certificate of
 // the rate "П" with one line is added and saved at the card's own keys; the XML file of
-// format 5.01 is saved under its prescribed name and read by xmllint; the print of all
+// format 5.01 is saved under its prescribed name and read by xmllint, its register opens; the
+// print of all
 // certificates opens; the register changes the kind to the 2006 form (a kind of the road's
 // own) and back through IncomeCert10a, every stored value kept.
 #include "forms/common/Dbf.h"
@@ -122,7 +123,9 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
           f->accept();
         })
         .In("Сообщение")
-        .Answer(mrOK);
+        .Answer(mrOK)
+        .In("Внимание!") // Сформировать реестр сведений?
+        .Answer(mrYes);
   }));
   EXPECT_EQ(seen["year"], "2010");
   EXPECT_EQ(seen["yearEditable"], "no");
@@ -164,6 +167,14 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
       EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
       EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
     }
+  }
+  {
+    SCOPED_TRACE("stage: the register of the file");
+    ASSERT_TRUE(opener.WasOpened(doc + "Reestr.rtf"));
+    const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
+    EXPECT_NE(reestr.find("Файл: " + StrAfterLastChar(seen["xml"], '/')), std::string::npos)
+        << reestr;
+    EXPECT_NE(reestr.find("Иванов Иван Иванович"), std::string::npos) << reestr;
   }
   {
     SCOPED_TRACE("stage: the print of all certificates");

@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert10a/P050File.h"
 
 #include "forms/common/Host.h"
+#include "forms/common/RtfPage.h"
 #include "forms/common/XmlStyles.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/common/FormP050.h"
@@ -11,6 +12,8 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 
 namespace incomecert10a {
 
@@ -42,7 +45,30 @@ void TFormP050File::EnvelopeWrite() {
   ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, false);
 }
 
+bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
+  const bool saved = TFormCertFileOf::FileSave(Strings, ShowDone);
+  if (saved &&
+      MsgYesNoTextLast("Внимание!", "Да", "Нет", "\rСформировать реестр сведений?\r") == mrYes)
+    RegisterPrint();
+  return saved;
+}
+
+bool TFormP050File::RegisterPrint() {
+  const auto &g = Host.Globals();
+  const std::string file = StrAfterLastChar(OsPathSep + SaveDialog1.FileName, OsPathSep);
+  const ndfl2::TReestrHead head = ndfl2::ReestrHeadOf(Params, g.Date, file);
+  return RtfPrintRun({.FileName = g.PathJob + "Reestr.rtf", .Viewer = g.Print, .NameWrap = 0},
+                     [&](TRtfPage &Page) { ndfl2::ReestrListsWrite(Page, head, Lists); });
+}
+
 void TFormP050File::CertificateWrite(TLxBase &Card) {
+  const auto value = [&Card](const char *Key) { return Card.FieldGet(Key, ""); };
+  Lists.Numbers.push_back(StrTrim(value("ФН")));
+  Lists.Names.push_back(value("ФФ") + " " + value("ФИ") + " " + value("ФО"));
+  Lists.Rates.push_back(value("НС%"));
+  Lists.Incomes.push_back(StrTrim(value("УУ")));
+  Lists.TaxComputed.push_back(value("НИ"));
+  Lists.TaxWithheld.push_back(value("НУ"));
   std::string shownDate = YMDToDateText(Host.Globals().Date, "");
   if (shownDate.empty())
     shownDate = DateTextToday("");

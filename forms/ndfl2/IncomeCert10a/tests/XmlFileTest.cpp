@@ -10,7 +10,9 @@
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
 #include <QFileDialog>
@@ -62,9 +64,9 @@ protected:
     StampSourcesFix([] { return std::string(Guid); }, {});
   }
   ~Xml501Test() override { StampSourcesFix({}, {}); }
-  // Opens the document of Date, builds the file and saves it where the save dialog proposes:
-  // its full name.
-  std::string Saved(const std::string &Date) {
+  // Opens the document of Date, builds the file and saves it where the save dialog proposes,
+  // answering the register's question with Register: its full name.
+  std::string Saved(const std::string &Date, int Register) {
     TestHost().Globals().Date = Date;
     TDocValues values = NewValues();
     values[dvDate] = Date;
@@ -99,7 +101,9 @@ protected:
           d->accept();
         })
         .In("Сообщение")
-        .Answer(mrOK);
+        .Answer(mrOK)
+        .In("Внимание!") // Сформировать реестр сведений?
+        .Answer(Register);
     EXPECT_TRUE(TestHost().Execute(values));
     return saved;
   }
@@ -110,7 +114,8 @@ protected:
 
 TEST_F(Xml501Test, LegalEntitysCertificates) {
   RecordsAppend(Job + "People.LXB", Cards);
-  const std::string saved = Saved("20110210");
+  TOpenerStandIn opener;
+  const std::string saved = Saved("20110210", mrYes);
   const std::string name = NameOf("20110210");
   EXPECT_EQ(saved, Job + name);
   std::string out;
@@ -122,13 +127,24 @@ TEST_F(Xml501Test, LegalEntitysCertificates) {
                     out),
             0);
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("Смит&Сын"));
+
+  // The register of the certificates written, with the saved file's name and the totals.
+  ASSERT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
+  const std::string reestr = TOffice::Text(Job + "Reestr.rtf");
+  for (const char *part :
+       {"сведений о доходах физических лиц за 2010 год", "Налоговый агент: ООО Ромашка",
+        "Количество представленных документов (Справок о доходах): 2", "Петров Иван Ильич",
+        "Смит&Сын Джон", "85000.00", "15806"})
+    EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
+  EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
 }
 
 // An eight-character date that is no date names the file as the date record reads it, not by
 // the default of 1 January 2001, and dates the certificates today.
 TEST_F(Xml501Test, ADateThatIsNoDate) {
   RecordsAppend(Job + "People.LXB", {Cards[0], Cards[2]});
-  const std::string saved = Saved("20110231");
+  TOpenerStandIn opener;
+  const std::string saved = Saved("20110231", mrNo);
   TLxDate read;
   read.YMDSet("20110231");
   EXPECT_NE(read.YMDGet(), "20010101");
@@ -136,6 +152,7 @@ TEST_F(Xml501Test, ADateThatIsNoDate) {
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ/@ДатаДок)", saved}, out), 0);
   EXPECT_EQ(QtToCp(QString::fromStdString(out).trimmed()), DateTextToday(""));
+  EXPECT_FALSE(OsFileExists(Job + "Reestr.rtf")) << "no register unasked";
 }
 
 } // namespace
