@@ -15,20 +15,6 @@ namespace incomecert13a {
 
 namespace {
 
-// The deduction codes of the property deductions, whose notice follows the year's deductions.
-bool PropertyCode(const std::string &Code) {
-  const int32_t n = IntOfStr(Code);
-  return n == 311 || n == 312 || n == 318;
-}
-
-void YearNotices(ndfl2::TFormCertFile &F, const ndfl2::TSection &S, int Level) {
-  for (const ndfl2::TSectionLine &l : S.Lines)
-    if (l.Month == "13" && PropertyCode(l.DeductionCode)) {
-      F.NoticeAdd(Level, "УведИмущВыч", S.Value("СИн"), S.Value("СИд"), S.Value("СИфнс"));
-      return;
-    }
-}
-
 // "СГДНалПер": the sums with two decimals, the taxes as stored; under sign 2 the agent
 // withheld and transferred nothing.
 void Totals(ndfl2::TFormCertFile &F, const ndfl2::TSection &S, int Level, int32_t Sign) {
@@ -66,12 +52,7 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
   TagEnd(2, "");
   ndfl2::CertAgentWrite(*this, Params, 4);
   ndfl2::CertRecipientWrite(
-      *this, Card, 4,
-      [this, &Card](int Level) {
-        ndfl2::CertAddressRusWrite(*this, Card, Level);
-        if (!StrTrim(Card.FieldGet("ЖС", "")).empty() || !StrTrim(Card.FieldGet("ЖА", "")).empty())
-          ndfl2::CertAddressOtherWrite(*this, Card, Level);
-      },
+      *this, Card, 4, [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); },
       false, "");
   // The format takes nothing from the reference books.
   const ndfl2::TRefBooksCodes books(nullptr, ndfl2::CertBooksDate(Params));
@@ -80,7 +61,7 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
                            {.PairsWhileBoth = true,
                             .EveryYearLine = true,
                             .OneDeduction = true,
-                            .YearNotices = YearNotices,
+                            .YearNotices = ndfl2::CertPropertyNoticeWrite,
                             .Totals = [sign](ndfl2::TFormCertFile &F, const ndfl2::TSection &S,
                                              int Level) { Totals(F, S, Level, sign); }});
   TagAdd(2, "Документ", true);

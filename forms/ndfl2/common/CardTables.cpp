@@ -39,6 +39,10 @@ const std::vector<std::pair<const char *, const char *>> &Captions() {
 
 const std::vector<std::pair<const char *, const char *>> AddressCaptions = Captions();
 
+const std::vector<std::pair<const char *, const char *>> &AddressCaptionRows() {
+  return Captions();
+}
+
 namespace {
 
 using TCaptions = std::vector<std::pair<const char *, const char *>>;

@@ -10,6 +10,8 @@ namespace ndfl2 {
 // The 21 parts of the address in Russia that certificates and parameters of earlier editions
 // hold, in the address directory's order, with their captions.
 extern const std::vector<std::pair<const char *, const char *>> AddressCaptions;
+// The same, safe to read while other units' tables are made.
+const std::vector<std::pair<const char *, const char *>> &AddressCaptionRows();
 // The parameters' dictionary and keys, with an edition's own keys after ПОКТМО.
 TI050Table ParamsTableWith(const std::vector<TI050Param> &Own);
 extern const TP050Dictionary PeopleDictionary;

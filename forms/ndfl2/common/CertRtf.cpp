@@ -355,6 +355,8 @@ TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDat
   r.Date = YMDToDateText(DocDate, "");
   r.Office = t("FNSK");
   r.Oktmo = t("ПОКТМО");
+  r.Okato = t("ПОКАТО");
+  r.FirstNumber = Params.Int("НС");
   r.Phone = t("Пт");
   r.Inn = t("ПИНН");
   r.Kpp = person ? "" : t("ПКПП");

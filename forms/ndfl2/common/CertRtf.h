@@ -20,11 +20,12 @@ class TI050Use;
 // What the document's parameters put on every certificate.
 struct TCertRtfReport {
   std::string Year, Date, Office; // Date as printed, DD.MM.YYYY or empty
-  std::string Oktmo, Phone, Inn, Kpp, Agent;
+  std::string Oktmo, Okato, Phone, Inn, Kpp, Agent;
   std::string SenderJob, SenderName;
   std::string ReorgCode, ReorgInnKpp;
   std::string SignatorySign, SignatoryName, Authority;
-  int32_t Barcode = 0; // 1 "Code EAN13", 2 "EanGnivc", else none
+  int32_t Barcode = 0;     // 1 "Code EAN13", 2 "EanGnivc", else none
+  int32_t FirstNumber = 1; // the parameters' first certificate number
 };
 TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate);
 

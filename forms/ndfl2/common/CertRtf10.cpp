@@ -41,12 +41,14 @@ std::vector<TRtfCell> CellsAt(const std::vector<int> &Edges, int Sides) {
 }
 
 void Title(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
-           const std::string &Today) {
+           const TCertRtf10Layout &Layout, const std::string &Today) {
   std::string begin;
   RtfParBegin(true, C, 0, 0, false, begin);
   Page.Put(begin + "\\s1\\keepn\\outlinelevel0\\b\\f1\\fs18 " +
            Esc("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + Report.Year + " год № " +
-               StrOfInt(IntOfStr(Person.Number)) + " от " + Today + " признак " + Person.Sign) +
+               StrOfInt(IntOfStr(Person.Number) +
+                        (Layout.NumberFromFirst ? Report.FirstNumber - 1 : 0)) +
+               " от " + Today + " признак " + Person.Sign) +
            "\\par }");
   Par(Page, R, 18, Bold(" в ИФНС (код) " + Report.Office));
 }
@@ -61,8 +63,8 @@ void Agent(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf10Layout 
           Esc("1.2. Наименование организации / Фамилия, имя, отчество физического лица"));
   Par(Page, C, 18, On(Report.Agent));
   Par(Page, L, 18,
-      Esc(Layout.TerritoryLabel) + On(Report.Oktmo) + "\\tab " + Esc(" 1.4. Телефон ") +
-          On(Report.Phone),
+      Esc(Layout.TerritoryLabel) + On(Layout.Okato ? Report.Okato : Report.Oktmo) + "\\tab " +
+          Esc(" 1.4. Телефон ") + On(Report.Phone),
       ";5103");
 }
 
@@ -230,7 +232,7 @@ void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
     appendix += (appendix.empty() ? "" : "\\par ") + Esc(line);
   Par(Page, R, 14, appendix);
   Par(Page, R, 16, Bold("Форма 2-НДФЛ") + "\\par " + Esc(" Код формы по КНД 1151078"));
-  Title(Page, Report, Person, Today);
+  Title(Page, Report, Person, Layout, Today);
   Agent(Page, Report, Layout);
   Recipient(Page, Person);
   for (size_t i = 0; i < Sections.size(); ++i) {
@@ -238,7 +240,7 @@ void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
     if (i > 0) {
       CertRtfPageWrite(Page);
       Par(Page, R, 18, Esc("Страница " + StrOfInt(int32_t(i + 1))));
-      Title(Page, Report, Person, Today);
+      Title(Page, Report, Person, Layout, Today);
     }
     Par(Page, L, 18, Bold("3. Доходы, облагаемые по ставке " + s.Value("НС%") + "%"));
     Months(Page, s);

@@ -14,8 +14,12 @@ namespace ndfl2 {
 struct TCertRtf10Layout {
   // The appendix's lines above "Форма 2-НДФЛ".
   std::vector<std::string> Appendix;
-  // The label of the agent's territory code, 1.3.
+  // The label of the agent's territory code, 1.3, and the code printed: the OKATO, else the
+  // OKTMO.
   std::string TerritoryLabel;
+  bool Okato = false;
+  // The number printed counts from the parameters' first number (number + first - 1).
+  bool NumberFromFirst = false;
 };
 // The 2013 form's layout.
 extern const TCertRtf10Layout CertRtf10Layout2013;

@@ -122,10 +122,19 @@ void CertSignerWrite(TFormCertFile &F, const TI050Use &P, int Level) {
   F.TagAdd(Level, "Подписант", true);
 }
 
+namespace {
+
+std::pair<const char *, const char *> TerritoryOf(TCertTerritory Territory) {
+  return Territory == TCertTerritory::Okato ? std::pair{"ОКАТО", "ПОКАТО"}
+                                            : std::pair{"ОКТМО", "ПОКТМО"};
+}
+
+} // namespace
+
 void CertAgentWrite(TFormCertFile &F, const TI050Use &P, int Level,
-                    const std::function<void(int Level)> &Inner) {
+                    const std::function<void(int Level)> &Inner, TCertTerritory Territory) {
   F.TagBegin(Level, "СвНА");
-  F.AttrAddTrim("ОКТМО", P.Text("ПОКТМО"));
+  F.AttrAddTrim(TerritoryOf(Territory).first, P.Text(TerritoryOf(Territory).second));
   F.AttrAddOpt("Тлф", P.Text("Пт"));
   F.TagEnd(Level, "");
   const int in = Level + 2;
@@ -191,11 +200,13 @@ const TAddressAttr AddressAttrs[] = {
 
 } // namespace
 
-void CertEnvelopeWrite(TFormCertFile &F, const TI050Use &Params) {
+void CertEnvelopeWrite(TFormCertFile &F, const TI050Use &Params, TCertTerritory Territory,
+                       bool SignShown) {
   F.TagBegin(2, "СвРекв");
-  F.AttrAdd(0, "ОКТМО", Params.Text("ПОКТМО"));
+  F.AttrAdd(0, TerritoryOf(Territory).first, Params.Text(TerritoryOf(Territory).second));
   F.AttrAdd(0, "ОтчетГод", StrOfInt(Params.Int("ГО")));
-  F.AttrAdd(0, "ПризнакФ", StrOfInt(Params.Int("Priznak")));
+  if (SignShown)
+    F.AttrAdd(0, "ПризнакФ", StrOfInt(Params.Int("Priznak")));
   F.TagEnd(2, "");
   if (Params.Int("ПТ") != 0) {
     F.TagBegin(4, "СвФЛ");
@@ -207,6 +218,21 @@ void CertEnvelopeWrite(TFormCertFile &F, const TI050Use &Params) {
   }
   F.TagEnd(4, "/");
   F.TagAdd(2, "СвРекв", true);
+}
+
+void CertPropertyNoticeWrite(TFormCertFile &F, const TSection &S, int Level) {
+  for (const TSectionLine &l : S.Lines)
+    if (const int32_t n = IntOfStr(l.DeductionCode);
+        l.Month == "13" && (n == 311 || n == 312 || n == 318)) {
+      F.NoticeAdd(Level, "УведИмущВыч", S.Value("СИн"), S.Value("СИд"), S.Value("СИфнс"));
+      return;
+    }
+}
+
+void CertAddressesWrite(TFormCertFile &F, TLxBase &Card, int Level) {
+  CertAddressRusWrite(F, Card, Level);
+  if (!StrTrim(Card.FieldGet("ЖС", "")).empty() || !StrTrim(Card.FieldGet("ЖА", "")).empty())
+    CertAddressOtherWrite(F, Card, Level);
 }
 
 void CertAddressRusWrite(TFormCertFile &F, TLxBase &Card, int Level) {
@@ -234,7 +260,10 @@ void CertAddressOtherWrite(TFormCertFile &F, TLxBase &Card, int Level) {
 
 void CertSectionsWrite(TFormCertFile &F, const TSectionTable &Table, TLxBase &Card,
                        const TRefBooksCodes &Books, const TCertSectionRules &Rules) {
-  for (const TSection &s : SectionsLoad(Table, Card)) {
+  const std::vector<TSection> sections =
+      Rules.OneRate ? std::vector<TSection>{SectionLoadUnprefixed(Table, Card)}
+                    : SectionsLoad(Table, Card);
+  for (const TSection &s : sections) {
     F.TagBegin(4, "СведДох");
     F.AttrAdd(0, "Ставка", s.Value("НС%"));
     F.TagEnd(4, "");

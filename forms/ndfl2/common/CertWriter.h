@@ -58,21 +58,30 @@ std::string CertBooksDate(const TI050Use &P);
 // "Подписант": the signatory's kind, his names unless the entrepreneur signs himself, the
 // representative's document.
 void CertSignerWrite(TFormCertFile &F, const TI050Use &P, int Level);
+// The agent's territory code of a format: the OKTMO, or the OKATO of the older ones.
+enum class TCertTerritory { Oktmo, Okato };
 // "СвНА": the territory code and telephone, the entrepreneur or the organisation; Inner, when
 // set, writes the organisation's children.
 void CertAgentWrite(TFormCertFile &F, const TI050Use &P, int Level,
-                    const std::function<void(int Level)> &Inner = {});
+                    const std::function<void(int Level)> &Inner = {},
+                    TCertTerritory Territory = TCertTerritory::Oktmo);
 // "ПолучДох" of the card: the person, his document and, when set, what Address writes.
 // Earlier formats have no foreign INN and no default status.
 void CertRecipientWrite(TFormCertFile &F, TLxBase &Card, int Level,
                         const std::function<void(int Level)> &Address = {}, bool ForeignINN = true,
                         const char *StatusDefault = "1");
-// "СвРекв" of the envelope: the territory, year and sign, the agent's numbers.
-void CertEnvelopeWrite(TFormCertFile &F, const TI050Use &P);
+// "СвРекв" of the envelope: the territory, year and (SignShown) sign, the agent's numbers.
+void CertEnvelopeWrite(TFormCertFile &F, const TI050Use &P,
+                       TCertTerritory Territory = TCertTerritory::Oktmo, bool SignShown = true);
+// "УведИмущВыч" of a section after its year's deductions, when one is a property deduction
+// (311, 312, 318): the notice at the section's own keys.
+void CertPropertyNoticeWrite(TFormCertFile &F, const TSection &S, int Level);
 // "АдрМЖРФ" of the card, its parts upper-cased, the region always.
 void CertAddressRusWrite(TFormCertFile &F, TLxBase &Card, int Level);
 // "АдрИНО" of the card: the country and the address abroad.
 void CertAddressOtherWrite(TFormCertFile &F, TLxBase &Card, int Level);
+// "АдрМЖРФ" always, then "АдрИНО" when the card holds a country or an address abroad.
+void CertAddressesWrite(TFormCertFile &F, TLxBase &Card, int Level);
 
 // How a format writes the lines of a section.
 struct TCertSectionRules {
@@ -88,6 +97,8 @@ struct TCertSectionRules {
   std::function<void(TFormCertFile &F, const TSection &S, int Level)> YearNotices = {};
   // The tax figures of the section; none: "СумИтНалПер" with the fixed payments' notices.
   std::function<void(TFormCertFile &F, const TSection &S, int Level)> Totals = {};
+  // The card holds one rate at the keys themselves.
+  bool OneRate = false;
 };
 
 // "СведДох" of every section of the card.

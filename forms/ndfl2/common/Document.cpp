@@ -76,7 +76,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
   ValuesLog(Host);
   if (accepted) {
     Values[dvFirm] = g.FirmRef;
-    Values[dvYear] = g.Year;
+    if (Edition.YearBack)
+      Values[dvYear] = g.Year;
   }
   return accepted;
 }

@@ -39,6 +39,8 @@ struct TDocumentEdition {
   std::function<TP050Commands(kit::THost &Host, TI050Use &Params)> Commands;
   // The kind changes this module runs.
   std::function<TKindTable()> Kinds;
+  // The accepted report year goes back to the register; otherwise the year given stays.
+  bool YearBack = true;
 };
 
 // The parameters window and, once they are accepted, the list of certificates; true when the

@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/PropertyImport.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxLog.h"
@@ -84,7 +85,8 @@ void LengthShow(TLxField &F) { F.Info->setText(CpToQt(StrOfInt(int32_t(F.Text().
 std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
   // clang-format off
   std::vector<TLxFieldRow> rows = {
-    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Отчетный год", .Line = 0, .Keys = EditKeyDigits},
+    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Отчетный год", .Line = 0, .Keys = EditKeyDigits,
+     .Enable = E.YearFixed ? i5Never : 0},
     {.Name = "EditFNSA", .Label = "LabelFNSA", .Caption = "&1. Код инспекции ФНС (промежуточная)",
      .Hint = "Код инспекции ФНС, в которую предоставляется файл", .Line = 1, .Keys = EditKeyDigits},
     {.Name = "EditFNSK", .Label = "LabelFNSK", .Caption = "Код инспекции ФНС",
@@ -115,8 +117,15 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "ОКТМО", .Info = "LabelOKTMOinfo",
      .Host = 1, .Line = 6, .Keys = EditKeyDigits, .Check = LengthShow},
   };
+  if (E.Territory == TI050JobEdition::TTerritory::Okato)
+    rows.back() = {.Name = "EditOKATO", .Label = "LabelOKATO", .Caption = "ОКАТО", .Host = 1, .Line = 6};
+  if (!E.RegisterRows)
+    std::erase_if(rows, [](const TLxFieldRow &R) {
+      const std::string name = R.Name;
+      return name == "EditGUID" || name == "ComboBoxPriznak" || name == "EditReestr";
+    });
   if (E.ScanFont)
-    rows.insert(rows.begin() + 7,
+    rows.insert(rows.begin() + (E.RegisterRows ? 7 : 4),
                 {.Name = "ComboBoxScanFont", .Label = "LabelScanFont", .Caption = "&5. Шрифт для штрих-кода",
                  .Line = 7, .Kind = TLxFieldKind::Combo, .Items = FontItems});
   rows.insert(rows.end(), E.MoreRows.begin(), E.MoreRows.end());
@@ -160,11 +169,13 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
 
 // The edits and the parameters they hold as trimmed texts.
 const TI050ControlKey TextKeys[] = {
-    {"EditFNSA", "FNSA"},       {"EditFNSK", "FNSK"},      {"EditReestr", "Reestr"},
-    {"EditFirmName", "ПН"},     {"EditBusymanName", "ПФ"}, {"EditBusymanName1", "ПИ"},
-    {"EditBusymanName2", "ПО"}, {"EditINN", "ПИНН"},       {"EditKPP", "ПКПП"},
-    {"EditTel", "Пт"},          {"EditOKTMO", "ПОКТМО"},
+    {"EditFNSA", "FNSA"},      {"EditFNSK", "FNSK"},       {"EditFirmName", "ПН"},
+    {"EditBusymanName", "ПФ"}, {"EditBusymanName1", "ПИ"}, {"EditBusymanName2", "ПО"},
+    {"EditINN", "ПИНН"},       {"EditKPP", "ПКПП"},        {"EditTel", "Пт"},
 };
+const TI050ControlKey RegisterKeys[] = {{"EditReestr", "Reestr"}};
+const TI050ControlKey OktmoKeys[] = {{"EditOKTMO", "ПОКТМО"}};
+const TI050ControlKey OkatoKeys[] = {{"EditOKATO", "ПОКАТО"}};
 const TI050ControlKey SignatoryTextKeys[] = {
     {"EditPodpisant1Name0", "Ф_П1Ф"}, {"EditPodpisant1Name1", "Ф_П1И"},
     {"EditPodpisant1Name2", "Ф_П1О"}, {"EditPodpisant2Name0", "Ф_П2Ф"},
@@ -268,7 +279,20 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   scroll->setWidgetResizable(true);
   TabSheetProperty = scroll;
   auto *agentRows = new QWidget;
-  scroll->setWidget(agentRows);
+  if (Edition.PropertyImport) {
+    auto *agentPage = new QWidget;
+    auto *agentLayout = new QVBoxLayout(agentPage);
+    agentRows->setParent(agentPage);
+    agentLayout->addWidget(agentRows);
+    BitBtnPropertyImport = LxButtonMake(agentPage, "BitBtnPropertyImport", "&0. Импорт", "");
+    BitBtnPropertyImport->setFocusPolicy(Qt::ClickFocus);
+    agentLayout->addWidget(BitBtnPropertyImport, 0, Qt::AlignLeft);
+    agentLayout->addStretch(1);
+    scroll->setWidget(agentPage);
+    connect(BitBtnPropertyImport, &QPushButton::clicked, this,
+            [this] { BitBtnPropertyImportClick(); });
+  } else
+    scroll->setWidget(agentRows);
   PageControlMain->addTab(TabSheetProperty, CpToQt(Edition.AgentPageCaption));
 
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
@@ -376,6 +400,11 @@ void TFormI050Job::RefreshAll() { Fields.RulesApply(); }
 
 std::vector<std::span<const TI050ControlKey>> TFormI050Job::TextKeysOf() const {
   std::vector<std::span<const TI050ControlKey>> keys = {TextKeys, Edition.MoreTextKeys};
+  keys.emplace_back(Edition.Territory == TI050JobEdition::TTerritory::Okato
+                        ? std::span<const TI050ControlKey>(OkatoKeys)
+                        : std::span<const TI050ControlKey>(OktmoKeys));
+  if (Edition.RegisterRows)
+    keys.emplace_back(RegisterKeys);
   if (Edition.Signatory)
     keys.emplace_back(SignatoryTextKeys);
   return keys;
@@ -392,14 +421,16 @@ void TFormI050Job::ToControls() {
   const TI050Use &p = Params;
   TextSet(Edit("EditYear"), StrPadLeft(StrOfInt(p.Int("ГО")), '0', 4));
   TextSet(Edit("EditSprav"), StrOfInt(p.Int("НС")));
-  TextSet(Edit("EditGUID"), p.Guid);
+  if (Edition.RegisterRows) {
+    TextSet(Edit("EditGUID"), p.Guid);
+    Combo("ComboBoxPriznak")->setCurrentIndex(p.Int("Priznak") - 1);
+  }
   for (auto keys : TextKeysOf())
     for (const auto &[edit, key] : keys)
       TextSet(Edit(edit), p.Text(key));
   for (auto keys : CodeKeysOf())
     for (const auto &[combo, key] : keys)
       Combo(combo)->setCurrentIndex(ComboCodeFind(Combo(combo), p.Text(key)));
-  Combo("ComboBoxPriznak")->setCurrentIndex(p.Int("Priznak") - 1);
   if (Edition.ScanFont)
     Combo("ComboBoxScanFont")
         ->setCurrentIndex(ComboCodeFind(Combo("ComboBoxScanFont"), StrOfInt(p.Int("ШКф"))));
@@ -420,7 +451,8 @@ void TFormI050Job::FromControls() {
     for (const auto &[combo, key] : keys)
       p.Set(key, CodeOf(combo));
   p.SetInt("НС", IntOfStr(TextOf(Edit("EditSprav"))));
-  p.SetInt("Priznak", Combo("ComboBoxPriznak")->currentIndex() + 1);
+  if (Edition.RegisterRows)
+    p.SetInt("Priznak", Combo("ComboBoxPriznak")->currentIndex() + 1);
   if (Edition.ScanFont)
     p.SetInt("ШКф", IntOfStr(CodeOf("ComboBoxScanFont")));
   p.SetInt("ПТ", Fields.Find("RadioGroupFace")->Index());
@@ -494,7 +526,7 @@ bool TFormI050Job::ParamsCheck() {
     return Refuse(Edit("EditFNSK"), office + ", в которой\rагент состоит на учете!" + digits4);
   const int32_t first = IntOfStr(TextOf(Edit("EditSprav")));
   TextSet(Edit("EditSprav"), StrOfInt(first == 0 ? 1 : first));
-  if (TextTrim(Edit("EditReestr")).empty())
+  if (Edition.RegisterRows && TextTrim(Edit("EditReestr")).empty())
     return Refuse(Edit("EditReestr"), "\r\"Номер реестра\" не указан или указан неверно!\r\rНомер "
                                       "должен быть указан обязательно.\r");
   TLxField *face = Fields.Find("RadioGroupFace");
@@ -532,13 +564,15 @@ bool TFormI050Job::ParamsCheck() {
         c != 0 && !Refuse(inn, Edition.PersonINNWrong + OwnINNReason(t, c, 12) + "\r", true))
       return false;
   }
-  QLineEdit *oktmo = Edit("EditOKTMO");
-  const std::string o = TextTrim(oktmo);
-  if (o.empty())
-    return Refuse(oktmo, "\rНе указан код \"ОКТМО\"!\r\rКод \"ОКТМО\" (8 или 11 цифр)\rдолжен быть "
-                         "указан обязательно.\r");
-  if (o.size() != 8 && o.size() != 11)
-    return Refuse(oktmo, "\rКод \"ОКТМО\" указан неверно,\rдолжно быть 8 или 11 цифр!\r");
+  // The OKATO of the older forms is taken as it stands.
+  if (QLineEdit *oktmo = Edit("EditOKTMO")) {
+    const std::string o = TextTrim(oktmo);
+    if (o.empty())
+      return Refuse(oktmo, "\rНе указан код \"ОКТМО\"!\r\rКод \"ОКТМО\" (8 или 11 цифр)\rдолжен "
+                           "быть указан обязательно.\r");
+    if (o.size() != 8 && o.size() != 11)
+      return Refuse(oktmo, "\rКод \"ОКТМО\" указан неверно,\rдолжно быть 8 или 11 цифр!\r");
+  }
 
   if (Edition.MoreChecks && !Edition.MoreChecks(*this))
     return false;
@@ -655,7 +689,10 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   if (!OnlyEmpty || Edition.CardRules)
     Fields.Find("RadioGroupFace")->IndexSet(person ? 1 : 0);
   put("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
-  put("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
+  if (Edition.Territory == TI050JobEdition::TTerritory::Okato)
+    put("EditOKATO", get(&TDllOrgs08a::FindOKATOOfCard));
+  else
+    put("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
   if (Edition.MoreFill)
     Edition.MoreFill(*o, code, put);
   if (Edition.Signatory)
@@ -725,6 +762,20 @@ void TFormI050Job::BitBtnFirmClearClick() {
   FirmFill(false);
 }
 
+void TFormI050Job::BitBtnPropertyImportClick() {
+  PropertyImportRun(
+      Globals.PathMirvMain(),
+      [this](int Face) {
+        Fields.Find("RadioGroupFace")->IndexSet(Face);
+        RefreshAll();
+      },
+      [this](const char *Name, const std::string &Text) {
+        if (QLineEdit *edit = Edit(Name))
+          TextSet(edit, Text);
+      });
+  Fields.ChecksRun();
+}
+
 void TFormI050Job::TimerRemTimer() {
   TimerRem->stop();
   ++RemTicks;
@@ -746,7 +797,7 @@ bool TFormI050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
   // "+" moves on as Tab does, across the pages at their ends.
   if (KeyTyped(Event, '+')) {
     QWidget *focus = Control;
-    if (focus == Edit("EditReestr")) {
+    if (focus == Edit(Edition.RegisterRows ? "EditReestr" : "EditSprav")) {
       PageControlMain->setCurrentWidget(TabSheetProperty);
       Fields.Find("RadioGroupFace")->Control->setFocus();
     } else if (focus == Edit(FRows.back().Name)) {

@@ -115,6 +115,14 @@ struct TI050JobEdition {
   std::function<void(TDllOrgs08a &Orgs, const std::string &Code,
                      const std::function<void(const char *Edit, const std::string &Text)> &Put)>
       MoreFill = {};
+  // The year only shows the document's year.
+  bool YearFixed = false;
+  // The file identifier, the certificate sign and the register number on the first page.
+  bool RegisterRows = true;
+  // The payer's territory code: OKTMO (required, 8 or 11 digits) or OKATO (not checked).
+  enum class TTerritory { Oktmo, Okato } Territory = TTerritory::Oktmo;
+  // "&0. Импорт" on the payer's page: the requisites from the payroll product's Property.dbf.
+  bool PropertyImport = false;
 };
 
 // The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax
@@ -140,6 +148,7 @@ public:
   void BitBtnFirmClick();
   void BitBtnFirmClearClick();
   void BitBtnRemClick();
+  void BitBtnPropertyImportClick();
   void TimerRemTimer();
   // The enabling rules, after any change of the controls they follow.
   void RefreshAll();
@@ -151,6 +160,8 @@ public:
   // The notice button and its timer, when the edition has a notice.
   QPushButton *BitBtnRem = nullptr;
   QTimer *TimerRem = nullptr;
+  // The import of the requisites, when the edition has it.
+  QPushButton *BitBtnPropertyImport = nullptr;
   TLxFieldRows Fields;
 
   // The controls by name, for the rules and the other windows.

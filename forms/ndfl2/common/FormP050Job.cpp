@@ -354,6 +354,8 @@ void TFormP050Job::SectionsFill() {
 void TFormP050Job::SectionRun(int Row) {
   if (Row >= int(Sections.size()))
     return;
+  if (Edition.OneRate && Row < 0 && !Sections.empty())
+    Row = 0;
   TFormStavka section(Globals, Params, Host.Globals().Year, Combo("ComboBoxPr")->currentIndex() + 1,
                       this, Edition.Stavka ? *Edition.Stavka : StavkaHead);
   if (Edition.LineRules)
@@ -390,10 +392,12 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   CardCode = Record.FieldGet("К", "");
   for (const auto &[edit, key] : TextKeys)
     TextSet(Edit(edit), StrTrim(Record.FieldGet(key, "")));
-  const int32_t priznak = Params.Int("Priznak");
-  const int32_t sign = IntOfStr(Record.FieldGet("ФPr", StrOfInt(priznak)));
-  Combo("ComboBoxPr")->setCurrentIndex(priznak - 1);
-  if (sign != priznak) {
+  const int32_t priznak = Edition.SignOwn ? 0 : Params.Int("Priznak");
+  const int32_t sign = IntOfStr(Record.FieldGet("ФPr", StrOfInt(Edition.SignOwn ? 1 : priznak)));
+  Combo("ComboBoxPr")
+      ->setCurrentIndex(Edition.SignOwn ? std::clamp(sign, 1, int(Edition.SignItems.size())) - 1
+                                        : priznak - 1);
+  if (!Edition.SignOwn && sign != priznak) {
     // The certificates of a document all carry the sign of its parameters.
     const std::string name =
         StrTrim(StrTrim(Record.FieldGet("ФФ", "")) + " " + StrTrim(Record.FieldGet("ФИ", "")) +
@@ -421,8 +425,16 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   DocNameShow();
   CitizenShow();
   ResidenceShow();
-  LoadedSections = std::max<int32_t>(0, IntOfStr(Record.FieldGet("СтавКол", "")));
-  Sections = SectionsLoad(*Edition.Sections, Record);
+  if (Edition.OneRate) {
+    // A card of one rate that holds neither a rate nor a line has no section yet.
+    TSection one = SectionLoadUnprefixed(*Edition.Sections, Record);
+    Sections.clear();
+    if (!one.RateCode.empty() || !one.Lines.empty())
+      Sections.push_back(std::move(one));
+  } else {
+    LoadedSections = std::max<int32_t>(0, IntOfStr(Record.FieldGet("СтавКол", "")));
+    Sections = SectionsLoad(*Edition.Sections, Record);
+  }
   SectionList->Fill();
 }
 
@@ -443,7 +455,10 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
   Record.FieldSet("ЖА", StrTrim(AddressOther));
   if (Edition.ForeignINN)
     Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
-  SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
+  if (Edition.OneRate)
+    SectionSaveUnprefixed(*Edition.Sections, Record, Sections.empty() ? TSection{} : Sections[0]);
+  else
+    SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
 }
 
 void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &Sources) {
@@ -737,7 +752,7 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
   const std::string number = TextOf(Edit("EditNumber"));
   if (k.NumberRequired && (number.empty() || NumStrIsZero(number)))
     f.Fail(3, "Не указан номер справки");
-  else if (!number.empty()) {
+  else if (k.NumberUnique && !number.empty()) {
     std::string other;
     Use.CodeOfValueDefFindCall(KindCard, "ФН", number, "", other);
     if (!other.empty() && other != CardCode)
@@ -785,6 +800,9 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     rule(*this, f);
   if (k.Structure && Sections.empty() && korr != "99")
     f.Fail(5, "Нет разделов по ставкам");
+  // A card of one rate without its section has no rate yet.
+  if (Edition.OneRate && Sections.empty())
+    f.Fail(k.RateMissing, "Ставка налога не указана");
   const TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
   const int sign = Combo("ComboBoxPr")->currentIndex() + 1;
   for (size_t i = 0; i < Sections.size(); ++i) {
@@ -792,7 +810,8 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     bool sectionHeaded = false;
     auto sectionFinding = [&](bool IsError, int Code, const std::string &Lead,
                               const std::string &Text) {
-      if (!sectionHeaded) {
+      // The one rate of a card needs no heading of its own.
+      if (!sectionHeaded && !Edition.OneRate) {
         f.Head("  Ставка " + s.Value("НС%") + "% (" + s.Value("НС%й") + ")");
         sectionHeaded = true;
       }

@@ -52,6 +52,8 @@ struct TCertCheckRow {
   const char *ErrorLead = "  Ошибка! ", *FixLead = "  Исправить! ", *NoteLead = "  Сообщение. ";
   // An empty or zero number is an error besides one that another certificate holds.
   bool NumberRequired = true;
+  // A number another certificate holds is an error of code NumberTaken.
+  bool NumberUnique = true;
   int NumberTaken = 3;
   // The errors of a section without a rate and of a month line without an income code.
   int RateMissing = 10, IncomeCodeMissing = 11;
@@ -159,6 +161,11 @@ struct TP050JobEdition {
   // The wording and rules of the check.
   TCertCheckRow Check = {};
   TCertNoticeRule NoticeRule = {};
+  // A card of one rate: its one section at the keys themselves, no count; a second one is
+  // never added.
+  bool OneRate = false;
+  // Each certificate keeps its own sign (else every one takes the parameters' sign).
+  bool SignOwn = false;
 };
 
 class TFormP050Job : public TP050Editor {

@@ -1,0 +1,60 @@
+#include "forms/ndfl2/IncomeCert10a/Edition.h"
+
+#include "forms/ndfl2/IncomeCert10a/P050File.h"
+#include "forms/ndfl2/IncomeCert10a/Tables.h"
+#include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/CertRtf.h"
+#include "forms/ndfl2/common/CertService.h"
+#include "forms/ndfl2/common/Document.h"
+
+namespace incomecert10a {
+
+namespace {
+
+// The list's commands of this form: the file of format 5.01, the print of every certificate
+// and the zeroing of a card of one rate.
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
+  ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
+  c.Print = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050PrintAllWith(List, Params, PrintWriter);
+  };
+  c.Zero = [](ndfl2::TFormP050 &List) {
+    ndfl2::P050ZeroRunWith(
+        List, [](TLxBInfo &Card) { ndfl2::CertZeroWith(Card, ndfl2::CertZeroOneRate); });
+  };
+  return c;
+}
+
+} // namespace
+
+TKindTable KindTable() {
+  TKindTable table;
+  table.Lists = {{"IncomeCert06a", {"IncomeCert10a"}}, {"IncomeCert10a", {"IncomeCert06a"}}};
+  table.Pairs = {{.From = "IncomeCert06a", .To = "IncomeCert10a", .Work = TKindWork::KindOnly},
+                 {.From = "IncomeCert10a", .To = "IncomeCert06a", .Work = TKindWork::KindOnly}};
+  return table;
+}
+
+const ndfl2::TDocumentEdition Document = {.Version = "20120224",
+                                          .LogPrefix = "IncomeCert10a: ",
+                                          .Params = &ParamsTable,
+                                          .ParamsWindow = &ParamsWindow,
+                                          .Editor = &CertEditor,
+                                          .Dictionary = &PeopleDictionary,
+                                          .AddressPanel = false,
+                                          .DbfAccessRequired = true,
+                                          .CodeTables = true,
+                                          .Columns = &ListColumns,
+                                          .Commands = ListCommands,
+                                          .Kinds = KindTable,
+                                          .YearBack = false};
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  return ndfl2::DocumentHostEdition(Document, HostOf);
+}
+
+} // namespace incomecert10a

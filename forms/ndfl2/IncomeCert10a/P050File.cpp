@@ -1,0 +1,101 @@
+#include "forms/ndfl2/IncomeCert10a/P050File.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/RtfPage.h"
+#include "forms/common/XmlStyles.h"
+#include "forms/ndfl2/IncomeCert10a/Tables.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/Recount.h"
+#include "forms/ndfl2/common/SingleRate.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+namespace incomecert10a {
+
+namespace {
+
+// "СГДНалПер" as stored; the tax transferred is a figure of the 2011 reports on.
+void Totals(ndfl2::TFormCertFile &F, const ndfl2::TSection &S, int Level, int32_t Year) {
+  F.TagBegin(Level, "СГДНалПер");
+  for (const auto &[name, key] : {std::pair{"СумДохОбщ", "УУ"},
+                                  {"НалБаза", "УО"},
+                                  {"НалИсчисл", "НИ"},
+                                  {"НалУдерж", "НУ"},
+                                  {"НалПеречисл", "НП"},
+                                  {"НалУдержЛиш", "НД-"},
+                                  {"НалНеУдерж", "НД+"}})
+    if (std::string(key) != "НП" || Year >= 2011)
+      F.AttrAddTrim(name, S.Value(key));
+  F.TagEnd(Level, "/");
+}
+
+} // namespace
+
+TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
+    : TFormCertFileOf(
+          Host, Params, List, CertEditor, P050FileProgram, "5.01",
+          {.Declaration = XmlDeclPlain, .ClosingBoxes = false, .BoxWidth = 0, .BoxHeight = 0}) {}
+
+void TFormP050File::EnvelopeWrite() {
+  ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, false);
+}
+
+bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
+  const bool saved = TFormCertFileOf::FileSave(Strings, ShowDone);
+  if (saved &&
+      MsgYesNoTextLast("Внимание!", "Да", "Нет", "\rСформировать реестр сведений?\r") == mrYes)
+    RegisterPrint();
+  return saved;
+}
+
+bool TFormP050File::RegisterPrint() {
+  const auto &g = Host.Globals();
+  const std::string file = StrAfterLastChar(OsPathSep + SaveDialog1.FileName, OsPathSep);
+  const ndfl2::TReestrHead head = ndfl2::ReestrHeadOf(Params, g.Date, file);
+  return RtfPrintRun({.FileName = g.PathJob + "Reestr.rtf", .Viewer = g.Print, .NameWrap = 0},
+                     [&](TRtfPage &Page) { ndfl2::ReestrListsWrite(Page, head, Lists); });
+}
+
+void TFormP050File::CertificateWrite(TLxBase &Card) {
+  const auto value = [&Card](const char *Key) { return Card.FieldGet(Key, ""); };
+  Lists.Numbers.push_back(StrTrim(value("ФН")));
+  Lists.Names.push_back(value("ФФ") + " " + value("ФИ") + " " + value("ФО"));
+  Lists.Rates.push_back(value("НС%"));
+  Lists.Incomes.push_back(StrTrim(value("УУ")));
+  Lists.TaxComputed.push_back(value("НИ"));
+  Lists.TaxWithheld.push_back(value("НУ"));
+  std::string shownDate = YMDToDateText(Host.Globals().Date, "");
+  if (shownDate.empty())
+    shownDate = DateTextToday("");
+  TagBegin(2, "Документ");
+  AttrAdd(0, "КНД", "1151078");
+  AttrAdd(0, "ДатаДок", shownDate);
+  AttrAdd(0, "ОтчетГод", Host.Globals().Year);
+  AttrAddTrim("НомСпр", Card.FieldGet("ФН", ""));
+  AttrAddTrim("Признак", Card.FieldGet("ФPr", ""));
+  AttrAddTrim("КодНО", Params.Text("FNSK"));
+  TagEnd(2, "");
+  ndfl2::CertAgentWrite(*this, Params, 4, {}, ndfl2::TCertTerritory::Okato);
+  ndfl2::CertRecipientWrite(
+      *this, Card, 4, [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); },
+      false, "");
+  // The format takes nothing from the reference books.
+  const ndfl2::TRefBooksCodes books(nullptr, ndfl2::CertBooksDate(Params));
+  const int32_t year = IntOfStr(Host.Globals().Year);
+  ndfl2::CertSectionsWrite(*this, ndfl2::OneRateTable, Card, books,
+                           {.PairsWhileBoth = true,
+                            .EveryYearLine = true,
+                            .OneDeduction = true,
+                            .YearNotices = ndfl2::CertPropertyNoticeWrite,
+                            .Totals = [year](ndfl2::TFormCertFile &F, const ndfl2::TSection &S,
+                                             int Level) { Totals(F, S, Level, year); },
+                            .OneRate = true});
+  TagAdd(2, "Документ", true);
+}
+
+} // namespace incomecert10a

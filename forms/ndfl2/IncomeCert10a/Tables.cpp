@@ -1,0 +1,261 @@
+#include "forms/ndfl2/IncomeCert10a/Tables.h"
+
+#include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/CertRtf10.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/SenderRows.h"
+#include "forms/ndfl2/common/SingleRate.h"
+#include "framework/storage/LxBase.h"
+
+namespace incomecert10a {
+
+namespace {
+
+using TCaptions = std::vector<std::pair<const char *, const char *>>;
+
+// The 21 parts of the address in Russia, as both files name them.
+const TCaptions &Address() { return ndfl2::AddressCaptionRows(); }
+
+TCaptions WithAddress(TCaptions Before, const TCaptions &After) {
+  Before.insert(Before.end(), Address().begin(), Address().end());
+  Before.insert(Before.end(), After.begin(), After.end());
+  return Before;
+}
+
+ndfl2::TI050Table ParamsTableMake() {
+  using K = ndfl2::TI050Kind;
+  ndfl2::TI050Table t = {
+      .Dictionary = WithAddress({{"К", "Код"},
+                                 {"ГО", "Год отчета"},
+                                 {"ФО", "Формат отчета"},
+                                 {"ФНС", "Код инспекции ФНС"},
+                                 {"НС", "Начальный номер справок"},
+                                 {"ПТ", "Тип плательщика"},
+                                 {"ПН", "Наименование организации"},
+                                 {"ПФ", "Фамилия предпринимателя"},
+                                 {"ПИ", "Имя предпринимателя"},
+                                 {"ПО", "Отчество предпринимателя"},
+                                 {"ПИНН", "ИНН"},
+                                 {"ПКПП", "КПП"},
+                                 {"Пт", "Телефон"},
+                                 {"ПОКАТО", "ОКАТО"},
+                                 {"ПОД", "Должность отправителя"},
+                                 {"ПОФ", "Фамилия отправителя"},
+                                 {"ПОИ", "Имя отправителя"},
+                                 {"ПОО", "Отчество отправителя"},
+                                 {"ПБФ", "Фамилия бухгалтера"},
+                                 {"ПБИ", "Имя бухгалтера"},
+                                 {"ПБО", "Отчество бухгалтера"},
+                                 {"ХФФ", "Фамилия"},
+                                 {"ХФИ", "Имя"},
+                                 {"ХФО", "Отчество"},
+                                 {"ХФИНН", "ИНН"},
+                                 {"ХФС", "Статус"},
+                                 {"ХФPr", "Признак"},
+                                 {"ХФМ", "Документ"},
+                                 {"ХФМн", "Серия, Номер"},
+                                 {"ХФДр", "Дата рождения"},
+                                 {"ХФГ", "Гражданство"},
+                                 {"ХЖС", "Страна проживания (код)"},
+                                 {"ХЖА", "Адрес в стране проживания"},
+                                 {"ХМ", "Месяц дохода"},
+                                 {"ХК", "Код дохода"},
+                                 {"ХУ", "Сумма дохода"},
+                                 {"Хк", "Код вычета"},
+                                 {"Ху", "Сумма вычета"},
+                                 {"ХЫ", "Доходы/Вычеты (список)"},
+                                 {"Х12", "Доходы/Вычеты по месяцам (список)"}},
+                                {{"ИР", "Контроль адресов (при импорте)"}}),
+      .Params = {{"ГО", K::Int, "2006"},  {"FNSA", K::Text, ""},  {"FNSK", K::Text, ""},
+                 {"НС", K::Int, "1"},     {"ПТ", K::Int, "0"},    {"ПН", K::Text, ""},
+                 {"ПФ", K::Text, ""},     {"ПИ", K::Text, ""},    {"ПО", K::Text, ""},
+                 {"ПИНН", K::Text, ""},   {"ПКПП", K::Text, ""},  {"Пт", K::Text, ""},
+                 {"ПОКАТО", K::Text, ""}, {"ПОД", K::Text, ""},   {"ПОФ", K::Text, ""},
+                 {"ПБФ", K::Text, ""},    {"ПБИ", K::Text, ""},   {"ПБО", K::Text, ""},
+                 {"ХФФ", K::Text, ""},    {"ХФИ", K::Text, ""},   {"ХФО", K::Text, ""},
+                 {"ХФPr", K::Text, ""},   {"ХФИНН", K::Text, ""}, {"ХФДр", K::Text, ""},
+                 {"ХФМ", K::Text, ""},    {"ХФМн", K::Text, ""},  {"ХФС", K::Text, ""},
+                 {"ХФГ", K::Text, ""},    {"ХЖС", K::Text, ""},   {"ХЖА", K::Text, ""},
+                 {"ХМ", K::Int, "0"},     {"ХК", K::Text, ""},    {"ХУ", K::Text, ""},
+                 {"Хк", K::Text, ""},     {"Ху", K::Text, ""},    {"ХЫ", K::Lines, ""},
+                 {"Х12", K::Items, ""}},
+      .Fallbacks = {}};
+  for (const auto &[key, caption] : Address())
+    t.Params.push_back({key, K::Raw, ""});
+  t.Params.push_back({"ИР", K::Flag, "1"});
+  return t;
+}
+
+const char *const SignItems[] = {"1 - в соответствии с п.2 ст.230 НК РФ",
+                                 "2 - в соответствии с п.5 ст.226 НК РФ"};
+const char *const StatusItems[] = {"Резидент", "Нерезидент",
+                                   "Нерезидент-высококвалифицированный специалист"};
+
+} // namespace
+
+const ndfl2::TI050Table ParamsTable = ParamsTableMake();
+
+const ndfl2::TI050JobEdition ParamsWindow = {
+    .SignItems = {},
+    .SignerItems = {},
+    .AgentDocCaption = "",
+    .AgentPageCaption = "Рек&визиты плательщика",
+    .MoreRows = ndfl2::SenderRows,
+    .MoreTextKeys = ndfl2::SenderKeys,
+    .Counter = kit::TOrgCounter::Busy,
+    .Years = {},
+    .INNSumReason = "Неверная контрольная сумма.",
+    .SameFillsEmpty = true,
+    .FileId = {.Prefix = "NO_NDFL2",
+               .Office = TFileIdOffice::Raw,
+               .Payer = TFileIdPayer::Raw,
+               .Agent = TFileIdAgent::None,
+               .Date = TFileIdDate::YmdOr20010101},
+    .ScanFont = false,
+    .Signatory = false,
+    .FixedWidth = 592,
+    .FixedHeight = 440,
+    .MoreUpper = ndfl2::SenderUpper,
+    .OpenFillsEmpty = true,
+    .CardRules = true,
+    .MoreFill = ndfl2::SenderFill,
+    .YearFixed = true,
+    .RegisterRows = false,
+    .Territory = ndfl2::TI050JobEdition::TTerritory::Okato,
+    .PropertyImport = true,
+};
+
+// The card of one rate: no rate remark, no notifications, no count of sections.
+const ndfl2::TP050Dictionary PeopleDictionary =
+    WithAddress({{"ФН", "Номер справки"},
+                 {"ФTN", "Табельный номер"},
+                 {"ФФ", "Фамилия"},
+                 {"ФИ", "Имя"},
+                 {"ФО", "Отчество"},
+                 {"ФИНН", "ИНН"},
+                 {"ФС", "Статус"},
+                 {"ФPr", "Признак"},
+                 {"ФМ", "Документ"},
+                 {"ФМн", "Серия, Номер"},
+                 {"ФДр", "Дата рождения"},
+                 {"ФГ", "Гражданство"}},
+                {{"ЖС", "Страна проживания (код)"},
+                 {"ЖА", "Адрес в стране проживания"},
+                 {"НСк", "Налоговая ставка (код)"},
+                 {"НС%", "Налоговая ставка (%)"},
+                 {"ДВМ", "Доходы и вычеты (месяц)"},
+                 {"ДВК", "Доходы и вычеты (код дохода)"},
+                 {"ДВУ", "Доходы и вычеты (сумма дохода)"},
+                 {"ДВк", "Доходы и вычеты (код вычета)"},
+                 {"ДВу", "Доходы и вычеты (сумма вычета)"},
+                 {"УУ", "Сумма дохода"},
+                 {"УО", "Облагаемая сумма"},
+                 {"СИн", "Вычеты (номер уведомления)"},
+                 {"СИд", "Вычеты (дата уведомления)"},
+                 {"СИфнс", "Вычеты (ФНС уведомления)"},
+                 {"СИУс", "Вычеты (сумма стандартных)"},
+                 {"СИУи", "Вычеты (сумма имущественных)"},
+                 {"СИУп", "Вычеты (сумма прочих)"},
+                 {"НИ", "Налог исчисленный"},
+                 {"НУ", "Налог удержанный"},
+                 {"НП", "Налог перечисленный"},
+                 {"НД+", "Долг по налогу (долг)"},
+                 {"НД-", "Долг по налогу (переплата)"}});
+
+namespace {
+
+const ndfl2::TCertRtf10Layout Layout2010 = {
+    .Appendix = {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@"},
+    .TerritoryLabel = "1.3. ОКАТО ",
+    .Okato = true,
+    .NumberFromFirst = true};
+
+} // namespace
+
+const ndfl2::TCertRtfWriter PrintWriter = ndfl2::CertRtf10Writer(Layout2010);
+
+const ndfl2::TP050JobEdition CertEditor = {
+    .SignItems = SignItems,
+    .Sections = &ndfl2::OneRateTable,
+    .AddressShown = true,
+    .ResidenceShown = true,
+    .PersonRules = {ndfl2::CertAddressRule, ndfl2::CertResidenceRule},
+    .WithheldSigns = "1",
+    .ErrorFocus = ndfl2::CertErrorFocus({{3, ndfl2::TCertPage::Sections}}),
+    .WarningFocus = ndfl2::CertWarningFocus({{8, ndfl2::TCertPage::Main, "ButtonAOtherCountry"},
+                                             {9, ndfl2::TCertPage::Main, "EditAOther"},
+                                             {19, ndfl2::TCertPage::Main, "ButtonARus"}}),
+    .Writer = &PrintWriter,
+    .PrintChecks = false,
+    .StatusItems = StatusItems,
+    .StatusByNumber = true,
+    .Correction = false,
+    .ForeignINN = false,
+    .LineRules = &ndfl2::LineRules2013,
+    .Recount = &ndfl2::Recount2013,
+    .Stavka = &ndfl2::Stavka2013,
+    // The number is neither required nor compared with the other certificates'.
+    .Check = {.ErrorLead = "  ? ",
+              .FixLead = "  - ",
+              .NoteLead = "  - ",
+              .NumberRequired = false,
+              .NumberUnique = false,
+              .RateMissing = 3,
+              .IncomeCodeMissing = 10,
+              .Structure = false,
+              .Compare = NumStrCompare,
+              .TaxableWhole = false,
+              .NoticeList = false,
+              .CountryMissing = "Не указана страна проживания",
+              .AddressOtherMissing = "Не указан адрес в стране проживания",
+              .BoxWidth = 0,
+              .BoxHeight = 0},
+    .OneRate = true,
+    .SignOwn = true,
+};
+
+namespace {
+
+// A value of the card's one rate, at the key itself.
+ndfl2::TP050CellValue OwnCell(const char *Key) {
+  return [Key](TLxBase &Record, int32_t) { return Record.FieldGet(Key, ""); };
+}
+
+ndfl2::TP050Columns ListColumnsMake() {
+  using C = ndfl2::TP050Col;
+  const ndfl2::TP050Columns &family = ndfl2::P050FamilyColumns();
+  const auto of = [&family](C Id) { return ndfl2::P050ColumnsPick(family, {Id}).front(); };
+  ndfl2::TP050Column surname = of(C::Surname);
+  surname.Column.Width = 25;
+  ndfl2::TP050Column name = of(C::Name);
+  name.Column.Width = 20;
+  ndfl2::TP050Column rate = of(C::Rate);
+  rate.Value = [](TLxBase &Record, int32_t) { return Record.FieldGet("НС%", "") + "%"; };
+  const auto own = [&of](C Id, const char *Key) {
+    ndfl2::TP050Column c = of(Id);
+    c.Value = OwnCell(Key);
+    return c;
+  };
+  return {of(C::State),
+          of(C::Number),
+          surname,
+          name,
+          of(C::Patronymic),
+          of(C::Born),
+          of(C::INN),
+          of(C::Document),
+          rate,
+          own(C::Income, "УУ"),
+          own(C::Taxable, "УО"),
+          own(C::Computed, "НИ"),
+          own(C::Withheld, "НУ"),
+          of(C::TN),
+          of(C::End)};
+}
+
+} // namespace
+
+const ndfl2::TP050Columns ListColumns = ListColumnsMake();
+
+} // namespace incomecert10a

@@ -1,0 +1,192 @@
+// The certificate of the 2010 form: one rate a card at the keys themselves in the editor and
+// the list of fifteen columns, and a check that does not compare the numbers of certificates.
+#include "forms/ndfl2/IncomeCert10a/Tables.h"
+#include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/P050Use.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "testkit/TestKit.h"
+
+#include <QWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace incomecert10a {
+namespace {
+
+using ndfl2::TFormP050Job;
+
+class Cert10aTest : public TDocumentFixture {
+protected:
+  Cert10aTest() {
+    TestHost().Globals().Year = "2010";
+    Use.FileNameSet(Job + "People.LXB");
+    EXPECT_TRUE(Use.BaseControl(false, false, false));
+    Params.ParamsLoad();
+  }
+  static void CardOf(TLxBase &Card, const TItems &Items) {
+    for (const auto &[name, value] : Items)
+      Card.ItemAdd(name, value);
+  }
+  ndfl2::TI050Use Params{ParamsTable};
+  ndfl2::TP050Use Use{PeopleDictionary};
+};
+
+const TItems Person = {{"К", "3"},          {"ФН", "4"},         {"ФФ", "ОРЛОВ"},    {"ФИ", "ОЛЕГ"},
+                       {"ФО", "ОЛЕГОВИЧ"},  {"ФДр", "19800115"}, {"НСк", "П"},       {"НС%", "13"},
+                       {"ДВМ", "1"},        {"ДВК", "2000"},     {"ДВУ", "1000.00"}, {"ДВк", ""},
+                       {"ДВу", "0.00"},     {"УУ", "1000.00"},   {"УО", "1000.00"},  {"СИн", "12"},
+                       {"СИд", "20100301"}, {"СИфнс", "7701"},   {"НИ", "130"},      {"НУ", "130"},
+                       {"НПв", "5"}};
+
+TEST_F(Cert10aTest, OneRateAtTheKeysThemselves) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  ASSERT_EQ(editor.Sections.size(), 1u);
+  EXPECT_EQ(editor.Sections[0].RateCode, "П");
+  EXPECT_EQ(editor.Sections[0].Value("СИн"), "12");
+  EXPECT_EQ(editor.Sections[0].Value("НПв"), "5") << "the hidden values are kept";
+  ASSERT_EQ(editor.Sections[0].Lines.size(), 1u);
+  EXPECT_EQ(editor.Sections[0].Lines[0].IncomeSum, "1000.00");
+
+  TLxBase saved;
+  CardOf(saved, {{"К", "3"}, {"0_НСк", "Д"}});
+  editor.FormToRecord(saved);
+  const std::pair<const char *, const char *> kept[] = {
+      {"НСк", "П"},      {"НС%", "13"},    {"ДВК", "2000"}, {"УУ", "1000.00"},
+      {"СИн", "12"},     {"НИ", "130"},    {"НПв", "5"},    {"СтавКол", "none"},
+      {"0_НС%", "none"}, {"0_УУ", "none"}, {"ФФ", "ОРЛОВ"}};
+  for (const auto &[key, value] : kept)
+    EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
+}
+
+// A new card holds no section; saved so, it has none of a section's keys.
+TEST_F(Cert10aTest, ANewCardWithoutRate) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "5"}, {"ФФ", "ПЕТРОВ"}});
+  editor.RecordToForm(card);
+  EXPECT_TRUE(editor.Sections.empty());
+  TLxBase saved;
+  CardOf(saved, {{"К", "5"}, {"УУ", "1.00"}, {"НСк", "Д"}});
+  editor.FormToRecord(saved);
+  for (const char *key : {"НСк", "НС%", "УУ", "НИ", "ДВМ", "СтавКол"})
+    EXPECT_EQ(saved.FieldGet(key, "none"), "none") << key;
+}
+
+// Another certificate of the same number is no finding of this form; a missing rate is.
+TEST_F(Cert10aTest, TheCheckComparesNoNumbers) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "1"}, {"ФН", "4"}, {"ФФ", "ИВАНОВ"}}});
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "3"}, {"ФН", "4"}, {"ФФ", "ОРЛОВ"}, {"ФИ", "ОЛЕГ"}});
+  editor.CardCode = "3";
+  editor.RecordToForm(card);
+  std::vector<std::string> lines;
+  int error = 0, warning = 0;
+  EXPECT_FALSE(editor.CertificateCheck(lines, error, warning));
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string &L) { return L.find("Дублируется") != L.npos; }),
+            0);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  ? Ставка налога не указана"), lines.end());
+  EXPECT_EQ(error, 3);
+}
+
+enum : int {
+  cState,
+  cNumber,
+  cSurname,
+  cName,
+  cBorn = 5,
+  cRate = 8,
+  cIncome,
+  cTaxable,
+  cComputed,
+  cWithheld,
+  cTN
+};
+
+struct List10aTest : ::testing::Test {
+  List10aTest() {
+    RecordsAppend(File, {{{"К", "Код"}},
+                         {{"К", "1"},
+                          {"ФФ", "Аксенов"},
+                          {"ФН", "2"},
+                          {"ФTN", "17"},
+                          {"НС%", "13"},
+                          {"УУ", "12000.50"},
+                          {"УО", "11000.50"},
+                          {"НИ", "1430"},
+                          {"НУ", "1400"}},
+                         {{"К", "2"}, {"ФФ", "Борисов"}, {"ФН", "1"}, {"И", "1"}}});
+    View.Use().FileNameSet(File);
+    View.ColumnsDefine();
+    View.ListLoad(false, true, true, true);
+  }
+  std::string Cell(int Col, int Row) {
+    std::string text;
+    View.CellGet(Col, Row, "", text);
+    return text;
+  }
+  TTempFolder Tmp;
+  std::string File = Tmp / "People.LXB";
+  QWidget Panel;
+  ndfl2::TP050View View{&Panel, PeopleDictionary, nullptr, ListColumns};
+};
+
+TEST_F(List10aTest, FifteenColumnsOfOneRate) {
+  struct TCol {
+    const char *Header;
+    int Weight;
+  };
+  const TCol cols[] = {{"", 0},
+                       {"N", 0},
+                       {"Фамилия", 25},
+                       {"Имя", 20},
+                       {"Отчество", 20},
+                       {"Дата рождения", 0},
+                       {"ИНН", 0},
+                       {"Документ", 15},
+                       {"%", 0},
+                       {"Сумма", 15},
+                       {"Облагаемая", 15},
+                       {"Исчисленный", 10},
+                       {"Удержанный", 10},
+                       {"TN", 0},
+                       {"", 0}};
+  for (int col = 0; col < 15; ++col) {
+    ASSERT_NE(View.ColumnGet(col), nullptr) << col;
+    EXPECT_EQ(View.ColumnGet(col)->HeaderText, cols[col].Header) << col;
+    if (cols[col].Weight != 0) {
+      EXPECT_EQ(View.ColumnGet(col)->Width, cols[col].Weight) << col;
+    }
+  }
+  EXPECT_EQ(View.ColumnGet(15), nullptr);
+
+  ASSERT_EQ(View.ItemCode.Count(), 2) << "one row a card";
+  struct TRow {
+    const char *Rate, *Income, *Taxable, *Computed, *Withheld, *TN;
+  };
+  const TRow rows[] = {{"13%", "12000.50", "11000.50", "1430", "1400", "17"},
+                       {"%", "", "", "", "", ""}};
+  for (int row = 0; row < 2; ++row) {
+    const TRow &r = rows[row];
+    EXPECT_EQ(Cell(cRate, row), r.Rate) << row;
+    EXPECT_EQ(Cell(cIncome, row), r.Income) << row;
+    EXPECT_EQ(Cell(cTaxable, row), r.Taxable) << row;
+    EXPECT_EQ(Cell(cComputed, row), r.Computed) << row;
+    EXPECT_EQ(Cell(cWithheld, row), r.Withheld) << row;
+    EXPECT_EQ(Cell(cTN, row), r.TN) << row;
+  }
+  int image = 0;
+  View.CellImageGet(cState, 1, image);
+  EXPECT_EQ(image, ndfl2::p5Edit);
+  View.TotalsRecount();
+  EXPECT_EQ(View.TotalGet(cNumber), "2");
+}
+
+} // namespace
+} // namespace incomecert10a

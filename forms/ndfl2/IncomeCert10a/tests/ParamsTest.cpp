@@ -1,0 +1,155 @@
+// The report parameters of the 2010 form: the card of Init.LXB with the OKATO and no sign or
+// register, the window that only shows the year, takes the OKATO unchecked and imports the
+// requisites from the payroll product's Property.dbf, and a document whose year goes back
+// as it came.
+#include "forms/common/Dbf.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert10a/Tables.h"
+#include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace incomecert10a {
+namespace {
+
+using ndfl2::TI050Use;
+
+TEST(Params10a, TheSystemRecordInItsOrder) {
+  std::vector<std::string> keys;
+  for (const auto &[key, caption] : ParamsTable.Dictionary)
+    keys.push_back(key);
+  ASSERT_EQ(keys.size(), 62u);
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 16),
+            (std::vector<std::string>{"К", "ГО", "ФО", "ФНС", "НС", "ПТ", "ПН", "ПФ", "ПИ", "ПО",
+                                      "ПИНН", "ПКПП", "Пт", "ПОКАТО", "ПОД", "ПОФ"}));
+  EXPECT_EQ(keys[39], "Х12");
+  EXPECT_EQ(keys[40], "РС");
+  EXPECT_EQ(keys.back(), "ИР");
+  for (const char *gone : {"Priznak", "ПОКТМО", "ШКф", "Reestr"})
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), gone), 0) << gone;
+}
+
+TEST(Params10a, DefaultsAndWhatAnEmptySetWrites) {
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  TI050Use use{ParamsTable};
+  use.FileNameSet(file);
+  EXPECT_FALSE(use.ParamsLoad()) << "a new file has no card";
+  EXPECT_EQ(use.Int("ГО"), 2006);
+  EXPECT_EQ(use.Int("НС"), 1);
+  EXPECT_EQ(use.Int("ПТ"), 0);
+  EXPECT_TRUE(use.Flag("ИР"));
+  ASSERT_TRUE(use.ParamsSave());
+  auto card = FixtureCardRead(file, "Основные");
+  std::vector<std::string> keys;
+  for (const auto &[key, value] : card)
+    keys.push_back(key);
+  std::sort(keys.begin(), keys.end());
+  std::vector<std::string> expected = {"К", "ГО", "НС", "ПТ", "ХМ", "ИР"};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(keys, expected);
+
+  use.SetFlag("ИР", false);
+  use.Set("ПОКАТО", " 45286555000 ");
+  ASSERT_TRUE(use.ParamsSave());
+  card = FixtureCardRead(file, "Основные");
+  EXPECT_EQ(card.count("ИР"), 0u);
+  EXPECT_EQ(card["ПОКАТО"], "45286555000");
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_FALSE(use.Flag("ИР"));
+}
+
+struct ParamsWindow10aTest : ::testing::Test {
+  ParamsWindow10aTest() {
+    const std::pair<const char *, const char *> typed[] = {
+        {"EditYear", "2010"},      {"EditFNSA", "7701"},
+        {"EditFNSK", "7701"},      {"EditFirmName", "ООО Ромашка"},
+        {"EditINN", "7707083893"}, {"EditKPP", "770701001"}};
+    for (const auto &[edit, text] : typed)
+      Form.Edit(edit)->setText(CpToQt(text));
+    Form.RefreshAll();
+    Form.show();
+  }
+  TScriptedPrompt User;
+  TI050Use Params{ParamsTable};
+  ndfl2::TFormI050Job Form{TestHost(), ParamsWindow, Params, "Параметры отчета: тест"};
+};
+
+// No year rule, no register number and no territory check: the window passes as it is.
+TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
+  EXPECT_TRUE(Form.Edit("EditYear")->isReadOnly());
+  for (const char *gone : {"EditGUID", "EditReestr", "EditOKTMO"})
+    EXPECT_EQ(Form.Edit(gone), nullptr) << gone;
+  EXPECT_EQ(Form.Combo("ComboBoxPriznak"), nullptr);
+  ASSERT_NE(Form.Edit("EditOKATO"), nullptr);
+  ASSERT_NE(Form.BitBtnPropertyImport, nullptr);
+  EXPECT_EQ(QtToCp(Form.BitBtnPropertyImport->text()), "&0. Импорт");
+  EXPECT_EQ(Form.BitBtnPropertyImport->focusPolicy(), Qt::ClickFocus);
+  for (const char *year : {"1999", "2010", "2030"}) {
+    Form.Edit("EditYear")->setText(CpToQt(year));
+    EXPECT_TRUE(Form.ParamsCheck()) << year << User.Seen();
+  }
+  EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+}
+
+class Execute10aTest : public TDocumentFixture {
+protected:
+  // Property.dbf of the payroll product beside the System folder: one organisation.
+  bool PropertyMake() {
+    TDbfWriter t;
+    for (const char *f : {"FACE", "NAME", "INNCODE", "PRSUR", "PRNAME", "PRNAME2", "INN", "TEL",
+                          "PROFJOB", "PROFSUR", "PROFNAME", "PROFNAME2"})
+      t.FieldAdd(f, 'C', 40);
+    t.RowAdd({"Ю", "ООО ЛЮТИК", "771001001", "", "", "", "7710140679", "495-1234567", "Директор",
+              "Лютиков", "Иван", "Петрович"});
+    return (OsFolderExists(Tmp / "Main") || OsFolderCreate(Tmp / "Main")) &&
+           t.Write(Tmp / "Main/Property.dbf");
+  }
+};
+
+// A new document takes the OKATO and the sender from the card; the import answered "Да" puts
+// the payroll product's requisites over them; the year goes back as it came.
+TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
+  ASSERT_TRUE(PropertyMake());
+  std::string okato, sender;
+  User()
+      .In("FormI050Job")
+      .Then([&](QDialog *w) {
+        okato = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditOKATO")));
+        ClickButton(w, "BitBtnPropertyImport"); // answered by the next step
+        sender = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSenderName")));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Answer(mrYes)
+      .In("FormP050")
+      .Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  values[dvYear] = "2010";
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(okato, "45286555000");
+  EXPECT_EQ(sender, "Лютиков И.П.");
+  EXPECT_EQ(values[dvYear], "2010");
+  const auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
+  EXPECT_EQ(card.at("ПОКАТО"), "45286555000");
+  EXPECT_EQ(card.at("ПН"), "ООО ЛЮТИК");
+  EXPECT_EQ(card.at("ПИНН"), "7710140679");
+  EXPECT_EQ(card.at("ПКПП"), "771001001");
+  EXPECT_EQ(card.at("ПОД"), "Директор");
+  EXPECT_EQ(card.at("ГО"), "2010");
+  EXPECT_EQ(card.count("Priznak"), 0u);
+  EXPECT_EQ(card.count("Reestr"), 0u);
+}
+
+} // namespace
+} // namespace incomecert10a

@@ -1,0 +1,159 @@
+// The certificates' XML file of format 5.01 built from a document opened through the host,
+// saved under its prescribed name, checked by xmllint and equal to its golden file: a legal
+// entity's resident at "П" with monthly lines, a deduction of a line, the year's standard and
+// property deductions with the property notice, and a non-resident at "Б" living abroad with
+// "&" in his name; and a document date of eight characters that is no date.
+#include "forms/common/Stamps.h"
+#include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/CertFile.h"
+#include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+namespace incomecert10a {
+namespace {
+
+using TCard = std::vector<std::pair<std::string, std::string>>;
+
+const char *const Guid = "5B1E0D2A-7C3F-4E6A-9B8D-1F2E3D4C5B6A";
+
+const std::vector<TCard> Cards = {
+    {{"К", "Код"}},
+    {{"К", "1"},          {"ФН", "1"},          {"ФФ", "Петров"},
+     {"ФИ", "Иван"},      {"ФО", "Ильич"},      {"ФИНН", "500100732259"},
+     {"ФС", "1"},         {"ФPr", "1"},         {"ФДр", "19800115"},
+     {"ФГ", "643"},       {"ФМ", "21"},         {"ФМн", "45 01 123456"},
+     {"РИ", "141400"},    {"РР", "50"},         {"РРН", "Московская"},
+     {"РРС", "обл"},      {"РГН", "Химки"},     {"РГС", "г"},
+     {"РУН", "Мира"},     {"РУС", "ул"},        {"РД", "3"},
+     {"РК", "12"},        {"НСк", "П"},         {"НС%", "13"},
+     {"ДВМ", "1"},        {"ДВК", "2000"},      {"ДВУ", "30000.00"},
+     {"ДВк", ""},         {"ДВу", ""},          {"ДВМ", "2"},
+     {"ДВК", "2760"},     {"ДВУ", "5000.00"},   {"ДВк", "503"},
+     {"ДВу", "4000.00"},  {"ДВМ", "13"},        {"ДВК", ""},
+     {"ДВУ", ""},         {"ДВк", "103"},       {"ДВу", "4800.00"},
+     {"ДВМ", "13"},       {"ДВК", ""},          {"ДВУ", ""},
+     {"ДВк", "311"},      {"ДВу", "20000.00"},  {"УУ", "35000.00"},
+     {"СИУс", "4800.00"}, {"СИУи", "20000.00"}, {"СИУп", "0.00"},
+     {"УО", "6200.00"},   {"СИн", "125"},       {"СИд", "20100203"},
+     {"СИфнс", "7701"},   {"НИ", "806"},        {"НУ", "806"},
+     {"НП", "806"},       {"НД+", "0"},         {"НД-", "0"}},
+    {{"К", "2"},           {"ФН", "2"},         {"ФФ", "Смит&Сын"},
+     {"ФИ", "Джон"},       {"ФС", "2"},         {"ФPr", "1"},
+     {"ФДр", "19750520"},  {"ФГ", "840"},       {"ФМ", "10"},
+     {"ФМн", "AB 123456"}, {"РР", "77"},        {"РГН", "Москва"},
+     {"РГС", "г"},         {"ЖС", "840"},       {"ЖА", "New York, 5th Avenue 1"},
+     {"НСк", "Б"},         {"НС%", "30"},       {"ДВМ", "3"},
+     {"ДВК", "2000"},      {"ДВУ", "50000.00"}, {"ДВк", ""},
+     {"ДВу", ""},          {"УУ", "50000.00"},  {"СИУс", "0.00"},
+     {"СИУи", "0.00"},     {"СИУп", "0.00"},    {"УО", "50000.00"},
+     {"НИ", "15000"},      {"НУ", "15000"},     {"НП", "15000"},
+     {"НД+", "0"},         {"НД-", "0"}}};
+
+class Xml501Test : public TDocumentFixture {
+protected:
+  Xml501Test() {
+    StampSourcesFix([] { return std::string(Guid); }, {});
+  }
+  ~Xml501Test() override { StampSourcesFix({}, {}); }
+  // Opens the document of Date, builds the file and saves it where the save dialog proposes,
+  // answering the register's question with Register: its full name.
+  std::string Saved(const std::string &Date, int Register) {
+    TestHost().Globals().Date = Date;
+    TDocValues values = NewValues();
+    values[dvDate] = Date;
+    std::string saved;
+    User()
+        .In("FormI050Job")
+        .Then([](QDialog *w) {
+          static_cast<QLineEdit *>(ChildNamed(w, "EditFNSK"))->setText(CpToQt("7702"));
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormP050")
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnFile");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("FormP050File")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          ASSERT_TRUE(EFFileBuiltWait(w));
+          EXPECT_EQ(w->BuildState(), TFormEFFile::TBuild::Done);
+          ClickButton(d, "BitBtnSave");
+          ClickButton(d, "BitBtnCancel");
+        })
+        // The warnings of the certificates (the books know no document code of 2010).
+        .In("Итоговые сообщения")
+        .Answer(mrOK)
+        .In("SaveDialog1")
+        .Then([&saved](QDialog *d) {
+          auto *dialog = static_cast<QFileDialog *>(d);
+          saved = QtToCp(dialog->directory().absolutePath()) + "/" +
+                  QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          d->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK)
+        .In("Внимание!") // Сформировать реестр сведений?
+        .Answer(Register);
+    EXPECT_TRUE(TestHost().Execute(values));
+    return saved;
+  }
+  static std::string NameOf(const std::string &Date) {
+    return "NO_NDFL2_7701_7702_7707083893770701001_" + Date + "_" + std::string(Guid) + ".xml";
+  }
+};
+
+TEST_F(Xml501Test, LegalEntitysCertificates) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TOpenerStandIn opener;
+  const std::string saved = Saved("20110210", mrYes);
+  const std::string name = NameOf("20110210");
+  EXPECT_EQ(saved, Job + name);
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", saved}, out), 0) << out;
+  EXPECT_EQ(FileBytes(saved),
+            FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert10a/tests/data/" + name));
+  EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ[@НомСпр='2']/ПолучДох/ФИО/@Фамилия)",
+                     saved},
+                    out),
+            0);
+  EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("Смит&Сын"));
+
+  // The register of the certificates written, with the saved file's name and the totals.
+  ASSERT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
+  const std::string reestr = TOffice::Text(Job + "Reestr.rtf");
+  for (const char *part :
+       {"сведений о доходах физических лиц за 2010 год", "Налоговый агент: ООО Ромашка",
+        "Количество представленных документов (Справок о доходах): 2", "Петров Иван Ильич",
+        "Смит&Сын Джон", "85000.00", "15806"})
+    EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
+  EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
+}
+
+// An eight-character date that is no date names the file as the date record reads it, not by
+// the default of 1 January 2001, and dates the certificates today.
+TEST_F(Xml501Test, ADateThatIsNoDate) {
+  RecordsAppend(Job + "People.LXB", {Cards[0], Cards[2]});
+  TOpenerStandIn opener;
+  const std::string saved = Saved("20110231", mrNo);
+  TLxDate read;
+  read.YMDSet("20110231");
+  EXPECT_NE(read.YMDGet(), "20010101");
+  EXPECT_EQ(saved, Job + NameOf(read.YMDGet()));
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ/@ДатаДок)", saved}, out), 0);
+  EXPECT_EQ(QtToCp(QString::fromStdString(out).trimmed()), DateTextToday(""));
+  EXPECT_FALSE(OsFileExists(Job + "Reestr.rtf")) << "no register unasked";
+}
+
+} // namespace
+} // namespace incomecert10a
