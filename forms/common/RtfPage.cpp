@@ -234,12 +234,14 @@ void TRtfPage::SpacerRowWrite(int Split, int Right) {
 }
 
 void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left,
-                           const std::string &Extra) {
+                           const std::string &Extra, bool RowBorders) {
   std::string text;
   RtfRowDef(Height, Left, text);
   Put(text + Extra);
-  RtfRowBorders(text);
-  Put(text);
+  if (RowBorders) {
+    RtfRowBorders(text);
+    Put(text);
+  }
   int edge = -28;
   for (const TRtfCell &c : Cells) {
     edge += c.Width;
@@ -281,7 +283,7 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     place = "\\tdfrmtxtLeft" + StrOfInt(Row.TextGap) + "\\tdfrmtxtRight" + StrOfInt(Row.TextGap) +
             "\\tphmrg\\tposx0\\tpvpara" + (Row.ParaY < 0 ? "\\tposnegy" : "\\tposy") +
             StrOfInt(Row.ParaY);
-  RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra);
+  RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra, Row.RowBorders);
   // Runs of one value take its characters one after another.
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {

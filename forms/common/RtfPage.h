@@ -119,6 +119,8 @@ struct TRtfBoxRow {
   int PageX = -1, PageY = -1;
   // Further properties of the row definition, as RowDefWrite takes them.
   std::string Extra{};
+  // The table's outer and inner row lines; false: a row without them (a form's legal header).
+  bool RowBorders = true;
   // Placed beside the text: at the left margin, ParaY twips below the paragraph it stands at
   // (above it when negative), the text kept TextGap twips off on the left and the right.
   bool AtParagraph = false;
@@ -223,10 +225,10 @@ public:
   // An empty row whose two cells show only the line between them at Split.
   void SpacerRowWrite(int Split = 5103, int Right = 9639);
 
-  // A row definition: RtfRowDef at Left, the row's Extra properties, RtfRowBorders, then the
-  // cells.
+  // A row definition: RtfRowDef at Left, the row's Extra properties, RtfRowBorders (unless
+  // RowBorders is false), then the cells.
   void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28,
-                   const std::string &Extra = {});
+                   const std::string &Extra = {}, bool RowBorders = true);
   // The cells of a defined row, each text escaped, then the row end (bold when asked).
   void TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd = false);
   // One cell whose text may run over several lines ("\n" starts the next) and hold tab stops

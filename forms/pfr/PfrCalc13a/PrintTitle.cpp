@@ -106,7 +106,12 @@ std::vector<TBlock> TitleBlocks() {
                                    "Приложение №1\nк Приказу Минздравсоцразвития России\n"
                                    "от 15.03.2012 №232н",
                                    14)});
+  // The legal header stands without lines, its two texts at the top of their cells.
   top.Left = -57;
+  top.Extra = "\\trgaph57";
+  top.RowBorders = false;
+  for (TRtfRun &run : top.Runs)
+    run.VAlign = 4;
   b.push_back(pfr::BlockRow(top));
   b.push_back(pfr::BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
   b.push_back({.Kind = TBlock::Head});
