@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc13a/Edition.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/tests/CalcXmlFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxText.h"
@@ -30,53 +31,14 @@ kit::THost &XmlHost() {
   return host;
 }
 
-using TCells = std::map<std::string, std::string>;
-
-class MainXml13Test : public TKitFixture {
+class MainXml13Test : public pfr::TCalcXmlFixture<TFormMain, TSpisXml> {
 protected:
-  MainXml13Test() {
-    HostGlobalsSet(XmlHost().Globals(), Job);
-    Form = std::make_unique<TFormMain>(XmlHost(), Ini, Values);
-    Form->CalcDefaultsSet();
-  }
-  void Set(const TCells &Cells) {
-    for (const auto &[key, value] : Cells)
-      Form->CellSet(key, value);
-  }
-  void Tick(const std::vector<std::string> &Boxes) {
-    for (const std::string &b : Boxes)
-      Form->Box("CheckBox" + b)->setChecked(true);
-  }
-  void AddressSet(const TCells &Parts) {
-    for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
-      const auto it = Parts.find(AddressPartKeys[i]);
-      Form->Address[i] = it == Parts.end() ? "" : it->second;
-    }
-  }
-  std::vector<std::string> Built() {
-    TSpisXml xml(*Form, Job);
-    xml.FileBuild();
-    return xml.Lines;
-  }
-  // The file built under its name, the golden file of that name and xmllint on the saved file.
-  void Compare(const std::string &Name) {
-    TSpisXml xml(*Form, Job);
-    xml.FileBuild();
-    EXPECT_EQ(xml.FileName, Name);
-    xml.SaveDialogInit();
-    ASSERT_TRUE(xml.FileSaveQuiet());
-    EXPECT_EQ(FileBytes(Job + Name),
-              FileBytes(SourceFolder() + "/forms/pfr/PfrCalc13a/tests/data/" + Name));
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + Name}, out), 0) << out;
-  }
+  MainXml13Test()
+      : TCalcXmlFixture(XmlHost(), {"РСВ-1", "", "2013", "09", "0", "20131114", "12"},
+                        "PfrCalc13a") {}
   static bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
   }
-
-  TLxIni Ini;
-  TDocValues Values = {"РСВ-1", "", "2013", "09", "0", "20131114", "12"};
-  std::unique_ptr<TFormMain> Form;
 };
 
 TEST_F(MainXml13Test, ALegalEntityWithEverySection) {
