@@ -10,6 +10,7 @@
 #include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
+#include "tests/e2e/PfrCalcRoad.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QCloseEvent>
@@ -27,56 +28,13 @@ using namespace tolm::e2e;
 const char *const CalcWindow = "FormMain";
 const char *const DocName = "РСВ-1 за 2012 год";
 
-class PfrCalc12aRoadTest : public TRoadTest {
+class PfrCalc12aRoadTest : public TPfrCalcRoadTest {
 protected:
-  std::string DocFolder() const { return DocFolderOf("PFR/"); }
-  std::map<std::string, std::string> MainCard() const {
-    return FixtureCardRead(DocFolder() + "Main.LXB", "Основные");
-  }
   std::vector<std::string> Items(const std::string &File, const std::string &Name) const {
     std::vector<std::string> items = FixtureCardItems(File, "Основные", Name);
     for (std::string &i : items)
       i = StrTrim(i);
     return items;
-  }
-  // One disabled person of tariff 03 born in 1980, paid every month of 2012, with a
-  // certificate of the year, and the rate book's funded part for the younger persons.
-  void ProductsLay() {
-    for (const char *f : {"Vesk10/", "Vesk10/Data/", "Vesk10/Data/2012/", "Ordel/", "Ordel/Data/",
-                          "Ordel/Data/2012/"})
-      ASSERT_TRUE(OsFolderCreate(Install + f));
-    TFundsPerson p;
-    p.Code = "1";
-    p.Tariff = "03";
-    p.Months["ИТ"] = std::vector<std::string>(12, "10000");
-    ASSERT_TRUE(DedUzavMake(Install + "Vesk10/Data/2012/DedUzav.LXB", {p}));
-    ASSERT_TRUE(PersonnelMainMake(Install + "Ordel/Data/2012/Main.LXB", {{{"К", "1"},
-                                                                          {"ФН", "1"},
-                                                                          {"ФФ", "ИВАНОВ"},
-                                                                          {"ФИ", "ИВАН"},
-                                                                          {"ФДр", "19800101"},
-                                                                          {"иН", "МСЭ-2011"},
-                                                                          {"иД", "20111225"},
-                                                                          {"иГ", "2"},
-                                                                          {"иДН", "20120101"},
-                                                                          {"иДК", "20121231"}}}));
-    ASSERT_TRUE(ForeignFileMake(Install + "System/VozPf.LXB", {{{"СТР", "2012"},
-                                                                {"КОН", "2012"},
-                                                                {"МИНС", "0"},
-                                                                {"РНЧ", "1967"},
-                                                                {"РКН", "2100"},
-                                                                {"ПРД", "03"},
-                                                                {"НАК", "6"}}}));
-  }
-  static std::string Text(QDialog *F, const std::string &Name) {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
-  }
-  static void Choose(QDialog *D, const char *Combo, int Index) {
-    qobject_cast<QComboBox *>(ChildNamed(D, Combo))->setCurrentIndex(Index);
-  }
-  static void Type(QDialog *D, const std::vector<std::pair<const char *, const char *>> &Texts) {
-    for (const auto &[name, text] : Texts)
-      TypeInto(D, name, text);
   }
 };
 
@@ -84,7 +42,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("PfrCalc12a"));
   ASSERT_NO_FATAL_FAILURE(InsurerChoose("e2e-pfrcalc12a-orgs"));
-  ASSERT_NO_FATAL_FAILURE(ProductsLay());
+  ASSERT_NO_FATAL_FAILURE(ProductsLay("2012"));
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
