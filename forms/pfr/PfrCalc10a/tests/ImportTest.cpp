@@ -21,6 +21,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -351,7 +352,18 @@ TEST_F(PfrCalc10aImportTest, MissingSourceNamedAndNothingCleared) {
                                g.PathOrdelData + "2010/Main.LXB\r");
   EXPECT_EQ(f->Cell("2_201_3"), "77");
   EXPECT_EQ(f->List31->Store().Count(), 1);
-  EXPECT_TRUE(f->findChild<QPushButton *>(QStringLiteral("BitBtnImport"))->isEnabled());
+  QPushButton *import = f->findChild<QPushButton *>(QStringLiteral("BitBtnImport"));
+  EXPECT_TRUE(import->isEnabled());
+  EXPECT_EQ(QtToCp(import->toolTip()), "Импорт данных из программы \"Страхвес\"");
+  // The bottom row with the import after the file button.
+  std::vector<std::string> row;
+  for (QHBoxLayout *l : f->findChildren<QHBoxLayout *>())
+    if (l->indexOf(import) >= 0)
+      for (int i = 0; i < l->count(); ++i)
+        if (auto *b = qobject_cast<QPushButton *>(l->itemAt(i)->widget()))
+          row.push_back(QtToCp(b->text()));
+  EXPECT_EQ(row, (std::vector<std::string>{"Пе&чать", "Ф&айл", "&Импорт", "Округление",
+                                           "Сл. &период", "Сохранить", "Отменить"}));
 }
 
 // No birth date: "Продолжить" passes the person over, "Завершить" ends the walk, and then the
