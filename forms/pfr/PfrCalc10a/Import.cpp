@@ -18,7 +18,9 @@
 #include <QPushButton>
 
 #include <array>
+#include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace pfrcalc10a {
@@ -146,6 +148,54 @@ TPerson PersonSums(const TDedUzavPerson &P, int Months, int Before, long double 
   return s;
 }
 
+// The person's sums into the cells of its section by its age group (the older rows x01, x11,
+// x14, x17; the younger x02 ...) in the order of the placing steps, each asked of Placing.
+void PersonPlace(TCellSums &Sums, const std::string &Section, bool Young, const TPerson &S,
+                 const std::function<bool()> &Placing) {
+  const int base = Section == "3" ? 300 : 200, young = Young ? 1 : 0;
+  const auto placeB = [&](int Row, long double V) { Sums.Add(Key(Section, base + Row, CB), V); };
+  if (Placing()) // the payments before the last three months
+    placeB(1 + young, S.Paid[CB]);
+  if (Placing()) { // the exempt sums before them
+    placeB(11 + young, S.A[CB]);
+    placeB(14 + young, S.C[CB]);
+  }
+  if (Placing()) { // the contributions before them
+    placeB(41, S.Insurance[CB]);
+    placeB(42, S.Funded[CB]);
+    placeB(43, S.Federal[CB]);
+    placeB(44, S.Territorial[CB]);
+  }
+  if (S.ExcessBefore && Placing())
+    placeB(17 + young, S.Excess[CB]);
+  if (!Placing()) // since the start and the last three months
+    return;
+  for (const auto &[row, values] : {std::pair{1 + young, &S.Paid},
+                                    {11 + young, &S.A},
+                                    {14 + young, &S.C},
+                                    {17 + young, &S.Excess},
+                                    {41, &S.Insurance},
+                                    {42, &S.Funded},
+                                    {43, &S.Federal},
+                                    {44, &S.Territorial}})
+    for (int c : {C3, C4, C4 + 1, C4 + 2})
+      Sums.Add(Key(Section, base + row, c), (*values)[size_t(c)]);
+}
+
+// A 4.1 row: the names and certificate dates as read, the payments by column.
+TRowStore::TRow Row41(const TRowStore &List, const std::array<std::string, 5> &Person,
+                      const TCols &Paid) {
+  const char *const keys[] = {"П4_Ф", "П4_И", "П4_О", "П4_Д1", "П4_Д2",
+                              "П4_У", "П4_у", "П4_1", "П4_2",  "П4_3"};
+  const std::string cells[] = {
+      Person[0],       Person[1],       Person[2],       Person[3],           Person[4],
+      Money(Paid[C3]), Money(Paid[CB]), Money(Paid[C4]), Money(Paid[C4 + 1]), Money(Paid[C4 + 2])};
+  TRowStore::TRow row(List.Group().Keys.size());
+  for (size_t i = 0; i < 10; ++i)
+    row[size_t(List.KeyIndex(keys[i]))] = cells[i];
+  return row;
+}
+
 // Step 6: a section's totals from its rows, two decimals once.
 void TotalsSet(TCellSums &S, const std::string &Section, int Base) {
   struct TTotal {
@@ -175,14 +225,13 @@ void TargetsClear(TFormMain &F) {
           F.CellSet(Section + "_" + row + "_" + c, "");
   };
   clear("1", {"110", "111", "112", "113", "114", "150", "11B"}, false);
-  std::vector<std::string> rows2, rows3, rows3b;
-  for (const std::string &r : Rows2())
-    rows2.push_back(r);
+  // Section 3's rows of the imputed tax's activity without their column B.
+  std::vector<std::string> disabled, imputed;
   for (const std::string &r : Rows3())
-    (r < "350" ? rows3 : rows3b).push_back(r);
-  clear("2", rows2, true);
-  clear("3", rows3, true);
-  clear("3", rows3b, false);
+    (r < "350" ? disabled : imputed).push_back(r);
+  clear("2", Rows2(), true);
+  clear("3", disabled, true);
+  clear("3", imputed, false);
   clear("4", Rows42(), false);
   F.List31->Store().Clear();
 }
@@ -275,73 +324,28 @@ bool BitBtnImportClick(TFormMain &F) {
       const int category = IntOfStr(tariff);
       const std::string section = category == 3 ? "3" : category >= 1 && category <= 6 ? "2" : "";
       const std::string unknown = "Неизвестная категория: \"" + tariff + "\"";
-      // Each placing step of a person of no section says so and places nothing.
-      const auto placing = [&section, &label, &unknown] {
-        if (!section.empty())
-          return true;
+      const auto tell = [&label, &unknown] {
         LogWrite(0, " - " + unknown);
         MsgOKTextLast("Внимание!", "Продолжить", "\r" + label + "\r" + unknown + "!\r");
-        return false;
+      };
+      // Each placing step of a person of no section says so and places nothing.
+      const auto placing = [&section, &tell] {
+        if (section.empty())
+          tell();
+        return !section.empty();
       };
       TMedicalRates medical;
-      if (!MedicalRatesOf(yearNumber, category, medical)) {
-        LogWrite(0, " - " + unknown);
-        MsgOKTextLast("Внимание!", "Продолжить", "\r" + label + "\r" + unknown + "!\r");
-      }
+      if (!MedicalRatesOf(yearNumber, category, medical))
+        tell();
       const TPerson s = PersonSums(p, months, before, limit,
                                    {Num.FloatOfStr(insurance), Num.FloatOfStr(funded),
                                     Num.FloatOfStr(medical.FF), Num.FloatOfStr(medical.TF)});
-      // The older are those without a funded part: rows x01, x11, x14, x17; else x02 ...
-      const int base = section == "3" ? 300 : 200, young = NumStrIsZero(funded) ? 0 : 1;
-      const auto placeB = [&](int Row, long double V) {
-        sums.Add(Key(section, base + Row, CB), V);
-      };
-      if (placing()) // the payments before the last three months
-        placeB(1 + young, s.Paid[CB]);
-      if (placing()) { // the exempt sums before them
-        placeB(11 + young, s.A[CB]);
-        placeB(14 + young, s.C[CB]);
-      }
-      if (placing()) { // the contributions before them
-        placeB(41, s.Insurance[CB]);
-        placeB(42, s.Funded[CB]);
-        placeB(43, s.Federal[CB]);
-        placeB(44, s.Territorial[CB]);
-      }
-      if (s.ExcessBefore && placing())
-        placeB(17 + young, s.Excess[CB]);
-      if (placing()) { // since the start and the last three months
-        for (const auto &[row, values] : {std::pair{1 + young, &s.Paid},
-                                          {11 + young, &s.A},
-                                          {14 + young, &s.C},
-                                          {17 + young, &s.Excess},
-                                          {41, &s.Insurance},
-                                          {42, &s.Funded},
-                                          {43, &s.Federal},
-                                          {44, &s.Territorial}})
-          for (int c : {C3, C4, C4 + 1, C4 + 2})
-            sums.Add(Key(section, base + row, c), (*values)[size_t(c)]);
-      }
+      PersonPlace(sums, section, !NumStrIsZero(funded), s, placing);
       if (section == "3") {
         LogWrite(0, " Импорт.Раздел41 \"" + names[0] + " " + names[1] + " " + names[2] + "\" " +
                         start + "-" + end + " " + Money(s.Paid[C3]) + "=" + Money(s.Paid[C4]) +
                         "+" + Money(s.Paid[C4 + 1]) + "+" + Money(s.Paid[C4 + 2]));
-        TRowStore::TRow row(size_t(list.Group().Keys.size()));
-        const std::string cells[] = {names[0],
-                                     names[1],
-                                     names[2],
-                                     start,
-                                     end,
-                                     Money(s.Paid[C3]),
-                                     Money(s.Paid[CB]),
-                                     Money(s.Paid[C4]),
-                                     Money(s.Paid[C4 + 1]),
-                                     Money(s.Paid[C4 + 2])};
-        const char *const keys[] = {"П4_Ф", "П4_И", "П4_О", "П4_Д1", "П4_Д2",
-                                    "П4_У", "П4_у", "П4_1", "П4_2",  "П4_3"};
-        for (size_t i = 0; i < 10; ++i)
-          row[size_t(list.KeyIndex(keys[i]))] = cells[i];
-        rows41.push_back(std::move(row));
+        rows41.push_back(Row41(list, {names[0], names[1], names[2], start, end}, s.Paid));
       }
     }
     TotalsSet(sums, "2", 200);
