@@ -2,6 +2,7 @@
 
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssConvert.h"
+#include "framework/storage/LxStr.h"
 
 #include <algorithm>
 
@@ -10,6 +11,21 @@ namespace fsscalc15a {
 namespace {
 
 bool Table6Key(const std::string &Key) { return Key.starts_with("T6s"); }
+
+// Table 5's row 6, the funeral benefit, which the 2016 form dropped: columns 3 to 11 and 15 to
+// 17, the window's "X" in 12 to 14 and 18 to 20; each group of three counts twice, then sums.
+fss::TCellTable Table5Row6() {
+  fss::TCellTable cells;
+  for (int c = 3; c <= 20; ++c) {
+    const bool x = (c >= 12 && c <= 14) || c >= 18;
+    cells.push_back({"T5s6c" + StrOfInt(c), x            ? fss::TCellKind::Dash
+                                            : c % 3 == 2 ? fss::TCellKind::Amount
+                                                         : fss::TCellKind::Integer});
+  }
+  std::stable_partition(cells.begin(), cells.end(),
+                        [](const fss::TCellKey &C) { return C.Kind != fss::TCellKind::Dash; });
+  return cells;
+}
 
 } // namespace
 
@@ -41,6 +57,10 @@ const fss::TCellTable &Cells() {
     fss::TCellTable cells;
     bool placed = false;
     for (const fss::TCellKey &c : family) {
+      if (c.Key == "T5s7c3") {
+        const fss::TCellTable row6 = Table5Row6();
+        cells.insert(cells.end(), row6.begin(), row6.end());
+      }
       if (!Table6Key(c.Key)) {
         cells.push_back(c);
         continue;

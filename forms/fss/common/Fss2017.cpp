@@ -460,7 +460,10 @@ std::vector<TXmlAttr> AccidentAttrs(const TForm &F) {
       F4IntNonZero("MED_C1", "T10s2k7"),  F4IntNonZero("MED_C2", "T10s2k8")};
   if (!F.Rows11)
     std::erase_if(t2, [](const TXmlAttr &A) { return A.Name == "T7R41C1" || A.Name == "T7R42C1"; });
-  for (const auto &part : {rates, t2, when(t3, "R2T8ok"), when(t4, "R2T9ok"), when(t5, "R2T10ok")})
+  if (!F.Table1)
+    info.clear();
+  for (const auto &part : {F.Table1 ? rates : std::vector<TXmlAttr>{}, t2, when(t3, "R2T8ok"),
+                           when(t4, "R2T9ok"), when(t5, "R2T10ok")})
     info.insert(info.end(), part.begin(), part.end());
   return info;
 }

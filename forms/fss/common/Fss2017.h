@@ -21,6 +21,7 @@ namespace fss::f2017 {
 struct TForm {
   bool Budget = true; // the budget organisation code (Budv, BO_IF)
   bool Rows11 = true; // table 2 rows 1.1 and 14.1
+  bool Table1 = true; // the attributes of table 1 (the older forms' table 6 by row)
 };
 
 // Every cell of tables 1 to 5, in record order; Rate is the kind of the resulting tariff.

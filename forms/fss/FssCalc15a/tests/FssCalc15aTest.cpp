@@ -49,13 +49,17 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   } kinds[] = {{"T6s1c3", fss::TCellKind::Amount},  {"T6s1c6", fss::TCellKind::Decimal},
                {"T6s1c7", fss::TCellKind::Integer}, {"T6s1c8", fss::TCellKind::Date},
                {"T6s1c9", fss::TCellKind::Integer}, {"T6s1c10", fss::TCellKind::Decimal},
-               {"T6s1Bc5", fss::TCellKind::Amount}, {"T6s5c4", fss::TCellKind::Amount}};
+               {"T6s1Bc5", fss::TCellKind::Amount}, {"T6s5c4", fss::TCellKind::Amount},
+               {"T5s6c3", fss::TCellKind::Integer}, {"T5s6c5", fss::TCellKind::Amount},
+               {"T5s6c17", fss::TCellKind::Amount}, {"T5s6c12", fss::TCellKind::Dash},
+               {"T5s6c20", fss::TCellKind::Dash}};
   for (const auto &k : kinds)
     EXPECT_EQ(fss::CellKindOf(Cells(), k.Key), k.Kind) << k.Key;
-  // The other tables keep the 2016 form's keys in the same order.
+  // The other tables keep the 2016 form's keys in the same order; table 5 has its row 6 (the
+  // funeral benefit) besides.
   fss::TCellTable others, family;
   for (const fss::TCellKey &c : Cells())
-    if (!c.Key.starts_with("T6s"))
+    if (!c.Key.starts_with("T6s") && !c.Key.starts_with("T5s6c"))
       others.push_back(c);
   for (const fss::TCellKey &c : fss::f2016::WindowCells())
     if (!c.Key.starts_with("T6s"))
