@@ -74,10 +74,28 @@ const fss::TCellTable &Cells() {
   return t;
 }
 
+// Table 5's row 9 adds row 6 wherever row 3 is added and row 6 has the column; row 3's
+// button then leads to row 6.
+void Table5Row6Sums(fss::TRowCalc &C) {
+  if (C.Button == "ButtonR1T5s3c2")
+    C.Focus = "EditR1T5s6c3";
+  if (C.Button != "ButtonR1T5s9c2")
+    return;
+  C.Hint = "Расчет (стр.1+2+3+6)";
+  for (size_t i = 0; i < C.Operands.size(); ++i)
+    if (C.Operands[i].Key.starts_with("T5s3c")) {
+      const std::string row6 = "T5s6" + C.Operands[i].Key.substr(4);
+      if (fss::CellKindOf(Cells(), row6) != fss::TCellKind::Dash)
+        C.Operands.insert(C.Operands.begin() + std::ptrdiff_t(i) + 1, fss::Plus(row6));
+      return;
+    }
+}
+
 const fss::TRowCalcTable &RowCalcs() {
   static const fss::TRowCalcTable t = [] {
     fss::TRowCalcTable calcs;
-    for (const fss::TRowCalc &c : fss::f2016::WindowRowCalcs()) {
+    for (fss::TRowCalc c : fss::f2016::WindowRowCalcs()) {
+      Table5Row6Sums(c);
       const bool table6 =
           Table6Key(c.Target) || std::any_of(c.Operands.begin(), c.Operands.end(),
                                              [](const auto &O) { return Table6Key(O.Key); });

@@ -283,6 +283,31 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// Table 5's row 6, which the print and the file read, is the window's: row 9's button adds it
+// where it adds row 3, and it is kept in the card.
+TEST_F(FssCalc15aOutput, Table5Row6InTheTotalAndTheCard) {
+  fss::TFssReport &r = *Form;
+  ASSERT_NE(r.Control("EditR1T5s6c3"), nullptr);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T5s1c3", "1"},
+                                                          {"T5s3c3", "2"},
+                                                          {"T5s6c3", "4"},
+                                                          {"T5s7c3", "8"},
+                                                          {"T5s1c12", "3"},
+                                                          {"T5s6c15", "5"}})
+    r.CellPut(key, value);
+  ClickButton(&r, "ButtonR1T5s9c2");
+  EXPECT_EQ(r.Cell("T5s9c3"), "15");
+  EXPECT_EQ(r.Cell("T5s9c15"), "5");
+  EXPECT_EQ(r.Cell("T5s9c12"), "3");
+  TLxBase card;
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("T5s6c15", ""), "5");
+  fss::TFssReport again(TestHost(), ReportEdition(), static_cast<TLxIni &>(*Record), Values);
+  again.LoadFields(card);
+  EXPECT_EQ(again.Cell("T5s6c3"), "4");
+}
+
 // The 0.7 file of a correction report for nine months of 2015: a liquidated insurer with "&",
 // "<" and a double quote in its name, table 1's orders one with a date and one with a number
 // only, two foreign workers, one patent, table 5 with row 6, table 6 by column and an order of
