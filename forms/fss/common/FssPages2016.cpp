@@ -386,6 +386,12 @@ const char *const Table3Rows[] = {
 
 } // namespace
 
+const char *const Top1Order59 =
+    "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+    "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+    "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+    "заболеваний, а также по расходам на выплату страхового обеспечения";
+
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked) {
   std::vector<TPrintStep> steps;
   for (const TSequenceRow &row : Sequence) {

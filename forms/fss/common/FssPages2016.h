@@ -67,6 +67,10 @@ struct TPrintPages {
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite = {}, Table6Write = {};
 };
 
+// The form's title on the title page under the order of 26.02.2015, as the windows of the 2015
+// and 2016 forms have it, its misprints included.
+extern const char *const Top1Order59;
+
 // The page heads' values of a document.
 TFssPageValues PageValuesOf(const TPrintValues &Values);
 // The title page (page 1) and table 1's page over the values by key.

@@ -8,6 +8,7 @@
 #include "forms/fss/FssCalc15a/Edition.h"
 #include "forms/fss/FssCalc15a/Print.h"
 #include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/F4Report.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
@@ -39,14 +40,8 @@ using TRows = std::vector<std::vector<std::string>>;
 std::string DocumentPrinted(const TTempFolder &Folder, const TPrintValues &Values,
                             const fss::f2016::TPrintLists &Lists, std::string *Flat = nullptr) {
   const std::string rtf = Folder / "FSS4.RTF";
-  TLxFile file;
-  file.FileAssign(rtf);
-  file.Rewrite();
-  file.Open();
-  TRtfPage page(file);
-  fss::f2016::DocumentWrite(page, PrintPages(), Values, Lists);
-  file.Close();
-  EXPECT_TRUE(file.Error.Ok());
+  EXPECT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2016::DocumentWrite(Page, PrintPages(), Values, Lists); }));
   if (Flat)
     *Flat = TOffice::Flat(rtf);
   std::string text;
@@ -203,18 +198,11 @@ TEST(FssCalc15aPrint, Table6ByColumnAndTable5WithRow6) {
   EXPECT_EQ(text.find("20000.00"), std::string::npos);
 }
 
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
-
-class FssCalc15aOutput : public TKitFixture {
+class FssCalc15aOutput : public FssCalc15aWindow {
 protected:
-  FssCalc15aOutput() : Record(TestHost().Edition().RecordMake()) {
-    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
-    UiAppEnsure();
-    LxMsgInstall();
-    Record->FileNameSet(Job + "Main.LXB");
+  FssCalc15aOutput() {
+    Values[dvPeriod] = "09 / ";
+    Values[dvDate] = "20151015";
     Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
                                              static_cast<TLxIni &>(*Record), Values);
   }
@@ -236,9 +224,6 @@ protected:
         return line;
     return {};
   }
-  TDocValues Values = {"4-ФСС", "", "2015", "09 / ", "0", "20151015", "1"};
-  std::unique_ptr<TLxBUse> Record;
-  std::unique_ptr<fss::TFssReport> Form;
 };
 
 // Печать writes the window as it stands, without a check, and starts the viewer with the file:

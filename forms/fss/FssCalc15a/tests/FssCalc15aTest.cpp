@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc15a/Edition.h"
 #include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -24,11 +25,6 @@
 
 namespace fsscalc15a {
 namespace {
-
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
 
 // Table 6 holds the year's, the previous period's, the quarter's and each month's base,
 // disabled and exempt sums by column, and the rates in row 1; nothing else of the window
@@ -73,21 +69,6 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
     EXPECT_NE(c.IfTicked, "CheckBoxBefOK") << c.Button;
   }
 }
-
-class FssCalc15aWindow : public TKitFixture {
-protected:
-  FssCalc15aWindow() : Record(TestHost().Edition().RecordMake()) {
-    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
-    UiAppEnsure();
-    LxMsgInstall();
-    Record->FileNameSet(Job + "Main.LXB");
-    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
-                                             static_cast<TLxIni &>(*Record), Values);
-  }
-  TDocValues Values = {"4-ФСС", "", "2015", "03 / ", "0", "20150415", "1"};
-  std::unique_ptr<TLxBUse> Record;
-  std::unique_ptr<fss::TFssReport> Form;
-};
 
 // The window shows table 6 by column; the budget tick is there, disabled and not stored.
 TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {
