@@ -15,6 +15,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -23,6 +24,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -432,6 +434,51 @@ TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
   EXPECT_NE(LineOf("TITLE").find(" QUART_NUM=\"0\""), std::string::npos);
   EXPECT_EQ(fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()),
             "1234567890_2015_.xml");
+}
+
+// XML-Файл from the window, without a check: the file is built and saved from the dialog into
+// the document folder; a name changed there is put back with its notice.
+TEST_F(FssCalc15aOutput, XmlFileSavedUnderItsPrescribedNameOnly) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("StrNum", "1234567890");
+  r.TitleSet("ГОД", "2015");
+  r.TitleSet("ПЕР", "09");
+  const std::string name = "1234567890_2015_09.xml";
+  ASSERT_TRUE(OsFolderCreate(Job + "Отчеты"));
+  std::string notice;
+  User()
+      .In("SpisXml")
+      .Then([](QDialog *w) {
+        auto *file = static_cast<TFormEFFile *>(w);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+        EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
+        ClickButton(w, "BitBtnSave");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([&](QDialog *d) {
+        auto *dialog = qobject_cast<QFileDialog *>(d);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(OsSuitePath(dialog->directory().absolutePath().toUtf8().toStdString()) + "/",
+                  Job);
+        ASSERT_FALSE(dialog->selectedFiles().isEmpty());
+        EXPECT_TRUE(dialog->selectedFiles().first().endsWith(CpToQt(name)));
+        dialog->selectFile(CpToQt(Job + "Отчеты/my.xml"));
+        static_cast<QDialog *>(dialog)->accept();
+      })
+      .In("Внимание!")
+      .Then([&notice](QDialog *b) {
+        notice = BoxText(b);
+        b->done(mrOK);
+      })
+      .In("Сообщение")
+      .Answer(mrOK);
+  ClickButton(&r, "BitBtnXml");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(notice.find("Имя файла не должно изменяться!"), std::string::npos) << notice;
+  EXPECT_NE(FileBytes(Job + "Отчеты/" + name).find("<?F4FORM version=\"0.7\"?>"),
+            std::string::npos);
+  EXPECT_FALSE(OsFileExists(Job + "Отчеты/my.xml"));
 }
 
 // Закрыть while the file is built: the file is built to its end, then the cancellation is
