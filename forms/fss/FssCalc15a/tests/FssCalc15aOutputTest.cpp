@@ -270,6 +270,26 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// A print file that cannot be made is reported, the viewer not started, the button enabled
+// again.
+TEST_F(FssCalc15aOutput, PrintThatCannotBeWrittenSaysSo) {
+  fss::TFssReport &r = *Form;
+  const std::string viewed = Tmp / "started";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  ASSERT_TRUE(OsFolderCreate(Job + "FSS4.RTF"));
+  std::string text;
+  User().In("Внимание!").Then([&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrCancel);
+  });
+  ClickButton(&r, "BitBtnPrint");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(text.find("Ошибка создания файла:"), std::string::npos) << text;
+  EXPECT_FALSE(OsFileExists(viewed));
+  EXPECT_TRUE(r.BitBtnPrint->isEnabled());
+}
+
 // Table 5's row 6, which the print and the file read, is the window's: row 9's button adds it
 // where it adds row 3, and it is kept in the card.
 TEST_F(FssCalc15aOutput, Table5Row6InTheTotalAndTheCard) {
