@@ -204,30 +204,13 @@ TF4Edition F4EditionOf(const TXmlEdition &E) {
   Append(info, E.Table6);
   Append(info,
          f2017::AccidentAttrs({.Budget = false, .Rows11 = false, .Table1 = E.Table6.empty()}));
-  std::vector<TXmlAttr> title = {F4Text("REG_NUM", "StrNum"),
-                                 F4Text("KPS_NUM", "Kod_Podch"),
-                                 F4Int("YEAR_NUM", "Year"),
-                                 F4IntPad("QUART_NUM", "ПЕР", 2),
-                                 F4IntNonZero("NumCorr", "НКР"),
-                                 F4IntNonZero("NumDot", "МЕЖ"),
-                                 F4Tick("LIKV", "LIKV"),
-                                 F4Text("NAME", "NAME"),
-                                 F4Text("INN", "INN"),
-                                 F4IntPadNonZero("KPP", "KPP", 9),
-                                 F4TextNonEmpty("OGRN", "OGRN"),
-                                 F4TextNonEmpty("PHONE", "TelIsp"),
-                                 F4TextNonEmpty("CADDR", "CADDR"),
-                                 F4TextNonEmpty("EMAIL", "Email"),
-                                 F4Text("TaxType", "Шифр1"),
-                                 F4TextNonEmpty("TaxType2", "Шифр2"),
-                                 F4TextNonEmpty("TaxType3", "Шифр3"),
-                                 F4Int("T1R1C2", "ЧСЛ"),
-                                 F4IntNonZero("T1R2C2", "ЖЕН")};
+  std::vector<TXmlAttr> title = f2017::TitleHeadAttrs();
+  Append(title, {F4Text("TaxType", "Шифр1"), F4TextNonEmpty("TaxType2", "Шифр2"),
+                 F4TextNonEmpty("TaxType3", "Шифр3"), F4Int("T1R1C2", "ЧСЛ"),
+                 F4IntNonZero("T1R2C2", "ЖЕН")});
   if (E.TitleCounts)
     Append(title, counts);
-  Append(title,
-         {F4IntNonZero("Upoln", "Upoln"), F4Text("CEO", "БОСС"), F4DateYMD("CRE_DATE", "DocDate"),
-          F4When(F4Text("UpolnDoc", "УЛЧ"), "Upoln", "2")});
+  Append(title, f2017::TitleSignAttrs());
   TXmlTable t = {
       F4Root(E.Schema),
       F4Progress("Титул", 2),
