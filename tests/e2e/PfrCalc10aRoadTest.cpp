@@ -6,21 +6,15 @@
 // "Пе&чать" writes RSV1.RTF and "Ф&айл" the 07.00 file with an edit not yet saved; "Изменить
 // вид" makes it a 2012 calculation through the 2012 form's module.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
-#include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
-#include "testkit/Office.h"
+#include "tests/e2e/PfrCalcRoad.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QTest>
-#include <QTimer>
 #include <map>
-#include <sys/stat.h>
 
 namespace {
 
@@ -146,11 +140,7 @@ TEST_F(PfrCalc10aRoadTest, CalculationFilledSavedAndConverted) {
     EXPECT_EQ(card["П4_у"], "100.00");
     EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
   }
-  // The viewer: a script that notes the file it is given.
-  const std::string viewer = Tmp / "viewer.sh";
-  FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
-  ::chmod(OsNativePath(viewer).c_str(), 0755);
-  Lord->IniMUse->ViewerProgram = viewer;
+  const std::string viewer = RecordingViewer(Tmp / "viewer.sh", Lord->IniMUse->ViewerProgram);
   std::string xml, cancelled;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(CalcWindow).Then([](QDialog *f) {
@@ -161,26 +151,12 @@ TEST_F(PfrCalc10aRoadTest, CalculationFilledSavedAndConverted) {
       ClickButton(f, "BitBtnCancel");
     });
     PfrFileSave(User, xml);
-    User.In("SpisXml")
-        .Then([](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          w->TimerActivate->stop();
-          QCoreApplication::postEvent(d, new QCloseEvent);
-          w->FileBuild();
-        })
-        .In("Внимание")
-        .Then([&cancelled](QDialog *b) {
-          cancelled = BoxText(b);
-          b->done(mrCancel);
-        });
+    FileClosedWhileBuilt(User, cancelled);
   }));
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
-    const std::string rtf = DocFolder() + "RSV1.RTF";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewer + ".log"); }, 10000));
-    EXPECT_EQ(FileBytes(viewer + ".log"), OsNativePath(rtf) + "\n");
-    const std::string text = TOffice::Text(rtf);
-    const std::vector<std::string> lines = OfficeLines(text);
+    std::string text;
+    const std::vector<std::string> lines = PrintedLines(viewer, DocFolder() + "RSV1.RTF", text);
     // "Лист" ticked: section 2 on a page of its own, nine pages.
     EXPECT_EQ(
         OfficeBoxesAfter(lines, "Стр.", 3),

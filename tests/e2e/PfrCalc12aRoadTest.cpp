@@ -8,21 +8,14 @@
 // the 07.00 file with an edit not yet saved. A 2010 calculation of a kind whose change module is
 // PfrCalc12a.dll converts.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
-#include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
-#include "testkit/Office.h"
 #include "tests/e2e/PfrCalcRoad.h"
 #include "tests/e2e/RoadFixture.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QTest>
-#include <QTimer>
 #include <map>
-#include <sys/stat.h>
 
 namespace {
 
@@ -208,11 +201,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["R31_у"], "90000.00");
     EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
   }
-  // The viewer: a script that notes the file it is given.
-  const std::string viewer = Tmp / "viewer.sh";
-  FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
-  ::chmod(OsNativePath(viewer).c_str(), 0755);
-  Lord->IniMUse->ViewerProgram = viewer;
+  const std::string viewer = RecordingViewer(Tmp / "viewer.sh", Lord->IniMUse->ViewerProgram);
   std::string xml, cancelled;
   std::vector<std::string> fileChecks;
   const auto kept = [&fileChecks](QDialog *d) {
@@ -233,28 +222,13 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .In("Внимание")
         .Then(kept);
     PfrFileSave(User, xml);
-    User.In("Внимание")
-        .Then(kept)
-        .In("SpisXml")
-        .Then([](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          w->TimerActivate->stop();
-          QCoreApplication::postEvent(d, new QCloseEvent);
-          w->FileBuild();
-        })
-        .In("Внимание")
-        .Then([&cancelled](QDialog *b) {
-          cancelled = BoxText(b);
-          b->done(mrCancel);
-        });
+    User.In("Внимание").Then(kept);
+    FileClosedWhileBuilt(User, cancelled);
   }));
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
-    const std::string rtf = DocFolder() + "RSV1.RTF";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewer + ".log"); }, 10000));
-    EXPECT_EQ(FileBytes(viewer + ".log"), OsNativePath(rtf) + "\n");
-    const std::string text = TOffice::Text(rtf);
-    const std::vector<std::string> lines = OfficeLines(text);
+    std::string text;
+    const std::vector<std::string> lines = PrintedLines(viewer, DocFolder() + "RSV1.RTF", text);
     // Title, section 1, the tariff pages 01 and 03, 3.1, 4 and 5, numbered on.
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
               (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}))

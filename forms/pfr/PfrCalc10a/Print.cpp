@@ -395,8 +395,8 @@ const std::vector<TLine> Lines1 = {
      "задолженность, (-) переплата"},
 };
 
-const char *const Older = "1966 г. р. и старше", *const Younger = "1967 г. р. и моложе";
-const char *const Exempt = "Суммы, не подлежащие обложению страховыми взносами:";
+const char *const Older = NameOlder, *const Younger = NameYounger;
+const char *const Exempt = NameExempt;
 const char *const Paid2 = "Сумма выплат и иных вознаграждений, начисленных в пользу физических "
                           "лиц, в соответствии со ст. 7 Федерального закона от 24 июля 2009 г. N "
                           "212-ФЗ";
@@ -409,8 +409,8 @@ const char *const Above2 = "Суммы, превышающие предельн�
                            "212-ФЗ";
 const char *const Base2 = "База для начисления страховых взносов на обязательное пенсионное "
                           "страхование";
-const char *const Pension2 = "Начислено страховых взносов на обязательное пенсионное страхование";
-const char *const Medical2 = "Начислено страховых взносов на обязательное медицинское страхование";
+const char *const Pension2 = NamePension;
+const char *const Medical2 = NameMedical;
 
 const std::vector<TLine> Lines2 = {
     {"200", nullptr, Paid2, "Всего (с.201\n+с.202)"},

@@ -15,6 +15,15 @@ pfr::TCells Edged(pfr::TCells Cells);
 // A row of cells by their right edges.
 void EdgedRowWrite(TRtfPage &P, int Height, const pfr::TCells &Cells, int Size = 16);
 
+// The names that sections 2 and 3 share.
+inline constexpr char NameOlder[] = "1966 г. р. и старше";
+inline constexpr char NameYounger[] = "1967 г. р. и моложе";
+inline constexpr char NameExempt[] = "Суммы, не подлежащие обложению страховыми взносами:";
+inline constexpr char NamePension[] =
+    "Начислено страховых взносов на обязательное пенсионное страхование";
+inline constexpr char NameMedical[] =
+    "Начислено страховых взносов на обязательное медицинское страхование";
+
 // A line of a section: its code, the names it shares with the lines around it (outer, inner;
 // null: none) and its own text.
 struct TLine {

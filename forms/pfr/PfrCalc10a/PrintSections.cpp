@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc10a/PrintPages.h"
 
 #include "forms/pfr/common/CalcForm.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxDate.h"
@@ -16,8 +17,8 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Section 3: the disabled employees' lines and the ЕНВД lines, names nested up to three deep.
 
-const char *const Older = "1966 г. р. и старше", *const Younger = "1967 г. р. и моложе";
-const char *const Exempt = "Суммы, не подлежащие обложению страховыми взносами:";
+const char *const Older = NameOlder, *const Younger = NameYounger;
+const char *const Exempt = NameExempt;
 const char *const Paid300 = "Сумма выплат и иных вознаграждений, начисленных в пользу физических "
                             "лиц, в соответствии со ст. 7 Федерального закона от 24 июля 2009 г. "
                             "N 212-ФЗ";
@@ -32,8 +33,8 @@ const char *const Base320 = "База для начислении страхов
                             "страхование";
 const char *const Base370 = "База для начисления страховых взносов на обязательное пенсионное "
                             "страхование";
-const char *const Pension = "Начислено страховых взносов на обязательное пенсионное страхование";
-const char *const Medical = "Начислено страховых взносов на обязательное медицинское страхование";
+const char *const Pension = NamePension;
+const char *const Medical = NameMedical;
 const char *const Paid350 = "Сумма выплат и иных вознаграждений, начисленных в пользу физических "
                             "лиц, в соответствии с Федеральным законом от 24 июля 2009 г. N "
                             "212-ФЗ";
@@ -105,29 +106,6 @@ const pfr::THeader Header3{.Size = 12,
 
 const char *const Heading4 = "Раздел 4. Основания для применения пониженного тарифа";
 
-const pfr::THeader Header41{
-    .Size = 14,
-    .Rows = {{{271, "№ п/п", 1},
-              {2375, "Фамилия, имя, отчество", 1},
-              {2330, "Справка учреждения медико-социальной экспертизы, ВТЭК"},
-              {4772, "Суммы выплат и иных вознаграждений по каждому физическому лицу - инвалиду "
-                     "(руб.)"}},
-             {Under(271),
-              Under(2375),
-              {1198, "Дата выдачи", 1},
-              {1132, "Дата окончания действия", 1},
-              {1408, "Всего с начала расчетного периода", 1},
-              {3364, "В том числе за последние три месяца отчетного периода"}},
-             {Under(271),
-              Under(2375),
-              Under(1198),
-              Under(1132),
-              Under(1408),
-              {1123, "1 месяц"},
-              {1107, "2 месяц"},
-              {1134, "3 месяц"}}},
-    .Columns = {271, 2375, 1198, 1132, 1408, 1123, 1107, 1134},
-    .Height = 0};
 const char *const Payments41[] = {"П4_У", "П4_1", "П4_2", "П4_3"};
 
 const pfr::THeader Header42{
@@ -320,8 +298,10 @@ void Razdel4RtfWrite(pfr::TCalcPrint &p) {
         "N 212-ФЗ <*>",
         16, true, RtfAlignCentre);
   pfr::RtfParWrite(p.P);
-  pfr::HeaderWrite(p.P, Header41);
-  const std::vector<int> &w = Header41.Columns;
+  // The head of the 2012 and 2013 lists of disabled persons.
+  const pfr::THeader &head = pfr::CalcHeader31Early();
+  pfr::HeaderWrite(p.P, head);
+  const std::vector<int> &w = head.Columns;
   const TRowStore &s = p.F.List31->Store();
   int n = 0;
   for (int row : s.Order()) {

@@ -22,6 +22,8 @@ struct TCalcSection3Early {
 };
 
 void CalcTitlePageEarly(TCalcPrint &p);
+// The head of the table of disabled persons: 3.1 of 2012 and 2013, 4.1 of 2010.
+const THeader &CalcHeader31Early();
 void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E = {});
 
 // The tariff page of the 2012 order: rows 201 to 233 by person group, then Pension240 (rows

@@ -244,6 +244,8 @@ void Page36(TCalcPrint &p) {
 
 } // namespace
 
+const THeader &CalcHeader31Early() { return Header31; }
+
 void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
   Page31(p, E.Certificates31);
   Indicators(p, {"R32", "k", {"3", "4", "5", "6"}, {"CCCC", "CCCC", "SSSS"}}, HeaderA(p, "R32"),

@@ -4,29 +4,19 @@
 // section 4 and the section 5 page with its texts held in hexadecimal escapes.
 #include "forms/pfr/PfrCalc10a/Print.h"
 #include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc10a/Edition.h"
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
-#include "framework/storage/LxIni.h"
-#include "platform/os/OsFile.h"
-#include "platform/os/OsPath.h"
-#include "platform/ui/UiText.h"
-#include "testkit/Office.h"
-#include "testkit/TestKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 #include <algorithm>
 #include <map>
-
-#include <sys/stat.h>
 
 namespace pfrcalc10a {
 namespace {
@@ -40,28 +30,11 @@ kit::THost &PrintHost() {
 
 using TCells = std::map<std::string, std::string>;
 
-std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
-
-std::vector<std::string> Pages(int Count) {
-  std::vector<std::string> pages;
-  for (int p = 1; p <= Count; ++p)
-    pages.push_back(std::string(3 - std::to_string(p).size(), '0') + std::to_string(p));
-  return pages;
-}
-
-class Print10Test : public TKitFixture {
+class Print10Test : public pfr::TCalcPrintFixture<TFormMain> {
 protected:
-  Print10Test() {
-    HostGlobalsSet(PrintHost().Globals(), Job);
-    Viewer = Tmp / "viewer";
-    FileBytesWrite(Viewer, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname "
-                           "\"$0\")/viewed\"\n");
-    ::chmod(OsNativePath(Viewer).c_str(), 0755);
-    PrintHost().Globals().Print = Viewer;
-    Form = std::make_unique<TFormMain>(PrintHost(), Ini, Values);
-    Form->CalcDefaultsSet();
-    Form->Check = nullptr;
-    Form->OnPrint = BitBtnPrintClick;
+  Print10Test()
+      : TCalcPrintFixture(PrintHost(), {"РСВ-1", "\\ \\1", "2010", "12", "000", "20110214", "1"},
+                          "20110214", BitBtnPrintClick) {
     Form->RadioButtonUL->setChecked(true);
     Form->ComboBoxPeriod->setCurrentIndex(3);
     Form->ComboBoxPlat->setCurrentIndex(1);
@@ -90,26 +63,6 @@ protected:
          {"RaschKod", "77"},
          {"FIO2", "Сидорова"}});
   }
-  ~Print10Test() override { PrintHost().Globals().Print.clear(); }
-
-  void Set(const TCells &Cells) {
-    for (const auto &[key, value] : Cells)
-      Form->CellSet(key, value);
-  }
-  std::string File() const { return Job + "RSV1.RTF"; }
-  std::vector<std::string> Print() {
-    OsFileDelete(Tmp / "viewed");
-    Form->BitBtnPrint->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 5000));
-    EXPECT_EQ(FileBytes(Tmp / "viewed"), OsNativePath(File()) + "\n");
-    Text = TOffice::Text(File());
-    return OfficeLines(Text);
-  }
-
-  TLxIni Ini;
-  TDocValues Values = {"РСВ-1", "\\ \\1", "2010", "12", "000", "20110214", "1"};
-  std::string Viewer, Text;
-  std::unique_ptr<TFormMain> Form;
 };
 
 // The title page: every value a character a box as typed, the address as held, the signer's

@@ -4,29 +4,19 @@
 // certificate a person, and sections 4 and 5 of 2012, each page only when its box is ticked.
 #include "forms/pfr/PfrCalc12a/Print.h"
 #include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc12a/Edition.h"
 #include "forms/pfr/PfrCalc12a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
-#include "framework/storage/LxIni.h"
-#include "platform/os/OsFile.h"
-#include "platform/os/OsPath.h"
-#include "platform/ui/UiText.h"
-#include "testkit/Office.h"
-#include "testkit/TestKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QTest>
 
 #include <algorithm>
 #include <map>
-
-#include <sys/stat.h>
 
 namespace pfrcalc12a {
 namespace {
@@ -41,39 +31,12 @@ kit::THost &PrintHost() {
 using TCells = std::map<std::string, std::string>;
 using TRuns = std::vector<std::vector<std::string>>;
 
-std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
-
-std::vector<std::string> Pages(int Count) {
-  std::vector<std::string> pages;
-  for (int p = 1; p <= Count; ++p)
-    pages.push_back(std::string(3 - std::to_string(p).size(), '0') + std::to_string(p));
-  return pages;
-}
-
-size_t Count(const std::vector<std::string> &Lines, const std::string &Begin) {
-  return size_t(std::count_if(Lines.begin(), Lines.end(),
-                              [&Begin](const std::string &l) { return l.rfind(Begin, 0) == 0; }));
-}
-
-size_t Occurrences(const std::string &Text, const std::string &Word) {
-  size_t n = 0;
-  for (size_t at = Text.find(Word); at != std::string::npos; at = Text.find(Word, at + 1))
-    ++n;
-  return n;
-}
-
-class Print12Test : public TKitFixture {
+class Print12Test : public pfr::TCalcPrintFixture<TFormMain> {
 protected:
-  Print12Test() {
-    HostGlobalsSet(PrintHost().Globals(), Job);
-    PrintHost().Globals().Date = "20130214";
-    // The viewer notes its arguments, one a line.
-    Viewer = Tmp / "viewer";
-    FileBytesWrite(Viewer, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname "
-                           "\"$0\")/viewed\"\n");
-    ::chmod(OsNativePath(Viewer).c_str(), 0755);
-    PrintHost().Globals().Print = Viewer;
-    Make();
+  Print12Test()
+      : TCalcPrintFixture(PrintHost(), {"РСВ-1", "\\ \\1", "2012", "12", "0", "20130214", "1"},
+                          "20130214", BitBtnPrintClick) {
+    Untick();
     Set({{"FirmName", "Рога & Копыта"},
          {"NumPFR", "087-001-123456"},
          {"NumKorrect", "0"},
@@ -90,43 +53,11 @@ protected:
     Form->RadioButtonUL->setChecked(true);
     Form->ComboBoxPeriod->setCurrentIndex(3);
   }
-  ~Print12Test() override { PrintHost().Globals().Print.clear(); }
-
   // A fresh window with no section ticked.
-  void Make() {
-    Form = std::make_unique<TFormMain>(PrintHost(), Ini, Values);
-    Form->CalcDefaultsSet();
-    Form->Check = nullptr;
-    Form->OnPrint = BitBtnPrintClick;
-    for (QCheckBox *b : Form->findChildren<QCheckBox *>())
-      b->setChecked(false);
+  void Renew() {
+    Make();
+    Untick();
   }
-  void Set(const TCells &Cells) {
-    for (const auto &[key, value] : Cells)
-      Form->CellSet(key, value);
-  }
-  void Tick(const std::vector<std::string> &Boxes) {
-    for (const std::string &b : Boxes)
-      Form->Box("CheckBox" + b)->setChecked(true);
-  }
-  std::string File() const { return Job + "RSV1.RTF"; }
-
-  // "Пе&чать" pressed; the document's lines as LibreOffice reads them, once the viewer was
-  // started with the file's full name as its one argument.
-  std::vector<std::string> Print() {
-    OsFileDelete(Tmp / "viewed");
-    Form->BitBtnPrint->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 5000));
-    EXPECT_EQ(FileBytes(Tmp / "viewed"), OsNativePath(File()) + "\n");
-    EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
-    Text = TOffice::Text(File());
-    return OfficeLines(Text);
-  }
-
-  TLxIni Ini;
-  TDocValues Values = {"РСВ-1", "\\ \\1", "2012", "12", "0", "20130214", "1"};
-  std::string Viewer, Text;
-  std::unique_ptr<TFormMain> Form;
 };
 
 // The title page of the 2012 order with the window's values, the document's own date, the
@@ -207,7 +138,7 @@ TEST_F(Print12Test, TitlePageAndSection1) {
 TEST_F(Print12Test, Section2PageARecord) {
   for (int records = 0; records <= 2; ++records) {
     SCOPED_TRACE(records);
-    Make();
+    Renew();
     if (records > 0)
       RowAdd(*Form->List21,
              {{"Kod", "01"}, {"R2S201K3", "1000.5"}, {"R2S250K4", "220.111"}, {"R2S260K3", "3"}});
@@ -308,7 +239,7 @@ TEST_F(Print12Test, Section3PagesWhenTicked) {
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Boxes[0]);
-    Make();
+    Renew();
     Tick(c.Boxes);
     Set(c.Cells);
     const std::vector<std::string> lines = Print();
