@@ -4,9 +4,13 @@
 // books, imports a disabled employee from the funds and personnel products' files into section
 // 3 and the 4.1 list, fills section 2 and rounds, adds another employee to section 4.1 and
 // saves; the card is read back. Opened again the values are there, "Сл. &период" moves it from 09
-// to 12, and "Изменить вид" makes it a 2012 calculation through the 2012 form's module.
+// to 12; "Пе&чать" writes RSV1.RTF and "Ф&айл" the 07.00 file with an edit not yet saved;
+// "Изменить вид" makes it a 2012 calculation through the 2012 form's module.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
 #include "tests/e2e/PfrCalcRoad.h"
+#include "tests/e2e/RoadFixture.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -159,6 +163,64 @@ TEST_F(PfrCalc10aRoadTest, CalculationFilledSavedAndConverted) {
     EXPECT_EQ(card["2_201_B"], "90000");
     EXPECT_EQ(Items("П4_у"), (std::vector<std::string>{"90000", "100.00"}));
     EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
+  }
+  const std::string viewer = RecordingViewer(Tmp / "viewer.sh", Lord->IniMUse->ViewerProgram);
+  std::string xml, cancelled;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(CalcWindow).Then([](QDialog *f) {
+      TypeInto(f, "EditTel", "495-7654321");
+      ClickButton(f, "BitBtnPrint");
+      ClickButton(f, "BitBtnFile");
+      ClickButton(f, "BitBtnFile");
+      ClickButton(f, "BitBtnCancel");
+    });
+    PfrFileSave(User, xml);
+    FileClosedWhileBuilt(User, cancelled);
+  }));
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    std::string text;
+    const std::vector<std::string> lines = PrintedLines(viewer, DocFolder() + "RSV1.RTF", text);
+    // "Лист" ticked: section 2 on a page of its own, nine pages.
+    EXPECT_EQ(
+        OfficeBoxesAfter(lines, "Стр.", 3),
+        (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007", "008", "009"}))
+        << Utf8(text);
+    EXPECT_EQ(
+        OfficeRunsMissing(
+            lines,
+            {{"Регистрационный номер в ПФР", "0", "8", "7", "-", "0", "0", "1", "-", "1", "2", "3",
+              "4", "5", "6"},
+             {"Отчетный период (код)", "1", "2", "Календарный год", "2", "0", "1", "1"},
+             {"Регистрационный", "номер в ТФОМС", "4", "5", "0", "0", "0", "1", "2", "3", "4", "5"},
+             // The phone typed and not saved.
+             {"Номер контактного телефона", "4", "9", "5", "-", "7", "6", "5", "4", "3", "2", "1"},
+             {"Петров Петр"},
+             {"Код тарифа:", "0", "1"},
+             {"1966 г. р. и старше", "201", "90000"},
+             {"1", "ИВАНОВ ИВАН", "01.01.2011", "31.12.2011", "90000"},
+             {"2", "ПЕТРОВ", "01.01.2011", "100.00"},
+             {"Раздел 5. Сведения о состоянии задолженности (переплаты) на обязательное"}}),
+        "")
+        << Utf8(text);
+  }
+  {
+    SCOPED_TRACE("stage: the 07.00 file");
+    EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
+    EXPECT_EQ(xml,
+              DocFolder() + "PFR-700-Y-2011-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xml}, out), 0) << out;
+    const auto at = [&xml](const std::string &Path) {
+      return XmlPathOf(xml, "string(//*[local-name()='" + Path + "'])");
+    };
+    EXPECT_EQ(at("Телефон"), "495-7654321");
+    EXPECT_EQ(at("КодОтчетногоПериода"), "12");
+    EXPECT_EQ(at("РегистрационныйНомерТФОМС"), "4500012345");
+    EXPECT_EQ(at("КоличествоРаботниковИнвалидов"), "2");
+    EXPECT_EQ(XmlPathOf(xml, "string(//*[local-name()='ВыплатыИвознаграждения_1966старше']//"
+                             "*[local-name()='СуммаВсегоСначалаРасчетногоПериода'])"),
+              "90000");
   }
   {
     SCOPED_TRACE("stage: the kind changed to the 2012 calculation");
