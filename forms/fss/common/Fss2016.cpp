@@ -191,6 +191,11 @@ std::vector<TCellRow> RowsOf(const TCellTable &Cells, const std::string &Table,
 
 } // namespace
 
+std::vector<TCellRow> PageRows(const TCellTable &Cells, const std::string &Table,
+                               const std::string &Other) {
+  return RowsOf(Cells, Table, Other);
+}
+
 std::vector<TCellPage> Pages(const TCellTable &Cells) {
   struct TPageRow {
     const char *Name, *Caption, *Table, *Tick, *Other;

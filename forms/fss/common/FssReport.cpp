@@ -78,7 +78,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   layout->addWidget(PageControl1, 1);
   auto *title = new QWidget(PageControl1);
   title->setObjectName(QStringLiteral("TabSheetTitle"));
-  PageControl1->addTab(title, Q("Титульный лист"));
+  PageControl1->addTab(title, Q(Edition.TitleCaption));
   TitlePageMake(title);
   for (const TCellPage &p : Edition.Pages)
     PageControl1->addTab(CellPageMake(p), Q(p.Caption));
@@ -220,7 +220,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       break;
     }
     case TTitleKind::Period:
-    case TTitleKind::Combo: {
+    case TTitleKind::Combo:
+    case TTitleKind::ComboIndex: {
       auto *c = new QComboBox(Page);
       c->setObjectName(Q(t.Control));
       const auto &items = t.Kind == TTitleKind::Period
@@ -228,9 +229,9 @@ void TFssReport::TitlePageMake(QWidget *Page) {
                               : (t.Key == "Budv" ? Edition.Budgets : Edition.Signers);
       for (const std::string &i : items)
         c->addItem(Q(i));
-      c->setCurrentIndex(t.Kind == TTitleKind::Period ? 0 : -1);
+      c->setCurrentIndex(t.Kind == TTitleKind::Combo ? -1 : 0);
       place(caption, c);
-      if (t.Kind == TTitleKind::Combo)
+      if (t.Kind != TTitleKind::Period)
         connect(c, &QComboBox::currentIndexChanged, this, [this] { SignerChange(); });
       break;
     }
@@ -238,6 +239,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       break;
     default: {
       QLineEdit *e = edit(t.Control);
+      e->setText(Q(t.Initial));
       if (t.Kind != TTitleKind::Text)
         EditKeyPressSet(e, EditKeyDigits);
       const std::string label = t.Control == "EditINN"   ? "LabelINN"
@@ -419,6 +421,8 @@ std::string TFssReport::Title(const std::string &Key) const {
         ComboCodeGet(static_cast<QComboBox *>(w), "", code);
         return code;
       }
+      case TTitleKind::ComboIndex:
+        return StrOfInt(static_cast<QComboBox *>(w)->currentIndex());
       default:
         return TextTrimmedOf(w);
       }
@@ -443,6 +447,12 @@ void TFssReport::TitleSet(const std::string &Key, const std::string &Value) {
         static_cast<QComboBox *>(w)->setCurrentIndex(
             Value.empty() ? -1 : ComboCodeFind(static_cast<QComboBox *>(w), Value));
         break;
+      case TTitleKind::ComboIndex: {
+        auto *c = static_cast<QComboBox *>(w);
+        const int i = IntOfStr(Value);
+        c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+        break;
+      }
       default:
         TextSet(w, Value);
       }

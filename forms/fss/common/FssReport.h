@@ -45,18 +45,21 @@ enum class TTitleKind {
   Pad2OrEmpty, // two digits, or empty
   Pad3,
   Pad4,
-  RegNum10, // the insurer's number: ten digits, blanks and dashes typed between them dropped
-  Period,   // the period list
-  Combo,    // a list stored by the code before its "-"
-  PayerUL,  // the two radio buttons: "0" legal entity, "1" natural person
-  Tick,     // "1" when ticked, else absent
+  RegNum10,   // the insurer's number: ten digits, blanks and dashes typed between them dropped
+  Period,     // the period list
+  Combo,      // a list stored by the code before its "-"
+  PayerUL,    // the two radio buttons: "0" legal entity, "1" natural person
+  Tick,       // "1" when ticked, else absent
+  Digits,     // digits only, kept as typed
+  ComboIndex, // a list stored by its item's place ("0" the first), the first shown at start
 };
 struct TTitleKey {
   std::string Key;
   std::string Control;
   TTitleKind Kind = TTitleKind::Text;
   std::string Caption = {};
-  bool Hidden = false; // stored and loaded like the others, never shown
+  bool Hidden = false;      // stored and loaded like the others, never shown
+  std::string Initial = {}; // the control's text before anything is loaded
 };
 
 // A title field filled from the organisation card by one of the catalogue's getters.
@@ -92,6 +95,7 @@ std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &
 
 struct TFssEdition {
   std::string Caption; // "Форма-4 ФСС"
+  std::string TitleCaption = "Титульный лист"; // the title page's tab
   std::vector<TTitleKey> Title;
   std::vector<TTitleKey> Ticks;     // table options and presence ticks, by key
   std::vector<std::string> Periods; // items of the period list

@@ -1,0 +1,269 @@
+// The 2014 edition of Form-4: its cells and their kinds, the window's title, marks and lists
+// loaded and saved, the disabled persons' dialog, its host row and the kind changes it serves.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc14a/Edition.h"
+#include "forms/fss/FssCalc14a/Tables.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace fsscalc14a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+// The 2014 form's cells by table: what each row holds, of which kind, and the fixed "X" cells;
+// keys of the 2015 and 2016 forms' other rows are not the window's.
+TEST(FssCalc14aCells, KindsByTable) {
+  const auto kind = [](const std::string &Key) -> std::string {
+    for (const fss::TCellKey &c : Cells())
+      if (c.Key == Key)
+        return std::to_string(int(c.Kind));
+    return "-";
+  };
+  using enum fss::TCellKind;
+  const struct {
+    const char *Key;
+    int Kind; // -1: not a cell of the window
+  } cells[] = {
+      {"T1s20c3", int(Amount)},
+      {"T1s16c1pd3", int(Date)},
+      {"T1m1", int(Text)},
+      {"T1s4B", -1},
+      {"T2s1c1", int(Integer)},
+      {"T2s5c1", -1},
+      {"T2s5c5", int(Dash)},
+      {"T2s12c3", int(Text)},
+      {"T2s12c5", int(Amount)},
+      {"T2s13c4", -1},
+      {"T3s8B", int(Amount)},
+      {"T4s2c6", int(Integer)},
+      {"T4s3c3", int(Amount)},
+      {"T41s1c3", int(Integer)},
+      {"T41s6c6", int(Amount)},
+      {"T42s5c3", int(Date)},
+      {"T43s3c3", int(Amount)},
+      {"T44s5c4", int(Amount)},
+      {"T5s1c3", int(Integer)},
+      {"T5s1c20", int(Amount)},
+      {"T5s2c12", int(Dash)},
+      {"T5s2c18", int(Integer)},
+      {"T5s3c18", int(Dash)},
+      {"T5s7c4", int(Dash)},
+      {"T5s7c5", int(Amount)},
+      {"T5s8c5", -1},
+      {"T6s1c6", int(Decimal)},
+      {"T6s1Bc5", int(Amount)},
+      {"T6s1k3", -1},
+      {"T7s16c3", int(Amount)},
+      {"T7s11c1Sym2", int(Amount)},
+      {"T7s12c1pn1", int(Text)},
+      {"T7s15c1d1", -1},
+      {"T7s17c3", -1},
+      {"T8s9c3", int(FixedX)},
+      {"T8s11c3", -1},
+      {"T8s10c4", int(Amount)},
+      {"T9s5c3", int(Integer)},
+      {"T10s2k8", int(Integer)},
+  };
+  for (const auto &c : cells)
+    EXPECT_EQ(kind(c.Key), c.Kind < 0 ? "-" : std::to_string(c.Kind)) << c.Key;
+  std::set<std::string> keys;
+  for (const fss::TCellKey &c : Cells())
+    EXPECT_TRUE(keys.insert(c.Key).second) << c.Key;
+}
+
+class FssCalc14aWindow : public TKitFixture {
+protected:
+  FssCalc14aWindow() : Record(TestHost().Edition().RecordMake()) {
+    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
+    UiAppEnsure();
+    LxMsgInstall();
+    Record->FileNameSet(Job + "Main.LXB");
+    Form = Make();
+  }
+  std::unique_ptr<fss::TFssReport> Make() {
+    return std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
+  TDocValues Values = {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"};
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<fss::TFssReport> Form;
+};
+
+// A new card: the correction number "000", the first signer, the four quarters, no mark
+// ticked, the fixed cells "X"; the window's tabs and their marks as the form has them.
+TEST_F(FssCalc14aWindow, NewCardDefaults) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  EXPECT_EQ(r.Title("НКР"), "000");
+  EXPECT_EQ(QtToCp(Combo("ComboBoxUpoln")->currentText()), "1-страхователь");
+  EXPECT_EQ(r.Title("УЧН"), "0");
+  EXPECT_EQ(Combo("ComboBoxPeriod")->count(), 4);
+  EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXX");
+  std::vector<std::string> tabs;
+  for (int i = 0; i < r.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Раздел 1 (Таб.&1)", "Таб.&2", "Таб.&3",
+                                            "Таб.3.1", "Таб.&4", "Таб.4.1", "Таб.4.2", "Таб.4.3",
+                                            "Таб.4.4", "Таб.4.5", "Таб.&5", "Раздел 2.(Таб.&6)",
+                                            "Таб.&7", "Таб.&8", "Таб.&9", "Таб.1&0"}));
+  int marks = 0;
+  for (const fss::TTitleKey &t : ReportEdition().Ticks) {
+    auto *box = static_cast<QCheckBox *>(r.Control(t.Control));
+    ASSERT_NE(box, nullptr) << t.Control;
+    EXPECT_FALSE(box->isChecked()) << t.Control;
+    ++marks;
+  }
+  EXPECT_EQ(marks, 12);
+  EXPECT_EQ(r.Control("CheckBoxBefOK")->isVisible(), false);
+}
+
+// Saved and loaded again: the signer by its place under "УЧН", the title's digits as typed,
+// the cells of both sections, a mark stored "0" ticking its box, the rows of both lists; a key
+// of another edition stays in the card.
+TEST_F(FssCalc14aWindow, CardRoundTrip) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  card.FieldSet("Upoln", "2");
+  card.FieldSet("УЧН", "2");
+  card.FieldSet("НКР", "01");
+  card.FieldSet("R1T4ok", "0");
+  card.FieldSet("R2T9ok", "1");
+  r.LoadFields(card);
+  EXPECT_EQ(QtToCp(Combo("ComboBoxUpoln")->currentText()), "3-правопреемник");
+  EXPECT_EQ(r.Title("НКР"), "01");
+  EXPECT_TRUE(r.Ticked("R1T4ok"));
+  EXPECT_FALSE(r.Ticked("R1T5ok"));
+  Combo("ComboBoxUpoln")->setCurrentIndex(1);
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1s16c1pd1", "15.04.2014"}, {"T2s12c3", "X"},  {"T4s1c3", "2"},       {"T41s6c6", "60.00"},
+      {"T5s7c20", "20.00"},         {"T6s1c6", "0.2"}, {"T6s1Bc3", "100.00"}, {"T7s12c1pn2", "17"},
+      {"T8s10c4", "10.00"},         {"T10s1k3", "3"}};
+  for (const auto &[key, value] : cells)
+    r.CellPut(key, value);
+  r.RowList("R1T31")->Store.Add(
+      {"ИВАНОВ", "ИВАН", "", "20140110", "", "100.00", "", "", "", "100.00"});
+  r.RowList("R1T45")->Store.Add({"7700123"});
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("УЧН", "") + " " + card.FieldGet("Upoln", ""), "1 2");
+  EXPECT_EQ(card.FieldGet("R1T4ok", ""), "1");
+  EXPECT_EQ(card.FieldGet("T5s7c4", "(absent)"), "(absent)");
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(card.FieldGet(key, ""), value) << key;
+  EXPECT_EQ(card.FieldGet("П3_1_Ф", "") + " " + card.FieldGet("П3_1_Д1", "") + " " +
+                card.FieldGet("П3_1_3", "") + " " + card.FieldGet("П45_н", ""),
+            "ИВАНОВ 20140110 100.00 7700123");
+  auto again = Make();
+  again->LoadFields(card);
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(again->Cell(key), value) << key;
+  EXPECT_EQ(again->Title("УЧН"), "1");
+  EXPECT_EQ(again->RowList("R1T31")->Store.Count(), 1);
+  EXPECT_TRUE(again->Ticked("R2T9ok"));
+}
+
+// Table 3.1's dialog: the kit's disabled-person dialog captioned "Раздел 3.1"; names in
+// capitals, the dates stored as YYYYMMDD and shown as typed, the total by "<"; the row marks
+// the window changed.
+TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  std::string caption;
+  User().In("FormSmall").Then([&caption](QDialog *d) {
+    caption = QtToCp(d->windowTitle());
+    TypeInto(d, "EditName0", "петров");
+    TypeInto(d, "EditSDate1", "10.01.2014");
+    TypeInto(d, "EditSDate2", "31.02.2014");
+    TypeInto(d, "EditBefore", "100");
+    TypeInto(d, "EditMonth1", "50.5");
+    ClickButton(d, "ButtonCalc");
+    ClickButton(d, "BitBtnOK");
+  });
+  r.RowList("R1T31")->Add();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(caption, "Раздел 3.1");
+  EXPECT_TRUE(r.Modified);
+  TLxBase card;
+  r.SaveFields(card);
+  // An empty value of a row is one blank in the card.
+  EXPECT_EQ(card.FieldGet("П3_1_Ф", "") + "|" + card.FieldGet("П3_1_Д1", "") + "|" +
+                card.FieldGet("П3_1_Д2", "") + "|" + card.FieldGet("П3_1_У", "") + "|" +
+                card.FieldGet("П3_1_у", ""),
+            "ПЕТРОВ|20140110| |150.50|100.00");
+}
+
+// The host row: the version, the two lines after enabling the log.
+TEST(FssCalc14aHost, Version) {
+  std::string version(9, '\0');
+  TestHost().VersionYYYYMMDD(version.data());
+  EXPECT_EQ(std::string(version.c_str()), "20150403");
+  EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::TwoLines);
+  EXPECT_EQ(TestHost().Edition().LogClosing, ':');
+  EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc14a: ");
+}
+
+class FssCalc14aChange : public FssCalc14aWindow {
+protected:
+  std::string File() const { return Job + "Main.LXB"; }
+};
+
+// A 2013 document may become a 2014 or a 2012 one, a 2014 one a 2013 one; each of the three
+// keeps its card as it stands and says so; every other pair answers false.
+TEST_F(FssCalc14aChange, KindsUnconverted) {
+  std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc13a", "\r", list));
+  EXPECT_EQ(list, "FssCalc14a\rFssCalc12a");
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc14a", "\r", list));
+  EXPECT_EQ(list, "FssCalc13a");
+  list = "as was";
+  for (const char *other : {"FssCalc15a", "FssCalc12a", "fsscalc14a"})
+    EXPECT_FALSE(TestHost().VeveChangePossible(other, "\r", list)) << other;
+  EXPECT_EQ(list, "as was");
+  std::filesystem::remove(OsNativePath(File()));
+  ASSERT_TRUE(FundsInitMake(File(), {{"T2s3c1", "3"}, {"НКР", "001"}}));
+  const std::string before = FileBytes(File());
+  for (auto [from, to] : {std::pair{"FssCalc13a", "FssCalc14a"},
+                          {"FssCalc13a", "FssCalc12a"},
+                          {"FssCalc14a", "FssCalc13a"}}) {
+    std::string notice;
+    User().In("Сообщение").Then([&notice](QDialog *b) {
+      notice = BoxText(b);
+      b->done(mrOK);
+    });
+    EXPECT_TRUE(TestHost().VeveChange(from, to)) << from << " " << to;
+    EXPECT_EQ(notice, "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                      "Проверьте правильность заполнения документа!\r");
+  }
+  for (auto [from, to] : {std::pair{"FssCalc14a", "FssCalc12a"},
+                          {"FssCalc14a", "FssCalc15a"},
+                          {"FssCalc12a", "FssCalc13a"}})
+    EXPECT_FALSE(TestHost().VeveChange(from, to)) << from << " " << to;
+  EXPECT_EQ(FileBytes(File()), before);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace fsscalc14a

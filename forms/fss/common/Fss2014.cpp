@@ -1,0 +1,261 @@
+#include "forms/fss/common/Fss2014.h"
+
+#include "forms/common/FormSmallDisabled.h"
+#include "forms/common/KindConverter.h"
+#include "forms/fss/common/Fss2016.h"
+#include "forms/fss/common/FssRowDialogs.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+#include <algorithm>
+
+namespace fss::f2014 {
+
+namespace {
+
+using enum TCellKind;
+
+std::vector<std::string> Numbers(int From, int To) { return KindNumbers(From, To); }
+
+// The 2016 form's cells of the tables it keeps from this form unchanged ("1": "T1s..." and
+// "T1m...").
+TCellTable Kept(const std::vector<std::string> &Tables) {
+  TCellTable kept;
+  for (const TCellKey &c : f2016::Section1Cells())
+    for (const std::string &t : Tables)
+      if (c.Key.starts_with("T" + t + "s") || c.Key.starts_with("T" + t + "m"))
+        kept.push_back(c);
+  return kept;
+}
+
+// Table 2, row by row: the count of column 1, the days of column 3, the sums of 4 and 5.
+TCellTable Table2() {
+  TCellTable t;
+  for (int r = 1; r <= 12; ++r) {
+    const std::string row = "T2s" + StrOfInt(r) + "c";
+    if (r <= 4 || (r >= 7 && r <= 9))
+      t.push_back({row + "1", Integer});
+    t.push_back({row + "3", r == 12 ? Text : Integer});
+    t.push_back({row + "4", Amount});
+    t.push_back({row + "5", r == 5 || r == 6 ? Dash : Amount});
+  }
+  return t;
+}
+
+// Tables 4 and 4.1: the total and three months, counts in rows 1 and 2.
+TCellTable Table4(const std::string &Table, int Rows) {
+  TCellTable t;
+  for (int r = 1; r <= Rows; ++r)
+    for (int c = 3; c <= 6; ++c)
+      t.push_back({"T" + Table + "s" + StrOfInt(r) + "c" + StrOfInt(c), r <= 2 ? Integer : Amount});
+  return t;
+}
+
+// Table 5: six groups of three columns (recipients, days, sums) and its fixed "X" cells.
+TCellTable Table5() {
+  TCellTable t;
+  for (int r = 1; r <= 7; ++r)
+    for (int c = 3; c <= 20; ++c) {
+      const bool dash = (r >= 2 && r <= 6 && c >= 12 && c <= 14) || (r >= 3 && r <= 6 && c >= 18) ||
+                        (r == 7 && c % 3 == 1);
+      t.push_back(
+          {"T5s" + StrOfInt(r) + "c" + StrOfInt(c), dash ? Dash : (c % 3 == 2 ? Amount : Integer)});
+    }
+  return t;
+}
+
+TCellTable Table7() {
+  return CellTables({
+      CellGrid("T7s", Numbers(1, 16), "c3", {""}, Amount),
+      CellGrid("T7s", {"1", "2", "10", "11", "12"}, "B", {""}, Amount),
+      CellGrid("T7s", {"2", "11", "12"}, "c1", {"d1", "d2", "Sym1", "Sym2", "Sym3"}, Amount),
+      CellGrid("T7m", {"1", "2", "3"}, "", {""}, Text),
+      CellGrid("T7s12c1pd", {"1", "2", "3"}, "", {""}, Date),
+      CellGrid("T7s12c1pn", {"1", "2", "3"}, "", {""}, Text),
+  });
+}
+
+TCellTable Tables8To10() {
+  return CellTables({
+      CellGrid("T8s", Numbers(1, 8), "c", {"3"}, Integer),
+      CellGrid("T8s", {"9", "10"}, "c", {"3"}, FixedX),
+      CellGrid("T8s", Numbers(1, 10), "c", {"4"}, Amount),
+      CellGrid("T9s", Numbers(1, 5), "c", {"3"}, Integer),
+      CellGrid("T10s1k", {"3", "4", "5", "6"}, "", {""}, Integer),
+      CellGrid("T10s2k", {"7", "8"}, "", {""}, Integer),
+  });
+}
+
+// A row dialog over the values as the list shows them (dates DD.MM.YYYY).
+bool DisabledDialog(QWidget *, std::vector<std::string> &Values) {
+  static const kit::TSmallDisabledEdition edition = {"Раздел 3.1",
+                                                     440,
+                                                     340,
+                                                     {"П3_1_Ф", "П3_1_И", "П3_1_О", "П3_1_Д1",
+                                                      "П3_1_Д2", "П3_1_У", "П3_1_у", "П3_1_1",
+                                                      "П3_1_2", "П3_1_3"}};
+  TLxBase row;
+  for (size_t i = 0; i < edition.Keys.size() && i < Values.size(); ++i)
+    row.FieldSet(edition.Keys[i], i == 3 || i == 4 ? DateTextToYMD(Values[i], "") : Values[i]);
+  kit::TFormSmallDisabled dialog(edition);
+  if (!dialog.Execute(row))
+    return false;
+  Values.clear();
+  for (size_t i = 0; i < edition.Keys.size(); ++i) {
+    const std::string v = row.FieldGet(edition.Keys[i], "");
+    Values.push_back(i == 3 || i == 4 ? YMDToDateText(v, "") : v);
+  }
+  return true;
+}
+
+} // namespace
+
+TCellTable Cells(const TCellTable &Table6) {
+  return CellTables({Kept({"1"}), Table2(), Kept({"3"}), Table4("4", 3), Table4("41", 6),
+                     Kept({"42", "43", "44"}), Table5(), Table6, Table7(), Tables8To10()});
+}
+
+const std::vector<TTitleKey> &TitleKeys() {
+  using enum TTitleKind;
+  // clang-format off
+  static const std::vector<TTitleKey> keys = {
+      {"ULFL", "RadioButtonUL", PayerUL, "Плательщик"},
+      {"StrNum", "EditStrNum", Digits, "Регистрационный номер страхователя"},
+      {"ОБСП", "EditStrNumObos", Digits, "Регистрационный номер страхователя (продолжение)"},
+      {"БОСС", "EditNameRuk", Text, "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},
+      {"Kod_Podch", "EditKod_Podch", Digits, "Код подчиненности"},
+      {"INN", "EditINN", Digits, "ИНН"},
+      {"KPP", "EditKPP", Text, "КПП"},
+      {"OGRN", "EditOGRN", Digits, "ОГРН (ОГРНИП)"},
+      {"НКР", "EditNomKorr", Digits, "Номер корректиковки", false, "000"},
+      {"ПЕР", "ComboBoxPeriod", Period, "Отчетный период"},
+      {"МЕЖ", "EditPromRas", Digits, "Отчетный период (номер)"},
+      {"ГОД", "EditYear", Digits, "Календарный год"},
+      {"OKVED", "EditOKVED", Text, "ОКВЭД"},
+      {"Шифр1", "EditShifr1", Text, "Шифр страхователя"},
+      {"Шифр2", "EditShifr2", Text, "Шифр страхователя (2)"},
+      {"Шифр3", "EditShifr3", Text, "Шифр страхователя (3)"},
+      {"TelIsp", "EditTelIsp", Text, "Номер телефона"},
+      {"ЧСЛ", "EditKolRab", Integer, "Численность работников"},
+      {"ЖЕН", "EditWomen", Integer, "из них: женщин"},
+      {"ИНВ", "EditInval", Integer, "работающих инвалидов"},
+      {"ВРУС", "EditRabVred", Integer, "работающих, занятых на работах с вредными и (или) опасными производственными факторами"},
+      {"СТЦ", "EditStr", Digits, "Расчет представлен на (стр.)"},
+      {"ДКУ", "EditKopDoc", Digits, "с приложением подтверждающих документов или их копий на (листах)"},
+      {"УЧН", "ComboBoxUpoln", ComboIndex, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю"},
+      {"УЛЧ", "EditDocUpoln", Text, "Документ, подтверждающий полномочия представителя"},
+      {"R2OKVED", "EditR2OKVED", Text, "ОКВЭД (раздел II)"},
+  };
+  // clang-format on
+  return keys;
+}
+
+const std::vector<TTitleKey> &TickKeys() {
+  static const std::vector<TTitleKey> keys = [] {
+    std::vector<TTitleKey> k;
+    for (const char *key : {"R1T2ok", "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok", "R1T43ok",
+                            "R1T44ok", "R1T45ok", "R1T5ok", "R2T8ok", "R2T9ok", "R2T10ok"})
+      k.push_back({key, std::string("CheckBox") + key, TTitleKind::Tick});
+    return k;
+  }();
+  return keys;
+}
+
+const std::vector<std::string> &Signers() {
+  static const std::vector<std::string> items = {
+      "1-страхователь", "2-уполномоченный представитель страхователя", "3-правопреемник"};
+  return items;
+}
+
+std::vector<TCellPage> Pages(const TCellTable &Cells) {
+  struct TPageRow {
+    const char *Name, *Caption, *Table, *Tick, *Other;
+  };
+  const TPageRow pages[] = {
+      {"TabSheetR1T1", "Раздел 1 (Таб.&1)", "1", "", "месяцы"},
+      {"TabSheetR1T2", "Таб.&2", "2", "CheckBoxR1T2ok", ""},
+      {"TabSheetR1T3", "Таб.&3", "3", "", ""},
+      {"TabSheetR1T4", "Таб.&4", "4", "CheckBoxR1T4ok", ""},
+      {"TabSheetR1T41", "Таб.4.1", "41", "CheckBoxR1T41ok", ""},
+      {"TabSheetR1T42", "Таб.4.2", "42", "CheckBoxR1T42ok", ""},
+      {"TabSheetR1T43", "Таб.4.3", "43", "CheckBoxR1T43ok", ""},
+      {"TabSheetR1T44", "Таб.4.4", "44", "CheckBoxR1T44ok", ""},
+      {"TabSheetR1T5", "Таб.&5", "5", "CheckBoxR1T5ok", ""},
+      {"TabSheetR2T6", "Раздел 2.(Таб.&6)", "6", "", ""},
+      {"TabSheetR2T7", "Таб.&7", "7", "", "месяцы"},
+      {"TabSheetR2T8", "Таб.&8", "8", "CheckBoxR2T8ok", ""},
+      {"TabSheetR2T9", "Таб.&9", "9", "CheckBoxR2T9ok", ""},
+      {"TabSheetR2T10", "Таб.1&0", "10", "CheckBoxR2T10ok", ""},
+  };
+  std::vector<TCellPage> out;
+  for (const TPageRow &p : pages)
+    out.push_back({.Name = p.Name,
+                   .Caption = p.Caption,
+                   .Tick = p.Tick,
+                   .Rows = f2016::PageRows(Cells, p.Table, p.Other)});
+  return out;
+}
+
+TFssRowColumns List31() {
+  TCellTable keys;
+  for (const char *k : {"П3_1_Ф", "П3_1_И", "П3_1_О"})
+    keys.push_back({k, TCellKind::Text});
+  for (const char *k : {"П3_1_Д1", "П3_1_Д2"})
+    keys.push_back({k, TCellKind::Date});
+  for (const char *k : {"П3_1_У", "П3_1_у", "П3_1_1", "П3_1_2", "П3_1_3"})
+    keys.push_back({k, TCellKind::Amount});
+  return {.Name = "R1T31",
+          .Keys = keys,
+          .Captions = {"Фамилия", "Имя", "Отчество", "Дата выдачи", "Дата окончания", "Всего",
+                       "Пред.", "1 месяц", "2 месяц", "3 месяц"},
+          .Dialog = DisabledDialog,
+          .Carry = {{"П3_1_у", "П3_1_У"}},
+          .Look = {{true, true, false, TLxTotalMode::Rows},
+                   {true, true},
+                   {true, true},
+                   {true, true},
+                   {true, true},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum},
+                   {.Total = TLxTotalMode::DecimalSum}},
+          .SelectAdded = false};
+}
+
+TFssRowColumns List45() {
+  TFssRowColumns l = f2016::List43();
+  l.Dialog = [](QWidget *Owner, std::vector<std::string> &Values) {
+    TFormPatent dialog("Раздел 4.5", Owner);
+    dialog.ValuesSet(Values);
+    if (!dialog.Execute())
+      return false;
+    Values = dialog.Values();
+    return true;
+  };
+  return l;
+}
+
+std::vector<TFssEdition::TRowListPage> RowListPages() {
+  return {{"TabSheetR1T31", "Таб.3.1", "TabSheetR1T3", List31()},
+          {"TabSheetR1T45", "Таб.4.5", "TabSheetR1T44", List45()}};
+}
+
+TFssEdition WindowEdition(const TCellTable &Cells) {
+  TFssEdition e;
+  e.Caption = "Форма-4 ФСС";
+  e.TitleCaption = "Ти&тульный";
+  e.Title = TitleKeys();
+  e.Ticks = TickKeys();
+  e.Periods = {"03", "06", "09", "12"};
+  e.Signers = Signers();
+  e.CardFields = f2016::CardFields();
+  e.BefOK = false;
+  e.Cells = Cells;
+  e.Pages = Pages(Cells);
+  e.RowLists = RowListPages();
+  return e;
+}
+
+} // namespace fss::f2014
