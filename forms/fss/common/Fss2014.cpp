@@ -4,6 +4,7 @@
 #include "forms/common/KindConverter.h"
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssRowDialogs.h"
+#include "forms/fss/common/FssRun.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -109,7 +110,157 @@ bool DisabledDialog(QWidget *, std::vector<std::string> &Values) {
   return true;
 }
 
+std::vector<TRowOperand> Rows(const std::string &Table, std::initializer_list<int> Numbers,
+                              const std::string &Column) {
+  std::vector<TRowOperand> o;
+  for (int n : Numbers)
+    o.push_back(Plus(Table + "s" + StrOfInt(n) + Column));
+  return o;
+}
+
+// Each column: the target row := the rows' sum (Float: two decimals).
+void Sums(TRowCalcTable &T, const std::string &Button, const std::string &Table, int Target,
+          std::initializer_list<int> Numbers, const std::vector<std::string> &Columns,
+          bool Float = false, const std::string &Hint = {}) {
+  for (const std::string &c : Columns)
+    T.push_back({.Button = Button,
+                 .Target = Table + "s" + StrOfInt(Target) + c,
+                 .Operands = Rows(Table, Numbers, c),
+                 .Float = Float,
+                 .Hint = Hint});
+}
+
+// Each column: the target row := the share of Part in Base, in per cent.
+void Shares(TRowCalcTable &T, const std::string &Button, const std::string &Table, int Target,
+            std::initializer_list<int> Part, int Base, const std::vector<std::string> &Columns) {
+  for (const std::string &c : Columns)
+    T.push_back({.Button = Button,
+                 .Target = Table + "s" + StrOfInt(Target) + c,
+                 .Operands = Rows(Table, Part, c),
+                 .Denominator = Rows(Table, {Base}, c)});
+}
+
+std::vector<std::string> Columns(std::initializer_list<int> Numbers) {
+  std::vector<std::string> c;
+  for (int n : Numbers)
+    c.push_back("c" + StrOfInt(n));
+  return c;
+}
+
+// The 2016 form's buttons that this form has as they are.
+bool KeptButton(const std::string &B) {
+  static const std::vector<std::string> kept = {
+      "ButtonR1T1s8c2",  "ButtonR1T1s12c2", "ButtonR1T1s18c2", "ButtonR1T3s4c2", "ButtonR1T42s4c2",
+      "ButtonR1T43s3c2", "ButtonR1T44s5c2", "ButtonR1T5s3c2",  "ButtonR2T8s1c2", "ButtonR2T8s4c2",
+      "ButtonR2T8s7c2",  "ButtonR2T8s10c2", "ButtonR2T9s4c2"};
+  return std::find(kept.begin(), kept.end(), B) != kept.end() ||
+         (B.starts_with("ButtonR1T1s") && B != "ButtonR1T1s9c2") || B.starts_with("ButtonR1T3s");
+}
+
+TRowCalcTable RowCalcsMake() {
+  TRowCalcTable t;
+  for (TRowCalc c : f2016::RowCalcs())
+    if (KeptButton(c.Button)) {
+      // The form has no previous-period tick: table 3's row 4 is computed in B too.
+      c.IfTicked.clear();
+      t.push_back(std::move(c));
+    }
+  Sums(t, "ButtonR1T1s9c2", "T1", 9, {10, 11}, {"c3"}, true, "(стр.10 + стр.11)");
+  Sums(t, "ButtonR1T2s7c2", "T2", 7, {8, 9}, Columns({1, 3, 4, 5}), false, "Сумма стр.8+9");
+  Sums(t, "ButtonR1T2s12c2", "T2", 12, {1, 3, 5, 6, 7, 10, 11}, Columns({4, 5}), true,
+       "Сумма стр.1+3+5+6+7+10+11");
+  Shares(t, "ButtonR1T4s3c2", "T4", 3, {2}, 1, Columns({3, 4, 5, 6}));
+  Shares(t, "ButtonR1T41s3c2", "T41", 3, {2}, 1, Columns({3, 4, 5, 6}));
+  Shares(t, "ButtonR1T41s6c2", "T41", 6, {5}, 4, Columns({3, 4, 5, 6}));
+  Sums(t, "ButtonR1T5s7c2", "T5", 7, {1, 2, 3, 6},
+       Columns({3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18, 20}), false, "Расчет (стр.1+2+3+6)");
+  for (const char *c : {"c3", "c4", "c5"})
+    t.push_back({.Button = "ButtonR2T6s1c2",
+                 .Target = std::string("T6s1") + c,
+                 .Operands = {Plus(std::string("T6s1B") + c), Plus(std::string("T6s2") + c)},
+                 .Float = true});
+  Sums(t, "ButtonR2T6s2c2", "T6", 2, {3, 4, 5}, Columns({3, 4, 5}), true);
+  for (int r : {2, 11, 12}) {
+    const std::string p = "T7s" + StrOfInt(r) + "c1";
+    t.push_back({.Button = "ButtonR2T7s" + StrOfInt(r) + "c1d2",
+                 .Target = p + "d2",
+                 .Operands = {Plus(p + "Sym1"), Plus(p + "Sym2"), Plus(p + "Sym3")},
+                 .Float = true,
+                 .Hint = "Рассчитать сумму за отчетный квартал"});
+    t.push_back({.Button = "ButtonR2T7s" + StrOfInt(r) + "c2",
+                 .Target = "T7s" + StrOfInt(r) + "c3",
+                 .Operands = {Plus(p + "d1"), Plus(p + "d2")}});
+  }
+  Sums(t, "ButtonR2T7s8c2", "T7", 8, {1, 2, 3, 4, 5, 6, 7}, {"c3"}, true, "Рассчитать");
+  Sums(t, "ButtonR2T7s14c2", "T7", 14, {10, 11, 12, 13}, {"c3"}, false, "Рассчитать");
+  return t;
+}
+
+// The balance of rows 18 and 8 of table 1 (its parts rows 10 and 11), and of rows 14 and 8 of
+// table 7 (row 9 when not negative, row 15 its amount otherwise).
+const TRowDebt Debt1 = {.Assets = "T1s18c3",
+                        .Debts = "T1s8c3",
+                        .Fund = "",
+                        .Own = "",
+                        .Arrears = "",
+                        .Month = "",
+                        .Parts = {"T1s10c3", "T1s11c3"}};
+const TRowDebt Debt7 = {.Assets = "T7s14c3",
+                        .Debts = "T7s8c3",
+                        .Fund = "T7s9c3",
+                        .Own = "T7s15c3",
+                        .Arrears = "",
+                        .Month = "",
+                        .Parts = {}};
+
 } // namespace
+
+const TRowCalcTable &RowCalcs() {
+  static const TRowCalcTable t = RowCalcsMake();
+  return t;
+}
+
+std::vector<TFssEdition::TOwnButton> OwnButtons() {
+  const char *const part = "(стр.18 - стр.8), если > 0";
+  std::vector<TFssEdition::TOwnButton> b = {
+      {"ButtonR1T1s10c2", "10", "TabSheetR1T1",
+       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s10c3"); }, part},
+      {"ButtonR1T1s11c2", "11", "TabSheetR1T1",
+       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s11c3"); }, part},
+      // Row 19 the amount of row 8 above row 18, else "0.00".
+      {"ButtonR1T1s19c2", "19", "TabSheetR1T1",
+       [](TFssReport &R) {
+         const std::string d = NumStrSub(R.Cell("T1s8c3"), R.Cell("T1s18c3"));
+         CellSet(&R, R.Edition.Cells, "T1s19c3", d.starts_with("-") ? "0.00" : d);
+       },
+       "(стр.8 - стр.18), если > 0"},
+  };
+  for (const auto &[row, hint] : {std::pair{"9", "Расчет (стр.14-стр.8, если >=0)"},
+                                  {"15", "Расчет (стр.8-стр.14, если >=0)"}})
+    b.push_back({std::string("ButtonR2T7s") + row + "c2", row, "TabSheetR2T7",
+                 [](TFssReport &R) { RowDebtRun(&R, Debt7, R.Edition.Cells); }, hint});
+  return b;
+}
+
+const TNextPeriodEdition &NextPeriod() {
+  static const TNextPeriodEdition e{
+      .Steps = {{"03", 0, 0, "06", 0}, {"06", 0, 0, "09", 0}, {"09", 0, 0, "12", 0}},
+      .Carry =
+          {
+              {.Target = "T1s*B",
+               .Sources = {"T1s*c3"},
+               .Rows = {"1", "2", "3", "5", "6", "12", "13", "14", "15", "16"}},
+              {.Target = "T1s*c1d1",
+               .Sources = {"T1s*c3"},
+               .Rows = {"2", "3", "5", "6", "15", "16"}},
+              {.Target = "T3s*B", .Sources = {"T3s*c3"}, .Rows = KindNumbers(1, 8)},
+              {.Target = "T6s1Bc*", .Sources = {"T6s1c*"}, .Rows = {"3", "4", "5"}},
+              {.Target = "T7s*B", .Sources = {"T7s*c3"}, .Rows = {"1", "2", "10", "11", "12"}},
+              {.Target = "T7s*c1d1", .Sources = {"T7s*c3"}, .Rows = {"2", "11", "12"}},
+          },
+  };
+  return e;
+}
 
 TCellTable Cells(const TCellTable &Table6) {
   return CellTables({Kept({"1"}), Table2(), Kept({"3"}), Table4("4", 3), Table4("41", 6),
@@ -254,7 +405,14 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.BefOK = false;
   e.Cells = Cells;
   e.Pages = Pages(Cells);
+  e.RowCalcs = RowCalcs();
+  e.RowCalcCaption = f2016::RowCalcCaption;
+  e.OwnButtons = OwnButtons();
   e.RowLists = RowListPages();
+  // The step only prepares the window: the report is not marked changed; "12" has none.
+  e.NextPeriod = [](TFssReport &R, bool) {
+    FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
+  };
   return e;
 }
 

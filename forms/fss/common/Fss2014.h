@@ -4,8 +4,10 @@
 // persons of table 3.1 and the patents of table 4.5, section II's tables 6 to 10 (table 6 as the
 // edition gives it); the title keys with the signer stored by its place, the twelve presence
 // marks and the pages.
+#include "forms/common/NextPeriod.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRowList.h"
 
 #include <string>
@@ -26,7 +28,15 @@ std::vector<TCellPage> Pages(const TCellTable &Cells);
 TFssRowColumns List31();
 TFssRowColumns List45();
 std::vector<TFssEdition::TRowListPage> RowListPages();
-// The window of the form over its cells: title, ticks, pages, lists, signers.
+// The row buttons: those the 2016 form kept, its table 2, 4, 4.1, 5, 6 and 7 rows of its own,
+// table 3's previous period always; and the positive parts of tables 1 and 7 beside them.
+const TRowCalcTable &RowCalcs();
+std::vector<TFssEdition::TOwnButton> OwnButtons();
+// The quarters of one year and what the next one carries: tables 1, 3, 7 and table 6's row 1
+// into its previous-period columns (the lists carry their own).
+const TNextPeriodEdition &NextPeriod();
+// The window of the form over its cells: title, ticks, pages, lists, signers, row buttons and
+// the next period.
 TFssEdition WindowEdition(const TCellTable &Cells);
 
 } // namespace fss::f2014

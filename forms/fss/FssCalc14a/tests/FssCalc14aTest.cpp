@@ -215,6 +215,125 @@ TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
             "ПЕТРОВ|20140110| |150.50|100.00");
 }
 
+// The row buttons: sums on the texts or with two decimals, the positive parts of tables 1 and 7
+// in pairs, the shares of tables 4 to 4.4 with a zero base, table 3's totals and table 6's row 1.
+TEST_F(FssCalc14aWindow, RowButtons) {
+  const struct {
+    std::vector<std::pair<const char *, const char *>> Cells;
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Then;
+  } cases[] = {
+      {{{"T1s2c1d1", "100"}, {"T1s2c1d2", "20.5"}}, "ButtonR1T1s2c2", {{"T1s2c3", "120.50"}}},
+      {{}, "ButtonR1T1s8c2", {{"T1s8c3", "0.00"}}},
+      {{{"T1s8c3", "100.00"}, {"T1s18c3", "150.00"}, {"T1s11c3", "7.00"}},
+       "ButtonR1T1s10c2",
+       {{"T1s10c3", "50.00"}, {"T1s11c3", "0.00"}}},
+      {{{"T1s8c3", "100.00"}, {"T1s18c3", "150.00"}, {"T1s10c3", "7.00"}},
+       "ButtonR1T1s11c2",
+       {{"T1s11c3", "50.00"}, {"T1s10c3", "0.00"}}},
+      {{{"T1s8c3", "100.00"}, {"T1s18c3", "150.00"}}, "ButtonR1T1s19c2", {{"T1s19c3", "0.00"}}},
+      {{{"T1s8c3", "200.00"}, {"T1s18c3", "150.00"}}, "ButtonR1T1s19c2", {{"T1s19c3", "50.00"}}},
+      {{{"T1s8c3", "200.00"}, {"T1s18c3", "150.00"}, {"T1s10c3", "7.00"}},
+       "ButtonR1T1s10c2",
+       {{"T1s10c3", "0.00"}, {"T1s11c3", "0.00"}}},
+      {{{"T1s10c3", "1.50"}, {"T1s11c3", "2"}}, "ButtonR1T1s9c2", {{"T1s9c3", "3.50"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s14c3", "100.00"}, {"T7s15c3", "9.00"}},
+       "ButtonR2T7s15c2",
+       {{"T7s9c3", "0.00"}, {"T7s15c3", "0.00"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s14c3", "150.00"}},
+       "ButtonR2T7s9c2",
+       {{"T7s9c3", "50.00"}, {"T7s15c3", "0.00"}}},
+      {{{"T7s8c3", "200.00"}, {"T7s14c3", "150.00"}},
+       "ButtonR2T7s9c2",
+       {{"T7s9c3", "0.00"}, {"T7s15c3", "50.00"}}},
+      {{{"T7s10c3", "1"}, {"T7s11c3", "2"}, {"T7s12c3", "3"}, {"T7s13c3", "4"}},
+       "ButtonR2T7s14c2",
+       {{"T7s14c3", "10.00"}}},
+      {{{"T7s11c1Sym1", "1"}, {"T7s11c1Sym2", "2"}, {"T7s11c1Sym3", "3.25"}},
+       "ButtonR2T7s11c1d2",
+       {{"T7s11c1d2", "6.25"}}},
+      {{{"T4s2c4", "5"}, {"T4s1c5", "4"}, {"T4s2c5", "1"}},
+       "ButtonR1T4s3c2",
+       {{"T4s3c3", "0.00"}, {"T4s3c4", "100.00"}, {"T4s3c5", "25.00"}}},
+      {{{"T41s4c6", "8"}, {"T41s5c6", "2"}}, "ButtonR1T41s6c2", {{"T41s6c6", "25.00"}}},
+      {{{"T44s1c3", "200"}, {"T44s2c3", "10"}, {"T44s3c3", "20"}, {"T44s4c3", "20"}},
+       "ButtonR1T44s5c2",
+       {{"T44s5c3", "25.00"}}},
+      {{{"T3s2B", "100"}, {"T3s2c4", "10"}, {"T3s2c5", "20"}, {"T3s2c6", "30"}},
+       "ButtonR1T3s2c3",
+       {{"T3s2c3", "160.00"}}},
+      {{{"T3s1B", "100"}, {"T3s2B", "30"}, {"T3s3B", "20"}},
+       "ButtonR1T3s4c2",
+       {{"T3s4B", "50.00"}}},
+      {{{"T2s8c1", "1"}, {"T2s9c1", "2"}, {"T2s8c4", "1.5"}},
+       "ButtonR1T2s7c2",
+       {{"T2s7c1", "3"}, {"T2s7c4", "1.50"}}},
+      {{{"T2s1c5", "10"}, {"T2s3c5", "5"}}, "ButtonR1T2s12c2", {{"T2s12c5", "15.00"}}},
+      {{{"T5s1c3", "1"}, {"T5s2c3", "2"}, {"T5s3c3", "3"}, {"T5s6c3", "4"}},
+       "ButtonR1T5s7c2",
+       {{"T5s7c3", "10"}, {"T5s7c4", "X"}}},
+      {{{"T6s1Bc3", "100"}, {"T6s2c3", "50"}}, "ButtonR2T6s1c2", {{"T6s1c3", "150.00"}}},
+      {{{"T6s3c4", "1"}, {"T6s4c4", "2"}, {"T6s5c4", "3"}}, "ButtonR2T6s2c2", {{"T6s2c4", "6.00"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    auto r = Make();
+    TLxBase empty;
+    r->LoadFields(empty);
+    for (const auto &[key, value] : c.Cells)
+      r->CellPut(key, value);
+    ClickButton(r.get(), c.Button);
+    for (const auto &[key, value] : c.Then)
+      EXPECT_EQ(r->Cell(key), value) << key;
+  }
+}
+
+// The next quarter of the year: the period moved, the correction number "0", the totals of
+// tables 1, 3 and 7 and table 6's row 1 carried, a list row's total into its previous period;
+// nothing marks the window; "12" has no next quarter.
+TEST_F(FssCalc14aWindow, NextPeriod) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  r.TitleSet("ПЕР", "09");
+  r.TitleSet("НКР", "002");
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s2c3", "20.00"},
+                                                          {"T3s8c3", "30.00"},
+                                                          {"T6s1c3", "600.00"},
+                                                          {"T6s1c5", "50.00"},
+                                                          {"T7s11c3", "70.00"},
+                                                          {"T7s12c3", "80.00"}})
+    r.CellPut(key, value);
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ", "", "", "", "", "1500.00", "100.00"});
+  User().In("Внимание!").Answer(mrOK);
+  ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(r.PeriodCode(), "12");
+  EXPECT_EQ(r.Title("НКР"), "0");
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s2B", "20.00"},
+                                                          {"T1s2c1d1", "20.00"},
+                                                          {"T3s8B", "30.00"},
+                                                          {"T6s1Bc3", "600.00"},
+                                                          {"T6s1Bc5", "50.00"},
+                                                          {"T7s11B", "70.00"},
+                                                          {"T7s11c1d1", "70.00"},
+                                                          {"T7s12c1d1", "80.00"},
+                                                          {"T6s1c3", "600.00"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.RowList("R1T31")->Store.Value(0, "П3_1_у"), "1500.00");
+  EXPECT_FALSE(r.Modified);
+  std::string last;
+  User().In("Сообщение").Then([&last](QDialog *b) {
+    last = BoxText(b);
+    b->done(mrOK);
+  });
+  ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(last, "\rНет следующего отчетного периода!\r");
+  EXPECT_EQ(r.PeriodCode(), "12");
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The host row: the version, the two lines after enabling the log.
 TEST(FssCalc14aHost, Version) {
   std::string version(9, '\0');
