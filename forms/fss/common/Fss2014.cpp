@@ -403,6 +403,7 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.Signers = Signers();
   e.CardFields = f2016::CardFields();
   e.BefOK = false;
+  e.CorrectionIsStatus = false;
   e.Cells = Cells;
   e.Pages = Pages(Cells);
   e.RowCalcs = RowCalcs();

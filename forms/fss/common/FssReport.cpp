@@ -733,7 +733,8 @@ bool TFssReport::RunReport() {
     OrganisationRequisitesFill(true);
   Firm.Hold();
   const auto documentValues = [this] {
-    TitleSet("НКР", Values[dvStatus]);
+    if (Edition.CorrectionIsStatus)
+      TitleSet("НКР", Values[dvStatus]);
     const std::string &period = Values[dvPeriod];
     const size_t slash = period.find('/');
     TitleSet("ПЕР", StrTrim(period.substr(0, slash)));
@@ -767,7 +768,8 @@ void TFssReport::BitBtnOKClick() {
     return;
   TDocValues back = Values;
   back[dvFirm] = Firm.Ref();
-  back[dvStatus] = StrOfInt(IntOfStr(Title("НКР")));
+  if (Edition.CorrectionIsStatus)
+    back[dvStatus] = StrOfInt(IntOfStr(Title("НКР")));
   back[dvPeriod] = Title("ПЕР") + " / " + Title("МЕЖ");
   back[dvYear] = Title("ГОД");
   // Written while the window is open: a failed write keeps it with the values.

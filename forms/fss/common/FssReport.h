@@ -94,7 +94,7 @@ struct THeading {
 std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name);
 
 struct TFssEdition {
-  std::string Caption; // "Форма-4 ФСС"
+  std::string Caption;                         // "Форма-4 ФСС"
   std::string TitleCaption = "Титульный лист"; // the title page's tab
   std::vector<TTitleKey> Title;
   std::vector<TTitleKey> Ticks;     // table options and presence ticks, by key
@@ -110,6 +110,9 @@ struct TFssEdition {
   std::string BefOKNote = {};
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
   bool BefOK = true;
+  // Whether the correction number is shown from the document's status and given back as it;
+  // otherwise it is the card's and the status goes back as it came.
+  bool CorrectionIsStatus = true;
   TCellTable Cells;
   std::vector<TCellPage> Pages;
   TRowCalcTable RowCalcs;
