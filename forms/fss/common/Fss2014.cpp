@@ -30,6 +30,10 @@ TCellTable Kept(const std::vector<std::string> &Tables) {
   return kept;
 }
 
+std::vector<std::string> AccrualNumbers() {
+  return {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"};
+}
+
 // Table 2, row by row: the count of column 1, the days of column 3, the sums of 4 and 5.
 TCellTable Table2() {
   TCellTable t;
@@ -41,6 +45,9 @@ TCellTable Table2() {
     t.push_back({row + "4", Amount});
     t.push_back({row + "5", r == 5 || r == 6 ? Dash : Amount});
   }
+  // The accrual codes the import adds into rows 1 to 11 (none for row 7), with its start texts.
+  for (const std::string &n : AccrualNumbers())
+    t.push_back({"T2NS" + n, Text, n == "1" ? "3,26" : n == "3" ? "42" : ""});
   return t;
 }
 
@@ -325,7 +332,8 @@ std::vector<TCellPage> Pages(const TCellTable &Cells) {
   };
   const TPageRow pages[] = {
       {"TabSheetR1T1", "Раздел 1 (Таб.&1)", "1", "", "месяцы"},
-      {"TabSheetR1T2", "Таб.&2", "2", "CheckBoxR1T2ok", ""},
+      {"TabSheetR1T2", "Таб.&2", "2", "CheckBoxR1T2ok",
+       "Начисления, по которым импортируются данные из программы \"Мирван\""},
       {"TabSheetR1T3", "Таб.&3", "3", "", ""},
       {"TabSheetR1T4", "Таб.&4", "4", "CheckBoxR1T4ok", ""},
       {"TabSheetR1T41", "Таб.4.1", "41", "CheckBoxR1T41ok", ""},
@@ -409,6 +417,10 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = f2016::RowCalcCaption;
   e.OwnButtons = OwnButtons();
+  for (TFssEdition::TOwnButton &b : f2016::AccrualCodeButtons(AccrualNumbers()))
+    e.OwnButtons.push_back(std::move(b));
+  for (const std::string &n : AccrualNumbers())
+    e.Disabled.push_back("ButtonNS" + n);
   e.RowLists = RowListPages();
   // The step only prepares the window: the report is not marked changed; "12" has none.
   e.NextPeriod = [](TFssReport &R, bool) {

@@ -573,8 +573,12 @@ std::vector<std::string> AccrualCodeNumbers() {
 }
 
 std::vector<TFssEdition::TOwnButton> AccrualCodeButtons() {
+  return AccrualCodeButtons(AccrualCodeNumbers());
+}
+
+std::vector<TFssEdition::TOwnButton> AccrualCodeButtons(const std::vector<std::string> &Numbers) {
   std::vector<TFssEdition::TOwnButton> b;
-  for (const std::string &n : AccrualCodeNumbers()) {
+  for (const std::string &n : Numbers) {
     b.push_back({"ButtonNS" + n, "Начисления", "TabSheetR1T2", [](TFssReport &) {}});
     b.push_back({"BitBtnNS" + n + "Clear", "Очистить", "TabSheetR1T2", [n](TFssReport &R) {
                    R.CellPut("T2NS" + n, "");

@@ -50,6 +50,8 @@ const std::vector<THeading> &Headings();
 // has no action, and the button that empties it.
 std::vector<std::string> AccrualCodeNumbers();
 std::vector<TFssEdition::TOwnButton> AccrualCodeButtons();
+// The same for the fields of Numbers.
+std::vector<TFssEdition::TOwnButton> AccrualCodeButtons(const std::vector<std::string> &Numbers);
 
 // The check's title page: checks A to E (the year's is the edition's), women and the cipher's
 // second part, and section I's ОКВЭД. Numbers compare as the older forms do (unsigned).

@@ -122,6 +122,12 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   EXPECT_EQ(r.Title("УЧН"), "0");
   EXPECT_EQ(Combo("ComboBoxPeriod")->count(), 4);
   EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXX");
+  // The accrual codes of table 2's import start as the form gives them; "Очистить" empties one.
+  EXPECT_EQ(r.Cell("T2NS1") + "|" + r.Cell("T2NS3") + "|" + r.Cell("T2NS2"), "3,26|42|");
+  EXPECT_EQ(r.Control("EditNS7"), nullptr);
+  EXPECT_FALSE(r.Control("ButtonNS1")->isEnabled());
+  ClickButton(&r, "BitBtnNS3Clear");
+  EXPECT_EQ(r.Cell("T2NS3"), "");
   std::vector<std::string> tabs;
   for (int i = 0; i < r.PageControl1->count(); ++i)
     tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
