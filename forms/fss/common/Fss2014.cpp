@@ -409,6 +409,8 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.Ticks = TickKeys();
   e.Periods = {"03", "06", "09", "12"};
   e.Signers = Signers();
+  // The representative names his document; the insurer and the successor do not.
+  e.SignerDocShown = [](int Item) { return Item != 0 && Item != 2; };
   e.CardFields = f2016::CardFields();
   e.BefOK = false;
   e.CorrectionIsStatus = false;

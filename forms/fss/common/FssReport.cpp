@@ -242,15 +242,14 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       e->setText(Q(t.Initial));
       if (t.Kind != TTitleKind::Text)
         EditKeyPressSet(e, EditKeyDigits);
-      const std::string label = t.Control == "EditINN"   ? "LabelINN"
-                                : t.Control == "EditKPP" ? "LabelKPP"
-                                                         : "";
+      // "EditINN" has the label "LabelINN", and so on.
+      const std::string label = t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4) : "";
       place(caption, e, label);
       if (t.Hidden) {
         e->hide();
         grid->itemAtPosition(line - 1, 0)->widget()->hide();
       }
-      if (!label.empty()) {
+      if (t.Control == "EditINN" || t.Control == "EditKPP") {
         auto *check = new QLabel(Page);
         check->setObjectName(Q(label + "Check"));
         grid->addWidget(check, line - 1, 2);
@@ -622,6 +621,13 @@ void TFssReport::KppCheck() {
 
 void TFssReport::SignerChange() {
   auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+  if (Edition.SignerDocShown) {
+    const bool shown = Edition.SignerDocShown(c ? c->currentIndex() : -1);
+    for (const char *name : {"EditDocUpoln", "LabelDocUpoln"})
+      if (QWidget *w = Control(name))
+        w->setVisible(shown);
+    return;
+  }
   const bool on = !c || c->currentIndex() <= 1;
   if (QWidget *doc = Control("EditDocUpoln"))
     doc->setEnabled(on);

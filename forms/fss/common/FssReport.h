@@ -101,6 +101,9 @@ struct TFssEdition {
   std::vector<std::string> Periods; // items of the period list
   std::vector<std::string> Budgets; // items of the budget list; empty: none shown
   std::vector<std::string> Signers; // items of the signatory kind list
+  // Whether the representative's document line is shown for the signer list's item (-1: none);
+  // unset, the line is enabled for the first two items and none.
+  std::function<bool(int Item)> SignerDocShown = {};
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on

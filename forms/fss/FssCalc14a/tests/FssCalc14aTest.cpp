@@ -159,6 +159,14 @@ TEST_F(FssCalc14aWindow, CardRoundTrip) {
   card.FieldSet("R2T9ok", "1");
   r.LoadFields(card);
   EXPECT_EQ(QtToCp(Combo("ComboBoxUpoln")->currentText()), "3-правопреемник");
+  // The representative's document line only for the representative (or no signer).
+  r.show();
+  for (auto [item, shown] : {std::pair{0, false}, {1, true}, {2, false}, {-1, true}}) {
+    Combo("ComboBoxUpoln")->setCurrentIndex(item);
+    EXPECT_EQ(r.Control("EditDocUpoln")->isVisible(), shown) << item;
+    EXPECT_EQ(r.Control("LabelDocUpoln")->isVisible(), shown) << item;
+  }
+  r.hide();
   EXPECT_EQ(r.Title("НКР"), "01");
   EXPECT_TRUE(r.Ticked("R1T4ok"));
   EXPECT_FALSE(r.Ticked("R1T5ok"));
