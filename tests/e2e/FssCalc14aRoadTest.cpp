@@ -19,36 +19,7 @@ using namespace tolm::e2e;
 const char *const DocName = "4-ФСС за полугодие 2014 года";
 const char *const Kind13Name = "4-ФСС (форма 2013)";
 
-class FssCalc14aRoadTest : public TFssRoadTest {
-protected:
-  // Изменить вид in the register's card: the kinds the module offers asked in turn, Заменить
-  // answered for To only; the plug-in's notice and the register's answer kept.
-  void KindChangeTo(const std::vector<std::string> &Asked, const std::string &To,
-                    std::string &Notice, std::string &Answer) {
-    DocumentCard([](QDialog *c) {
-      ClickButton(c, "BitBtnVeveChange");
-      ClickButton(c, "BitBtnOK");
-    });
-    for (const std::string &code : Asked)
-      User().In("Внимание").Then([code, To](QDialog *b) {
-        EXPECT_NE(BoxText(b).find("(" + code + ")"), std::string::npos) << BoxText(b);
-        b->done(code == To ? mrYes : mrNo);
-      });
-    User()
-        .In("Сообщение")
-        .Then([&Notice](QDialog *b) {
-          Notice = BoxText(b);
-          b->done(mrOK);
-        })
-        .In("Сообщение")
-        .Then([&Answer](QDialog *b) {
-          Answer = BoxText(b);
-          b->done(mrOK);
-        });
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-  }
-};
+class FssCalc14aRoadTest : public TFssRoadTest {};
 
 TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());

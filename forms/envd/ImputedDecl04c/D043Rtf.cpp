@@ -29,21 +29,12 @@ const fns::TDeclPageFrame Frame = {.Markers = false, .FormTextBold = false};
 const char *const Sections[6] = {
     "", "Раздел 00001", "Раздел 00002", "Раздел 00002", "Раздел 00021", "Раздел 00003"};
 
-std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
-  std::string text;
-  List.CellGet(Col, Row, "", text);
-  return text;
-}
+using envd::D060Cell;
 
-struct TPageHolder {
-  explicit TPageHolder(TRtfPage &Page) : Writer(Page, Frame) {}
-  fns::TDeclPageRtf Writer;
-};
-
-class TPrint : TPageHolder, envd::TD060Title {
+class TPrint : envd::TD060Title {
 public:
   TPrint(TRtfPage &Page, const TD043RtfInput &Input)
-      : TPageHolder(Page), TD060Title(Writer, Input.Record), In(Input) {}
+      : TD060Title(Page, Frame, Input.Record), In(Input) {}
 
   void Run() {
     P.Page.HeadWrite(fns::DeclRtfHead());
@@ -153,8 +144,8 @@ void TPrint::Section2Next() {
   P.IndicatorHeadWrite();
   for (int m = 0; m < 3; ++m) {
     const int row = s2Base1 + 2 * m;
-    P.IndicatorRowWrite(D043MonthName(Cell(L, 3, row - 1)) + " месяц. " + Cell(L, 1, row),
-                        StrOfInt(120 + 10 * m), Cell(L, 3, row));
+    P.IndicatorRowWrite(D043MonthName(D060Cell(L, 3, row - 1)) + " месяц. " + D060Cell(L, 1, row),
+                        StrOfInt(120 + 10 * m), D060Cell(L, 3, row));
   }
   ListRow(L, s2Tax);
 }

@@ -28,22 +28,10 @@ const char *const Barcode31 = "!5201!6059!";
 
 int Section1Pages(int T) { return (T - 1) / 4 + 1; }
 
-std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
-  std::string text;
-  List.CellGet(Col, Row, "", text);
-  return text;
-}
-
-// The page writer, made before the title's pieces that write through it.
-struct TPageHolder {
-  explicit TPageHolder(TRtfPage &Page) : Writer(Page, Frame) {}
-  fns::TDeclPageRtf Writer;
-};
-
-class TPrint : TPageHolder, TD060Title {
+class TPrint : TD060Title {
 public:
   TPrint(TRtfPage &Page, const TD060RtfEdition &Edition, const TD060RtfInput &Input)
-      : TPageHolder(Page), TD060Title(Writer, Input.Record), E(Edition), In(Input) {}
+      : TD060Title(Page, Frame, Input.Record), E(Edition), In(Input) {}
 
   void Run();
 
@@ -253,7 +241,7 @@ void TPrint::Section1Page(int K) {
 }
 
 void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
-  const auto v = [&L](int Row) { return Cell(L, 3, Row); };
+  const auto v = [&L](int Row) { return D060Cell(L, 3, Row); };
   P.TextWrite(RtfAlignCentre, true, Value, "Раздел 2. Расчет единого налога на вмененный доход");
   P.TextWrite(RtfAlignCentre, true, Value, "для отдельных видов деятельности");
   P.SpacerWrite();
@@ -276,7 +264,7 @@ void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
     ListRow(L, row);
   for (int m = 0; m < 3; ++m)
     LineRow(fns::DeclMonthName(v(23 + 2 * m)) + " месяц. " +
-                Cell(L, 1, E.MonthBaseCaptionRow + 2 * m),
+                D060Cell(L, 1, E.MonthBaseCaptionRow + 2 * m),
             StrOfInt(110 + 10 * m), v(24 + 2 * m));
   ListRow(L, 29);
   P.SpacerWrite();
@@ -297,7 +285,7 @@ void TPrint::Section31Page(const kit::TEFColLi_Rows &L) {
   P.TextWrite(RtfAlignCentre, true, Value, E.Section31Title);
   P.EmptyWrite(2);
   TRow okato = {Text(5131, "по коду ОКАТО (код строки 010)", Caption)};
-  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(Cell(L, 3, 0), '0', 11));
+  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(D060Cell(L, 3, 0), '0', 11));
   P.RowWrite(okato, 284);
   P.EmptyWrite(1);
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
@@ -311,15 +299,15 @@ void TPrint::Section31Page(const kit::TEFColLi_Rows &L) {
 
 void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Row) {
   TRow row = {fns::TDeclCells::Text(
-      8505, Cell(Sheet, 1, Row) + " (код строки " + Cell(Sheet, 2, Row) + ")", Caption)};
-  DeclBoxesAt(row, {9072, 9639}, StrPadLeft(Cell(Sheet, 3, Row), '0', 2));
+      8505, D060Cell(Sheet, 1, Row) + " (код строки " + D060Cell(Sheet, 2, Row) + ")", Caption)};
+  DeclBoxesAt(row, {9072, 9639}, StrPadLeft(D060Cell(Sheet, 3, Row), '0', 2));
   P.RowWrite(row, 284);
 }
 
 void D060AddressWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Index,
                       const std::string &Heading, int HeadingSize) {
   using C = fns::TDeclCells;
-  const auto v = [&Sheet](int Row) { return Cell(Sheet, 3, Row); };
+  const auto v = [&Sheet](int Row) { return D060Cell(Sheet, 3, Row); };
   P.RowWrite({C::Text(9639, Heading, HeadingSize, RtfAlignCentre, false, RtfSides)});
   TRow index = {C::Text(4820, "Почтовый индекс", Caption, RtfAlignLeft, false, RtfSides)};
   DeclBoxesAdd(index, 5104, 284, 6, StrPadRight(v(Index), '0', 6));
@@ -331,7 +319,7 @@ void D060AddressWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int
   DeclBoxesAt(region, {9355, 9639}, StrPadLeft(v(Index + 1), '0', 2));
   P.RowWrite(region, 284);
   for (int row = Index + 2; row <= Index + 8; ++row)
-    P.RowWrite({C::Text(4820, Cell(Sheet, 1, row), Caption, RtfAlignLeft, false, RtfSides),
+    P.RowWrite({C::Text(4820, D060Cell(Sheet, 1, row), Caption, RtfAlignLeft, false, RtfSides),
                 C::Text(9639, DeclValue(v(row)), Value, RtfAlignCentre, true, RtfSides)},
                284);
 }
@@ -340,12 +328,19 @@ void D060IndicatorMonthsWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sh
                               const std::string &Label, int Row) {
   P.IndicatorRowWrite(Label, " ", " ");
   for (int m = 0; m < 3; ++m)
-    P.IndicatorRowWrite(fns::DeclMonthName(Cell(Sheet, 3, Row + 2 * m)) + " месяц. ",
-                        StrPadLeft(StrOfInt(50 + 10 * m), '0', 3), Cell(Sheet, 3, Row + 1 + 2 * m));
+    P.IndicatorRowWrite(fns::DeclMonthName(D060Cell(Sheet, 3, Row + 2 * m)) + " месяц. ",
+                        StrPadLeft(StrOfInt(50 + 10 * m), '0', 3),
+                        D060Cell(Sheet, 3, Row + 1 + 2 * m));
 }
 
 void D060ListRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &List, int Row) {
-  P.IndicatorRowWrite(Cell(List, 1, Row), Cell(List, 2, Row), Cell(List, 3, Row));
+  P.IndicatorRowWrite(D060Cell(List, 1, Row), D060Cell(List, 2, Row), D060Cell(List, 3, Row));
+}
+
+std::string D060Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
+  std::string text;
+  List.CellGet(Col, Row, "", text);
+  return text;
 }
 
 std::string TD060Title::Key(const std::string &Name, const std::string &Default) const {

@@ -40,7 +40,8 @@ struct TD060RtfInput {
 // The title page's pieces the 2004 and 2006-2008 prints share, read from the record's keys.
 class TD060Title : protected fns::TDeclCells {
 public:
-  TD060Title(fns::TDeclPageRtf &Page, TLxBInfo &Record) : P(Page), Record(Record) {}
+  TD060Title(TRtfPage &Page, const fns::TDeclPageFrame &Frame, TLxBInfo &Record)
+      : P(Page, Frame), Record(Record) {}
 
   // The titles and notes, the kind, period (the quarter QuarterDefault when none is stored) and
   // Year row, and the receiving office with its note.
@@ -65,9 +66,12 @@ protected:
   std::string Joined(const char *A, const char *B, const char *C) const {
     return Key(A) + " " + Key(B) + " " + Key(C);
   }
-  fns::TDeclPageRtf &P;
+  fns::TDeclPageRtf P;
   TLxBInfo &Record;
 };
+
+// The text of a list's cell (column 1 the caption, 2 the code, 3 the value).
+std::string D060Cell(const kit::TEFColLi_Rows &List, int Col, int Row);
 
 // A sheet's Row as "caption (код строки code)" with its value in two boxes filled with "0" on the
 // left.

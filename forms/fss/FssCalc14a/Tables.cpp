@@ -2,6 +2,7 @@
 
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/common/Fss2014.h"
+#include "forms/fss/common/FssKindOnly.h"
 
 namespace fsscalc14a {
 
@@ -18,13 +19,7 @@ const TKindTable &KindChanges() {
     for (const auto &[from, to] : {std::pair{"FssCalc13a", "FssCalc14a"},
                                    {"FssCalc13a", "FssCalc12a"},
                                    {"FssCalc14a", "FssCalc13a"}})
-      t.Pairs.push_back(
-          {.From = from,
-           .To = to,
-           .Work = TKindWork::KindOnly,
-           .Notices = {{"Сообщение", "Продолжить",
-                        "\rДанные не были преобразованы,\rно \"Вид документа\" "
-                        "изменен.\r\rПроверьте правильность заполнения документа!\r"}}});
+      t.Pairs.push_back(fss::FssKindOnly(from, to));
     return t;
   }();
   return table;

@@ -3,6 +3,7 @@
 #include "forms/common/FormSmallDisabled.h"
 #include "forms/common/KindConverter.h"
 #include "forms/fss/common/Fss2016.h"
+#include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssRowDialogs.h"
 #include "forms/fss/common/FssRun.h"
 #include "framework/storage/LxBase.h"
@@ -250,22 +251,20 @@ std::vector<TFssEdition::TOwnButton> OwnButtons() {
 }
 
 const TNextPeriodEdition &NextPeriod() {
-  static const TNextPeriodEdition e{
-      .Steps = {{"03", 0, 0, "06", 0}, {"06", 0, 0, "09", 0}, {"09", 0, 0, "12", 0}},
-      .Carry =
-          {
-              {.Target = "T1s*B",
-               .Sources = {"T1s*c3"},
-               .Rows = {"1", "2", "3", "5", "6", "12", "13", "14", "15", "16"}},
-              {.Target = "T1s*c1d1",
-               .Sources = {"T1s*c3"},
-               .Rows = {"2", "3", "5", "6", "15", "16"}},
-              {.Target = "T3s*B", .Sources = {"T3s*c3"}, .Rows = KindNumbers(1, 8)},
-              {.Target = "T6s1Bc*", .Sources = {"T6s1c*"}, .Rows = {"3", "4", "5"}},
-              {.Target = "T7s*B", .Sources = {"T7s*c3"}, .Rows = {"1", "2", "10", "11", "12"}},
-              {.Target = "T7s*c1d1", .Sources = {"T7s*c3"}, .Rows = {"2", "11", "12"}},
-          },
-  };
+  static const TNextPeriodEdition e = [] {
+    // The 2016 form's quarters and its carries of tables 1 and 3; table 6's row 1 into its
+    // previous-period columns and table 7's rows of this form.
+    TNextPeriodEdition n = f2016::NextPeriod();
+    n.Steps.erase(n.Steps.begin());
+    std::erase_if(n.Carry, [](const TCarryRule &C) {
+      return C.Target.starts_with("T6") || C.Target.starts_with("T7");
+    });
+    n.Carry.push_back({.Target = "T6s1Bc*", .Sources = {"T6s1c*"}, .Rows = {"3", "4", "5"}});
+    n.Carry.push_back(
+        {.Target = "T7s*B", .Sources = {"T7s*c3"}, .Rows = {"1", "2", "10", "11", "12"}});
+    n.Carry.push_back({.Target = "T7s*c1d1", .Sources = {"T7s*c3"}, .Rows = {"2", "11", "12"}});
+    return n;
+  }();
   return e;
 }
 
@@ -370,16 +369,8 @@ TFssRowColumns List31() {
                        "Пред.", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DisabledDialog,
           .Carry = {{"П3_1_у", "П3_1_У"}},
-          .Look = {{true, true, false, TLxTotalMode::Rows},
-                   {true, true},
-                   {true, true},
-                   {true, true},
-                   {true, true},
-                   {.Total = TLxTotalMode::DecimalSum},
-                   {.Total = TLxTotalMode::DecimalSum},
-                   {.Total = TLxTotalMode::DecimalSum},
-                   {.Total = TLxTotalMode::DecimalSum},
-                   {.Total = TLxTotalMode::DecimalSum}},
+          // The patents' columns sort and total alike.
+          .Look = f2016::List43().Look,
           .SelectAdded = false};
 }
 
