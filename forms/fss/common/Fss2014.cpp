@@ -326,33 +326,24 @@ const std::vector<std::string> &Signers() {
 }
 
 std::vector<TCellPage> Pages(const TCellTable &Cells) {
-  struct TPageRow {
-    const char *Name, *Caption, *Table, *Tick, *Other;
-  };
-  const TPageRow pages[] = {
-      {"TabSheetR1T1", "Раздел 1 (Таб.&1)", "1", "", "месяцы"},
-      {"TabSheetR1T2", "Таб.&2", "2", "CheckBoxR1T2ok",
-       "Начисления, по которым импортируются данные из программы \"Мирван\""},
-      {"TabSheetR1T3", "Таб.&3", "3", "", ""},
-      {"TabSheetR1T4", "Таб.&4", "4", "CheckBoxR1T4ok", ""},
-      {"TabSheetR1T41", "Таб.4.1", "41", "CheckBoxR1T41ok", ""},
-      {"TabSheetR1T42", "Таб.4.2", "42", "CheckBoxR1T42ok", ""},
-      {"TabSheetR1T43", "Таб.4.3", "43", "CheckBoxR1T43ok", ""},
-      {"TabSheetR1T44", "Таб.4.4", "44", "CheckBoxR1T44ok", ""},
-      {"TabSheetR1T5", "Таб.&5", "5", "CheckBoxR1T5ok", ""},
-      {"TabSheetR2T6", "Раздел 2.(Таб.&6)", "6", "", ""},
-      {"TabSheetR2T7", "Таб.&7", "7", "", "месяцы"},
-      {"TabSheetR2T8", "Таб.&8", "8", "CheckBoxR2T8ok", ""},
-      {"TabSheetR2T9", "Таб.&9", "9", "CheckBoxR2T9ok", ""},
-      {"TabSheetR2T10", "Таб.1&0", "10", "CheckBoxR2T10ok", ""},
-  };
-  std::vector<TCellPage> out;
-  for (const TPageRow &p : pages)
-    out.push_back({.Name = p.Name,
-                   .Caption = p.Caption,
-                   .Tick = p.Tick,
-                   .Rows = f2016::PageRows(Cells, p.Table, p.Other)});
-  return out;
+  return f2016::PagesOf(Cells,
+                        {
+                            {"TabSheetR1T1", "Раздел 1 (Таб.&1)", "1", "", "месяцы"},
+                            {"TabSheetR1T2", "Таб.&2", "2", "CheckBoxR1T2ok",
+                             "Начисления, по которым импортируются данные из программы \"Мирван\""},
+                            {"TabSheetR1T3", "Таб.&3", "3", "", ""},
+                            {"TabSheetR1T4", "Таб.&4", "4", "CheckBoxR1T4ok", ""},
+                            {"TabSheetR1T41", "Таб.4.1", "41", "CheckBoxR1T41ok", ""},
+                            {"TabSheetR1T42", "Таб.4.2", "42", "CheckBoxR1T42ok", ""},
+                            {"TabSheetR1T43", "Таб.4.3", "43", "CheckBoxR1T43ok", ""},
+                            {"TabSheetR1T44", "Таб.4.4", "44", "CheckBoxR1T44ok", ""},
+                            {"TabSheetR1T5", "Таб.&5", "5", "CheckBoxR1T5ok", ""},
+                            {"TabSheetR2T6", "Раздел 2.(Таб.&6)", "6", "", ""},
+                            {"TabSheetR2T7", "Таб.&7", "7", "", "месяцы"},
+                            {"TabSheetR2T8", "Таб.&8", "8", "CheckBoxR2T8ok", ""},
+                            {"TabSheetR2T9", "Таб.&9", "9", "CheckBoxR2T9ok", ""},
+                            {"TabSheetR2T10", "Таб.1&0", "10", "CheckBoxR2T10ok", ""},
+                        });
 }
 
 TFssRowColumns List31() {

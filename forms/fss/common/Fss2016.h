@@ -29,10 +29,13 @@ const std::vector<TTitleKey> &TickKeys();
 const std::vector<TCardField> &CardFields();
 // One page per table over the cells (the row lists have pages of their own).
 std::vector<TCellPage> Pages(const TCellTable &Cells);
-// The rows of one table's page ("42": the keys "T42s..." by row, "стр. 2" ...); its keys
-// without a row (month labels) make a last row captioned Other.
-std::vector<TCellRow> PageRows(const TCellTable &Cells, const std::string &Table,
-                               const std::string &Other);
+// A table's page: its tab and caption, the table ("42": the keys "T42s..." by row, "стр. 2"
+// ...), its presence tick, and the caption of a last row of its keys without a row (month
+// labels).
+struct TPageRow {
+  const char *Name, *Caption, *Table, *Tick, *Other;
+};
+std::vector<TCellPage> PagesOf(const TCellTable &Cells, const std::vector<TPageRow> &Pages);
 // The row buttons of tables 1 to 10 that the forms share.
 TRowCalcTable RowCalcs();
 std::string RowCalcCaption(const std::string &Button);
