@@ -283,13 +283,13 @@ const std::vector<TTitleKey> &TitleKeys() {
       {"БОСС", "EditNameRuk", Text, "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},
       {"Kod_Podch", "EditKod_Podch", Digits, "Код подчиненности"},
       {"INN", "EditINN", Digits, "ИНН"},
-      {"KPP", "EditKPP", Text, "КПП"},
+      {"KPP", "EditKPP", Kpp, "КПП"},
       {"OGRN", "EditOGRN", Digits, "ОГРН (ОГРНИП)"},
       {"НКР", "EditNomKorr", Digits, "Номер корректиковки", false, "000"},
       {"ПЕР", "ComboBoxPeriod", Period, "Отчетный период"},
       {"МЕЖ", "EditPromRas", Digits, "Отчетный период (номер)"},
       {"ГОД", "EditYear", Digits, "Календарный год"},
-      {"OKVED", "EditOKVED", Text, "ОКВЭД"},
+      {"OKVED", "EditOKVED", Okved, "ОКВЭД"},
       {"Шифр1", "EditShifr1", Text, "Шифр страхователя"},
       {"Шифр2", "EditShifr2", Text, "Шифр страхователя (2)"},
       {"Шифр3", "EditShifr3", Text, "Шифр страхователя (3)"},
@@ -302,7 +302,7 @@ const std::vector<TTitleKey> &TitleKeys() {
       {"ДКУ", "EditKopDoc", Digits, "с приложением подтверждающих документов или их копий на (листах)"},
       {"УЧН", "ComboBoxUpoln", ComboIndex, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю"},
       {"УЛЧ", "EditDocUpoln", Text, "Документ, подтверждающий полномочия представителя"},
-      {"R2OKVED", "EditR2OKVED", Text, "ОКВЭД (раздел II)"},
+      {"R2OKVED", "EditR2OKVED", Okved, "ОКВЭД (раздел II)"},
   };
   // clang-format on
   return keys;

@@ -240,7 +240,14 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     default: {
       QLineEdit *e = edit(t.Control);
       e->setText(Q(t.Initial));
-      if (t.Kind != TTitleKind::Text)
+      if (t.Kind == TTitleKind::Kpp)
+        EditKeyPressSet(e, EditKeyKPP);
+      else if (t.Kind == TTitleKind::Okved)
+        EditKeyPressSet(e, [](QWidget *, char &Key) {
+          if (Key == ',')
+            Key = '.';
+        });
+      else if (t.Kind != TTitleKind::Text)
         EditKeyPressSet(e, EditKeyDigits);
       // "EditINN" has the label "LabelINN", and so on.
       const std::string label = t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4) : "";

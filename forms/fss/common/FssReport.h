@@ -52,6 +52,8 @@ enum class TTitleKind {
   Tick,       // "1" when ticked, else absent
   Digits,     // digits only, kept as typed
   ComboIndex, // a list stored by its item's place ("0" the first), the first shown at start
+  Kpp,        // nine characters: digits, the letters A to F as the 5th and 6th
+  Okved,      // an OKVED code: a comma typed becomes a point
 };
 struct TTitleKey {
   std::string Key;

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -144,6 +145,24 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   }
   EXPECT_EQ(marks, 12);
   EXPECT_EQ(r.Control("CheckBoxBefOK")->isVisible(), false);
+}
+
+// The title's key filters: digits only for the registration number, the KPP's letters A to F
+// only as its 5th and 6th characters, a comma of an OKVED code typed as a point.
+TEST_F(FssCalc14aWindow, TitleKeyFilters) {
+  fss::TFssReport &r = *Form;
+  const auto typed = [&r](const char *Name, const char *Keys) {
+    auto *e = static_cast<QLineEdit *>(r.Control(Name));
+    e->clear();
+    QTest::keyClicks(e, QString::fromLatin1(Keys));
+    return QtToCp(e->text());
+  };
+  EXPECT_EQ(typed("EditStrNum", "01-23 45"), "012345");
+  EXPECT_EQ(typed("EditKPP", "7707AB001X"), "7707AB001");
+  EXPECT_EQ(typed("EditKPP", "77A7"), "777");
+  EXPECT_EQ(typed("EditOKVED", "52,11"), "52.11");
+  EXPECT_EQ(typed("EditR2OKVED", "52,1"), "52.1");
+  EXPECT_EQ(typed("EditTelIsp", "495,1"), "495,1");
 }
 
 // Saved and loaded again: the signer by its place under "УЧН", the title's digits as typed,
