@@ -1,7 +1,8 @@
 // The editor half of the road of Form-4 of 2014: a fresh data folder offers the kind, an
 // organisation, a document of the half-year of 2014 opened from the register in FssCalc14a:
 // the title typed, table 1's row 2 and table 7's balance by their buttons, a disabled person
-// and a patent added, the document saved; the record holds the keys and both lists. Opened
+// and a patent added, the check's errors shown, the document saved past them; the record holds
+// the keys and both lists. Opened
 // again, all is back. The register changes it into the 2013 kind through FssCalc15a.dll (the
 // 2014 kind's module) and back through FssCalc14a.dll (the 2013 kind's), its record untouched.
 #include "tests/e2e/FssRoadSteps.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 
 namespace {
@@ -29,6 +31,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
                                      {{"EditDllChange", "FssCalc14a.dll"}}));
   ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc14a", "4-ФСС (форма 2014)", {Kind13Name}));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  std::string errors;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In(ReportWindow)
         .Then([&](QDialog *f) {
@@ -52,6 +55,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
           ClickButton(f, "ButtonR1T31Add");
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
           ClickButton(f, "ButtonR1T45Add");
+          ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnOK");
         })
         .In("FormSmall")
@@ -69,8 +73,22 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
           TypeInto(p, "EditSDate1", "01.01.2014");
           TypeInto(p, "EditMonth1", "250");
           ClickButton(p, "BitBtnOK");
-        });
+        })
+        .In("Ошибки")
+        .Then([&errors](QDialog *w) {
+          errors = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(w, "MemoMain"))->toPlainText());
+          w->done(mrCancel);
+        })
+        .In("Ошибки") // Сохранить goes on past the errors
+        .Answer(mrOK);
   }));
+  {
+    SCOPED_TRACE("stage: the check's report");
+    // A registration number beginning with 0 counts nine digits.
+    EXPECT_NE(errors.find("НЕ 10 ЦИФР"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("ОШИБКА"), std::string::npos);
+    EXPECT_EQ(errors.find("ИСТИНА"), std::string::npos);
+  }
   std::map<std::string, std::string> card;
   {
     SCOPED_TRACE("stage: the record and the register's card read back");
@@ -90,17 +108,21 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     EXPECT_EQ(DocCardField(DocName, "ДП"), "06 /");
   }
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
-    User.In(ReportWindow).Then([](QDialog *f) {
-      for (const auto &[cell, value] : std::vector<std::pair<const char *, const char *>>{
-               {"EditR1T1s2c3", "120.50"}, {"EditR2T7s15c3", "180.00"}, {"EditShifr1", "071"}})
-        EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, cell))->text()), value) << cell;
-      EXPECT_EQ(QtToCp(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->currentText()),
-                "06");
-      EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->currentIndex(), 1);
-      EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"))->rowCount(), 1);
-      EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->rowCount(), 1);
-      ClickButton(f, "BitBtnOK");
-    });
+    User.In(ReportWindow)
+        .Then([](QDialog *f) {
+          for (const auto &[cell, value] : std::vector<std::pair<const char *, const char *>>{
+                   {"EditR1T1s2c3", "120.50"}, {"EditR2T7s15c3", "180.00"}, {"EditShifr1", "071"}})
+            EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, cell))->text()), value) << cell;
+          EXPECT_EQ(
+              QtToCp(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->currentText()),
+              "06");
+          EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->currentIndex(), 1);
+          EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"))->rowCount(), 1);
+          EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->rowCount(), 1);
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("Ошибки")
+        .Answer(mrOK);
   }));
   EXPECT_EQ(MainCard(), card);
   const std::string main = FileBytes(DocFolder() + "Main.LXB");

@@ -3,6 +3,7 @@
 #include "forms/common/FormSmallDisabled.h"
 #include "forms/common/KindConverter.h"
 #include "forms/fss/common/Fss2016.h"
+#include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssRowDialogs.h"
 #include "forms/fss/common/FssRun.h"
@@ -406,6 +407,7 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   for (const std::string &n : AccrualNumbers())
     e.Disabled.push_back("ButtonNS" + n);
   e.RowLists = RowListPages();
+  e.Check = CheckRun;
   // The step only prepares the window: the report is not marked changed; "12" has none.
   e.NextPeriod = [](TFssReport &R, bool) {
     FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);

@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
 #include "forms/fss/FssCalc14a/Tables.h"
+#include "forms/fss/common/Fss2014Check.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -21,8 +22,10 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace fsscalc14a {
 namespace {
@@ -364,6 +367,179 @@ TEST_F(FssCalc14aWindow, NextPeriod) {
   ClickButton(&r, "BitBtnNext");
   EXPECT_EQ(last, "\rНет следующего отчетного периода!\r");
   EXPECT_EQ(r.PeriodCode(), "12");
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+using TV = std::map<std::string, std::string>;
+
+// The check's report over values by key: the lines of the passed and of the failed checks.
+struct TChecked {
+  explicit TChecked(std::map<std::string, std::string> Values) : V(std::move(Values)) {
+    V.emplace("ГОД", "2014");
+    V.emplace("ПЕР", "03");
+    check.Run(fss::f2014::Ratios(), {.Get = [this](const std::string &K) { return V[K]; }});
+  }
+  // Whether a value line of the list reads Left (right-aligned), Rel, Right and the word.
+  bool Line(bool Passed, const std::string &Left, const std::string &Rel,
+            const std::string &Right) const {
+    const std::string bar(1, '\xA6');
+    const std::string l = std::string(28 - std::min<size_t>(28, Left.size()), ' ') + Left;
+    const std::string r = Right + std::string(30 - std::min<size_t>(30, Right.size()), ' ');
+    const std::string line = "  " + bar + "       " + bar + l + bar + Rel +
+                             (Rel.size() < 2 ? " " : "") + bar + r + bar +
+                             (Passed ? "ИСТИНА" : "ОШИБКА");
+    const auto &list = Passed ? check.Passed : check.Failed;
+    return std::find(list.begin(), list.end(), line) != list.end();
+  }
+  std::map<std::string, std::string> V;
+  fss::TFssCheck check{{.Passed = "ИСТИНА", .Failed = "ОШИБКА", .Ask600 = true}};
+};
+
+// A check's rows as the report writes them: the description lines of its cells, the value line
+// with "ИСТИНА" or "ОШИБКА".
+TEST(FssCalc14aCheck, ReportRows) {
+  TChecked c(TV{{"StrNum", "0101234567"}});
+  const std::string bar(1, '\xA6');
+  const std::vector<std::string> rows = {
+      "  " + bar + "       " + bar + "Показатель поля             " + bar + "= " + bar +
+          "10 цифр                       " + bar,
+      "  " + bar + "       " + bar + "\"Регистрационный номер      " + bar + "  " + bar +
+          "                              " + bar,
+      "  " + bar + "       " + bar + "страхователя\"               " + bar + "  " + bar +
+          "                              " + bar,
+      "  " + bar + "       " + bar + "                   101234567" + bar + "= " + bar +
+          "НЕ 10 ЦИФР                    " + bar + "ОШИБКА"};
+  const auto at =
+      std::search(c.check.Failed.begin(), c.check.Failed.end(), rows.begin(), rows.end());
+  EXPECT_NE(at, c.check.Failed.end());
+  // The head of the title page stands once above it.
+  EXPECT_EQ(std::count_if(c.check.Failed.begin(), c.check.Failed.end(),
+                          [](const std::string &L) {
+                            return L.find("Информационные показатели титульного листа") !=
+                                   std::string::npos;
+                          }),
+            1);
+  EXPECT_EQ(c.check.Failed[0].substr(0, 4), "№№" + bar + "П");
+}
+
+// The title page's checks: the registration number and the subordination code by their digits,
+// the cipher's codes, its second part, and the women's and disabled persons' conditions.
+TEST(FssCalc14aCheck, TitlePage) {
+  const struct {
+    std::map<std::string, std::string> Values;
+    bool Passed;
+    const char *Left, *Rel, *Right;
+  } cases[] = {
+      {{{"StrNum", "1101234567"}}, true, "1101234567", "=", "ЗАПОЛНЕН (10 цифр)"},
+      {{{"StrNum", ""}}, false, "", "=", "НЕ ЗАПОЛНЕН"},
+      {{{"Kod_Podch", "12011"}}, true, "12011", "=", "ЗАПОЛНЕН (5 цифр)"},
+      {{{"Kod_Podch", "02011"}}, false, "02011", "=", "НЕ 5 ЦИФР"},
+      {{{"Шифр1", "032"}}, true, "032", "=", "032"},
+      {{{"Шифр1", "033"}}, false, "033", "=", "НЕВЕРЕН"},
+      {{{"Шифр1", "141"}, {"Шифр2", "02"}}, true, "02", "=", "02"},
+      {{{"Шифр1", "141"}, {"Шифр2", "01"}}, false, "01", "=", "02"},
+      {{{"Шифр1", "032"}, {"Шифр2", "07"}}, true, "07", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"},
+      {{{"ЖЕН", "5"}, {"ЧСЛ", "4"}}, false, "5", "<=", "4"},
+      {{{"ЖЕН", "0"}, {"T2s3c1", "1"}}, false, "0", ">", "0"},
+      {{{"ИНВ", "0"}, {"T3s5c3", "0.00"}}, true, "0", ">", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Left) + " " + c.Right);
+    EXPECT_TRUE(TChecked(c.Values).Line(c.Passed, c.Left, c.Rel, c.Right));
+  }
+}
+
+// Table 1's contributions of each month against the cipher's rate within a rouble: cipher 061
+// at 2.4 % of table 3's base, cipher 071 at 2.9 % and 2.4 %, cipher 091 by the register's date
+// against each month's end, cipher 121 none; the other variants need no check.
+TEST(FssCalc14aCheck, Table1Rates) {
+  const auto base = [](std::map<std::string, std::string> V) {
+    V.emplace("T3s4c4", "100000.00");
+    return V;
+  };
+  for (auto [sum, passed] : {std::pair{"2399.00", true}, {"2401.00", true}, {"2401.01", false}}) {
+    TChecked c(base({{"Шифр1", "061"}, {"T1s2c1Sym1", sum}}));
+    EXPECT_TRUE(c.Line(passed, sum, ">=", "2399.00")) << sum;
+    EXPECT_TRUE(c.Line(passed, sum, "<=", "2401.00")) << sum;
+    EXPECT_TRUE(c.Line(true, sum, ">=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ")) << sum;
+  }
+  TChecked mixed(TV{{"Шифр1", "071"},
+                    {"T3s4c5", "100000.00"},
+                    {"T3s5c5", "40000.00"},
+                    {"T1s2c1Sym2", "2700.00"}});
+  EXPECT_TRUE(mixed.Line(true, "2700.00", ">=", "2699.00"));
+  EXPECT_TRUE(mixed.Line(true, "2700.00", "<=", "2701.00"));
+  // 091 in the half-year with the register's date 15.06.2014: April and May at 2.9 % and 2.4 %,
+  // June at 2.0 %.
+  TChecked by91(TV{{"Шифр1", "091"},
+                   {"ПЕР", "06"},
+                   {"T42s5c3", "15.06.2014"},
+                   {"T3s4c4", "1000.00"},
+                   {"T3s4c6", "1000.00"},
+                   {"T1s2c1Sym1", "29.00"},
+                   {"T1s2c1Sym3", "20.00"}});
+  EXPECT_TRUE(by91.Line(true, "29.00", ">=", "28.00"));
+  EXPECT_TRUE(by91.Line(true, "20.00", "<=", "21.00"));
+  EXPECT_FALSE(by91.Line(false, "29.00", ">=", "19.00"));
+  TChecked zero(TV{{"Шифр1", "121"}, {"T1s2c1Sym3", "5.00"}});
+  EXPECT_TRUE(zero.Line(false, "5.00", "=", "0"));
+}
+
+// Tables 1 to 3: the first quarter's start of row 2 is 0 whatever the previous period held;
+// row 9 is row 18 less row 8 when above it; table 2 needs no women's rows when there are women;
+// table 3's row 6 is 0 for every cipher but 141, its totals by months and the previous period.
+TEST(FssCalc14aCheck, Tables1To3) {
+  EXPECT_TRUE(TChecked(TV{{"T1s2c1d1", "5.00"}, {"T1s2B", "5.00"}}).Line(false, "5.00", "=", "0"));
+  EXPECT_TRUE(TChecked(TV{{"ПЕР", "06"}, {"T1s2c1d1", "5.00"}, {"T1s2B", "5.00"}})
+                  .Line(true, "5.00", "=", "5.00"));
+  TChecked debt(TV{{"T1s18c3", "500.00"}, {"T1s8c3", "300.00"}, {"T1s9c3", "100.00"}});
+  EXPECT_TRUE(debt.Line(false, "100.00", "=", "200.00"));
+  EXPECT_TRUE(TChecked(TV{{"ЖЕН", "0"}, {"T2s3c3", "4"}}).Line(false, "4", "=", "0"));
+  EXPECT_TRUE(
+      TChecked(TV{{"ЖЕН", "2"}, {"T2s3c3", "4"}}).Line(true, "", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(TChecked(TV{{"Шифр1", "071"}, {"T3s6c3", "1.00"}}).Line(false, "1.00", "=", "0"));
+  EXPECT_TRUE(TChecked(TV{{"Шифр1", "141"}, {"T3s6c3", "1.00"}})
+                  .Line(true, "1.00", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(TChecked(TV{{"ПЕР", "06"},
+                          {"T3s1c3", "10.00"},
+                          {"T3s1B", "4.00"},
+                          {"T3s1c4", "1.00"},
+                          {"T3s1c5", "2.00"},
+                          {"T3s1c6", "3.00"}})
+                  .Line(true, "10.00", "=", "10.00"));
+  // 100 and 100.00 are one number; an empty field is 0.
+  EXPECT_TRUE(
+      TChecked(TV{{"T1s15c3", "100"}, {"T2s12c4", "100.00"}}).Line(true, "100", "=", "100.00"));
+}
+
+// The window's check: the title tidied first; only 2014 passes the gate, each other year with
+// its box; with failures the errors' window decides (Отменить keeps the window open).
+TEST_F(FssCalc14aWindow, CheckGateAndErrors) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const struct {
+    const char *Year, *Shown, *Text;
+  } gates[] = {{"14", "0014", "начиная с отчетности за 1 квартал 2014 года!"},
+               {"2013", "2013", "№94н."},
+               {"2015", "2015", "должна применяться новая форма!"}};
+  for (const auto &g : gates) {
+    r.TitleSet("ГОД", g.Year);
+    std::string text;
+    User().In("Внимание!").Then([&text](QDialog *b) {
+      text = BoxText(b);
+      b->done(mrCancel);
+    });
+    EXPECT_FALSE(ReportEdition().Check(r, true)) << g.Year;
+    EXPECT_NE(text.find(g.Text), std::string::npos) << text;
+    EXPECT_EQ(r.Title("ГОД"), g.Shown);
+  }
+  EXPECT_EQ(r.Title("ЧСЛ") + "|" + r.Title("МЕЖ") + "|" + r.Title("НКР"), "0||000");
+  r.TitleSet("ГОД", "2014");
+  User().In("Ошибки").Answer(mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  User().In("Ошибки").Answer(mrOK);
+  EXPECT_TRUE(ReportEdition().Check(r, false));
   EXPECT_EQ(User().Pending(), 0u);
 }
 
