@@ -1,7 +1,7 @@
 #pragma once
 // The control-ratio check of the 2014 Form-4: the title tidied, only a report of 2014 let
-// through, then the title page's checks and the ratios of tables 1 to 3, written as the older
-// forms' pseudographic report with "ИСТИНА" and "ОШИБКА".
+// through, then the title page's checks and the ratios of tables 1 to 10 (the optional tables'
+// while present), written as the older forms' pseudographic report with "ИСТИНА" and "ОШИБКА".
 #include "forms/fss/common/FssCheck.h"
 
 #include <vector>
@@ -12,7 +12,7 @@ class TFssReport;
 
 namespace fss::f2014 {
 
-// The title page's checks and those of tables 1, 2 and 3, in the order they run.
+// The title page's checks and those of the tables, in the order they run.
 const std::vector<TRatioSection> &Ratios();
 // The check of the window: true when nothing failed, or when the user went on past the errors.
 bool CheckRun(TFssReport &R, bool Show);

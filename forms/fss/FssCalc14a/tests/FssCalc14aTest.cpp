@@ -374,10 +374,21 @@ using TV = std::map<std::string, std::string>;
 
 // The check's report over values by key: the lines of the passed and of the failed checks.
 struct TChecked {
-  explicit TChecked(std::map<std::string, std::string> Values) : V(std::move(Values)) {
+  explicit TChecked(std::map<std::string, std::string> Values,
+                    std::map<std::string, std::vector<std::vector<std::string>>> Lists = {})
+      : V(std::move(Values)) {
     V.emplace("ГОД", "2014");
     V.emplace("ПЕР", "03");
-    check.Run(fss::f2014::Ratios(), {.Get = [this](const std::string &K) { return V[K]; }});
+    check.Run(fss::f2014::Ratios(),
+              {.Get = [this](const std::string &K) { return V[K]; }, .Lists = std::move(Lists)});
+  }
+  // Whether any line of both lists holds Text.
+  bool Has(const std::string &Text) const {
+    for (const auto *list : {&check.Passed, &check.Failed})
+      for (const std::string &l : *list)
+        if (l.find(Text) != std::string::npos)
+          return true;
+    return false;
   }
   // Whether a value line of the list reads Left (right-aligned), Rel, Right and the word.
   bool Line(bool Passed, const std::string &Left, const std::string &Rel,
@@ -510,6 +521,68 @@ TEST(FssCalc14aCheck, Tables1To3) {
   // 100 and 100.00 are one number; an empty field is 0.
   EXPECT_TRUE(
       TChecked(TV{{"T1s15c3", "100"}, {"T2s12c4", "100.00"}}).Line(true, "100", "=", "100.00"));
+}
+
+// Tables 3.1 to 10: a table whose box is clear writes nothing; the shares of tables 4 to 4.4
+// with a zero base; table 4.2 by cipher 091's register date against 1 October of the year
+// before, its row 5 filled only for 091; the lists' dates by line and their totals against
+// table 3; table 6's tariff, table 7's balance and table 10 by the harmful work's headcount.
+TEST(FssCalc14aCheck, Tables31To10) {
+  EXPECT_FALSE(TChecked(TV{{"T4s1c3", "5"}}).Has("Таблица 4 строка 1 графа 3"));
+  EXPECT_TRUE(
+      TChecked(TV{{"R1T4ok", "1"}, {"Шифр1", "032"}, {"T4s1c3", "5"}}).Line(false, "5", "=", "0"));
+  EXPECT_TRUE(TChecked(TV{{"R1T4ok", "1"}, {"Шифр1", "61"}, {"T4s1c3", "5"}})
+                  .Line(true, "5", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  for (auto [share, passed] : {std::pair{"66.67", true}, {"66.670", true}, {"66.7", false}})
+    EXPECT_TRUE(TChecked(TV{{"R1T4ok", "1"}, {"T4s1c3", "3"}, {"T4s2c3", "2"}, {"T4s3c3", share}})
+                    .Line(passed, share, "=", "66.67"))
+        << share;
+  EXPECT_TRUE(TChecked(TV{{"R1T41ok", "1"}, {"T41s5c4", "5"}}).Line(false, "", "=", "100.00"));
+  // 091 with an empty date: early; 01.10.2013 in a 2014 report: late.
+  TChecked early(TV{{"R1T42ok", "1"}, {"Шифр1", "091"}, {"T42s1c3", "5"}, {"T42s1c4", "5"}});
+  EXPECT_TRUE(early.Line(false, "5", ">=", "7"));
+  EXPECT_TRUE(early.Line(true, "5", ">=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(early.Line(false, "", ":", "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ"));
+  TChecked late(TV{{"R1T42ok", "1"},
+                   {"Шифр1", "091"},
+                   {"T42s5c3", "01.10.2013"},
+                   {"T42s1c4", "8"},
+                   {"ЧСЛ", "8"},
+                   {"T42s1c3", "1"}});
+  EXPECT_TRUE(late.Line(true, "8", "=", "8"));
+  EXPECT_TRUE(late.Line(true, "1", ">=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(late.Line(true, "01.10.2013", ":", "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ"));
+  EXPECT_TRUE(late.Has(std::string(1, '\xA6') + "                        Дата" +
+                       std::string(1, '\xA6') + "= " + std::string(1, '\xA6') + "01.10.2013"));
+  EXPECT_TRUE(TChecked(TV{{"R1T42ok", "1"}, {"Шифр1", "032"}, {"T42s5c4", "17"}})
+                  .Line(false, "17", ":", "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО"));
+  // The lists: an end date before the issue date fails, an empty one holds; the totals.
+  TChecked disabled(TV{{"R1T31ok", "1"}, {"T3s5c3", "150.00"}},
+                    {{"R1T31",
+                      {{"А", "", "", "20140110", "20131231", "100.00"},
+                       {"Б", "", "", "20140110", "", "50.00"}}}});
+  EXPECT_TRUE(disabled.Line(false, "31.12.2013", ">=", "10.01.2014"));
+  EXPECT_TRUE(disabled.Line(true, "", ">=", "10.01.2014"));
+  EXPECT_TRUE(disabled.Line(true, "150.00", "=", "150.00"));
+  EXPECT_TRUE(TChecked(TV{{"T3s5c4", "1.00"}}).Line(false, "", "=", "1.00"));
+  TChecked patents(TV{{"R1T45ok", "1"}},
+                   {{"R1T45", {{"77", "", "", "20130101", "20141231", "0.00"}}}});
+  EXPECT_TRUE(patents.Line(false, "2013", "=", "2014"));
+  EXPECT_TRUE(patents.Line(true, "2014", "=", "2014"));
+  EXPECT_TRUE(TChecked(TV{{"R1T44ok", "1"}, {"ПЕР", "12"}, {"T44s1c4", "3"}})
+                  .Line(true, "3", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(TChecked(TV{{"T6s1c6", "0.20"}, {"T6s1c7", "40"}, {"T6s1c10", "0.12"}})
+                  .Line(true, "0.12", "=", "0.12"));
+  EXPECT_TRUE(TChecked(TV{{"ИНВ", "2"}, {"T6s1c4", "9.00"}, {"T6s1c3", "9.00"}})
+                  .Line(true, "9.00", "=", "9.00"));
+  EXPECT_TRUE(TChecked(TV{{"T7s14c3", "100"}, {"T7s8c3", "60"}, {"T7s9c3", "40"}})
+                  .Line(true, "40", "=", "40"));
+  EXPECT_TRUE(TChecked(TV{{"T7s14c3", "60"}, {"T7s8c3", "100"}}).Line(true, "", "=", "0"));
+  EXPECT_TRUE(TChecked(TV{{"ВРУС", "3"}, {"T10s2k7", "0"}}).Line(false, "0", ">", "0"));
+  // Table 5's rows without their box; table 8's ratios.
+  EXPECT_TRUE(TChecked(TV{{"T5s3c4", "5"}, {"T5s4c4", "2"}}).Line(false, "5", "=", "2"));
+  EXPECT_TRUE(
+      TChecked(TV{{"T8s1c4", "1.00"}, {"T8s2c4", "2.00"}}).Line(false, "1.00", ">=", "2.00"));
 }
 
 // The window's check: the title tidied first; only 2014 passes the gate, each other year with
