@@ -84,8 +84,10 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   }));
   {
     SCOPED_TRACE("stage: the check's report");
-    // A registration number beginning with 0 counts nine digits.
-    EXPECT_NE(errors.find("НЕ 10 ЦИФР"), std::string::npos) << errors;
+    // The half-year's start of table 1 row 2 against an empty previous period; a registration
+    // number beginning with 0 has its ten digits.
+    EXPECT_NE(errors.find("\"на начало"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("НЕ 10 ЦИФР"), std::string::npos) << errors;
     EXPECT_NE(errors.find("ОШИБКА"), std::string::npos);
     EXPECT_EQ(errors.find("ИСТИНА"), std::string::npos);
   }

@@ -2,8 +2,8 @@
 
 #include "forms/common/FormSmallDisabled.h"
 #include "forms/common/KindConverter.h"
-#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssRowDialogs.h"
 #include "forms/fss/common/FssRun.h"
@@ -92,7 +92,10 @@ TCellTable Tables8To10() {
       CellGrid("T8s", {"9", "10"}, "c", {"3"}, FixedX),
       CellGrid("T8s", Numbers(1, 10), "c", {"4"}, Amount),
       CellGrid("T9s", Numbers(1, 5), "c", {"3"}, Integer),
+      // The fixed "X" cells of table 10 beside its stored ones.
       CellGrid("T10s1k", {"3", "4", "5", "6"}, "", {""}, Integer),
+      CellGrid("T10s1k", {"7", "8"}, "", {""}, Dash),
+      CellGrid("T10s2k", {"3", "4", "5", "6"}, "", {""}, Dash),
       CellGrid("T10s2k", {"7", "8"}, "", {""}, Integer),
   });
 }

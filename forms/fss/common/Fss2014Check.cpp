@@ -93,9 +93,8 @@ TRatioSection Title() {
        .Label = "10 цифр",
        .Rule =
            [](const TRatioValues &V, TRatioCheck &C) {
-             const std::string t = StrTrim(V.Get("StrNum"));
-             const std::string n = t.empty() ? t : StrOfFloat(0, FloatOfStr(t));
-             Length(C, n, n, 10, t.empty());
+             // A number beginning with 0 has its ten digits too.
+             RatioDigits(C, V.Get("StrNum"), 10, "ЗАПОЛНЕН (10 цифр)", "НЕ 10 ЦИФР");
            }},
       {.No = "",
        .Indicator = Lines({"Показатель поля \"Код", "подчиненности\""}),

@@ -126,6 +126,17 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   EXPECT_EQ(r.Title("УЧН"), "0");
   EXPECT_EQ(Combo("ComboBoxPeriod")->count(), 4);
   EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXX");
+  // Table 10's fixed cells stay "X" when left and are not stored; its stored cells are "0".
+  for (const char *fixed : {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k6"}) {
+    QLineEdit *e = fss::CellEdit(&r, fixed);
+    ASSERT_NE(e, nullptr) << fixed;
+    EXPECT_TRUE(e->isReadOnly()) << fixed;
+  }
+  r.EditsNormalize();
+  EXPECT_EQ(r.Cell("T10s2k3") + r.Cell("T10s1k3") + r.Cell("T10s2k8"), "X00");
+  TLxBase stored;
+  r.SaveFields(stored);
+  EXPECT_EQ(stored.FieldGet("T10s2k3", "(absent)") + stored.FieldGet("T10s1k3", ""), "(absent)0");
   // The accrual codes of table 2's import start as the form gives them; "Очистить" empties one.
   EXPECT_EQ(r.Cell("T2NS1") + "|" + r.Cell("T2NS3") + "|" + r.Cell("T2NS2"), "3,26|42|");
   EXPECT_EQ(r.Control("EditNS7"), nullptr);
@@ -409,7 +420,7 @@ struct TChecked {
 // A check's rows as the report writes them: the description lines of its cells, the value line
 // with "ИСТИНА" or "ОШИБКА".
 TEST(FssCalc14aCheck, ReportRows) {
-  TChecked c(TV{{"StrNum", "0101234567"}});
+  TChecked c(TV{{"StrNum", "101234567"}});
   const std::string bar(1, '\xA6');
   const std::vector<std::string> rows = {
       "  " + bar + "       " + bar + "Показатель поля             " + bar + "= " + bar +
@@ -442,6 +453,8 @@ TEST(FssCalc14aCheck, TitlePage) {
     const char *Left, *Rel, *Right;
   } cases[] = {
       {{{"StrNum", "1101234567"}}, true, "1101234567", "=", "ЗАПОЛНЕН (10 цифр)"},
+      // Mended: a number beginning with 0 keeps its ten digits.
+      {{{"StrNum", "0101234567"}}, true, "0101234567", "=", "ЗАПОЛНЕН (10 цифр)"},
       {{{"StrNum", ""}}, false, "", "=", "НЕ ЗАПОЛНЕН"},
       {{{"Kod_Podch", "12011"}}, true, "12011", "=", "ЗАПОЛНЕН (5 цифр)"},
       {{{"Kod_Podch", "02011"}}, false, "02011", "=", "НЕ 5 ЦИФР"},
