@@ -29,6 +29,13 @@ const std::vector<TTitleKey> &TickKeys();
 const std::vector<TCardField> &CardFields();
 // One page per table over the cells (the row lists have pages of their own).
 std::vector<TCellPage> Pages(const TCellTable &Cells);
+// A table's page: its tab and caption, the table ("42": the keys "T42s..." by row, "стр. 2"
+// ...), its presence tick, and the caption of a last row of its keys without a row (month
+// labels).
+struct TPageRow {
+  const char *Name, *Caption, *Table, *Tick, *Other;
+};
+std::vector<TCellPage> PagesOf(const TCellTable &Cells, const std::vector<TPageRow> &Pages);
 // The row buttons of tables 1 to 10 that the forms share.
 TRowCalcTable RowCalcs();
 std::string RowCalcCaption(const std::string &Button);
@@ -46,6 +53,8 @@ const std::vector<THeading> &Headings();
 // has no action, and the button that empties it.
 std::vector<std::string> AccrualCodeNumbers();
 std::vector<TFssEdition::TOwnButton> AccrualCodeButtons();
+// The same for the fields of Numbers.
+std::vector<TFssEdition::TOwnButton> AccrualCodeButtons(const std::vector<std::string> &Numbers);
 
 // The check's title page: checks A to E (the year's is the edition's), women and the cipher's
 // second part, and section I's ОКВЭД. Numbers compare as the older forms do (unsigned).
