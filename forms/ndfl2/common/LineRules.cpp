@@ -12,6 +12,8 @@ const char *const Sure = "\rЕсли уверены в правильности,
 
 const TLineRules LineRulesHead = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФЦ"};
 const TLineRules LineRules2013 = {{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФ"};
+const TLineRules LineRules2010 = {
+    {0, 6, 7, 8, 9, 10, 11, 12}, "СИ9", "00 - Нет (для стандартных и имущественных вычетов)"};
 
 std::string CodeNormalize(const std::string &Text, int Width) {
   const int32_t n = IntOfStr(StrTrim(Text));

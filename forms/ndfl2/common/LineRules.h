@@ -36,9 +36,13 @@ std::vector<TLineFinding> CodeFindings(const std::string &IncomeCode,
 struct TLineRules {
   std::vector<int> Rules;
   const char *NoMonthFilter;
+  // The month list's item of no month, where the edition words it otherwise.
+  const char *NoMonthItem = nullptr;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;
+// The 2010 form's: no rule of the codes, a deduction of no month standard, property or other.
+extern const TLineRules LineRules2010;
 
 // Every rule the normalised line fails, in the order of the rules.
 std::vector<TLineFinding> LineFindings(const TSectionLine &Line, const std::string &Rate,
