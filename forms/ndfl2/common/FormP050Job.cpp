@@ -5,6 +5,7 @@
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/LineRules.h"
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "framework/storage/LxBase.h"
@@ -1045,7 +1046,8 @@ void TFormP050Job::BitBtnOKClick() {
 bool TFormP050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
   if (OneRate && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     const bool star = KeyTyped(Event, '*');
-    if (!star && !OneRateMoveKey(Event->text()))
+    if (!star &&
+        !LineMoveKey(Edition.LineRules ? *Edition.LineRules : LineRulesHead, Event->text()))
       return false;
     const TOneRateKey done = OneRate->Key(Control, star);
     if (done == TOneRateKey::Ignored)

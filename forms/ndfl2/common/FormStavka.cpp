@@ -271,7 +271,8 @@ bool TFormP050JPDJ::KeyPreview(QWidget *Control, QKeyEvent *Event) {
     FocusNext(Control);
     return true;
   }
-  if (!KeyTyped(Event, '+'))
+  if (!LineMoveKey(*Rules, Event->text()) ||
+      (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return false;
   FocusNext(Control);
   return true;
@@ -475,6 +476,7 @@ void TP050JPDLines::AddMonth() {
   if (!RateNeeded())
     return;
   TFormP050JM12 grid(Hooks.Books(), Params, Window());
+  grid.Rules = Rules;
   if (grid.Execute("Добавление доходов и вычетов по месяцам", Hooks.Rate())) {
     const std::vector<TSectionLine> months = grid.Lines();
     Data.insert(Data.end(), months.begin(), months.end());

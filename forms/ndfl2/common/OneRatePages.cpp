@@ -531,8 +531,4 @@ TOneRateKey TOneRatePages::Key(QWidget *Control, bool Star) {
   return TOneRateKey::Taken;
 }
 
-bool OneRateMoveKey(const QString &Text) {
-  return Text.size() == 1 && CpToQt("+`~Ёё").contains(Text);
-}
-
 } // namespace ndfl2

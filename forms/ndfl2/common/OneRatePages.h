@@ -13,7 +13,6 @@
 #include <vector>
 
 class QLabel;
-class QString;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -26,9 +25,6 @@ class TCodeBooks;
 class TDbfCodes;
 class TFormP050Job;
 class TP050JPDLines;
-
-// The keys that move on as Tab does: "+", "`", "~", "Ё" and "ё".
-bool OneRateMoveKey(const QString &Text);
 
 // What a key did in the pages: not theirs, taken, or to be taken as a move to the next field.
 enum class TOneRateKey { Ignored, Taken, Next };
