@@ -498,6 +498,13 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   DocNameShow();
   CitizenShow();
   ResidenceShow();
+  if (OneRate) {
+    // One certificate a rate: the import's source of it.
+    const auto rated = std::find_if(Sources.begin(), Sources.end(),
+                                    [](const TImportSource &S) { return !S.RateCode.empty(); });
+    OneRate->FormAuto(rated != Sources.end() ? *rated : TImportSource{});
+    return;
+  }
   // The personnel card's notifications stand without a section prefix.
   std::vector<TSectionNotice> notices;
   Source.TabsClear();

@@ -409,6 +409,42 @@ void TOneRatePages::Recount() {
   FFilling = false;
 }
 
+void TOneRatePages::FormAuto(const TImportSource &Source) {
+  RateLetter = Source.RateCode;
+  RateShow();
+  Lines = Source.Lines;
+  for (const auto &[code, sum] : Source.NoMonth)
+    Lines.push_back({"13", "", "", code, sum});
+  PD->Fill();
+  Recount();
+  // Each actual value takes its computed one in the chain's order, the chain following.
+  for (const char *key : {"УУ", "СИУс", "СИУи", "СИУп", "УО", "НИ"})
+    TextSet(Entered(key), TextOf(ComputedEdit(key)));
+  const auto whole = [](const std::string &Text) { return StrOfInt(IntOfStr(StrTrim(Text))); };
+  if (Source.FromTotals) {
+    TextSet(EditRightNum, Source.NoticeNumber);
+    TextSet(EditRightDate, Source.NoticeDate);
+    TextSet(EditRightFNS, Source.NoticeOffice);
+    if (!Source.TaxCount.empty())
+      TextSet(Entered("НИ"), whole(Source.TaxCount));
+    TextSet(Entered("НУ"), whole(Source.Withheld));
+    const std::pair<const char *, const std::string *> past[] = {{"НПв", &Source.Returned},
+                                                                 {"НПз", &Source.Credited},
+                                                                 {"НПу", &Source.RecalcWithheld},
+                                                                 {"Нфнс", &Source.ToOffice}};
+    for (const auto &[key, value] : past)
+      TextSet(Entered(key), whole(*value));
+    if (!Source.Withheld.empty())
+      TextSet(Entered("НП"), whole(Source.Withheld));
+  } else {
+    // A rate without columns in the tax table keeps the tax it has.
+    if (!Source.Withheld.empty())
+      TextSet(Entered("НУ"), whole(Source.Withheld));
+    TextSet(Entered("НП"), TextOf(Entered("НУ")));
+  }
+  Recount();
+}
+
 void TOneRatePages::Check(TCertFindings &F) {
   if (RateLetter.empty())
     F.Fail(F.Words.RateMissing, "Ставка налога не указана");

@@ -5,6 +5,7 @@
 // lines are edited over the code books of Profit.mod and Deduct.mod, whose rate letter is the
 // person's residency's. The checks of the rate, the lines and the values send the user to the
 // page and field of the first finding.
+#include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
 #include "forms/ndfl2/common/SingleRate.h"
 
@@ -47,6 +48,10 @@ public:
   const TOneRateComputed &Computed() const { return FComputed; }
   // The books of the residency the person page shows.
   const TCodeBooks &Books();
+
+  // The automatic certificate of an import: the rate, the lines and the figures of Source,
+  // every actual sum and the computed tax their computed values, then the taxes it gives.
+  void FormAuto(const TImportSource &Source);
 
   // The checks of the rate, the lines and the values, after the person's.
   void Check(TCertFindings &Findings);

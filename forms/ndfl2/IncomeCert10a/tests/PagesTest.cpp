@@ -226,5 +226,89 @@ TEST_F(Pages10aTest, TheRateChosenAnew) {
   EXPECT_EQ(Text(p.ComputedEdit("НИ")), "2790");
 }
 
+// The automatic certificate of an import: the person's card, the lines of its rate, every
+// actual sum its computed value, then the import's taxes.
+TEST_F(Pages10aTest, TheAutomaticCertificate) {
+  TLxBase person;
+  for (const auto &[key, value] : TItems{{"ФН", "7"},
+                                         {"ФФ", "ПЕТРОВ"},
+                                         {"ФИ", "ИВАН"},
+                                         {"ФС", "1"},
+                                         {"ФМс", "45 01"},
+                                         {"ФМн", "123456"}})
+    person.ItemAdd(key, value);
+  ndfl2::TImportSource totals{
+      .RateCode = "П",
+      .Lines = {{"1", "2000", "30000.00", "", ""}, {"2", "2760", "5000.00", "503", "4000.00"}},
+      .NoMonth = {{"103", "4800.00"}, {"311", "20000.00"}},
+      .TaxCount = "",
+      .Advance = "",
+      .Withheld = "800",
+      .NoticeNumber = "125",
+      .NoticeDate = "03.02.2010",
+      .NoticeOffice = "7701",
+      .FromTotals = true,
+      .Returned = "1",
+      .Credited = "2",
+      .RecalcWithheld = "3",
+      .ToOffice = "4"};
+  ndfl2::TImportSource card = {.RateCode = "Б",
+                               .Lines = {{"3", "2000", "50000.00", "", ""}},
+                               .NoMonth = {},
+                               .TaxCount = "",
+                               .Advance = "",
+                               .Withheld = ""};
+  struct TCase {
+    const char *Name;
+    ndfl2::TImportSource Source;
+    std::vector<std::pair<const char *, const char *>> Saved;
+  } cases[] = {
+      {"from the totals module, without the computed tax",
+       totals,
+       {{"НСк", "П"},
+        {"НС%", "13"},
+        {"ФМн", "45 01 123456"},
+        {"УУ", "35000.00"},
+        {"СИУс", "4800.00"},
+        {"СИУи", "20000.00"},
+        {"УО", "6200.00"},
+        {"НИ", "806"},
+        {"НУ", "800"},
+        {"НП", "800"},
+        {"НД+", "6"},
+        {"НД-", "0"},
+        {"НПв", "1"},
+        {"НПз", "2"},
+        {"НПу", "3"},
+        {"Нфнс", "4"},
+        {"СИн", "125"},
+        {"СИд", "20100203"}}},
+      {"from the tax card at a rate without its columns",
+       card,
+       {{"НСк", "Б"},
+        {"НС%", "30"},
+        {"УУ", "50000.00"},
+        {"УО", "50000.00"},
+        {"НИ", "15000"},
+        {"НУ", "0"},
+        {"НП", "0"},
+        {"НД+", "15000"},
+        {"СИн", "none"}}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    TLxBase fresh;
+    editor.RecordNew(fresh);
+    editor.RecordToForm(fresh);
+    editor.FormAuto(person, {ndfl2::TImportSource{}, c.Source});
+    TLxBase saved;
+    editor.FormToRecord(saved);
+    for (const auto &[key, value] : c.Saved)
+      EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
+    EXPECT_EQ(editor.OneRate->Lines.size(), c.Source.Lines.size() + c.Source.NoMonth.size());
+  }
+}
+
 } // namespace
 } // namespace incomecert10a
