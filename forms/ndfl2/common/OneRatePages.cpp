@@ -15,6 +15,7 @@
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -29,6 +30,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <map>
 #include <span>
 #include <tuple>
 
@@ -306,12 +309,31 @@ bool TOneRatePages::Resident() const {
 }
 
 const TCodeBooks &TOneRatePages::Books() {
-  std::unique_ptr<TDbfCodes> &books = FBooks[Resident() ? 1 : 0];
+  std::shared_ptr<const TDbfCodes> &books = FBooks[Resident() ? 1 : 0];
   if (!books)
-    books =
-        std::make_unique<TDbfCodes>(Editor.Globals.FileProfitMod(), Editor.Globals.FileDeductMod(),
-                                    Editor.BookDate(), Resident());
+    books = OneRateBooks(Editor.Globals.FileProfitMod(), Editor.Globals.FileDeductMod(),
+                         Editor.BookDate(), Resident());
   return *books;
+}
+
+std::shared_ptr<const TDbfCodes> OneRateBooks(const std::string &ProfitMod,
+                                              const std::string &DeductMod, const std::string &Date,
+                                              bool Resident) {
+  // The hidden editors of a file's build check one certificate each: they share the books
+  // read once, until a book's file changes.
+  using TStamp = std::array<int64_t, 4>;
+  struct TKept {
+    TStamp Stamp;
+    std::shared_ptr<const TDbfCodes> Books;
+  };
+  static std::map<std::string, TKept> kept;
+  const std::string key = ProfitMod + '\n' + DeductMod + '\n' + Date + (Resident ? "1" : "0");
+  const TStamp stamp = {OsFileTimeGet(ProfitMod), OsFileSize(ProfitMod), OsFileTimeGet(DeductMod),
+                        OsFileSize(DeductMod)};
+  TKept &k = kept[key];
+  if (!k.Books || k.Stamp != stamp)
+    k = {stamp, std::make_shared<const TDbfCodes>(ProfitMod, DeductMod, Date, Resident)};
+  return k.Books;
 }
 
 QWidget *TOneRatePages::ListBox() const { return PD->List->ListBox; }

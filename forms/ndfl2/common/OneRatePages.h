@@ -27,6 +27,12 @@ class TDbfCodes;
 class TFormP050Job;
 class TP050JPDLines;
 
+// The code books of a residency over Profit.mod and Deduct.mod at Date, read once for every
+// editor until one of the files changes.
+std::shared_ptr<const TDbfCodes> OneRateBooks(const std::string &ProfitMod,
+                                              const std::string &DeductMod, const std::string &Date,
+                                              bool Resident);
+
 // What a key did in the pages: not theirs, taken, or to be taken as a move to the next field.
 enum class TOneRateKey { Ignored, Taken, Next };
 
@@ -80,7 +86,7 @@ private:
   void ButtonsUpdate();
   TFormP050Job &Editor;
   std::vector<std::pair<std::string, QLineEdit *>> FEntered, FComputedEdits;
-  std::unique_ptr<TDbfCodes> FBooks[2]; // non-resident, resident
+  std::shared_ptr<const TDbfCodes> FBooks[2]; // non-resident, resident
   TOneRateComputed FComputed = {};
   bool FFilling = false;
 };
