@@ -650,32 +650,15 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     ++row;
   }
   if (Row.NoticeFields) {
-    auto *group = new QGroupBox(CpToQt(" &2. Уведомление о праве на вычет "), sums);
-    group->setObjectName(QStringLiteral("GroupBoxRight"));
-    auto *g = new QGridLayout(group);
-    const std::tuple<const char *, const char *, QLineEdit **> fields[] = {
-        {"Дата", "EditRightDate", &EditRightDate},
-        {"Номер", "EditRightNum", &EditRightNum},
-        {"Код ФНС", "EditRightFNS", &EditRightFNS}};
-    int line = 0;
-    for (const auto &[caption, name, edit] : fields) {
-      g->addWidget(new QLabel(CpToQt(caption), group), line, 0);
-      *edit = EditMake(group, name, false);
-      (*edit)->setAlignment(Qt::AlignLeft);
-      g->addWidget(*edit, line++, 1);
-      connect(*edit, &QLineEdit::textChanged, this, [this] {
-        if (!FFilling)
-          Recount();
-      });
-    }
-    LabelRightDateInfo = new QLabel(group);
-    LabelRightDateInfo->setObjectName(QStringLiteral("LabelRightDateInfo"));
-    g->addWidget(LabelRightDateInfo, 0, 2);
-    EditKeyPressSet(EditRightDate, DateKeyFilter);
-    EditKeyPressSet(EditRightFNS, EditKeyDigits);
-    connect(EditRightDate, &QLineEdit::textChanged, this, [this] {
-      LabelRightDateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(EditRightDate), "ДД.ММ.ГГГГ")));
-    });
+    TNoticeFields f;
+    QWidget *group = NoticeFieldsMake(
+        sums, {{"Дата", "EditRightDate"}, {"Номер", "EditRightNum"}, {"Код ФНС", "EditRightFNS"}},
+        f, [this] {
+          if (!FFilling)
+            Recount();
+        });
+    EditRightNum = f.Num, EditRightDate = f.Date, EditRightFNS = f.FNS;
+    LabelRightDateInfo = f.DateInfo;
     sumsGrid->addWidget(group, 0, 3, sumRow, 1);
   }
   MemoSum = MemoMake(sums, "MemoSum");
@@ -864,22 +847,59 @@ void TFormStavka::RateApply() {
   Recount();
 }
 
-void TFormStavka::ButtonPDTaxClick() {
+bool RateBookChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
+                    bool HasLines, const std::function<void()> &Apply) {
   TDllRefBooks10a *r = Globals.DllRefBooks10a();
   if (!r || r->NotLoaded())
-    return;
+    return false;
   std::string file, k;
   r->FileNDFLTaxGet(file);
-  r->FindKOfPeriodKod(file, Date, FSection.RateCode, "", k);
+  r->FindKOfPeriodKod(file, Date, Code, "", k);
   if (!r->ExecutePeriodK("Ставки налога...", file, Date, k))
-    return;
-  const std::string before = FSection.RateCode;
-  r->FindKodOf(file, k, "", FSection.RateCode);
-  RateApply();
-  if (!before.empty() && before != FSection.RateCode && !FSection.Lines.empty())
+    return false;
+  const std::string before = Code;
+  r->FindKodOf(file, k, "", Code);
+  Apply();
+  if (!before.empty() && before != Code && HasLines)
     MsgOKTextLast("Внимание!", "OK",
                   "\rСтавка налога изменена!\rКоды доходов и вычетов могут\rне соответствовать "
                   "этой ставке.\r\rПроверьте доходы и вычеты.\r");
+  return true;
+}
+
+QWidget *NoticeFieldsMake(QWidget *Parent,
+                          std::initializer_list<std::pair<const char *, const char *>> Rows,
+                          TNoticeFields &Fields, const std::function<void()> &Changed) {
+  auto *group = new QGroupBox(CpToQt(" &2. Уведомление о праве на вычет "), Parent);
+  group->setObjectName(QStringLiteral("GroupBoxRight"));
+  auto *g = new QGridLayout(group);
+  Fields.DateInfo = new QLabel(group);
+  Fields.DateInfo->setObjectName(QStringLiteral("LabelRightDateInfo"));
+  int line = 0;
+  for (const auto &[caption, name] : Rows) {
+    g->addWidget(new QLabel(CpToQt(caption), group), line, 0);
+    QLineEdit *e = EditMake(group, name, false);
+    e->setAlignment(Qt::AlignLeft);
+    g->addWidget(e, line, 1);
+    const std::string n = name;
+    (n == "EditRightDate" ? Fields.Date : n == "EditRightNum" ? Fields.Num : Fields.FNS) = e;
+    if (n == "EditRightDate")
+      g->addWidget(Fields.DateInfo, line, 2);
+    if (Changed)
+      QObject::connect(e, &QLineEdit::textChanged, e, Changed);
+    ++line;
+  }
+  EditKeyPressSet(Fields.Date, DateKeyFilter);
+  EditKeyPressSet(Fields.FNS, EditKeyDigits);
+  QObject::connect(Fields.Date, &QLineEdit::textChanged, Fields.Date, [Fields] {
+    Fields.DateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(Fields.Date), "ДД.ММ.ГГГГ")));
+  });
+  return group;
+}
+
+void TFormStavka::ButtonPDTaxClick() {
+  RateBookChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(),
+                 [this] { RateApply(); });
 }
 
 void TFormStavka::LineRulesSet(const TLineRules &Rules) { PD->Rules = &Rules; }

@@ -65,6 +65,21 @@ private:
 
 class TFormStavka;
 
+// The rates book's chooser at Date opened on Code: true with the chosen code in Code. A
+// changed rate of a section that holds lines is told once (Apply runs before the box).
+bool RateBookChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
+                    bool HasLines, const std::function<void()> &Apply);
+
+// The property notice's three fields in a group box: the rows (caption, edit name) in their
+// order, the date's weekday beside it; Changed hears every change.
+struct TNoticeFields {
+  QLineEdit *Num = nullptr, *Date = nullptr, *FNS = nullptr;
+  QLabel *DateInfo = nullptr;
+};
+QWidget *NoticeFieldsMake(QWidget *Parent,
+                          std::initializer_list<std::pair<const char *, const char *>> Rows,
+                          TNoticeFields &Fields, const std::function<void()> &Changed = {});
+
 // The name and remark of a rate code in the rates book at Date (YYYYMMDD); both empty when the
 // book lacks the code or the module is missing.
 void RateBookNames(THeadVarNdfl2 &Globals, const std::string &Date, const std::string &Code,

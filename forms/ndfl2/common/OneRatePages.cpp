@@ -214,27 +214,13 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
     }
     ++row;
   }
-  auto *rightBox = new QGroupBox(CpToQt(" &2. Уведомление о праве на вычет "), TabSheetSum);
-  auto *right = new QGridLayout(rightBox);
-  const std::tuple<const char *, const char *, QLineEdit **> notice[] = {
-      {"Номер", "EditRightNum", &EditRightNum},
-      {"Дата", "EditRightDate", &EditRightDate},
-      {"Номер (код) ИФНС", "EditRightFNS", &EditRightFNS}};
-  int line = 0;
-  for (const auto &[caption, name, edit] : notice) {
-    right->addWidget(new QLabel(CpToQt(caption), rightBox), line, 0);
-    *edit = EditMake(rightBox, name, false);
-    (*edit)->setAlignment(Qt::AlignLeft);
-    right->addWidget(*edit, line++, 1);
-  }
-  LabelRightDateInfo = new QLabel(rightBox);
-  LabelRightDateInfo->setObjectName(QStringLiteral("LabelRightDateInfo"));
-  right->addWidget(LabelRightDateInfo, 1, 2);
-  EditKeyPressSet(EditRightDate, DateKeyFilter);
-  EditKeyPressSet(EditRightFNS, EditKeyDigits);
-  QObject::connect(EditRightDate, &QLineEdit::textChanged, EditRightDate, [this] {
-    LabelRightDateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(EditRightDate), "ДД.ММ.ГГГГ")));
-  });
+  TNoticeFields notice;
+  QWidget *rightBox = NoticeFieldsMake(
+      TabSheetSum,
+      {{"Номер", "EditRightNum"}, {"Дата", "EditRightDate"}, {"Номер (код) ИФНС", "EditRightFNS"}},
+      notice);
+  EditRightNum = notice.Num, EditRightDate = notice.Date, EditRightFNS = notice.FNS;
+  LabelRightDateInfo = notice.DateInfo;
   sum->addWidget(rightBox);
   sum->addStretch(1);
   taxes->setRowStretch(taxRow, 1);
@@ -391,23 +377,9 @@ void TOneRatePages::RateShow() {
 }
 
 void TOneRatePages::ButtonPDTaxClick() {
-  TDllRefBooks10a *r = Editor.Globals.DllRefBooks10a();
-  if (!r || r->NotLoaded())
-    return;
-  std::string file, k;
-  r->FileNDFLTaxGet(file);
-  const std::string date = Editor.BookDate();
-  r->FindKOfPeriodKod(file, date, RateLetter, "", k);
-  if (!r->ExecutePeriodK("Ставки налога...", file, date, k))
-    return;
-  const std::string before = RateLetter;
-  r->FindKodOf(file, k, "", RateLetter);
-  RateShow();
-  if (!before.empty() && before != RateLetter && !Lines.empty())
-    MsgOKTextLast("Внимание!", "OK",
-                  "\rСтавка налога изменена!\rКоды доходов и вычетов могут\rне соответствовать "
-                  "этой ставке.\r\rПроверьте доходы и вычеты.\r");
-  ListBox()->setFocus();
+  if (RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(),
+                     [this] { RateShow(); }))
+    ListBox()->setFocus();
 }
 
 void TOneRatePages::Recount() {

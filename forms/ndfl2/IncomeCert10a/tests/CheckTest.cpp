@@ -4,6 +4,7 @@
 #include "forms/ndfl2/IncomeCert10a/tests/EditorFixture.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/tests/CheckFocus.h"
 #include "framework/ui/LxColLi.h"
 #include "platform/ui/UiModal.h"
 #include "testkit/ScriptedUser.h"
@@ -195,31 +196,21 @@ TEST_F(Check10aTest, TheFirstFindingsPageAndField) {
     SCOPED_TRACE(std::string(c.Changes[0].Key) + " " + c.Changes[0].Value);
     TFormP050Job editor(TestHost(), CertEditor, Params, Use);
     Load(editor, Changed(Person, c.Changes));
-    std::string page;
-    QWidget *focus = nullptr;
-    User()
-        .In("FormP050Job")
-        .Then([&](QDialog *e) {
-          editor.PageControl1->setCurrentIndex(c.Page && std::string(c.Page) == "TabSheetMain" ? 3
-                                                                                               : 0);
-          ClickButton(e, "BitBtnOK");
-          if (!c.Page)
-            return;
-          page = QtToCp(editor.PageControl1->currentWidget()->objectName());
-          focus = e->focusWidget();
-          ClickButton(e, "BitBtnCancel");
-        })
-        .In("Результаты проверки")
-        .Answer(c.Answer);
-    EXPECT_EQ(UiModalShow(&editor), c.Page ? 2 : 1);
+    // Where the user stood before: another page.
+    const ndfl2::TCheckFocus seen = ndfl2::CheckFocusOf(
+        editor,
+        c.Page && std::string(c.Page) == "TabSheetMain" ? editor.OneRate->TabSheetTax
+                                                        : editor.TabSheetMain,
+        c.Answer);
+    EXPECT_EQ(seen.Result, c.Page ? 2 : 1);
     if (!c.Page)
       continue;
-    EXPECT_EQ(page, c.Page);
-    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(seen.Page, c.Page);
+    ASSERT_NE(seen.Focus, nullptr);
     if (c.Focus)
-      EXPECT_EQ(QtToCp(focus->objectName()), c.Focus);
+      EXPECT_EQ(QtToCp(seen.Focus->objectName()), c.Focus);
     else
-      EXPECT_EQ(focus, editor.OneRate->PD->List->ListBox);
+      EXPECT_EQ(seen.Focus, editor.OneRate->PD->List->ListBox);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/tests/CodeBooksFixture.h"
+#include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
@@ -38,29 +39,8 @@ protected:
                                      {"503", "Материальная помощь", "", "", "П", "", "М"},
                                      {"501", "Прочий", "", "", "П", "", "9"},
                                      {"601", "Дивидендный", "", "", "Д", "", ""}}));
-    ndfl2::THeadVarNdfl2 &g = Globals();
-    g.DllAddrDir08aAlarm();
-    g.DllRefBooks10aAlarm();
-    for (TLxDllFrm *m : Modules()) {
-      m->CandidatesSysAdd(SysDll, App,
-                          m == g.DllAddrDir08a() ? "AddrDir08a.dll" : "RefBooks10a.dll");
-      EXPECT_TRUE(m->LoadQuiet());
-      m->CloneParamSet("");
-      EXPECT_NE(m->Alarm(), 0);
-    }
-  }
-  ~TEditorFixture() override {
-    for (TLxDllFrm *m : Modules()) {
-      m->Retreat();
-      m->Unload();
-    }
-    Globals().DllAddrDir08aRetreat();
-    Globals().DllRefBooks10aRetreat();
   }
   ndfl2::THeadVarNdfl2 &Globals() { return TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(); }
-  std::vector<TLxDllFrm *> Modules() {
-    return {Globals().DllAddrDir08a(), Globals().DllRefBooks10a()};
-  }
   // The card Items with Changes (an empty value leaves the key out) in the editor.
   static void Load(ndfl2::TFormP050Job &Editor, const TItems &Items, const TItems &Changes = {}) {
     TLxBase card;
@@ -74,66 +54,27 @@ protected:
 
   ndfl2::TI050Use Params{ParamsTable};
   ndfl2::TP050Use Use{PeopleDictionary};
+  ndfl2::TOutsideModules Outside{Globals(), SysDll, App};
 
   // A resident of Khimki: a wage in January, material aid in February less its deduction, a
   // standard and a property deduction of the year with the property notice; everything the
   // computed values.
-  const TItems Person = {{"К", "3"},
-                         {"ФН", "4"},
-                         {"ФФ", "ОРЛОВ"},
-                         {"ФИ", "ОЛЕГ"},
-                         {"ФО", "ОЛЕГОВИЧ"},
-                         {"ФИНН", "500100732259"},
-                         {"ФДр", "19800115"},
-                         {"ФМ", "21"},
-                         {"ФМн", "45 01 123456"},
-                         {"ФС", "1"},
-                         {"ФГ", "643"},
-                         {"РС", "643"},
-                         {"РСН", "РОССИЯ"},
-                         {"РИ", "141400"},
-                         {"РР", "50"},
-                         {"РРН", "Московская"},
-                         {"РРС", "обл"},
-                         {"РГН", "Химки"},
-                         {"РГС", "г"},
-                         {"РУН", "Тверская"},
-                         {"РУС", "ул"},
-                         {"РД", "1"},
-                         {"РК", "5"},
-                         {"НСк", "П"},
-                         {"НС%", "13"},
-                         {"ДВМ", "1"},
-                         {"ДВК", "2000"},
-                         {"ДВУ", "30000.00"},
-                         {"ДВк", " "},
-                         {"ДВу", " "},
-                         {"ДВМ", "2"},
-                         {"ДВК", "2760"},
-                         {"ДВУ", "5000.00"},
-                         {"ДВк", "503"},
-                         {"ДВу", "4000.00"},
-                         {"ДВМ", "13"},
-                         {"ДВК", " "},
-                         {"ДВУ", " "},
-                         {"ДВк", "103"},
-                         {"ДВу", "4800.00"},
-                         {"ДВМ", "13"},
-                         {"ДВК", " "},
-                         {"ДВУ", " "},
-                         {"ДВк", "311"},
-                         {"ДВу", "20000.00"},
-                         {"УУ", "35000.00"},
-                         {"СИУс", "4800.00"},
-                         {"СИУи", "20000.00"},
-                         {"СИУп", "0.00"},
-                         {"УО", "6200.00"},
-                         {"СИн", "125"},
-                         {"СИд", "20100203"},
-                         {"СИфнс", "7701"},
-                         {"НИ", "806"},
-                         {"НУ", "806"},
-                         {"НП", "806"}};
+  const TItems Person =
+      ndfl2::WithKhimkiAddress({{"К", "3"},          {"ФН", "4"},         {"ФФ", "ОРЛОВ"},
+                                {"ФИ", "ОЛЕГ"},      {"ФО", "ОЛЕГОВИЧ"},  {"ФИНН", "500100732259"},
+                                {"ФДр", "19800115"}, {"ФМ", "21"},        {"ФМн", "45 01 123456"},
+                                {"ФС", "1"},         {"ФГ", "643"},       {"НСк", "П"},
+                                {"НС%", "13"},       {"ДВМ", "1"},        {"ДВК", "2000"},
+                                {"ДВУ", "30000.00"}, {"ДВк", " "},        {"ДВу", " "},
+                                {"ДВМ", "2"},        {"ДВК", "2760"},     {"ДВУ", "5000.00"},
+                                {"ДВк", "503"},      {"ДВу", "4000.00"},  {"ДВМ", "13"},
+                                {"ДВК", " "},        {"ДВУ", " "},        {"ДВк", "103"},
+                                {"ДВу", "4800.00"},  {"ДВМ", "13"},       {"ДВК", " "},
+                                {"ДВУ", " "},        {"ДВк", "311"},      {"ДВу", "20000.00"},
+                                {"УУ", "35000.00"},  {"СИУс", "4800.00"}, {"СИУи", "20000.00"},
+                                {"СИУп", "0.00"},    {"УО", "6200.00"},   {"СИн", "125"},
+                                {"СИд", "20100203"}, {"СИфнс", "7701"},   {"НИ", "806"},
+                                {"НУ", "806"},       {"НП", "806"}});
 };
 
 } // namespace incomecert10a
