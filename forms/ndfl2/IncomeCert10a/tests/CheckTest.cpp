@@ -202,15 +202,7 @@ TEST_F(Check10aTest, TheFirstFindingsPageAndField) {
         c.Page && std::string(c.Page) == "TabSheetMain" ? editor.OneRate->TabSheetTax
                                                         : editor.TabSheetMain,
         c.Answer);
-    EXPECT_EQ(seen.Result, c.Page ? 2 : 1);
-    if (!c.Page)
-      continue;
-    EXPECT_EQ(seen.Page, c.Page);
-    ASSERT_NE(seen.Focus, nullptr);
-    if (c.Focus)
-      EXPECT_EQ(QtToCp(seen.Focus->objectName()), c.Focus);
-    else
-      EXPECT_EQ(seen.Focus, editor.OneRate->PD->List->ListBox);
+    ndfl2::CheckFocusExpect(seen, c.Page, c.Focus, editor.OneRate->PD->List->ListBox);
   }
 }
 

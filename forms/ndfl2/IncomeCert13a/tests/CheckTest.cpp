@@ -304,15 +304,7 @@ TEST_F(CheckTest, FirstFindingChoosesPageAndFocus) {
         editor,
         c.Page && std::string(c.Page) == "TabSheetMain" ? editor.TabSheetStav : editor.TabSheetMain,
         c.Answer);
-    EXPECT_EQ(seen.Result, c.Page ? 2 : 1);
-    if (!c.Page)
-      continue;
-    EXPECT_EQ(seen.Page, c.Page);
-    ASSERT_NE(seen.Focus, nullptr);
-    if (c.Focus)
-      EXPECT_EQ(QtToCp(seen.Focus->objectName()), c.Focus);
-    else
-      EXPECT_EQ(seen.Focus, editor.SectionList->ColLi->ListBox);
+    ndfl2::CheckFocusExpect(seen, c.Page, c.Focus, editor.SectionList->ColLi->ListBox);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QTabWidget>
+#include <gtest/gtest.h>
 #include <string>
 
 namespace ndfl2 {
@@ -34,6 +35,21 @@ inline TCheckFocus CheckFocusOf(TFormP050Job &Editor, QWidget *Before, int Answe
       .Answer(Answer);
   seen.Result = UiModalShow(&Editor);
   return seen;
+}
+
+// The editor stayed (Page given) on Page with the focus on the control named Focus, or on List
+// for none; or it closed (no Page).
+inline void CheckFocusExpect(const TCheckFocus &Seen, const char *Page, const char *Focus,
+                             const QWidget *List) {
+  EXPECT_EQ(Seen.Result, Page ? 2 : 1);
+  if (!Page)
+    return;
+  EXPECT_EQ(Seen.Page, Page);
+  ASSERT_NE(Seen.Focus, nullptr);
+  if (Focus)
+    EXPECT_EQ(QtToCp(Seen.Focus->objectName()), Focus);
+  else
+    EXPECT_EQ(Seen.Focus, List);
 }
 
 } // namespace ndfl2
