@@ -408,20 +408,21 @@ void TFormEFFile::TagAdd(int Level, const std::string &Tag, bool Closing) {
 
 void TFormEFFile::TagBegin(int Level, const std::string &Tag) {
   CurrentLine += StrOfChar(' ', Level) + "<" + Tag;
-  if (LineMode == TLineMode::Own)
+  HeadLevel = Level;
+  if (LineMode != TLineMode::Current)
     LineAdd({});
 }
 
 void TFormEFFile::AttrAdd(int Level, const std::string &Name, const std::string &Value) {
   const std::string attr = Name + "=\"" + XmlEscape(QuotesRemove(Value)) + "\"";
-  if (LineMode == TLineMode::Own)
-    LineAdd(StrOfChar(' ', Level) + attr);
-  else
+  if (LineMode == TLineMode::Current)
     CurrentLine += " " + attr;
+  else
+    LineAdd(StrOfChar(' ', LineMode == TLineMode::Own ? Level : HeadLevel + 2) + attr);
 }
 
 void TFormEFFile::TagEnd(int Level, const std::string &Text) {
-  LineAdd((LineMode == TLineMode::Own ? StrOfChar(' ', Level) : std::string()) + Text + ">");
+  LineAdd((LineMode != TLineMode::Current ? StrOfChar(' ', Level) : std::string()) + Text + ">");
 }
 
 void TFormEFFile::ElementAdd(int Level, const std::string &Tag, const std::string &Value) {

@@ -64,8 +64,9 @@ public:
   enum class TBuild { Pending, Done, Failed };
   TBuild BuildState() const { return Build; }
   // Current: tags and attributes gather on the current line. Own: every call writes a line
-  // of its own, indented by its level (the older plug-ins' files).
-  enum class TLineMode { Current, Own };
+  // of its own, indented by its level (the older plug-ins' files). OwnUnderHead: the same,
+  // each attribute two deeper than the head of its element, whatever level it is given.
+  enum class TLineMode { Current, Own, OwnUnderHead };
   TLineMode LineModeGet() const { return LineMode; }
 
   // The code page the file is saved in; windows-1251 unless the writer sets another.
@@ -135,6 +136,7 @@ private:
   void MemoShow();
   void SaveButtonsEnable(bool enabled);
   TLineMode LineMode;
+  int HeadLevel = 0; // of the element head written last
   TBuild Build = TBuild::Pending;
 };
 

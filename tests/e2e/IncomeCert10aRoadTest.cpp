@@ -1,11 +1,13 @@
 // The road of the 2010 certificates: a fresh data folder offers the 2010 starter kind; a
 // document opened from the register in IncomeCert10a shows the document's year, takes the
 // payer's requisites from the payroll product's Property.dbf and is accepted; a certificate of
-// the rate "П" with one line is added and saved at the card's own keys; the XML file of
-// format 5.01 is saved under its prescribed name and read by xmllint, its register opens; the
-// print of all
-// certificates opens; the register changes the kind to the 2006 form (a kind of the road's
-// own) and back through IncomeCert10a, every stored value kept.
+// the rate "П" is added on the editor's own pages: the rate chosen in the rates book, a line
+// whose income code is picked from the System folder's Profit.mod, two months from the grid,
+// the sums and taxes taken from their computed values with "*"; it is saved at the card's own
+// keys; the XML file of format 5.01 is saved under its prescribed name, read by xmllint and
+// equal to its golden file (but for the window's GUID and the document's date), its register
+// opens; the print of all certificates opens; the register changes the kind to the 2006 form
+// (a kind of the road's own) and back through IncomeCert10a, every stored value kept.
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -15,6 +17,8 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
 
 namespace {
 
@@ -24,8 +28,31 @@ using namespace tolm::e2e;
 const char *const DocName = "Справки за 2010 год";
 const char *const Kind06 = "Справки 2-НДФЛ (2006)";
 const char *const Editor = "FormP050Job";
+const char *const Guid0 = "0F1E2D3C-4B5A-4978-8695-A4B3C2D1E0F0";
 
 using IncomeCert10aRoadTest = TCertRoadTest;
+
+// A code picker's row found by the quick search on its code column, and chosen.
+TScriptedUser::TStep Picked(const char *Code) {
+  return [Code](QDialog *d) {
+    QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Code[0]);
+    TypeInto(d, "PanelMainLxColLiEditSearch", Code);
+    ClickButton(d, "BitBtnOK");
+  };
+}
+
+// "*" in each of the edits: the computed value beside it taken.
+void ComputedTaken(QDialog *Editor, std::initializer_list<const char *> Edits) {
+  auto *pages = static_cast<QTabWidget *>(ChildNamed(Editor, "PageControl1"));
+  for (const char *name : Edits) {
+    QWidget *e = ChildNamed(Editor, name);
+    for (int i = 0; i < pages->count(); ++i)
+      if (pages->widget(i)->isAncestorOf(e))
+        pages->setCurrentIndex(i);
+    e->setFocus();
+    QTest::keyClicks(e, QStringLiteral("*"));
+  }
+}
 
 // The payroll product's requisites of the organisation: the first live record.
 bool PropertyMake(const std::string &Main) {
@@ -77,18 +104,23 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
           ClickButton(l, "BitBtnCancel");
         })
         .In(Editor)
-        .Then([](QDialog *e) {
+        .Then([&seen](QDialog *e) {
           TypeInto(e, "EditNumber", "1");
           TypeInto(e, "EditName", "Иванов");
           TypeInto(e, "EditName1", "Иван");
           TypeInto(e, "EditName2", "Иванович");
-          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
-          // One rate a card: a second add edits the section it has.
-          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+          TypeInto(e, "EditINN", "500100732259");
+          TypeInto(e, "EditDateBorn", "15.01.1980");
+          ClickButton(e, "ButtonPDTax");
+          ClickButton(e, "BitBtnPDAdd");
+          ClickButton(e, "BitBtnPDAddMonth");
+          ComputedTaken(e, {"EditSumFull", "EditSumStd", "EditSumHouse", "EditSumOther", "EditSum",
+                            "EditTaxCount", "EditTax", "EditTaxPerech"});
+          SaveScreenshot(e, "e2e-ndfl2-10a-taxes");
+          seen["computed"] =
+              QtToCp(static_cast<QLineEdit *>(ChildNamed(e, "EditTaxCount"))->text());
           ClickButton(e, "BitBtnOK");
         })
-        .In("FormStavka")
-        .Then(SectionTyped("BitBtnPDAdd", "12000.00", "1560"))
         .In("Ставки налога...")
         .Then(Chosen("П"))
         .In("FormP050JPDJ")
@@ -97,14 +129,21 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
           TypeInto(l, "EditProSum", "12000.00");
           ClickButton(l, "BitBtnOK");
         })
-        .In("Виды доходов...")
-        .Then(Chosen("2000"))
-        .In("FormStavka")
-        .Then([&seen](QDialog *s) {
-          seen["again"] = "edited";
-          s->done(mrCancel); // Отменить
+        .In("Виды доходов")
+        .Then(Picked("2000"))
+        .In("FormP050JM12")
+        .Then([](QDialog *g) {
+          ClickButton(g, "ButtonPro");
+          TypeInto(g, "EditProSum2", "1000.00");
+          QWidget *march = ChildNamed(g, "EditProSum3");
+          march->setFocus();
+          QTest::keyClicks(march, QStringLiteral("*")); // February's again
+          ClickButton(g, "BitBtnOK");
         })
-        // Without birth date and document: warnings only.
+        .In("Виды доходов")
+        .Then(Picked("2000"))
+        // Without document and address: warnings only (the reference books' identity documents
+        // start in 2011).
         .In("Результаты проверки")
         .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }) // Оставить так
         .In("FormP050File")
@@ -130,7 +169,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
   EXPECT_EQ(seen["year"], "2010");
   EXPECT_EQ(seen["yearEditable"], "no");
   EXPECT_EQ(seen["sender"], "Сидорова А.И.");
-  EXPECT_EQ(seen["again"], "edited");
+  EXPECT_EQ(seen["computed"], "1820");
   const std::string doc = FolderOf("N10a");
   ASSERT_FALSE(doc.empty());
   {
@@ -146,8 +185,10 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
     EXPECT_EQ(card["ФФ"], "Иванов");
     EXPECT_EQ(card["НСк"], "П");
     EXPECT_EQ(card["ДВК"], "2000");
-    EXPECT_EQ(card["УУ"], "12000.00");
-    EXPECT_EQ(card["НИ"], "1560");
+    EXPECT_EQ(card["УУ"], "14000.00");
+    EXPECT_EQ(card["УО"], "14000.00");
+    EXPECT_EQ(card["НИ"], "1820");
+    EXPECT_EQ(card["НП"], "1820");
     EXPECT_EQ(card.count("СтавКол"), 0u);
     EXPECT_EQ(card.count("0_НСк"), 0u);
   }
@@ -162,11 +203,27 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
         {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ОКАТО'])", "45286555000"},
         {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
         {"string(//*[local-name()='СведДох']/@*[local-name()='Ставка'])", "13"},
-        {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1560"}};
+        {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1820"}};
     for (const auto &[path, value] : values) {
       EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
       EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
     }
+    // The golden file has the GUID and the document date of its own name.
+    const std::string guid = StrBeforeLastChar(StrAfterLastChar(name, '_'), '.');
+    const std::string date = DocCardField(DocName, "ДД");
+    ASSERT_EQ(date.size(), 8u);
+    std::string bytes = FileBytes(seen["xml"]);
+    const std::pair<std::string, std::string> pinned[] = {
+        {guid, Guid0},
+        {"_" + date + "_", "_20110210_"},
+        {date.substr(6, 2) + "." + date.substr(4, 2) + "." + date.substr(0, 4), "10.02.2011"}};
+    for (const auto &[from, to] : pinned)
+      for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))
+        bytes.replace(at, from.size(), to);
+    EXPECT_EQ(bytes, FileBytes(SourceFolder() +
+                               "/forms/ndfl2/IncomeCert10a/tests/data/road/"
+                               "NO_NDFL2_7701_7702_7707083893770701001_20110210_" +
+                               std::string(Guid0) + ".xml"));
   }
   {
     SCOPED_TRACE("stage: the register of the file");

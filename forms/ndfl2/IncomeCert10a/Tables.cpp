@@ -192,7 +192,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = true,
     .Correction = false,
     .ForeignINN = false,
-    .LineRules = &ndfl2::LineRules2013,
+    .LineRules = &ndfl2::LineRules2010,
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2013,
     // The number is neither required nor compared with the other certificates'.

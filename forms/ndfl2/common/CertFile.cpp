@@ -34,8 +34,8 @@ void GaugeStep(QProgressBar *Gauge) {
 
 TFormCertFile::TFormCertFile(TFormP050 &List, std::string Program, std::string Format,
                              TCertFileOptions Options)
-    : TFormEFFile(&List), List(List), Program(std::move(Program)), Format(std::move(Format)),
-      Options(Options) {
+    : TFormEFFile(&List, Options.AttrLines ? TLineMode::OwnUnderHead : TLineMode::Current),
+      List(List), Program(std::move(Program)), Format(std::move(Format)), Options(Options) {
   setObjectName(QStringLiteral("FormP050File"));
   BitBtnCancel->setText(CpToQt("&Отменить"));
   HintSet(BitBtnCancel, "Отменить формирование файла");

@@ -22,11 +22,13 @@ struct TCertCheck {
 
 // What a format's window does otherwise than the head edition's: its declaration line (none:
 // the head's), the closing boxes about errors and warnings, the size of its message windows
-// (0: the message window's own).
+// (0: the message window's own), and every attribute on a line of its own under its element's
+// head (else on the head's line).
 struct TCertFileOptions {
   const char *Declaration = nullptr;
   bool ClosingBoxes = true;
   int BoxWidth = 640, BoxHeight = 400;
+  bool AttrLines = false;
 };
 
 class TFormCertFile : public TFormEFFile {

@@ -1,5 +1,7 @@
 #include "forms/ndfl2/common/CodeRefs.h"
 
+#include "platform/os/OsPath.h"
+
 #include "forms/ndfl2/common/CodeTables.h"
 #include "forms/ndfl2/common/TaxCardRows.h"
 
@@ -148,9 +150,11 @@ namespace {
 enum : size_t { fRus, fNot, fGroups, fName };
 const std::vector<std::string> BookFields = {"NDFLRUS", "NDFLNOT", "NDFL2DED", "NAME"};
 
+// A book the system folder lacks names no code; its picker says that it is missing.
 std::unique_ptr<TModRows> BookRead(const std::string &FileName, const std::string &Date) {
   TMOD_Use book(Date);
-  book.FileNameSet(FileName);
+  if (OsFileExists(FileName))
+    book.FileNameSet(FileName);
   return std::make_unique<TModRows>(book, BookFields);
 }
 

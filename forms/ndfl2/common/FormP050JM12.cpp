@@ -66,7 +66,7 @@ std::vector<std::string> GridFields(const std::string &Text) {
 }
 
 TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget *Owner)
-    : TLxFormMain(Owner), Books(Books), Params(Params) {
+    : TLxFormMain(Owner), Rules(&LineRulesHead), Books(Books), Params(Params) {
   setObjectName(QStringLiteral("FormP050JM12"));
   auto *grid = new QGridLayout(this);
   ButtonPro = LxButtonMake(this, "ButtonPro", "Доход", "");
@@ -305,7 +305,8 @@ void TFormP050JM12::BitBtnLoadClick() {
 }
 
 bool TFormP050JM12::KeyPreview(QWidget *Control, QKeyEvent *Event) {
-  if (KeyTyped(Event, '+')) {
+  if (LineMoveKey(*Rules, Event->text()) &&
+      !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
     FocusNext(Control);
     return true;
   }
@@ -318,7 +319,9 @@ bool TFormP050JM12::KeyPreview(QWidget *Control, QKeyEvent *Event) {
       continue;
     // "*" repeats the month before (nothing in January); "/" takes the month's income.
     QLineEdit *from = nullptr;
-    if (star && m > 0)
+    if (star && deduction && Rules->GridIncomeStar)
+      from = EditProSum[m];
+    else if (star && m > 0)
       from = income ? EditProSum[m - 1] : EditDedSum[m - 1];
     else if (slash && deduction)
       from = EditProSum[m];

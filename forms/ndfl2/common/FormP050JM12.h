@@ -15,6 +15,7 @@ class QLineEdit;
 namespace ndfl2 {
 
 class TI050Use;
+struct TLineRules;
 
 // A remembered grid as the report parameters keep it, one per rate: "\" before the rate
 // code, then each field followed by "\": the two codes and the income and deduction sums of
@@ -58,6 +59,8 @@ public:
   void BitBtnSaveClick();
   void BitBtnLoadClick();
 
+  // The edition's rules of lines: its keys.
+  const TLineRules *Rules;
   QLineEdit *EditPro, *EditProInfo, *EditDed, *EditDedInfo, *EditFun, *EditProSumResult,
       *EditDedSumResult;
   std::array<QLineEdit *, 12> EditProSum, EditDedSum;

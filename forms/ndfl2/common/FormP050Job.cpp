@@ -5,6 +5,8 @@
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
@@ -308,6 +310,14 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   Combo("ComboBoxStatus")->setCurrentIndex(0);
   SectionList->Fill();
+  if (Edition.OneRate) {
+    OneRate = std::make_unique<TOneRatePages>(*this);
+    // The codes' rate letters are the residency's.
+    connect(Combo("ComboBoxStatus"), &QComboBox::currentIndexChanged, this, [this] {
+      OneRate->PD->MemoShow();
+      OneRate->Recount();
+    });
+  }
   KeyPreviewEnable();
 }
 
@@ -359,7 +369,7 @@ void TFormP050Job::SectionRun(int Row) {
   TFormStavka section(Globals, Params, Host.Globals().Year, Combo("ComboBoxPr")->currentIndex() + 1,
                       this, Edition.Stavka ? *Edition.Stavka : StavkaHead);
   if (Edition.LineRules)
-    section.LineRules = Edition.LineRules;
+    section.LineRulesSet(*Edition.LineRules);
   if (Edition.Recount)
     section.Chain = Edition.Recount;
   if (Row >= 0)
@@ -429,6 +439,7 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
     // A card of one rate that holds neither a rate nor a line has no section yet.
     TSection one = SectionLoadUnprefixed(*Edition.Sections, Record);
     Sections.clear();
+    OneRate->SectionSet(one);
     if (!one.RateCode.empty() || !one.Lines.empty())
       Sections.push_back(std::move(one));
   } else {
@@ -456,7 +467,7 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
   if (Edition.ForeignINN)
     Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
   if (Edition.OneRate)
-    SectionSaveUnprefixed(*Edition.Sections, Record, Sections.empty() ? TSection{} : Sections[0]);
+    SectionSaveUnprefixed(*Edition.Sections, Record, OneRate->Section());
   else
     SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
 }
@@ -487,6 +498,13 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   DocNameShow();
   CitizenShow();
   ResidenceShow();
+  if (OneRate) {
+    // One certificate a rate: the import's source of it.
+    const auto rated = std::find_if(Sources.begin(), Sources.end(),
+                                    [](const TImportSource &S) { return !S.RateCode.empty(); });
+    OneRate->FormAuto(rated != Sources.end() ? *rated : TImportSource{});
+    return;
+  }
   // The personnel card's notifications stand without a section prefix.
   std::vector<TSectionNotice> notices;
   Source.TabsClear();
@@ -546,6 +564,8 @@ TCertRtfPerson TFormP050Job::PrintPerson() {
 }
 
 std::vector<TSection> TFormP050Job::PrintSections() {
+  if (OneRate)
+    return {OneRate->Section()};
   std::vector<TSection> shown;
   TLxColLi *l = SectionList->ColLi;
   for (int line = 0; line < l->ListBox->Lines.Count(); ++line)
@@ -800,9 +820,12 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     rule(*this, f);
   if (k.Structure && Sections.empty() && korr != "99")
     f.Fail(5, "Нет разделов по ставкам");
-  // A card of one rate without its section has no rate yet.
-  if (Edition.OneRate && Sections.empty())
-    f.Fail(k.RateMissing, "Ставка налога не указана");
+  if (OneRate) {
+    OneRate->Check(f);
+    Error = f.ErrorCode;
+    Warning = f.WarningCode;
+    return Lines.empty();
+  }
   const TRefBooksCodes books(Globals.DllRefBooks10a(), BookDate());
   const int sign = Combo("ComboBoxPr")->currentIndex() + 1;
   for (size_t i = 0; i < Sections.size(); ++i) {
@@ -1002,6 +1025,8 @@ bool TFormP050Job::CheckAndConfirm() {
     return true;
   const std::vector<TCertFocus> &table = error != 0 ? Edition.ErrorFocus : Edition.WarningFocus;
   const int code = error != 0 ? error : warning;
+  if (OneRate && OneRate->Focus(error != 0, code))
+    return false;
   const auto at = std::find_if(table.begin(), table.end(),
                                [code](const TCertFocus &F) { return F.Code == code; });
   // A warning of the sections that no row names shows the sections.
@@ -1026,6 +1051,18 @@ void TFormP050Job::BitBtnOKClick() {
 }
 
 bool TFormP050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  if (OneRate && !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const bool star = KeyTyped(Event, '*');
+    if (!star &&
+        !LineMoveKey(Edition.LineRules ? *Edition.LineRules : LineRulesHead, Event->text()))
+      return false;
+    const TOneRateKey done = OneRate->Key(Control, star);
+    if (done == TOneRateKey::Ignored)
+      return false;
+    if (done == TOneRateKey::Next)
+      FocusNext(Control);
+    return true;
+  }
   // "+" moves to the next field instead of being typed; from the address abroad, the last
   // field of the person, on to the sections.
   if (!KeyTyped(Event, '+'))

@@ -34,6 +34,7 @@ class TI050Use;
 class TP050Use;
 class THeadVarNdfl2;
 class TFormP050Job;
+class TOneRatePages;
 
 // A birth date between card (YYYYMMDD) and editor (DD.MM.YYYY): a valid date converts; one
 // of the right length that is no date has its characters moved unchecked; anything else is
@@ -224,6 +225,8 @@ public:
   QLineEdit *EditARus = nullptr, *EditAOtherCountry = nullptr, *EditAOther = nullptr;
   TLxFieldRows Fields;
   std::unique_ptr<TLxMaster> SectionList;
+  // The pages of a card of one rate (the rate, lines, sums and taxes) in place of the sections.
+  std::unique_ptr<TOneRatePages> OneRate;
 
   QLineEdit *Edit(const char *Name) { return Fields.Edit(Name); }
   QComboBox *Combo(const char *Name) { return Fields.Combo(Name); }
@@ -232,6 +235,7 @@ public:
   std::string BookDate() const;
   THeadVarNdfl2 &Globals;
   const TP050JobEdition &EditionRow() const { return Edition; }
+  TI050Use &ParamsUse() const { return Params; }
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;

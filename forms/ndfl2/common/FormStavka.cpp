@@ -31,6 +31,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace ndfl2 {
 
@@ -215,6 +216,8 @@ TSectionLine TFormP050JPDJ::Line() const {
 bool TFormP050JPDJ::Execute(const std::string &Caption, int Mode, const std::string &RateCode) {
   setWindowTitle(CpToQt(Caption));
   Rate = RateCode;
+  if (Rules->NoMonthItem)
+    ComboBoxMonth->setItemText(12, CpToQt(Rules->NoMonthItem));
   MonthChange();
   ProExit();
   DedExit();
@@ -268,7 +271,8 @@ bool TFormP050JPDJ::KeyPreview(QWidget *Control, QKeyEvent *Event) {
     FocusNext(Control);
     return true;
   }
-  if (!KeyTyped(Event, '+'))
+  if (!LineMoveKey(*Rules, Event->text()) ||
+      (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return false;
   FocusNext(Control);
   return true;
@@ -292,8 +296,8 @@ bool TFormP050JPDJ::ValuesCheck() {
 
 // ---- TP050JPDColLi ---------------------------------------------------------------------------
 
-TP050JPDColLi::TP050JPDColLi(QWidget *Panel, TFormStavka &Section)
-    : TLxColLi(Panel), Section(Section) {}
+TP050JPDColLi::TP050JPDColLi(QWidget *Panel, TP050JPDLines &Lines)
+    : TLxColLi(Panel), Owner(Lines) {}
 
 void TP050JPDColLi::ColumnsDefine() {
   TextShow("Ожидайте...");
@@ -362,22 +366,202 @@ void TP050JPDColLi::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
 
 void TP050JPDColLi::SelectionChange(TLxColLi *Sender) {
   TLxColLi::SelectionChange(Sender);
-  Section.ButtonsUpdate(0);
-  Section.MemoPDShow();
+  if (Owner.Hooks.Selected)
+    Owner.Hooks.Selected();
+  Owner.MemoShow();
 }
 
 bool TP050JPDColLi::EditAllowed() { return LineSelected() >= 0; }
 
-void TP050JPDColLi::ItemAdd() { Section.LineRun(-1); }
+void TP050JPDColLi::ItemAdd() { Owner.Run(-1); }
 
 void TP050JPDColLi::ItemEdit() {
   if (EditAllowed())
-    Section.LineRun(RowSelected());
+    Owner.Run(RowSelected());
 }
 
 void TP050JPDColLi::ItemDelete() {
   if (DeleteAllowed())
-    Section.LineDelete();
+    Owner.Delete();
+}
+
+// ---- TP050JPDLines ---------------------------------------------------------------------------
+
+TP050JPDLines::TP050JPDLines(QWidget *Panel, QPlainTextEdit *Memo, TI050Use &Params,
+                             std::vector<TSectionLine> &Data, THooks Hooks)
+    : List(std::make_unique<TP050JPDColLi>(Panel, *this)), Hooks(std::move(Hooks)), Memo(Memo),
+      Params(Params), Data(Data) {}
+
+TP050JPDLines::~TP050JPDLines() = default;
+
+QWidget *TP050JPDLines::Window() const { return List->ListBox->window(); }
+
+void TP050JPDLines::Fill() {
+  TP050JPDColLi *l = List.get();
+  l->UpdateBegin();
+  l->ColumnsDefine();
+  for (const TSectionLine &line : Data) {
+    l->CellAdd(1, line.Month);
+    l->CellAdd(2, line.IncomeCode);
+    l->CellAdd(3, line.IncomeSum);
+    l->CellAdd(4, line.DeductionCode);
+    l->CellAdd(5, line.DeductionSum);
+    l->RowAdd();
+  }
+  l->Sort();
+  l->UpdateEnd();
+  l->SelectionChangeCall();
+}
+
+void TP050JPDLines::Run(int Row) {
+  if (Row >= int(Data.size()))
+    return;
+  TFormP050JPDJ editor(Hooks.Books(), Params, Window());
+  editor.Rules = Rules;
+  TSectionLine line;
+  if (Row >= 0)
+    line = Data[size_t(Row)];
+  else if (const int sel = List->RowSelected(); sel >= 0 && size_t(sel) < Data.size()) {
+    // A new line starts at the month after the one selected.
+    line = Data[size_t(sel)];
+    line.Month = StrOfInt(std::min(12, IntOfStr(line.Month)) + 1);
+  } else
+    line.Month = "1";
+  editor.LineSet(line);
+  if (!editor.Execute(Row >= 0 ? "Исправление дохода/вычета" : "Добавление дохода/вычета",
+                      Row >= 0 ? 2 : 1, Hooks.Rate()))
+    return;
+  if (Row >= 0)
+    Data[size_t(Row)] = editor.Line();
+  else
+    Data.push_back(editor.Line());
+  Fill();
+  List->RowSelect(Row >= 0 ? Row : int(Data.size()) - 1);
+  Hooks.Changed();
+}
+
+void TP050JPDLines::Delete() {
+  const int line = List->LineSelected(), row = List->RowSelected();
+  if (row < 0 || size_t(row) >= Data.size() ||
+      MsgOKCancel("Внимание!", "\rВы действительно желаете удалить запись?\r", "Да", "Нет") != 1)
+    return;
+  Data.erase(Data.begin() + row);
+  Fill();
+  List->LineSelectInRange(line);
+  Hooks.Changed();
+}
+
+void TP050JPDLines::MemoShow() {
+  Memo->clear();
+  const int row = List->RowSelected();
+  if (row < 0 || size_t(row) >= Data.size())
+    return;
+  const TSectionLine &l = Data[size_t(row)];
+  const TCodeBooks &books = Hooks.Books();
+  if (const std::string code = StrTrim(l.IncomeCode); !code.empty())
+    Memo->appendPlainText(CpToQt("Доход: " + code + " - " + books.IncomeName(code)));
+  if (const std::string code = StrTrim(l.DeductionCode); !code.empty())
+    Memo->appendPlainText(CpToQt("Вычет: " + code + " - " + books.DeductionName(code)));
+  Memo->moveCursor(QTextCursor::Start);
+}
+
+bool TP050JPDLines::RateNeeded() {
+  if (!Hooks.Rate().empty())
+    return true;
+  MsgOK("Внимание!", "\rНужно определить ставку налога!\r", "OK");
+  return false;
+}
+
+void TP050JPDLines::AddMonth() {
+  if (!RateNeeded())
+    return;
+  TFormP050JM12 grid(Hooks.Books(), Params, Window());
+  grid.Rules = Rules;
+  if (grid.Execute("Добавление доходов и вычетов по месяцам", Hooks.Rate())) {
+    const std::vector<TSectionLine> months = grid.Lines();
+    Data.insert(Data.end(), months.begin(), months.end());
+    Fill();
+    List->RowSelect(int(Data.size()) - 1);
+  }
+  Hooks.Changed();
+}
+
+void TP050JPDLines::RememberedAppend() {
+  const std::string rate = Hooks.Rate();
+  for (const TI050Line &r : Params.Lines)
+    if (r.Rate == rate)
+      Data.push_back({r.Month, r.IncomeCode, r.IncomeSum, r.DeductionCode, r.DeductionSum});
+  Fill();
+  if (!Data.empty())
+    List->LineSelect(0);
+}
+
+void TP050JPDLines::Save() {
+  if (!RateNeeded())
+    return;
+  const std::string rate = Hooks.Rate();
+  const bool saved = Params.ParamsChange([this, &rate] {
+    std::erase_if(Params.Lines, [&rate](const TI050Line &r) { return r.Rate == rate; });
+    for (const TSectionLine &l : Data)
+      Params.Lines.push_back(
+          {rate, l.Month, l.IncomeCode, l.IncomeSum, l.DeductionCode, l.DeductionSum});
+  });
+  if (saved)
+    MsgOK("Сообщение", "\rДоходы и вычеты запомнены!\r", "OK");
+  else
+    MsgCancel("Сообщение", "\rДоходы и вычеты НЕ запомнены!\r", "Отмена");
+}
+
+void TP050JPDLines::Load() {
+  if (!RateNeeded())
+    return;
+  if (Data.empty() ||
+      MsgOKCancel("Внимание!", "\rЗаменить имеющиеся доходы/вычеты\rна ранее запомненные?\r",
+                  "Заменить", "Отмена") == 1) {
+    Data.clear();
+    RememberedAppend();
+  }
+  Hooks.Changed();
+}
+
+void TP050JPDLines::LoadAdd() {
+  if (!RateNeeded())
+    return;
+  RememberedAppend();
+  Hooks.Changed();
+}
+
+void TP050JPDLines::Join() {
+  if (Hooks.Rate() != "П")
+    return;
+  std::vector<size_t> order;
+  for (int i = 0; i < int(Data.size()); ++i) {
+    const int row = List->RowOfLine(i);
+    order.push_back(row >= 0 && size_t(row) < Data.size() ? size_t(row) : size_t(i));
+  }
+  std::vector<bool> joined(Data.size());
+  const auto sum = [](const std::string &A, const std::string &B) {
+    return StrOfMoney(MoneyOfStr(A) + MoneyOfStr(B));
+  };
+  for (size_t a = 0; a < order.size(); ++a) {
+    TSectionLine &l = Data[order[a]];
+    for (size_t b = a + 1; b < order.size(); ++b) {
+      const TSectionLine &o = Data[order[b]];
+      if (joined[order[b]] || order[b] == order[a] || o.Month != l.Month ||
+          o.IncomeCode != l.IncomeCode || o.DeductionCode != l.DeductionCode)
+        continue;
+      if (!l.IncomeCode.empty())
+        l.IncomeSum = sum(l.IncomeSum, o.IncomeSum);
+      if (!l.DeductionCode.empty())
+        l.DeductionSum = sum(l.DeductionSum, o.DeductionSum);
+      joined[order[b]] = true;
+    }
+  }
+  for (size_t r = Data.size(); r-- > 0;)
+    if (joined[r])
+      Data.erase(Data.begin() + std::ptrdiff_t(r));
+  Fill();
+  Hooks.Changed();
 }
 
 // ---- TFormStavka ------------------------------------------------------------------------------
@@ -466,32 +650,15 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     ++row;
   }
   if (Row.NoticeFields) {
-    auto *group = new QGroupBox(CpToQt(" &2. Уведомление о праве на вычет "), sums);
-    group->setObjectName(QStringLiteral("GroupBoxRight"));
-    auto *g = new QGridLayout(group);
-    const std::tuple<const char *, const char *, QLineEdit **> fields[] = {
-        {"Дата", "EditRightDate", &EditRightDate},
-        {"Номер", "EditRightNum", &EditRightNum},
-        {"Код ФНС", "EditRightFNS", &EditRightFNS}};
-    int line = 0;
-    for (const auto &[caption, name, edit] : fields) {
-      g->addWidget(new QLabel(CpToQt(caption), group), line, 0);
-      *edit = EditMake(group, name, false);
-      (*edit)->setAlignment(Qt::AlignLeft);
-      g->addWidget(*edit, line++, 1);
-      connect(*edit, &QLineEdit::textChanged, this, [this] {
-        if (!FFilling)
-          Recount();
-      });
-    }
-    LabelRightDateInfo = new QLabel(group);
-    LabelRightDateInfo->setObjectName(QStringLiteral("LabelRightDateInfo"));
-    g->addWidget(LabelRightDateInfo, 0, 2);
-    EditKeyPressSet(EditRightDate, DateKeyFilter);
-    EditKeyPressSet(EditRightFNS, EditKeyDigits);
-    connect(EditRightDate, &QLineEdit::textChanged, this, [this] {
-      LabelRightDateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(EditRightDate), "ДД.ММ.ГГГГ")));
-    });
+    TNoticeFields f;
+    QWidget *group = NoticeFieldsMake(
+        sums, {{"Дата", "EditRightDate"}, {"Номер", "EditRightNum"}, {"Код ФНС", "EditRightFNS"}},
+        f, [this] {
+          if (!FFilling)
+            Recount();
+        });
+    EditRightNum = f.Num, EditRightDate = f.Date, EditRightFNS = f.FNS;
+    LabelRightDateInfo = f.DateInfo;
     sumsGrid->addWidget(group, 0, 3, sumRow, 1);
   }
   MemoSum = MemoMake(sums, "MemoSum");
@@ -525,7 +692,13 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
 
-  Lines = std::make_unique<TP050JPDColLi>(panelPD, *this);
+  PD = std::make_unique<TP050JPDLines>(
+      panelPD, MemoPD, Params, FSection.Lines,
+      TP050JPDLines::THooks{.Books = [this]() -> const TCodeBooks & { return Books; },
+                            .Rate = [this] { return FSection.RateCode; },
+                            .Changed = [this] { Recount(); },
+                            .Selected = [this] { ButtonsUpdate(0); }});
+  Lines = PD->List.get();
   Notices = std::make_unique<TLxMaster>(panelUved);
   Notices->OnFill = [this](TLxMaster *, TLxColLi *) { NoticesFill(); };
   Notices->OnAdd = [this](TLxMaster *) { NoticeRun(-1); };
@@ -577,7 +750,7 @@ void TFormStavka::SectionSet(const TSection &Section) {
   }
   BitBtnPDJoin->setEnabled(FSection.RateCode == "П");
   FFilling = false;
-  LinesFill();
+  PD->Fill();
   Notices->Fill();
   Recount();
 }
@@ -674,60 +847,68 @@ void TFormStavka::RateApply() {
   Recount();
 }
 
-void TFormStavka::ButtonPDTaxClick() {
+bool RateBookChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
+                    bool HasLines, const std::function<void()> &Apply) {
   TDllRefBooks10a *r = Globals.DllRefBooks10a();
   if (!r || r->NotLoaded())
-    return;
+    return false;
   std::string file, k;
   r->FileNDFLTaxGet(file);
-  r->FindKOfPeriodKod(file, Date, FSection.RateCode, "", k);
+  r->FindKOfPeriodKod(file, Date, Code, "", k);
   if (!r->ExecutePeriodK("Ставки налога...", file, Date, k))
-    return;
-  const std::string before = FSection.RateCode;
-  r->FindKodOf(file, k, "", FSection.RateCode);
-  RateApply();
-  if (!before.empty() && before != FSection.RateCode && !FSection.Lines.empty())
+    return false;
+  const std::string before = Code;
+  r->FindKodOf(file, k, "", Code);
+  Apply();
+  if (!before.empty() && before != Code && HasLines)
     MsgOKTextLast("Внимание!", "OK",
                   "\rСтавка налога изменена!\rКоды доходов и вычетов могут\rне соответствовать "
                   "этой ставке.\r\rПроверьте доходы и вычеты.\r");
+  return true;
 }
 
-bool TFormStavka::RateNeeded() {
-  if (!FSection.RateCode.empty())
-    return true;
-  MsgOK("Внимание!", "\rНужно определить ставку налога!\r", "OK");
-  return false;
-}
-
-void TFormStavka::BitBtnPDAddMonthClick() {
-  if (!RateNeeded())
-    return;
-  TFormP050JM12 grid(Books, Params, this);
-  if (grid.Execute("Добавление доходов и вычетов по месяцам", FSection.RateCode)) {
-    const std::vector<TSectionLine> months = grid.Lines();
-    FSection.Lines.insert(FSection.Lines.end(), months.begin(), months.end());
-    LinesFill();
-    Lines->RowSelect(int(FSection.Lines.size()) - 1);
+QWidget *NoticeFieldsMake(QWidget *Parent,
+                          std::initializer_list<std::pair<const char *, const char *>> Rows,
+                          TNoticeFields &Fields, const std::function<void()> &Changed) {
+  auto *group = new QGroupBox(CpToQt(" &2. Уведомление о праве на вычет "), Parent);
+  group->setObjectName(QStringLiteral("GroupBoxRight"));
+  auto *g = new QGridLayout(group);
+  Fields.DateInfo = new QLabel(group);
+  Fields.DateInfo->setObjectName(QStringLiteral("LabelRightDateInfo"));
+  int line = 0;
+  for (const auto &[caption, name] : Rows) {
+    g->addWidget(new QLabel(CpToQt(caption), group), line, 0);
+    QLineEdit *e = EditMake(group, name, false);
+    e->setAlignment(Qt::AlignLeft);
+    g->addWidget(e, line, 1);
+    const std::string n = name;
+    (n == "EditRightDate" ? Fields.Date : n == "EditRightNum" ? Fields.Num : Fields.FNS) = e;
+    if (n == "EditRightDate")
+      g->addWidget(Fields.DateInfo, line, 2);
+    if (Changed)
+      QObject::connect(e, &QLineEdit::textChanged, e, Changed);
+    ++line;
   }
-  Recount();
+  EditKeyPressSet(Fields.Date, DateKeyFilter);
+  EditKeyPressSet(Fields.FNS, EditKeyDigits);
+  QObject::connect(Fields.Date, &QLineEdit::textChanged, Fields.Date, [Fields] {
+    Fields.DateInfo->setText(CpToQt(WeekdayNameOfDate(TextOf(Fields.Date), "ДД.ММ.ГГГГ")));
+  });
+  return group;
 }
 
-void TFormStavka::LinesFill() {
-  TP050JPDColLi *l = Lines.get();
-  l->UpdateBegin();
-  l->ColumnsDefine();
-  for (const TSectionLine &line : FSection.Lines) {
-    l->CellAdd(1, line.Month);
-    l->CellAdd(2, line.IncomeCode);
-    l->CellAdd(3, line.IncomeSum);
-    l->CellAdd(4, line.DeductionCode);
-    l->CellAdd(5, line.DeductionSum);
-    l->RowAdd();
-  }
-  l->Sort();
-  l->UpdateEnd();
-  l->SelectionChangeCall();
+void TFormStavka::ButtonPDTaxClick() {
+  RateBookChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(),
+                 [this] { RateApply(); });
 }
+
+void TFormStavka::LineRulesSet(const TLineRules &Rules) { PD->Rules = &Rules; }
+
+void TFormStavka::BitBtnPDAddMonthClick() { PD->AddMonth(); }
+void TFormStavka::BitBtnPDSaveClick() { PD->Save(); }
+void TFormStavka::BitBtnPDLoadClick() { PD->Load(); }
+void TFormStavka::BitBtnPDLoadAddClick() { PD->LoadAdd(); }
+void TFormStavka::BitBtnPDJoinClick() { PD->Join(); }
 
 void TFormStavka::NoticesFill() {
   TLxColLi *l = Notices->ColLi;
@@ -773,44 +954,6 @@ void TFormStavka::NoticesFill() {
   l->UpdateEnd();
 }
 
-void TFormStavka::LineRun(int Row) {
-  if (Row >= int(FSection.Lines.size()))
-    return;
-  TFormP050JPDJ editor(Books, Params, this);
-  editor.Rules = LineRules;
-  TSectionLine line;
-  if (Row >= 0)
-    line = FSection.Lines[size_t(Row)];
-  else if (const int sel = Lines->RowSelected(); sel >= 0 && size_t(sel) < FSection.Lines.size()) {
-    // A new line starts at the month after the one selected.
-    line = FSection.Lines[size_t(sel)];
-    line.Month = StrOfInt(std::min(12, IntOfStr(line.Month)) + 1);
-  } else
-    line.Month = "1";
-  editor.LineSet(line);
-  if (!editor.Execute(Row >= 0 ? "Исправление дохода/вычета" : "Добавление дохода/вычета",
-                      Row >= 0 ? 2 : 1, FSection.RateCode))
-    return;
-  if (Row >= 0)
-    FSection.Lines[size_t(Row)] = editor.Line();
-  else
-    FSection.Lines.push_back(editor.Line());
-  LinesFill();
-  Lines->RowSelect(Row >= 0 ? Row : int(FSection.Lines.size()) - 1);
-  Recount();
-}
-
-void TFormStavka::LineDelete() {
-  const int line = Lines->LineSelected(), row = Lines->RowSelected();
-  if (row < 0 || size_t(row) >= FSection.Lines.size() ||
-      MsgOKCancel("Внимание!", "\rВы действительно желаете удалить запись?\r", "Да", "Нет") != 1)
-    return;
-  FSection.Lines.erase(FSection.Lines.begin() + row);
-  LinesFill();
-  Lines->LineSelectInRange(line);
-  Recount();
-}
-
 void TFormStavka::ButtonsUpdate(int) {
   BitBtnPDAdd->setEnabled(Lines->AddAllowed());
   BitBtnPDEdit->setEnabled(Lines->EditAllowed());
@@ -849,96 +992,6 @@ void TFormStavka::NoticeRun(int Row) {
     Notices->Fill();
     return;
   }
-}
-
-void TFormStavka::MemoPDShow() {
-  MemoPD->clear();
-  const int row = Lines->RowSelected();
-  if (row < 0 || size_t(row) >= FSection.Lines.size())
-    return;
-  const TSectionLine &l = FSection.Lines[size_t(row)];
-  if (const std::string code = StrTrim(l.IncomeCode); !code.empty())
-    MemoPD->appendPlainText(CpToQt("Доход: " + code + " - " + Books.IncomeName(code)));
-  if (const std::string code = StrTrim(l.DeductionCode); !code.empty())
-    MemoPD->appendPlainText(CpToQt("Вычет: " + code + " - " + Books.DeductionName(code)));
-  MemoPD->moveCursor(QTextCursor::Start);
-}
-
-void TFormStavka::RememberedAppend() {
-  for (const TI050Line &r : Params.Lines)
-    if (r.Rate == FSection.RateCode)
-      FSection.Lines.push_back(
-          {r.Month, r.IncomeCode, r.IncomeSum, r.DeductionCode, r.DeductionSum});
-  LinesFill();
-  if (!FSection.Lines.empty())
-    Lines->LineSelect(0);
-}
-
-void TFormStavka::BitBtnPDSaveClick() {
-  if (!RateNeeded())
-    return;
-  const bool saved = Params.ParamsChange([this] {
-    std::erase_if(Params.Lines, [this](const TI050Line &r) { return r.Rate == FSection.RateCode; });
-    for (const TSectionLine &l : FSection.Lines)
-      Params.Lines.push_back(
-          {FSection.RateCode, l.Month, l.IncomeCode, l.IncomeSum, l.DeductionCode, l.DeductionSum});
-  });
-  if (saved)
-    MsgOK("Сообщение", "\rДоходы и вычеты запомнены!\r", "OK");
-  else
-    MsgCancel("Сообщение", "\rДоходы и вычеты НЕ запомнены!\r", "Отмена");
-}
-
-void TFormStavka::BitBtnPDLoadClick() {
-  if (!RateNeeded())
-    return;
-  if (FSection.Lines.empty() ||
-      MsgOKCancel("Внимание!", "\rЗаменить имеющиеся доходы/вычеты\rна ранее запомненные?\r",
-                  "Заменить", "Отмена") == 1) {
-    FSection.Lines.clear();
-    RememberedAppend();
-  }
-  Recount();
-}
-
-void TFormStavka::BitBtnPDLoadAddClick() {
-  if (!RateNeeded())
-    return;
-  RememberedAppend();
-  Recount();
-}
-
-void TFormStavka::BitBtnPDJoinClick() {
-  if (FSection.RateCode != "П")
-    return;
-  std::vector<size_t> order;
-  for (int i = 0; i < int(FSection.Lines.size()); ++i) {
-    const int row = Lines->RowOfLine(i);
-    order.push_back(row >= 0 && size_t(row) < FSection.Lines.size() ? size_t(row) : size_t(i));
-  }
-  std::vector<bool> joined(FSection.Lines.size());
-  const auto sum = [](const std::string &A, const std::string &B) {
-    return StrOfMoney(MoneyOfStr(A) + MoneyOfStr(B));
-  };
-  for (size_t a = 0; a < order.size(); ++a) {
-    TSectionLine &l = FSection.Lines[order[a]];
-    for (size_t b = a + 1; b < order.size(); ++b) {
-      const TSectionLine &o = FSection.Lines[order[b]];
-      if (joined[order[b]] || order[b] == order[a] || o.Month != l.Month ||
-          o.IncomeCode != l.IncomeCode || o.DeductionCode != l.DeductionCode)
-        continue;
-      if (!l.IncomeCode.empty())
-        l.IncomeSum = sum(l.IncomeSum, o.IncomeSum);
-      if (!l.DeductionCode.empty())
-        l.DeductionSum = sum(l.DeductionSum, o.DeductionSum);
-      joined[order[b]] = true;
-    }
-  }
-  for (size_t r = FSection.Lines.size(); r-- > 0;)
-    if (joined[r])
-      FSection.Lines.erase(FSection.Lines.begin() + std::ptrdiff_t(r));
-  LinesFill();
-  Recount();
 }
 
 void TFormStavka::TaxInputModeSet(int Sign) {

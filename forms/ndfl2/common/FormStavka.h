@@ -10,8 +10,10 @@
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -63,17 +65,34 @@ private:
 
 class TFormStavka;
 
+// The rates book's chooser at Date opened on Code: true with the chosen code in Code. A
+// changed rate of a section that holds lines is told once (Apply runs before the box).
+bool RateBookChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
+                    bool HasLines, const std::function<void()> &Apply);
+
+// The property notice's three fields in a group box: the rows (caption, edit name) in their
+// order, the date's weekday beside it; Changed hears every change.
+struct TNoticeFields {
+  QLineEdit *Num = nullptr, *Date = nullptr, *FNS = nullptr;
+  QLabel *DateInfo = nullptr;
+};
+QWidget *NoticeFieldsMake(QWidget *Parent,
+                          std::initializer_list<std::pair<const char *, const char *>> Rows,
+                          TNoticeFields &Fields, const std::function<void()> &Changed = {});
+
 // The name and remark of a rate code in the rates book at Date (YYYYMMDD); both empty when the
 // book lacks the code or the module is missing.
 void RateBookNames(THeadVarNdfl2 &Globals, const std::string &Date, const std::string &Code,
                    std::string &Name, std::string &Remark);
 
+class TP050JPDLines;
+
 // The lines of a section in their list: the month (sorted by at first, with the row count
 // below), the income code and sum, the deduction code and sum (with their totals). Its keys,
-// like the section window's buttons, add, edit and delete lines through the section window.
+// like the buttons beside it, add, edit and delete lines through the line editor.
 class TP050JPDColLi : public TLxColLi {
 public:
-  TP050JPDColLi(QWidget *Panel, TFormStavka &Section);
+  TP050JPDColLi(QWidget *Panel, TP050JPDLines &Lines);
   void ColumnsDefine();
   void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
   void ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) override;
@@ -86,8 +105,52 @@ public:
   bool DeleteAllowed() { return EditAllowed(); }
 
 private:
-  TFormStavka &Section;
+  TP050JPDLines &Owner;
   int KeyDepth = 0; // a command runs: further keys wait
+};
+
+// The lines of one rate as a window holds them: their list on a panel, the names of the
+// selected line's codes in a memo, and the commands on them (a line added, edited or deleted
+// through the line editor, the twelve months at once from the grid, the remembered lines
+// restored, appended and remembered anew, lines of one month and codes joined). The section
+// window and the one-rate editor's page each hold one over their own lines.
+class TP050JPDLines {
+public:
+  struct THooks {
+    // The code books and the rate letter the lines are of, as the window holds them now.
+    std::function<const TCodeBooks &()> Books;
+    std::function<std::string()> Rate;
+    // The lines changed (the sums follow); the selection moved (the buttons follow).
+    std::function<void()> Changed, Selected;
+  };
+  TP050JPDLines(QWidget *Panel, QPlainTextEdit *Memo, TI050Use &Params,
+                std::vector<TSectionLine> &Data, THooks Hooks);
+  ~TP050JPDLines();
+
+  // The list again from the lines.
+  void Fill();
+  // The line of Row in the line editor, or a new one for -1.
+  void Run(int Row);
+  void Delete();
+  void MemoShow();
+  // The rate letter is needed by the remembered lines and the grid.
+  bool RateNeeded();
+  void AddMonth();
+  void Save();
+  void Load();
+  void LoadAdd();
+  void Join();
+
+  std::unique_ptr<TP050JPDColLi> List;
+  const TLineRules *Rules = &LineRulesHead;
+  THooks Hooks;
+
+private:
+  void RememberedAppend();
+  QWidget *Window() const;
+  QPlainTextEdit *Memo;
+  TI050Use &Params;
+  std::vector<TSectionLine> &Data;
 };
 
 // What an edition's section window holds: the values it leaves out, and the property notice
@@ -100,8 +163,6 @@ struct TStavkaRow {
 extern const TStavkaRow StavkaHead, Stavka2013;
 
 class TFormStavka : public TLxFormMain {
-  friend class TP050JPDColLi;
-
 public:
   // Year: the document's year, whose 1 January dates the books; Sign: the certificate's sign.
   // Params keep the remembered lines.
@@ -145,14 +206,15 @@ public:
   QPlainTextEdit *MemoPD, *MemoSum, *MemoTax;
   QPushButton *ButtonPDTax, *BitBtnPDLoad, *BitBtnPDAddMonth, *BitBtnPDLoadAdd, *BitBtnPDAdd,
       *BitBtnPDEdit, *BitBtnPDDel, *BitBtnPDJoin, *BitBtnPDSave, *BitBtnOK, *BitBtnCancel;
-  std::unique_ptr<TP050JPDColLi> Lines;
+  std::unique_ptr<TP050JPDLines> PD;
+  TP050JPDColLi *Lines;
   std::unique_ptr<TLxMaster> Notices;
   // The property notice's fields, where the edition keeps them.
   QLineEdit *EditRightNum = nullptr, *EditRightDate = nullptr, *EditRightFNS = nullptr;
   QLabel *LabelRightDateInfo = nullptr;
   TRefBooksCodes Books;
   // The rules of its lines' editor and the chain of its computed values.
-  const TLineRules *LineRules = &LineRulesHead;
+  void LineRulesSet(const TLineRules &Rules);
   const TRecountChain *Chain = &RecountHead;
 
   // The edit of an entered value by its key, and its computed twin (none for the advance).
@@ -168,16 +230,8 @@ protected:
 
 private:
   void ValuesFromEdits();
-  void LinesFill();
   void NoticesFill();
-  void LineRun(int Row);
-  void LineDelete();
   void NoticeRun(int Row);
-  // The names of the selected line's codes.
-  void MemoPDShow();
-  // The rate code is needed by the remembered lines and the grid.
-  bool RateNeeded();
-  void RememberedAppend();
   // "*" in an entered value: its computed twin copied in; false for a control that is none.
   bool ComputedCopy(QWidget *Control);
 

@@ -1,6 +1,9 @@
 #include "forms/ndfl2/common/LineRules.h"
 
 #include "framework/storage/LxStr.h"
+#include "platform/ui/UiText.h"
+
+#include <QString>
 
 namespace ndfl2 {
 
@@ -12,6 +15,15 @@ const char *const Sure = "\rЕсли уверены в правильности,
 
 const TLineRules LineRulesHead = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФЦ"};
 const TLineRules LineRules2013 = {{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФ"};
+const TLineRules LineRules2010 = {{0, 6, 7, 8, 9, 10, 11, 12},
+                                  "СИ9",
+                                  "00 - Нет (для стандартных и имущественных вычетов)",
+                                  "+`~Ёё",
+                                  true};
+
+bool LineMoveKey(const TLineRules &Rules, const QString &Text) {
+  return Text.size() == 1 && CpToQt(Rules.MoveKeys).contains(Text);
+}
 
 std::string CodeNormalize(const std::string &Text, int Width) {
   const int32_t n = IntOfStr(StrTrim(Text));

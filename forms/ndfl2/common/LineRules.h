@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class QString;
+
 namespace ndfl2 {
 
 // A code as the books write it: its integer in Width digits with leading zeros (the last
@@ -36,9 +38,20 @@ std::vector<TLineFinding> CodeFindings(const std::string &IncomeCode,
 struct TLineRules {
   std::vector<int> Rules;
   const char *NoMonthFilter;
+  // The month list's item of no month, where the edition words it otherwise.
+  const char *NoMonthItem = nullptr;
+  // The keys that move on as Tab does in the line editor and the grid.
+  const char *MoveKeys = "+";
+  // In the grid "*" in a month's deduction takes that month's income (else the month before's).
+  bool GridIncomeStar = false;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;
+// The 2010 form's: no rule of the codes, a deduction of no month standard, property or other.
+extern const TLineRules LineRules2010;
+
+// Text is one of the rules' keys that move on.
+bool LineMoveKey(const TLineRules &Rules, const QString &Text);
 
 // Every rule the normalised line fails, in the order of the rules.
 std::vector<TLineFinding> LineFindings(const TSectionLine &Line, const std::string &Rate,

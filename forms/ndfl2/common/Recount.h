@@ -101,6 +101,10 @@ struct TImportSource {
   // The notice of the right to property deductions the module gives (number, date, office),
   // kept at the section's own keys by a form that has them.
   std::string NoticeNumber = {}, NoticeDate = {}, NoticeOffice = {};
+  // The figures come ready from the payroll totals module (else from the tax-card tables),
+  // with the taxes of the income of past years and the tax passed for collection.
+  bool FromTotals = false;
+  std::string Returned = {}, Credited = {}, RecalcWithheld = {}, ToOffice = {};
 };
 
 // The section an imported certificate gets for one rate (RateName and RateRemark from the

@@ -35,6 +35,17 @@ TSectionTable OneRateTableMake() {
 
 bool YearLine(const TSectionLine &Line) { return IntOfStr(Line.Month) == 13; }
 
+// A running total written and read back after every addend, as the window sums its lines.
+template <class TTake>
+long double LinesTotal(const std::vector<TSectionLine> &Lines, const TLxNumRules &Rules,
+                       TTake Take) {
+  std::string sum = "0.00";
+  for (const TSectionLine &l : Lines)
+    if (const std::string *addend = Take(l))
+      sum = Rules.StrOfMoney(Rules.MoneyOfStr(sum) + Rules.MoneyOfStr(*addend));
+  return Rules.MoneyOfStr(sum);
+}
+
 } // namespace
 
 const TSectionTable OneRateTable = OneRateTableMake();
@@ -43,14 +54,7 @@ TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
                                 const TOneRateEntered &Entered, const std::string &RateLetter,
                                 int32_t Rate, const TCodeBooks &Books, const TLxNumRules &Rules) {
   const auto money = [&Rules](const std::string &Text) { return Rules.MoneyOfStr(Text); };
-  // A running total written and read back after every addend, as the window sums its lines.
-  const auto total = [&](auto Take) {
-    std::string sum = "0.00";
-    for (const TSectionLine &l : Lines)
-      if (const std::string *addend = Take(l))
-        sum = Rules.StrOfMoney(money(sum) + money(*addend));
-    return money(sum);
-  };
+  const auto total = [&](auto Take) { return LinesTotal(Lines, Rules, Take); };
   const auto yearOf = [&](auto KindMatches) {
     return total([&](const TSectionLine &l) {
       return YearLine(l) && KindMatches(Books.DeductionReduction(l.DeductionCode)) ? &l.DeductionSum
@@ -97,6 +101,14 @@ TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
   c.TaxPlus = StrOfInt(computed > withheld ? computed - withheld : 0);
   c.TaxMinus = StrOfInt(withheld > computed ? withheld - computed : 0);
   return c;
+}
+
+std::string OneRateYearTotal(const std::vector<TSectionLine> &Lines, const TCodeBooks &Books,
+                             const std::string &Kind, const TLxNumRules &Rules) {
+  return Rules.StrOfMoney(LinesTotal(Lines, Rules, [&](const TSectionLine &l) {
+    return YearLine(l) && Books.DeductionReduction(l.DeductionCode) == Kind ? &l.DeductionSum
+                                                                            : nullptr;
+  }));
 }
 
 } // namespace ndfl2

@@ -36,6 +36,11 @@ struct TOneRateComputed {
 // attribute: standard, property; every other kind and a code the books lack are other.
 inline constexpr const char *OneRateStandard = "С", *OneRateProperty = "И";
 
+// The deductions of the year's lines of one kind, before any cap ("0.00" for none).
+std::string OneRateYearTotal(const std::vector<TSectionLine> &Lines, const TCodeBooks &Books,
+                             const std::string &Kind,
+                             const TLxNumRules &Rules = NumRulesDigitsSigned);
+
 // The whole chain for a certificate of rate letter RateLetter at Rate per cent.
 TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
                                 const TOneRateEntered &Entered, const std::string &RateLetter,

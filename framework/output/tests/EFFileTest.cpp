@@ -372,6 +372,25 @@ TEST(EFFileLines, OwnLinesVariantWritesEveryPieceOnALineOfItsOwn) {
   EXPECT_TRUE(form.CurrentLine.empty());
 }
 
+// Under its head: an attribute stands two deeper than its element, whatever level it is given.
+TEST(EFFileLines, OwnUnderHeadPutsTheAttributesBelowTheirHead) {
+  struct TUnderHead : TFormEFFile {
+    TUnderHead() : TFormEFFile(nullptr, TLineMode::OwnUnderHead) {}
+  } form;
+  form.TagBegin(0, "Файл");
+  form.AttrAdd(0, "ВерсФорм", "5.01");
+  form.TagEnd(0, "");
+  form.TagBegin(4, "СвЮЛ");
+  form.AttrAdd(0, "ИННЮЛ", "7707083893");
+  form.AttrAdd(0, "Наим", "\"Рога\" & <Копыта>");
+  form.TagEnd(4, "/");
+  form.TagAdd(0, "Файл", true);
+  EXPECT_EQ(form.Lines, (std::vector<std::string>{"<Файл", "  ВерсФорм=\"5.01\"", ">", "    <СвЮЛ",
+                                                  "      ИННЮЛ=\"7707083893\"",
+                                                  "      Наим=\"Рога &amp; &lt;Копыта&gt;\"",
+                                                  "    />", "</Файл>"}));
+}
+
 TEST(EFFileLines, EscapingHelpers) {
   EXPECT_EQ(XmlEscape("a&b<c>d\"e"), "a&amp;b&lt;c&gt;d\"e");
   EXPECT_EQ(XmlEscape("a&b<c>d\"e", true), "a&amp;b&lt;c&gt;d&quot;e");

@@ -1,7 +1,7 @@
 // The certificate of the 2010 form: one rate a card at the keys themselves in the editor and
 // the list of fifteen columns, and a check that does not compare the numbers of certificates.
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
-#include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/IncomeCert10a/tests/EditorFixture.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "framework/storage/LxBase.h"
@@ -17,33 +17,26 @@ namespace {
 
 using ndfl2::TFormP050Job;
 
-class Cert10aTest : public TDocumentFixture {
+class Cert10aTest : public TEditorFixture {
 protected:
-  Cert10aTest() {
-    TestHost().Globals().Year = "2010";
-    Use.FileNameSet(Job + "People.LXB");
-    EXPECT_TRUE(Use.BaseControl(false, false, false));
-    Params.ParamsLoad();
-  }
   static void CardOf(TLxBase &Card, const TItems &Items) {
     for (const auto &[name, value] : Items)
       Card.ItemAdd(name, value);
   }
-  ndfl2::TI050Use Params{ParamsTable};
-  ndfl2::TP050Use Use{PeopleDictionary};
 };
 
-const TItems Person = {{"К", "3"},          {"ФН", "4"},         {"ФФ", "ОРЛОВ"},    {"ФИ", "ОЛЕГ"},
-                       {"ФО", "ОЛЕГОВИЧ"},  {"ФДр", "19800115"}, {"НСк", "П"},       {"НС%", "13"},
-                       {"ДВМ", "1"},        {"ДВК", "2000"},     {"ДВУ", "1000.00"}, {"ДВк", ""},
-                       {"ДВу", "0.00"},     {"УУ", "1000.00"},   {"УО", "1000.00"},  {"СИн", "12"},
-                       {"СИд", "20100301"}, {"СИфнс", "7701"},   {"НИ", "130"},      {"НУ", "130"},
-                       {"НПв", "5"}};
+const TItems OneLine = {{"К", "3"},      {"ФН", "4"},         {"ФФ", "ОРЛОВ"},
+                        {"ФИ", "ОЛЕГ"},  {"ФО", "ОЛЕГОВИЧ"},  {"ФДр", "19800115"},
+                        {"НСк", "П"},    {"НС%", "13"},       {"ДВМ", "1"},
+                        {"ДВК", "2000"}, {"ДВУ", "1000.00"},  {"ДВк", ""},
+                        {"ДВу", "0.00"}, {"УУ", "1000.00"},   {"УО", "1000.00"},
+                        {"СИн", "12"},   {"СИд", "20100301"}, {"СИфнс", "7701"},
+                        {"НИ", "130"},   {"НУ", "130"},       {"НПв", "5"}};
 
 TEST_F(Cert10aTest, OneRateAtTheKeysThemselves) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
-  CardOf(card, Person);
+  CardOf(card, OneLine);
   editor.RecordToForm(card);
   ASSERT_EQ(editor.Sections.size(), 1u);
   EXPECT_EQ(editor.Sections[0].RateCode, "П");
@@ -63,7 +56,8 @@ TEST_F(Cert10aTest, OneRateAtTheKeysThemselves) {
     EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
 }
 
-// A new card holds no section; saved so, it has none of a section's keys.
+// A new card holds no section; saved so, it has no rate and no lines, and its sums and taxes
+// are zero.
 TEST_F(Cert10aTest, ANewCardWithoutRate) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
@@ -73,8 +67,10 @@ TEST_F(Cert10aTest, ANewCardWithoutRate) {
   TLxBase saved;
   CardOf(saved, {{"К", "5"}, {"УУ", "1.00"}, {"НСк", "Д"}});
   editor.FormToRecord(saved);
-  for (const char *key : {"НСк", "НС%", "УУ", "НИ", "ДВМ", "СтавКол"})
+  for (const char *key : {"НСк", "НС%", "ДВМ", "СтавКол"})
     EXPECT_EQ(saved.FieldGet(key, "none"), "none") << key;
+  EXPECT_EQ(saved.FieldGet("УУ", "none"), "0.00");
+  EXPECT_EQ(saved.FieldGet("НИ", "none"), "0");
 }
 
 // Another certificate of the same number is no finding of this form; a missing rate is.

@@ -5,6 +5,8 @@
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/tests/CheckFocus.h"
+#include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxColLi.h"
@@ -28,25 +30,6 @@ protected:
     Use.FileNameSet(Job + "People.LXB");
     EXPECT_TRUE(Use.BaseControl(false, false, false));
     Params.ParamsLoad();
-    ndfl2::THeadVarNdfl2 &g = Globals();
-    g.DllAddrDir08aAlarm();
-    g.DllRefBooks10aAlarm();
-    for (TLxDllFrm *m : std::initializer_list<TLxDllFrm *>{g.DllAddrDir08a(), g.DllRefBooks10a()}) {
-      m->CandidatesSysAdd(SysDll, App,
-                          m == g.DllAddrDir08a() ? "AddrDir08a.dll" : "RefBooks10a.dll");
-      EXPECT_TRUE(m->LoadQuiet());
-      m->CloneParamSet("");
-      EXPECT_NE(m->Alarm(), 0);
-    }
-  }
-  ~CheckTest() override {
-    ndfl2::THeadVarNdfl2 &g = Globals();
-    for (TLxDllFrm *m : std::initializer_list<TLxDllFrm *>{g.DllAddrDir08a(), g.DllRefBooks10a()}) {
-      m->Retreat();
-      m->Unload();
-    }
-    g.DllAddrDir08aRetreat();
-    g.DllRefBooks10aRetreat();
   }
   ndfl2::THeadVarNdfl2 &Globals() { return TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(); }
   // The sound certificate below with Changes: an empty value leaves the key out.
@@ -60,48 +43,37 @@ protected:
   }
   ndfl2::TI050Use Params{ParamsTable};
   ndfl2::TP050Use Use{ndfl2::PeopleDictionary};
+  ndfl2::TOutsideModules Outside{Globals(), SysDll, App};
 
   // A resident of Khimki paid 1000.00 in January, taxed 130 and withheld.
-  const TItems Person = {{"К", "3"},
-                         {"ФН", "4"},
-                         {"ФФ", "ОРЛОВ"},
-                         {"ФИ", "ОЛЕГ"},
-                         {"ФО", "ОЛЕГОВИЧ"},
-                         {"ФИНН", "500100732259"},
-                         {"ФДр", "19800115"},
-                         {"ФМ", "21"},
-                         {"ФМн", "45 01 123456"},
+  const TItems Person = ndfl2::WithKhimkiAddress({{"К", "3"},
+                                                  {"ФН", "4"},
+                                                  {"ФФ", "ОРЛОВ"},
+                                                  {"ФИ", "ОЛЕГ"},
+                                                  {"ФО", "ОЛЕГОВИЧ"},
+                                                  {"ФИНН", "500100732259"},
+                                                  {"ФДр", "19800115"},
+                                                  {"ФМ", "21"},
+                                                  {"ФМн", "45 01 123456"},
 
-                         {"ФГ", "643"},
-                         {"РС", "643"},
-                         {"РСН", "РОССИЯ"},
-                         {"РИ", "141400"},
-                         {"РР", "50"},
-                         {"РРН", "Московская"},
-                         {"РРС", "обл"},
-                         {"РГН", "Химки"},
-                         {"РГС", "г"},
-                         {"РУН", "Тверская"},
-                         {"РУС", "ул"},
-                         {"РД", "1"},
-                         {"РК", "5"},
-                         {"СтавКол", "1"},
-                         {"0_НСк", "П"},
-                         {"0_НС%", "13"},
-                         {"0_НС%й", "Резиденты"},
-                         {"0_ДВМ", "1"},
-                         {"0_ДВК", "2000"},
-                         {"0_ДВУ", "1000.00"},
-                         {"0_ДВк", " "},
-                         {"0_ДВу", " "},
-                         {"0_УУ", "1000.00"},
-                         {"0_СИУс", "0.00"},
-                         {"0_СИУи", "0.00"},
-                         {"0_СИУп", "0.00"},
-                         {"0_УО", "1000.00"},
-                         {"0_НИ", "130"},
-                         {"0_НУ", "130"},
-                         {"0_НП", "130"}};
+                                                  {"ФГ", "643"},
+                                                  {"СтавКол", "1"},
+                                                  {"0_НСк", "П"},
+                                                  {"0_НС%", "13"},
+                                                  {"0_НС%й", "Резиденты"},
+                                                  {"0_ДВМ", "1"},
+                                                  {"0_ДВК", "2000"},
+                                                  {"0_ДВУ", "1000.00"},
+                                                  {"0_ДВк", " "},
+                                                  {"0_ДВу", " "},
+                                                  {"0_УУ", "1000.00"},
+                                                  {"0_СИУс", "0.00"},
+                                                  {"0_СИУи", "0.00"},
+                                                  {"0_СИУп", "0.00"},
+                                                  {"0_УО", "1000.00"},
+                                                  {"0_НИ", "130"},
+                                                  {"0_НУ", "130"},
+                                                  {"0_НП", "130"}});
 };
 
 std::vector<std::string> Findings(TFormP050Job &Editor, int &Error, int &Warning) {
@@ -327,33 +299,12 @@ TEST_F(CheckTest, FirstFindingChoosesPageAndFocus) {
     SCOPED_TRACE(c.Changes[0].first);
     TFormP050Job editor(TestHost(), CertEditor, Params, Use);
     Load(editor, c.Changes);
-    std::string page;
-    QWidget *focus = nullptr;
-    User()
-        .In("FormP050Job")
-        .Then([&](QDialog *e) {
-          // Where the user stood before: the other page.
-          editor.PageControl1->setCurrentWidget(c.Page && std::string(c.Page) == "TabSheetMain"
-                                                    ? editor.TabSheetStav
-                                                    : editor.TabSheetMain);
-          ClickButton(e, "BitBtnOK");
-          if (!c.Page)
-            return;
-          page = QtToCp(editor.PageControl1->currentWidget()->objectName());
-          focus = e->focusWidget();
-          ClickButton(e, "BitBtnCancel");
-        })
-        .In("Результаты проверки")
-        .Answer(c.Answer);
-    EXPECT_EQ(UiModalShow(&editor), c.Page ? 2 : 1);
-    if (!c.Page)
-      continue;
-    EXPECT_EQ(page, c.Page);
-    ASSERT_NE(focus, nullptr);
-    if (c.Focus)
-      EXPECT_EQ(QtToCp(focus->objectName()), c.Focus);
-    else
-      EXPECT_EQ(focus, editor.SectionList->ColLi->ListBox);
+    // Where the user stood before: another page.
+    const ndfl2::TCheckFocus seen = ndfl2::CheckFocusOf(
+        editor,
+        c.Page && std::string(c.Page) == "TabSheetMain" ? editor.TabSheetStav : editor.TabSheetMain,
+        c.Answer);
+    ndfl2::CheckFocusExpect(seen, c.Page, c.Focus, editor.SectionList->ColLi->ListBox);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert15a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -78,28 +79,16 @@ protected:
   bool Address = false;
 };
 
-const TItems Person = {{"К", "3"},
-                       {"ФН", "4"},
-                       {"ФФ", "ОРЛОВ"},
-                       {"ФИ", "ОЛЕГ"},
-                       {"ФО", "ОЛЕГОВИЧ"},
-                       {"ФДр", "19800115"},
-                       {"ФГ", "398"},
-                       {"ЖИНН", "KZ-77"},
-                       {"РС", "643"},
-                       {"РСН", "РОССИЯ"},
-                       {"РИ", "141400"},
-                       {"РР", "50"},
-                       {"РРН", "Московская"},
-                       {"РРС", "обл"},
-                       {"РГН", "Химки"},
-                       {"РГС", "г"},
-                       {"РУН", "Тверская"},
-                       {"РУС", "ул"},
-                       {"РД", "1"},
-                       {"РК", "5"},
-                       {"ЖС", "398"},
-                       {"ЖА", "АЛМАТЫ"}};
+const TItems Person = ndfl2::WithKhimkiAddress({{"К", "3"},
+                                                {"ФН", "4"},
+                                                {"ФФ", "ОРЛОВ"},
+                                                {"ФИ", "ОЛЕГ"},
+                                                {"ФО", "ОЛЕГОВИЧ"},
+                                                {"ФДр", "19800115"},
+                                                {"ФГ", "398"},
+                                                {"ЖИНН", "KZ-77"},
+                                                {"ЖС", "398"},
+                                                {"ЖА", "АЛМАТЫ"}});
 
 TEST_F(CertTest, AddressAndResidenceShownAndWrittenBack) {
   AddressModule(true);

@@ -77,35 +77,50 @@ private:
 using TBenchFileMake =
     std::function<std::unique_ptr<TFormCertFile>(TI050Use &Params, TFormP050 &List)>;
 
+// What a certificate of an edition carries besides its number, surname and sums, so that the
+// check finds warnings at most, and how its file's lines begin a certificate.
+struct TBenchCards {
+  TBenchItems Person;
+  const char *DocumentHead;
+};
+inline const TBenchCards BenchCardsOfSections = {{{"ФИ", "Имя"},
+                                                  {"ФО", "Отчество"},
+                                                  {"Nk", "00"},
+                                                  {"ФГ", "643"},
+                                                  {"ФС", "1"},
+                                                  {"ФДр", "19800115"},
+                                                  {"0_ДВМ", "1"},
+                                                  {"0_ДВК", "2000"},
+                                                  {"0_ДВУ", "1000.00"},
+                                                  {"1_ДВМ", "1"},
+                                                  {"1_ДВК", "2000"},
+                                                  {"1_ДВУ", "1000.00"}},
+                                                 "<Документ "};
+
 // The XML file's build over 1,000 and 10,000 certificates against reading every record once
 // (lines led by Name); the line Linear gives the build at 10,000 over the build at 1,000.
 inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
                         const TBenchFileMake &FileMake, const std::string &Name,
-                        const std::string &Linear) {
+                        const std::string &Linear,
+                        const TBenchCards &Cards = BenchCardsOfSections) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   UiAppStart(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("XmlBench." + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
-  // What every certificate carries besides its number, surname and sums, so that the check
-  // finds warnings at most.
-  const TBenchItems person = {{"ФИ", "Имя"},  {"ФО", "Отчество"}, {"Nk", "00"},
-                              {"ФГ", "643"},  {"ФС", "1"},        {"ФДр", "19800115"},
-                              {"0_ДВМ", "1"}, {"0_ДВК", "2000"},  {"0_ДВУ", "1000.00"},
-                              {"1_ДВМ", "1"}, {"1_ДВК", "2000"},  {"1_ДВУ", "1000.00"}};
   double first = 0;
   for (int count : {1000, 10000}) {
     TBenchDocumentOf doc(Edition, folder.string());
     const std::string file = doc.Globals().FilePeople();
     std::filesystem::remove(file);
-    if (!BenchCertificatesMake(file, count, person) || !doc.ListOpen())
+    if (!BenchCertificatesMake(file, count, Cards.Person) || !doc.ListOpen())
       return 1;
     const std::unique_ptr<TFormCertFile> xml = FileMake(doc.Params, *doc.Window);
     xml->ProgressReset();
     const double build = BenchSeconds([&] { xml->FileBuild(); });
     size_t documents = 0;
     for (const std::string &line : xml->Lines)
-      documents += line.find("<Документ ") != std::string::npos ? 1 : 0;
+      documents += line.find(Cards.DocumentHead) != std::string::npos ? 1 : 0;
     benchgoal::Goal(Name + ", " + std::to_string(count) + " certificates / records read",
                     benchgoal::Ratio(build, BenchRecordsRead(file)), 200);
     if (documents != size_t(count) || xml->Errors != 0)

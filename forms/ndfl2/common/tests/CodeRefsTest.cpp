@@ -2,7 +2,7 @@
 // rate letter and the deduction groups, the attribute column, the two switches; the picker
 // window's chosen code, its quick search, Enter, and the reload when the table file changes.
 #include "forms/ndfl2/common/CodeRefs.h"
-#include "forms/common/Dbf.h"
+#include "forms/ndfl2/common/tests/CodeBooksFixture.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -20,12 +20,7 @@ namespace {
 using Strings = std::vector<std::string>;
 
 bool BookWrite(const std::string &File, const std::vector<Strings> &Rows) {
-  TDbfWriter t;
-  for (const char *f : {"CODE", "NAME", "START", "FINISH", "NDFLRUS", "NDFLNOT", "NDFL2DED"})
-    t.FieldAdd(f, 'C', 20);
-  for (const Strings &r : Rows)
-    t.RowAdd(r);
-  return t.Write(File);
+  return ModBookWrite(File, Rows);
 }
 
 // The codes a shown picker lists, in file order, and their attribute cells.

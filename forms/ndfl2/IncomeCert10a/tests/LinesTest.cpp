@@ -1,0 +1,119 @@
+// The lines of the 2010 form: the line editor's rules without the codes' rules, its month of
+// none worded as the form words it; the grid's functions, "*" in a month's deduction taking that
+// month's income, and the keys that move on as Tab does.
+#include "forms/ndfl2/IncomeCert10a/tests/EditorFixture.h"
+#include "forms/ndfl2/common/CodeRefs.h"
+#include "forms/ndfl2/common/FormP050JM12.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/LineRules.h"
+#include "testkit/ScriptedUser.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QTest>
+
+namespace incomecert10a {
+namespace {
+
+using ndfl2::TSectionLine;
+
+struct Lines10aTest : TEditorFixture {
+  ~Lines10aTest() override { EXPECT_EQ(User().Pending(), 0u); }
+  static TScriptedUser &User() { return TScriptedUser::Get(); }
+  const ndfl2::TDbfCodes Books{System + "Profit.mod", System + "Deduct.mod", "20100101", true};
+  static std::string Text(QWidget *W, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(W, Name))->text());
+  }
+  // A key typed as its text into a control of a shown window.
+  static void Typed(QWidget *W, const char *Name, const char *Key) {
+    QWidget *c = ChildNamed(W, Name);
+    c->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(Key));
+    QApplication::sendEvent(c, &key);
+  }
+};
+
+// The rules of the codes against the rate and each other are not the 2010 form's.
+TEST_F(Lines10aTest, TheLineRulesOfTheForm) {
+  struct TCase {
+    TSectionLine Line;
+    int Head, Form; // the first rule failed, -1 for none
+  } cases[] = {
+      {{"3", "1010", "1000", "", ""}, 3, -1},      // dividends at "П"
+      {{"3", "2000", "1000", "601", "10"}, 4, -1}, // a deduction of another rate
+      {{"3", "2760", "1000", "103", "10"}, 5, -1}, // a deduction that does not go with it
+      {{"13", "", "", "", "400"}, 2, 0},           // no code at all: one rule for both halves
+      {{"3", "", "", "", ""}, 1, 0},
+      {{"3", "2000", "0", "", ""}, 6, 6}, // an income without its sum
+      {{"3", "2000", "999.99", "103", "1000.00"}, 12, 12},
+  };
+  for (const TCase &c : cases) {
+    TSectionLine line = c.Line;
+    ndfl2::LineNormalize(line);
+    for (const auto &[rules, rule] :
+         {std::pair{&ndfl2::LineRulesHead, c.Head}, std::pair{&ndfl2::LineRules2010, c.Form}}) {
+      const auto found = ndfl2::LineFindings(line, "П", Books, *rules);
+      EXPECT_EQ(found.empty() ? -1 : found.front().Rule, rule)
+          << c.Line.Month << "/" << c.Line.IncomeCode << "/" << c.Line.DeductionCode
+          << (rules == &ndfl2::LineRules2010 ? " 2010" : " head");
+    }
+  }
+}
+
+TEST_F(Lines10aTest, TheLineEditorsMonthOfNone) {
+  ndfl2::TFormP050JPDJ editor(Books, Params);
+  editor.Rules = &ndfl2::LineRules2010;
+  std::string item, moved;
+  User().In("FormP050JPDJ").Then([&](QDialog *l) {
+    item = QtToCp(static_cast<QComboBox *>(ChildNamed(l, "ComboBoxMonth"))->itemText(12));
+    Typed(l, "EditPro", "ё");
+    moved = QtToCp(l->focusWidget()->objectName());
+    ClickButton(l, "BitBtnCancel");
+  });
+  editor.LineSet({"1", "2000", "1.00", "", ""});
+  EXPECT_FALSE(editor.Execute("Добавление дохода/вычета", 1, "П"));
+  EXPECT_EQ(item, "00 - Нет (для стандартных и имущественных вычетов)");
+  EXPECT_NE(moved, "EditPro");
+  EXPECT_EQ(Text(&editor, "EditPro"), "2000") << "the key is not typed";
+}
+
+// Set 1000, multiply by 1.5, add -500: the income months only; "*" in a deduction takes the
+// month's income, in an income the month before's.
+TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
+  ndfl2::TFormP050JM12 grid(Books, Params);
+  grid.Rules = &ndfl2::LineRules2010;
+  std::vector<std::string> seen;
+  User().In("FormP050JM12").Then([&](QDialog *g) {
+    TypeInto(g, "EditPro", "2760");
+    TypeInto(g, "EditDed", "503");
+    TypeInto(g, "EditDedSum4", "7.00");
+    for (const auto &[fun, number] :
+         {std::pair{"BitBtnFunSet", "1000"}, std::pair{"BitBtnFunMul", "1.5"},
+          std::pair{"BitBtnFunAdd", "-500"}}) {
+      TypeInto(g, "EditFun", number);
+      ClickButton(g, fun);
+      seen.push_back(Text(g, "EditProSum12") + " " + Text(g, "EditProSumResult") + " " +
+                     Text(g, "EditDedSum4"));
+    }
+    TypeInto(g, "EditProSum2", "300.00");
+    Typed(g, "EditProSum3", "*");
+    Typed(g, "EditDedSum2", "*");
+    seen.push_back(Text(g, "EditProSum3") + " " + Text(g, "EditDedSum2"));
+    Typed(g, "EditDedSum2", "~");
+    seen.push_back(QtToCp(g->focusWidget()->objectName()));
+    ClickButton(g, "BitBtnOK");
+  });
+  ASSERT_TRUE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{"1000.00 12000.00 7.00", "1500.00 18000.00 7.00",
+                                      "1000.00 12000.00 7.00", "300.00 300.00", seen.back()}));
+  EXPECT_NE(seen.back(), "EditDedSum2");
+  const std::vector<TSectionLine> lines = grid.Lines();
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[1], (TSectionLine{"2", "2760", "300.00", "503", "300.00"}));
+  EXPECT_EQ(lines[3], (TSectionLine{"4", "2760", "1000.00", "503", "7.00"}));
+}
+
+} // namespace
+} // namespace incomecert10a

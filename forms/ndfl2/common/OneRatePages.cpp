@@ -1,0 +1,564 @@
+#include "forms/ndfl2/common/OneRatePages.h"
+
+#include "forms/common/Host.h"
+#include "forms/ndfl2/common/CodeRefs.h"
+#include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/LineRules.h"
+#include "framework/modules/DllRefBooks10a.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxForm.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <map>
+#include <span>
+#include <tuple>
+
+namespace ndfl2 {
+
+namespace {
+
+// The sums and taxes of the pages: the card's key, the caption, the edit (its computed twin is
+// the same name and "Calc"), whether it is a sum, whether it has a twin, and whether it is only
+// computed, read-only or hidden.
+enum class TShown { Entered, ComputedOnly, ReadOnly, Hidden };
+struct TValueRow {
+  const char *Key, *Caption, *Edit;
+  bool Sum, Twin;
+  TShown Shown = TShown::Entered;
+};
+const TValueRow ValueRows[] = {
+    {"УУ", "Общая сумма дохода", "EditSumFull", true, true},
+    {"Free", "Сумма дохода без примененных вычетов", "EditSumFree", true, true,
+     TShown::ComputedOnly},
+    {"СИУс", "Сумма стандартных вычетов", "EditSumStd", true, true},
+    {"СИУи", "Сумма имущественных вычетов", "EditSumHouse", true, true},
+    {"СИУп", "Сумма прочих вычетов", "EditSumOther", true, true},
+    {"УО", "Облагаемая сумма", "EditSum", true, true},
+    {"НИ", "Налог исчисленный", "EditTaxCount", false, true},
+    {"НУ", "Налог удержанный", "EditTax", false, true},
+    {"НП", "Налог перечисленный", "EditTaxPerech", false, true},
+    {"НД+", "Долг за налогоплательщиком (+)", "EditTaxPlus", false, false, TShown::ReadOnly},
+    {"НД-", "Долг за налоговым агентом (-)", "EditTaxMinus", false, false, TShown::ReadOnly},
+    {"НПв", "Возрат налога (по перерасчету с доходов прошлых лет)", "EditTaxReBack", false, false,
+     TShown::Hidden},
+    {"НПз", "Зачтенный налог (по перерасчету с доходов прошлых лет)", "EditTaxRePass", false, false,
+     TShown::Hidden},
+    {"НПу", "Удержанный налог (по перерасчету с доходов прошлых лет)", "EditTaxRe", false, false,
+     TShown::Hidden},
+    {"Нфнс", "Налог, переданный на взыскание в налоговый орган", "EditTaxToFNS", false, false,
+     TShown::Hidden},
+};
+
+// The computed twins as the chain gives them.
+const std::pair<const char *, std::string TOneRateComputed::*> ComputedOf[] = {
+    {"УУ", &TOneRateComputed::Full},          {"Free", &TOneRateComputed::Free},
+    {"СИУс", &TOneRateComputed::Std},         {"СИУи", &TOneRateComputed::House},
+    {"СИУп", &TOneRateComputed::Other},       {"УО", &TOneRateComputed::Taxable},
+    {"НИ", &TOneRateComputed::TaxCount},      {"НУ", &TOneRateComputed::TaxWithheld},
+    {"НП", &TOneRateComputed::TaxTransferred}};
+
+// The findings of the values against their twins, in the order of the checks: the key, the
+// warning and the text before the values; with a difference in whole roubles after them.
+struct TCompareRow {
+  const char *Key;
+  int Code;
+  const char *Text;
+  bool Difference;
+};
+const TCompareRow SumRows[] = {{"УУ", 11, "Общая сумма дохода (", false},
+                               {"СИУс", 12, "Сумма стандартных вычетов (", false},
+                               {"СИУи", 13, "Сумма имущественных вычетов (", false},
+                               {"СИУп", 20, "Сумма прочих вычетов (", false},
+                               {"УО", 14, "Облагаемая сумма (", true}};
+const TCompareRow TaxRows[] = {{"НИ", 17, "Сумма исчисленного налога (", true},
+                               {"НУ", 18, "Сумма удержанного налога (", true}};
+
+// Where the user is sent by the first finding of a code: the page and the field (none: the
+// lines list). The notice's warnings choose their field by what it holds.
+enum class TPage { PD, Sum, Tax };
+struct TFocusRow {
+  int Code;
+  TPage Page;
+  const char *Control;
+};
+const TFocusRow ErrorFocus[] = {{3, TPage::PD, "ButtonPDTax"}, {10, TPage::PD, nullptr}};
+const TFocusRow WarningFocus[] = {{10, TPage::PD, nullptr},       {11, TPage::Sum, "EditSumFull"},
+                                  {12, TPage::Sum, "EditSumStd"}, {13, TPage::Sum, "EditSumHouse"},
+                                  {14, TPage::Sum, "EditSum"},    {15, TPage::Sum, nullptr},
+                                  {16, TPage::Sum, nullptr},      {17, TPage::Tax, "EditTaxCount"},
+                                  {18, TPage::Tax, "EditTax"},    {20, TPage::Sum, "EditSumOther"}};
+
+// The notice's date: shown as DD.MM.YYYY and kept as YYYYMMDD when it is a date, else empty.
+std::string NoticeDateShown(const std::string &Stored) {
+  TLxDate d;
+  return d.YMDSet(Stored) ? d.TextGet() : std::string();
+}
+std::string NoticeDateStored(const std::string &Shown) {
+  TLxDate d;
+  return d.TextSet(Shown) ? d.YMDGet() : std::string();
+}
+
+QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
+  auto *e = new QLineEdit(Parent);
+  e->setObjectName(CpToQt(Name));
+  e->setAlignment(Qt::AlignRight);
+  if (ReadOnly)
+    LxFieldEnable(e, false);
+  return e;
+}
+
+QPushButton *Button(QWidget *Parent, QLayout *Layout, const char *Name, const char *Caption) {
+  QPushButton *b = LxButtonAdd(Parent, Layout, Name, Caption);
+  b->setFocusPolicy(Qt::ClickFocus);
+  return b;
+}
+
+} // namespace
+
+TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
+  QTabWidget *pages = Editor.PageControl1;
+
+  TabSheetPD = new QWidget;
+  TabSheetPD->setObjectName(QStringLiteral("TabSheetPD"));
+  auto *pd = new QVBoxLayout(TabSheetPD);
+  auto *rate = new QHBoxLayout;
+  ButtonPDTax = LxButtonAdd(TabSheetPD, rate, "ButtonPDTax", "&1. Ставка налога");
+  EditPDTax = EditMake(TabSheetPD, "EditPDTax", true);
+  rate->addWidget(EditPDTax);
+  BitBtnPDLoad = Button(TabSheetPD, rate, "BitBtnPDLoad", "&2. Восстановить");
+  BitBtnPDLoadAdd = Button(TabSheetPD, rate, "BitBtnPDLoadAdd", "&4. Присоединить");
+  rate->addStretch(1);
+  pd->addLayout(rate);
+  auto *middle = new QHBoxLayout;
+  auto *panelPD = new QWidget(TabSheetPD);
+  panelPD->setObjectName(QStringLiteral("PanelPD"));
+  middle->addWidget(panelPD, 1);
+  auto *buttons = new QVBoxLayout;
+  BitBtnPDAdd = Button(TabSheetPD, buttons, "BitBtnPDAdd", "Добавить");
+  BitBtnPDEdit = Button(TabSheetPD, buttons, "BitBtnPDEdit", "Исправить");
+  BitBtnPDDel = Button(TabSheetPD, buttons, "BitBtnPDDel", "Удалить");
+  BitBtnPDAddMonth = Button(TabSheetPD, buttons, "BitBtnPDAddMonth", "&3 По месяцам");
+  BitBtnPDJoin = Button(TabSheetPD, buttons, "BitBtnPDJoin", "&7. Объединить");
+  BitBtnPDSave = Button(TabSheetPD, buttons, "BitBtnPDSave", "&0. Запомнить");
+  buttons->addStretch(1);
+  middle->addLayout(buttons);
+  pd->addLayout(middle, 1);
+  MemoPD = new QPlainTextEdit(TabSheetPD);
+  MemoPD->setObjectName(QStringLiteral("MemoPD"));
+  MemoPD->setReadOnly(true);
+  MemoPD->setFixedHeight(60);
+  pd->addWidget(MemoPD);
+
+  TabSheetSum = new QWidget;
+  TabSheetSum->setObjectName(QStringLiteral("TabSheetSum"));
+  auto *sum = new QVBoxLayout(TabSheetSum);
+  auto *sumsBox = new QGroupBox(CpToQt(" &1. Доходы и вычеты "), TabSheetSum);
+  auto *sums = new QGridLayout(sumsBox);
+  sum->addWidget(sumsBox);
+  TabSheetTax = new QWidget;
+  TabSheetTax->setObjectName(QStringLiteral("TabSheetTax"));
+  auto *taxes = new QGridLayout(TabSheetTax);
+  int sumRow = 0, taxRow = 0;
+  for (const TValueRow &r : ValueRows) {
+    QWidget *page = r.Sum ? static_cast<QWidget *>(sumsBox) : TabSheetTax;
+    QGridLayout *grid = r.Sum ? sums : taxes;
+    int &row = r.Sum ? sumRow : taxRow;
+    auto *label = new QLabel(CpToQt(r.Caption), page);
+    grid->addWidget(label, row, 0);
+    if (r.Twin) {
+      QLineEdit *c = EditMake(page, std::string(r.Edit) + "Calc", true);
+      HintSet(c, "Сумма расчетная");
+      grid->addWidget(c, row, 1);
+      FComputedEdits.emplace_back(r.Key, c);
+    }
+    if (r.Shown != TShown::ComputedOnly) {
+      QLineEdit *e = EditMake(page, r.Edit, r.Shown != TShown::Entered);
+      HintSet(e, "Сумма фактическая");
+      e->setText(QStringLiteral("0"));
+      grid->addWidget(e, row, 2);
+      FEntered.emplace_back(r.Key, e);
+      EditKeyPressSet(e, r.Sum ? EditKeyAmount : EditKeyDigits);
+      EditExitSet(e, r.Sum ? EditAmountNormalize : EditIntegerNormalize);
+      QObject::connect(e, &QLineEdit::textChanged, e, [this] {
+        if (!FFilling)
+          Recount();
+      });
+      // The hidden rows keep the card's values and take no input.
+      if (r.Shown == TShown::Hidden) {
+        e->setEnabled(false);
+        e->hide();
+        label->hide();
+      }
+    }
+    ++row;
+  }
+  TNoticeFields notice;
+  QWidget *rightBox = NoticeFieldsMake(
+      TabSheetSum,
+      {{"Номер", "EditRightNum"}, {"Дата", "EditRightDate"}, {"Номер (код) ИФНС", "EditRightFNS"}},
+      notice);
+  EditRightNum = notice.Num, EditRightDate = notice.Date, EditRightFNS = notice.FNS;
+  LabelRightDateInfo = notice.DateInfo;
+  sum->addWidget(rightBox);
+  sum->addStretch(1);
+  taxes->setRowStretch(taxRow, 1);
+
+  // The pages stand where the sections of several rates would.
+  const int at = pages->indexOf(Editor.TabSheetStav);
+  pages->removeTab(at);
+  Editor.TabSheetStav->hide();
+  pages->insertTab(at, TabSheetTax, CpToQt("Н&алоги"));
+  pages->insertTab(at, TabSheetSum, CpToQt("Су&ммы"));
+  pages->insertTab(at, TabSheetPD, CpToQt("Доход&ы и вычеты"));
+  for (const auto &[page, hint] :
+       {std::pair{TabSheetPD, "Доходы и вычеты по ставке налога"},
+        std::pair{TabSheetSum, "Суммы доходов и вычетов"}, std::pair{TabSheetTax, "Налоги"}})
+    pages->setTabToolTip(pages->indexOf(page), CpToQt(hint));
+
+  // The tax transferred is a figure of the 2011 reports on.
+  if (IntOfStr(Editor.ParamsUse().Text("ГО")) < 2011)
+    EditColourSet(Entered("НП"), TLxFieldColour::ButtonFace);
+
+  PD = std::make_unique<TP050JPDLines>(
+      panelPD, MemoPD, Editor.ParamsUse(), Lines,
+      TP050JPDLines::THooks{.Books = [this]() -> const TCodeBooks & { return Books(); },
+                            .Rate = [this] { return RateLetter; },
+                            .Changed = [this] { Recount(); },
+                            .Selected = [this] { ButtonsUpdate(); }});
+  if (const TLineRules *rules = Editor.EditionRow().LineRules)
+    PD->Rules = rules;
+  QObject::connect(ButtonPDTax, &QPushButton::clicked, ButtonPDTax, [this] { ButtonPDTaxClick(); });
+  const std::pair<QPushButton *, void (TP050JPDLines::*)()> commands[] = {
+      {BitBtnPDLoad, &TP050JPDLines::Load},
+      {BitBtnPDLoadAdd, &TP050JPDLines::LoadAdd},
+      {BitBtnPDAddMonth, &TP050JPDLines::AddMonth},
+      {BitBtnPDJoin, &TP050JPDLines::Join},
+      {BitBtnPDSave, &TP050JPDLines::Save}};
+  for (const auto &[button, command] : commands)
+    QObject::connect(button, &QPushButton::clicked, button,
+                     [this, command] { (PD.get()->*command)(); });
+  QObject::connect(BitBtnPDAdd, &QPushButton::clicked, BitBtnPDAdd,
+                   [this] { PD->List->ItemAdd(); });
+  QObject::connect(BitBtnPDEdit, &QPushButton::clicked, BitBtnPDEdit,
+                   [this] { PD->List->ItemEdit(); });
+  QObject::connect(BitBtnPDDel, &QPushButton::clicked, BitBtnPDDel,
+                   [this] { PD->List->ItemDelete(); });
+  SectionSet({});
+}
+
+TOneRatePages::~TOneRatePages() = default;
+
+QLineEdit *TOneRatePages::Entered(const std::string &Key) const {
+  if (Key == "СИн")
+    return EditRightNum;
+  if (Key == "СИд")
+    return EditRightDate;
+  if (Key == "СИфнс")
+    return EditRightFNS;
+  for (const auto &[k, e] : FEntered)
+    if (k == Key)
+      return e;
+  return nullptr;
+}
+
+QLineEdit *TOneRatePages::ComputedEdit(const std::string &Key) const {
+  for (const auto &[k, e] : FComputedEdits)
+    if (k == Key)
+      return e;
+  return nullptr;
+}
+
+bool TOneRatePages::Resident() const {
+  return Editor.Fields.Combo("ComboBoxStatus")->currentIndex() <= 0;
+}
+
+const TCodeBooks &TOneRatePages::Books() {
+  std::shared_ptr<const TDbfCodes> &books = FBooks[Resident() ? 1 : 0];
+  if (!books)
+    books = OneRateBooks(Editor.Globals.FileProfitMod(), Editor.Globals.FileDeductMod(),
+                         Editor.BookDate(), Resident());
+  return *books;
+}
+
+std::shared_ptr<const TDbfCodes> OneRateBooks(const std::string &ProfitMod,
+                                              const std::string &DeductMod, const std::string &Date,
+                                              bool Resident) {
+  // The hidden editors of a file's build check one certificate each: they share the books
+  // read once, until a book's file changes.
+  using TStamp = std::array<int64_t, 4>;
+  struct TKept {
+    TStamp Stamp;
+    std::shared_ptr<const TDbfCodes> Books;
+  };
+  static std::map<std::string, TKept> kept;
+  const std::string key = ProfitMod + '\n' + DeductMod + '\n' + Date + (Resident ? "1" : "0");
+  const TStamp stamp = {OsFileTimeGet(ProfitMod), OsFileSize(ProfitMod), OsFileTimeGet(DeductMod),
+                        OsFileSize(DeductMod)};
+  TKept &k = kept[key];
+  if (!k.Books || k.Stamp != stamp)
+    k = {stamp, std::make_shared<const TDbfCodes>(ProfitMod, DeductMod, Date, Resident)};
+  return k.Books;
+}
+
+QWidget *TOneRatePages::ListBox() const { return PD->List->ListBox; }
+
+void TOneRatePages::ButtonsUpdate() {
+  BitBtnPDAdd->setEnabled(PD->List->AddAllowed());
+  BitBtnPDEdit->setEnabled(PD->List->EditAllowed());
+  BitBtnPDDel->setEnabled(PD->List->DeleteAllowed());
+}
+
+void TOneRatePages::SectionSet(const TSection &Section) {
+  FFilling = true;
+  RateLetter = Section.RateCode;
+  Lines = Section.Lines;
+  for (const TSectionKey &k : OneRateTable.Singles) {
+    const std::string key = k.Key;
+    if (key == "НС%")
+      TextSet(EditPDTax, Section.Value(key));
+    else if (key == "СИд")
+      TextSet(EditRightDate, NoticeDateShown(Section.Value(key)));
+    else if (QLineEdit *e = Entered(key)) {
+      const std::string v = Section.Value(key);
+      TextSet(e, v.empty() ? k.Default : v);
+    }
+  }
+  FFilling = false;
+  PD->Fill();
+  if (!Lines.empty())
+    PD->List->LineSelect(0);
+  RateShow();
+}
+
+TSection TOneRatePages::Section() const {
+  TSection s;
+  s.RateCode = RateLetter;
+  s.Lines = Lines;
+  for (const TSectionKey &k : OneRateTable.Singles) {
+    const std::string key = k.Key;
+    if (key == "НС%")
+      s.ValueSet(key, TextTrimmedOf(EditPDTax));
+    else if (key == "СИд")
+      s.ValueSet(key, NoticeDateStored(TextTrimmedOf(EditRightDate)));
+    else if (QLineEdit *e = Entered(key))
+      s.ValueSet(key, TextTrimmedOf(e));
+  }
+  return s;
+}
+
+void TOneRatePages::RateShow() {
+  std::string name, remark;
+  RateBookNames(Editor.Globals, Editor.BookDate(), RateLetter, name, remark);
+  TextSet(EditPDTax, RateLetter.empty() ? std::string() : name);
+  BitBtnPDJoin->setEnabled(RateLetter == "П");
+  Recount();
+}
+
+void TOneRatePages::ButtonPDTaxClick() {
+  if (RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(),
+                     [this] { RateShow(); }))
+    ListBox()->setFocus();
+}
+
+void TOneRatePages::Recount() {
+  if (FFilling)
+    return;
+  const auto entered = [this](const char *Key) { return TextTrimmedOf(Entered(Key)); };
+  FComputed = OneRateRecount(Lines,
+                             {.Full = entered("УУ"),
+                              .Std = entered("СИУс"),
+                              .House = entered("СИУи"),
+                              .Other = entered("СИУп"),
+                              .Taxable = entered("УО"),
+                              .TaxCount = entered("НИ"),
+                              .Tax = entered("НУ")},
+                             RateLetter, IntOfStr(TextTrimmedOf(EditPDTax)), Books());
+  FFilling = true;
+  for (const auto &[key, member] : ComputedOf)
+    TextSet(ComputedEdit(key), FComputed.*member);
+  TextSet(Entered("НД+"), FComputed.TaxPlus);
+  TextSet(Entered("НД-"), FComputed.TaxMinus);
+  FFilling = false;
+}
+
+void TOneRatePages::FormAuto(const TImportSource &Source) {
+  RateLetter = Source.RateCode;
+  RateShow();
+  Lines = Source.Lines;
+  for (const auto &[code, sum] : Source.NoMonth)
+    Lines.push_back({"13", "", "", code, sum});
+  PD->Fill();
+  Recount();
+  // Each actual value takes its computed one in the chain's order, the chain following.
+  for (const char *key : {"УУ", "СИУс", "СИУи", "СИУп", "УО", "НИ"})
+    TextSet(Entered(key), TextOf(ComputedEdit(key)));
+  const auto whole = [](const std::string &Text) { return StrOfInt(IntOfStr(StrTrim(Text))); };
+  if (Source.FromTotals) {
+    TextSet(EditRightNum, Source.NoticeNumber);
+    TextSet(EditRightDate, Source.NoticeDate);
+    TextSet(EditRightFNS, Source.NoticeOffice);
+    if (!Source.TaxCount.empty())
+      TextSet(Entered("НИ"), whole(Source.TaxCount));
+    TextSet(Entered("НУ"), whole(Source.Withheld));
+    const std::pair<const char *, const std::string *> past[] = {{"НПв", &Source.Returned},
+                                                                 {"НПз", &Source.Credited},
+                                                                 {"НПу", &Source.RecalcWithheld},
+                                                                 {"Нфнс", &Source.ToOffice}};
+    for (const auto &[key, value] : past)
+      TextSet(Entered(key), whole(*value));
+    if (!Source.Withheld.empty())
+      TextSet(Entered("НП"), whole(Source.Withheld));
+  } else {
+    // A rate without columns in the tax table keeps the tax it has.
+    if (!Source.Withheld.empty())
+      TextSet(Entered("НУ"), whole(Source.Withheld));
+    TextSet(Entered("НП"), TextOf(Entered("НУ")));
+  }
+  Recount();
+}
+
+void TOneRatePages::Check(TCertFindings &F) {
+  if (RateLetter.empty())
+    F.Fail(F.Words.RateMissing, "Ставка налога не указана");
+  const TCodeBooks &books = Books();
+  const bool resident = Resident();
+  // A non-resident's codes have no link: no deduction goes with an income.
+  const auto link = [&](bool Income, const std::string &Code) {
+    return !resident ? std::string()
+           : Income  ? books.IncomeReduction(Code)
+                     : books.DeductionReduction(Code);
+  };
+  for (const TSectionLine &l : Lines) {
+    const bool monthly = IntOfStr(l.Month) <= 12;
+    const std::string place = l.Month != "13" ? "Месяц (" + l.Month + ") " : "";
+    const bool income = !l.IncomeCode.empty(), deduction = !l.DeductionCode.empty();
+    if (monthly && !income)
+      F.Fail(F.Words.IncomeCodeMissing,
+             place + "Не указан \"Код дохода\" для суммы " + l.IncomeSum);
+    if (monthly && income && books.IncomeTax(l.IncomeCode) != RateLetter)
+      F.Fix(10, place + "Код дохода (" + l.IncomeCode + ") не соответствует ставке налога");
+    if (deduction && books.DeductionTax(l.DeductionCode) != RateLetter)
+      F.Fix(10, place + "Код вычета (" + l.DeductionCode + ") не соответствует ставке налога");
+    if (monthly && income && deduction &&
+        !StrHasAnyChar(link(true, l.IncomeCode), link(false, l.DeductionCode)))
+      F.Fix(10, place + "Код вычета (" + l.DeductionCode + ") не соответствует коду дохода (" +
+                    l.IncomeCode + ")");
+    if (StrLeft(l.IncomeSum, 1) == "-")
+      F.Fix(10, place + "Обнаружена отрицательная сумма дохода (" + l.IncomeSum + ")");
+    if (StrLeft(l.DeductionSum, 1) == "-")
+      F.Fix(10, place + "Обнаружена отрицательная сумма вычета (" + l.DeductionSum + ")");
+    const bool zero = StrOfMoney(MoneyOfStr(l.DeductionSum)) == StrOfMoney(0);
+    if (deduction && zero)
+      F.Fix(10, place + "Обнаружен нулевой вычет");
+    if (monthly && !zero && MoneyOfStr(l.DeductionSum) > MoneyOfStr(l.IncomeSum))
+      F.Fix(10, place + "Обнаружен вычет, сумма которого (" + l.DeductionSum +
+                    ") превышает сумму дохода (" + l.IncomeSum + ")");
+  }
+  // The values as they are compared: trimmed, and written back so.
+  const auto compare = [&](const TCompareRow &R) {
+    const std::string actual = TextTrim(Entered(R.Key)),
+                      computed = TextTrimmedOf(ComputedEdit(R.Key));
+    if (actual == computed)
+      return;
+    std::string text = R.Text + actual + ") отличается от расчетного значения (" + computed + ")";
+    if (R.Difference)
+      text += " на (" + StrOfInt(IntOfStr(actual) - IntOfStr(computed)) + ")";
+    F.Fix(R.Code, text);
+  };
+  for (const char *key : {"УУ", "СИУс", "СИУи", "СИУп", "УО", "НИ", "НУ"})
+    TextTrim(Entered(key));
+  Recount();
+  for (const TCompareRow &r : SumRows)
+    compare(r);
+  const bool property = OneRateYearTotal(Lines, books, OneRateProperty) != StrOfMoney(0);
+  const auto filled = [](QLineEdit *E) { return !TextTrimmedOf(E).empty(); };
+  const std::initializer_list<QLineEdit *> notice = {EditRightNum, EditRightDate, EditRightFNS};
+  if (!property && std::any_of(notice.begin(), notice.end(), filled))
+    F.Fix(15, "Имущественный вычеты не предоставлялись, нет необходимости указывать реквизиты "
+              "уведомления о праве на эти вычеты.");
+  if (property && !std::all_of(notice.begin(), notice.end(), filled))
+    F.Fix(16, "Предоставлялись имущественный вычеты, необходимо указать реквизиты уведомления о "
+              "праве на эти вычеты.");
+  for (const TCompareRow &r : TaxRows)
+    compare(r);
+}
+
+bool TOneRatePages::Focus(bool IsError, int Code) {
+  const auto rows =
+      IsError ? std::span<const TFocusRow>(ErrorFocus) : std::span<const TFocusRow>(WarningFocus);
+  const auto at =
+      std::find_if(rows.begin(), rows.end(), [Code](const TFocusRow &R) { return R.Code == Code; });
+  if (at == rows.end())
+    return false;
+  QWidget *const page[] = {TabSheetPD, TabSheetSum, TabSheetTax};
+  Editor.PageControl1->setCurrentWidget(page[int(at->Page)]);
+  QWidget *to =
+      at->Control ? Editor.findChild<QWidget *>(QString::fromLatin1(at->Control)) : ListBox();
+  if (!IsError && (Code == 15 || Code == 16)) {
+    // The first field of the notice that is filled (15) or empty (16).
+    to = EditRightNum;
+    for (QLineEdit *e : {EditRightNum, EditRightDate, EditRightFNS})
+      if (TextTrimmedOf(e).empty() == (Code == 16)) {
+        to = e;
+        break;
+      }
+  }
+  if (to)
+    to->setFocus();
+  return true;
+}
+
+TOneRateKey TOneRatePages::Key(QWidget *Control, bool Star) {
+  if (Star) {
+    const auto owned = std::find_if(FEntered.begin(), FEntered.end(),
+                                    [Control](const auto &E) { return E.second == Control; });
+    if (owned == FEntered.end())
+      return TOneRateKey::Ignored;
+    // A field without a computed twin only drops the key.
+    QLineEdit *twin = ComputedEdit(owned->first);
+    if (!twin)
+      return TOneRateKey::Taken;
+    TextSet(owned->second, TextOf(twin));
+  }
+  const auto within = [Control](const QWidget *W) {
+    return W && (W == Control || W->isAncestorOf(Control));
+  };
+  QWidget *page = nullptr, *to = nullptr;
+  if (within(Editor.EditAOther))
+    page = TabSheetPD, to = ListBox();
+  else if (within(MemoPD))
+    page = TabSheetSum, to = Entered("УУ");
+  else if (within(EditRightFNS))
+    page = TabSheetTax, to = Entered("НИ");
+  else if (within(Entered("НД-")))
+    page = Editor.TabSheetMain, to = Editor.Fields.Edit("EditNumber");
+  if (!to)
+    return TOneRateKey::Next;
+  Editor.PageControl1->setCurrentWidget(page);
+  to->setFocus();
+  return TOneRateKey::Taken;
+}
+
+} // namespace ndfl2
