@@ -35,7 +35,20 @@ std::string Hex(const std::string &Text) {
   RtfTextHexEscape(Text, r);
   return r;
 }
-std::string SumText2(const std::string &Text) { return StrOfFloat(2, FloatOfStr(Text)); }
+// A sum already as the print writes it (digits without a leading zero, a point, two decimals,
+// well within the number's precision) stands as it is: most sums of a card are.
+bool SumWritten2(const std::string &Text) {
+  const size_t n = Text.size();
+  if (n < 4 || n > 15 || Text[n - 3] != '.' || (Text[0] == '0' && n != 4))
+    return false;
+  for (size_t k = 0; k < n; ++k)
+    if (k != n - 3 && (Text[k] < '0' || Text[k] > '9'))
+      return false;
+  return true;
+}
+std::string SumText2(const std::string &Text) {
+  return SumWritten2(Text) ? Text : StrOfFloat(2, FloatOfStr(Text));
+}
 
 std::string Par(int Align, bool InTable, bool IsPlain = true) {
   std::string r;
