@@ -122,7 +122,7 @@ const TRtfBarcode &RtfBarcodeOf(const std::vector<TRtfBarcodeChoice> &Table, int
   return Otherwise;
 }
 
-void TRtfPage::Put(const std::string &Text) { File.StrWrite(Text + "\r\n"); }
+void TRtfPage::Put(const std::string &Text) { File.StrLineWrite(Text); }
 
 void TRtfPage::TextPut(const std::string &Value) { Put(Escaped(Value)); }
 
@@ -246,9 +246,10 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
   for (const TRtfCell &c : Cells) {
     edge += c.Width;
     const auto side = [&c](int s) { return ((c.Sides | c.Dashed) & s) != 0 ? 10 : 0; };
-    RtfCellDef(c.Merge, c.VAlign, side(RtfTop), side(RtfLeft), side(RtfBottom), side(RtfRight),
-               c.Width, edge, text, c.Dashed);
-    Put(c.Shaded ? "\\clcbpat1" + text : text);
+    text.assign(c.Shaded ? "\\clcbpat1" : "");
+    RtfCellDefAppend(c.Merge, c.VAlign, side(RtfTop), side(RtfLeft), side(RtfBottom),
+                     side(RtfRight), c.Width, edge, text, c.Dashed);
+    Put(text);
   }
 }
 
@@ -373,6 +374,7 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
     file.FileNameSet(Print.FileName);
     file.Rewrite();
     file.Open();
+    file.WritesGather();
     if (file.Error.Ok()) {
       TRtfPage page(file);
       // A document that stopped half-way is as unwritten as one that failed to write.

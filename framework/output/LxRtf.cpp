@@ -2,11 +2,24 @@
 
 #include "framework/storage/LxStr.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+
 namespace {
+
+void IntAppend(std::string &r, int n) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  r.append(digits, end);
+}
+
 // The paragraph start shared by RtfParBegin and RtfParTabsBegin; Extra follows "\ri".
 std::string ParBegin(bool plain, int align, int left, int right, const std::string &extra,
                      bool inTable) {
-  std::string r = "\\pard ";
+  std::string r;
+  r.reserve(120 + extra.size());
+  r += "\\pard ";
   if (plain)
     r += "\\plain ";
   switch (align) {
@@ -22,18 +35,48 @@ std::string ParBegin(bool plain, int align, int left, int right, const std::stri
   default:
     r += "\\ql ";
   }
-  r += "\\li" + StrOfInt(left) + "\\ri" + StrOfInt(right) + extra;
+  r += "\\li";
+  IntAppend(r, left);
+  r += "\\ri";
+  IntAppend(r, right);
+  r += extra;
   if (inTable)
     r += "\\intbl";
   r += "\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright";
-  r += "\\rin" + StrOfInt(right) + "\\lin" + StrOfInt(left) + "{";
+  r += "\\rin";
+  IntAppend(r, right);
+  r += "\\lin";
+  IntAppend(r, left);
+  r += '{';
   return r;
 }
 
+} // namespace
+
+// The paragraph starts without indents, made once: the prints begin most paragraphs so.
+const std::string &RtfParBeginOf(bool plain, int align, bool inTable) {
+  static const auto table = [] {
+    std::array<std::string, 16> t;
+    for (int k = 0; k < 16; ++k)
+      t[size_t(k)] = ParBegin((k & 8) != 0, k & 3, 0, 0, {}, (k & 4) != 0);
+    return t;
+  }();
+  // Alignments other than 1..3 are left, as 0 is.
+  const int a = align >= 1 && align <= 3 ? align : 0;
+  return table[size_t((plain ? 8 : 0) | (inTable ? 4 : 0) | a)];
+}
+
+namespace {
+
 std::string Escaped(const std::string &text, bool hex) {
   static const char digits[] = "0123456789abcdef";
+  const auto special = [hex](char c) {
+    return c == '\\' || c == '{' || c == '}' || (hex && static_cast<unsigned char>(c) > 127);
+  };
+  if (std::none_of(text.begin(), text.end(), special))
+    return text;
   std::string r;
-  r.reserve(text.size());
+  r.reserve(text.size() * (hex ? 4 : 2));
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (hex && byte > 127) {
@@ -48,9 +91,34 @@ std::string Escaped(const std::string &text, bool hex) {
   }
   return r;
 }
+
+void BordersAppend(int Top, int Left, int Bottom, int Right, std::string &r, int Dashed) {
+  const std::pair<char, int> sides[] = {{'t', Top}, {'l', Left}, {'b', Bottom}, {'r', Right}};
+  int bit = 1;
+  for (const auto &[side, width] : sides) {
+    r += "\\clbrdr";
+    r += side;
+    if (width != 0) {
+      r += (Dashed & bit) != 0 ? "\\brdrdash" : "\\brdrs";
+      r += "\\brdrw";
+      IntAppend(r, width);
+      r += ' ';
+    } else
+      r += "\\brdrnone ";
+    bit <<= 1;
+  }
+}
 } // namespace
 
 void RtfTextEscape(const std::string &Text, std::string &Result) { Result = Escaped(Text, false); }
+
+void RtfTextEscapeAppend(const std::string &Text, std::string &Result) {
+  for (char c : Text) {
+    if (c == '\\' || c == '{' || c == '}')
+      Result += '\\';
+    Result += c;
+  }
+}
 
 std::string RtfEscaped(const std::string &Text) { return Escaped(Text, false); }
 
@@ -72,33 +140,33 @@ void RtfTextHexEscape(const std::string &Text, std::string &Result) {
 }
 
 void RtfCellBorders(int Top, int Left, int Bottom, int Right, std::string &Result, int Dashed) {
-  const std::pair<char, int> sides[] = {{'t', Top}, {'l', Left}, {'b', Bottom}, {'r', Right}};
   std::string r;
-  int bit = 1;
-  for (const auto &[side, width] : sides) {
-    r += "\\clbrdr";
-    r += side;
-    const char *style = (Dashed & bit) != 0 ? "\\brdrdash" : "\\brdrs";
-    r += width != 0 ? style + std::string("\\brdrw") + StrOfInt(width) + " "
-                    : std::string("\\brdrnone ");
-    bit <<= 1;
-  }
+  r.reserve(96);
+  BordersAppend(Top, Left, Bottom, Right, r, Dashed);
   Result = std::move(r);
 }
 
 void RtfCellDef(int Merge, int VAlign, int Top, int Left, int Bottom, int Right, int Width,
                 int CellX, std::string &Result, int Dashed) {
   std::string r;
+  r.reserve(160);
+  RtfCellDefAppend(Merge, VAlign, Top, Left, Bottom, Right, Width, CellX, r, Dashed);
+  Result = std::move(r);
+}
+
+void RtfCellDefAppend(int Merge, int VAlign, int Top, int Left, int Bottom, int Right, int Width,
+                      int CellX, std::string &r, int Dashed) {
   if (Merge == 1)
     r += "\\clvmgf ";
   else if (Merge == 2)
     r += "\\clvmrg ";
   r += VAlign == 4 ? "\\clvertalt " : VAlign == 5 ? "\\clvertalb " : "\\clvertalc ";
-  std::string borders;
-  RtfCellBorders(Top, Left, Bottom, Right, borders, Dashed);
-  r += borders;
-  r += "\\cltxlrtb\\clwWidth" + StrOfInt(Width) + "\\cellx" + StrOfInt(CellX) + " ";
-  Result = std::move(r);
+  BordersAppend(Top, Left, Bottom, Right, r, Dashed);
+  r += "\\cltxlrtb\\clwWidth";
+  IntAppend(r, Width);
+  r += "\\cellx";
+  IntAppend(r, CellX);
+  r += ' ';
 }
 
 void RtfRowDef(int Height, int Left, std::string &Result) {
@@ -113,7 +181,10 @@ void RtfRowBorders(std::string &Result) {
 
 void RtfParBegin(bool Plain, int Align, int LeftIndent, int RightIndent, bool InTable,
                  std::string &Result) {
-  Result = ParBegin(Plain, Align, LeftIndent, RightIndent, {}, InTable);
+  if (LeftIndent == 0 && RightIndent == 0)
+    Result = RtfParBeginOf(Plain, Align, InTable);
+  else
+    Result = ParBegin(Plain, Align, LeftIndent, RightIndent, {}, InTable);
 }
 
 void RtfParTabsBegin(bool Plain, int Align, int LeftIndent, int RightIndent, int FirstIndent,

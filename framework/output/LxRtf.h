@@ -18,14 +18,21 @@ void RtfCellBorders(int Top, int Left, int Bottom, int Right, std::string &Resul
 // top, 5 bottom, any other centre.
 void RtfCellDef(int Merge, int VAlign, int Top, int Left, int Bottom, int Right, int Width,
                 int CellX, std::string &Result, int Dashed = 0);
+// The same appended to Result.
+void RtfCellDefAppend(int Merge, int VAlign, int Top, int Left, int Bottom, int Right, int Width,
+                      int CellX, std::string &Result, int Dashed = 0);
 // A table row; its left edge is 28 twips left of Left, which offsets the cell gap.
 void RtfRowDef(int Height, int Left, std::string &Result);
 // Single borders of width 10 around the row and on its inner lines.
 void RtfRowBorders(std::string &Result);
+// The escaped text appended to Result.
+void RtfTextEscapeAppend(const std::string &Text, std::string &Result);
 // The start of a paragraph (Align 1 right, 2 centre, 3 justified, other left), opening a
 // group that the caller closes after the paragraph's text.
 void RtfParBegin(bool Plain, int Align, int LeftIndent, int RightIndent, bool InTable,
                  std::string &Result);
+// RtfParBegin without indents, kept for the program's run.
+const std::string &RtfParBeginOf(bool Plain, int Align, bool InTable);
 // As RtfParBegin, with a first-line indent and tab stops. Tabs is a list led by its separator;
 // an item "C..." is a centred stop, "D..." a decimal one, "R..." a right one, any other a plain
 // stop at the whole item; empty items are skipped.

@@ -58,6 +58,8 @@ void TLxFile::OpenMode(int mode) {
 void TLxFile::Close() {
   if (!FOpen)
     return;
+  Flush();
+  FGather = false;
   Stream.Close();
   FOpen = false;
 }
@@ -65,6 +67,7 @@ void TLxFile::Close() {
 void TLxFile::CloseOk() {
   if (!FOpen)
     return;
+  Flush();
   if (Error.Ok())
     Close();
   else
@@ -74,12 +77,14 @@ void TLxFile::CloseOk() {
 void TLxFile::Seek(int64_t position) {
   if (!FOpen)
     return;
+  Flush();
   Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
   if (!Stream.Seek(position) || Stream.Position() != position)
     Error.BitSet(LxErrSeek);
 }
 
 int64_t TLxFile::Size() {
+  Flush();
   if (!Ready())
     return 0;
   int64_t size = Stream.Size();
@@ -87,6 +92,7 @@ int64_t TLxFile::Size() {
 }
 
 void TLxFile::Truncate() {
+  Flush();
   if (Ready() && !Stream.Truncate())
     Error.BitSet(LxErrTruncate);
 }
@@ -95,7 +101,14 @@ void TLxFile::Transfer(const void *data, int64_t count) {
   if (!Ready())
     return;
   if (WriteFailing > 0 && --WriteFailing == 0) {
+    Flush();
     Error.BitSet(LxErrWrite);
+    return;
+  }
+  if (FGather) {
+    FGathered.append(static_cast<const char *>(data), size_t(count));
+    if (FGathered.size() >= 65536)
+      Flush();
     return;
   }
   int64_t start = Stream.Position();
@@ -105,7 +118,31 @@ void TLxFile::Transfer(const void *data, int64_t count) {
   }
 }
 
+void TLxFile::Flush() {
+  if (FGathered.empty())
+    return;
+  const int64_t count = int64_t(FGathered.size());
+  if (Ready()) {
+    int64_t start = Stream.Position();
+    if (Stream.Write(FGathered.data(), count) != count) {
+      Stream.Seek(start);
+      Error.BitSet(LxErrWrite);
+    }
+  }
+  FGathered.clear();
+}
+
 void TLxFile::StrWrite(const std::string &text) { Transfer(text.data(), int64_t(text.size())); }
+
+void TLxFile::StrLineWrite(const std::string &text) {
+  if (FGather && Ready() && WriteFailing <= 0) {
+    FGathered.append(text).append("\r\n");
+    if (FGathered.size() >= 65536)
+      Flush();
+    return;
+  }
+  StrWrite(text + "\r\n");
+}
 
 void TLxFile::StrPadWrite(const std::string &text, int n, char fill) {
   StrWrite(StrPadRight(text, fill, n));
@@ -139,6 +176,7 @@ void TLxFile::TextLinesWrite(const std::string &text) {
 
 // Reads exactly Count bytes; anything less puts the position back and sets bit 32.
 bool TLxFile::Fetch(void *data, int64_t count) {
+  Flush();
   if (!Ready())
     return false;
   int64_t start = Stream.Position();
@@ -151,6 +189,7 @@ bool TLxFile::Fetch(void *data, int64_t count) {
 }
 
 std::string TLxFile::StrRead(int n) {
+  Flush();
   if (!Ready() || n <= 0)
     return std::string();
   int64_t start = Stream.Position();

@@ -67,11 +67,20 @@ public:
   int64_t Size();
   // Cuts the file at the current position; bit 128 on failure.
   void Truncate();
-  // The platform handle of the open file.
-  TOsFile &Handle() { return Stream; }
+  // The platform handle of the open file, the writes held back flushed first.
+  TOsFile &Handle() {
+    Flush();
+    return Stream;
+  }
+  // Until the file closes, writes are gathered and handed to the system in large pieces
+  // (for a file written from start to end, such as a print); any other step flushes them
+  // first, and a write that fails there sets bit 64 as a direct one would.
+  void WritesGather() { FGather = true; }
 
   // Writes; a short write puts the position back and sets bit 64.
   void StrWrite(const std::string &text);
+  // The text followed by CR LF, as one write.
+  void StrLineWrite(const std::string &text);
   // The text filled on the right with Fill to N bytes, or cut to its first N.
   void StrPadWrite(const std::string &text, int n, char fill);
   void IntWrite(int32_t value);
@@ -102,8 +111,11 @@ private:
   bool Ready() const { return FOpen && Error.Ok(); }
   void Transfer(const void *data, int64_t count);
   bool Fetch(void *data, int64_t count);
+  void Flush();
 
   bool FOpen = false;
+  bool FGather = false;
+  std::string FGathered;
   TOsFile Stream;
   std::string FFileName;
 };

@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 constexpr int DesignWidth = 480, DesignHeight = 300;
@@ -86,8 +87,20 @@ void TFormLxInfo::ButtonsAsk(const std::string &OKCaption, const std::string &Ca
 }
 
 void TFormLxInfo::LinesAdd(const std::vector<std::string> &Lines) {
-  for (const auto &line : Lines)
-    MemoMain->appendPlainText(CpToQt(line));
+  // One append for all, as the appends line by line would leave it (an empty line appended
+  // to an empty memo adds no paragraph): each append of its own lays the document out again.
+  bool empty = MemoMain->document()->isEmpty(), any = false;
+  std::string text;
+  for (const auto &line : Lines) {
+    if (empty && line.empty())
+      continue;
+    empty = false;
+    if (std::exchange(any, true))
+      text += '\n';
+    text += line;
+  }
+  if (any)
+    MemoMain->appendPlainText(CpToQt(text));
   MemoMain->moveCursor(QTextCursor::Start);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_set>
 
 namespace paytotals {
 
@@ -16,10 +17,9 @@ struct TCalc {
   bool Done = false;
   TPayData Data;
   std::vector<std::string> Persons;
+  std::unordered_set<std::string> Known; // Persons, looked up
 
-  bool Has(const std::string &Person) const {
-    return Done && std::find(Persons.begin(), Persons.end(), Person) != Persons.end();
-  }
+  bool Has(const std::string &Person) const { return Done && Known.count(Person) != 0; }
 };
 
 struct TState {
@@ -89,8 +89,7 @@ bool Calculate(TState &S, TCalc &Calc, const std::vector<std::string> &Persons, 
     return false;
   }
   for (const std::string &person : Persons)
-    if (PersonKnown(Calc.Data, person) &&
-        std::find(Calc.Persons.begin(), Calc.Persons.end(), person) == Calc.Persons.end())
+    if (PersonKnown(Calc.Data, person) && Calc.Known.insert(person).second)
       Calc.Persons.push_back(person);
   Calc.Done = true;
   LogWrite(10, std::string(Name) + ": \"" + file + "\" " + std::to_string(Calc.Persons.size()));

@@ -58,10 +58,10 @@ bool Counts(const TLine &Line, int32_t Month) {
 const TLine *TaxLineOf(const TPayData &Data, const std::string &Person, const std::string &Rate,
                        int32_t Month) {
   const TLine *best = nullptr;
-  for (const TLine &line : Data.Lines)
-    if (line.Kind == KindTax && OfRate(line, Person, Rate) && Counts(line, Month) &&
-        (!best || IntOfStr(line.At(2)) >= IntOfStr(best->At(2))))
-      best = &line;
+  for (const TLine *line : Data.Of(Person))
+    if (line->Kind == KindTax && OfRate(*line, Person, Rate) && Counts(*line, Month) &&
+        (!best || IntOfStr(line->At(2)) >= IntOfStr(best->At(2))))
+      best = line;
   return best;
 }
 
@@ -111,7 +111,8 @@ struct TRecords {
 TRecords RecordsOf(const TPayData &Data, const std::string &Person, const std::string &Rate,
                    int32_t Month) {
   TRecords r;
-  for (const TLine &line : Data.Lines) {
+  for (const TLine *of : Data.Of(Person)) {
+    const TLine &line = *of;
     if (!OfRate(line, Person, Rate) || !Counts(line, Month))
       continue;
     if (line.Kind == KindIncome)
@@ -158,34 +159,43 @@ bool DataRead(const std::string &FileName, TPayData &Out) {
     TLine &line = Out.Lines.emplace_back();
     line.Kind = fields.front();
     line.Fields.assign(fields.begin() + 1, fields.end());
+    if (OfPerson(line))
+      Out.PersonLines[line.At(0)].push_back(Out.Lines.size() - 1);
   }
   return true;
 }
 
+std::vector<const TLine *> TPayData::Of(const std::string &Person) const {
+  std::vector<const TLine *> lines;
+  if (const auto it = PersonLines.find(Person); it != PersonLines.end())
+    for (size_t k : it->second)
+      lines.push_back(&Lines[k]);
+  return lines;
+}
+
 bool PersonKnown(const TPayData &Data, const std::string &Person) {
-  return !Person.empty() &&
-         std::any_of(Data.Lines.begin(), Data.Lines.end(), [&Person](const TLine &line) {
-           return OfPerson(line) && line.At(0) == Person;
-         });
+  return !Person.empty() && Data.PersonLines.count(Person) != 0;
 }
 
 bool PersonUnder(const TPayData &Data, const std::string &Person, const std::string &OKTMO,
                  const std::string &KPP) {
   std::string oktmo, kpp;
-  for (const TLine &line : Data.Lines)
-    if (line.Kind == KindPerson && line.At(0) == Person) {
-      oktmo = line.At(1);
-      kpp = line.At(2);
+  for (const TLine *line : Data.Of(Person))
+    if (line->Kind == KindPerson && line->At(0) == Person) {
+      oktmo = line->At(1);
+      kpp = line->At(2);
     }
   return (OKTMO.empty() || OKTMO == oktmo) && (KPP.empty() || KPP == kpp);
 }
 
 std::vector<std::string> RatesOf(const TPayData &Data, const std::string &Person, int32_t Month) {
   std::vector<std::string> rates;
-  for (const TLine &line : Data.Lines)
+  for (const TLine *of : Data.Of(Person)) {
+    const TLine &line = *of;
     if (OfPerson(line) && line.Kind != KindPerson && line.At(0) == Person && !line.At(1).empty() &&
         Counts(line, Month) && std::find(rates.begin(), rates.end(), line.At(1)) == rates.end())
       rates.push_back(line.At(1));
+  }
   return rates;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace paytotals {
@@ -28,6 +29,11 @@ inline constexpr char KindFault2[] = "2СБОЙ";
 
 struct TPayData {
   std::vector<TLine> Lines;
+  // The places in Lines of each person's lines, in the order of the file, so that the
+  // answers for one person do not read the lines of all.
+  std::unordered_map<std::string, std::vector<size_t>> PersonLines;
+  // The person's lines; none for a person the file does not name.
+  std::vector<const TLine *> Of(const std::string &Person) const;
 };
 
 // False when the file is missing or cannot be read; empty lines and lines beginning "#" are

@@ -68,7 +68,8 @@ void TFormP050File::EnvelopeWrite() {
 }
 
 ndfl2::TCertCheck TFormP050File::CertificateCheck(TLxBase &Card) {
-  TFormP050Job editor(Host, Params, List.View->Use());
+  ndfl2::TFormP050Job &editor =
+      CheckEditor([&] { return std::make_unique<TFormP050Job>(Host, Params, List.View->Use()); });
   return ndfl2::CertCheckIn(editor, Card, Messages);
 }
 

@@ -3,6 +3,7 @@
 #include "forms/common/XmlStyles.h"
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
@@ -40,6 +41,15 @@ TFormCertFile::TFormCertFile(TFormP050 &List, std::string Program, std::string F
   BitBtnCancel->setText(CpToQt("&Отменить"));
   HintSet(BitBtnCancel, "Отменить формирование файла");
   MemoFile->setReadOnly(true);
+}
+
+TFormCertFile::~TFormCertFile() = default;
+
+TFormP050Job &
+TFormCertFile::CheckEditor(const std::function<std::unique_ptr<TFormP050Job>()> &Make) {
+  if (!FCheckEditor)
+    FCheckEditor = Make();
+  return *FCheckEditor;
 }
 
 void TFormCertFile::FormCloseQuery(bool &CanClose) { CanClose = !Building; }
@@ -167,6 +177,7 @@ void TFormCertFile::FileBuild() {
       break;
   }
   TagAdd(0, "Файл", true);
+  FCheckEditor.reset();
 
   if (Options.ClosingBoxes && Errors > 0)
     MsgOKTextLast("Внимание!", "Продолжить",

@@ -6,6 +6,8 @@
 // An edition supplies its element layout; the value routines write the family's values.
 #include "framework/output/EFFile.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ class TLxBase;
 namespace ndfl2 {
 
 class TFormP050;
+class TFormP050Job;
 
 // What the check of one certificate found.
 struct TCertCheck {
@@ -36,6 +39,7 @@ public:
   // Program and Format are the envelope's ВерсПрог and ВерсФорм.
   TFormCertFile(TFormP050 &List, std::string Program, std::string Format,
                 TCertFileOptions Options = {});
+  ~TFormCertFile() override;
 
   void FormCloseQuery(bool &CanClose) override;
   void BitBtnCancelClick() override;
@@ -69,12 +73,16 @@ protected:
   // Loads the card into the edition's hidden editor and checks it, adding to Messages.
   virtual TCertCheck CertificateCheck(TLxBase &Card) = 0;
   virtual void CertificateWrite(TLxBase &Card) = 0;
+  // The hidden editor of the checks, made by Make at the build's first certificate and loaded
+  // anew for each: building one per certificate would cost more than the build.
+  TFormP050Job &CheckEditor(const std::function<std::unique_ptr<TFormP050Job>()> &Make);
 
   TFormP050 &List;
 
 private:
   std::string Program, Format;
   TCertFileOptions Options;
+  std::unique_ptr<TFormP050Job> FCheckEditor;
 };
 
 } // namespace ndfl2

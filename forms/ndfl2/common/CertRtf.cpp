@@ -35,7 +35,20 @@ std::string Hex(const std::string &Text) {
   RtfTextHexEscape(Text, r);
   return r;
 }
-std::string SumText2(const std::string &Text) { return StrOfFloat(2, FloatOfStr(Text)); }
+// A sum already as the print writes it (digits without a leading zero, a point, two decimals,
+// well within the number's precision) stands as it is: most sums of a card are.
+bool SumWritten2(const std::string &Text) {
+  const size_t n = Text.size();
+  if (n < 4 || n > 15 || Text[n - 3] != '.' || (Text[0] == '0' && n != 4))
+    return false;
+  for (size_t k = 0; k < n; ++k)
+    if (k != n - 3 && (Text[k] < '0' || Text[k] > '9'))
+      return false;
+  return true;
+}
+std::string SumText2(const std::string &Text) {
+  return SumWritten2(Text) ? Text : StrOfFloat(2, FloatOfStr(Text));
+}
 
 std::string Par(int Align, bool InTable, bool IsPlain = true) {
   std::string r;
@@ -52,9 +65,18 @@ void RowDef(TRtfPage &Page, int Height, const std::vector<std::pair<int, int>> &
   Page.RowDefWrite(Height, cells);
 }
 void Cell(TRtfPage &Page, int Align, const char *Format, const std::string &Text) {
-  Page.Put(Par(Align, true) + Format + Esc(Text) + "\\cell }");
+  // The certificates' cells are most of a print: one line buffer for them all.
+  static thread_local std::string line;
+  line = RtfParBeginOf(true, Align, true);
+  line += Format;
+  RtfTextEscapeAppend(Text, line);
+  line += "\\cell }";
+  Page.Put(line);
 }
-void RowEnd(TRtfPage &Page) { Page.Put(Par(L, true) + "\\b\\f1\\fs18 \\row }"); }
+void RowEnd(TRtfPage &Page) {
+  static thread_local const std::string line = Par(L, true) + "\\b\\f1\\fs18 \\row }";
+  Page.Put(line);
+}
 
 // A row of labels and values in turn, as the cells' kinds say: a plain cell holds a label.
 struct TRowCell {
@@ -160,23 +182,26 @@ void SignatoryBlock(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
 
 // The header row of a table of the sections' own layout: bordered cells at these widths, the
 // headings in hexadecimal escapes; it repeats on every page.
-void TableHead(TRtfPage &Page, const std::vector<int> &Widths,
-               const std::vector<std::string> &Headings) {
-  std::vector<TRtfCell> cells;
-  for (int w : Widths)
-    cells.push_back({w, RtfSides, 0, 2});
-  const std::string row = "\\trhdr\\trpaddl57\\trpaddr57";
-  Page.RowDefWrite(0, cells, -57, row);
-  std::string text;
-  for (const std::string &h : Headings) {
-    std::string escaped;
-    for (const std::string &part : LxSplit(h, '\n'))
-      escaped += (escaped.empty() ? "" : "\\line ") + Hex(part);
-    text += Par(C, true) + "\\f1\\fs14 " + escaped + "\\cell }";
+// The row's cells and the text of its headings, made once for every table of the print.
+struct TTableHead {
+  TTableHead(const std::vector<int> &Widths, const std::vector<std::string> &Headings) {
+    for (int w : Widths)
+      Cells.push_back({w, RtfSides, 0, 2});
+    for (const std::string &h : Headings) {
+      std::string escaped;
+      for (const std::string &part : LxSplit(h, '\n'))
+        escaped += (escaped.empty() ? "" : "\\line ") + Hex(part);
+      Text += Par(C, true) + "\\f1\\fs14 " + escaped + "\\cell }";
+    }
   }
-  Page.Put(text);
+  std::vector<TRtfCell> Cells;
+  std::string Text;
+};
+void TableHead(TRtfPage &Page, const TTableHead &Head) {
+  Page.RowDefWrite(0, Head.Cells, -57, "\\trhdr\\trpaddl57\\trpaddr57");
+  Page.Put(Head.Text);
   RowEnd(Page);
-  Page.RowDefWrite(0, cells, -57, "\\trpaddl57\\trpaddr57");
+  Page.RowDefWrite(0, Head.Cells, -57, "\\trpaddl57\\trpaddr57");
 }
 
 void IncomeCells(TRtfPage &Page, const TSectionLine &L5) {
@@ -189,11 +214,14 @@ void IncomeCells(TRtfPage &Page, const TSectionLine &L5) {
 }
 
 void IncomeTable(TRtfPage &Page, const TSection &S) {
-  const std::vector<std::string> half = {"Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета",
-                                         "Сумма вычета"};
-  std::vector<std::string> headings = half;
-  headings.insert(headings.end(), half.begin(), half.end());
-  TableHead(Page, {624, 680, 1588, 680, 1588, 567, 680, 1588, 680, 1588}, headings);
+  static const TTableHead head = [] {
+    const std::vector<std::string> half = {"Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета",
+                                           "Сумма вычета"};
+    std::vector<std::string> headings = half;
+    headings.insert(headings.end(), half.begin(), half.end());
+    return TTableHead({624, 680, 1588, 680, 1588, 567, 680, 1588, 680, 1588}, headings);
+  }();
+  TableHead(Page, head);
   const TCertIncomeRows rows = CertIncomeRows(S.Lines);
   for (size_t j = 0; j < rows.Split; ++j) {
     IncomeCells(Page, rows.Rows[j]);
@@ -210,10 +238,13 @@ void DeductionCells(TRtfPage &Page, const std::string &Code, const std::string &
 
 void DeductionTable(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layout) {
   Heading(Page, "\\par " + Esc(Layout.DeductionHeading));
-  std::vector<std::string> headings;
-  for (int i = 0; i < 4; ++i)
-    headings.insert(headings.end(), {"Код\nвычета", "Сумма вычета"});
-  TableHead(Page, {908, 1701, 850, 1701, 851, 1701, 850, 1701}, headings);
+  static const TTableHead head = [] {
+    std::vector<std::string> headings;
+    for (int i = 0; i < 4; ++i)
+      headings.insert(headings.end(), {"Код\nвычета", "Сумма вычета"});
+    return TTableHead({908, 1701, 850, 1701, 851, 1701, 850, 1701}, headings);
+  }();
+  TableHead(Page, head);
   int count = 0;
   for (const TSectionLine &l : S.Lines)
     if (IntOfStr(l.Month) == 13) {
@@ -532,11 +563,14 @@ bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &W
                     if (!Writer.EmptyWhenNone)
                       Writer.Head(Page);
                     bool written = false;
+                    // One hidden editor for the run, loaded anew for each certificate.
+                    std::unique_ptr<TP050Editor> editor;
                     for (size_t i = 0; i < codes.size(); ++i) {
                       List.LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + " / " +
                                                          StrOfInt(int32_t(codes.size()))));
                       QCoreApplication::processEvents();
-                      std::unique_ptr<TP050Editor> editor(List.View->EditorNew());
+                      if (!editor)
+                        editor.reset(List.View->EditorNew());
                       const auto found = cards.find(codes[i]);
                       if (!editor || found == cards.end())
                         continue;

@@ -71,7 +71,8 @@ TFormCertFileOf::TFormCertFileOf(kit::THost &Host, TI050Use &Params, TFormP050 &
 void TFormCertFileOf::EnvelopeWrite() { CertEnvelopeWrite(*this, Params); }
 
 TCertCheck TFormCertFileOf::CertificateCheck(TLxBase &Card) {
-  TFormP050Job editor(Host, Editor, Params, List.View->Use());
+  TFormP050Job &editor = CheckEditor(
+      [&] { return std::make_unique<TFormP050Job>(Host, Editor, Params, List.View->Use()); });
   return CertCheckIn(editor, Card, Messages);
 }
 

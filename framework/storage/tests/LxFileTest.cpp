@@ -145,6 +145,52 @@ TEST_F(TFileErrors, AFailedTransferPutsThePositionBack) {
   EXPECT_EQ(F.Handle().Position(), 3);
 }
 
+// Gathered writes reach the file as direct ones do: every other step sees them first, and
+// the n-th write failing keeps the writes before it and none after.
+TEST_F(TFileFixture, GatheredWritesLeaveTheFileAsDirectOnesDo) {
+  const std::function<void(TLxFile &, int)> steps = [](TLxFile &f, int failing) {
+    f.Seek(10);
+    f.StrWrite("AB");
+    f.StrLineWrite("cd");
+    f.IntWrite(0x41424344);
+    // A failed write stops the steps up to the next seek, the size included.
+    EXPECT_EQ(f.Size(), failing == 3 ? 0 : 20);
+    f.Seek(4);
+    f.CharWrite('x');
+    EXPECT_EQ(f.StrRead(2), "56");
+    f.Seek(18);
+    for (int k = 0; k < 20000; ++k)
+      f.StrLineWrite("line " + std::to_string(k));
+  };
+  std::string direct;
+  for (int failing : {0, 3, 7}) {
+    for (bool gather : {false, true}) {
+      FileBytesWrite(Name, "0123456789");
+      F.FileNameSet(Name);
+      F.Open();
+      if (gather)
+        F.WritesGather();
+      F.WriteFailing = failing;
+      steps(F, failing);
+      const int32_t bits = F.Error.Bits;
+      F.Close();
+      if (!gather)
+        direct = FileBytes(Name);
+      else
+        EXPECT_EQ(FileBytes(Name), direct) << failing;
+      EXPECT_EQ(bits, failing == 7 ? LxErrWrite : 0) << failing << gather;
+    }
+  }
+  // A gathered write that the disk refuses is told at the close.
+  F.FileNameSet(Name);
+  F.OpenRead();
+  F.WritesGather();
+  F.StrWrite("x");
+  F.Close();
+  EXPECT_EQ(F.Error.Bits, LxErrWrite);
+  EXPECT_EQ(FileBytes(Name).size(), direct.size());
+}
+
 TEST_F(TFileErrors, OpeningClearsBitsAsTheStateTableSays) {
   // A write failure left on a closed file survives a new open of it.
   F.OpenRead();

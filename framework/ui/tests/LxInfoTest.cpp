@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -35,6 +36,30 @@ TEST(LxInfo, SeparatorLedTextSplitsIntoLines) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(InfoLinesOfText(c.Text), c.Lines) << c.Text;
+}
+
+// The lines shown at once make the memo that appending them one by one makes: empty lines
+// before the first text add no paragraph.
+TEST_F(LxInfoTest, LinesAddedAtOnceReadAsAddedOneByOne) {
+  const std::vector<std::vector<std::string>> cases = {
+      {}, {""}, {"", "", "a", "", "b", ""}, {"a"}, {"a", "", ""}, {"Ошибка! {x}", "\tb"}};
+  for (const auto &lines : cases)
+    for (int before : {0, 1}) {
+      QPlainTextEdit single;
+      TFormLxInfo form;
+      auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
+      if (before) {
+        single.appendPlainText(QStringLiteral("x"));
+        form.LinesAdd({"x"});
+      }
+      for (const std::string &line : lines)
+        single.appendPlainText(CpToQt(line));
+      form.LinesAdd(lines);
+      EXPECT_EQ(QtToCp(memo->toPlainText()), QtToCp(single.toPlainText()))
+          << lines.size() << before;
+      EXPECT_EQ(memo->document()->blockCount(), single.document()->blockCount());
+      EXPECT_EQ(memo->textCursor().position(), 0);
+    }
 }
 
 TEST_F(LxInfoTest, ShowHasOneButtonThatEnterAndEscPress) {

@@ -210,6 +210,15 @@ TEST_F(XmlFileTest, LegalEntitysCertificates) {
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("Петров&Ко"));
 }
 
+// One hidden editor checks every certificate of a build: what the one before held (a
+// residence abroad, a foreign citizenship, a second rate) never reaches the next one's check.
+TEST_F(XmlFileTest, EachCertificateIsCheckedAsItsCardHoldsIt) {
+  RecordsAppend(Job + "People.LXB", {Cards[0], Cards[2], Cards[1]});
+  std::string findings;
+  Saved(1, false, findings);
+  EXPECT_EQ(findings, "");
+}
+
 // Under sign 2 the tax was not withheld: the sections hold it as not withheld, the file leaves
 // out what was withheld and transferred; the check still compares the tax withheld.
 TEST_F(XmlFileTest, SignTwoLeavesOutTheTaxWithheld) {
