@@ -904,7 +904,7 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
         fix(e.Code, e.Text + entered + ") отличается от расчетного значения (" + e.Computed + ")");
     }
     const std::string dedSum = NumStrSum3(s.Value("СИУс"), s.Value("СИУи"), s.Value("СИУп"));
-    if (k.Compare(c.Free, dedSum) < 0)
+    if (k.DeductionsOverIncome && k.Compare(c.Free, dedSum) < 0)
       fix(20, "Общая сумма вычетов (" + dedSum + ") превышает сумму дохода (" + c.Free + ")");
     const auto whole = [](const std::string &A, const std::string &B) {
       return StrOfInt(IntOfStr(A) - IntOfStr(B));

@@ -286,6 +286,7 @@ void TFormImp16::FileBuild() {
 void TFormImp16::ImportRun(TTotalsCalls &Calls) {
   if (!Edition.Warning.empty())
     MsgOKTextLast("Внимание!", "Продолжить", Edition.Warning);
+  ChildChange = !Edition.ChildQuestion || ChildChangeAsk();
   RunBegin();
   const std::vector<std::string> &codes = Picker.ImportCodes;
   if (!Calls.Calculate(codes)) {
@@ -390,7 +391,7 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
     }
     source.RateCode = mapped.Code;
     if (Edition.ChildCodes && mapped.Code == "П")
-      for (const std::string &text : ChildCodesReplace(source.NoMonth, Edition.ChildRows)) {
+      for (const std::string &text : ChildCodesReplace(source.NoMonth, Edition.ChildRows, ChildChange)) {
         Show("     " + text);
         LogWrite(0, "      " + text);
       }
@@ -450,6 +451,8 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run) {
     if (List.ComboBoxMonthMax->currentIndex() != 11)
       MsgOKTextLast("Внимание", "Продолжить",
                     "\rПредельный месяц,\rпо который выбираются сведения,\r\rНЕ \"ДЕКАБРЬ\"!\r");
+    if (Run.Notice)
+      Run.Notice();
     P050PickerRun(List, [&](TFormPeop &Picker) {
       TFormImp16 import(List, Picker, Params, List.ComboBoxMonthMax->currentIndex() + 1,
                         Run.EditionOf(IntOfStr(g.Year)));

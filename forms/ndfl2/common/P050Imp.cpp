@@ -1,5 +1,6 @@
 #include "forms/ndfl2/common/P050Imp.h"
 
+#include "forms/ndfl2/common/ChildCodes.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
@@ -27,12 +28,7 @@ TFormP050Imp::TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &P
     : TFormImpProtocol(ListWindow, Picker, Params, "FormP050Imp") {}
 
 void TFormP050Imp::FileBuild() {
-  // Closing the box counts as keeping the sums.
-  const bool change =
-      MsgOKCancelTextLast(Caution, "Изменять", "Оставлять",
-                          "\rИзменять суммы стандартных вычетов\rдля третьего и последующих "
-                          "детей,\rа также для детей-инвалидов?\rИли оставлять их без "
-                          "изменений?\r") == mrOK;
+  const bool change = ChildChangeAsk();
   RunBegin();
   const auto &g = ListWindow.Globals;
   const std::string year = TaxCardYear(g.PathMirvPeople());
@@ -88,9 +84,12 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   });
 }
 
-void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params) {
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params,
+                          const std::function<void()> &Notice) {
   LogWrite(0, " Импорт ...");
   List.ListHold();
+  if (Notice)
+    Notice();
   P050PickerRun(List, [&](TFormPeop &Picker) {
     TFormP050Imp import(List, Picker, Params);
     import.ModalShow();

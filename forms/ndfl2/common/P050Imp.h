@@ -5,6 +5,8 @@
 // year), numbered on from the parameters' first number.
 #include "forms/ndfl2/common/ImpProtocol.h"
 
+#include <functional>
+
 namespace ndfl2 {
 
 class TFormP050Imp : public TFormImpProtocol {
@@ -20,6 +22,8 @@ private:
 };
 
 // The list window's command "Импорт данных": the picker, then the window over the chosen.
-void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params);
+// Notice, when set, is shown before the picker.
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params,
+                          const std::function<void()> &Notice = {});
 
 } // namespace ndfl2
