@@ -34,11 +34,11 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
   static const ndfl2::TI050JobEdition window = [] {
     ndfl2::TI050JobEdition w = incomecert13a::ParamsWindow;
     const std::string newForm = "\rС 01.01.2014 применяется новая форма отчетности!\r";
-    w.Years = {{ndfl2::TI050YearRule::Below, 2011,
-                "\r\"Отчетный год\" не может быть меньше \"2011\"!\r"},
-               {ndfl2::TI050YearRule::Above, 2013,
-                "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm},
-               {ndfl2::TI050YearRule::Equal, 2013, newForm, false, 0, 2014}};
+    w.Years = {
+        {ndfl2::TI050YearRule::Below, 2011, "\r\"Отчетный год\" не может быть меньше \"2011\"!\r"},
+        {ndfl2::TI050YearRule::Above, 2013,
+         "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm},
+        {ndfl2::TI050YearRule::Equal, 2013, newForm, false, 0, 2014}};
     w.Territory = ndfl2::TI050JobEdition::TTerritory::Okato;
     w.PropertyImport = true;
     return w;

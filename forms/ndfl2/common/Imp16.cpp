@@ -391,7 +391,8 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
     }
     source.RateCode = mapped.Code;
     if (Edition.ChildCodes && mapped.Code == "П")
-      for (const std::string &text : ChildCodesReplace(source.NoMonth, Edition.ChildRows, ChildChange)) {
+      for (const std::string &text :
+           ChildCodesReplace(source.NoMonth, Edition.ChildRows, ChildChange)) {
         Show("     " + text);
         LogWrite(0, "      " + text);
       }

@@ -84,8 +84,7 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   });
 }
 
-void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params,
-                          const std::function<void()> &Notice) {
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params, const std::function<void()> &Notice) {
   LogWrite(0, " Импорт ...");
   List.ListHold();
   if (Notice)

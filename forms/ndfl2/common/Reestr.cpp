@@ -206,8 +206,7 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
           Labelled("ИНН налогового агента: ", Head.AgentInn) + "\\par " +
           (Row.Okato ? Labelled("ОКАТО налогового агента: ", Head.Okato)
                      : Labelled("ОКТМО налогового агента: ", Head.Oktmo)) +
-          "\\par " +
-          Labelled("Признак представленных сведений: ", Head.Priznak) + "\\par " +
+          "\\par " + Labelled("Признак представленных сведений: ", Head.Priznak) + "\\par " +
           Labelled("Количество представленных Сведений (Справок о доходах физических лиц по "
                    "форме 2НДФЛ): ",
                    count) +

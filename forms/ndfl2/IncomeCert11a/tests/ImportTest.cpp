@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert11a/Tables.h"
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/ChildCodes.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -32,6 +33,49 @@ TEST(DeductionNotice, ItsLines) {
   EXPECT_EQ(lines[65], "Суммы вычета автоматически увеличивается в 1,5 раза.");
   EXPECT_EQ(lines[74], std::string(53, '='));
   EXPECT_EQ(lines[17], std::string(53, '-'));
+}
+
+// The year's child deductions of a resident's 13% by the answer to the question: with
+// "Изменять" split by children and rated anew, with "Оставлять" under the first new code with
+// their sums.
+TEST(ChildCodes, TheYearsDeductionsByTheAnswer) {
+  using TList = ndfl2::TNoMonthDeductions;
+  struct TCase {
+    const char *Code, *Sum;
+    bool Change;
+    TList After;
+    const char *Text;
+  };
+  const TCase cases[] = {
+      {"108",
+       "36000",
+       true,
+       {{"114", "12000"}, {"115", "12000"}, {"116", "36000"}},
+       "Вычет: \"108=36000\"=>Детей=\"3\"=>\"114=12000\", \"115=12000\", \"116=36000\" ПРОВЕРЬТЕ!"},
+      {"108", "36000", false, {{"114", "36000"}}, "Вычет: \"108=36000\"=>\"114=36000\" ИСПРАВЬТЕ!"},
+      {"108", "10000", true, {{"114", "10000"}}, "Вычет: \"108=10000\"=>\"114=10000\" ИСПРАВЬТЕ!"},
+      {"108", "400", true, {{"108", "400"}}, "Вычет: \"108=400\"=>Детей=\"0\" ПРОВЕРЬТЕ!"},
+      {"109", "24000", true, {{"117", "36000"}}, "Вычет: \"109=24000\"=>\"117=36000\" ПРОВЕРЬТЕ!"},
+      {"109", "24000", false, {{"117", "24000"}}, "Вычет: \"109=24000\"=>\"117=24000\" ИСПРАВЬТЕ!"},
+      {"110",
+       "48000",
+       true,
+       {{"118", "24000"}, {"119", "24000"}},
+       "Вычет: \"110=48000\"=>Детей=\"2\"=>\"118=24000\", \"119=24000\" ПРОВЕРЬТЕ!"},
+      {"110", "48000", false, {{"118", "48000"}}, "Вычет: \"110=48000\"=>\"118=48000\" ИСПРАВЬТЕ!"},
+      {"111", "24000", false, {{"122", "24000"}}, "Вычет: \"111=24000\"=>\"122=24000\" ИСПРАВЬТЕ!"},
+      {"112", "48000", true, {{"121", "72000"}}, "Вычет: \"112=48000\"=>\"121=72000\" ПРОВЕРЬТЕ!"},
+      {"113", "48000", false, {{"125", "48000"}}, "Вычет: \"113=48000\"=>\"125=48000\" ИСПРАВЬТЕ!"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Code) + "=" + c.Sum + (c.Change ? " change" : " keep"));
+    TList d = {{c.Code, c.Sum}, {"103", "500"}};
+    const Strings texts = ndfl2::ChildCodesReplace(d, ndfl2::TChildCodeRows::Children, c.Change);
+    EXPECT_EQ(texts, Strings{c.Text});
+    TList after = c.After;
+    after.insert(after.begin() + 1, {"103", "500"});
+    EXPECT_EQ(d, after);
+  }
 }
 
 class ImportTest : public TDocumentFixture {
@@ -110,6 +154,78 @@ TEST_F(ImportTest, TotalsByTheAnswer) {
     EXPECT_EQ(second.at("0_НСк"), "д");
     EXPECT_EQ(second.at("1_НСк"), "Б");
   }
+}
+
+bool Write(const std::string &File, const Strings &Fields, const std::vector<Strings> &Rows) {
+  TDbfWriter t;
+  for (const std::string &f : Fields)
+    t.FieldAdd(f, 'C', 10);
+  for (Strings r : Rows) {
+    r.resize(Fields.size());
+    t.RowAdd(r);
+  }
+  return t.Write(File);
+}
+
+Strings Monthly(Strings Head, const std::string &Prefix) {
+  for (int m = 1; m <= 12; ++m)
+    Head.push_back(Prefix + std::to_string(m));
+  return Head;
+}
+
+Strings Row(const char *Person, const char *Code, const char *Amount) {
+  Strings r = {Person, Code};
+  r.resize(14, Amount);
+  return r;
+}
+
+// The tax-card import of the current year: the notice before the picker, the question once
+// the window shows, the monthly 109 rated anew; a resident of two letters gets one certificate
+// with both sections, a non-resident without rows one at "Б".
+TEST_F(ImportTest, TaxCardsAfterTheNoticeAndTheQuestion) {
+  ASSERT_TRUE(PersonnelMainMake(
+      Root.YearFolder("Ordel", "2011") + "Main.LXB",
+      {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}},
+       {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}}}));
+  const Strings book = {"CODE", "NDFLRUS", "NDFLNOT", "NDFL2DED", "START", "FINISH"};
+  ASSERT_TRUE(Write(System + "Profit.mod", book, {{"2000", "П", "Б", ""}, {"1010", "Д", "Д", ""}}));
+  ASSERT_TRUE(Write(System + "Deduct.mod", book, {{"109", "П", "", "С"}}));
+  const std::string card = Root.Product("TaxCard");
+  Strings tax = {"11"};
+  tax.resize(37, "130");
+  ASSERT_TRUE(Write(card + "Tax.dbf",
+                    Monthly(Monthly(Monthly({"CODE"}, "INCOME"), "INCINC"), "INCDEP"), {tax}));
+  ASSERT_TRUE(Write(card + "Carry.dbf", {"CODE"}, {{"11"}}));
+  ASSERT_TRUE(Write(card + "Profit.dbf", Monthly({"CODE", "PROFITC"}, "PROFIT"),
+                    {Row("11", "2000", "10000.00"), Row("11", "1010", "500.00")}));
+  ASSERT_TRUE(Write(card + "Deduct.dbf", Monthly({"CODE", "DEDUCTC"}, "DEDUCT"),
+                    {Row("11", "109", "2000")}));
+  ASSERT_TRUE(Write(Root.Product("People") + "People.ini", {"YEAR"}, {{"2011"}}));
+  Strings protocol;
+  TDocValues values = NewValues();
+  ImportChosen(
+      [](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger(); }, false);
+  User()
+      .In("FormP050Imp")
+      .Then([&protocol](QDialog *w) {
+        ASSERT_TRUE(EFFileBuiltWait(w));
+        protocol = static_cast<TFormEFFile *>(w)->Lines;
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrOK);
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  for (const char *line :
+       {"(11) Иванов Иван  - Резидент", "     Месяц:1 Вычет: \"109=2000\"=>\"117=3000\" ПРОВЕРЬТЕ!",
+        "   по ставке 13% (N=1)", "   по ставке 9% (N=1)", "(12) Шмидт Ганс  - Нерезидент",
+        "   по ставке 30% (N=2)", "Импорт выполнен"})
+    EXPECT_TRUE(Has(protocol, line)) << line;
+  const auto first = Certificate("1");
+  EXPECT_EQ(first.at("СтавКол"), "2");
+  EXPECT_EQ(first.at("0_НСк"), "П");
+  EXPECT_EQ(first.at("1_НСк"), "Д");
+  EXPECT_EQ(Certificate("2").at("0_НСк"), "Б");
 }
 
 } // namespace

@@ -38,8 +38,9 @@ TEST(ParamsRecord, TheOkatoInPlaceOfTheOktmo) {
 struct ParamsWindowTest : ::testing::Test {
   ParamsWindowTest() {
     const std::pair<const char *, const char *> typed[] = {
-        {"EditFNSA", "7701"},         {"EditFNSK", "7701"},        {"EditReestr", "1"},
-        {"EditFirmName", "ООО Ромашка"}, {"EditINN", "7707083893"}, {"EditKPP", "770701001"},
+        {"EditFNSA", "7701"},        {"EditFNSK", "7701"},
+        {"EditReestr", "1"},         {"EditFirmName", "ООО Ромашка"},
+        {"EditINN", "7707083893"},   {"EditKPP", "770701001"},
         {"EditOKATO", "45286555000"}};
     for (const auto &[edit, text] : typed)
       Form.Edit(edit)->setText(CpToQt(text));

@@ -87,8 +87,9 @@ TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
   EXPECT_FALSE(Has(fns, "ОКТМО")) << fns;
   EXPECT_FALSE(Has(fns, "Итого справок")) << fns;
   EXPECT_EQ(Count(fns, "Аксенов Иван"), 1u) << fns;
-  for (const char *part : {"НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", "Сведения за 2011 год в ИФНС 7701",
-                           "(Справок о доходах): 2", "1200.5", "148", "Подпись налогового агента"})
+  for (const char *part :
+       {"НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", "Сведения за 2011 год в ИФНС 7701",
+        "(Справок о доходах): 2", "1200.5", "148", "Подпись налогового агента"})
     EXPECT_TRUE(Has(sums, part)) << part << "\n" << sums;
   EXPECT_EQ(Count(sums, "Аксенов Иван"), 2u) << sums;
   EXPECT_FALSE(Has(sums, "Белов")) << sums;
