@@ -407,9 +407,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   }
   {
     SCOPED_TRACE("stage: a 2011 document changed to the 2013 form through this module");
-    ASSERT_NO_FATAL_FAILURE(KindChoose("Справки 2-НДФЛ (2011)", "IncomeCert11a", "NDFL2\\N11a",
-                                       "IncomeCert11a.dll",
-                                       {{"EditDllChange", "IncomeCert13a.dll"}}));
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert11a"));
     User()
         .In(Register)
         .Then([](QDialog *r) {
