@@ -338,7 +338,8 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
   if (!editor)
     return;
   record.FieldSet("ФTN", record.FieldGet("ФН", ""));
-  record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
+  if (!Edition.EachRate)
+    record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
   const std::string person =
       "(" + StrTrim(record.FieldGet("ФН", "")) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +
       StrTrim(record.FieldGet("ФИ", "")) + " " + StrTrim(record.FieldGet("ФО", ""));
@@ -396,8 +397,16 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
         Show("     " + text);
         LogWrite(0, "      " + text);
       }
+    if (Edition.EachRate) {
+      // A rate not taken leaves no certificate; the next rate starts afresh.
+      if (mapped.Code.empty())
+        job.ImportSourcesClear();
+      else
+        CertificateAdd(record, *editor, Number, [this](const std::string &L) { Say(L, true); });
+    }
   }
-  CertificateAdd(record, *editor, Number, [this](const std::string &Line) { Say(Line, true); });
+  if (!Edition.EachRate)
+    CertificateAdd(record, *editor, Number, [this](const std::string &Line) { Say(Line, true); });
 }
 
 // ---- the list window's command ----------------------------------------------------------------

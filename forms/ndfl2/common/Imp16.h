@@ -72,6 +72,9 @@ struct TImpEdition {
   // The question "Изменять"/"Оставлять" before a run; its answer rates the child deductions
   // anew or keeps their sums.
   bool ChildQuestion = false;
+  // A certificate for each of a person's rates, numbered on (the 2010 form); the person keeps
+  // his own sign.
+  bool EachRate = false;
 };
 // The head edition's import over PayTotals16a.
 extern const TImpEdition ImpHeadEdition;

@@ -24,11 +24,12 @@ const char *const Caution = "Внимание!";
 
 } // namespace
 
-TFormP050Imp::TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params)
-    : TFormImpProtocol(ListWindow, Picker, Params, "FormP050Imp") {}
+TFormP050Imp::TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params,
+                           const TTaxCardEdition &Edition)
+    : TFormImpProtocol(ListWindow, Picker, Params, "FormP050Imp"), Edition(Edition) {}
 
 void TFormP050Imp::FileBuild() {
-  const bool change = ChildChangeAsk();
+  const bool change = Edition.ChildCodes && ChildChangeAsk();
   RunBegin();
   const auto &g = ListWindow.Globals;
   const std::string year = TaxCardYear(g.PathMirvPeople());
@@ -59,7 +60,8 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
     return;
   const std::string tn = record.FieldGet("ФН", "");
   record.FieldSet("ФTN", tn);
-  record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
+  if (Edition.SignSet)
+    record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
   // The person's key in the tax-card tables is the picker's number column.
   const auto &numbers = Picker.ImportValues;
   const std::string key =
@@ -69,7 +71,8 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
                             StrTrim(record.FieldGet("ФО", ""));
   const bool resident = IntOfStr(record.FieldGet("ФС", "1")) == 1;
   TTaxCardPerson person = Tables.PersonLoad(key);
-  TTaxCardOutcome out = TaxCardPersonRun(shown, resident, person, Change, NoIncomeLoad, Number);
+  TTaxCardOutcome out = TaxCardPersonRun(shown, resident, person, Change, NoIncomeLoad, Number,
+                                         Edition.ChildCodes, Edition.EachRate);
   for (const std::string &line : out.Protocol)
     Show(line);
   for (const std::string &line : out.Log)
@@ -77,20 +80,30 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   if (out.Sources.empty())
     return;
   TP050Job &job = ListWindow.View->CardJob();
-  job.ImportSources = std::move(out.Sources);
-  CertificateAdd(record, *editor, Number, [this](const std::string &Line) {
+  const auto say = [this](const std::string &Line) {
     Show(Line);
     LogWrite(0, "    - " + Line.substr(3));
-  });
+  };
+  if (!Edition.EachRate) {
+    job.ImportSources = std::move(out.Sources);
+    CertificateAdd(record, *editor, Number, say);
+    return;
+  }
+  for (TImportSource &source : out.Sources) {
+    job.ImportSources.clear();
+    job.ImportSources.push_back(std::move(source));
+    CertificateAdd(record, *editor, Number, say);
+  }
 }
 
-void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params, const std::function<void()> &Notice) {
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params, const std::function<void()> &Notice,
+                          const TTaxCardEdition &Edition) {
   LogWrite(0, " Импорт ...");
   List.ListHold();
   if (Notice)
     Notice();
   P050PickerRun(List, [&](TFormPeop &Picker) {
-    TFormP050Imp import(List, Picker, Params);
+    TFormP050Imp import(List, Picker, Params, Edition);
     import.ModalShow();
   });
   List.ListRelease();
