@@ -876,7 +876,7 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     }
     if (k.Structure && s.Lines.empty())
       fail(12, "Не указаны \"Доходы и вычеты\"");
-    if (k.Compare(incomes, deductions) < 0)
+    if (k.IncomeBelowDeductions && k.Compare(incomes, deductions) < 0)
       fix(10, "Общая сумма доходов (" + incomes + ") менше суммы вычетов (" + deductions +
                   ") на (" + NumStrSub(deductions, incomes) + ")");
     // The entered sums against the computed ones; a sum the section does not keep is not
@@ -904,7 +904,7 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
         fix(e.Code, e.Text + entered + ") отличается от расчетного значения (" + e.Computed + ")");
     }
     const std::string dedSum = NumStrSum3(s.Value("СИУс"), s.Value("СИУи"), s.Value("СИУп"));
-    if (k.DeductionsOverIncome && k.Compare(c.Free, dedSum) < 0)
+    if (k.Compare(c.Free, dedSum) < 0)
       fix(20, "Общая сумма вычетов (" + dedSum + ") превышает сумму дохода (" + c.Free + ")");
     const auto whole = [](const std::string &A, const std::string &B) {
       return StrOfInt(IntOfStr(A) - IntOfStr(B));

@@ -72,8 +72,8 @@ struct TCertCheckRow {
              *AddressOtherMissing = "Не указан \"Адрес вне России\"";
   // The box of the findings; 0: the information box's own size.
   int BoxWidth = 640, BoxHeight = 400;
-  // The deductions of a section above its income are a finding to mend.
-  bool DeductionsOverIncome = true;
+  // The lines' total income below their total deductions is a finding to mend.
+  bool IncomeBelowDeductions = true;
 };
 
 // The findings of one run of the certificate check: the lines under the person's heading
