@@ -1,8 +1,8 @@
 // The two payroll imports of the 2010 form: a certificate for each rate of a person, numbered
 // on; a non-resident only at 30%; no question and no change of the child codes.
-#include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -18,29 +18,6 @@ using Strings = std::vector<std::string>;
 
 bool Has(const Strings &Lines, const std::string &Line) {
   return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
-}
-
-bool Write(const std::string &File, const Strings &Fields, const std::vector<Strings> &Rows) {
-  TDbfWriter t;
-  for (const std::string &f : Fields)
-    t.FieldAdd(f, 'C', 10);
-  for (Strings r : Rows) {
-    r.resize(Fields.size());
-    t.RowAdd(r);
-  }
-  return t.Write(File);
-}
-
-Strings Monthly(Strings Head, const std::string &Prefix) {
-  for (int m = 1; m <= 12; ++m)
-    Head.push_back(Prefix + std::to_string(m));
-  return Head;
-}
-
-Strings Row(const char *Code, const char *Amount) {
-  Strings r = {"11", Code};
-  r.resize(14, Amount);
-  return r;
 }
 
 class ImportTest : public TDocumentFixture {
@@ -118,20 +95,8 @@ TEST_F(ImportTest, TotalsACertificateEachRate) {
 // The tax-card import: a certificate for each rate letter of a resident, the child deduction
 // 109 as the payroll gives it; a non-resident without rows at 30%.
 TEST_F(ImportTest, TaxCardsACertificateEachLetter) {
-  const Strings book = {"CODE", "NDFLRUS", "NDFLNOT", "NDFL2DED", "START", "FINISH"};
-  ASSERT_TRUE(Write(System + "Profit.mod", book, {{"2000", "П", "Б", ""}, {"1010", "Д", "Д", ""}}));
-  ASSERT_TRUE(Write(System + "Deduct.mod", book, {{"109", "П", "", "С"}}));
-  const std::string card = Root.Product("TaxCard");
-  Strings tax = {"11"};
-  tax.resize(37, "130");
-  ASSERT_TRUE(Write(card + "Tax.dbf",
-                    Monthly(Monthly(Monthly({"CODE"}, "INCOME"), "INCINC"), "INCDEP"), {tax}));
-  ASSERT_TRUE(Write(card + "Carry.dbf", {"CODE"}, {{"11"}}));
-  ASSERT_TRUE(Write(card + "Profit.dbf", Monthly({"CODE", "PROFITC"}, "PROFIT"),
-                    {Row("2000", "10000.00"), Row("1010", "500.00")}));
   ASSERT_TRUE(
-      Write(card + "Deduct.dbf", Monthly({"CODE", "DEDUCTC"}, "DEDUCT"), {Row("109", "2000")}));
-  ASSERT_TRUE(Write(Root.Product("People") + "People.ini", {"YEAR"}, {{"2010"}}));
+      ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2010"));
   const Strings protocol =
       Run([](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger(); },
           "FormP050Imp");

@@ -2,11 +2,11 @@
 // persons picker, the question of their sums once the run starts, and the 2010 codes put under
 // the 2011 ones by the answer: the year's deductions of the totals import, the monthly rows of
 // the tax-card import; one certificate a person with a section a rate.
-#include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert11a/Tables.h"
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/ChildCodes.h"
+#include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -156,29 +156,6 @@ TEST_F(ImportTest, TotalsByTheAnswer) {
   }
 }
 
-bool Write(const std::string &File, const Strings &Fields, const std::vector<Strings> &Rows) {
-  TDbfWriter t;
-  for (const std::string &f : Fields)
-    t.FieldAdd(f, 'C', 10);
-  for (Strings r : Rows) {
-    r.resize(Fields.size());
-    t.RowAdd(r);
-  }
-  return t.Write(File);
-}
-
-Strings Monthly(Strings Head, const std::string &Prefix) {
-  for (int m = 1; m <= 12; ++m)
-    Head.push_back(Prefix + std::to_string(m));
-  return Head;
-}
-
-Strings Row(const char *Person, const char *Code, const char *Amount) {
-  Strings r = {Person, Code};
-  r.resize(14, Amount);
-  return r;
-}
-
 // The tax-card import of the current year: the notice before the picker, the question once
 // the window shows, the monthly 109 rated anew; a resident of two letters gets one certificate
 // with both sections, a non-resident without rows one at "Б".
@@ -187,20 +164,8 @@ TEST_F(ImportTest, TaxCardsAfterTheNoticeAndTheQuestion) {
       Root.YearFolder("Ordel", "2011") + "Main.LXB",
       {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}},
        {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}}}));
-  const Strings book = {"CODE", "NDFLRUS", "NDFLNOT", "NDFL2DED", "START", "FINISH"};
-  ASSERT_TRUE(Write(System + "Profit.mod", book, {{"2000", "П", "Б", ""}, {"1010", "Д", "Д", ""}}));
-  ASSERT_TRUE(Write(System + "Deduct.mod", book, {{"109", "П", "", "С"}}));
-  const std::string card = Root.Product("TaxCard");
-  Strings tax = {"11"};
-  tax.resize(37, "130");
-  ASSERT_TRUE(Write(card + "Tax.dbf",
-                    Monthly(Monthly(Monthly({"CODE"}, "INCOME"), "INCINC"), "INCDEP"), {tax}));
-  ASSERT_TRUE(Write(card + "Carry.dbf", {"CODE"}, {{"11"}}));
-  ASSERT_TRUE(Write(card + "Profit.dbf", Monthly({"CODE", "PROFITC"}, "PROFIT"),
-                    {Row("11", "2000", "10000.00"), Row("11", "1010", "500.00")}));
-  ASSERT_TRUE(Write(card + "Deduct.dbf", Monthly({"CODE", "DEDUCTC"}, "DEDUCT"),
-                    {Row("11", "109", "2000")}));
-  ASSERT_TRUE(Write(Root.Product("People") + "People.ini", {"YEAR"}, {{"2011"}}));
+  ASSERT_TRUE(
+      ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2011"));
   Strings protocol;
   TDocValues values = NewValues();
   ImportChosen(
