@@ -198,31 +198,8 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
   }
   {
     SCOPED_TRACE("stage: the exchange file loaded into a second document");
-    ASSERT_NO_FATAL_FAILURE(DocumentOpen(
-        SecondName,
-        [&](TScriptedUser &U) {
-          U.In("FormI050Job")
-              .Then(ParamsTyped)
-              .In("FormP050")
-              .Then([](QDialog *l) {
-                l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
-                ClickButton(l, "BitBtnCancel");
-              })
-              .In("OpenDialog1")
-              .Then([&exchange](QDialog *f) {
-                static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
-                f->accept();
-              })
-              .In("Сообщение")
-              .Answer(mrOK)
-              .In("Внимание!") // the loaded file is kept
-              .Answer(mrCancel);
-        },
-        false));
     std::string second;
-    for (const std::string &d : OsFolderList(Work + "Data/NDFL2/", true, false))
-      if (Work + "Data/NDFL2/" + d + "/" != doc)
-        second = Work + "Data/NDFL2/" + d + "/People.LXB";
+    ASSERT_NO_FATAL_FAILURE(second = ExchangeLoaded(SecondName, ParamsTyped, exchange, doc));
     ASSERT_FALSE(second.empty());
     const auto card = FixtureCardRead(second, "1", "ФН");
     EXPECT_EQ(card.at("ФФ"), "Кузнецов");
