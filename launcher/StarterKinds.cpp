@@ -146,9 +146,17 @@ const std::vector<TStarterKind> StarterKinds = {
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 17.11.2010 №ММВ-7-3/611@ (в ред. Приказов ФНС России от 06.12.2011 "
      "№ММВ-7-3/909@, от 14.11.2013 №ММВ-7-3/501@)"},
-    // The 2010 certificates change kinds through their own module until the 2011 one is there.
+    // The 2011 certificates change kinds through the 2013 module, which offers the 2013 and
+    // 2010 kinds for them.
+    {"IncomeCert11a", "Справки 2-НДФЛ (2011)", "IncomeCert11a.dll", "", "Orgs08a.dll", "",
+     "IncomeCert13a.dll", "", "NDFL2\\N11a", "2012", "", "", "2-НДФЛ", "20110101", "20131231",
+     "Справка о доходах физического лица (форма 2-НДФЛ)",
+     "Приказ ФНС России от 17.11.2010 №ММВ-7-3/611@ (в ред. Приказа ФНС РФ от 06.12.2011 "
+     "№ММВ-7-3/909@)"},
+    // The 2010 certificates change kinds through the 2011 module, which offers the 2011 and
+    // 2006 kinds for them.
     {"IncomeCert10a", "Справки 2-НДФЛ (2010)", "IncomeCert10a.dll", "", "Orgs08a.dll", "",
-     "IncomeCert10a.dll", "", "NDFL2\\N10a", "2010", "", "", "2-НДФЛ", "20100101", "20101231",
+     "IncomeCert11a.dll", "", "NDFL2\\N10a", "2010", "", "", "2-НДФЛ", "20100101", "20101231",
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 17.11.2010 №ММВ-7-3/611@"},
     // The imputed income tax declarations change kinds through the 2018 module, which offers

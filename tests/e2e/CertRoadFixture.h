@@ -5,6 +5,8 @@
 #include "framework/storage/LxBase.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QAction>
+#include <QFileDialog>
 #include <QLineEdit>
 
 namespace tolm::e2e {
@@ -48,6 +50,36 @@ protected:
     ClickButton(Lord.get(), "BitBtnDoc");
     EXPECT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
     return told;
+  }
+  // The exchange file Exchange loaded into a new document Name of the kind, opened with its
+  // Params; the new document's People.LXB, beside the document folder Doc.
+  std::string ExchangeLoaded(const char *Name, TScriptedUser::TStep Params,
+                             const std::string &Exchange, const std::string &Doc) {
+    DocumentOpen(
+        Name,
+        [&](TScriptedUser &U) {
+          U.In("FormI050Job")
+              .Then(Params)
+              .In("FormP050")
+              .Then([](QDialog *l) {
+                l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
+                ClickButton(l, "BitBtnCancel");
+              })
+              .In("OpenDialog1")
+              .Then([&Exchange](QDialog *f) {
+                static_cast<QFileDialog *>(f)->selectFile(CpToQt(Exchange));
+                f->accept();
+              })
+              .In("Сообщение")
+              .Answer(mrOK)
+              .In("Внимание!") // the loaded file is kept
+              .Answer(mrCancel);
+        },
+        false);
+    for (const std::string &d : OsFolderList(Work + "Data/NDFL2/", true, false))
+      if (Work + "Data/NDFL2/" + d + "/" != Doc)
+        return Work + "Data/NDFL2/" + d + "/People.LXB";
+    return {};
   }
   // A rate section typed in its editor: the rate chosen by its key, then the sums.
   static TScriptedUser::TStep SectionTyped(const char *Lines, const char *Income, const char *Tax) {

@@ -244,7 +244,8 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
   {
     SCOPED_TRACE("stage: the kind changed to the 2006 form and back");
     const std::string people = FileBytes(doc + "People.LXB"), init = FileBytes(doc + "Init.LXB");
-    EXPECT_EQ(KindChangeTo({mrYes}, [](TScriptedUser &) {}), "\rВид документа изменен!\r");
+    // The 2011 module offers the 2011 kind first.
+    EXPECT_EQ(KindChangeTo({mrNo, mrYes}, [](TScriptedUser &) {}), "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\IncomeCert06a");
     ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert06a", Kind06, {Kind06}));
     EXPECT_EQ(KindChangeTo({mrYes}, [](TScriptedUser &) {}), "\rВид документа изменен!\r");

@@ -373,31 +373,8 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   }
   {
     SCOPED_TRACE("stage: the exchange file loaded into a second document");
-    ASSERT_NO_FATAL_FAILURE(DocumentOpen(
-        SecondName,
-        [&](TScriptedUser &U) {
-          U.In("FormI050Job")
-              .Then(ParamsTyped)
-              .In("FormP050")
-              .Then([](QDialog *l) {
-                l->findChild<QAction *>(QStringLiteral("MenuServiceLoad"))->trigger();
-                ClickButton(l, "BitBtnCancel");
-              })
-              .In("OpenDialog1")
-              .Then([&exchange](QDialog *f) {
-                static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
-                f->accept();
-              })
-              .In("Сообщение")
-              .Answer(mrOK)
-              .In("Внимание!") // the loaded file is kept
-              .Answer(mrCancel);
-        },
-        false));
     std::string second;
-    for (const std::string &d : OsFolderList(Work + "Data/NDFL2/", true, false))
-      if (Work + "Data/NDFL2/" + d + "/" != doc)
-        second = Work + "Data/NDFL2/" + d + "/People.LXB";
+    ASSERT_NO_FATAL_FAILURE(second = ExchangeLoaded(SecondName, ParamsTyped, exchange, doc));
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(DocCardField(SecondName, "КВ"), "\\ \\IncomeCert13a");
     const auto card = FixtureCardRead(second, "1", "ФН");
@@ -407,9 +384,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   }
   {
     SCOPED_TRACE("stage: a 2011 document changed to the 2013 form through this module");
-    ASSERT_NO_FATAL_FAILURE(KindChoose("Справки 2-НДФЛ (2011)", "IncomeCert11a", "NDFL2\\N11a",
-                                       "IncomeCert11a.dll",
-                                       {{"EditDllChange", "IncomeCert13a.dll"}}));
+    ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert11a"));
     User()
         .In(Register)
         .Then([](QDialog *r) {

@@ -6,10 +6,33 @@
 #include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/CertService.h"
 #include "forms/ndfl2/common/Document.h"
+#include "forms/ndfl2/common/Imp16.h"
+#include "forms/ndfl2/common/P050Imp.h"
 
 namespace incomecert10a {
 
 namespace {
+
+// The 2010 rates of the payroll imports: a non-resident only at 30%.
+const ndfl2::TImpRate Rates10[] = {{true, 9, false, "Д", "9%"},
+                                   {true, 13, false, "П", "13%"},
+                                   {true, 35, false, "В", "35%"},
+                                   {false, 30, false, "Б", "30%"}};
+
+// The totals import through the older module's NDFL2 set: a certificate for each rate, the
+// child codes as the payroll gives them.
+const ndfl2::TImpEdition Import10 = {.Module = "PayTotals08a.dll",
+                                     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
+                                     .Dividends = false,
+                                     .UnknownByNoIncomeLoad = true,
+                                     .ZeroSkipped = false,
+                                     .Rates = Rates10,
+                                     .Ndfl2Set = true,
+                                     .EachRate = true};
+
+const ndfl2::TImpEdition &ImportOf(int32_t) { return Import10; }
+
+const ndfl2::TTaxCardEdition TaxCard10 = {.ChildCodes = false, .EachRate = true, .SignSet = false};
 
 // The list's commands of this form: the file of format 5.01, the print of every certificate
 // and the zeroing of a card of one rate.
@@ -21,6 +44,13 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   };
   c.Print = [&Params](ndfl2::TFormP050 &List) {
     ndfl2::P050PrintAllWith(List, Params, PrintWriter);
+  };
+  c.Import = [&Params](ndfl2::TFormP050 &List) {
+    static const ndfl2::TImportRun run = ndfl2::ImportRunNew(ImportOf);
+    ndfl2::P050ImportRun(List, Params, run);
+  };
+  c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050TaxCardImportRun(List, Params, {}, TaxCard10);
   };
   c.Zero = [](ndfl2::TFormP050 &List) {
     ndfl2::P050ZeroRunWith(

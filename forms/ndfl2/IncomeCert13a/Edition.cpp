@@ -47,12 +47,7 @@ TKindTable KindTable() {
   table.Lists = {{"IncomeCert11a", {"IncomeCert13a", "IncomeCert10a"}},
                  {"IncomeCert13a", {"IncomeCert11a"}}};
   table.Pairs = {
-      {.From = "IncomeCert11a",
-       .To = "IncomeCert10a",
-       .Work = TKindWork::KindOnly,
-       .Confirm = {{Caution, "Выполнить", "Отменить",
-                    "\rПреобразование будет выполнено\rс потерей сумм доходов, вычетов, "
-                    "налогов!\r"}}},
+      ndfl2::Kind11aTo10a(),
       {.From = "IncomeCert11a",
        .To = "IncomeCert13a",
        .Work = TKindWork::KindOnly,

@@ -1,6 +1,7 @@
 #include "forms/ndfl2/common/ChildCodes.h"
 
 #include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
 
 #include <algorithm>
 
@@ -42,7 +43,15 @@ std::string Quoted(const std::string &Code, const std::string &Sum) {
 
 } // namespace
 
-std::vector<std::string> ChildCodesReplace(TNoMonthDeductions &D, TChildCodeRows Rows) {
+bool ChildChangeAsk() {
+  return MsgOKCancelTextLast("Внимание!", "Изменять", "Оставлять",
+                             "\rИзменять суммы стандартных вычетов\rдля третьего и последующих "
+                             "детей,\rа также для детей-инвалидов?\rИли оставлять их без "
+                             "изменений?\r") == mrOK;
+}
+
+std::vector<std::string> ChildCodesReplace(TNoMonthDeductions &D, TChildCodeRows Rows,
+                                           bool Change) {
   std::vector<std::string> texts;
   for (size_t i = 0; i < D.size(); ++i) {
     const std::string code = D[i].first, a = D[i].second;
@@ -54,7 +63,7 @@ std::vector<std::string> ChildCodesReplace(TNoMonthDeductions &D, TChildCodeRows
         continue;
       done = true;
       const int32_t q = IntOfStr(Whole(FloatOfStr(a) / r.PerChild));
-      if (q % 12 != 0) {
+      if (!Change || q % 12 != 0) {
         D[i].first = r.First;
         texts.push_back(was + Quoted(r.First, a) + " ИСПРАВЬТЕ!");
         break;
@@ -80,9 +89,9 @@ std::vector<std::string> ChildCodesReplace(TNoMonthDeductions &D, TChildCodeRows
     for (const TRateRow &r : RateRows)
       if (!done && r.Code == c) {
         done = true;
-        const std::string s = Whole(FloatOfStr(a) / r.From * r.To);
+        const std::string s = Change ? Whole(FloatOfStr(a) / r.From * r.To) : a;
         D[i] = {r.New, s};
-        texts.push_back(was + Quoted(r.New, s) + " ПРОВЕРЬТЕ!");
+        texts.push_back(was + Quoted(r.New, s) + (Change ? " ПРОВЕРЬТЕ!" : " ИСПРАВЬТЕ!"));
       }
     if (!done && Rows == TChildCodeRows::ChildrenRenumbered && c >= 114 && c <= 125) {
       const std::string to = Renumbered[c - 114];

@@ -20,8 +20,14 @@ enum class TChildCodeRows {
   ChildrenRenumbered, // and 114 to 125
 };
 
-// Rewrites Deductions; answers the protocol's texts, one a deduction the rows name.
-std::vector<std::string> ChildCodesReplace(TNoMonthDeductions &Deductions, TChildCodeRows Rows);
+// Rewrites Deductions; answers the protocol's texts, one a deduction the rows name. Without
+// Change ("Оставлять") 108 to 113 take their first new code and keep their sums.
+std::vector<std::string> ChildCodesReplace(TNoMonthDeductions &Deductions, TChildCodeRows Rows,
+                                           bool Change = true);
+
+// The question of a run of the 2011 imports: true for "Изменять"; closing the box counts as
+// keeping the sums.
+bool ChildChangeAsk();
 
 // The monthly form, over a resident's tax-card deductions: each of 108 to 113 present when
 // called becomes its code of the 2013 form in the standard section; with Change ("Изменять")

@@ -513,7 +513,8 @@ bool TFormI050Job::ParamsCheck() {
         (r.Compare == TI050YearRule::Below   ? y < r.Year
          : r.Compare == TI050YearRule::Above ? y > r.Year
                                              : y == r.Year) &&
-        (r.DateYearBelow == 0 || IntOfStr(Host.Globals().Date.substr(0, 4)) < r.DateYearBelow);
+        (r.DateYearBelow == 0 || IntOfStr(Host.Globals().Date.substr(0, 4)) < r.DateYearBelow) &&
+        (r.DateYearFrom == 0 || IntOfStr(Host.Globals().Date.substr(0, 4)) >= r.DateYearFrom);
     if (holds && !Refuse(year, r.Text, r.Ask))
       return false;
   }

@@ -61,6 +61,8 @@ struct TI050YearRule {
   bool Ask = false;
   // Set: the rule holds only while the document's date lies in an earlier year than this.
   int32_t DateYearBelow = 0;
+  // Set: the rule holds only while the document's date lies in this year or a later one.
+  int32_t DateYearFrom = 0;
 };
 
 // An edit or list and the parameter it holds.

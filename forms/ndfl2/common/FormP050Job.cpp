@@ -899,7 +899,7 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     }
     if (k.Structure && s.Lines.empty())
       fail(12, "Не указаны \"Доходы и вычеты\"");
-    if (k.Compare(incomes, deductions) < 0)
+    if (k.IncomeBelowDeductions && k.Compare(incomes, deductions) < 0)
       fix(10, "Общая сумма доходов (" + incomes + ") менше суммы вычетов (" + deductions +
                   ") на (" + NumStrSub(deductions, incomes) + ")");
     // The entered sums against the computed ones; a sum the section does not keep is not

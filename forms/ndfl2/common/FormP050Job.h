@@ -73,6 +73,8 @@ struct TCertCheckRow {
              *AddressOtherMissing = "Не указан \"Адрес вне России\"";
   // The box of the findings; 0: the information box's own size.
   int BoxWidth = 640, BoxHeight = 400;
+  // The lines' total income below their total deductions is a finding to mend.
+  bool IncomeBelowDeductions = true;
 };
 
 // The findings of one run of the certificate check: the lines under the person's heading

@@ -286,6 +286,7 @@ void TFormImp16::FileBuild() {
 void TFormImp16::ImportRun(TTotalsCalls &Calls) {
   if (!Edition.Warning.empty())
     MsgOKTextLast("Внимание!", "Продолжить", Edition.Warning);
+  ChildChange = !Edition.ChildQuestion || ChildChangeAsk();
   RunBegin();
   const std::vector<std::string> &codes = Picker.ImportCodes;
   if (!Calls.Calculate(codes)) {
@@ -337,7 +338,8 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
   if (!editor)
     return;
   record.FieldSet("ФTN", record.FieldGet("ФН", ""));
-  record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
+  if (!Edition.EachRate)
+    record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
   const std::string person =
       "(" + StrTrim(record.FieldGet("ФН", "")) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +
       StrTrim(record.FieldGet("ФИ", "")) + " " + StrTrim(record.FieldGet("ФО", ""));
@@ -390,12 +392,21 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
     }
     source.RateCode = mapped.Code;
     if (Edition.ChildCodes && mapped.Code == "П")
-      for (const std::string &text : ChildCodesReplace(source.NoMonth, Edition.ChildRows)) {
+      for (const std::string &text :
+           ChildCodesReplace(source.NoMonth, Edition.ChildRows, ChildChange)) {
         Show("     " + text);
         LogWrite(0, "      " + text);
       }
+    if (Edition.EachRate) {
+      // A rate not taken leaves no certificate; the next rate starts afresh.
+      if (mapped.Code.empty())
+        job.ImportSourcesClear();
+      else
+        CertificateAdd(record, *editor, Number, [this](const std::string &L) { Say(L, true); });
+    }
   }
-  CertificateAdd(record, *editor, Number, [this](const std::string &Line) { Say(Line, true); });
+  if (!Edition.EachRate)
+    CertificateAdd(record, *editor, Number, [this](const std::string &Line) { Say(Line, true); });
 }
 
 // ---- the list window's command ----------------------------------------------------------------
@@ -450,6 +461,8 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run) {
     if (List.ComboBoxMonthMax->currentIndex() != 11)
       MsgOKTextLast("Внимание", "Продолжить",
                     "\rПредельный месяц,\rпо который выбираются сведения,\r\rНЕ \"ДЕКАБРЬ\"!\r");
+    if (Run.Notice)
+      Run.Notice();
     P050PickerRun(List, [&](TFormPeop &Picker) {
       TFormImp16 import(List, Picker, Params, List.ComboBoxMonthMax->currentIndex() + 1,
                         Run.EditionOf(IntOfStr(g.Year)));

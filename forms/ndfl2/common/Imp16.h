@@ -69,6 +69,12 @@ struct TImpEdition {
   // KPP, the status as the personnel card keeps it, the numbers from the parameters' start
   // without a question, each rate's size in the log.
   bool Ndfl2Set = false;
+  // The question "Изменять"/"Оставлять" before a run; its answer rates the child deductions
+  // anew or keeps their sums.
+  bool ChildQuestion = false;
+  // A certificate for each of a person's rates, numbered on (the 2010 form); the person keeps
+  // his own sign.
+  bool EachRate = false;
 };
 // The head edition's import over PayTotals16a.
 extern const TImpEdition ImpHeadEdition;
@@ -102,6 +108,7 @@ private:
   // One person; Number moves on when his certificate was written.
   void PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t &Number);
   const TImpEdition &Edition;
+  bool ChildChange = true;
 };
 
 // What the list window's import command of an edition logs, refuses and opens.
@@ -112,6 +119,8 @@ struct TImportRun {
   std::string Refusal;
   // The import of a document's year.
   const TImpEdition &(*EditionOf)(int32_t Year);
+  // Shown once the year passed, before the picker.
+  std::function<void()> Notice = {};
 };
 
 // The command "Импорт данных (Новый)" of the editions before 2017: from 2009 on.

@@ -53,6 +53,22 @@ TKindPair Kind13aTo11a() {
           .Notices = {Notice("\rНе забудьте определить код \"ОКАТО\"!\r")}};
 }
 
+namespace {
+
+TKindPair SumsLost(const char *From, const char *To) {
+  return {.From = From,
+          .To = To,
+          .Work = TKindWork::KindOnly,
+          .Confirm = {{"Внимание!", "Выполнить", "Отменить",
+                       "\rПреобразование будет выполнено\rс потерей сумм доходов, вычетов, "
+                       "налогов!\r"}}};
+}
+
+} // namespace
+
+TKindPair Kind11aTo10a() { return SumsLost("IncomeCert11a", "IncomeCert10a"); }
+TKindPair Kind10aTo11a() { return SumsLost("IncomeCert10a", "IncomeCert11a"); }
+
 TKindPair Kind15aTo17a() {
   return {.From = "IncomeCert15a",
           .To = "IncomeCert17a",

@@ -13,6 +13,9 @@ TKindPair Kind15aTo13a();
 TKindPair Kind13aTo15a();
 // 2013 to 2011: the kind alone, with a reminder of the territory code.
 TKindPair Kind13aTo11a();
+// 2011 to 2010 and back: the kind alone, once the user accepts that the sums are lost.
+TKindPair Kind11aTo10a();
+TKindPair Kind10aTo11a();
 // 2015 to 2017, asked first: the address parts stay behind; the correction number becomes
 // "00".
 TKindPair Kind15aTo17a();

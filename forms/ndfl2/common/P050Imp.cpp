@@ -1,5 +1,6 @@
 #include "forms/ndfl2/common/P050Imp.h"
 
+#include "forms/ndfl2/common/ChildCodes.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
@@ -23,16 +24,12 @@ const char *const Caution = "Внимание!";
 
 } // namespace
 
-TFormP050Imp::TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params)
-    : TFormImpProtocol(ListWindow, Picker, Params, "FormP050Imp") {}
+TFormP050Imp::TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params,
+                           const TTaxCardEdition &Edition)
+    : TFormImpProtocol(ListWindow, Picker, Params, "FormP050Imp"), Edition(Edition) {}
 
 void TFormP050Imp::FileBuild() {
-  // Closing the box counts as keeping the sums.
-  const bool change =
-      MsgOKCancelTextLast(Caution, "Изменять", "Оставлять",
-                          "\rИзменять суммы стандартных вычетов\rдля третьего и последующих "
-                          "детей,\rа также для детей-инвалидов?\rИли оставлять их без "
-                          "изменений?\r") == mrOK;
+  const bool change = Edition.ChildCodes && ChildChangeAsk();
   RunBegin();
   const auto &g = ListWindow.Globals;
   const std::string year = TaxCardYear(g.PathMirvPeople());
@@ -63,7 +60,8 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
     return;
   const std::string tn = record.FieldGet("ФН", "");
   record.FieldSet("ФTN", tn);
-  record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
+  if (Edition.SignSet)
+    record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
   // The person's key in the tax-card tables is the picker's number column.
   const auto &numbers = Picker.ImportValues;
   const std::string key =
@@ -73,7 +71,8 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
                             StrTrim(record.FieldGet("ФО", ""));
   const bool resident = IntOfStr(record.FieldGet("ФС", "1")) == 1;
   TTaxCardPerson person = Tables.PersonLoad(key);
-  TTaxCardOutcome out = TaxCardPersonRun(shown, resident, person, Change, NoIncomeLoad, Number);
+  TTaxCardOutcome out = TaxCardPersonRun(shown, resident, person, Change, NoIncomeLoad, Number,
+                                         Edition.ChildCodes, Edition.EachRate);
   for (const std::string &line : out.Protocol)
     Show(line);
   for (const std::string &line : out.Log)
@@ -81,18 +80,30 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   if (out.Sources.empty())
     return;
   TP050Job &job = ListWindow.View->CardJob();
-  job.ImportSources = std::move(out.Sources);
-  CertificateAdd(record, *editor, Number, [this](const std::string &Line) {
+  const auto say = [this](const std::string &Line) {
     Show(Line);
     LogWrite(0, "    - " + Line.substr(3));
-  });
+  };
+  if (!Edition.EachRate) {
+    job.ImportSources = std::move(out.Sources);
+    CertificateAdd(record, *editor, Number, say);
+    return;
+  }
+  for (TImportSource &source : out.Sources) {
+    job.ImportSources.clear();
+    job.ImportSources.push_back(std::move(source));
+    CertificateAdd(record, *editor, Number, say);
+  }
 }
 
-void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params) {
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params, const std::function<void()> &Notice,
+                          const TTaxCardEdition &Edition) {
   LogWrite(0, " Импорт ...");
   List.ListHold();
+  if (Notice)
+    Notice();
   P050PickerRun(List, [&](TFormPeop &Picker) {
-    TFormP050Imp import(List, Picker, Params);
+    TFormP050Imp import(List, Picker, Params, Edition);
     import.ModalShow();
   });
   List.ListRelease();

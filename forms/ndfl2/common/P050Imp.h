@@ -5,11 +5,22 @@
 // year), numbered on from the parameters' first number.
 #include "forms/ndfl2/common/ImpProtocol.h"
 
+#include <functional>
+
 namespace ndfl2 {
+
+// What an edition's tax-card import does otherwise: the 2010 form asks nothing, keeps the
+// child codes, keeps the person's own sign and writes a certificate for each rate letter.
+struct TTaxCardEdition {
+  bool ChildCodes = true;
+  bool EachRate = false;
+  bool SignSet = true;
+};
 
 class TFormP050Imp : public TFormImpProtocol {
 public:
-  TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params);
+  TFormP050Imp(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params,
+               const TTaxCardEdition &Edition = {});
 
   // The question of the child deductions, then the run. Writes no file.
   void FileBuild() override;
@@ -17,9 +28,13 @@ public:
 private:
   // One person, the Index-th chosen; Number moves on when his certificate was written.
   void PersonRun(class TTaxCardTables &Tables, size_t Index, bool Change, int32_t &Number);
+  const TTaxCardEdition Edition;
 };
 
 // The list window's command "Импорт данных": the picker, then the window over the chosen.
-void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params);
+// Notice, when set, is shown before the picker.
+void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params,
+                          const std::function<void()> &Notice = {},
+                          const TTaxCardEdition &Edition = {});
 
 } // namespace ndfl2

@@ -97,6 +97,7 @@ TReestrHead ReestrHeadOf(const TI050Use &Params, const std::string &Date,
   h.AgentName = person ? t("ПФ") + " " + t("ПИ") + " " + t("ПО") : t("ПН");
   h.AgentInn = person ? t("ПИНН") : t("ПИНН") + " / " + t("ПКПП");
   h.Oktmo = t("ПОКТМО");
+  h.Okato = t("ПОКАТО");
   h.Priznak = StrOfInt(Params.Int("Priznak"));
   h.SenderJob = t("ПОД");
   h.SenderName = t("ПОФ");
@@ -203,8 +204,9 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
   Par(Page, L, 9,
       Labelled("Наименование налогового агента: ", Head.AgentName) + "\\par " +
           Labelled("ИНН налогового агента: ", Head.AgentInn) + "\\par " +
-          Labelled("ОКТМО налогового агента: ", Head.Oktmo) + "\\par " +
-          Labelled("Признак представленных сведений: ", Head.Priznak) + "\\par " +
+          (Row.Okato ? Labelled("ОКАТО налогового агента: ", Head.Okato)
+                     : Labelled("ОКТМО налогового агента: ", Head.Oktmo)) +
+          "\\par " + Labelled("Признак представленных сведений: ", Head.Priznak) + "\\par " +
           Labelled("Количество представленных Сведений (Справок о доходах физических лиц по "
                    "форме 2НДФЛ): ",
                    count) +
@@ -219,8 +221,13 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
     Page.TextCellsWrite({{R, 18, false, c.Number},
                          {L, 18, false, c.Name},
                          {C, 18, false, YMDToDateText(c.Born, YMDToDateTextRaw(c.Born))}});
-  Page.RowDefWrite(0, Boxed({8845, 1418}), -57);
-  Page.TextCellsWrite({{L, 18, false, "Итого справок:"}, {C, 18, false, count}}, true);
+  if (Row.TotalEmpty) {
+    Page.RowDefWrite(0, Boxed(widths), -57);
+    Page.TextCellsWrite({{L, 18, false, "Итого:"}, {C, 18}, {C, 18}}, true);
+  } else {
+    Page.RowDefWrite(0, Boxed({8845, 1418}), -57);
+    Page.TextCellsWrite({{L, 18, false, "Итого справок:"}, {C, 18, false, count}}, true);
+  }
   Signatures(Page, "М.П. (при наличии)", "Дата принятия в налоговом органе",
              "Должностное лицо налогового органа ");
   Page.ParWrite(18);

@@ -27,6 +27,7 @@ TReestrCard ReestrCardOf(TLxBInfo &Card);
 struct TReestrHead {
   std::string Year, Office, Reestr, Date, FileXml; // Date YYYYMMDD
   std::string AgentName, AgentInn, Oktmo, Priznak;
+  std::string Okato = {};
   std::string SenderJob = {}, SenderName = {};
 };
 
@@ -41,6 +42,9 @@ struct TReestrRow {
   // The lines of the register's appendix note.
   std::vector<const char *> Annex;
   bool Sender = false, SumsSignatures = false;
+  // The agent's territory code under its OKATO; the table ends in an empty "Итого:" row
+  // instead of the count of the certificates.
+  bool Okato = false, TotalEmpty = false;
 };
 // The head edition's row.
 extern const TReestrRow ReestrHeadRow;

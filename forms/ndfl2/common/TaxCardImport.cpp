@@ -92,7 +92,8 @@ const char *RateShown(const std::string &Letter) {
 } // namespace
 
 TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCardPerson &Person,
-                                 bool Change, bool NoDataLoad, int32_t Number) {
+                                 bool Change, bool NoDataLoad, int32_t Number, bool ChildCodes,
+                                 bool EachRate) {
   TTaxCardOutcome out;
   const auto say = [&out](const std::string &Protocol, const std::string &Log) {
     out.Protocol.push_back(Protocol);
@@ -101,8 +102,9 @@ TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCa
   std::string letters;
   if (Resident) {
     say(Shown + " - Резидент", "    " + Shown + " - Резидент");
-    for (const std::string &line : ChildCodesMonthly(Person.Deductions, Change))
-      say("     " + line, "      " + line);
+    if (ChildCodes)
+      for (const std::string &line : ChildCodesMonthly(Person.Deductions, Change))
+        say("     " + line, "      " + line);
     letters = TaxCardLetters(Person.Incomes, Person.Deductions);
     if (Person.Incomes.empty() && Person.Deductions.empty()) {
       if (!NoDataLoad) {
@@ -121,6 +123,8 @@ TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCa
     if (const char *rate = Resident ? RateShown(std::string(1, letter)) : "30") {
       const std::string line = std::string("по ставке ") + rate + "% (N=" + StrOfInt(Number) + ")";
       say("   " + line, "    - " + line);
+      if (EachRate)
+        ++Number;
     }
   const auto tax = [&Person](const std::string &Column) {
     const auto at = Person.Tax.find(Column);

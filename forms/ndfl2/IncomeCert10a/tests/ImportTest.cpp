@@ -1,0 +1,117 @@
+// The two payroll imports of the 2010 form: a certificate for each rate of a person, numbered
+// on; a non-resident only at 30%; no question and no change of the child codes.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/tests/TaxCardTables.h"
+#include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/tests/StoreFiles.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <algorithm>
+
+namespace incomecert10a {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+bool Has(const Strings &Lines, const std::string &Line) {
+  return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+}
+
+class ImportTest : public TDocumentFixture {
+protected:
+  ImportTest() {
+    EXPECT_TRUE(Root.Made);
+    EXPECT_TRUE(PersonnelMainMake(
+        Root.YearFolder("Ordel", "2010") + "Main.LXB",
+        {{{"К", "1"}, {"ФН", "11"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"ФPr", "2"}},
+         {{"К", "2"}, {"ФН", "12"}, {"ФФ", "Шмидт"}, {"ФИ", "Ганс"}, {"ФС", "2"}}}));
+  }
+  // The list's command Command over every person of the picker; Window the protocol's window.
+  Strings Run(const std::function<void(QDialog *)> &Command, const char *Window) {
+    Strings protocol;
+    TDocValues values = NewValues();
+    User()
+        .In("FormI050Job")
+        .Press("BitBtnOK")
+        .In("FormP050")
+        .Then([Command](QDialog *w) {
+          Command(w);
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("FormPeop")
+        .Then([](QDialog *w) {
+          static_cast<QCheckBox *>(ChildNamed(w, "CheckBox13"))->setChecked(false);
+          ClickButton(w, "BitBtnSelectAll");
+          ClickButton(w, "BitBtnOK");
+        })
+        .In(Window)
+        .Then([&protocol](QDialog *w) {
+          ASSERT_TRUE(EFFileBuiltWait(w));
+          protocol = static_cast<TFormEFFile *>(w)->Lines;
+          ClickButton(w, "BitBtnCancel");
+        });
+    EXPECT_TRUE(TestHost().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    return protocol;
+  }
+  std::map<std::string, std::string> Certificate(const char *Number) {
+    return FixtureCardRead(Job + "People.LXB", Number, "ФН");
+  }
+  TProductsRoot Root{Tmp.Path(), {"2010"}, {"Mirvan", "Ordel", "People", "TaxCard"}};
+};
+
+TEST_F(ImportTest, TotalsACertificateEachRate) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  ASSERT_TRUE(Root.PayTotalsDataMake(
+      "2010", {{"ДОХ", "1", "13", "1", "2000", "36000.00"},
+               {"ВЫЧ", "1", "13", "108", "12000"},
+               {"НАЛ", "1", "13", "1", "3120", "0", "3120", "3120", "0", "0", "0"},
+               {"ДОХ", "1", "9", "3", "1010", "10000.00"},
+               {"НАЛ", "1", "9", "3", "900", "0", "900", "900", "0", "0", "0"},
+               {"ДОХ", "2", "13", "2", "2000", "20000.00"},
+               {"ДОХ", "2", "30", "4", "2000", "1000.00"}}));
+  const Strings protocol = Run([](QDialog *w) { ClickButton(w, "BitBtnImpRur"); }, "FormImp16");
+  for (const char *line :
+       {"(11) Иванов Иван  - Резидент", "   по ставке 13% (N=1)", "   по ставке 9% (N=2)",
+        "(12) Шмидт Ганс  - Нерезидент", "   неизвестная ставка: 13%", "   по ставке 30% (N=3)",
+        "Импорт выполнен"})
+    EXPECT_TRUE(Has(protocol, line)) << line;
+  EXPECT_FALSE(std::any_of(protocol.begin(), protocol.end(), [](const std::string &L) {
+    return L.find("Вычет:") != std::string::npos;
+  }));
+  const auto first = Certificate("1"), second = Certificate("2"), third = Certificate("3");
+  EXPECT_EQ(first.at("НСк"), "П");
+  EXPECT_EQ(first.at("ФPr"), "2"); // the person's own sign
+  EXPECT_EQ(first.count("СтавКол"), 0u);
+  EXPECT_EQ(second.at("НСк"), "Д");
+  EXPECT_EQ(second.at("ФФ"), "Иванов");
+  EXPECT_EQ(third.at("НСк"), "Б");
+  EXPECT_EQ(third.at("ФФ"), "Шмидт");
+}
+
+// The tax-card import: a certificate for each rate letter of a resident, the child deduction
+// 109 as the payroll gives it; a non-resident without rows at 30%.
+TEST_F(ImportTest, TaxCardsACertificateEachLetter) {
+  ASSERT_TRUE(
+      ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2010"));
+  const Strings protocol =
+      Run([](QDialog *w) { w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->trigger(); },
+          "FormP050Imp");
+  for (const char *line :
+       {"(11) Иванов Иван  - Резидент", "   по ставке 13% (N=1)", "   по ставке 9% (N=2)",
+        "(12) Шмидт Ганс  - Нерезидент", "   по ставке 30% (N=3)", "Импорт выполнен"})
+    EXPECT_TRUE(Has(protocol, line)) << line;
+  EXPECT_FALSE(std::any_of(protocol.begin(), protocol.end(), [](const std::string &L) {
+    return L.find("Вычет:") != std::string::npos;
+  }));
+  EXPECT_EQ(Certificate("1").at("НСк"), "П");
+  EXPECT_EQ(Certificate("2").at("НСк"), "Д");
+  EXPECT_EQ(Certificate("3").at("НСк"), "Б");
+  EXPECT_EQ(Certificate("3").at("ФФ"), "Шмидт");
+}
+
+} // namespace
+} // namespace incomecert10a

@@ -1,0 +1,76 @@
+#include "forms/ndfl2/IncomeCert11a/P050File.h"
+
+#include "forms/common/Host.h"
+#include "forms/common/XmlStyles.h"
+#include "forms/ndfl2/IncomeCert11a/Tables.h"
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/Recount.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+namespace incomecert11a {
+
+namespace {
+
+// "СГДНалПер" as stored; under sign 2 the agent withheld and transferred nothing, otherwise
+// the tax transferred stands whatever the year.
+void Totals(ndfl2::TFormCertFile &F, const ndfl2::TSection &S, int Level, int32_t Sign) {
+  const struct {
+    const char *Name, *Key;
+    bool Withheld;
+  } rows[] = {{"СумДохОбщ", "УУ", false},  {"НалБаза", "УО", false},
+              {"НалИсчисл", "НИ", false},  {"НалУдерж", "НУ", true},
+              {"НалПеречисл", "НП", true}, {"НалУдержЛиш", "НД-", true},
+              {"НалНеУдерж", "НД+", false}};
+  F.TagBegin(Level, "СГДНалПер");
+  for (const auto &r : rows)
+    if (Sign != 2 || !r.Withheld)
+      F.AttrAddTrim(r.Name, S.Value(r.Key));
+  F.TagEnd(Level, "/");
+}
+
+} // namespace
+
+TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
+    : TFormCertFileOf(
+          Host, Params, List, CertEditor(), P050FileProgram, "5.02",
+          {.Declaration = XmlDeclPlain, .ClosingBoxes = false, .BoxWidth = 0, .BoxHeight = 0}) {}
+
+void TFormP050File::EnvelopeWrite() {
+  ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, true);
+}
+
+void TFormP050File::CertificateWrite(TLxBase &Card) {
+  std::string shownDate = YMDToDateText(Host.Globals().Date, "");
+  if (shownDate.empty())
+    shownDate = DateTextToday("");
+  const int32_t sign = Params.Int("Priznak");
+  TagBegin(2, "Документ");
+  AttrAdd(0, "КНД", "1151078");
+  AttrAdd(0, "ДатаДок", shownDate);
+  AttrAdd(0, "ОтчетГод", StrOfInt(Params.Int("ГО")));
+  AttrAddTrim("НомСпр", Card.FieldGet("ФН", ""));
+  AttrAdd(0, "Признак", StrOfInt(sign));
+  AttrAddTrim("КодНО", Params.Text("FNSK"));
+  TagEnd(2, "");
+  ndfl2::CertAgentWrite(*this, Params, 4, {}, ndfl2::TCertTerritory::Okato);
+  ndfl2::CertRecipientWrite(
+      *this, Card, 4, [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); },
+      false, "");
+  // The format takes nothing from the reference books.
+  const ndfl2::TRefBooksCodes books(nullptr, ndfl2::CertBooksDate(Params));
+  ndfl2::CertSectionsWrite(*this, incomecert13a::SectionTable, Card, books,
+                           {.PairsWhileBoth = true,
+                            .EveryYearLine = true,
+                            .OneDeduction = true,
+                            .YearNotices = ndfl2::CertPropertyNoticeWrite,
+                            .Totals = [sign](ndfl2::TFormCertFile &F, const ndfl2::TSection &S,
+                                             int Level) { Totals(F, S, Level, sign); }});
+  TagAdd(2, "Документ", true);
+}
+
+} // namespace incomecert11a

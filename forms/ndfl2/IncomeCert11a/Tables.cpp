@@ -1,0 +1,216 @@
+#include "forms/ndfl2/IncomeCert11a/Tables.h"
+
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+#include "forms/ndfl2/common/CertRtf10.h"
+#include "framework/ui/LxInfo.h"
+
+#include <algorithm>
+#include <string>
+
+namespace incomecert11a {
+
+namespace {
+
+bool Is(const char *Key, const char *Other) { return std::string(Key) == Other; }
+
+} // namespace
+
+// The 2013 record with the agent's OKATO where that one keeps the OKTMO.
+const ndfl2::TI050Table &ParamsTable() {
+  static const ndfl2::TI050Table table = [] {
+    ndfl2::TI050Table t = incomecert13a::ParamsTable;
+    for (ndfl2::TI050Param &p : t.Params)
+      if (Is(p.Key, "ПОКТМО"))
+        p.Key = "ПОКАТО";
+    std::erase_if(t.Dictionary, [](const auto &Item) { return Is(Item.first, "ПОКТМО"); });
+    return t;
+  }();
+  return table;
+}
+
+// The 2013 window over the years 2011 to 2013, with the OKATO of the card and the
+// requisites of the payroll product.
+const ndfl2::TI050JobEdition &ParamsWindow() {
+  static const ndfl2::TI050JobEdition window = [] {
+    ndfl2::TI050JobEdition w = incomecert13a::ParamsWindow;
+    const std::string newForm = "\rС 01.01.2014 применяется новая форма отчетности!\r";
+    w.Years = {
+        {ndfl2::TI050YearRule::Below, 2011, "\r\"Отчетный год\" не может быть меньше \"2011\"!\r"},
+        {ndfl2::TI050YearRule::Above, 2013,
+         "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm},
+        {ndfl2::TI050YearRule::Equal, 2013, newForm, false, 0, 2014}};
+    w.Territory = ndfl2::TI050JobEdition::TTerritory::Okato;
+    w.PropertyImport = true;
+    return w;
+  }();
+  return window;
+}
+
+namespace {
+
+const ndfl2::TCertRtf10Layout Layout2011 = {
+    .Appendix = {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
+                 "(в ред. Приказа ФНС РФ от 06.12.2011 №ММВ-7-3/909@)"},
+    .TerritoryLabel = "1.3. ОКАТО ",
+    .Okato = true};
+
+} // namespace
+
+const ndfl2::TCertRtfWriter &PrintWriter() {
+  static const ndfl2::TCertRtfWriter writer = [] {
+    ndfl2::TCertRtfWriter w = ndfl2::CertRtf10Writer(Layout2011);
+    w.EmptyWhenNone = true;
+    return w;
+  }();
+  return writer;
+}
+
+// The 2013 editor with the 2011 print, and no finding of a total income below the total
+// deductions.
+const ndfl2::TP050JobEdition &CertEditor() {
+  static const ndfl2::TP050JobEdition editor = [] {
+    ndfl2::TP050JobEdition e = incomecert13a::CertEditor;
+    e.Writer = &PrintWriter();
+    e.Check.IncomeBelowDeductions = false;
+    return e;
+  }();
+  return editor;
+}
+
+// The 2013 import through the NDFL2 set, asking whether the child deductions are rated anew.
+const ndfl2::TImpEdition &Import11() {
+  static const ndfl2::TImpEdition import = [] {
+    ndfl2::TImpEdition i = incomecert13a::Import13;
+    i.ChildQuestion = true;
+    return i;
+  }();
+  return import;
+}
+
+namespace {
+
+const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11(); }
+
+} // namespace
+
+const ndfl2::TImportRun &ImportCommand() {
+  static const ndfl2::TImportRun run = [] {
+    ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);
+    r.Notice = DeductionNoticeShow;
+    return r;
+  }();
+  return run;
+}
+
+const ndfl2::TReestrRow Reestr = {
+    .MenuCaption = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@)",
+    .MenuHint = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@)",
+    .SumsHint = "Для проверки сумм",
+    .Annex = {"Приложение № 1", "к Порядку предоставления в налоговые органы",
+              "сведений о доходах физических лиц и", "сообщений о невозможности удержания",
+              "налога и сумме налога на доходы физических лиц,",
+              "утвержденному приказом ФНС России", "от 16.09.2011 №ММВ-7-3/576@"},
+    .Sender = true,
+    .SumsSignatures = true,
+    .Okato = true,
+    .TotalEmpty = true};
+
+const std::vector<std::string> &DeductionNoticeLines() {
+  static const std::vector<std::string> lines = [] {
+    const std::string rule = "-----------------------------------------------------",
+                      end = "=====================================================",
+                      first = "114=1000 - на первого ребенка,",
+                      second = "115 - на второго ребенка не предоставляется,",
+                      four = "Если в семье 4 детей, причем первый учится на дневном отделении",
+                      over18 = "и ему еще нет 24 лет, второму больше 18 лет и он не учится,",
+                      ages = "третьему ребенку 17 лет, четвертому 13 лет,",
+                      how = "то вычеты нужно предоставлять в следующем виде:",
+                      both = "116=6000 - на третьего и четвертого ребенка.",
+                      inexact = "Замена производится НЕТОЧНО, по завершении импорта необходимо",
+                      verify = "выполнить проверку и, если потребуется, исправление вычета.",
+                      rated = "Суммы вычета автоматически увеличивается в 1,5 раза.";
+    return std::vector<std::string>{
+        "В соответствии с НК РФ стандартные вычеты на детей",
+        "с 1 января и по 31 декабря 2011 года должны предоставляться",
+        "в следующем виде:",
+        "1000 р. - на первого ребенка (код вычета: 114)",
+        "1000 р. - на второго ребенка (код вычета: 115)",
+        "3000 р. - на третьего и последующих детей (код вычета: 116)",
+        "3000 р. - на ребенка-инвалида (код вычета: 117).",
+        "Для единственного родителя:",
+        "2000 р. - на первого ребенка (код вычета: 118)",
+        "2000 р. - на второго ребенка (код вычета: 119)",
+        "6000 р. - на третьего и последующих детей (код вычета: 120)",
+        "6000 р. - на ребенка-инвалида (код вычета: 121).",
+        "При отказе второго родителя от получения такого вычета:",
+        "2000 р. - на первого ребенка (код вычета: 122)",
+        "2000 р. - на второго ребенка (код вычета: 123)",
+        "6000 р. - на третьего и последующих детей (код вычета: 124)",
+        "6000 р. - на ребенка-инвалида (код вычета: 125).",
+        rule,
+        "ПРИМЕР-1:",
+        "Если в семье 3 детей, причем первый учится на дневном отделении",
+        over18,
+        "третьему ребенку 17 лет, то вычеты нужно предоставлять",
+        "в следующем виде:",
+        first,
+        second,
+        "116=3000 - на третьего ребенка.",
+        rule,
+        "ПРИМЕР-2:",
+        four,
+        over18,
+        ages,
+        how,
+        first,
+        second,
+        both,
+        rule,
+        "ПРИМЕР-3:",
+        four,
+        "и ему еще нет 24 лет, второму больше 18 лет и он инвалид,",
+        ages,
+        how,
+        first,
+        "117=3000 - на второго ребенка-инвалида,",
+        both,
+        end,
+        "Во время импорта будут заменены старые коды вычетов",
+        "(108-113) на новые (114-125) по следующим правилам:",
+        rule,
+        "Вычет на детей 108 (1000 р.)",
+        "заменяется на 114 (1000 р.), 115 (1000 р.), 116 (3000 р.)",
+        inexact,
+        verify,
+        rule,
+        "Вычет на детей 110 (2000 р.) единственному родителю",
+        "заменяется на 118 (2000 р.), 119 (2000 р.), 120 (6000 р.)",
+        inexact,
+        verify,
+        rule,
+        "Вычет на детей 111 (2000 р.) при отказе второго родителя от такого вычета",
+        "заменяется на 122 (2000 р.), 123 (2000 р.), 124 (6000 р.)",
+        inexact,
+        verify,
+        rule,
+        "Вычет на детей-инвалидов",
+        "109 (2000 р.) заменяется на 117 (3000 р.)",
+        rated,
+        rule,
+        "Вычет на детей-инвалидов единственному родителю",
+        "112 (4000 р.) заменяется на 121 (6000 р.)",
+        rated,
+        rule,
+        "Вычет на детей-инвалидов при отказе второго родителя от такого вычета",
+        "113 (4000 р.) заменяется на 125 (6000 р.)",
+        rated,
+        end};
+  }();
+  return lines;
+}
+
+void DeductionNoticeShow() {
+  InfoSizedShow("Прочитайте ВНИМАТЕЛЬНО!", "Прочитано", 640, 480, "", DeductionNoticeLines());
+}
+
+} // namespace incomecert11a

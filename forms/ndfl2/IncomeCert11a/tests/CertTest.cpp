@@ -1,0 +1,86 @@
+// The 2011 certificate: its print names the agent's OKATO under 1.3 and the order as amended in
+// 2011; its check makes no finding of a total income below the total deductions, which the 2013
+// check makes of the same card.
+#include "forms/ndfl2/IncomeCert11a/Tables.h"
+#include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+#include "forms/ndfl2/common/CardTables.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "testkit/Office.h"
+
+#include <algorithm>
+
+namespace incomecert11a {
+namespace {
+
+using TCard = std::vector<std::pair<std::string, std::string>>;
+
+// A resident paid 1000.00 in January with a deduction of 1500.00 on that line.
+const TCard Person = {
+    {"К", "1"},           {"ФН", "1"},         {"ФФ", "Орлов"},      {"ФИ", "Олег"},
+    {"ФС", "1"},          {"ФДр", "19800115"}, {"ФГ", "643"},        {"СтавКол", "1"},
+    {"0_НСк", "П"},       {"0_НС%", "13"},     {"0_ДВМ", "1"},       {"0_ДВК", "2000"},
+    {"0_ДВУ", "1000.00"}, {"0_ДВк", "104"},    {"0_ДВу", "1500.00"}, {"0_УУ", "1000.00"},
+    {"0_УО", "0.00"},     {"0_НИ", "0"},       {"0_НУ", "0"}};
+
+class CertTest : public TDocumentFixture {
+protected:
+  CertTest() { CardFieldsSet(Ref, {{"ОКАТО", "45286555000"}}); }
+};
+
+TEST_F(CertTest, ThePrintOfThe2011Form) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}}, Person});
+  TOpenerStandIn opener;
+  TDocValues values = NewValues();
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([](QDialog *w) {
+    ClickButton(w, "BitBtnPrint");
+    ClickButton(w, "BitBtnCancel");
+  });
+  ASSERT_TRUE(TestHost().Execute(values));
+  ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
+  const std::string text = TOffice::Text(Job + "NDFL2.rtf");
+  for (const char *part : {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
+                           "(в ред. Приказа ФНС РФ от 06.12.2011 №ММВ-7-3/909@)",
+                           "1.3. ОКАТО 45286555000", "Орлов Олег"})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+  EXPECT_EQ(text.find("ОКТМО"), std::string::npos) << text;
+  EXPECT_EQ(text.find("от 14.11.2013"), std::string::npos) << text;
+}
+
+TEST_F(CertTest, NoFindingOfAnIncomeBelowTheDeductions) {
+  ndfl2::TI050Use params{ParamsTable()};
+  params.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(params.BaseControl(false, false, false));
+  params.ParamsLoad();
+  ndfl2::TP050Use use{ndfl2::PeopleDictionary};
+  use.FileNameSet(Job + "People.LXB");
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  const auto findings = [&](const ndfl2::TP050JobEdition &Edition) {
+    ndfl2::TFormP050Job editor(TestHost(), Edition, params, use);
+    TLxBase card;
+    for (const auto &[key, value] : Person)
+      card.ItemAdd(key, value);
+    editor.RecordToForm(card);
+    std::vector<std::string> lines;
+    int error = 0, warning = 0;
+    editor.CertificateCheck(lines, error, warning);
+    return lines;
+  };
+  const auto below = [](const std::vector<std::string> &Lines) {
+    return std::any_of(Lines.begin(), Lines.end(), [](const std::string &L) {
+      return L.find("Общая сумма доходов (1000.00) менше суммы вычетов (1500.00)") !=
+             std::string::npos;
+    });
+  };
+  EXPECT_TRUE(below(findings(incomecert13a::CertEditor)));
+  const std::vector<std::string> own = findings(CertEditor());
+  EXPECT_FALSE(below(own));
+  // The finding of the line itself stays.
+  EXPECT_TRUE(std::any_of(own.begin(), own.end(), [](const std::string &L) {
+    return L.find("превышает сумму дохода (1000.00)") != std::string::npos;
+  }));
+}
+
+} // namespace
+} // namespace incomecert11a

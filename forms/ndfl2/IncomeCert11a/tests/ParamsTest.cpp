@@ -1,0 +1,108 @@
+// The report parameters of the 2011 form: the 2013 card with the agent's OKATO, and the
+// parameters window over the years 2011 to 2013 with the OKATO and the payroll requisites.
+#include "forms/ndfl2/IncomeCert11a/Tables.h"
+#include "forms/ndfl2/IncomeCert11a/tests/TestHost.h"
+#include "forms/ndfl2/common/FormI050Job.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace incomecert11a {
+namespace {
+
+TEST(ParamsRecord, TheOkatoInPlaceOfTheOktmo) {
+  const auto &t = ParamsTable();
+  const auto has = [&t](const std::string &Key) {
+    return std::any_of(t.Params.begin(), t.Params.end(),
+                       [&Key](const ndfl2::TI050Param &P) { return Key == P.Key; });
+  };
+  EXPECT_TRUE(has("ПОКАТО"));
+  EXPECT_FALSE(has("ПОКТМО"));
+  EXPECT_TRUE(has("Priznak"));
+  EXPECT_TRUE(has("Reestr"));
+  const auto caption = [&t](const std::string &Key) {
+    const auto at = std::find_if(t.Dictionary.begin(), t.Dictionary.end(),
+                                 [&Key](const auto &I) { return Key == I.first; });
+    return at == t.Dictionary.end() ? std::string("absent") : std::string(at->second);
+  };
+  EXPECT_EQ(caption("ПОКАТО"), "ОКАТО");
+  EXPECT_EQ(caption("ПОКТМО"), "absent");
+}
+
+struct ParamsWindowTest : ::testing::Test {
+  ParamsWindowTest() {
+    const std::pair<const char *, const char *> typed[] = {
+        {"EditFNSA", "7701"},        {"EditFNSK", "7701"},
+        {"EditReestr", "1"},         {"EditFirmName", "ООО Ромашка"},
+        {"EditINN", "7707083893"},   {"EditKPP", "770701001"},
+        {"EditOKATO", "45286555000"}};
+    for (const auto &[edit, text] : typed)
+      Form.Edit(edit)->setText(CpToQt(text));
+    Form.Combo("ComboBoxPriznak")->setCurrentIndex(0);
+    Form.RefreshAll();
+    Form.show();
+  }
+  ~ParamsWindowTest() override { TestHost().Globals().Date = ""; }
+  std::string Focused() const {
+    QWidget *w = Form.focusWidget();
+    return w ? w->objectName().toStdString() : "";
+  }
+  TScriptedPrompt User;
+  ndfl2::TI050Use Params{ParamsTable()};
+  ndfl2::TFormI050Job Form{TestHost(), ParamsWindow(), Params, "Параметры отчета: тест"};
+};
+
+TEST_F(ParamsWindowTest, TheWindowOfThe2011Form) {
+  for (const char *shown : {"EditOKATO", "EditGUID", "EditReestr", "EditYear"})
+    EXPECT_NE(Form.Edit(shown), nullptr) << shown;
+  EXPECT_EQ(Form.Edit("EditOKTMO"), nullptr);
+  EXPECT_FALSE(Form.Edit("EditYear")->isReadOnly());
+  EXPECT_NE(Form.findChild<QPushButton *>(QStringLiteral("BitBtnPropertyImport")), nullptr);
+  EXPECT_EQ(QtToCp(Form.Combo("ComboBoxPriznak")->itemText(0)),
+            "1 - в соответствии с п.2 ст.230 НК РФ");
+}
+
+TEST_F(ParamsWindowTest, TheYearGate) {
+  const std::string newForm = "\rС 01.01.2014 применяется новая форма отчетности!\r";
+  struct TCase {
+    const char *Year, *Date;
+    std::string Message; // empty: passes
+  };
+  const TCase cases[] = {
+      {"2010", "20110210", "\r\"Отчетный год\" не может быть меньше \"2011\"!\r"},
+      {"11", "20120210", "\r\"Отчетный год\" не может быть меньше \"2011\"!\r"},
+      {"2014", "20150115", "\r\"Отчетный год\" не может быть больше \"2013\"!\r" + newForm},
+      {"2013", "20140115", newForm},
+      {"2013", "20131231", ""},
+      {"2011", "20140115", ""},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Year) + " " + c.Date);
+    TestHost().Globals().Date = c.Date;
+    Form.Edit("EditYear")->setText(CpToQt(c.Year));
+    User.Calls.clear();
+    User.Answer(1);
+    EXPECT_EQ(Form.ParamsCheck(), c.Message.empty());
+    if (c.Message.empty()) {
+      EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+      continue;
+    }
+    ASSERT_EQ(User.Calls.size(), 1u) << User.Seen();
+    EXPECT_EQ(User.Calls[0].Text, c.Message);
+    EXPECT_EQ(Focused(), "EditYear");
+  }
+  // The year typed short is shown filled to four digits.
+  Form.Edit("EditYear")->setText(QStringLiteral("11"));
+  User.Answer(1);
+  Form.ParamsCheck();
+  EXPECT_EQ(QtToCp(Form.Edit("EditYear")->text()), "0011");
+}
+
+} // namespace
+} // namespace incomecert11a

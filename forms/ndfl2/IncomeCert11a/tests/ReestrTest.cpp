@@ -1,0 +1,99 @@
+// The 2011 registers opened from the list window and read back through LibreOffice: the
+// register names the agent's OKATO and ends in an empty "Итого:" row; a card of two rate
+// sections stands once in the register and twice on the sums sheet; a card without sections
+// is counted and listed, but has no sums.
+#include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormP050.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace incomecert11a {
+namespace {
+
+class ReestrTest : public TDocumentFixture {
+protected:
+  ReestrTest() { CardFieldsSet(Ref, {{"ОКАТО", "45286555000"}}); }
+};
+
+bool Has(const std::string &Text, const std::string &Part) {
+  return Text.find(Part) != std::string::npos;
+}
+
+size_t Count(const std::string &Text, const std::string &Part) {
+  size_t n = 0;
+  for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
+    ++n;
+  return n;
+}
+
+TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
+  RecordsAppend(Job + "People.LXB", {{{"К", "Код"}},
+                                     {{"К", "1"},
+                                      {"ФН", "1"},
+                                      {"ФФ", "Аксенов"},
+                                      {"ФИ", "Иван"},
+                                      {"ФДр", "19800230"},
+                                      {"СтавКол", "2"},
+                                      {"0_НСк", "П"},
+                                      {"0_НС%", "13"},
+                                      {"0_УУ", "1000.5"},
+                                      {"0_НИ", "130"},
+                                      {"0_НУ", "130"},
+                                      {"1_НСк", "Д"},
+                                      {"1_НС%", "9"},
+                                      {"1_УУ", "200"},
+                                      {"1_НИ", "18"},
+                                      {"1_НУ", "18"}},
+                                     {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Белов"}, {"ФИ", "Олег"}}});
+  TOpenerStandIn opener;
+  std::string fns, sums, caption, hints;
+  TDocValues values = NewValues();
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        TypeInto(w, "EditReestr", "17");
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([&](QDialog *w) {
+        ClickButton(w, "BitBtnReestr");
+        auto *menu = w->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
+        ASSERT_TRUE(menu);
+        QAction *reestr = menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"));
+        QAction *old = menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"));
+        caption = QtToCp(reestr->text());
+        hints = QtToCp(reestr->toolTip()) + "|" + QtToCp(old->toolTip());
+        reestr->trigger();
+        fns = TOffice::Text(Job + "Reestr.rtf");
+        old->trigger();
+        sums = TOffice::Text(Job + "Reestr.rtf");
+        menu->close();
+        ClickButton(w, "BitBtnCancel");
+      });
+  ASSERT_TRUE(TestHost().Execute(values));
+  const std::string menu = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@)";
+  EXPECT_EQ(caption, menu);
+  EXPECT_EQ(hints, menu + "|Для проверки сумм");
+  for (const char *part :
+       {"СВЕДЕНИЙ О ДОХОДАХ ФИЗИЧЕСКИХ ЛИЦ ЗА 2011 ГОД", "Реестр № 17 от 10.02.2012 в 7701",
+        "к файлу NO_NDFL2_7701_7701_7707083893770701001_20120210_",
+        "ОКАТО налогового агента: 45286555000", "Признак представленных сведений: 1",
+        "по форме 2НДФЛ): 2", "Аксенов Иван", "30.02.1980", "Белов Олег", "Итого:"})
+    EXPECT_TRUE(Has(fns, part)) << part << "\n" << fns;
+  EXPECT_FALSE(Has(fns, "ОКТМО")) << fns;
+  EXPECT_FALSE(Has(fns, "Итого справок")) << fns;
+  EXPECT_EQ(Count(fns, "Аксенов Иван"), 1u) << fns;
+  for (const char *part :
+       {"НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", "Сведения за 2011 год в ИФНС 7701",
+        "(Справок о доходах): 2", "1200.5", "148", "Подпись налогового агента"})
+    EXPECT_TRUE(Has(sums, part)) << part << "\n" << sums;
+  EXPECT_EQ(Count(sums, "Аксенов Иван"), 2u) << sums;
+  EXPECT_FALSE(Has(sums, "Белов")) << sums;
+}
+
+} // namespace
+} // namespace incomecert11a

@@ -1,0 +1,63 @@
+#pragma once
+// The payroll product's tax-card tables as the import tests write them: text fields of ten
+// characters, a row a record; and the tables of person 11, a resident paid under the income
+// codes 2000 ("П") and 1010 ("Д") with the child deduction 109 of 2000 a month.
+#include "forms/common/Dbf.h"
+
+#include <string>
+#include <vector>
+
+namespace ndfl2 {
+
+using TTaxCardRow = std::vector<std::string>;
+
+inline bool TaxCardTableWrite(const std::string &File, const TTaxCardRow &Fields,
+                              const std::vector<TTaxCardRow> &Rows) {
+  TDbfWriter t;
+  for (const std::string &f : Fields)
+    t.FieldAdd(f, 'C', 10);
+  for (TTaxCardRow r : Rows) {
+    r.resize(Fields.size());
+    t.RowAdd(r);
+  }
+  return t.Write(File);
+}
+
+// Head followed by Prefix1 .. Prefix12.
+inline TTaxCardRow TaxCardMonthly(TTaxCardRow Head, const std::string &Prefix) {
+  for (int m = 1; m <= 12; ++m)
+    Head.push_back(Prefix + std::to_string(m));
+  return Head;
+}
+
+// Person's row of code Code with Amount in every month.
+inline TTaxCardRow TaxCardRowOf(const char *Person, const char *Code, const char *Amount) {
+  TTaxCardRow r = {Person, Code};
+  r.resize(14, Amount);
+  return r;
+}
+
+// The code books in System, the tables of person 11 in Card and the personal-card program's
+// Year in People.
+inline bool TaxCardElevenMake(const std::string &System, const std::string &Card,
+                              const std::string &People, const std::string &Year) {
+  const TTaxCardRow book = {"CODE", "NDFLRUS", "NDFLNOT", "NDFL2DED", "START", "FINISH"};
+  TTaxCardRow tax = {"11"};
+  tax.resize(37, "130");
+  return TaxCardTableWrite(System + "Profit.mod", book,
+                           {{"2000", "П", "Б", ""}, {"1010", "Д", "Д", ""}}) &&
+         TaxCardTableWrite(System + "Deduct.mod", book, {{"109", "П", "", "С"}}) &&
+         TaxCardTableWrite(
+             Card + "Tax.dbf",
+             TaxCardMonthly(TaxCardMonthly(TaxCardMonthly({"CODE"}, "INCOME"), "INCINC"), "INCDEP"),
+             {tax}) &&
+         TaxCardTableWrite(Card + "Carry.dbf", {"CODE"}, {{"11"}}) &&
+         TaxCardTableWrite(
+             Card + "Profit.dbf", TaxCardMonthly({"CODE", "PROFITC"}, "PROFIT"),
+             {TaxCardRowOf("11", "2000", "10000.00"), TaxCardRowOf("11", "1010", "500.00")}) &&
+         TaxCardTableWrite(Card + "Deduct.dbf", TaxCardMonthly({"CODE", "DEDUCTC"}, "DEDUCT"),
+                           {TaxCardRowOf("11", "109", "2000")}) &&
+         TaxCardTableWrite(People + "People.ini", {"YEAR"}, {{Year}});
+}
+
+} // namespace ndfl2
