@@ -36,9 +36,12 @@ void Totals(ndfl2::TFormCertFile &F, const ndfl2::TSection &S, int Level, int32_
 } // namespace
 
 TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
-    : TFormCertFileOf(
-          Host, Params, List, CertEditor(), P050FileProgram, "5.02",
-          {.Declaration = XmlDeclPlain, .ClosingBoxes = false, .BoxWidth = 0, .BoxHeight = 0}) {}
+    : TFormCertFileOf(Host, Params, List, CertEditor(), P050FileProgram, "5.02",
+                      {.Declaration = XmlDeclPlain,
+                       .ClosingBoxes = false,
+                       .BoxWidth = 0,
+                       .BoxHeight = 0,
+                       .AttrLines = true}) {}
 
 void TFormP050File::EnvelopeWrite() {
   ndfl2::CertEnvelopeWrite(*this, Params, ndfl2::TCertTerritory::Okato, true);
