@@ -39,15 +39,26 @@ const fss::TCellTable &Cells() {
   static const fss::TCellTable t = [] {
     const fss::TCellTable &family = fss::f2016::WindowCells();
     fss::TCellTable cells;
-    bool placed = false;
+    bool placed = false, funeral = false;
     for (const fss::TCellKey &c : family) {
-      if (!Table6Key(c.Key)) {
-        cells.push_back(c);
+      if (Table6Key(c.Key)) {
+        if (!placed)
+          cells.insert(cells.end(), Table6Cells().begin(), Table6Cells().end());
+        placed = true;
         continue;
       }
-      if (!placed)
-        cells.insert(cells.end(), Table6Cells().begin(), Table6Cells().end());
-      placed = true;
+      // The funeral benefit of table 2 row 14 still has its federal column.
+      if (c.Key == "T2s14c5")
+        cells.push_back({c.Key, fss::TCellKind::Amount});
+      else if (c.Key.starts_with("T5s7") && !funeral) {
+        // Table 5 has the funeral benefit as its row 6, laid out as rows 3 to 5.
+        for (const fss::TCellKey &five : family)
+          if (five.Key.starts_with("T5s5c"))
+            cells.push_back({"T5s6" + five.Key.substr(4), five.Kind});
+        funeral = true;
+      }
+      if (c.Key != "T2s14c5")
+        cells.push_back(c);
     }
     return cells;
   }();

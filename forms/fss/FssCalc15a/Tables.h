@@ -6,6 +6,9 @@
 #include "forms/common/NextPeriod.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssRowCalc.h"
+#include "forms/fss/common/FssRun.h"
+
+#include <vector>
 
 namespace fsscalc15a {
 
@@ -19,5 +22,9 @@ const fss::TRowCalcTable &RowCalcs();
 // 6's row 1 into its previous-period columns.
 const TNextPeriodEdition &NextPeriod();
 const TKindTable &KindChanges();
+// The check: the 2015 form's ratios, the year it serves and the run over both.
+const std::vector<fss::TRatioSection> &Ratios();
+const std::vector<fss::TGateRow> &Gate();
+const fss::TFssRunEdition &CheckRun();
 
 } // namespace fsscalc15a

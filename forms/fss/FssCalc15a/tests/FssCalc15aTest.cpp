@@ -52,17 +52,37 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
                {"T6s1Bc5", fss::TCellKind::Amount}, {"T6s5c4", fss::TCellKind::Amount}};
   for (const auto &k : kinds)
     EXPECT_EQ(fss::CellKindOf(Cells(), k.Key), k.Kind) << k.Key;
-  // The other tables keep the 2016 form's keys in the same order.
-  fss::TCellTable others, family;
+  // The other tables keep the 2016 form's keys in the same order, with the funeral benefit
+  // this form still has: table 5 row 6 before row 7 and its federal column in table 2 row 14.
+  std::vector<std::string> others, family, funeral;
   for (const fss::TCellKey &c : Cells())
     if (!c.Key.starts_with("T6s"))
-      others.push_back(c);
+      (c.Key.starts_with("T5s6") ? funeral : others).push_back(c.Key);
   for (const fss::TCellKey &c : fss::f2016::WindowCells())
     if (!c.Key.starts_with("T6s"))
-      family.push_back(c);
-  ASSERT_EQ(others.size(), family.size());
-  for (size_t i = 0; i < others.size(); ++i)
-    EXPECT_EQ(others[i].Key, family[i].Key) << i;
+      family.push_back(c.Key);
+  EXPECT_EQ(others, family);
+  EXPECT_EQ(funeral.size(), 18u);
+  EXPECT_EQ(funeral.front(), "T5s6c3");
+  const auto at = [](const std::string &Key) {
+    for (size_t i = 0; i < Cells().size(); ++i)
+      if (Cells()[i].Key == Key)
+        return i;
+    return Cells().size();
+  };
+  EXPECT_EQ(at("T5s6c3"), at("T5s5c20") + 1);
+  EXPECT_EQ(at("T5s7c3"), at("T5s6c20") + 1);
+  EXPECT_EQ(fss::CellKindOf(Cells(), "T2s14c5"), fss::TCellKind::Amount);
+  EXPECT_EQ(fss::CellKindOf(fss::f2016::WindowCells(), "T2s14c5"), fss::TCellKind::Dash);
+  EXPECT_EQ(fss::CellKindOf(Cells(), "T5s6c12"), fss::TCellKind::Dash);
+  // Keys a card holds: table 2 with the accrual codes 63, table 5 97.
+  const auto keyed = [](const char *Prefix) {
+    return std::count_if(Cells().begin(), Cells().end(), [Prefix](const fss::TCellKey &c) {
+      return c.Key.starts_with(Prefix) && c.Kind != fss::TCellKind::Dash;
+    });
+  };
+  EXPECT_EQ(keyed("T2"), 63);
+  EXPECT_EQ(keyed("T5s"), 97);
   // No row button reads or fills a table 6 cell of the 2016 layout.
   for (const fss::TRowCalc &c : RowCalcs()) {
     EXPECT_FALSE(c.Target.starts_with("T6s")) << c.Button;
