@@ -19,6 +19,7 @@ fss::TFssEdition EditionMake() {
   e.Pages = fss::f2016::Pages(Cells());
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, CheckRun(), Show); };
+  e.Import = [](fss::TFssReport &R) { fss::f2016::ImportRun(R, RowCalcs(), Cells(), Import()); };
   // The budget tick is shown disabled and read by nothing: it is not stored.
   std::erase_if(e.Ticks, [](const fss::TTitleKey &K) { return K.Key == "T6Budjet"; });
   // The step only prepares the window: the report is not marked changed. "12" has no

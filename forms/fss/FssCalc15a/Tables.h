@@ -4,6 +4,7 @@
 // quarter and its months in rows; the rates in row 1), and the kind changes this module serves.
 #include "forms/common/KindConverter.h"
 #include "forms/common/NextPeriod.h"
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRun.h"
@@ -22,6 +23,8 @@ const fss::TRowCalcTable &RowCalcs();
 // 6's row 1 into its previous-period columns.
 const TNextPeriodEdition &NextPeriod();
 const TKindTable &KindChanges();
+// The import: table 6 by column, the tariff scale of 2015, no row button pressed.
+const fss::f2016::TImportEdition &Import();
 // The check: the 2015 form's ratios, the year it serves and the run over both.
 const std::vector<fss::TRatioSection> &Ratios();
 const std::vector<fss::TGateRow> &Gate();

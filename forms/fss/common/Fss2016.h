@@ -103,6 +103,17 @@ struct TImportEdition {
   bool MonthNames = false;
   int Table3Rows = 6;
   TImportSections Sections = {};
+  // The older forms' import: the box naming the rates card in place of the partial-import
+  // notice, the cells emptied (none: the 2016 forms'), the rate's cell, table 7's monthly
+  // accruals by the base and disabled cells of each month, whether the row buttons are
+  // pressed, and the end box.
+  bool InitBox = false;
+  std::vector<std::string> Cleared = {};
+  std::string RateKey = "T6s5k3";
+  std::vector<std::pair<std::string, std::string>> AccrualBases = {
+      {"T6s3k4", "T6s4k4"}, {"T6s3k5", "T6s4k5"}, {"T6s3k6", "T6s4k6"}};
+  bool RowButtons = true;
+  std::string EndText = "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r";
 };
 void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
                const TImportEdition &E = {});

@@ -10,6 +10,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace fsscalc15a {
 namespace {
@@ -186,6 +188,163 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(last, "\rНет следующего отчетного периода!\r");
   EXPECT_EQ(r.PeriodCode(), "12");
+}
+
+class FssCalc15aImport : public FssCalc15aWindow {
+protected:
+  FssCalc15aImport() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    ModuleCopy("System/TaxFSS15.LXB", System + "TaxFSS15.LXB");
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2015");
+    Form->TitleSet("ПЕР", "06");
+    EXPECT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+    EXPECT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
+  }
+  static std::vector<std::string> Months(const std::map<int, std::string> &Values) {
+    std::vector<std::string> months(12);
+    for (const auto &[m, v] : Values)
+      months[size_t(m - 1)] = v;
+    return months;
+  }
+  // The boxes of the run: the rates card's name first, then the end or the refusal.
+  std::vector<std::string> Import() {
+    std::vector<std::string> boxes;
+    const auto keep = [&boxes](QDialog *b) {
+      boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
+      b->done(mrOK);
+    };
+    User().In("Собщение: Рабочий год").Then(keep).In("").Then(keep);
+    ReportEdition().Import(*Form);
+    User().Reset();
+    return boxes;
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2015/", Staff = Tmp / "Ordel/Data/2015/";
+};
+
+// The half-year: the base crosses 670000 in May, the contributions by the 2015 scale of each
+// person's tariff, the working disabled also in column 4 of table 6, the sick pay into table 1
+// row 15, table 7's months by table 6 rows 3 to 5; no row button is pressed, table 2 and the
+// foreign workers are emptied.
+TEST_F(FssCalc15aImport, HalfYearByTheTariffScaleAndTheLimit) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(
+      DedUzavMake(Year + "DedUzav.LXB", {{"1",
+                                          "01",
+                                          {{"ИТ", Months({{1, "100000"},
+                                                          {2, "100000"},
+                                                          {3, "100000"},
+                                                          {4, "300000"},
+                                                          {5, "100000"},
+                                                          {6, "100000"}})}},
+                                          {},
+                                          {}},
+                                         {"2",
+                                          "03",
+                                          {{"ИТ", Months({{4, "10000"}})}},
+                                          {{"ФССк", "9.1.01.1", "ФСС", Months({{4, "2000"}})},
+                                           {"ТРк", "", "ТР", Months({{4, "1000"}})}},
+                                          {}}}));
+  const std::vector<std::pair<const char *, const char *>> kept = {
+      {"T1s2c1d2", "5.00"}, {"T7s2c1d1", "7.00"}, {"T6s2c3", "3.00"},
+      {"T3s6c3", "6.00"},   {"T3s7c3", "4.00"},   {"T7s2c3", "8.00"}};
+  for (const auto &[key, value] : kept)
+    r.CellPut(key, value);
+  r.CellPut("T2s1c4", "9.00");
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ"});
+  const std::vector<std::string> boxes = Import();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "Собщение: Рабочий год: " + OsNativePath(Year + "Init.LXB"));
+  EXPECT_EQ(boxes[1], "Сообщение: \rИмпорт данных завершен.\r");
+  const std::vector<std::pair<const char *, const char *>> cells = {{"T1m1", "Апрель"},
+                                                                    {"T7m3", "Июнь"},
+                                                                    {"T3s1c3", "810000.00"},
+                                                                    {"T3s1c4", "310000.00"},
+                                                                    {"T3s1c6", "100000.00"},
+                                                                    {"T3s2c3", "2000.00"},
+                                                                    {"T3s2c4", "2000.00"},
+                                                                    {"T3s3c3", "130000.00"},
+                                                                    {"T3s3c4", "0.00"},
+                                                                    {"T3s3c5", "30000.00"},
+                                                                    {"T3s3c6", "100000.00"},
+                                                                    {"T1s15c1d1", "0.00"},
+                                                                    {"T1s15c1Sym1", "2000.00"},
+                                                                    {"T1s15c3", "2000.00"},
+                                                                    {"T1s2c1d1", "8700.00"},
+                                                                    {"T1s2c1Sym1", "8932.00"},
+                                                                    {"T1s2c1Sym2", "2030.00"},
+                                                                    {"T1s2c1Sym3", "0.00"},
+                                                                    {"T1s2c3", "19662.00"},
+                                                                    {"T6s1c3", "809000.00"},
+                                                                    {"T6s1c4", "9000.00"},
+                                                                    {"T6s1c5", "1000.00"},
+                                                                    {"T6s3c3", "309000.00"},
+                                                                    {"T6s3c4", "9000.00"},
+                                                                    {"T6s4c4", "0.00"},
+                                                                    {"T6s5c3", "100000.00"},
+                                                                    {"T6s3c5", "1000.00"},
+                                                                    {"T6s1c6", "0.2"},
+                                                                    {"T7s2c1Sym1", "610.80"},
+                                                                    {"T7s2c1Sym2", "200.00"},
+                                                                    {"T2s3c5", "X"},
+                                                                    {"T3s4c3", "0.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  for (const auto &[key, value] : kept)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.Cell("T2s1c4"), r.Cell("T2s2c4"));
+  EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
+  EXPECT_TRUE(r.Modified);
+}
+
+// The first quarter: the month before it is month 0, so the start of the period is 0; a base of
+// exactly 670000 is not above the limit and takes the fixed sum of the scale.
+TEST_F(FssCalc15aImport, FirstQuarterAndABaseAtTheLimit) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "03");
+  ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB",
+                          {{"1", "03", {{"ИТ", Months({{1, "600000"}, {3, "70000"}})}}, {}, {}}}));
+  Import();
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1m1", "Январь"},        {"T1s2c1d1", "0.00"},    {"T1s2c1Sym1", "17400.00"},
+      {"T1s2c1Sym3", "2030.00"}, {"T1s2c3", "19430.00"},  {"T3s3c3", "0.00"},
+      {"T3s1c3", "670000.00"},   {"T6s1c4", "670000.00"}, {"T1s15c1d1", "0.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
+// Each of the funds product's files and the scale is read before anything changes: without one
+// the import is refused with the box, the cells stay and no end box follows. The personnel
+// cards only name the persons.
+TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
+  fss::TFssReport &r = *Form;
+  const auto persons = [this] {
+    return DedUzavMake(Year + "DedUzav.LXB",
+                       {{"1", "01", {{"ИТ", Months({{4, "1000"}})}}, {}, {}}});
+  };
+  const std::string refused = "Внимание!: \rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
+  const struct {
+    std::string Missing;
+    bool Imported;
+  } cases[] = {{Year + "Init.LXB", false},
+               {Year + "DedUzav.LXB", false},
+               {System + "TaxFSS15.LXB", false},
+               {Staff + "Main.LXB", true}};
+  for (const auto &c : cases) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
+    ASSERT_TRUE(persons());
+    ModuleCopy("System/TaxFSS15.LXB", System + "TaxFSS15.LXB");
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
+    std::filesystem::remove(OsNativePath(c.Missing));
+    r.CellPut("T3s1c3", "1.00");
+    r.Modified = false;
+    const std::vector<std::string> boxes = Import();
+    ASSERT_EQ(boxes.size(), 2u) << c.Missing;
+    EXPECT_EQ(boxes[1] == refused, !c.Imported) << c.Missing;
+    EXPECT_EQ(r.Cell("T3s1c3"), c.Imported ? "1000.00" : "1.00") << c.Missing;
+    EXPECT_EQ(r.Modified, c.Imported) << c.Missing;
+  }
 }
 
 class FssCalc15aChange : public FssCalc15aWindow {
