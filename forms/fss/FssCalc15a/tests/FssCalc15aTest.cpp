@@ -190,6 +190,39 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   EXPECT_EQ(r.PeriodCode(), "12");
 }
 
+// The check serves 2015 only, its gate after the title is normalised; it leaves the number of
+// pages as typed and names no correction.
+TEST_F(FssCalc15aWindow, CheckGateAndNoPageCount) {
+  fss::TFssReport &r = *Form;
+  EXPECT_TRUE(r.BitBtnCheck->isEnabled());
+  const struct {
+    const char *Year;
+    std::string Text;
+  } gates[] = {{"2014", "\rДанная форма применяется,\rначиная с отчетности за 1 квартал 2015 "
+                        "года!\r\rПриказ ФСС России от 26.02.2015 №59.\r"},
+               {"2016", "\rДанная форма НЕ применяется,\rначиная с отчетности за 1 квартал 2016 "
+                        "года!\r\rПриказ ФСС России от 25.02.2016 №54.\r"}};
+  for (const auto &g : gates) {
+    r.TitleSet("ГОД", g.Year);
+    r.TitleSet("НКР", "5");
+    std::string text;
+    User().In("Внимание!").Then([&text](QDialog *b) {
+      text = BoxText(b);
+      b->done(mrCancel);
+    });
+    EXPECT_FALSE(ReportEdition().Check(r, false)) << g.Year;
+    EXPECT_EQ(text, g.Text) << g.Year;
+    EXPECT_EQ(r.Title("НКР"), "005") << g.Year;
+  }
+  r.TitleSet("ГОД", "2015");
+  r.TitleSet("СТЦ", "7");
+  User().In("Ошибки").Answer(mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(r.Title("СТЦ"), "7");
+  EXPECT_EQ(Values[dvYear], "2015");
+}
+
 class FssCalc15aImport : public FssCalc15aWindow {
 protected:
   FssCalc15aImport() {
