@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -85,10 +86,17 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   };
   EXPECT_EQ(keyed("T2"), 63);
   EXPECT_EQ(keyed("T5s"), 97);
-  // No row button reads or fills a table 6 cell of the 2016 layout.
+  // No row button reads or fills a table 6 cell of the 2016 layout, none waits for a tick.
+  const auto ownSix = [](const std::string &Key) {
+    return !Key.starts_with("T6s") ||
+           std::any_of(Table6Cells().begin(), Table6Cells().end(),
+                       [&Key](const fss::TCellKey &C) { return C.Key == Key; });
+  };
   for (const fss::TRowCalc &c : RowCalcs()) {
-    EXPECT_FALSE(c.Target.starts_with("T6s")) << c.Button;
-    EXPECT_NE(c.IfTicked, "CheckBoxBefOK") << c.Button;
+    EXPECT_TRUE(ownSix(c.Target)) << c.Button;
+    for (const fss::TRowOperand &o : c.Operands)
+      EXPECT_TRUE(ownSix(o.Key)) << c.Button << " " << o.Key;
+    EXPECT_EQ(c.IfTicked, "") << c.Button;
   }
 }
 
@@ -188,6 +196,36 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(last, "\rНет следующего отчетного периода!\r");
   EXPECT_EQ(r.PeriodCode(), "12");
+}
+
+// The row buttons of this form where the family's differ: table 6 by column, table 3 row 4
+// with its previous period, the funeral benefit in the totals of tables 2 and 5.
+TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Cells;
+    const char *Target, *Value;
+  } cases[] = {
+      {"ButtonR2T6s1c2", {{"T6s1Bc3", "100"}, {"T6s2c3", "50.5"}}, "T6s1c3", "150.50"},
+      {"ButtonR2T6s2c2", {{"T6s3c4", "1"}, {"T6s4c4", "2"}, {"T6s5c4", "3"}}, "T6s2c4", "6.00"},
+      {"ButtonR1T3s4c2",
+       {{"T3s1B", "10.00"}, {"T3s2B", "3.00"}, {"T3s3B", "1.00"}},
+       "T3s4B",
+       "6.00"},
+      {"ButtonR1T2s15c2", {{"T2s1c5", "1.00"}, {"T2s14c5", "2.00"}}, "T2s15c5", "3.00"},
+      {"ButtonR1T5s9c2", {{"T5s1c3", "1"}, {"T5s6c3", "2"}, {"T5s7c3", "3"}}, "T5s9c3", "6"},
+      {"ButtonR1T5s9c2", {{"T5s6c6", "4"}, {"T5s7c6", "5"}}, "T5s9c6", "4"},
+  };
+  for (const auto &c : cases) {
+    for (const auto &[key, value] : c.Cells)
+      r.CellPut(key, value);
+    auto *button = r.findChild<QPushButton *>(QString::fromLatin1(c.Button));
+    ASSERT_NE(button, nullptr) << c.Button;
+    button->click();
+    EXPECT_EQ(r.Cell(c.Target), c.Value) << c.Button;
+  }
+  EXPECT_EQ(QtToCp(r.findChild<QPushButton *>(QStringLiteral("ButtonR1T5s9c2"))->text()), "9");
 }
 
 // The check serves 2015 only, its gate after the title is normalised; it leaves the number of
