@@ -20,7 +20,7 @@ const fss::TCellTable &Table6Cells() {
     fss::TCellTable cells = {{"T6s1c3"},
                              {"T6s1c4"},
                              {"T6s1c5"},
-                             {"T6s1c6", TCellKind::Decimal},
+                             {"T6s1c6", TCellKind::Tariff},
                              {"T6s1c7", TCellKind::Integer},
                              {"T6s1c8", TCellKind::Date},
                              {"T6s1c9", TCellKind::Integer},

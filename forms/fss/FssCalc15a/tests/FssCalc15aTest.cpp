@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   const struct {
     const char *Key;
     fss::TCellKind Kind;
-  } kinds[] = {{"T6s1c3", fss::TCellKind::Amount},  {"T6s1c6", fss::TCellKind::Decimal},
+  } kinds[] = {{"T6s1c3", fss::TCellKind::Amount},  {"T6s1c6", fss::TCellKind::Tariff},
                {"T6s1c7", fss::TCellKind::Integer}, {"T6s1c8", fss::TCellKind::Date},
                {"T6s1c9", fss::TCellKind::Integer}, {"T6s1c10", fss::TCellKind::Decimal},
                {"T6s1Bc5", fss::TCellKind::Amount}, {"T6s5c4", fss::TCellKind::Amount}};
@@ -122,6 +123,13 @@ TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {
     EXPECT_NE(r.findChild<QLineEdit *>(QString::fromLatin1(name)), nullptr) << name;
   for (const char *name : {"EditR2T6s1k3", "EditR2T6s9k3", "EditR2T6s1kB"})
     EXPECT_EQ(r.findChild<QLineEdit *>(QString::fromLatin1(name)), nullptr) << name;
+  // The tariff by risk class takes one decimal, the tariff with discount or surcharge any.
+  for (const auto &[name, typed] : {std::pair{"EditR2T6s1c6", "0.2"}, {"EditR2T6s1c10", "0.25"}}) {
+    auto *edit = r.findChild<QLineEdit *>(QString::fromLatin1(name));
+    ASSERT_NE(edit, nullptr) << name;
+    QTest::keyClicks(edit, QStringLiteral("0.25"));
+    EXPECT_EQ(QtToCp(edit->text()), typed) << name;
+  }
   QWidget *budget = r.Control("CheckBoxR2T6Budjet");
   ASSERT_NE(budget, nullptr);
   EXPECT_FALSE(budget->isEnabled());
