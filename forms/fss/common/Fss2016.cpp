@@ -456,7 +456,7 @@ TFssRowColumns List43() {
                    {"П45_2", TCellKind::Amount},
                    {"П45_3", TCellKind::Amount}},
           .Captions = {"№ патента", "Вид деятельности", "Код вида", "Дата начала", "Дата окончания",
-                       "Всего", "Пред.", "1 месяц", "2 месяц", "3 месяц"},
+                       "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3")),
           .Carry = {{"П45_у", "П45_У"}},
           .Look = {{true, true, false, TLxTotalMode::Rows},

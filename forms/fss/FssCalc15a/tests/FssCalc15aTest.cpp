@@ -130,6 +130,12 @@ TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {
     QTest::keyClicks(edit, QStringLiteral("0.25"));
     EXPECT_EQ(QtToCp(edit->text()), typed) << name;
   }
+  // Table 4.3's payment columns as the form heads them.
+  for (const auto &l : ReportEdition().RowLists)
+    if (l.Columns.Name == "R1T45") {
+      EXPECT_EQ(l.Columns.Captions[5], "ВСЕГО");
+      EXPECT_EQ(l.Columns.Captions[6], "Предыдущий");
+    }
   QWidget *budget = r.Control("CheckBoxR2T6Budjet");
   ASSERT_NE(budget, nullptr);
   EXPECT_FALSE(budget->isEnabled());
