@@ -79,14 +79,18 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   EXPECT_EQ(fss::CellKindOf(Cells(), "T2s14c5"), fss::TCellKind::Amount);
   EXPECT_EQ(fss::CellKindOf(fss::f2016::WindowCells(), "T2s14c5"), fss::TCellKind::Dash);
   EXPECT_EQ(fss::CellKindOf(Cells(), "T5s6c12"), fss::TCellKind::Dash);
-  // Keys a card holds: table 2 with the accrual codes 63, table 5 97.
-  const auto keyed = [](const char *Prefix) {
-    return std::count_if(Cells().begin(), Cells().end(), [Prefix](const fss::TCellKey &c) {
-      return c.Key.starts_with(Prefix) && c.Kind != fss::TCellKind::Dash;
+  // Keys a card holds by table, the accrual codes with table 2; 400 with "T6Inv".
+  // Table: the key's "T" and table number up to the first letter after it.
+  const auto keyed = [](const std::string &Table) {
+    return std::count_if(Cells().begin(), Cells().end(), [&Table](const fss::TCellKey &c) {
+      const size_t end = c.Key.find_first_not_of("0123456789", 1);
+      return c.Kind != fss::TCellKind::Dash && (Table == "T" || c.Key.substr(0, end) == Table);
     });
   };
-  EXPECT_EQ(keyed("T2"), 63);
-  EXPECT_EQ(keyed("T5s"), 97);
+  const std::pair<const char *, long> counts[] = {{"T1", 69}, {"T2", 63}, {"T5", 97},
+                                                  {"T6", 23}, {"T7", 51}, {"T", 399}};
+  for (const auto &[prefix, count] : counts)
+    EXPECT_EQ(keyed(prefix), count) << prefix;
   // No row button reads or fills a table 6 cell of the 2016 layout, none waits for a tick.
   const auto ownSix = [](const std::string &Key) {
     return !Key.starts_with("T6s") ||
