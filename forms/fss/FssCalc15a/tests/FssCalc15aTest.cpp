@@ -388,8 +388,9 @@ TEST_F(FssCalc15aImport, HalfYearByTheTariffScaleAndTheLimit) {
 }
 
 // The first quarter: the month before it is month 0, so the start of the period is 0; a base of
-// exactly 670000 is not above the limit and takes the fixed sum of the scale.
-TEST_F(FssCalc15aImport, FirstQuarterAndABaseAtTheLimit) {
+// exactly 670000 is not above the limit and takes the fixed sum of the scale. Without a period
+// nothing is read.
+TEST_F(FssCalc15aImport, FirstQuarterTheLimitAndNoPeriod) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "03");
   ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB",
@@ -400,6 +401,12 @@ TEST_F(FssCalc15aImport, FirstQuarterAndABaseAtTheLimit) {
       {"T1s2c1Sym3", "2030.00"}, {"T1s2c3", "19430.00"},  {"T3s3c3", "0.00"},
       {"T3s1c3", "670000.00"},   {"T6s1c4", "670000.00"}, {"T1s15c1d1", "0.00"}};
   for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  // No period chosen: no month is read and the month captions are emptied.
+  r.TitleSet("ПЕР", "");
+  Import();
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T1m1", ""}, {"T3s1c3", "0.00"}, {"T1s2c3", "0.00"}, {"T6s1c4", "0.00"}})
     EXPECT_EQ(r.Cell(key), value) << key;
 }
 
