@@ -4,8 +4,12 @@
 // column) typed, the import from the funds product's files beside the installation, a patent
 // added, the check's findings listed and the document saved past them; the record holds the
 // keys and the patent's items. Opened again, all is back; the next period moves it to the
-// half-year. Then the document changes into the 2014 kind through FssCalc16a.dll and back into
-// the 2015 kind through FssCalc15a.dll, its values where they were.
+// half-year. Opened once more: Печать writes FSS4.RTF unchecked and hands it to the desktop's
+// opener; XML-Файл checks first (Отменить on its findings writes nothing, Продолжить goes on),
+// then builds the F4REPORT 0.7 file and saves it under its prescribed name. Then the document
+// changes into the 2014 kind through FssCalc16a.dll and back into the 2015 kind through
+// FssCalc15a.dll, its values where they were.
+#include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
 #include <QCheckBox>
@@ -25,30 +29,6 @@ const char *const Kind14 = "4-ФСС (форма 2014)";
 
 class FssCalc15aRoadTest : public TFssRoadTest {
 protected:
-  // Изменить вид in the register's card: the kinds offered answered in turn (Заменить or Нет),
-  // the plug-in's notice and the register's answer kept.
-  void KindChangeAnswered(const std::vector<int> &Answers, std::string &Notice,
-                          std::string &Answer) {
-    DocumentCard([](QDialog *c) {
-      ClickButton(c, "BitBtnVeveChange");
-      ClickButton(c, "BitBtnOK");
-    });
-    for (int a : Answers)
-      User().In("Внимание").Answer(a);
-    User()
-        .In("Сообщение")
-        .Then([&Notice](QDialog *b) {
-          Notice = BoxText(b);
-          b->done(mrOK);
-        })
-        .In("Сообщение")
-        .Then([&Answer](QDialog *b) {
-          Answer = BoxText(b);
-          b->done(mrOK);
-        });
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-  }
   // The funds product's year 2015 and the personnel product's cards beside the installation.
   void ProductsLay() {
     SCOPED_TRACE("stage: the funds and personnel products laid beside the installation");
@@ -63,7 +43,7 @@ protected:
   }
 };
 
-TEST_F(FssCalc15aRoadTest, CalculationTypedImportedCheckedSavedAndChanged) {
+TEST_F(FssCalc15aRoadTest, CalculationTypedImportedCheckedSavedPrintedWrittenAndChanged) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc15a"));
@@ -169,14 +149,66 @@ TEST_F(FssCalc15aRoadTest, CalculationTypedImportedCheckedSavedAndChanged) {
     EXPECT_EQ(card["П45_у"], card["П45_У"]);
     EXPECT_EQ(DocCardField(DocName, "ДП"), "06 /");
   }
+  const TOpenerStandIn opener;
+  std::string xmlName, xmlFindings;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(ReportWindow)
+        .Then([](QDialog *f) {
+          ClickButton(f, "BitBtnPrint");
+          ClickButton(f, "BitBtnXml");
+          ClickButton(f, "BitBtnXml");
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Ошибки") // the check's findings before the file: Отменить, no file
+        .Answer(mrCancel)
+        .In("Ошибки") // again: Продолжить to the file window
+        .Then([&xmlFindings](QDialog *d) {
+          xmlFindings = QtToCp(d->findChild<QPlainTextEdit *>()->toPlainText());
+          d->done(mrOK);
+        })
+        .In("SpisXml")
+        .Then([&xmlName](QDialog *w) { XmlSave(w, xmlName); });
+  }));
+  {
+    SCOPED_TRACE("stage: the check run by XML-Файл");
+    EXPECT_NE(xmlFindings.find("Таб.4.3 \"Итого\" гр.6"), std::string::npos) << xmlFindings;
+  }
+  {
+    SCOPED_TRACE("stage: the F4REPORT 0.7 file under its prescribed name");
+    EXPECT_EQ(xmlName, DocFolder() + "0101234567_2015_06.xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xmlName}, out), 0) << out;
+    const std::string xml = FileBytes(xmlName);
+    for (const char *part :
+         {"<?F4FORM version=\"0.7\"?>", "f4form_2015.xsd", "REG_NUM=\"0101234567\"",
+          "QUART_NUM=\"6\"", "TaxType=\"071\"", "<F4PAT NUM=\"7700123\"", "MSEDATE=\"2015-01-01\"",
+          "T1R3C2=\"3000.00\"", "RATE_MIS=\"0.2\""})
+      EXPECT_NE(xml.find(part), std::string::npos) << part;
+  }
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolder() + "FSS4.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+              std::vector<std::string>(6, "0101234567/0000000000"));
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
+                                        {"Таблица 3"},
+                                        {"Таблица 4.3"},
+                                        {"1", "7700123"},
+                                        {"Таблица 6"},
+                                        {"3000.00"},
+                                        {"Таблица 7"}}),
+              "");
+  }
   std::string notice, answer;
   {
     SCOPED_TRACE("stage: the document changed into the 2014 kind through FssCalc16a.dll");
-    ASSERT_NO_FATAL_FAILURE(KindChoose(Kind14, "FssCalc14a", "FSS4\\F14a", "FssCalc14a.dll",
-                                       {{"EditDllChange", "FssCalc15a.dll"}}));
-    ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc15a", "4-ФСС (форма 2015)", {Kind14}));
     // The 2016 kind is offered first: Нет; then the 2014 kind: Заменить.
-    ASSERT_NO_FATAL_FAILURE(KindChangeAnswered({mrNo, mrYes}, notice, answer));
+    ASSERT_NO_FATAL_FAILURE(
+        KindChangeTo({"FssCalc16a", "FssCalc14a"}, "FssCalc14a", notice, answer));
     EXPECT_NE(notice.find("(например \"Таблица 3 строка 5\""), std::string::npos) << notice;
     EXPECT_EQ(answer, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc14a");
@@ -188,8 +220,8 @@ TEST_F(FssCalc15aRoadTest, CalculationTypedImportedCheckedSavedAndChanged) {
   }
   {
     SCOPED_TRACE("stage: changed back into the 2015 kind through FssCalc15a.dll");
-    ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc14a", Kind14, {Kind14}));
-    ASSERT_NO_FATAL_FAILURE(KindChangeAnswered({mrYes}, notice, answer));
+    ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc14a", Kind14));
+    ASSERT_NO_FATAL_FAILURE(KindChangeTo({"FssCalc15a"}, "FssCalc15a", notice, answer));
     EXPECT_NE(notice.find("(например \"Таблица 3 строка 8\""), std::string::npos) << notice;
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc15a");
     auto card = MainCard();

@@ -80,13 +80,24 @@ protected:
   // Изменить вид in the register's card, answered Заменить; the plug-in's notice and the
   // register's answer are kept.
   void KindChange(std::string &Notice, std::string &Answer) {
+    KindChangeTo({""}, "", Notice, Answer);
+  }
+  // The same where the module offers the kinds Asked in turn (each question naming its code),
+  // Заменить answered for To only ("" for every one).
+  void KindChangeTo(const std::vector<std::string> &Asked, const std::string &To,
+                    std::string &Notice, std::string &Answer) {
     DocumentCard([](QDialog *c) {
       ClickButton(c, "BitBtnVeveChange");
       ClickButton(c, "BitBtnOK");
     });
+    for (const std::string &code : Asked)
+      User().In("Внимание").Then([code, To](QDialog *b) {
+        if (!code.empty()) {
+          EXPECT_NE(BoxText(b).find("(" + code + ")"), std::string::npos) << BoxText(b);
+        }
+        b->done(code == To ? mrYes : mrNo);
+      });
     User()
-        .In("Внимание")
-        .Answer(mrYes)
         .In("Сообщение")
         .Then([&Notice](QDialog *b) {
           Notice = BoxText(b);

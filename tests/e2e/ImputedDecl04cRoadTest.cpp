@@ -2,11 +2,13 @@
 // Orgs07a, an organisation, a new document from the register in ImputedDecl04c. The user fills
 // the sender, Section 2.1's land values and activity and Section 2's indicators, whose tax runs
 // on into Sections 3 and 1, and "Сохранить" writes the declaration. Opened again, every key is
-// back and the kind is unchanged; the flat file 3.00003 is written under both names and printed
-// through the real TolmTDP, whose PDF417 decodes to the short-named copy.
+// back and the kind is unchanged; the print reads back through LibreOffice, and the flat file
+// 3.00003 is written under both names and printed through the real TolmTDP, whose PDF417 decodes
+// to the short-named copy.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/envd/ImputedDecl04c/FormD043.h"
 #include "framework/storage/LxRecode.h"
+#include "testkit/Office.h"
 #include "testkit/Pdf417Read.h"
 #include "tests/e2e/RoadFixture.h"
 
@@ -84,12 +86,35 @@ TEST_F(ImputedDecl04cRoadTest, FilledSavedAndReopened) {
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In("FormD043")
         .Then([&](QDialog *D) {
+          ClickButton(D, "BitBtnPrint");
           ClickButton(D, "BitBtnFile");
           ClickButton(D, "BitBtnCancel");
         })
         .In("FormEFFile")
         .Then(FileBarcodePrint(fileName));
   }));
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolderOf("ENVD04/") + "USN.rtf";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+    EXPECT_EQ(OfficeRunsMissing(
+                  lines, {{"!5201!6011!"},
+                          {"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"},
+                          {"Российской организации", "V"},
+                          {"!5201!6035!"},
+                          {"Сумма единого (минимального) налога, подлежащая уплате (руб.)", "030",
+                           "3", "1", "1", "9", "1", "-"},
+                          {"!5201!6042!"},
+                          {"Значение корректирующего коэффициента К1", "080", "2.234"},
+                          {"!5201!6059!"},
+                          {"!5201!6066!"},
+                          {"!5201!6073!"},
+                          {"Сумма уплаченных страховых взносов на обязательное", "030", "5000"}}),
+              "");
+  }
   {
     SCOPED_TRACE("stage: the flat file under both names, printed through TolmTDP");
     const std::string folder = DocFolderOf("ENVD04/");

@@ -1,9 +1,15 @@
 #include "forms/envd/ImputedDecl04c/FormD043.h"
 
 #include "forms/common/Host.h"
+#include "forms/common/RtfPage.h"
+#include "forms/envd/ImputedDecl04c/D043Rtf.h"
 #include "forms/envd/common/FormD060Of2008.h"
 #include "forms/fns/common/TaxFlatFile.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
+
+#include <QPushButton>
 
 namespace imputeddecl04c {
 
@@ -39,12 +45,14 @@ TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   OnValuesIn = [this](const TDocValues &V) { envd::D060DescValuesIn(*List0, V); };
   OnValuesOut = [this](TDocValues &V) { envd::D060DescValuesOut(*List0, V); };
   OnFile = [this] { FileRun(); };
+  OnDocument = [this] { DocumentPrint(); };
   OnIdTick = [this] { List0->CellSet(3, fns::d7FileId, envd::D060FileId(*ListF)); };
   OnFirstActivate = [this] {
     OnIdTick();
     PageControl1->setCurrentIndex(0);
   };
   BarMake();
+  BitBtnRtf->setObjectName(QStringLiteral("BitBtnPrint"));
   ButtonsPlaceSet(fns::DeclButtonsHalves);
 }
 
@@ -85,6 +93,19 @@ envd::TD043Values TFormD043::FileValues() const {
   v.S3 = rows(*List3, t4Payable + 1);
   v.Year = Values[dvYear];
   return v;
+}
+
+bool TFormD043::DocumentPrint() {
+  TLxBase record;
+  ListsSave(record);
+  const TD043RtfInput input{.Record = record,
+                            .Year = Values[dvYear],
+                            .Section2 = *List2,
+                            .Section21 = *List21,
+                            .Section3 = *List3};
+  const THeadVar &g = Host.Globals();
+  return RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print},
+                     [&](TRtfPage &Page) { D043DeclarationPrint(Page, input); });
 }
 
 void TFormD043::FileRun() {

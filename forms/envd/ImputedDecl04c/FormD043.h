@@ -33,6 +33,9 @@ public:
   void ListsSave(TLxBInfo &Record);
   // The values the flat file writes, as the lists hold them.
   envd::TD043Values FileValues() const;
+  // "Доку&мент": the declaration as the lists hold it, saved or not, printed into the document
+  // folder's "USN.rtf" and shown; true when it was handed to its viewer.
+  bool DocumentPrint();
   // "Ф&айл": the flat file's window, handed the receiving office's name; nothing tested before.
   void FileRun();
 };

@@ -28,56 +28,34 @@ const char *const Barcode31 = "!5201!6059!";
 
 int Section1Pages(int T) { return (T - 1) / 4 + 1; }
 
-std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
-  std::string text;
-  List.CellGet(Col, Row, "", text);
-  return text;
-}
-
-class TPrint : fns::TDeclCells {
+class TPrint : TD060Title {
 public:
   TPrint(TRtfPage &Page, const TD060RtfEdition &Edition, const TD060RtfInput &Input)
-      : P(Page, Frame), E(Edition), In(Input) {}
+      : TD060Title(Page, Frame, Input.Record), E(Edition), In(Input) {}
 
   void Run();
 
 private:
-  std::string Key(const std::string &Name, const std::string &Default = {}) const {
-    return In.Record.FieldGet(Name, Default);
-  }
-  bool Organisation() const { return Key("Ф_Л", "1") == "1"; }
-  std::string Joined(const char *A, const char *B, const char *C) const {
-    return Key(A) + " " + Key(B) + " " + Key(C);
-  }
   bool AgentNamed() const {
     return !(Key("Ф_ПФ") + Key("Ф_ПИ") + Key("Ф_ПО") + Key("Ф_ПМ")).empty();
   }
   void PageHead(const char *Barcode, const std::string &Section, const std::string &Order = {}) {
     P.HeadWrite({Barcode, Key("Ф_ИНН"), Key("Ф_КПП"), ++Counter, Form, Section, Order});
   }
-  static void DateBoxes(TRow &Row, const std::vector<int> &Edges, const std::string &Date) {
-    SeparatedBoxes(Row, Edges, StrPadRight(Date, ' ', 10));
-  }
   void TitlePage();
-  // The 2006 title page's registration numbers and its signers beside the tax office's part.
-  void TitleNumbers06();
-  // The two columns' heads: the taxpayer's confirmation and the tax office's part.
-  void SignersHead();
-  void TitleSigners06(const std::vector<int> &Dates);
   void Section1Page(int K);
-  void BoxRow(int Count, const std::string &Caption, const std::string &Value,
-              const std::string &Code);
-  void SignBlock(const std::string &Caption, const std::string &Date);
-  void LineHead();
-  void LineRow(const std::string &Caption, const std::string &Code, const std::string &Value);
-  void ListRow(const kit::TEFColLi_Rows &List, int Row) {
-    LineRow(Cell(List, 1, Row), Cell(List, 2, Row), Cell(List, 3, Row));
+  void SignBlock(const std::string &Caption, const std::string &Date) {
+    P.SignBlockWrite(Caption, Date, '-');
   }
+  void LineHead() { P.IndicatorHeadWrite(); }
+  void LineRow(const std::string &Caption, const std::string &Code, const std::string &Value) {
+    P.IndicatorRowWrite(Caption, Code, Value);
+  }
+  void ListRow(const kit::TEFColLi_Rows &List, int Row) { D060ListRowWrite(P, List, Row); }
   void Section2Page(const kit::TEFColLi_Rows &L);
   void Section3Page();
   void Section31Page(const kit::TEFColLi_Rows &L);
 
-  fns::TDeclPageRtf P;
   const TD060RtfEdition &E;
   const TD060RtfInput &In;
   int Counter = 0;
@@ -122,44 +100,15 @@ void TPrint::Run() {
 void TPrint::TitlePage() {
   const bool org = Organisation();
   const std::string date = Key("Д_Д");
-  P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
-  P.TextWrite(RtfAlignCentre, true, 18,
-              "по единому налогу на вмененный доход для отдельных видов деятельности.");
-  P.SpacerWrite();
-  P.TextWrite(RtfAlignLeft, false, Legend,
-              "Вид документа: 1 - первичный, 3 - корректирующий (через дробь номер "
-              "корректировки)");
-  P.TextWrite(RtfAlignLeft, false, Legend, "Налоговый период - квартал, указывается - 3.");
-  P.SpacerWrite();
-  TRow kind = {Text(1219, "Вид документа", Label, RtfAlignRight),
-               Box(1503, Key("Д_В", "1")),
-               Text(1673, "/", Caption, RtfAlignCentre, false, RtfSideLines),
-               Box(1957, Key("Д_в")),
-               Text(3520, "Налоговый период", Label, RtfAlignRight),
-               Box(3804, Key("Д_П", "3")),
-               Text(5649, "N квартала", Label, RtfAlignRight)};
-  DeclBoxesAt(kind, {5935, 6221}, StrPadLeft(Key("Д_п", "01"), '0', 2));
-  kind.push_back(Text(8489, "Отчетный год", Label, RtfAlignRight));
-  DeclBoxesAt(kind, {8773, 9057, 9341, 9625}, StrPadLeft(In.Year, '0', 4));
-  P.RowWrite(kind, 284);
-
+  Heading("01", In.Year);
+  Taxpayer();
   P.EmptyWrite(1, Label);
-  TRow office = {Text(1309, "Представляется в"),
-                 Text(8041, Key("Ф_ФНСН"), Value, RtfAlignCentre, true),
-                 Text(8487, "Код", Label, RtfAlignRight)};
-  DeclBoxesAt(office, {8768, 9049, 9330, 9611}, StrPadLeft(Key("Ф_ФНС"), ' ', 4));
-  P.RowWrite(office, 284);
-  P.TextWrite(RtfAlignCentre, false, Legend, "(наименование налогового органа)");
-  P.SpacerWrite();
-  P.RowWrite({Text(9611, org ? Key("Ф_ЮН") : Joined("Ф_ФФ", "Ф_ФИ", "Ф_ФО"), Value, RtfAlignCentre,
-                   true)});
-  P.TextWrite(RtfAlignCentre, false, Legend,
-              "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
-              "предпринимателя)");
-  P.EmptyWrite(1, Label);
-  if (E.AccountantSigns)
-    TitleNumbers06();
-  else {
+  if (E.AccountantSigns) {
+    Numbers();
+    P.EmptyWrite(1, Label);
+    P.RowWrite({Text(4792, "Код города и номер контактного телефона налогоплательщика"),
+                Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
+  } else {
     TRow okved = {Text(5642, "Код вида экономической деятельности согласно Общероссийскому "
                              "классификатору видов экономической деятельности (ОКВЭД)")};
     SeparatedBoxes(okved, {5926, 6210, 6494, 6778, 7062, 7346, 7630, 7914},
@@ -171,28 +120,18 @@ void TPrint::TitlePage() {
                 Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
   }
   P.EmptyWrite(1, Label);
-  const int pages = 1 + Section1Pages(int(In.Sheets31.size())) + int(In.Sheets2.size()) + 1 +
-                    int(In.Sheets31.size());
-  TRow count = {Text(2378, "Данная декларация составлена на")};
-  DeclBoxesAt(count, {2659, 2938, 3217}, StrPadLeft(StrOfInt(pages), '0', 3));
-  count.push_back(Text(4862, "страницах"));
-  count.push_back(
-      Text(8163, "С приложением подтверждающих\nдокументов или их копий на", Label, RtfAlignRight));
-  DeclBoxesAt(count, {8440, 8717, 8994}, {});
-  count.push_back(Text(9611, "листах"));
-  P.RowWrite(count, 284);
-
+  PageCount(1 + Section1Pages(int(In.Sheets31.size())) + int(In.Sheets2.size()) + 1 +
+            int(In.Sheets31.size()));
   P.EmptyWrite(1, Label);
-  const std::vector<int> dates = {2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396, 4594};
   if (E.AccountantSigns) {
-    TitleSigners06(dates);
+    Signers();
     return;
   }
   const auto signRow = [&](const std::string &Date) {
     TRow row = {Text(743, "Подпись"),
                 {.Edge = 2086, .Sides = RtfBottom},
                 Text(2608, "Дата", Label, RtfAlignRight)};
-    DateBoxes(row, dates, Date);
+    DateBoxes(row, Date);
     return row;
   };
   const auto seal = [&] {
@@ -263,7 +202,208 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1);
 }
 
-void TPrint::SignersHead() {
+void TPrint::Section1Page(int K) {
+  const bool org = Organisation();
+  P.TextWrite(RtfAlignCentre, true, Value, E.Section1Title);
+  P.SpacerWrite();
+  P.BoxLineHeadWrite();
+  P.SpacerWrite();
+  P.BoxLineWrite(20, "Код бюджетной классификации", "010", Key("П1_10"));
+  P.SpacerWrite();
+  P.SpacerWrite();
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = "П1_" + StrOfInt(4 * K + i);
+    P.BoxLineWrite(11, "Код по ОКАТО", "020", Key(n + "_20"));
+    P.SpacerWrite();
+    P.BoxLineWrite(15, E.Section1Line030, "030", Key(n + "_30"));
+    P.SpacerWrite();
+    P.EmptyWrite(2);
+  }
+  P.EmptyWrite(5);
+  P.TextWrite(RtfAlignLeft, false, 16,
+              "Достоверность и полноту сведений, указанных на данной странице, подтверждаю:");
+  P.EmptyWrite(1);
+  const std::string date = Key("Д_Д");
+  if (E.AccountantSigns) {
+    for (const char *signer :
+         {"Руководитель организации", "Главный бухгалтер", "Индивидуальный предприниматель"}) {
+      SignBlock(signer, date);
+      P.EmptyWrite(1);
+    }
+    return;
+  }
+  SignBlock("Руководитель организации", org ? date : std::string());
+  P.EmptyWrite(1);
+  SignBlock("Индивидуальный предприниматель", org ? std::string() : date);
+  P.EmptyWrite(1);
+  SignBlock("Представитель налогоплательщика", AgentNamed() ? date : std::string());
+  P.EmptyWrite(1);
+}
+
+void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
+  const auto v = [&L](int Row) { return D060Cell(L, 3, Row); };
+  P.TextWrite(RtfAlignCentre, true, Value, "Раздел 2. Расчет единого налога на вмененный доход");
+  P.TextWrite(RtfAlignCentre, true, Value, "для отдельных видов деятельности");
+  P.SpacerWrite();
+  D060CodeRowWrite(P, L, 0);
+  P.EmptyWrite(2, 10);
+  D060AddressWrite(P, L, 3,
+                   "Адрес места осуществления предпринимательской деятельности (код строки 020)",
+                   Caption);
+  P.SpacerWrite();
+  P.EmptyWrite(1);
+  TRow okato = {Text(5131, "Код по ОКАТО (код строки 030)", Caption)};
+  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(v(12), '0', 11));
+  P.RowWrite(okato, 284);
+  P.EmptyWrite(1);
+  P.SpacerWrite();
+  LineHead();
+  ListRow(L, 13);
+  D060IndicatorMonthsWrite(P, L, "Величина физического показателя за", 14);
+  for (int row : {20, 21, 22})
+    ListRow(L, row);
+  for (int m = 0; m < 3; ++m)
+    LineRow(fns::DeclMonthName(v(23 + 2 * m)) + " месяц. " +
+                D060Cell(L, 1, E.MonthBaseCaptionRow + 2 * m),
+            StrOfInt(110 + 10 * m), v(24 + 2 * m));
+  ListRow(L, 29);
+  P.SpacerWrite();
+}
+
+void TPrint::Section3Page() {
+  P.TextWrite(RtfAlignCentre, true, Value,
+              "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
+  P.SpacerWrite();
+  P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
+  LineHead();
+  for (int row = 0; row <= 4; ++row)
+    ListRow(In.Section3, row);
+  P.SpacerWrite();
+}
+
+void TPrint::Section31Page(const kit::TEFColLi_Rows &L) {
+  P.TextWrite(RtfAlignCentre, true, Value, E.Section31Title);
+  P.EmptyWrite(2);
+  TRow okato = {Text(5131, "по коду ОКАТО (код строки 010)", Caption)};
+  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(D060Cell(L, 3, 0), '0', 11));
+  P.RowWrite(okato, 284);
+  P.EmptyWrite(1);
+  P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
+  LineHead();
+  for (int row = 1; row <= 3; ++row)
+    ListRow(L, row);
+  P.SpacerWrite();
+}
+
+} // namespace
+
+void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Row) {
+  TRow row = {fns::TDeclCells::Text(
+      8505, D060Cell(Sheet, 1, Row) + " (код строки " + D060Cell(Sheet, 2, Row) + ")", Caption)};
+  DeclBoxesAt(row, {9072, 9639}, StrPadLeft(D060Cell(Sheet, 3, Row), '0', 2));
+  P.RowWrite(row, 284);
+}
+
+void D060AddressWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Index,
+                      const std::string &Heading, int HeadingSize) {
+  using C = fns::TDeclCells;
+  const auto v = [&Sheet](int Row) { return D060Cell(Sheet, 3, Row); };
+  P.RowWrite({C::Text(9639, Heading, HeadingSize, RtfAlignCentre, false, RtfSides)});
+  TRow index = {C::Text(4820, "Почтовый индекс", Caption, RtfAlignLeft, false, RtfSides)};
+  DeclBoxesAdd(index, 5104, 284, 6, StrPadRight(v(Index), '0', 6));
+  index.push_back({.Edge = 9639, .Sides = RtfSides});
+  P.RowWrite(index, 284);
+  TRow region = {
+      C::Text(4820, "Субъект Российской Федерации", Caption, RtfAlignLeft, false, RtfSides),
+      C::Text(9071, "Код", Caption, RtfAlignRight, false, RtfSides)};
+  DeclBoxesAt(region, {9355, 9639}, StrPadLeft(v(Index + 1), '0', 2));
+  P.RowWrite(region, 284);
+  for (int row = Index + 2; row <= Index + 8; ++row)
+    P.RowWrite({C::Text(4820, D060Cell(Sheet, 1, row), Caption, RtfAlignLeft, false, RtfSides),
+                C::Text(9639, DeclValue(v(row)), Value, RtfAlignCentre, true, RtfSides)},
+               284);
+}
+
+void D060IndicatorMonthsWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet,
+                              const std::string &Label, int Row) {
+  P.IndicatorRowWrite(Label, " ", " ");
+  for (int m = 0; m < 3; ++m)
+    P.IndicatorRowWrite(fns::DeclMonthName(D060Cell(Sheet, 3, Row + 2 * m)) + " месяц. ",
+                        StrPadLeft(StrOfInt(50 + 10 * m), '0', 3),
+                        D060Cell(Sheet, 3, Row + 1 + 2 * m));
+}
+
+void D060ListRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &List, int Row) {
+  P.IndicatorRowWrite(D060Cell(List, 1, Row), D060Cell(List, 2, Row), D060Cell(List, 3, Row));
+}
+
+std::string D060Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
+  std::string text;
+  List.CellGet(Col, Row, "", text);
+  return text;
+}
+
+std::string TD060Title::Key(const std::string &Name, const std::string &Default) const {
+  return Record.FieldGet(Name, Default);
+}
+
+void TD060Title::DateBoxes(std::vector<fns::TDeclCell> &Row, const std::string &Date) {
+  SeparatedBoxes(Row, {2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396, 4594},
+                 StrPadRight(Date, ' ', 10));
+}
+
+void TD060Title::Heading(const std::string &QuarterDefault, const std::string &Year) {
+  P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
+  P.TextWrite(RtfAlignCentre, true, 18,
+              "по единому налогу на вмененный доход для отдельных видов деятельности.");
+  P.SpacerWrite();
+  P.TextWrite(RtfAlignLeft, false, Legend,
+              "Вид документа: 1 - первичный, 3 - корректирующий (через дробь номер "
+              "корректировки)");
+  P.TextWrite(RtfAlignLeft, false, Legend, "Налоговый период - квартал, указывается - 3.");
+  P.SpacerWrite();
+  TRow kind = {Text(1219, "Вид документа", Label, RtfAlignRight),
+               Box(1503, Key("Д_В", "1")),
+               Text(1673, "/", Caption, RtfAlignCentre, false, RtfSideLines),
+               Box(1957, Key("Д_в")),
+               Text(3520, "Налоговый период", Label, RtfAlignRight),
+               Box(3804, Key("Д_П", "3")),
+               Text(5649, "N квартала", Label, RtfAlignRight)};
+  DeclBoxesAt(kind, {5935, 6221}, StrPadLeft(Key("Д_п", QuarterDefault), '0', 2));
+  kind.push_back(Text(8489, "Отчетный год", Label, RtfAlignRight));
+  DeclBoxesAt(kind, {8773, 9057, 9341, 9625}, StrPadLeft(Year, '0', 4));
+  P.RowWrite(kind, 284);
+
+  P.EmptyWrite(1, Label);
+  TRow office = {Text(1309, "Представляется в"),
+                 Text(8041, Key("Ф_ФНСН"), Value, RtfAlignCentre, true),
+                 Text(8487, "Код", Label, RtfAlignRight)};
+  DeclBoxesAt(office, {8768, 9049, 9330, 9611}, StrPadLeft(Key("Ф_ФНС"), ' ', 4));
+  P.RowWrite(office, 284);
+  P.TextWrite(RtfAlignCentre, false, Legend, "(наименование налогового органа)");
+}
+
+void TD060Title::Taxpayer() {
+  P.SpacerWrite();
+  P.RowWrite({Text(9611, Organisation() ? Key("Ф_ЮН") : Joined("Ф_ФФ", "Ф_ФИ", "Ф_ФО"), Value,
+                   RtfAlignCentre, true)});
+  P.TextWrite(RtfAlignCentre, false, Legend,
+              "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
+              "предпринимателя)");
+}
+
+void TD060Title::PageCount(int Pages) {
+  TRow count = {Text(2378, "Данная декларация составлена на")};
+  DeclBoxesAt(count, {2659, 2938, 3217}, StrPadLeft(StrOfInt(Pages), '0', 3));
+  count.push_back(Text(4862, "страницах"));
+  count.push_back(
+      Text(8163, "С приложением подтверждающих\nдокументов или их копий на", Label, RtfAlignRight));
+  DeclBoxesAt(count, {8440, 8717, 8994}, {});
+  count.push_back(Text(9611, "листах"));
+  P.RowWrite(count, 284);
+}
+
+void TD060Title::SignersHead() {
   P.RowWrite({Text(4870,
                    "Достоверность и полноту сведений, указанных в настоящей декларации, "
                    "подтверждаю:",
@@ -273,7 +413,7 @@ void TPrint::SignersHead() {
               Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
 }
 
-void TPrint::TitleNumbers06() {
+void TD060Title::Numbers() {
   TRow ogrn = {
       Text(5919, "Основной государственный регистрационный номер (ОГРН)\nдля организации")};
   DeclBoxesAdd(ogrn, 6203, 284, 13, StrLeft(StrPadRight(Key("Ф_ОГРНЮЛ"), ' ', 13), 13));
@@ -283,19 +423,16 @@ void TPrint::TitleNumbers06() {
                             "индивидуального предпринимателя")};
   DeclBoxesAdd(ogrnip, 5635, 284, 15, StrLeft(StrPadRight(Key("Ф_ОГРНИП"), ' ', 15), 15));
   P.RowWrite(ogrnip, 284);
-  P.EmptyWrite(1, Label);
-  P.RowWrite({Text(4792, "Код города и номер контактного телефона налогоплательщика"),
-              Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
 }
 
-void TPrint::TitleSigners06(const std::vector<int> &Dates) {
+void TD060Title::Signers() {
   const bool org = Organisation();
   const std::string date = Key("Д_Д");
   const auto signRow = [&](const std::string &Date) {
     TRow row = {Text(743, "Подпись"),
                 {.Edge = 2086, .Sides = RtfBottom},
                 Text(2608, "Дата", Label, RtfAlignRight)};
-    DateBoxes(row, Dates, Date);
+    DateBoxes(row, Date);
     row.push_back({.Edge = 4870});
     return row;
   };
@@ -344,159 +481,6 @@ void TPrint::TitleSigners06(const std::vector<int> &Dates) {
               Text(9625, "Подпись", Legend)});
   P.EmptyWrite(1);
 }
-
-void TPrint::BoxRow(int Count, const std::string &Caption, const std::string &Value,
-                    const std::string &Code) {
-  TRow row = {Text(2920, Caption, 16, RtfAlignLeft, false, RtfSides),
-              Text(3771, Code, 16, RtfAlignCentre, false, RtfSides),
-              {.Edge = 3941, .Sides = RtfRight}};
-  DeclBoxesAdd(row, 4225, 284, Count, StrPadRight(Value, '-', Count));
-  P.RowWrite(row, 284);
-}
-
-void TPrint::SignBlock(const std::string &Caption, const std::string &Date) {
-  P.TextWrite(RtfAlignLeft, false, 16, Caption);
-  P.EmptyWrite(2, 16);
-  // From -57: "Подпись" 851, the signature 3402, "Дата" 737, ten date cells of 284.
-  TRow row = {Text(794, "Подпись", 16, RtfAlignCentre),
-              {.Edge = 4196, .Sides = RtfBottom},
-              Text(4933, "Дата", 16, RtfAlignLeft, false, RtfRight)};
-  DateBoxes(row, {5217, 5501, 5785, 6069, 6353, 6637, 6921, 7205, 7489, 7773},
-            StrPadRight(Date, '-', 10));
-  P.RowWrite(row, 284);
-}
-
-void TPrint::Section1Page(int K) {
-  const bool org = Organisation();
-  P.TextWrite(RtfAlignCentre, true, Value, E.Section1Title);
-  P.SpacerWrite();
-  P.RowWrite({Text(2920, "Показатели", Label, RtfAlignCentre),
-              Text(3771, "Код строки", Label, RtfAlignCentre),
-              {.Edge = 3941},
-              Text(9621, "Значения показателей", Label, RtfAlignCentre)});
-  P.SpacerWrite();
-  BoxRow(20, "Код бюджетной классификации", Key("П1_10"), "010");
-  P.SpacerWrite();
-  P.SpacerWrite();
-  for (int i = 0; i < 4; ++i) {
-    const std::string n = "П1_" + StrOfInt(4 * K + i);
-    BoxRow(11, "Код по ОКАТО", Key(n + "_20"), "020");
-    P.SpacerWrite();
-    BoxRow(15, E.Section1Line030, Key(n + "_30"), "030");
-    P.SpacerWrite();
-    P.EmptyWrite(2);
-  }
-  P.EmptyWrite(5);
-  P.TextWrite(RtfAlignLeft, false, 16,
-              "Достоверность и полноту сведений, указанных на данной странице, подтверждаю:");
-  P.EmptyWrite(1);
-  const std::string date = Key("Д_Д");
-  if (E.AccountantSigns) {
-    for (const char *signer :
-         {"Руководитель организации", "Главный бухгалтер", "Индивидуальный предприниматель"}) {
-      SignBlock(signer, date);
-      P.EmptyWrite(1);
-    }
-    return;
-  }
-  SignBlock("Руководитель организации", org ? date : std::string());
-  P.EmptyWrite(1);
-  SignBlock("Индивидуальный предприниматель", org ? std::string() : date);
-  P.EmptyWrite(1);
-  SignBlock("Представитель налогоплательщика", AgentNamed() ? date : std::string());
-  P.EmptyWrite(1);
-}
-
-void TPrint::LineHead() {
-  const auto head = [this](const char *A, const char *B, const char *C) {
-    P.RowWrite({Text(5503, A, Label, RtfAlignCentre, false, RtfSides),
-                Text(6541, B, Label, RtfAlignCentre, false, RtfSides),
-                Text(9639, C, Label, RtfAlignCentre, false, RtfSides)});
-  };
-  head("Наименование показателей", "Код строки", "Значение показателей");
-  head("1", "2", "3");
-}
-
-void TPrint::LineRow(const std::string &Caption, const std::string &Code,
-                     const std::string &Value) {
-  P.RowWrite({Text(5503, Caption, 16, RtfAlignLeft, false, RtfSides),
-              Text(6541, Code, 16, RtfAlignCentre, false, RtfSides),
-              Text(9639, DeclValue(Value), 20, RtfAlignCentre, true, RtfSides)});
-}
-
-void TPrint::Section2Page(const kit::TEFColLi_Rows &L) {
-  const auto v = [&L](int Row) { return Cell(L, 3, Row); };
-  P.TextWrite(RtfAlignCentre, true, Value, "Раздел 2. Расчет единого налога на вмененный доход");
-  P.TextWrite(RtfAlignCentre, true, Value, "для отдельных видов деятельности");
-  P.SpacerWrite();
-  TRow activity = {Text(8505, Cell(L, 1, 0) + " (код строки " + Cell(L, 2, 0) + ")", Caption)};
-  DeclBoxesAt(activity, {9072, 9639}, StrPadLeft(v(0), '0', 2));
-  P.RowWrite(activity, 284);
-  P.EmptyWrite(2, 10);
-  P.RowWrite(
-      {Text(9639, "Адрес места осуществления предпринимательской деятельности (код строки 020)",
-            Caption, RtfAlignCentre, false, RtfSides)});
-  TRow index = {Text(4820, "Почтовый индекс", Caption, RtfAlignLeft, false, RtfSides)};
-  DeclBoxesAdd(index, 5104, 284, 6, StrPadRight(v(3), '0', 6));
-  index.push_back({.Edge = 9639, .Sides = RtfSides});
-  P.RowWrite(index, 284);
-  TRow region = {Text(4820, "Субъект Российской Федерации", Caption, RtfAlignLeft, false, RtfSides),
-                 Text(9071, "Код", Caption, RtfAlignRight, false, RtfSides)};
-  DeclBoxesAt(region, {9355, 9639}, StrPadLeft(v(4), '0', 2));
-  P.RowWrite(region, 284);
-  for (int row = 5; row <= 11; ++row)
-    P.RowWrite({Text(4820, Cell(L, 1, row), Caption, RtfAlignLeft, false, RtfSides),
-                Text(9639, DeclValue(v(row)), Value, RtfAlignCentre, true, RtfSides)},
-               284);
-  P.SpacerWrite();
-  P.EmptyWrite(1);
-  TRow okato = {Text(5131, "Код по ОКАТО (код строки 030)", Caption)};
-  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(v(12), '0', 11));
-  P.RowWrite(okato, 284);
-  P.EmptyWrite(1);
-  P.SpacerWrite();
-  LineHead();
-  ListRow(L, 13);
-  LineRow("Величина физического показателя за", " ", " ");
-  for (int m = 0; m < 3; ++m)
-    LineRow(fns::DeclMonthName(v(14 + 2 * m)) + " месяц. ",
-            StrPadLeft(StrOfInt(50 + 10 * m), '0', 3), v(15 + 2 * m));
-  for (int row : {20, 21, 22})
-    ListRow(L, row);
-  for (int m = 0; m < 3; ++m)
-    LineRow(fns::DeclMonthName(v(23 + 2 * m)) + " месяц. " +
-                Cell(L, 1, E.MonthBaseCaptionRow + 2 * m),
-            StrOfInt(110 + 10 * m), v(24 + 2 * m));
-  ListRow(L, 29);
-  P.SpacerWrite();
-}
-
-void TPrint::Section3Page() {
-  P.TextWrite(RtfAlignCentre, true, Value,
-              "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
-  P.SpacerWrite();
-  P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
-  LineHead();
-  for (int row = 0; row <= 4; ++row)
-    ListRow(In.Section3, row);
-  P.SpacerWrite();
-}
-
-void TPrint::Section31Page(const kit::TEFColLi_Rows &L) {
-  P.TextWrite(RtfAlignCentre, true, Value, E.Section31Title);
-  P.EmptyWrite(2);
-  TRow okato = {Text(5131, "по коду ОКАТО (код строки 010)", Caption)};
-  DeclBoxesAdd(okato, 5415, 284, 11, StrPadRight(Cell(L, 3, 0), '0', 11));
-  P.RowWrite(okato, 284);
-  P.EmptyWrite(1);
-  P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
-  LineHead();
-  for (int row = 1; row <= 3; ++row)
-    ListRow(L, row);
-  P.SpacerWrite();
-}
-
-} // namespace
 
 std::vector<std::string> D060PageBarcodes(int S, int T) {
   std::vector<std::string> codes = {BarcodeTitle};

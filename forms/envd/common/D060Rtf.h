@@ -37,6 +37,57 @@ struct TD060RtfInput {
   std::vector<const kit::TEFColLi_Rows *> Sheets31 = {}; // the tax sheets' Section 3.1 parts
 };
 
+// The title page's pieces the 2004 and 2006-2008 prints share, read from the record's keys.
+class TD060Title : protected fns::TDeclCells {
+public:
+  TD060Title(TRtfPage &Page, const fns::TDeclPageFrame &Frame, TLxBInfo &Record)
+      : P(Page, Frame), Record(Record) {}
+
+  // The titles and notes, the kind, period (the quarter QuarterDefault when none is stored) and
+  // Year row, and the receiving office with its note.
+  void Heading(const std::string &QuarterDefault, const std::string &Year);
+  // The taxpayer's name across the page and its note.
+  void Taxpayer();
+  // OGRN and OGRNIP in boxes.
+  void Numbers();
+  // "Данная декларация составлена на" Pages "страницах" and the copies' empty boxes.
+  void PageCount(int Pages);
+  // The two columns' heads: the taxpayer's confirmation and the tax office's part.
+  void SignersHead();
+  // The head and the chief accountant named and dated for an organisation, the entrepreneur's
+  // date otherwise, beside the tax office's part.
+  void Signers();
+  // Ten date boxes at the title's edges; the points of "DD.MM.YYYY" without top and bottom.
+  static void DateBoxes(std::vector<fns::TDeclCell> &Row, const std::string &Date);
+
+protected:
+  std::string Key(const std::string &Name, const std::string &Default = {}) const;
+  bool Organisation() const { return Key("Ф_Л", "1") == "1"; }
+  std::string Joined(const char *A, const char *B, const char *C) const {
+    return Key(A) + " " + Key(B) + " " + Key(C);
+  }
+  fns::TDeclPageRtf P;
+  TLxBInfo &Record;
+};
+
+// The text of a list's cell (column 1 the caption, 2 the code, 3 the value).
+std::string D060Cell(const kit::TEFColLi_Rows &List, int Col, int Row);
+
+// A sheet's Row as "caption (код строки code)" with its value in two boxes filled with "0" on the
+// left.
+void D060CodeRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Row);
+// A Section 2 sheet's address under its Heading: the index (row Index) in six boxes filled with
+// "0" on the right, the region's code (Index + 1) in two, the seven rows from the district to the
+// flat ("---" when empty).
+void D060AddressWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet, int Index,
+                      const std::string &Heading, int HeadingSize);
+// The indicator table's Label line and its three months (050 to 070): the month of row
+// Row + 2m in capitals and the indicator of the row after it.
+void D060IndicatorMonthsWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &Sheet,
+                              const std::string &Label, int Row);
+// A list's Row as a line of the indicator table: caption, code and value.
+void D060ListRowWrite(fns::TDeclPageRtf &P, const kit::TEFColLi_Rows &List, int Row);
+
 // The barcode line of each page in order for S Section 2 sheets and T tax-calculation sheets.
 std::vector<std::string> D060PageBarcodes(int S, int T);
 void D060DeclarationPrint(TRtfPage &Page, const TD060RtfEdition &Edition,

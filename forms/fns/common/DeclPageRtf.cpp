@@ -4,6 +4,8 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
+#include <tuple>
+
 namespace fns {
 
 void DeclBoxesAdd(std::vector<TDeclCell> &Row, int First, int Step, int Count,
@@ -118,7 +120,7 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   orderBelow.Text.clear();
   orderBelow.Merge = 2;
 
-  std::vector<TDeclCell> row1 = {{.Edge = e[0], .Shaded = true}};
+  std::vector<TDeclCell> row1 = {{.Edge = e[0], .Shaded = Frame.Markers}};
   for (const TDeclCell &c : merged(true))
     row1.push_back(c);
   row1.push_back({.Edge = e[2]});
@@ -155,15 +157,19 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   RowWrite(row4, 284);
 
   SpacerWrite();
-  for (const std::string &text : {H.FormText, H.SectionText})
+  for (const auto &[text, bold] :
+       {std::pair{H.FormText, Frame.FormTextBold}, std::pair{H.SectionText, true}})
     RowWrite({{.Edge = 6778},
-              {.Edge = 9611, .Text = text, .Align = RtfAlignRight, .Size = 20, .Bold = true}});
+              {.Edge = 9611, .Text = text, .Align = RtfAlignRight, .Size = 20, .Bold = bold}});
   SpacerWrite();
 }
 
 void TDeclPageRtf::FootWrite() {
   const std::vector<int> &f = Frame.Foot;
-  RowWrite({{.Edge = f[0], .Shaded = true}, {.Edge = f[1]}, {.Edge = f[2], .Shaded = true}}, 284);
+  RowWrite({{.Edge = f[0], .Shaded = Frame.Markers},
+            {.Edge = f[1]},
+            {.Edge = f[2], .Shaded = Frame.Markers}},
+           284);
   SpacerWrite();
 }
 
@@ -174,6 +180,50 @@ void TDeclPageRtf::SpacerWrite() { Page.ParWrite(10); }
 void TDeclPageRtf::EmptyWrite(int Count, int Size) {
   for (int i = 0; i < Count; ++i)
     Page.ParWrite(Size);
+}
+
+void TDeclPageRtf::BoxLineHeadWrite() {
+  RowWrite({TDeclCells::Text(2920, "Показатели", 14, RtfAlignCentre),
+            TDeclCells::Text(3771, "Код строки", 14, RtfAlignCentre),
+            {.Edge = 3941},
+            TDeclCells::Text(9621, "Значения показателей", 14, RtfAlignCentre)});
+}
+
+void TDeclPageRtf::BoxLineWrite(int Count, const std::string &Caption, const std::string &Code,
+                                const std::string &Value) {
+  std::vector<TDeclCell> row = {TDeclCells::Text(2920, Caption, 16, RtfAlignLeft, false, RtfSides),
+                                TDeclCells::Text(3771, Code, 16, RtfAlignCentre, false, RtfSides),
+                                {.Edge = 3941, .Sides = RtfRight}};
+  DeclBoxesAdd(row, 4225, 284, Count, StrPadRight(Value, '-', Count));
+  RowWrite(row, 284);
+}
+
+void TDeclPageRtf::SignBlockWrite(const std::string &Caption, const std::string &Date, char Fill) {
+  TextWrite(RtfAlignLeft, false, 16, Caption);
+  EmptyWrite(2, 16);
+  // From -57: "Подпись" 851, the signature 3402, "Дата" 737, ten date cells of 284.
+  std::vector<TDeclCell> row = {TDeclCells::Text(794, "Подпись", 16, RtfAlignCentre),
+                                {.Edge = 4196, .Sides = RtfBottom},
+                                TDeclCells::Text(4933, "Дата", 16, RtfAlignLeft, false, RtfRight)};
+  TDeclCells::SeparatedBoxes(row, {5217, 5501, 5785, 6069, 6353, 6637, 6921, 7205, 7489, 7773},
+                             StrPadRight(Date, Fill, 10));
+  RowWrite(row, 284);
+}
+
+void TDeclPageRtf::IndicatorHeadWrite() {
+  for (const auto &[a, b, c] :
+       {std::tuple{"Наименование показателей", "Код строки", "Значение показателей"},
+        {"1", "2", "3"}})
+    RowWrite({TDeclCells::Text(5503, a, 14, RtfAlignCentre, false, RtfSides),
+              TDeclCells::Text(6541, b, 14, RtfAlignCentre, false, RtfSides),
+              TDeclCells::Text(9639, c, 14, RtfAlignCentre, false, RtfSides)});
+}
+
+void TDeclPageRtf::IndicatorRowWrite(const std::string &Caption, const std::string &Code,
+                                     const std::string &Value) {
+  RowWrite({TDeclCells::Text(5503, Caption, 16, RtfAlignLeft, false, RtfSides),
+            TDeclCells::Text(6541, Code, 16, RtfAlignCentre, false, RtfSides),
+            TDeclCells::Text(9639, DeclValue(Value), 20, RtfAlignCentre, true, RtfSides)});
 }
 
 } // namespace fns

@@ -59,6 +59,10 @@ struct TDeclPageFrame {
   std::vector<int> Head = {264, 1965, 2249, 7636, 9621};
   std::vector<int> Foot = {256, 9327, 9611};
   int BarcodeFont = 87;
+  // The black squares at the head's and the foot's corners; without them those cells stay empty.
+  bool Markers = true;
+  // The form text under the head in bold, as the section text.
+  bool FormTextBold = true;
 };
 
 // The page head's values.
@@ -87,6 +91,21 @@ public:
   void SpacerWrite();
   // Count empty 10-pt paragraphs (Size for other ones).
   void EmptyWrite(int Count, int Size = 20);
+
+  // The heads over Section 1's lines: "Показатели", "Код строки", "Значения показателей".
+  void BoxLineHeadWrite();
+  // A Section 1 line: its caption, its line code and Count boxes of Value filled with "-" on
+  // the right (or cut).
+  void BoxLineWrite(int Count, const std::string &Caption, const std::string &Code,
+                    const std::string &Value);
+  // A signer's block: the caption, two empty lines and the row of "Подпись", the line to sign
+  // on, "Дата" and ten boxes of Date filled with Fill on the right.
+  void SignBlockWrite(const std::string &Caption, const std::string &Date, char Fill);
+  // The bordered table of indicators: its head and numbering row, and one row of it (caption,
+  // code centred, the value bold and centred, "---" when empty).
+  void IndicatorHeadWrite();
+  void IndicatorRowWrite(const std::string &Caption, const std::string &Code,
+                         const std::string &Value);
 };
 
 } // namespace fns

@@ -465,10 +465,4 @@ const std::vector<fss::TGateRow> &Gate() {
   return g;
 }
 
-const fss::TFssRunEdition &CheckRun() {
-  static const fss::TFssRunEdition e{
-      .Gate = Gate(), .CorrectionNotice = false, .Ratios = &Ratios(), .PageCountSet = false};
-  return e;
-}
-
 } // namespace fsscalc15a

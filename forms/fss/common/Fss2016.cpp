@@ -191,35 +191,36 @@ std::vector<TCellRow> RowsOf(const TCellTable &Cells, const std::string &Table,
 
 } // namespace
 
-std::vector<TCellPage> Pages(const TCellTable &Cells) {
-  struct TPageRow {
-    const char *Name, *Caption, *Table, *Tick, *Other;
-  };
-  const TPageRow pages[] = {
-      {"TabSheetR1T1", "Раздел 1 (Таб.&1)", "1", "", "месяцы"},
-      {"TabSheetR1T2", "Таб.&2", "2", "CheckBoxR1T2ok", "коды начислений"},
-      {"TabSheetR1T3", "Таб.&3", "3", "", ""},
-      {"TabSheetR1T42", "Таб.&4", "42", "CheckBoxR1T42ok", ""},
-      {"TabSheetR1T43", "Таб.4.1", "43", "CheckBoxR1T43ok", ""},
-      {"TabSheetR1T44", "Таб.4.2", "44", "CheckBoxR1T44ok", ""},
-      {"TabSheetR1T5", "Таб.&5", "5", "CheckBoxR1T5ok", ""},
-      {"TabSheetR2T6", "Раздел 2.(Таб.&6)", "6", "", ""},
-      {"TabSheetR2T7", "Таб.&7", "7", "", "месяцы"},
-      {"TabSheetR2T8", "Таб.&8", "8", "CheckBoxR2T8ok", ""},
-      {"TabSheetR2T9", "Таб.&9", "9", "CheckBoxR2T9ok", ""},
-      {"TabSheetR2T10", "Таб.1&0", "10", "CheckBoxR2T10ok", ""},
-  };
+std::vector<TCellPage> PagesOf(const TCellTable &Cells, const std::vector<TPageRow> &Pages) {
   std::vector<TCellPage> out;
-  for (const TPageRow &p : pages) {
-    TCellPage page{.Name = p.Name,
+  for (const TPageRow &p : Pages)
+    out.push_back({.Name = p.Name,
                    .Caption = p.Caption,
                    .Tick = p.Tick,
-                   .Rows = RowsOf(Cells, p.Table, p.Other)};
-    if (std::string(p.Table) == "6")
+                   .Rows = RowsOf(Cells, p.Table, p.Other)});
+  return out;
+}
+
+std::vector<TCellPage> Pages(const TCellTable &Cells) {
+  std::vector<TCellPage> out =
+      PagesOf(Cells, {
+                         {"TabSheetR1T1", "Раздел 1 (Таб.&1)", "1", "", "месяцы"},
+                         {"TabSheetR1T2", "Таб.&2", "2", "CheckBoxR1T2ok", "коды начислений"},
+                         {"TabSheetR1T3", "Таб.&3", "3", "", ""},
+                         {"TabSheetR1T42", "Таб.&4", "42", "CheckBoxR1T42ok", ""},
+                         {"TabSheetR1T43", "Таб.4.1", "43", "CheckBoxR1T43ok", ""},
+                         {"TabSheetR1T44", "Таб.4.2", "44", "CheckBoxR1T44ok", ""},
+                         {"TabSheetR1T5", "Таб.&5", "5", "CheckBoxR1T5ok", ""},
+                         {"TabSheetR2T6", "Раздел 2.(Таб.&6)", "6", "", ""},
+                         {"TabSheetR2T7", "Таб.&7", "7", "", "месяцы"},
+                         {"TabSheetR2T8", "Таб.&8", "8", "CheckBoxR2T8ok", ""},
+                         {"TabSheetR2T9", "Таб.&9", "9", "CheckBoxR2T9ok", ""},
+                         {"TabSheetR2T10", "Таб.1&0", "10", "CheckBoxR2T10ok", ""},
+                     });
+  for (TCellPage &page : out)
+    if (page.Name == "TabSheetR2T6")
       page.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
                     "Частичное финансирование из б&юджета"};
-    out.push_back(std::move(page));
-  }
   return out;
 }
 
@@ -568,8 +569,12 @@ std::vector<std::string> AccrualCodeNumbers() {
 }
 
 std::vector<TFssEdition::TOwnButton> AccrualCodeButtons() {
+  return AccrualCodeButtons(AccrualCodeNumbers());
+}
+
+std::vector<TFssEdition::TOwnButton> AccrualCodeButtons(const std::vector<std::string> &Numbers) {
   std::vector<TFssEdition::TOwnButton> b;
-  for (const std::string &n : AccrualCodeNumbers()) {
+  for (const std::string &n : Numbers) {
     b.push_back({"ButtonNS" + n, "Начисления", "TabSheetR1T2", [](TFssReport &) {}});
     b.push_back({"BitBtnNS" + n + "Clear", "Очистить", "TabSheetR1T2", [n](TFssReport &R) {
                    R.CellPut("T2NS" + n, "");

@@ -29,6 +29,13 @@ const std::vector<TTitleKey> &TickKeys();
 const std::vector<TCardField> &CardFields();
 // One page per table over the cells (the row lists have pages of their own).
 std::vector<TCellPage> Pages(const TCellTable &Cells);
+// A table's page: its tab and caption, the table ("42": the keys "T42s..." by row, "стр. 2"
+// ...), its presence tick, and the caption of a last row of its keys without a row (month
+// labels).
+struct TPageRow {
+  const char *Name, *Caption, *Table, *Tick, *Other;
+};
+std::vector<TCellPage> PagesOf(const TCellTable &Cells, const std::vector<TPageRow> &Pages);
 // The row buttons of tables 1 to 10 that the forms share.
 TRowCalcTable RowCalcs();
 std::string RowCalcCaption(const std::string &Button);
@@ -46,6 +53,8 @@ const std::vector<THeading> &Headings();
 // has no action, and the button that empties it.
 std::vector<std::string> AccrualCodeNumbers();
 std::vector<TFssEdition::TOwnButton> AccrualCodeButtons();
+// The same for the fields of Numbers.
+std::vector<TFssEdition::TOwnButton> AccrualCodeButtons(const std::vector<std::string> &Numbers);
 
 // The check's title page: checks A to E (the year's is the edition's), women and the cipher's
 // second part, and section I's ОКВЭД. Numbers compare as the older forms do (unsigned).
@@ -117,13 +126,18 @@ struct TImportEdition {
 };
 void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
                const TImportEdition &E = {});
-// What the F4REPORT files of the two editions differ in: the format version, table 6.1's rows
-// and the writers of the edition's own (by attribute name: "QUART_NUM", "KPP", "GR", ...) in
-// place of the 2016.07 form's.
+// What the F4REPORT files of the editions differ in: the format version, the schema named in
+// the root, table 6.1's rows, the writers of the edition's own (by attribute name:
+// "QUART_NUM", "KPP", "GR", ...) in place of the 2016.07 form's, and for the 2015 form the
+// disabled and hazardous headcounts in TITLE, table 5's row 6 and table 6 by its own writers.
 struct TXmlEdition {
   std::string Version;
+  std::string Schema = "f4form_2016.xsd";
   bool Table61 = true;
   std::vector<TXmlAttr> Own = {};
+  bool TitleCounts = false;
+  bool Table5Row6 = false;
+  std::vector<TXmlAttr> Table6 = {}; // none: the 2016 forms' table 6 by row
 };
 TF4Edition F4EditionOf(const TXmlEdition &E);
 // FSS4.RTF of the window: its values, lists 3.1 and 4.3 with the patents' totals line, and

@@ -161,7 +161,7 @@ void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,
 void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
   for (const TCellKey &c : Table)
     if (QLineEdit *edit = CellEdit(Window, c.Key); edit && c.Kind != TCellKind::Dash)
-      TextSet(edit, StrTrim(Record.FieldGet(c.Key, c.Kind == TCellKind::FixedX ? "X" : "")));
+      TextSet(edit, StrTrim(Record.FieldGet(c.Key, c.Kind == TCellKind::FixedX ? "X" : c.Default)));
 }
 
 void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {

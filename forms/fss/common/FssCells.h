@@ -27,6 +27,7 @@ enum class TCellKind {
 struct TCellKey {
   std::string Key;
   TCellKind Kind = TCellKind::Amount;
+  std::string Default = {}; // shown when the record has none
 };
 using TCellTable = std::vector<TCellKey>;
 

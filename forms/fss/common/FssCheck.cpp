@@ -115,7 +115,9 @@ void RatioDigits(TRatioCheck &Check, const std::string &Text, size_t Count,
   Check.Passed = digits;
 }
 
-TFssCheck::TFssCheck() {
+TFssCheck::TFssCheck() : TFssCheck(TCheckLook{}) {}
+
+TFssCheck::TFssCheck(const TCheckLook &Look) : Look(Look) {
   Passed = {HeadRow(), Rule};
   Failed = {HeadRow(), Rule};
 }
@@ -140,7 +142,9 @@ void LabelRowsAdd(const std::vector<std::string> &Texts, std::vector<std::string
 
 } // namespace
 
-std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C) {
+std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C) { return RowsOf(C, {}); }
+
+std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C, const TCheckLook &Look) {
   std::vector<std::string> rows = C.PreLabel;
   if (rows.empty())
     LabelRowsAdd({C.No, "", C.Indicator, C.Rel, C.Label}, rows);
@@ -149,7 +153,7 @@ std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C) {
   for (const TRatioValue &v : C.Values)
     rows.push_back(std::string(2, ' ') + Bar + std::string(7, ' ') + Bar + PadLeft(v.Value, 28) +
                    Bar + PadRight(v.Rel, 2) + Bar + PadRight(v.Expected, 30) + Bar +
-                   (C.Passed ? "ВЕРНО" : "ОШИБКА"));
+                   (C.Passed ? Look.Passed : Look.Failed));
   rows.push_back(Rule);
   return rows;
 }
@@ -181,7 +185,7 @@ void TFssCheck::Add(const TRatioCheck &Check, bool Counted) {
     list.push_back(Rule);
     FHeadingIn |= bit;
   }
-  const std::vector<std::string> rows = RowsOf(Check);
+  const std::vector<std::string> rows = RowsOf(Check, Look);
   list.insert(list.end(), rows.begin(), rows.end());
   if (Counted)
     ++(Check.Passed ? PassedCount : FailedCount);
@@ -218,7 +222,8 @@ bool TFssCheck::Show(bool Show) {
       InfoWideShow("Результаты проверки", "Закрыть", Passed);
     return true;
   }
-  return InfoWideAsk("Ошибки", "Продолжить", "Отменить", Failed) == mrOK;
+  return (Look.Ask600 ? InfoWideAsk600 : InfoWideAsk)("Ошибки", "Продолжить", "Отменить", Failed) ==
+         mrOK;
 }
 
 } // namespace fss

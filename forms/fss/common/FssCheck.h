@@ -85,9 +85,18 @@ void RatioDigits(TRatioCheck &Check, const std::string &Text, size_t Count,
 
 inline constexpr char RatioNoCheckText[] = "ПРОВЕРКА НЕ ТРЕБУЕТСЯ";
 
+// How an edition's check writes its outcome: the words of a value row that holds and of one
+// that fails, and the errors' window 600 pixels wide in place of 620.
+struct TCheckLook {
+  std::string Passed = "ВЕРНО", Failed = "ОШИБКА";
+  bool Ask600 = false;
+};
+
 class TFssCheck {
 public:
   TFssCheck();
+  explicit TFssCheck(const TCheckLook &Look);
+  TCheckLook Look;
   // The rows of one check into its list, under its section's heading.
   void Add(const TRatioCheck &Check, bool Counted = true);
   void SectionBegin(const TRatioSection &Section);
@@ -101,6 +110,7 @@ public:
 
   // The rows of a check as written (label rows, value rows, the rule).
   static std::vector<std::string> RowsOf(const TRatioCheck &Check);
+  static std::vector<std::string> RowsOf(const TRatioCheck &Check, const TCheckLook &Look);
   // A cell cut into lines of Width: at a line break, else after the last blank within it.
   static std::vector<std::string> Wrap(const std::string &Text, size_t Width);
 

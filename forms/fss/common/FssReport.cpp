@@ -78,7 +78,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   layout->addWidget(PageControl1, 1);
   auto *title = new QWidget(PageControl1);
   title->setObjectName(QStringLiteral("TabSheetTitle"));
-  PageControl1->addTab(title, Q("Титульный лист"));
+  PageControl1->addTab(title, Q(Edition.TitleCaption));
   TitlePageMake(title);
   for (const TCellPage &p : Edition.Pages)
     PageControl1->addTab(CellPageMake(p), Q(p.Caption));
@@ -220,7 +220,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       break;
     }
     case TTitleKind::Period:
-    case TTitleKind::Combo: {
+    case TTitleKind::Combo:
+    case TTitleKind::ComboIndex: {
       auto *c = new QComboBox(Page);
       c->setObjectName(Q(t.Control));
       const auto &items = t.Kind == TTitleKind::Period
@@ -228,9 +229,9 @@ void TFssReport::TitlePageMake(QWidget *Page) {
                               : (t.Key == "Budv" ? Edition.Budgets : Edition.Signers);
       for (const std::string &i : items)
         c->addItem(Q(i));
-      c->setCurrentIndex(t.Kind == TTitleKind::Period ? 0 : -1);
+      c->setCurrentIndex(t.Kind == TTitleKind::Combo ? -1 : 0);
       place(caption, c);
-      if (t.Kind == TTitleKind::Combo)
+      if (t.Kind != TTitleKind::Period)
         connect(c, &QComboBox::currentIndexChanged, this, [this] { SignerChange(); });
       break;
     }
@@ -238,17 +239,24 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       break;
     default: {
       QLineEdit *e = edit(t.Control);
-      if (t.Kind != TTitleKind::Text)
+      e->setText(Q(t.Initial));
+      if (t.Kind == TTitleKind::Kpp)
+        EditKeyPressSet(e, EditKeyKPP);
+      else if (t.Kind == TTitleKind::Okved)
+        EditKeyPressSet(e, [](QWidget *, char &Key) {
+          if (Key == ',')
+            Key = '.';
+        });
+      else if (t.Kind != TTitleKind::Text)
         EditKeyPressSet(e, EditKeyDigits);
-      const std::string label = t.Control == "EditINN"   ? "LabelINN"
-                                : t.Control == "EditKPP" ? "LabelKPP"
-                                                         : "";
+      // "EditINN" has the label "LabelINN", and so on.
+      const std::string label = t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4) : "";
       place(caption, e, label);
       if (t.Hidden) {
         e->hide();
         grid->itemAtPosition(line - 1, 0)->widget()->hide();
       }
-      if (!label.empty()) {
+      if (t.Control == "EditINN" || t.Control == "EditKPP") {
         auto *check = new QLabel(Page);
         check->setObjectName(Q(label + "Check"));
         grid->addWidget(check, line - 1, 2);
@@ -419,6 +427,8 @@ std::string TFssReport::Title(const std::string &Key) const {
         ComboCodeGet(static_cast<QComboBox *>(w), "", code);
         return code;
       }
+      case TTitleKind::ComboIndex:
+        return StrOfInt(static_cast<QComboBox *>(w)->currentIndex());
       default:
         return TextTrimmedOf(w);
       }
@@ -443,6 +453,12 @@ void TFssReport::TitleSet(const std::string &Key, const std::string &Value) {
         static_cast<QComboBox *>(w)->setCurrentIndex(
             Value.empty() ? -1 : ComboCodeFind(static_cast<QComboBox *>(w), Value));
         break;
+      case TTitleKind::ComboIndex: {
+        auto *c = static_cast<QComboBox *>(w);
+        const int i = IntOfStr(Value);
+        c->setCurrentIndex(i >= 0 && i < c->count() ? i : -1);
+        break;
+      }
       default:
         TextSet(w, Value);
       }
@@ -612,6 +628,13 @@ void TFssReport::KppCheck() {
 
 void TFssReport::SignerChange() {
   auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+  if (Edition.SignerDocShown) {
+    const bool shown = Edition.SignerDocShown(c ? c->currentIndex() : -1);
+    for (const char *name : {"EditDocUpoln", "LabelDocUpoln"})
+      if (QWidget *w = Control(name))
+        w->setVisible(shown);
+    return;
+  }
   const bool on = !c || c->currentIndex() <= 1;
   if (QWidget *doc = Control("EditDocUpoln"))
     doc->setEnabled(on);
@@ -723,7 +746,8 @@ bool TFssReport::RunReport() {
     OrganisationRequisitesFill(true);
   Firm.Hold();
   const auto documentValues = [this] {
-    TitleSet("НКР", Values[dvStatus]);
+    if (Edition.CorrectionIsStatus)
+      TitleSet("НКР", Values[dvStatus]);
     const std::string &period = Values[dvPeriod];
     const size_t slash = period.find('/');
     TitleSet("ПЕР", StrTrim(period.substr(0, slash)));
@@ -757,7 +781,8 @@ void TFssReport::BitBtnOKClick() {
     return;
   TDocValues back = Values;
   back[dvFirm] = Firm.Ref();
-  back[dvStatus] = StrOfInt(IntOfStr(Title("НКР")));
+  if (Edition.CorrectionIsStatus)
+    back[dvStatus] = StrOfInt(IntOfStr(Title("НКР")));
   back[dvPeriod] = Title("ПЕР") + " / " + Title("МЕЖ");
   back[dvYear] = Title("ГОД");
   // Written while the window is open: a failed write keeps it with the values.

@@ -45,18 +45,23 @@ enum class TTitleKind {
   Pad2OrEmpty, // two digits, or empty
   Pad3,
   Pad4,
-  RegNum10, // the insurer's number: ten digits, blanks and dashes typed between them dropped
-  Period,   // the period list
-  Combo,    // a list stored by the code before its "-"
-  PayerUL,  // the two radio buttons: "0" legal entity, "1" natural person
-  Tick,     // "1" when ticked, else absent
+  RegNum10,   // the insurer's number: ten digits, blanks and dashes typed between them dropped
+  Period,     // the period list
+  Combo,      // a list stored by the code before its "-"
+  PayerUL,    // the two radio buttons: "0" legal entity, "1" natural person
+  Tick,       // "1" when ticked, else absent
+  Digits,     // digits only, kept as typed
+  ComboIndex, // a list stored by its item's place ("0" the first), the first shown at start
+  Kpp,        // nine characters: digits, the letters A to F as the 5th and 6th
+  Okved,      // an OKVED code: a comma typed becomes a point
 };
 struct TTitleKey {
   std::string Key;
   std::string Control;
   TTitleKind Kind = TTitleKind::Text;
   std::string Caption = {};
-  bool Hidden = false; // stored and loaded like the others, never shown
+  bool Hidden = false;      // stored and loaded like the others, never shown
+  std::string Initial = {}; // the control's text before anything is loaded
 };
 
 // A title field filled from the organisation card by one of the catalogue's getters.
@@ -91,12 +96,16 @@ struct THeading {
 std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name);
 
 struct TFssEdition {
-  std::string Caption; // "Форма-4 ФСС"
+  std::string Caption;                         // "Форма-4 ФСС"
+  std::string TitleCaption = "Титульный лист"; // the title page's tab
   std::vector<TTitleKey> Title;
   std::vector<TTitleKey> Ticks;     // table options and presence ticks, by key
   std::vector<std::string> Periods; // items of the period list
   std::vector<std::string> Budgets; // items of the budget list; empty: none shown
   std::vector<std::string> Signers; // items of the signatory kind list
+  // Whether the representative's document line is shown for the signer list's item (-1: none);
+  // unset, the line is enabled for the first two items and none.
+  std::function<bool(int Item)> SignerDocShown = {};
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
@@ -106,6 +115,9 @@ struct TFssEdition {
   std::string BefOKNote = {};
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
   bool BefOK = true;
+  // Whether the correction number is shown from the document's status and given back as it;
+  // otherwise it is the card's and the status goes back as it came.
+  bool CorrectionIsStatus = true;
   TCellTable Cells;
   std::vector<TCellPage> Pages;
   TRowCalcTable RowCalcs;

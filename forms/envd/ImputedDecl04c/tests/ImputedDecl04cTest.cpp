@@ -6,6 +6,7 @@
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/envd/ImputedDecl04c/D043Rtf.h"
 #include "forms/envd/ImputedDecl04c/Edition.h"
 #include "forms/envd/ImputedDecl04c/FormD043.h"
 #include "forms/envd/ImputedDecl04c/Lists.h"
@@ -16,10 +17,12 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
+#include "testkit/Office.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QTabWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace imputeddecl04c {
@@ -294,47 +297,55 @@ TEST_F(TImputedDecl04Test, EditorOverHost) {
   EXPECT_NE(FileBytes(Doc + "Main.LXB").find("П21_*"), std::string::npos);
 }
 
-// An entrepreneur's declaration of the fourth quarter of 2004 written quietly under both names,
-// each byte for byte the golden file of the full name (cp866, CR LF).
-TEST_F(TImputedDecl04Test, GoldenFile) {
-  StampNowFix([] { return std::string("20050120093000"); });
-  TDocValues values = {"ЕНВД", "", "2004", "3: 04", "1", "20050120", "3"};
-  TD060Use use;
-  TFormD043 w(TestHost(), use, values);
-  TLxBase record;
-  w.ListsLoad(record);
-  w.OnValuesIn(values);
-  const auto rows = [](kit::TEFColLi_Rows &List,
-                       const std::vector<std::pair<int, std::string>> &R) {
+// An entrepreneur's declaration of the fourth quarter of 2004 in the window, as the user filled
+// it; nothing saved.
+class TDecl04Filled : public TImputedDecl04Test {
+protected:
+  TDecl04Filled() {
+    StampNowFix([] { return std::string("20050120093000"); });
+    TLxBase record;
+    W.ListsLoad(record);
+    W.OnValuesIn(Values);
+    Rows(*W.ListF, {{fns::f5Type, "2"},
+                    {fns::f5Office, "5001"},
+                    {fns::f5OfficeName, "ИФНС России по г. Балашихе Московской области"},
+                    {fns::f5Surname, "Ёлкин"},
+                    {fns::f5Name, "Семён"},
+                    {fns::f5Patronymic, "Петрович"},
+                    {fns::f5INN, "500100732259"},
+                    {fns::f5OGRNIP, "304500135600235"},
+                    {fns::f5SenderTel, "495-5211234"}});
+    Rows(*W.List0, {{d4Place, "320"}});
+    Rows(*W.List1, {{0, "18210502000011000110"}, {1, "46204501000"}});
+    Rows(*W.List21, {{s21Number, "1"}, {s21Activity, "5"}, {s21Land, "1234"}, {s21LandMax, "0"}});
+    Rows(*W.List2, {{4, "143900"},
+                    {5, "50"},
+                    {7, "Балашиха"},
+                    {9, "Советская"},
+                    {10, "5"},
+                    {s2Month1, "10"},
+                    {s2Value1, "2"},
+                    {s2Value2, "2"},
+                    {s2Value3, "1.5"}});
+    Rows(*W.List3, {{t4Contributions, "3000"}, {t4Benefits, "0"}, {t4BenefitsOwn, "0"}});
+    W.OnIdTick();
+  }
+  ~TDecl04Filled() override { StampNowFix({}); }
+  static void Rows(kit::TEFColLi_Rows &List, const std::vector<std::pair<int, std::string>> &R) {
     for (const auto &[row, value] : R)
       List.RowSet(row, value);
-  };
-  rows(*w.ListF, {{fns::f5Type, "2"},
-                  {fns::f5Office, "5001"},
-                  {fns::f5OfficeName, "ИФНС России по г. Балашихе Московской области"},
-                  {fns::f5Surname, "Ёлкин"},
-                  {fns::f5Name, "Семён"},
-                  {fns::f5Patronymic, "Петрович"},
-                  {fns::f5INN, "500100732259"},
-                  {fns::f5OGRNIP, "304500135600235"},
-                  {fns::f5SenderTel, "495-5211234"}});
-  rows(*w.List0, {{d4Place, "320"}});
-  rows(*w.List1, {{0, "18210502000011000110"}, {1, "46204501000"}});
-  rows(*w.List21, {{s21Number, "1"}, {s21Activity, "5"}, {s21Land, "1234"}, {s21LandMax, "0"}});
-  rows(*w.List2, {{4, "143900"},
-                  {5, "50"},
-                  {7, "Балашиха"},
-                  {9, "Советская"},
-                  {10, "5"},
-                  {s2Month1, "10"},
-                  {s2Value1, "2"},
-                  {s2Value2, "2"},
-                  {s2Value3, "1.5"}});
-  rows(*w.List3, {{t4Contributions, "3000"}, {t4Benefits, "0"}, {t4BenefitsOwn, "0"}});
-  w.OnIdTick();
+  }
+  TDocValues Values = {"ЕНВД", "", "2004", "3: 04", "1", "20050120", "3"};
+  TD060Use Use;
+  TFormD043 W{TestHost(), Use, Values};
+};
+
+// Written quietly under both names, each byte for byte the golden file of the full name (cp866,
+// CR LF).
+TEST_F(TDecl04Filled, GoldenFile) {
   fns::TTaxFlatFile file(
-      &w, TestHost().Globals(), {.Save = fns::TFlatFileEdition::TSave::Floppy, .UpperCase = false},
-      [&w] { return envd::D043FlatContent(w.FileValues()); }, w.ListF->Value(fns::f5OfficeName));
+      &W, TestHost().Globals(), {.Save = fns::TFlatFileEdition::TSave::Floppy, .UpperCase = false},
+      [this] { return envd::D043FlatContent(W.FileValues()); }, W.ListF->Value(fns::f5OfficeName));
   file.FileBuild();
   const std::string full = "O500100732259_50015001_04_00000003.txt";
   EXPECT_EQ(file.FullName + " " + file.ShortName, full + " O500100732259_04_000003.txt");
@@ -343,7 +354,109 @@ TEST_F(TImputedDecl04Test, GoldenFile) {
   const std::string golden = SourceFolder() + "/forms/envd/ImputedDecl04c/tests/data/" + full;
   EXPECT_EQ(FileBytes(Doc + full), FileBytes(golden));
   EXPECT_EQ(FileBytes(Doc + file.ShortName), FileBytes(golden));
-  StampNowFix({});
+}
+
+// The runs of lines Run in Lines.
+size_t RunCount(const std::vector<std::string> &Lines, const std::vector<std::string> &Run) {
+  size_t n = 0;
+  for (auto at = Lines.begin();
+       (at = std::search(at, Lines.end(), Run.begin(), Run.end())) != Lines.end(); ++at)
+    ++n;
+  return n;
+}
+
+std::vector<std::string> Chars(const std::string &Text) {
+  std::vector<std::string> chars;
+  for (char c : Text)
+    chars.push_back(std::string(1, c));
+  return chars;
+}
+
+// "Доку&мент" prints "USN.rtf" as the lists hold it and shows it; LibreOffice reads six pages,
+// each with its barcode line, the INN and KPP boxes and its number. The entrepreneur is named
+// and dates the title alone, "V" in the entrepreneur's place box; the sections show the lists'
+// values, the month names of the quarter and "---" in empty cells.
+TEST_F(TDecl04Filled, PrintedEntrepreneur) {
+  TOpenerStandIn opener;
+  W.List2->RowSet(s2K3, "");
+  ClickButton(&W, "BitBtnPrint");
+  const std::string rtf = Doc + "USN.rtf";
+  ASSERT_TRUE(opener.WasOpened(rtf));
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+  for (const char *barcode : D043PageBarcodes)
+    EXPECT_EQ(RunCount(lines, {barcode}), 1u) << barcode;
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "ИНН", 12), std::vector<std::string>(6, "500100732259"));
+  EXPECT_EQ(RunCount(lines, {"КПП", "Стр."}), 6u);
+  const std::string date = W.List0->Value(fns::d7Date);
+  ASSERT_EQ(date, "20.01.2005");
+  // The entrepreneur's date on the title, the three signers' on Section 1.
+  EXPECT_EQ(RunCount(lines, Chars(date)), 4u);
+  const std::string b1 = W.List2->Value(s2Base1), tax = W.List2->Value(s2Tax);
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines, {{"Приложение № 1 к приказу Министерства финансов Российской Федерации от "
+                   "01.11.2004 г. № 96н"},
+                  {"N квартала", "0", "4", "Отчетный год", "2", "0", "0", "4"},
+                  {"Индивидуального предпринимателя", "V", "По месту осуществления"},
+                  {"Ёлкин Семён Петрович"},
+                  {"3", "0", "4", "5", "0", "0", "1", "3", "5", "6", "0", "0", "2", "3", "5"},
+                  {"Данная декларация составлена на", "0", "0", "6", "страницах"},
+                  {"Раздел 00001"},
+                  {"Код по ОКАТО", "020", "4", "6", "2", "0", "4", "5", "0", "1", "0", "0", "0"},
+                  {"Раздел 00002"},
+                  {"Почтовый индекс", "1", "4", "3", "9", "0", "0"},
+                  {"Код", "5", "0", "Район", "---", "Город", "Балашиха"},
+                  {"ОКТЯБРЬ месяц.", "050", "2"},
+                  {"ДЕКАБРЬ месяц.", "070", "1.5"},
+                  {"Значение корректирующего коэффициента К3", "100", "---"},
+                  {"Раздел 00002"},
+                  {"Октябрь месяц. Налоговая база за месяц (код стр.040", "120", b1},
+                  {"Раздел 00021"},
+                  {"Значение корректирующего коэффициента К1", "050", "2.234"},
+                  {"Раздел 00003"},
+                  {"(в рублях)"},
+                  {"Сумма исчисленного единого налога на вмененный доход", "010", tax}}),
+      "");
+  EXPECT_EQ(RunCount(lines, {"Российской организации", "V"}), 0u);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// An organisation with a ten-digit INN and a short KPP, no budget code and a place code none of
+// the three: the head and the chief accountant named and dated on the title, the INN after
+// "00", the KPP on the right, twenty "-" for the code, and no place box marked.
+TEST_F(TDecl04Filled, PrintedOrganisation) {
+  TOpenerStandIn opener;
+  Rows(*W.ListF, {{fns::f5Type, "1"},
+                  {fns::f5OrgName, "ООО \"Ёлочка\""},
+                  {fns::f5INN, "7707083893"},
+                  {fns::f5KPP, "7707010"},
+                  {fns::f5HeadSurname, "Петров"},
+                  {fns::f5HeadName, "Пётр"},
+                  {fns::f5HeadPatronymic, "Ильич"},
+                  {fns::f5AccountantSurname, "Сидорова"},
+                  {fns::f5AccountantName, "Алёна"},
+                  {fns::f5AccountantPatronymic, "Петровна"}});
+  Rows(*W.List0, {{d4Place, "330"}});
+  Rows(*W.List1, {{0, ""}});
+  ASSERT_TRUE(W.DocumentPrint());
+  const std::vector<std::string> lines = OfficeLines(TOffice::Text(Doc + "USN.rtf"));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "ИНН", 12), std::vector<std::string>(6, "007707083893"));
+  std::vector<std::string> kpp = {"КПП", "7", "7", "0", "7", "0", "1", "0", "Стр."};
+  EXPECT_EQ(RunCount(lines, kpp), 6u);
+  std::vector<std::string> code = {"Код бюджетной классификации", "010"};
+  for (int i = 0; i < 20; ++i)
+    code.push_back("-");
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"ООО \"Ёлочка\""},
+                                      {"Руководитель", "Петров Пётр Ильич"},
+                                      {"Сидорова Алёна Петровна"},
+                                      code}),
+            "");
+  EXPECT_EQ(RunCount(lines, {"V"}), 0u);
+  EXPECT_EQ(RunCount(lines, {"Ёлкин Семён Петрович"}), 0u);
+  // The head's and the accountant's dates on the title, the three signers' on Section 1.
+  EXPECT_EQ(RunCount(lines, Chars("20.01.2005")), 5u);
 }
 
 } // namespace

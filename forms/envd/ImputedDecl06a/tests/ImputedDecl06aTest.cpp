@@ -419,4 +419,30 @@ TEST_F(TDecl06Outputs, PrintedDeclaration) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2006 sheet windows fit their lists' columns to the window as it is resized: the Section 2
+// sheet's list and the tax-calculation sheet's shown list fill the width they are given (less the
+// list's small margin), growing and shrinking with the window.
+TEST_F(TDecl06Outputs, SheetColumnsFitOnResize) {
+  for (TFormD060Sheet *sheet : {&W->Part2->Sheet(0), &W->Tax->Sheet(0)}) {
+    SCOPED_TRACE(sheet == &W->Part2->Sheet(0) ? "Section 2" : "tax calculation");
+    const TLxColLi &list = *sheet->List;
+    sheet->resize(600, 480);
+    sheet->show();
+    std::vector<int> sums;
+    for (int width : {600, 900, 700}) {
+      sheet->resize(width, 480);
+      QCoreApplication::processEvents();
+      int sum = 0;
+      for (int i = 0; i < list.HeaderTop->SectionCount(); ++i)
+        sum += list.HeaderTop->sectionSize(i);
+      const int margin = list.ScrollBox->viewport()->width() - sum;
+      EXPECT_TRUE(margin >= 0 && margin < 8) << width << " " << margin;
+      sums.push_back(sum);
+    }
+    EXPECT_EQ(sums[1] - sums[0], 300);
+    EXPECT_EQ(sums[2] - sums[0], 100);
+    sheet->hide();
+  }
+}
+
 } // namespace

@@ -1,0 +1,13 @@
+#pragma once
+// The 2014 Form-4: the 2014 form's tables (table 6 by column, as the 2015 form keeps it) and the
+// kind changes this module serves, none of which converts anything.
+#include "forms/common/KindConverter.h"
+#include "forms/fss/common/FssCells.h"
+
+namespace fsscalc14a {
+
+// Every cell of the window in record order.
+const fss::TCellTable &Cells();
+const TKindTable &KindChanges();
+
+} // namespace fsscalc14a

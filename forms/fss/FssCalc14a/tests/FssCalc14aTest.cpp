@@ -1,0 +1,683 @@
+// The 2014 edition of Form-4: its cells and their kinds, the window's title, marks and lists
+// loaded and saved, the disabled persons' dialog, its host row and the kind changes it serves.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc14a/Edition.h"
+#include "forms/fss/FssCalc14a/Tables.h"
+#include "forms/fss/common/Fss2014Check.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace fsscalc14a {
+namespace {
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+// The 2014 form's cells by table: what each row holds, of which kind, and the fixed "X" cells;
+// keys of the 2015 and 2016 forms' other rows are not the window's.
+TEST(FssCalc14aCells, KindsByTable) {
+  const auto kind = [](const std::string &Key) -> std::string {
+    for (const fss::TCellKey &c : Cells())
+      if (c.Key == Key)
+        return std::to_string(int(c.Kind));
+    return "-";
+  };
+  using enum fss::TCellKind;
+  const struct {
+    const char *Key;
+    int Kind; // -1: not a cell of the window
+  } cells[] = {
+      {"T1s20c3", int(Amount)},
+      {"T1s16c1pd3", int(Date)},
+      {"T1m1", int(Text)},
+      {"T1s4B", -1},
+      {"T2s1c1", int(Integer)},
+      {"T2s5c1", -1},
+      {"T2s5c5", int(Dash)},
+      {"T2s12c3", int(Text)},
+      {"T2s12c5", int(Amount)},
+      {"T2s13c4", -1},
+      {"T3s8B", int(Amount)},
+      {"T4s2c6", int(Integer)},
+      {"T4s3c3", int(Amount)},
+      {"T41s1c3", int(Integer)},
+      {"T41s6c6", int(Amount)},
+      {"T42s5c3", int(Date)},
+      {"T43s3c3", int(Amount)},
+      {"T44s5c4", int(Amount)},
+      {"T5s1c3", int(Integer)},
+      {"T5s1c20", int(Amount)},
+      {"T5s2c12", int(Dash)},
+      {"T5s2c18", int(Integer)},
+      {"T5s3c18", int(Dash)},
+      {"T5s7c4", int(Dash)},
+      {"T5s7c5", int(Amount)},
+      {"T5s8c5", -1},
+      {"T6s1c6", int(Tariff)},
+      {"T6s1Bc5", int(Amount)},
+      {"T6s1k3", -1},
+      {"T7s16c3", int(Amount)},
+      {"T7s11c1Sym2", int(Amount)},
+      {"T7s12c1pn1", int(Text)},
+      {"T7s15c1d1", -1},
+      {"T7s17c3", -1},
+      {"T8s9c3", int(FixedX)},
+      {"T8s11c3", -1},
+      {"T8s10c4", int(Amount)},
+      {"T9s5c3", int(Integer)},
+      {"T10s2k8", int(Integer)},
+  };
+  for (const auto &c : cells)
+    EXPECT_EQ(kind(c.Key), c.Kind < 0 ? "-" : std::to_string(c.Kind)) << c.Key;
+  std::set<std::string> keys;
+  for (const fss::TCellKey &c : Cells())
+    EXPECT_TRUE(keys.insert(c.Key).second) << c.Key;
+}
+
+class FssCalc14aWindow : public TKitFixture {
+protected:
+  FssCalc14aWindow() : Record(TestHost().Edition().RecordMake()) {
+    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
+    UiAppEnsure();
+    LxMsgInstall();
+    Record->FileNameSet(Job + "Main.LXB");
+    Form = Make();
+  }
+  std::unique_ptr<fss::TFssReport> Make() {
+    return std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
+  TDocValues Values = {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"};
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<fss::TFssReport> Form;
+};
+
+// A new card: the correction number "000", the first signer, the four quarters, no mark
+// ticked, the fixed cells "X"; the window's tabs and their marks as the form has them.
+TEST_F(FssCalc14aWindow, NewCardDefaults) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  EXPECT_EQ(r.Title("НКР"), "000");
+  EXPECT_EQ(QtToCp(Combo("ComboBoxUpoln")->currentText()), "1-страхователь");
+  EXPECT_EQ(r.Title("УЧН"), "0");
+  EXPECT_EQ(Combo("ComboBoxPeriod")->count(), 4);
+  EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXX");
+  // Table 10's fixed cells stay "X" when left and are not stored; its stored cells are "0".
+  for (const char *fixed : {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k6"}) {
+    QLineEdit *e = fss::CellEdit(&r, fixed);
+    ASSERT_NE(e, nullptr) << fixed;
+    EXPECT_TRUE(e->isReadOnly()) << fixed;
+  }
+  r.EditsNormalize();
+  EXPECT_EQ(r.Cell("T10s2k3") + r.Cell("T10s1k3") + r.Cell("T10s2k8"), "X00");
+  TLxBase stored;
+  r.SaveFields(stored);
+  EXPECT_EQ(stored.FieldGet("T10s2k3", "(absent)") + stored.FieldGet("T10s1k3", ""), "(absent)0");
+  // The accrual codes of table 2's import start as the form gives them; "Очистить" empties one.
+  EXPECT_EQ(r.Cell("T2NS1") + "|" + r.Cell("T2NS3") + "|" + r.Cell("T2NS2"), "3,26|42|");
+  EXPECT_EQ(r.Control("EditNS7"), nullptr);
+  EXPECT_FALSE(r.Control("ButtonNS1")->isEnabled());
+  ClickButton(&r, "BitBtnNS3Clear");
+  EXPECT_EQ(r.Cell("T2NS3"), "");
+  std::vector<std::string> tabs;
+  for (int i = 0; i < r.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Раздел 1 (Таб.&1)", "Таб.&2", "Таб.&3",
+                                            "Таб.3.1", "Таб.&4", "Таб.4.1", "Таб.4.2", "Таб.4.3",
+                                            "Таб.4.4", "Таб.4.5", "Таб.&5", "Раздел 2.(Таб.&6)",
+                                            "Таб.&7", "Таб.&8", "Таб.&9", "Таб.1&0"}));
+  int marks = 0;
+  for (const fss::TTitleKey &t : ReportEdition().Ticks) {
+    auto *box = static_cast<QCheckBox *>(r.Control(t.Control));
+    ASSERT_NE(box, nullptr) << t.Control;
+    EXPECT_FALSE(box->isChecked()) << t.Control;
+    ++marks;
+  }
+  EXPECT_EQ(marks, 12);
+  EXPECT_EQ(r.Control("CheckBoxBefOK")->isVisible(), false);
+}
+
+// The title's key filters: digits only for the registration number, the KPP's letters A to F
+// only as its 5th and 6th characters, a comma of an OKVED code typed as a point.
+TEST_F(FssCalc14aWindow, TitleKeyFilters) {
+  fss::TFssReport &r = *Form;
+  const auto typed = [&r](const char *Name, const char *Keys) {
+    auto *e = static_cast<QLineEdit *>(r.Control(Name));
+    e->clear();
+    QTest::keyClicks(e, QString::fromLatin1(Keys));
+    return QtToCp(e->text());
+  };
+  EXPECT_EQ(typed("EditStrNum", "01-23 45"), "012345");
+  EXPECT_EQ(typed("EditKPP", "7707AB001X"), "7707AB001");
+  EXPECT_EQ(typed("EditKPP", "77A7"), "777");
+  EXPECT_EQ(typed("EditOKVED", "52,11"), "52.11");
+  EXPECT_EQ(typed("EditR2OKVED", "52,1"), "52.1");
+  EXPECT_EQ(typed("EditTelIsp", "495,1"), "495,1");
+}
+
+// Saved and loaded again: the signer by its place under "УЧН", the title's digits as typed,
+// the cells of both sections, a mark stored "0" ticking its box, the rows of both lists; a key
+// of another edition stays in the card.
+TEST_F(FssCalc14aWindow, CardRoundTrip) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  card.FieldSet("Upoln", "2");
+  card.FieldSet("УЧН", "2");
+  card.FieldSet("НКР", "01");
+  card.FieldSet("R1T4ok", "0");
+  card.FieldSet("R2T9ok", "1");
+  r.LoadFields(card);
+  EXPECT_EQ(QtToCp(Combo("ComboBoxUpoln")->currentText()), "3-правопреемник");
+  // The representative's document line only for the representative (or no signer).
+  r.show();
+  for (auto [item, shown] : {std::pair{0, false}, {1, true}, {2, false}, {-1, true}}) {
+    Combo("ComboBoxUpoln")->setCurrentIndex(item);
+    EXPECT_EQ(r.Control("EditDocUpoln")->isVisible(), shown) << item;
+    EXPECT_EQ(r.Control("LabelDocUpoln")->isVisible(), shown) << item;
+  }
+  r.hide();
+  EXPECT_EQ(r.Title("НКР"), "01");
+  EXPECT_TRUE(r.Ticked("R1T4ok"));
+  EXPECT_FALSE(r.Ticked("R1T5ok"));
+  Combo("ComboBoxUpoln")->setCurrentIndex(1);
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1s16c1pd1", "15.04.2014"}, {"T2s12c3", "X"},  {"T4s1c3", "2"},       {"T41s6c6", "60.00"},
+      {"T5s7c20", "20.00"},         {"T6s1c6", "0.2"}, {"T6s1Bc3", "100.00"}, {"T7s12c1pn2", "17"},
+      {"T8s10c4", "10.00"},         {"T10s1k3", "3"}};
+  for (const auto &[key, value] : cells)
+    r.CellPut(key, value);
+  r.RowList("R1T31")->Store.Add(
+      {"ИВАНОВ", "ИВАН", "", "20140110", "", "100.00", "", "", "", "100.00"});
+  r.RowList("R1T45")->Store.Add({"7700123"});
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("УЧН", "") + " " + card.FieldGet("Upoln", ""), "1 2");
+  EXPECT_EQ(card.FieldGet("R1T4ok", ""), "1");
+  EXPECT_EQ(card.FieldGet("T5s7c4", "(absent)"), "(absent)");
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(card.FieldGet(key, ""), value) << key;
+  EXPECT_EQ(card.FieldGet("П3_1_Ф", "") + " " + card.FieldGet("П3_1_Д1", "") + " " +
+                card.FieldGet("П3_1_3", "") + " " + card.FieldGet("П45_н", ""),
+            "ИВАНОВ 20140110 100.00 7700123");
+  auto again = Make();
+  again->LoadFields(card);
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(again->Cell(key), value) << key;
+  EXPECT_EQ(again->Title("УЧН"), "1");
+  EXPECT_EQ(again->RowList("R1T31")->Store.Count(), 1);
+  EXPECT_TRUE(again->Ticked("R2T9ok"));
+}
+
+// Table 3.1's dialog: the kit's disabled-person dialog captioned "Раздел 3.1"; names in
+// capitals, the dates stored as YYYYMMDD and shown as typed, the total by "<"; the row marks
+// the window changed.
+TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  std::string caption;
+  User().In("FormSmall").Then([&caption](QDialog *d) {
+    caption = QtToCp(d->windowTitle());
+    TypeInto(d, "EditName0", "петров");
+    TypeInto(d, "EditSDate1", "10.01.2014");
+    TypeInto(d, "EditSDate2", "31.02.2014");
+    TypeInto(d, "EditBefore", "100");
+    TypeInto(d, "EditMonth1", "50.5");
+    ClickButton(d, "ButtonCalc");
+    ClickButton(d, "BitBtnOK");
+  });
+  r.RowList("R1T31")->Add();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(caption, "Раздел 3.1");
+  EXPECT_TRUE(r.Modified);
+  TLxBase card;
+  r.SaveFields(card);
+  // An empty value of a row is one blank in the card.
+  EXPECT_EQ(card.FieldGet("П3_1_Ф", "") + "|" + card.FieldGet("П3_1_Д1", "") + "|" +
+                card.FieldGet("П3_1_Д2", "") + "|" + card.FieldGet("П3_1_У", "") + "|" +
+                card.FieldGet("П3_1_у", ""),
+            "ПЕТРОВ|20140110| |150.50|100.00");
+}
+
+// The row buttons: sums on the texts or with two decimals, the positive parts of tables 1 and 7
+// in pairs, the shares of tables 4 to 4.4 with a zero base, table 3's totals and table 6's row 1.
+TEST_F(FssCalc14aWindow, RowButtons) {
+  const struct {
+    std::vector<std::pair<const char *, const char *>> Cells;
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Then;
+  } cases[] = {
+      {{{"T1s2c1d1", "100"}, {"T1s2c1d2", "20.5"}}, "ButtonR1T1s2c2", {{"T1s2c3", "120.50"}}},
+      {{}, "ButtonR1T1s8c2", {{"T1s8c3", "0.00"}}},
+      {{{"T1s8c3", "100.00"}, {"T1s18c3", "150.00"}, {"T1s11c3", "7.00"}},
+       "ButtonR1T1s10c2",
+       {{"T1s10c3", "50.00"}, {"T1s11c3", "0.00"}}},
+      {{{"T1s8c3", "100.00"}, {"T1s18c3", "150.00"}, {"T1s10c3", "7.00"}},
+       "ButtonR1T1s11c2",
+       {{"T1s11c3", "50.00"}, {"T1s10c3", "0.00"}}},
+      {{{"T1s8c3", "100.00"}, {"T1s18c3", "150.00"}}, "ButtonR1T1s19c2", {{"T1s19c3", "0.00"}}},
+      {{{"T1s8c3", "200.00"}, {"T1s18c3", "150.00"}}, "ButtonR1T1s19c2", {{"T1s19c3", "50.00"}}},
+      {{{"T1s8c3", "200.00"}, {"T1s18c3", "150.00"}, {"T1s10c3", "7.00"}},
+       "ButtonR1T1s10c2",
+       {{"T1s10c3", "0.00"}, {"T1s11c3", "0.00"}}},
+      {{{"T1s10c3", "1.50"}, {"T1s11c3", "2"}}, "ButtonR1T1s9c2", {{"T1s9c3", "3.50"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s14c3", "100.00"}, {"T7s15c3", "9.00"}},
+       "ButtonR2T7s15c2",
+       {{"T7s9c3", "0.00"}, {"T7s15c3", "0.00"}}},
+      {{{"T7s8c3", "100.00"}, {"T7s14c3", "150.00"}},
+       "ButtonR2T7s9c2",
+       {{"T7s9c3", "50.00"}, {"T7s15c3", "0.00"}}},
+      {{{"T7s8c3", "200.00"}, {"T7s14c3", "150.00"}},
+       "ButtonR2T7s9c2",
+       {{"T7s9c3", "0.00"}, {"T7s15c3", "50.00"}}},
+      {{{"T7s10c3", "1"}, {"T7s11c3", "2"}, {"T7s12c3", "3"}, {"T7s13c3", "4"}},
+       "ButtonR2T7s14c2",
+       {{"T7s14c3", "10.00"}}},
+      {{{"T7s11c1Sym1", "1"}, {"T7s11c1Sym2", "2"}, {"T7s11c1Sym3", "3.25"}},
+       "ButtonR2T7s11c1d2",
+       {{"T7s11c1d2", "6.25"}}},
+      {{{"T4s2c4", "5"}, {"T4s1c5", "4"}, {"T4s2c5", "1"}},
+       "ButtonR1T4s3c2",
+       {{"T4s3c3", "0.00"}, {"T4s3c4", "100.00"}, {"T4s3c5", "25.00"}}},
+      {{{"T41s4c6", "8"}, {"T41s5c6", "2"}}, "ButtonR1T41s6c2", {{"T41s6c6", "25.00"}}},
+      {{{"T44s1c3", "200"}, {"T44s2c3", "10"}, {"T44s3c3", "20"}, {"T44s4c3", "20"}},
+       "ButtonR1T44s5c2",
+       {{"T44s5c3", "25.00"}}},
+      {{{"T3s2B", "100"}, {"T3s2c4", "10"}, {"T3s2c5", "20"}, {"T3s2c6", "30"}},
+       "ButtonR1T3s2c3",
+       {{"T3s2c3", "160.00"}}},
+      {{{"T3s1B", "100"}, {"T3s2B", "30"}, {"T3s3B", "20"}},
+       "ButtonR1T3s4c2",
+       {{"T3s4B", "50.00"}}},
+      {{{"T2s8c1", "1"}, {"T2s9c1", "2"}, {"T2s8c4", "1.5"}},
+       "ButtonR1T2s7c2",
+       {{"T2s7c1", "3"}, {"T2s7c4", "1.50"}}},
+      {{{"T2s1c5", "10"}, {"T2s3c5", "5"}}, "ButtonR1T2s12c2", {{"T2s12c5", "15.00"}}},
+      {{{"T5s1c3", "1"}, {"T5s2c3", "2"}, {"T5s3c3", "3"}, {"T5s6c3", "4"}},
+       "ButtonR1T5s7c2",
+       {{"T5s7c3", "10"}, {"T5s7c4", "X"}}},
+      {{{"T6s1Bc3", "100"}, {"T6s2c3", "50"}}, "ButtonR2T6s1c2", {{"T6s1c3", "150.00"}}},
+      {{{"T6s3c4", "1"}, {"T6s4c4", "2"}, {"T6s5c4", "3"}}, "ButtonR2T6s2c2", {{"T6s2c4", "6.00"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    auto r = Make();
+    TLxBase empty;
+    r->LoadFields(empty);
+    for (const auto &[key, value] : c.Cells)
+      r->CellPut(key, value);
+    ClickButton(r.get(), c.Button);
+    for (const auto &[key, value] : c.Then)
+      EXPECT_EQ(r->Cell(key), value) << key;
+  }
+}
+
+// The next quarter of the year: the period moved, the correction number "0", the totals of
+// tables 1, 3 and 7 and table 6's row 1 carried, a list row's total into its previous period;
+// nothing marks the window; "12" has no next quarter.
+TEST_F(FssCalc14aWindow, NextPeriod) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  r.TitleSet("ПЕР", "09");
+  r.TitleSet("НКР", "002");
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s2c3", "20.00"},
+                                                          {"T3s8c3", "30.00"},
+                                                          {"T6s1c3", "600.00"},
+                                                          {"T6s1c5", "50.00"},
+                                                          {"T7s11c3", "70.00"},
+                                                          {"T7s12c3", "80.00"}})
+    r.CellPut(key, value);
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ", "", "", "", "", "1500.00", "100.00"});
+  User().In("Внимание!").Answer(mrOK);
+  ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(r.PeriodCode(), "12");
+  EXPECT_EQ(r.Title("НКР"), "0");
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1s2B", "20.00"},
+                                                          {"T1s2c1d1", "20.00"},
+                                                          {"T3s8B", "30.00"},
+                                                          {"T6s1Bc3", "600.00"},
+                                                          {"T6s1Bc5", "50.00"},
+                                                          {"T7s11B", "70.00"},
+                                                          {"T7s11c1d1", "70.00"},
+                                                          {"T7s12c1d1", "80.00"},
+                                                          {"T6s1c3", "600.00"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.RowList("R1T31")->Store.Value(0, "П3_1_у"), "1500.00");
+  EXPECT_FALSE(r.Modified);
+  std::string last;
+  User().In("Сообщение").Then([&last](QDialog *b) {
+    last = BoxText(b);
+    b->done(mrOK);
+  });
+  ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(last, "\rНет следующего отчетного периода!\r");
+  EXPECT_EQ(r.PeriodCode(), "12");
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+using TV = std::map<std::string, std::string>;
+
+// The check's report over values by key: the lines of the passed and of the failed checks.
+struct TChecked {
+  explicit TChecked(std::map<std::string, std::string> Values,
+                    std::map<std::string, std::vector<std::vector<std::string>>> Lists = {})
+      : V(std::move(Values)) {
+    V.emplace("ГОД", "2014");
+    V.emplace("ПЕР", "03");
+    check.Run(fss::f2014::Ratios(),
+              {.Get = [this](const std::string &K) { return V[K]; }, .Lists = std::move(Lists)});
+  }
+  // Whether any line of both lists holds Text.
+  bool Has(const std::string &Text) const {
+    for (const auto *list : {&check.Passed, &check.Failed})
+      for (const std::string &l : *list)
+        if (l.find(Text) != std::string::npos)
+          return true;
+    return false;
+  }
+  // Whether a value line of the list reads Left (right-aligned), Rel, Right and the word.
+  bool Line(bool Passed, const std::string &Left, const std::string &Rel,
+            const std::string &Right) const {
+    const std::string bar(1, '\xA6');
+    const std::string l = std::string(28 - std::min<size_t>(28, Left.size()), ' ') + Left;
+    const std::string r = Right + std::string(30 - std::min<size_t>(30, Right.size()), ' ');
+    const std::string line = "  " + bar + "       " + bar + l + bar + Rel +
+                             (Rel.size() < 2 ? " " : "") + bar + r + bar +
+                             (Passed ? "ИСТИНА" : "ОШИБКА");
+    const auto &list = Passed ? check.Passed : check.Failed;
+    return std::find(list.begin(), list.end(), line) != list.end();
+  }
+  std::map<std::string, std::string> V;
+  fss::TFssCheck check{{.Passed = "ИСТИНА", .Failed = "ОШИБКА", .Ask600 = true}};
+};
+
+// A check's rows as the report writes them: the description lines of its cells, the value line
+// with "ИСТИНА" or "ОШИБКА".
+TEST(FssCalc14aCheck, ReportRows) {
+  TChecked c(TV{{"StrNum", "101234567"}});
+  const std::string bar(1, '\xA6');
+  const std::vector<std::string> rows = {
+      "  " + bar + "       " + bar + "Показатель поля             " + bar + "= " + bar +
+          "10 цифр                       " + bar,
+      "  " + bar + "       " + bar + "\"Регистрационный номер      " + bar + "  " + bar +
+          "                              " + bar,
+      "  " + bar + "       " + bar + "страхователя\"               " + bar + "  " + bar +
+          "                              " + bar,
+      "  " + bar + "       " + bar + "                   101234567" + bar + "= " + bar +
+          "НЕ 10 ЦИФР                    " + bar + "ОШИБКА"};
+  const auto at =
+      std::search(c.check.Failed.begin(), c.check.Failed.end(), rows.begin(), rows.end());
+  EXPECT_NE(at, c.check.Failed.end());
+  // The head of the title page stands once above it.
+  EXPECT_EQ(std::count_if(c.check.Failed.begin(), c.check.Failed.end(),
+                          [](const std::string &L) {
+                            return L.find("Информационные показатели титульного листа") !=
+                                   std::string::npos;
+                          }),
+            1);
+  EXPECT_EQ(c.check.Failed[0].substr(0, 4), "№№" + bar + "П");
+}
+
+// The title page's checks: the registration number and the subordination code by their digits,
+// the cipher's codes, its second part, and the women's and disabled persons' conditions.
+TEST(FssCalc14aCheck, TitlePage) {
+  const struct {
+    std::map<std::string, std::string> Values;
+    bool Passed;
+    const char *Left, *Rel, *Right;
+  } cases[] = {
+      {{{"StrNum", "1101234567"}}, true, "1101234567", "=", "ЗАПОЛНЕН (10 цифр)"},
+      // Mended: a number beginning with 0 keeps its ten digits.
+      {{{"StrNum", "0101234567"}}, true, "0101234567", "=", "ЗАПОЛНЕН (10 цифр)"},
+      {{{"StrNum", ""}}, false, "", "=", "НЕ ЗАПОЛНЕН"},
+      {{{"Kod_Podch", "12011"}}, true, "12011", "=", "ЗАПОЛНЕН (5 цифр)"},
+      {{{"Kod_Podch", "02011"}}, false, "02011", "=", "НЕ 5 ЦИФР"},
+      {{{"Шифр1", "032"}}, true, "032", "=", "032"},
+      {{{"Шифр1", "033"}}, false, "033", "=", "НЕВЕРЕН"},
+      {{{"Шифр1", "141"}, {"Шифр2", "02"}}, true, "02", "=", "02"},
+      {{{"Шифр1", "141"}, {"Шифр2", "01"}}, false, "01", "=", "02"},
+      {{{"Шифр1", "032"}, {"Шифр2", "07"}}, true, "07", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"},
+      {{{"ЖЕН", "5"}, {"ЧСЛ", "4"}}, false, "5", "<=", "4"},
+      {{{"ЖЕН", "0"}, {"T2s3c1", "1"}}, false, "0", ">", "0"},
+      {{{"ИНВ", "0"}, {"T3s5c3", "0.00"}}, true, "0", ">", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Left) + " " + c.Right);
+    EXPECT_TRUE(TChecked(c.Values).Line(c.Passed, c.Left, c.Rel, c.Right));
+  }
+}
+
+// Table 1's contributions of each month against the cipher's rate within a rouble: cipher 061
+// at 2.4 % of table 3's base, cipher 071 at 2.9 % and 2.4 %, cipher 091 by the register's date
+// against each month's end, cipher 121 none; the other variants need no check.
+TEST(FssCalc14aCheck, Table1Rates) {
+  const auto base = [](std::map<std::string, std::string> V) {
+    V.emplace("T3s4c4", "100000.00");
+    return V;
+  };
+  for (auto [sum, passed] : {std::pair{"2399.00", true}, {"2401.00", true}, {"2401.01", false}}) {
+    TChecked c(base({{"Шифр1", "061"}, {"T1s2c1Sym1", sum}}));
+    EXPECT_TRUE(c.Line(passed, sum, ">=", "2399.00")) << sum;
+    EXPECT_TRUE(c.Line(passed, sum, "<=", "2401.00")) << sum;
+    EXPECT_TRUE(c.Line(true, sum, ">=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ")) << sum;
+  }
+  TChecked mixed(TV{{"Шифр1", "071"},
+                    {"T3s4c5", "100000.00"},
+                    {"T3s5c5", "40000.00"},
+                    {"T1s2c1Sym2", "2700.00"}});
+  EXPECT_TRUE(mixed.Line(true, "2700.00", ">=", "2699.00"));
+  EXPECT_TRUE(mixed.Line(true, "2700.00", "<=", "2701.00"));
+  // 091 in the half-year with the register's date 15.06.2014: April and May at 2.9 % and 2.4 %,
+  // June at 2.0 %.
+  TChecked by91(TV{{"Шифр1", "091"},
+                   {"ПЕР", "06"},
+                   {"T42s5c3", "15.06.2014"},
+                   {"T3s4c4", "1000.00"},
+                   {"T3s4c6", "1000.00"},
+                   {"T1s2c1Sym1", "29.00"},
+                   {"T1s2c1Sym3", "20.00"}});
+  EXPECT_TRUE(by91.Line(true, "29.00", ">=", "28.00"));
+  EXPECT_TRUE(by91.Line(true, "20.00", "<=", "21.00"));
+  EXPECT_FALSE(by91.Line(false, "29.00", ">=", "19.00"));
+  TChecked zero(TV{{"Шифр1", "121"}, {"T1s2c1Sym3", "5.00"}});
+  EXPECT_TRUE(zero.Line(false, "5.00", "=", "0"));
+}
+
+// Tables 1 to 3: the first quarter's start of row 2 is 0 whatever the previous period held;
+// row 9 is row 18 less row 8 when above it; table 2 needs no women's rows when there are women;
+// table 3's row 6 is 0 for every cipher but 141, its totals by months and the previous period.
+TEST(FssCalc14aCheck, Tables1To3) {
+  EXPECT_TRUE(TChecked(TV{{"T1s2c1d1", "5.00"}, {"T1s2B", "5.00"}}).Line(false, "5.00", "=", "0"));
+  EXPECT_TRUE(TChecked(TV{{"ПЕР", "06"}, {"T1s2c1d1", "5.00"}, {"T1s2B", "5.00"}})
+                  .Line(true, "5.00", "=", "5.00"));
+  TChecked debt(TV{{"T1s18c3", "500.00"}, {"T1s8c3", "300.00"}, {"T1s9c3", "100.00"}});
+  EXPECT_TRUE(debt.Line(false, "100.00", "=", "200.00"));
+  EXPECT_TRUE(TChecked(TV{{"ЖЕН", "0"}, {"T2s3c3", "4"}}).Line(false, "4", "=", "0"));
+  EXPECT_TRUE(
+      TChecked(TV{{"ЖЕН", "2"}, {"T2s3c3", "4"}}).Line(true, "", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(TChecked(TV{{"Шифр1", "071"}, {"T3s6c3", "1.00"}}).Line(false, "1.00", "=", "0"));
+  EXPECT_TRUE(TChecked(TV{{"Шифр1", "141"}, {"T3s6c3", "1.00"}})
+                  .Line(true, "1.00", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(TChecked(TV{{"ПЕР", "06"},
+                          {"T3s1c3", "10.00"},
+                          {"T3s1B", "4.00"},
+                          {"T3s1c4", "1.00"},
+                          {"T3s1c5", "2.00"},
+                          {"T3s1c6", "3.00"}})
+                  .Line(true, "10.00", "=", "10.00"));
+  // 100 and 100.00 are one number; an empty field is 0.
+  EXPECT_TRUE(
+      TChecked(TV{{"T1s15c3", "100"}, {"T2s12c4", "100.00"}}).Line(true, "100", "=", "100.00"));
+}
+
+// Tables 3.1 to 10: a table whose box is clear writes nothing; the shares of tables 4 to 4.4
+// with a zero base; table 4.2 by cipher 091's register date against 1 October of the year
+// before, its row 5 filled only for 091; the lists' dates by line and their totals against
+// table 3; table 6's tariff, table 7's balance and table 10 by the harmful work's headcount.
+TEST(FssCalc14aCheck, Tables31To10) {
+  EXPECT_FALSE(TChecked(TV{{"T4s1c3", "5"}}).Has("Таблица 4 строка 1 графа 3"));
+  EXPECT_TRUE(
+      TChecked(TV{{"R1T4ok", "1"}, {"Шифр1", "032"}, {"T4s1c3", "5"}}).Line(false, "5", "=", "0"));
+  EXPECT_TRUE(TChecked(TV{{"R1T4ok", "1"}, {"Шифр1", "61"}, {"T4s1c3", "5"}})
+                  .Line(true, "5", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  for (auto [share, passed] : {std::pair{"66.67", true}, {"66.670", true}, {"66.7", false}})
+    EXPECT_TRUE(TChecked(TV{{"R1T4ok", "1"}, {"T4s1c3", "3"}, {"T4s2c3", "2"}, {"T4s3c3", share}})
+                    .Line(passed, share, "=", "66.67"))
+        << share;
+  EXPECT_TRUE(TChecked(TV{{"R1T41ok", "1"}, {"T41s5c4", "5"}}).Line(false, "", "=", "100.00"));
+  // 091 with an empty date: early; 01.10.2013 in a 2014 report: late.
+  TChecked early(TV{{"R1T42ok", "1"}, {"Шифр1", "091"}, {"T42s1c3", "5"}, {"T42s1c4", "5"}});
+  EXPECT_TRUE(early.Line(false, "5", ">=", "7"));
+  EXPECT_TRUE(early.Line(true, "5", ">=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(early.Line(false, "", ":", "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ"));
+  TChecked late(TV{{"R1T42ok", "1"},
+                   {"Шифр1", "091"},
+                   {"T42s5c3", "01.10.2013"},
+                   {"T42s1c4", "8"},
+                   {"ЧСЛ", "8"},
+                   {"T42s1c3", "1"}});
+  EXPECT_TRUE(late.Line(true, "8", "=", "8"));
+  EXPECT_TRUE(late.Line(true, "1", ">=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(late.Line(true, "01.10.2013", ":", "ПОЛЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ"));
+  EXPECT_TRUE(late.Has(std::string(1, '\xA6') + "                        Дата" +
+                       std::string(1, '\xA6') + "= " + std::string(1, '\xA6') + "01.10.2013"));
+  EXPECT_TRUE(TChecked(TV{{"R1T42ok", "1"}, {"Шифр1", "032"}, {"T42s5c4", "17"}})
+                  .Line(false, "17", ":", "ПОЛЕ НЕ ДОЛЖНО БЫТЬ ЗАПОЛНЕНО"));
+  // The lists: an end date before the issue date fails, an empty one holds; the totals.
+  TChecked disabled(TV{{"R1T31ok", "1"}, {"T3s5c3", "150.00"}},
+                    {{"R1T31",
+                      {{"А", "", "", "20140110", "20131231", "100.00"},
+                       {"Б", "", "", "20140110", "", "50.00"}}}});
+  EXPECT_TRUE(disabled.Line(false, "31.12.2013", ">=", "10.01.2014"));
+  EXPECT_TRUE(disabled.Line(true, "", ">=", "10.01.2014"));
+  EXPECT_TRUE(disabled.Line(true, "150.00", "=", "150.00"));
+  EXPECT_TRUE(TChecked(TV{{"T3s5c4", "1.00"}}).Line(false, "", "=", "1.00"));
+  TChecked patents(TV{{"R1T45ok", "1"}},
+                   {{"R1T45", {{"77", "", "", "20130101", "20141231", "0.00"}}}});
+  EXPECT_TRUE(patents.Line(false, "2013", "=", "2014"));
+  EXPECT_TRUE(patents.Line(true, "2014", "=", "2014"));
+  EXPECT_TRUE(TChecked(TV{{"R1T44ok", "1"}, {"ПЕР", "12"}, {"T44s1c4", "3"}})
+                  .Line(true, "3", "=", "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"));
+  EXPECT_TRUE(TChecked(TV{{"T6s1c6", "0.20"}, {"T6s1c7", "40"}, {"T6s1c10", "0.12"}})
+                  .Line(true, "0.12", "=", "0.12"));
+  EXPECT_TRUE(TChecked(TV{{"ИНВ", "2"}, {"T6s1c4", "9.00"}, {"T6s1c3", "9.00"}})
+                  .Line(true, "9.00", "=", "9.00"));
+  EXPECT_TRUE(TChecked(TV{{"T7s14c3", "100"}, {"T7s8c3", "60"}, {"T7s9c3", "40"}})
+                  .Line(true, "40", "=", "40"));
+  EXPECT_TRUE(TChecked(TV{{"T7s14c3", "60"}, {"T7s8c3", "100"}}).Line(true, "", "=", "0"));
+  EXPECT_TRUE(TChecked(TV{{"ВРУС", "3"}, {"T10s2k7", "0"}}).Line(false, "0", ">", "0"));
+  // Table 5's rows without their box; table 8's ratios.
+  EXPECT_TRUE(TChecked(TV{{"T5s3c4", "5"}, {"T5s4c4", "2"}}).Line(false, "5", "=", "2"));
+  EXPECT_TRUE(
+      TChecked(TV{{"T8s1c4", "1.00"}, {"T8s2c4", "2.00"}}).Line(false, "1.00", ">=", "2.00"));
+}
+
+// The window's check: the title tidied first; only 2014 passes the gate, each other year with
+// its box; with failures the errors' window decides (Отменить keeps the window open).
+TEST_F(FssCalc14aWindow, CheckGateAndErrors) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const struct {
+    const char *Year, *Shown, *Text;
+  } gates[] = {{"14", "0014", "начиная с отчетности за 1 квартал 2014 года!"},
+               {"2013", "2013", "№94н."},
+               {"2015", "2015", "должна применяться новая форма!"}};
+  for (const auto &g : gates) {
+    r.TitleSet("ГОД", g.Year);
+    std::string text;
+    User().In("Внимание!").Then([&text](QDialog *b) {
+      text = BoxText(b);
+      b->done(mrCancel);
+    });
+    EXPECT_FALSE(ReportEdition().Check(r, true)) << g.Year;
+    EXPECT_NE(text.find(g.Text), std::string::npos) << text;
+    EXPECT_EQ(r.Title("ГОД"), g.Shown);
+  }
+  EXPECT_EQ(r.Title("ЧСЛ") + "|" + r.Title("МЕЖ") + "|" + r.Title("НКР"), "0||000");
+  r.TitleSet("ГОД", "2014");
+  User().In("Ошибки").Answer(mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  User().In("Ошибки").Answer(mrOK);
+  EXPECT_TRUE(ReportEdition().Check(r, false));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The host row: the version, the two lines after enabling the log.
+TEST(FssCalc14aHost, Version) {
+  std::string version(9, '\0');
+  TestHost().VersionYYYYMMDD(version.data());
+  EXPECT_EQ(std::string(version.c_str()), "20150403");
+  EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::TwoLines);
+  EXPECT_EQ(TestHost().Edition().LogClosing, ':');
+  EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc14a: ");
+}
+
+class FssCalc14aChange : public FssCalc14aWindow {
+protected:
+  std::string File() const { return Job + "Main.LXB"; }
+};
+
+// A 2013 document may become a 2014 or a 2012 one, a 2014 one a 2013 one; each of the three
+// keeps its card as it stands and says so; every other pair answers false.
+TEST_F(FssCalc14aChange, KindsUnconverted) {
+  std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc13a", "\r", list));
+  EXPECT_EQ(list, "FssCalc14a\rFssCalc12a");
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc14a", "\r", list));
+  EXPECT_EQ(list, "FssCalc13a");
+  list = "as was";
+  for (const char *other : {"FssCalc15a", "FssCalc12a", "fsscalc14a"})
+    EXPECT_FALSE(TestHost().VeveChangePossible(other, "\r", list)) << other;
+  EXPECT_EQ(list, "as was");
+  std::filesystem::remove(OsNativePath(File()));
+  ASSERT_TRUE(FundsInitMake(File(), {{"T2s3c1", "3"}, {"НКР", "001"}}));
+  const std::string before = FileBytes(File());
+  for (auto [from, to] : {std::pair{"FssCalc13a", "FssCalc14a"},
+                          {"FssCalc13a", "FssCalc12a"},
+                          {"FssCalc14a", "FssCalc13a"}}) {
+    std::string notice;
+    User().In("Сообщение").Then([&notice](QDialog *b) {
+      notice = BoxText(b);
+      b->done(mrOK);
+    });
+    EXPECT_TRUE(TestHost().VeveChange(from, to)) << from << " " << to;
+    EXPECT_EQ(notice, "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                      "Проверьте правильность заполнения документа!\r");
+  }
+  for (auto [from, to] : {std::pair{"FssCalc14a", "FssCalc12a"},
+                          {"FssCalc14a", "FssCalc15a"},
+                          {"FssCalc12a", "FssCalc13a"}})
+    EXPECT_FALSE(TestHost().VeveChange(from, to)) << from << " " << to;
+  EXPECT_EQ(FileBytes(File()), before);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace fsscalc14a

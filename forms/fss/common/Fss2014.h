@@ -1,0 +1,42 @@
+#pragma once
+// What the 2014 and 2013 Form-4 editions share row for row (the form of the order of 19.03.2013
+// No. 107n): section I's tables 1 to 5 with the reduced-tariff tables 4 to 4.4, the disabled
+// persons of table 3.1 and the patents of table 4.5, section II's tables 6 to 10 (table 6 as the
+// edition gives it); the title keys with the signer stored by its place, the twelve presence
+// marks and the pages.
+#include "forms/common/NextPeriod.h"
+#include "forms/fss/common/FssCells.h"
+#include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssRowCalc.h"
+#include "forms/fss/common/FssRowList.h"
+
+#include <string>
+#include <vector>
+
+namespace fss::f2014 {
+
+// Every cell of both sections in record order, table 6 being Table6.
+TCellTable Cells(const TCellTable &Table6);
+// The title page keys in the order they are written.
+const std::vector<TTitleKey> &TitleKeys();
+// The presence marks of the twelve optional tables, in the order they are loaded.
+const std::vector<TTitleKey> &TickKeys();
+const std::vector<std::string> &Signers();
+// One page a table over the cells.
+std::vector<TCellPage> Pages(const TCellTable &Cells);
+// The disabled persons of table 3.1 over the kit's dialog, and the patents of table 4.5.
+TFssRowColumns List31();
+TFssRowColumns List45();
+std::vector<TFssEdition::TRowListPage> RowListPages();
+// The row buttons: those the 2016 form kept, its table 2, 4, 4.1, 5, 6 and 7 rows of its own,
+// table 3's previous period always; and the positive parts of tables 1 and 7 beside them.
+const TRowCalcTable &RowCalcs();
+std::vector<TFssEdition::TOwnButton> OwnButtons();
+// The quarters of one year and what the next one carries: tables 1, 3, 7 and table 6's row 1
+// into its previous-period columns (the lists carry their own).
+const TNextPeriodEdition &NextPeriod();
+// The window of the form over its cells: title, ticks, pages, lists, signers, row buttons and
+// the next period.
+TFssEdition WindowEdition(const TCellTable &Cells);
+
+} // namespace fss::f2014

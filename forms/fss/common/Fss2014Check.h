@@ -1,0 +1,20 @@
+#pragma once
+// The control-ratio check of the 2014 Form-4: the title tidied, only a report of 2014 let
+// through, then the title page's checks and the ratios of tables 1 to 10 (the optional tables'
+// while present), written as the older forms' pseudographic report with "ИСТИНА" and "ОШИБКА".
+#include "forms/fss/common/FssCheck.h"
+
+#include <vector>
+
+namespace fss {
+class TFssReport;
+}
+
+namespace fss::f2014 {
+
+// The title page's checks and those of the tables, in the order they run.
+const std::vector<TRatioSection> &Ratios();
+// The check of the window: true when nothing failed, or when the user went on past the errors.
+bool CheckRun(TFssReport &R, bool Show);
+
+} // namespace fss::f2014

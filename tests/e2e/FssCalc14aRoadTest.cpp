@@ -1,0 +1,154 @@
+// The editor half of the road of Form-4 of 2014: a fresh data folder offers the kind, an
+// organisation, a document of the half-year of 2014 opened from the register in FssCalc14a:
+// the title typed, table 1's row 2 and table 7's balance by their buttons, a disabled person
+// and a patent added, the check's errors shown, the document saved past them; the record holds
+// the keys and both lists. Opened
+// again, all is back. The register changes it into the 2013 kind through FssCalc15a.dll (the
+// 2014 kind's module) and back through FssCalc14a.dll (the 2013 kind's), its record untouched.
+#include "tests/e2e/FssRoadSteps.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const DocName = "4-ФСС за полугодие 2014 года";
+const char *const Kind13Name = "4-ФСС (форма 2013)";
+
+class FssCalc14aRoadTest : public TFssRoadTest {};
+
+TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  // The 2013 kind, whose module is not part of the suite, changes its documents through this
+  // plug-in.
+  ASSERT_NO_FATAL_FAILURE(KindChoose(Kind13Name, "FssCalc13a", "FSS4\\F13a", "FssCalc13a.dll",
+                                     {{"EditDllChange", "FssCalc14a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc14a", "4-ФСС (форма 2014)", {Kind13Name}));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  std::string errors;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
+    User.In(ReportWindow)
+        .Then([&](QDialog *f) {
+          SaveScreenshot(f, "e2e-fsscalc14a");
+          EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditINN"))->text()),
+                    "7707083893");
+          EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditNomKorr"))->text()), "000");
+          static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->setCurrentIndex(1);
+          static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->setCurrentIndex(1);
+          Type(f, "EditStrNum", "0101234567");
+          Type(f, "EditKod_Podch", "12011");
+          Type(f, "EditShifr1", "071");
+          Type(f, "EditR1T1s2c1d1", "100");
+          Type(f, "EditR1T1s2c1d2", "20.5");
+          ClickButton(f, "ButtonR1T1s2c2");
+          Type(f, "EditR2T7s8c3", "300");
+          Type(f, "EditR2T7s14c3", "120");
+          ClickButton(f, "ButtonR2T7s15c2");
+          Type(f, "EditR2T6s1c6", "0.2");
+          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T31ok"))->click();
+          ClickButton(f, "ButtonR1T31Add");
+          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
+          ClickButton(f, "ButtonR1T45Add");
+          ClickButton(f, "BitBtnCheck");
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("FormSmall")
+        .Then([](QDialog *d) {
+          TypeInto(d, "EditName0", "сидоров");
+          TypeInto(d, "EditSDate1", "15.03.2013");
+          TypeInto(d, "EditMonth1", "1000");
+          ClickButton(d, "ButtonCalc");
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormPatent")
+        .Then([](QDialog *p) {
+          EXPECT_EQ(QtToCp(p->windowTitle()), "Раздел 4.5");
+          TypeInto(p, "EditNumber", "7700123");
+          TypeInto(p, "EditSDate1", "01.01.2014");
+          TypeInto(p, "EditMonth1", "250");
+          ClickButton(p, "BitBtnOK");
+        })
+        .In("Ошибки")
+        .Then([&errors](QDialog *w) {
+          errors = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(w, "MemoMain"))->toPlainText());
+          w->done(mrCancel);
+        })
+        .In("Ошибки") // Сохранить goes on past the errors
+        .Answer(mrOK);
+  }));
+  {
+    SCOPED_TRACE("stage: the check's report");
+    // The half-year's start of table 1 row 2 against an empty previous period; a registration
+    // number beginning with 0 has its ten digits.
+    EXPECT_NE(errors.find("\"на начало"), std::string::npos) << errors;
+    EXPECT_EQ(errors.find("НЕ 10 ЦИФР"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("ОШИБКА"), std::string::npos);
+    EXPECT_EQ(errors.find("ИСТИНА"), std::string::npos);
+  }
+  std::map<std::string, std::string> card;
+  {
+    SCOPED_TRACE("stage: the record and the register's card read back");
+    ASSERT_FALSE(DocFolder().empty());
+    card = MainCard();
+    const std::vector<std::pair<const char *, const char *>> keys = {
+        {"StrNum", "0101234567"}, {"INN", "7707083893"}, {"Шифр1", "071"},
+        {"НКР", "000"},           {"УЧН", "1"},          {"ПЕР", "06"},
+        {"ГОД", "2014"},          {"T1s2c3", "120.50"},  {"T7s15c3", "180.00"},
+        {"T7s9c3", "0.00"},       {"T6s1c6", "0.2"},     {"R1T31ok", "1"},
+        {"R1T45ok", "1"},         {"П3_1_Ф", "СИДОРОВ"}, {"П3_1_Д1", "20130315"},
+        {"П3_1_У", "1000.00"},    {"П45_н", "7700123"},  {"П45_д1", "20140101"},
+        {"П45_1", "250.00"},      {"T10s1k3", "0"}};
+    for (const auto &[key, value] : keys)
+      EXPECT_EQ(card[key], value) << key;
+    EXPECT_EQ(card.count("Upoln"), 0u);
+    EXPECT_EQ(DocCardField(DocName, "ДП"), "06 /");
+  }
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(ReportWindow)
+        .Then([](QDialog *f) {
+          for (const auto &[cell, value] : std::vector<std::pair<const char *, const char *>>{
+                   {"EditR1T1s2c3", "120.50"}, {"EditR2T7s15c3", "180.00"}, {"EditShifr1", "071"}})
+            EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, cell))->text()), value) << cell;
+          EXPECT_EQ(
+              QtToCp(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->currentText()),
+              "06");
+          EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->currentIndex(), 1);
+          EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"))->rowCount(), 1);
+          EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->rowCount(), 1);
+          ClickButton(f, "BitBtnOK");
+        })
+        .In("Ошибки")
+        .Answer(mrOK);
+  }));
+  EXPECT_EQ(MainCard(), card);
+  const std::string main = FileBytes(DocFolder() + "Main.LXB");
+  const std::string unconverted = "\rДанные не были преобразованы,\rно \"Вид документа\" "
+                                  "изменен.\r\rПроверьте правильность заполнения документа!\r";
+  {
+    SCOPED_TRACE("stage: into the 2013 kind through FssCalc15a.dll");
+    std::string notice, answer;
+    ASSERT_NO_FATAL_FAILURE(
+        KindChangeTo({"FssCalc15a", "FssCalc13a"}, "FssCalc13a", notice, answer));
+    EXPECT_EQ(notice, unconverted);
+    EXPECT_EQ(answer, "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc13a");
+  }
+  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc13a", Kind13Name, {Kind13Name}));
+  {
+    SCOPED_TRACE("stage: back into the 2014 kind through FssCalc14a.dll");
+    std::string notice, answer;
+    ASSERT_NO_FATAL_FAILURE(KindChangeTo({"FssCalc14a"}, "FssCalc14a", notice, answer));
+    EXPECT_EQ(notice, unconverted);
+    EXPECT_EQ(answer, "\rВид документа изменен!\r");
+    EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc14a");
+  }
+  EXPECT_EQ(FileBytes(DocFolder() + "Main.LXB"), main);
+}
+
+} // namespace
