@@ -15,7 +15,7 @@ namespace fsscalc15a {
 kit::THostEdition Edition(kit::THost &(*HostOf)());
 // The window: the 2016 form's with table 6 by column and without the budget tick's key.
 const fss::TFssEdition &ReportEdition();
-// The runs of the bottom buttons: the print unchecked, the XML file.
+// The runs of the bottom buttons: the check, the print unchecked, the XML file after the check.
 const fss::TFssRunEdition &RunEdition();
 
 } // namespace fsscalc15a

@@ -12,21 +12,6 @@ namespace {
 
 bool Table6Key(const std::string &Key) { return Key.starts_with("T6s"); }
 
-// Table 5's row 6, the funeral benefit, which the 2016 form dropped: columns 3 to 11 and 15 to
-// 17, the window's "X" in 12 to 14 and 18 to 20; each group of three counts twice, then sums.
-fss::TCellTable Table5Row6() {
-  fss::TCellTable cells;
-  for (int c = 3; c <= 20; ++c) {
-    const bool x = (c >= 12 && c <= 14) || c >= 18;
-    cells.push_back({"T5s6c" + StrOfInt(c), x            ? fss::TCellKind::Dash
-                                            : c % 3 == 2 ? fss::TCellKind::Amount
-                                                         : fss::TCellKind::Integer});
-  }
-  std::stable_partition(cells.begin(), cells.end(),
-                        [](const fss::TCellKey &C) { return C.Kind != fss::TCellKind::Dash; });
-  return cells;
-}
-
 } // namespace
 
 const fss::TCellTable &Table6Cells() {
@@ -35,7 +20,7 @@ const fss::TCellTable &Table6Cells() {
     fss::TCellTable cells = {{"T6s1c3"},
                              {"T6s1c4"},
                              {"T6s1c5"},
-                             {"T6s1c6", TCellKind::Decimal},
+                             {"T6s1c6", TCellKind::Tariff},
                              {"T6s1c7", TCellKind::Integer},
                              {"T6s1c8", TCellKind::Date},
                              {"T6s1c9", TCellKind::Integer},
@@ -55,53 +40,95 @@ const fss::TCellTable &Cells() {
   static const fss::TCellTable t = [] {
     const fss::TCellTable &family = fss::f2016::WindowCells();
     fss::TCellTable cells;
-    bool placed = false;
+    bool placed = false, funeral = false;
     for (const fss::TCellKey &c : family) {
-      if (c.Key == "T5s7c3") {
-        const fss::TCellTable row6 = Table5Row6();
-        cells.insert(cells.end(), row6.begin(), row6.end());
-      }
-      if (!Table6Key(c.Key)) {
-        cells.push_back(c);
+      if (Table6Key(c.Key)) {
+        if (!placed)
+          cells.insert(cells.end(), Table6Cells().begin(), Table6Cells().end());
+        placed = true;
         continue;
       }
-      if (!placed)
-        cells.insert(cells.end(), Table6Cells().begin(), Table6Cells().end());
-      placed = true;
+      // The funeral benefit of table 2 row 14 still has its federal column.
+      if (c.Key == "T2s14c5")
+        cells.push_back({c.Key, fss::TCellKind::Amount});
+      else if (c.Key.starts_with("T5s7") && !funeral) {
+        // Table 5 has the funeral benefit as its row 6, laid out as rows 3 to 5.
+        for (const fss::TCellKey &five : family)
+          if (five.Key.starts_with("T5s5c"))
+            cells.push_back({"T5s6" + five.Key.substr(4), five.Kind});
+        funeral = true;
+      }
+      if (c.Key != "T2s14c5")
+        cells.push_back(c);
     }
     return cells;
   }();
   return t;
 }
 
-// Table 5's row 9 adds row 6 wherever row 3 is added and row 6 has the column; row 3's
-// button then leads to row 6.
-void Table5Row6Sums(fss::TRowCalc &C) {
-  if (C.Button == "ButtonR1T5s3c2")
-    C.Focus = "EditR1T5s6c3";
-  if (C.Button != "ButtonR1T5s9c2")
-    return;
-  C.Hint = "Расчет (стр.1+2+3+6)";
-  for (size_t i = 0; i < C.Operands.size(); ++i)
-    if (C.Operands[i].Key.starts_with("T5s3c")) {
-      const std::string row6 = "T5s6" + C.Operands[i].Key.substr(4);
-      if (fss::CellKindOf(Cells(), row6) != fss::TCellKind::Dash)
-        C.Operands.insert(C.Operands.begin() + std::ptrdiff_t(i) + 1, fss::Plus(row6));
-      return;
+namespace {
+
+using fss::Plus;
+
+// Table 5's row 9 by column: the rows it adds up, the funeral benefit of row 6 among them.
+void Table5Total(fss::TRowCalcTable &T) {
+  const std::pair<std::vector<const char *>, std::vector<int>> columns[] = {
+      {{"1", "2", "3", "6", "7"}, {3}},
+      {{"1", "2", "3", "6", "7", "8"}, {5}},
+      {{"1", "2", "3", "6"}, {6, 8, 9, 11, 14, 15, 17}},
+      {{"1"}, {12}},
+      {{"1", "2"}, {18, 20}}};
+  for (const auto &[rows, cols] : columns)
+    for (int c : cols) {
+      fss::TRowCalc calc{.Button = "ButtonR1T5s9c2",
+                         .Target = "T5s9c" + StrOfInt(c),
+                         .Operands = {},
+                         .Float = false,
+                         .Focus = "PageControl1",
+                         .Hint = "Расчет (стр.1+2+3+6)"};
+      for (const char *r : rows)
+        calc.Operands.push_back(Plus(std::string("T5s") + r + "c" + StrOfInt(c)));
+      T.push_back(std::move(calc));
     }
 }
+
+} // namespace
 
 const fss::TRowCalcTable &RowCalcs() {
   static const fss::TRowCalcTable t = [] {
     fss::TRowCalcTable calcs;
     for (fss::TRowCalc c : fss::f2016::WindowRowCalcs()) {
-      Table5Row6Sums(c);
       const bool table6 =
           Table6Key(c.Target) || std::any_of(c.Operands.begin(), c.Operands.end(),
                                              [](const auto &O) { return Table6Key(O.Key); });
-      // The form has no previous-period tick: what waits for it never runs.
-      if (!table6 && c.IfTicked != "CheckBoxBefOK")
-        calcs.push_back(c);
+      if (table6 || c.Button == "ButtonR1T5s9c2")
+        continue;
+      // The form has no previous-period tick: table 3 row 4 always takes its previous period.
+      if (c.Target == "T3s4B")
+        c.IfTicked.clear();
+      if (!c.IfTicked.empty())
+        continue;
+      // Table 2 row 15 adds the funeral benefit of row 14 in both columns.
+      if (c.Target == "T2s15c5")
+        c.Operands.push_back(Plus("T2s14c5"));
+      // Table 5 row 3 hands on to row 6, the funeral benefit.
+      if (c.Button == "ButtonR1T5s3c2")
+        c.Focus = "EditR1T5s6c3";
+      calcs.push_back(std::move(c));
+      if (calcs.back().Button == "ButtonR1T5s3c2" && calcs.back().Target == "T5s3c17")
+        Table5Total(calcs);
+    }
+    // Table 6 by column: row 1 the previous period and the quarter, row 2 its three months.
+    for (const char *c : {"c3", "c4", "c5"}) {
+      calcs.push_back({.Button = "ButtonR2T6s1c2",
+                       .Target = std::string("T6s1") + c,
+                       .Operands = {Plus(std::string("T6s1B") + c), Plus(std::string("T6s2") + c)},
+                       .Float = true});
+      calcs.push_back({.Button = "ButtonR2T6s2c2",
+                       .Target = std::string("T6s2") + c,
+                       .Operands = {Plus(std::string("T6s3") + c), Plus(std::string("T6s4") + c),
+                                    Plus(std::string("T6s5") + c)},
+                       .Float = true});
     }
     return calcs;
   }();

@@ -75,7 +75,7 @@ TEST(FssCalc14aCells, KindsByTable) {
       {"T5s7c4", int(Dash)},
       {"T5s7c5", int(Amount)},
       {"T5s8c5", -1},
-      {"T6s1c6", int(Decimal)},
+      {"T6s1c6", int(Tariff)},
       {"T6s1Bc5", int(Amount)},
       {"T6s1k3", -1},
       {"T7s16c3", int(Amount)},

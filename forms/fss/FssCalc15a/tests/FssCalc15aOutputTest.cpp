@@ -456,8 +456,9 @@ TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
             "1234567890_2015_.xml");
 }
 
-// XML-Файл from the window, without a check: the file is built and saved from the dialog into
-// the document folder; a name changed there is put back with its notice.
+// XML-Файл from the window runs the check first: Отменить on its findings builds no file,
+// Продолжить goes on; the file is built and saved from the dialog into the document folder; a
+// name changed there is put back with its notice.
 TEST_F(FssCalc15aOutput, XmlFileSavedUnderItsPrescribedNameOnly) {
   fss::TFssReport &r = *Form;
   r.TitleSet("StrNum", "1234567890");
@@ -465,8 +466,13 @@ TEST_F(FssCalc15aOutput, XmlFileSavedUnderItsPrescribedNameOnly) {
   r.TitleSet("ПЕР", "09");
   const std::string name = "1234567890_2015_09.xml";
   ASSERT_TRUE(OsFolderCreate(Job + "Отчеты"));
+  User().In("Ошибки").Answer(mrCancel);
+  ClickButton(&r, "BitBtnXml");
+  EXPECT_EQ(User().Pending(), 0u);
   std::string notice;
   User()
+      .In("Ошибки")
+      .Answer(mrOK)
       .In("SpisXml")
       .Then([](QDialog *w) {
         auto *file = static_cast<TFormEFFile *>(w);
