@@ -16,10 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 
