@@ -8,7 +8,6 @@
 #include "forms/pfr/PfrCalc12a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
-#include "framework/modules/DllAddrDir08a.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,12 +63,13 @@ protected:
 // address as held; section 1 in three columns by 2012's row names; with no tariff record and
 // nothing ticked the document ends after section 1, without an empty page.
 TEST_F(Print12Test, TitlePageAndSection1) {
-  for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
-    const TCells parts = {{"РИ", "101000"}, {"РРН", "Москва"}, {"РРС", "г"}, {"РУН", "Ленина"},
-                          {"РУС", "ул"},    {"РД", "1"},       {"РК", "5"}};
-    const auto it = parts.find(AddressPartKeys[i]);
-    Form->Address[i] = it == parts.end() ? "" : it->second;
-  }
+  AddressSet({{"РИ", "101000"},
+              {"РРН", "Москва"},
+              {"РРС", "г"},
+              {"РУН", "Ленина"},
+              {"РУС", "ул"},
+              {"РД", "1"},
+              {"РК", "5"}});
   Set({{"Date", "01.01.2013"},
        {"1_100_3", "-1500"},
        {"1_110_4", "12.345"},

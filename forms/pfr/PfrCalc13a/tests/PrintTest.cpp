@@ -9,7 +9,6 @@
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
-#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "platform/os/OsFile.h"
@@ -71,12 +70,13 @@ protected:
 // The title page of the 2012 order with the window's values as typed, the document's own date,
 // the address as held; section 1 under the window's captions; the 2013 heads.
 TEST_F(Print13Test, TitlePageAndSection1) {
-  for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
-    const TCells parts = {{"РИ", "101000"}, {"РРН", "Москва"}, {"РРС", "г"}, {"РУН", "Ленина"},
-                          {"РУС", "ул"},    {"РД", "1"},       {"РК", "5"}};
-    const auto it = parts.find(AddressPartKeys[i]);
-    Form->Address[i] = it == parts.end() ? "" : it->second;
-  }
+  AddressSet({{"РИ", "101000"},
+              {"РРН", "Москва"},
+              {"РРС", "г"},
+              {"РУН", "Ленина"},
+              {"РУС", "ул"},
+              {"РД", "1"},
+              {"РК", "5"}});
   // The date boxes show the document's date, not the edit's.
   Set({{"Date", "01.01.2014"}, {"1_100_3", "-1500"}, {"1_110_4", "1234.5"}});
   const std::vector<std::string> lines = Print();

@@ -4,6 +4,7 @@
 // printed file read back by LibreOffice line by line.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxIni.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
@@ -63,6 +64,13 @@ protected:
   void Tick(const std::vector<std::string> &Boxes) {
     for (const std::string &b : Boxes)
       Form->Box("CheckBox" + b)->setChecked(true);
+  }
+  // The address parts held by the window: Parts by key, the others empty.
+  void AddressSet(const std::map<std::string, std::string> &Parts) {
+    for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
+      const auto it = Parts.find(AddressPartKeys[i]);
+      Form->Address[i] = it == Parts.end() ? "" : it->second;
+    }
   }
   std::string File() const { return Job + "RSV1.RTF"; }
 
