@@ -4,8 +4,8 @@
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc10a/PrintPages.h"
 #include "forms/pfr/common/CalcForm.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/PfrRtf.h"
-#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -136,6 +136,7 @@ enum : int {
   vEmpty,
   vCount
 };
+static_assert(vFlat - vIndex + 1 == std::tuple_size_v<pfr::TCalcTitleAddress>);
 
 constexpr int R = RtfRight, L = RtfLeft, T = RtfTop, B = RtfBottom, LR = RtfSideLines;
 
@@ -318,17 +319,9 @@ std::vector<TBlock> TitleEndBlocks() {
   };
 }
 
-std::string AddressPart(const pfr::TCalcForm &F, const char *Key) {
-  for (size_t i = 0; i < AddressPartKeys.size(); ++i)
-    if (std::string(Key) == AddressPartKeys[i])
-      return F.Address[i];
-  return "";
-}
-
 std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
   const pfr::TCalcForm &F = p.F;
   const auto item = [](const QComboBox *C) { return C ? QtToCp(C->currentText()) : ""; };
-  const auto part = [&F](const char *Key) { return AddressPart(F, Key); };
   std::vector<std::string> v(vCount);
   v[vKorrect] = Raw(p, "EditNumKorrect");
   v[vPeriod] = item(F.ComboBoxPeriod);
@@ -344,15 +337,8 @@ std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
   v[vOKOPF] = Raw(p, "EditOKOPF");
   v[vTel] = Raw(p, "EditTel");
   v[vOKFS] = Raw(p, "EditOKFS");
-  v[vIndex] = part("РИ");
-  v[vRegion] = part("РРН") + " " + part("РРС");
-  v[vDistrict] = part("РЙН") + " " + part("РЙС");
-  v[vCity] = part("РГН") + " " + part("РГС");
-  v[vSettlement] = part("РПН") + " " + part("РПС");
-  v[vStreet] = part("РУН") + " " + part("РУС");
-  v[vHouse] = part("РД");
-  v[vBuilding] = part("РО");
-  v[vFlat] = part("РК");
+  const pfr::TCalcTitleAddress address = pfr::CalcTitleAddressOf(F);
+  std::copy(address.begin(), address.end(), v.begin() + vIndex);
   v[vZFace] = Raw(p, "EditZ_Face");
   v[vSrChisl] = Raw(p, "EditSr_Chisl");
   v[vTarif] = item(F.Combo("ComboBoxTarif"));
