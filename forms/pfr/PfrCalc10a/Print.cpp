@@ -381,44 +381,33 @@ const std::vector<TLine> Lines1 = {
      "задолженность, (-) переплата"},
 };
 
-const char *const Older = NameOlder, *const Younger = NameYounger;
-const char *const Exempt = NameExempt;
-const char *const Paid2 = "Сумма выплат и иных вознаграждений, начисленных в пользу физических "
-                          "лиц, в соответствии со ст. 7 Федерального закона от 24 июля 2009 г. N "
-                          "212-ФЗ";
-const char *const Parts12 = "В соответствии с ч. 1,2 ст. 9 Федерального закона от 24 июля 2009 г. "
-                            "N 212-ФЗ";
 const char *const Item1 = "В соответствии с п.1 ч. 3 ст. 9 Федерального закона от 24 июля 2009 г. "
                           "N 212-ФЗ";
 const char *const Above2 = "Суммы, превышающие предельную величину базы для начисления страховых "
                            "взносов, установленную ст. 8 Федерального закона от 24 июля 2009 г. N "
                            "212-ФЗ";
-const char *const Base2 = "База для начисления страховых взносов на обязательное пенсионное "
-                          "страхование";
-const char *const Pension2 = NamePension;
-const char *const Medical2 = NameMedical;
 
 const std::vector<TLine> Lines2 = {
-    {"200", nullptr, Paid2, "Всего (с.201\n+с.202)"},
-    {"201", nullptr, Paid2, Older},
-    {"202", nullptr, Paid2, Younger},
-    {"210", Exempt, Parts12, "Всего (с.211 +с.212)"},
-    {"211", Exempt, Parts12, Older},
-    {"212", Exempt, Parts12, Younger},
-    {"214", Exempt, Item1, Older},
-    {"215", Exempt, Item1, Younger},
+    {"200", nullptr, NamePaid, "Всего (с.201\n+с.202)"},
+    {"201", nullptr, NamePaid, NameOlder},
+    {"202", nullptr, NamePaid, NameYounger},
+    {"210", NameExempt, NameParts9, "Всего (с.211 +с.212)"},
+    {"211", NameExempt, NameParts9, NameOlder},
+    {"212", NameExempt, NameParts9, NameYounger},
+    {"214", NameExempt, Item1, NameOlder},
+    {"215", NameExempt, Item1, NameYounger},
     {"216", nullptr, Above2, "Всего (с.217 +с.218)"},
-    {"217", nullptr, Above2, Older},
-    {"218", nullptr, Above2, Younger},
-    {"220", nullptr, Base2, "1966 г. р. и старше (с.201-с.211- с.214-с.217)"},
-    {"221", nullptr, Base2, "1967 г. р. и моложе (с.202-с.212- с.215-с.218)"},
+    {"217", nullptr, Above2, NameOlder},
+    {"218", nullptr, Above2, NameYounger},
+    {"220", nullptr, NameBase, "1966 г. р. и старше (с.201-с.211- с.214-с.217)"},
+    {"221", nullptr, NameBase, "1967 г. р. и моложе (с.202-с.212- с.215-с.218)"},
     {"230", nullptr, nullptr,
      "База для начисления страховых взносов на обязательное медицинское страхование (с.200- "
      "с.210-с.216)"},
-    {"241", nullptr, Pension2, "Страховая часть"},
-    {"242", nullptr, Pension2, "Накопительная часть"},
-    {"243", nullptr, Medical2, "ФФОМС"},
-    {"244", nullptr, Medical2, "ТФОМС"},
+    {"241", nullptr, NamePension, "Страховая часть"},
+    {"242", nullptr, NamePension, "Накопительная часть"},
+    {"243", nullptr, NameMedical, "ФФОМС"},
+    {"244", nullptr, NameMedical, "ТФОМС"},
 };
 
 const pfr::THeader Header1{
