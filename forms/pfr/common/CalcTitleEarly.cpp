@@ -290,4 +290,14 @@ void CalcTitlePageEarly(TCalcPrint &p) {
   p.Title(TitleBlocks(), TitleValues(p), &PfrRtfPortrait2013);
 }
 
+TCalcPrintEdition CalcPrintEditionEarly() {
+  TCalcPrintEdition r;
+  r.FileName = "RSV1.RTF";
+  r.PageHead = RtfPageHeadWrite2013;
+  r.TitlePage = CalcTitlePageEarly;
+  r.Head = &PfrRtfPortrait2013;
+  r.FootnoteSize = 16;
+  return r;
+}
+
 } // namespace pfr
