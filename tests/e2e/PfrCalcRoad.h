@@ -129,18 +129,22 @@ protected:
   }
   // A student of section 5 with two certificates, of February of Year and of September before.
   static void StudentType(QDialog *D, int Year) {
-    Type(D, {{"EditName0", "Сидоров"}, {"EditName1", "Олег"}, {"EditName2", "Ильич"}});
-    TypeInto(D, "EditSNum1", "15");
-    TypeInto(D, "EditSDate1", "01.02." + std::to_string(Year));
-    TypeInto(D, "EditSNum2", "16");
-    TypeInto(D, "EditSDate2", "01.09." + std::to_string(Year - 1));
-    TypeInto(D, "EditSumVsego", "1200");
+    const std::string february = "01.02." + std::to_string(Year),
+                      september = "01.09." + std::to_string(Year - 1);
+    Type(D, {{"EditName0", "Сидоров"},
+             {"EditName1", "Олег"},
+             {"EditName2", "Ильич"},
+             {"EditSNum1", "15"},
+             {"EditSDate1", february.c_str()},
+             {"EditSNum2", "16"},
+             {"EditSDate2", september.c_str()},
+             {"EditSumVsego", "1200"}});
     ClickButton(D, "BitBtnOK");
   }
   // The 501 register's entry of March of Year.
   static void RegisterType(QDialog *D, int Year) {
-    TypeInto(D, "EditDMY", "15.03." + std::to_string(Year));
-    TypeInto(D, "EditNum", "17");
+    const std::string march = "15.03." + std::to_string(Year);
+    Type(D, {{"EditDMY", march.c_str()}, {"EditNum", "17"}});
     ClickButton(D, "BitBtnOK");
   }
 };
