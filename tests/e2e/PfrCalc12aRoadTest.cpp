@@ -49,17 +49,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
           ClickButton(f, "BitBtnFirm");
           EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
           EXPECT_EQ(Text(f, "EditINN"), "7707083893");
-          Type(f, {{"EditOGRN", "1027700132195"},
-                   {"EditOKATO", "45286555000"},
-                   {"EditTel", "495-1234567"},
-                   {"EditOKVED", "74.84"},
-                   {"EditZ_Face", "1"},
-                   {"EditSr_Chisl", "1"},
-                   {"EditPage", "007"},
-                   {"EditFIO1", "Петров Петр"}});
-          Choose(f, "ComboBoxPeriod", 2);
-          ClickButton(f, "ButtonARus");
-          EXPECT_EQ(Text(f, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 5");
+          TitleType(f);
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "CheckBoxR31ok");
@@ -83,15 +73,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .In(OrgsWindow)
         .Press("BitBtnOK")
         .In("Адрес в России")
-        .Then([](QDialog *a) {
-          Type(a, {{"EditIndex", "101000"},
-                   {"EditCityName", "Москва"},
-                   {"EditCityAbbr", "г"},
-                   {"EditStreetName", "Ленина"},
-                   {"EditStreetAbbr", "ул"},
-                   {"EditHouse", "5"}});
-          ClickButton(a, "BitBtnOK");
-        })
+        .Then(AddressType)
         .In("FormRazdel2")
         .Then([](QDialog *r) {
           EXPECT_EQ(QtToCp(r->windowTitle()), "Раздел 2");
@@ -125,22 +107,9 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
           ClickButton(d, "BitBtnOK");
         })
         .In("FormRazdel5")
-        .Then([](QDialog *d) {
-          Type(d, {{"EditName0", "Сидоров"},
-                   {"EditName1", "Олег"},
-                   {"EditName2", "Ильич"},
-                   {"EditSNum1", "15"},
-                   {"EditSDate1", "01.02.2012"},
-                   {"EditSNum2", "16"},
-                   {"EditSDate2", "01.09.2011"},
-                   {"EditSumVsego", "1200"}});
-          ClickButton(d, "BitBtnOK");
-        })
+        .Then([](QDialog *d) { StudentType(d, 2012); })
         .In("FormRazd501")
-        .Then([](QDialog *d) {
-          Type(d, {{"EditDMY", "15.03.2012"}, {"EditNum", "17"}});
-          ClickButton(d, "BitBtnOK");
-        })
+        .Then([](QDialog *d) { RegisterType(d, 2012); })
         .In("Внимание!") // "Взять"
         .Answer(mrOK);
   }));

@@ -59,17 +59,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
           SaveScreenshot(f, "e2e-pfrcalc13a");
           EXPECT_EQ(Text(f, "EditNumPFR"), "087-001-123456");
           EXPECT_EQ(Text(f, "EditYear"), "2013");
-          Type(f, {{"EditOGRN", "1027700132195"},
-                   {"EditOKATO", "45286555000"},
-                   {"EditTel", "495-1234567"},
-                   {"EditOKVED", "74.84"},
-                   {"EditZ_Face", "1"},
-                   {"EditSr_Chisl", "1"},
-                   {"EditPage", "007"},
-                   {"EditFIO1", "Петров Петр"}});
-          Choose(f, "ComboBoxPeriod", 2);
-          ClickButton(f, "ButtonARus");
-          EXPECT_EQ(Text(f, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 5");
+          TitleType(f);
           ClickButton(f, "PanelR2LxMasterBitBtnAdd");
           ClickButton(f, "CheckBoxR31ok");
           ClickButton(f, "BitBtnR31Import");
@@ -92,15 +82,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
           ClickButton(f, "BitBtnOK");
         })
         .In("Адрес в России")
-        .Then([](QDialog *a) {
-          Type(a, {{"EditIndex", "101000"},
-                   {"EditCityName", "Москва"},
-                   {"EditCityAbbr", "г"},
-                   {"EditStreetName", "Ленина"},
-                   {"EditStreetAbbr", "ул"},
-                   {"EditHouse", "5"}});
-          ClickButton(a, "BitBtnOK");
-        })
+        .Then(AddressType)
         .In("FormRazdel2")
         .Then([](QDialog *r) {
           Choose(r, "ComboBoxR2KodTarif", 1);
@@ -131,22 +113,9 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
           ClickButton(d, "BitBtnOK");
         })
         .In("FormRazdel5")
-        .Then([](QDialog *d) {
-          Type(d, {{"EditName0", "Сидоров"},
-                   {"EditName1", "Олег"},
-                   {"EditName2", "Ильич"},
-                   {"EditSNum1", "15"},
-                   {"EditSDate1", "01.02.2013"},
-                   {"EditSNum2", "16"},
-                   {"EditSDate2", "01.09.2012"},
-                   {"EditSumVsego", "1200"}});
-          ClickButton(d, "BitBtnOK");
-        })
+        .Then([](QDialog *d) { StudentType(d, 2013); })
         .In("FormRazd501")
-        .Then([](QDialog *d) {
-          Type(d, {{"EditDMY", "15.03.2013"}, {"EditNum", "17"}});
-          ClickButton(d, "BitBtnOK");
-        })
+        .Then([](QDialog *d) { RegisterType(d, 2013); })
         .In("Внимание!") // "Взять"
         .Answer(mrOK)
         .In("Внимание")

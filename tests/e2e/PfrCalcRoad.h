@@ -103,6 +103,50 @@ protected:
     for (const auto &[name, text] : Texts)
       TypeInto(D, name, text);
   }
+  // The title page's codes, the signer and the period typed over the insurer's card, then the
+  // registration address asked for (AddressType answers it).
+  static void TitleType(QDialog *F) {
+    Type(F, {{"EditOGRN", "1027700132195"},
+             {"EditOKATO", "45286555000"},
+             {"EditTel", "495-1234567"},
+             {"EditOKVED", "74.84"},
+             {"EditZ_Face", "1"},
+             {"EditSr_Chisl", "1"},
+             {"EditPage", "007"},
+             {"EditFIO1", "Петров Петр"}});
+    Choose(F, "ComboBoxPeriod", 2);
+    ClickButton(F, "ButtonARus");
+    EXPECT_EQ(Text(F, "EditARus"), "101000, МОСКВА Г, ЛЕНИНА УЛ, Д. 5");
+  }
+  static void AddressType(QDialog *A) {
+    Type(A, {{"EditIndex", "101000"},
+             {"EditCityName", "Москва"},
+             {"EditCityAbbr", "г"},
+             {"EditStreetName", "Ленина"},
+             {"EditStreetAbbr", "ул"},
+             {"EditHouse", "5"}});
+    ClickButton(A, "BitBtnOK");
+  }
+  // A student of section 5 with two certificates, of February of Year and of September before.
+  static void StudentType(QDialog *D, int Year) {
+    const std::string february = "01.02." + std::to_string(Year),
+                      september = "01.09." + std::to_string(Year - 1);
+    Type(D, {{"EditName0", "Сидоров"},
+             {"EditName1", "Олег"},
+             {"EditName2", "Ильич"},
+             {"EditSNum1", "15"},
+             {"EditSDate1", february.c_str()},
+             {"EditSNum2", "16"},
+             {"EditSDate2", september.c_str()},
+             {"EditSumVsego", "1200"}});
+    ClickButton(D, "BitBtnOK");
+  }
+  // The 501 register's entry of March of Year.
+  static void RegisterType(QDialog *D, int Year) {
+    const std::string march = "15.03." + std::to_string(Year);
+    Type(D, {{"EditDMY", march.c_str()}, {"EditNum", "17"}});
+    ClickButton(D, "BitBtnOK");
+  }
 };
 
 } // namespace tolm::e2e

@@ -4,8 +4,8 @@
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc10a/PrintPages.h"
 #include "forms/pfr/common/CalcForm.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/PfrRtf.h"
-#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
@@ -136,6 +136,7 @@ enum : int {
   vEmpty,
   vCount
 };
+static_assert(vFlat - vIndex + 1 == std::tuple_size_v<pfr::TCalcTitleAddress>);
 
 constexpr int R = RtfRight, L = RtfLeft, T = RtfTop, B = RtfBottom, LR = RtfSideLines;
 
@@ -318,17 +319,9 @@ std::vector<TBlock> TitleEndBlocks() {
   };
 }
 
-std::string AddressPart(const pfr::TCalcForm &F, const char *Key) {
-  for (size_t i = 0; i < AddressPartKeys.size(); ++i)
-    if (std::string(Key) == AddressPartKeys[i])
-      return F.Address[i];
-  return "";
-}
-
 std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
   const pfr::TCalcForm &F = p.F;
   const auto item = [](const QComboBox *C) { return C ? QtToCp(C->currentText()) : ""; };
-  const auto part = [&F](const char *Key) { return AddressPart(F, Key); };
   std::vector<std::string> v(vCount);
   v[vKorrect] = Raw(p, "EditNumKorrect");
   v[vPeriod] = item(F.ComboBoxPeriod);
@@ -344,15 +337,8 @@ std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
   v[vOKOPF] = Raw(p, "EditOKOPF");
   v[vTel] = Raw(p, "EditTel");
   v[vOKFS] = Raw(p, "EditOKFS");
-  v[vIndex] = part("РИ");
-  v[vRegion] = part("РРН") + " " + part("РРС");
-  v[vDistrict] = part("РЙН") + " " + part("РЙС");
-  v[vCity] = part("РГН") + " " + part("РГС");
-  v[vSettlement] = part("РПН") + " " + part("РПС");
-  v[vStreet] = part("РУН") + " " + part("РУС");
-  v[vHouse] = part("РД");
-  v[vBuilding] = part("РО");
-  v[vFlat] = part("РК");
+  const pfr::TCalcTitleAddress address = pfr::CalcTitleAddressOf(F);
+  std::copy(address.begin(), address.end(), v.begin() + vIndex);
   v[vZFace] = Raw(p, "EditZ_Face");
   v[vSrChisl] = Raw(p, "EditSr_Chisl");
   v[vTarif] = item(F.Combo("ComboBoxTarif"));
@@ -395,44 +381,33 @@ const std::vector<TLine> Lines1 = {
      "задолженность, (-) переплата"},
 };
 
-const char *const Older = NameOlder, *const Younger = NameYounger;
-const char *const Exempt = NameExempt;
-const char *const Paid2 = "Сумма выплат и иных вознаграждений, начисленных в пользу физических "
-                          "лиц, в соответствии со ст. 7 Федерального закона от 24 июля 2009 г. N "
-                          "212-ФЗ";
-const char *const Parts12 = "В соответствии с ч. 1,2 ст. 9 Федерального закона от 24 июля 2009 г. "
-                            "N 212-ФЗ";
 const char *const Item1 = "В соответствии с п.1 ч. 3 ст. 9 Федерального закона от 24 июля 2009 г. "
                           "N 212-ФЗ";
 const char *const Above2 = "Суммы, превышающие предельную величину базы для начисления страховых "
                            "взносов, установленную ст. 8 Федерального закона от 24 июля 2009 г. N "
                            "212-ФЗ";
-const char *const Base2 = "База для начисления страховых взносов на обязательное пенсионное "
-                          "страхование";
-const char *const Pension2 = NamePension;
-const char *const Medical2 = NameMedical;
 
 const std::vector<TLine> Lines2 = {
-    {"200", nullptr, Paid2, "Всего (с.201\n+с.202)"},
-    {"201", nullptr, Paid2, Older},
-    {"202", nullptr, Paid2, Younger},
-    {"210", Exempt, Parts12, "Всего (с.211 +с.212)"},
-    {"211", Exempt, Parts12, Older},
-    {"212", Exempt, Parts12, Younger},
-    {"214", Exempt, Item1, Older},
-    {"215", Exempt, Item1, Younger},
+    {"200", nullptr, NamePaid, "Всего (с.201\n+с.202)"},
+    {"201", nullptr, NamePaid, NameOlder},
+    {"202", nullptr, NamePaid, NameYounger},
+    {"210", NameExempt, NameParts9, "Всего (с.211 +с.212)"},
+    {"211", NameExempt, NameParts9, NameOlder},
+    {"212", NameExempt, NameParts9, NameYounger},
+    {"214", NameExempt, Item1, NameOlder},
+    {"215", NameExempt, Item1, NameYounger},
     {"216", nullptr, Above2, "Всего (с.217 +с.218)"},
-    {"217", nullptr, Above2, Older},
-    {"218", nullptr, Above2, Younger},
-    {"220", nullptr, Base2, "1966 г. р. и старше (с.201-с.211- с.214-с.217)"},
-    {"221", nullptr, Base2, "1967 г. р. и моложе (с.202-с.212- с.215-с.218)"},
+    {"217", nullptr, Above2, NameOlder},
+    {"218", nullptr, Above2, NameYounger},
+    {"220", nullptr, NameBase, "1966 г. р. и старше (с.201-с.211- с.214-с.217)"},
+    {"221", nullptr, NameBase, "1967 г. р. и моложе (с.202-с.212- с.215-с.218)"},
     {"230", nullptr, nullptr,
      "База для начисления страховых взносов на обязательное медицинское страхование (с.200- "
      "с.210-с.216)"},
-    {"241", nullptr, Pension2, "Страховая часть"},
-    {"242", nullptr, Pension2, "Накопительная часть"},
-    {"243", nullptr, Medical2, "ФФОМС"},
-    {"244", nullptr, Medical2, "ТФОМС"},
+    {"241", nullptr, NamePension, "Страховая часть"},
+    {"242", nullptr, NamePension, "Накопительная часть"},
+    {"243", nullptr, NameMedical, "ФФОМС"},
+    {"244", nullptr, NameMedical, "ТФОМС"},
 };
 
 const pfr::THeader Header1{

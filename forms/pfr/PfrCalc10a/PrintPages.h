@@ -15,7 +15,7 @@ pfr::TCells Edged(pfr::TCells Cells);
 // A row of cells by their right edges.
 void EdgedRowWrite(TRtfPage &P, int Height, const pfr::TCells &Cells, int Size = 16);
 
-// The names that sections 2 and 3 share.
+// The names that sections 2 and 3 share, the tables' outer and inner names.
 inline constexpr char NameOlder[] = "1966 г. р. и старше";
 inline constexpr char NameYounger[] = "1967 г. р. и моложе";
 inline constexpr char NameExempt[] = "Суммы, не подлежащие обложению страховыми взносами:";
@@ -23,6 +23,13 @@ inline constexpr char NamePension[] =
     "Начислено страховых взносов на обязательное пенсионное страхование";
 inline constexpr char NameMedical[] =
     "Начислено страховых взносов на обязательное медицинское страхование";
+inline constexpr char NamePaid[] =
+    "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц, в соответствии со "
+    "ст. 7 Федерального закона от 24 июля 2009 г. N 212-ФЗ";
+inline constexpr char NameParts9[] =
+    "В соответствии с ч. 1,2 ст. 9 Федерального закона от 24 июля 2009 г. N 212-ФЗ";
+inline constexpr char NameBase[] =
+    "База для начисления страховых взносов на обязательное пенсионное страхование";
 
 // A line of a section: its code, the names it shares with the lines around it (outer, inner;
 // null: none) and its own text.

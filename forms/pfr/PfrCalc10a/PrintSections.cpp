@@ -17,13 +17,6 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Section 3: the disabled employees' lines and the ЕНВД lines, names nested up to three deep.
 
-const char *const Older = NameOlder, *const Younger = NameYounger;
-const char *const Exempt = NameExempt;
-const char *const Paid300 = "Сумма выплат и иных вознаграждений, начисленных в пользу физических "
-                            "лиц, в соответствии со ст. 7 Федерального закона от 24 июля 2009 г. "
-                            "N 212-ФЗ";
-const char *const Parts310 = "В соответствии с ч. 1,2 ст. 9 Федерального закона от 24 июля 2009 "
-                             "г. N 212-ФЗ";
 const char *const Item314 = "В соответствии с п. 1 ч. 3 ст. 9 Федерального закона от 24 июля "
                             "2009 г. N 212-ФЗ";
 const char *const Above316 = "Суммы, превышающие предельную величину базы для начисления "
@@ -31,10 +24,6 @@ const char *const Above316 = "Суммы, превышающие предель�
                              "июля 2009 года N 212-ФЗ";
 const char *const Base320 = "База для начислении страховых взносов на обязательное пенсионное "
                             "страхование";
-const char *const Base370 = "База для начисления страховых взносов на обязательное пенсионное "
-                            "страхование";
-const char *const Pension = NamePension;
-const char *const Medical = NameMedical;
 const char *const Paid350 = "Сумма выплат и иных вознаграждений, начисленных в пользу физических "
                             "лиц, в соответствии с Федеральным законом от 24 июля 2009 г. N "
                             "212-ФЗ";
@@ -45,46 +34,46 @@ const char *const Above363 = "Суммы, превышающие предель�
                              "24 июля 2009 г. N 212-ФЗ";
 
 const std::vector<TLine> Lines300 = {
-    {"300", nullptr, Paid300, "Всего (с.301+с.302)"},
-    {"301", nullptr, Paid300, Older},
-    {"302", nullptr, Paid300, Younger},
-    {"310", Exempt, Parts310, "Всего (с.311+с.312)"},
-    {"311", Exempt, Parts310, Older},
-    {"312", Exempt, Parts310, Younger},
-    {"314", Exempt, Item314, Older},
-    {"315", Exempt, Item314, Younger},
+    {"300", nullptr, NamePaid, "Всего (с.301+с.302)"},
+    {"301", nullptr, NamePaid, NameOlder},
+    {"302", nullptr, NamePaid, NameYounger},
+    {"310", NameExempt, NameParts9, "Всего (с.311+с.312)"},
+    {"311", NameExempt, NameParts9, NameOlder},
+    {"312", NameExempt, NameParts9, NameYounger},
+    {"314", NameExempt, Item314, NameOlder},
+    {"315", NameExempt, Item314, NameYounger},
     {"316", nullptr, Above316, "Всего (с.317+с.318)"},
-    {"317", nullptr, Above316, Older},
-    {"318", nullptr, Above316, Younger},
+    {"317", nullptr, Above316, NameOlder},
+    {"318", nullptr, Above316, NameYounger},
     {"320", nullptr, Base320, "1966 г. р. и старше (с.301-с.311-с.314-с.317)"},
     {"321", nullptr, Base320, "1967 г. р. и моложе (с.302-с.312-с.315-с.318)"},
     {"330", nullptr, nullptr,
      "База для начисления страховых взносов на обязательное медицинское страхование "
      "(с.300-с.310-с.316)"},
-    {"341", nullptr, Pension, "Страховая часть"},
-    {"342", nullptr, Pension, "Накопительная часть"},
-    {"343", nullptr, Medical, "ФФОМС"},
-    {"344", nullptr, Medical, "ТФОМС"},
+    {"341", nullptr, NamePension, "Страховая часть"},
+    {"342", nullptr, NamePension, "Накопительная часть"},
+    {"343", nullptr, NameMedical, "ФФОМС"},
+    {"344", nullptr, NameMedical, "ТФОМС"},
 };
 const std::vector<TLine> Lines350 = {
     {"350", nullptr, Paid350, "Всего (с.351+с.352)"},
-    {"351", nullptr, Paid350, Older},
-    {"352", nullptr, Paid350, Younger},
+    {"351", nullptr, Paid350, NameOlder},
+    {"352", nullptr, Paid350, NameYounger},
     {"360", nullptr, Exempt360, "Всего (с.361+с.362)"},
-    {"361", nullptr, Exempt360, Older},
-    {"362", nullptr, Exempt360, Younger},
+    {"361", nullptr, Exempt360, NameOlder},
+    {"362", nullptr, Exempt360, NameYounger},
     {"363", nullptr, Above363, "Всего (с.364+с.365)"},
-    {"364", nullptr, Above363, Older},
-    {"365", nullptr, Above363, Younger},
-    {"370", nullptr, Base370, "1966 г. р. и старше (с.351-с.361-с.364)"},
-    {"371", nullptr, Base370, "1967 г. р. и моложе (с.352-с.362-с.365)"},
+    {"364", nullptr, Above363, NameOlder},
+    {"365", nullptr, Above363, NameYounger},
+    {"370", nullptr, NameBase, "1966 г. р. и старше (с.351-с.361-с.364)"},
+    {"371", nullptr, NameBase, "1967 г. р. и моложе (с.352-с.362-с.365)"},
     {"380", nullptr, nullptr,
      "База для начисления страховых взносов на обязательное медицинское страхование "
      "(с.350-с.360-с.363)"},
-    {"391", nullptr, Pension, "Страховая часть"},
-    {"392", nullptr, Pension, "Накопительная часть"},
-    {"393", nullptr, Medical, "ФФОМС"},
-    {"394", nullptr, Medical, "ТФОМС"},
+    {"391", nullptr, NamePension, "Страховая часть"},
+    {"392", nullptr, NamePension, "Накопительная часть"},
+    {"393", nullptr, NameMedical, "ФФОМС"},
+    {"394", nullptr, NameMedical, "ТФОМС"},
 };
 
 const pfr::THeader Header3{.Size = 12,
@@ -134,16 +123,30 @@ const std::pair<const char *, const char *> Rows42[] = {
     {"429", "Удельный вес заработной платы инвалидов, % (с.428/с.427)*100"},
 };
 
-// A row of 4.3 or 4.4: name, code and value in the table's columns.
-void Row43(pfr::TCalcPrint &p, const std::vector<int> &Edges, const std::string &Name,
-           const char *Code, const std::string &Value) {
-  EdgedRowWrite(p.P, 0,
-                {{.Width = Edges[0], .Text = Name, .Align = RtfAlignLeft},
-                 {.Width = Edges[1], .Text = Code},
-                 {.Width = Edges[2], .Text = StrTrim(Value), .Align = RtfAlignRight, .Size = 18}});
+// A page of section 4: the next page, the section's heading, the subsection's title in its
+// paragraphs, an empty paragraph.
+void Page4Begin(pfr::TCalcPrint &p, std::initializer_list<const char *> Title) {
+  PageNext(p);
+  p.Par(Heading4, 16, true, RtfAlignCentre);
+  for (const char *par : Title)
+    p.Par(par, 16, true, RtfAlignCentre);
+  pfr::RtfParWrite(p.P);
 }
-void Head43(pfr::TCalcPrint &p, const std::vector<int> &Edges,
-            const std::vector<const char *> &Captions) {
+
+// The confirmation under a page, then its footnote.
+void SignedNote(pfr::TCalcPrint &p, const char *Note) {
+  SignWrite(p);
+  p.Par(Note, 14, false, RtfAlignLeft);
+}
+
+// The table of 4.3 or 4.4: its head with the columns numbered, then a row a code with its name
+// and the value of "Edit" + Section + code + "_3".
+struct TRow43 {
+  const char *Code, *Name;
+};
+void Table43(pfr::TCalcPrint &p, const std::vector<int> &Edges,
+             const std::vector<const char *> &Captions, const std::string &Section,
+             std::initializer_list<TRow43> Rows) {
   TCells head, numbers;
   for (size_t c = 0; c < Edges.size(); ++c) {
     head.push_back({.Width = Edges[c], .Text = Captions[c]});
@@ -151,6 +154,14 @@ void Head43(pfr::TCalcPrint &p, const std::vector<int> &Edges,
   }
   EdgedRowWrite(p.P, 0, head, 12);
   EdgedRowWrite(p.P, 0, numbers, 12);
+  for (const TRow43 &r : Rows) {
+    const std::string value = Raw(p, "Edit" + Section + r.Code + "_3");
+    EdgedRowWrite(
+        p.P, 0,
+        {{.Width = Edges[0], .Text = r.Name, .Align = RtfAlignLeft},
+         {.Width = Edges[1], .Text = r.Code},
+         {.Width = Edges[2], .Text = StrTrim(value), .Align = RtfAlignRight, .Size = 18}});
+  }
 }
 // Notes under a table: an empty line, then each note followed by an empty line.
 void Notes(pfr::TCalcPrint &p, const std::vector<std::string> &Lines, bool Gaps) {
@@ -282,22 +293,16 @@ void Razdel3RtfWrite(pfr::TCalcPrint &p) {
                "облагаемой ЕНВД",
                14, true);
   LinesWrite(p, grid, Lines350, "3_");
-  SignWrite(p);
-  p.Par("<*> Представляется плательщиками страховых взносов, производящими выплаты, облагаемые "
-        "по пониженному тарифу.",
-        14, false, RtfAlignLeft);
+  SignedNote(p, "<*> Представляется плательщиками страховых взносов, производящими выплаты, "
+                "облагаемые по пониженному тарифу.");
   BreakWrite(p);
 }
 
 void Razdel4RtfWrite(pfr::TCalcPrint &p) {
   // 4.1: the list as it shows its lines, its totals.
-  PageNext(p);
-  p.Par(Heading4, 16, true, RtfAlignCentre);
-  p.Par("4. 1. Сведения, необходимые для применения пониженного тарифа, установленного пунктом 2 "
-        "части 2 статьи 57 и пунктом 4 части 1 статьи 58 Федерального закона от 24 июля 2009 г. "
-        "N 212-ФЗ <*>",
-        16, true, RtfAlignCentre);
-  pfr::RtfParWrite(p.P);
+  Page4Begin(p, {"4. 1. Сведения, необходимые для применения пониженного тарифа, установленного "
+                 "пунктом 2 части 2 статьи 57 и пунктом 4 части 1 статьи 58 Федерального закона "
+                 "от 24 июля 2009 г. N 212-ФЗ <*>"});
   // The head of the 2012 and 2013 lists of disabled persons.
   const pfr::THeader &head = pfr::CalcHeader31Early();
   pfr::HeaderWrite(p.P, head);
@@ -325,21 +330,15 @@ void Razdel4RtfWrite(pfr::TCalcPrint &p) {
     total.push_back(
         {.Width = w[a + 4], .Text = p.F.List31->Total(Payments41[a]), .Align = RtfAlignRight});
   pfr::RowWrite(p.P, 0, total, 16);
-  SignWrite(p);
-  p.Par("<*> Представляется плательщиком страховых взносов, производящими выплаты инвалидам, "
-        "облагаемые по пониженному тарифу.",
-        14, false, RtfAlignLeft);
+  SignedNote(p, "<*> Представляется плательщиком страховых взносов, производящими выплаты "
+                "инвалидам, облагаемые по пониженному тарифу.");
   BreakWrite(p);
 
   // 4.2: rows 421 to 429 under their two groups.
-  PageNext(p);
-  p.Par(Heading4, 16, true, RtfAlignCentre);
-  p.Par("4. 2. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
-        "страховых взносов, установленного пунктом 2 части 2 статьи 57 и пунктом 4 части 1 "
-        "статьи 58 Федерального закона",
-        16, true, RtfAlignCentre);
-  p.Par("от 24 июля 2009 г. N 212-ФЗ <*>", 16, true, RtfAlignCentre);
-  pfr::RtfParWrite(p.P);
+  Page4Begin(p, {"4. 2. Расчет соответствия условий на право применения пониженного тарифа для "
+                 "уплаты страховых взносов, установленного пунктом 2 части 2 статьи 57 и пунктом 4 "
+                 "части 1 статьи 58 Федерального закона",
+                 "от 24 июля 2009 г. N 212-ФЗ <*>"});
   pfr::HeaderWrite(p.P, Header42);
   for (const auto &[code, name] : Rows42) {
     const std::string c = code;
@@ -359,40 +358,30 @@ void Razdel4RtfWrite(pfr::TCalcPrint &p) {
                        .Size = 18});
     EdgedRowWrite(p.P, 0, cells);
   }
-  SignWrite(p);
-  p.Par("<*> Представляется общественными организациями инвалидов и организациями, уставный "
-        "капитал которых полностью состоит из вкладов общественных организаций инвалидов.",
-        14, false, RtfAlignLeft);
+  SignedNote(p, "<*> Представляется общественными организациями инвалидов и организациями, "
+                "уставный капитал которых полностью состоит из вкладов общественных организаций "
+                "инвалидов.");
   pfr::RtfPageWrite(p.P);
 }
 
 void Razdel43RtfWrite(pfr::TCalcPrint &p) {
-  PageNext(p);
-  p.Par(Heading4, 16, true, RtfAlignCentre);
-  p.Par("4.3. Расчет соответствия условий на право применения пониженного тарифа для уплаты "
-        "страховых взносов,  установленного пунктом 4 части 2 статьи 57 Федерального закона от 24 "
-        "июля 2009 г. № 212-ФЗ",
-        16, true, RtfAlignCentre);
-  pfr::RtfParWrite(p.P);
-  const std::vector<int> edges = {3969, 5103, 9639};
-  Head43(p, edges,
-         {"Наименование показателя", "Код строк",
-          "По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду* /по итогам "
-          "текущего отчетного (расчетного) периода**"});
-  Row43(p, edges,
-        "Сумма доходов, определяемая в соответствии со ст. 248 Налогового кодекса Российской "
-        "Федерации, всего",
-        "430", Raw(p, "Edit4_3_430_3"));
-  Row43(p, edges,
-        "из них: сумма доходов, определяемая в целях применения п.2 ч. 2.1. или п. 2 ч. 2.2. ст. "
-        "57 Федерального закона от 24 июля 2009 г. № 212-ФЗ",
-        "431", Raw(p, "Edit4_3_431_3"));
-  Row43(p, edges,
-        "доля доходов, определяемая в целях применения п.2 ч. 2.1. или п.2 ч. 2.2. ст. 57 "
-        "Федерального закона от 24 июля 2009 г. № 212-ФЗ (стр.431 / стр. 430)х100 (%)",
-        "432", Raw(p, "Edit4_3_432_3"));
-  Row43(p, edges, "Средняя численность работников*/среднесписочная численность работников** (чел.)",
-        "433", Raw(p, "Edit4_3_433_3"));
+  Page4Begin(p, {"4.3. Расчет соответствия условий на право применения пониженного тарифа для "
+                 "уплаты страховых взносов,  установленного пунктом 4 части 2 статьи 57 "
+                 "Федерального закона от 24 июля 2009 г. № 212-ФЗ"});
+  Table43(p, {3969, 5103, 9639},
+          {"Наименование показателя", "Код строк",
+           "По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду* /по итогам "
+           "текущего отчетного (расчетного) периода**"},
+          "4_3_",
+          {{"430", "Сумма доходов, определяемая в соответствии со ст. 248 Налогового кодекса "
+                   "Российской Федерации, всего"},
+           {"431", "из них: сумма доходов, определяемая в целях применения п.2 ч. 2.1. или п. 2 "
+                   "ч. 2.2. ст. 57 Федерального закона от 24 июля 2009 г. № 212-ФЗ"},
+           {"432", "доля доходов, определяемая в целях применения п.2 ч. 2.1. или п.2 ч. 2.2. ст. "
+                   "57 Федерального закона от 24 июля 2009 г. № 212-ФЗ (стр.431 / стр. 430)х100 "
+                   "(%)"},
+           {"433", "Средняя численность работников*/среднесписочная численность работников** "
+                   "(чел.)"}});
   EdgedRowWrite(p.P, 0,
                 {{.Width = 3969},
                  {.Width = 5103},
@@ -422,28 +411,18 @@ void Razdel43RtfWrite(pfr::TCalcPrint &p) {
 }
 
 void Razdel44RtfWrite(pfr::TCalcPrint &p) {
-  PageNext(p);
-  p.Par(Heading4, 16, true, RtfAlignCentre);
-  p.Par("4.4. Расчет соответствия условия на право применения плательщиками страховых взносов "
-        "<*> пониженного тарифа для уплаты страховых взносов, установленного частью 3.2 статьи 58 "
-        "Федерального закона от 24 июля 2009 г. № 212-ФЗ",
-        16, true, RtfAlignCentre);
-  pfr::RtfParWrite(p.P);
-  const std::vector<int> edges = {5670, 6804, 9639};
-  Head43(p, edges,
-         {"Наименование показателя", "Код строк", "С начала отчетного (расчетного) периода"});
-  Row43(p, edges,
-        "Сумма доходов, определяемая в соответствии со ст. 346.15 Налогового кодекса Российской "
-        "Федерации, всего (руб.)",
-        "435", Raw(p, "Edit4_4_435_3"));
-  Row43(p, edges,
-        "из них: сумма доходов, определяемая в целях применения ч. 1.4 ст. 58 Федерального закона "
-        "от 24 июля 2009 г. № 212-ФЗ (руб.)",
-        "436", Raw(p, "Edit4_4_436_3"));
-  Row43(p, edges,
-        "Доля доходов, определяемая в целях применения ч. 1.4 ст. 58 Федерального закона от 24 "
-        "июля 2009 г. № 212-ФЗ (стр.436 / стр. 435)х100 (%)",
-        "437", Raw(p, "Edit4_4_437_3"));
+  Page4Begin(p, {"4.4. Расчет соответствия условия на право применения плательщиками страховых "
+                 "взносов <*> пониженного тарифа для уплаты страховых взносов, установленного "
+                 "частью 3.2 статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ"});
+  Table43(p, {5670, 6804, 9639},
+          {"Наименование показателя", "Код строк", "С начала отчетного (расчетного) периода"},
+          "4_4_",
+          {{"435", "Сумма доходов, определяемая в соответствии со ст. 346.15 Налогового кодекса "
+                   "Российской Федерации, всего (руб.)"},
+           {"436", "из них: сумма доходов, определяемая в целях применения ч. 1.4 ст. 58 "
+                   "Федерального закона от 24 июля 2009 г. № 212-ФЗ (руб.)"},
+           {"437", "Доля доходов, определяемая в целях применения ч. 1.4 ст. 58 Федерального "
+                   "закона от 24 июля 2009 г. № 212-ФЗ (стр.436 / стр. 435)х100 (%)"}});
   std::vector<std::string> memo;
   for (const char *line : Memo44)
     memo.push_back(StrTrim(line));

@@ -101,12 +101,7 @@ const THeader Header4{
     .Columns = {595, 1134, 1134, 2268, 2268, 2268}};
 
 pfr::TCalcPrintEdition EditionMake() {
-  pfr::TCalcPrintEdition r;
-  r.FileName = "RSV1.RTF";
-  r.PageHead = pfr::RtfPageHeadWrite2013;
-  r.TitlePage = pfr::CalcTitlePageEarly;
-  r.Head = &pfr::PfrRtfPortrait2013;
-  r.FootnoteSize = 16;
+  pfr::TCalcPrintEdition r = pfr::CalcPrintEditionEarly();
   r.Rows1 = Rows1();
   r.Header1 = Header1;
   r.Layout1 = {.Name = 3997,

@@ -5,6 +5,7 @@
 // window's section pages.
 #include "forms/pfr/common/CalcPrint.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,14 @@ struct TCalcSection3Early {
 };
 
 void CalcTitlePageEarly(TCalcPrint &p);
+// The print of the 2012 order as both its editions start it: "RSV1.RTF" under the 2013 page
+// heads and document head, the order's title page, 8-point footnotes.
+TCalcPrintEdition CalcPrintEditionEarly();
+// The registration address as the 2010 and 2012 title pages print it, the parts as held: index;
+// region, district, city, settlement and street, each its name and abbreviation with a blank
+// between; house, building, flat.
+using TCalcTitleAddress = std::array<std::string, 9>;
+TCalcTitleAddress CalcTitleAddressOf(const TCalcForm &F);
 // The head of the table of disabled persons: 3.1 of 2012 and 2013, 4.1 of 2010.
 const THeader &CalcHeader31Early();
 void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E = {});

@@ -55,6 +55,7 @@ enum : int {
   vEmpty,
   vCount
 };
+static_assert(vFlat - vIndex + 1 == std::tuple_size_v<TCalcTitleAddress>);
 
 TRtfRun Pairs(int Count, int Value, int First = 283) {
   return {.Count = Count, .Width = First, .Pairs = true, .Value = Value};
@@ -232,13 +233,6 @@ std::vector<TBlock> TitleBlocks() {
   return b;
 }
 
-std::string AddressPart(const TCalcForm &F, const char *Key) {
-  const auto &keys = AddressPartKeys;
-  const auto at = std::find_if(keys.begin(), keys.end(),
-                               [Key](const char *k) { return std::string(k) == Key; });
-  return at == keys.end() ? std::string() : F.Address[size_t(at - keys.begin())];
-}
-
 std::vector<std::string> TitleValues(const TCalcPrint &p) {
   const TCalcForm &F = p.F;
   std::vector<std::string> v(vCount);
@@ -255,17 +249,8 @@ std::vector<std::string> TitleValues(const TCalcPrint &p) {
   v[vOKVED] = RtfFilled(p.Text("EditOKVED"), {.Length = 8, .Fill = ' '});
   v[vOGRN] = RtfFilled(p.Text("EditOGRN"), {.Length = 15, .Fill = '-'});
   v[vTel] = RtfFilled(p.Text("EditTel"), {.Length = 14, .Fill = ' '});
-  // The address parts as held, name and abbreviation with a blank between.
-  const auto part = [&F](const char *Key) { return AddressPart(F, Key); };
-  v[vIndex] = part("РИ");
-  v[vRegion] = part("РРН") + " " + part("РРС");
-  v[vDistrict] = part("РЙН") + " " + part("РЙС");
-  v[vCity] = part("РГН") + " " + part("РГС");
-  v[vSettlement] = part("РПН") + " " + part("РПС");
-  v[vStreet] = part("РУН") + " " + part("РУС");
-  v[vHouse] = part("РД");
-  v[vBuilding] = part("РО");
-  v[vFlat] = part("РК");
+  const TCalcTitleAddress address = CalcTitleAddressOf(F);
+  std::copy(address.begin(), address.end(), v.begin() + vIndex);
   v[vZFace] = PaddedNumber(p.Text("EditZ_Face"), 6);
   v[vSrChisl] = PaddedNumber(p.Text("EditSr_Chisl"), 6);
   v[vPage] = PaddedNumber(p.Text("EditPage"), 3);
@@ -283,8 +268,36 @@ std::vector<std::string> TitleValues(const TCalcPrint &p) {
 
 } // namespace
 
+TCalcTitleAddress CalcTitleAddressOf(const TCalcForm &F) {
+  const auto part = [&F](const char *Key) {
+    const auto &keys = AddressPartKeys;
+    const auto at = std::find_if(keys.begin(), keys.end(),
+                                 [Key](const char *k) { return std::string(k) == Key; });
+    return at == keys.end() ? std::string() : F.Address[size_t(at - keys.begin())];
+  };
+  return {part("РИ"),
+          part("РРН") + " " + part("РРС"),
+          part("РЙН") + " " + part("РЙС"),
+          part("РГН") + " " + part("РГС"),
+          part("РПН") + " " + part("РПС"),
+          part("РУН") + " " + part("РУС"),
+          part("РД"),
+          part("РО"),
+          part("РК")};
+}
+
 void CalcTitlePageEarly(TCalcPrint &p) {
   p.Title(TitleBlocks(), TitleValues(p), &PfrRtfPortrait2013);
+}
+
+TCalcPrintEdition CalcPrintEditionEarly() {
+  TCalcPrintEdition r;
+  r.FileName = "RSV1.RTF";
+  r.PageHead = RtfPageHeadWrite2013;
+  r.TitlePage = CalcTitlePageEarly;
+  r.Head = &PfrRtfPortrait2013;
+  r.FootnoteSize = 16;
+  return r;
 }
 
 } // namespace pfr

@@ -3,9 +3,9 @@
 // tariff lists against the year and each other, and the income rows of 4.3 and 4.4 rounded.
 #include "forms/pfr/PfrCalc10a/Check.h"
 #include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc10a/Edition.h"
 #include "forms/pfr/PfrCalc10a/FormMain.h"
+#include "forms/pfr/common/tests/CalcCheckFixture.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
@@ -65,42 +65,15 @@ std::string PageShown(TFormMain &F) {
   return QtToCp(w->objectName());
 }
 
-struct TBox {
-  const char *Caption, *Part;
-  int Answer = mrOK; // "Вернуться" or "Исправить"; mrCancel keeps the value
-};
+using TCheckFixture = pfr::TCalcCheckFixture<TFormMain>;
 
-struct TStepCase {
-  const char *Title;
-  std::function<void(TFormMain &)> Change;
-  std::vector<TBox> Boxes;
-  bool Result;
-  std::function<void(TFormMain &)> After = {};
-};
-
-class PfrCalc10aCheckTest : public TKitFixture {
+class PfrCalc10aCheckTest : public TCheckFixture {
 protected:
-  PfrCalc10aCheckTest() { LxMsgInstall(); }
-  void StepCases(const std::vector<TStepCase> &Cases) {
-    for (const TStepCase &c : Cases) {
-      SCOPED_TRACE(c.Title);
-      TLxIni ini;
-      TDocValues values = {"РСВ-1", "\\ \\1", "2011", "12", "0", "20120115", "1"};
-      TFormMain f(CheckHost(), ini, values);
-      Fill(f);
-      c.Change(f);
-      for (const TBox &b : c.Boxes)
-        User().In(b.Caption).Then([b](QDialog *d) {
-          EXPECT_NE(BoxText(d).find(b.Part), std::string::npos) << BoxText(d);
-          d->done(b.Answer);
-        });
-      EXPECT_EQ(CheckReport(f, true), c.Result);
-      EXPECT_EQ(User().Pending(), 0u);
-      User().Reset();
-      if (c.After)
-        c.After(f);
-    }
-  }
+  PfrCalc10aCheckTest()
+      : TCheckFixture({CheckHost(),
+                       {"РСВ-1", "\\ \\1", "2011", "12", "0", "20120115", "1"},
+                       Fill,
+                       [](TFormMain &F) { return CheckReport(F, true); }}) {}
 };
 
 TEST_F(PfrCalc10aCheckTest, TitlePageOf2010) {

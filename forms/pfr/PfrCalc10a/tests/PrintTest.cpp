@@ -8,7 +8,6 @@
 #include "forms/pfr/PfrCalc10a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
-#include "framework/modules/DllAddrDir08a.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,12 +67,13 @@ protected:
 // The title page: every value a character a box as typed, the address as held, the signer's
 // category and date; the fund officer's fields never printed; the page heads numbered on.
 TEST_F(Print10Test, TitlePage) {
-  for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
-    const TCells parts = {{"РИ", "101000"}, {"РРН", "Москва"}, {"РРС", "г"}, {"РУН", "Ленина"},
-                          {"РУС", "ул"},    {"РД", "5"},       {"РК", "14"}};
-    const auto it = parts.find(AddressPartKeys[i]);
-    Form->Address[i] = it == parts.end() ? "" : it->second;
-  }
+  AddressSet({{"РИ", "101000"},
+              {"РРН", "Москва"},
+              {"РРС", "г"},
+              {"РУН", "Ленина"},
+              {"РУС", "ул"},
+              {"РД", "5"},
+              {"РК", "14"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(9)) << Utf8(Text);
   EXPECT_EQ(

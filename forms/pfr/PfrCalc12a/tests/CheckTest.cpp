@@ -3,10 +3,10 @@
 // date, the codes of sections 3.1 to 3.8, section 4 against row 120 in three columns.
 #include "forms/pfr/PfrCalc12a/Check.h"
 #include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc12a/Edition.h"
 #include "forms/pfr/PfrCalc12a/FormMain.h"
 #include "forms/pfr/common/SectionList.h"
+#include "forms/pfr/common/tests/CalcCheckFixture.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -16,10 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTabWidget>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -61,53 +59,17 @@ std::string PageName(TFormMain &F) {
 
 void Tick(TFormMain &F, const char *Ok) { F.Box(std::string("CheckBox") + Ok)->setChecked(true); }
 
-std::string Shown(QDialog *D) {
-  std::string text = BoxText(D);
-  if (auto *memo = D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain")); text.empty() && memo)
-    text = QtToCp(memo->toPlainText());
-  std::replace(text.begin(), text.end(), '\n', '\r');
-  return text;
-}
+using TCheckFixture = pfr::TCalcCheckFixture<TFormMain>;
 
-struct TBox {
-  const char *Caption, *Part;
-  int Answer = mrOK; // "Вернуться" ("Исправить"); mrCancel goes on
-};
-
-struct TStepCase {
-  const char *Title;
-  std::function<void(TFormMain &)> Change;
-  std::vector<TBox> Boxes;
-  bool Result;
-  std::function<void(TFormMain &)> After = {};
-  bool PagesRight = true;
-};
-
-class PfrCalc12aCheckTest : public TKitFixture {
+class PfrCalc12aCheckTest : public TCheckFixture {
 protected:
-  PfrCalc12aCheckTest() { LxMsgInstall(); }
-  void StepCases(const std::vector<TStepCase> &Cases) {
-    for (const TStepCase &c : Cases) {
-      SCOPED_TRACE(c.Title);
-      TLxIni ini;
-      TDocValues values = {"РСВ-1", "\\ \\1", "2012", "12", "0", "20130115", "1"};
-      TFormMain f(CheckHost(), ini, values);
-      Fill(f);
-      c.Change(f);
-      if (c.PagesRight)
-        TextSet(f.EditPage, StrPadLeft(StrOfInt(PageCount(f)), '0', 3));
-      for (const TBox &b : c.Boxes)
-        User().In(b.Caption).Then([b](QDialog *d) {
-          EXPECT_NE(Shown(d).find(b.Part), std::string::npos) << Shown(d);
-          d->done(b.Answer);
-        });
-      EXPECT_EQ(CheckReport(f, true), c.Result);
-      EXPECT_EQ(User().Pending(), 0u);
-      User().Reset();
-      if (c.After)
-        c.After(f);
-    }
-  }
+  PfrCalc12aCheckTest()
+      : TCheckFixture({CheckHost(),
+                       {"РСВ-1", "\\ \\1", "2012", "12", "0", "20130115", "1"},
+                       Fill,
+                       [](TFormMain &F) { return CheckReport(F, true); },
+                       [](TFormMain &F) { return PageCount(F); },
+                       pfr::CalcListingShown}) {}
 };
 
 TEST_F(PfrCalc12aCheckTest, TitlePageOf2012) {

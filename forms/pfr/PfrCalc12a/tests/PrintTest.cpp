@@ -8,7 +8,6 @@
 #include "forms/pfr/PfrCalc12a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
-#include "framework/modules/DllAddrDir08a.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -64,12 +63,13 @@ protected:
 // address as held; section 1 in three columns by 2012's row names; with no tariff record and
 // nothing ticked the document ends after section 1, without an empty page.
 TEST_F(Print12Test, TitlePageAndSection1) {
-  for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
-    const TCells parts = {{"РИ", "101000"}, {"РРН", "Москва"}, {"РРС", "г"}, {"РУН", "Ленина"},
-                          {"РУС", "ул"},    {"РД", "1"},       {"РК", "5"}};
-    const auto it = parts.find(AddressPartKeys[i]);
-    Form->Address[i] = it == parts.end() ? "" : it->second;
-  }
+  AddressSet({{"РИ", "101000"},
+              {"РРН", "Москва"},
+              {"РРС", "г"},
+              {"РУН", "Ленина"},
+              {"РУС", "ул"},
+              {"РД", "1"},
+              {"РК", "5"}});
   Set({{"Date", "01.01.2013"},
        {"1_100_3", "-1500"},
        {"1_110_4", "12.345"},
@@ -192,13 +192,7 @@ TEST_F(Print12Test, Section2PageARecord) {
 TEST_F(Print12Test, Section3PagesWhenTicked) {
   const char *const heading3 = "Раздел 3. Расчет соответствия условий на право применения "
                                "пониженного тарифа для уплаты страховых взносов";
-  struct TCase {
-    std::vector<std::string> Boxes;
-    TCells Cells;
-    TRuns Runs;
-    std::vector<const char *> Absent;
-  };
-  const TCase cases[] = {
+  PageCases({
       // 3.3 without 3.2: counts, a share and money; its earlier periods' column not printed.
       {{"R33ok"},
        {{"R33s331k3", "12"}, {"R33s331k3b", "77"}, {"R33s333k3", "66.6667"}, {"R33s334k4", "5"}},
@@ -236,18 +230,7 @@ TEST_F(Print12Test, Section3PagesWhenTicked) {
         {"385", "01.03.2012"},
         {"<*> Информация о наличии у организации, оказывающей инжиниринговые услуги"}},
        {}},
-  };
-  for (const TCase &c : cases) {
-    SCOPED_TRACE(c.Boxes[0]);
-    Renew();
-    Tick(c.Boxes);
-    Set(c.Cells);
-    const std::vector<std::string> lines = Print();
-    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(int(2 + c.Boxes.size()))) << Utf8(Text);
-    EXPECT_EQ(OfficeRunsMissing(lines, c.Runs), "") << Utf8(Text);
-    for (const char *absent : c.Absent)
-      EXPECT_EQ(Count(lines, absent), 0u) << absent;
-  }
+  });
 }
 
 // The lists of 3.1 and 3.5: one certificate a person, a stored date that is none printed as it

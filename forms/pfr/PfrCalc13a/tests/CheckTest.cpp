@@ -3,10 +3,10 @@
 // and 2.3, the reduced tariffs' sections 3.1 to 3.8 by their codes, sections 4 and 5.
 #include "forms/pfr/PfrCalc13a/Check.h"
 #include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/pfr/PfrCalc13a/Edition.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/common/SectionList.h"
+#include "forms/pfr/common/tests/CalcCheckFixture.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -16,10 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -67,54 +65,17 @@ void Row(pfr::TSectionList &List, const std::map<std::string, std::string> &Cell
 void Tick(TFormMain &F, const char *Ok) { F.Box(std::string("CheckBox") + Ok)->setChecked(true); }
 void Code(TFormMain &F, const char *Kod) { F.List21->Store().ValueSet(0, "Kod", Kod); }
 
-// A box's text; a listing shows its lines in a memo.
-std::string Shown(QDialog *D) {
-  std::string text = BoxText(D);
-  if (auto *memo = D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain")); text.empty() && memo)
-    text = QtToCp(memo->toPlainText());
-  std::replace(text.begin(), text.end(), '\n', '\r');
-  return text;
-}
+using TCheckFixture = pfr::TCalcCheckFixture<TFormMain>;
 
-struct TBox {
-  const char *Caption, *Part;
-  int Answer = mrOK; // "Вернуться" ("Исправить"); mrCancel keeps the value
-};
-
-struct TStepCase {
-  const char *Title;
-  std::function<void(TFormMain &)> Change;
-  std::vector<TBox> Boxes;
-  bool Result;
-  std::function<void(TFormMain &)> After = {};
-  bool PagesRight = true;
-};
-
-class PfrCalc13aCheckTest : public TKitFixture {
+class PfrCalc13aCheckTest : public TCheckFixture {
 protected:
-  PfrCalc13aCheckTest() { LxMsgInstall(); }
-  void StepCases(const std::vector<TStepCase> &Cases) {
-    for (const TStepCase &c : Cases) {
-      SCOPED_TRACE(c.Title);
-      TLxIni ini;
-      TDocValues values = {"РСВ-1", "\\ \\1", "2013", "12", "0", "20140115", "1"};
-      TFormMain f(CheckHost(), ini, values);
-      Fill(f);
-      c.Change(f);
-      if (c.PagesRight)
-        TextSet(f.EditPage, StrPadLeft(StrOfInt(PageCount(f)), '0', 3));
-      for (const TBox &b : c.Boxes)
-        User().In(b.Caption).Then([b](QDialog *d) {
-          EXPECT_NE(Shown(d).find(b.Part), std::string::npos) << Shown(d);
-          d->done(b.Answer);
-        });
-      EXPECT_EQ(CheckReport(f, true), c.Result);
-      EXPECT_EQ(User().Pending(), 0u);
-      User().Reset();
-      if (c.After)
-        c.After(f);
-    }
-  }
+  PfrCalc13aCheckTest()
+      : TCheckFixture({CheckHost(),
+                       {"РСВ-1", "\\ \\1", "2013", "12", "0", "20140115", "1"},
+                       Fill,
+                       [](TFormMain &F) { return CheckReport(F, true); },
+                       [](TFormMain &F) { return PageCount(F); },
+                       pfr::CalcListingShown}) {}
 };
 
 TEST_F(PfrCalc13aCheckTest, TitlePage) {

@@ -9,7 +9,6 @@
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
-#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "platform/os/OsFile.h"
@@ -71,12 +70,13 @@ protected:
 // The title page of the 2012 order with the window's values as typed, the document's own date,
 // the address as held; section 1 under the window's captions; the 2013 heads.
 TEST_F(Print13Test, TitlePageAndSection1) {
-  for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
-    const TCells parts = {{"РИ", "101000"}, {"РРН", "Москва"}, {"РРС", "г"}, {"РУН", "Ленина"},
-                          {"РУС", "ул"},    {"РД", "1"},       {"РК", "5"}};
-    const auto it = parts.find(AddressPartKeys[i]);
-    Form->Address[i] = it == parts.end() ? "" : it->second;
-  }
+  AddressSet({{"РИ", "101000"},
+              {"РРН", "Москва"},
+              {"РРС", "г"},
+              {"РУН", "Ленина"},
+              {"РУС", "ул"},
+              {"РД", "1"},
+              {"РК", "5"}});
   // The date boxes show the document's date, not the edit's.
   Set({{"Date", "01.01.2014"}, {"1_100_3", "-1500"}, {"1_110_4", "1234.5"}});
   const std::vector<std::string> lines = Print();
@@ -200,15 +200,9 @@ TEST_F(Print13Test, Section21PageABlock) {
 // The fixed tables of 2.2 to 3.8, each page only with its box ticked, one page a subsection,
 // values by each row's form; the page after title and section 1 is page 3.
 TEST_F(Print13Test, FixedTablesPrintWhenTicked) {
-  struct TCase {
-    std::vector<std::string> Boxes;
-    TCells Cells;
-    TRuns Runs;
-    std::vector<const char *> Absent;
-  };
   const char *const heading3 = "Раздел 3. Расчет соответствия условий на право применения "
                                "пониженного тарифа для уплаты страховых взносов";
-  const TCase cases[] = {
+  PageCases({
       // 2.2 alone: both tables, 2.3 in zeros whatever its edits hold.
       {{"R22ok"},
        {{"R22s280k3", "1000.5"}, {"R22s285k3", "12"}, {"R23s290k3", "77"}},
@@ -262,22 +256,7 @@ TEST_F(Print13Test, FixedTablesPrintWhenTicked) {
         {"Дата получения положительного заключения", "№"},
         {"385", "01.03.2013"}},
        {}},
-  };
-  for (const TCase &c : cases) {
-    SCOPED_TRACE(c.Boxes[0]);
-    Form = std::make_unique<TFormMain>(PrintHost(), Ini, Values);
-    Form->CalcDefaultsSet();
-    Form->Check = nullptr;
-    Form->OnPrint = BitBtnPrintClick;
-    Untick();
-    Tick(c.Boxes);
-    Set(c.Cells);
-    const std::vector<std::string> lines = Print();
-    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(int(2 + c.Boxes.size()))) << Utf8(Text);
-    EXPECT_EQ(OfficeRunsMissing(lines, c.Runs), "") << Utf8(Text);
-    for (const char *absent : c.Absent)
-      EXPECT_EQ(Count(lines, absent), 0u) << absent;
-  }
+  });
 }
 
 // The lists of 3.1 and 3.5: persons with their certificates' dates one a line, the totals of

@@ -4,6 +4,7 @@
 // printed file read back by LibreOffice line by line.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxIni.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
@@ -64,7 +65,39 @@ protected:
     for (const std::string &b : Boxes)
       Form->Box("CheckBox" + b)->setChecked(true);
   }
+  // The address parts held by the window: Parts by key, the others empty.
+  void AddressSet(const std::map<std::string, std::string> &Parts) {
+    for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
+      const auto it = Parts.find(AddressPartKeys[i]);
+      Form->Address[i] = it == Parts.end() ? "" : it->second;
+    }
+  }
   std::string File() const { return Job + "RSV1.RTF"; }
+
+  // Pages that print when their boxes are ticked: the boxes, the cells typed, the runs the
+  // document must hold and the lines it must not.
+  struct TPageCase {
+    std::vector<std::string> Boxes;
+    std::map<std::string, std::string> Cells;
+    std::vector<std::vector<std::string>> Runs;
+    std::vector<const char *> Absent;
+  };
+  // Each case on a fresh window with only its boxes ticked: a page a box after the title page
+  // and section 1.
+  void PageCases(const std::vector<TPageCase> &Cases) {
+    for (const TPageCase &c : Cases) {
+      SCOPED_TRACE(c.Boxes[0]);
+      Make();
+      Untick();
+      Tick(c.Boxes);
+      Set(c.Cells);
+      const std::vector<std::string> lines = Print();
+      EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(int(2 + c.Boxes.size()))) << Utf8(Text);
+      EXPECT_EQ(OfficeRunsMissing(lines, c.Runs), "") << Utf8(Text);
+      for (const char *absent : c.Absent)
+        EXPECT_EQ(Count(lines, absent), 0u) << absent;
+    }
+  }
 
   // "Пе&чать" pressed; the document's lines as LibreOffice reads them, once the viewer was
   // started with the file's full name as its one argument.
