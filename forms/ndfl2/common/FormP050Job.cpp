@@ -12,6 +12,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxInfo.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -97,6 +98,18 @@ std::string BirthDateStored(const std::string &Shown) {
   if (d.TextSet(Shown))
     return d.YMDGet();
   return Shown.size() == 10 ? Shown.substr(6, 4) + Shown.substr(3, 2) + Shown.substr(0, 2) : "";
+}
+
+std::string SexOfPatronymic(const std::string &Patronymic) {
+  const auto ends = [&Patronymic](const std::string &End) {
+    return Patronymic.size() >= End.size() &&
+           Patronymic.compare(Patronymic.size() - End.size(), End.size(), End) == 0;
+  };
+  if (ends("ИЧ") || ends("ОГЛЫ"))
+    return "1";
+  if (ends("НА") || ends("КЫЗЫ"))
+    return "2";
+  return {};
 }
 
 bool PassportNumberValid(const std::string &Text) {
@@ -205,7 +218,20 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   for (TLxFieldRow &row : FRows)
     if (std::string(row.Name) == "ComboBoxStatus" && !Edition.StatusItems.empty())
       row.Items = Edition.StatusItems;
+  static const char *const SexItems[] = {"Мужской", "Женский"};
+  if (Edition.Sex)
+    FRows.push_back({.Name = "ComboBoxSex",
+                     .Label = "LabelSex",
+                     .Caption = "Пол",
+                     .Line = 4,
+                     .Kind = TLxFieldKind::Combo,
+                     .Items = SexItems});
   Fields.Build(FRows, {TabSheetMain});
+  if (Edition.Sex)
+    for (QWidget *w : {static_cast<QWidget *>(Combo("ComboBoxPr")),
+                       static_cast<QWidget *>(Fields.Find("ComboBoxPr")->Label)})
+      if (w)
+        w->hide();
   // The edits an edition does not keep stay in place unseen, holding nothing.
   for (const auto &[name, kept] :
        {std::pair{"EditKorr", Edition.Correction}, std::pair{"EditINNOther", Edition.ForeignINN}})
@@ -276,6 +302,15 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   EditExitSet(Edit("EditNumber"), EditIntegerNormalize);
   EditExitSet(Edit("EditTN"), EditIntegerNormalize);
   EditExitSet(Edit("EditKorr"), [](QWidget *E) { TextSet(E, CorrectionNormalize(TextOf(E))); });
+  if (Edition.NamesUpper)
+    for (const char *e : {"EditName", "EditName1", "EditName2"})
+      EditUpperCaseSet(Edit(e));
+  if (Edition.Sex)
+    EditExitSet(Edit("EditName2"), [this](QWidget *E) {
+      const std::string sex = SexOfPatronymic(TextTrimmedOf(E));
+      if (!sex.empty())
+        Combo("ComboBoxSex")->setCurrentIndex(IntOfStr(sex) - 1);
+    });
   for (const char *e : {"EditNumber", "EditTN", "EditKorr", "EditName", "EditName1", "EditName2",
                         "EditINN", "EditDateBorn", "EditDocNum", "EditINNOther"})
     connect(Edit(e), &QLineEdit::textChanged, this, [this] { Fields.ChecksRun(); });
@@ -289,6 +324,32 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   SectionList->OnDelete = [this](TLxMaster *) { SectionDelete(); };
   SectionList->OnAdd = [this](TLxMaster *) { SectionRun(-1); };
   SectionList->OnEdit = [this](TLxMaster *) { SectionRun(SectionList->ColLi->RowSelected()); };
+
+  if (Edition.Transfers) {
+    TabSheetBT = new QWidget;
+    TabSheetBT->setObjectName(QStringLiteral("TabSheetBT"));
+    PageControl1->addTab(TabSheetBT, CpToQt("Пере&числения"));
+    auto *bt = new QVBoxLayout(TabSheetBT);
+    auto *btPanel = new QWidget(TabSheetBT);
+    btPanel->setObjectName(QStringLiteral("PanelBT"));
+    bt->addWidget(btPanel, 1);
+    auto *btButtons = new QHBoxLayout;
+    BitBtnBTAdd = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTAdd", "Добавить");
+    BitBtnBTEdit = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTEdit", "Исправить");
+    BitBtnBTDel = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTDel", "Удалить");
+    btButtons->addStretch(1);
+    bt->addLayout(btButtons);
+    TransferList = std::make_unique<TP050JBTColLi>(
+        btPanel, this, Params,
+        TTransferOwner{
+            .RateLetter = [this] { return RateLetter(); },
+            .TaxWithheld = [this] { return Sections.empty() ? "0" : Sections[0].Value("НУ"); },
+            .Changed = {}});
+    TransferList->ColumnsDefine();
+    connect(BitBtnBTAdd, &QPushButton::clicked, this, [this] { TransferList->EntryAdd(); });
+    connect(BitBtnBTEdit, &QPushButton::clicked, this, [this] { TransferList->EntryEdit(); });
+    connect(BitBtnBTDel, &QPushButton::clicked, this, [this] { TransferList->EntryDelete(); });
+  }
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
@@ -409,6 +470,9 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
                       "справок\rустановлено значение \"Признак=" +
                       StrOfInt(priznak) + "\"\r");
   }
+  if (Edition.Sex)
+    Combo("ComboBoxSex")
+        ->setCurrentIndex(std::clamp(IntOfStr(Record.FieldGet("ФП", "1")), 1, 2) - 1);
   DocCode = StrTrim(Record.FieldGet("ФМ", ""));
   TextSet(Edit("EditDateBorn"), BirthDateShown(StrTrim(Record.FieldGet("ФДр", ""))));
   const std::string status = StrTrim(Record.FieldGet("ФС", "1"));
@@ -436,12 +500,46 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
     Sections = SectionsLoad(*Edition.Sections, Record);
   }
   SectionList->Fill();
+  if (TransferList) {
+    // The n-th item of each name belongs to the n-th line.
+    std::vector<TTransferLine> lines;
+    const auto column = [&Record, &lines](const char *Key, std::string TTransferLine::*Cell) {
+      size_t n = 0;
+      for (const auto &item : Record.Items())
+        if (item.Name == Key) {
+          if (lines.size() <= n)
+            lines.resize(n + 1);
+          lines[n++].*Cell = StrTrim(item.Value);
+        }
+    };
+    column("ПБО", &TTransferLine::OKATO);
+    column("ПБК", &TTransferLine::KBK);
+    column("ПБУ", &TTransferLine::Sum);
+    TransferList->LinesSet(lines);
+    ButtonsUpdate(1);
+  }
+}
+
+std::string TFormP050Job::RateLetter() const {
+  return Sections.empty() ? std::string() : Sections[0].RateCode;
+}
+
+void TFormP050Job::ButtonsUpdate(int ListTag) {
+  TP050Editor::ButtonsUpdate(ListTag);
+  if (!TransferList)
+    return;
+  BitBtnBTAdd->setEnabled(TransferList->EntryAddAllowed());
+  BitBtnBTEdit->setEnabled(TransferList->EntryEditAllowed());
+  BitBtnBTDel->setEnabled(TransferList->EntryDeleteAllowed());
 }
 
 void TFormP050Job::FormToRecord(TLxBase &Record) {
   for (const auto &[edit, key] : TextKeys)
     Record.FieldSet(key, TextTrimmedOf(Edit(edit)));
-  Record.FieldSet("ФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1));
+  if (Edition.Sex)
+    Record.FieldSet("ФП", StrOfInt(Combo("ComboBoxSex")->currentIndex() + 1));
+  else
+    Record.FieldSet("ФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1));
   Record.FieldSet("ФМ", DocCode);
   Record.FieldSet("ФДр", BirthDateStored(TextTrimmedOf(Edit("EditDateBorn"))));
   Record.FieldSet("ФС", StatusCode());
@@ -459,6 +557,14 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
     SectionSaveUnprefixed(*Edition.Sections, Record, Sections.empty() ? TSection{} : Sections[0]);
   else
     SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
+  if (TransferList) {
+    // An empty cell is kept as one blank, so the n-th item of each name stays one line's.
+    for (const char *k : {"ПБО", "ПБК", "ПБУ"})
+      Record.FieldLimit(k, 0);
+    for (const TTransferLine &l : TransferList->Lines())
+      for (const auto &[k, v] : {std::pair{"ПБО", &l.OKATO}, {"ПБК", &l.KBK}, {"ПБУ", &l.Sum}})
+        Record.ItemAdd(k, v->empty() ? " " : *v);
+  }
 }
 
 void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &Sources) {

@@ -5,6 +5,7 @@
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
+#include "forms/ndfl2/common/TransferLines.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
@@ -40,6 +41,9 @@ class TFormP050Job;
 // empty.
 std::string BirthDateShown(const std::string &Stored);
 std::string BirthDateStored(const std::string &Shown);
+// The sex a patronymic tells (in capitals): "1" for one ending in ИЧ or ОГЛЫ, "2" for НА or
+// КЫЗЫ, empty for any other.
+std::string SexOfPatronymic(const std::string &Patronymic);
 // Series and number of a Russian passport: "99 99 999999".
 bool PassportNumberValid(const std::string &Text);
 // The correction number as its field keeps it: two digits at least; with Cut the last two of
@@ -166,6 +170,13 @@ struct TP050JobEdition {
   bool OneRate = false;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
   bool SignOwn = false;
+  // The page of the tax transfers to the budget (ПБО, ПБК, ПБУ), the 2005 form's.
+  bool Transfers = false;
+  // The person's sex (ФП: 1 male, 2 female) in place of the certificate sign, which the card
+  // then does not keep (the 2005 form).
+  bool Sex = false;
+  // The surname, name and patronymic kept in capitals however they are typed.
+  bool NamesUpper = false;
 };
 
 class TFormP050Job : public TP050Editor {
@@ -224,6 +235,13 @@ public:
   QLineEdit *EditARus = nullptr, *EditAOtherCountry = nullptr, *EditAOther = nullptr;
   TLxFieldRows Fields;
   std::unique_ptr<TLxMaster> SectionList;
+  // The transfers page and its list, when the edition has it.
+  QWidget *TabSheetBT = nullptr;
+  QPushButton *BitBtnBTAdd = nullptr, *BitBtnBTEdit = nullptr, *BitBtnBTDel = nullptr;
+  std::unique_ptr<TP050JBTColLi> TransferList;
+  // The rate letter of the card's one section, empty without one.
+  std::string RateLetter() const;
+  void ButtonsUpdate(int ListTag) override;
 
   QLineEdit *Edit(const char *Name) { return Fields.Edit(Name); }
   QComboBox *Combo(const char *Name) { return Fields.Combo(Name); }

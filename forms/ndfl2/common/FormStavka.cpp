@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/RatePicker.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -101,6 +102,8 @@ QPlainTextEdit *MemoMake(QWidget *Parent, const char *Name) {
 
 const TStavkaRow StavkaHead = {};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"}, .NoticeFields = true};
+const TStavkaRow Stavka2005 = {
+    .Omitted = {"СИУц", "НА"}, .NoticeFields = true, .SystemRates = true};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -665,7 +668,10 @@ void RateBookNames(THeadVarNdfl2 &Globals, const std::string &Date, const std::s
 
 void TFormStavka::RateApply() {
   std::string name, remark;
-  RateBookNames(Globals, Date, FSection.RateCode, name, remark);
+  if (Row.SystemRates)
+    name = RatePercentOf(Globals.FileIncomTaxMod(), Date, FSection.RateCode);
+  else
+    RateBookNames(Globals, Date, FSection.RateCode, name, remark);
   FSection.ValueSet("НС%", name);
   FSection.ValueSet("НС%й", remark);
   TextSet(EditPDTax, name);
@@ -675,16 +681,24 @@ void TFormStavka::RateApply() {
 }
 
 void TFormStavka::ButtonPDTaxClick() {
-  TDllRefBooks10a *r = Globals.DllRefBooks10a();
-  if (!r || r->NotLoaded())
-    return;
-  std::string file, k;
-  r->FileNDFLTaxGet(file);
-  r->FindKOfPeriodKod(file, Date, FSection.RateCode, "", k);
-  if (!r->ExecutePeriodK("Ставки налога...", file, Date, k))
-    return;
   const std::string before = FSection.RateCode;
-  r->FindKodOf(file, k, "", FSection.RateCode);
+  if (Row.SystemRates) {
+    TFormDTax picker(Globals.FileIncomTaxMod(), this);
+    picker.Table().ChosenCode = FSection.RateCode;
+    if (!picker.Execute(Date))
+      return;
+    FSection.RateCode = picker.Table().ChosenCode;
+  } else {
+    TDllRefBooks10a *r = Globals.DllRefBooks10a();
+    if (!r || r->NotLoaded())
+      return;
+    std::string file, k;
+    r->FileNDFLTaxGet(file);
+    r->FindKOfPeriodKod(file, Date, FSection.RateCode, "", k);
+    if (!r->ExecutePeriodK("Ставки налога...", file, Date, k))
+      return;
+    r->FindKodOf(file, k, "", FSection.RateCode);
+  }
   RateApply();
   if (!before.empty() && before != FSection.RateCode && !FSection.Lines.empty())
     MsgOKTextLast("Внимание!", "OK",

@@ -96,8 +96,11 @@ private:
 struct TStavkaRow {
   std::vector<std::string> Omitted;
   bool NoticeFields = false;
+  // The rate chosen among the System folder's IncomTax.mod in TFormDTax, its percent the
+  // book's TAXVAL ("?" for a letter it lacks), no remark (the 2005 form).
+  bool SystemRates = false;
 };
-extern const TStavkaRow StavkaHead, Stavka2013;
+extern const TStavkaRow StavkaHead, Stavka2013, Stavka2005;
 
 class TFormStavka : public TLxFormMain {
   friend class TP050JPDColLi;

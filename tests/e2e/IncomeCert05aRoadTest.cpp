@@ -1,0 +1,160 @@
+// The road of the 2005 certificates: a fresh data folder offers the 2005 starter kind; a
+// document opened from the register in IncomeCert05a through the older organisations module
+// shows the document's year and is accepted with its tax office; a certificate is typed with
+// its sex, a rate chosen among the System folder's rates, one income line and a tax transfer,
+// and saved at the keys of the 2005 card; opened again, the document gives the certificate
+// back as it was saved.
+#include "forms/common/Dbf.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/storage/LxStr.h"
+#include "tests/e2e/CertRoadFixture.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const DocName = "Справки за 2005 год";
+
+using IncomeCert05aRoadTest = TCertRoadTest;
+
+// The tax rates of the System folder: the 2005 letters and one rate not yet valid in 2005.
+bool RatesMake(const std::string &System) {
+  TDbfWriter t;
+  for (const char *f : {"INFO", "TAXVAL", "START", "FINISH"})
+    t.FieldAdd(f, 'C', 10);
+  t.RowAdd({"П", "13", "20010101", ""});
+  t.RowAdd({"Д", "9", "20010101", ""});
+  t.RowAdd({"Б", "30", "20010101", ""});
+  t.RowAdd({"Ж", "15", "20080101", ""});
+  return t.Write(System + "IncomTax.mod");
+}
+
+std::string Text(QWidget *w, const char *Name) {
+  return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
+}
+
+TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_TRUE(RatesMake(Install + "System/"));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert05a"));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  std::map<std::string, std::string> seen;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
+    U.In("FormI050Job")
+        .Then([&](QDialog *w) {
+          SaveScreenshot(w, "e2e-ndfl2-05a-params");
+          seen["year"] = Text(w, "EditYear");
+          TypeInto(w, "EditFNS", "7701");
+          TypeInto(w, "EditFirmName", "ООО РОМАШКА");
+          TypeInto(w, "EditINN", "7707083893");
+          TypeInto(w, "EditKPP", "770701001");
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormP050")
+        .Then([&](QDialog *l) {
+          SaveScreenshot(l, "e2e-ndfl2-05a-list");
+          ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In("FormP050Job")
+        .Then([](QDialog *e) {
+          TypeInto(e, "EditNumber", "1");
+          TypeInto(e, "EditName", "Иванова");
+          TypeInto(e, "EditName1", "Мария");
+          TypeInto(e, "EditName2", "Ивановна");
+          static_cast<QComboBox *>(ChildNamed(e, "ComboBoxSex"))->setCurrentIndex(1);
+          TypeInto(e, "EditDateBorn", "15.03.1970");
+          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+          ClickButton(e, "BitBtnBTAdd");
+          SaveScreenshot(e, "e2e-ndfl2-05a-editor");
+          ClickButton(e, "BitBtnOK");
+        })
+        .In("FormStavka")
+        .Then(SectionTyped("BitBtnPDAdd", "12000.00", "1560"))
+        .In("FormDTax")
+        .Then([](QDialog *d) {
+          SaveScreenshot(d, "e2e-ndfl2-05a-rates");
+          TypeInto(d, "EditSearch", "13");
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormP050JPDJ")
+        .Then([](QDialog *l) {
+          TypeInto(l, "EditPro", "2000");
+          TypeInto(l, "EditProSum", "12000.00");
+          ClickButton(l, "BitBtnOK");
+        })
+        .In("FormP050JBTJ")
+        .Then([](QDialog *t) {
+          TypeInto(t, "EditOKATO", "45286555000");
+          TypeInto(t, "EditSum", "1560");
+          ClickButton(t, "BitBtnOK");
+        })
+        // Without a document: warnings only.
+        .In("Результаты проверки")
+        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }); // Оставить так
+  }));
+  EXPECT_EQ(seen["year"], "2005");
+  const std::string doc = FolderOf("N05a");
+  ASSERT_FALSE(doc.empty());
+  {
+    SCOPED_TRACE("stage: the parameters and the certificate read back");
+    auto init = FixtureCardRead(doc + "Init.LXB", "Основные");
+    EXPECT_EQ(init["ГО"], "2005");
+    EXPECT_EQ(init["ФНС"], "7701");
+    EXPECT_EQ(init["ПИНН"], "7707083893");
+    EXPECT_EQ(init["ИКП"], "18210102021011000110");
+    auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
+    const std::pair<const char *, const char *> keys[] = {{"ФФ", "Иванова"},
+                                                          {"ФИ", "Мария"},
+                                                          {"ФП", "2"},
+                                                          {"ФДр", "19700315"},
+                                                          {"ФС", "1"},
+                                                          {"ФГ", "643"},
+                                                          {"НСк", "П"},
+                                                          {"НС%", "13"},
+                                                          {"ДВМ", "1"},
+                                                          {"ДВК", "2000"},
+                                                          {"ДВУ", "12000.00"},
+                                                          {"УУ", "12000.00"},
+                                                          {"НИ", "1560"},
+                                                          {"НУ", "1560"},
+                                                          {"ПБО", "45286555000"},
+                                                          {"ПБК", "18210102021011000110"},
+                                                          {"ПБУ", "1560"}};
+    for (const auto &[key, value] : keys)
+      EXPECT_EQ(card.count(key) ? card[key] : "none", value) << key;
+    EXPECT_EQ(card.count("ФPr"), 0u);
+    EXPECT_EQ(card.count("СтавКол"), 0u);
+  }
+  {
+    SCOPED_TRACE("stage: the document opened again gives the certificate back");
+    DocumentAgain([&](TScriptedUser &U) {
+      U.In("FormI050Job")
+          .Then([&](QDialog *w) {
+            seen["office"] = Text(w, "EditFNS");
+            ClickButton(w, "BitBtnOK");
+          })
+          .In("FormP050")
+          .Then([](QDialog *l) {
+            ClickButton(l, "BitBtnEdit");
+            ClickButton(l, "BitBtnCancel");
+          })
+          .In("FormP050Job")
+          .Then([&](QDialog *e) {
+            seen["name"] = Text(e, "EditName");
+            seen["sex"] =
+                StrOfInt(static_cast<QComboBox *>(ChildNamed(e, "ComboBoxSex"))->currentIndex());
+            ClickButton(e, "BitBtnCancel");
+          });
+    });
+    EXPECT_EQ(seen["office"], "7701");
+    EXPECT_EQ(seen["name"], "Иванова");
+    EXPECT_EQ(seen["sex"], "1");
+  }
+}
+
+} // namespace
