@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 namespace {
 
@@ -20,6 +21,26 @@ using namespace tolm::e2e;
 const char *const DocName = "Справки за 2005 год";
 
 using IncomeCert05aRoadTest = TCertRoadTest;
+
+// The income codes of the System folder.
+bool IncomesMake(const std::string &System) {
+  TDbfWriter t;
+  for (const char *f : {"CODE", "NAME", "START", "FINISH", "NDFLRUS", "NDFLNOT", "NDFL2DED"})
+    t.FieldAdd(f, 'C', 30);
+  t.RowAdd({"2000", "Заработная плата", "", "", "П", "Б", "С"});
+  return t.Write(System + "Profit.mod");
+}
+
+// The document kinds and countries of the System folder.
+bool CodesMake(const std::string &File,
+               const std::vector<std::pair<const char *, const char *>> &Rows) {
+  TDbfWriter t;
+  t.FieldAdd("CODE", 'C', 3);
+  t.FieldAdd("NAME", 'C', 60);
+  for (const auto &[code, name] : Rows)
+    t.RowAdd({code, name});
+  return t.Write(File);
+}
 
 // The tax rates of the System folder: the 2005 letters and one rate not yet valid in 2005.
 bool RatesMake(const std::string &System) {
@@ -40,6 +61,10 @@ std::string Text(QWidget *w, const char *Name) {
 TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_TRUE(RatesMake(Install + "System/"));
+  ASSERT_TRUE(IncomesMake(Install + "System/"));
+  ASSERT_TRUE(CodesMake(Install + "System/Document.cod", {{"10", "Паспорт иностранного гражданина"},
+                                                          {"21", "Паспорт гражданина РФ"}}));
+  ASSERT_TRUE(CodesMake(Install + "System/Country.cod", {{"643", "РОССИЯ"}, {"112", "БЕЛАРУСЬ"}}));
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert05a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
@@ -61,24 +86,34 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           ClickButton(l, "BitBtnCancel");
         })
         .In("FormP050Job")
-        .Then([](QDialog *e) {
+        .Then([&seen](QDialog *e) {
           TypeInto(e, "EditNumber", "1");
           TypeInto(e, "EditName", "Иванова");
           TypeInto(e, "EditName1", "Мария");
           TypeInto(e, "EditName2", "Ивановна");
           static_cast<QComboBox *>(ChildNamed(e, "ComboBoxSex"))->setCurrentIndex(1);
           TypeInto(e, "EditDateBorn", "15.03.1970");
+          seen["citizen"] = Text(e, "EditCitizen");
+          ClickButton(e, "ButtonDoc");
+          seen["document"] = Text(e, "EditDoc");
+          TypeInto(e, "EditDocNum", "45 03 123456");
           ClickButton(e, "PanelStavLxMasterBitBtnAdd");
           ClickButton(e, "BitBtnBTAdd");
           SaveScreenshot(e, "e2e-ndfl2-05a-editor");
           ClickButton(e, "BitBtnOK");
+        })
+        .In("FormDDoc")
+        .Then([](QDialog *d) {
+          QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_End);
+          ClickButton(d, "BitBtnOK");
         })
         .In("FormStavka")
         .Then(SectionTyped("BitBtnPDAdd", "12000.00", "1560"))
         .In("FormDTax")
         .Then([](QDialog *d) {
           SaveScreenshot(d, "e2e-ndfl2-05a-rates");
-          TypeInto(d, "EditSearch", "13");
+          // The first rate valid in 2005 is "П", 13 %.
+          QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_Home);
           ClickButton(d, "BitBtnOK");
         })
         .In("FormP050JPDJ")
@@ -98,6 +133,8 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
         .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }); // Оставить так
   }));
   EXPECT_EQ(seen["year"], "2005");
+  EXPECT_EQ(seen["citizen"], "РОССИЯ");
+  EXPECT_EQ(seen["document"], "Паспорт гражданина РФ");
   const std::string doc = FolderOf("N05a");
   ASSERT_FALSE(doc.empty());
   {
@@ -108,11 +145,13 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
     EXPECT_EQ(init["ПИНН"], "7707083893");
     EXPECT_EQ(init["ИКП"], "18210102021011000110");
     auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
-    const std::pair<const char *, const char *> keys[] = {{"ФФ", "Иванова"},
-                                                          {"ФИ", "Мария"},
+    const std::pair<const char *, const char *> keys[] = {{"ФФ", "ИВАНОВА"},
+                                                          {"ФИ", "МАРИЯ"},
                                                           {"ФП", "2"},
                                                           {"ФДр", "19700315"},
                                                           {"ФС", "1"},
+                                                          {"ФМ", "21"},
+                                                          {"ФМн", "45 03 123456"},
                                                           {"ФГ", "643"},
                                                           {"НСк", "П"},
                                                           {"НС%", "13"},
@@ -140,6 +179,9 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           })
           .In("FormP050")
           .Then([](QDialog *l) {
+            for (QWidget *w : l->findChildren<QWidget *>())
+              if (w->objectName().endsWith(QStringLiteral("LxColLiListBox")))
+                QTest::keyClick(w, Qt::Key_Home);
             ClickButton(l, "BitBtnEdit");
             ClickButton(l, "BitBtnCancel");
           })
@@ -152,7 +194,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           });
     });
     EXPECT_EQ(seen["office"], "7701");
-    EXPECT_EQ(seen["name"], "Иванова");
+    EXPECT_EQ(seen["name"], "ИВАНОВА");
     EXPECT_EQ(seen["sex"], "1");
   }
 }

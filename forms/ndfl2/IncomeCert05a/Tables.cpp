@@ -244,6 +244,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Transfers = true,
     .Sex = true,
     .NamesUpper = true,
+    .TabNumber = false,
+    .SystemCodes = true,
 };
 
 namespace {

@@ -118,10 +118,10 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
      .Host = 1, .Line = 6, .Keys = EditKeyDigits, .Check = LengthShow},
   };
   if (E.OfficeOne) {
-    rows[1] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС", .Line = 1,
-               .Keys = EditKeyDigits};
-    rows[2] = {.Name = "EditFormat", .Label = "LabelFormat", .Caption = "Формат отчета", .Line = 2,
+    rows[1] = {.Name = "EditFormat", .Label = "LabelFormat", .Caption = "Формат отчета", .Line = 1,
                .Keys = EditKeyDigits, .Enable = i5Never};
+    rows[2] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС", .Line = 2,
+               .Keys = EditKeyDigits};
   }
   if (E.Territory == TI050JobEdition::TTerritory::Okato)
     rows.back() = {.Name = "EditOKATO", .Label = "LabelOKATO", .Caption = "ОКАТО", .Host = 1, .Line = 6};
@@ -367,7 +367,7 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   down->setObjectName(QStringLiteral("PanelDown"));
   auto *downLayout = new QHBoxLayout(down);
   downLayout->addStretch(1);
-  BitBtnOK = LxButtonAdd(down, downLayout, "BitBtnOK", "Далее");
+  BitBtnOK = LxButtonAdd(down, downLayout, "BitBtnOK", Edition.OfficeOne ? "Сохранить" : "Далее");
   HintSet(BitBtnOK, "Принять изменения и перейти к работе с отчетом");
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(down, downLayout, "BitBtnCancel", "Отменить");

@@ -126,7 +126,8 @@ struct TI050JobEdition {
   bool PropertyImport = false;
   // One tax office (ФНС, four digits) with the report format shown beside it, which every
   // run sets to 0; no organisation bar: the document's organisation stays as it came. The
-  // requisites import fills the sender's and the chief accountant's names one field each.
+  // requisites import fills the sender's and the chief accountant's names one field each;
+  // the window is accepted with "Сохранить".
   bool OfficeOne = false;
 };
 

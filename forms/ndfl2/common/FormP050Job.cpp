@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/CodePickers.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
@@ -234,7 +235,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
         w->hide();
   // The edits an edition does not keep stay in place unseen, holding nothing.
   for (const auto &[name, kept] :
-       {std::pair{"EditKorr", Edition.Correction}, std::pair{"EditINNOther", Edition.ForeignINN}})
+       {std::pair{"EditKorr", Edition.Correction}, std::pair{"EditINNOther", Edition.ForeignINN},
+        std::pair{"EditTN", Edition.TabNumber}})
     if (TLxField *f = Fields.Find(name); !kept)
       for (QWidget *w :
            {f->Control, static_cast<QWidget *>(f->Label), static_cast<QWidget *>(f->Info)})
@@ -687,7 +689,10 @@ void TFormP050Job::BitBtnPrintClick() {
 
 void TFormP050Job::DocNameShow() {
   std::string name;
-  if (TDllRefBooks10a *r = Globals.DllRefBooks10a(); r && !r->NotLoaded() && !DocCode.empty()) {
+  if (Edition.SystemCodes)
+    name = CodeNameOf(Globals.PathSystem + "Document.cod", DocCode);
+  else if (TDllRefBooks10a *r = Globals.DllRefBooks10a();
+           r && !r->NotLoaded() && !DocCode.empty()) {
     std::string k;
     if (r->FindKOfPeriodKod(DocBook(), BookDate(), DocCode, "", k) && !k.empty())
       r->FindNameOf(DocBook(), k, "", name);
@@ -697,7 +702,10 @@ void TFormP050Job::DocNameShow() {
 
 void TFormP050Job::CitizenShow() {
   std::string name;
-  if (TDllAddrDir08a *a = Globals.DllAddrDir08a(); a && !a->NotLoaded() && !CitizenCode.empty())
+  if (Edition.SystemCodes)
+    name = CodeNameOf(Globals.PathSystem + "Country.cod", CitizenCode);
+  else if (TDllAddrDir08a *a = Globals.DllAddrDir08a();
+           a && !a->NotLoaded() && !CitizenCode.empty())
     a->CountryNameOfKod(CitizenCode, "", name);
   TextSet(EditCitizen, name);
   Fields.RulesApply();
@@ -712,8 +720,10 @@ void TFormP050Job::ResidenceCountryShow() {
   if (!EditAOtherCountry)
     return;
   std::string name;
-  if (TDllAddrDir08a *a = Globals.DllAddrDir08a();
-      a && !a->NotLoaded() && !ResidenceCountry.empty())
+  if (Edition.SystemCodes)
+    name = CodeNameOf(Globals.PathSystem + "Country.cod", ResidenceCountry);
+  else if (TDllAddrDir08a *a = Globals.DllAddrDir08a();
+           a && !a->NotLoaded() && !ResidenceCountry.empty())
     a->CountryNameOfKod(ResidenceCountry, "", name);
   TextSet(EditAOtherCountry, name);
   BitBtnAOtherCountryClear->setEnabled(IntOfStr(ResidenceCountry) != 0);
@@ -741,7 +751,24 @@ void TFormP050Job::ButtonARusClick() {
     ButtonAOtherCountry->setFocus();
 }
 
+bool TFormP050Job::SystemCodeChoose(bool Document, std::string &Code) {
+  TFormDCode picker(Document ? TFormDCode::TKind::Document : TFormDCode::TKind::Country,
+                    Globals.PathSystem + (Document ? "Document.cod" : "Country.cod"), this);
+  picker.Table().ChosenCode = Code;
+  if (!picker.Choose())
+    return false;
+  Code = picker.Table().ChosenCode;
+  return true;
+}
+
 void TFormP050Job::ButtonAOtherCountryClick() {
+  if (Edition.SystemCodes) {
+    if (SystemCodeChoose(false, ResidenceCountry)) {
+      ResidenceCountryShow();
+      EditAOther->setFocus();
+    }
+    return;
+  }
   TDllAddrDir08a *a = Globals.DllAddrDir08a();
   std::string name;
   if (!a || a->NotLoaded() || !a->CountryExecuteKod("Страна проживания", ResidenceCountry, name))
@@ -751,6 +778,13 @@ void TFormP050Job::ButtonAOtherCountryClick() {
 }
 
 void TFormP050Job::ButtonDocClick() {
+  if (Edition.SystemCodes) {
+    if (SystemCodeChoose(true, DocCode)) {
+      DocNameShow();
+      Edit("EditDocNum")->setFocus();
+    }
+    return;
+  }
   TDllRefBooks10a *r = Globals.DllRefBooks10a();
   if (!r || r->NotLoaded())
     return;
@@ -764,6 +798,11 @@ void TFormP050Job::ButtonDocClick() {
 }
 
 void TFormP050Job::ButtonCitizenClick() {
+  if (Edition.SystemCodes) {
+    if (SystemCodeChoose(false, CitizenCode))
+      CitizenShow();
+    return;
+  }
   TDllAddrDir08a *a = Globals.DllAddrDir08a();
   std::string name;
   if (!a || a->NotLoaded() || !a->CountryExecuteKod("Гражданство", CitizenCode, name))

@@ -177,6 +177,11 @@ struct TP050JobEdition {
   bool Sex = false;
   // The surname, name and patronymic kept in capitals however they are typed.
   bool NamesUpper = false;
+  // The personnel number (ФTN) shown and kept.
+  bool TabNumber = true;
+  // The document kind and the countries chosen and named from the System folder's
+  // Document.cod and Country.cod (the 2005 form); otherwise through the outside modules.
+  bool SystemCodes = false;
 };
 
 class TFormP050Job : public TP050Editor {
@@ -219,6 +224,9 @@ public:
   void ResidenceShow();
   // The address abroad as its edit holds it, when shown.
   void AddressOtherTake();
+  // A document kind (else a country) from the System folder's table, starting on Code; true
+  // with the chosen one in Code.
+  bool SystemCodeChoose(bool Document, std::string &Code);
 
   std::string CardCode, DocCode, CitizenCode, ResidenceCountry, AddressOther;
   TAddressParts AddressParts;

@@ -1,5 +1,6 @@
 #include "forms/ndfl2/common/FormStavka.h"
 
+#include "forms/ndfl2/common/CodeRefs.h"
 #include "forms/ndfl2/common/FormP050JM12.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/FormStavUved.h"
@@ -387,8 +388,12 @@ void TP050JPDColLi::ItemDelete() {
 
 TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::string &Year,
                          int Sign, QWidget *Owner, const TStavkaRow &Row)
-    : TLxFormMain(Owner), Books(Globals.DllRefBooks10a(), Year + "0101"), Globals(Globals),
-      Params(Params), Row(Row), Date(Year + "0101") {
+    : TLxFormMain(Owner),
+      BooksOwn(Row.SystemRates
+                   ? std::unique_ptr<TCodeBooks>(std::make_unique<TDbfCodes>(
+                         Globals.FileProfitMod(), Globals.FileDeductMod(), Year + "0101", true))
+                   : std::make_unique<TRefBooksCodes>(Globals.DllRefBooks10a(), Year + "0101")),
+      Books(*BooksOwn), Globals(Globals), Params(Params), Row(Row), Date(Year + "0101") {
   setObjectName(QStringLiteral("FormStavka"));
   setWindowTitle(CpToQt("Разделы справки по одной ставке налога"));
   auto *layout = new QVBoxLayout(this);

@@ -153,7 +153,10 @@ public:
   // The property notice's fields, where the edition keeps them.
   QLineEdit *EditRightNum = nullptr, *EditRightDate = nullptr, *EditRightFNS = nullptr;
   QLabel *LabelRightDateInfo = nullptr;
-  TRefBooksCodes Books;
+  // The code books: the reference books module's, or the System folder's of the edition
+  // that keeps its rates there.
+  std::unique_ptr<TCodeBooks> BooksOwn;
+  const TCodeBooks &Books;
   // The rules of its lines' editor and the chain of its computed values.
   const TLineRules *LineRules = &LineRulesHead;
   const TRecountChain *Chain = &RecountHead;
