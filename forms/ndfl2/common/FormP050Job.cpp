@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/AddressWindows.h"
 #include "forms/ndfl2/common/CodePickers.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
@@ -713,7 +714,7 @@ void TFormP050Job::CitizenShow() {
 
 void TFormP050Job::AddressShow() {
   if (EditARus)
-    TextSet(EditARus, AddressLine(AddressParts));
+    TextSet(EditARus, Edition.SystemCodes ? AddressLine05(AddressParts) : AddressLine(AddressParts));
 }
 
 void TFormP050Job::ResidenceCountryShow() {
@@ -742,6 +743,18 @@ void TFormP050Job::AddressOtherTake() {
 }
 
 void TFormP050Job::ButtonARusClick() {
+  if (Edition.SystemCodes) {
+    // The plug-in's own classifier.
+    TFormP050JAdr window(Globals, Params, this);
+    window.PartsSet(AddressParts);
+    if (!window.Execute("Адрес физического лица"))
+      return;
+    AddressParts = window.Parts();
+    AddressShow();
+    if (ButtonAOtherCountry)
+      ButtonAOtherCountry->setFocus();
+    return;
+  }
   TDllAddrDir08a *a = Globals.DllAddrDir08a();
   if (!a || a->NotLoaded() ||
       !a->Execute("Адрес в России", "Адрес в России", Globals.FileInit, AddressParts))

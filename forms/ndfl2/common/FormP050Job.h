@@ -180,7 +180,8 @@ struct TP050JobEdition {
   // The personnel number (ФTN) shown and kept.
   bool TabNumber = true;
   // The document kind and the countries chosen and named from the System folder's
-  // Document.cod and Country.cod (the 2005 form); otherwise through the outside modules.
+  // Document.cod and Country.cod, the address in Russia through the plug-in's own classifier
+  // (the 2005 form); otherwise through the outside modules.
   bool SystemCodes = false;
 };
 
