@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <array>
 
 namespace {
 
@@ -42,6 +43,23 @@ bool CodesMake(const std::string &File,
   return t.Write(File);
 }
 
+// The classifier of the address folder: the regions and the streets of Moscow.
+bool ClassifierMake(const std::string &ARus) {
+  const auto table = [](const std::string &File,
+                        const std::vector<std::array<const char *, 4>> &Rows) {
+    TDbfWriter t;
+    for (const auto &[f, n] : {std::pair{"NAME", 40}, {"SOCR", 10}, {"CODE", 17}, {"INDEX", 6}})
+      t.FieldAdd(f, 'C', uint8_t(n));
+    for (const auto &r : Rows)
+      t.RowAdd({r[0], r[1], r[2], r[3]});
+    return t.Write(File);
+  };
+  return (OsFolderExists(ARus) || OsFolderCreate(ARus)) &&
+         table(ARus + "Rg643.dbf", {{"МОСКВА", "Г", "7700000000000", "101000"}}) &&
+         table(ARus + "St64377.dbf", {{"АРБАТ", "УЛ", "77000000000000200", "119002"},
+                                      {"ТВЕРСКАЯ", "УЛ", "77000000000028700", "125009"}});
+}
+
 // The tax rates of the System folder: the 2005 letters and one rate not yet valid in 2005.
 bool RatesMake(const std::string &System) {
   TDbfWriter t;
@@ -62,6 +80,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_TRUE(RatesMake(Install + "System/"));
   ASSERT_TRUE(IncomesMake(Install + "System/"));
+  ASSERT_TRUE(ClassifierMake(Install + "System/ARus/"));
   ASSERT_TRUE(CodesMake(Install + "System/Document.cod", {{"10", "Паспорт иностранного гражданина"},
                                                           {"21", "Паспорт гражданина РФ"}}));
   ASSERT_TRUE(CodesMake(Install + "System/Country.cod", {{"643", "РОССИЯ"}, {"112", "БЕЛАРУСЬ"}}));
@@ -97,6 +116,8 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           ClickButton(e, "ButtonDoc");
           seen["document"] = Text(e, "EditDoc");
           TypeInto(e, "EditDocNum", "45 03 123456");
+          ClickButton(e, "ButtonARus");
+          seen["address"] = Text(e, "EditARus");
           ClickButton(e, "PanelStavLxMasterBitBtnAdd");
           ClickButton(e, "BitBtnBTAdd");
           SaveScreenshot(e, "e2e-ndfl2-05a-editor");
@@ -105,6 +126,25 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
         .In("FormDDoc")
         .Then([](QDialog *d) {
           QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_End);
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormP050JAdr")
+        .Then([](QDialog *a) {
+          SaveScreenshot(a, "e2e-ndfl2-05a-address");
+          ClickButton(a, "ButtonRegion");
+          ClickButton(a, "ButtonStreet");
+          TypeInto(a, "EditHouse", "5");
+          TypeInto(a, "EditFlat", "12");
+          ClickButton(a, "BitBtnOK");
+        })
+        .In("FormDRegion")
+        .Then([](QDialog *d) {
+          QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_Home);
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormDStreet")
+        .Then([](QDialog *d) {
+          QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_Home);
           ClickButton(d, "BitBtnOK");
         })
         .In("FormStavka")
@@ -135,6 +175,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
   EXPECT_EQ(seen["year"], "2005");
   EXPECT_EQ(seen["citizen"], "РОССИЯ");
   EXPECT_EQ(seen["document"], "Паспорт гражданина РФ");
+  EXPECT_EQ(seen["address"], "РОССИЯ, 119002, МОСКВА Г,  ,  ,  , АРБАТ УЛ, Дом 5, Корп. , Кв. 12");
   const std::string doc = FolderOf("N05a");
   ASSERT_FALSE(doc.empty());
   {
@@ -150,6 +191,14 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
                                                           {"ФП", "2"},
                                                           {"ФДр", "19700315"},
                                                           {"ФС", "1"},
+                                                          {"РС", "643"},
+                                                          {"РР", "77"},
+                                                          {"РРН", "МОСКВА"},
+                                                          {"РУ", "0002"},
+                                                          {"РУН", "АРБАТ"},
+                                                          {"РИ", "119002"},
+                                                          {"РД", "5"},
+                                                          {"РК", "12"},
                                                           {"ФМ", "21"},
                                                           {"ФМн", "45 03 123456"},
                                                           {"ФГ", "643"},

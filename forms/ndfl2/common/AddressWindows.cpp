@@ -61,7 +61,7 @@ const TLevelRow Levels[AdrLevelCount] = {
 };
 // clang-format on
 const char *const ListLines[AdrLevelCount] = {
-    "Страна указана вручную", "Регион указан вручную",          "Район указан вручную",
+    "Страна указана вручную", "Регион указан вручную",           "Район указан вручную",
     "Город указан вручную",   "Населенный пункт указан вручную", "Улица указана вручную"};
 const char Q = '"';
 
@@ -143,8 +143,7 @@ public:
     const auto saved = Table->OnScanRecord;
     Table->OnScanRecord = [this](TRERuve &Record) { RecordLoad(Record); };
     for (int n = 1; n <= 99 && !Table->Stop; ++n) {
-      const std::string file =
-          FilePrefix + Country + StrPadLeft(StrOfInt(n), '0', 2) + ".dbf";
+      const std::string file = FilePrefix + Country + StrPadLeft(StrOfInt(n), '0', 2) + ".dbf";
       if (OsFileExists(file)) {
         Table->FileNameSet(file);
         Table->Scan();
@@ -302,15 +301,25 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
   int row = 1;
   for (const auto &[caption, e] : typed) {
     auto *info = new QLabel(this);
-    info->setObjectName(QStringLiteral("Label") + e->objectName().mid(4) +
-                        QStringLiteral("Info"));
-    grid->addWidget(new QLabel(CpToQt(caption), this), row, 0);
+    info->setObjectName(QStringLiteral("Label") + e->objectName().mid(4) + QStringLiteral("Info"));
+    auto *label = new QLabel(CpToQt(caption), this);
+    label->setBuddy(e);
+    grid->addWidget(label, row, 0);
     grid->addWidget(e, row, 3);
     grid->addWidget(info, row, 4);
     EditUpperCaseSet(e);
     connect(e, &QLineEdit::textChanged, info,
             [info](const QString &Text) { info->setText(QString::number(Text.size())); });
     row = row == 1 ? 7 : row + 1;
+  }
+  grid->setColumnStretch(3, 1);
+  for (int l = 0; l < AdrLevelCount; ++l) {
+    EditCode[l]->setFixedWidth(48);
+    BitBtnClear[l]->setFixedWidth(24);
+    if (ButtonShort[l])
+      ButtonShort[l]->setFixedWidth(24);
+    if (EditShort[l])
+      EditShort[l]->setFixedWidth(64);
   }
   auto *down = new QHBoxLayout;
   BitBtnLoad = LxButtonAdd(this, down, "BitBtnLoad", "&1. Восстановить адрес");
@@ -499,15 +508,13 @@ bool TFormLxARus::CheckAsk() {
       return false;
     }
   }
-  for (const auto &[edit, bad, tail] :
-       {std::tuple{EditHouse, HouseBad, " в номере дома!\r"},
-        std::tuple{EditFlat, FlatBad, " в номере квартиры!\r"}}) {
+  for (const auto &[edit, bad, tail] : {std::tuple{EditHouse, HouseBad, " в номере дома!\r"},
+                                        std::tuple{EditFlat, FlatBad, " в номере квартиры!\r"}}) {
     const std::string text = TextOf(edit);
     const size_t at = BadAt(text, bad);
     if (at == std::string::npos)
       continue;
-    if (MsgOKCancel("Внимание!",
-                    std::string("\rНедопустимый символ ") + Q + text[at] + Q + tail,
+    if (MsgOKCancel("Внимание!", std::string("\rНедопустимый символ ") + Q + text[at] + Q + tail,
                     "Вернуться", "Оставить так") == 1) {
       edit->setFocus();
       edit->setSelection(int(at), 1);
@@ -526,9 +533,8 @@ bool TFormLxARus::CheckToList(std::vector<std::string> &Lines) {
     if (IntOfStr(Codes[size_t(l)]) == 0 &&
         (!TextTrimmedOf(EditName[l]).empty() || !TextTrimmedOf(EditShort[l]).empty()))
       Lines.push_back(ListLines[l]);
-  for (const auto &[edit, bad, tail] :
-       {std::tuple{EditHouse, HouseBad, " в номере дома"},
-        std::tuple{EditFlat, FlatBad, " в номере квартиры"}}) {
+  for (const auto &[edit, bad, tail] : {std::tuple{EditHouse, HouseBad, " в номере дома"},
+                                        std::tuple{EditFlat, FlatBad, " в номере квартиры"}}) {
     const std::string text = TextOf(edit);
     if (const size_t at = BadAt(text, bad); at != std::string::npos)
       Lines.push_back(std::string("Недопустимый символ ") + Q + text[at] + Q + tail);
@@ -697,9 +703,10 @@ bool TFormP030ARus::Check() {
   const auto question = [](const std::string &Head, const std::string &Typed,
                            const std::string &Key, const std::string &Listed,
                            const char *Accusative) {
-    return "\rНаименование " + Head + " \r" + Typed + "\rне соответствует наименованию по коду \r(" +
-           Key + ") " + Listed + "!\r\rЧтобы вернуться и выбрать " + Accusative +
-           "\rиз справочника, нажмите кнопку " + Q + "Вернуться" + Q +
+    return "\rНаименование " + Head + " \r" + Typed +
+           "\rне соответствует наименованию по коду \r(" + Key + ") " + Listed +
+           "!\r\rЧтобы вернуться и выбрать " + Accusative + "\rиз справочника, нажмите кнопку " +
+           Q + "Вернуться" + Q +
            ";\rчтобы по наименованию найти нужный код\rв справочнике, нажмите кнопку " + Q +
            "Найти код" + Q + ".\r";
   };
@@ -709,8 +716,7 @@ bool TFormP030ARus::Check() {
       StrToUpper(CodeNameOf(Globals.PathSystem + "Country.cod", Codes[alCountry]));
   if (country != listed) {
     if (MsgOKCancel("Внимание!",
-                    question("страны", Q + country + Q, Codes[alCountry], Q + listed + Q,
-                             "страну"),
+                    question("страны", Q + country + Q, Codes[alCountry], Q + listed + Q, "страну"),
                     "Вернуться", "Найти код") == 1) {
       ButtonLevel[alCountry]->setFocus();
       return false;

@@ -18,8 +18,7 @@
 namespace ndfl2 {
 namespace {
 
-bool ElementsWrite(const std::string &File,
-                   const std::vector<std::array<const char *, 4>> &Rows) {
+bool ElementsWrite(const std::string &File, const std::vector<std::array<const char *, 4>> &Rows) {
   TDbfWriter t;
   t.FieldAdd("NAME", 'C', 40);
   t.FieldAdd("SOCR", 'C', 10);
@@ -43,11 +42,11 @@ protected:
     c.RowAdd({"643", "Россия"});
     ASSERT_TRUE(c.Write(Tmp / "Country.cod"));
     ASSERT_TRUE(ElementsWrite(ARus + "Rg643.dbf", {{"МОСКОВСКАЯ", "ОБЛ", "5000000000000", ""},
-                                                    {"МОСКВА", "Г", "7700000000000", "101000"}}));
+                                                   {"МОСКВА", "Г", "7700000000000", "101000"}}));
     ASSERT_TRUE(ElementsWrite(ARus + "Dt64350.dbf", {{"ВОЛОКОЛАМСКИЙ", "Р-Н", "5000200000000", ""},
-                                                      {"ЗАРАЙСКИЙ", "Р-Н", "5000300000051", ""}}));
-    ASSERT_TRUE(ElementsWrite(ARus + "St64377.dbf",
-                              {{"АРБАТ", "УЛ", "77000000000000200", "119002"}}));
+                                                     {"ЗАРАЙСКИЙ", "Р-Н", "5000300000051", ""}}));
+    ASSERT_TRUE(
+        ElementsWrite(ARus + "St64377.dbf", {{"АРБАТ", "УЛ", "77000000000000200", "119002"}}));
   }
   void TearDown() override { EXPECT_EQ(User().Pending(), 0u); }
   static TScriptedUser &User() { return TScriptedUser::Get(); }
@@ -56,8 +55,8 @@ protected:
   THeadVarNdfl2 Globals;
   // Moscow, Arbat 5: chosen from the classifier.
   static TAddressParts Arbat() {
-    return {"643", "РОССИЯ", "119002", "77", "МОСКВА", "Г", "000", "", "", "000", "", "",
-            "000", "",    "",      "0002", "АРБАТ", "УЛ", "5", "", "12"};
+    return {"643", "РОССИЯ", "119002", "77", "МОСКВА", "Г",     "000", "",  "", "000", "",
+            "",    "000",    "",       "",   "0002",   "АРБАТ", "УЛ",  "5", "", "12"};
   }
 };
 
