@@ -166,11 +166,9 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
         .Then([](QDialog *t) {
           TypeInto(t, "EditOKATO", "45286555000");
           TypeInto(t, "EditSum", "1560");
+          // The editor's check then asks nothing: every value agrees with the lines.
           ClickButton(t, "BitBtnOK");
-        })
-        // Without a document: warnings only.
-        .In("Результаты проверки")
-        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }); // Оставить так
+        });
   }));
   EXPECT_EQ(seen["year"], "2005");
   EXPECT_EQ(seen["citizen"], "РОССИЯ");

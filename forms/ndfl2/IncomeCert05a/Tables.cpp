@@ -1,5 +1,6 @@
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 
+#include "forms/ndfl2/IncomeCert05a/Check.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
@@ -243,6 +244,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .SignOwn = true,
     .Transfers = true,
     .Sex = true,
+    .CardCheck = CardCheck,
     .NamesUpper = true,
     .TabNumber = false,
     .SystemCodes = true,

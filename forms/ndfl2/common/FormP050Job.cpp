@@ -1179,7 +1179,7 @@ bool TFormP050Job::CheckAndConfirm() {
 
 void TFormP050Job::BitBtnOKClick() {
   BitBtnOK->setFocus();
-  if (CheckAndConfirm())
+  if (Edition.CardCheck ? Edition.CardCheck(*this) : CheckAndConfirm())
     done(1);
 }
 

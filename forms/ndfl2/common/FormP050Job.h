@@ -175,6 +175,9 @@ struct TP050JobEdition {
   // The person's sex (ФП: 1 male, 2 female) in place of the certificate sign, which the card
   // then does not keep (the 2005 form).
   bool Sex = false;
+  // The edition's own check before a save, in place of the family's list of findings: true
+  // when the card may be saved.
+  std::function<bool(TFormP050Job &Editor)> CardCheck = {};
   // The surname, name and patronymic kept in capitals however they are typed.
   bool NamesUpper = false;
   // The personnel number (ФTN) shown and kept.
