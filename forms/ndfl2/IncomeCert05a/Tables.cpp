@@ -12,16 +12,9 @@ namespace incomecert05a {
 
 namespace {
 
-using TCaptions = std::vector<std::pair<const char *, const char *>>;
-
 // The 21 parts of the address in Russia, as both files name them.
-const TCaptions &Address() { return ndfl2::AddressCaptionRows(); }
-
-TCaptions WithAddress(TCaptions Before, const TCaptions &After) {
-  Before.insert(Before.end(), Address().begin(), Address().end());
-  Before.insert(Before.end(), After.begin(), After.end());
-  return Before;
-}
+const auto &Address = ndfl2::AddressCaptionRows;
+const auto &WithAddress = ndfl2::AddressCaptionsAround;
 
 ndfl2::TI050Table ParamsTableMake() {
   using K = ndfl2::TI050Kind;

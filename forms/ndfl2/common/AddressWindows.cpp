@@ -79,31 +79,14 @@ public:
   void ColumnsDefine() override {
     TextShow("Ожидайте...");
     UpdateBegin();
-    const auto text = [](int Weight, const char *Header, bool Sorted) {
-      return TLxColLiColumn{.WidthKind = TLxWidthKind::Weight,
-                            .Width = Weight,
-                            .SortMode = TLxSortMode::Cycle,
-                            .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
-                            .HeaderText = Header,
-                            .HeaderAlign = TLxAlign::Center,
-                            .Storage = TLxStorage::Shown};
-    };
-    const auto sample = [](const std::string &Caption, const char *Header, bool Sorted) {
-      return TLxColLiColumn{.WidthKind = TLxWidthKind::Caption,
-                            .Caption = Caption,
-                            .SortMode = TLxSortMode::Cycle,
-                            .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
-                            .HeaderText = Header,
-                            .HeaderAlign = TLxAlign::Center,
-                            .Storage = TLxStorage::Shown};
-    };
     const std::string code = std::string(size_t(Levels[Level].KeyLength), '0') + ":00";
-    std::vector<TLxColLiColumn> columns = {{.Width = 16, .CellImage = 2},
-                                           text(Level == alRegion ? 70 : 80, "Наименование", true),
-                                           text(20, "Сокращение", false)};
+    std::vector<TLxColLiColumn> columns = {
+        {.Width = 16, .CellImage = 2},
+        DbfTextColumn(Level == alRegion ? 70 : 80, "Наименование", true),
+        DbfTextColumn(20, "Сокращение", false)};
     if (Level >= alCity)
-      columns.push_back(sample("000000", "Индекс", false));
-    columns.push_back(sample(code, "Код", true));
+      columns.push_back(DbfSampledColumn("000000", "Индекс", false));
+    columns.push_back(DbfSampledColumn(code, "Код", true));
     columns.push_back({.Width = 10});
     ColumnsSet(columns);
     SearchColumnSet(1);
@@ -167,19 +150,10 @@ public:
   void ColumnsDefine() override {
     TextShow("Ожидайте...");
     UpdateBegin();
-    const auto text = [](int Weight, const char *Header, bool Sorted) {
-      return TLxColLiColumn{.WidthKind = TLxWidthKind::Weight,
-                            .Width = Weight,
-                            .SortMode = TLxSortMode::Cycle,
-                            .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
-                            .HeaderText = Header,
-                            .HeaderAlign = TLxAlign::Center,
-                            .Storage = TLxStorage::Shown};
-    };
     ColumnsSet({{.Width = 16, .CellImage = 2},
-                text(70, "Наименование", true),
-                text(20, "Сокращение", false),
-                text(10, "Код", false),
+                DbfTextColumn(70, "Наименование", true),
+                DbfTextColumn(20, "Сокращение", false),
+                DbfTextColumn(10, "Код", false),
                 {.Width = 10}});
     SearchColumnSet(1);
     UpdateEnd();

@@ -26,18 +26,25 @@ bool FirstLive(TRERuve &Table, const std::function<bool()> &Match) {
   return false;
 }
 
+// The key of the first live record whose field, upper-cased, equals Value upper-cased.
+void UpperKeyOfField(TRERuve &Table, bool Opened, const std::string &KeyField,
+                     const std::string &Field, const std::string &Value, std::string &Key,
+                     const std::string &Default) {
+  Key = Default;
+  if (!Opened)
+    return;
+  const std::string value = StrToUpper(Value);
+  if (FirstLive(Table, [&] { return StrToUpper(Table.FieldValue(Field)) == value; }))
+    Key = Table.FieldValue(KeyField);
+  Table.DbfClose();
+}
+
 } // namespace
 
 void TDShtUse::FindKeyOfField(const std::string &Field, const std::string &Value, std::string &Key,
                               const std::string &Default) {
-  Key = Default;
   TRERuve table;
-  if (!TableOpen(table))
-    return;
-  const std::string value = StrToUpper(Value);
-  if (FirstLive(table, [&] { return StrToUpper(table.FieldValue(Field)) == value; }))
-    Key = table.FieldValue(KeyField);
-  table.DbfClose();
+  UpperKeyOfField(table, TableOpen(table), KeyField, Field, Value, Key, Default);
 }
 
 void TDShtUse::AbbrCodeFind(const std::string &Level, const std::string &Abbr, std::string &Code,
@@ -148,14 +155,8 @@ void TADR_Use::FindFieldOfKey(const std::string &Key, const std::string &Field, 
 
 void TADR_Use::FindKeyOfField(const std::string &Field, const std::string &Value, std::string &Key,
                               const std::string &Default) {
-  Key = Default;
   TRERuve table;
-  if (!TableOpen(table))
-    return;
-  const std::string value = StrToUpper(Value);
-  if (FirstLive(table, [&] { return StrToUpper(table.FieldValue(Field)) == value; }))
-    Key = table.FieldValue(KeyField);
-  table.DbfClose();
+  UpperKeyOfField(table, TableOpen(table), KeyField, Field, Value, Key, Default);
 }
 
 void TADR_Use::CodeOfName(const std::string &Prefix, const std::string &Name, std::string &Code,

@@ -13,17 +13,10 @@ public:
   void ColumnsDefine() override {
     TextShow("Ожидайте...");
     UpdateBegin();
-    const auto text = [](int Weight, const char *Header) {
-      return TLxColLiColumn{.WidthKind = TLxWidthKind::Weight,
-                            .Width = Weight,
-                            .SortMode = TLxSortMode::Cycle,
-                            .SortOrder = TLxSortOrder::Ascending,
-                            .HeaderText = Header,
-                            .HeaderAlign = TLxAlign::Center,
-                            .Storage = TLxStorage::Shown};
-    };
-    ColumnsSet(
-        {{.Width = 16, .CellImage = 2}, text(10, "Код"), text(90, "Наименование"), {.Width = 10}});
+    ColumnsSet({{.Width = 16, .CellImage = 2},
+                DbfTextColumn(10, "Код"),
+                DbfTextColumn(90, "Наименование"),
+                {.Width = 10}});
     SearchColumnSet(2);
     UpdateEnd();
   }

@@ -714,7 +714,8 @@ void TFormP050Job::CitizenShow() {
 
 void TFormP050Job::AddressShow() {
   if (EditARus)
-    TextSet(EditARus, Edition.SystemCodes ? AddressLine05(AddressParts) : AddressLine(AddressParts));
+    TextSet(EditARus,
+            Edition.SystemCodes ? AddressLine05(AddressParts) : AddressLine(AddressParts));
 }
 
 void TFormP050Job::ResidenceCountryShow() {

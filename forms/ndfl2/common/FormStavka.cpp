@@ -8,6 +8,7 @@
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/LineRules.h"
 #include "forms/ndfl2/common/RatePicker.h"
+#include "forms/ndfl2/common/TransferLines.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -345,17 +346,12 @@ void TP050JPDColLi::CellTextGet(int Col, int Row, std::string &Text, const std::
 }
 
 void TP050JPDColLi::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
-  if (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+  const TListKeyCommand which = ListKeyCommandOf(Key, Shift);
+  if (which == TListKeyCommand::None)
     return;
-  void (TP050JPDColLi::*command)() = nullptr;
-  if (Key == Qt::Key_Insert || Key == Qt::Key_F2)
-    command = &TP050JPDColLi::ItemAdd;
-  else if (Key == Qt::Key_Space || Key == Qt::Key_F4)
-    command = &TP050JPDColLi::ItemEdit;
-  else if (Key == Qt::Key_Delete || Key == Qt::Key_F8)
-    command = &TP050JPDColLi::ItemDelete;
-  if (!command)
-    return;
+  void (TP050JPDColLi::*command)() = which == TListKeyCommand::Add    ? &TP050JPDColLi::ItemAdd
+                                     : which == TListKeyCommand::Edit ? &TP050JPDColLi::ItemEdit
+                                                                      : &TP050JPDColLi::ItemDelete;
   Key = 0;
   if (KeyDepth > 0)
     return;

@@ -9,15 +9,10 @@ TDTaxView::TDTaxView(QWidget *Panel) : TMOD_View(Panel) { KeyField = "INFO"; }
 void TDTaxView::ColumnsDefine() {
   TextShow("Ожидайте...");
   UpdateBegin();
-  const auto text = [](int Weight, const char *Header) {
-    return TLxColLiColumn{.WidthKind = TLxWidthKind::Weight,
-                          .Width = Weight,
-                          .SortMode = TLxSortMode::Cycle,
-                          .HeaderText = Header,
-                          .HeaderAlign = TLxAlign::Center,
-                          .Storage = TLxStorage::Shown};
-  };
-  ColumnsSet({{.Width = 16, .CellImage = 2}, text(90, "Ставка"), text(10, "Атр."), {.Width = 10}});
+  ColumnsSet({{.Width = 16, .CellImage = 2},
+              DbfTextColumn(90, "Ставка", false),
+              DbfTextColumn(10, "Атр.", false),
+              {.Width = 10}});
   SearchColumnSet(1);
   UpdateEnd();
 }

@@ -219,18 +219,25 @@ void TP050JBTColLi::CellTextGet(int Col, int Row, std::string &Text, const std::
     Text.clear();
 }
 
-void TP050JBTColLi::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
+TListKeyCommand ListKeyCommandOf(int Key, Qt::KeyboardModifiers Shift) {
   if (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-    return;
-  void (TP050JBTColLi::*command)() = nullptr;
+    return TListKeyCommand::None;
   if (Key == Qt::Key_Insert || Key == Qt::Key_F2)
-    command = &TP050JBTColLi::EntryAdd;
-  else if (Key == Qt::Key_Space || Key == Qt::Key_F4)
-    command = &TP050JBTColLi::EntryEdit;
-  else if (Key == Qt::Key_Delete || Key == Qt::Key_F8)
-    command = &TP050JBTColLi::EntryDelete;
-  if (!command)
+    return TListKeyCommand::Add;
+  if (Key == Qt::Key_Space || Key == Qt::Key_F4)
+    return TListKeyCommand::Edit;
+  if (Key == Qt::Key_Delete || Key == Qt::Key_F8)
+    return TListKeyCommand::Delete;
+  return TListKeyCommand::None;
+}
+
+void TP050JBTColLi::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
+  const TListKeyCommand which = ListKeyCommandOf(Key, Shift);
+  if (which == TListKeyCommand::None)
     return;
+  void (TP050JBTColLi::*command)() = which == TListKeyCommand::Add    ? &TP050JBTColLi::EntryAdd
+                                     : which == TListKeyCommand::Edit ? &TP050JBTColLi::EntryEdit
+                                                                      : &TP050JBTColLi::EntryDelete;
   Key = 0;
   // A held key does not start a second command before the first ends.
   if (KeyDepth > 0)

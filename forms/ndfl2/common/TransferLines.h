@@ -19,6 +19,11 @@ namespace ndfl2 {
 
 class TI050Use;
 
+// The command a list's key asks for: Insert or F2 add, Space or F4 edit, Delete or F8 delete;
+// none for any other key or one held with Shift, Ctrl or Alt.
+enum class TListKeyCommand { None, Add, Edit, Delete };
+TListKeyCommand ListKeyCommandOf(int Key, Qt::KeyboardModifiers Shift);
+
 struct TTransferLine {
   std::string OKATO, KBK, Sum;
   friend bool operator==(const TTransferLine &, const TTransferLine &) = default;
