@@ -365,6 +365,7 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   layout->addWidget(StatusBarLx);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnPrint, &QPushButton::clicked, this, [this] { BitBtnPrintClick(); });
+  BitBtnPrint->setVisible(Edition.PrintShown);
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   connect(BitBtnMainSave, &QPushButton::clicked, this, [this] { BitBtnMainSaveClick(); });
   connect(BitBtnMainLoad, &QPushButton::clicked, this, [this] { BitBtnMainLoadClick(); });

@@ -150,6 +150,8 @@ struct TP050JobEdition {
   const TCertRtfWriter *Writer = nullptr;
   // The editor's print checks the certificate first.
   bool PrintChecks = true;
+  // The editor prints the certificate (its button shown).
+  bool PrintShown = true;
   // The items of the status; none: the head edition's six, each with its code. Items without
   // codes keep the status as the item's number.
   std::span<const char *const> StatusItems = {};

@@ -17,6 +17,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -80,6 +81,7 @@ TEST_F(Cert05aTest, SexAndTransfersGoBackAsTheyCame) {
   CardOf(card, Person);
   editor.RecordToForm(card);
   EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), 1);
+  EXPECT_FALSE(editor.BitBtnPrint->isVisibleTo(&editor)) << "the 2005 form prints nothing yet";
   ASSERT_NE(editor.TransferList, nullptr);
   EXPECT_EQ(editor.TransferList->Lines(),
             (std::vector<TTransferLine>{{"45286555000", "18210102021011000110", "100"},

@@ -38,15 +38,20 @@ double Run(const std::string &Folder, int Rows) {
   ndfl2::TDSttUse streets;
   streets.FileNameSet(file);
   bool right = true;
-  const double seconds = BenchSeconds([&] {
-    for (int i = 0; i < 400; ++i) {
-      const int r = int((int64_t(i) * 7919) % Rows);
-      std::string name;
-      streets.FindFieldOfKey(StreetCode(r).substr(0, 17), "NAME", name, "");
-      right = right && name == (r % 97 == 5 ? "" : "УЛИЦА " + std::to_string(r));
-    }
-  });
-  return right ? seconds : -1;
+  // The best of five runs, so that a busy machine does not decide the ratio.
+  double best = -1;
+  for (int run = 0; run < 5; ++run) {
+    const double seconds = BenchSeconds([&] {
+      for (int i = 0; i < 1000; ++i) {
+        const int r = int((int64_t(i) * 7919) % Rows);
+        std::string name;
+        streets.FindFieldOfKey(StreetCode(r).substr(0, 17), "NAME", name, "");
+        right = right && name == (r % 97 == 5 ? "" : "УЛИЦА " + std::to_string(r));
+      }
+    });
+    best = best < 0 || seconds < best ? seconds : best;
+  }
+  return right ? best : -1;
 }
 
 } // namespace
