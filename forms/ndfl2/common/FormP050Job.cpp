@@ -341,6 +341,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     BitBtnBTEdit = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTEdit", "Исправить");
     BitBtnBTDel = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTDel", "Удалить");
     btButtons->addStretch(1);
+    BitBtnBTLoad = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTLoad", "&1. Восстановить");
+    BitBtnBTSave = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTSave", "&0. Запомнить");
     bt->addLayout(btButtons);
     TransferList = std::make_unique<TP050JBTColLi>(
         btPanel, this, Params,
@@ -352,6 +354,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     connect(BitBtnBTAdd, &QPushButton::clicked, this, [this] { TransferList->EntryAdd(); });
     connect(BitBtnBTEdit, &QPushButton::clicked, this, [this] { TransferList->EntryEdit(); });
     connect(BitBtnBTDel, &QPushButton::clicked, this, [this] { TransferList->EntryDelete(); });
+    connect(BitBtnBTSave, &QPushButton::clicked, this, [this] { TransferList->Remember(); });
+    connect(BitBtnBTLoad, &QPushButton::clicked, this, [this] { TransferList->Restore(); });
   }
 
   auto *bottom = new QHBoxLayout;

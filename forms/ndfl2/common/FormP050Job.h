@@ -251,7 +251,8 @@ public:
   std::unique_ptr<TLxMaster> SectionList;
   // The transfers page and its list, when the edition has it.
   QWidget *TabSheetBT = nullptr;
-  QPushButton *BitBtnBTAdd = nullptr, *BitBtnBTEdit = nullptr, *BitBtnBTDel = nullptr;
+  QPushButton *BitBtnBTAdd = nullptr, *BitBtnBTEdit = nullptr, *BitBtnBTDel = nullptr,
+              *BitBtnBTSave = nullptr, *BitBtnBTLoad = nullptr;
   std::unique_ptr<TP050JBTColLi> TransferList;
   // The rate letter of the card's one section, empty without one.
   std::string RateLetter() const;

@@ -331,6 +331,67 @@ void TP050JBTColLi::EntryDelete() {
   LineSelectInRange(line);
 }
 
+namespace {
+
+// A remembered transfer: its first character separates the letter and the three cells.
+std::vector<std::string> RememberedCells(const std::string &Text) {
+  std::vector<std::string> cells;
+  const std::string t = StrTrim(Text);
+  if (t.empty())
+    return cells;
+  std::string rest = t.substr(1);
+  while (cells.size() < 4) {
+    const size_t at = rest.find(t[0]);
+    cells.push_back(rest.substr(0, at));
+    rest = at == std::string::npos ? "" : rest.substr(at + 1);
+  }
+  return cells;
+}
+
+bool RateNeeded(const std::string &Rate) {
+  if (!Rate.empty())
+    return true;
+  MsgOK("Внимание!", "\rНужно определить ставку налога!\r", "OK");
+  return false;
+}
+
+} // namespace
+
+void TP050JBTColLi::Remember() {
+  const std::string rate = FEvents.RateLetter ? FEvents.RateLetter() : std::string();
+  if (!RateNeeded(rate))
+    return;
+  const std::vector<TTransferLine> lines = Lines();
+  const bool saved = FParams.ParamsChange([&] {
+    std::vector<std::string> &kept = FParams.Repeats["ХП"];
+    std::erase_if(kept, [&rate](const std::string &T) {
+      const auto cells = RememberedCells(T);
+      return !cells.empty() && cells[0] == rate;
+    });
+    for (const TTransferLine &l : lines)
+      kept.push_back("\\" + rate + "\\" + l.OKATO + "\\" + l.KBK + "\\" + l.Sum);
+  });
+  if (saved)
+    MsgOK("Сообщение", "\rПеречисления запомнены!\r", "OK");
+  else
+    MsgCancel("Сообщение", "\rПеречисления НЕ запомнены!\r", "Отмена");
+}
+
+void TP050JBTColLi::Restore() {
+  const std::string rate = FEvents.RateLetter ? FEvents.RateLetter() : std::string();
+  if (!RateNeeded(rate))
+    return;
+  if (ListBox->Lines.Count() > 0 &&
+      MsgOKCancel("Внимание!", "\rЗаменить имеющиеся перечисления\rна ранее запомненные?\r",
+                  "Заменить", "Отмена") != 1)
+    return;
+  std::vector<TTransferLine> lines;
+  for (const std::string &t : FParams.Repeats["ХП"])
+    if (const auto cells = RememberedCells(t); cells.size() == 4 && cells[0] == rate)
+      lines.push_back({cells[1], cells[2], cells[3]});
+  LinesSet(lines);
+}
+
 std::vector<TTransferLine> TP050JBTColLi::Lines() {
   std::vector<TTransferLine> lines;
   for (int l = 0; l < ListBox->Lines.Count(); ++l)

@@ -85,6 +85,11 @@ public:
   virtual bool EntryEditAllowed();
   virtual bool EntryDeleteAllowed() { return EntryEditAllowed(); }
 
+  // The lines remembered for the certificate's rate letter in the report parameters (ХП:
+  // the letter and the three cells of each), those of the other letters kept; and put in place
+  // of the list's lines after the user agrees. Both need a rate letter.
+  void Remember();
+  void Restore();
   // The lines in display order, and the list filled anew from lines (the first selected).
   std::vector<TTransferLine> Lines();
   void LinesSet(const std::vector<TTransferLine> &Lines);

@@ -34,8 +34,11 @@ protected:
     TestHost().Globals().Year = "2005";
     Use.FileNameSet(Job + "People.LXB");
     EXPECT_TRUE(Use.BaseControl(false, false, false));
+    Params.FileNameSet(Job + "Init.LXB");
+    EXPECT_TRUE(Params.BaseControl(true, true, true));
     Params.ParamsLoad();
     Params.Set("ИО", "45286555000");
+    EXPECT_TRUE(Params.ParamsSave());
   }
   static void CardOf(TLxBase &Card, const TItems &Items) {
     for (const auto &[name, value] : Items)
@@ -190,6 +193,37 @@ TEST_F(Cert05aTest, TheSexOfThePatronymic) {
     EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), c.After) << c.Typed;
     EXPECT_EQ(TextOf(e), StrToUpper(c.Typed));
   }
+}
+
+// The transfers remembered for one rate letter keep those of the others; restoring brings back
+// only the letter's own, after the user agrees to replace the list's lines.
+TEST_F(Cert05aTest, TransfersRememberedByRateLetter) {
+  ASSERT_TRUE(Params.ParamsChange([this] { Params.Repeats["ХП"] = {"|Д|1|2|3", "\\П\\9\\9\\9"}; }));
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "3"}, {"НСк", "П"}, {"ПБО", "45286555000"}, {"ПБК", "182"}, {"ПБУ", "130"}});
+  editor.RecordToForm(card);
+  User().In("Сообщение").Answer(mrOK);
+  editor.TransferList->Remember();
+  ndfl2::TI050Use again{ParamsTable};
+  again.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(again.ParamsLoad());
+  EXPECT_EQ(again.Repeats["ХП"],
+            (std::vector<std::string>{"|Д|1|2|3", "\\П\\45286555000\\182\\130"}));
+
+  TLxBase other;
+  CardOf(other, {{"К", "4"}, {"НСк", "Д"}, {"ПБО", "1"}, {"ПБК", "1"}, {"ПБУ", "1"}});
+  editor.RecordToForm(other);
+  User().In("Внимание!").Answer(mrOK); // Заменить
+  editor.TransferList->Restore();
+  EXPECT_EQ(editor.TransferList->Lines(), (std::vector<TTransferLine>{{"1", "2", "3"}}));
+  // Without a rate letter nothing is remembered or restored.
+  TLxBase none;
+  CardOf(none, {{"К", "5"}, {"ПБО", "7"}});
+  editor.RecordToForm(none);
+  User().In("Внимание!").Answer(mrOK);
+  editor.TransferList->Restore();
+  EXPECT_EQ(editor.TransferList->Lines(), (std::vector<TTransferLine>{{"7", "", ""}}));
 }
 
 TEST_F(Cert05aTest, ATransferOfNoRateHasNoBudgetCode) {
