@@ -193,6 +193,18 @@ TEST_F(AddressWindowsTest, AnAddressRememberedAndRestoredKeepsItsCodes) {
   // Restored, the address raises no question where the classifier holds its codes.
   again.Refresh(alCountry);
   EXPECT_TRUE(again.Check());
+
+  // An address that cannot be remembered says so.
+  TI050Use lost{table};
+  TFormP050JAdr nowhere(Globals, lost);
+  nowhere.PartsSet(Arbat());
+  std::string told;
+  User().In("Сообщение").Then([&told](QDialog *b) {
+    told = BoxText(b);
+    b->done(mrCancel);
+  });
+  nowhere.BitBtnSaveClick();
+  EXPECT_EQ(told, "\rАдрес НЕ запомнен!\r");
 }
 
 } // namespace
