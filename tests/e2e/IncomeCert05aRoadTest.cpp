@@ -2,14 +2,18 @@
 // document opened from the register in IncomeCert05a through the older organisations module
 // shows the document's year and is accepted with its tax office; a certificate is typed with
 // its sex, a rate chosen among the System folder's rates, one income line and a tax transfer,
-// and saved at the keys of the 2005 card; opened again, the document gives the certificate
-// back as it was saved.
+// and saved at the keys of the 2005 card; the НДФЛ2 file is saved under its prescribed name and
+// read by xmllint, its register opens; opened again, the document gives the certificate back as
+// it was saved.
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxStr.h"
+#include "testkit/Office.h"
 #include "tests/e2e/CertRoadFixture.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <array>
@@ -87,6 +91,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert05a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
+  TOpenerStandIn opener;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
     U.In("FormI050Job")
         .Then([&](QDialog *w) {
@@ -102,6 +107,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
         .Then([&](QDialog *l) {
           SaveScreenshot(l, "e2e-ndfl2-05a-list");
           ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnFile");
           ClickButton(l, "BitBtnCancel");
         })
         .In("FormP050Job")
@@ -168,7 +174,24 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           TypeInto(t, "EditSum", "1560");
           // The editor's check then asks nothing: every value agrees with the lines.
           ClickButton(t, "BitBtnOK");
-        });
+        })
+        .In("FormP050File")
+        .Then([](QDialog *d) {
+          EXPECT_TRUE(EFFileBuiltWait(d));
+          ClickButton(d, "BitBtnSave");
+          ClickButton(d, "BitBtnCancel");
+        })
+        .In("SaveDialog1")
+        .Then([&seen](QDialog *f) {
+          auto *dialog = static_cast<QFileDialog *>(f);
+          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
+                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK)
+        .In("Внимание!") // Сформировать реестр сведений?
+        .Answer(mrYes);
   }));
   EXPECT_EQ(seen["year"], "2005");
   EXPECT_EQ(seen["citizen"], "РОССИЯ");
@@ -215,6 +238,29 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
       EXPECT_EQ(card.count(key) ? card[key] : "none", value) << key;
     EXPECT_EQ(card.count("ФPr"), 0u);
     EXPECT_EQ(card.count("СтавКол"), 0u);
+  }
+  {
+    SCOPED_TRACE("stage: the НДФЛ2 file and its register");
+    const std::string name = StrAfterLastChar(seen["xml"], '/');
+    EXPECT_EQ(name.rfind("ДОХОД_2НДФЛ_7701_7707083893770701001_", 0), 0u) << name;
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
+    const std::pair<const char *, const char *> values[] = {
+        {"string(//ОбщСвСЧ/ВерсФорм)", "4.00"},
+        {"string(//ФизЛицо/ФИО/Фамилия)", "ИВАНОВА"},
+        {"string(//ФизЛицо/Пол)", "2"},
+        {"string(//АдрРФ/Улица)", "АРБАТ УЛ"},
+        {"string(//Доходы/Ставка)", "13"},
+        {"string(//ПерНалБюдж/КБК)", "18210102021011000110"},
+        {"string(//СГДНалПер/НИОблСумм)", "1560"}};
+    for (const auto &[path, value] : values) {
+      EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
+      EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
+    }
+    ASSERT_TRUE(opener.WasOpened(doc + "Reestr.rtf"));
+    const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
+    EXPECT_NE(reestr.find("ИВАНОВА МАРИЯ ИВАНОВНА"), std::string::npos) << reestr;
+    EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
   }
   {
     SCOPED_TRACE("stage: the document opened again gives the certificate back");

@@ -1,5 +1,6 @@
 #include "forms/ndfl2/IncomeCert05a/Edition.h"
 
+#include "forms/ndfl2/IncomeCert05a/P050File.h"
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/common/Document.h"
 
@@ -9,8 +10,15 @@ namespace incomecert05a {
 
 namespace {
 
-// The list's commands of this form: none beyond the family's card commands yet.
-ndfl2::TP050Commands ListCommands(kit::THost &, ndfl2::TI050Use &) { return {}; }
+// The list's commands of this form: the НДФЛ2 file with its register.
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
+  ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
+  return c;
+}
 
 // No kind changes to or from the 2005 form.
 TKindTable KindTable() { return {}; }
