@@ -3,8 +3,8 @@
 // shows the document's year and is accepted with its tax office; a certificate is typed with
 // its sex, a rate chosen among the System folder's rates, one income line and a tax transfer,
 // and saved at the keys of the 2005 card; the НДФЛ2 file is saved under its prescribed name and
-// read by xmllint, its register opens; opened again, the document gives the certificate back as
-// it was saved.
+// read by xmllint, its register opens, the print of all certificates opens; opened again, the
+// document gives the certificate back as it was saved.
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -108,6 +108,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           SaveScreenshot(l, "e2e-ndfl2-05a-list");
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnFile");
+          ClickButton(l, "BitBtnPrint");
           ClickButton(l, "BitBtnCancel");
         })
         .In("FormP050Job")
@@ -261,6 +262,15 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
     const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
     EXPECT_NE(reestr.find("ИВАНОВА МАРИЯ ИВАНОВНА"), std::string::npos) << reestr;
     EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
+  }
+  {
+    SCOPED_TRACE("stage: the print of all certificates");
+    ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
+    for (const char *part :
+         {"Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@", "ИВАНОВА МАРИЯ ИВАНОВНА",
+          "Улица АРБАТ УЛ", "12000.00", "18210102021011000110"})
+      EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
   }
   {
     SCOPED_TRACE("stage: the document opened again gives the certificate back");

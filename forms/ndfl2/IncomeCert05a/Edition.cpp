@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert05a/Edition.h"
 
 #include "forms/ndfl2/IncomeCert05a/P050File.h"
+#include "forms/ndfl2/IncomeCert05a/Print.h"
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/common/Document.h"
 
@@ -16,6 +17,9 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
     TFormP050File file(Host, Params, List);
     file.ModalShow();
+  };
+  c.Print = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050PrintAllWith(List, Params, PrintWriter);
   };
   return c;
 }

@@ -1,6 +1,7 @@
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 
 #include "forms/ndfl2/IncomeCert05a/Check.h"
+#include "forms/ndfl2/IncomeCert05a/Print.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
@@ -200,7 +201,7 @@ const ndfl2::TP050Dictionary PeopleDictionary =
                  {"ПБК", "Перечисления (КБК)"},
                  {"ПБУ", "Перечисления (сумма)"}});
 
-// Its own check replaces the family's list of findings; no print yet.
+// Its own check replaces the family's list of findings.
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
     .Sections = &ndfl2::OneRateTable,
@@ -209,8 +210,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .WithheldSigns = "1",
     .ErrorFocus = {},
     .WarningFocus = {},
+    .Writer = &PrintWriter,
     .PrintChecks = false,
-    .PrintShown = false,
     .StatusItems = StatusItems,
     .StatusByNumber = true,
     .Correction = false,

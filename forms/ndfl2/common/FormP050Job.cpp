@@ -656,6 +656,11 @@ TCertRtfPerson TFormP050Job::PrintPerson() {
   p.ResidenceCountry = ResidenceCountry;
   AddressOtherTake();
   p.AddressOther = AddressOther;
+  if (Edition.Sex)
+    p.Sex = StrOfInt(Combo("ComboBoxSex")->currentIndex() + 1);
+  if (TransferList)
+    for (const TTransferLine &l : TransferList->Lines())
+      p.Transfers.push_back({l.OKATO, l.KBK, l.Sum});
   return p;
 }
 

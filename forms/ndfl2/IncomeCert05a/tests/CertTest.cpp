@@ -84,7 +84,7 @@ TEST_F(Cert05aTest, SexAndTransfersGoBackAsTheyCame) {
   CardOf(card, Person);
   editor.RecordToForm(card);
   EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), 1);
-  EXPECT_FALSE(editor.BitBtnPrint->isVisibleTo(&editor)) << "the 2005 form prints nothing yet";
+  EXPECT_TRUE(editor.BitBtnPrint->isVisibleTo(&editor));
   ASSERT_NE(editor.TransferList, nullptr);
   EXPECT_EQ(editor.TransferList->Lines(),
             (std::vector<TTransferLine>{{"45286555000", "18210102021011000110", "100"},
