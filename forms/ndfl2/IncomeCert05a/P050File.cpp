@@ -1,5 +1,6 @@
 #include "forms/ndfl2/IncomeCert05a/P050File.h"
 
+#include "forms/common/FileId.h"
 #include "forms/common/Host.h"
 #include "forms/common/RtfPage.h"
 #include "forms/common/XmlStyles.h"
@@ -29,11 +30,12 @@ std::string Shown(const std::string &Ymd) {
   return d.YMDSet(Ymd) ? d.TextGet() : std::string();
 }
 
-// The document date as the file gives it; 1 January 2001 when it is not eight characters
-// long (the name's date agrees).
+// The document date as the file gives it, read as the name reads it (FileIdMake): 1 January
+// 2001 for one not eight characters long, so the name and the dates agree.
 std::string FileDateOf(const std::string &DocDate) {
-  const std::string d = DocDate.size() == 8 ? Shown(DocDate) : "";
-  return d.empty() ? "01.01.2001" : d;
+  TLxDate d;
+  d.YMDSet(DocDate);
+  return d.TextGet();
 }
 
 // The items of Name in card order, trimmed.
@@ -50,10 +52,20 @@ std::string At(const std::vector<std::string> &V, size_t I) { return I < V.size(
 } // namespace
 
 std::string P050FileName(const ndfl2::TI050Use &P, const std::string &DocDate) {
-  const std::string date = StrCharsRemove(FileDateOf(DocDate), ".");
-  const std::string kpp = P.Int("ПТ") == 0 ? P.Text("ПКПП") : "";
-  return "ДОХОД_2НДФЛ_" + P.Text("ФНС") + "_" + P.Text("ПИНН") + kpp + "_" + date + "_" +
-         StrCharsRemove(P.Guid, "{}") + ".xml";
+  static const TFileIdRules rules = {.Prefix = "ДОХОД_2НДФЛ",
+                                     .Office = TFileIdOffice::Raw,
+                                     .Payer = TFileIdPayer::Raw,
+                                     .Agent = TFileIdAgent::None,
+                                     .Date = TFileIdDate::DmyOr01012001};
+  TFileIdValues v;
+  v.OfficeK = P.Text("ФНС");
+  v.NoOfficeA = true;
+  v.Organisation = P.Int("ПТ") == 0;
+  v.INN = P.Text("ПИНН");
+  v.KPP = P.Text("ПКПП");
+  v.Date = DocDate;
+  v.Guid = P.Guid;
+  return FileIdMake(rules, v).Id + ".xml";
 }
 
 TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List)
