@@ -159,6 +159,11 @@ const std::vector<TStarterKind> StarterKinds = {
      "IncomeCert11a.dll", "", "NDFL2\\N10a", "2010", "", "", "2-НДФЛ", "20100101", "20101231",
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 17.11.2010 №ММВ-7-3/611@"},
+    // The 2005 certificates work with the older organisations module and change no kind.
+    {"IncomeCert05a", "Справки 2-НДФЛ (2005)", "IncomeCert05a.dll", "", "Orgs07a.dll", "", "", "",
+     "NDFL2\\N05a", "2005", "", "", "2-НДФЛ", "20050101", "20051231",
+     "Справка о доходах физического лица (форма 2-НДФЛ)",
+     "Приказ ФНС России от 25.11.2005 № САЭ-3-04/616@"},
     // The imputed income tax declarations change kinds through the 2018 module, which offers
     // both neighbours of the 2017 form.
     {"ImputedDecl17a", "ЕНВД (форма 2017 г.)", "ImputedDecl17a.dll", "", "Orgs08a.dll", "",

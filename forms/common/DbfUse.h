@@ -50,7 +50,7 @@ public:
 
   // Every live record through ScanRecord, pending messages processed after each; a hook that
   // sets Stop ends it.
-  void Scan();
+  virtual void Scan();
   // The named field of the first live record whose key field equals Key; Default otherwise.
   virtual void FindFieldOfKey(const std::string &Key, const std::string &Field, std::string &Text,
                               const std::string &Default);

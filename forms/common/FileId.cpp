@@ -26,10 +26,11 @@ std::string DatePart(TFileIdDate rule, const std::string &date) {
   switch (rule) {
   case TFileIdDate::FromText:
     return DateTextToYMD(date, StampToday());
-  case TFileIdDate::YmdOr20010101: {
+  case TFileIdDate::YmdOr20010101:
+  case TFileIdDate::DmyOr01012001: {
     TLxDate d;
     d.YMDSet(date);
-    return d.YMDGet();
+    return rule == TFileIdDate::YmdOr20010101 ? d.YMDGet() : d.DMYGet();
   }
   case TFileIdDate::Ymd:
     break;

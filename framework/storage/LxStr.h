@@ -129,6 +129,8 @@ inline constexpr TLxNumRules NumRulesStandard{FloatOfStr, StrOfFloat};
 inline constexpr TLxNumRules NumRulesHalfUp{FloatOfStr, StrOfFloatHalfUp};
 inline constexpr TLxNumRules NumRulesDigits{FloatOfStrDigits, StrOfFloatHalfUp};
 inline constexpr TLxNumRules NumRulesDigitsSigned{FloatOfStrDigits, StrOfFloatHalfUpSigned};
+// Plain readings, halves up and a minus sign whenever the value is negative ("-0.00").
+inline constexpr TLxNumRules NumRulesHalfUpSigned{FloatOfStr, StrOfFloatHalfUpSigned};
 
 // Decimal texts: optional sign, digits, optional point and digits.
 int32_t NumStrDecimals(const std::string &text);

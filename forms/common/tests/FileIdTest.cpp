@@ -37,6 +37,8 @@ const TFileIdRules Ndfl2Raw{"NO_NDFL2", TFileIdOffice::Raw, TFileIdPayer::Raw, T
                             TFileIdDate::Ymd};
 const TFileIdRules Ndfl2Dated{"NO_NDFL2", TFileIdOffice::Raw, TFileIdPayer::Raw, TFileIdAgent::None,
                               TFileIdDate::YmdOr20010101};
+const TFileIdRules Ndfl2Dmy{"NO_NDFL2", TFileIdOffice::Raw, TFileIdPayer::Raw, TFileIdAgent::None,
+                            TFileIdDate::DmyOr01012001};
 const TFileIdRules EnvdKppChars{"NO_ENVD", TFileIdOffice::ZerosWhenEmpty, TFileIdPayer::Padded,
                                 TFileIdAgent::CheckedKppChars};
 const TFileIdRules Srchis{"NO_SRCHIS", TFileIdOffice::ZerosWhenEmpty, TFileIdPayer::Padded,
@@ -131,6 +133,12 @@ TEST(FileId, Cases) {
       {"stored date not 8 long", Ndfl2Dated,
        with(Organisation(), [](auto &v) { v.Date = "2018021"; }),
        "NO_NDFL2_7701_7702_" + Org + "_20010101_" + Guid},
+      {"the 2005 form's day first", Ndfl2Dmy,
+       with(Organisation(), [](auto &v) { v.Date = "20180215"; }),
+       "NO_NDFL2_7701_7702_" + Org + "_15022018_" + Guid},
+      {"the 2005 form's date not 8 long", Ndfl2Dmy,
+       with(Organisation(), [](auto &v) { v.Date = "2018021"; }),
+       "NO_NDFL2_7701_7702_" + Org + "_01012001_" + Guid},
   };
   for (const auto &c : cases) {
     const TFileId made = FileIdMake(c.Rules, c.Values);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace ndfl2 {
 
@@ -43,15 +44,20 @@ const std::vector<std::pair<const char *, const char *>> &AddressCaptionRows() {
   return Captions();
 }
 
+std::vector<std::pair<const char *, const char *>>
+AddressCaptionsAround(std::vector<std::pair<const char *, const char *>> Before,
+                      const std::vector<std::pair<const char *, const char *>> &After) {
+  Before.insert(Before.end(), Captions().begin(), Captions().end());
+  Before.insert(Before.end(), After.begin(), After.end());
+  return Before;
+}
+
 namespace {
 
 using TCaptions = std::vector<std::pair<const char *, const char *>>;
 
-// Before, the captions of the 21 parts of the address in Russia, After.
 TCaptions WithAddress(TCaptions Before, const TCaptions &After) {
-  Before.insert(Before.end(), Captions().begin(), Captions().end());
-  Before.insert(Before.end(), After.begin(), After.end());
-  return Before;
+  return AddressCaptionsAround(std::move(Before), After);
 }
 
 } // namespace

@@ -12,6 +12,10 @@ namespace ndfl2 {
 extern const std::vector<std::pair<const char *, const char *>> AddressCaptions;
 // The same, safe to read while other units' tables are made.
 const std::vector<std::pair<const char *, const char *>> &AddressCaptionRows();
+// Before, the captions of the 21 parts of the address in Russia, After.
+std::vector<std::pair<const char *, const char *>>
+AddressCaptionsAround(std::vector<std::pair<const char *, const char *>> Before,
+                      const std::vector<std::pair<const char *, const char *>> &After);
 // The parameters' dictionary and keys, with an edition's own keys after ПОКТМО.
 TI050Table ParamsTableWith(const std::vector<TI050Param> &Own);
 extern const TP050Dictionary PeopleDictionary;

@@ -8,6 +8,7 @@
 #include "forms/ndfl2/common/Sections.h"
 #include "framework/modules/DllAddrDir08a.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ struct TCertRtfReport {
   std::string SignatorySign, SignatoryName, Authority;
   int32_t Barcode = 0;     // 1 "Code EAN13", 2 "EanGnivc", else none
   int32_t FirstNumber = 1; // the parameters' first certificate number
+  // The chief accountant: surname and the initials of the others (the 2005 form).
+  std::string Accountant = {};
+  bool Entrepreneur = false;
 };
 TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate);
 
@@ -35,6 +39,10 @@ struct TCertRtfPerson {
   std::string Inn, InnOther, Surname, Name, Patronymic, Status, Born, Citizen, DocCode, DocNumber;
   TAddressParts Address;
   std::string ResidenceCountry, AddressOther;
+  // The 2005 form's: the sex (1 male, 2 female) and the tax transfers (OKATO, budget code,
+  // sum) in the order shown.
+  std::string Sex = {};
+  std::vector<std::array<std::string, 3>> Transfers = {};
 };
 
 // What an edition's form prints otherwise.

@@ -32,19 +32,10 @@ TMODRateView::TMODRateView(QWidget *Panel, const char *AttributeHeader)
 void TMODRateView::ColumnsDefine() {
   TextShow("Ожидайте...");
   UpdateBegin();
-  const auto text = [](int Weight, const char *Header) {
-    return TLxColLiColumn{.WidthKind = TLxWidthKind::Weight,
-                          .Width = Weight,
-                          .SortMode = TLxSortMode::Cycle,
-                          .SortOrder = TLxSortOrder::Ascending,
-                          .HeaderText = Header,
-                          .HeaderAlign = TLxAlign::Center,
-                          .Storage = TLxStorage::Shown};
-  };
   ColumnsSet({{.Width = 16, .CellImage = 2},
-              text(10, "Код"),
-              text(80, "Наименование"),
-              text(10, AttributeHeader),
+              DbfTextColumn(10, "Код"),
+              DbfTextColumn(80, "Наименование"),
+              DbfTextColumn(10, AttributeHeader),
               {.Width = 10}});
   SearchColumnSet(1);
   UpdateEnd();

@@ -38,6 +38,23 @@ TDBF_View::~TDBF_View() {
   delete Timer;
 }
 
+TLxColLiColumn DbfTextColumn(int Weight, const char *Header, bool Sorted) {
+  return {.WidthKind = TLxWidthKind::Weight,
+          .Width = Weight,
+          .SortMode = TLxSortMode::Cycle,
+          .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .Storage = TLxStorage::Shown};
+}
+
+TLxColLiColumn DbfSampledColumn(const std::string &Sample, const char *Header, bool Sorted) {
+  TLxColLiColumn c = DbfTextColumn(0, Header, Sorted);
+  c.WidthKind = TLxWidthKind::Caption;
+  c.Caption = Sample;
+  return c;
+}
+
 void TDBF_View::ColumnsDefine() {
   TextShow(Wait);
   UpdateBegin();

@@ -22,6 +22,12 @@ namespace ndfl2 {
 
 class TFormDBF_;
 
+// A text column of a picker's list sized by its share of the width, sortable by a header click
+// and, with Sorted, sorted ascending at first.
+TLxColLiColumn DbfTextColumn(int Weight, const char *Header, bool Sorted = true);
+// The same sized by the width of Sample.
+TLxColLiColumn DbfSampledColumn(const std::string &Sample, const char *Header, bool Sorted);
+
 class TDBF_View : public TLxColLi {
 public:
   explicit TDBF_View(QWidget *Panel);

@@ -63,7 +63,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .AddressPanel = Edition.AddressPanel,
           .DbfAccessRequired = Edition.DbfAccessRequired,
           .CodeTables = Edition.CodeTables,
-          .Columns = Edition.Columns};
+          .Columns = Edition.Columns,
+          .ModulesNone = Edition.ModulesNone};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

@@ -41,6 +41,8 @@ struct TDocumentEdition {
   std::function<TKindTable()> Kinds;
   // The accepted report year goes back to the register; otherwise the year given stays.
   bool YearBack = true;
+  // The list loads no outside module (the 2005 form: only the organisations module).
+  bool ModulesNone = false;
 };
 
 // The parameters window and, once they are accepted, the list of certificates; true when the

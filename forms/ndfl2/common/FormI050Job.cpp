@@ -117,8 +117,16 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "ОКТМО", .Info = "LabelOKTMOinfo",
      .Host = 1, .Line = 6, .Keys = EditKeyDigits, .Check = LengthShow},
   };
+  if (E.OfficeOne) {
+    rows[1] = {.Name = "EditFormat", .Label = "LabelFormat", .Caption = "Формат отчета", .Line = 1,
+               .Keys = EditKeyDigits, .Enable = i5Never};
+    rows[2] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС", .Line = 2,
+               .Keys = EditKeyDigits};
+  }
   if (E.Territory == TI050JobEdition::TTerritory::Okato)
     rows.back() = {.Name = "EditOKATO", .Label = "LabelOKATO", .Caption = "ОКАТО", .Host = 1, .Line = 6};
+  else if (E.Territory == TI050JobEdition::TTerritory::None)
+    rows.pop_back();
   if (!E.RegisterRows)
     std::erase_if(rows, [](const TLxFieldRow &R) {
       const std::string name = R.Name;
@@ -169,10 +177,12 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
 
 // The edits and the parameters they hold as trimmed texts.
 const TI050ControlKey TextKeys[] = {
-    {"EditFNSA", "FNSA"},      {"EditFNSK", "FNSK"},       {"EditFirmName", "ПН"},
-    {"EditBusymanName", "ПФ"}, {"EditBusymanName1", "ПИ"}, {"EditBusymanName2", "ПО"},
-    {"EditINN", "ПИНН"},       {"EditKPP", "ПКПП"},        {"EditTel", "Пт"},
+    {"EditFirmName", "ПН"},     {"EditBusymanName", "ПФ"}, {"EditBusymanName1", "ПИ"},
+    {"EditBusymanName2", "ПО"}, {"EditINN", "ПИНН"},       {"EditKPP", "ПКПП"},
+    {"EditTel", "Пт"},
 };
+const TI050ControlKey OfficeTwoKeys[] = {{"EditFNSA", "FNSA"}, {"EditFNSK", "FNSK"}};
+const TI050ControlKey OfficeOneKeys[] = {{"EditFNS", "ФНС"}};
 const TI050ControlKey RegisterKeys[] = {{"EditReestr", "Reestr"}};
 const TI050ControlKey OktmoKeys[] = {{"EditOKTMO", "ПОКТМО"}};
 const TI050ControlKey OkatoKeys[] = {{"EditOKATO", "ПОКАТО"}};
@@ -254,6 +264,7 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   auto *topLayout = new QHBoxLayout(top);
   topLayout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(top);
+  top->setVisible(!Edition.OfficeOne);
   const kit::TOrgBar bar = kit::OrgBarMake(top, topLayout, "Организаци&я");
   BitBtnFirm = bar.Choose;
   EditFirm = bar.Edit;
@@ -356,7 +367,7 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   down->setObjectName(QStringLiteral("PanelDown"));
   auto *downLayout = new QHBoxLayout(down);
   downLayout->addStretch(1);
-  BitBtnOK = LxButtonAdd(down, downLayout, "BitBtnOK", "Далее");
+  BitBtnOK = LxButtonAdd(down, downLayout, "BitBtnOK", Edition.OfficeOne ? "Сохранить" : "Далее");
   HintSet(BitBtnOK, "Принять изменения и перейти к работе с отчетом");
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(down, downLayout, "BitBtnCancel", "Отменить");
@@ -399,10 +410,14 @@ std::string TFormI050Job::CodeOf(const char *Name) {
 void TFormI050Job::RefreshAll() { Fields.RulesApply(); }
 
 std::vector<std::span<const TI050ControlKey>> TFormI050Job::TextKeysOf() const {
-  std::vector<std::span<const TI050ControlKey>> keys = {TextKeys, Edition.MoreTextKeys};
-  keys.emplace_back(Edition.Territory == TI050JobEdition::TTerritory::Okato
-                        ? std::span<const TI050ControlKey>(OkatoKeys)
-                        : std::span<const TI050ControlKey>(OktmoKeys));
+  std::vector<std::span<const TI050ControlKey>> keys = {
+      Edition.OfficeOne ? std::span<const TI050ControlKey>(OfficeOneKeys)
+                        : std::span<const TI050ControlKey>(OfficeTwoKeys),
+      TextKeys, Edition.MoreTextKeys};
+  if (Edition.Territory != TI050JobEdition::TTerritory::None)
+    keys.emplace_back(Edition.Territory == TI050JobEdition::TTerritory::Okato
+                          ? std::span<const TI050ControlKey>(OkatoKeys)
+                          : std::span<const TI050ControlKey>(OktmoKeys));
   if (Edition.RegisterRows)
     keys.emplace_back(RegisterKeys);
   if (Edition.Signatory)
@@ -421,6 +436,8 @@ void TFormI050Job::ToControls() {
   const TI050Use &p = Params;
   TextSet(Edit("EditYear"), StrPadLeft(StrOfInt(p.Int("ГО")), '0', 4));
   TextSet(Edit("EditSprav"), StrOfInt(p.Int("НС")));
+  if (Edition.OfficeOne)
+    TextSet(Edit("EditFormat"), StrOfInt(p.Int("ФО")));
   if (Edition.RegisterRows) {
     TextSet(Edit("EditGUID"), p.Guid);
     Combo("ComboBoxPriznak")->setCurrentIndex(p.Int("Priznak") - 1);
@@ -463,6 +480,8 @@ void TFormI050Job::FromControls() {
 bool TFormI050Job::ParamsExecute(bool IsNew) {
   Params.ParamsLoad();
   Params.SetInt("ГО", IntOfStr(Host.Globals().Year));
+  if (Edition.OfficeOne)
+    Params.SetInt("ФО", 0);
   ToControls();
   FirmFill(IsNew || Edition.OpenFillsEmpty, !IsNew && Edition.OpenFillsEmpty);
   Firm.Hold();
@@ -520,10 +539,12 @@ bool TFormI050Job::ParamsCheck() {
   }
   const std::string office = "\rНе указан или указан неверно\rномер инспекции ФНС";
   const std::string digits4 = "\r\rНомер (четырехзначное число)\rдолжен быть указан обязательно.\r";
-  if (TextTrim(Edit("EditFNSA")).size() != 4)
+  if (Edition.OfficeOne && TextTrim(Edit("EditFNS")).size() != 4)
+    return Refuse(Edit("EditFNS"), office + ",\rв которую предоставляются сведения!" + digits4);
+  if (!Edition.OfficeOne && TextTrim(Edit("EditFNSA")).size() != 4)
     return Refuse(Edit("EditFNSA"),
                   office + " (промежуточной),\rв которую направляется файл!" + digits4);
-  if (TextTrim(Edit("EditFNSK")).size() != 4)
+  if (!Edition.OfficeOne && TextTrim(Edit("EditFNSK")).size() != 4)
     return Refuse(Edit("EditFNSK"), office + ", в которой\rагент состоит на учете!" + digits4);
   const int32_t first = IntOfStr(TextOf(Edit("EditSprav")));
   TextSet(Edit("EditSprav"), StrOfInt(first == 0 ? 1 : first));
@@ -692,7 +713,7 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   put("EditTel", get(&TDllOrgs08a::FindSenderTelOfCard));
   if (Edition.Territory == TI050JobEdition::TTerritory::Okato)
     put("EditOKATO", get(&TDllOrgs08a::FindOKATOOfCard));
-  else
+  else if (Edition.Territory == TI050JobEdition::TTerritory::Oktmo)
     put("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
   if (Edition.MoreFill)
     Edition.MoreFill(*o, code, put);
@@ -773,7 +794,8 @@ void TFormI050Job::BitBtnPropertyImportClick() {
       [this](const char *Name, const std::string &Text) {
         if (QLineEdit *edit = Edit(Name))
           TextSet(edit, Text);
-      });
+      },
+      Edition.OfficeOne);
   Fields.ChecksRun();
 }
 
@@ -803,7 +825,7 @@ bool TFormI050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
       Fields.Find("RadioGroupFace")->Control->setFocus();
     } else if (focus == Edit(FRows.back().Name)) {
       PageControlMain->setCurrentWidget(TabSheetMain);
-      Edit("EditFNSA")->setFocus();
+      Edit(Edition.OfficeOne ? "EditFNS" : "EditFNSA")->setFocus();
     } else
       FocusNext(Control);
     return true;

@@ -121,10 +121,16 @@ struct TI050JobEdition {
   bool YearFixed = false;
   // The file identifier, the certificate sign and the register number on the first page.
   bool RegisterRows = true;
-  // The payer's territory code: OKTMO (required, 8 or 11 digits) or OKATO (not checked).
-  enum class TTerritory { Oktmo, Okato } Territory = TTerritory::Oktmo;
+  // The payer's territory code: OKTMO (required, 8 or 11 digits), OKATO (not checked) or
+  // none at all.
+  enum class TTerritory { Oktmo, Okato, None } Territory = TTerritory::Oktmo;
   // "&0. Импорт" on the payer's page: the requisites from the payroll product's Property.dbf.
   bool PropertyImport = false;
+  // One tax office (ФНС, four digits) with the report format shown beside it, which every
+  // run sets to 0; no organisation bar: the document's organisation stays as it came. The
+  // requisites import fills the sender's and the chief accountant's names one field each;
+  // the window is accepted with "Сохранить".
+  bool OfficeOne = false;
 };
 
 // The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax

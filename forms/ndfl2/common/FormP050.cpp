@@ -298,6 +298,8 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
   std::vector<TLxDllFrm *> loaded;
   bool ready = true;
   for (const TListModule &m : modules) {
+    if (Edition.ModulesNone)
+      break;
     if (m.Dll->Candidates.empty())
       m.Dll->CandidatesSysAdd(Globals.PathSysDll, Globals.PathApplication, m.FileName);
     // Where no command calls the DBF access module, the list opens without it.

@@ -55,6 +55,8 @@ struct TP050Edition {
   bool CodeTables = false;
   // The list's columns; the family's when none.
   const TP050Columns *Columns = nullptr;
+  // The list loads no outside module: its books are the System folder's (the 2005 form).
+  bool ModulesNone = false;
 };
 
 class TFormP050 : public TLxListWindow {

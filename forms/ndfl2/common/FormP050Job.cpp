@@ -2,6 +2,8 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/AddressWindows.h"
+#include "forms/ndfl2/common/CodePickers.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
@@ -14,6 +16,7 @@
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxInfo.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -99,6 +102,18 @@ std::string BirthDateStored(const std::string &Shown) {
   if (d.TextSet(Shown))
     return d.YMDGet();
   return Shown.size() == 10 ? Shown.substr(6, 4) + Shown.substr(3, 2) + Shown.substr(0, 2) : "";
+}
+
+std::string SexOfPatronymic(const std::string &Patronymic) {
+  const auto ends = [&Patronymic](const std::string &End) {
+    return Patronymic.size() >= End.size() &&
+           Patronymic.compare(Patronymic.size() - End.size(), End.size(), End) == 0;
+  };
+  if (ends("ИЧ") || ends("ОГЛЫ"))
+    return "1";
+  if (ends("НА") || ends("КЫЗЫ"))
+    return "2";
+  return {};
 }
 
 bool PassportNumberValid(const std::string &Text) {
@@ -207,10 +222,24 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   for (TLxFieldRow &row : FRows)
     if (std::string(row.Name) == "ComboBoxStatus" && !Edition.StatusItems.empty())
       row.Items = Edition.StatusItems;
+  static const char *const SexItems[] = {"Мужской", "Женский"};
+  if (Edition.Sex)
+    FRows.push_back({.Name = "ComboBoxSex",
+                     .Label = "LabelSex",
+                     .Caption = "Пол",
+                     .Line = 4,
+                     .Kind = TLxFieldKind::Combo,
+                     .Items = SexItems});
   Fields.Build(FRows, {TabSheetMain});
+  if (Edition.Sex)
+    for (QWidget *w : {static_cast<QWidget *>(Combo("ComboBoxPr")),
+                       static_cast<QWidget *>(Fields.Find("ComboBoxPr")->Label)})
+      if (w)
+        w->hide();
   // The edits an edition does not keep stay in place unseen, holding nothing.
   for (const auto &[name, kept] :
-       {std::pair{"EditKorr", Edition.Correction}, std::pair{"EditINNOther", Edition.ForeignINN}})
+       {std::pair{"EditKorr", Edition.Correction}, std::pair{"EditINNOther", Edition.ForeignINN},
+        std::pair{"EditTN", Edition.TabNumber}})
     if (TLxField *f = Fields.Find(name); !kept)
       for (QWidget *w :
            {f->Control, static_cast<QWidget *>(f->Label), static_cast<QWidget *>(f->Info)})
@@ -278,6 +307,15 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   EditExitSet(Edit("EditNumber"), EditIntegerNormalize);
   EditExitSet(Edit("EditTN"), EditIntegerNormalize);
   EditExitSet(Edit("EditKorr"), [](QWidget *E) { TextSet(E, CorrectionNormalize(TextOf(E))); });
+  if (Edition.NamesUpper)
+    for (const char *e : {"EditName", "EditName1", "EditName2"})
+      EditUpperCaseSet(Edit(e));
+  if (Edition.Sex)
+    EditExitSet(Edit("EditName2"), [this](QWidget *E) {
+      const std::string sex = SexOfPatronymic(TextTrimmedOf(E));
+      if (!sex.empty())
+        Combo("ComboBoxSex")->setCurrentIndex(IntOfStr(sex) - 1);
+    });
   for (const char *e : {"EditNumber", "EditTN", "EditKorr", "EditName", "EditName1", "EditName2",
                         "EditINN", "EditDateBorn", "EditDocNum", "EditINNOther"})
     connect(Edit(e), &QLineEdit::textChanged, this, [this] { Fields.ChecksRun(); });
@@ -292,6 +330,36 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   SectionList->OnAdd = [this](TLxMaster *) { SectionRun(-1); };
   SectionList->OnEdit = [this](TLxMaster *) { SectionRun(SectionList->ColLi->RowSelected()); };
 
+  if (Edition.Transfers) {
+    TabSheetBT = new QWidget;
+    TabSheetBT->setObjectName(QStringLiteral("TabSheetBT"));
+    PageControl1->addTab(TabSheetBT, CpToQt("Пере&числения"));
+    auto *bt = new QVBoxLayout(TabSheetBT);
+    auto *btPanel = new QWidget(TabSheetBT);
+    btPanel->setObjectName(QStringLiteral("PanelBT"));
+    bt->addWidget(btPanel, 1);
+    auto *btButtons = new QHBoxLayout;
+    BitBtnBTAdd = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTAdd", "Добавить");
+    BitBtnBTEdit = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTEdit", "Исправить");
+    BitBtnBTDel = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTDel", "Удалить");
+    btButtons->addStretch(1);
+    BitBtnBTLoad = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTLoad", "&1. Восстановить");
+    BitBtnBTSave = LxButtonAdd(TabSheetBT, btButtons, "BitBtnBTSave", "&0. Запомнить");
+    bt->addLayout(btButtons);
+    TransferList = std::make_unique<TP050JBTColLi>(
+        btPanel, this, Params,
+        TTransferOwner{
+            .RateLetter = [this] { return RateLetter(); },
+            .TaxWithheld = [this] { return Sections.empty() ? "0" : Sections[0].Value("НУ"); },
+            .Changed = {}});
+    TransferList->ColumnsDefine();
+    connect(BitBtnBTAdd, &QPushButton::clicked, this, [this] { TransferList->EntryAdd(); });
+    connect(BitBtnBTEdit, &QPushButton::clicked, this, [this] { TransferList->EntryEdit(); });
+    connect(BitBtnBTDel, &QPushButton::clicked, this, [this] { TransferList->EntryDelete(); });
+    connect(BitBtnBTSave, &QPushButton::clicked, this, [this] { TransferList->Remember(); });
+    connect(BitBtnBTLoad, &QPushButton::clicked, this, [this] { TransferList->Restore(); });
+  }
+
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
   BitBtnPrint = LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать");
@@ -303,6 +371,7 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   layout->addWidget(StatusBarLx);
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnPrint, &QPushButton::clicked, this, [this] { BitBtnPrintClick(); });
+  BitBtnPrint->setVisible(Edition.PrintShown);
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
   connect(BitBtnMainSave, &QPushButton::clicked, this, [this] { BitBtnMainSaveClick(); });
   connect(BitBtnMainLoad, &QPushButton::clicked, this, [this] { BitBtnMainLoadClick(); });
@@ -419,6 +488,9 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
                       "справок\rустановлено значение \"Признак=" +
                       StrOfInt(priznak) + "\"\r");
   }
+  if (Edition.Sex)
+    Combo("ComboBoxSex")
+        ->setCurrentIndex(std::clamp(IntOfStr(Record.FieldGet("ФП", "1")), 1, 2) - 1);
   DocCode = StrTrim(Record.FieldGet("ФМ", ""));
   TextSet(Edit("EditDateBorn"), BirthDateShown(StrTrim(Record.FieldGet("ФДр", ""))));
   const std::string status = StrTrim(Record.FieldGet("ФС", "1"));
@@ -447,12 +519,46 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
     Sections = SectionsLoad(*Edition.Sections, Record);
   }
   SectionList->Fill();
+  if (TransferList) {
+    // The n-th item of each name belongs to the n-th line.
+    std::vector<TTransferLine> lines;
+    const auto column = [&Record, &lines](const char *Key, std::string TTransferLine::*Cell) {
+      size_t n = 0;
+      for (const auto &item : Record.Items())
+        if (item.Name == Key) {
+          if (lines.size() <= n)
+            lines.resize(n + 1);
+          lines[n++].*Cell = StrTrim(item.Value);
+        }
+    };
+    column("ПБО", &TTransferLine::OKATO);
+    column("ПБК", &TTransferLine::KBK);
+    column("ПБУ", &TTransferLine::Sum);
+    TransferList->LinesSet(lines);
+    ButtonsUpdate(1);
+  }
+}
+
+std::string TFormP050Job::RateLetter() const {
+  return Sections.empty() ? std::string() : Sections[0].RateCode;
+}
+
+void TFormP050Job::ButtonsUpdate(int ListTag) {
+  TP050Editor::ButtonsUpdate(ListTag);
+  if (!TransferList)
+    return;
+  BitBtnBTAdd->setEnabled(TransferList->EntryAddAllowed());
+  BitBtnBTEdit->setEnabled(TransferList->EntryEditAllowed());
+  BitBtnBTDel->setEnabled(TransferList->EntryDeleteAllowed());
 }
 
 void TFormP050Job::FormToRecord(TLxBase &Record) {
   for (const auto &[edit, key] : TextKeys)
     Record.FieldSet(key, TextTrimmedOf(Edit(edit)));
-  Record.FieldSet("ФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1));
+  if (Edition.Sex)
+    Record.FieldSet("ФП", StrOfInt(Combo("ComboBoxSex")->currentIndex() + 1));
+  else
+    Record.FieldSet("ФPr", StrOfInt(Combo("ComboBoxPr")->currentIndex() + 1));
   Record.FieldSet("ФМ", DocCode);
   Record.FieldSet("ФДр", BirthDateStored(TextTrimmedOf(Edit("EditDateBorn"))));
   Record.FieldSet("ФС", StatusCode());
@@ -470,6 +576,14 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
     SectionSaveUnprefixed(*Edition.Sections, Record, OneRate->Section());
   else
     SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
+  if (TransferList) {
+    // An empty cell is kept as one blank, so the n-th item of each name stays one line's.
+    for (const char *k : {"ПБО", "ПБК", "ПБУ"})
+      Record.FieldLimit(k, 0);
+    for (const TTransferLine &l : TransferList->Lines())
+      for (const auto &[k, v] : {std::pair{"ПБО", &l.OKATO}, {"ПБК", &l.KBK}, {"ПБУ", &l.Sum}})
+        Record.ItemAdd(k, v->empty() ? " " : *v);
+  }
 }
 
 void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &Sources) {
@@ -560,6 +674,11 @@ TCertRtfPerson TFormP050Job::PrintPerson() {
   p.ResidenceCountry = ResidenceCountry;
   AddressOtherTake();
   p.AddressOther = AddressOther;
+  if (Edition.Sex)
+    p.Sex = StrOfInt(Combo("ComboBoxSex")->currentIndex() + 1);
+  if (TransferList)
+    for (const TTransferLine &l : TransferList->Lines())
+      p.Transfers.push_back({l.OKATO, l.KBK, l.Sum});
   return p;
 }
 
@@ -601,7 +720,10 @@ void TFormP050Job::BitBtnPrintClick() {
 
 void TFormP050Job::DocNameShow() {
   std::string name;
-  if (TDllRefBooks10a *r = Globals.DllRefBooks10a(); r && !r->NotLoaded() && !DocCode.empty()) {
+  if (Edition.SystemCodes)
+    name = CodeNameOf(Globals.PathSystem + "Document.cod", DocCode);
+  else if (TDllRefBooks10a *r = Globals.DllRefBooks10a();
+           r && !r->NotLoaded() && !DocCode.empty()) {
     std::string k;
     if (r->FindKOfPeriodKod(DocBook(), BookDate(), DocCode, "", k) && !k.empty())
       r->FindNameOf(DocBook(), k, "", name);
@@ -611,7 +733,10 @@ void TFormP050Job::DocNameShow() {
 
 void TFormP050Job::CitizenShow() {
   std::string name;
-  if (TDllAddrDir08a *a = Globals.DllAddrDir08a(); a && !a->NotLoaded() && !CitizenCode.empty())
+  if (Edition.SystemCodes)
+    name = CodeNameOf(Globals.PathSystem + "Country.cod", CitizenCode);
+  else if (TDllAddrDir08a *a = Globals.DllAddrDir08a();
+           a && !a->NotLoaded() && !CitizenCode.empty())
     a->CountryNameOfKod(CitizenCode, "", name);
   TextSet(EditCitizen, name);
   Fields.RulesApply();
@@ -619,15 +744,18 @@ void TFormP050Job::CitizenShow() {
 
 void TFormP050Job::AddressShow() {
   if (EditARus)
-    TextSet(EditARus, AddressLine(AddressParts));
+    TextSet(EditARus,
+            Edition.SystemCodes ? AddressLine05(AddressParts) : AddressLine(AddressParts));
 }
 
 void TFormP050Job::ResidenceCountryShow() {
   if (!EditAOtherCountry)
     return;
   std::string name;
-  if (TDllAddrDir08a *a = Globals.DllAddrDir08a();
-      a && !a->NotLoaded() && !ResidenceCountry.empty())
+  if (Edition.SystemCodes)
+    name = CodeNameOf(Globals.PathSystem + "Country.cod", ResidenceCountry);
+  else if (TDllAddrDir08a *a = Globals.DllAddrDir08a();
+           a && !a->NotLoaded() && !ResidenceCountry.empty())
     a->CountryNameOfKod(ResidenceCountry, "", name);
   TextSet(EditAOtherCountry, name);
   BitBtnAOtherCountryClear->setEnabled(IntOfStr(ResidenceCountry) != 0);
@@ -646,6 +774,18 @@ void TFormP050Job::AddressOtherTake() {
 }
 
 void TFormP050Job::ButtonARusClick() {
+  if (Edition.SystemCodes) {
+    // The plug-in's own classifier.
+    TFormP050JAdr window(Globals, Params, this);
+    window.PartsSet(AddressParts);
+    if (!window.Execute("Адрес физического лица"))
+      return;
+    AddressParts = window.Parts();
+    AddressShow();
+    if (ButtonAOtherCountry)
+      ButtonAOtherCountry->setFocus();
+    return;
+  }
   TDllAddrDir08a *a = Globals.DllAddrDir08a();
   if (!a || a->NotLoaded() ||
       !a->Execute("Адрес в России", "Адрес в России", Globals.FileInit, AddressParts))
@@ -655,7 +795,24 @@ void TFormP050Job::ButtonARusClick() {
     ButtonAOtherCountry->setFocus();
 }
 
+bool TFormP050Job::SystemCodeChoose(bool Document, std::string &Code) {
+  TFormDCode picker(Document ? TFormDCode::TKind::Document : TFormDCode::TKind::Country,
+                    Globals.PathSystem + (Document ? "Document.cod" : "Country.cod"), this);
+  picker.Table().ChosenCode = Code;
+  if (!picker.Choose())
+    return false;
+  Code = picker.Table().ChosenCode;
+  return true;
+}
+
 void TFormP050Job::ButtonAOtherCountryClick() {
+  if (Edition.SystemCodes) {
+    if (SystemCodeChoose(false, ResidenceCountry)) {
+      ResidenceCountryShow();
+      EditAOther->setFocus();
+    }
+    return;
+  }
   TDllAddrDir08a *a = Globals.DllAddrDir08a();
   std::string name;
   if (!a || a->NotLoaded() || !a->CountryExecuteKod("Страна проживания", ResidenceCountry, name))
@@ -665,6 +822,13 @@ void TFormP050Job::ButtonAOtherCountryClick() {
 }
 
 void TFormP050Job::ButtonDocClick() {
+  if (Edition.SystemCodes) {
+    if (SystemCodeChoose(true, DocCode)) {
+      DocNameShow();
+      Edit("EditDocNum")->setFocus();
+    }
+    return;
+  }
   TDllRefBooks10a *r = Globals.DllRefBooks10a();
   if (!r || r->NotLoaded())
     return;
@@ -678,6 +842,11 @@ void TFormP050Job::ButtonDocClick() {
 }
 
 void TFormP050Job::ButtonCitizenClick() {
+  if (Edition.SystemCodes) {
+    if (SystemCodeChoose(false, CitizenCode))
+      CitizenShow();
+    return;
+  }
   TDllAddrDir08a *a = Globals.DllAddrDir08a();
   std::string name;
   if (!a || a->NotLoaded() || !a->CountryExecuteKod("Гражданство", CitizenCode, name))
@@ -1046,7 +1215,7 @@ bool TFormP050Job::CheckAndConfirm() {
 
 void TFormP050Job::BitBtnOKClick() {
   BitBtnOK->setFocus();
-  if (CheckAndConfirm())
+  if (Edition.CardCheck ? Edition.CardCheck(*this) : CheckAndConfirm())
     done(1);
 }
 

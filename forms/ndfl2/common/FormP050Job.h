@@ -5,6 +5,7 @@
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/Sections.h"
+#include "forms/ndfl2/common/TransferLines.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
@@ -41,6 +42,9 @@ class TOneRatePages;
 // empty.
 std::string BirthDateShown(const std::string &Stored);
 std::string BirthDateStored(const std::string &Shown);
+// The sex a patronymic tells (in capitals): "1" for one ending in ИЧ or ОГЛЫ, "2" for НА or
+// КЫЗЫ, empty for any other.
+std::string SexOfPatronymic(const std::string &Patronymic);
 // Series and number of a Russian passport: "99 99 999999".
 bool PassportNumberValid(const std::string &Text);
 // The correction number as its field keeps it: two digits at least; with Cut the last two of
@@ -149,6 +153,8 @@ struct TP050JobEdition {
   const TCertRtfWriter *Writer = nullptr;
   // The editor's print checks the certificate first.
   bool PrintChecks = true;
+  // The editor prints the certificate (its button shown).
+  bool PrintShown = true;
   // The items of the status; none: the head edition's six, each with its code. Items without
   // codes keep the status as the item's number.
   std::span<const char *const> StatusItems = {};
@@ -169,6 +175,22 @@ struct TP050JobEdition {
   bool OneRate = false;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
   bool SignOwn = false;
+  // The page of the tax transfers to the budget (ПБО, ПБК, ПБУ), the 2005 form's.
+  bool Transfers = false;
+  // The person's sex (ФП: 1 male, 2 female) in place of the certificate sign, which the card
+  // then does not keep (the 2005 form).
+  bool Sex = false;
+  // The edition's own check before a save, in place of the family's list of findings: true
+  // when the card may be saved.
+  std::function<bool(TFormP050Job &Editor)> CardCheck = {};
+  // The surname, name and patronymic kept in capitals however they are typed.
+  bool NamesUpper = false;
+  // The personnel number (ФTN) shown and kept.
+  bool TabNumber = true;
+  // The document kind and the countries chosen and named from the System folder's
+  // Document.cod and Country.cod, the address in Russia through the plug-in's own classifier
+  // (the 2005 form); otherwise through the outside modules.
+  bool SystemCodes = false;
 };
 
 class TFormP050Job : public TP050Editor {
@@ -211,6 +233,9 @@ public:
   void ResidenceShow();
   // The address abroad as its edit holds it, when shown.
   void AddressOtherTake();
+  // A document kind (else a country) from the System folder's table, starting on Code; true
+  // with the chosen one in Code.
+  bool SystemCodeChoose(bool Document, std::string &Code);
 
   std::string CardCode, DocCode, CitizenCode, ResidenceCountry, AddressOther;
   TAddressParts AddressParts;
@@ -229,6 +254,14 @@ public:
   std::unique_ptr<TLxMaster> SectionList;
   // The pages of a card of one rate (the rate, lines, sums and taxes) in place of the sections.
   std::unique_ptr<TOneRatePages> OneRate;
+  // The transfers page and its list, when the edition has it.
+  QWidget *TabSheetBT = nullptr;
+  QPushButton *BitBtnBTAdd = nullptr, *BitBtnBTEdit = nullptr, *BitBtnBTDel = nullptr,
+              *BitBtnBTSave = nullptr, *BitBtnBTLoad = nullptr;
+  std::unique_ptr<TP050JBTColLi> TransferList;
+  // The rate letter of the card's one section, empty without one.
+  std::string RateLetter() const;
+  void ButtonsUpdate(int ListTag) override;
 
   QLineEdit *Edit(const char *Name) { return Fields.Edit(Name); }
   QComboBox *Combo(const char *Name) { return Fields.Combo(Name); }

@@ -1,11 +1,14 @@
 #include "forms/ndfl2/common/FormStavka.h"
 
+#include "forms/ndfl2/common/CodeRefs.h"
 #include "forms/ndfl2/common/FormP050JM12.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/FormStavUved.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/RatePicker.h"
+#include "forms/ndfl2/common/TransferLines.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -102,6 +105,8 @@ QPlainTextEdit *MemoMake(QWidget *Parent, const char *Name) {
 
 const TStavkaRow StavkaHead = {};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"}, .NoticeFields = true};
+const TStavkaRow Stavka2005 = {
+    .Omitted = {"СИУц", "НА"}, .NoticeFields = true, .SystemRates = true};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -345,17 +350,12 @@ void TP050JPDColLi::CellTextGet(int Col, int Row, std::string &Text, const std::
 }
 
 void TP050JPDColLi::ListBoxKeyDown(int &Key, Qt::KeyboardModifiers Shift) {
-  if (Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+  const TListKeyCommand which = ListKeyCommandOf(Key, Shift);
+  if (which == TListKeyCommand::None)
     return;
-  void (TP050JPDColLi::*command)() = nullptr;
-  if (Key == Qt::Key_Insert || Key == Qt::Key_F2)
-    command = &TP050JPDColLi::ItemAdd;
-  else if (Key == Qt::Key_Space || Key == Qt::Key_F4)
-    command = &TP050JPDColLi::ItemEdit;
-  else if (Key == Qt::Key_Delete || Key == Qt::Key_F8)
-    command = &TP050JPDColLi::ItemDelete;
-  if (!command)
-    return;
+  void (TP050JPDColLi::*command)() = which == TListKeyCommand::Add    ? &TP050JPDColLi::ItemAdd
+                                     : which == TListKeyCommand::Edit ? &TP050JPDColLi::ItemEdit
+                                                                      : &TP050JPDColLi::ItemDelete;
   Key = 0;
   if (KeyDepth > 0)
     return;
@@ -568,8 +568,12 @@ void TP050JPDLines::Join() {
 
 TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::string &Year,
                          int Sign, QWidget *Owner, const TStavkaRow &Row)
-    : TLxFormMain(Owner), Books(Globals.DllRefBooks10a(), Year + "0101"), Globals(Globals),
-      Params(Params), Row(Row), Date(Year + "0101") {
+    : TLxFormMain(Owner),
+      BooksOwn(Row.SystemRates
+                   ? std::unique_ptr<TCodeBooks>(std::make_unique<TDbfCodes>(
+                         Globals.FileProfitMod(), Globals.FileDeductMod(), Year + "0101", true))
+                   : std::make_unique<TRefBooksCodes>(Globals.DllRefBooks10a(), Year + "0101")),
+      Books(*BooksOwn), Globals(Globals), Params(Params), Row(Row), Date(Year + "0101") {
   setObjectName(QStringLiteral("FormStavka"));
   setWindowTitle(CpToQt("Разделы справки по одной ставке налога"));
   auto *layout = new QVBoxLayout(this);
@@ -838,7 +842,10 @@ void RateBookNames(THeadVarNdfl2 &Globals, const std::string &Date, const std::s
 
 void TFormStavka::RateApply() {
   std::string name, remark;
-  RateBookNames(Globals, Date, FSection.RateCode, name, remark);
+  if (Row.SystemRates)
+    name = RatePercentOf(Globals.FileIncomTaxMod(), Date, FSection.RateCode);
+  else
+    RateBookNames(Globals, Date, FSection.RateCode, name, remark);
   FSection.ValueSet("НС%", name);
   FSection.ValueSet("НС%й", remark);
   TextSet(EditPDTax, name);
@@ -846,6 +853,16 @@ void TFormStavka::RateApply() {
   BitBtnPDJoin->setEnabled(FSection.RateCode == "П");
   Recount();
 }
+
+namespace {
+
+void RateChangedNotice() {
+  MsgOKTextLast("Внимание!", "OK",
+                "\rСтавка налога изменена!\rКоды доходов и вычетов могут\rне соответствовать "
+                "этой ставке.\r\rПроверьте доходы и вычеты.\r");
+}
+
+} // namespace
 
 bool RateBookChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
                     bool HasLines, const std::function<void()> &Apply) {
@@ -861,9 +878,7 @@ bool RateBookChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string
   r->FindKodOf(file, k, "", Code);
   Apply();
   if (!before.empty() && before != Code && HasLines)
-    MsgOKTextLast("Внимание!", "OK",
-                  "\rСтавка налога изменена!\rКоды доходов и вычетов могут\rне соответствовать "
-                  "этой ставке.\r\rПроверьте доходы и вычеты.\r");
+    RateChangedNotice();
   return true;
 }
 
@@ -898,8 +913,20 @@ QWidget *NoticeFieldsMake(QWidget *Parent,
 }
 
 void TFormStavka::ButtonPDTaxClick() {
-  RateBookChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(),
-                 [this] { RateApply(); });
+  if (!Row.SystemRates) {
+    RateBookChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(),
+                   [this] { RateApply(); });
+    return;
+  }
+  const std::string before = FSection.RateCode;
+  TFormDTax picker(Globals.FileIncomTaxMod(), this);
+  picker.Table().ChosenCode = FSection.RateCode;
+  if (!picker.Execute(Date))
+    return;
+  FSection.RateCode = picker.Table().ChosenCode;
+  RateApply();
+  if (!before.empty() && before != FSection.RateCode && !FSection.Lines.empty())
+    RateChangedNotice();
 }
 
 void TFormStavka::LineRulesSet(const TLineRules &Rules) { PD->Rules = &Rules; }

@@ -159,8 +159,11 @@ private:
 struct TStavkaRow {
   std::vector<std::string> Omitted;
   bool NoticeFields = false;
+  // The rate chosen among the System folder's IncomTax.mod in TFormDTax, its percent the
+  // book's TAXVAL ("?" for a letter it lacks), no remark (the 2005 form).
+  bool SystemRates = false;
 };
-extern const TStavkaRow StavkaHead, Stavka2013;
+extern const TStavkaRow StavkaHead, Stavka2013, Stavka2005;
 
 class TFormStavka : public TLxFormMain {
 public:
@@ -212,7 +215,10 @@ public:
   // The property notice's fields, where the edition keeps them.
   QLineEdit *EditRightNum = nullptr, *EditRightDate = nullptr, *EditRightFNS = nullptr;
   QLabel *LabelRightDateInfo = nullptr;
-  TRefBooksCodes Books;
+  // The code books: the reference books module's, or the System folder's of the edition
+  // that keeps its rates there.
+  std::unique_ptr<TCodeBooks> BooksOwn;
+  const TCodeBooks &Books;
   // The rules of its lines' editor and the chain of its computed values.
   void LineRulesSet(const TLineRules &Rules);
   const TRecountChain *Chain = &RecountHead;

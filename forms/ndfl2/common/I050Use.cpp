@@ -58,6 +58,7 @@ void TI050Use::Defaults() {
     FValues[p.Key] = p.Default;
   Lines.clear();
   Grids.clear();
+  Repeats.clear();
   Guid = StampGuid();
 }
 
@@ -83,6 +84,7 @@ void TI050Use::Read(TLxBase &Card) {
       break;
     case TI050Kind::Lines:
     case TI050Kind::Items:
+    case TI050Kind::Repeated:
       break;
     }
   }
@@ -95,13 +97,15 @@ void TI050Use::Read(TLxBase &Card) {
         FValues[f.Keys[i]] = StrTrim(Card.FieldGet(f.From[i], ""));
   }
   for (const TI050Param &p : FTable.Params) {
-    if (p.Kind != TI050Kind::Lines && p.Kind != TI050Kind::Items)
+    if (p.Kind != TI050Kind::Lines && p.Kind != TI050Kind::Items && p.Kind != TI050Kind::Repeated)
       continue;
     for (const auto &item : Card.Items())
       if (item.Name == p.Key) {
         const std::string v = StrTrim(item.Value);
         if (p.Kind == TI050Kind::Items)
           Grids.push_back(v);
+        else if (p.Kind == TI050Kind::Repeated)
+          Repeats[p.Key].push_back(v);
         else if (!v.empty())
           Lines.push_back(I050LineOf(v));
       }
@@ -139,6 +143,12 @@ void TI050Use::Write(TLxBase &Card) const {
       for (const std::string &grid : Grids)
         Card.ItemAdd(p.Key, grid);
       break;
+    case TI050Kind::Repeated:
+      Card.FieldLimit(p.Key, 0);
+      if (const auto it = Repeats.find(p.Key); it != Repeats.end())
+        for (const std::string &v : it->second)
+          Card.ItemAdd(p.Key, v);
+      break;
     }
   }
 }
@@ -147,6 +157,7 @@ bool TI050Use::ParamsLoad() {
   auto values = FValues;
   auto lines = Lines;
   auto grids = Grids;
+  auto repeats = Repeats;
   Defaults();
   if (!FileName().empty() &&
       RecordRead("К", CardCode, false, [this](TLxBase &Card) { Read(Card); }))
@@ -155,6 +166,7 @@ bool TI050Use::ParamsLoad() {
   FValues = std::move(values);
   Lines = std::move(lines);
   Grids = std::move(grids);
+  Repeats = std::move(repeats);
   return false;
 }
 

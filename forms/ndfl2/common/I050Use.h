@@ -16,14 +16,15 @@ namespace ndfl2 {
 
 // How a parameter is read from its item and written back.
 enum class TI050Kind {
-  Text,  // trimmed both ways
-  Int,   // the integer of the text (no digits: 0), written as its decimal text
-  Sign,  // stored as the sign minus one
-  Raw,   // read as stored, written trimmed
-  Flag,  // on while its item is not empty, written "1" or removed
-  Lines, // the remembered income and deduction lines: one item per line
-  Items, // a list: one item per entry, as it stands
-  Gone,  // an earlier edition's key: read by a fallback, removed on writing
+  Text,     // trimmed both ways
+  Int,      // the integer of the text (no digits: 0), written as its decimal text
+  Sign,     // stored as the sign minus one
+  Raw,      // read as stored, written trimmed
+  Flag,     // on while its item is not empty, written "1" or removed
+  Lines,    // the remembered income and deduction lines: one item per line
+  Items,    // a list: one item per entry, as it stands
+  Repeated, // a list of its own key (Repeats): one item per entry, trimmed
+  Gone,     // an earlier edition's key: read by a fallback, removed on writing
 };
 
 struct TI050Param {
@@ -83,6 +84,8 @@ public:
   // The ХЫ lines and the Х12 grids.
   std::vector<TI050Line> Lines;
   std::vector<std::string> Grids;
+  // The lists of the Repeated keys, by key.
+  std::map<std::string, std::vector<std::string>> Repeats;
   // The identifier of the electronic file: new at every load, never stored.
   std::string Guid;
 

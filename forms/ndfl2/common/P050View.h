@@ -89,6 +89,7 @@ enum class TP050Col {
   Minus,
   TN,
   Correction,
+  Sex, // the 2005 form's: "М" or "Ж"
   End
 };
 

@@ -8,7 +8,8 @@
 
 namespace ndfl2 {
 
-bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &Requisites) {
+bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &Requisites,
+                            bool NamesApart) {
   TDbfRun run;
   TDBF_Use table;
   // Without the product's folder the table is named as the product keeps it, never looked
@@ -24,8 +25,9 @@ bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &
     return false;
   std::map<std::string, std::string> first;
   table.OnScanRecord = [&](TRERuve &Record) {
-    for (const char *f : {"FACE", "NAME", "INNCODE", "PRSUR", "PRNAME", "PRNAME2", "INN", "TEL",
-                          "PROFJOB", "PROFSUR", "PROFNAME", "PROFNAME2"})
+    for (const char *f :
+         {"FACE", "NAME", "INNCODE", "PRSUR", "PRNAME", "PRNAME2", "INN", "TEL", "PROFJOB",
+          "PROFSUR", "PROFNAME", "PROFNAME2", "BOOKSUR", "BOOKNAME", "BOOKNAME2"})
       first[f] = Record.FieldValue(f);
     table.Stop = true;
   };
@@ -45,16 +47,24 @@ bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &
       {"EditSenderName",
        v("PROFSUR") + " " + StrLeft(v("PROFNAME"), 1) + "." + StrLeft(v("PROFNAME2"), 1) + "."},
   };
+  if (NamesApart)
+    Requisites.Values.insert(Requisites.Values.end(), {{"EditSenderName0", v("PROFSUR")},
+                                                       {"EditSenderName1", v("PROFNAME")},
+                                                       {"EditSenderName2", v("PROFNAME2")},
+                                                       {"EditBookName", v("BOOKSUR")},
+                                                       {"EditBookName1", v("BOOKNAME")},
+                                                       {"EditBookName2", v("BOOKNAME2")}});
   return true;
 }
 
 void PropertyImportRun(const std::string &MainFolder, const std::function<void(int)> &Face,
-                       const std::function<void(const char *, const std::string &)> &Put) {
+                       const std::function<void(const char *, const std::string &)> &Put,
+                       bool NamesApart) {
   if (MsgYesNo("Внимание!", "\rПроизвести загрузку реквизитов\rиз пакета программ \"Мирван\"?\r",
                "Да", "Нет") != mrYes)
     return;
   TPropertyRequisites r;
-  if (!PropertyRequisitesRead(MainFolder, r))
+  if (!PropertyRequisitesRead(MainFolder, r, NamesApart))
     return;
   Face(r.Face);
   for (const auto &[control, value] : r.Values)

@@ -18,12 +18,16 @@ struct TPropertyRequisites {
 };
 
 // The requisites of Property.dbf in MainFolder; false, after the table reader's one message,
-// when the file is not there.
-bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &Requisites);
+// when the file is not there. NamesApart adds the sender's and the chief accountant's names
+// one field each: "EditSenderName0", "EditSenderName1", "EditSenderName2", "EditBookName",
+// "EditBookName1", "EditBookName2".
+bool PropertyRequisitesRead(const std::string &MainFolder, TPropertyRequisites &Requisites,
+                            bool NamesApart = false);
 
 // The window's command: the question "Да"/"Нет", then the requisites through Face and Put.
 // A missing table leaves every control as it was.
 void PropertyImportRun(const std::string &MainFolder, const std::function<void(int)> &Face,
-                       const std::function<void(const char *, const std::string &)> &Put);
+                       const std::function<void(const char *, const std::string &)> &Put,
+                       bool NamesApart = false);
 
 } // namespace ndfl2

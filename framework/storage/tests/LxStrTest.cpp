@@ -534,4 +534,14 @@ TEST(LxStrNum, OlderBuildsComputeWithTheirOwnReadingAndWriting) {
   EXPECT_EQ(NumRulesStandard.NumStrAdd("1.10", "2"), NumStrAdd("1.10", "2"));
 }
 
+TEST(LxStrNum, HalfUpSignedReadsPlainlyAndKeepsTheSignOfANegativeZero) {
+  // The 2005 certificates: "1 234" reads as 1 (the plain reading stops at the blank), and a
+  // negative value written as zero keeps its minus.
+  EXPECT_EQ(NumRulesHalfUpSigned.MoneyOfStr("1 234.50"), 1.0L);
+  EXPECT_EQ(NumRulesHalfUpSigned.StrOfMoney(-0.001L), "-0.00");
+  EXPECT_EQ(NumRulesHalfUpSigned.NumStrSub("100.00", "100.005"), "-0.005");
+  EXPECT_EQ(NumRulesHalfUpSigned.StrOfMoney(160.495L), "160.50");
+  EXPECT_EQ(NumRulesHalfUpSigned.NumStrAdd("1.25", "2"), "3.25");
+}
+
 } // namespace

@@ -1,0 +1,219 @@
+#include "forms/ndfl2/IncomeCert05a/Check.h"
+
+#include "forms/ndfl2/common/CodeRefs.h"
+#include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/RatePicker.h"
+#include "forms/ndfl2/common/SingleRate.h"
+#include "framework/storage/LxCheck.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <tuple>
+
+namespace incomecert05a {
+
+using ndfl2::TFormP050Job;
+
+namespace {
+
+const char *const Caution = "Внимание!";
+const TLxNumRules &Rules = NumRulesHalfUpSigned;
+
+// The page and control a refused finding sends the user to.
+enum class TPage { Main, Sections, Transfers };
+
+struct TCheck {
+  TFormP050Job &E;
+  bool Passed = true;
+
+  void Back(TPage Page, QWidget *Control) {
+    QWidget *page = Page == TPage::Main       ? E.TabSheetMain
+                    : Page == TPage::Sections ? E.TabSheetStav
+                                              : E.TabSheetBT;
+    E.PageControl1->setCurrentWidget(page);
+    if (Control)
+      Control->setFocus();
+    Passed = false;
+  }
+  // A stop: one button.
+  void Stop(const std::string &Text, TPage Page, QWidget *Control) {
+    MsgOK(Caution, Text, "Вернуться");
+    Back(Page, Control);
+  }
+  // A question: "Вернуться" refuses, "Оставить так" goes on.
+  void Ask(const std::string &Text, TPage Page, QWidget *Control) {
+    if (MsgOKCancel(Caution, Text, "Вернуться", "Оставить так") == 1)
+      Back(Page, Control);
+  }
+  // The edit's text trimmed in place, whatever the result so far.
+  std::string Trimmed(const char *Name) {
+    QLineEdit *e = E.Edit(Name);
+    TextSet(e, TextTrimmedOf(e));
+    return TextOf(e);
+  }
+};
+
+std::string DateFindings(const std::string &Text) {
+  if (Text.size() != 10 || Text[2] != '.' || Text[5] != '.')
+    return "\rНеверен формат записи!";
+  const int32_t d = IntOfStr(Text.substr(0, 2)), m = IntOfStr(Text.substr(3, 2)),
+                y = IntOfStr(Text.substr(6, 4));
+  static const int days[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  const int most = m >= 1 && m <= 12 ? (m == 2 && !leap ? 28 : days[m - 1]) : 31;
+  std::string lines;
+  if (d < 1 || d > most)
+    lines += "\rНеверно указан день!";
+  if (m < 1 || m > 12)
+    lines += "\rНеверно указан месяц!";
+  if (y < 1)
+    lines += "\rНеверно указан год!";
+  return lines;
+}
+
+std::string Differs(const char *Title, const std::string &Actual, const std::string &Computed) {
+  return std::string(Title) + Actual + ")\rотличается от расчетного значения (" + Computed +
+         ")\rна (" + StrOfInt(IntOfStr(Actual) - IntOfStr(Computed)) + ")\r";
+}
+
+} // namespace
+
+bool CardCheck(TFormP050Job &E) {
+  TCheck c{E};
+  const auto active = [&c] { return c.Passed; };
+  if (c.Trimmed("EditName").empty())
+    c.Stop("\rНе указана фамилия физического лица!\r\rУкажите фамилию.\r", TPage::Main,
+           E.Edit("EditName"));
+  if (c.Trimmed("EditName1").empty() && active())
+    c.Stop("\rНе указано имя физического лица!\r\rУкажите имя.\r", TPage::Main,
+           E.Edit("EditName1"));
+  if (c.Trimmed("EditName2").empty() && active())
+    c.Ask("\rНе указано отчество физического лица!\r", TPage::Main, E.Edit("EditName2"));
+  if (const std::string inn = c.Trimmed("EditINN"); !inn.empty() && active())
+    if (const int32_t code = INN12Check(inn); code != 0) {
+      const std::string reason = code == -2 ? "Неверная контрольная сумма."
+                                 : code == -1
+                                     ? "Неверная длина (должно быть 12 цифр)."
+                                     : "Неверный символ \"" + inn.substr(size_t(code - 1), 1) +
+                                           "\" в позиции: " + StrOfInt(code);
+      c.Ask("\rИНН указан неверно!\r\r" + reason + "\r", TPage::Main, E.Edit("EditINN"));
+    }
+  if (const std::string born = c.Trimmed("EditDateBorn"); active())
+    if (const std::string wrong = DateFindings(born); !wrong.empty())
+      c.Ask("\rДата рождения (" + born + ") указана неверно!\r" + wrong + "\r", TPage::Main,
+            E.Edit("EditDateBorn"));
+  const std::string docNum = c.Trimmed("EditDocNum");
+  if (E.DocCode.empty() && active())
+    c.Ask("\rНе указан кода документа!\r\rВыберите код документа из справочника!\r", TPage::Main,
+          E.ButtonDoc);
+  if (!E.DocCode.empty() && TextOf(E.EditDoc).empty() && active())
+    c.Ask("\rНет такого кода документа в справочнике!\r\rВыберите код документа из "
+          "справочника!\r",
+          TPage::Main, E.ButtonDoc);
+  if (E.DocCode == "21" && !ndfl2::PassportNumberValid(docNum) && active())
+    c.Ask("\rСерия и номер указаны неверно!\r\rФормат записи: \"99 99 999999\"!\r", TPage::Main,
+          E.Edit("EditDocNum"));
+  if ((E.CitizenCode.empty() || TextOf(E.EditCitizen).empty()) && active())
+    c.Ask("\rНе указано гражданство!\r\rВыберите код страны из справочника!\r", TPage::Main,
+          E.ButtonCitizen);
+  if (E.EditAOther)
+    TextSet(E.EditAOther, TextTrimmedOf(E.EditAOther));
+  if (!E.ResidenceCountry.empty() && TextOf(E.EditAOtherCountry).empty() && active())
+    c.Ask("\rНе указана страна проживания!\r\rВыберите код страны из справочника!\r", TPage::Main,
+          E.ButtonAOtherCountry);
+  if (!E.ResidenceCountry.empty() && TextOf(E.EditAOther).empty() && active())
+    c.Ask("\rНе указан адрес в стране проживания!\r\rУкажите адрес (в произвольной форме)!\r",
+          TPage::Main, E.EditAOther);
+
+  const ndfl2::TSection none;
+  const ndfl2::TSection &s = E.Sections.empty() ? none : E.Sections[0];
+  QWidget *lines = E.SectionList->ColLi->ListBox;
+  // The lines, each in row order; the first "Вернуться" ends the walk.
+  for (const ndfl2::TSectionLine &l : s.Lines) {
+    if (!active())
+      break;
+    const long double income = Rules.MoneyOfStr(l.IncomeSum),
+                      deduction = Rules.MoneyOfStr(l.DeductionSum);
+    if (!l.IncomeSum.empty() && l.IncomeSum[0] == '-')
+      c.Ask("\rОбнаружена отрицательная сумма дохода (" + l.IncomeSum +
+                ")!\r\rОтрицательных сумм быть не должно.\r",
+            TPage::Sections, lines);
+    if (active() && !l.DeductionSum.empty() && l.DeductionSum[0] == '-')
+      c.Ask("\rОбнаружена отрицательная сумма вычета (" + l.DeductionSum +
+                ")!\r\rОтрицательных сумм быть не должно.\r",
+            TPage::Sections, lines);
+    if (active() && !l.DeductionCode.empty() && deduction == 0)
+      c.Ask("\rОбнаружен нулевой вычет!\r\rУкажите верную сумму или удалите вычет.\r",
+            TPage::Sections, lines);
+    if (active() && IntOfStr(l.Month) < 13 && deduction != 0 && deduction > income)
+      c.Ask("\rОбнаружена вычет, сумма которого (" + l.DeductionSum +
+                "),\rпревышает сумму дохода (" + l.IncomeSum +
+                ")!\r\rУкажите верную сумму вычета.\r",
+            TPage::Sections, lines);
+  }
+
+  // The confirmed sums and taxes against what the lines give.
+  const std::string date = E.BookDate();
+  const bool resident = E.Combo("ComboBoxStatus")->currentIndex() == 0;
+  const ndfl2::TDbfCodes books(E.Globals.FileProfitMod(), E.Globals.FileDeductMod(), date,
+                               resident);
+  const int32_t rate =
+      IntOfStr(ndfl2::RatePercentOf(E.Globals.FileIncomTaxMod(), date, s.RateCode));
+  const ndfl2::TOneRateComputed computed = ndfl2::OneRateRecount(s.Lines,
+                                                                 {.Full = s.Value("УУ"),
+                                                                  .Std = s.Value("СИУс"),
+                                                                  .House = s.Value("СИУи"),
+                                                                  .Other = "0.00",
+                                                                  .Taxable = s.Value("УО"),
+                                                                  .TaxCount = s.Value("НИ"),
+                                                                  .Tax = s.Value("НУ")},
+                                                                 s.RateCode, rate, books, Rules);
+  const auto orZero = [](const std::string &Text, const char *Zero) {
+    return Text.empty() ? std::string(Zero) : Text;
+  };
+  const std::tuple<const char *, const char *, std::string> sums[] = {
+      {"\rОбщая сумма дохода (", "УУ", computed.Full},
+      {"\rСумма стандартных вычетов (", "СИУс", computed.Std},
+      {"\rСумма имущественных вычетов (", "СИУи", computed.House},
+      {"\rОблагаемая сумма (", "УО", computed.Taxable}};
+  for (const auto &[title, key, value] : sums) {
+    const std::string actual = orZero(s.Value(key), "0.00");
+    if (active() && actual != value)
+      c.Ask(Differs(title, actual, value), TPage::Sections, lines);
+  }
+  std::string property = "0.00";
+  for (const ndfl2::TSectionLine &l : s.Lines)
+    if (IntOfStr(l.Month) == 13 && books.DeductionReduction(l.DeductionCode) == "И")
+      property = Rules.StrOfMoney(Rules.MoneyOfStr(property) + Rules.MoneyOfStr(l.DeductionSum));
+  const bool notice =
+      !s.Value("СИн").empty() || !s.Value("СИд").empty() || !s.Value("СИфнс").empty();
+  const bool noticeFull =
+      !s.Value("СИн").empty() && !s.Value("СИд").empty() && !s.Value("СИфнс").empty();
+  if (active() && Rules.MoneyOfStr(property) <= 0 && notice)
+    c.Ask("\rИмущественный вычеты не предоставлялись,\rнет необходимости указывать "
+          "реквизиты\rуведомления о праве на эти вычеты.\r",
+          TPage::Sections, lines);
+  if (active() && Rules.MoneyOfStr(property) > 0 && !noticeFull)
+    c.Ask("\rПредоставлялись имущественный вычеты,\rнеобходимо указать реквизиты "
+          "уведомления\rо праве на эти вычеты.\r",
+          TPage::Sections, lines);
+  const std::string taxCount = orZero(s.Value("НИ"), "0"), tax = orZero(s.Value("НУ"), "0");
+  if (active() && taxCount != computed.TaxCount)
+    c.Ask(Differs("\rСумма исчисленного налога (", taxCount, computed.TaxCount), TPage::Sections,
+          lines);
+  if (active() && tax != taxCount)
+    c.Ask(Differs("\rСумма удержанного налога (", tax, taxCount), TPage::Sections, lines);
+  if (active() && E.TransferList && E.TransferList->Lines().empty())
+    c.Ask("\rНе указаны перечисления налога в бюджет!\r", TPage::Transfers,
+          E.TransferList->ListBox);
+  return c.Passed;
+}
+
+} // namespace incomecert05a

@@ -1,0 +1,60 @@
+#include "forms/ndfl2/IncomeCert05a/Edition.h"
+
+#include "forms/ndfl2/IncomeCert05a/P050File.h"
+#include "forms/ndfl2/IncomeCert05a/Print.h"
+#include "forms/ndfl2/IncomeCert05a/Tables.h"
+#include "forms/ndfl2/common/Document.h"
+
+#include <algorithm>
+
+namespace incomecert05a {
+
+namespace {
+
+// The list's commands of this form: the НДФЛ2 file with its register.
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
+  ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
+  c.Print = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050PrintAllWith(List, Params, PrintWriter);
+  };
+  return c;
+}
+
+// No kind changes to or from the 2005 form.
+TKindTable KindTable() { return {}; }
+
+} // namespace
+
+const ndfl2::TDocumentEdition Document = {.Version = "20100629",
+                                          .LogPrefix = "IncomeCert05a: ",
+                                          .Params = &ParamsTable,
+                                          .ParamsWindow = &ParamsWindow,
+                                          .Editor = &CertEditor,
+                                          .Dictionary = &PeopleDictionary,
+                                          .AddressPanel = false,
+                                          .DbfAccessRequired = false,
+                                          .CodeTables = true,
+                                          .Columns = &ListColumns,
+                                          .Commands = ListCommands,
+                                          .Kinds = KindTable,
+                                          .YearBack = false,
+                                          .ModulesNone = true};
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);
+  // The older organisations module, under whatever name the register gives; the year is
+  // never given back.
+  e.Orgs = kit::TOrgsGeneration::Older;
+  e.DllFirmDefault = "Orgs07a.dll";
+  e.DllFirmKept = false;
+  std::erase(e.SlotsBack, dvYear);
+  e.ChangeList = {};
+  e.Change = {};
+  return e;
+}
+
+} // namespace incomecert05a

@@ -1,0 +1,52 @@
+#pragma once
+// The electronic file of the 2005 certificates: root НДФЛ2 of the schema "ДОХОД_2НДФЛ_01.xsd",
+// elements only (no attributes), the service part about the file and its sender, then one
+// information part a certificate in the list's order; saved under its prescribed name, after
+// which the register of the certificates is offered.
+#include "forms/ndfl2/common/Reestr.h"
+#include "framework/output/EFFile.h"
+
+#include <string>
+
+class TLxBInfo;
+
+namespace kit {
+class THost;
+}
+namespace ndfl2 {
+class TFormP050;
+class TI050Use;
+} // namespace ndfl2
+
+namespace incomecert05a {
+
+inline constexpr char P050FileProgram[] = "ТОЛМ: IncomeCert05a (2010.06.29)";
+
+// "ДОХОД_2НДФЛ_" + tax office + "_" + INN and (of an organisation) KPP + "_" + DDMMYYYY of the
+// document date (01012001 for one not eight characters long) + "_" + GUID + ".xml".
+std::string P050FileName(const ndfl2::TI050Use &Params, const std::string &DocDate);
+
+class TFormP050File : public TFormEFFile {
+public:
+  TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::TFormP050 &List);
+
+  void SaveDialogInit() override;
+  void FileBuild() override;
+  // The inherited save, then the register offered when it succeeded.
+  bool FileSave(const std::vector<std::string> &Strings, bool ShowDone) override;
+  bool RegisterPrint();
+
+  // The register's columns, a certificate an entry in writing order.
+  ndfl2::TReestrLists Lists;
+
+private:
+  // The agent (ФЛ or ЮЛ) at Level.
+  void AgentWrite(int Level);
+  void CertificateWrite(TLxBInfo &Card, int Index);
+  kit::THost &Host;
+  ndfl2::TI050Use &Params;
+  ndfl2::TFormP050 &List;
+  std::string Date; // DD.MM.YYYY
+};
+
+} // namespace incomecert05a

@@ -1,0 +1,17 @@
+#pragma once
+// What the 2005 form keeps and shows: its report and import parameters, the rows of its
+// parameters window, its certificate card and editor, and its list.
+#include "forms/ndfl2/common/FormI050Job.h"
+#include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/P050View.h"
+
+namespace incomecert05a {
+
+extern const ndfl2::TI050Table ParamsTable;
+extern const ndfl2::TI050JobEdition ParamsWindow;
+extern const ndfl2::TP050Dictionary PeopleDictionary;
+extern const ndfl2::TP050JobEdition CertEditor;
+extern const ndfl2::TP050Columns ListColumns;
+
+} // namespace incomecert05a

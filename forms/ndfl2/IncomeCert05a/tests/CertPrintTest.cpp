@@ -1,0 +1,72 @@
+// The printed certificate of the 2005 form, read back through LibreOffice: the order of 2005,
+// the number counted from the parameters' first number, the sex, the incomes two a row (a
+// month-13 line only among the deductions), the transfers and the chief accountant; an
+// entrepreneur's INN alone; braces and backslashes printed as typed.
+#include "forms/common/RtfPage.h"
+#include "forms/ndfl2/IncomeCert05a/Print.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace incomecert05a {
+namespace {
+
+std::string Printed(const ndfl2::TCertRtfReport &Report, const ndfl2::TCertRtfPerson &Person,
+                    const ndfl2::TSection &Section) {
+  TTempFolder tmp;
+  TOpenerStandIn opener;
+  EXPECT_TRUE(RtfPrintRun({.FileName = tmp / "NDFL2.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    PrintWriter.Head(Page);
+    PrintWriter.Write(Page, Report, Person, {Section});
+    Page.EndWrite();
+  }));
+  return TOffice::Text(tmp / "NDFL2.rtf");
+}
+
+TEST(CertPrint2005, TheFormOf2005) {
+  ndfl2::TCertRtfReport report;
+  report.Year = "2005";
+  report.Office = "7701";
+  report.Inn = "7707083893";
+  report.Kpp = "770701001";
+  report.Agent = "ООО {РОМАШКА}";
+  report.FirstNumber = 101;
+  report.Accountant = "СИДОРОВА А.И.";
+  ndfl2::TCertRtfPerson person;
+  person.Number = "5";
+  person.Surname = "ОРЛОВА";
+  person.Name = "ОЛЬГА";
+  person.Patronymic = "ОЛЕГОВНА";
+  person.Status = "1";
+  person.Sex = "2";
+  person.Address[3] = "77";
+  person.Address[16] = "АРБАТ";
+  person.Address[17] = "УЛ";
+  person.Transfers = {{"45286555000", "18210102021011000110", "260"}};
+  ndfl2::TSection wages;
+  wages.RateCode = "П";
+  wages.Values = {{"НС%", "13"}, {"УУ", "2000.00"}, {"НИ", "260"}, {"СИУс", "400.00"}};
+  wages.Lines = {{"1", "2000", "1000.00", "", ""},
+                 {"2", "2000", "1000.00", "", ""},
+                 {"13", "", "", "103", "400.00"}};
+  const std::string text = Printed(report, person, wages);
+  for (const char *part :
+       {"Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@",
+        "СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за 2005 год № 105 в ИМНС 7701",
+        "7707083893 / 770701001", "ООО {РОМАШКА}", "ОРЛОВА ОЛЬГА ОЛЕГОВНА", "Код региона 77",
+        "Улица АРБАТ УЛ", "3. Доходы, облагаемые по ставке 13%", "1000.00", "103", "400.00",
+        "45286555000", "18210102021011000110", "260", "СИДОРОВА А.И.", "М.П."})
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+
+  // An entrepreneur's INN stands alone.
+  report.Entrepreneur = true;
+  report.Kpp = "";
+  const std::string own = Printed(report, person, wages);
+  EXPECT_EQ(own.find("7707083893 /"), std::string::npos) << own;
+  EXPECT_NE(own.find("предпринимателя) 7707083893"), std::string::npos) << own;
+}
+
+} // namespace
+} // namespace incomecert05a

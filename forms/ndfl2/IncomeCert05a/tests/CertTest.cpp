@@ -1,0 +1,262 @@
+// The certificate of the 2005 form: one person at one rate with the sex in place of the sign,
+// the tax transfers stored line by line (an empty cell as one blank) and edited in their own
+// window from the parameters' OKATO and the rate's budget code; and the list of twelve
+// columns with the sex letter.
+#include "forms/ndfl2/IncomeCert05a/Tables.h"
+#include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/P050Use.h"
+#include "forms/ndfl2/common/TransferLines.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace incomecert05a {
+namespace {
+
+using ndfl2::TFormP050Job;
+using ndfl2::TTransferLine;
+
+class Cert05aTest : public TDocumentFixture {
+protected:
+  Cert05aTest() {
+    TestHost().Globals().Year = "2005";
+    Use.FileNameSet(Job + "People.LXB");
+    EXPECT_TRUE(Use.BaseControl(false, false, false));
+    Params.FileNameSet(Job + "Init.LXB");
+    EXPECT_TRUE(Params.BaseControl(true, true, true));
+    Params.ParamsLoad();
+    Params.Set("ИО", "45286555000");
+    EXPECT_TRUE(Params.ParamsSave());
+  }
+  static void CardOf(TLxBase &Card, const TItems &Items) {
+    for (const auto &[name, value] : Items)
+      Card.ItemAdd(name, value);
+  }
+  static std::vector<std::string> ItemsOf(TLxBase &Card, const char *Name) {
+    std::vector<std::string> v;
+    for (const auto &item : Card.Items())
+      if (item.Name == Name)
+        v.push_back(item.Value);
+    return v;
+  }
+  ndfl2::TI050Use Params{ParamsTable};
+  ndfl2::TP050Use Use{PeopleDictionary};
+};
+
+const TItems Person = {{"К", "3"},
+                       {"ФН", "4"},
+                       {"ФФ", "ОРЛОВА"},
+                       {"ФИ", "ОЛЬГА"},
+                       {"ФО", "ОЛЕГОВНА"},
+                       {"ФП", "2"},
+                       {"ФДр", "19800115"},
+                       {"НСк", "П"},
+                       {"НС%", "13"},
+                       {"ДВМ", "1"},
+                       {"ДВК", "2000"},
+                       {"ДВУ", "1000.00"},
+                       {"ДВк", " "},
+                       {"ДВу", " "},
+                       {"НИ", "130"},
+                       {"НУ", "130"},
+                       {"ПБО", "45286555000"},
+                       {"ПБК", "18210102021011000110"},
+                       {"ПБУ", "100"},
+                       {"ПБО", "45286555001"},
+                       {"ПБК", " "},
+                       {"ПБУ", "30"}};
+
+TEST_F(Cert05aTest, SexAndTransfersGoBackAsTheyCame) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), 1);
+  EXPECT_TRUE(editor.BitBtnPrint->isVisibleTo(&editor));
+  ASSERT_NE(editor.TransferList, nullptr);
+  EXPECT_EQ(editor.TransferList->Lines(),
+            (std::vector<TTransferLine>{{"45286555000", "18210102021011000110", "100"},
+                                        {"45286555001", "", "30"}}));
+  editor.Combo("ComboBoxSex")->setCurrentIndex(0);
+  TLxBase saved;
+  CardOf(saved, {{"К", "3"}, {"ПБО", "1"}, {"ПБО", "2"}, {"ПБО", "3"}});
+  editor.FormToRecord(saved);
+  EXPECT_EQ(saved.FieldGet("ФП", ""), "1");
+  EXPECT_EQ(saved.FieldGet("ФPr", "none"), "none") << "the 2005 card keeps no sign";
+  EXPECT_EQ(ItemsOf(saved, "ПБО"), (std::vector<std::string>{"45286555000", "45286555001"}));
+  EXPECT_EQ(ItemsOf(saved, "ПБК"), (std::vector<std::string>{"18210102021011000110", " "}));
+  EXPECT_EQ(ItemsOf(saved, "ПБУ"), (std::vector<std::string>{"100", "30"}));
+  EXPECT_EQ(saved.FieldGet("НСк", ""), "П");
+
+  // A card without a sex is a man's.
+  TLxBase plain;
+  CardOf(plain, {{"К", "5"}, {"ФФ", "ПЕТРОВ"}});
+  editor.RecordToForm(plain);
+  EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), 0);
+  EXPECT_TRUE(editor.TransferList->Lines().empty());
+}
+
+// Adding starts from the parameters' OKATO and the budget code of the certificate's rate, or
+// from the selected line; the sum is normalised on leaving it, "*" gives the tax withheld; the
+// last line deleted selects the new last one.
+TEST_F(Cert05aTest, TransferLinesAddEditDelete) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "3"}, {"ФФ", "ОРЛОВ"}, {"НСк", "Д"}, {"НУ", "90"}});
+  editor.RecordToForm(card);
+  ndfl2::TP050JBTColLi &list = *editor.TransferList;
+  struct TSeen {
+    std::string OKATO, KBK, Sum;
+  } first, copy;
+  User()
+      .In("FormP050JBTJ")
+      .Then([&](QDialog *w) {
+        first = {TextOf(ChildNamed(w, "EditOKATO")), TextOf(ChildNamed(w, "EditKBK")),
+                 TextOf(ChildNamed(w, "EditSum"))};
+        QTest::keyClicks(ChildNamed(w, "EditSum"), QStringLiteral("*"));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050JBTJ")
+      .Then([&](QDialog *w) {
+        copy = {TextOf(ChildNamed(w, "EditOKATO")), TextOf(ChildNamed(w, "EditKBK")),
+                TextOf(ChildNamed(w, "EditSum"))};
+        TextSet(ChildNamed(w, "EditSum"), "007");
+        ClickButton(w, "BitBtnOK");
+      });
+  list.EntryAdd();
+  list.EntryAdd();
+  EXPECT_EQ(first.OKATO, "45286555000");
+  EXPECT_EQ(first.KBK, "18210102010011000110") << "the code of rate \"Д\"";
+  EXPECT_EQ(first.Sum, "0");
+  EXPECT_EQ(copy.OKATO, "45286555000");
+  EXPECT_EQ(copy.Sum, "90") << "a new line starts from the selected one";
+  EXPECT_EQ(list.Lines(),
+            (std::vector<TTransferLine>{{"45286555000", "18210102010011000110", "90"},
+                                        {"45286555000", "18210102010011000110", "7"}}));
+
+  // An empty OKATO is refused, a zero sum asked about and kept with "Оставить так".
+  std::string refused;
+  User()
+      .In("FormP050JBTJ")
+      .Then([&](QDialog *w) {
+        TextSet(ChildNamed(w, "EditOKATO"), "");
+        ClickButton(w, "BitBtnOK"); // answered by the next step
+        TextSet(ChildNamed(w, "EditOKATO"), "4528655");
+        TextSet(ChildNamed(w, "EditSum"), "0");
+        ClickButton(w, "BitBtnOK"); // answered by the step after it
+      })
+      .In("Внимание!")
+      .Then([&](QDialog *box) {
+        refused = BoxText(box);
+        box->done(1);
+      })
+      .In("Внимание!")
+      .Answer(2);
+  list.RowSelect(1);
+  list.EntryEdit();
+  EXPECT_EQ(refused, "\rНе указан код OKATO!\r\rУкажите код (11 цифр).\r");
+  EXPECT_EQ(list.Lines()[1], (TTransferLine{"4528655", "18210102010011000110", "0"}));
+
+  User().In("Внимание!").Answer(1);
+  list.LineSelect(1);
+  list.EntryDelete();
+  ASSERT_EQ(list.Lines().size(), 1u);
+  EXPECT_EQ(list.LineSelected(), 0);
+}
+
+// Leaving the patronymic sets the sex its ending tells; the names stay in capitals.
+TEST_F(Cert05aTest, TheSexOfThePatronymic) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  struct TCase {
+    const char *Typed;
+    int Before, After;
+  } cases[] = {{"Иванович", 1, 0},   {"Мамед оглы", 1, 0}, {"ивановна", 0, 1},
+               {"Гасан кызы", 0, 1}, {"Смит", 1, 1},       {"", 0, 0}};
+  for (const TCase &c : cases) {
+    editor.Combo("ComboBoxSex")->setCurrentIndex(c.Before);
+    QLineEdit *e = editor.Edit("EditName2");
+    e->clear();
+    TypeInto(&editor, "EditName2", c.Typed);
+    EditExitRun(e);
+    EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), c.After) << c.Typed;
+    EXPECT_EQ(TextOf(e), StrToUpper(c.Typed));
+  }
+}
+
+// The transfers remembered for one rate letter keep those of the others; restoring brings back
+// only the letter's own, after the user agrees to replace the list's lines.
+TEST_F(Cert05aTest, TransfersRememberedByRateLetter) {
+  ASSERT_TRUE(Params.ParamsChange([this] { Params.Repeats["ХП"] = {"|Д|1|2|3", "\\П\\9\\9\\9"}; }));
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "3"}, {"НСк", "П"}, {"ПБО", "45286555000"}, {"ПБК", "182"}, {"ПБУ", "130"}});
+  editor.RecordToForm(card);
+  User().In("Сообщение").Answer(mrOK);
+  editor.TransferList->Remember();
+  ndfl2::TI050Use again{ParamsTable};
+  again.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(again.ParamsLoad());
+  EXPECT_EQ(again.Repeats["ХП"],
+            (std::vector<std::string>{"|Д|1|2|3", "\\П\\45286555000\\182\\130"}));
+
+  TLxBase other;
+  CardOf(other, {{"К", "4"}, {"НСк", "Д"}, {"ПБО", "1"}, {"ПБК", "1"}, {"ПБУ", "1"}});
+  editor.RecordToForm(other);
+  User().In("Внимание!").Answer(mrOK); // Заменить
+  editor.TransferList->Restore();
+  EXPECT_EQ(editor.TransferList->Lines(), (std::vector<TTransferLine>{{"1", "2", "3"}}));
+  // Without a rate letter nothing is remembered or restored.
+  TLxBase none;
+  CardOf(none, {{"К", "5"}, {"ПБО", "7"}});
+  editor.RecordToForm(none);
+  User().In("Внимание!").Answer(mrOK);
+  editor.TransferList->Restore();
+  EXPECT_EQ(editor.TransferList->Lines(), (std::vector<TTransferLine>{{"7", "", ""}}));
+}
+
+TEST_F(Cert05aTest, ATransferOfNoRateHasNoBudgetCode) {
+  Params.Set("ИКП", "18210102021011000110");
+  struct TCase {
+    const char *Rate, *KBK;
+  } cases[] = {{"П", "18210102021011000110"},
+               {"В", "18210102040011000110"},
+               {"Б", "18210102030011000110"},
+               {"", ""},
+               {"Ж", ""}};
+  for (const TCase &c : cases)
+    EXPECT_EQ(ndfl2::TransferKBKOfRate(Params, c.Rate), c.KBK) << c.Rate;
+}
+
+TEST(List05a, TwelveColumnsWithTheSexLetter) {
+  std::vector<std::string> headers;
+  for (const ndfl2::TP050Column &c : ListColumns)
+    headers.push_back(c.Column.HeaderText);
+  EXPECT_EQ(headers,
+            (std::vector<std::string>{"", "N", "Фамилия", "Имя", "Отчество", "Пол", "Дата рождения",
+                                      "ИНН", "Документ", "%", "Исчисленный", "Удержанный", ""}));
+  TLxBase card;
+  for (const auto &[sex, letter] : {std::pair{"1", "М"}, {"", "Ж"}, {"2", "Ж"}}) {
+    TLxBase c;
+    c.ItemAdd("ФП", sex);
+    EXPECT_EQ(ListColumns[5].Value(c, 0), letter) << sex;
+  }
+  card.ItemAdd("НИ", "130");
+  card.ItemAdd("НС%", "13");
+  EXPECT_EQ(ListColumns[9].Value(card, 0), "13%");
+  EXPECT_EQ(ListColumns[10].Value(card, 0), "130");
+}
+
+} // namespace
+} // namespace incomecert05a

@@ -1,0 +1,178 @@
+// The report and import parameters of the 2005 form: the card of Init.LXB with one tax office,
+// the import's budget codes by rate letter and the remembered transfers; the window of one
+// tax office of four digits with the report format, the sender's and the accountant's names
+// from Property.dbf; a document opened through the older organisations module whose year
+// never goes back, answering by its save when opened again.
+#include "forms/common/Dbf.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert05a/Tables.h"
+#include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace incomecert05a {
+namespace {
+
+using ndfl2::TI050Use;
+
+TEST(Params05a, TheSystemRecordAndTheImportDefaults) {
+  std::vector<std::string> keys;
+  for (const auto &[key, caption] : ParamsTable.Dictionary)
+    keys.push_back(key);
+  ASSERT_EQ(keys.size(), 70u);
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 6),
+            (std::vector<std::string>{"К", "ГО", "ФО", "ФНС", "НС", "ПТ"}));
+  EXPECT_EQ(keys[25], "ХФП");
+  EXPECT_EQ(std::vector<std::string>(keys.end() - 6, keys.end()),
+            (std::vector<std::string>{"ИО", "ИКП", "ИКД", "ИКВ", "ИКБ", "ИР"}));
+  for (const char *gone : {"FNSA", "FNSK", "ПОКАТО", "Priznak", "ХФPr"})
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), gone), 0) << gone;
+
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  TI050Use use{ParamsTable};
+  use.FileNameSet(file);
+  EXPECT_FALSE(use.ParamsLoad()) << "a new file has no card";
+  const std::pair<const char *, const char *> defaults[] = {{"ГО", "2005"},
+                                                            {"ФО", "200500"},
+                                                            {"НС", "1"},
+                                                            {"ИКП", "18210102021011000110"},
+                                                            {"ИКД", "18210102010011000110"},
+                                                            {"ИКВ", "18210102040011000110"},
+                                                            {"ИКБ", "18210102030011000110"}};
+  for (const auto &[key, value] : defaults)
+    EXPECT_EQ(use.Text(key), value) << key;
+  EXPECT_TRUE(use.Flag("ИР"));
+
+  // Switched off, the flag is removed; the remembered transfers keep their own key.
+  use.SetFlag("ИР", false);
+  use.Set("ИКБ", "18210102030011000999");
+  use.Repeats["ХП"] = {"\\П\\45286555000\\18210102021011000110\\130", "|Д|1|2|3"};
+  use.Grids = {"\\1\\2"};
+  ASSERT_TRUE(use.ParamsSave());
+  auto card = FixtureCardRead(file, "Основные");
+  EXPECT_EQ(card.count("ИР"), 0u);
+  TI050Use again{ParamsTable};
+  again.FileNameSet(file);
+  ASSERT_TRUE(again.ParamsLoad());
+  EXPECT_FALSE(again.Flag("ИР"));
+  EXPECT_EQ(again.Text("ИКБ"), "18210102030011000999");
+  EXPECT_EQ(again.Repeats["ХП"], use.Repeats["ХП"]);
+  EXPECT_EQ(again.Grids, use.Grids);
+}
+
+struct ParamsWindow05aTest : ::testing::Test {
+  ParamsWindow05aTest() {
+    const std::pair<const char *, const char *> typed[] = {{"EditYear", "2005"},
+                                                           {"EditFNS", "7701"},
+                                                           {"EditFirmName", "ООО Ромашка"},
+                                                           {"EditINN", "7707083893"},
+                                                           {"EditKPP", "770701001"}};
+    for (const auto &[edit, text] : typed)
+      Form.Edit(edit)->setText(CpToQt(text));
+    Form.RefreshAll();
+    Form.show();
+  }
+  TScriptedPrompt User;
+  TI050Use Params{ParamsTable};
+  ndfl2::TFormI050Job Form{TestHost(), ParamsWindow, Params, "Параметры отчета: тест"};
+};
+
+// One tax office of exactly four digits; no territory, register or sign rows.
+TEST_F(ParamsWindow05aTest, OneTaxOfficeOfFourDigits) {
+  for (const char *gone :
+       {"EditFNSA", "EditFNSK", "EditGUID", "EditReestr", "EditOKTMO", "EditOKATO"})
+    EXPECT_EQ(Form.Edit(gone), nullptr) << gone;
+  ASSERT_NE(Form.Edit("EditFormat"), nullptr);
+  EXPECT_TRUE(Form.Edit("EditFormat")->isReadOnly());
+  EXPECT_FALSE(Form.findChild<QWidget *>(QStringLiteral("PanelFirmExt"))->isVisible());
+  EXPECT_TRUE(Form.ParamsCheck()) << User.Seen();
+  for (const char *office : {"77", "", "77011"}) {
+    Form.Edit("EditFNS")->setText(CpToQt(office));
+    User.Answer(2);
+    EXPECT_FALSE(Form.ParamsCheck()) << office;
+    ASSERT_FALSE(User.Calls.empty());
+    EXPECT_EQ(User.Calls.back().Text,
+              "\rНе указан или указан неверно\rномер инспекции ФНС,\rв которую предоставляются "
+              "сведения!\r\rНомер (четырехзначное число)\rдолжен быть указан обязательно.\r");
+  }
+}
+
+class Execute05aTest : public TDocumentFixture {
+protected:
+  // Property.dbf of the payroll product beside the System folder: one organisation.
+  bool PropertyMake() {
+    TDbfWriter t;
+    for (const char *f :
+         {"FACE", "NAME", "INNCODE", "PRSUR", "PRNAME", "PRNAME2", "INN", "TEL", "PROFJOB",
+          "PROFSUR", "PROFNAME", "PROFNAME2", "BOOKSUR", "BOOKNAME", "BOOKNAME2"})
+      t.FieldAdd(f, 'C', 40);
+    t.RowAdd({"Ю", "ООО ЛЮТИК", "771001001", "", "", "", "7710140679", "495-1234567", "Директор",
+              "Лютиков", "Иван", "Петрович", "Сидорова", "Анна", "Ивановна"});
+    return (OsFolderExists(Tmp / "Main") || OsFolderCreate(Tmp / "Main")) &&
+           t.Write(Tmp / "Main/Property.dbf");
+  }
+};
+
+// A new document shows the document's year and the format 0; the requisites come from the
+// payroll product, the sender's and accountant's names one field each; the year stays.
+TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
+  ASSERT_TRUE(PropertyMake());
+  std::string year, format, start;
+  User()
+      .In("FormI050Job")
+      .Then([&](QDialog *w) {
+        year = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditYear")));
+        format = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditFormat")));
+        start = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSprav")));
+        TypeInto(w, "EditFNS", "7710");
+        ClickButton(w, "BitBtnPropertyImport"); // answered by the next step
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Answer(mrYes)
+      .In("FormP050")
+      .Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  values[dvYear] = "2006";
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(year, "2006");
+  EXPECT_EQ(format, "0");
+  EXPECT_EQ(start, "1");
+  EXPECT_EQ(values[dvYear], "2006");
+  const auto card = FixtureCardRead(Job + "Init.LXB", "Основные");
+  const std::pair<const char *, const char *> stored[] = {
+      {"ФНС", "7710"},       {"ФО", "0"},         {"ПН", "ООО ЛЮТИК"},
+      {"ПКПП", "771001001"}, {"ПОД", "Директор"}, {"ПОФ", "Лютиков"},
+      {"ПОИ", "Иван"},       {"ПОО", "Петрович"}, {"ПБФ", "Сидорова"},
+      {"ПБИ", "Анна"},       {"ПБО", "Ивановна"}, {"ИКП", "18210102021011000110"}};
+  for (const auto &[key, value] : stored) {
+    ASSERT_EQ(card.count(key), 1u) << key;
+    EXPECT_EQ(card.at(key), value) << key;
+  }
+  EXPECT_EQ(card.count("FNSA"), 0u);
+
+  // Opened again, the document answers by its save, not by being new.
+  User().In("FormI050Job").Press("BitBtnCancel");
+  TDocValues again = NewValues();
+  EXPECT_FALSE(TestHost().Execute(again));
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Press("BitBtnCancel");
+  again = NewValues();
+  again[dvNumber] = "7";
+  EXPECT_TRUE(TestHost().Execute(again));
+  EXPECT_EQ(again[dvYear], "2005");
+  EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
+}
+
+} // namespace
+} // namespace incomecert05a

@@ -1,0 +1,197 @@
+// The НДФЛ2 file of format 4.00 built from a document opened through the host, saved under its
+// prescribed name, read by xmllint and equal to its golden file: a legal entity's resident at
+// "П" with monthly lines, a standard deduction of the year and two tax transfers, and a
+// non-resident at "Б" living abroad with "&" in his name; the register offered after the save.
+#include "forms/common/Stamps.h"
+#include "forms/ndfl2/IncomeCert05a/P050File.h"
+#include "forms/ndfl2/IncomeCert05a/Tables.h"
+#include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+
+namespace incomecert05a {
+namespace {
+
+using TCard = std::vector<std::pair<std::string, std::string>>;
+
+const char *const Guid = "5B1E0D2A-7C3F-4E6A-9B8D-1F2E3D4C5B6A";
+
+const std::vector<TCard> Cards = {{{"К", "Код"}},
+                                  {{"К", "1"},
+                                   {"ФН", "1"},
+                                   {"ФФ", "ПЕТРОВ"},
+                                   {"ФИ", "ИВАН"},
+                                   {"ФО", "ИЛЬИЧ"},
+                                   {"ФИНН", "500100732259"},
+                                   {"ФС", "1"},
+                                   {"ФП", "1"},
+                                   {"ФДр", "19800115"},
+                                   {"ФГ", "643"},
+                                   {"ФМ", "21"},
+                                   {"ФМн", "45 01 123456"},
+                                   {"РИ", "141400"},
+                                   {"РР", "50"},
+                                   {"РРН", "МОСКОВСКАЯ"},
+                                   {"РРС", "ОБЛ"},
+                                   {"РГН", "ХИМКИ"},
+                                   {"РГС", "Г"},
+                                   {"РУН", "МИРА"},
+                                   {"РУС", "УЛ"},
+                                   {"РД", "3"},
+                                   {"РК", "12"},
+                                   {"НСк", "П"},
+                                   {"НС%", "13"},
+                                   {"ДВМ", "1"},
+                                   {"ДВК", "2000"},
+                                   {"ДВУ", "10000.00"},
+                                   {"ДВк", " "},
+                                   {"ДВу", " "},
+                                   {"ДВМ", "2"},
+                                   {"ДВК", "2000"},
+                                   {"ДВУ", "10000.00"},
+                                   {"ДВк", " "},
+                                   {"ДВу", " "},
+                                   {"ДВМ", "13"},
+                                   {"ДВК", " "},
+                                   {"ДВУ", " "},
+                                   {"ДВк", "103"},
+                                   {"ДВу", "800.00"},
+                                   {"УУ", "20000.00"},
+                                   {"СИУс", "800.00"},
+                                   {"СИУи", "0.00"},
+                                   {"УО", "19200.00"},
+                                   {"НИ", "2496"},
+                                   {"НУ", "2496"},
+                                   {"ПБО", "46223501000"},
+                                   {"ПБК", "18210102021011000110"},
+                                   {"ПБУ", "1300"},
+                                   {"ПБО", "46223501000"},
+                                   {"ПБК", "18210102021011000110"},
+                                   {"ПБУ", "1196"}},
+                                  {{"К", "2"},
+                                   {"ФН", "2"},
+                                   {"ФФ", "СМИТ&СЫН"},
+                                   {"ФИ", "ДЖОН"},
+                                   {"ФС", "2"},
+                                   {"ФП", "1"},
+                                   {"ФДр", "19750520"},
+                                   {"ФГ", "840"},
+                                   {"ФМ", "10"},
+                                   {"ФМн", "AB 123456"},
+                                   {"ЖС", "840"},
+                                   {"ЖА", "New York, 5th Avenue 1"},
+                                   {"НСк", "Б"},
+                                   {"НС%", "30"},
+                                   {"ДВМ", "3"},
+                                   {"ДВК", "2000"},
+                                   {"ДВУ", "50000.00"},
+                                   {"ДВк", " "},
+                                   {"ДВу", " "},
+                                   {"УУ", "50000.00"},
+                                   {"УО", "50000.00"},
+                                   {"НИ", "15000"},
+                                   {"НУ", "15000"},
+                                   {"ПБО", "46223501000"},
+                                   {"ПБК", "18210102030011000110"},
+                                   {"ПБУ", "15000"}}};
+
+class Xml400Test : public TDocumentFixture {
+protected:
+  Xml400Test() {
+    StampSourcesFix([] { return std::string(Guid); }, {});
+  }
+  ~Xml400Test() override { StampSourcesFix({}, {}); }
+};
+
+TEST_F(Xml400Test, LegalEntitysCertificates) {
+  RecordsAppend(Job + "People.LXB", Cards);
+  TOpenerStandIn opener;
+  std::string saved;
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        for (const auto &[edit, text] : {std::pair{"EditFNS", "7701"},
+                                         {"EditFirmName", "ООО РОМАШКА"},
+                                         {"EditINN", "7707083893"},
+                                         {"EditKPP", "770701001"},
+                                         {"EditTel", "495-1234567"},
+                                         {"EditSenderJob", "БУХГАЛТЕР"},
+                                         {"EditSenderName0", "СИДОРОВА"},
+                                         {"EditSenderName1", "АННА"},
+                                         {"EditSenderName2", "ИВАНОВНА"}})
+          static_cast<QLineEdit *>(ChildNamed(w, edit))->setText(CpToQt(text));
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([](QDialog *d) {
+        ASSERT_TRUE(EFFileBuiltWait(static_cast<TFormEFFile *>(d)));
+        ClickButton(d, "BitBtnSave");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .In("SaveDialog1")
+      .Then([&saved](QDialog *d) {
+        auto *dialog = static_cast<QFileDialog *>(d);
+        saved = QtToCp(dialog->directory().absolutePath()) + "/" +
+                QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+        d->accept();
+      })
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!") // Сформировать реестр сведений?
+      .Answer(mrYes);
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  const std::string name =
+      "ДОХОД_2НДФЛ_7701_7707083893770701001_15022006_" + std::string(Guid) + ".xml";
+  EXPECT_EQ(saved, Job + name);
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", saved}, out), 0) << out;
+  EXPECT_EQ(FileBytes(saved),
+            FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert05a/tests/data/" + name));
+  EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//ИнфЧаст[2]/ФизЛицо/ФИО/Фамилия)", saved}, out),
+            0);
+  EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("СМИТ&СЫН"));
+
+  ASSERT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
+  const std::string reestr = TOffice::Text(Job + "Reestr.rtf");
+  for (const char *part :
+       {"сведений о доходах физических лиц за 2005 год", "Налоговый агент: ООО РОМАШКА",
+        "ПЕТРОВ ИВАН ИЛЬИЧ", "70000.00", "17496"})
+    EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
+  EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
+}
+
+TEST(File05a, TheNamesDateForms) {
+  ndfl2::TI050Use p{ParamsTable};
+  p.Guid = Guid;
+  p.Set("ФНС", "7701");
+  p.Set("ПИНН", "500100732259");
+  p.Set("ПКПП", "770701001");
+  struct TCase {
+    int32_t PayerType;
+    const char *Date, *Name;
+  } cases[] = {{0, "20060215", "ДОХОД_2НДФЛ_7701_500100732259770701001_15022006_"},
+               {1, "20060215", "ДОХОД_2НДФЛ_7701_500100732259_15022006_"},
+               {1, "2006021", "ДОХОД_2НДФЛ_7701_500100732259_01012001_"}};
+  for (const TCase &c : cases) {
+    p.SetInt("ПТ", c.PayerType);
+    EXPECT_EQ(P050FileName(p, c.Date), c.Name + std::string(Guid) + ".xml") << c.Date;
+  }
+}
+
+} // namespace
+} // namespace incomecert05a

@@ -1,0 +1,211 @@
+// The address windows of the 2005 form: typed names reset the codes below them; the tests
+// without a classifier (levels typed by hand, bad characters of house and flat) with both
+// answers; the classifier's check finding the code of a typed region; a district picked among
+// every region's tables setting the region; an address remembered and restored with its codes.
+#include "forms/ndfl2/common/AddressWindows.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/I050Use.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace ndfl2 {
+namespace {
+
+bool ElementsWrite(const std::string &File, const std::vector<std::array<const char *, 4>> &Rows) {
+  TDbfWriter t;
+  t.FieldAdd("NAME", 'C', 40);
+  t.FieldAdd("SOCR", 'C', 10);
+  t.FieldAdd("CODE", 'C', 17);
+  t.FieldAdd("INDEX", 'C', 6);
+  for (const auto &r : Rows)
+    t.RowAdd({r[0], r[1], r[2], r[3]});
+  return t.Write(File);
+}
+
+class AddressWindowsTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    LxMsgInstall();
+    ASSERT_TRUE(OsFolderCreate(ARus));
+    Globals.PathSystem = Tmp / "";
+    Globals.PathARus = ARus;
+    TDbfWriter c;
+    c.FieldAdd("CODE", 'C', 3);
+    c.FieldAdd("NAME", 'C', 30);
+    c.RowAdd({"643", "Россия"});
+    ASSERT_TRUE(c.Write(Tmp / "Country.cod"));
+    ASSERT_TRUE(ElementsWrite(ARus + "Rg643.dbf", {{"МОСКОВСКАЯ", "ОБЛ", "5000000000000", ""},
+                                                   {"МОСКВА", "Г", "7700000000000", "101000"}}));
+    ASSERT_TRUE(ElementsWrite(ARus + "Dt64350.dbf", {{"ВОЛОКОЛАМСКИЙ", "Р-Н", "5000200000000", ""},
+                                                     {"ЗАРАЙСКИЙ", "Р-Н", "5000300000051", ""}}));
+    ASSERT_TRUE(
+        ElementsWrite(ARus + "St64377.dbf", {{"АРБАТ", "УЛ", "77000000000000200", "119002"}}));
+  }
+  void TearDown() override { EXPECT_EQ(User().Pending(), 0u); }
+  static TScriptedUser &User() { return TScriptedUser::Get(); }
+  TTempFolder Tmp;
+  const std::string ARus = Tmp / "ARus/";
+  THeadVarNdfl2 Globals;
+  // Moscow, Arbat 5: chosen from the classifier.
+  static TAddressParts Arbat() {
+    return {"643", "РОССИЯ", "119002", "77", "МОСКВА", "Г",     "000", "",  "", "000", "",
+            "",    "000",    "",       "",   "0002",   "АРБАТ", "УЛ",  "5", "", "12"};
+  }
+};
+
+TEST_F(AddressWindowsTest, TypingANameResetsTheCodesBelow) {
+  TFormP030ARus w(Globals);
+  w.PartsSet(Arbat());
+  w.AllNormalize();
+  EXPECT_EQ(w.Key(alStreet), "770000000000002");
+  TypeInto(&w, "EditRegion", "МОСКВА2");
+  EXPECT_EQ(w.Key(alStreet), "000000000000000");
+  EXPECT_EQ(TextOf(w.EditName[alStreet]), "АРБАТ") << "the texts stay";
+  // Clearing the city empties it and resets only the codes below.
+  w.PartsSet(Arbat());
+  w.Clear(alCity);
+  EXPECT_EQ(w.Key(alStreet), "770000000000000");
+  EXPECT_EQ(TextOf(w.EditName[alStreet]), "АРБАТ");
+}
+
+TEST_F(AddressWindowsTest, TheTestsWithoutAClassifierWithBothAnswers) {
+  TFormLxARus w;
+  struct TCase {
+    const char *House, *Flat;
+    int Answer; // 0: no question
+    bool Passes;
+    const char *Text;
+  } cases[] = {
+      {"12А", "5", 0, true, ""},
+      {"12-А", "5", mrOK, false, "\rНедопустимый символ \"-\" в номере дома!\r"},
+      {"12-А", "5", mrCancel, true, "\rНедопустимый символ \"-\" в номере дома!\r"},
+      {"12", "5,6", mrOK, false, "\rНедопустимый символ \",\" в номере квартиры!\r"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.House) + " " + c.Flat);
+    TAddressParts p = Arbat();
+    p[18] = c.House;
+    p[20] = c.Flat;
+    w.PartsSet(p);
+    std::string asked;
+    if (c.Answer)
+      User().In("Внимание!").Then([&](QDialog *b) {
+        asked = BoxText(b);
+        b->done(c.Answer);
+      });
+    EXPECT_EQ(w.CheckAsk(), c.Passes);
+    EXPECT_EQ(asked, c.Text);
+  }
+  // A region typed by hand is asked about; the list names every level so typed.
+  TAddressParts p = Arbat();
+  p[3] = "00";
+  p[9] = "000";
+  p[10] = "ЗЕЛЕНОГРАД";
+  p[18] = "1-2";
+  w.PartsSet(p);
+  std::vector<std::string> lines;
+  EXPECT_FALSE(w.CheckToList(lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"Регион указан вручную", "Город указан вручную",
+                                             "Недопустимый символ \"-\" в номере дома"}));
+  EXPECT_EQ(w.ManualLevelFind(), 3);
+}
+
+TEST_F(AddressWindowsTest, TheCheckFindsTheCodeOfATypedRegion) {
+  TFormP030ARus w(Globals);
+  TAddressParts p = Arbat();
+  p[3] = "00";
+  w.PartsSet(p);
+  w.Refresh(alCountry);
+  std::string asked;
+  User()
+      .In("Внимание!")
+      .Answer(mrCancel) // the region typed by hand: Оставить так
+      .In("Внимание!")
+      .Then([&](QDialog *b) {
+        asked = BoxText(b);
+        b->done(mrCancel); // Найти код
+      })
+      // The street's code was reset below the found region: its name leads to its code.
+      .In("Внимание!")
+      .Answer(mrCancel);
+  EXPECT_FALSE(w.Check()) << "a replaced code is confirmed again";
+  EXPECT_NE(asked.find("\rНаименование региона \r\"МОСКВА\" \"Г\"\rне соответствует"),
+            std::string::npos)
+      << asked;
+  EXPECT_EQ(w.Key(alStreet), "770000000000002");
+  EXPECT_EQ(TextOf(w.EditPostind), "119002");
+  EXPECT_TRUE(w.Check()) << "the found codes raise no question";
+}
+
+TEST_F(AddressWindowsTest, ADistrictOfEveryRegionSetsTheRegion) {
+  TFormP030ARus w(Globals);
+  TAddressParts p = Arbat();
+  p[3] = "00";
+  p[4] = "";
+  p[5] = "";
+  w.PartsSet(p);
+  w.AllNormalize();
+  std::vector<std::string> codes, shown;
+  User().In("FormDDistrict").Then([&](QDialog *d) {
+    auto &list = *static_cast<TFormDBF_ *>(d)->ListView();
+    codes = list.Codes;
+    for (int r = 0; r < int(codes.size()); ++r) {
+      std::string s;
+      list.CellGet(3, r, "", s);
+      shown.push_back(s);
+    }
+    list.RowSelect(0);
+    ClickButton(d, "BitBtnOK");
+  });
+  w.LevelButtonClick(alDistrict);
+  EXPECT_EQ(codes, (std::vector<std::string>{"50002", "50003"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"50002", "50003:51"}));
+  EXPECT_EQ(w.Codes[alRegion], "50");
+  EXPECT_EQ(w.Codes[alDistrict], "002");
+  EXPECT_EQ(TextOf(w.EditName[alRegion]), "МОСКОВСКАЯ");
+  EXPECT_EQ(TextOf(w.EditName[alDistrict]), "ВОЛОКОЛАМСКИЙ");
+  EXPECT_EQ(w.Codes[alStreet], "0000") << "the levels below are reset";
+}
+
+TEST_F(AddressWindowsTest, AnAddressRememberedAndRestoredKeepsItsCodes) {
+  TI050Table table;
+  for (const char *key : AddressPartKeys)
+    table.Params.push_back({key, TI050Kind::Raw, ""});
+  TI050Use params{table};
+  params.FileNameSet(Tmp / "Init.LXB");
+  ASSERT_TRUE(params.BaseControl(true, true, true));
+  ASSERT_TRUE(params.ParamsSave());
+  TFormP050JAdr w(Globals, params);
+  w.PartsSet(Arbat());
+  w.BitBtnSaveClick();
+  TFormP050JAdr again(Globals, params);
+  again.BitBtnLoadClick();
+  EXPECT_EQ(again.Parts(), Arbat());
+  EXPECT_EQ(AddressLine05(again.Parts()),
+            "РОССИЯ, 119002, МОСКВА Г,  ,  ,  , АРБАТ УЛ, Дом 5, Корп. , Кв. 12");
+  // Restored, the address raises no question where the classifier holds its codes.
+  again.Refresh(alCountry);
+  EXPECT_TRUE(again.Check());
+
+  // An address that cannot be remembered says so.
+  TI050Use lost{table};
+  TFormP050JAdr nowhere(Globals, lost);
+  nowhere.PartsSet(Arbat());
+  std::string told;
+  User().In("Сообщение").Then([&told](QDialog *b) {
+    told = BoxText(b);
+    b->done(mrCancel);
+  });
+  nowhere.BitBtnSaveClick();
+  EXPECT_EQ(told, "\rАдрес НЕ запомнен!\r");
+}
+
+} // namespace
+} // namespace ndfl2

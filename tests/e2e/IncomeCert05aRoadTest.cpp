@@ -1,0 +1,305 @@
+// The road of the 2005 certificates: a fresh data folder offers the 2005 starter kind; a
+// document opened from the register in IncomeCert05a through the older organisations module
+// shows the document's year and is accepted with its tax office; a certificate is typed with
+// its sex, a rate chosen among the System folder's rates, one income line and a tax transfer,
+// and saved at the keys of the 2005 card; the НДФЛ2 file is saved under its prescribed name and
+// read by xmllint, its register opens, the print of all certificates opens; opened again, the
+// document gives the certificate back as it was saved.
+#include "forms/common/Dbf.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/LxStr.h"
+#include "testkit/Office.h"
+#include "tests/e2e/CertRoadFixture.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <array>
+
+namespace {
+
+using namespace tolm;
+using namespace tolm::e2e;
+
+const char *const DocName = "Справки за 2005 год";
+
+using IncomeCert05aRoadTest = TCertRoadTest;
+
+// The income codes of the System folder.
+bool IncomesMake(const std::string &System) {
+  TDbfWriter t;
+  for (const char *f : {"CODE", "NAME", "START", "FINISH", "NDFLRUS", "NDFLNOT", "NDFL2DED"})
+    t.FieldAdd(f, 'C', 30);
+  t.RowAdd({"2000", "Заработная плата", "", "", "П", "Б", "С"});
+  return t.Write(System + "Profit.mod");
+}
+
+// The document kinds and countries of the System folder.
+bool CodesMake(const std::string &File,
+               const std::vector<std::pair<const char *, const char *>> &Rows) {
+  TDbfWriter t;
+  t.FieldAdd("CODE", 'C', 3);
+  t.FieldAdd("NAME", 'C', 60);
+  for (const auto &[code, name] : Rows)
+    t.RowAdd({code, name});
+  return t.Write(File);
+}
+
+// The classifier of the address folder: the regions and the streets of Moscow.
+bool ClassifierMake(const std::string &ARus) {
+  const auto table = [](const std::string &File,
+                        const std::vector<std::array<const char *, 4>> &Rows) {
+    TDbfWriter t;
+    for (const auto &[f, n] : {std::pair{"NAME", 40}, {"SOCR", 10}, {"CODE", 17}, {"INDEX", 6}})
+      t.FieldAdd(f, 'C', uint8_t(n));
+    for (const auto &r : Rows)
+      t.RowAdd({r[0], r[1], r[2], r[3]});
+    return t.Write(File);
+  };
+  return (OsFolderExists(ARus) || OsFolderCreate(ARus)) &&
+         table(ARus + "Rg643.dbf", {{"МОСКВА", "Г", "7700000000000", "101000"}}) &&
+         table(ARus + "St64377.dbf", {{"АРБАТ", "УЛ", "77000000000000200", "119002"},
+                                      {"ТВЕРСКАЯ", "УЛ", "77000000000028700", "125009"}});
+}
+
+// The tax rates of the System folder: the 2005 letters and one rate not yet valid in 2005.
+bool RatesMake(const std::string &System) {
+  TDbfWriter t;
+  for (const char *f : {"INFO", "TAXVAL", "START", "FINISH"})
+    t.FieldAdd(f, 'C', 10);
+  t.RowAdd({"П", "13", "20010101", ""});
+  t.RowAdd({"Д", "9", "20010101", ""});
+  t.RowAdd({"Б", "30", "20010101", ""});
+  t.RowAdd({"Ж", "15", "20080101", ""});
+  return t.Write(System + "IncomTax.mod");
+}
+
+std::string Text(QWidget *w, const char *Name) {
+  return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
+}
+
+TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
+  ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_TRUE(RatesMake(Install + "System/"));
+  ASSERT_TRUE(IncomesMake(Install + "System/"));
+  ASSERT_TRUE(ClassifierMake(Install + "System/ARus/"));
+  ASSERT_TRUE(CodesMake(Install + "System/Document.cod", {{"10", "Паспорт иностранного гражданина"},
+                                                          {"21", "Паспорт гражданина РФ"}}));
+  ASSERT_TRUE(CodesMake(Install + "System/Country.cod", {{"643", "РОССИЯ"}, {"112", "БЕЛАРУСЬ"}}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert05a"));
+  ASSERT_NO_FATAL_FAILURE(FirmChoose());
+  std::map<std::string, std::string> seen;
+  TOpenerStandIn opener;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
+    U.In("FormI050Job")
+        .Then([&](QDialog *w) {
+          SaveScreenshot(w, "e2e-ndfl2-05a-params");
+          seen["year"] = Text(w, "EditYear");
+          TypeInto(w, "EditFNS", "7701");
+          TypeInto(w, "EditFirmName", "ООО РОМАШКА");
+          TypeInto(w, "EditINN", "7707083893");
+          TypeInto(w, "EditKPP", "770701001");
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormP050")
+        .Then([&](QDialog *l) {
+          SaveScreenshot(l, "e2e-ndfl2-05a-list");
+          ClickButton(l, "BitBtnAdd");
+          ClickButton(l, "BitBtnFile");
+          ClickButton(l, "BitBtnPrint");
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In("FormP050Job")
+        .Then([&seen](QDialog *e) {
+          TypeInto(e, "EditNumber", "1");
+          TypeInto(e, "EditName", "Иванова");
+          TypeInto(e, "EditName1", "Мария");
+          TypeInto(e, "EditName2", "Ивановна");
+          static_cast<QComboBox *>(ChildNamed(e, "ComboBoxSex"))->setCurrentIndex(1);
+          TypeInto(e, "EditDateBorn", "15.03.1970");
+          seen["citizen"] = Text(e, "EditCitizen");
+          ClickButton(e, "ButtonDoc");
+          seen["document"] = Text(e, "EditDoc");
+          TypeInto(e, "EditDocNum", "45 03 123456");
+          ClickButton(e, "ButtonARus");
+          seen["address"] = Text(e, "EditARus");
+          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+          ClickButton(e, "BitBtnBTAdd");
+          SaveScreenshot(e, "e2e-ndfl2-05a-editor");
+          ClickButton(e, "BitBtnOK");
+        })
+        .In("FormDDoc")
+        .Then([](QDialog *d) {
+          QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_End);
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormP050JAdr")
+        .Then([](QDialog *a) {
+          SaveScreenshot(a, "e2e-ndfl2-05a-address");
+          ClickButton(a, "ButtonRegion");
+          ClickButton(a, "ButtonStreet");
+          TypeInto(a, "EditHouse", "5");
+          TypeInto(a, "EditFlat", "12");
+          ClickButton(a, "BitBtnOK");
+        })
+        .In("FormDRegion")
+        .Then([](QDialog *d) {
+          QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_Home);
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormDStreet")
+        .Then([](QDialog *d) {
+          QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_Home);
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormStavka")
+        .Then(SectionTyped("BitBtnPDAdd", "12000.00", "1560"))
+        .In("FormDTax")
+        .Then([](QDialog *d) {
+          SaveScreenshot(d, "e2e-ndfl2-05a-rates");
+          // The first rate valid in 2005 is "П", 13 %.
+          QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_Home);
+          ClickButton(d, "BitBtnOK");
+        })
+        .In("FormP050JPDJ")
+        .Then([](QDialog *l) {
+          TypeInto(l, "EditPro", "2000");
+          TypeInto(l, "EditProSum", "12000.00");
+          ClickButton(l, "BitBtnOK");
+        })
+        .In("FormP050JBTJ")
+        .Then([](QDialog *t) {
+          TypeInto(t, "EditOKATO", "45286555000");
+          TypeInto(t, "EditSum", "1560");
+          // The editor's check then asks nothing: every value agrees with the lines.
+          ClickButton(t, "BitBtnOK");
+        })
+        .In("FormP050File")
+        .Then([](QDialog *d) {
+          EXPECT_TRUE(EFFileBuiltWait(d));
+          ClickButton(d, "BitBtnSave");
+          ClickButton(d, "BitBtnCancel");
+        })
+        .In("SaveDialog1")
+        .Then([&seen](QDialog *f) {
+          auto *dialog = static_cast<QFileDialog *>(f);
+          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
+                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+          f->accept();
+        })
+        .In("Сообщение")
+        .Answer(mrOK)
+        .In("Внимание!") // Сформировать реестр сведений?
+        .Answer(mrYes);
+  }));
+  EXPECT_EQ(seen["year"], "2005");
+  EXPECT_EQ(seen["citizen"], "РОССИЯ");
+  EXPECT_EQ(seen["document"], "Паспорт гражданина РФ");
+  EXPECT_EQ(seen["address"], "РОССИЯ, 119002, МОСКВА Г,  ,  ,  , АРБАТ УЛ, Дом 5, Корп. , Кв. 12");
+  const std::string doc = FolderOf("N05a");
+  ASSERT_FALSE(doc.empty());
+  {
+    SCOPED_TRACE("stage: the parameters and the certificate read back");
+    auto init = FixtureCardRead(doc + "Init.LXB", "Основные");
+    EXPECT_EQ(init["ГО"], "2005");
+    EXPECT_EQ(init["ФНС"], "7701");
+    EXPECT_EQ(init["ПИНН"], "7707083893");
+    EXPECT_EQ(init["ИКП"], "18210102021011000110");
+    auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
+    const std::pair<const char *, const char *> keys[] = {{"ФФ", "ИВАНОВА"},
+                                                          {"ФИ", "МАРИЯ"},
+                                                          {"ФП", "2"},
+                                                          {"ФДр", "19700315"},
+                                                          {"ФС", "1"},
+                                                          {"РС", "643"},
+                                                          {"РР", "77"},
+                                                          {"РРН", "МОСКВА"},
+                                                          {"РУ", "0002"},
+                                                          {"РУН", "АРБАТ"},
+                                                          {"РИ", "119002"},
+                                                          {"РД", "5"},
+                                                          {"РК", "12"},
+                                                          {"ФМ", "21"},
+                                                          {"ФМн", "45 03 123456"},
+                                                          {"ФГ", "643"},
+                                                          {"НСк", "П"},
+                                                          {"НС%", "13"},
+                                                          {"ДВМ", "1"},
+                                                          {"ДВК", "2000"},
+                                                          {"ДВУ", "12000.00"},
+                                                          {"УУ", "12000.00"},
+                                                          {"НИ", "1560"},
+                                                          {"НУ", "1560"},
+                                                          {"ПБО", "45286555000"},
+                                                          {"ПБК", "18210102021011000110"},
+                                                          {"ПБУ", "1560"}};
+    for (const auto &[key, value] : keys)
+      EXPECT_EQ(card.count(key) ? card[key] : "none", value) << key;
+    EXPECT_EQ(card.count("ФPr"), 0u);
+    EXPECT_EQ(card.count("СтавКол"), 0u);
+  }
+  {
+    SCOPED_TRACE("stage: the НДФЛ2 file and its register");
+    const std::string name = StrAfterLastChar(seen["xml"], '/');
+    EXPECT_EQ(name.rfind("ДОХОД_2НДФЛ_7701_7707083893770701001_", 0), 0u) << name;
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
+    const std::pair<const char *, const char *> values[] = {
+        {"string(//ОбщСвСЧ/ВерсФорм)", "4.00"},
+        {"string(//ФизЛицо/ФИО/Фамилия)", "ИВАНОВА"},
+        {"string(//ФизЛицо/Пол)", "2"},
+        {"string(//АдрРФ/Улица)", "АРБАТ УЛ"},
+        {"string(//Доходы/Ставка)", "13"},
+        {"string(//ПерНалБюдж/КБК)", "18210102021011000110"},
+        {"string(//СГДНалПер/НИОблСумм)", "1560"}};
+    for (const auto &[path, value] : values) {
+      EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
+      EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
+    }
+    ASSERT_TRUE(opener.WasOpened(doc + "Reestr.rtf"));
+    const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
+    EXPECT_NE(reestr.find("ИВАНОВА МАРИЯ ИВАНОВНА"), std::string::npos) << reestr;
+    EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
+  }
+  {
+    SCOPED_TRACE("stage: the print of all certificates");
+    ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
+    for (const char *part :
+         {"Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@", "ИВАНОВА МАРИЯ ИВАНОВНА",
+          "Улица АРБАТ УЛ", "12000.00", "18210102021011000110"})
+      EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
+  }
+  {
+    SCOPED_TRACE("stage: the document opened again gives the certificate back");
+    DocumentAgain([&](TScriptedUser &U) {
+      U.In("FormI050Job")
+          .Then([&](QDialog *w) {
+            seen["office"] = Text(w, "EditFNS");
+            ClickButton(w, "BitBtnOK");
+          })
+          .In("FormP050")
+          .Then([](QDialog *l) {
+            for (QWidget *w : l->findChildren<QWidget *>())
+              if (w->objectName().endsWith(QStringLiteral("LxColLiListBox")))
+                QTest::keyClick(w, Qt::Key_Home);
+            ClickButton(l, "BitBtnEdit");
+            ClickButton(l, "BitBtnCancel");
+          })
+          .In("FormP050Job")
+          .Then([&](QDialog *e) {
+            seen["name"] = Text(e, "EditName");
+            seen["sex"] =
+                StrOfInt(static_cast<QComboBox *>(ChildNamed(e, "ComboBoxSex"))->currentIndex());
+            ClickButton(e, "BitBtnCancel");
+          });
+    });
+    EXPECT_EQ(seen["office"], "7701");
+    EXPECT_EQ(seen["name"], "ИВАНОВА");
+    EXPECT_EQ(seen["sex"], "1");
+  }
+}
+
+} // namespace
