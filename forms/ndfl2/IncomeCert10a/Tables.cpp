@@ -212,6 +212,7 @@ const ndfl2::TP050JobEdition CertEditor = {
               .BoxWidth = 0,
               .BoxHeight = 0},
     .OneRate = true,
+    .OneRatePages = true,
     .SignOwn = true,
 };
 

@@ -379,7 +379,7 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   Combo("ComboBoxStatus")->setCurrentIndex(0);
   SectionList->Fill();
-  if (Edition.OneRate) {
+  if (Edition.OneRatePages) {
     OneRate = std::make_unique<TOneRatePages>(*this);
     // The codes' rate letters are the residency's.
     connect(Combo("ComboBoxStatus"), &QComboBox::currentIndexChanged, this, [this] {
@@ -511,7 +511,8 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
     // A card of one rate that holds neither a rate nor a line has no section yet.
     TSection one = SectionLoadUnprefixed(*Edition.Sections, Record);
     Sections.clear();
-    OneRate->SectionSet(one);
+    if (OneRate)
+      OneRate->SectionSet(one);
     if (!one.RateCode.empty() || !one.Lines.empty())
       Sections.push_back(std::move(one));
   } else {
@@ -572,8 +573,10 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
   Record.FieldSet("ЖА", StrTrim(AddressOther));
   if (Edition.ForeignINN)
     Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
-  if (Edition.OneRate)
+  if (OneRate)
     SectionSaveUnprefixed(*Edition.Sections, Record, OneRate->Section());
+  else if (Edition.OneRate)
+    SectionSaveUnprefixed(*Edition.Sections, Record, Sections.empty() ? TSection{} : Sections[0]);
   else
     SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
   if (TransferList) {

@@ -173,6 +173,9 @@ struct TP050JobEdition {
   // A card of one rate: its one section at the keys themselves, no count; a second one is
   // never added.
   bool OneRate = false;
+  // That one rate edited on the editor's own pages (rate, lines, sums, taxes) in place of the
+  // section window.
+  bool OneRatePages = false;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
   bool SignOwn = false;
   // The page of the tax transfers to the budget (ПБО, ПБК, ПБУ), the 2005 form's.
