@@ -333,9 +333,11 @@ void TRtfPage::PageNextWrite(const TRtfPageHead &Head, const std::vector<std::st
 void TRtfPage::PageFootWrite(const TRtfPageFoot &Foot, const std::string &Date) {
   if (Foot.ParBefore > 0)
     ParWrite(Foot.ParBefore);
-  Put(ParBegin(RtfAlignCentre, false));
-  Put(CharFormat(true, TextFont(-1), Foot.HeadingSize));
+  Put(ParBegin(Foot.HeadingAlign, false));
+  Put(CharFormat(Foot.HeadingBold, TextFont(-1), Foot.HeadingSize));
   Put(Escaped(Foot.Heading) + "\\par }");
+  if (Foot.ParAfter > 0)
+    ParWrite(Foot.ParAfter);
   const auto row = [this, &Foot](int height, int lineSide, bool bold, int size,
                                  const std::string &sign, const std::string &date) {
     std::vector<TRtfCell> cells;

@@ -154,6 +154,9 @@ struct TRtfPageFoot {
   std::string Heading =
       "Достоверность и полноту сведений, указанных на данной странице, подтверждаю";
   int HeadingSize = 20;
+  int HeadingAlign = RtfAlignCentre;
+  bool HeadingBold = true;
+  int ParAfter = 0;        // size of an empty paragraph after the heading; 0: none
   std::vector<int> Widths; // of the cells of both rows
   int SignCell = 1, DateCell = 3;
   int LineHeight = 284;

@@ -3,6 +3,9 @@
 // FssCalc15a: the title filled from the organisation's card and typed, tables 1, 3 and 6 (by
 // column) typed, a patent added and the document saved; the record holds the keys and the
 // patent's items. Opened again, all is back; the next period moves it to the half-year.
+// Opened once more: Печать writes FSS4.RTF unchecked and hands it to the desktop's opener,
+// XML-Файл builds the F4REPORT 0.7 file and saves it under its prescribed name.
+#include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
 #include <QCheckBox>
@@ -95,6 +98,48 @@ TEST_F(FssCalc15aRoadTest, CalculationTypedSavedAndOpenedAgain) {
     EXPECT_EQ(card["T6s1Bc3"], "3000.00");
     EXPECT_EQ(card["П45_у"], card["П45_У"]);
     EXPECT_EQ(DocCardField(DocName, "ДП"), "06 /");
+  }
+  const TOpenerStandIn opener;
+  std::string xmlName;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(ReportWindow)
+        .Then([](QDialog *f) {
+          ClickButton(f, "BitBtnPrint");
+          ClickButton(f, "BitBtnXml");
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("SpisXml")
+        .Then([&xmlName](QDialog *w) { XmlSave(w, xmlName); });
+  }));
+  {
+    SCOPED_TRACE("stage: the F4REPORT 0.7 file under its prescribed name");
+    EXPECT_EQ(xmlName, DocFolder() + "0101234567_2015_06.xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xmlName}, out), 0) << out;
+    const std::string xml = FileBytes(xmlName);
+    for (const char *part :
+         {"<?F4FORM version=\"0.7\"?>", "f4form_2015.xsd", "REG_NUM=\"0101234567\"",
+          "QUART_NUM=\"6\"", "TaxType=\"071\"", "<F4PAT NUM=\"7700123\"", "MSEDATE=\"2015-01-01\"",
+          "T1R3C2=\"3000.00\"", "RATE_MIS=\"0.2\""})
+      EXPECT_NE(xml.find(part), std::string::npos) << part;
+  }
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolder() + "FSS4.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+              std::vector<std::string>(6, "0101234567/0000000000"));
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
+                                        {"Таблица 3"},
+                                        {"Таблица 4.3"},
+                                        {"1", "7700123"},
+                                        {"Таблица 6"},
+                                        {"3000.00"},
+                                        {"Таблица 7"}}),
+              "");
   }
 }
 

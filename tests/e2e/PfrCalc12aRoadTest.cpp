@@ -4,20 +4,17 @@
 // records (one imported from the funds and personnel products' files), imports the 3.1 list,
 // adds a row of section 4 and the students of section 5, takes section 1 from the records and
 // saves; the card is read back. Opened again, "Сл. &период" moves it from 09 to 12, and
-// "Изменить вид" makes it a 2013 calculation. A 2010 calculation of a kind whose change module is
+// "Изменить вид" makes it a 2013 calculation. Before that, "Пе&чать" writes RSV1.RTF and "Ф&айл"
+// the 07.00 file with an edit not yet saved. A 2010 calculation of a kind whose change module is
 // PfrCalc12a.dll converts.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
-#include "framework/output/EFFile.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "tests/e2e/PfrCalcRoad.h"
 #include "tests/e2e/RoadFixture.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QTimer>
 #include <map>
 
 namespace {
@@ -204,6 +201,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["R31_у"], "90000.00");
     EXPECT_EQ(DocCardField(DocName, "ДП"), "12");
   }
+  const std::string viewer = RecordingViewer(Tmp / "viewer.sh", Lord->IniMUse->ViewerProgram);
   std::string xml, cancelled;
   std::vector<std::string> fileChecks;
   const auto kept = [&fileChecks](QDialog *d) {
@@ -214,31 +212,54 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
     User.In(CalcWindow)
         .Then([](QDialog *f) {
           TypeInto(f, "EditTel", "495-7654321");
+          ClickButton(f, "BitBtnPrint");
           ClickButton(f, "BitBtnFile");
           ClickButton(f, "BitBtnFile");
           ClickButton(f, "BitBtnCancel");
         })
         .In("Внимание")
+        .Then(kept)
+        .In("Внимание")
         .Then(kept);
     PfrFileSave(User, xml);
-    User.In("Внимание")
-        .Then(kept)
-        .In("SpisXml")
-        .Then([](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          w->TimerActivate->stop();
-          QCoreApplication::postEvent(d, new QCloseEvent);
-          w->FileBuild();
-        })
-        .In("Внимание")
-        .Then([&cancelled](QDialog *b) {
-          cancelled = BoxText(b);
-          b->done(mrCancel);
-        });
+    User.In("Внимание").Then(kept);
+    FileClosedWhileBuilt(User, cancelled);
   }));
   {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    std::string text;
+    const std::vector<std::string> lines = PrintedLines(viewer, DocFolder() + "RSV1.RTF", text);
+    // Title, section 1, the tariff pages 01 and 03, 3.1, 4 and 5, numbered on.
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}))
+        << Utf8(text);
+    EXPECT_EQ(
+        OfficeRunsMissing(
+            lines,
+            {{"Форма РСВ-1 ПФР", "Регистрационный номер ПФР", "0", "8", "7", "-", "0", "0", "1"},
+             {"Отчетный период (код)", "1", "2", "Календарный год", "2", "0", "1", "2"},
+             {"Код по ОКАТО", "4", "5", "2", "8", "6", "5", "5", "5", "0", "0", "0"},
+             // The phone typed and not saved.
+             {"Номер контактного телефона", "4", "9", "5", "-", "7", "6", "5", "4", "3", "2", "1"},
+             {"Город", "Москва г"},
+             {"Петров Петр"},
+             {"Начислено страховых взносов с начала расчетного периода", "110", "9220.00",
+              "5400.00", "2070.00"},
+             {"Раздел 2. Расчет страховых взносов по тарифу", "Код тарифа", "0", "1"},
+             {"страховая часть (с.240*тариф+с.241*тариф)", "250", "220.00"},
+             {"Раздел 2. Расчет страховых взносов по тарифу", "Код тарифа", "0", "3"},
+             {"страховая часть (с.240*тариф+с.241*тариф)", "250", "9000.00"},
+             {"1", "ИВАНОВ ИВАН", "01.01.2012", "31.12.2012", "90000.00"},
+             {"Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"},
+             {"1", "2011", "05", "500.00"},
+             {"1", "Сидоров Олег Ильич", "15 от 01.02.2012", "16 от 01.09.2011", "1200.00"},
+             {"501", "15.03.2012", "17"}}),
+        "")
+        << Utf8(text);
+  }
+  {
     SCOPED_TRACE("stage: the 07.00 file");
-    EXPECT_EQ(fileChecks.size(), 2u);
+    EXPECT_EQ(fileChecks.size(), 3u);
     EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
     EXPECT_EQ(xml,
               DocFolder() + "PFR-700-Y-2012-ORG-087-001-123456-DCK-00000-DPT-000000-DCK-00000.XML");

@@ -178,11 +178,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(card["Year"], "2013");
     EXPECT_EQ(DocCardField(DocName, "ДГ"), "2013");
   }
-  // The viewer: a script that notes the file it is given.
-  const std::string viewer = Tmp / "viewer.sh";
-  FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
-  ::chmod(OsNativePath(viewer).c_str(), 0755);
-  Lord->IniMUse->ViewerProgram = viewer;
+  const std::string viewer = RecordingViewer(Tmp / "viewer.sh", Lord->IniMUse->ViewerProgram);
   std::string xml, cancelled;
   std::vector<std::string> printChecks, fileChecks;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
@@ -199,29 +195,14 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
         .In("Внимание")
         .Then(Kept(fileChecks));
     PfrFileSave(User, xml);
-    User.In("Внимание")
-        .Then(Kept(fileChecks))
-        .In("SpisXml")
-        .Then([](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          w->TimerActivate->stop();
-          QCoreApplication::postEvent(d, new QCloseEvent);
-          w->FileBuild();
-        })
-        .In("Внимание")
-        .Then([&cancelled](QDialog *b) {
-          cancelled = BoxText(b);
-          b->done(mrCancel);
-        });
+    User.In("Внимание").Then(Kept(fileChecks));
+    FileClosedWhileBuilt(User, cancelled);
   }));
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     EXPECT_EQ(printChecks.size(), 1u);
-    const std::string rtf = DocFolder() + "RSV1.RTF";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewer + ".log"); }, 10000));
-    EXPECT_EQ(FileBytes(viewer + ".log"), OsNativePath(rtf) + "\n");
-    const std::string text = TOffice::Text(rtf);
-    const std::vector<std::string> lines = OfficeLines(text);
+    std::string text;
+    const std::vector<std::string> lines = PrintedLines(viewer, DocFolder() + "RSV1.RTF", text);
     // Title, section 1, the tariff 03 block, 3.1, 3.5, 4 and 5, numbered on.
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
               (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}))

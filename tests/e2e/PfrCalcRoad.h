@@ -1,10 +1,17 @@
 #pragma once
 // What the roads of the earlier RSV-1 calculations share: the document's folder and stored card,
-// the funds and personnel products' files of one disabled person of the year, and the typing
-// helpers of the calculation windows.
+// the funds and personnel products' files of one disabled person of the year, the typing
+// helpers of the calculation windows, and the print's viewer and the file window closed midway.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
 #include "framework/ui/LxText.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTimer>
+#include <sys/stat.h>
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -14,6 +21,39 @@
 #include <vector>
 
 namespace tolm::e2e {
+
+// A viewer that notes each file it is given, a line each, in its log beside it: made as Path and
+// set as the launcher's viewer program.
+inline std::string RecordingViewer(const std::string &Path, std::string &ViewerProgram) {
+  const std::string viewer = Path;
+  FileBytesWrite(viewer, "#!/bin/sh\nprintf '%s\\n' \"$1\" >> \"$0.log\"\n");
+  ::chmod(OsNativePath(viewer).c_str(), 0755);
+  ViewerProgram = viewer;
+  return viewer;
+}
+// The printed file as LibreOffice reads it, once the viewer was handed it as its one argument.
+inline std::vector<std::string> PrintedLines(const std::string &Viewer, const std::string &Rtf,
+                                             std::string &Text) {
+  EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Viewer + ".log"); }, 10000));
+  EXPECT_EQ(FileBytes(Viewer + ".log"), OsNativePath(Rtf) + "\n");
+  Text = TOffice::Text(Rtf);
+  return OfficeLines(Text);
+}
+// The file window closed while it builds, and the box that tells the build was given up.
+inline void FileClosedWhileBuilt(TScriptedUser &User, std::string &Told) {
+  User.In("SpisXml")
+      .Then([](QDialog *d) {
+        auto *w = static_cast<TFormEFFile *>(d);
+        w->TimerActivate->stop();
+        QCoreApplication::postEvent(d, new QCloseEvent);
+        w->FileBuild();
+      })
+      .In("Внимание")
+      .Then([&Told](QDialog *b) {
+        Told = BoxText(b);
+        b->done(mrCancel);
+      });
+}
 
 class TPfrCalcRoadTest : public TRoadTest {
 protected:

@@ -1,7 +1,9 @@
 #include "forms/fss/FssCalc15a/Edition.h"
 
 #include "forms/common/Host.h"
+#include "forms/fss/FssCalc15a/Print.h"
 #include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssRun.h"
@@ -20,6 +22,8 @@ fss::TFssEdition EditionMake() {
   e.RowCalcs = RowCalcs();
   // The budget tick is shown disabled and read by nothing: it is not stored.
   std::erase_if(e.Ticks, [](const fss::TTitleKey &K) { return K.Key == "T6Budjet"; });
+  e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
+  e.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
   // The step only prepares the window: the report is not marked changed. "12" has no
   // successor and no newer form refuses one.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
@@ -32,6 +36,20 @@ fss::TFssEdition EditionMake() {
 
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = EditionMake();
+  return e;
+}
+
+const fss::TFssRunEdition &RunEdition() {
+  static const fss::TFssRunEdition e{
+      .Gate = {},
+      .F4 = &F4Edition(),
+      .RowCalcs = &RowCalcs(),
+      .Cells = &Cells(),
+      // The print takes the window as it stands, unchecked.
+      .PrintChecks = false,
+      .PrintWrite = [](TRtfPage &Page,
+                       const fss::TFssReport &R) { fss::f2016::PrintWrite(Page, PrintPages(), R); },
+  };
   return e;
 }
 

@@ -3,6 +3,7 @@
 // and its report edition.
 #include "forms/common/HostEdition.h"
 #include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssRun.h"
 
 namespace kit {
 class THost;
@@ -14,5 +15,7 @@ namespace fsscalc15a {
 kit::THostEdition Edition(kit::THost &(*HostOf)());
 // The window: the 2016 form's with table 6 by column and without the budget tick's key.
 const fss::TFssEdition &ReportEdition();
+// The runs of the bottom buttons: the print unchecked, the XML file.
+const fss::TFssRunEdition &RunEdition();
 
 } // namespace fsscalc15a

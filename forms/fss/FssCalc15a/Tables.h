@@ -4,6 +4,7 @@
 // quarter and its months in rows; the rates in row 1), and the kind changes this module serves.
 #include "forms/common/KindConverter.h"
 #include "forms/common/NextPeriod.h"
+#include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssRowCalc.h"
 
@@ -19,5 +20,7 @@ const fss::TRowCalcTable &RowCalcs();
 // 6's row 1 into its previous-period columns.
 const TNextPeriodEdition &NextPeriod();
 const TKindTable &KindChanges();
+// The F4REPORT 0.7 element table.
+const fss::TF4Edition &F4Edition();
 
 } // namespace fsscalc15a

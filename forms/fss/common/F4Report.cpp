@@ -97,6 +97,11 @@ TXmlAttr F4Dec(std::string Name, std::string Key, int N) {
       std::move(Name), std::move(Key), [N](const std::string &T) { return DecTextOf(T, N); },
       TLeave::Never);
 }
+TXmlAttr F4DecNonZero(std::string Name, std::string Key, int N) {
+  return AttrOf(
+      std::move(Name), std::move(Key), [N](const std::string &T) { return DecTextOf(T, N); },
+      TLeave::Zero);
+}
 TXmlAttr F4DateYMD(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), IsoDateOfYMD, TLeave::Never);
 }

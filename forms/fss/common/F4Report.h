@@ -32,8 +32,9 @@ TXmlAttr F4IntPadNonZero(std::string Name, std::string Key, int N);
 TXmlAttr F4Sum(std::string Name, std::string Key); // left out when zero
 TXmlAttr F4SumAlways(std::string Name, std::string Key);
 TXmlAttr F4Dec(std::string Name, std::string Key, int N); // always
-TXmlAttr F4DateYMD(std::string Name, std::string Key);    // always
-TXmlAttr F4DateDMY(std::string Name, std::string Key);    // always
+TXmlAttr F4DecNonZero(std::string Name, std::string Key, int N);
+TXmlAttr F4DateYMD(std::string Name, std::string Key); // always
+TXmlAttr F4DateDMY(std::string Name, std::string Key); // always
 TXmlAttr F4DateDMYNonEmpty(std::string Name, std::string Key);
 TXmlAttr F4Tick(std::string Name, std::string Key); // "1" when Key has a value
 // The attribute only when Key holds Value.

@@ -107,13 +107,18 @@ struct TImportEdition {
 };
 void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
                const TImportEdition &E = {});
-// What the F4REPORT files of the two editions differ in: the format version, table 6.1's rows
-// and the writers of the edition's own (by attribute name: "QUART_NUM", "KPP", "GR", ...) in
-// place of the 2016.07 form's.
+// What the F4REPORT files of the editions differ in: the format version, the schema named in
+// the root, table 6.1's rows, the writers of the edition's own (by attribute name:
+// "QUART_NUM", "KPP", "GR", ...) in place of the 2016.07 form's, and for the 2015 form the
+// disabled and hazardous headcounts in TITLE, table 5's row 6 and table 6 by its own writers.
 struct TXmlEdition {
   std::string Version;
+  std::string Schema = "f4form_2016.xsd";
   bool Table61 = true;
   std::vector<TXmlAttr> Own = {};
+  bool TitleCounts = false;
+  bool Table5Row6 = false;
+  std::vector<TXmlAttr> Table6 = {}; // none: the 2016 forms' table 6 by row
 };
 TF4Edition F4EditionOf(const TXmlEdition &E);
 // FSS4.RTF of the window: its values, lists 3.1 and 4.3 with the patents' totals line, and

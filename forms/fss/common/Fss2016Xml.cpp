@@ -128,8 +128,9 @@ std::vector<TXmlAttr> Section1() {
 }
 
 // Table 5 while ticked: rows 1 and 2 in every group of theirs, rows 4 and 5 (the file's 31 and
-// 32) in the groups from column 6, 9 and 15, row 3's recipients, rows 7 and 8.
-std::vector<TXmlAttr> Table5() {
+// 32) and the 2015 form's row 6 (its 4) in the groups from column 6, 9 and 15, row 3's
+// recipients, rows 7 and 8.
+std::vector<TXmlAttr> Table5(bool Row6) {
   std::vector<TXmlAttr> a;
   const auto group = [&a](const std::string &Row, const std::string &Name, const TTable5Group &G) {
     const std::string k = "T5s" + Row + "c", n = "T5R" + Name + "C";
@@ -147,7 +148,10 @@ std::vector<TXmlAttr> Table5() {
                                                    : c == 9 ? "6"
                                                             : "10"),
                              "T5s3c" + StrOfInt(c)));
-  for (const auto &[row, name] : {std::pair{"4", "31"}, std::pair{"5", "32"}})
+  std::vector<std::pair<const char *, const char *>> rows = {{"4", "31"}, {"5", "32"}};
+  if (Row6)
+    rows.push_back({"6", "4"});
+  for (const auto &[row, name] : rows)
     for (const TTable5Group &g : Table5Groups)
       if (g.Column == 6 || g.Column == 9 || g.Column == 15)
         group(row, name, g);
@@ -189,38 +193,28 @@ std::vector<TXmlAttr> Owned(const TXmlEdition &E, std::vector<TXmlAttr> Attrs) {
 } // namespace
 
 TF4Edition F4EditionOf(const TXmlEdition &E) {
-  std::vector<TXmlAttr> info = Table5();
-  Append(info, {F4TextNonEmpty("OKVED", "R2OKVED"), F4IntNonZero("T1R4C2", "ИНВ"),
-                F4IntNonZero("T1R6C2", "ВРУС")});
-  Append(info, f2017::AccidentAttrs({.Budget = false, .Rows11 = false}));
+  const std::vector<TXmlAttr> counts = {F4IntNonZero("T1R4C2", "ИНВ"),
+                                        F4IntNonZero("T1R6C2", "ВРУС")};
+  std::vector<TXmlAttr> info = Table5(E.Table5Row6);
+  if (E.Table6.empty()) {
+    info.push_back(F4TextNonEmpty("OKVED", "R2OKVED"));
+    if (!E.TitleCounts)
+      Append(info, counts);
+  }
+  Append(info, E.Table6);
+  Append(info,
+         f2017::AccidentAttrs({.Budget = false, .Rows11 = false, .Table1 = E.Table6.empty()}));
+  std::vector<TXmlAttr> title = f2017::TitleHeadAttrs();
+  Append(title, {F4Text("TaxType", "Шифр1"), F4TextNonEmpty("TaxType2", "Шифр2"),
+                 F4TextNonEmpty("TaxType3", "Шифр3"), F4Int("T1R1C2", "ЧСЛ"),
+                 F4IntNonZero("T1R2C2", "ЖЕН")});
+  if (E.TitleCounts)
+    Append(title, counts);
+  Append(title, f2017::TitleSignAttrs());
   TXmlTable t = {
-      F4Root("f4form_2016.xsd"),
+      F4Root(E.Schema),
       F4Progress("Титул", 2),
-      {.Level = 2,
-       .Name = "TITLE",
-       .Attrs = Owned(E, {F4Text("REG_NUM", "StrNum"),
-                          F4Text("KPS_NUM", "Kod_Podch"),
-                          F4Int("YEAR_NUM", "Year"),
-                          F4IntPad("QUART_NUM", "ПЕР", 2),
-                          F4IntNonZero("NumCorr", "НКР"),
-                          F4IntNonZero("NumDot", "МЕЖ"),
-                          F4Tick("LIKV", "LIKV"),
-                          F4Text("NAME", "NAME"),
-                          F4Text("INN", "INN"),
-                          F4IntPadNonZero("KPP", "KPP", 9),
-                          F4TextNonEmpty("OGRN", "OGRN"),
-                          F4TextNonEmpty("PHONE", "TelIsp"),
-                          F4TextNonEmpty("CADDR", "CADDR"),
-                          F4TextNonEmpty("EMAIL", "Email"),
-                          F4Text("TaxType", "Шифр1"),
-                          F4TextNonEmpty("TaxType2", "Шифр2"),
-                          F4TextNonEmpty("TaxType3", "Шифр3"),
-                          F4Int("T1R1C2", "ЧСЛ"),
-                          F4IntNonZero("T1R2C2", "ЖЕН"),
-                          F4IntNonZero("Upoln", "Upoln"),
-                          F4Text("CEO", "БОСС"),
-                          F4DateYMD("CRE_DATE", "DocDate"),
-                          F4When(F4Text("UpolnDoc", "УЛЧ"), "Upoln", "2")})},
+      {.Level = 2, .Name = "TITLE", .Attrs = Owned(E, std::move(title))},
       F4Progress("Раздел I", 2),
       {.Level = 2, .Name = "F4INF1", .Attrs = Section1()},
   };

@@ -460,7 +460,10 @@ std::vector<TXmlAttr> AccidentAttrs(const TForm &F) {
       F4IntNonZero("MED_C1", "T10s2k7"),  F4IntNonZero("MED_C2", "T10s2k8")};
   if (!F.Rows11)
     std::erase_if(t2, [](const TXmlAttr &A) { return A.Name == "T7R41C1" || A.Name == "T7R42C1"; });
-  for (const auto &part : {rates, t2, when(t3, "R2T8ok"), when(t4, "R2T9ok"), when(t5, "R2T10ok")})
+  if (!F.Table1)
+    info.clear();
+  for (const auto &part : {F.Table1 ? rates : std::vector<TXmlAttr>{}, t2, when(t3, "R2T8ok"),
+                           when(t4, "R2T9ok"), when(t5, "R2T10ok")})
     info.insert(info.end(), part.begin(), part.end());
   return info;
 }
@@ -478,37 +481,43 @@ TXmlRow DogovRow() {
           .Each = "П61"};
 }
 
+std::vector<TXmlAttr> TitleHeadAttrs() {
+  return {F4Text("REG_NUM", "StrNum"),
+          F4Text("KPS_NUM", "Kod_Podch"),
+          F4Int("YEAR_NUM", "Year"),
+          F4IntPad("QUART_NUM", "ПЕР", 2),
+          F4IntNonZero("NumCorr", "НКР"),
+          F4IntNonZero("NumDot", "МЕЖ"),
+          F4Tick("LIKV", "LIKV"),
+          F4Text("NAME", "NAME"),
+          F4Text("INN", "INN"),
+          F4IntPadNonZero("KPP", "KPP", 9),
+          F4TextNonEmpty("OGRN", "OGRN"),
+          F4TextNonEmpty("PHONE", "TelIsp"),
+          F4TextNonEmpty("CADDR", "CADDR"),
+          F4TextNonEmpty("EMAIL", "Email")};
+}
+
+std::vector<TXmlAttr> TitleSignAttrs() {
+  return {F4IntNonZero("Upoln", "Upoln"), F4Text("CEO", "БОСС"), F4DateYMD("CRE_DATE", "DocDate"),
+          F4When(F4Text("UpolnDoc", "УЛЧ"), "Upoln", "2")};
+}
+
 TF4Edition F4Edition(const std::string &Version, const TForm &F) {
   const std::vector<TXmlAttr> info = AccidentAttrs(F);
+  std::vector<TXmlAttr> title = TitleHeadAttrs();
+  for (TXmlAttr &a :
+       std::vector<TXmlAttr>{F4TextNonEmpty("OKVED", "R2OKVED"), F4Int("T1R1C2", "ЧСЛ"),
+                             F4IntNonZero("T1R4C2", "ИНВ"), F4IntNonZero("T1R6C2", "ВРУС")})
+    title.push_back(std::move(a));
+  for (TXmlAttr &a : TitleSignAttrs())
+    title.push_back(std::move(a));
+  title.push_back(F4IntNonZero("BO_IF", "Budv"));
 
   TXmlTable t = {
       F4Root(),
       F4Progress("Титул", 2),
-      {.Level = 2,
-       .Name = "TITLE",
-       .Attrs = {F4Text("REG_NUM", "StrNum"),
-                 F4Text("KPS_NUM", "Kod_Podch"),
-                 F4Int("YEAR_NUM", "Year"),
-                 F4IntPad("QUART_NUM", "ПЕР", 2),
-                 F4IntNonZero("NumCorr", "НКР"),
-                 F4IntNonZero("NumDot", "МЕЖ"),
-                 F4Tick("LIKV", "LIKV"),
-                 F4Text("NAME", "NAME"),
-                 F4Text("INN", "INN"),
-                 F4IntPadNonZero("KPP", "KPP", 9),
-                 F4TextNonEmpty("OGRN", "OGRN"),
-                 F4TextNonEmpty("PHONE", "TelIsp"),
-                 F4TextNonEmpty("CADDR", "CADDR"),
-                 F4TextNonEmpty("EMAIL", "Email"),
-                 F4TextNonEmpty("OKVED", "R2OKVED"),
-                 F4Int("T1R1C2", "ЧСЛ"),
-                 F4IntNonZero("T1R4C2", "ИНВ"),
-                 F4IntNonZero("T1R6C2", "ВРУС"),
-                 F4IntNonZero("Upoln", "Upoln"),
-                 F4Text("CEO", "БОСС"),
-                 F4DateYMD("CRE_DATE", "DocDate"),
-                 F4When(F4Text("UpolnDoc", "УЛЧ"), "Upoln", "2"),
-                 F4IntNonZero("BO_IF", "Budv")}},
+      {.Level = 2, .Name = "TITLE", .Attrs = std::move(title)},
       F4Progress("Расчет", 2),
       {.Level = 2, .Name = "F4INFO", .Attrs = info},
   };

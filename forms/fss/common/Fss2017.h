@@ -21,6 +21,7 @@ namespace fss::f2017 {
 struct TForm {
   bool Budget = true; // the budget organisation code (Budv, BO_IF)
   bool Rows11 = true; // table 2 rows 1.1 and 14.1
+  bool Table1 = true; // the attributes of table 1 (the older forms' table 6 by row)
 };
 
 // Every cell of tables 1 to 5, in record order; Rate is the kind of the resulting tariff.
@@ -84,6 +85,10 @@ TF4Edition F4Edition(const std::string &Version, const TForm &F);
 // The accident insurance attributes of F4INFO: the base, its tariff, the settlements and the
 // expenses, victims and survey tables while ticked; one F4DOGOV element a table 1.1 row.
 std::vector<TXmlAttr> AccidentAttrs(const TForm &F);
+// TITLE's attributes that every Form-4 file since 2015 opens with (REG_NUM to EMAIL) and
+// closes with (Upoln to UpolnDoc).
+std::vector<TXmlAttr> TitleHeadAttrs();
+std::vector<TXmlAttr> TitleSignAttrs();
 TXmlRow DogovRow();
 
 // What the 2017 form lacks of the 2017.07 one: the budget code and rows 1.1 and 14.1.

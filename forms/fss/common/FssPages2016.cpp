@@ -48,10 +48,7 @@ std::vector<std::string> TitleValuesOf(const TPrintValues &Values) {
   // The address lines stand trimmed as a whole.
   for (int line : {tcRegion, tcDistrict, tcCity, tcStreet})
     v[size_t(line)] = StrTrim(v[size_t(line)]);
-  const auto part = [&Values](const char *Key, int Width) {
-    return StrPadLeft(Int(Values, Key), '0', Width);
-  };
-  v[tvCipher] = part("Шифр1", 3) + "/" + part("Шифр2", 2) + "/" + part("Шифр3", 2);
+  v[tvCipher] = CipherOf(Values);
   v[tvHeadcount] = Int(Values, "ЧСЛ");
   v[tvWomen] = Int(Values, "ЖЕН");
   return v;
@@ -387,25 +384,13 @@ const char *const Table3Rows[] = {
     "государств-членов ЕАЭС",
 };
 
-// A band of Count boxes after its label, holding the value filled with blanks or cut to them;
-// with Points the third and sixth boxes take the points of a code.
-void BandWrite(TRtfPage &Page, int LabelWidth, const std::string &Label, const std::string &Value,
-               int Count, bool Points) {
-  std::vector<TRtfRun> band = {Lab(LabelWidth, Label, R)};
-  for (int b = 0; b < Count; ++b)
-    band.push_back(Box(1, 0, b % 2 ? 283 : 284, Points && (b == 2 || b == 5) ? LR : RtfSides));
-  Page.BoxRowWrite({340, band, 0},
-                   {(Value + std::string(size_t(Count), ' ')).substr(0, size_t(Count))});
-}
-
-// Two empty paragraphs and the attestation close a section I page.
-void PageClose(TFssPrint &P) {
-  P.Page.ParWrite();
-  P.Page.ParWrite();
-  P.FootWrite(true);
-}
-
 } // namespace
+
+const char *const Top1Order59 =
+    "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+    "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+    "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+    "заболеваний, а также по расходам на выплату страхового обеспечения";
 
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked) {
   std::vector<TPrintStep> steps;
@@ -751,7 +736,7 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
                                          "2000, №32, ст.3340; 2014, №30, ст.4245; №48, ст.6663."});
 }
 
-void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E) {
   P.HeadWrite(false);
   P.CaptionWrite("Таблица 5", "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ "
                               "ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА");
@@ -773,11 +758,11 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
     rows[1].Cells.push_back(Mid(2268, group, 12));
   for (int g = 1; g <= 6; ++g)
     for (const char *part :
-         {"число получа- телей",
-          g == 4 || g == 6 ? "коли- чество дней" : "коли- чество дней, выплат", "расходы (сумма)"})
+         {"число получа- телей", g == 4 || g == 6 ? "коли- чество дней" : E.Table5Days.c_str(),
+          "расходы (сумма)"})
       rows[2].Cells.push_back(Mid(w[rows[2].Cells.size()], part, 12));
   // The lines by their names and the rows of the window that hold them.
-  const std::pair<const char *, const char *> lines[] = {
+  static const std::vector<TTable5Line> Lines2016 = {
       {"Пособие по временной нетрудоспособности", "1"},
       {"Пособие по беременности и родам", "2"},
       {"Ежемесячное пособие по уходу за ребенком, всего (стр. 4, 5)", "3"},
@@ -788,11 +773,11 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
        "дополнительных выходных дней для ухода за детьми-инвалидами",
        "8"},
       {"ВСЕГО (строки 1 - 3, 6, 7)", "9"}};
-  for (size_t l = 0; l < std::size(lines); ++l) {
-    TPrintRow row{425, {Name(w[0], lines[l].first, 12), Mid(w[1], StrOfInt(int(l + 1)))}};
+  const std::vector<TTable5Line> &lines = E.Table5Lines.empty() ? Lines2016 : E.Table5Lines;
+  for (size_t l = 0; l < lines.size(); ++l) {
+    TPrintRow row{425, {Name(w[0], lines[l].Name, 12), Mid(w[1], StrOfInt(int(l + 1)))}};
     for (size_t c = 2; c < w.size(); ++c)
-      row.Cells.push_back(
-          Mid(w[c], V(Values, std::string("T5s") + lines[l].second + "c" + StrOfInt(int(c + 1)))));
+      row.Cells.push_back(Mid(w[c], V(Values, "T5s" + lines[l].Row + "c" + StrOfInt(int(c + 1)))));
     rows.push_back(row);
   }
   P.RowsWrite(rows);
@@ -964,7 +949,10 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
     case TPrintPage::None:
       break;
     case TPrintPage::Title:
-      TitlePageWrite(p, E, Values);
+      if (E.TitleWrite)
+        E.TitleWrite(p, Values);
+      else
+        TitlePageWrite(p, E, Values);
       break;
     case TPrintPage::Table1:
       Table1PageWrite(p, Values);
@@ -991,10 +979,13 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table43PageWrite(p, Lists.Rows43, Lists.Totals43);
       break;
     case TPrintPage::Table5:
-      Table5PageWrite(p, Values);
+      Table5PageWrite(p, Values, E);
       break;
     case TPrintPage::Table6:
-      Table6PageWrite(p, Values);
+      if (E.Table6Write)
+        E.Table6Write(p, Values);
+      else
+        Table6PageWrite(p, Values);
       break;
     case TPrintPage::Table61:
       Table61PagesWrite(p, Lists.Rows61);

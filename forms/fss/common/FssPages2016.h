@@ -46,6 +46,11 @@ struct TPrintStep {
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked);
 
+// A line of table 5: its name and the window's row that holds it.
+struct TTable5Line {
+  std::string Name, Row;
+};
+
 struct TPrintPages {
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order;
@@ -54,7 +59,17 @@ struct TPrintPages {
   std::string Headcount = "Среднесписочная численность работников";
   // The page heads' separate subdivision number in boxes after a "/" (TFssPageValues).
   bool SeparateBoxed = false;
+  // Table 5's lines (none: the 2016 forms' eight) and the caption of the days' columns of the
+  // groups that count payments too.
+  std::vector<TTable5Line> Table5Lines = {};
+  std::string Table5Days = "коли- чество дней, выплат";
+  // An edition's own title page and table 6 page in place of the 2016 forms'.
+  std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite = {}, Table6Write = {};
 };
+
+// The form's title on the title page under the order of 26.02.2015, as the windows of the 2015
+// and 2016 forms have it, its misprints included.
+extern const char *const Top1Order59;
 
 // The page heads' values of a document.
 TFssPageValues PageValuesOf(const TPrintValues &Values);
@@ -72,8 +87,8 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values);
 // its totals line by the same columns.
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals);
-// Table 5's page; the print run sets it in a landscape section.
-void Table5PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 5's page with the lines of E; the print run sets it in a landscape section.
+void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E = {});
 // Section II's pages are the 2017 form's tables 1 and 1.1 under the 2016 captions, with the
 // OKVED code and the two headcounts above table 6.
 const TFss2017Pages &Section2Pages();

@@ -55,6 +55,13 @@ std::vector<std::string> TitleCommonValues(const TValues &Values) {
   return v;
 }
 
+std::string CipherOf(const TValues &Values) {
+  const auto part = [&Values](const char *Key, int Width) {
+    return StrPadLeft(Int(Values, Key), '0', Width);
+  };
+  return part("Шифр1", 3) + "/" + part("Шифр2", 2) + "/" + part("Шифр3", 2);
+}
+
 // Runs of the title page's rows.
 TRtfRun Lab(int Width, const std::string &Text, int Sides, int Align, int Size) {
   return {.Width = Width,
@@ -196,6 +203,21 @@ void TitleAddressWrite(TRtfPage &page, const std::vector<std::string> &v) {
        Lab(1984, "корпус (строение)", LR, RtfAlignRight, 20), Field(1701, tcBuilding),
        Lab(1701, "квартира (офис)", LR, RtfAlignRight, 20), Field(1418, tcFlat)},
       12);
+}
+
+void BandWrite(TRtfPage &Page, int LabelWidth, const std::string &Label, const std::string &Value,
+               int Count, bool Points) {
+  std::vector<TRtfRun> band = {Lab(LabelWidth, Label, R)};
+  for (int b = 0; b < Count; ++b)
+    band.push_back(Box(1, 0, b % 2 ? 283 : 284, Points && (b == 2 || b == 5) ? LR : RtfSides));
+  Page.BoxRowWrite({340, band, 0},
+                   {(Value + std::string(size_t(Count), ' ')).substr(0, size_t(Count))});
+}
+
+void PageClose(TFssPrint &P) {
+  P.Page.ParWrite();
+  P.Page.ParWrite();
+  P.FootWrite(true);
 }
 
 // Cells of the table pages: a name left-aligned, a code or value centred.

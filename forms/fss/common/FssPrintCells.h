@@ -52,6 +52,9 @@ enum TTitleCommon : int {
   tcCommon
 };
 std::vector<std::string> TitleCommonValues(const TValues &Values);
+// The insurer's cipher in nine boxes: its three parts as whole numbers of 3, 2 and 2 digits
+// filled with "0", "/" between them.
+std::string CipherOf(const TValues &Values);
 
 // Runs of the title page's rows.
 TRtfRun Lab(int Width, const std::string &Text, int Sides = RtfNoSides, int Align = RtfAlignRight,
@@ -76,6 +79,13 @@ void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values);
 // signature and date, the representative's document and the fund's empty half. SheetsAlign
 // places the caption "листах" of the fund's half.
 void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsAlign);
+
+// A band of Count boxes after its label, holding the value filled with blanks or cut to them;
+// with Points the third and sixth boxes take the points of a code.
+void BandWrite(TRtfPage &Page, int LabelWidth, const std::string &Label, const std::string &Value,
+               int Count, bool Points);
+// Two empty paragraphs and the attestation close a portrait table page.
+void PageClose(TFssPrint &P);
 
 // Cells of the table pages: a name left-aligned, a code or value centred.
 TPrintCell Name(int Width, const std::string &Text, int Size = 16, int Indent = 0);

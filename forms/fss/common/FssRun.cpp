@@ -119,7 +119,7 @@ TXmlData FssXmlDataOf(const TFssReport &Report) {
 }
 
 void FssXmlRun(TFssReport &R, const TFssRunEdition &E) {
-  if (!R.Edition.Check(R, false))
+  if (R.Edition.Check && !R.Edition.Check(R, false))
     return;
   LogWrite(0, "Формирование файла...");
   TSpisXml file(&R, *E.F4, FssXmlDataOf(R),

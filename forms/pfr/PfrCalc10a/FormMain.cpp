@@ -2,6 +2,7 @@
 
 #include "forms/common/FormSmallDisabled.h"
 #include "forms/pfr/PfrCalc10a/Calc.h"
+#include "forms/pfr/PfrCalc10a/Import.h"
 #include "forms/pfr/PfrCalc10a/Round.h"
 #include "forms/pfr/PfrCalc10a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
@@ -70,7 +71,7 @@ pfr::TCalcEdition EditionMake() {
   e.TitleEdits = {{"EditRaschKod", "Расчет представлен (код)"},
                   {"EditRaschPage", "на страницах"},
                   {"EditDocList", "с приложением документов на листах"},
-                  {"EditDateRasch", "Дата представления"},
+                  {"EditDateRasch", "Дата представления", true},
                   {"EditFIO2", "Ф.И.О. работника ПФР"}};
   e.Address = true;
   e.DocumentYearPach = true;
@@ -85,7 +86,9 @@ pfr::TCalcEdition EditionMake() {
   e.Razdel1FromRazdel2Click = Button1_From2_3Click;
   e.Razdel1FromRazdel2Caption = "Вз&ять начисления из Разделов 2 и 3";
   e.ListsMake = ListsMake;
-  e.BottomButtons = {{"ButtonRound", "Округление",
+  e.BottomButtons = {{"BitBtnImport", "&Импорт",
+                      [](pfr::TCalcForm &F) { BitBtnImportClick(static_cast<TFormMain &>(F)); }},
+                     {"ButtonRound", "Округление",
                       [](pfr::TCalcForm &F) { ButtonRoundClick(static_cast<TFormMain &>(F)); }}};
   return e;
 }
@@ -100,6 +103,8 @@ const pfr::TCalcEdition &CalcEdition() {
 TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
     : TCalcFormOf(CalcEdition(), Host, Ini, Values) {
   BitBtnFile->setText(CpToQt("Ф&айл"));
+  findChild<QPushButton *>(QStringLiteral("BitBtnImport"))
+      ->setToolTip(CpToQt("Импорт данных из программы \"Страхвес\""));
 }
 
 } // namespace pfrcalc10a

@@ -1,6 +1,6 @@
 #pragma once
-// The titles, kinds of payer and footnotes of the 2012 form's section pages by their labels'
-// names, which the print copies too.
+// The titles, column heads, row names and footnotes of the 2012 form's section pages by their
+// controls' names, which the print copies too.
 #include "forms/pfr/common/CalcForm.h"
 
 #include <vector>

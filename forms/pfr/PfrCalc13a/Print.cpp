@@ -3,7 +3,7 @@
 #include "forms/pfr/PfrCalc13a/Captions.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/PfrCalc13a/FormRazdel2.h"
-#include "forms/pfr/PfrCalc13a/PrintPages.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/FormRazdel2.h"
 #include "framework/storage/LxStr.h"
 
@@ -58,92 +58,27 @@ THeader Header1() {
 // ---------------------------------------------------------------------------------------------
 // Section 2.1: the block dialog's captions, groups of rows by person group.
 
-const char *const Older = "1966 г.р. и старше";
-const char *const Younger = "1967 г.р. и моложе";
-const char *const Foreign = "иностранные граждане и лица без гражданства, временно "
-                            "проживающие/пребывающие на территории РФ";
-const char *const Paid = "Сумма выплат и иных вознаграждений, начисленных в пользу физических "
-                         "лиц, в соответствии со статьей 7 Федерального закона от 24.07.2009 "
-                         "№212-ФЗ и в соответствии с межгосударственными соглашениями";
-const char *const Deducted = "Сумма расходов, принимаемых к вычету, в соответствии с частью 7 "
-                             "статьи 8 Федерального закона от 24.07.2009 №212-ФЗ";
-const char *const Above = "Суммы, превышающие предельную величину базы для начисления "
-                          "страховых взносов, установленную статьей 8 Федерального закона от "
-                          "24.07.2009 №212-ФЗ";
-const char *const Base240 = "База для начисления страховых взносов на обязательное пенсионное "
-                            "страхование";
-const char *const Charged250 = "Начислено страховых взносов на обязательное пенсионное "
-                               "страхование";
-
-// Three rows of one name by person group: the Group-th of the four groups of rows 201 to 233.
-std::vector<TCalcRow21> ByAge(int Group, const char *Name) {
-  static const char *const rows[] = {"201", "202", "203", "211", "212", "213",
-                                     "221", "222", "223", "231", "232", "233"};
-  const char *const parts[] = {Older, Younger, Foreign};
-  std::vector<TCalcRow21> r;
-  for (int i = 0; i < 3; ++i) {
-    const char *c = rows[Group * 3 + i];
-    r.push_back({c, c, Name, false, parts[i]});
-  }
-  return r;
-}
-
 pfr::TCalcGroups21 Groups21() {
-  std::vector<TCalcRow21> pension;
-  const char *const names[] = {Paid,
-                               "Суммы, не подлежащие обложению страховыми взносами в "
-                               "соответствии со статьей 9 Федерального закона от 24.07.2009 "
-                               "№212-ФЗ и в соответствии с межгосударственными соглашениями",
-                               Deducted, Above};
-  for (int g = 0; g < 4; ++g) {
-    const std::vector<TCalcRow21> rows = ByAge(g, names[g]);
-    pension.insert(pension.end(), rows.begin(), rows.end());
-  }
-  pension.insert(
-      pension.end(),
-      {{"240", "240", Base240, false,
+  return pfr::CalcGroups21Early(
+      {{"240", "240", pfr::CalcBase240Early, false,
         "на финансирование страховой части трудовой пенсии (с.201+с.203-с.211-с.213- "
         "с.221-с.223-с.231-с.233)"},
-       {"241", "241", Base240, false,
+       {"241", "241", pfr::CalcBase240Early, false,
         "на финансирование накопительной части трудовой пенсии (с.202-с.212-с.222-с.232)"},
-       {"250", "250", Charged250, true, "на финансирование страховой части трудовой пенсии"},
-       {"251", "251", Charged250, true, "на финансирование накопительной части трудовой пенсии"},
-       {"252", "252", Charged250, true,
+       {"250", "250", pfr::CalcCharged250Early, true,
+        "на финансирование страховой части трудовой пенсии"},
+       {"251", "251", pfr::CalcCharged250Early, true,
+        "на финансирование накопительной части трудовой пенсии"},
+       {"252", "252", pfr::CalcCharged250Early, true,
         "с сумм, превышающих предельную величину базы для начисления страховых взносов"},
        {"260", "260",
         "Количество физических лиц, с выплат которым начислены страховые взносы в соответствии с "
         "тарифом, всего (чел.)"},
        {"261", "261",
         "в том числе количество физических лиц, выплаты которым превысили предельную величину "
-        "базы для начисления страховых взносов  (чел.)"}});
-  return {{"На обязательное пенсионное страхование", pension},
-          {"На обязательное медицинское страхование",
-           {{"271", "271", Paid},
-            {"272", "272",
-             "Суммы, не подлежащие обложению страховыми взносами в соответствии с частями 1, 2 "
-             "статьи 9 Федерального закона от 24.07.2009 №212-ФЗ и в соответствии с "
-             "межгосударственными соглашениями"},
-            {"273", "273", Deducted},
-            {"274", "274", Above},
-            {"275", "275",
-             "База для начисления страховых взносов на обязательное медицинское страхование "
-             "(с.271-с.272-с.273-с.274)"},
-            {"276", "276", "Начислено страховых взносов на обязательное медицинское страхование",
-             true}}}};
+        "базы для начисления страховых взносов  (чел.)"}},
+      {"276", "276", "Начислено страховых взносов на обязательное медицинское страхование", true});
 }
-
-const THeader Header21{.Size = 12,
-                       .Rows = {{{4564, "Наименование показателя", 1},
-                                 {567, "Код строки", 1},
-                                 {1134, "Всего с начала расчетного периода", 1},
-                                 {3402, "В том числе за последние три месяца отчетного периода"}},
-                                {Under(4564),
-                                 Under(567),
-                                 Under(1134),
-                                 {1134, "1 месяц"},
-                                 {1134, "2 месяц"},
-                                 {1134, "3 месяц"}}},
-                       .Columns = {4564, 567, 1134, 1134, 1134, 1134}};
 
 bool TariffKnown(const std::string &Code) { return pfr::TariffCodeKnownIn(Razdel2Edition(), Code); }
 
@@ -222,7 +157,7 @@ pfr::TCalcPrintEdition EditionMake() {
   pfr::TCalcPrintEdition r;
   r.FileName = "RSV1.RTF";
   r.PageHead = pfr::RtfPageHeadWrite2013;
-  r.TitlePage = TitlePage;
+  r.TitlePage = pfr::CalcTitlePageEarly;
   r.Head = &pfr::PfrRtfPortrait2013;
   r.FootnoteSize = 16;
   r.Rows1 = Rows1();
@@ -239,12 +174,12 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Groups21 = Groups21();
   r.CountRows21 = {"260", "261"};
   r.Caption21 = "2.1. Расчет страховых взносов по тарифу";
-  r.Header21 = Header21;
+  r.Header21 = pfr::CalcHeader21Early;
   r.Footnotes21 = {};
   r.Layout21 = {.UnitSize = 12, .NameSize = 14, .CodeSize = 14, .ValueSize = 16, .FootGap = 0};
   r.Sections22 = {Section22("R22ok", "R22s", "R22", {"280", "281", "282", "283", "284", "285"}),
                   Section22("R23ok", "R23s", "R23", {"290", "291", "292", "293", "294", "295"})};
-  r.Section3 = Section3;
+  r.Section3 = [](pfr::TCalcPrint &p) { pfr::CalcSection3Early(p); };
   r.Title4 = CaptionOf("LabelR4a");
   r.Header4 = Header4();
   r.Lead4 = {"R4_Осн"};

@@ -48,8 +48,9 @@ inline void ImportSourcesMake(pfr::TCalcHeadVar &G, const TTempFolder &Tmp, cons
   DedUzavMake(G.PathVesk10Data + Year + "/DedUzav.LXB", funds);
 }
 
-// Each import's ratio printed against the goal 2.5; false when one failed or missed it. Run
-// answers the seconds of an import over the persons, negative when it imported wrongly.
+// Each import's ratio printed against the goal 2.5 (an import without a name as the year's
+// only); false when one failed or missed it. Run answers the seconds of an import over the
+// persons, negative when it imported wrongly.
 inline bool
 ImportRatios(const std::string &Year, int N,
              const std::vector<std::pair<std::string, std::function<double(int)>>> &Runs) {
@@ -61,8 +62,8 @@ ImportRatios(const std::string &Year, int N,
       met = false;
       continue;
     }
-    met = benchgoal::Goal(Year + " " + name + " import " + std::to_string(N) + " over " +
-                              std::to_string(N / 2),
+    met = benchgoal::Goal(Year + (name.empty() ? "" : " " + name) + " import " + std::to_string(N) +
+                              " over " + std::to_string(N / 2),
                           benchgoal::Ratio(full, half), 2.5) &&
           met;
   }

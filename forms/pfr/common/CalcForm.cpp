@@ -396,19 +396,26 @@ QWidget *TCalcForm::TitlePageMake() {
   QLineEdit *fio = edit("EditFIO1", "Фамилия, имя, отчество");
   TextSet(fio, " ");
   ++line;
+  // A date takes date keys and shows its weekday beside it.
+  const auto dated = [this, &info](QLineEdit *Date, const std::string &InfoName) {
+    QLabel *note = info(InfoName.c_str());
+    EditKeyPressSet(Date, DateKeyFilter);
+    connect(Date, &QLineEdit::textChanged, this, [Date, note] {
+      note->setText(Q(WeekdayNameOfDate(TextTrimmedOf(Date), "ДД.ММ.ГГГГ")));
+    });
+    return note;
+  };
   EditDate = edit("EditDate", "Дата");
-  LabelDateInfo = info("LabelDateInfo");
-  EditKeyPressSet(EditDate, DateKeyFilter);
-  connect(EditDate, &QLineEdit::textChanged, this, [this] {
-    LabelDateInfo->setText(Q(WeekdayNameOfDate(TextTrimmedOf(EditDate), "ДД.ММ.ГГГГ")));
-  });
+  LabelDateInfo = dated(EditDate, "LabelDateInfo");
   ++line;
   edit("EditUpolnUL", "Организация-представитель");
   ++line;
   edit("EditDoc", "Документ, подтверждающий полномочия представителя");
   ++line;
-  for (const auto &[name, caption] : Edition.TitleEdits) {
-    edit(name, caption);
+  for (const TCalcEdition::TTitleEdit &t : Edition.TitleEdits) {
+    QLineEdit *e = edit(t.Name, t.Caption);
+    if (t.Date)
+      dated(e, "Label" + std::string(t.Name).substr(4) + "Info");
     ++line;
   }
   return page;

@@ -201,8 +201,13 @@ struct TCalcEdition {
     const char *ChooserCaption = nullptr;
   };
   std::vector<TCodeEdit> CodeEdits = {};
-  // Plain edits at the foot of the title page (name, caption).
-  std::vector<std::pair<const char *, const char *>> TitleEdits = {};
+  // Edits at the foot of the title page; a date takes date keys and shows its weekday on
+  // "Label" + name without "Edit" + "Info".
+  struct TTitleEdit {
+    const char *Name, *Caption;
+    bool Date = false;
+  };
+  std::vector<TTitleEdit> TitleEdits = {};
   // The edition's own commands of the bottom row, after the file button.
   struct TBottomButton {
     const char *Name, *Caption;

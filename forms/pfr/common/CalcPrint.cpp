@@ -613,7 +613,7 @@ void TCalcPrint::Section1(const TCalcPrintEdition &E) {
                        ? "Х"
                        : Formed(FormOf(r.Forms[c]), F.Cell(Section1Key(code, columns[c]))),
            .Align = AlignOf(r.Aligns[c]),
-           .Size = 18,
+           .Size = l.ValueSize,
            .Bold = true});
     RowWrite(P, 425, cells);
   }
@@ -627,15 +627,16 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
     std::string code = s.Value(row, "Kod");
     if (!E.TariffKnown(code))
       code = "00";
-    P.BoxRowWrite(
-        RowOf(340, {Label(7966,
-                          "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному "
-                          "тарифу",
-                          20, RtfAlignCentre, RtfNoSides, true),
-                    Label(1133, "Код тарифа", 16, RtfAlignRight, RtfRight), Boxes(2, 0)}),
-        {code});
     const TCalcLayout21 &l = E.Layout21;
-    Par(E.Caption21, 20, true, RtfAlignCentre);
+    std::vector<TRtfRun> top;
+    if (l.TitleLead)
+      top.push_back(Space(l.TitleLead));
+    top.push_back(Label(l.TitleWidth, l.Title, 20, RtfAlignCentre, RtfNoSides, true));
+    top.push_back(Label(l.CodeLabelWidth, "Код тарифа", 16, RtfAlignRight, RtfRight));
+    top.push_back(Boxes(2, 0));
+    P.BoxRowWrite(RowOf(340, top), {code});
+    if (!E.Caption21.empty())
+      Par(E.Caption21, 20, true, RtfAlignCentre);
     Par(Rub, l.UnitSize, false, RtfAlignRight);
     HeaderWrite(P, E.Header21.Rows.empty() ? Header3Months(14, 4564, 567) : E.Header21);
     for (const auto &[group, rows] : E.Groups21) {

@@ -171,15 +171,18 @@ using TCalcPageHead = void (*)(TRtfPage &Page, const std::string &RegNum, int32_
 struct TCalcLayout1 {
   int Name = 2296, Common = 1162, Month = 1134, Code = 567;
   std::vector<int> Values = {};
-  int NameSize = 14, UnitSize = 14;
+  int NameSize = 14, UnitSize = 14, ValueSize = 18;
   // Empty paragraphs between the page foot and the footnotes.
   int FootGap = 2;
 };
 
 // The sizes of a 2.1 page: the unit line, the names, the codes, the values; the empty
-// paragraphs after the foot.
+// paragraphs after the foot; its top row: an empty lead cell (0: none), the title's cell and
+// the tariff code's label.
 struct TCalcLayout21 {
   int UnitSize = 14, NameSize = 16, CodeSize = 16, ValueSize = 18, FootGap = 2;
+  const char *Title = "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу";
+  int TitleLead = 0, TitleWidth = 7966, CodeLabelWidth = 1133;
 };
 
 // The sizes and words of section 5 where the editions differ.
@@ -225,7 +228,8 @@ struct TCalcPrintEdition {
   bool (*TariffKnown)(const std::string &Code);
   TCalcGroups21 Groups21;
   std::vector<std::string> CountRows21;
-  // The 2.1 page's caption, its table's head (none: the family's) and its footnotes.
+  // The 2.1 page's caption (empty: none), its table's head (none: the family's) and its
+  // footnotes.
   std::string Caption21 = "2.1. Расчет страховых взносов по тарифу <*>";
   THeader Header21 = {};
   std::vector<std::string> Footnotes21 = {

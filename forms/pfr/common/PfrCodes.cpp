@@ -294,6 +294,13 @@ std::string PensionBaseLimitCalc2013(const std::string &Year) {
   return PensionBaseLimitOf(PensionBaseLimitsCalc2013, Year);
 }
 
+const TPensionBaseLimits PensionBaseLimitsCalc2010{
+    {{2010, "415000"}, {2011, "463000"}, {2012, "512000"}}, "0", ""};
+
+std::string PensionBaseLimitCalc2010(const std::string &Year) {
+  return PensionBaseLimitOf(PensionBaseLimitsCalc2010, Year);
+}
+
 bool RsvOfTariffCheck2012(const THeadVar &, const std::string &Year, const std::string &Code,
                           const std::string &Rsv) {
   const int32_t year = IntOfStr(StrTrim(Year));

@@ -93,6 +93,9 @@ bool RsvOfTariffCheck2014(const THeadVar &Head, const std::string &Year, const s
 // The 2013 calculation's: 2013 and 2014, "568000" after the warning of 2015 for any other year.
 extern const TPensionBaseLimits PensionBaseLimitsCalc2013;
 std::string PensionBaseLimitCalc2013(const std::string &Year);
+// The 2010 calculation's: 2010 to 2012, "0" without a warning for any other year.
+extern const TPensionBaseLimits PensionBaseLimitsCalc2010;
+std::string PensionBaseLimitCalc2010(const std::string &Year);
 // The 2012 calculation's fit of a product's tariff code Code to the RSV-1 code Rsv by the
 // integer values of both (a trailing "И" of the product's code does not count): the table's rows
 // of 2012, any other year silently false.

@@ -22,7 +22,8 @@ void Count(TImport21Sums &Sums, const std::string &Row, int Column) { Add(Sums[R
 
 } // namespace
 
-bool ImportSourcesRead(const THeadVarFss *Head, const std::string &Year, TImportSources &S) {
+bool ImportSourcesRead(const THeadVarFss *Head, const std::string &Year, TImportSources &S,
+                       const TImportSourcesTexts &Texts) {
   const std::string year = StrTrim(Year);
   S.Funds =
       Head && !Head->PathVesk10Data.empty() ? Head->PathVesk10Data + year + "/DedUzav.LXB" : "";
@@ -36,9 +37,8 @@ bool ImportSourcesRead(const THeadVarFss *Head, const std::string &Year, TImport
     std::string names;
     for (const std::string &m : missing)
       names += m + "\r";
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r\r" + names);
-    LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
+    MsgCancelTextLast("Внимание!", "Отмена", Texts.Missing + "\r" + names);
+    LogWrite(0, Texts.Log);
     return false;
   }
   S.Cards = std::make_unique<TPersonnelCards>(S.Personnel);
@@ -277,6 +277,15 @@ bool ImportAgePersonAdd(const TDedUzavPerson &Person, const std::string &BirthDa
   return true;
 }
 
+std::vector<std::pair<std::string, std::string>> CertificatesAt(const TForeignRecord &Card,
+                                                                const std::string &End) {
+  std::vector<std::pair<std::string, std::string>> found;
+  for (const std::vector<std::string> &g : Card.Groups({"иДН", "иДК"}))
+    if (g[0] <= End && g[1] >= End)
+      found.push_back({g[0], g[1]});
+  return found;
+}
+
 std::vector<TDisabledPerson>
 DisabledPersonsImport(const TImportSources &Sources, const std::string &Year,
                       const std::string &Period,
@@ -296,9 +305,7 @@ DisabledPersonsImport(const TImportSources &Sources, const std::string &Year,
       d.Surname = card->Field("ФФ");
       d.Name = card->Field("ФИ");
       d.Patronymic = card->Field("ФО");
-      for (const std::vector<std::string> &g : card->Groups({"иДН", "иДК"}))
-        if (g[0] <= end && g[1] >= end)
-          d.Certificates.push_back({g[0], g[1]});
+      d.Certificates = CertificatesAt(*card, end);
     } else
       d.Text = "Кода (" + code + ") нет в БД программы \"Сотрин\"!";
     if (!d.Text.empty())

@@ -24,9 +24,16 @@ struct TImportSources {
   std::vector<TDedUzavPerson> Persons;
   std::string Funds, Personnel; // the two files
 };
+// How an edition names the two products when their files are missing: the box's head (the
+// missing files follow it after an empty line) and the log line.
+struct TImportSourcesTexts {
+  std::string Missing = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
+  std::string Log = " Нет БД программ \"Сотрин\" и \"Страхвес\"";
+};
 // Both files are looked at and read before anything is cleared; false after the box that
 // names what is missing or does not open.
-bool ImportSourcesRead(const THeadVarFss *Head, const std::string &Year, TImportSources &Sources);
+bool ImportSourcesRead(const THeadVarFss *Head, const std::string &Year, TImportSources &Sources,
+                       const TImportSourcesTexts &Texts = {});
 
 // The columns of a section 2 row: the total, the previous period, months 1 to 3 of the last
 // three.
@@ -91,6 +98,11 @@ struct TDisabledPerson {
   TImport21Row Paid;
   std::string Text;
 };
+// The certificates of a personnel card that count at End: those whose иДН is not after and
+// whose иДК is not before it (compared as text), in the card's order.
+std::vector<std::pair<std::string, std::string>> CertificatesAt(const TForeignRecord &Card,
+                                                                const std::string &End);
+
 // The persons of the funds product whose tariff code fits (Fits), in file order. A
 // certificate counts when its иДН is not after and its иДК not before Year + Period + "31"
 // (compared as text); a person without a card keeps empty names and no certificates.

@@ -89,9 +89,52 @@ TRtfHeadEdition Portrait2013() {
   return e;
 }
 
+TRtfHeadEdition Portrait2010() {
+  TRtfHeadEdition e = Portrait2013();
+  e.WhiteAgain = true;
+  return e;
+}
+
+// The 2010 page head: boxes 236 wide, the separators 337.
+TRtfPageHead PageHead2010() {
+  const auto boxes = [](int Count, int Width, int Sides, int Value) {
+    return TRtfRun{
+        .Count = Count, .Width = Width, .Sides = Sides, .Value = Value, .Size = 16, .Bold = true};
+  };
+  TRtfRun label = Label(FirstCell(4109), RtfRight, "Регистрационный номер в ПФР");
+  label.Align = RtfAlignLeft;
+  TRtfRun page = Label(1390, RtfLeft, "Стр.");
+  TRtfBoxRow row{.Height = 454,
+                 .Runs = {label, boxes(3, 236, RtfSides, 0), boxes(1, 337, RtfSideLines, 0),
+                          boxes(3, 236, RtfSides, 0), boxes(1, 337, RtfSideLines, 0),
+                          boxes(6, 236, RtfSides, 0), page, boxes(3, 236, RtfSides, 1)},
+                 .Left = -57,
+                 .Extra = "\\trgaph57"};
+  return {.Rows = {row}, .Fills = {{}, {.Length = 3, .Fill = '0', .Left = true}}, .PageValue = 1};
+}
+
+TRtfPageFoot PageSign2010() {
+  TRtfPageFoot foot;
+  foot.ParBefore = 12;
+  foot.HeadingSize = 14;
+  foot.HeadingAlign = RtfAlignLeft;
+  foot.HeadingBold = false;
+  foot.ParAfter = 12;
+  foot.Widths = {FirstCell(3227), 3232, 3285};
+  foot.SignCell = 0;
+  foot.DateCell = 2;
+  foot.LineHeight = 0;
+  foot.LineSize = 16;
+  foot.CaptionSize = 14;
+  return foot;
+}
+
 } // namespace
 
 const TRtfHeadEdition PfrRtfPortrait{};
+const TRtfHeadEdition PfrRtfPortrait2010 = Portrait2010();
+const TRtfPageHead PfrRtfPageHead2010 = PageHead2010();
+const TRtfPageFoot PfrRtfPageSign2010 = PageSign2010();
 const TRtfHeadEdition PfrRtfPortrait2013 = Portrait2013();
 const TRtfHeadEdition PfrRtfLandscape = Landscape();
 TRtfPageHead PfrRtfPageHeadOf(int LabelWidth, int PageLabelWidth, int PageBoxes) {
@@ -133,6 +176,30 @@ void RtfPageHeadWrite2013(TRtfPage &Page, const std::string &RegNum, int32_t Pag
   Page.PageHeadWrite(PfrRtfPageHead2013, {RegNum});
 }
 
+void RtfPageHeadWrite2010(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber) {
+  Page.PageCounter = PageNumber;
+  Page.PageHeadWrite(PfrRtfPageHead2010, {RegNum});
+}
+
 void RtfPageFootWrite(TRtfPage &Page) { Page.PageFootWrite(PfrRtfPageFoot, ""); }
+
+void RtfPageSignWrite(TRtfPage &Page, const std::string &Date) {
+  Page.PageFootWrite(PfrRtfPageSign2010, Date);
+}
+
+std::string RtfHexEscaped(const std::string &Text) {
+  static const char digits[] = "0123456789abcdef";
+  std::string r;
+  for (const char c : Text) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b > 127)
+      r += std::string("\\'") + digits[b >> 4] + digits[b & 15];
+    else if (c == '\\' || c == '{' || c == '}')
+      r += std::string("\\") + c;
+    else
+      r += c;
+  }
+  return r;
+}
 
 } // namespace pfr

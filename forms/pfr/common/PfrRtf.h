@@ -26,6 +26,13 @@ extern const TRtfPageFoot PfrRtfPageFoot;
 extern const TRtfHeadEdition PfrRtfPortrait2013;
 // Their page head: the label to 3402, the number's 14 boxes, "Стр." to 8789, 3 page boxes.
 extern const TRtfPageHead PfrRtfPageHead2013;
+// The head of the 2010 calculation: the 2013 head with a second white in its colours.
+extern const TRtfHeadEdition PfrRtfPortrait2010;
+// Its page head: "Регистрационный номер в ПФР" to 4109, the number's 14 boxes 236 wide with the
+// separators 337 wide at 4 and 8, "Стр." to 9005, 3 page boxes; at least 454 high.
+extern const TRtfPageHead PfrRtfPageHead2010;
+// Its confirmation under a page: the line in 7 pt, the signature and the date's line.
+extern const TRtfPageFoot PfrRtfPageSign2010;
 
 void RtfHeadWrite(TRtfPage &Page);
 void RtfLandscapeHeadWrite(TRtfPage &Page);
@@ -39,7 +46,13 @@ void RtfDividerRowWrite(TRtfPage &Page);
 // The head row of a form page with its registration number and page number.
 void RtfPageHeadWrite(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber);
 void RtfPageHeadWrite2013(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber);
+void RtfPageHeadWrite2010(TRtfPage &Page, const std::string &RegNum, int32_t PageNumber);
 // The confirmation text and the signature and date boxes of a form page.
 void RtfPageFootWrite(TRtfPage &Page);
+// The 2010 confirmation with the title page's date.
+void RtfPageSignWrite(TRtfPage &Page, const std::string &Date);
+// Fixed text held as RTF: every character above 127 as a hexadecimal escape of its cp1251
+// code, "\", "{" and "}" escaped.
+std::string RtfHexEscaped(const std::string &Text);
 
 } // namespace pfr

@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc15a/Edition.h"
 #include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -24,11 +25,6 @@
 
 namespace fsscalc15a {
 namespace {
-
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
 
 // Table 6 holds the year's, the previous period's, the quarter's and each month's base,
 // disabled and exempt sums by column, and the rates in row 1; nothing else of the window
@@ -49,13 +45,17 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   } kinds[] = {{"T6s1c3", fss::TCellKind::Amount},  {"T6s1c6", fss::TCellKind::Decimal},
                {"T6s1c7", fss::TCellKind::Integer}, {"T6s1c8", fss::TCellKind::Date},
                {"T6s1c9", fss::TCellKind::Integer}, {"T6s1c10", fss::TCellKind::Decimal},
-               {"T6s1Bc5", fss::TCellKind::Amount}, {"T6s5c4", fss::TCellKind::Amount}};
+               {"T6s1Bc5", fss::TCellKind::Amount}, {"T6s5c4", fss::TCellKind::Amount},
+               {"T5s6c3", fss::TCellKind::Integer}, {"T5s6c5", fss::TCellKind::Amount},
+               {"T5s6c17", fss::TCellKind::Amount}, {"T5s6c12", fss::TCellKind::Dash},
+               {"T5s6c20", fss::TCellKind::Dash}};
   for (const auto &k : kinds)
     EXPECT_EQ(fss::CellKindOf(Cells(), k.Key), k.Kind) << k.Key;
-  // The other tables keep the 2016 form's keys in the same order.
+  // The other tables keep the 2016 form's keys in the same order; table 5 has its row 6 (the
+  // funeral benefit) besides.
   fss::TCellTable others, family;
   for (const fss::TCellKey &c : Cells())
-    if (!c.Key.starts_with("T6s"))
+    if (!c.Key.starts_with("T6s") && !c.Key.starts_with("T5s6c"))
       others.push_back(c);
   for (const fss::TCellKey &c : fss::f2016::WindowCells())
     if (!c.Key.starts_with("T6s"))
@@ -69,21 +69,6 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
     EXPECT_NE(c.IfTicked, "CheckBoxBefOK") << c.Button;
   }
 }
-
-class FssCalc15aWindow : public TKitFixture {
-protected:
-  FssCalc15aWindow() : Record(TestHost().Edition().RecordMake()) {
-    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
-    UiAppEnsure();
-    LxMsgInstall();
-    Record->FileNameSet(Job + "Main.LXB");
-    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
-                                             static_cast<TLxIni &>(*Record), Values);
-  }
-  TDocValues Values = {"4-ФСС", "", "2015", "03 / ", "0", "20150415", "1"};
-  std::unique_ptr<TLxBUse> Record;
-  std::unique_ptr<fss::TFssReport> Form;
-};
 
 // The window shows table 6 by column; the budget tick is there, disabled and not stored.
 TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {

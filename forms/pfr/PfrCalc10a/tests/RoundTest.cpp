@@ -1,7 +1,8 @@
 // The whole-form commands of the 2010 calculation over a window that is not shown: rounding to
 // whole roubles (shares and row 434 left alone, empty cells becoming "0", the 4.1 sums) and the
 // next period within the year (column B from the totals, 4.2's head counts from the last month,
-// the 4.1 list's previous period).
+// the 4.1 list's previous period); the 4.1 list stored and added to from the selected row, and
+// the title page's date of submission.
 #include "forms/pfr/PfrCalc10a/Round.h"
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
@@ -11,12 +12,15 @@
 #include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
 
 namespace pfrcalc10a {
 namespace {
@@ -154,6 +158,50 @@ TEST_F(PfrCalc10aCommandTest, List41StoredByNamesWithBlanks) {
   EXPECT_EQ(out.FieldGet("П4_И", ""), "Андрей");
   EXPECT_EQ(out.FieldGet("List2", ""), "0");
   EXPECT_EQ(f.Modified, false);
+}
+
+// "Add" with a row selected starts from that row: the dialog shows it and saving it adds a
+// second row with its values; without a selection the dialog starts empty.
+TEST_F(PfrCalc10aCommandTest, List41AddStartsFromTheSelectedRow) {
+  TFormMain f(CommandHost(), Ini, Values);
+  TRowStore &persons = f.List31->Store();
+  persons.Add({"ЯКОВЛЕВ", "ЯКОВ", "", "20110101", "20120101", "10.00", "", "", "", "10.00"});
+  persons.Add({"АНДРЕЕВ", "АНДРЕЙ", "", "", "", "20.00", "", "", "", ""});
+  // The list shows the rows by surname: its first line is the second row.
+  f.List31->Master().ColLi->LineSelect(0);
+  User().In("FormSmall").Then([](QDialog *s) {
+    EXPECT_EQ(TextOf(ChildNamed(s, "EditName0")), "АНДРЕЕВ");
+    EXPECT_EQ(TextOf(ChildNamed(s, "EditSumVsego")), "20.00");
+    ClickButton(s, "BitBtnOK");
+  });
+  ClickButton(&f, "Panel4_1LxMasterBitBtnAdd");
+  ASSERT_EQ(persons.Count(), 3);
+  EXPECT_EQ(persons.Value(2, "П4_Ф"), "АНДРЕЕВ");
+  EXPECT_EQ(persons.Value(2, "П4_И"), "АНДРЕЙ");
+  EXPECT_EQ(persons.Value(2, "П4_У"), "20.00");
+  EXPECT_TRUE(f.Modified);
+  f.List31->Master().ColLi->RowSelect(-1);
+  User().In("FormSmall").Then([](QDialog *s) {
+    EXPECT_EQ(TextOf(ChildNamed(s, "EditName0")), "");
+    ClickButton(s, "BitBtnCancel");
+  });
+  ClickButton(&f, "Panel4_1LxMasterBitBtnAdd");
+  EXPECT_EQ(persons.Count(), 3);
+}
+
+// The date of submission takes date keys and shows its weekday as the signature date does.
+TEST_F(PfrCalc10aCommandTest, DateOfSubmissionShowsItsWeekday) {
+  TFormMain f(CommandHost(), Ini, Values);
+  QLineEdit *date = f.Edit("EditDateRasch");
+  ASSERT_NE(date, nullptr);
+  QTest::keyClicks(date, QStringLiteral("31,12x.2010"));
+  EXPECT_EQ(TextOf(date), "31.12.2010");
+  TextSet(f.EditDate, "31.12.2010");
+  const std::string weekday = LabelText(&f, "LabelDateInfo");
+  EXPECT_NE(weekday, "ДД.ММ.ГГГГ");
+  EXPECT_EQ(LabelText(&f, "LabelDateRaschInfo"), weekday);
+  TextSet(date, "31.13.2010");
+  EXPECT_EQ(LabelText(&f, "LabelDateRaschInfo"), "ДД.ММ.ГГГГ");
 }
 
 } // namespace

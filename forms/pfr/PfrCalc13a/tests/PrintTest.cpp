@@ -8,6 +8,7 @@
 #include "forms/pfr/PfrCalc13a/Edition.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
@@ -42,33 +43,11 @@ kit::THost &PrintHost() {
 using TCells = std::map<std::string, std::string>;
 using TRuns = std::vector<std::vector<std::string>>;
 
-std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
-
-std::vector<std::string> Pages(int Count) {
-  std::vector<std::string> pages;
-  for (int p = 1; p <= Count; ++p)
-    pages.push_back(std::string(3 - std::to_string(p).size(), '0') + std::to_string(p));
-  return pages;
-}
-
-size_t Count(const std::vector<std::string> &Lines, const std::string &Begin) {
-  return size_t(std::count_if(Lines.begin(), Lines.end(),
-                              [&Begin](const std::string &l) { return l.rfind(Begin, 0) == 0; }));
-}
-
-class Print13Test : public TKitFixture {
+class Print13Test : public pfr::TCalcPrintFixture<TFormMain> {
 protected:
-  Print13Test() {
-    HostGlobalsSet(PrintHost().Globals(), Job);
-    PrintHost().Globals().Date = "20140212";
-    // The viewer notes its arguments, one a line.
-    Viewer = Tmp / "viewer";
-    FileBytesWrite(Viewer, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname "
-                           "\"$0\")/viewed\"\n");
-    ::chmod(OsNativePath(Viewer).c_str(), 0755);
-    PrintHost().Globals().Print = Viewer;
-    Form = std::make_unique<TFormMain>(PrintHost(), Ini, Values);
-    Form->CalcDefaultsSet();
+  Print13Test()
+      : TCalcPrintFixture(PrintHost(), {"РСВ-1", "\\ \\1", "2013", "12", "0", "20140212", "12"},
+                          "20140212", BitBtnPrintClick) {
     Set({{"FirmName", "Рога & Копыта"},
          {"NumPFR", "087-001-000123"},
          {"NumKorrect", "1"},
@@ -85,43 +64,8 @@ protected:
     Form->RadioButtonUL->setChecked(true);
     Form->ComboBoxPeriod->setCurrentIndex(3);
     Form->ComboBoxPlat->setCurrentIndex(-1);
-    Form->Check = nullptr;
-    Form->OnPrint = BitBtnPrintClick;
     Untick();
   }
-  ~Print13Test() override { PrintHost().Globals().Print.clear(); }
-
-  void Set(const TCells &Cells) {
-    for (const auto &[key, value] : Cells)
-      Form->CellSet(key, value);
-  }
-  // No section present.
-  void Untick() {
-    for (QCheckBox *b : Form->findChildren<QCheckBox *>())
-      b->setChecked(false);
-  }
-  void Tick(const std::vector<std::string> &Boxes) {
-    for (const std::string &b : Boxes)
-      Form->Box("CheckBox" + b)->setChecked(true);
-  }
-  std::string File() const { return Job + "RSV1.RTF"; }
-
-  // "Пе&чать" pressed; the document's lines as LibreOffice reads them, once the viewer was
-  // started with the file's full name as its one argument.
-  std::vector<std::string> Print() {
-    OsFileDelete(Tmp / "viewed");
-    Form->BitBtnPrint->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 5000));
-    EXPECT_EQ(FileBytes(Tmp / "viewed"), OsNativePath(File()) + "\n");
-    EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
-    Text = TOffice::Text(File());
-    return OfficeLines(Text);
-  }
-
-  TLxIni Ini;
-  TDocValues Values = {"РСВ-1", "\\ \\1", "2013", "12", "0", "20140212", "12"};
-  std::string Viewer, Text;
-  std::unique_ptr<TFormMain> Form;
 };
 
 // The title page of the 2012 order with the window's values as typed, the document's own date,

@@ -1,6 +1,5 @@
-#include "forms/pfr/PfrCalc13a/PrintPages.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 
-#include "forms/pfr/PfrCalc13a/Captions.h"
 #include "forms/pfr/common/CalcForm.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/SectionList.h"
@@ -9,27 +8,28 @@
 
 #include <array>
 
-namespace pfrcalc13a {
+namespace pfr {
 
 namespace {
-
-using pfr::TCalcRow3;
-using pfr::THeader;
-using pfr::Under;
 
 // ---------------------------------------------------------------------------------------------
 // Section 3: eight subsections, each on a page of its own when its box is ticked.
 
-void Heading(pfr::TCalcPrint &p, const std::string &Label, int Size) {
+// The caption the window shows on a control of its section pages.
+const char *Caption(const TCalcPrint &p, const std::string &Control) {
+  return CalcCaptionIn(p.F.Edition.Captions, Control);
+}
+
+void Heading(TCalcPrint &p, const std::string &Label, int Size) {
   if (Label.empty())
     return;
-  p.Par(CaptionOf(Label), Size, true, RtfAlignCentre);
-  pfr::RtfParWrite(p.P);
+  p.Par(Caption(p, Label), Size, true, RtfAlignCentre);
+  RtfParWrite(p.P);
 }
 
 // The page of a subsection: its box, heading, title and subtitle labels (empty: none).
 template <class TBody>
-void Page3(pfr::TCalcPrint &p, const std::string &Section, const std::string &Heading0,
+void Page3(TCalcPrint &p, const std::string &Section, const std::string &Heading0,
            const std::string &Title, const std::string &Subtitle,
            const std::vector<std::string> &Footnotes, TBody Body) {
   if (!p.F.Ticked(Section + "ok"))
@@ -50,8 +50,7 @@ struct TIndicators {
   std::vector<const char *> Forms;
 };
 
-void IndicatorRows(pfr::TCalcPrint &p, const THeader &H, const TIndicators &T, size_t From,
-                   size_t To) {
+void IndicatorRows(TCalcPrint &p, const THeader &H, const TIndicators &T, size_t From, size_t To) {
   const std::string s = T.Section;
   const std::string line = s.substr(1, 2);
   for (size_t d = From; d < To; ++d) {
@@ -59,56 +58,56 @@ void IndicatorRows(pfr::TCalcPrint &p, const THeader &H, const TIndicators &T, s
     std::vector<std::string> keys;
     for (const std::string &c : T.Columns)
       keys.push_back(s + "s" + code + T.Mid + c);
-    const std::string name = CaptionOf("Label" + s + "s" + code + T.Mid + "1");
+    const std::string name = Caption(p, "Label" + s + "s" + code + T.Mid + "1");
     const TCalcRow3 row{code.c_str(), name.c_str(), T.Forms[d]};
     p.Row3(H, row, keys, true);
   }
 }
 
 // Six columns: the total and the last three months.
-THeader HeaderA(const std::string &Section) {
+THeader HeaderA(const TCalcPrint &p, const std::string &Section) {
   const std::string l = "Label" + Section + "s_k";
   return {.Size = 16,
-          .Rows = {{{4281, CaptionOf(l + "1"), 1},
-                    {850, CaptionOf(l + "2"), 1},
-                    {1134, CaptionOf(l + "3"), 1},
-                    {3402, CaptionOf(l + "456")}},
+          .Rows = {{{4281, Caption(p, l + "1"), 1},
+                    {850, Caption(p, l + "2"), 1},
+                    {1134, Caption(p, l + "3"), 1},
+                    {3402, Caption(p, l + "456")}},
                    {Under(4281),
                     Under(850),
                     Under(1134),
-                    {1134, CaptionOf(l + "4")},
-                    {1134, CaptionOf(l + "5")},
-                    {1134, CaptionOf(l + "6")}}},
+                    {1134, Caption(p, l + "4")},
+                    {1134, Caption(p, l + "5")},
+                    {1134, Caption(p, l + "6")}}},
           .Columns = {4281, 850, 1134, 1134, 1134, 1134}};
 }
 // Four columns: two periods; the head labels by their names without the column number.
-THeader HeaderB(const std::string &Head) {
+THeader HeaderB(const TCalcPrint &p, const std::string &Head) {
   return {.Size = 16,
-          .Rows = {{{4281, CaptionOf(Head + "1")},
-                    {850, CaptionOf(Head + "2")},
-                    {2268, CaptionOf(Head + "3")},
-                    {2268, CaptionOf(Head + "4")}}},
+          .Rows = {{{4281, Caption(p, Head + "1")},
+                    {850, Caption(p, Head + "2")},
+                    {2268, Caption(p, Head + "3")},
+                    {2268, Caption(p, Head + "4")}}},
           .Columns = {4281, 850, 2268, 2268}};
 }
 
 // The indicator pages under their heading, title and subtitle labels; a register entry (rows
 // 345, 385) closes 3.4 and 3.8.
-void Indicators(pfr::TCalcPrint &p, const TIndicators &T, const THeader &H,
+void Indicators(TCalcPrint &p, const TIndicators &T, const THeader &H,
                 const std::array<const char *, 3> &Labels) {
   const std::string s = T.Section;
-  Page3(p, s, Labels[0], Labels[1], Labels[2], {CaptionOf("Label" + s + "down0")}, [&] {
-    pfr::HeaderWrite(p.P, H);
+  Page3(p, s, Labels[0], Labels[1], Labels[2], {Caption(p, "Label" + s + "down0")}, [&] {
+    HeaderWrite(p.P, H);
     const bool entry = T.Forms.back() == std::string("TT");
     IndicatorRows(p, H, T, 0, T.Forms.size() - (entry ? 1 : 0));
     if (!entry)
       return;
-    pfr::RtfParWrite(p.P);
+    RtfParWrite(p.P);
     const std::string last =
         "Label" + s + "s" + s.substr(1, 2) + StrOfInt(int32_t(T.Forms.size())) + T.Mid;
-    pfr::RowWrite(p.P, 284,
-                  {{.Width = 5131, .Sides = RtfRight | RtfBottom},
-                   {.Width = 2268, .Text = CaptionOf(last + "3")},
-                   {.Width = 2268, .Text = CaptionOf(last + "4")}});
+    RowWrite(p.P, 284,
+             {{.Width = 5131, .Sides = RtfRight | RtfBottom},
+              {.Width = 2268, .Text = Caption(p, last + "3")},
+              {.Width = 2268, .Text = Caption(p, last + "4")}});
     IndicatorRows(p, H, T, T.Forms.size() - 1, T.Forms.size());
   });
 }
@@ -161,9 +160,13 @@ const THeader Header31{
     .Height = 0};
 const char *const Payments31[] = {"R31_У", "R31_1", "R31_2", "R31_3"};
 
-void Page31(pfr::TCalcPrint &p) {
-  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {CaptionOf("LabelR31c")}, [&p] {
-    pfr::HeaderWrite(p.P, Header31);
+void Page31(TCalcPrint &p, bool Certificates) {
+  // One certificate a person: its date as stored when it is no date.
+  const auto dates = [Certificates](const std::string &Text) {
+    return Certificates ? DateLines(Text) : YMDToDateText(Text, Text);
+  };
+  Page3(p, "R31", "LabelR31a", "LabelR31b", "", {Caption(p, "LabelR31c")}, [&p, &dates] {
+    HeaderWrite(p.P, Header31);
     const TRowStore &s = p.F.List31->Store();
     const std::vector<int> &w = Header31.Columns;
     int n = 0;
@@ -171,91 +174,93 @@ void Page31(pfr::TCalcPrint &p) {
       const std::string name =
           StrTrim(s.Value(row, "R31_Ф") + " " +
                   StrTrim(s.Value(row, "R31_И") + " " + StrTrim(s.Value(row, "R31_О"))));
-      pfr::TCells cells = {
-          {.Width = w[0], .Text = StrOfInt(++n)},
-          {.Width = w[1], .Text = name, .Align = RtfAlignLeft},
-          {.Width = w[2], .Text = DateLines(s.Value(row, "R31_Д1")), .Lines = true},
-          {.Width = w[3], .Text = DateLines(s.Value(row, "R31_Д2")), .Lines = true}};
+      TCells cells = {{.Width = w[0], .Text = StrOfInt(++n)},
+                      {.Width = w[1], .Text = name, .Align = RtfAlignLeft},
+                      {.Width = w[2], .Text = dates(s.Value(row, "R31_Д1")), .Lines = true},
+                      {.Width = w[3], .Text = dates(s.Value(row, "R31_Д2")), .Lines = true}};
       for (size_t a = 0; a < std::size(Payments31); ++a)
         cells.push_back({.Width = w[a + 4],
-                         .Text = pfr::Formed(pfr::TForm::Money, s.Value(row, Payments31[a])),
+                         .Text = Formed(TForm::Money, s.Value(row, Payments31[a])),
                          .Align = RtfAlignRight});
-      for (pfr::TCell &c : cells)
+      for (TCell &c : cells)
         c.Bold = true;
-      pfr::RowWrite(p.P, 0, cells);
+      RowWrite(p.P, 0, cells);
     }
-    pfr::TCells total = {{.Width = 4976, .Text = "Итого выплат", .Align = RtfAlignRight}};
+    TCells total = {{.Width = 4976, .Text = "Итого выплат", .Align = RtfAlignRight}};
     for (size_t a = 0; a < std::size(Payments31); ++a)
       total.push_back({.Width = w[a + 4],
-                       .Text = pfr::Formed(pfr::TForm::Money, p.F.List31->Total(Payments31[a])),
+                       .Text = Formed(TForm::Money, p.F.List31->Total(Payments31[a])),
                        .Align = RtfAlignRight});
-    for (pfr::TCell &c : total)
+    for (TCell &c : total)
       c.Bold = true;
-    pfr::RowWrite(p.P, 0, total, 16, -28, true, "\\lastrow");
+    RowWrite(p.P, 0, total, 16, -28, true, "\\lastrow");
   });
 }
 
-void Page35(pfr::TCalcPrint &p) {
+void Page35(TCalcPrint &p, bool Gap) {
   std::vector<std::string> notes;
   for (const char *d : {"0", "1", "2", "3", "4"})
-    notes.push_back(CaptionOf(std::string("LabelR35down") + d));
-  notes.push_back("");
-  notes.push_back(CaptionOf("LabelR35down6"));
+    notes.push_back(Caption(p, std::string("LabelR35down") + d));
+  if (Gap)
+    notes.push_back("");
+  notes.push_back(Caption(p, "LabelR35down6"));
   Page3(p, "R35", "LabelR35a0", "LabelR35a1", "LabelR35a3", notes, [&p] {
     // The register's values as typed.
     p.Activities({.HeadSize = 16,
-                  .Register = CaptionOf("LabelR35s351k1"),
-                  .Date = CaptionOf("LabelR35s351k3"),
-                  .Number = CaptionOf("LabelR35s351k4"),
+                  .Register = Caption(p, "LabelR35s351k1"),
+                  .Date = Caption(p, "LabelR35s351k3"),
+                  .Number = Caption(p, "LabelR35s351k4"),
                   .Ticked = true,
                   .Trimmed = false});
   });
 }
 
 // 3.6: three rows of texts as typed, only trimmed, under the memo's lines.
-void Page36(pfr::TCalcPrint &p) {
+void Page36(TCalcPrint &p) {
   std::vector<std::string> memo;
-  for (const std::string &line : Pieces(pfr::CalcMemoR36Text, '\n'))
+  for (const std::string &line : Pieces(CalcMemoR36Text, '\n'))
     memo.push_back(StrTrim(line));
   Page3(p, "R36", "LabelR36a", "LabelR36b", "", memo, [&p] {
-    pfr::HeaderWrite(p.P, {.Size = 16,
-                           .Rows = {{{5698, CaptionOf("LabelR36sAk1")},
-                                     {1134, CaptionOf("LabelR36sAk2")},
-                                     {2835, CaptionOf("LabelR36sAk3")}}},
-                           .Columns = {5698, 1134, 2835},
-                           .Left = 0});
+    HeaderWrite(p.P, {.Size = 16,
+                      .Rows = {{{5698, Caption(p, "LabelR36sAk1")},
+                                {1134, Caption(p, "LabelR36sAk2")},
+                                {2835, Caption(p, "LabelR36sAk3")}}},
+                      .Columns = {5698, 1134, 2835},
+                      .Left = 0});
     for (const char *code : {"361", "362", "363"})
-      pfr::RowWrite(p.P, 284,
-                    {{.Width = 5698,
-                      .Text = CaptionOf(std::string("LabelR36s") + code + "k1"),
-                      .Align = RtfAlignLeft},
-                     {.Width = 1134, .Text = code},
-                     {.Width = 2835,
-                      .Text = p.F.Cell(std::string("R36s") + code + "k3"),
-                      .Align = RtfAlignRight,
-                      .Size = 18,
-                      .Bold = true}},
-                    16, 0);
+      RowWrite(p.P, 284,
+               {{.Width = 5698,
+                 .Text = Caption(p, std::string("LabelR36s") + code + "k1"),
+                 .Align = RtfAlignLeft},
+                {.Width = 1134, .Text = code},
+                {.Width = 2835,
+                 .Text = p.F.Cell(std::string("R36s") + code + "k3"),
+                 .Align = RtfAlignRight,
+                 .Size = 18,
+                 .Bold = true}},
+               16, 0);
   });
 }
 
 } // namespace
 
-void Section3(pfr::TCalcPrint &p) {
-  Page31(p);
-  Indicators(p, {"R32", "k", {"3", "4", "5", "6"}, {"CCCC", "CCCC", "SSSS"}}, HeaderA("R32"),
+const THeader &CalcHeader31Early() { return Header31; }
+
+void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E) {
+  Page31(p, E.Certificates31);
+  Indicators(p, {"R32", "k", {"3", "4", "5", "6"}, {"CCCC", "CCCC", "SSSS"}}, HeaderA(p, "R32"),
              {"LabelR32a0", "LabelR32a1", ""});
   Indicators(p,
              {"R33", "k", {"3", "4", "5", "6"}, {"CCCC", "CCCC", "SSSS", "MMMM", "MMMM", "SSSS"}},
-             HeaderA("R33"), {"LabelR33a0", "LabelR33a1", "LabelR33a3"});
-  Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB("LabelR34s_k"),
+             HeaderA(p, "R33"), {"LabelR33a0", "LabelR33a1", "LabelR33a3"});
+  Indicators(p, {"R34", "k", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR34s_k"),
              {"LabelR34a0", "LabelR34a1", "LabelR34a3"});
-  Page35(p);
+  Page35(p, E.Gap35);
   Page36(p);
-  Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}}, HeaderB("LabelR37s_c"),
+  Indicators(p, {"R37", "c", {"3", "4"}, {"CC", "CC", "CC", "CC", "SS"}}, HeaderB(p, "LabelR37s_c"),
              {"LabelR37a", "LabelR37b", "LabelR37d"});
-  Indicators(p, {"R38", "c", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB("LabelR38sAc"),
+  Indicators(p, {"R38", "c", {"3", "4"}, {"CC", "CC", "SS", "CC", "TT"}}, HeaderB(p, "LabelR38sAc"),
              {"LabelR38a0", "LabelR38a1", "LabelR38a3"});
 }
 
-} // namespace pfrcalc13a
+} // namespace pfr

@@ -1,4 +1,4 @@
-#include "forms/pfr/PfrCalc13a/PrintPages.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 
 #include "forms/common/Host.h"
 #include "forms/pfr/common/CalcForm.h"
@@ -13,16 +13,9 @@
 
 #include <algorithm>
 
-namespace pfrcalc13a {
+namespace pfr {
 
 namespace {
-
-using pfr::Boxes;
-using pfr::Dot;
-using pfr::Label;
-using pfr::RowOf;
-using pfr::Space;
-using pfr::TBlock;
 
 // ---------------------------------------------------------------------------------------------
 // The title page of the 2012 order: runs of boxes 283 and 284 wide in turn (First the width of
@@ -70,7 +63,7 @@ TRtfRun Side(int Width, const char *Text, int Sides, int Align = RtfAlignRight, 
   return Label(Width, Text, Size, Align, Sides);
 }
 TRtfRun Address(int Width, int Value) {
-  TRtfRun r = pfr::Wide(Width, Value);
+  TRtfRun r = Wide(Width, Value);
   r.Size = 16;
   return r;
 }
@@ -112,52 +105,51 @@ std::vector<TBlock> TitleBlocks() {
   top.RowBorders = false;
   for (TRtfRun &run : top.Runs)
     run.VAlign = 4;
-  b.push_back(pfr::BlockRow(top));
-  b.push_back(pfr::BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
+  b.push_back(BlockRow(top));
+  b.push_back(BlockPar("Форма РСВ-1 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight}));
   b.push_back({.Kind = TBlock::Head});
-  b.push_back(pfr::Gap);
-  b.push_back(pfr::BlockPar("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre}));
-  b.push_back(pfr::BlockPar(
+  b.push_back(Gap);
+  b.push_back(BlockPar("РАСЧЕТ", {.Size = 20, .Bold = true, .Align = RtfAlignCentre}));
+  b.push_back(BlockPar(
       "по начисленным и уплаченным страховым взносам на обязательное пенсионное страхование в "
       "Пенсионный фонд Российской Федерации, страховым взносам на обязательное медицинское "
       "страхование в Федеральный фонд обязательного медицинского страхования плательщиками "
       "страховых взносов, производящими выплаты и иные вознаграждения физическим лицам",
       {.Size = 18, .Bold = true, .Align = RtfAlignCentre}));
-  b.push_back(pfr::Gap);
-  b.push_back(pfr::BlockRow(RowOf(340, {Side(2013, "Номер корректировки", R), Pairs(3, vKorrect),
-                                        Side(2835, "Отчетный период (код)", LR), Pairs(2, vPeriod),
-                                        Side(2268, "Календарный год", LR), Pairs(4, vYear)})));
-  b.push_back(pfr::BlockRow(RowOf(
+  b.push_back(Gap);
+  b.push_back(BlockRow(RowOf(340, {Side(2013, "Номер корректировки", R), Pairs(3, vKorrect),
+                                   Side(2835, "Отчетный период (код)", LR), Pairs(2, vPeriod),
+                                   Side(2268, "Календарный год", LR), Pairs(4, vYear)})));
+  b.push_back(BlockRow(RowOf(
       0, {Label(2863, "(000-исходная, 001 и т.д.-корректировка)", 12),
           Label(3402, "(03-1 квартал, 06-полугодие, 09-9 месяцев, 12-год)", 12), Space(3402)})));
-  b.push_back(pfr::Gap);
+  b.push_back(Gap);
+  b.push_back(BlockRow(RowOf(340, {Side(9383, "Прекращение деятельности", R), Boxes(1, vLikvid)})));
+  b.push_back(Gap);
+  b.push_back(BlockRow(RowOf(425, {Wide(9667, vFirmName)})));
   b.push_back(
-      pfr::BlockRow(RowOf(340, {Side(9383, "Прекращение деятельности", R), Boxes(1, vLikvid)})));
-  b.push_back(pfr::Gap);
-  b.push_back(pfr::BlockRow(RowOf(425, {pfr::Wide(9667, vFirmName)})));
-  b.push_back(pfr::BlockRow(
-      RowOf(0, {Label(9667,
-                      "наименование организации, обособленного подразделения / Ф. И. О. "
-                      "индивидуального предпринимателя, физического лица",
-                      12, RtfAlignCentre, T)})));
-  b.push_back(pfr::Gap);
-  b.push_back(pfr::BlockRow(
-      RowOf(340, {Side(879, "ИНН", R), Boxes(12, vINN, 255), Space(1048, L),
-                  Side(1106, "Код по ОКАТО", R), Boxes(11, vOKATO, 255), Space(765, L)})));
-  b.push_back(pfr::BlockRow(RowOf(340, {Side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L),
-                                        Side(1106, "Код по ОКВЭД", R), Boxes(2, vOKVED, 255),
-                                        Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
-                                        Boxes(2, vOKVED, 255), Space(1530, L)})));
+      BlockRow(RowOf(0, {Label(9667,
+                               "наименование организации, обособленного подразделения / Ф. И. О. "
+                               "индивидуального предпринимателя, физического лица",
+                               12, RtfAlignCentre, T)})));
+  b.push_back(Gap);
   b.push_back(
-      pfr::BlockRow(RowOf(340, {Side(879, "ОГРН (ОГРНИП)", R), Boxes(15, vOGRN, 255), Space(283, L),
-                                Side(1106, "Номер контактного телефона", R, RtfAlignRight, 12),
-                                Boxes(14, vTel, 255)})));
-  b.push_back(pfr::Gap);
+      BlockRow(RowOf(340, {Side(879, "ИНН", R), Boxes(12, vINN, 255), Space(1048, L),
+                           Side(1106, "Код по ОКАТО", R), Boxes(11, vOKATO, 255), Space(765, L)})));
+  b.push_back(BlockRow(RowOf(340, {Side(879, "КПП", R), Boxes(9, vKPP, 255), Space(1813, L),
+                                   Side(1106, "Код по ОКВЭД", R), Boxes(2, vOKVED, 255),
+                                   Dot(vOKVED, 255), Boxes(2, vOKVED, 255), Dot(vOKVED, 255),
+                                   Boxes(2, vOKVED, 255), Space(1530, L)})));
+  b.push_back(
+      BlockRow(RowOf(340, {Side(879, "ОГРН (ОГРНИП)", R), Boxes(15, vOGRN, 255), Space(283, L),
+                           Side(1106, "Номер контактного телефона", R, RtfAlignRight, 12),
+                           Boxes(14, vTel, 255)})));
+  b.push_back(Gap);
   // The registration address, its rows 57 twips further left.
   const auto address = [&b](TRtfBoxRow Row) {
     Row.Left = -57;
     Row.ParAfter = 4;
-    b.push_back(pfr::BlockRow(std::move(Row)));
+    b.push_back(BlockRow(std::move(Row)));
   };
   address(RowOf(397, {Side(2098, "Почтовый индекс", R, RtfAlignLeft), Address(2634, vIndex),
                       Side(2057, "Адрес регистрации", L, RtfAlignCentre), Space(2967)}));
@@ -168,72 +160,71 @@ std::vector<TBlock> TitleBlocks() {
                   Side(2244, "Корпус (строение)", LR, RtfAlignCentre), Address(1309, vBuilding),
                   Side(2091, "Квартира (офис)", LR, RtfAlignCentre), Address(1620, vFlat)});
   house.Left = -57;
-  b.push_back(pfr::BlockRow(house));
-  b.push_back(pfr::Gap);
-  b.push_back(pfr::BlockRow(RowOf(
-      340, {Side(2580, "Количество застрахованных лиц", R), Pairs(6, vZFace),
-            Side(2551, "Среднесписочная численность", LR), Pairs(6, vSrChisl), Space(1134, L)})));
-  b.push_back(pfr::Gap);
-  b.push_back(pfr::BlockRow(
+  b.push_back(BlockRow(house));
+  b.push_back(Gap);
+  b.push_back(BlockRow(RowOf(340, {Side(2580, "Количество застрахованных лиц", R), Pairs(6, vZFace),
+                                   Side(2551, "Среднесписочная численность", LR),
+                                   Pairs(6, vSrChisl), Space(1134, L)})));
+  b.push_back(Gap);
+  b.push_back(BlockRow(
       RowOf(340, {Side(595, "На", R), Pairs(3, vPage, 284), Side(850, "страницах", L, RtfAlignLeft),
                   Side(5953, "с приложением подтверждающих документов или их копий на", R),
                   Pairs(3, vList, 284), Side(567, "листах", L, RtfAlignLeft)})));
-  b.push_back(pfr::Gap);
+  b.push_back(Gap);
   // The payer's half on the left, the fund's on the right.
-  b.push_back(pfr::BlockRow(RowOf(
+  b.push_back(BlockRow(RowOf(
       0,
       {Label(5131, "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
              16, RtfAlignCentre, T | R, true),
        Label(4536, "Заполняется работником ПФР\nСведения о представлении расчета", 16,
              RtfAlignCentre, T | L, true)})));
-  b.push_back(pfr::Divider);
-  b.push_back(pfr::BlockRow(
-      RowOf(0, {Space(595, R), Boxes(1, vPlat),
-                Label(4252,
-                      "1 - плательщик страховых взносов,\n2 - представитель плательщика "
-                      "страховых взносов\n3 - правопреемник",
-                      12, RtfAlignLeft, LR),
-                Side(3118, "Данный расчет представлен (код)", LR), Pairs(2, vEmpty, 284),
-                Space(851, L)})));
-  b.push_back(pfr::Divider);
-  b.push_back(pfr::BlockRow(
-      RowOf(0, {Space(312, R), pfr::Wide(4536, vFIO1), Space(283, LR), Side(1984, "на", LR),
-                Pairs(3, vEmpty, 284), Side(1701, "страницах", L, RtfAlignLeft)})));
-  b.push_back(pfr::BlockRow(
-      RowOf(0, {Label(5131,
-                      "(Ф.И.О. руководителя организации, индивидуального предпринимателя, "
-                      "физического лица, представителя плательщика страховых взносов)",
-                      12, RtfAlignCentre, R),
-                Space(4536, L)})));
-  b.push_back(pfr::BlockRow(
-      RowOf(0, {Space(312, R), pfr::Wide(4536, vUpolnUL), Space(283, LR), Space(4536, L)})));
-  b.push_back(pfr::BlockRow(RowOf(
+  b.push_back(Divider);
+  b.push_back(
+      BlockRow(RowOf(0, {Space(595, R), Boxes(1, vPlat),
+                         Label(4252,
+                               "1 - плательщик страховых взносов,\n2 - представитель плательщика "
+                               "страховых взносов\n3 - правопреемник",
+                               12, RtfAlignLeft, LR),
+                         Side(3118, "Данный расчет представлен (код)", LR), Pairs(2, vEmpty, 284),
+                         Space(851, L)})));
+  b.push_back(Divider);
+  b.push_back(
+      BlockRow(RowOf(0, {Space(312, R), Wide(4536, vFIO1), Space(283, LR), Side(1984, "на", LR),
+                         Pairs(3, vEmpty, 284), Side(1701, "страницах", L, RtfAlignLeft)})));
+  b.push_back(
+      BlockRow(RowOf(0, {Label(5131,
+                               "(Ф.И.О. руководителя организации, индивидуального предпринимателя, "
+                               "физического лица, представителя плательщика страховых взносов)",
+                               12, RtfAlignCentre, R),
+                         Space(4536, L)})));
+  b.push_back(
+      BlockRow(RowOf(0, {Space(312, R), Wide(4536, vUpolnUL), Space(283, LR), Space(4536, L)})));
+  b.push_back(BlockRow(RowOf(
       0, {Label(5131, "(наименование организации, представителя плательщика страховых взносов)", 12,
                 RtfAlignCentre, R),
           Side(3118, "с приложением подтверждающих", L), Space(1418)})));
-  b.push_back(pfr::BlockRow(RowOf(0, {Space(5131, R), Side(3118, "документов или их копий на", LR),
-                                      Pairs(3, vEmpty, 284), Side(567, "листах", L)})));
-  b.push_back(pfr::BlockRow(
-      RowOf(0, pfr::Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B),
-                         Side(567, "Дата", R), Date(vDate, 284), Space(141, LR), Space(4536, L)))));
-  b.push_back(pfr::BlockRow(RowOf(
+  b.push_back(BlockRow(RowOf(0, {Space(5131, R), Side(3118, "документов или их копий на", LR),
+                                 Pairs(3, vEmpty, 284), Side(567, "листах", L)})));
+  b.push_back(BlockRow(
+      RowOf(0, Runs(Label(737, "Подпись", 16, RtfAlignCentre), Space(851, B), Side(567, "Дата", R),
+                    Date(vDate, 284), Space(141, LR), Space(4536, L)))));
+  b.push_back(BlockRow(RowOf(
       0, {Space(737), Label(851, "М.П.", 16, RtfAlignCentre, T), Space(3543, R), Space(4536, L)})));
-  b.push_back(pfr::BlockRow(
-      RowOf(0, pfr::Runs(Space(170),
-                         Label(4820,
-                               "Документ, подтверждающий полномочия представителя плательщика "
-                               "страховых взносов",
-                               16, RtfAlignCentre),
-                         Space(141, R), Side(1701, "Дата представления расчета <*>", LR),
-                         Date(vClerkDate, 284)))));
   b.push_back(
-      pfr::BlockRow(RowOf(0, {Space(170), pfr::Wide(4820, vDoc), Space(141, LR), Space(284, L),
-                              Space(1701, B), Space(567), Space(1701, B), Space(283)})));
-  b.push_back(pfr::BlockRow(
+      BlockRow(RowOf(0, Runs(Space(170),
+                             Label(4820,
+                                   "Документ, подтверждающий полномочия представителя плательщика "
+                                   "страховых взносов",
+                                   16, RtfAlignCentre),
+                             Space(141, R), Side(1701, "Дата представления расчета <*>", LR),
+                             Date(vClerkDate, 284)))));
+  b.push_back(BlockRow(RowOf(0, {Space(170), Wide(4820, vDoc), Space(141, LR), Space(284, L),
+                                 Space(1701, B), Space(567), Space(1701, B), Space(283)})));
+  b.push_back(BlockRow(
       RowOf(0, {Space(5131, R), Space(284, L), Label(1701, "(Ф.И.О.)", 12, RtfAlignCentre, T),
                 Space(567), Label(1701, "(Подпись)", 12, RtfAlignCentre, T), Space(283)})));
-  b.push_back(pfr::Gap);
-  b.push_back(pfr::BlockPar(
+  b.push_back(Gap);
+  b.push_back(BlockPar(
       "<*> Указывается дата представления расчета лично или через представителя, при отправке "
       "по почте - дата отправки почтового отправления с описью вложения, при представлении в "
       "электронном виде - дата отправки, зафиксированная транспортным (почтовым) сервером.",
@@ -241,19 +232,19 @@ std::vector<TBlock> TitleBlocks() {
   return b;
 }
 
-std::string AddressPart(const pfr::TCalcForm &F, const char *Key) {
+std::string AddressPart(const TCalcForm &F, const char *Key) {
   const auto &keys = AddressPartKeys;
   const auto at = std::find_if(keys.begin(), keys.end(),
                                [Key](const char *k) { return std::string(k) == Key; });
   return at == keys.end() ? std::string() : F.Address[size_t(at - keys.begin())];
 }
 
-std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
-  const pfr::TCalcForm &F = p.F;
+std::vector<std::string> TitleValues(const TCalcPrint &p) {
+  const TCalcForm &F = p.F;
   std::vector<std::string> v(vCount);
-  v[vKorrect] = pfr::PaddedNumber(p.Text("EditNumKorrect"), 3);
-  v[vPeriod] = pfr::PaddedNumber(F.PeriodCode(), 2);
-  v[vYear] = pfr::PaddedNumber(p.Text("EditYear"), 4);
+  v[vKorrect] = PaddedNumber(p.Text("EditNumKorrect"), 3);
+  v[vPeriod] = PaddedNumber(F.PeriodCode(), 2);
+  v[vYear] = PaddedNumber(p.Text("EditYear"), 4);
   std::string likvid;
   ComboCodeGet(F.ComboBoxLikvid, "", likvid);
   v[vLikvid] = RtfFilled(likvid, {.Length = 1, .Fill = ' ', .Left = true});
@@ -275,11 +266,11 @@ std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
   v[vHouse] = part("РД");
   v[vBuilding] = part("РО");
   v[vFlat] = part("РК");
-  v[vZFace] = pfr::PaddedNumber(p.Text("EditZ_Face"), 6);
-  v[vSrChisl] = pfr::PaddedNumber(p.Text("EditSr_Chisl"), 6);
-  v[vPage] = pfr::PaddedNumber(p.Text("EditPage"), 3);
+  v[vZFace] = PaddedNumber(p.Text("EditZ_Face"), 6);
+  v[vSrChisl] = PaddedNumber(p.Text("EditSr_Chisl"), 6);
+  v[vPage] = PaddedNumber(p.Text("EditPage"), 3);
   const std::string list = p.Text("EditList");
-  v[vList] = list.empty() ? "   " : pfr::PaddedNumber(list, 3);
+  v[vList] = list.empty() ? "   " : PaddedNumber(list, 3);
   v[vPlat] = StrOfInt(F.ComboBoxPlat->currentIndex() + 1);
   v[vFIO1] = p.Text("EditFIO1");
   v[vUpolnUL] = p.Text("EditUpolnUL");
@@ -292,8 +283,8 @@ std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
 
 } // namespace
 
-void TitlePage(pfr::TCalcPrint &p) {
-  p.Title(TitleBlocks(), TitleValues(p), &pfr::PfrRtfPortrait2013);
+void CalcTitlePageEarly(TCalcPrint &p) {
+  p.Title(TitleBlocks(), TitleValues(p), &PfrRtfPortrait2013);
 }
 
-} // namespace pfrcalc13a
+} // namespace pfr

@@ -1,0 +1,524 @@
+// FSS4.RTF and the F4REPORT 0.7 file of the 2015 edition where they differ from the 2016 form:
+// the title page, table 5's row 6 and table 6 by column in the print, run unchecked from the
+// window; the 0.7 file's schema, title, section children and value kinds, and its golden file.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc15a/Edition.h"
+#include "forms/fss/FssCalc15a/Print.h"
+#include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
+#include "forms/fss/common/F4Report.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+#include <set>
+
+namespace fsscalc15a {
+namespace {
+
+using fss::f2016::TPrintValues;
+using TRows = std::vector<std::vector<std::string>>;
+
+// The whole document over Values and the lists, as LibreOffice's text; Flat gets its flat XML.
+std::string DocumentPrinted(const TTempFolder &Folder, const TPrintValues &Values,
+                            const fss::f2016::TPrintLists &Lists, std::string *Flat = nullptr) {
+  const std::string rtf = Folder / "FSS4.RTF";
+  EXPECT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2016::DocumentWrite(Page, PrintPages(), Values, Lists); }));
+  if (Flat)
+    *Flat = TOffice::Flat(rtf);
+  std::string text;
+  for (char c : TOffice::Text(rtf))
+    if (c != '\r')
+      text += c;
+  return text;
+}
+
+// The pages of the ticks numbered from 1 without gaps, both numbers boxed in every head, tables
+// 6 and 7 always, table 5 in a landscape section of its own and table 10 last.
+TEST(FssCalc15aPrint, PagesOfTheTicksNumberedWithoutGaps) {
+  const TRows workers = {{"ЛИ", "ВЭЙ", "", "", "", "156"}};
+  const TRows patents = {
+      {"7700123", "Ремонт обуви", "05", "20150701", "", "250.00", "", "250.00", "", ""}};
+  const struct {
+    std::set<std::string> Ticked;
+    std::vector<std::string> Pages;
+    size_t Landscape;
+    std::vector<std::string> Order;
+    std::vector<std::string> Gone;
+  } cases[] = {
+      {{},
+       {"001", "002", "003", "004", "005"},
+       0,
+       {"РАСЧЕТ", "Таблица 1\n", "Таблица 3\n", "Таблица 6\n", "Таблица 7\n"},
+       {"Таблица 2\n", "Таблица 3.1\n", "Таблица 5\n", "Таблица 8\n", "Таблица 10\n"}},
+      {{"R1T2ok", "R1T31ok", "R1T42ok", "R1T43ok", "R1T44ok", "R1T45ok", "R1T5ok", "R2T8ok",
+        "R2T9ok", "R2T10ok"},
+       {"001", "002", "003", "004", "005", "006", "007", "008", "009", "010", "011", "012", "013",
+        "014"},
+       1,
+       {"Таблица 1\n", "Таблица 2\n", "Таблица 3\n", "Таблица 3.1\n", "\n1\nЛИ ВЭЙ\n\n\n156\n",
+        "Таблица 4\n", "Таблица 4.1\n", "Таблица 4.2\n", "Таблица 4.3\n", "\n7700123\n",
+        "Таблица 5\n", "Таблица 6\n", "Таблица 7\n", "Таблица 8\n", "Таблица 9\n", "Таблица 10\n"},
+       {"Таблица 6.1"}},
+      // Table 8's tick alone brings the page of tables 8 and 9.
+      {{"R2T8ok"},
+       {"001", "002", "003", "004", "005", "006"},
+       0,
+       {"Таблица 6\n", "Таблица 7\n", "Таблица 8\n", "Таблица 9\n"},
+       {"Таблица 10\n"}},
+  };
+  for (const auto &c : cases) {
+    TTempFolder folder;
+    TPrintValues values = {{"StrNum", "0101234567"}, {"ОБСП", "12"}, {"DocDate", "20151015"}};
+    for (const std::string &t : c.Ticked)
+      values[t] = "1";
+    std::string flat;
+    const std::string text = DocumentPrinted(
+        folder, values, {.Rows31 = workers, .Rows43 = patents, .Rows61 = {}, .Totals43 = {}},
+        &flat);
+    const std::vector<std::string> lines = OfficeLines(text);
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), c.Pages) << testing::PrintToString(c.Ticked);
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+              std::vector<std::string>(c.Pages.size(), "0101234567/1200000000"));
+    EXPECT_EQ(TextsMissingInOrder(text, c.Order), "") << testing::PrintToString(c.Ticked);
+    for (const std::string &gone : c.Gone)
+      EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+    EXPECT_EQ(OfficeLandscapeSections(flat), c.Landscape);
+  }
+}
+
+// The title page of the 2015 form: the order without amendments, the OKVED code beside the
+// INN, the address in five framed lines (the region's part as it stands, the city and the
+// settlement apart), the working disabled and the hazardous headcounts.
+TEST(FssCalc15aPrint, TitlePageWithItsCodesAddressAndHeadcounts) {
+  TTempFolder folder;
+  const TPrintValues values = {{"StrNum", "7701234567"},
+                               {"Kod_Podch", "77011"},
+                               {"НКР", "2"},
+                               {"ПЕР", "09"},
+                               {"Year", "2015"},
+                               {"NAME", "ООО \"Ромашка\""},
+                               {"INN", "7707083893"},
+                               {"OKVED", " 85.11.1"},
+                               {"KPP", "773601001"},
+                               {"РИ", "101000"},
+                               {"РР", "77"},
+                               {"РРН", "Москва"},
+                               {"РГН", "Зеленоград"},
+                               {"РГС", "г"},
+                               {"РПН", "Крюково"},
+                               {"РПС", "п"},
+                               {"РУН", "Ленина"},
+                               {"РУС", "ул"},
+                               {"РД", "5"},
+                               {"Шифр1", "71"},
+                               {"Шифр2", "1"},
+                               {"ЧСЛ", "12"},
+                               {"ЖЕН", "5"},
+                               {"ИНВ", "2"},
+                               {"ВРУС", "3"},
+                               {"DocDate", "20151015"}};
+  const std::string text = DocumentPrinted(folder, values, {});
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"Приложение 1", "к приказу Фонда социального страхования",
+                         "Российской Федерации от 26.02.2015 №59",
+                         "Представляется на бумажном носителе не позднее 20-го"},
+                        {"ООО \"Ромашка\""},
+                        {"ИНН",          "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3",
+                         "Код по ОКВЭД", "8", "5", ".", "1", "1", ".", "1"},
+                        {"101000", "Адрес регистрации", "Шифр страхователя", "0", "7", "1", "/",
+                         "0", "1", "/", "0", "0"},
+                        {"77"},
+                        {"Зеленоград г"},
+                        {"Крюково п"},
+                        {"Ленина ул"},
+                        {"5", "корпус (строение)", "квартира (офис)"},
+                        {"Численность работников", "12", "Расчет представлен на"},
+                        {"женщин", "5"},
+                        {"работающих инвалидов", "2", "работающих, занятых на работах с вредными и",
+                         "(или) опасными производственными факторами", "3"},
+                        {"Достоверность и полноту сведений, указанных в настоящем"}}),
+            "");
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Номер корректировки", 3), std::vector<std::string>{"002"});
+  EXPECT_EQ(text.find("(в ред."), std::string::npos);
+  EXPECT_EQ(text.find("Москва"), std::string::npos);
+  EXPECT_EQ(text.find("субъект"), std::string::npos);
+}
+
+// Table 6 by column under the section's OKVED code, row 1's rates once over the five rows;
+// table 5 with the funeral benefit's row 6 and its total over rows 6 to 8.
+TEST(FssCalc15aPrint, Table6ByColumnAndTable5WithRow6) {
+  TTempFolder folder;
+  const TPrintValues values = {
+      {"R1T5ok", "1"},        {"T5s6c3", "4"},          {"T5s6c5", "16000.00"},
+      {"T5s9c5", "16000.00"}, {"R2OKVED", "85.11.1"},   {"T6s1c3", "30000.00"},
+      {"T6s1c4", "5000.00"},  {"T6s1c5", "700.00"},     {"T6s1c6", "0.2"},
+      {"T6s1c7", "10"},       {"T6s1c8", "01.01.2015"}, {"T6s1c9", "5"},
+      {"T6s1c10", "0.21"},    {"T6s3c3", "10000.00"},   {"T6s5c5", "300.00"},
+      {"T6s1Bc3", "20000.00"}};
+  const std::string text = DocumentPrinted(folder, values, {});
+  EXPECT_EQ(
+      TextsMissingInOrder(
+          text, {"Таблица 5\n", "коли- чество дней, выплат, пособий\n",
+                 "\nСоциальное пособие на погребение или возмещение стоимости гарантированного "
+                 "перечня услуг по погребению\n6\n4\n\n16000.00\n",
+                 "\nОплата дополнительных выходных дней для ухода за детьми-инвалидами\n7\n",
+                 "ВСЕГО (строки 1 - 3,  6 - 8)\n9\n", "16000.00\n",
+                 "РАЗДЕЛ II. РАСЧЕТ ПО НАЧИСЛЕННЫМ", "Код по ОКВЕД\n8\n5\n.\n1\n1\n.\n1\n",
+                 "Таблица 6\nБАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ\n",
+                 "Наименование показателя\nКод строки\nВыплаты и иные вознаграждения в пользу "
+                 "работников\n",
+                 "1\n2\n3\n4\n5\n6\n7\n8\n9\n10\n",
+                 "Всего с начала расчетного периода\n1\n30000.00\n5000.00\n700.00\n0.2\n10\n01.01."
+                 "2015\n5\n0.21\n",
+                 "В том числе за последние три месяца отчетного периода\n2\n",
+                 "В том числе:\nза 1 месяц\n3\n10000.00\n", "за 3 месяц\n5\n\n\n300.00\n",
+                 "Таблица 7\n"}),
+      "");
+  // The previous period's base is not printed.
+  EXPECT_EQ(text.find("20000.00"), std::string::npos);
+}
+
+class FssCalc15aOutput : public FssCalc15aWindow {
+protected:
+  FssCalc15aOutput() {
+    Values[dvPeriod] = "09 / ";
+    Values[dvDate] = "20151015";
+    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  void Tick(const char *Name) { static_cast<QCheckBox *>(Form->Control(Name))->setChecked(true); }
+  // The file's lines as the window builds them.
+  std::vector<std::string> Built() {
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "f.xml", Job);
+    file.FileBuild();
+    std::vector<std::string> lines;
+    file.LinesGet(lines);
+    return lines;
+  }
+  // The line of the element Tag.
+  std::string LineOf(const std::string &Tag) {
+    for (const std::string &line : Built())
+      if (line.find("<" + Tag + " ") != std::string::npos ||
+          line.find("<" + Tag + ">") != std::string::npos ||
+          line.find("<" + Tag + "/") != std::string::npos)
+        return line;
+    return {};
+  }
+};
+
+// Печать writes the window as it stands, without a check, and starts the viewer with the file:
+// both numbers in every head, the title's values, table 3, the foreign workers, table 5
+// landscape.
+TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
+  fss::TFssReport &r = *Form;
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  ASSERT_TRUE(r.BitBtnPrint->isEnabled());
+  r.TitleSet("StrNum", "0101234567");
+  r.TitleSet("Kod_Podch", "12011");
+  r.EditName->setText(CpToQt("ООО Ромашка"));
+  r.CellPut("T3s1c3", "20000.00");
+  r.CellPut("T6s1c3", "30000.00");
+  Tick("CheckBoxR1T31ok");
+  Tick("CheckBoxR1T5ok");
+  r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "156"});
+  r.RowList("R1T31")->Store.Add({"ПАК", "ЮН", "СУ", "", "", "410"});
+  ClickButton(&r, "BitBtnPrint");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+  const std::string text = TOffice::Text(rtf);
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+            std::vector<std::string>(7, "0101234567/0000000000"));
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"ООО Ромашка"},
+                                      {"Таблица 3"},
+                                      {"Суммы выплат и иных вознаграждений, начисленных в пользу",
+                                       "1", "20000.00"},
+                                      {"Таблица 3.1"},
+                                      {"1", "ЛИ ВЭЙ", "771234567859", "112-233-445 95", "156"},
+                                      {"2", "ПАК ЮН СУ", "410"},
+                                      {"Таблица 5"},
+                                      {"Таблица 6"},
+                                      {"30000.00"}}),
+            "");
+  EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A print file that cannot be made is reported, the viewer not started, the button enabled
+// again.
+TEST_F(FssCalc15aOutput, PrintThatCannotBeWrittenSaysSo) {
+  fss::TFssReport &r = *Form;
+  const std::string viewed = Tmp / "started";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  ASSERT_TRUE(OsFolderCreate(Job + "FSS4.RTF"));
+  std::string text;
+  User().In("Внимание!").Then([&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrCancel);
+  });
+  ClickButton(&r, "BitBtnPrint");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(text.find("Ошибка создания файла:"), std::string::npos) << text;
+  EXPECT_FALSE(OsFileExists(viewed));
+  EXPECT_TRUE(r.BitBtnPrint->isEnabled());
+}
+
+// Table 5's row 6, which the print and the file read, is the window's: row 9's button adds it
+// where it adds row 3, and it is kept in the card.
+TEST_F(FssCalc15aOutput, Table5Row6InTheTotalAndTheCard) {
+  fss::TFssReport &r = *Form;
+  ASSERT_NE(r.Control("EditR1T5s6c3"), nullptr);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T5s1c3", "1"},
+                                                          {"T5s3c3", "2"},
+                                                          {"T5s6c3", "4"},
+                                                          {"T5s7c3", "8"},
+                                                          {"T5s1c12", "3"},
+                                                          {"T5s6c15", "5"}})
+    r.CellPut(key, value);
+  ClickButton(&r, "ButtonR1T5s9c2");
+  EXPECT_EQ(r.Cell("T5s9c3"), "15");
+  EXPECT_EQ(r.Cell("T5s9c15"), "5");
+  EXPECT_EQ(r.Cell("T5s9c12"), "3");
+  TLxBase card;
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("T5s6c15", ""), "5");
+  fss::TFssReport again(TestHost(), ReportEdition(), static_cast<TLxIni &>(*Record), Values);
+  again.LoadFields(card);
+  EXPECT_EQ(again.Cell("T5s6c3"), "4");
+}
+
+// The 0.7 file of a correction report for nine months of 2015: a liquidated insurer with "&",
+// "<" and a double quote in its name, table 1's orders one with a date and one with a number
+// only, two foreign workers, one patent, table 5 with row 6, table 6 by column and an order of
+// table 7; saved under its prescribed name, as xmllint reads it.
+TEST_F(FssCalc15aOutput, XmlFileMatchesItsGoldenFile) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"StrNum", "1234567890"},
+                                                          {"Kod_Podch", "12011"},
+                                                          {"ГОД", "2015"},
+                                                          {"ПЕР", "09"},
+                                                          {"НКР", "002"},
+                                                          {"INN", "7707083893"},
+                                                          {"KPP", "773601001"},
+                                                          {"OGRN", "1027700132195"},
+                                                          {"TelIsp", "4951234567"},
+                                                          {"Email", "buh@romashka.ru"},
+                                                          {"OKVED", "85.11.1"},
+                                                          {"Шифр1", "071"},
+                                                          {"Шифр2", "01"},
+                                                          {"Шифр3", "00"},
+                                                          {"ЧСЛ", "12"},
+                                                          {"ЖЕН", "5"},
+                                                          {"ИНВ", "1"},
+                                                          {"ВРУС", "2"},
+                                                          {"Upoln", "1"},
+                                                          {"БОСС", "Петров Петр Петрович"},
+                                                          {"R2OKVED", "85.11.1"}})
+    r.TitleSet(key, value);
+  r.EditName->setText(CpToQt("ООО \"Ромашка & <Сын>\""));
+  r.ComboBoxLikvid->setCurrentIndex(1);
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T1s1c3", "1234.5"},         {"T1s2c1d1", "580.00"},    {"T1s2c1Sym1", "290.00"},
+           {"T1s16c1d1", "580.00"},      {"T1s16c1Sym1", "290.00"}, {"T1s16c1pd1", "15.07.2015"},
+           {"T1s16c1pn1", "117"},        {"T1s16c1pn2", "118"},     {"T3s1c3", "30000"},
+           {"T3s1c4", "10000"},          {"T3s8c3", "6000"},        {"T5s6c3", "1"},
+           {"T5s6c5", "5000"},           {"T5s6c6", "1"},           {"T5s6c8", "5000"},
+           {"T6s1c3", "30000"},          {"T6s1c6", "0.2"},         {"T6s1c8", "01.01.2015"},
+           {"T6s3c3", "10000"},          {"T7s2c1Sym1", "20.00"},   {"T7s16c1Sym1", "20.00"},
+           {"T7s16c1pd1", "14.07.2015"}, {"T7s16c1pn1", "120"}})
+    r.CellPut(key, value);
+  for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok", "CheckBoxR1T5ok"})
+    Tick(tick);
+  r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "156"});
+  r.RowList("R1T31")->Store.Add({"ПАК", "ЮН", "СУ", "500100732259", "123-456-789 64", "410"});
+  r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20150101", "20151231", "750.00", "",
+                                 "250.00", "250.00", "250.00"});
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r),
+                     fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()), Job);
+  file.FileBuild();
+  file.SaveDialogInit();
+  const std::string name = file.SaveDialog1.FileName;
+  EXPECT_EQ(name, "1234567890_2015_09.xml");
+  ASSERT_TRUE(file.FileSaveQuiet());
+  EXPECT_EQ(FileBytes(Job + name),
+            FileBytes(SourceFolder() + "/forms/fss/FssCalc15a/tests/data/" + name));
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+}
+
+// F4INF1 has children for an order with only a number, for list 4.3 while ticked, not for list
+// 3.1 with rows but its switch off; with none it ends with "/>". The budget tick is never
+// written.
+TEST_F(FssCalc15aOutput, SectionOneChildrenOnlyWhileTheirSourcesCount) {
+  const struct {
+    const char *Order, *Tick;
+    bool Workers, Patents, Children;
+  } cases[] = {
+      {"117", nullptr, false, false, true},       {"", nullptr, true, false, false},
+      {"", "CheckBoxR1T45ok", false, true, true}, {"", "CheckBoxR1T31ok", false, false, false},
+      {"", nullptr, false, false, false},
+  };
+  for (const auto &c : cases) {
+    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+    fss::TFssReport &f = *Form;
+    f.CellPut("T1s16c1pn1", c.Order);
+    if (c.Tick)
+      Tick(c.Tick);
+    if (c.Workers)
+      f.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "", "", "156"});
+    if (c.Patents)
+      f.RowList("R1T45")->Store.Add({"7700123", "", "12", "", "", "", "", "", "", ""});
+    const std::string line = LineOf("F4INF1");
+    EXPECT_EQ(line.ends_with("/>"), !c.Children) << c.Order << " " << line;
+    const std::vector<std::string> lines = Built();
+    const auto has = [&lines](const char *Tag) {
+      return std::any_of(lines.begin(), lines.end(), [Tag](const std::string &L) {
+        return L.find(std::string("<") + Tag + " ") != std::string::npos;
+      });
+    };
+    EXPECT_EQ(has("PAYM_ORDER"), *c.Order != 0);
+    EXPECT_FALSE(has("F4INOST"));
+    EXPECT_EQ(has("F4PAT"), c.Patents);
+  }
+  Tick("CheckBoxR2T6Inv");
+  EXPECT_NE(LineOf("F4INFO").find(" IS_INV=\"1\""), std::string::npos);
+  EXPECT_EQ(LineOf("F4INFO").find("IS_BUDJET"), std::string::npos);
+}
+
+// Integers written when not zero ("0", "00" left out), money when not zero, a text of blanks
+// left out, an empty period "0" in QUART_NUM and nothing in the file's name.
+TEST_F(FssCalc15aOutput, AttributeKindsAndTheEmptyPeriod) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Key, *Typed, *Tag, *Attr, *Written; // none: the attribute left out
+  } cases[] = {
+      {"НКР", "0", "TITLE", "NumCorr", nullptr},
+      {"НКР", "00", "TITLE", "NumCorr", nullptr},
+      {"НКР", "5", "TITLE", "NumCorr", "5"},
+      {"ВРУС", "0", "TITLE", "T1R6C2", nullptr},
+      {"ВРУС", "4", "TITLE", "T1R6C2", "4"},
+      {"T1s1c3", "", "F4INF1", "S2R1", nullptr},
+      {"T1s1c3", "1500", "F4INF1", "S2R1", "1500.00"},
+      {"T1s1c3", "-12.5", "F4INF1", "S2R1", "-12.50"},
+      {"T6s1c6", "0", "F4INFO", "RATE_MIS", nullptr},
+      {"T6s1c6", "0.2", "F4INFO", "RATE_MIS", "0.2"},
+      {"OGRN", "   ", "TITLE", "OGRN", nullptr},
+      {"OGRN", "1027700132195", "TITLE", "OGRN", "1027700132195"},
+  };
+  for (const auto &c : cases) {
+    if (std::string(c.Key).starts_with("T"))
+      r.CellPut(c.Key, c.Typed);
+    else
+      r.TitleSet(c.Key, c.Typed);
+    const std::string line = LineOf(c.Tag), attr = std::string(" ") + c.Attr + "=\"";
+    ASSERT_FALSE(line.empty()) << c.Tag;
+    if (c.Written)
+      EXPECT_NE(line.find(attr + c.Written + "\""), std::string::npos)
+          << c.Key << "=" << c.Typed << ": " << line;
+    else
+      EXPECT_EQ(line.find(attr), std::string::npos) << c.Key << "=" << c.Typed << ": " << line;
+  }
+  r.ComboBoxPeriod->setCurrentIndex(-1);
+  r.TitleSet("StrNum", "1234567890");
+  r.TitleSet("ГОД", "2015");
+  EXPECT_NE(LineOf("TITLE").find(" QUART_NUM=\"0\""), std::string::npos);
+  EXPECT_EQ(fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()),
+            "1234567890_2015_.xml");
+}
+
+// XML-Файл from the window, without a check: the file is built and saved from the dialog into
+// the document folder; a name changed there is put back with its notice.
+TEST_F(FssCalc15aOutput, XmlFileSavedUnderItsPrescribedNameOnly) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("StrNum", "1234567890");
+  r.TitleSet("ГОД", "2015");
+  r.TitleSet("ПЕР", "09");
+  const std::string name = "1234567890_2015_09.xml";
+  ASSERT_TRUE(OsFolderCreate(Job + "Отчеты"));
+  std::string notice;
+  User()
+      .In("SpisXml")
+      .Then([](QDialog *w) {
+        auto *file = static_cast<TFormEFFile *>(w);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+        EXPECT_EQ(file->BuildState(), TFormEFFile::TBuild::Done);
+        ClickButton(w, "BitBtnSave");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .Then([&](QDialog *d) {
+        auto *dialog = qobject_cast<QFileDialog *>(d);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(OsSuitePath(dialog->directory().absolutePath().toUtf8().toStdString()) + "/",
+                  Job);
+        ASSERT_FALSE(dialog->selectedFiles().isEmpty());
+        EXPECT_TRUE(dialog->selectedFiles().first().endsWith(CpToQt(name)));
+        dialog->selectFile(CpToQt(Job + "Отчеты/my.xml"));
+        static_cast<QDialog *>(dialog)->accept();
+      })
+      .In("Внимание!")
+      .Then([&notice](QDialog *b) {
+        notice = BoxText(b);
+        b->done(mrOK);
+      })
+      .In("Сообщение")
+      .Answer(mrOK);
+  ClickButton(&r, "BitBtnXml");
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(notice.find("Имя файла не должно изменяться!"), std::string::npos) << notice;
+  EXPECT_NE(FileBytes(Job + "Отчеты/" + name).find("<?F4FORM version=\"0.7\"?>"),
+            std::string::npos);
+  EXPECT_FALSE(OsFileExists(Job + "Отчеты/my.xml"));
+}
+
+// Закрыть while the file is built: the file is built to its end, then the cancellation is
+// shown.
+TEST_F(FssCalc15aOutput, CloseDuringTheBuildCancelsOnceBuilt) {
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "f.xml", Job);
+  std::string text;
+  User().In("Внимание").Then([&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrCancel);
+  });
+  QTimer::singleShot(0, &file, [&file] { file.BitBtnCancelClick(); });
+  file.FileBuild();
+  std::vector<std::string> lines;
+  file.LinesGet(lines);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "</F4REPORT>");
+  EXPECT_NE(text.find("Формирование сведений ОТМЕНЕНО!"), std::string::npos) << text;
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace fsscalc15a

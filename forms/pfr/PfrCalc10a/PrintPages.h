@@ -1,0 +1,61 @@
+#pragma once
+// The pieces the 2010 pages are made of: tables given by the right edges of their cells, as
+// the form measures them from the margin, and the rows of a section's lines under shared
+// names merged down their groups.
+#include "forms/pfr/common/CalcPrint.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace pfrcalc10a {
+
+// Cells whose Width holds the right edge from the margin, made into widths.
+pfr::TCells Edged(pfr::TCells Cells);
+// A row of cells by their right edges.
+void EdgedRowWrite(TRtfPage &P, int Height, const pfr::TCells &Cells, int Size = 16);
+
+// The names that sections 2 and 3 share.
+inline constexpr char NameOlder[] = "1966 г. р. и старше";
+inline constexpr char NameYounger[] = "1967 г. р. и моложе";
+inline constexpr char NameExempt[] = "Суммы, не подлежащие обложению страховыми взносами:";
+inline constexpr char NamePension[] =
+    "Начислено страховых взносов на обязательное пенсионное страхование";
+inline constexpr char NameMedical[] =
+    "Начислено страховых взносов на обязательное медицинское страхование";
+
+// A line of a section: its code, the names it shares with the lines around it (outer, inner;
+// null: none) and its own text.
+struct TLine {
+  const char *Code, *Outer, *Inner, *Text;
+};
+// Where a section's lines stand: the right edges of the outer and inner names, the line's
+// text, its code and the four values; the sizes of names, codes and values.
+struct TLineGrid {
+  int Outer, Inner, Text, Code;
+  std::array<int, 4> Values;
+  int NameSize, CodeSize, ValueSize;
+};
+// The lines of a section with the values of "Edit" + Section + code + "_" + 3 to 6 as typed.
+void LinesWrite(pfr::TCalcPrint &p, const TLineGrid &G, const std::vector<TLine> &Lines,
+                const std::string &Section);
+// A full-width row of one text.
+void SpanRowWrite(pfr::TCalcPrint &p, int Right, const std::string &Text, int Size, bool Bold,
+                  int Align = RtfAlignCentre);
+
+// The text of the edit Name as it stands.
+std::string Raw(const pfr::TCalcPrint &p, const std::string &Name);
+// The next page: the counter up, its head.
+void PageNext(pfr::TCalcPrint &p);
+// The confirmation under a page with the title page's date.
+void SignWrite(pfr::TCalcPrint &p);
+// A page break in a 6-point paragraph.
+void BreakWrite(pfr::TCalcPrint &p);
+
+void Razdel3RtfWrite(pfr::TCalcPrint &p);
+void Razdel4RtfWrite(pfr::TCalcPrint &p);
+void Razdel43RtfWrite(pfr::TCalcPrint &p);
+void Razdel44RtfWrite(pfr::TCalcPrint &p);
+void Razdel5RtfWrite(pfr::TCalcPrint &p);
+
+} // namespace pfrcalc10a

@@ -1,0 +1,278 @@
+// The 2010 calculation's print "RSV1.RTF" from a window that is not shown, written through its
+// "Пе&чать" button, handed to a recording viewer and read back by LibreOffice: the title page
+// with the fund's numbers, sections 1 and 2 on one page or two, section 3, the four pages of
+// section 4 and the section 5 page with its texts held in hexadecimal escapes.
+#include "forms/pfr/PfrCalc10a/Print.h"
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc10a/Edition.h"
+#include "forms/pfr/PfrCalc10a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/tests/CalcPrintFixture.h"
+#include "framework/modules/DllAddrDir08a.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <map>
+
+namespace pfrcalc10a {
+namespace {
+
+using pfrcalc14a::RowAdd;
+
+kit::THost &PrintHost() {
+  static kit::THost host(Edition(PrintHost));
+  return host;
+}
+
+using TCells = std::map<std::string, std::string>;
+
+class Print10Test : public pfr::TCalcPrintFixture<TFormMain> {
+protected:
+  Print10Test()
+      : TCalcPrintFixture(PrintHost(), {"РСВ-1", "\\ \\1", "2010", "12", "000", "20110214", "1"},
+                          "20110214", BitBtnPrintClick) {
+    Form->RadioButtonUL->setChecked(true);
+    Form->ComboBoxPeriod->setCurrentIndex(3);
+    Form->ComboBoxPlat->setCurrentIndex(1);
+    Form->Combo("ComboBoxTarif")->setCurrentIndex(2);
+    Form->Combo("ComboBoxKod")->setCurrentIndex(0);
+    Set({{"FirmName", "Рога & {Копыта}"},
+         {"NumPFR", "087-012-000123"},
+         {"NumKorrect", "000"},
+         {"Year", "2010"},
+         {"NumTFOMS", "450001234567"},
+         {"INN", "7701234560"},
+         {"KPP", "770101001"},
+         {"OGRN", "1027700132195"},
+         {"OKATO", "45286555000"},
+         {"OKVED", "22.12.1"},
+         {"OKPO", "12345678"},
+         {"OKOPF", "65"},
+         {"OKFS", "16"},
+         {"Tel", "495-12345678901234"},
+         {"Z_Face", "3"},
+         {"Page", "009"},
+         {"List", "000"},
+         {"FIO1", "Петров Петр Петрович"},
+         {"Doc", "Доверенность 12"},
+         {"Date", "14.02.2011"},
+         {"RaschKod", "77"},
+         {"FIO2", "Сидорова"}});
+  }
+};
+
+// The title page: every value a character a box as typed, the address as held, the signer's
+// category and date; the fund officer's fields never printed; the page heads numbered on.
+TEST_F(Print10Test, TitlePage) {
+  for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
+    const TCells parts = {{"РИ", "101000"}, {"РРН", "Москва"}, {"РРС", "г"}, {"РУН", "Ленина"},
+                          {"РУС", "ул"},    {"РД", "5"},       {"РК", "14"}};
+    const auto it = parts.find(AddressPartKeys[i]);
+    Form->Address[i] = it == parts.end() ? "" : it->second;
+  }
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(9)) << Utf8(Text);
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines,
+          {{"Приложение", "к Приказу Минздравсоцразвития России", "от 12 ноября 2009 г. N 894н"},
+           {"Форма РСВ-1 ПФР"},
+           {"Регистрационный номер в ПФР", "0", "8", "7", "-", "0", "1", "2", "-", "0", "0", "0",
+            "1", "2", "3", "Стр.", "0", "0", "1"},
+           {"РАСЧЕТ"},
+           {"Номер корректировки", "0", "0", "0", "Отчетный период (код)", "1", "2",
+            "Календарный год", "2", "0", "1", "0"},
+           {"Рога & {Копыта}"},
+           {"Регистрационный",
+            "номер в ТФОМС",
+            "4",
+            "5",
+            "0",
+            "0",
+            "0",
+            "1",
+            "2",
+            "3",
+            "4",
+            "5",
+            "6",
+            "7",
+            "Код по ОКАТО",
+            "4",
+            "5",
+            "2",
+            "8",
+            "6",
+            "5",
+            "5",
+            "5",
+            "0",
+            "0",
+            "0"},
+           // Ten characters of an organisation's INN fill the first ten boxes.
+           {"ИНН", "7", "7", "0", "1", "2", "3", "4", "5", "6", "0", "Код по ОКВЭД", "2", "2", ".",
+            "1", "2", ".", "1"},
+           {"КПП", "7", "7", "0", "1", "0", "1", "0", "0", "1", "Код по ОКПО", "1", "2", "3", "4",
+            "5", "6", "7", "8"},
+           {"Код по ОКОПФ", "6", "5"},
+           // A telephone of 18 characters prints its first 15.
+           {"Номер контактного телефона", "4", "9", "5", "-", "1", "2", "3", "4", "5", "6", "7",
+            "8", "9", "0", "1", "Код по ОКФС", "1", "6"},
+           {"Почтовый индекс", "101000", "Адрес регистрации"},
+           {"Регион", "Москва г"},
+           {"Улица", "Ленина ул"},
+           {"Дом", "5", "Корпус (строение)", "Квартира (офис)", "14"},
+           {"Количество застрахованных лиц", "3", "Среднесписочная численность", "Код тарифа", "0",
+            "3"},
+           {"На", "0", "0", "9", "страницах"},
+           {"2", "1 - плательщик страховых взносов"},
+           {"Петров Петр Петрович"},
+           {"Подпись", "Дата", "1", "4", ".", "0", "2", ".", "2", "0", "1", "1"},
+           {"Документ, подтверждающий полномочия представителя", "Доверенность 12"},
+           {"<*>  Далее - ФФОМС."},
+           {"<***> Указывается дата представления расчета лично или через представителя"},
+           {"Стр.", "0", "0", "2"}}),
+      "")
+      << Utf8(Text);
+  // The telephone's 16th character and the fund officer's entries do not appear.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "Сидорова"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "77"), 0);
+  // A brace of a value is escaped in the file.
+  EXPECT_NE(FileBytes(File()).find("Рога & \\{Копыта\\}"), std::string::npos);
+}
+
+// The page head: the number's characters as typed, a shorter one leaving boxes empty and a
+// longer one cut after 14; section 2 on a page of its own only with "Лист" ticked.
+TEST_F(Print10Test, PageHeadsAndTheSection2Page) {
+  struct TCase {
+    const char *Number;
+    bool Sheet;
+    std::vector<std::string> Head;
+  };
+  const TCase cases[] = {
+      {"087-012-000123",
+       true,
+       {"Регистрационный номер в ПФР", "0", "8", "7", "-", "0", "1", "2", "-", "0", "0", "0", "1",
+        "2", "3", "Стр."}},
+      {"0870120001",
+       false,
+       {"Регистрационный номер в ПФР", "0", "8", "7", "0", "1", "2", "0", "0", "0", "1", "Стр."}},
+      {"087-012-00012345",
+       true,
+       {"Регистрационный номер в ПФР", "0", "8", "7", "-", "0", "1", "2", "-", "0", "0", "0", "1",
+        "2", "3", "Стр."}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Number);
+    Set({{"NumPFR", c.Number}});
+    Form->Box("CheckBox2")->setChecked(c.Sheet);
+    const std::vector<std::string> lines = Print();
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(c.Sheet ? 9 : 8)) << Utf8(Text);
+    EXPECT_EQ(OfficeRunsMissing(lines, {c.Head}), "") << Utf8(Text);
+    // Section 2 follows section 1 on page 002 or starts page 003.
+    const std::vector<std::string> section2 = {
+        "Стр.", "0", "0", c.Sheet ? "3" : "2",
+        "Раздел 2. Расчет страховых взносов по тарифу, установленному для плательщика страховых "
+        "взносов"};
+    const std::vector<std::string> section1 = {
+        "Стр.", "0", "0", "2", "Раздел 1. Расчет по начисленным и уплаченным страховым взносам"};
+    EXPECT_EQ(OfficeRunsMissing(lines, {section1}), "") << Utf8(Text);
+    if (c.Sheet)
+      EXPECT_EQ(OfficeRunsMissing(lines, {section2}), "") << Utf8(Text);
+    else
+      EXPECT_NE(OfficeRunsMissing(lines, {{"Стр.", "0", "0", "3", section2.back()}}), "");
+  }
+}
+
+// Sections 1 to 5 with the values as typed, the shared names once a group, the 4.1 list with
+// its totals, the section 5 page's texts held in hexadecimal escapes and read as Cyrillic.
+TEST_F(Print10Test, SectionPages) {
+  Set({{"1_100_3", "-1500"},
+       {"1_114_4", " 1 234,5"},
+       {"1_144_6", "7"},
+       {"1_11B_3", "999"},
+       {"2_201_3", "1000"},
+       {"2_244_6", "12.5"},
+       {"3_301_3", "500"},
+       {"3_394_3", "9"},
+       {"4_421_3", "10"},
+       {"4_3_430_3", "1500000"},
+       {"4_3_434_3", " 01.02.2010 "},
+       {"4_4_437_3", "75.00000"},
+       {"5_510_3", "-1500"},
+       {"5_530_4", "{7}"}});
+  RowAdd(*Form->List31, {{"П4_Ф", "Кузнецов"},
+                         {"П4_И", "Олег"},
+                         {"П4_Д1", "20100115"},
+                         {"П4_Д2", "bad"},
+                         {"П4_У", "5000.00"},
+                         {"П4_у", "3333.33"},
+                         {"П4_3", "2000.50"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines,
+          {{"Раздел 1. Расчет по начисленным и уплаченным страховым взносам (в рублях)"},
+           {"Наименование показателя", "Код строки",
+            "Страховые взносы на обязательное пенсионное страхование",
+            "Страховые взносы на обязательное медицинское страхование", "Страховая часть",
+            "Накопительная часть", "ФФОМС", "ТФОМС", "1", "2", "3", "4", "5", "6"},
+           {"Остаток страховых взносов, подлежащих уплате на начало отчетного периода", "100",
+            "-1500"},
+           {"В том числе за последние три месяца отчетного периода", "1 месяц", "111"},
+           {"Итого (с.111+с.112+ с.113)", "114", "1 234,5"},
+           {"Итого (с.141+с.142+", "с.143)", "144", "7"},
+           {"Код тарифа:", "0", "1"},
+           {"Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц, в "
+            "соответствии со ст. 7",
+            "Всего (с.201", "+с.202)", "200", "1966 г. р. и старше", "201", "1000"},
+           {"Суммы, не подлежащие обложению страховыми взносами:",
+            "В соответствии с ч. 1,2 ст. 9 Федерального закона от 24 июля 2009 г. N 212-ФЗ"},
+           {"ТФОМС", "244", "12.5"},
+           {"Раздел 3. Расчет страховых взносов по пониженному тарифу в отношении отдельных"},
+           {"В отношении выплат в пользу работников, являющихся инвалидами I, II и III групп"},
+           {"1966 г. р. и старше", "301", "500"},
+           {"В отношении выплат в пользу работников, занятых в деятельности, облагаемой ЕНВД"},
+           {"ТФОМС", "394", "9"},
+           {"<*> Представляется плательщиками страховых взносов, производящими выплаты"},
+           {"Раздел 4. Основания для применения пониженного тарифа"},
+           {"1", "Кузнецов Олег", "15.01.2010", "bad", "5000.00", "2000.50"},
+           {"Итого выплат", "5000.00"},
+           {"I. Для общественных организаций инвалидов (в том числе созданных как союзы"},
+           {"Численность членов организации, всего (чел.)", "421", "10"},
+           {"4.3. Расчет соответствия условий на право применения пониженного тарифа"},
+           {"430", "1500000"},
+           {"434", "01.02.2010"},
+           {"4.4. Расчет соответствия условия на право применения плательщиками страховых взносов"},
+           {"437", "75.00000"},
+           {"а) производство пищевых продуктов (код ОКВЭД 15.1 - 15.8);"},
+           {"статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ."},
+           {"Раздел 5. Сведения о состоянии задолженности (переплаты) на обязательное пенсионное"},
+           {"(в рублях)"},
+           {"Наименование показателя", "Код строки", "На страховую часть пенсии",
+            "На накопительную часть пенсии"},
+           {"Остаток задолженности на начало расчетного периода (+) задолженность, (-) "
+            "переплата",
+            "510", "-1500"},
+           {"530", "{7}"},
+           {"Достоверность и полноту сведений, указанных на данной странице, подтверждаю"},
+           {"14.02.2011", "(Подпись)", "(Дата)"},
+           {"<*> Представляется плательщиком страховых взносов при наличии задолженности"}}),
+      "")
+      << Utf8(Text);
+  // The earlier periods' rows and the 4.1 list's previous sum are not printed.
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "999"), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "3333.33"), 0);
+  const std::string rtf = FileBytes(File());
+  // "Раздел 5" of the last page in escapes; the document closed once.
+  EXPECT_NE(rtf.find("\\'d0\\'e0\\'e7\\'e4\\'e5\\'eb 5"), std::string::npos);
+  EXPECT_EQ(rtf.find("Раздел 5"), std::string::npos);
+  EXPECT_EQ(rtf.substr(rtf.size() - 3), "}\r\n");
+}
+
+} // namespace
+} // namespace pfrcalc10a

@@ -1,0 +1,166 @@
+#include "forms/pfr/PfrCalc12a/Print.h"
+
+#include "forms/pfr/PfrCalc12a/FormMain.h"
+#include "forms/pfr/PfrCalc12a/FormRazdel2.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
+#include "forms/pfr/common/FormRazdel2.h"
+
+namespace pfrcalc12a {
+
+namespace {
+
+using pfr::THeader;
+using pfr::Under;
+
+const char *CaptionOf(const std::string &Control) {
+  return pfr::CalcCaptionIn(CalcEdition().Captions, Control);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Section 1: three columns; the rows of the last three months beside their shared name, 144
+// among them.
+
+std::vector<pfr::TCalcRow1> Rows1() {
+  using R = pfr::TCalcRow1;
+  const auto row = [](const char *Code, const char *Name, bool Month = false) {
+    return R{Code, Name, Month ? R::Month : R::Plain, "MMM", "RRR"};
+  };
+  return {row("100", "Остаток страховых взносов, подлежащих уплате на начало расчетного периода "
+                     "(+) задолженность, (-) переплата"),
+          row("110", "Начислено страховых взносов с начала расчетного периода"),
+          row("111", "1 месяц", true),
+          row("112", "2 месяц", true),
+          row("113", "3 месяц", true),
+          row("114", "итого (с.111+с.112+с.113)"),
+          row("120", "Доначислено страховых взносов с начала расчетного периода"),
+          row("130", "Всего к уплате (с.100+с.110+с.120)"),
+          row("140", "Уплачено с начала расчетного периода"),
+          row("141", "1 месяц", true),
+          row("142", "2 месяц", true),
+          row("143", "3 месяц", true),
+          row("144", "итого (с.141+с.142+с.143)", true),
+          row("145", "за предыдущие расчетные периоды"),
+          row("150", "Остаток страховых взносов, подлежащих уплате на конец расчетного периода "
+                     "(+) задолженность, (-) переплата")};
+}
+
+const THeader Header1{
+    .Size = 16,
+    .Rows = {{{3997, "Наименование показателя", 1},
+              {567, "Код строки", 1},
+              {3402, "Страховые взносы на обязательное пенсионное страхование"},
+              {1701, "Страховые взносы на обязательное медицинское страхование", 1}},
+             {Under(3997),
+              Under(567),
+              {1701, "страховая часть"},
+              {1701, "накопительная часть"},
+              Under(1701)}},
+    .Columns = {3997, 567, 1701, 1701, 1701}};
+
+// ---------------------------------------------------------------------------------------------
+// Section 2: a page a tariff record, rows 240 to 260 by the 2012 editor's captions.
+
+pfr::TCalcGroups21 Groups21() {
+  const char *const base = pfr::CalcBase240Early, *const charged = pfr::CalcCharged250Early;
+  return pfr::CalcGroups21Early(
+      {{"240", "240", base, false,
+        "1966 г.р. и старше (с.201+с.203-с.211-с.213- с.221-с.223-с.231-с.233)"},
+       {"241", "241", base, false, "1967 г.р. и моложе (с.202-с.212-с.222-с.232)"},
+       {"250", "250", charged, false, "страховая часть (с.240*тариф+с.241*тариф)"},
+       {"251", "251", charged, false, "накопительная часть (с.241*тариф)"},
+       {"252", "252", charged, false,
+        "с сумм, превышающих предельную величину базы ((с.231+с.232+с.233)*тариф)"},
+       {"260", "260",
+        "Количество физических лиц, по которым величина базы превысила предел, установленный "
+        "статьей 8 Федерального закона от 24.07.2009 №212-ФЗ (чел.)"}},
+      {"276", "276",
+       "Начислено страховых взносов на обязательное медицинское страхование (с.275*тариф)"});
+}
+
+bool TariffKnown(const std::string &Code) { return pfr::TariffCodeKnownIn(Razdel2Edition(), Code); }
+
+// ---------------------------------------------------------------------------------------------
+// Section 4 of 2012: year, month and three amounts.
+
+const THeader Header4{
+    .Size = 16,
+    .Rows = {{{595, "№ п/п", 1},
+              {2268, "Период, за который выявлены и доначислены страховые взносы"},
+              {6804, "Сумма доначисленных страховых взносов (руб. коп.)"}},
+             {Under(595),
+              {1134, "год", 1},
+              {1134, "месяц", 1},
+              {4536, "страховые взносы на обязательное пенсионное страхование"},
+              {2268, "страховые взносы на обязательное медицинское страхование", 1}},
+             {Under(595),
+              Under(1134),
+              Under(1134),
+              {2268, "страховая часть"},
+              {2268, "накопительная часть"},
+              Under(2268)}},
+    .Columns = {595, 1134, 1134, 2268, 2268, 2268}};
+
+pfr::TCalcPrintEdition EditionMake() {
+  pfr::TCalcPrintEdition r;
+  r.FileName = "RSV1.RTF";
+  r.PageHead = pfr::RtfPageHeadWrite2013;
+  r.TitlePage = pfr::CalcTitlePageEarly;
+  r.Head = &pfr::PfrRtfPortrait2013;
+  r.FootnoteSize = 16;
+  r.Rows1 = Rows1();
+  r.Header1 = Header1;
+  r.Layout1 = {.Name = 3997,
+               .Common = 1729,
+               .Month = 2268,
+               .Code = 567,
+               .Values = {1701, 1701, 1701},
+               .NameSize = 16,
+               .UnitSize = 16,
+               .ValueSize = 20,
+               .FootGap = 0};
+  r.TariffKnown = TariffKnown;
+  r.Groups21 = Groups21();
+  r.CountRows21 = {"260"};
+  r.Caption21 = "";
+  r.Header21 = pfr::CalcHeader21Early;
+  r.Footnotes21 = {};
+  r.Layout21 = {.UnitSize = 12,
+                .NameSize = 16,
+                .CodeSize = 16,
+                .ValueSize = 20,
+                .FootGap = 0,
+                .Title = "Раздел 2. Расчет страховых взносов по тарифу",
+                .TitleLead = 1729,
+                .TitleWidth = 6237,
+                .CodeLabelWidth = 1134};
+  // One certificate a disabled person; the 3.5 footnotes without a gap.
+  r.Section3 = [](pfr::TCalcPrint &p) {
+    pfr::CalcSection3Early(p, {.Certificates31 = false, .Gap35 = false});
+  };
+  r.Title4 = CaptionOf("LabelR4a");
+  r.Header4 = Header4;
+  r.Lead4 = {};
+  r.Amounts4 = {"R4_ПФс", "R4_ПФн", "R4_ОМС"};
+  r.Size4 = 20;
+  r.Total4 = "Итого доначислено";
+  r.Title5 = CaptionOf("LabelR5a");
+  r.Layout5 = {.HeadSize = 16,
+               .CertificateAlign = RtfAlignCentre,
+               .RegisterSize = 16,
+               .Name501 = CaptionOf("LabelR5s501k1"),
+               .Name501Size = 16,
+               .RegisterLeadSides = RtfRight | RtfBottom};
+  r.Footnotes5 = {CaptionOf("LabelR5down0"), CaptionOf("LabelR5down1")};
+  return r;
+}
+
+} // namespace
+
+const pfr::TCalcPrintEdition &PrintEdition() {
+  static const pfr::TCalcPrintEdition e = EditionMake();
+  return e;
+}
+
+void BitBtnPrintClick(TFormMain &F) { pfr::CalcPrintRun(F, PrintEdition()); }
+
+} // namespace pfrcalc12a

@@ -1,0 +1,328 @@
+// The 2012 calculation's print "RSV1.RTF" from a window that is not shown, written through its
+// "Пе&чать" button, handed to a recording viewer and read back by LibreOffice: the title page of
+// the 2012 order, section 1 in three columns, a page a tariff record, section 3 with one
+// certificate a person, and sections 4 and 5 of 2012, each page only when its box is ticked.
+#include "forms/pfr/PfrCalc12a/Print.h"
+#include "forms/common/Host.h"
+#include "forms/pfr/PfrCalc12a/Edition.h"
+#include "forms/pfr/PfrCalc12a/FormMain.h"
+#include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/tests/CalcPrintFixture.h"
+#include "framework/modules/DllAddrDir08a.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <algorithm>
+#include <map>
+
+namespace pfrcalc12a {
+namespace {
+
+using pfrcalc14a::RowAdd;
+
+kit::THost &PrintHost() {
+  static kit::THost host(Edition(PrintHost));
+  return host;
+}
+
+using TCells = std::map<std::string, std::string>;
+using TRuns = std::vector<std::vector<std::string>>;
+
+class Print12Test : public pfr::TCalcPrintFixture<TFormMain> {
+protected:
+  Print12Test()
+      : TCalcPrintFixture(PrintHost(), {"РСВ-1", "\\ \\1", "2012", "12", "0", "20130214", "1"},
+                          "20130214", BitBtnPrintClick) {
+    Untick();
+    Set({{"FirmName", "Рога & Копыта"},
+         {"NumPFR", "087-001-123456"},
+         {"NumKorrect", "0"},
+         {"Year", "2012"},
+         {"Pach", "1"},
+         {"INN", "7701234560"},
+         {"KPP", "77010100"},
+         {"OGRN", "1027700132195"},
+         {"OKATO", "46234501000"},
+         {"Tel", "4951234567"},
+         {"Z_Face", "12"},
+         {"List", ""},
+         {"FIO1", "Петров Петр"}});
+    Form->RadioButtonUL->setChecked(true);
+    Form->ComboBoxPeriod->setCurrentIndex(3);
+  }
+  // A fresh window with no section ticked.
+  void Renew() {
+    Make();
+    Untick();
+  }
+};
+
+// The title page of the 2012 order with the window's values, the document's own date, the
+// address as held; section 1 in three columns by 2012's row names; with no tariff record and
+// nothing ticked the document ends after section 1, without an empty page.
+TEST_F(Print12Test, TitlePageAndSection1) {
+  for (size_t i = 0; i < AddressPartKeys.size(); ++i) {
+    const TCells parts = {{"РИ", "101000"}, {"РРН", "Москва"}, {"РРС", "г"}, {"РУН", "Ленина"},
+                          {"РУС", "ул"},    {"РД", "1"},       {"РК", "5"}};
+    const auto it = parts.find(AddressPartKeys[i]);
+    Form->Address[i] = it == parts.end() ? "" : it->second;
+  }
+  Set({{"Date", "01.01.2013"},
+       {"1_100_3", "-1500"},
+       {"1_110_4", "12.345"},
+       {"1_144_5", "7"},
+       {"1_11B_3", "999"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(2)) << Utf8(Text);
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines,
+          {{"Представляется (нарастающим итогом) до 15-го числа"},
+           {"Приложение №1", "к Приказу Минздравсоцразвития России", "от 15.03.2012 №232н"},
+           {"Форма РСВ-1 ПФР"},
+           {"Регистрационный номер ПФР", "0", "8", "7", "-", "0", "0", "1", "-", "1", "2", "3", "4",
+            "5", "6", "Стр.", "0", "0", "1"},
+           {"РАСЧЕТ"},
+           {"Номер корректировки", "0", "0", "0", "Отчетный период (код)", "1", "2",
+            "Календарный год", "2", "0", "1", "2"},
+           {"Рога & Копыта"},
+           {"ИНН",          "7", "7", "0", "1", "2", "3", "4", "5", "6", "0", "-", "-",
+            "Код по ОКАТО", "4", "6", "2", "3", "4", "5", "0", "1", "0", "0", "0"},
+           // Eight characters of the KPP and a dash in the ninth box.
+           {"КПП", "7", "7", "0", "1", "0", "1", "0", "0", "-", "Код по ОКВЭД"},
+           {"ОГРН (ОГРНИП)", "1", "0", "2", "7", "7", "0", "0", "1", "3", "2", "1", "9", "5", "-",
+            "-"},
+           {"Почтовый индекс", "101000", "Адрес регистрации"},
+           {"Регион", "Москва г"},
+           {"Улица", "Ленина ул"},
+           {"Количество застрахованных лиц", "0", "0", "0", "0", "1", "2"},
+           {"Петров Петр"},
+           {"Подпись", "Дата", "1", "4", ".", "0", "2", ".", "2", "0", "1", "3"},
+           {"<*> Указывается дата представления расчета лично или через представителя"},
+           {"Стр.", "0", "0", "2"},
+           {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам"},
+           {"(руб. коп.)"},
+           {"Наименование показателя", "Код строки",
+            "Страховые взносы на обязательное пенсионное страхование",
+            "Страховые взносы на обязательное медицинское страхование", "страховая часть",
+            "накопительная часть"},
+           {"1", "2", "3", "4", "5"},
+           {"Остаток страховых взносов, подлежащих уплате на начало расчетного периода", "100",
+            "-1500.00", "0.00", "0.00"},
+           {"Начислено страховых взносов с начала расчетного периода", "110", "0.00", "12.35",
+            "0.00"},
+           {"в том числе за последние три месяца отчетного периода", "1 месяц", "111"},
+           {"итого (с.111+с.112+с.113)", "114"},
+           {"Доначислено страховых взносов с начала расчетного периода", "120"},
+           {"итого (с.141+с.142+с.143)", "144", "0.00", "0.00", "7.00"},
+           {"за предыдущие расчетные периоды", "145"},
+           {"Остаток страховых взносов, подлежащих уплате на конец расчетного периода", "150"},
+           {"Достоверность и полноту сведений, указанных на данной странице, подтверждаю"}}),
+      "")
+      << Utf8(Text);
+  // The shared name of the month rows once for 111 to 113 and once for 141 to 144; the earlier
+  // periods' rows are not printed.
+  EXPECT_EQ(Count(lines, "в том числе за последние три месяца отчетного периода"), 2u);
+  EXPECT_EQ(Count(lines, "999"), 0u);
+  const std::string rtf = FileBytes(File());
+  EXPECT_EQ(Occurrences(rtf, "\\page"), 1u);
+  for (const char *word : {"\\deff0", "Tahoma;", "ConsPlusNonformat;", "\\paperw11906"})
+    EXPECT_NE(rtf.find(word), std::string::npos) << word;
+}
+
+// A page a tariff record in the list's order, the code in its two boxes, 2012's row names,
+// row 260 in whole persons; the pages numbered on over 0, 1 and 2 records.
+TEST_F(Print12Test, Section2PageARecord) {
+  for (int records = 0; records <= 2; ++records) {
+    SCOPED_TRACE(records);
+    Renew();
+    if (records > 0)
+      RowAdd(*Form->List21,
+             {{"Kod", "01"}, {"R2S201K3", "1000.5"}, {"R2S250K4", "220.111"}, {"R2S260K3", "3"}});
+    if (records > 1)
+      RowAdd(*Form->List21, {{"Kod", "03"}, {"R2S276K3", "5"}});
+    const std::vector<std::string> lines = Print();
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(2 + records)) << Utf8(Text);
+    const std::string title = "Раздел 2. Расчет страховых взносов по тарифу";
+    EXPECT_EQ(Count(lines, title), size_t(records));
+    EXPECT_EQ(Occurrences(FileBytes(File()), "\\page"), size_t(1 + records));
+    if (records == 0)
+      continue;
+    EXPECT_EQ(OfficeRunsMissing(
+                  lines,
+                  {{"Стр.", "0", "0", "3"},
+                   {title, "Код тарифа", "0", "1"},
+                   {"(руб. коп.)"},
+                   {"Наименование показателя", "Код строки", "Всего с начала расчетного периода",
+                    "В том числе за последние три месяца отчетного периода", "1 месяц"},
+                   {"1", "2", "3", "4", "5", "6"},
+                   {"На обязательное пенсионное страхование"},
+                   {"Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц",
+                    "1966 г.р. и старше", "201", "1000.50", "0.00", "0.00", "0.00"},
+                   {"База для начисления страховых взносов на обязательное пенсионное",
+                    "1966 г.р. и старше (с.201+с.203-с.211-с.213- с.221-с.223-с.231-с.233)", "240"},
+                   {"Начислено страховых взносов на обязательное пенсионное страхование",
+                    "страховая часть (с.240*тариф+с.241*тариф)", "250", "0.00", "220.11"},
+                   {"Количество физических лиц, по которым величина базы превысила предел", "260",
+                    "3", "0", "0", "0"},
+                   {"На обязательное медицинское страхование"},
+                   {"Начислено страховых взносов на обязательное медицинское страхование "
+                    "(с.275*тариф)",
+                    "276", "0.00"}}),
+              "")
+        << Utf8(Text);
+    if (records == 2) {
+      EXPECT_EQ(OfficeRunsMissing(lines, {{title, "Код тарифа", "0", "1"},
+                                          {"Стр.", "0", "0", "4"},
+                                          {title, "Код тарифа", "0", "3"},
+                                          {"276", "5.00"}}),
+                "")
+          << Utf8(Text);
+    }
+    // No row 261 in 2012.
+    EXPECT_EQ(Count(lines, "261"), 0u);
+  }
+}
+
+// The indicator pages of section 3 only when ticked, their values by each row's form and the
+// tabs' texts; the 3.1 list with one certificate a person, a date that is none as stored.
+TEST_F(Print12Test, Section3PagesWhenTicked) {
+  const char *const heading3 = "Раздел 3. Расчет соответствия условий на право применения "
+                               "пониженного тарифа для уплаты страховых взносов";
+  struct TCase {
+    std::vector<std::string> Boxes;
+    TCells Cells;
+    TRuns Runs;
+    std::vector<const char *> Absent;
+  };
+  const TCase cases[] = {
+      // 3.3 without 3.2: counts, a share and money; its earlier periods' column not printed.
+      {{"R33ok"},
+       {{"R33s331k3", "12"}, {"R33s331k3b", "77"}, {"R33s333k3", "66.6667"}, {"R33s334k4", "5"}},
+       {{heading3},
+        {"3.3. Расчет соответствия условий на право применения пониженного тарифа"},
+        {"Для организаций, уставный капитал которых полностью состоит из вкладов"},
+        {"Среднесписочная численность, всего (чел.)", "331", "12", "0", "0", "0"},
+        {"333", "66.66670", "0.00000"},
+        {"334", "0.00", "5.00"},
+        {"<*> Представляется организациями, уставный капитал которых полностью состоит"}},
+       {"3.2. ", "77"}},
+      // 3.4: income in whole roubles, the register entry as typed, only trimmed.
+      {{"R34ok"},
+       {{"R34s341k3", "1500000.60"}, {"R34s345k3", " 01.02.2012 "}, {"R34s345k4", "x 12"}},
+       {{"3.4. Расчет соответствия условий на право применения пониженного тарифа"},
+        {"Для организаций, осуществляющих деятельность в области информационных технологий"},
+        {"341", "1500001", "0"},
+        {"Дата записи в реестре аккредитованных организаций",
+         "№ записи в реестре аккредитованных организаций"},
+        {"345", "01.02.2012", "x 12"},
+        {"<*> В соответствии с пунктом 9 Положения о государственной аккредитации"}},
+       {}},
+      // 3.6: values as typed, an empty one an empty cell; 3.7 and 3.8 by their captions.
+      {{"R36ok", "R37ok", "R38ok"},
+       {{"R36s361k3", " 1 000 "}, {"R37s375c3", "50"}, {"R38s385c3", "01.03.2012"}},
+       {{"3.6. Расчет соответствия условий на право применения пониженного тарифа"},
+        {"361", "1 000", "из них: сумма доходов, определяемая в целях применения ч. 1.4", "362",
+         "Доля доходов, определяемая в целях применения ч. 1.4"},
+        {"3.7. Расчет соответствия условий на право применения пониженного тарифа"},
+        {"Для некоммерческих организаций (за исключением государственных (муниципальных)"},
+        {"375", "50.00000"},
+        {"<*> При определении объема доходов организации для проверки соответствия"},
+        {"Для организаций, оказывающих инжиниринговые услуги, за исключением организаций"},
+        {"Дата получения положительного заключения", "№"},
+        {"385", "01.03.2012"},
+        {"<*> Информация о наличии у организации, оказывающей инжиниринговые услуги"}},
+       {}},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Boxes[0]);
+    Renew();
+    Tick(c.Boxes);
+    Set(c.Cells);
+    const std::vector<std::string> lines = Print();
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(int(2 + c.Boxes.size()))) << Utf8(Text);
+    EXPECT_EQ(OfficeRunsMissing(lines, c.Runs), "") << Utf8(Text);
+    for (const char *absent : c.Absent)
+      EXPECT_EQ(Count(lines, absent), 0u) << absent;
+  }
+}
+
+// The lists of 3.1 and 3.5: one certificate a person, a stored date that is none printed as it
+// stands; the activities' shares of their total, the register as typed; 3.5's footnotes.
+TEST_F(Print12Test, ListsOf31And35) {
+  Tick({"R31ok", "R35ok"});
+  RowAdd(*Form->List31, {{"R31_Ф", "Кузнецов"},
+                         {"R31_И", "Иван"},
+                         {"R31_Д1", "20120115"},
+                         {"R31_Д2", "bad"},
+                         {"R31_У", "3000"},
+                         {"R31_у", "111"},
+                         {"R31_1", "1000.5"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Издание газет"}, {"R35_Э", "22.12"}, {"R35_У", "250000"}});
+  RowAdd(*Form->List34, {{"R35_Н", "Радио"}, {"R35_Э", "92.20"}, {"R35_У", "750000"}});
+  Set({{"R35s351k3", "01.03.2010"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines,
+          {{"3.1. Сведения, необходимые для применения пониженного тарифа для уплаты страховых"},
+           {"1", "Кузнецов Иван", "15.01.2012", "bad", "3000.00", "1000.50", "0.00", "0.00"},
+           {"Итого выплат", "3000.00", "1000.50", "0.00", "0.00"},
+           {"3.5. Расчет соответствия условий на право применения пониженного тарифа"},
+           {"Для организаций и индивидуальных предпринимателей, осуществляющих производство"},
+           {"Издание газет (код ОКВЕД 22.12)", "250000", "25.00000"},
+           {"Итого по всем видам деятельности", "1000000", "100%"},
+           {"Сведения из реестра СМИ <**>", "351", "01.03.2010"},
+           {"- деятельность в области организации отдыха и развлечений, культуры и спорта в "
+            "части деятельности в области радиовещания"},
+           {"<**> Реестр плательщиков страховых взносов - российских организаций"}}),
+      "")
+      << Utf8(Text);
+  // The previous periods' sum is not printed.
+  EXPECT_EQ(Count(lines, "111.00"), 0u);
+}
+
+// Section 4 of 2012: year and month filled with zeros, three amounts and their totals; section
+// 5's students, a missing certificate as "от", and the 501 register's name once.
+TEST_F(Print12Test, Sections4And5) {
+  Tick({"R4ok", "R5ok"});
+  RowAdd(*Form->List4,
+         {{"R4_Г", "12"}, {"R4_М", "3"}, {"R4_ПФс", "10.5"}, {"R4_ПФн", "1"}, {"R4_ОМС", "2"}});
+  RowAdd(*Form->List5, {{"R5_Ф", "Сидоров"},
+                        {"R5_И", "Петр"},
+                        {"R5_М1", "15"},
+                        {"R5_Д1", "20120901"},
+                        {"R5_Д2", "bad"},
+                        {"R5_У", "500"}});
+  for (const char *n : {"1", "2"})
+    RowAdd(*Form->List501, {{"R501_Д", "20120110"}, {"R501_М", n}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines, {{"Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"},
+                  {"№ п/п", "Период, за который выявлены и доначислены страховые взносы",
+                   "Сумма доначисленных страховых взносов (руб. коп.)", "год", "месяц"},
+                  {"1", "2", "3", "4", "5", "6"},
+                  {"1", "0012", "03", "10.50", "1.00", "2.00"},
+                  {"Итого доначислено", "10.50", "1.00", "2.00"},
+                  {"Раздел 5. Седения, необходимые для применения положений пункта 1 части 3"},
+                  {"1", "Сидоров Петр", "15 от 01.09.2012", "от", "500.00"},
+                  {"Итого выплат", "500.00"},
+                  {"Сведения из реестра молодежных и детских общественных объединений", "501",
+                   "10.01.2012", "1", "10.01.2012", "2"},
+                  {"<*> Документы, подтверждающие членство в студенческом отряде"},
+                  {"<**> Информация представляется на основании положений части 9.1"}}),
+      "")
+      << Utf8(Text);
+  EXPECT_EQ(Count(lines, "501"), 1u);
+  // No basis column in 2012.
+  EXPECT_EQ(Count(lines, "Основание для доначисления"), 0u);
+}
+
+} // namespace
+} // namespace pfrcalc12a

@@ -1,0 +1,45 @@
+#pragma once
+// The pages the 2012 and 2013 calculations print alike: the title page of the 2012 order with
+// OKATO, OGRN and the registration address, the rows of a tariff page, and section 3 with each
+// of its eight subsections on a page of its own when ticked, its texts the captions of the
+// window's section pages.
+#include "forms/pfr/common/CalcPrint.h"
+
+#include <string>
+#include <vector>
+
+namespace pfr {
+
+struct TCalcCaption;
+
+// Where the editions' section 3 pages differ.
+struct TCalcSection3Early {
+  // 3.1 keeps a list of certificates a person (dates one a line); false: one certificate, its
+  // date printed as stored when it is no date.
+  bool Certificates31 = true;
+  // An empty paragraph before the second footnote of 3.5.
+  bool Gap35 = true;
+};
+
+void CalcTitlePageEarly(TCalcPrint &p);
+// The head of the table of disabled persons: 3.1 of 2012 and 2013, 4.1 of 2010.
+const THeader &CalcHeader31Early();
+void CalcSection3Early(TCalcPrint &p, const TCalcSection3Early &E = {});
+
+// The tariff page of the 2012 order: rows 201 to 233 by person group, then Pension240 (rows
+// 240 on); the medical rows 271 to 275, then Medical276; the names of rows 240 and 250 and the
+// table's head.
+TCalcGroups21 CalcGroups21Early(const std::vector<TCalcRow21> &Pension240,
+                                const TCalcRow21 &Medical276);
+extern const char *const CalcBase240Early;
+extern const char *const CalcCharged250Early;
+extern const THeader CalcHeader21Early;
+
+// The caption of a control among Captions; empty for none.
+const char *CalcCaptionIn(const std::vector<TCalcCaption> &Captions, const std::string &Control);
+// The captions of the section 3 pages and of section 5 of the 2012 order, in their pages'
+// order, which both editions show.
+const std::vector<TCalcCaption> &CalcCaptions3Early();
+const std::vector<TCalcCaption> &CalcCaptions5Early();
+
+} // namespace pfr

@@ -1,0 +1,112 @@
+#pragma once
+// What the print tests of the earlier calculations share: the calculation window over its host,
+// nothing checked before the print, a recording viewer that notes the file it is given, and the
+// printed file read back by LibreOffice line by line.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "framework/storage/LxIni.h"
+#include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/stat.h>
+
+namespace pfr {
+
+template <class TForm> class TCalcPrintFixture : public TKitFixture {
+protected:
+  // The window of Host's edition printing through OnPrint; Date: the document's date.
+  TCalcPrintFixture(kit::THost &Host, TDocValues DocValues, const std::string &Date,
+                    std::function<void(TForm &)> OnPrint)
+      : Values(std::move(DocValues)), FHost(Host), FOnPrint(std::move(OnPrint)) {
+    HostGlobalsSet(Host.Globals(), Job);
+    Host.Globals().Date = Date;
+    // The viewer notes its arguments, one a line.
+    Viewer = Tmp / "viewer";
+    FileBytesWrite(Viewer, "#!/bin/sh\nfor a in \"$@\"; do echo \"$a\"; done > \"$(dirname "
+                           "\"$0\")/viewed\"\n");
+    ::chmod(OsNativePath(Viewer).c_str(), 0755);
+    Host.Globals().Print = Viewer;
+    Make();
+  }
+  ~TCalcPrintFixture() override { FHost.Globals().Print.clear(); }
+
+  // A fresh window with its defaults, printing without a check.
+  void Make() {
+    Form = std::make_unique<TForm>(FHost, Ini, Values);
+    Form->CalcDefaultsSet();
+    Form->Check = nullptr;
+    Form->OnPrint = FOnPrint;
+  }
+  void Set(const std::map<std::string, std::string> &Cells) {
+    for (const auto &[key, value] : Cells)
+      Form->CellSet(key, value);
+  }
+  // No section present.
+  void Untick() {
+    for (QCheckBox *b : Form->template findChildren<QCheckBox *>())
+      b->setChecked(false);
+  }
+  void Tick(const std::vector<std::string> &Boxes) {
+    for (const std::string &b : Boxes)
+      Form->Box("CheckBox" + b)->setChecked(true);
+  }
+  std::string File() const { return Job + "RSV1.RTF"; }
+
+  // "Пе&чать" pressed; the document's lines as LibreOffice reads them, once the viewer was
+  // started with the file's full name as its one argument.
+  std::vector<std::string> Print() {
+    OsFileDelete(Tmp / "viewed");
+    Form->BitBtnPrint->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return OsFileExists(Tmp / "viewed"); }, 5000));
+    EXPECT_EQ(FileBytes(Tmp / "viewed"), OsNativePath(File()) + "\n");
+    EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+    Text = TOffice::Text(File());
+    return OfficeLines(Text);
+  }
+
+  static std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
+  // The page numbers "001" to Count as three digits.
+  static std::vector<std::string> Pages(int Count) {
+    std::vector<std::string> pages;
+    for (int p = 1; p <= Count; ++p)
+      pages.push_back(std::string(3 - std::to_string(p).size(), '0') + std::to_string(p));
+    return pages;
+  }
+  // The lines that begin with Begin.
+  static size_t Count(const std::vector<std::string> &Lines, const std::string &Begin) {
+    return size_t(std::count_if(Lines.begin(), Lines.end(),
+                                [&Begin](const std::string &l) { return l.rfind(Begin, 0) == 0; }));
+  }
+  // How often Word stands in Text.
+  static size_t Occurrences(const std::string &Text, const std::string &Word) {
+    size_t n = 0;
+    for (size_t at = Text.find(Word); at != std::string::npos; at = Text.find(Word, at + 1))
+      ++n;
+    return n;
+  }
+
+  TLxIni Ini;
+  TDocValues Values;
+  std::string Viewer, Text;
+  std::unique_ptr<TForm> Form;
+
+private:
+  kit::THost &FHost;
+  std::function<void(TForm &)> FOnPrint;
+};
+
+} // namespace pfr
