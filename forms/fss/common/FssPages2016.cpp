@@ -620,9 +620,11 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
   PageClose(P);
 }
 
-void Table4PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
   P.HeadWrite(true);
-  PlainTableWrite(P, Table4, Values);
+  TPlainTable table = Table4;
+  table.Number = Number.c_str();
+  PlainTableWrite(P, table, Values);
   P.Page.ParWrite();
   // The accreditation's date and number, apart under the last two columns.
   const std::vector<int> &w = Table4.Widths;
@@ -650,16 +652,20 @@ void Table4PageWrite(TFssPrint &P, const TPrintValues &Values) {
                     "ст.1429; 2011, №3, ст.542)."});
 }
 
-void Table41PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
   P.HeadWrite(true);
-  PlainTableWrite(P, Table41, Values);
+  TPlainTable table = Table41;
+  table.Number = Number.c_str();
+  PlainTableWrite(P, table, Values);
   PageClose(P);
   NotesWrite(P, Table41Notes);
 }
 
-void Table42PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
   P.HeadWrite(true);
-  PlainTableWrite(P, Table42, Values);
+  TPlainTable table = Table42;
+  table.Number = Number.c_str();
+  PlainTableWrite(P, table, Values);
   PageClose(P);
   NotesWrite(P, std::vector<std::string>{
                     "* При определении объема доходов организации для проверки соответствия "
@@ -670,9 +676,9 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values) {
 }
 
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals) {
+                      const std::vector<std::string> &Totals, const std::string &Number) {
   P.HeadWrite(true);
-  P.Page.TextParWrite("Таблица 4.3", {.Size = 16, .Align = RtfAlignRight});
+  P.Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
   P.Page.TextParWrite("СВЕДЕНИЯ, НЕОБХОДИМЫЕ ДЛЯ ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ "
                       "ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 14 "
                       "ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ",

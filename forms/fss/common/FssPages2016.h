@@ -79,14 +79,20 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values);
 // Table 2's page: each line's name over its count of cases or recipients.
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
 // The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
-void Table4PageWrite(TFssPrint &P, const TPrintValues &Values);
-void Table41PageWrite(TFssPrint &P, const TPrintValues &Values);
-void Table42PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Number: the table's number as the form gives it (the 2014 form's 4.2, 4.3 and 4.4).
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values,
+                     const std::string &Number = "Таблица 4");
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values,
+                      const std::string &Number = "Таблица 4.1");
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values,
+                      const std::string &Number = "Таблица 4.2");
 // Table 4.3's page over the list's rows in the list's order (patent, kind's name, kind's code,
 // start and end as YYYYMMDD, payments, the previous period's, the three months) and the texts of
 // its totals line by the same columns.
+// Number is the table's number as the form gives it (the 2014 form's table 4.5).
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals);
+                      const std::vector<std::string> &Totals,
+                      const std::string &Number = "Таблица 4.3");
 // Table 5's page with the lines of E; the print run sets it in a landscape section.
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E = {});
 // Section II's pages are the 2017 form's tables 1 and 1.1 under the 2016 captions, with the
