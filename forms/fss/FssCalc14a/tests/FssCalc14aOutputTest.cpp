@@ -1,25 +1,36 @@
-// The F4REPORT 0.6 file of the 2014 edition: its golden file, the children of section I, the
-// signer's number and the period; the 0.5 column of the 2013 form over the same values.
+// FSS4.RTF and the F4REPORT 0.6 file of the 2014 edition: the pages of the twelve ticks numbered
+// without gaps, the 2013 form's flags, the print run unchecked from the window; the file's golden
+// file, the children of section I, the signer's number and the period; the 0.5 column of the
+// 2013 form over the same values.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
+#include "forms/fss/FssCalc14a/Print.h"
 #include "forms/fss/FssCalc14a/Xml.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/Fss2014.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
+#include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace fsscalc14a {
 namespace {
@@ -30,6 +41,120 @@ kit::THost &OutputHost() {
 }
 
 using TPairs = std::vector<std::pair<const char *, const char *>>;
+using fss::f2014::TPrintPage;
+using enum fss::f2014::TPrintLead;
+using TRows = std::vector<std::vector<std::string>>;
+
+const char *const AllTicks[] = {"R1T2ok",  "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok", "R1T43ok",
+                                "R1T44ok", "R1T45ok", "R1T5ok", "R2T8ok",  "R2T9ok",  "R2T10ok"};
+
+// The print's steps: none ticked gives the title, tables 1 and 3, and tables 6 and 7 after the
+// break that stands for table 5; all twelve give fifteen pages, table 5 the twelfth and
+// landscape; one of tables 8 and 9 brings their page; the 2013 form has no table 4.5 page.
+TEST(FssCalc14aPrint, PageSequenceOfTheTicks) {
+  using P = TPrintPage;
+  const auto steps = [](std::set<std::string> Ticked, fss::f2014::TPrintFlags F = {}) {
+    return fss::f2014::PrintSequence([&](const std::string &K) { return Ticked.count(K) > 0; }, F);
+  };
+  using S = std::vector<fss::f2014::TPrintStep>;
+  EXPECT_EQ(steps({}), (S{{Nothing, P::Title},
+                          {Break, P::Table1},
+                          {Break, P::Table3},
+                          {Break, P::None},
+                          {Nothing, P::Tables6And7}}));
+  const S all = steps(std::set<std::string>(std::begin(AllTicks), std::end(AllTicks)));
+  ASSERT_EQ(all.size(), 15u);
+  EXPECT_EQ(all[11], (fss::f2014::TPrintStep{Landscape, P::Table5}));
+  EXPECT_EQ(all[12], (fss::f2014::TPrintStep{Nothing, P::Tables6And7}));
+  EXPECT_EQ(all.back(), (fss::f2014::TPrintStep{Break, P::Table10}));
+  EXPECT_EQ(steps({"R2T9ok"}).back(), (fss::f2014::TPrintStep{Break, P::Tables8And9}));
+  const S older = steps({"R1T45ok", "R1T44ok"}, {.Okato = true, .Table3Rows = 7, .Table45 = false});
+  EXPECT_EQ(older.size(), 6u);
+  EXPECT_EQ(std::count(older.begin(), older.end(), fss::f2014::TPrintStep{Break, P::Table45}), 0);
+}
+
+// The whole document over Values and the lists, as LibreOffice's text; Flat gets its flat XML.
+std::string DocumentPrinted(const TTempFolder &Folder, const fss::f2014::TPrintFlags &F,
+                            const fss::f2014::TPrintValues &Values,
+                            const fss::f2014::TPrintLists &Lists, std::string *Flat = nullptr) {
+  const std::string rtf = Folder / "FSS4.RTF";
+  EXPECT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, F, Values, Lists); }));
+  if (Flat)
+    *Flat = TOffice::Flat(rtf);
+  std::string text;
+  for (char c : TOffice::Text(rtf))
+    if (c != '\r')
+      text += c;
+  return text;
+}
+
+// Fifteen pages numbered without gaps, both numbers in every head, the tables in the order of
+// the ticks with the disabled persons and the patent, table 5 alone in a landscape section; the
+// same values under the 2013 form's flags print the OKATO code in its 11 boxes, table 3 to its
+// row 7 and no table 4.5.
+TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
+  const TRows disabled = {
+      {"ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "20130315", "", "1500", "", "12.5", "", ""}};
+  const TRows patents = {
+      {"7700123", "Ремонт обуви", "05", "20140101", "", "250.00", "", "250.00", "", ""}};
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"ОБСП", "12"},
+                                     {"DocDate", "20140715"},  {"OKATO", "4512345"},
+                                     {"T3s7c3", "777.00"},     {"T3s8c3", "888.00"}};
+  for (const char *t : AllTicks)
+    values[t] = "1";
+  const fss::f2014::TPrintLists lists{.Rows31 = disabled,
+                                      .Rows45 = patents,
+                                      .Totals31 = {"", "", "", "", "", "1500", "", "12.5", "", ""},
+                                      .Totals45 = {}};
+  TTempFolder folder;
+  std::string flat;
+  const std::string text = DocumentPrinted(folder, PrintFlags(), values, lists, &flat);
+  const std::vector<std::string> lines = OfficeLines(text);
+  std::vector<std::string> pages;
+  for (int p = 1; p <= 15; ++p)
+    pages.push_back(StrPadLeft(StrOfInt(p), '0', 3));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), pages);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+            std::vector<std::string>(15, "0101234567/1200000000"));
+  EXPECT_EQ(TextsMissingInOrder(
+                text, {"Приложение 1 к Приказу Министерства труда и социльной защиты России от "
+                       "19.03.2013 №107н",
+                       "Таблица 1\n",
+                       "Таблица 2\n",
+                       "Таблица 3\n",
+                       "888.00",
+                       "Таблица 3.1\n",
+                       "ИВАНОВ ИВАН ИВАНОВИЧ",
+                       "15.03.2013",
+                       "1500.00",
+                       "12.50",
+                       "Таблица 4\n",
+                       "Таблица 4.1\n",
+                       "Таблица 4.2\n",
+                       "Таблица 4.3\n",
+                       "Таблица 4.4\n",
+                       "Таблица 4.5\n",
+                       "7700123",
+                       "Таблица 5\n",
+                       "Таблица 6\n",
+                       "Таблица 7\n",
+                       "Таблица 8\n",
+                       "Таблица 9\n",
+                       "Таблица 10\n"}),
+            "");
+  EXPECT_EQ(text.find("ОКАТО"), std::string::npos);
+  EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
+
+  const std::string older =
+      DocumentPrinted(folder, {.Okato = true, .Table3Rows = 7, .Table45 = false}, values, lists);
+  const std::vector<std::string> olderLines = OfficeLines(older);
+  EXPECT_EQ(OfficeBoxesAfter(olderLines, "ОКАТО", 11), std::vector<std::string>{"45123450000"});
+  EXPECT_EQ(OfficeBoxesAfter(olderLines, "Стр.", 3).size(), 14u);
+  EXPECT_NE(older.find("777.00"), std::string::npos);
+  EXPECT_EQ(older.find("888.00"), std::string::npos);
+  EXPECT_EQ(older.find("Таблица 4.5"), std::string::npos);
+}
 
 class FssCalc14aOutput : public TKitFixture {
 protected:
@@ -72,6 +197,36 @@ protected:
   std::unique_ptr<TLxBUse> Record;
   std::unique_ptr<fss::TFssReport> Form;
 };
+
+// Печать writes the window as it stands without a check, though the check would fail, and starts
+// the viewer with the file: the disabled persons' names, the registration number in every head,
+// table 5 landscape.
+TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  OutputHost().Globals().Print = Tmp / "viewer";
+  ASSERT_TRUE(Form->BitBtnPrint->isEnabled());
+  Titles({{"StrNum", "0101234567"}, {"ГОД", "2014"}});
+  // No INN and table 3 row 5 without the disabled persons' totals behind it: the check fails.
+  Cells({{"T3s5c3", "2000.00"}});
+  Tick("CheckBoxR1T31ok");
+  Tick("CheckBoxR1T5ok");
+  Form->RowList("R1T31")->Store.Add(
+      {"СИДОРОВА", "АННА", "", "20120101", "", "1000.00", "", "", "500.00", "500.00"});
+  ClickButton(Form.get(), "BitBtnPrint");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+  const std::string text = TOffice::Text(rtf);
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+            std::vector<std::string>(6, "0101234567/0000000000"));
+  EXPECT_NE(text.find("СИДОРОВА АННА"), std::string::npos);
+  EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
 
 // The 0.6 file of the half-year of 2014: "&" and "<" in the name, two disabled persons (one
 // without an end date), one patent, table 1's orders (one with a number only), table 5, table 6
