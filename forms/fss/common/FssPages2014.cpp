@@ -15,14 +15,8 @@ using namespace cells;
 
 const int L = RtfLeft, R = RtfRight;
 
-// The print's order: the page, the ticks of which any one brings it (none: always) and what
-// stands in front of it. An absent table 5 leaves its break for tables 6 and 7.
-struct TSequenceRow {
-  TPrintPage Page;
-  std::vector<const char *> Ticks;
-  TPrintLead Lead;
-};
-const TSequenceRow Sequence[] = {
+// The print's order; an absent table 5 leaves its break for tables 6 and 7.
+const std::vector<f2016::TSequenceRow<TPrintPage>> Sequence = {
     {TPrintPage::Title, {}, TPrintLead::Nothing},
     {TPrintPage::Table1, {}, TPrintLead::Break},
     {TPrintPage::Table2, {"R1T2ok"}, TPrintLead::Break},
@@ -459,19 +453,10 @@ const f2016::TPrintPages &Table5Pages() {
 
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked,
                                       const TPrintFlags &F) {
-  std::vector<TPrintStep> steps;
-  for (const TSequenceRow &row : Sequence) {
-    if (row.Page == TPrintPage::Table45 && !F.Table45)
-      continue;
-    bool present = row.Ticks.empty();
-    for (const char *key : row.Ticks)
-      present = present || Ticked(key);
-    if (present)
-      steps.push_back({row.Lead, row.Page});
-    else if (row.Lead == TPrintLead::Landscape)
-      steps.push_back({TPrintLead::Break, TPrintPage::None});
-  }
-  return steps;
+  std::vector<f2016::TSequenceRow<TPrintPage>> rows = Sequence;
+  if (!F.Table45)
+    std::erase_if(rows, [](const auto &Row) { return Row.Page == TPrintPage::Table45; });
+  return f2016::SequenceOf(rows, Ticked);
 }
 
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

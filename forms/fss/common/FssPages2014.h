@@ -36,11 +36,7 @@ enum class TPrintPage {
   Tables8And9,
   Table10
 };
-struct TPrintStep {
-  TPrintLead Lead;
-  TPrintPage Page;
-  bool operator==(const TPrintStep &) const = default;
-};
+using TPrintStep = f2016::TPrintStepOf<TPrintPage>;
 
 // Where the 2013 form's pages differ: an OKATO row of 11 boxes after the name, table 3's rows
 // (8, or 7) and the page of table 4.5.

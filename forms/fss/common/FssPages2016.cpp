@@ -14,14 +14,8 @@ using namespace cells;
 
 const int L = RtfLeft, R = RtfRight, LR = RtfSideLines;
 
-// The print's order: the page, the ticks of which any one brings it (none: always) and what
-// stands in front of it. A landscape page that is not ticked leaves its break alone.
-struct TSequenceRow {
-  TPrintPage Page;
-  std::vector<const char *> Ticks;
-  TPrintLead Lead;
-};
-const TSequenceRow Sequence[] = {
+// The print's order of the 2016 forms.
+const std::vector<TSequenceRow<TPrintPage>> Sequence = {
     {TPrintPage::Title, {}, TPrintLead::Nothing},
     {TPrintPage::Table1, {}, TPrintLead::Break},
     {TPrintPage::Table2, {"R1T2ok"}, TPrintLead::Break},
@@ -393,17 +387,7 @@ const char *const Top1Order59 =
     "заболеваний, а также по расходам на выплату страхового обеспечения";
 
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked) {
-  std::vector<TPrintStep> steps;
-  for (const TSequenceRow &row : Sequence) {
-    bool present = row.Ticks.empty();
-    for (const char *key : row.Ticks)
-      present = present || Ticked(key);
-    if (present)
-      steps.push_back({row.Lead, row.Page});
-    else if (row.Lead == TPrintLead::Landscape)
-      steps.push_back({TPrintLead::Break, TPrintPage::None});
-  }
-  return steps;
+  return SequenceOf(Sequence, Ticked);
 }
 
 TFssPageValues PageValuesOf(const TPrintValues &Values) {

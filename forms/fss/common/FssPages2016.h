@@ -38,11 +38,37 @@ enum class TPrintPage {
 // What stands in front of a page: nothing (the title, or a page after a landscape section
 // that already began it), a page break, or a landscape section around it.
 enum class TPrintLead { Nothing, Break, Landscape };
-struct TPrintStep {
+template <typename TPage> struct TPrintStepOf {
   TPrintLead Lead;
-  TPrintPage Page;
-  bool operator==(const TPrintStep &) const = default;
+  TPage Page;
+  bool operator==(const TPrintStepOf &) const = default;
 };
+using TPrintStep = TPrintStepOf<TPrintPage>;
+// A row of a form's print order: the page, the ticks any one of which brings it (none: always)
+// and what stands in front of it.
+template <typename TPage> struct TSequenceRow {
+  TPage Page;
+  std::vector<const char *> Ticks;
+  TPrintLead Lead;
+};
+// The steps of Rows for the ticks; an absent landscape page leaves its break alone (the page
+// TPage::None).
+template <typename TPage>
+std::vector<TPrintStepOf<TPage>>
+SequenceOf(const std::vector<TSequenceRow<TPage>> &Rows,
+           const std::function<bool(const std::string &Key)> &Ticked) {
+  std::vector<TPrintStepOf<TPage>> steps;
+  for (const TSequenceRow<TPage> &row : Rows) {
+    bool present = row.Ticks.empty();
+    for (const char *key : row.Ticks)
+      present = present || Ticked(key);
+    if (present)
+      steps.push_back({row.Lead, row.Page});
+    else if (row.Lead == TPrintLead::Landscape)
+      steps.push_back({TPrintLead::Break, TPage::None});
+  }
+  return steps;
+}
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked);
 
