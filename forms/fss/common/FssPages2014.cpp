@@ -323,11 +323,12 @@ struct TLine {
 };
 std::vector<TLine> Table7Lines() {
   std::vector<TLine> l;
+  // Row 12's months are its payment orders' lines.
   const auto months = [&l](const std::string &Row) {
     const std::string p = "T7s" + Row + "c1";
     l.push_back({"на начало отчетного периода", "", p + "d1"});
     l.push_back({"за последние три месяца отчетного периода", "", p + "d2"});
-    for (int m = 1; m <= 3; ++m)
+    for (int m = 1; m <= 3 && Row != "12"; ++m)
       l.push_back({Months[m - 1], "", p + "Sym" + StrOfInt(m)});
   };
   const std::pair<const char *, const char *> rows[] = {
@@ -376,10 +377,12 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
           {0, {Name(w[0], "дата / № плат. поруч.", 16, 284), Mid(w[1], ""), Mid(w[2], "", 18)}});
       for (int m = 1; m <= 3; ++m) {
         const std::string k = StrOfInt(m);
-        rows.push_back(
-            {0,
-             {Name(w[0], V(Values, "T7s12c1pd" + k) + "  " + V(Values, "T7s12c1pn" + k), 16, 284),
-              Mid(w[1], ""), Mid(w[2], V(Values, "T7s12c1Sym" + k), 18)}});
+        rows.push_back({0,
+                        {Name(w[0],
+                              std::string(Months[m - 1]) + ": " + V(Values, "T7s12c1pd" + k) +
+                                  "  " + V(Values, "T7s12c1pn" + k),
+                              16, 284),
+                         Mid(w[1], ""), Mid(w[2], V(Values, "T7s12c1Sym" + k), 18)}});
       }
     }
   }

@@ -356,13 +356,13 @@ TEST_F(FssCalc14aOutput, TitleSignerAndPeriod) {
     Renew();
     static_cast<QComboBox *>(Form->Control("ComboBoxUpoln"))->setCurrentIndex(c.Signer);
     Form->TitleSet("УЛЧ", c.Doc);
-    Form->TitleSet("ПЕР", "09");
+    Form->TitleSet("ПЕР", "03");
     Form->TitleSet("ГОД", "2014");
     Form->TitleSet("НКР", "001");
     const std::string title = LineOf("TITLE");
     EXPECT_TRUE(title.ends_with(c.Expected)) << title;
     EXPECT_TRUE(title.starts_with("  <TITLE REG_NUM=\"\" DOP_NUM=\"\" KPS_NUM=\"\" "
-                                  "YEAR_NUM=\"2014\" QUART_NUM=\"9\" NumCorr=\"1\" NAME=\"\" "
+                                  "YEAR_NUM=\"2014\" QUART_NUM=\"3\" NumCorr=\"1\" NAME=\"\" "
                                   "INN=\"\" TaxType=\"\""))
         << title;
   }
