@@ -438,6 +438,16 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
                       {.Size = 12});
 }
 
+// Table 1's rows that the 2014 form words otherwise than the 2016 form.
+const std::map<std::string, std::string> Table1Names = {
+    {"1", "Задолженность за страхователем на начало расчетного периода"},
+    {"2", "Начислено страховых взносов"},
+    {"4", "Начислено страховых взносов страхователем за прошлые расчетные периоды"},
+    {"6", "Получено от территориального органа Фонда на банковский счет в возмещение "
+          "произведенных расходов"},
+    {"7", "Возврат сумм излишне уплаченных (взысканных) страховых взносов"},
+    {"19", "Задолженность за страхователем на конец отчетного (расчетного) периода"}};
+
 const f2016::TPrintPages &Table5Pages() {
   static const f2016::TPrintPages pages{
       .Order = {},
@@ -584,7 +594,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       TitlePageWrite(p, TitlePages(), Values, F.Okato);
       break;
     case TPrintPage::Table1:
-      f2016::Table1PageWrite(p, Values);
+      f2016::Table1PageWrite(p, Values, Table1Names);
       break;
     case TPrintPage::Table2:
       GridPageWrite(p, Table2, Values);

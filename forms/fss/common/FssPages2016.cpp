@@ -439,8 +439,13 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
   TitleSignWrite(page, v, RtfAlignRight);
 }
 
-void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
+                     const std::map<std::string, std::string> &Names) {
   TRtfPage &page = P.Page;
+  const auto named = [&Names](const std::string &Code) {
+    const auto it = Names.find(Code);
+    return it == Names.end() ? T1(Code) : it->second;
+  };
   P.HeadWrite(true);
   page.TextParWrite("РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ "
                     "ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА "
@@ -465,7 +470,8 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
   // A line of the table: name, code, sum; Merge 1 starts merges of all three, Merge 3 of code
   // and sum only.
   const auto line = [&](const THalf &S, const std::string &Code, int Merge = 0) {
-    return TCells{cell(S.Name, T1(Code), Merge == 1 ? 1 : 0), cell(S.Code, Code, Merge ? 1 : 0, 5),
+    return TCells{cell(S.Name, named(Code), Merge == 1 ? 1 : 0),
+                  cell(S.Code, Code, Merge ? 1 : 0, 5),
                   cell(S.Sum, val("T1s" + Code + "c3"), Merge ? 1 : 0, 5)};
   };
   const auto merged = [](const THalf &S) { return TCells{On(S.Name), On(S.Code), On(S.Sum)}; };
@@ -480,7 +486,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
   const char *const months[] = {"1 месяц", "2 месяц", "3 месяц"};
   // "в том числе" beside the first of two lines and merged down to the second.
   const auto among = [&](int Lead, int Name, int Merge, const std::string &Code) {
-    return TCells{Merge == 2 ? On(Lead) : cell(Lead, "в том числе", 1), cell(Name, T1(Code)),
+    return TCells{Merge == 2 ? On(Lead) : cell(Lead, "в том числе", 1), cell(Name, named(Code)),
                   cell(425, Code, 0, 5), cell(1134, val("T1s" + Code + "c3"), 0, 5)};
   };
   const auto order = [&](int N) {

@@ -101,7 +101,9 @@ extern const char *const Top1Order59;
 TFssPageValues PageValuesOf(const TPrintValues &Values);
 // The title page (page 1) and table 1's page over the values by key.
 void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values);
-void Table1PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Names: the captions of the rows by code where a form words them otherwise (the 2014 form's).
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
+                     const std::map<std::string, std::string> &Names = {});
 // Table 2's page: each line's name over its count of cases or recipients.
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
 // The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
