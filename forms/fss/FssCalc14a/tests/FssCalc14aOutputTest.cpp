@@ -13,6 +13,7 @@
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
+#include "forms/fss/common/tests/F4GoldenFile.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -278,18 +279,8 @@ TEST_F(FssCalc14aOutput, XmlFileMatchesItsGoldenFile) {
       {"СИДОРОВА", "АННА", "", "20120101", "", "1000.00", "", "", "500.00", "500.00"});
   Form->RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20140101", "20141231", "750.00", "",
                                      "250.00", "250.00", "250.00"});
-  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form),
-                     fss::F4FileName(Form->Title("StrNum"), Form->Title("ГОД"), Form->PeriodCode()),
-                     Job);
-  file.FileBuild();
-  file.SaveDialogInit();
-  const std::string name = file.SaveDialog1.FileName;
-  EXPECT_EQ(name, "1234567890_2014_06.xml");
-  ASSERT_TRUE(file.FileSaveQuiet());
-  EXPECT_EQ(FileBytes(Job + name),
-            FileBytes(SourceFolder() + "/forms/fss/FssCalc14a/tests/data/" + name));
-  std::string out;
-  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+  fss::F4GoldenFileCheck(*Form, F4Edition(), Job, "1234567890_2014_06.xml",
+                         "forms/fss/FssCalc14a/tests/data/");
 }
 
 // F4INF1 has children for an order with only a number and for list rows whatever their
