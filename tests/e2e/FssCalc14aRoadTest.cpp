@@ -5,6 +5,8 @@
 // the keys and both lists. Opened
 // again, all is back. The register changes it into the 2013 kind through FssCalc15a.dll (the
 // 2014 kind's module) and back through FssCalc14a.dll (the 2013 kind's), its record untouched.
+// Opened once more, it is printed unchecked and written as its 0.6 file past the check.
+#include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
 #include <QCheckBox>
@@ -149,6 +151,61 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc14a");
   }
   EXPECT_EQ(FileBytes(DocFolder() + "Main.LXB"), main);
+  // Opened once more under the 2014 kind: Печать writes FSS4.RTF without a check and hands it to
+  // the desktop's opener; XML-Файл runs the check, goes on past its errors and saves the 0.6
+  // file.
+  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc14a", "4-ФСС (форма 2014)", {Kind13Name}));
+  const TOpenerStandIn opener;
+  std::string xmlName;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(ReportWindow)
+        .Then([](QDialog *f) {
+          ClickButton(f, "BitBtnPrint");
+          ClickButton(f, "BitBtnXml");
+          ClickButton(f, "BitBtnCancel");
+        })
+        .In("Ошибки") // before the file
+        .Answer(mrOK)
+        .In("SpisXml")
+        .Then([&xmlName](QDialog *w) { XmlSave(w, xmlName); });
+  }));
+  {
+    SCOPED_TRACE("stage: the F4REPORT 0.6 file under its prescribed name");
+    // The quarter as the window took it from the register's card after the kind changes.
+    const std::string quarter = DocCardField(DocName, "ДП").substr(0, 2);
+    EXPECT_EQ(xmlName, DocFolder() + "0101234567_2014_" + quarter + ".xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xmlName}, out), 0) << out;
+    const std::string xml = FileBytes(xmlName);
+    for (const char *part :
+         {"<?F4FORM version=\"0.6\"?>\r\n<F4REPORT>\r\n", "REG_NUM=\"0101234567\"",
+          "TaxType=\"071\"", "Upoln=\"2\"", "S2R3=\"100.00\"", "<F4INVAL LNAME=\"СИДОРОВ\"",
+          "MSEDATE=\"2013-03-15\"", "<F4PAT NUM=\"7700123\"", "MSEDATE=\"2014-01-01\"",
+          "RATE_MIS=\"0.2\"", "T7R34C1=\"180.00\""})
+      EXPECT_NE(xml.find(part), std::string::npos) << part;
+    EXPECT_NE(xml.find("QUART_NUM=\"" + StrOfInt(IntOfStr(quarter)) + "\""), std::string::npos);
+  }
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const std::string rtf = DocFolder() + "FSS4.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
+    // The title, tables 1 and 3, 3.1 and 4.5 of the ticks, tables 6 and 7.
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+              (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+              std::vector<std::string>(6, "0101234567/0000000000"));
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
+                                        {"(руб. коп.)    Таблица 3"},
+                                        {"Таблица 3.1"},
+                                        {"1", "СИДОРОВ"},
+                                        {"Таблица 4.5"},
+                                        {"1", "7700123"},
+                                        {"Таблица 6"},
+                                        {"Таблица 7"},
+                                        {"180.00"}}),
+              "");
+  }
 }
 
 } // namespace

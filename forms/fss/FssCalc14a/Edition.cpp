@@ -1,13 +1,37 @@
 #include "forms/fss/FssCalc14a/Edition.h"
 
+#include "forms/fss/FssCalc14a/Print.h"
 #include "forms/fss/FssCalc14a/Tables.h"
+#include "forms/fss/FssCalc14a/Xml.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssRun.h"
 
 namespace fsscalc14a {
 
+namespace {
+
+// The runs of Печать and XML-Файл.
+const fss::TFssRunEdition &RunEdition() {
+  static const fss::TFssRunEdition e{.Gate = {},
+                                     .F4 = &F4Edition(),
+                                     // The print takes the window as it stands, unchecked.
+                                     .PrintChecks = false,
+                                     .PrintWrite = [](TRtfPage &Page, const fss::TFssReport &R) {
+                                       fss::f2014::PrintWrite(Page, PrintFlags(), R);
+                                     }};
+  return e;
+}
+
+} // namespace
+
 const fss::TFssEdition &ReportEdition() {
-  static const fss::TFssEdition e = fss::f2014::WindowEdition(Cells());
+  static const fss::TFssEdition e = [] {
+    fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
+    w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
+    w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
+    return w;
+  }();
   return e;
 }
 

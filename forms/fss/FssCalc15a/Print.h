@@ -1,5 +1,5 @@
 #pragma once
-// FSS4.RTF of the 2015 edition: the family's 2016 pages with the form's own title page (the
+// FSS4.RTF of the 2015 edition: the family's 2016 pages with the 2014 form's title page (the
 // OKVED code, the working disabled and the hazardous headcounts, the address in five framed
 // lines), table 5 with the funeral benefit's row 6 and table 6 by column.
 #include "forms/fss/common/FssPages2016.h"

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace fss {
 
@@ -105,6 +106,15 @@ TXmlAttr F4DecNonZero(std::string Name, std::string Key, int N) {
 TXmlAttr F4DateYMD(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), IsoDateOfYMD, TLeave::Never);
 }
+TXmlAttr F4DateYMDNonEmpty(std::string Name, std::string Key) {
+  return AttrOf(std::move(Name), std::move(Key), IsoDateOfYMD, TLeave::Empty);
+}
+TXmlAttr F4ItemNumber(std::string Name, std::string Key) {
+  return AttrOf(
+      std::move(Name), std::move(Key),
+      [](const std::string &T) { return StrOfInt(T.empty() ? 0 : std::max(IntOfStr(T), -1) + 1); },
+      TLeave::Never);
+}
 TXmlAttr F4DateDMY(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), IsoDateOfDMY, TLeave::Never);
 }
@@ -136,6 +146,8 @@ TXmlRow F4Root(const std::string &Schema) {
         {"xsd:schemaLocation", std::string(F4Namespace) + "/doc/" + Schema, TXmlRule::Fixed});
   return root;
 }
+
+TXmlRow F4RootPlain() { return {.Level = 0, .Name = "F4REPORT", .KeepOpen = true}; }
 
 TXmlRow F4Progress(std::string Label, int Level) {
   return {.Level = Level, .Step = [Label = std::move(Label)](TFormEFFile &W, const TXmlScope &) {

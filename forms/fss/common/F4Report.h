@@ -34,6 +34,9 @@ TXmlAttr F4SumAlways(std::string Name, std::string Key);
 TXmlAttr F4Dec(std::string Name, std::string Key, int N); // always
 TXmlAttr F4DecNonZero(std::string Name, std::string Key, int N);
 TXmlAttr F4DateYMD(std::string Name, std::string Key); // always
+TXmlAttr F4DateYMDNonEmpty(std::string Name, std::string Key);
+// The stored item index of a choice plus 1; "0" without a choice (-1 or empty). Always.
+TXmlAttr F4ItemNumber(std::string Name, std::string Key);
 TXmlAttr F4DateDMY(std::string Name, std::string Key); // always
 TXmlAttr F4DateDMYNonEmpty(std::string Name, std::string Key);
 TXmlAttr F4Tick(std::string Name, std::string Key); // "1" when Key has a value
@@ -44,6 +47,8 @@ TXmlAttr F4When(TXmlAttr Attr, std::string Key, std::string Value);
 // location of its schema ("f4form_2016.xsd") under the namespace; the edition's rows follow
 // with greater levels.
 TXmlRow F4Root(const std::string &Schema = {});
+// The root alone on its line, without namespace or schema, as the 0.6 and older files have it.
+TXmlRow F4RootPlain();
 // A progress step among the rows of that level: the label shown and the gauge one further.
 TXmlRow F4Progress(std::string Label, int Level);
 

@@ -5,6 +5,7 @@
 // edition gives it); the title keys with the signer stored by its place, the twelve presence
 // marks and the pages.
 #include "forms/common/NextPeriod.h"
+#include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowCalc.h"
@@ -35,6 +36,15 @@ std::vector<TFssEdition::TOwnButton> OwnButtons();
 // The quarters of one year and what the next one carries: tables 1, 3, 7 and table 6's row 1
 // into its previous-period columns (the lists carry their own).
 const TNextPeriodEdition &NextPeriod();
+// The F4REPORT files of the 2014 and 2013 forms, without namespace or schema: what a column of
+// the element table differs in (0.6 of the 2014 form, 0.5 of the 2013 form).
+struct TXmlColumn {
+  std::string Version;
+  bool Okato = false;     // OKATO after OGRN
+  bool Table3Row8 = true; // the S8 group
+  bool Patents = true;    // F4PAT of table 4.5
+};
+TF4Edition F4EditionOf(const TXmlColumn &C);
 // The window of the form over its cells: title, ticks, pages, lists, signers, row buttons and
 // the next period.
 TFssEdition WindowEdition(const TCellTable &Cells);

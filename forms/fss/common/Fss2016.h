@@ -140,6 +140,21 @@ struct TXmlEdition {
   std::vector<TXmlAttr> Table6 = {}; // none: the 2016 forms' table 6 by row
 };
 TF4Edition F4EditionOf(const TXmlEdition &E);
+// The parts of the F4REPORT files that the 2014 form's file shares: table 1 (without its OKVED),
+// table 2 by rows (each row's attribute names for columns 1, 3, 4 and 5; empty: not written;
+// counts are integers, expenses sums), table 3 by rows (row, attribute name), tables 4.2 to
+// 4.4, table 5 (row 6 the 2015 form's, rows 7 and 8 the 2016 forms'), table 6 by column
+// (without the disabled tick) and up to three payment orders of a row (Prefix "T1s16c1").
+struct TTable2Attrs {
+  const char *Row, *C1, *C3, *C4, *C5;
+};
+std::vector<TXmlAttr> Table1Attrs();
+std::vector<TXmlAttr> Table2Attrs(const std::vector<TTable2Attrs> &Rows);
+std::vector<TXmlAttr> Table3Attrs(const std::vector<std::pair<const char *, const char *>> &Rows);
+std::vector<TXmlAttr> Tables42To44Attrs();
+std::vector<TXmlAttr> Table5Attrs(bool Row6, bool Row7);
+std::vector<TXmlAttr> Table6ColumnAttrs();
+void PaymentOrders(TXmlTable &T, const std::string &Prefix);
 // FSS4.RTF of the window: its values, lists 3.1 and 4.3 with the patents' totals line, and
 // table 6.1, over the pages of E.
 void PrintWrite(TRtfPage &Page, const TPrintPages &E, const TFssReport &R);

@@ -23,12 +23,7 @@ void Append(std::vector<TXmlAttr> &To, const std::vector<TXmlAttr> &Attrs) {
   To.insert(To.end(), Attrs.begin(), Attrs.end());
 }
 
-// A table 2 row: its attribute names for columns 1, 3, 4 and 5 (empty: not written); counts are
-// integers, expenses sums.
-struct TTable2Row {
-  const char *Row, *C1, *C3, *C4, *C5;
-};
-const TTable2Row Table2Rows[] = {
+const std::vector<TTable2Attrs> Table2Rows = {
     {"1", "S3QCase", "S3R1C1", "S3R1C2", "S3R1C3"},
     {"2", "S3QCase2", "S3R2C1", "S3R2C2", "S3R2C3"},
     {"3", "S3QCase5", "S3R9C1", "S3R9C2", ""},
@@ -58,9 +53,10 @@ const TTable5Group Table5Groups[] = {{6, "4", "14", "3"},
                                      {15, "10", "20", "9"},
                                      {18, "12", "22", "11"}};
 
-std::vector<TXmlAttr> Section1() {
-  std::vector<TXmlAttr> a = {F4TextNonEmpty("OKVED", "OKVED")};
-  Append(a, Sums({{"S2R1", "T1s1c3"}}));
+} // namespace
+
+std::vector<TXmlAttr> Table1Attrs() {
+  std::vector<TXmlAttr> a = Sums({{"S2R1", "T1s1c3"}});
   // The rows with a start of the period and three months.
   const std::pair<const char *, std::vector<const char *>> months[] = {
       {"2", {"S2R3", "Ch1", "Ch2", "Ch3"}},
@@ -95,7 +91,12 @@ std::vector<TXmlAttr> Section1() {
                   {"S2R32", "T1s17c3"},
                   {"InsDebt", "T1s19c3"},
                   {"InsDelDebt", "T1s20c3"}}));
-  for (const TTable2Row &r : Table2Rows) {
+  return a;
+}
+
+std::vector<TXmlAttr> Table2Attrs(const std::vector<TTable2Attrs> &Rows) {
+  std::vector<TXmlAttr> a;
+  for (const TTable2Attrs &r : Rows) {
     const std::string k = std::string("T2s") + r.Row + "c";
     if (*r.C1)
       a.push_back(F4IntNonZero(r.C1, k + "1"));
@@ -106,12 +107,20 @@ std::vector<TXmlAttr> Section1() {
     if (*r.C5)
       a.push_back(F4Sum(r.C5, k + "5"));
   }
-  const std::pair<const char *, const char *> t3[] = {
-      {"1", "S1"}, {"2", "S2"}, {"3", "S4"}, {"5", "S6"}, {"6", "S7"}, {"7", "S8"}, {"8", "S9"}};
-  for (const auto &[row, name] : t3) {
+  return a;
+}
+
+std::vector<TXmlAttr> Table3Attrs(const std::vector<std::pair<const char *, const char *>> &Rows) {
+  std::vector<TXmlAttr> a;
+  for (const auto &[row, name] : Rows) {
     const std::string k = std::string("T3s") + row + "c", n = name;
     Append(a, Sums({{n, k + "3"}, {n + "_1", k + "4"}, {n + "_2", k + "5"}, {n + "_3", k + "6"}}));
   }
+  return a;
+}
+
+std::vector<TXmlAttr> Tables42To44Attrs() {
+  std::vector<TXmlAttr> a;
   a.push_back(F4IntNonZero("IT_WRK_CNT", "T42s1c3"));
   a.push_back(F4IntNonZero("IT2WRK_CNT", "T42s1c4"));
   Append(a, Sums({{"IT_PRF_ALL", "T42s2c3"},
@@ -127,10 +136,29 @@ std::vector<TXmlAttr> Section1() {
   return a;
 }
 
+namespace {
+
+std::vector<TXmlAttr> Section1() {
+  std::vector<TXmlAttr> a = {F4TextNonEmpty("OKVED", "OKVED")};
+  Append(a, Table1Attrs());
+  Append(a, Table2Attrs(Table2Rows));
+  Append(a, Table3Attrs({{"1", "S1"},
+                         {"2", "S2"},
+                         {"3", "S4"},
+                         {"5", "S6"},
+                         {"6", "S7"},
+                         {"7", "S8"},
+                         {"8", "S9"}}));
+  Append(a, Tables42To44Attrs());
+  return a;
+}
+
 // Table 5 while ticked: rows 1 and 2 in every group of theirs, rows 4 and 5 (the file's 31 and
 // 32) and the 2015 form's row 6 (its 4) in the groups from column 6, 9 and 15, row 3's
 // recipients, rows 7 and 8.
-std::vector<TXmlAttr> Table5(bool Row6) {
+} // namespace
+
+std::vector<TXmlAttr> Table5Attrs(bool Row6, bool Row7) {
   std::vector<TXmlAttr> a;
   const auto group = [&a](const std::string &Row, const std::string &Name, const TTable5Group &G) {
     const std::string k = "T5s" + Row + "c", n = "T5R" + Name + "C";
@@ -155,15 +183,46 @@ std::vector<TXmlAttr> Table5(bool Row6) {
     for (const TTable5Group &g : Table5Groups)
       if (g.Column == 6 || g.Column == 9 || g.Column == 15)
         group(row, name, g);
+  if (!Row7)
+    return a;
   a.push_back(F4IntNonZero("T5R5C", "T5s7c3"));
   a.push_back(F4IntNonZero("T5R5C1", "T5s7c4"));
   Append(a, Sums({{"T5R5C2", "T5s7c5"}, {"T5R6C2", "T5s8c5"}}));
+  return a;
+}
+
+namespace {
+
+// Table 5 while ticked.
+std::vector<TXmlAttr> Table5(bool Row6) {
+  std::vector<TXmlAttr> a = Table5Attrs(Row6, true);
   for (TXmlAttr &t : a)
     t = F4When(std::move(t), "R1T5ok", "1");
   return a;
 }
 
-// Up to three payment orders of a row 16 (Prefix "T1s16c1").
+} // namespace
+
+std::vector<TXmlAttr> Table6ColumnAttrs() {
+  return {F4TextNonEmpty("OKVED", "R2OKVED"),
+          F4Sum("T1R3C2", "T6s1c3"),
+          F4Sum("T1R5C2", "T6s1c4"),
+          F4Sum("NC", "T6s1c5"),
+          F4Sum("C1", "T6s3c3"),
+          F4Sum("I1", "T6s3c4"),
+          F4Sum("NC1", "T6s3c5"),
+          F4Sum("C2", "T6s4c3"),
+          F4Sum("I2", "T6s4c4"),
+          F4Sum("NC2", "T6s4c5"),
+          F4Sum("C3", "T6s5c3"),
+          F4Sum("I3", "T6s5c4"),
+          F4Sum("NC3", "T6s5c5"),
+          F4DecNonZero("RATE_MIS", "T6s1c6", 1),
+          F4IntNonZero("RATE_DEC", "T6s1c7"),
+          F4DateDMYNonEmpty("INC_DATE", "T6s1c8"),
+          F4IntNonZero("RATE_INC", "T6s1c9")};
+}
+
 void PaymentOrders(TXmlTable &T, const std::string &Prefix) {
   for (const std::string k : {"1", "2", "3"}) {
     const std::string pd = Prefix + "pd" + k, pn = Prefix + "pn" + k;
@@ -176,6 +235,8 @@ void PaymentOrders(TXmlTable &T, const std::string &Prefix) {
          }});
   }
 }
+
+namespace {
 
 // The edition's writer in place of the one of the same name.
 TXmlAttr Own(const TXmlEdition &E, TXmlAttr Attr) {

@@ -14,14 +14,8 @@ using namespace cells;
 
 const int L = RtfLeft, R = RtfRight, LR = RtfSideLines;
 
-// The print's order: the page, the ticks of which any one brings it (none: always) and what
-// stands in front of it. A landscape page that is not ticked leaves its break alone.
-struct TSequenceRow {
-  TPrintPage Page;
-  std::vector<const char *> Ticks;
-  TPrintLead Lead;
-};
-const TSequenceRow Sequence[] = {
+// The print's order of the 2016 forms.
+const std::vector<TSequenceRow<TPrintPage>> Sequence = {
     {TPrintPage::Title, {}, TPrintLead::Nothing},
     {TPrintPage::Table1, {}, TPrintLead::Break},
     {TPrintPage::Table2, {"R1T2ok"}, TPrintLead::Break},
@@ -393,17 +387,7 @@ const char *const Top1Order59 =
     "заболеваний, а также по расходам на выплату страхового обеспечения";
 
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked) {
-  std::vector<TPrintStep> steps;
-  for (const TSequenceRow &row : Sequence) {
-    bool present = row.Ticks.empty();
-    for (const char *key : row.Ticks)
-      present = present || Ticked(key);
-    if (present)
-      steps.push_back({row.Lead, row.Page});
-    else if (row.Lead == TPrintLead::Landscape)
-      steps.push_back({TPrintLead::Break, TPrintPage::None});
-  }
-  return steps;
+  return SequenceOf(Sequence, Ticked);
 }
 
 TFssPageValues PageValuesOf(const TPrintValues &Values) {
@@ -455,8 +439,13 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
   TitleSignWrite(page, v, RtfAlignRight);
 }
 
-void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
+                     const std::map<std::string, std::string> &Names) {
   TRtfPage &page = P.Page;
+  const auto named = [&Names](const std::string &Code) {
+    const auto it = Names.find(Code);
+    return it == Names.end() ? T1(Code) : it->second;
+  };
   P.HeadWrite(true);
   page.TextParWrite("РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ "
                     "ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА "
@@ -481,7 +470,8 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
   // A line of the table: name, code, sum; Merge 1 starts merges of all three, Merge 3 of code
   // and sum only.
   const auto line = [&](const THalf &S, const std::string &Code, int Merge = 0) {
-    return TCells{cell(S.Name, T1(Code), Merge == 1 ? 1 : 0), cell(S.Code, Code, Merge ? 1 : 0, 5),
+    return TCells{cell(S.Name, named(Code), Merge == 1 ? 1 : 0),
+                  cell(S.Code, Code, Merge ? 1 : 0, 5),
                   cell(S.Sum, val("T1s" + Code + "c3"), Merge ? 1 : 0, 5)};
   };
   const auto merged = [](const THalf &S) { return TCells{On(S.Name), On(S.Code), On(S.Sum)}; };
@@ -496,7 +486,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values) {
   const char *const months[] = {"1 месяц", "2 месяц", "3 месяц"};
   // "в том числе" beside the first of two lines and merged down to the second.
   const auto among = [&](int Lead, int Name, int Merge, const std::string &Code) {
-    return TCells{Merge == 2 ? On(Lead) : cell(Lead, "в том числе", 1), cell(Name, T1(Code)),
+    return TCells{Merge == 2 ? On(Lead) : cell(Lead, "в том числе", 1), cell(Name, named(Code)),
                   cell(425, Code, 0, 5), cell(1134, val("T1s" + Code + "c3"), 0, 5)};
   };
   const auto order = [&](int N) {
@@ -620,9 +610,11 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
   PageClose(P);
 }
 
-void Table4PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
   P.HeadWrite(true);
-  PlainTableWrite(P, Table4, Values);
+  TPlainTable table = Table4;
+  table.Number = Number.c_str();
+  PlainTableWrite(P, table, Values);
   P.Page.ParWrite();
   // The accreditation's date and number, apart under the last two columns.
   const std::vector<int> &w = Table4.Widths;
@@ -650,16 +642,20 @@ void Table4PageWrite(TFssPrint &P, const TPrintValues &Values) {
                     "ст.1429; 2011, №3, ст.542)."});
 }
 
-void Table41PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
   P.HeadWrite(true);
-  PlainTableWrite(P, Table41, Values);
+  TPlainTable table = Table41;
+  table.Number = Number.c_str();
+  PlainTableWrite(P, table, Values);
   PageClose(P);
   NotesWrite(P, Table41Notes);
 }
 
-void Table42PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
   P.HeadWrite(true);
-  PlainTableWrite(P, Table42, Values);
+  TPlainTable table = Table42;
+  table.Number = Number.c_str();
+  PlainTableWrite(P, table, Values);
   PageClose(P);
   NotesWrite(P, std::vector<std::string>{
                     "* При определении объема доходов организации для проверки соответствия "
@@ -670,9 +666,9 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values) {
 }
 
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals) {
+                      const std::vector<std::string> &Totals, const std::string &Number) {
   P.HeadWrite(true);
-  P.Page.TextParWrite("Таблица 4.3", {.Size = 16, .Align = RtfAlignRight});
+  P.Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
   P.Page.TextParWrite("СВЕДЕНИЯ, НЕОБХОДИМЫЕ ДЛЯ ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ "
                       "ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 14 "
                       "ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ",

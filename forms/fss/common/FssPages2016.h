@@ -38,11 +38,37 @@ enum class TPrintPage {
 // What stands in front of a page: nothing (the title, or a page after a landscape section
 // that already began it), a page break, or a landscape section around it.
 enum class TPrintLead { Nothing, Break, Landscape };
-struct TPrintStep {
+template <typename TPage> struct TPrintStepOf {
   TPrintLead Lead;
-  TPrintPage Page;
-  bool operator==(const TPrintStep &) const = default;
+  TPage Page;
+  bool operator==(const TPrintStepOf &) const = default;
 };
+using TPrintStep = TPrintStepOf<TPrintPage>;
+// A row of a form's print order: the page, the ticks any one of which brings it (none: always)
+// and what stands in front of it.
+template <typename TPage> struct TSequenceRow {
+  TPage Page;
+  std::vector<const char *> Ticks;
+  TPrintLead Lead;
+};
+// The steps of Rows for the ticks; an absent landscape page leaves its break alone (the page
+// TPage::None).
+template <typename TPage>
+std::vector<TPrintStepOf<TPage>>
+SequenceOf(const std::vector<TSequenceRow<TPage>> &Rows,
+           const std::function<bool(const std::string &Key)> &Ticked) {
+  std::vector<TPrintStepOf<TPage>> steps;
+  for (const TSequenceRow<TPage> &row : Rows) {
+    bool present = row.Ticks.empty();
+    for (const char *key : row.Ticks)
+      present = present || Ticked(key);
+    if (present)
+      steps.push_back({row.Lead, row.Page});
+    else if (row.Lead == TPrintLead::Landscape)
+      steps.push_back({TPrintLead::Break, TPage::None});
+  }
+  return steps;
+}
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked);
 
@@ -75,18 +101,26 @@ extern const char *const Top1Order59;
 TFssPageValues PageValuesOf(const TPrintValues &Values);
 // The title page (page 1) and table 1's page over the values by key.
 void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values);
-void Table1PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Names: the captions of the rows by code where a form words them otherwise (the 2014 form's).
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
+                     const std::map<std::string, std::string> &Names = {});
 // Table 2's page: each line's name over its count of cases or recipients.
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
 // The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
-void Table4PageWrite(TFssPrint &P, const TPrintValues &Values);
-void Table41PageWrite(TFssPrint &P, const TPrintValues &Values);
-void Table42PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Number: the table's number as the form gives it (the 2014 form's 4.2, 4.3 and 4.4).
+void Table4PageWrite(TFssPrint &P, const TPrintValues &Values,
+                     const std::string &Number = "Таблица 4");
+void Table41PageWrite(TFssPrint &P, const TPrintValues &Values,
+                      const std::string &Number = "Таблица 4.1");
+void Table42PageWrite(TFssPrint &P, const TPrintValues &Values,
+                      const std::string &Number = "Таблица 4.2");
 // Table 4.3's page over the list's rows in the list's order (patent, kind's name, kind's code,
 // start and end as YYYYMMDD, payments, the previous period's, the three months) and the texts of
 // its totals line by the same columns.
+// Number is the table's number as the form gives it (the 2014 form's table 4.5).
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals);
+                      const std::vector<std::string> &Totals,
+                      const std::string &Number = "Таблица 4.3");
 // Table 5's page with the lines of E; the print run sets it in a landscape section.
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E = {});
 // Section II's pages are the 2017 form's tables 1 and 1.1 under the 2016 captions, with the

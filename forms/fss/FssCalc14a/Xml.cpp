@@ -1,0 +1,12 @@
+#include "forms/fss/FssCalc14a/Xml.h"
+
+#include "forms/fss/common/Fss2014.h"
+
+namespace fsscalc14a {
+
+const fss::TF4Edition &F4Edition() {
+  static const fss::TF4Edition e = fss::f2014::F4EditionOf({.Version = "0.6"});
+  return e;
+}
+
+} // namespace fsscalc14a

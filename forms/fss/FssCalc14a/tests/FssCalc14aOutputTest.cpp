@@ -1,0 +1,388 @@
+// FSS4.RTF and the F4REPORT 0.6 file of the 2014 edition: the pages of the twelve ticks numbered
+// without gaps, the 2013 form's flags, the print run unchecked from the window; the file's golden
+// file, the children of section I, the signer's number and the period; the 0.5 column of the
+// 2013 form over the same values.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc14a/Edition.h"
+#include "forms/fss/FssCalc14a/Print.h"
+#include "forms/fss/FssCalc14a/Xml.h"
+#include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/Fss2014.h"
+#include "forms/fss/common/FssPages2014.h"
+#include "forms/fss/common/FssRun.h"
+#include "forms/fss/common/tests/F4GoldenFile.h"
+#include "framework/storage/LxFile.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiApp.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace fsscalc14a {
+namespace {
+
+kit::THost &OutputHost() {
+  static kit::THost host(Edition(OutputHost));
+  return host;
+}
+
+using TPairs = std::vector<std::pair<const char *, const char *>>;
+using fss::f2014::TPrintPage;
+using enum fss::f2014::TPrintLead;
+using TRows = std::vector<std::vector<std::string>>;
+
+const char *const AllTicks[] = {"R1T2ok",  "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok", "R1T43ok",
+                                "R1T44ok", "R1T45ok", "R1T5ok", "R2T8ok",  "R2T9ok",  "R2T10ok"};
+
+// The print's steps: none ticked gives the title, tables 1 and 3, and tables 6 and 7 after the
+// break that stands for table 5; all twelve give fifteen pages, table 5 the twelfth and
+// landscape; one of tables 8 and 9 brings their page; the 2013 form has no table 4.5 page.
+TEST(FssCalc14aPrint, PageSequenceOfTheTicks) {
+  using P = TPrintPage;
+  const auto steps = [](std::set<std::string> Ticked, fss::f2014::TPrintFlags F = {}) {
+    return fss::f2014::PrintSequence([&](const std::string &K) { return Ticked.count(K) > 0; }, F);
+  };
+  using S = std::vector<fss::f2014::TPrintStep>;
+  EXPECT_EQ(steps({}), (S{{Nothing, P::Title},
+                          {Break, P::Table1},
+                          {Break, P::Table3},
+                          {Break, P::None},
+                          {Nothing, P::Tables6And7}}));
+  const S all = steps(std::set<std::string>(std::begin(AllTicks), std::end(AllTicks)));
+  ASSERT_EQ(all.size(), 15u);
+  EXPECT_EQ(all[11], (fss::f2014::TPrintStep{Landscape, P::Table5}));
+  EXPECT_EQ(all[12], (fss::f2014::TPrintStep{Nothing, P::Tables6And7}));
+  EXPECT_EQ(all.back(), (fss::f2014::TPrintStep{Break, P::Table10}));
+  EXPECT_EQ(steps({"R2T9ok"}).back(), (fss::f2014::TPrintStep{Break, P::Tables8And9}));
+  const S older = steps({"R1T45ok", "R1T44ok"}, {.Okato = true, .Table3Rows = 7, .Table45 = false});
+  EXPECT_EQ(older.size(), 6u);
+  EXPECT_EQ(std::count(older.begin(), older.end(), fss::f2014::TPrintStep{Break, P::Table45}), 0);
+}
+
+// The whole document over Values and the lists, as LibreOffice's text; Flat gets its flat XML.
+std::string DocumentPrinted(const TTempFolder &Folder, const fss::f2014::TPrintFlags &F,
+                            const fss::f2014::TPrintValues &Values,
+                            const fss::f2014::TPrintLists &Lists, std::string *Flat = nullptr) {
+  const std::string rtf = Folder / "FSS4.RTF";
+  EXPECT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, F, Values, Lists); }));
+  if (Flat)
+    *Flat = TOffice::Flat(rtf);
+  std::string text;
+  for (char c : TOffice::Text(rtf))
+    if (c != '\r')
+      text += c;
+  return text;
+}
+
+// Fifteen pages numbered without gaps, both numbers in every head, the tables in the order of
+// the ticks with the disabled persons and the patent, table 5 alone in a landscape section; the
+// same values under the 2013 form's flags print the OKATO code in its 11 boxes, table 3 to its
+// row 7 and no table 4.5.
+TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
+  const TRows disabled = {
+      {"ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "20130315", "", "1500", "", "12.5", "", ""}};
+  const TRows patents = {
+      {"7700123", "Ремонт обуви", "05", "20140101", "", "250.00", "", "250.00", "", ""}};
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"ОБСП", "12"},
+                                     {"DocDate", "20140715"},  {"OKATO", "4512345"},
+                                     {"T3s7c3", "777.00"},     {"T3s8c3", "888.00"}};
+  for (const char *t : AllTicks)
+    values[t] = "1";
+  const fss::f2014::TPrintLists lists{.Rows31 = disabled,
+                                      .Rows45 = patents,
+                                      .Totals31 = {"", "", "", "", "", "1500", "", "12.5", "", ""},
+                                      .Totals45 = {}};
+  TTempFolder folder;
+  std::string flat;
+  const std::string text = DocumentPrinted(folder, PrintFlags(), values, lists, &flat);
+  const std::vector<std::string> lines = OfficeLines(text);
+  std::vector<std::string> pages;
+  for (int p = 1; p <= 15; ++p)
+    pages.push_back(StrPadLeft(StrOfInt(p), '0', 3));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), pages);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+            std::vector<std::string>(15, "0101234567/1200000000"));
+  EXPECT_EQ(TextsMissingInOrder(
+                text, {"Приложение 1 к Приказу Министерства труда и социльной защиты России от "
+                       "19.03.2013 №107н",
+                       "Таблица 1\n",
+                       "Задолженность за страхователем на конец отчетного (расчетного) периода",
+                       "Таблица 2\n",
+                       "Таблица 3\n",
+                       "888.00",
+                       "Таблица 3.1\n",
+                       "ИВАНОВ ИВАН ИВАНОВИЧ",
+                       "15.03.2013",
+                       "1500.00",
+                       "12.50",
+                       "Таблица 4\n",
+                       "Таблица 4.1\n",
+                       "Таблица 4.2\n",
+                       "Таблица 4.3\n",
+                       "Таблица 4.4\n",
+                       "Таблица 4.5\n",
+                       "7700123",
+                       "Таблица 5\n",
+                       "Таблица 6\n",
+                       "Таблица 7\n",
+                       "Таблица 8\n",
+                       "Таблица 9\n",
+                       "Таблица 10\n"}),
+            "");
+  EXPECT_EQ(text.find("ОКАТО"), std::string::npos);
+  EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
+
+  const std::string older =
+      DocumentPrinted(folder, {.Okato = true, .Table3Rows = 7, .Table45 = false}, values, lists);
+  const std::vector<std::string> olderLines = OfficeLines(older);
+  EXPECT_EQ(OfficeBoxesAfter(olderLines, "ОКАТО", 11), std::vector<std::string>{"45123450000"});
+  EXPECT_EQ(OfficeBoxesAfter(olderLines, "Стр.", 3).size(), 14u);
+  EXPECT_NE(older.find("777.00"), std::string::npos);
+  EXPECT_EQ(older.find("888.00"), std::string::npos);
+  EXPECT_EQ(older.find("Таблица 4.5"), std::string::npos);
+}
+
+class FssCalc14aOutput : public TKitFixture {
+protected:
+  FssCalc14aOutput() : Record(OutputHost().Edition().RecordMake()) {
+    HostGlobalsSet(OutputHost().Globals(), Job, "Orgs08a.dll");
+    UiAppEnsure();
+    LxMsgInstall();
+    Record->FileNameSet(Job + "Main.LXB");
+    Renew();
+  }
+  void Renew() {
+    Form = std::make_unique<fss::TFssReport>(OutputHost(), ReportEdition(),
+                                             static_cast<TLxIni &>(*Record), Values);
+  }
+  void Tick(const char *Name) { static_cast<QCheckBox *>(Form->Control(Name))->setChecked(true); }
+  void Titles(const TPairs &Pairs) {
+    for (const auto &[key, value] : Pairs)
+      Form->TitleSet(key, value);
+  }
+  void Cells(const TPairs &Pairs) {
+    for (const auto &[key, value] : Pairs)
+      Form->CellPut(key, value);
+  }
+  std::vector<std::string> Built(const fss::TF4Edition &E = F4Edition()) {
+    fss::TSpisXml file(nullptr, E, fss::FssXmlDataOf(*Form), "f.xml", Job);
+    file.FileBuild();
+    std::vector<std::string> lines;
+    file.LinesGet(lines);
+    return lines;
+  }
+  std::string LineOf(const std::string &Tag) {
+    for (const std::string &line : Built())
+      if (line.find("<" + Tag + " ") != std::string::npos ||
+          line.find("<" + Tag + "/") != std::string::npos ||
+          line.find("<" + Tag + ">") != std::string::npos)
+        return line;
+    return {};
+  }
+  TDocValues Values = {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"};
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<fss::TFssReport> Form;
+};
+
+// Печать writes the window as it stands without a check, though the check would fail, and starts
+// the viewer with the file: the disabled persons' names, the registration number in every head,
+// table 5 landscape.
+TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  OutputHost().Globals().Print = Tmp / "viewer";
+  ASSERT_TRUE(Form->BitBtnPrint->isEnabled());
+  Titles({{"StrNum", "0101234567"}, {"ГОД", "2014"}});
+  // No INN and table 3 row 5 without the disabled persons' totals behind it: the check fails.
+  Cells({{"T3s5c3", "2000.00"}});
+  Tick("CheckBoxR1T31ok");
+  Tick("CheckBoxR1T5ok");
+  Form->RowList("R1T31")->Store.Add(
+      {"СИДОРОВА", "АННА", "", "20120101", "", "1000.00", "", "", "500.00", "500.00"});
+  ClickButton(Form.get(), "BitBtnPrint");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+  const std::string text = TOffice::Text(rtf);
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+            std::vector<std::string>(6, "0101234567/0000000000"));
+  EXPECT_NE(text.find("СИДОРОВА АННА"), std::string::npos);
+  EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
+
+// The 0.6 file of the half-year of 2014: "&" and "<" in the name, two disabled persons (one
+// without an end date), one patent, table 1's orders (one with a number only), table 5, table 6
+// by column, tables 8 and 9, table 7's order; saved under its prescribed name, as xmllint reads
+// it.
+TEST_F(FssCalc14aOutput, XmlFileMatchesItsGoldenFile) {
+  Titles({{"StrNum", "1234567890"},
+          {"ОБСП", "0000000000"},
+          {"Kod_Podch", "12011"},
+          {"ГОД", "2014"},
+          {"ПЕР", "06"},
+          {"INN", "7707083893"},
+          {"KPP", "773601001"},
+          {"OGRN", "1027700132195"},
+          {"TelIsp", "4951234567"},
+          {"OKVED", "85.11.1"},
+          {"Шифр1", "071"},
+          {"Шифр2", "01"},
+          {"Шифр3", "00"},
+          {"ЧСЛ", "12"},
+          {"ЖЕН", "5"},
+          {"ИНВ", "2"},
+          {"УЧН", "0"},
+          {"БОСС", "Петров Петр Петрович"},
+          {"R2OKVED", "85.11.1"}});
+  Form->EditName->setText(CpToQt("ООО Ромашка & <Сын>"));
+  Cells({{"T1s1c3", "1234.5"},      {"T1s2c1d1", "580.00"},
+         {"T1s2c1Sym1", "290.00"},  {"T1s16c1d1", "580.00"},
+         {"T1s16c1Sym1", "290.00"}, {"T1s16c1pd1", "15.05.2014"},
+         {"T1s16c1pn1", "117"},     {"T1s16c1pn2", "118"},
+         {"T2s1c1", "2"},           {"T2s1c3", "14"},
+         {"T2s1c4", "7000.00"},     {"T2s7c1", "1"},
+         {"T3s1c3", "30000"},       {"T3s1c4", "10000"},
+         {"T3s5c3", "2000"},        {"T3s8c3", "600"},
+         {"T4s1c3", "3"},           {"T5s1c6", "1"},
+         {"T5s1c8", "5000"},        {"T6s1c3", "30000"},
+         {"T6s1c6", "0.2"},         {"T6s1c8", "01.01.2014"},
+         {"T6s3c3", "10000"},       {"T7s2c1Sym1", "20.00"},
+         {"T7s12c1Sym1", "20.00"},  {"T7s12c1pd1", "14.05.2014"},
+         {"T7s12c1pn1", "120"},     {"T8s1c3", "1"},
+         {"T8s1c4", "150.00"},      {"T9s1c3", "4"}});
+  for (const char *tick :
+       {"CheckBoxR1T2ok", "CheckBoxR1T4ok", "CheckBoxR1T5ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok"})
+    Tick(tick);
+  Form->RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "20130315", "20150315",
+                                     "1000.00", "", "500.00", "500.00", ""});
+  Form->RowList("R1T31")->Store.Add(
+      {"СИДОРОВА", "АННА", "", "20120101", "", "1000.00", "", "", "500.00", "500.00"});
+  Form->RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20140101", "20141231", "750.00", "",
+                                     "250.00", "250.00", "250.00"});
+  fss::F4GoldenFileCheck(*Form, F4Edition(), Job, "1234567890_2014_06.xml",
+                         "forms/fss/FssCalc14a/tests/data/");
+}
+
+// F4INF1 has children for an order with only a number and for list rows whatever their
+// switches; with neither it ends with "/>". F4INFO's children are table 7's orders.
+TEST_F(FssCalc14aOutput, SectionOneChildrenWhateverTheSwitches) {
+  const struct {
+    const char *Order;
+    bool Disabled, Patents, Children;
+  } cases[] = {
+      {"117", false, false, true},
+      {"", true, false, true},
+      {"", false, true, true},
+      {"", false, false, false},
+  };
+  for (const auto &c : cases) {
+    Renew();
+    Cells({{"T1s16c1pn1", c.Order}});
+    if (c.Disabled)
+      Form->RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "", "", "", "", "", "", "", ""});
+    if (c.Patents)
+      Form->RowList("R1T45")->Store.Add({"7700123", "", "12", "", "", "", "", "", "", ""});
+    const std::vector<std::string> lines = Built();
+    const auto line = [&lines](const std::string &Tag) {
+      auto it = std::find_if(lines.begin(), lines.end(), [&Tag](const std::string &L) {
+        return L.find("<" + Tag) != std::string::npos;
+      });
+      return it == lines.end() ? std::string() : *it;
+    };
+    EXPECT_EQ(line("F4INF1"), c.Children ? "  <F4INF1>" : "  <F4INF1/>") << c.Order;
+    EXPECT_EQ(line("PAYM_ORDER"),
+              *c.Order ? "    <PAYM_ORDER NUM=\"117\" DT=\"--\" SUM=\"0.00\"/>" : "");
+    EXPECT_EQ(line("F4INVAL"),
+              c.Disabled
+                  ? "    <F4INVAL LNAME=\"ИВАНОВ\" FNAME=\"ИВАН\" MNAME=\"\" MSEDATE=\"--\"/>"
+                  : "");
+    EXPECT_EQ(line("F4PAT"),
+              c.Patents
+                  ? "    <F4PAT NUM=\"7700123\" ID_WPAT=\"12\" MSEDATE=\"--\" MSEDATEF=\"--\"/>"
+                  : "");
+    EXPECT_EQ(line("F4INFO"), "  <F4INFO/>");
+  }
+  Cells({{"T7s12c1pd2", "14.08.2014"}});
+  EXPECT_EQ(LineOf("F4INFO"), "  <F4INFO>");
+  EXPECT_EQ(LineOf("PAYM_ORDER"), "    <PAYM_ORDER NUM=\"\" DT=\"2014-08-14\" SUM=\"0.00\"/>");
+}
+
+// The title's always-written values of an empty card; the signer's number by its place ("0"
+// without a choice), the representative's document only when typed; the period as an integer.
+TEST_F(FssCalc14aOutput, TitleSignerAndPeriod) {
+  const std::vector<std::string> lines = Built();
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1], "<?F4FORM version=\"0.6\"?>");
+  EXPECT_EQ(lines[2], "<F4REPORT>");
+  const struct {
+    int Signer;
+    const char *Doc, *Expected;
+  } cases[] = {
+      {-1, "", " Upoln=\"0\" CEO=\"\" CRE_DATE=\"2014-07-15\"/>"},
+      {0, "", " Upoln=\"1\" CEO=\"\" CRE_DATE=\"2014-07-15\"/>"},
+      {1, "доверенность № 5",
+       " Upoln=\"2\" CEO=\"\" CRE_DATE=\"2014-07-15\" UpolnDoc=\"доверенность № 5\"/>"},
+      {2, "", " Upoln=\"3\" CEO=\"\" CRE_DATE=\"2014-07-15\"/>"},
+  };
+  for (const auto &c : cases) {
+    Renew();
+    static_cast<QComboBox *>(Form->Control("ComboBoxUpoln"))->setCurrentIndex(c.Signer);
+    Form->TitleSet("УЛЧ", c.Doc);
+    Form->TitleSet("ПЕР", "03");
+    Form->TitleSet("ГОД", "2014");
+    Form->TitleSet("НКР", "001");
+    const std::string title = LineOf("TITLE");
+    EXPECT_TRUE(title.ends_with(c.Expected)) << title;
+    EXPECT_TRUE(title.starts_with("  <TITLE REG_NUM=\"\" DOP_NUM=\"\" KPS_NUM=\"\" "
+                                  "YEAR_NUM=\"2014\" QUART_NUM=\"3\" NumCorr=\"1\" NAME=\"\" "
+                                  "INN=\"\" TaxType=\"\""))
+        << title;
+  }
+}
+
+// The same values written in the 2013 form's 0.5 column differ only in the version, OKATO
+// after OGRN (the 2014 window has none to write), table 3's row 8 and the patents.
+TEST_F(FssCalc14aOutput, TheOlderColumnDiffersInItsFourPoints) {
+  Form->TitleSet("OGRN", "1027700132195");
+  Cells({{"T3s8c3", "600"}, {"T3s1c3", "1000"}, {"T1s16c1pn1", "117"}});
+  Form->RowList("R1T45")->Store.Add({"7700123", "", "12", "", "", "", "", "", "", ""});
+  const std::vector<std::string> newer = Built();
+  static const fss::TF4Edition older = fss::f2014::F4EditionOf(
+      {.Version = "0.5", .Okato = true, .Table3Row8 = false, .Patents = false});
+  std::vector<std::string> old = Built(older);
+  ASSERT_EQ(old.size() + 1, newer.size());
+  EXPECT_EQ(old[1], "<?F4FORM version=\"0.5\"?>");
+  old[1] = newer[1];
+  std::vector<std::string> expected = newer;
+  std::erase_if(expected,
+                [](const std::string &L) { return L.find("<F4PAT") != std::string::npos; });
+  for (std::string &l : expected) {
+    const size_t s8 = l.find(" S8=\"600.00\"");
+    if (s8 != std::string::npos)
+      l.erase(s8, std::string(" S8=\"600.00\"").size());
+  }
+  EXPECT_EQ(old, expected);
+}
+
+} // namespace
+} // namespace fsscalc14a

@@ -1,0 +1,666 @@
+#include "forms/fss/common/FssPages2014.h"
+
+#include "forms/fss/common/Fss2016.h"
+#include "forms/fss/common/FssPrintCells.h"
+#include "forms/fss/common/FssReport.h"
+#include "forms/fss/common/FssRowList.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+
+namespace fss::f2014 {
+
+namespace {
+
+using namespace cells;
+
+const int L = RtfLeft, R = RtfRight;
+
+// The print's order; an absent table 5 leaves its break for tables 6 and 7.
+const std::vector<f2016::TSequenceRow<TPrintPage>> Sequence = {
+    {TPrintPage::Title, {}, TPrintLead::Nothing},
+    {TPrintPage::Table1, {}, TPrintLead::Break},
+    {TPrintPage::Table2, {"R1T2ok"}, TPrintLead::Break},
+    {TPrintPage::Table3, {}, TPrintLead::Break},
+    {TPrintPage::Table31, {"R1T31ok"}, TPrintLead::Break},
+    {TPrintPage::Table4, {"R1T4ok"}, TPrintLead::Break},
+    {TPrintPage::Table41, {"R1T41ok"}, TPrintLead::Break},
+    {TPrintPage::Table42, {"R1T42ok"}, TPrintLead::Break},
+    {TPrintPage::Table43, {"R1T43ok"}, TPrintLead::Break},
+    {TPrintPage::Table44, {"R1T44ok"}, TPrintLead::Break},
+    {TPrintPage::Table45, {"R1T45ok"}, TPrintLead::Break},
+    {TPrintPage::Table5, {"R1T5ok"}, TPrintLead::Landscape},
+    {TPrintPage::Tables6And7, {}, TPrintLead::Nothing},
+    {TPrintPage::Tables8And9, {"R2T8ok", "R2T9ok"}, TPrintLead::Break},
+    {TPrintPage::Table10, {"R2T10ok"}, TPrintLead::Break},
+};
+
+// The title page's own values after the common ones.
+enum TTitleValue : int {
+  tvCipher = tcCommon,
+  tvOKVED,
+  tvHeadcount,
+  tvWomen,
+  tvDisabled,
+  tvHazard,
+  tvSettlement,
+  tvOkato,
+  tvCount
+};
+
+std::vector<std::string> TitleValuesOf(const TPrintValues &Values) {
+  std::vector<std::string> v = TitleCommonValues(Values);
+  v.resize(tvCount);
+  // The region line holds the region's part as it stands; the city and the settlement have
+  // lines of their own.
+  v[tcRegion] = Trim(Values, "РР");
+  v[tcDistrict] = StrTrim(Joined(V(Values, "РЙН"), V(Values, "РЙС")));
+  v[tcCity] = StrTrim(Joined(V(Values, "РГН"), V(Values, "РГС")));
+  v[tvSettlement] = StrTrim(Joined(V(Values, "РПН"), V(Values, "РПС")));
+  v[tcStreet] = StrTrim(Joined(V(Values, "РУН"), V(Values, "РУС")));
+  v[tvCipher] = CipherOf(Values);
+  v[tvOKVED] = (Trim(Values, "OKVED") + std::string(8, ' ')).substr(0, 8);
+  v[tvHeadcount] = Int(Values, "ЧСЛ");
+  v[tvWomen] = Int(Values, "ЖЕН");
+  v[tvDisabled] = Int(Values, "ИНВ");
+  v[tvHazard] = Int(Values, "ВРУС");
+  // The 2013 form's OKATO code: the trimmed text filled with "0" or cut to its 11 boxes.
+  v[tvOkato] = (Trim(Values, "OKATO") + std::string(11, '0')).substr(0, 11);
+  return v;
+}
+
+// Table 6's texts, as the tab's labels have them.
+const char *const Table6Head[] = {
+    "Наименование показателя",
+    "Код строки",
+    "Выплаты и иные вознаграждения в пользу работников",
+    "на которые начисляются страховые взносы",
+    "всего",
+    "в т.ч. выплаты в пользу работающих инвалидов",
+    "на которые не начисляются страховые взносы",
+    "Размер страхового тарифа в соответстии с классом профессио- нального риска (%)",
+    "Скидка к страхо- вому тарифу",
+    "Надбавка к страховому тарифу",
+    "дата установ- ления",
+    "процент (%)",
+    "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя десятичными "
+    "знаками после запятой)",
+};
+enum TTable6Head : int {
+  hName,
+  hCode,
+  hPaid,
+  hCharged,
+  hAll,
+  hDisabled,
+  hFree,
+  hRate,
+  hDiscount,
+  hSurcharge,
+  hSince,
+  hPercent,
+  hResult
+};
+
+const std::pair<const char *, const char *> Table6Rows[] = {
+    {"Всего с начала расчетного периода", "1"},
+    {"В том числе за последние три месяца отчетного периода", "2"},
+    {"за 1 месяц", "3"},
+    {"за 2 месяц", "4"},
+    {"за 3 месяц", "5"},
+};
+
+// A table of named lines over the values keyed Key + line + Col + column, from column 3 on:
+// its number, title paragraphs, columns (name, code, values), the heads of the value columns
+// (with Group, the first stands alone and Group heads the others), the lines' names (a count
+// caption after a line's name with its count from column 1) and the footnote.
+struct TGrid {
+  const char *Number;
+  std::vector<const char *> Title;
+  bool Units;
+  std::vector<int> Widths;
+  std::vector<const char *> Head;
+  const char *Group;
+  std::string Key, Col;
+  std::vector<const char *> Lines;
+  std::vector<const char *> Counts = {};
+  bool Trimmed = false;
+  const char *Note = nullptr;
+};
+
+const char *const Months[] = {"1 месяц", "2 месяц", "3 месяц"};
+const char *const SinceStart = "Всего с начала расчетного периода";
+const char *const LastQuarter = "В том числе за последние три месяца отчетного периода";
+
+void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values) {
+  for (const char *t : G.Title)
+    P.Page.TextParWrite(t, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite(std::string(G.Units ? "(руб. коп.)    " : "") + G.Number,
+                      {.Size = 16, .Align = RtfAlignRight});
+  const std::vector<int> &w = G.Widths;
+  std::vector<TPrintRow> rows;
+  if (G.Group) {
+    TPrintRow first{284,
+                    {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
+                     Down(w[2], G.Head[0], 12)}};
+    TPrintRow second{284, {On(w[0]), On(w[1]), On(w[2])}};
+    int rest = 0;
+    for (size_t c = 3; c < w.size(); ++c) {
+      rest += w[c];
+      second.Cells.push_back(Mid(w[c], G.Head[c - 2], 12));
+    }
+    first.Cells.push_back(Mid(rest, G.Group, 12));
+    rows = {first, second};
+  } else {
+    TPrintRow head{284, {Mid(w[0], "Наименование показателя", 12), Mid(w[1], "Код строки", 12)}};
+    for (size_t c = 2; c < w.size(); ++c)
+      head.Cells.push_back(Mid(w[c], G.Head[c - 2], 12));
+    rows = {head};
+  }
+  rows.push_back(Numbers(284, w, 12));
+  for (size_t r = 0; r < G.Lines.size(); ++r) {
+    const std::string n = StrOfInt(int(r + 1)), key = G.Key + n + G.Col;
+    std::string name = G.Lines[r];
+    if (r < G.Counts.size() && G.Counts[r])
+      name += std::string("\n(") + G.Counts[r] + " " + V(Values, key + "1") + ")";
+    TPrintRow row{0, {Name(w[0], name), Mid(w[1], n)}};
+    for (size_t c = 2; c < w.size(); ++c) {
+      const std::string v = V(Values, key + StrOfInt(int(c + 1)));
+      row.Cells.push_back(Mid(w[c], G.Trimmed ? StrTrim(v) : v, 20));
+    }
+    rows.push_back(row);
+  }
+  P.RowsWrite(rows);
+}
+
+void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values) {
+  P.HeadWrite(true);
+  GridWrite(P, G, Values);
+  PageClose(P);
+  if (G.Note)
+    P.Page.TextParWrite(G.Note, {.Size = 12});
+}
+
+const std::vector<int> MonthWidths = {3402, 567, 1418, 1417, 1418, 1416};
+
+const TGrid Table2{
+    "Таблица 2",
+    {"РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В "
+     "СВЯЗИ С МАТЕРИНСТВОМ"},
+    true,
+    {4536, 567, 1134, 1701, 1700},
+    {"Количество дней, выплат, пособий", "всего",
+     "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета"},
+    "Расходы",
+    "T2s",
+    "c",
+    {"ВЫПЛАТА ПОСОБИЙ\nПо временной нетрудоспособности", "из них: по внешнему совместительству",
+     "По беременности и родам", "из них: по внешнему совместительству",
+     "Единовременное пособие женщинам, вставшим на учет в медицинских учреждениях в ранние сроки "
+     "беременности",
+     "Единовременное пособие при рождении ребенка", "Ежемесячное пособие по уходу за ребенком",
+     "в том числе: по уходу за первым ребенком", "по уходу за вторым и последующими детьми",
+     "Оплата 4-х дополнительных выходных дней для ухода за детьми - инвалидами",
+     "Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг по "
+     "погребению",
+     "Итого (сумма строк 1+3+5+6+7+10+11)"},
+    {"число случаев", "число случаев", "число случаев", "число случаев", nullptr, nullptr,
+     "количество получателей", "количество получателей", "количество получателей"}};
+
+TGrid Table3(int Rows) {
+  TGrid g{"Таблица 3",
+          {"РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+          true,
+          {2268, 567, 1701, 1701, 1701, 1700},
+          {SinceStart, Months[0], Months[1], Months[2]},
+          LastQuarter,
+          "T3s",
+          "c",
+          {"Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц, в "
+           "соответствии со ст.7 Федерального закона от 24 июля 2009 г. N 212-ФЗ",
+           "Суммы, не подлежащие обложению в соответствии со ст. 9 Федерального закона от 24 "
+           "июля 2009 г. N 212-ФЗ",
+           "Суммы, превышающие предельную величину базы для начисления страховых взносов, "
+           "установленную в соответствии со ст. 8 Федерального закона от 24 июля 2009 г.N 212-ФЗ",
+           "Итого база для начисления страховых взносов (стр.1-стр.2-стр.3)",
+           "сумма выплат и иных вознаграждений физическим лицам, являющимся инвалидами I, II, III "
+           "группы",
+           "сумма выплат и иных вознаграждений, производимых физическим лицам в связи с "
+           "осуществлением фармацевтической деятельности аптечными организациями и "
+           "индивидуальными предпринимателями, имеющими лицензию на фармацевтическую деятельность",
+           "сумма выплат и иных вознаграждений членам экипажей судов, зарегистрированных в "
+           "Российском международном реестре судов, за исполнение трудовых обязанностей члена "
+           "экипажа судна",
+           "сумма выплат и иных вознаграждений, производимых физическим лицам индивидуальными "
+           "предпринимателями, применяющими патентную систему налогообложения, за исключением "
+           "индивидуальных предпринимателей, осуществляющих виды предпринимательской "
+           "деятельности, указанные в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового "
+           "кодекса Российской Федерации"}};
+  g.Lines.resize(size_t(Rows));
+  return g;
+}
+
+const TGrid Table4{
+    "Таблица 4",
+    {"Расчет соответствия условий на право применения пониженного тарифа для уплаты страховых "
+     "взносов плательщиками страховых взносов-общественными организациями инвалидов, указанными в "
+     "пункте 3 части 1 статьи 58 Федерального закона от 24 июля 2009 г. №212-ФЗ <*>"},
+    false,
+    MonthWidths,
+    {SinceStart, Months[0], Months[1], Months[2]},
+    LastQuarter,
+    "T4s",
+    "c",
+    {"Численность членов организации, всего (чел.)",
+     "из них: численность ивалидов и их законных представителей (чел.)",
+     "Удельный вес численности инвалидов и их законных представителей в численности членов "
+     "организации (%) (стр.2/стр.1)*100"},
+    {},
+    true,
+    "<*> Представляется общественными организациями инвалидов (их региональными и местными "
+    "отделениями), в том числе созданными как союзы общественных организаций инвалидов, среди "
+    "членов которых инвалиды и их законные представители составляют не менее 80 процентов."};
+
+const TGrid Table41{
+    "Таблица 4.1",
+    {"Расчет соответствия условий на право применения пониженного тарифа для уплаты страховых "
+     "взносов плательщиками страховых взносов, указанными в пункте 3 части 1 статьи 58 "
+     "Федерального закона от 24 июля 2009 г. №212-ФЗ <*>"},
+    false,
+    MonthWidths,
+    {SinceStart, Months[0], Months[1], Months[2]},
+    LastQuarter,
+    "T41s",
+    "c",
+    {"Среднесписочная численность, всего (чел.)",
+     "из них: среднесписочная численность ивалидов (чел.)",
+     "Удельный вес инвалидов в среднесписочной численности (%) (стр.2 / стр.1) x 100",
+     "Фонд оплаты труда, всего (руб.)", "из него: заработная плата инвалидов (руб.)",
+     "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100"},
+    {},
+    true};
+
+const TGrid Table8{
+    "Таблица 8",
+    {"РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И "
+     "ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ"},
+    true,
+    {4848, 850, 1701, 2239},
+    {"Число дней (выплат, пособий)", "Сумма"},
+    nullptr,
+    "T8s",
+    "c",
+    {"Пособия по временной нетрудоспособности в связи с несчастными случаями на производстве, "
+     "всего",
+     "из них: по внешнему совместительству", "пострадавшим в другой организации",
+     "Пособия по временной нетрудоспособности в связи с профессиональными заболеваниями, всего",
+     "из них: по внешнему совместительству", "пострадавшим в другой организации",
+     "Оплата отпуска для санаторно-курортного лечения застрахованным (сверх ежегодного "
+     "оплачиваемого отпуска, установленного законодательством Российской Федерации)",
+     "из них: пострадавшим в другой организации",
+     "Финансирование предупредительных мер по сокращению производственного травматизма и "
+     "профзаболеваний",
+     "Всего расходов (сумма стр. 1, 4, 7, 9)"}};
+
+const TGrid Table9{
+    "Таблица 9",
+    {"ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ, ПРОИЗОШЕДШИМ (ВПЕРВЫЕ "
+     "УСТАНОВЛЕННЫМ) В ОТЧЕТНОМ ПЕРИОДЕ"},
+    false,
+    {4848, 850, 3940},
+    {"Число пострадавших (застрахованных)"},
+    nullptr,
+    "T9s",
+    "c",
+    {"По несчастным случаям", "из них: со смертельным исходом", "По профессиональным заболеваниям",
+     "ВСЕГО пострадавших (стр.1+3)",
+     "в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
+     "нетрудоспособностью"}};
+
+// Table 7's lines: name, code (none: a part of the line above) and key.
+struct TLine {
+  const char *Name, *Code;
+  std::string Key;
+};
+std::vector<TLine> Table7Lines() {
+  std::vector<TLine> l;
+  // Row 12's months are its payment orders' lines.
+  const auto months = [&l](const std::string &Row) {
+    const std::string p = "T7s" + Row + "c1";
+    l.push_back({"на начало отчетного периода", "", p + "d1"});
+    l.push_back({"за последние три месяца отчетного периода", "", p + "d2"});
+    for (int m = 1; m <= 3 && Row != "12"; ++m)
+      l.push_back({Months[m - 1], "", p + "Sym" + StrOfInt(m)});
+  };
+  const std::pair<const char *, const char *> rows[] = {
+      {"Задолженность за страхователем на начало расчетного периода", "1"},
+      {"Начислено страховых взносов", "2"},
+      {"Начислено взносов по результатам проверок", "3"},
+      {"Не принято к зачету расходов территориальным органом Фонда за прошлые расчетные периоды",
+       "4"},
+      {"Начислено взносов страхователем за прошлые расчетные периоды", "5"},
+      {"Получено от территориального органа Фонда на банковский счет", "6"},
+      {"Возврат сумм излишне уплаченных (взысканных) страховых взносов", "7"},
+      {"Всего (сумма стр.1+2+3+4+5+6+7)", "8"},
+      {"Задолженность за территориальным органом Фонда на конец отчетного периода", "9"},
+      {"Задолженность за территориальным органом Фонда на начало расчетного периода", "10"},
+      {"Расходы по обязательному социальному страхованию", "11"},
+      {"Уплачено страховых взносов", "12"},
+      {"Списанная сумма задолженности страхователя", "13"},
+      {"Всего (сумма строк 10+11+12+13)", "14"},
+      {"Задолженность за страхователем на конец отчетного периода", "15"},
+      {"в том числе недоимка", "16"}};
+  for (const auto &[name, code] : rows) {
+    l.push_back({name, code, std::string("T7s") + code + "c3"});
+    const std::string c = code;
+    if (c == "2" || c == "11" || c == "12")
+      months(c);
+  }
+  return l;
+}
+
+void Table7Write(TFssPrint &P, const TPrintValues &Values) {
+  P.CaptionWrite("Таблица 7",
+                 "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА "
+                 "ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ");
+  const std::vector<int> w = {6237, 567, 2834};
+  std::vector<TPrintRow> rows = {{284,
+                                  {Mid(w[0], "Наименование показателя", 12),
+                                   Mid(w[1], "Код строки", 12), Mid(w[2], "Сумма", 12)}},
+                                 Numbers(284, w, 12)};
+  for (const TLine &l : Table7Lines()) {
+    rows.push_back({0,
+                    {Name(w[0], l.Name, 16, *l.Code ? 0 : 284), Mid(w[1], l.Code),
+                     Mid(w[2], V(Values, l.Key), 18)}});
+    if (l.Key == "T7s12c1d2") {
+      // The payment orders of row 12: date, number and sum of each month.
+      rows.push_back(
+          {0, {Name(w[0], "дата / № плат. поруч.", 16, 284), Mid(w[1], ""), Mid(w[2], "", 18)}});
+      for (int m = 1; m <= 3; ++m) {
+        const std::string k = StrOfInt(m);
+        rows.push_back({0,
+                        {Name(w[0],
+                              std::string(Months[m - 1]) + ": " + V(Values, "T7s12c1pd" + k) +
+                                  "  " + V(Values, "T7s12c1pn" + k),
+                              16, 284),
+                         Mid(w[1], ""), Mid(w[2], V(Values, "T7s12c1Sym" + k), 18)}});
+      }
+    }
+  }
+  P.RowsWrite(rows);
+}
+
+// Table 3.1: one row per disabled person in the list's order, and the list's totals.
+void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
+                      const std::vector<std::string> &Totals) {
+  P.HeadWrite(true);
+  P.Page.TextParWrite("Сведения, необходимые для применения пониженного тарифа для уплаты "
+                      "страховых взносов плательщиками страховых взносов, указанными в пункте 3 "
+                      "части 1 статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ <*>",
+                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
+  const std::vector<int> w = {595, 2835, 851, 850, 1134, 1134, 1134, 1134};
+  const auto money = [](const std::string &T) { return StrOfFloat(2, FloatOfStr(StrTrim(T))); };
+  std::vector<TPrintRow> rows = {
+      {284,
+       {Down(w[0], "N п/п", 12), Down(w[1], "Фамилия, имя, отчество физического лица-инвалида", 12),
+        Mid(w[2] + w[3], "Справка учреждения медико-социальной экспертизы, ВТЭК", 12),
+        Mid(w[4] + w[5] + w[6] + w[7],
+            "Суммы выплат и иных вознаграждений в пользу физического лица-инвалида (руб. коп.)",
+            12)}},
+      {284,
+       {On(w[0]), On(w[1]), Mid(w[2], "дата выдачи", 12), Mid(w[3], "дата окончания действия", 12),
+        Mid(w[4], "всего с начала расчетного периода", 12), Mid(w[5], Months[0], 12),
+        Mid(w[6], Months[1], 12), Mid(w[7], Months[2], 12)}},
+      Numbers(284, w, 12)};
+  const size_t payments[] = {5, 7, 8, 9};
+  for (size_t n = 0; n < Rows.size(); ++n) {
+    const auto cell = [&](size_t C) {
+      return C < Rows[n].size() ? StrTrim(Rows[n][C]) : std::string();
+    };
+    const std::string name = StrTrim(cell(0) + " " + StrTrim(cell(1) + " " + StrTrim(cell(2))));
+    TPrintRow row{0,
+                  {Mid(w[0], StrOfInt(int(n + 1))), Name(w[1], name),
+                   Mid(w[2], YMDToDateText(cell(3), "")), Mid(w[3], YMDToDateText(cell(4), ""))}};
+    for (size_t c = 0; c < 4; ++c)
+      row.Cells.push_back({w[4 + c], money(cell(payments[c])), RtfAlignRight});
+    rows.push_back(row);
+  }
+  TPrintRow total{0, {{w[0] + w[1] + w[2] + w[3], "Итого выплат", RtfAlignRight, 16, true}}};
+  for (size_t c = 0; c < 4; ++c)
+    total.Cells.push_back({w[4 + c], money(payments[c] < Totals.size() ? Totals[payments[c]] : ""),
+                           RtfAlignRight, 16, true});
+  rows.push_back(total);
+  P.RowsWrite(rows);
+  PageClose(P);
+  P.Page.TextParWrite("<*> Представляется плательщиками страховых взносов, производящими выплаты и "
+                      "иные вознаграждения физическим лицам, являющимся инвалидами I, II или III "
+                      "группы.",
+                      {.Size = 12});
+}
+
+// Table 1's rows that the 2014 form words otherwise than the 2016 form.
+const std::map<std::string, std::string> Table1Names = {
+    {"1", "Задолженность за страхователем на начало расчетного периода"},
+    {"2", "Начислено страховых взносов"},
+    {"4", "Начислено страховых взносов страхователем за прошлые расчетные периоды"},
+    {"6", "Получено от территориального органа Фонда на банковский счет в возмещение "
+          "произведенных расходов"},
+    {"7", "Возврат сумм излишне уплаченных (взысканных) страховых взносов"},
+    {"19", "Задолженность за страхователем на конец отчетного (расчетного) периода"}};
+
+const f2016::TPrintPages &Table5Pages() {
+  static const f2016::TPrintPages pages{
+      .Order = {},
+      .Table5Lines = {{"Пособие по временной нетрудоспособности", "1"},
+                      {"Пособие по беременности и родам", "2"},
+                      {"Ежемесячное пособие по уходу за ребенком, всего (стр. 4, 5)", "3"},
+                      {"в том числе: по уходу за первым ребенком", "4"},
+                      {"по уходу за вторым и последующими детьми", "5"},
+                      {"Социальное пособие на погребение <**>", "6"},
+                      {"ВСЕГО (1+2+3+6)", "7"}},
+      .Table5Days = "коли- чество дней, выплат, пособий"};
+  return pages;
+}
+
+} // namespace
+
+std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked,
+                                      const TPrintFlags &F) {
+  std::vector<f2016::TSequenceRow<TPrintPage>> rows = Sequence;
+  if (!F.Table45)
+    std::erase_if(rows, [](const auto &Row) { return Row.Page == TPrintPage::Table45; });
+  return f2016::SequenceOf(rows, Ticked);
+}
+
+void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,
+                    bool Okato) {
+  TRtfPage &page = P.Page;
+  const std::vector<std::string> v = TitleValuesOf(Values);
+  TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
+                "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
+                "обращении за выделением необходимых средствна выплату страхового обеспечения)",
+                true);
+  const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = 10) {
+    page.BoxRowWrite({Height, std::move(Runs), ParAfter}, v);
+  };
+  if (Okato)
+    row(340, {Lab(1162, "ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
+  const auto blank = [](int Count) { return TRtfRun{.Count = Count, .Sides = RtfNoSides}; };
+  const TRtfRun okvedOpen{.Sides = RtfSideLines, .Value = tvOKVED};
+  row(340, {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
+            Lab(850, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen,
+            Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED), Gap(852, L)});
+  row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(850), blank(11)});
+  row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(850),
+            blank(2), Gap(2556)});
+  row(340, {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
+            Gap(283, L), Gap(850), blank(4), Gap(1988)});
+  row(0, {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
+          Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)});
+  // Region, district, city, settlement and street, each in a framed line without a caption.
+  for (int line : {int(tcRegion), int(tcDistrict), int(tcCity), int(tvSettlement), int(tcStreet)})
+    row(284, {Gap(595, R), Field(9072, line)});
+  row(0,
+      {Gap(595, R), Field(1701, tcHouse), Lab(1984, "корпус (строение)", RtfSideLines),
+       Field(1701, tcBuilding), Lab(1984, "квартира (офис)", RtfSideLines), Field(1701, tcFlat)});
+  row(284, {Lab(3997, "Численность работников", R), Field(1134, tvHeadcount), Gap(283, L),
+            Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
+            Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)});
+  row(0,
+      {Lab(3997, "из них:"), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"),
+       Gap(1418)},
+      0);
+  row(284, {Lab(3997, "женщин", R), Field(1134, tvWomen), Gap(283, L),
+            Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
+            Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)});
+  row(284, {Lab(3997, "работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L), Gap(4252)});
+  row(0, {Lab(3997, "работающих, занятых на работах с вредными и"), Gap(1134), Gap(283), Gap(4252)},
+      0);
+  row(284, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
+            Gap(283, L), Gap(4252)});
+  TitleSignWrite(page, v, RtfAlignRight);
+}
+
+void Table6Write(TFssPrint &P, const TPrintValues &Values) {
+  P.Page.TextParWrite(fss::HeadingOf(fss::f2016::Headings(), "LabelR2T6_Top0"),
+                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.ParWrite();
+  BandWrite(P.Page, 1729, "Код по ОКВЕД", V(Values, "R2OKVED"), 8, true);
+  P.Page.ParWrite();
+  P.CaptionWrite("Таблица 6", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
+  // Name, code, the payments (all, to the disabled, not charged), the tariff, the discount,
+  // the surcharge's date and percent, the resulting tariff.
+  const std::vector<int> w = {1729, 425, 1134, 1134, 1134, 851, 709, 709, 708, 1134};
+  const auto head = [](int Width, int Text) { return Mid(Width, Table6Head[Text], 12); };
+  const auto first = [](int Width, int Text) { return Down(Width, Table6Head[Text], 12); };
+  std::vector<TPrintRow> rows = {
+      {284,
+       {first(w[0], hName), first(w[1], hCode), head(w[2] + w[3] + w[4], hPaid), first(w[5], hRate),
+        first(w[6], hDiscount), first(w[7] + w[8], hSurcharge), first(w[9], hResult)}},
+      {284,
+       {On(w[0]), On(w[1]), head(w[2] + w[3], hCharged), first(w[4], hFree), On(w[5]), On(w[6]),
+        On(w[7] + w[8]), On(w[9])}},
+      {284,
+       {On(w[0]), On(w[1]), head(w[2], hAll), head(w[3], hDisabled), On(w[4]), On(w[5]), On(w[6]),
+        head(w[7], hSince), head(w[8], hPercent), On(w[9])}},
+      Numbers(284, w, 12)};
+  for (size_t r = 0; r < std::size(Table6Rows); ++r) {
+    const std::string key = std::string("T6s") + Table6Rows[r].second + "c";
+    TPrintRow row{284, {}};
+    if (r < 2) {
+      row.Cells.push_back(Mid(w[0], Table6Rows[r].first));
+    } else {
+      // "В том числе:" beside the three months, merged down over them.
+      row.Cells.push_back(r == 2 ? Mid(595, "В том числе:", 16, 1) : On(595));
+      row.Cells.push_back(Mid(w[0] - 595, Table6Rows[r].first));
+    }
+    row.Cells.push_back(Mid(w[1], Table6Rows[r].second));
+    for (int c = 3; c <= 5; ++c)
+      row.Cells.push_back(Mid(w[size_t(c - 1)], V(Values, key + StrOfInt(c))));
+    // Row 1's rates stand merged down over all five rows.
+    for (int c = 6; c <= 10; ++c)
+      row.Cells.push_back(r == 0 ? Mid(w[size_t(c - 1)], V(Values, key + StrOfInt(c)), 16, 1)
+                                 : On(w[size_t(c - 1)]));
+    rows.push_back(row);
+  }
+  P.RowsWrite(rows);
+}
+
+const f2016::TPrintPages &TitlePages() {
+  static const f2016::TPrintPages pages{
+      .Order = {"Приложение 1 к Приказу Министерства труда и социльной защиты России от "
+                "19.03.2013 №107н"},
+      .Top1 = f2016::Top1Order59,
+      .SeparateBoxed = true};
+  return pages;
+}
+
+void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Values,
+                   const TPrintLists &Lists) {
+  TFssPageValues heads = f2016::PageValuesOf(Values);
+  heads.SeparateBoxed = true;
+  TFssPrint p(Page, heads);
+  Page.HeadWrite({});
+  const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
+  for (const TPrintStep &step : PrintSequence(ticked, F)) {
+    if (step.Lead == TPrintLead::Break)
+      Page.PageWrite();
+    if (step.Lead == TPrintLead::Landscape)
+      Page.LandscapeBeginWrite();
+    switch (step.Page) {
+    case TPrintPage::None:
+      break;
+    case TPrintPage::Title:
+      TitlePageWrite(p, TitlePages(), Values, F.Okato);
+      break;
+    case TPrintPage::Table1:
+      f2016::Table1PageWrite(p, Values, Table1Names);
+      break;
+    case TPrintPage::Table2:
+      GridPageWrite(p, Table2, Values);
+      break;
+    case TPrintPage::Table3:
+      GridPageWrite(p, Table3(F.Table3Rows), Values);
+      break;
+    case TPrintPage::Table31:
+      Table31PageWrite(p, Lists.Rows31, Lists.Totals31);
+      break;
+    case TPrintPage::Table4:
+      GridPageWrite(p, Table4, Values);
+      break;
+    case TPrintPage::Table41:
+      GridPageWrite(p, Table41, Values);
+      break;
+    case TPrintPage::Table42:
+      f2016::Table4PageWrite(p, Values, "Таблица 4.2");
+      break;
+    case TPrintPage::Table43:
+      f2016::Table41PageWrite(p, Values, "Таблица 4.3");
+      break;
+    case TPrintPage::Table44:
+      f2016::Table42PageWrite(p, Values, "Таблица 4.4");
+      break;
+    case TPrintPage::Table45:
+      f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, "Таблица 4.5");
+      break;
+    case TPrintPage::Table5:
+      f2016::Table5PageWrite(p, Values, Table5Pages());
+      break;
+    case TPrintPage::Tables6And7:
+      p.HeadWrite(true);
+      Table6Write(p, Values);
+      p.Page.ParWrite();
+      Table7Write(p, Values);
+      PageClose(p);
+      break;
+    case TPrintPage::Tables8And9:
+      p.HeadWrite(true);
+      GridWrite(p, Table8, Values);
+      p.Page.ParWrite();
+      GridWrite(p, Table9, Values);
+      PageClose(p);
+      break;
+    case TPrintPage::Table10:
+      f2016::Table10PageWrite(p, Values);
+      break;
+    }
+    if (step.Lead == TPrintLead::Landscape)
+      Page.LandscapeEndWrite();
+  }
+  Page.EndWrite();
+}
+
+void PrintWrite(TRtfPage &Page, const TPrintFlags &F, const TFssReport &R) {
+  TPrintLists lists;
+  if (const TFssRowList *l = R.RowList("R1T31")) {
+    lists.Rows31 = l->Rows();
+    lists.Totals31 = l->TotalsShown();
+  }
+  if (const TFssRowList *l = R.RowList("R1T45")) {
+    lists.Rows45 = l->Rows();
+    lists.Totals45 = l->TotalsShown();
+  }
+  DocumentWrite(Page, F, R.ValuesByKey(), lists);
+}
+
+} // namespace fss::f2014

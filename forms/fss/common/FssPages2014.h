@@ -1,0 +1,75 @@
+#pragma once
+// The pages of FSS4.RTF of the 2014 and 2013 forms (the form of the order of 19.03.2013
+// No. 107n): the order in which the print writes them by the twelve presence ticks, and the page
+// writers as layout tables over the family's page kit, with the flags where the 2013 form
+// differs. The title page and table 6 are the 2015 form's too.
+#include "forms/fss/common/FssPages2016.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fss {
+class TFssReport;
+}
+
+namespace fss::f2014 {
+
+using f2016::TPrintLead;
+using f2016::TPrintValues;
+
+enum class TPrintPage {
+  None, // the break that stands for an absent table 5
+  Title,
+  Table1,
+  Table2,
+  Table3,
+  Table31,
+  Table4,
+  Table41,
+  Table42,
+  Table43,
+  Table44,
+  Table45,
+  Table5,
+  Tables6And7,
+  Tables8And9,
+  Table10
+};
+using TPrintStep = f2016::TPrintStepOf<TPrintPage>;
+
+// Where the 2013 form's pages differ: an OKATO row of 11 boxes after the name, table 3's rows
+// (8, or 7) and the page of table 4.5.
+struct TPrintFlags {
+  bool Okato = false;
+  int Table3Rows = 8;
+  bool Table45 = true;
+};
+
+// The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
+std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked,
+                                      const TPrintFlags &F = {});
+
+// The title page of the 2014 and 2015 forms under the order of E (the OKATO row with Okato).
+void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,
+                    bool Okato = false);
+// Table 6 by column under its heading and the OKVED code of section II, as the 2014 and 2015
+// forms have it; the page head and foot are the caller's.
+void Table6Write(TFssPrint &P, const TPrintValues &Values);
+
+// The rows of the lists the print reads: table 3.1's disabled persons and table 4.5's patents,
+// in the lists' order, each with the texts of its totals line.
+struct TPrintLists {
+  std::vector<std::vector<std::string>> Rows31, Rows45;
+  std::vector<std::string> Totals31, Totals45;
+};
+// The 2014 form's order of 19.03.2013 at the top of the title page.
+const f2016::TPrintPages &TitlePages();
+// The whole document: the pages of PrintSequence over the values by key (a tick is a
+// non-empty value) and the lists.
+void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Values,
+                   const TPrintLists &Lists);
+// FSS4.RTF of the window.
+void PrintWrite(TRtfPage &Page, const TPrintFlags &F, const TFssReport &R);
+
+} // namespace fss::f2014
