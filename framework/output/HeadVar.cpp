@@ -243,6 +243,39 @@ bool THeadVarFss::FindRatesOfScale(const std::string &Value, const std::string &
   });
 }
 
+bool THeadVarFss::TariffScaleRead(const std::string &Book, TTariffScale &Scale) const {
+  const std::string name = PathSystem + Book + ".LXB";
+  TLxBase base;
+  base.FileNameSet(name);
+  if (!base.Exists() || !base.BaseOpen())
+    return false;
+  TTariffScale read;
+  if (base.RecordGo(1))
+    while (base.RecordNext())
+      if (base.View())
+        read.Steps.push_back({base.FieldGet("СТР", ""), base.FieldGet("КОН", ""),
+                              base.FieldGet("МИНС", ""), base.FieldGet("МАКС", ""),
+                              StrTrim(base.FieldGet("ПРД", "")), base.FieldGet("ФСС", ""),
+                              base.FieldGet("СФСС", "")});
+  base.BaseClose();
+  Scale = std::move(read);
+  return true;
+}
+
+const THeadVarFss::TTariffScale::TStep *
+THeadVarFss::TTariffScale::Find(const std::string &Base, const std::string &Date,
+                                const std::string &Kind) const {
+  const auto amount = [](const std::string &T) {
+    return StrPadLeft(StrOfFloat(2, FloatOfStr(T)), '0', 15);
+  };
+  const std::string b = amount(Base);
+  for (const TStep &s : Steps)
+    if (StrPadRight(s.Start, '0', 8) <= Date && StrPadRight(s.End, '9', 8) >= Date &&
+        amount(s.Min) <= b && (StrTrim(s.Max).empty() || amount(s.Max) > b) && s.Kind == Kind)
+      return &s;
+  return nullptr;
+}
+
 void THeadVarFss::InsuranceBaseLimit(const std::string &Year, std::string &Limit) {
   static const std::array<std::pair<int32_t, const char *>, 9> Limits{{
       {2010, "415000"},

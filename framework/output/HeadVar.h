@@ -145,6 +145,22 @@ public:
   bool FindRatesOfScale(const std::string &Value, const std::string &Book, const std::string &Date,
                         const std::string &Kind, std::string &PFSt, std::string &SPFSt,
                         std::string &MinS) const;
+  // A scale read by the person's tariff code (ПРД), as the 2011-2015 forms read it: the steps
+  // of PathSystem + Book + ".LXB" from its second record on, read once.
+  struct TTariffScale {
+    struct TStep {
+      std::string Start, End, Min, Max, Kind, Rate, Fixed; // СТР КОН МИНС МАКС ПРД ФСС СФСС
+    };
+    std::vector<TStep> Steps;
+    // The first step in force on Date (YYYYMMDD: "СТР" filled with "0" not after it, "КОН"
+    // filled with "9" not before it) of the tariff Kind (the trimmed "ПРД") whose range holds
+    // Base: "МИНС" not above it, "МАКС" empty or above it, the amounts compared as texts of two
+    // decimals filled with "0" to 15; none: nullptr.
+    const TStep *Find(const std::string &Base, const std::string &Date,
+                      const std::string &Kind) const;
+  };
+  // False when the book is missing or cannot be read.
+  bool TariffScaleRead(const std::string &Book, TTariffScale &Scale) const;
   // The yearly limit of the insurance contribution base; "0" after a message for a year the
   // table does not know.
   static void InsuranceBaseLimit(const std::string &Year, std::string &Limit);

@@ -18,6 +18,12 @@ fss::TFssEdition EditionMake() {
   e.Cells = Cells();
   e.Pages = fss::f2016::Pages(Cells());
   e.RowCalcs = RowCalcs();
+  // Table 5's total is the form's row 9.
+  e.RowCalcCaption = [](const std::string &Button) {
+    return Button == "ButtonR1T5s9c2" ? std::string("9") : fss::f2016::RowCalcCaption(Button);
+  };
+  e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, CheckRun(), Show); };
+  e.Import = [](fss::TFssReport &R) { fss::f2016::ImportRun(R, RowCalcs(), Cells(), Import()); };
   // The budget tick is shown disabled and read by nothing: it is not stored.
   std::erase_if(e.Ticks, [](const fss::TTitleKey &K) { return K.Key == "T6Budjet"; });
   // The step only prepares the window: the report is not marked changed. "12" has no

@@ -2,6 +2,7 @@
 
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssConvert.h"
+#include "framework/storage/LxStr.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ const fss::TCellTable &Table6Cells() {
     fss::TCellTable cells = {{"T6s1c3"},
                              {"T6s1c4"},
                              {"T6s1c5"},
-                             {"T6s1c6", TCellKind::Decimal},
+                             {"T6s1c6", TCellKind::Tariff},
                              {"T6s1c7", TCellKind::Integer},
                              {"T6s1c8", TCellKind::Date},
                              {"T6s1c9", TCellKind::Integer},
@@ -39,31 +40,95 @@ const fss::TCellTable &Cells() {
   static const fss::TCellTable t = [] {
     const fss::TCellTable &family = fss::f2016::WindowCells();
     fss::TCellTable cells;
-    bool placed = false;
+    bool placed = false, funeral = false;
     for (const fss::TCellKey &c : family) {
-      if (!Table6Key(c.Key)) {
-        cells.push_back(c);
+      if (Table6Key(c.Key)) {
+        if (!placed)
+          cells.insert(cells.end(), Table6Cells().begin(), Table6Cells().end());
+        placed = true;
         continue;
       }
-      if (!placed)
-        cells.insert(cells.end(), Table6Cells().begin(), Table6Cells().end());
-      placed = true;
+      // The funeral benefit of table 2 row 14 still has its federal column.
+      if (c.Key == "T2s14c5")
+        cells.push_back({c.Key, fss::TCellKind::Amount});
+      else if (c.Key.starts_with("T5s7") && !funeral) {
+        // Table 5 has the funeral benefit as its row 6, laid out as rows 3 to 5.
+        for (const fss::TCellKey &five : family)
+          if (five.Key.starts_with("T5s5c"))
+            cells.push_back({"T5s6" + five.Key.substr(4), five.Kind});
+        funeral = true;
+      }
+      if (c.Key != "T2s14c5")
+        cells.push_back(c);
     }
     return cells;
   }();
   return t;
 }
 
+namespace {
+
+using fss::Plus;
+
+// Table 5's row 9 by column: the rows it adds up, the funeral benefit of row 6 among them.
+void Table5Total(fss::TRowCalcTable &T) {
+  const std::pair<std::vector<const char *>, std::vector<int>> columns[] = {
+      {{"1", "2", "3", "6", "7"}, {3}},
+      {{"1", "2", "3", "6", "7", "8"}, {5}},
+      {{"1", "2", "3", "6"}, {6, 8, 9, 11, 14, 15, 17}},
+      {{"1"}, {12}},
+      {{"1", "2"}, {18, 20}}};
+  for (const auto &[rows, cols] : columns)
+    for (int c : cols) {
+      fss::TRowCalc calc{.Button = "ButtonR1T5s9c2",
+                         .Target = "T5s9c" + StrOfInt(c),
+                         .Operands = {},
+                         .Float = false,
+                         .Focus = "PageControl1",
+                         .Hint = "Расчет (стр.1+2+3+6)"};
+      for (const char *r : rows)
+        calc.Operands.push_back(Plus(std::string("T5s") + r + "c" + StrOfInt(c)));
+      T.push_back(std::move(calc));
+    }
+}
+
+} // namespace
+
 const fss::TRowCalcTable &RowCalcs() {
   static const fss::TRowCalcTable t = [] {
     fss::TRowCalcTable calcs;
-    for (const fss::TRowCalc &c : fss::f2016::WindowRowCalcs()) {
+    for (fss::TRowCalc c : fss::f2016::WindowRowCalcs()) {
       const bool table6 =
           Table6Key(c.Target) || std::any_of(c.Operands.begin(), c.Operands.end(),
                                              [](const auto &O) { return Table6Key(O.Key); });
-      // The form has no previous-period tick: what waits for it never runs.
-      if (!table6 && c.IfTicked != "CheckBoxBefOK")
-        calcs.push_back(c);
+      if (table6 || c.Button == "ButtonR1T5s9c2")
+        continue;
+      // The form has no previous-period tick: table 3 row 4 always takes its previous period.
+      if (c.Target == "T3s4B")
+        c.IfTicked.clear();
+      if (!c.IfTicked.empty())
+        continue;
+      // Table 2 row 15 adds the funeral benefit of row 14 in both columns.
+      if (c.Target == "T2s15c5")
+        c.Operands.push_back(Plus("T2s14c5"));
+      // Table 5 row 3 hands on to row 6, the funeral benefit.
+      if (c.Button == "ButtonR1T5s3c2")
+        c.Focus = "EditR1T5s6c3";
+      calcs.push_back(std::move(c));
+      if (calcs.back().Button == "ButtonR1T5s3c2" && calcs.back().Target == "T5s3c17")
+        Table5Total(calcs);
+    }
+    // Table 6 by column: row 1 the previous period and the quarter, row 2 its three months.
+    for (const char *c : {"c3", "c4", "c5"}) {
+      calcs.push_back({.Button = "ButtonR2T6s1c2",
+                       .Target = std::string("T6s1") + c,
+                       .Operands = {Plus(std::string("T6s1B") + c), Plus(std::string("T6s2") + c)},
+                       .Float = true});
+      calcs.push_back({.Button = "ButtonR2T6s2c2",
+                       .Target = std::string("T6s2") + c,
+                       .Operands = {Plus(std::string("T6s3") + c), Plus(std::string("T6s4") + c),
+                                    Plus(std::string("T6s5") + c)},
+                       .Float = true});
     }
     return calcs;
   }();

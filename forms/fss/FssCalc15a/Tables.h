@@ -1,11 +1,17 @@
 #pragma once
-// The 2015 Form-4: the 2016 form's section I and tables 7 to 10 under the same keys, table 6
-// by column (the base, the disabled and the exempt sums of the year, the previous period, the
-// quarter and its months in rows; the rates in row 1), and the kind changes this module serves.
+// The 2015 Form-4: the 2016 form's section I and tables 7 to 10 under the same keys with the
+// funeral benefit the 2016 form dropped (table 2 row 14's federal column, table 5 row 6), table
+// 6 by column (the base, the disabled and the exempt sums of the year, the previous period, the
+// quarter and its months in rows; the rates in row 1), its row buttons, check and import, and
+// the kind changes this module serves.
 #include "forms/common/KindConverter.h"
 #include "forms/common/NextPeriod.h"
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssRowCalc.h"
+#include "forms/fss/common/FssRun.h"
+
+#include <vector>
 
 namespace fsscalc15a {
 
@@ -19,5 +25,11 @@ const fss::TRowCalcTable &RowCalcs();
 // 6's row 1 into its previous-period columns.
 const TNextPeriodEdition &NextPeriod();
 const TKindTable &KindChanges();
+// The import: table 6 by column, the tariff scale of 2015, no row button pressed.
+const fss::f2016::TImportEdition &Import();
+// The check: the 2015 form's ratios, the year it serves and the run over both.
+const std::vector<fss::TRatioSection> &Ratios();
+const std::vector<fss::TGateRow> &Gate();
+const fss::TFssRunEdition &CheckRun();
 
 } // namespace fsscalc15a

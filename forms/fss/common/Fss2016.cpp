@@ -457,7 +457,7 @@ TFssRowColumns List43() {
                    {"П45_2", TCellKind::Amount},
                    {"П45_3", TCellKind::Amount}},
           .Captions = {"№ патента", "Вид деятельности", "Код вида", "Дата начала", "Дата окончания",
-                       "Всего", "Пред.", "1 месяц", "2 месяц", "3 месяц"},
+                       "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DialogOf<TFormPatent>(std::string("Раздел 4.3")),
           .Carry = {{"П45_у", "П45_У"}},
           .Look = {{true, true, false, TLxTotalMode::Rows},
@@ -1531,7 +1531,7 @@ TRatioSection Table43Ratios() {
           .Ratios = {{.Each = each}}};
 }
 
-TRatioSection Table5Ratios() {
+TRatioSection Table5Ratios(const std::vector<TTable5Total> &Own, const std::string &TotalRow) {
   // The form's rows 6, 7 and 8 are the cells of rows 7, 8 and 9.
   const auto key = [](const char *Row, int Col) {
     return std::string("T5s") + Row + "c" + StrOfInt(Col);
@@ -1573,11 +1573,7 @@ TRatioSection Table5Ratios() {
     }
   }
   // Row 8, the total, by the rows it adds up.
-  struct TTotal {
-    int Col;
-    std::vector<const char *> Rows;
-    std::string Label, Label2;
-  };
+  using TTotal = TTable5Total;
   const std::string of123 = "Ф-4 табл. 5 сумма строк 1, 2,";
   std::vector<TTotal> totals = {{3, {"1", "2", "3", "7"}, of123, "3, 6 графы 3"},
                                 {5, {"1", "2", "3", "7", "8"}, of123, "3, 6, 7 графы 5"}};
@@ -1589,9 +1585,11 @@ TRatioSection Table5Ratios() {
     totals.push_back({col, {"1", "2", "3"}, of123, "3 графы " + StrOfInt(col)});
   for (int col : {18, 20})
     totals.push_back({col, {"1", "2"}, "Ф-4 табл. 5 сумма строк 1 и 2", "графы " + StrOfInt(col)});
+  if (!Own.empty())
+    totals = Own;
   for (const TTotal &t : totals)
-    r.push_back(CellRatio(twoLines(++no, "8", "= ", t.Col, t.Label, t.Label2), "=", key("9", t.Col),
-                          [key, t](const TRatioValues &v) {
+    r.push_back(CellRatio(twoLines(++no, TotalRow.c_str(), "= ", t.Col, t.Label, t.Label2), "=",
+                          key("9", t.Col), [key, t](const TRatioValues &v) {
                             std::string s = "0";
                             for (const char *row : t.Rows)
                               s = NumStrAdd(s, v.Get(key(row, t.Col)));

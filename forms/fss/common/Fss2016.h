@@ -83,8 +83,16 @@ TRatioSection Table42Ratios();
 // Table 4.3's checks, when present: each patent's years and dates, the list's totals
 // against table 3 row 7 and its rows against cipher 171.
 TRatioSection Table43Ratios();
-// Table 5's checks, when present: row 3 by rows 4 and 5, row 8 the total of its rows.
-TRatioSection Table5Ratios();
+// Table 5's checks, when present: row 3 by rows 4 and 5, row 8 the total of its rows. A total:
+// its column, the key rows it adds up and the two lines of its label.
+struct TTable5Total {
+  int Col;
+  std::vector<const char *> Rows;
+  std::string Label, Label2;
+};
+// An older form lists its own totals under the row its label names (none: the 2016 forms').
+TRatioSection Table5Ratios(const std::vector<TTable5Total> &Totals = {},
+                           const std::string &TotalRow = "8");
 // Section II's heading; its opening checks and those of tables 6, 6.1 (when present) and 7.
 extern const char *const HeadingR2;
 std::vector<TRatioSection> Tables6To7Ratios();
@@ -104,6 +112,17 @@ struct TImportEdition {
   bool MonthNames = false;
   int Table3Rows = 6;
   TImportSections Sections = {};
+  // The older forms' import: the box naming the rates card in place of the partial-import
+  // notice, the cells emptied (none: the 2016 forms'), the rate's cell, table 7's monthly
+  // accruals by the base and disabled cells of each month, whether the row buttons are
+  // pressed, and the end box.
+  bool InitBox = false;
+  std::vector<std::string> Cleared = {};
+  std::string RateKey = "T6s5k3";
+  std::vector<std::pair<std::string, std::string>> AccrualBases = {
+      {"T6s3k4", "T6s4k4"}, {"T6s3k5", "T6s4k5"}, {"T6s3k6", "T6s4k6"}};
+  bool RowButtons = true;
+  std::string EndText = "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r";
 };
 void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cells,
                const TImportEdition &E = {});

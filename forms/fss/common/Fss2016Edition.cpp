@@ -169,6 +169,66 @@ std::vector<TRatioSection> WindowRatios(const std::string &Year, bool Table61) {
   return r;
 }
 
+bool SectionIs(const TRatioSection &S, const char *Start) {
+  return !S.Heading.empty() && StrTrim(S.Heading.front()).rfind(Start, 0) == 0;
+}
+
+namespace {
+
+// Table 1 shows the rows a ratio looked at with their names right-aligned.
+void ShownRightAligned(TRatioCheck &C) {
+  for (auto &[name, value] : C.Shown)
+    name = StrPadLeft(name, ' ', 28);
+}
+
+void EarlyTable1(TRatioSection &S) {
+  for (TRatio &r : S.Ratios) {
+    if (r.Rule)
+      r.Rule = [rule = r.Rule](const TRatioValues &V, TRatioCheck &C) {
+        rule(V, C);
+        ShownRightAligned(C);
+      };
+    if (r.Each)
+      r.Each = [each = r.Each](const TRatioValues &V) {
+        std::vector<TRatioCheck> checks = each(V);
+        for (TRatioCheck &c : checks)
+          ShownRightAligned(c);
+        return checks;
+      };
+  }
+}
+
+// Table 4's ratios 7 and 8 close their first line with a bar.
+void EarlyTable4(TRatioSection &S) {
+  for (TRatio &r : S.Ratios)
+    for (const char *start : {"7 ¦", "8 ¦"})
+      if (!r.PreLabel.empty() && r.PreLabel.front().rfind(start, 0) == 0)
+        r.PreLabel.front() += "¦";
+}
+
+// Table 4.2's zero rows name the cipher with "<>".
+void EarlyTable42(TRatioSection &S) {
+  for (TRatio &r : S.Ratios)
+    for (std::string &line : r.PreLabel)
+      if (const size_t at = line.find("часть\" НЕ= 151"); at != std::string::npos)
+        line.replace(at, std::string("часть\" НЕ= 151").size(), "часть\" <> 151 ");
+}
+
+} // namespace
+
+std::vector<TRatioSection> EarlyRatios(const std::string &Year) {
+  std::vector<TRatioSection> sections = WindowRatios(Year, false);
+  for (TRatioSection &s : sections) {
+    if (SectionIs(s, "Таблица 1."))
+      EarlyTable1(s);
+    else if (SectionIs(s, "Таблица 4. "))
+      EarlyTable4(s);
+    else if (SectionIs(s, "Таблица 4.2."))
+      EarlyTable42(s);
+  }
+  return sections;
+}
+
 int WindowPageCount(const TFssReport &R) {
   std::vector<bool> ticks;
   for (const std::string &key : Section1Optional())

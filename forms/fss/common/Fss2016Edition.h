@@ -29,6 +29,12 @@ const TRowDebt &Debt();
 TFssEdition WindowEdition(bool Table61);
 // The ratios of both sections with the title page's for Year; table 6.1's only with it.
 std::vector<TRatioSection> WindowRatios(const std::string &Year, bool Table61);
+// The ratios as the 2016 form and the older ones word them: table 1's looked-at rows
+// right-aligned, table 4's ratios 7 and 8 closed with a bar and table 4.2's zero rows with "<>";
+// no table 6.1.
+std::vector<TRatioSection> EarlyRatios(const std::string &Year);
+// Whether the section's heading begins with Start ("Таблица 4.").
+bool SectionIs(const TRatioSection &S, const char *Start);
 // The form's pages: the ticks of section I, table 6.1's rows when the window has the list,
 // tables 8/9 and 10.
 int WindowPageCount(const TFssReport &R);

@@ -6,6 +6,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QApplication>
@@ -68,13 +69,16 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
   LogWrite(0, "Импорт...");
   QPointer<QWidget> focus = QApplication::focusWidget();
   R.BitBtnImport->setEnabled(false);
-  MsgOKTextLast("Внимание!", "Продолжить", "\rИмпорт данных выполняется частично!\r");
   const bool previous = R.CheckBoxBefOK->isChecked();
   const THeadVar &g = R.Host.Globals();
   const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data");
   const std::string year = R.Title("ГОД");
   const TImportSources sources{funds + year + "/Init.LXB", funds + year + "/DedUzav.LXB",
                                staff.empty() ? "" : staff + year + "/Main.LXB"};
+  if (E.InitBox)
+    MsgOKTextLast("Собщение: Рабочий год", "OK", OsNativePath(sources.Init));
+  else
+    MsgOKTextLast("Внимание!", "Продолжить", "\rИмпорт данных выполняется частично!\r");
   TImportSectionsResult got;
   // Every source is read before anything in the window changes.
   const bool read =
@@ -90,7 +94,8 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
       for (int m = 1; m <= 3; ++m)
         R.CellPut(std::string(t) + StrOfInt(m),
                   E.MonthNames ? MonthNameOfNumber(period - 3 + m) : StrOfInt(m) + " месяц");
-    for (const std::string &k : ImportCleared(Cells, previous, E.Table3Rows))
+    for (const std::string &k :
+         E.Cleared.empty() ? ImportCleared(Cells, previous, E.Table3Rows) : E.Cleared)
       R.CellPut(k, "");
     // Table 2 and the foreign workers are emptied, not refilled.
     if (TFssRowList *list = R.RowList("R1T31")) {
@@ -101,27 +106,29 @@ void ImportRun(TFssReport &R, const TRowCalcTable &Calcs, const TCellTable &Cell
       LogWrite(0, line);
     for (const auto &[key, add] : got.Adds)
       R.CellPut(key, StrOfFloat(2, FloatOfStr(R.Cell(key)) + add));
-    R.CellPut("T6s5k3", got.Rate);
-    if (got.Persons > 0) {
+    R.CellPut(E.RateKey, got.Rate);
+    if (got.Persons > 0 && E.RowButtons) {
       RowCalcRun(&R, Calcs, Cells, "ButtonR1T3s4c2");
       if (previous)
         for (const auto &[target, source] : Table1Previous)
           R.CellPut(target, R.Cell(source));
     }
-    RowCalcRun(&R, Calcs, Cells, "ButtonR2T6s3k2");
-    for (const char *j : {"1", "2", "3"}) {
-      const std::string k = StrOfInt(3 + IntOfStr(j));
-      R.CellPut(std::string("T7s2c1Sym") + j,
-                FssAccrual(got.Rate, got.RateDisabled, R.Cell("T6s3k" + k), R.Cell("T6s4k" + k)));
+    if (E.RowButtons)
+      RowCalcRun(&R, Calcs, Cells, "ButtonR2T6s3k2");
+    for (size_t j = 0; j < E.AccrualBases.size(); ++j) {
+      const auto &[base, disabled] = E.AccrualBases[j];
+      R.CellPut("T7s2c1Sym" + StrOfInt(int(j + 1)),
+                FssAccrual(got.Rate, got.RateDisabled, R.Cell(base), R.Cell(disabled)));
     }
-    RowCalcRun(&R, Calcs, Cells, "ButtonR2T7s2c1d2");
-    RowCalcRun(&R, Calcs, Cells, "ButtonR2T7s2c2");
+    if (E.RowButtons) {
+      RowCalcRun(&R, Calcs, Cells, "ButtonR2T7s2c1d2");
+      RowCalcRun(&R, Calcs, Cells, "ButtonR2T7s2c2");
+    }
     if (previous)
       for (const auto &[target, source] : Table7Previous)
         R.CellPut(target, R.Cell(source));
     R.MarkModified();
-    MsgOKTextLast("Сообщение", "OK",
-                  "\rИмпорт данных завершен.\r\rРекомендуется проверить заполнение таблиц!\r");
+    MsgOKTextLast("Сообщение", "OK", E.EndText);
   }
   R.BitBtnImport->setEnabled(true);
   if (focus && focus->isEnabled() && focus->isVisible() && focus->focusPolicy() != Qt::NoFocus)

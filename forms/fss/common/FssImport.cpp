@@ -4,6 +4,7 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -108,16 +109,16 @@ struct TMonthSums {
 };
 
 // The sums of the groups (all of them, or those of Kind only) for the months m[0..3].
-TMonthSums GroupSums(const std::vector<TMonthGroup> &Groups, const std::array<int, 4> &M,
+TMonthSums GroupSums(const std::vector<TMonthGroup> &Groups, const std::array<int, 4> &M, int Read,
                      const std::string *Kind = nullptr) {
   TMonthSums s;
   for (const TMonthGroup &g : Groups) {
     if (Kind && g.Kind != *Kind)
       continue;
     for (size_t k = 0; k < 4; ++k) {
-      if (M[k] >= 1)
+      if (M[k] >= 1 && M[k] <= Read)
         s.Month[k] += FloatOfStr(g.Months[size_t(M[k] - 1)]);
-      for (int m = 1; m <= M[k]; ++m)
+      for (int m = 1; m <= std::min(M[k], Read); ++m)
         s.Total[k] += FloatOfStr(g.Months[size_t(m - 1)]);
     }
   }
@@ -133,9 +134,14 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
   TFundsSettings rates;
   if (!rates.Read(Sources.Init, E.InitRule))
     return false;
+  THeadVarFss::TTariffScale tariffScale;
+  if (!E.TariffScaleBook.empty() && !Books.TariffScaleRead(E.TariffScaleBook, tariffScale))
+    return false;
   TPersonnelCards cards(Sources.Personnel);
   cards.Load();
   const int last = Period == "06" || Period == "09" || Period == "12" ? IntOfStr(Period) : 3;
+  // Only the months of the period are read: none when it is not chosen.
+  const int upTo = std::min(last, std::max(IntOfStr(Period), 0));
   const std::array<int, 4> m = {last - 3, last - 2, last - 1, last};
   const std::string day = StrPadRight(Year, '0', 4) + "0101";
   TImportSectionsResult got;
@@ -160,21 +166,22 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
   const bool read = TDedUzavFile(Sources.DedUzav).ForEachPerson([&](const TDedUzavPerson &P) {
     const std::string code = P.Code(), tariff = P.Tariff();
     std::string pfrf, foms, scale;
-    Books.FindRatesOfTariff(day, tariff, pfrf, foms, scale);
+    if (E.TariffScaleBook.empty())
+      Books.FindRatesOfTariff(day, tariff, pfrf, foms, scale);
     got.Log.push_back(FssImportLogLine(cards.CardOf(code), code, tariff));
     ++got.Persons;
     const std::array<std::string, 12> pays = P.Months("ИТ");
     TMonthSums t;
     for (size_t k = 0; k < 4; ++k)
-      for (int mm = 1; mm <= m[k]; ++mm) {
+      for (int mm = 1; mm <= std::min(m[k], upTo); ++mm) {
         const long double v = FloatOfStr(pays[size_t(mm - 1)]);
         t.Total[k] += v;
         if (mm == m[k])
           t.Month[k] = v;
       }
     const std::vector<TMonthGroup> frees = P.Groups("ФССк", "ФСС");
-    const TMonthSums e = GroupSums(frees, m), s = GroupSums(frees, m, &E.SickSubset),
-                     n = GroupSums(P.Groups("ТРк", "ТР"), m);
+    const TMonthSums e = GroupSums(frees, m, upTo), s = GroupSums(frees, m, upTo, &E.SickSubset),
+                     n = GroupSums(P.Groups("ТРк", "ТР"), m, upTo);
     // The base above the limit since January, and what each month adds to it.
     TMonthSums x;
     std::string pf, spf, mins;
@@ -187,7 +194,13 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
       }
       const std::string v = StrPadLeft(StrOfFloat(2, std::fabs(base)), '0', 15);
       std::string a, b, c;
-      if (Books.FindRatesOfScale(v, E.ScaleBook, day, scale, a, b, c)) {
+      if (!E.TariffScaleBook.empty()) {
+        if (const THeadVarFss::TTariffScale::TStep *step = tariffScale.Find(v, day, tariff)) {
+          pf = step->Rate;
+          spf = step->Fixed;
+          mins = step->Min;
+        }
+      } else if (Books.FindRatesOfScale(v, E.ScaleBook, day, scale, a, b, c)) {
         pf = a;
         spf = b;
         mins = c;
@@ -207,6 +220,34 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
       }
       return d;
     };
+    if (!E.Targets.empty()) {
+      const TMonthSums base = less(t, n);
+      const auto figure = [&](TImportFigure F) -> const TMonthSums & {
+        switch (F) {
+        case TImportFigure::Pays:
+          return t;
+        case TImportFigure::Free:
+          return e;
+        case TImportFigure::Benefit:
+          return s;
+        case TImportFigure::AccidentFree:
+          return n;
+        case TImportFigure::AccidentBase:
+          return base;
+        case TImportFigure::Contribution:
+          return c;
+        case TImportFigure::AboveLimit:
+          break;
+        }
+        return x;
+      };
+      for (const TImportTarget &g : E.Targets)
+        if (g.Tariff.empty() || g.Tariff == tariff) {
+          const TMonthSums &f = figure(g.Figure);
+          add(g.Key, (g.Total ? f.Total : f.Month)[size_t(g.Marker)]);
+        }
+      return true;
+    }
     addRow("T3s1", "c", t.Month, t.Total);
     addRow("T3s2", "c", e.Month, e.Total);
     addRow("T3s3", "c", x.Month, x.Total);

@@ -46,6 +46,28 @@ bool FssImportRead(const TImportEdition &Edition, const TImportSources &Sources,
 std::string FssAccrual(const std::string &Rate, const std::string &RateDisabled,
                        const std::string &Base, const std::string &Disabled);
 
+// A person's figures of the two-section forms' import.
+enum class TImportFigure {
+  Pays,         // the payments ("ИТ")
+  Free,         // not subject to the contributions (the "ФССк" groups)
+  Benefit,      // of them the sick pay (the groups of the sick-pay kind)
+  AccidentFree, // not subject to the accident insurance (the "ТРк" groups)
+  AccidentBase, // the payments less those not subject to the accident insurance
+  Contribution, // the contributions by the scale
+  AboveLimit,   // the base above the yearly limit
+};
+
+// Where one figure lands: its value at a marker month (0 the month before the quarter, 1 to 3
+// the quarter's months), the month's own or the total since January; only for persons of
+// Tariff when one is given.
+struct TImportTarget {
+  TImportFigure Figure;
+  int Marker;
+  bool Total;
+  std::string Key;
+  std::string Tariff = {};
+};
+
 // The two-section forms' import (2016): each person's sums from the start of the year to the
 // month before the quarter and to each of its months, the part of the base above the yearly
 // limit, the contribution by the person's tariff scale; the sums land in tables 1, 3 and 6.
@@ -61,6 +83,11 @@ struct TImportSections {
   };
   std::vector<TTariffRow> TariffRows = {
       {"0711", "5", false}, {"06", "6", false}, {"03", "4", true}};
+  // The scale read by the person's tariff code once, before any person (the 2011-2015 forms);
+  // empty: the scale of the tariff's kind in ScaleBook, looked up for each person.
+  std::string TariffScaleBook = {};
+  // An edition's own layout in place of the 2016 forms' (with no tariff rows then).
+  std::vector<TImportTarget> Targets = {};
 };
 
 struct TImportSectionsResult {

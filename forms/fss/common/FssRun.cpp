@@ -65,7 +65,7 @@ bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
       E.PageCount ? E.PageCount(R)
                   : f2017::PageCount(R.Ticked("R2T61ok"), rows,
                                      R.Ticked("R2T8ok") || R.Ticked("R2T9ok"), R.Ticked("R2T10ok"));
-  if (StrOfInt(pages) != R.Title("СТЦ")) {
+  if (E.PageCountSet && StrOfInt(pages) != R.Title("СТЦ")) {
     R.TitleSet("СТЦ", StrOfInt(pages));
     MsgOKTextLast("Внимание", "Продолжить",
                   "\rКоличество страниц установлено в \"" + StrOfInt(pages) + "\"\r");

@@ -47,6 +47,8 @@ struct TFssRunEdition {
   const TCellTable *Cells = nullptr;
   // The form's number of pages; none: the 2017 forms' count.
   std::function<int(const TFssReport &)> PageCount = {};
+  // Whether the check sets the number of pages (with its box).
+  bool PageCountSet = true;
   // Whether the print runs the check first (the XML file always does), and the document it
   // writes of the window; none: the 2017 pages of Print.
   bool PrintChecks = true;

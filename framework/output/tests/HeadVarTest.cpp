@@ -312,6 +312,61 @@ TEST_F(HeadVarFilesTest, ScaleStepHoldingTheValue) {
   }
 }
 
+// The older forms' scale, read once: by the person's tariff code, the ceiling exclusive, the
+// amounts and the days compared as filled texts.
+TEST_F(HeadVarFilesTest, TariffScaleStepHoldingTheBase) {
+  SystemFolder();
+  RecordsAppend(Globals.PathSystem + "Tarif15.LXB",
+                {
+                    {{"СТР", "2015"}, {"ПРД", "01"}, {"ФСС", "словарь"}},
+                    {{"СТР", "2015"},
+                     {"КОН", "2015"},
+                     {"МИНС", "0"},
+                     {"МАКС", "670000"},
+                     {"ПРД", " 01 "},
+                     {"ФСС", "2.9"},
+                     {"СФСС", "0"}},
+                    {{"СТР", "2015"},
+                     {"КОН", "2015"},
+                     {"МИНС", "670000"},
+                     {"ПРД", "01"},
+                     {"ФСС", "0"},
+                     {"СФСС", "19430"}},
+                    {{"СТР", "201507"},
+                     {"КОН", "2016"},
+                     {"МИНС", "0"},
+                     {"МАКС", "1000000"},
+                     {"ПРД", "03"},
+                     {"ФСС", "1.8"},
+                     {"СФСС", "5"}},
+                });
+  THeadVarFss::TTariffScale scale;
+  ASSERT_TRUE(Globals.TariffScaleRead("Tarif15", scale));
+  ASSERT_EQ(scale.Steps.size(), 3u);
+  struct TCase {
+    const char *Base, *Date, *Kind, *Rate;
+  } cases[] = {
+      {"0", "20150101", "01", "2.9"},
+      {"669999.99", "20150101", "01", "2.9"},
+      {"670000", "20150101", "01", "0"},
+      {"99999999", "20151231", "01", "0"},
+      {"100", "20160101", "01", nullptr},
+      {"100", "20150101", "03", nullptr},
+      {"100", "20150701", "03", "1.8"},
+      {"100", "20161231", "03", "1.8"},
+      {"1000000.00", "20160101", "03", nullptr},
+      {"100", "20150101", " 01", nullptr},
+  };
+  for (const TCase &c : cases) {
+    const THeadVarFss::TTariffScale::TStep *s = scale.Find(c.Base, c.Date, c.Kind);
+    EXPECT_EQ(s ? s->Rate : std::string("none"), c.Rate ? c.Rate : "none")
+        << c.Base << " " << c.Date << " " << c.Kind;
+  }
+  EXPECT_EQ(scale.Find("700000", "20150101", "01")->Fixed, "19430");
+  THeadVarFss::TTariffScale none;
+  EXPECT_FALSE(Globals.TariffScaleRead("Missing", none));
+}
+
 TEST_F(HeadVarFilesTest, MissingBookAnswersFalseQuietly) {
   TScriptedPrompt prompt; // any box fails the test
   std::string a = "a", b = "b", c = "c";

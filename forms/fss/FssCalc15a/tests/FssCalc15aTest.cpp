@@ -10,6 +10,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -18,9 +19,12 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace fsscalc15a {
 namespace {
@@ -46,27 +50,58 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   const struct {
     const char *Key;
     fss::TCellKind Kind;
-  } kinds[] = {{"T6s1c3", fss::TCellKind::Amount},  {"T6s1c6", fss::TCellKind::Decimal},
+  } kinds[] = {{"T6s1c3", fss::TCellKind::Amount},  {"T6s1c6", fss::TCellKind::Tariff},
                {"T6s1c7", fss::TCellKind::Integer}, {"T6s1c8", fss::TCellKind::Date},
                {"T6s1c9", fss::TCellKind::Integer}, {"T6s1c10", fss::TCellKind::Decimal},
                {"T6s1Bc5", fss::TCellKind::Amount}, {"T6s5c4", fss::TCellKind::Amount}};
   for (const auto &k : kinds)
     EXPECT_EQ(fss::CellKindOf(Cells(), k.Key), k.Kind) << k.Key;
-  // The other tables keep the 2016 form's keys in the same order.
-  fss::TCellTable others, family;
+  // The other tables keep the 2016 form's keys in the same order, with the funeral benefit
+  // this form still has: table 5 row 6 before row 7 and its federal column in table 2 row 14.
+  std::vector<std::string> others, family, funeral;
   for (const fss::TCellKey &c : Cells())
     if (!c.Key.starts_with("T6s"))
-      others.push_back(c);
+      (c.Key.starts_with("T5s6") ? funeral : others).push_back(c.Key);
   for (const fss::TCellKey &c : fss::f2016::WindowCells())
     if (!c.Key.starts_with("T6s"))
-      family.push_back(c);
-  ASSERT_EQ(others.size(), family.size());
-  for (size_t i = 0; i < others.size(); ++i)
-    EXPECT_EQ(others[i].Key, family[i].Key) << i;
-  // No row button reads or fills a table 6 cell of the 2016 layout.
+      family.push_back(c.Key);
+  EXPECT_EQ(others, family);
+  EXPECT_EQ(funeral.size(), 18u);
+  EXPECT_EQ(funeral.front(), "T5s6c3");
+  const auto at = [](const std::string &Key) {
+    for (size_t i = 0; i < Cells().size(); ++i)
+      if (Cells()[i].Key == Key)
+        return i;
+    return Cells().size();
+  };
+  EXPECT_EQ(at("T5s6c3"), at("T5s5c20") + 1);
+  EXPECT_EQ(at("T5s7c3"), at("T5s6c20") + 1);
+  EXPECT_EQ(fss::CellKindOf(Cells(), "T2s14c5"), fss::TCellKind::Amount);
+  EXPECT_EQ(fss::CellKindOf(fss::f2016::WindowCells(), "T2s14c5"), fss::TCellKind::Dash);
+  EXPECT_EQ(fss::CellKindOf(Cells(), "T5s6c12"), fss::TCellKind::Dash);
+  // Keys a card holds by table, the accrual codes with table 2; 400 with "T6Inv".
+  // Table: the key's "T" and table number up to the first letter after it.
+  const auto keyed = [](const std::string &Table) {
+    return std::count_if(Cells().begin(), Cells().end(), [&Table](const fss::TCellKey &c) {
+      const size_t end = c.Key.find_first_not_of("0123456789", 1);
+      return c.Kind != fss::TCellKind::Dash && (Table == "T" || c.Key.substr(0, end) == Table);
+    });
+  };
+  const std::pair<const char *, long> counts[] = {{"T1", 69}, {"T2", 63}, {"T5", 97},
+                                                  {"T6", 23}, {"T7", 51}, {"T", 399}};
+  for (const auto &[prefix, count] : counts)
+    EXPECT_EQ(keyed(prefix), count) << prefix;
+  // No row button reads or fills a table 6 cell of the 2016 layout, none waits for a tick.
+  const auto ownSix = [](const std::string &Key) {
+    return !Key.starts_with("T6s") ||
+           std::any_of(Table6Cells().begin(), Table6Cells().end(),
+                       [&Key](const fss::TCellKey &C) { return C.Key == Key; });
+  };
   for (const fss::TRowCalc &c : RowCalcs()) {
-    EXPECT_FALSE(c.Target.starts_with("T6s")) << c.Button;
-    EXPECT_NE(c.IfTicked, "CheckBoxBefOK") << c.Button;
+    EXPECT_TRUE(ownSix(c.Target)) << c.Button;
+    for (const fss::TRowOperand &o : c.Operands)
+      EXPECT_TRUE(ownSix(o.Key)) << c.Button << " " << o.Key;
+    EXPECT_EQ(c.IfTicked, "") << c.Button;
   }
 }
 
@@ -92,6 +127,19 @@ TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {
     EXPECT_NE(r.findChild<QLineEdit *>(QString::fromLatin1(name)), nullptr) << name;
   for (const char *name : {"EditR2T6s1k3", "EditR2T6s9k3", "EditR2T6s1kB"})
     EXPECT_EQ(r.findChild<QLineEdit *>(QString::fromLatin1(name)), nullptr) << name;
+  // The tariff by risk class takes one decimal, the tariff with discount or surcharge any.
+  for (const auto &[name, typed] : {std::pair{"EditR2T6s1c6", "0.2"}, {"EditR2T6s1c10", "0.25"}}) {
+    auto *edit = r.findChild<QLineEdit *>(QString::fromLatin1(name));
+    ASSERT_NE(edit, nullptr) << name;
+    QTest::keyClicks(edit, QStringLiteral("0.25"));
+    EXPECT_EQ(QtToCp(edit->text()), typed) << name;
+  }
+  // Table 4.3's payment columns as the form heads them.
+  for (const auto &l : ReportEdition().RowLists)
+    if (l.Columns.Name == "R1T45") {
+      EXPECT_EQ(l.Columns.Captions[5], "ВСЕГО");
+      EXPECT_EQ(l.Columns.Captions[6], "Предыдущий");
+    }
   QWidget *budget = r.Control("CheckBoxR2T6Budjet");
   ASSERT_NE(budget, nullptr);
   EXPECT_FALSE(budget->isEnabled());
@@ -166,6 +214,233 @@ TEST_F(FssCalc15aWindow, NextPeriodCarriesTableSixRowOne) {
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(last, "\rНет следующего отчетного периода!\r");
   EXPECT_EQ(r.PeriodCode(), "12");
+}
+
+// The row buttons of this form where the family's differ: table 6 by column, table 3 row 4
+// with its previous period, the funeral benefit in the totals of tables 2 and 5.
+TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Cells;
+    const char *Target, *Value;
+  } cases[] = {
+      {"ButtonR2T6s1c2", {{"T6s1Bc3", "100"}, {"T6s2c3", "50.5"}}, "T6s1c3", "150.50"},
+      {"ButtonR2T6s2c2", {{"T6s3c4", "1"}, {"T6s4c4", "2"}, {"T6s5c4", "3"}}, "T6s2c4", "6.00"},
+      {"ButtonR1T3s4c2",
+       {{"T3s1B", "10.00"}, {"T3s2B", "3.00"}, {"T3s3B", "1.00"}},
+       "T3s4B",
+       "6.00"},
+      {"ButtonR1T2s15c2", {{"T2s1c5", "1.00"}, {"T2s14c5", "2.00"}}, "T2s15c5", "3.00"},
+      {"ButtonR1T5s9c2", {{"T5s1c3", "1"}, {"T5s6c3", "2"}, {"T5s7c3", "3"}}, "T5s9c3", "6"},
+      {"ButtonR1T5s9c2", {{"T5s6c6", "4"}, {"T5s7c6", "5"}}, "T5s9c6", "4"},
+  };
+  for (const auto &c : cases) {
+    for (const auto &[key, value] : c.Cells)
+      r.CellPut(key, value);
+    auto *button = r.findChild<QPushButton *>(QString::fromLatin1(c.Button));
+    ASSERT_NE(button, nullptr) << c.Button;
+    button->click();
+    EXPECT_EQ(r.Cell(c.Target), c.Value) << c.Button;
+  }
+  EXPECT_EQ(QtToCp(r.findChild<QPushButton *>(QStringLiteral("ButtonR1T5s9c2"))->text()), "9");
+}
+
+// The check serves 2015 only, its gate after the title is normalised; it leaves the number of
+// pages as typed and names no correction.
+TEST_F(FssCalc15aWindow, CheckGateAndNoPageCount) {
+  fss::TFssReport &r = *Form;
+  EXPECT_TRUE(r.BitBtnCheck->isEnabled());
+  const struct {
+    const char *Year;
+    std::string Text;
+  } gates[] = {{"2014", "\rДанная форма применяется,\rначиная с отчетности за 1 квартал 2015 "
+                        "года!\r\rПриказ ФСС России от 26.02.2015 №59.\r"},
+               {"2016", "\rДанная форма НЕ применяется,\rначиная с отчетности за 1 квартал 2016 "
+                        "года!\r\rПриказ ФСС России от 25.02.2016 №54.\r"}};
+  for (const auto &g : gates) {
+    r.TitleSet("ГОД", g.Year);
+    r.TitleSet("НКР", "5");
+    std::string text;
+    User().In("Внимание!").Then([&text](QDialog *b) {
+      text = BoxText(b);
+      b->done(mrCancel);
+    });
+    EXPECT_FALSE(ReportEdition().Check(r, false)) << g.Year;
+    EXPECT_EQ(text, g.Text) << g.Year;
+    EXPECT_EQ(r.Title("НКР"), "005") << g.Year;
+  }
+  r.TitleSet("ГОД", "2015");
+  r.TitleSet("СТЦ", "7");
+  User().In("Ошибки").Answer(mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(r.Title("СТЦ"), "7");
+  EXPECT_EQ(Values[dvYear], "2015");
+}
+
+class FssCalc15aImport : public FssCalc15aWindow {
+protected:
+  FssCalc15aImport() {
+    std::filesystem::create_directories(OsNativePath(Year));
+    std::filesystem::create_directories(OsNativePath(Staff));
+    ModuleCopy("System/TaxFSS15.LXB", System + "TaxFSS15.LXB");
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+    Form->TitleSet("ГОД", "2015");
+    Form->TitleSet("ПЕР", "06");
+    EXPECT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
+    EXPECT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
+  }
+  static std::vector<std::string> Months(const std::map<int, std::string> &Values) {
+    std::vector<std::string> months(12);
+    for (const auto &[m, v] : Values)
+      months[size_t(m - 1)] = v;
+    return months;
+  }
+  // The boxes of the run: the rates card's name first, then the end or the refusal.
+  std::vector<std::string> Import() {
+    std::vector<std::string> boxes;
+    const auto keep = [&boxes](QDialog *b) {
+      boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
+      b->done(mrOK);
+    };
+    User().In("Собщение: Рабочий год").Then(keep).In("").Then(keep);
+    ReportEdition().Import(*Form);
+    User().Reset();
+    return boxes;
+  }
+  const std::string Year = Tmp / "Vesk10/Data/2015/", Staff = Tmp / "Ordel/Data/2015/";
+};
+
+// The half-year: the base crosses 670000 in May, the contributions by the 2015 scale of each
+// person's tariff, the working disabled also in column 4 of table 6, the sick pay into table 1
+// row 15, table 7's months by table 6 rows 3 to 5; no row button is pressed, table 2 and the
+// foreign workers are emptied.
+TEST_F(FssCalc15aImport, HalfYearByTheTariffScaleAndTheLimit) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(
+      DedUzavMake(Year + "DedUzav.LXB", {{"1",
+                                          "01",
+                                          {{"ИТ", Months({{1, "100000"},
+                                                          {2, "100000"},
+                                                          {3, "100000"},
+                                                          {4, "300000"},
+                                                          {5, "100000"},
+                                                          {6, "100000"}})}},
+                                          {},
+                                          {}},
+                                         {"2",
+                                          "03",
+                                          {{"ИТ", Months({{4, "10000"}})}},
+                                          {{"ФССк", "9.1.01.1", "ФСС", Months({{4, "2000"}})},
+                                           {"ТРк", "", "ТР", Months({{4, "1000"}})}},
+                                          {}}}));
+  const std::vector<std::pair<const char *, const char *>> kept = {
+      {"T1s2c1d2", "5.00"}, {"T7s2c1d1", "7.00"}, {"T6s2c3", "3.00"},
+      {"T3s6c3", "6.00"},   {"T3s7c3", "4.00"},   {"T7s2c3", "8.00"}};
+  for (const auto &[key, value] : kept)
+    r.CellPut(key, value);
+  r.CellPut("T2s1c4", "9.00");
+  r.RowList("R1T31")->Store.Add({"ИВАНОВ"});
+  const std::vector<std::string> boxes = Import();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], "Собщение: Рабочий год: " + OsNativePath(Year + "Init.LXB"));
+  EXPECT_EQ(boxes[1], "Сообщение: \rИмпорт данных завершен.\r");
+  const std::vector<std::pair<const char *, const char *>> cells = {{"T1m1", "Апрель"},
+                                                                    {"T7m3", "Июнь"},
+                                                                    {"T3s1c3", "810000.00"},
+                                                                    {"T3s1c4", "310000.00"},
+                                                                    {"T3s1c6", "100000.00"},
+                                                                    {"T3s2c3", "2000.00"},
+                                                                    {"T3s2c4", "2000.00"},
+                                                                    {"T3s3c3", "130000.00"},
+                                                                    {"T3s3c4", "0.00"},
+                                                                    {"T3s3c5", "30000.00"},
+                                                                    {"T3s3c6", "100000.00"},
+                                                                    {"T1s15c1d1", "0.00"},
+                                                                    {"T1s15c1Sym1", "2000.00"},
+                                                                    {"T1s15c3", "2000.00"},
+                                                                    {"T1s2c1d1", "8700.00"},
+                                                                    {"T1s2c1Sym1", "8932.00"},
+                                                                    {"T1s2c1Sym2", "2030.00"},
+                                                                    {"T1s2c1Sym3", "0.00"},
+                                                                    {"T1s2c3", "19662.00"},
+                                                                    {"T6s1c3", "809000.00"},
+                                                                    {"T6s1c4", "9000.00"},
+                                                                    {"T6s1c5", "1000.00"},
+                                                                    {"T6s3c3", "309000.00"},
+                                                                    {"T6s3c4", "9000.00"},
+                                                                    {"T6s4c4", "0.00"},
+                                                                    {"T6s5c3", "100000.00"},
+                                                                    {"T6s3c5", "1000.00"},
+                                                                    {"T6s1c6", "0.2"},
+                                                                    {"T7s2c1Sym1", "610.80"},
+                                                                    {"T7s2c1Sym2", "200.00"},
+                                                                    {"T2s3c5", "X"},
+                                                                    {"T3s4c3", "0.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  for (const auto &[key, value] : kept)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.Cell("T2s1c4"), r.Cell("T2s2c4"));
+  EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
+  EXPECT_TRUE(r.Modified);
+}
+
+// The first quarter: the month before it is month 0, so the start of the period is 0; a base of
+// exactly 670000 is not above the limit and takes the fixed sum of the scale. Without a period
+// nothing is read.
+TEST_F(FssCalc15aImport, FirstQuarterTheLimitAndNoPeriod) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "03");
+  ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB",
+                          {{"1", "03", {{"ИТ", Months({{1, "600000"}, {3, "70000"}})}}, {}, {}}}));
+  Import();
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1m1", "Январь"},        {"T1s2c1d1", "0.00"},    {"T1s2c1Sym1", "17400.00"},
+      {"T1s2c1Sym3", "2030.00"}, {"T1s2c3", "19430.00"},  {"T3s3c3", "0.00"},
+      {"T3s1c3", "670000.00"},   {"T6s1c4", "670000.00"}, {"T1s15c1d1", "0.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  // No period chosen: no month is read and the month captions are emptied.
+  r.TitleSet("ПЕР", "");
+  Import();
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T1m1", ""}, {"T3s1c3", "0.00"}, {"T1s2c3", "0.00"}, {"T6s1c4", "0.00"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+}
+
+// Each of the funds product's files and the scale is read before anything changes: without one
+// the import is refused with the box, the cells stay and no end box follows. The personnel
+// cards only name the persons.
+TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
+  fss::TFssReport &r = *Form;
+  const auto persons = [this] {
+    return DedUzavMake(Year + "DedUzav.LXB",
+                       {{"1", "01", {{"ИТ", Months({{4, "1000"}})}}, {}, {}}});
+  };
+  const std::string refused = "Внимание!: \rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
+  const struct {
+    std::string Missing;
+    bool Imported;
+  } cases[] = {{Year + "Init.LXB", false},
+               {Year + "DedUzav.LXB", false},
+               {System + "TaxFSS15.LXB", false},
+               {Staff + "Main.LXB", true}};
+  for (const auto &c : cases) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
+    ASSERT_TRUE(persons());
+    ModuleCopy("System/TaxFSS15.LXB", System + "TaxFSS15.LXB");
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
+    std::filesystem::remove(OsNativePath(c.Missing));
+    r.CellPut("T3s1c3", "1.00");
+    r.Modified = false;
+    const std::vector<std::string> boxes = Import();
+    ASSERT_EQ(boxes.size(), 2u) << c.Missing;
+    EXPECT_EQ(boxes[1] == refused, !c.Imported) << c.Missing;
+    EXPECT_EQ(r.Cell("T3s1c3"), c.Imported ? "1000.00" : "1.00") << c.Missing;
+    EXPECT_EQ(r.Modified, c.Imported) << c.Missing;
+  }
 }
 
 class FssCalc15aChange : public FssCalc15aWindow {
