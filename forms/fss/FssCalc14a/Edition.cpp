@@ -7,7 +7,11 @@
 namespace fsscalc14a {
 
 const fss::TFssEdition &ReportEdition() {
-  static const fss::TFssEdition e = fss::f2014::WindowEdition(Cells());
+  static const fss::TFssEdition e = [] {
+    fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
+    w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };
+    return w;
+  }();
   return e;
 }
 

@@ -6,6 +6,7 @@
 // marks and the pages.
 #include "forms/common/NextPeriod.h"
 #include "forms/fss/common/FssCells.h"
+#include "forms/fss/common/FssImport.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRowList.h"
@@ -35,6 +36,20 @@ std::vector<TFssEdition::TOwnButton> OwnButtons();
 // The quarters of one year and what the next one carries: tables 1, 3, 7 and table 6's row 1
 // into its previous-period columns (the lists carry their own).
 const TNextPeriodEdition &NextPeriod();
+// The import of the 2011-2014 forms: the funds product's persons into tables 1 and 3 with the
+// contributions by the tariff scale "FssTax" and the disabled persons of table 3.1, the payroll
+// totals into table 2 by the accrual code lists; the cells it empties first.
+struct TImportEdition {
+  TImportSections Sections;
+  TPayrollEdition Payroll;
+  std::vector<std::string> Cleared;
+};
+// The 2014 form's over the year's base limit.
+TImportEdition ImportEdition(const std::string &Limit);
+// Every source is read before the window changes: without the funds product's persons the
+// import is refused, a file that is there but does not open ends it with its name; a missing
+// scale, accrual kinds file or month is named once and passed over.
+void ImportRun(TFssReport &R, const TImportEdition &E);
 // The window of the form over its cells: title, ticks, pages, lists, signers, row buttons and
 // the next period.
 TFssEdition WindowEdition(const TCellTable &Cells);
