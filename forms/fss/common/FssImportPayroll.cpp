@@ -92,7 +92,8 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
   for (const TPayrollDerived &d : E.Derived) {
     long double v = d.Replaced ? 0 : values[d.Target];
     for (const std::string &s : d.Sources)
-      v += values[s];
+      if (const auto i = values.find(s); i != values.end())
+        v += i->second;
     values[d.Target] = v;
     if (d.Integer)
       integers.insert(d.Target);
