@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
@@ -632,6 +633,15 @@ TEST_F(FssCalc14aWindow, CheckGateAndErrors) {
   EXPECT_FALSE(ReportEdition().Check(r, false));
   User().In("Ошибки").Answer(mrOK);
   EXPECT_TRUE(ReportEdition().Check(r, false));
+  // "Пров&ерить" stays disabled while its check shows the findings.
+  bool enabled = true;
+  User().In("Ошибки").Then([&](QDialog *w) {
+    enabled = r.BitBtnCheck->isEnabled();
+    w->done(mrCancel);
+  });
+  r.BitBtnCheck->click();
+  EXPECT_FALSE(enabled);
+  EXPECT_TRUE(r.BitBtnCheck->isEnabled());
   EXPECT_EQ(User().Pending(), 0u);
 }
 
@@ -666,8 +676,9 @@ protected:
   // The boxes of the run, each as caption ": " text.
   std::vector<std::string> Import() {
     std::vector<std::string> boxes;
-    const auto keep = [&boxes](QDialog *b) {
+    const auto keep = [this, &boxes](QDialog *b) {
       boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
+      EnabledWhileRunning = EnabledWhileRunning || Form->BitBtnImport->isEnabled();
       b->done(mrOK);
     };
     for (int i = 0; i < 8; ++i)
@@ -733,6 +744,7 @@ protected:
              {"T2NS5", "50,50"}, {"T2NS8", "60"}, {"T2NS9", "61"}, {"T2NS10", "3, 26"}})
       Form->CellPut(key, value);
   }
+  bool EnabledWhileRunning = false; // "И&мпорт" seen enabled by a box of the run
   const std::string Funds = Tmp / "Vesk10/Data/2014/", Staff = Tmp / "Ordel/Data/2014/",
                     Payroll = Tmp / "Mirvan/Data/2014/";
 };
@@ -786,6 +798,7 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
                       {"Петров", "Петр", "Петрович", "20140101", "20141231", "12000.00", "4000.00",
                        "8000.00", "0.00", "0.00"}}));
   EXPECT_TRUE(r.Modified);
+  EXPECT_FALSE(EnabledWhileRunning);
   EXPECT_TRUE(r.BitBtnImport->isEnabled());
   // Run twice, the window is the same.
   const std::map<std::string, std::string> once = r.ValuesByKey();
