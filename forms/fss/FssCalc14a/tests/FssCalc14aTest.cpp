@@ -667,12 +667,6 @@ protected:
     Form->TitleSet("ГОД", "2014");
     Form->TitleSet("ПЕР", "06");
   }
-  static std::vector<std::string> Months(const std::map<int, std::string> &Values) {
-    std::vector<std::string> months(12);
-    for (const auto &[m, v] : Values)
-      months[size_t(m - 1)] = v;
-    return months;
-  }
   // The boxes of the run, each as caption ": " text.
   std::vector<std::string> Import() {
     std::vector<std::string> boxes;
@@ -693,21 +687,21 @@ protected:
     return DedUzavMake(Funds + "DedUzav.LXB",
                        {{"1",
                          "01",
-                         {{"ИТ", Months({{1, "100000"},
-                                         {2, "100000"},
-                                         {3, "100000"},
-                                         {4, "300000"},
-                                         {5, "100000"},
-                                         {6, "100000"}})}},
+                         {{"ИТ", MonthValues({{1, "100000"},
+                                              {2, "100000"},
+                                              {3, "100000"},
+                                              {4, "300000"},
+                                              {5, "100000"},
+                                              {6, "100000"}})}},
                          {},
                          {}},
                         {"2",
                          "03",
-                         {{"ИТ", Months({{1, "5000"}, {4, "10000"}})}},
-                         {{"ФССк", "9.1.01.1", "ФСС", Months({{4, "2000"}})},
-                          {"ФССк", "2.1", "ФСС", Months({{1, "1000"}})}},
+                         {{"ИТ", MonthValues({{1, "5000"}, {4, "10000"}})}},
+                         {{"ФССк", "9.1.01.1", "ФСС", MonthValues({{4, "2000"}})},
+                          {"ФССк", "2.1", "ФСС", MonthValues({{1, "1000"}})}},
                          {}},
-                        {"9", "03", {{"ИТ", Months({{6, "1000"}})}}, {}, {}}}) &&
+                        {"9", "03", {{"ИТ", MonthValues({{6, "1000"}})}}, {}, {}}}) &&
            PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"},
                                                    {"ФФ", "Петров"},
                                                    {"ФИ", "Петр"},
@@ -812,8 +806,9 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
 TEST_F(FssCalc14aImport, FirstQuarterAndAGroupEndedBefore) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "03");
-  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
-                          {{"2", "03", {{"ИТ", Months({{1, "1000"}, {3, "2000"}})}}, {}, {}}}));
+  ASSERT_TRUE(
+      DedUzavMake(Funds + "DedUzav.LXB",
+                  {{"2", "03", {{"ИТ", MonthValues({{1, "1000"}, {3, "2000"}})}}, {}, {}}}));
   ASSERT_TRUE(PersonnelMainMake(
       Staff + "Main.LXB",
       {{{"К", "2"}, {"ФФ", "Петров"}, {"иДН", "20140101"}, {"иДК", "20140330"}}}));

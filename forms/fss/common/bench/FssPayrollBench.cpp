@@ -10,7 +10,6 @@
 #include "framework/output/HeadVar.h"
 #include "testkit/BenchGoal.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -18,17 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-double Seconds(const std::function<void()> &Work) {
-  double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    Work();
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
 
 // The time of the import's reading for Persons persons laid under Folder.
 double Run(const std::string &Folder, int Persons) {
@@ -73,7 +61,7 @@ double Run(const std::string &Folder, int Persons) {
   books.PathSystem = system;
   const fss::f2014::TImportEdition edition = fss::f2014::ImportEdition("624000");
   const std::map<std::string, std::string> lists = {{"T2NS1", "3,26"}, {"T2NS3", "42"}};
-  return Seconds([&] {
+  return benchgoal::BestSeconds([&] {
     fss::TImportSectionsResult got;
     fss::FssImportSectionsRead(edition.Sections, {"", funds + "DedUzav.LXB", staff + "Main.LXB"},
                                "12", "2014", false, books, got);
