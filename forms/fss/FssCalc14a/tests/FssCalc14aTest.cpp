@@ -421,11 +421,11 @@ struct TChecked {
     return std::find(list.begin(), list.end(), line) != list.end();
   }
   std::map<std::string, std::string> V;
-  fss::TFssCheck check{{.Passed = "ИСТИНА", .Failed = "ОШИБКА", .Ask600 = true}};
+  fss::TFssCheck check{fss::f2014::CheckLook()};
 };
 
 // A check's rows as the report writes them: the description lines of its cells, the value line
-// with "ИСТИНА" or "ОШИБКА".
+// with "ИСТИНА" or "ОШИБКА", its values cut to their columns.
 TEST(FssCalc14aCheck, ReportRows) {
   TChecked c(TV{{"StrNum", "101234567"}});
   const std::string bar(1, '\xA6');
@@ -449,6 +449,14 @@ TEST(FssCalc14aCheck, ReportRows) {
                           }),
             1);
   EXPECT_EQ(c.check.Failed[0].substr(0, 4), "№№" + bar + "П");
+  // Values longer than their columns are cut: the left keeps its last 28 characters, the right
+  // its first 30.
+  const std::string left = "1234567890" + std::string(25, '5'), right = std::string(31, 'x');
+  const std::vector<std::string> cut = fss::TFssCheck::RowsOf(
+      {.Values = {{left, "=", right}}, .Passed = false}, fss::f2014::CheckLook());
+  ASSERT_GE(cut.size(), 2u);
+  EXPECT_EQ(cut[cut.size() - 2], "  " + bar + "       " + bar + left.substr(left.size() - 28) +
+                                     bar + "= " + bar + right.substr(0, 30) + bar + "ОШИБКА");
 }
 
 // The title page's checks: the registration number and the subordination code by their digits,
