@@ -1,11 +1,12 @@
 // The editor half of the road of Form-4 of 2014: a fresh data folder offers the kind, an
 // organisation, a document of the half-year of 2014 opened from the register in FssCalc14a:
-// the title typed, table 1's row 2 and table 7's balance by their buttons, a disabled person
-// and a patent added, the check's errors shown, the document saved past them; the record holds
-// the keys and both lists. Opened
-// again, all is back. The register changes it into the 2013 kind through FssCalc15a.dll (the
-// 2014 kind's module) and back through FssCalc14a.dll (the 2013 kind's), its record untouched.
-// Opened once more, it is printed unchecked and written as its 0.6 file past the check.
+// the title typed, tables 1 to 3 and two disabled persons imported from the funds and personnel
+// products, table 2 from the payroll totals, table 1's row 2 and table 7's balance by their
+// buttons, a disabled person and a patent added, the check's errors shown, the document saved
+// past them; the record holds the keys and both lists. Opened again, all is back. The register
+// changes it into the 2013 kind through FssCalc15a.dll (the 2014 kind's module) and back through
+// FssCalc14a.dll (the 2013 kind's), its record untouched. Opened once more, it is printed
+// unchecked and written as its 0.6 file past the check.
 #include "testkit/Office.h"
 #include "tests/e2e/FssRoadSteps.h"
 
@@ -23,10 +24,48 @@ using namespace tolm::e2e;
 const char *const DocName = "4-ФСС за полугодие 2014 года";
 const char *const Kind13Name = "4-ФСС (форма 2013)";
 
-class FssCalc14aRoadTest : public TFssRoadTest {};
+class FssCalc14aRoadTest : public TFssRoadTest {
+protected:
+  // The products' year 2014 beside the installation: three persons of the funds product, two
+  // of them disabled with their personnel cards, and the payroll totals of the half-year with a
+  // sick pay in February and a maternity benefit in May.
+  void ProductsLay() {
+    SCOPED_TRACE("stage: the funds, personnel and payroll products laid beside the installation");
+    const TProductsRoot root(Install, {"2014"});
+    ASSERT_TRUE(root.Made);
+    const std::vector<std::string> half(6, "50000"), disabled(6, "20000"),
+        later = {"", "", "", "10000", "10000", "10000"};
+    ASSERT_TRUE(DedUzavMake(root.YearFolder("Vesk10", "2014") + "DedUzav.LXB",
+                            {{"1", "01", {{"ИТ", half}}, {}, {}},
+                             {"2", "03", {{"ИТ", disabled}}, {}, {}},
+                             {"3", "03", {{"ИТ", later}}, {}, {}}}));
+    ASSERT_TRUE(
+        PersonnelMainMake(root.YearFolder("Ordel", "2014") + "Main.LXB", {{{"К", "2"},
+                                                                           {"ФФ", "Петров"},
+                                                                           {"ФИ", "Петр"},
+                                                                           {"ФО", "Петрович"},
+                                                                           {"иДН", "20130601"},
+                                                                           {"иДК", "20150531"}},
+                                                                          {{"К", "3"},
+                                                                           {"ФФ", "Иванова"},
+                                                                           {"ФИ", "Анна"},
+                                                                           {"ФО", "Сергеевна"},
+                                                                           {"иДН", "20140401"},
+                                                                           {"иДК", "20150331"}}}));
+    ASSERT_TRUE(AccrualKindsMake(root.YearFolder("Mirvan", "2014") + "NaUd.LXB",
+                                 {{"3", "9.1.01.1"}, {"42", "9.1.01.1"}, {"1", "1.1"}}));
+    const std::map<int, std::vector<TPayTotal>> totals = {
+        {2, {{"3", "2", "5", "2500"}, {"1", "2", "", "20000"}}},
+        {5, {{"42", "3", "140", "60000"}}}};
+    for (int m = 1; m <= 6; ++m)
+      ASSERT_TRUE(PayTotalsMake(PayTotalsFile(root.DataOf("Mirvan"), "2014", m),
+                                totals.count(m) ? totals.at(m) : std::vector<TPayTotal>{}));
+  }
+};
 
 TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
+  ASSERT_NO_FATAL_FAILURE(ProductsLay());
   // The 2013 kind, whose module is not part of the suite, changes its documents through this
   // plug-in.
   ASSERT_NO_FATAL_FAILURE(KindChoose(Kind13Name, "FssCalc13a", "FSS4\\F13a", "FssCalc13a.dll",
@@ -46,6 +85,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
           Type(f, "EditStrNum", "0101234567");
           Type(f, "EditKod_Podch", "12011");
           Type(f, "EditShifr1", "071");
+          ClickButton(f, "BitBtnImport");
           Type(f, "EditR1T1s2c1d1", "100");
           Type(f, "EditR1T1s2c1d2", "20.5");
           ClickButton(f, "ButtonR1T1s2c2");
@@ -60,6 +100,8 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
           ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnOK");
         })
+        .In("Сообщение") // the import is done
+        .Answer(mrOK)
         .In("FormSmall")
         .Then([](QDialog *d) {
           TypeInto(d, "EditName0", "сидоров");
@@ -108,6 +150,15 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
         {"П45_1", "250.00"},      {"T10s1k3", "0"}};
     for (const auto &[key, value] : keys)
       EXPECT_EQ(card[key], value) << key;
+    // The import: the half-year's payments, the disabled persons' within the limit, table 2's
+    // sick pay and maternity benefit by the panel's start lists "3,26" and "42".
+    const std::vector<std::pair<const char *, const char *>> imported = {
+        {"T3s1c3", "450000.00"},   {"T3s1c4", "80000.00"}, {"T3s5c3", "150000.00"},
+        {"T1s2c1Sym1", "2170.00"}, {"T2s1c1", "1"},        {"T2s1c3", "5"},
+        {"T2s1c4", "2500.00"},     {"T2s3c1", "1"},        {"T2s3c3", "140"},
+        {"T2s3c4", "60000.00"},    {"T2NS1", "3,26"},      {"T2s7c1", "0"}};
+    for (const auto &[key, value] : imported)
+      EXPECT_EQ(card[key], value) << key;
     EXPECT_EQ(card.count("Upoln"), 0u);
     EXPECT_EQ(DocCardField(DocName, "ДП"), "06 /");
   }
@@ -121,7 +172,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
               QtToCp(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->currentText()),
               "06");
           EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->currentIndex(), 1);
-          EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"))->rowCount(), 1);
+          EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"))->rowCount(), 3);
           EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->rowCount(), 1);
           ClickButton(f, "BitBtnOK");
         })

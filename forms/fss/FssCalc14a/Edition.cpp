@@ -30,6 +30,7 @@ const fss::TFssEdition &ReportEdition() {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
+    w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };
     return w;
   }();
   return e;

@@ -11,6 +11,11 @@ const fss::TCellTable &Cells() {
   return t;
 }
 
+const fss::f2014::TImportEdition &Import() {
+  static const fss::f2014::TImportEdition e = fss::f2014::ImportEdition("624000");
+  return e;
+}
+
 const TKindTable &KindChanges() {
   static const TKindTable table = [] {
     TKindTable t{

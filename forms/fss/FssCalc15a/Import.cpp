@@ -9,29 +9,19 @@ namespace {
 
 using enum fss::TImportFigure;
 
-// A figure's cumulative value at the end of the quarter (Total) or before it (Start), and its
-// three months.
-void Row(std::vector<fss::TImportTarget> &T, fss::TImportFigure F, const std::string &Total,
-         const std::vector<std::string> &Months, const std::string &Start = {},
-         const std::string &Tariff = {}) {
-  if (!Start.empty())
-    T.push_back({F, 0, true, Start, Tariff});
-  for (size_t m = 0; m < Months.size(); ++m)
-    T.push_back({F, int(m + 1), false, Months[m], Tariff});
-  T.push_back({F, 3, true, Total, Tariff});
-}
-
 std::vector<fss::TImportTarget> Targets() {
   std::vector<fss::TImportTarget> t;
-  Row(t, Pays, "T3s1c3", {"T3s1c4", "T3s1c5", "T3s1c6"});
-  Row(t, Free, "T3s2c3", {"T3s2c4", "T3s2c5", "T3s2c6"});
-  Row(t, Benefit, "T1s15c3", {"T1s15c1Sym1", "T1s15c1Sym2", "T1s15c1Sym3"}, "T1s15c1d1");
-  Row(t, Contribution, "T1s2c3", {"T1s2c1Sym1", "T1s2c1Sym2", "T1s2c1Sym3"}, "T1s2c1d1");
-  Row(t, AboveLimit, "T3s3c3", {"T3s3c4", "T3s3c5", "T3s3c6"});
-  Row(t, AccidentBase, "T6s1c3", {"T6s3c3", "T6s4c3", "T6s5c3"});
-  Row(t, AccidentFree, "T6s1c5", {"T6s3c5", "T6s4c5", "T6s5c5"});
+  fss::ImportTargetRow(t, Pays, "T3s1c3", {"T3s1c4", "T3s1c5", "T3s1c6"});
+  fss::ImportTargetRow(t, Free, "T3s2c3", {"T3s2c4", "T3s2c5", "T3s2c6"});
+  fss::ImportTargetRow(t, Benefit, "T1s15c3", {"T1s15c1Sym1", "T1s15c1Sym2", "T1s15c1Sym3"},
+                       "T1s15c1d1");
+  fss::ImportTargetRow(t, Contribution, "T1s2c3", {"T1s2c1Sym1", "T1s2c1Sym2", "T1s2c1Sym3"},
+                       "T1s2c1d1");
+  fss::ImportTargetRow(t, AboveLimit, "T3s3c3", {"T3s3c4", "T3s3c5", "T3s3c6"});
+  fss::ImportTargetRow(t, AccidentBase, "T6s1c3", {"T6s3c3", "T6s4c3", "T6s5c3"});
+  fss::ImportTargetRow(t, AccidentFree, "T6s1c5", {"T6s3c5", "T6s4c5", "T6s5c5"});
   // The working disabled (tariff "03") also in column 4.
-  Row(t, AccidentBase, "T6s1c4", {"T6s3c4", "T6s4c4", "T6s5c4"}, {}, "03");
+  fss::ImportTargetRow(t, AccidentBase, "T6s1c4", {"T6s3c4", "T6s4c4", "T6s5c4"}, {}, "03");
   return t;
 }
 

@@ -7,6 +7,7 @@
 #include "forms/common/NextPeriod.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssCells.h"
+#include "forms/fss/common/FssImport.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRowList.h"
@@ -45,6 +46,20 @@ struct TXmlColumn {
   bool Patents = true;    // F4PAT of table 4.5
 };
 TF4Edition F4EditionOf(const TXmlColumn &C);
+// The import of the 2011-2014 forms: the funds product's persons into tables 1 and 3 with the
+// contributions by the tariff scale "FssTax" and the disabled persons of table 3.1, the payroll
+// totals into table 2 by the accrual code lists; the cells it empties first.
+struct TImportEdition {
+  TImportSections Sections;
+  TPayrollEdition Payroll;
+  std::vector<std::string> Cleared;
+};
+// The 2014 form's over the year's base limit.
+TImportEdition ImportEdition(const std::string &Limit);
+// Every source is read before the window changes: without the funds product's persons the
+// import is refused, a file that is there but does not open ends it with its name; a missing
+// scale, accrual kinds file or month is named once and passed over.
+void ImportRun(TFssReport &R, const TImportEdition &E);
 // The window of the form over its cells: title, ticks, pages, lists, signers, row buttons and
 // the next period.
 TFssEdition WindowEdition(const TCellTable &Cells);

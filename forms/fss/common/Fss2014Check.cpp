@@ -1210,6 +1210,12 @@ const std::vector<TRatioSection> &Ratios() {
   return s;
 }
 
+const TCheckLook &CheckLook() {
+  static const TCheckLook look{
+      .Passed = "ИСТИНА", .Failed = "ОШИБКА", .Ask600 = true, .CutValues = true};
+  return look;
+}
+
 bool CheckRun(TFssReport &R, bool Show) {
   R.EditsNormalize();
   TitleTidy(R);
@@ -1226,7 +1232,7 @@ bool CheckRun(TFssReport &R, bool Show) {
   }
   std::map<std::string, std::string> values = R.ValuesByKey();
   values["ПЕР"] = R.PeriodCode();
-  TFssCheck check({.Passed = "ИСТИНА", .Failed = "ОШИБКА", .Ask600 = true});
+  TFssCheck check(CheckLook());
   TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; }};
   for (const auto &l : R.RowLists)
     v.Lists[l->Columns.Name] = l->Rows();

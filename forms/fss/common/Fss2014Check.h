@@ -14,6 +14,9 @@ namespace fss::f2014 {
 
 // The title page's checks and those of the tables, in the order they run.
 const std::vector<TRatioSection> &Ratios();
+// How the report is written: "ИСТИНА" and "ОШИБКА", the errors in the 600x400 window, over-long
+// values cut to their columns.
+const TCheckLook &CheckLook();
 // The check of the window: true when nothing failed, or when the user went on past the errors.
 bool CheckRun(TFssReport &R, bool Show);
 

@@ -151,9 +151,11 @@ std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C, const TCheckLoo
   for (const auto &[indicator, value] : C.Shown)
     LabelRowsAdd({"", "", indicator, "=", value}, rows);
   for (const TRatioValue &v : C.Values)
-    rows.push_back(std::string(2, ' ') + Bar + std::string(7, ' ') + Bar + PadLeft(v.Value, 28) +
-                   Bar + PadRight(v.Rel, 2) + Bar + PadRight(v.Expected, 30) + Bar +
-                   (C.Passed ? Look.Passed : Look.Failed));
+    rows.push_back(std::string(2, ' ') + Bar + std::string(7, ' ') + Bar +
+                   (Look.CutValues ? StrPadLeft(v.Value, ' ', 28) : PadLeft(v.Value, 28)) + Bar +
+                   PadRight(v.Rel, 2) + Bar +
+                   (Look.CutValues ? StrPadRight(v.Expected, ' ', 30) : PadRight(v.Expected, 30)) +
+                   Bar + (C.Passed ? Look.Passed : Look.Failed));
   rows.push_back(Rule);
   return rows;
 }

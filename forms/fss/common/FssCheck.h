@@ -90,6 +90,9 @@ inline constexpr char RatioNoCheckText[] = "ПРОВЕРКА НЕ ТРЕБУЕТ
 struct TCheckLook {
   std::string Passed = "ВЕРНО", Failed = "ОШИБКА";
   bool Ask600 = false;
+  // Whether a value row's values longer than their columns are cut (the left one keeps its last
+  // 28 characters, the right one its first 30); otherwise they widen the row.
+  bool CutValues = false;
 };
 
 class TFssCheck {

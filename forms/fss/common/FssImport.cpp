@@ -131,12 +131,26 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
                            const std::string &Period, const std::string &Year, bool Previous,
                            const THeadVarFss &Books, TImportSectionsResult &Out) {
   Out = {};
+  TImportSectionsResult got;
+  const auto refuse = [&Out](const std::string &File) {
+    Out.Unopened = File;
+    return false;
+  };
   TFundsSettings rates;
-  if (!rates.Read(Sources.Init, E.InitRule))
+  if (E.Rates && !rates.Read(Sources.Init, E.InitRule))
+    return TForeignBase(Sources.Init).Available() ? refuse(Sources.Init) : false;
+  if (!TForeignBase(Sources.DedUzav).Available())
     return false;
   THeadVarFss::TTariffScale tariffScale;
-  if (!E.TariffScaleBook.empty() && !Books.TariffScaleRead(E.TariffScaleBook, tariffScale))
-    return false;
+  bool scaled = !E.TariffScaleBook.empty();
+  if (scaled) {
+    const std::string scale = Books.PathSystem + E.TariffScaleBook + ".LXB";
+    if (E.ScaleOptional && !TForeignBase(scale).Available()) {
+      got.Missing.push_back(scale);
+      scaled = false;
+    } else if (!Books.TariffScaleRead(E.TariffScaleBook, tariffScale))
+      return TForeignBase(scale).Available() ? refuse(scale) : false;
+  }
   TPersonnelCards cards(Sources.Personnel);
   cards.Load();
   const int last = Period == "06" || Period == "09" || Period == "12" ? IntOfStr(Period) : 3;
@@ -144,7 +158,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
   const int upTo = std::min(last, std::max(IntOfStr(Period), 0));
   const std::array<int, 4> m = {last - 3, last - 2, last - 1, last};
   const std::string day = StrPadRight(Year, '0', 4) + "0101";
-  TImportSectionsResult got;
+  // A disability group counts when it holds the last day of the period (as text).
+  const std::string periodEnd = Year + Period + "31";
   const auto add = [&got](const std::string &Key, long double V) { got.Adds[Key] += V; };
   // Row: the total in column 3 (or k3), the months in 4 to 6, the start in "B".
   const auto addRow = [&](const std::string &Row, const std::string &Middle, const TFour &Months,
@@ -195,7 +210,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
       const std::string v = StrPadLeft(StrOfFloat(2, std::fabs(base)), '0', 15);
       std::string a, b, c;
       if (!E.TariffScaleBook.empty()) {
-        if (const THeadVarFss::TTariffScale::TStep *step = tariffScale.Find(v, day, tariff)) {
+        if (const THeadVarFss::TTariffScale::TStep *step =
+                scaled ? tariffScale.Find(v, day, tariff) : nullptr) {
           pf = step->Rate;
           spf = step->Fixed;
           mins = step->Min;
@@ -220,6 +236,29 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
       }
       return d;
     };
+    const TMonthSums within = less(less(t, e), x);
+    if (!E.DisabledTariff.empty() && tariff == E.DisabledTariff) {
+      TImportDisabled d;
+      if (const TForeignRecord *card = cards.CardOf(code)) {
+        d.Surname = card->Field("ФФ");
+        d.Name = card->Field("ФИ");
+        d.Patronymic = card->Field("ФО");
+        for (const std::vector<std::string> &g : card->Groups({"иДН", "иДК"}))
+          if (g[0] <= periodEnd && g[1] >= periodEnd) {
+            d.Start = g[0];
+            d.End = g[1];
+            break;
+          }
+      }
+      const TMonthSums b = less(t, e);
+      d.Total = b.Total[3];
+      d.Previous = b.Total[0];
+      for (size_t k = 1; k < 4; ++k)
+        d.Months[k - 1] = b.Month[k];
+      got.Log.push_back(" Импорт.Раздел41 \"" + d.Surname + " " + d.Name + " " + d.Patronymic +
+                        "\" " + d.Start + "-" + d.End + " perG=v1Vl+v2Vl+v3Vl");
+      got.Disabled.push_back(std::move(d));
+    }
     if (!E.Targets.empty()) {
       const TMonthSums base = less(t, n);
       const auto figure = [&](TImportFigure F) -> const TMonthSums & {
@@ -236,6 +275,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
           return base;
         case TImportFigure::Contribution:
           return c;
+        case TImportFigure::WithinLimit:
+          return within;
         case TImportFigure::AboveLimit:
           break;
         }
@@ -264,11 +305,21 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     return true;
   });
   if (!read)
-    return false;
+    return refuse(Sources.DedUzav);
   got.Rate = rates.Value("ФСС");
   got.RateDisabled = rates.Value("ФССИНВ");
   Out = std::move(got);
   return true;
+}
+
+void ImportTargetRow(std::vector<TImportTarget> &T, TImportFigure F, const std::string &Total,
+                     const std::vector<std::string> &Months, const std::string &Start,
+                     const std::string &Tariff) {
+  if (!Start.empty())
+    T.push_back({F, 0, true, Start, Tariff});
+  for (size_t m = 0; m < Months.size(); ++m)
+    T.push_back({F, int(m + 1), false, Months[m], Tariff});
+  T.push_back({F, 3, true, Total, Tariff});
 }
 
 std::string FssAccrual(const std::string &Rate, const std::string &RateDisabled,

@@ -8,6 +8,8 @@
 
 class THeadVarFss;
 
+#include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,6 +57,7 @@ enum class TImportFigure {
   AccidentBase, // the payments less those not subject to the accident insurance
   Contribution, // the contributions by the scale
   AboveLimit,   // the base above the yearly limit
+  WithinLimit,  // the payments less those not subject to the contributions and the excess
 };
 
 // Where one figure lands: its value at a marker month (0 the month before the quarter, 1 to 3
@@ -67,6 +70,12 @@ struct TImportTarget {
   std::string Key;
   std::string Tariff = {};
 };
+
+// A figure's targets: its total since January at the quarter's end (Total) and before it
+// (Start, none when empty), and its three months; only for persons of Tariff when one is given.
+void ImportTargetRow(std::vector<TImportTarget> &Targets, TImportFigure Figure,
+                     const std::string &Total, const std::vector<std::string> &Months,
+                     const std::string &Start = {}, const std::string &Tariff = {});
 
 // The two-section forms' import (2016): each person's sums from the start of the year to the
 // month before the quarter and to each of its months, the part of the base above the yearly
@@ -88,6 +97,23 @@ struct TImportSections {
   std::string TariffScaleBook = {};
   // An edition's own layout in place of the 2016 forms' (with no tariff rows then).
   std::vector<TImportTarget> Targets = {};
+  // Whether the funds product's rates card Init.LXB is read (the 2014 and older forms take no
+  // rate from it).
+  bool Rates = true;
+  // Whether a missing tariff scale only leaves the contributions empty (it is then named in
+  // Missing); a scale that is there but does not open still refuses the import.
+  bool ScaleOptional = false;
+  // The tariff whose persons make the rows of the disabled persons' list (none: no rows).
+  std::string DisabledTariff = {};
+};
+
+// A row of the disabled persons' list: the personnel card's names, the disability group in
+// force at the period's end (YYYYMMDD as read, empty without one), and the base less the
+// exempt sums since January at the quarter's end and before it, and in its three months.
+struct TImportDisabled {
+  std::string Surname, Name, Patronymic, Start, End;
+  long double Total = 0, Previous = 0;
+  std::array<long double, 3> Months{};
 };
 
 struct TImportSectionsResult {
@@ -96,11 +122,15 @@ struct TImportSectionsResult {
   std::map<std::string, long double> Adds;
   int Persons = 0;
   std::vector<std::string> Log; // one line a person
+  std::vector<TImportDisabled> Disabled;
+  std::vector<std::string> Missing; // optional sources that are not there (full names)
+  std::string Unopened;             // on a refusal: the source that is there but did not open
 };
 
 // Reads the sources for the period code text (anything but "06", "09", "12" is the first
 // quarter) and the document's Year; false with nothing in Out when the rates card or the
-// persons file is missing or unreadable.
+// persons file is missing or unreadable (Unopened set alone when a file is there but did not
+// open).
 bool FssImportSectionsRead(const TImportSections &Edition, const TImportSources &Sources,
                            const std::string &Period, const std::string &Year, bool Previous,
                            const THeadVarFss &Books, TImportSectionsResult &Out);
@@ -108,5 +138,43 @@ bool FssImportSectionsRead(const TImportSections &Edition, const TImportSources 
 // The log line of a person: the personnel card's name, or the notice that it is missing.
 std::string FssImportLogLine(const TForeignRecord *Card, const std::string &Code,
                              const std::string &Tariff);
+
+// The payroll product's totals in table 2: the kinds of the accrual kinds file whose class is
+// the fund's benefit, each month's totals of those kinds, by the accrual code lists of the
+// rows.
+struct TPayrollRow {
+  std::string Codes; // the cell of the row's comma-separated code list ("T2NS1")
+  std::string Count; // counted once a total (empty: none)
+  std::string Days;  // the days ПРМ added, or counted when DaysCounted
+  bool DaysCounted = false;
+  std::string Sum;         // the sum СУМ added
+  bool Recipients = false; // Count counts each person (КОД) once in the import
+};
+// After the months: Target := its own value (unless Replaced) + the Sources, an integer or an
+// amount with two decimals.
+struct TPayrollDerived {
+  std::string Target;
+  std::vector<std::string> Sources;
+  bool Integer = false;
+  bool Replaced = false;
+};
+struct TPayrollEdition {
+  std::string KindsFile = "NaUd.LXB"; // the edition's name of the accrual kinds file
+  std::vector<TPayrollRow> Rows;      // tried in order: the first whose list names the code
+  std::vector<TPayrollDerived> Derived;
+};
+struct TPayrollResult {
+  std::map<std::string, std::string> Cells; // what the rows hold, by key
+  std::vector<std::string> Unlisted;        // the code of each benefit total no row lists
+  std::vector<std::string> Missing;         // files that are not there (full names)
+  std::string Unopened;                     // on a refusal: the file that did not open
+};
+// Reads the accrual kinds and the totals of months 1 to Months (at most 12) of the payroll
+// product's data folder for Year; Codes gives a row's code list by its cell. A missing file is
+// named in Missing and passed over; false, with Unopened, when one is there but does not open.
+bool FssPayrollRead(const TPayrollEdition &Edition, const std::string &Folder,
+                    const std::string &Year, int Months,
+                    const std::function<std::string(const std::string &Cell)> &Codes,
+                    TPayrollResult &Out);
 
 } // namespace fss

@@ -2,6 +2,7 @@
 // loaded and saved, the disabled persons' dialog, its host row and the kind changes it serves.
 #include "forms/common/Host.h"
 #include "forms/common/HostEdition.h"
+#include "forms/common/PayrollReaders.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
@@ -10,6 +11,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -19,11 +21,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -162,7 +166,8 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
 }
 
 // The title's key filters: digits only for the registration number, the KPP's letters A to F
-// only as its 5th and 6th characters, a comma of an OKVED code typed as a point.
+// only as its 5th and 6th characters, a comma of an OKVED code typed as a point; table 6's
+// tariff takes one decimal.
 TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   fss::TFssReport &r = *Form;
   const auto typed = [&r](const char *Name, const char *Keys) {
@@ -177,6 +182,8 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   EXPECT_EQ(typed("EditOKVED", "52,11"), "52.11");
   EXPECT_EQ(typed("EditR2OKVED", "52,1"), "52.1");
   EXPECT_EQ(typed("EditTelIsp", "495,1"), "495,1");
+  EXPECT_EQ(typed("EditR2T6s1c6", "0.25"), "0.2");
+  EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
 }
 
 // Saved and loaded again: the signer by its place under "УЧН", the title's digits as typed,
@@ -414,11 +421,11 @@ struct TChecked {
     return std::find(list.begin(), list.end(), line) != list.end();
   }
   std::map<std::string, std::string> V;
-  fss::TFssCheck check{{.Passed = "ИСТИНА", .Failed = "ОШИБКА", .Ask600 = true}};
+  fss::TFssCheck check{fss::f2014::CheckLook()};
 };
 
 // A check's rows as the report writes them: the description lines of its cells, the value line
-// with "ИСТИНА" or "ОШИБКА".
+// with "ИСТИНА" or "ОШИБКА", its values cut to their columns.
 TEST(FssCalc14aCheck, ReportRows) {
   TChecked c(TV{{"StrNum", "101234567"}});
   const std::string bar(1, '\xA6');
@@ -442,6 +449,14 @@ TEST(FssCalc14aCheck, ReportRows) {
                           }),
             1);
   EXPECT_EQ(c.check.Failed[0].substr(0, 4), "№№" + bar + "П");
+  // Values longer than their columns are cut: the left keeps its last 28 characters, the right
+  // its first 30.
+  const std::string left = "1234567890" + std::string(25, '5'), right = std::string(31, 'x');
+  const std::vector<std::string> cut = fss::TFssCheck::RowsOf(
+      {.Values = {{left, "=", right}}, .Passed = false}, fss::f2014::CheckLook());
+  ASSERT_GE(cut.size(), 2u);
+  EXPECT_EQ(cut[cut.size() - 2], "  " + bar + "       " + bar + left.substr(left.size() - 28) +
+                                     bar + "= " + bar + right.substr(0, 30) + bar + "ОШИБКА");
 }
 
 // The title page's checks: the registration number and the subordination code by their digits,
@@ -626,6 +641,15 @@ TEST_F(FssCalc14aWindow, CheckGateAndErrors) {
   EXPECT_FALSE(ReportEdition().Check(r, false));
   User().In("Ошибки").Answer(mrOK);
   EXPECT_TRUE(ReportEdition().Check(r, false));
+  // "Пров&ерить" stays disabled while its check shows the findings.
+  bool enabled = true;
+  User().In("Ошибки").Then([&](QDialog *w) {
+    enabled = r.BitBtnCheck->isEnabled();
+    w->done(mrCancel);
+  });
+  r.BitBtnCheck->click();
+  EXPECT_FALSE(enabled);
+  EXPECT_TRUE(r.BitBtnCheck->isEnabled());
   EXPECT_EQ(User().Pending(), 0u);
 }
 
@@ -637,6 +661,265 @@ TEST(FssCalc14aHost, Version) {
   EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::TwoLines);
   EXPECT_EQ(TestHost().Edition().LogClosing, ':');
   EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc14a: ");
+}
+
+class FssCalc14aImport : public FssCalc14aWindow {
+protected:
+  FssCalc14aImport() {
+    for (const std::string &f : {Funds, Staff, Payroll})
+      std::filesystem::create_directories(OsNativePath(f));
+    ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data", "Mirvan/Data"});
+    TLxBase empty;
+    Form->LoadFields(empty);
+    Form->TitleSet("ГОД", "2014");
+    Form->TitleSet("ПЕР", "06");
+  }
+  // The boxes of the run, each as caption ": " text.
+  std::vector<std::string> Import() {
+    std::vector<std::string> boxes;
+    const auto keep = [this, &boxes](QDialog *b) {
+      boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
+      EnabledWhileRunning = EnabledWhileRunning || Form->BitBtnImport->isEnabled();
+      b->done(mrOK);
+    };
+    for (int i = 0; i < 8; ++i)
+      User().In("").Then(keep);
+    ReportEdition().Import(*Form);
+    User().Reset();
+    return boxes;
+  }
+  // The persons of the half-year: one above the limit from May, a disabled person with a
+  // personnel card and the fund's sick pay, a disabled person without a card.
+  bool PersonsMake() {
+    return DedUzavMake(Funds + "DedUzav.LXB",
+                       {{"1",
+                         "01",
+                         {{"ИТ", MonthValues({{1, "100000"},
+                                              {2, "100000"},
+                                              {3, "100000"},
+                                              {4, "300000"},
+                                              {5, "100000"},
+                                              {6, "100000"}})}},
+                         {},
+                         {}},
+                        {"2",
+                         "03",
+                         {{"ИТ", MonthValues({{1, "5000"}, {4, "10000"}})}},
+                         {{"ФССк", "9.1.01.1", "ФСС", MonthValues({{4, "2000"}})},
+                          {"ФССк", "2.1", "ФСС", MonthValues({{1, "1000"}})}},
+                         {}},
+                        {"9", "03", {{"ИТ", MonthValues({{6, "1000"}})}}, {}, {}}}) &&
+           PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"},
+                                                   {"ФФ", "Петров"},
+                                                   {"ФИ", "Петр"},
+                                                   {"ФО", "Петрович"},
+                                                   {"иДН", "20130101"},
+                                                   {"иДК", "20140531"},
+                                                   {"иДН", "20140101"},
+                                                   {"иДК", "20141231"}}});
+  }
+  // The fund's benefits 3, 26, 42, 50, 60, 61 and 99 (1000 is none) and five months of totals;
+  // February's file is missing.
+  bool PayrollMake() {
+    std::vector<std::pair<std::string, std::string>> kinds = {{"1000", "1.1"}};
+    for (const char *k : {"3", "26", "42", "50", "60", "61", "99"})
+      kinds.push_back({k, " 9.1.01.1 "});
+    const std::map<int, std::vector<TPayTotal>> months = {
+        {1, {{"3", "10", "5", "1000"}, {"60", "11", "", "500"}, {"1000", "10", "", "99999"}}},
+        {3,
+         {{"60", "11", "", "500"},
+          {"26", "12", "3", "600"},
+          {"99", "10", "", "1"},
+          {"61", "13", "", "300"}}},
+        {4, {{"42", "14", "140", "50000"}, {" 60", " 12", "", "500"}, {"50", "15", "", "100"}}},
+        {5, {{"61", "13", "", "300"}}},
+        {6, {}}};
+    bool made = AccrualKindsMake(Payroll + "NaUd.LXB", kinds);
+    for (const auto &[m, totals] : months)
+      made = made && PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2014", m), totals);
+    return made;
+  }
+  // Row 5 counts code 50 twice, rows 8 and 9 take 60 and 61; the list of row 10 holds a blank.
+  void ListsSet() {
+    for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+             {"T2NS5", "50,50"}, {"T2NS8", "60"}, {"T2NS9", "61"}, {"T2NS10", "3, 26"}})
+      Form->CellPut(key, value);
+  }
+  bool EnabledWhileRunning = false; // "И&мпорт" seen enabled by a box of the run
+  const std::string Funds = Tmp / "Vesk10/Data/2014/", Staff = Tmp / "Ordel/Data/2014/",
+                    Payroll = Tmp / "Mirvan/Data/2014/";
+};
+
+// The half-year of 2014: tables 1 and 3 by the persons (the base above 624000 from May, the
+// contributions by the scale of each tariff, the fund's sick pay in row 15, the disabled in row
+// 5 and in list 3.1 with the disability group holding the period's end), table 2 by the
+// accrual code lists (cases and days in rows 1 and 3 with their part-timers' rows, payments
+// counted, a code written twice counted twice, recipients of rows 8 and 9 once each, row 7
+// their sum, the emptied cells as their kinds show nothing); the missing month is named once,
+// the benefit no row lists has a box a record.
+TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(PersonsMake());
+  ASSERT_TRUE(PayrollMake());
+  ListsSet();
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T2s10c3", "5"}, {"T2s1c5", "3.00"}, {"T2s12c4", "7.00"}, {"T3s4c3", "4.00"}})
+    r.CellPut(key, value);
+  r.RowList("R1T31")->Store.Add({"СТАРЫЙ"});
+  r.Modified = false;
+  const std::vector<std::string> boxes = Import();
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       ": " + OsNativePath(PayTotalsFile(Tmp / "Mirvan/Data", "2014", 2)),
+                       "Ошибка !!! :  Не указана строка куда записывать-99",
+                       "Сообщение: \rИмпорт данных завершен.\r"}));
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1m1", "Апрель"},       {"T7m2", "Май"},         {"T1m3", "Июнь"},
+      {"T3s1c3", "816000.00"},  {"T3s1c4", "310000.00"}, {"T3s1c5", "100000.00"},
+      {"T3s1c6", "101000.00"},  {"T3s2c3", "3000.00"},   {"T3s2c4", "2000.00"},
+      {"T3s2c5", "0.00"},       {"T3s3c3", "176000.00"}, {"T3s3c4", "0.00"},
+      {"T3s3c5", "76000.00"},   {"T3s3c6", "100000.00"}, {"T3s5c3", "13000.00"},
+      {"T3s5c4", "8000.00"},    {"T3s5c5", "0.00"},      {"T3s5c6", "1000.00"},
+      {"T3s4c3", "0.00"},       {"T1s15c1d1", "0.00"},   {"T1s15c1Sym1", "2000.00"},
+      {"T1s15c3", "2000.00"},   {"T1s2c1d1", "8796.00"}, {"T1s2c1Sym1", "8892.00"},
+      {"T1s2c1Sym2", "696.00"}, {"T1s2c1Sym3", "24.00"}, {"T1s2c3", "18408.00"},
+      {"T2s1c1", "2"},          {"T2s1c3", "8"},         {"T2s1c4", "1600.00"},
+      {"T2s1c5", "0.00"},       {"T2s2c1", "0"},         {"T2s2c4", "0.00"},
+      {"T2s3c1", "1"},          {"T2s3c3", "140"},       {"T2s3c4", "50000.00"},
+      {"T2s5c3", "2"},          {"T2s5c4", "200.00"},    {"T2s5c5", "X"},
+      {"T2s7c1", "3"},          {"T2s7c3", "5"},         {"T2s7c4", "2100.00"},
+      {"T2s8c1", "2"},          {"T2s8c3", "3"},         {"T2s8c4", "1500.00"},
+      {"T2s9c1", "1"},          {"T2s9c3", "2"},         {"T2s9c4", "600.00"},
+      {"T2s10c3", "0"},         {"T2s12c4", "7.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  std::vector<std::vector<std::string>> rows = r.RowList("R1T31")->Rows();
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{
+                      {"", "", "", "", "", "1000.00", "0.00", "0.00", "0.00", "1000.00"},
+                      {"Петров", "Петр", "Петрович", "20140101", "20141231", "12000.00", "4000.00",
+                       "8000.00", "0.00", "0.00"}}));
+  EXPECT_TRUE(r.Modified);
+  EXPECT_FALSE(EnabledWhileRunning);
+  EXPECT_TRUE(r.BitBtnImport->isEnabled());
+  // Run twice, the window is the same.
+  const std::map<std::string, std::string> once = r.ValuesByKey();
+  Import();
+  EXPECT_EQ(r.ValuesByKey(), once);
+  EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 2);
+}
+
+// The first quarter has no month before it: the start of the period is 0 and a list row's
+// previous column 0.00; a disability group ending before the period's end gives no dates.
+TEST_F(FssCalc14aImport, FirstQuarterAndAGroupEndedBefore) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ПЕР", "03");
+  ASSERT_TRUE(
+      DedUzavMake(Funds + "DedUzav.LXB",
+                  {{"2", "03", {{"ИТ", MonthValues({{1, "1000"}, {3, "2000"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(
+      Staff + "Main.LXB",
+      {{{"К", "2"}, {"ФФ", "Петров"}, {"иДН", "20140101"}, {"иДК", "20140330"}}}));
+  ASSERT_TRUE(PayrollMake());
+  Import();
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"T1m1", "Январь"},
+                                                          {"T1s2c1d1", "0.00"},
+                                                          {"T1s2c1Sym1", "24.00"},
+                                                          {"T1s2c3", "72.00"},
+                                                          {"T3s5c3", "3000.00"},
+                                                          {"T2s1c1", "2"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.RowList("R1T31")->Rows(),
+            (std::vector<std::vector<std::string>>{
+                {"Петров", "", "", "", "", "3000.00", "0.00", "1000.00", "0.00", "2000.00"}}));
+}
+
+// Without the funds product's persons the import is refused with the box and the window stays;
+// a file that is there but does not open ends it with its name; a missing personnel file only
+// leaves the names empty, a missing scale the contributions 0, a missing accrual kinds file
+// table 2 without entries, each of them named once.
+TEST_F(FssCalc14aImport, EachSourceMissingOrUnopened) {
+  fss::TFssReport &r = *Form;
+  const std::string refused = "Внимание!: \rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
+  const std::string end = "Сообщение: \rИмпорт данных завершен.\r";
+  const auto unopened = [](const std::string &File) {
+    return "Внимание!: \rНе удалось открыть файл:\r" + OsNativePath(File) + "\r";
+  };
+  const std::string totals2 = OsNativePath(PayTotalsFile(Tmp / "Mirvan/Data", "2014", 2));
+  const std::string unlisted = "Ошибка !!! :  Не указана строка куда записывать-99";
+  const struct {
+    std::string File;
+    bool Damaged;
+    std::vector<std::string> Boxes;
+    const char *T3s1c3, *T1s2c3, *T2s1c1, *Surname;
+  } cases[] = {
+      {Funds + "DedUzav.LXB", false, {refused}, "1.00", "5.00", "4", "СТАРЫЙ"},
+      {Funds + "DedUzav.LXB",
+       true,
+       {unopened(Funds + "DedUzav.LXB")},
+       "1.00",
+       "5.00",
+       "4",
+       "СТАРЫЙ"},
+      {Payroll + "PayTotals03.LXB",
+       true,
+       {unopened(Payroll + "PayTotals03.LXB")},
+       "1.00",
+       "5.00",
+       "4",
+       "СТАРЫЙ"},
+      {Staff + "Main.LXB",
+       false,
+       {": " + totals2, unlisted, end},
+       "816000.00",
+       "18408.00",
+       "2",
+       ""},
+      {System + "FssTax.LXB",
+       false,
+       {": " + OsNativePath(System + "FssTax.LXB") + "\r" + totals2, unlisted, end},
+       "816000.00",
+       "0.00",
+       "2",
+       "Петров"},
+      {Payroll + "NaUd.LXB",
+       false,
+       {": " + OsNativePath(Payroll + "NaUd.LXB") + "\r" + totals2, end},
+       "816000.00",
+       "18408.00",
+       "0",
+       "Петров"},
+  };
+  ListsSet();
+  for (const auto &c : cases) {
+    ASSERT_TRUE(PersonsMake());
+    ASSERT_TRUE(PayrollMake());
+    ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
+    std::filesystem::remove(OsNativePath(c.File));
+    if (c.Damaged)
+      std::ofstream(OsNativePath(c.File)) << "not a record file";
+    r.CellPut("T3s1c3", "1.00");
+    r.CellPut("T1s2c3", "5.00");
+    r.CellPut("T2s1c1", "4");
+    r.RowList("R1T31")->Store.Clear();
+    r.RowList("R1T31")->Store.Add({"СТАРЫЙ"});
+    r.Modified = false;
+    std::vector<std::string> boxes = Import();
+    // A damaged file has the record engine's own box first.
+    if (c.Damaged && !boxes.empty() && boxes.front().starts_with("LxBase"))
+      boxes.erase(boxes.begin());
+    EXPECT_EQ(boxes, c.Boxes) << c.File;
+    EXPECT_EQ(r.Cell("T3s1c3"), c.T3s1c3) << c.File;
+    EXPECT_EQ(r.Cell("T1s2c3"), c.T1s2c3) << c.File;
+    EXPECT_EQ(r.Cell("T2s1c1"), c.T2s1c1) << c.File;
+    std::vector<std::vector<std::string>> rows = r.RowList("R1T31")->Rows();
+    std::sort(rows.begin(), rows.end());
+    ASSERT_FALSE(rows.empty()) << c.File;
+    EXPECT_EQ(rows.back()[0], c.Surname) << c.File;
+    EXPECT_EQ(r.Modified, c.Boxes.back() == end) << c.File;
+    EXPECT_TRUE(r.BitBtnImport->isEnabled()) << c.File;
+  }
 }
 
 class FssCalc14aChange : public FssCalc14aWindow {

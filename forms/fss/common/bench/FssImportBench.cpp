@@ -9,7 +9,6 @@
 #include "forms/fss/common/FssImport.h"
 #include "testkit/BenchGoal.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -17,17 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-double Seconds(const std::function<void()> &Work) {
-  double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    Work();
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
 
 // The import's time for Persons persons, and the time of reading its two files once.
 std::pair<double, double> Run(const std::string &Folder, int Persons) {
@@ -46,11 +34,11 @@ std::pair<double, double> Run(const std::string &Folder, int Persons) {
   FundsInitMake(s.Init, {{"ФСС", "0.2"}, {"ФССИНВ", "60"}});
   DedUzavMake(s.DedUzav, funds);
   PersonnelMainMake(s.Personnel, cards);
-  const double import = Seconds([&] {
+  const double import = benchgoal::BestSeconds([&] {
     fss::TImportResult out;
     fss::FssImportRead({}, s, 9, true, out);
   });
-  const double read = Seconds([&] {
+  const double read = benchgoal::BestSeconds([&] {
     TPersonnelCards staff(s.Personnel);
     staff.Load();
     TDedUzavFile(s.DedUzav).ForEachPerson([](const TDedUzavPerson &) { return true; });

@@ -1,0 +1,177 @@
+// The import of the 2014 form (and the older forms of one table 3.1): tables 1 and 3 from the
+// funds product, the disabled persons' list, table 2 from the payroll product's totals.
+#include "forms/common/Host.h"
+#include "forms/fss/common/Fss2014.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QPushButton>
+
+namespace fss::f2014 {
+
+namespace {
+
+using enum TImportFigure;
+
+std::vector<TImportTarget> Targets() {
+  std::vector<TImportTarget> t;
+  const auto months = [](const std::string &Row) {
+    return std::vector<std::string>{Row + "Sym1", Row + "Sym2", Row + "Sym3"};
+  };
+  const auto columns = [](const std::string &Row) {
+    return std::vector<std::string>{Row + "c4", Row + "c5", Row + "c6"};
+  };
+  ImportTargetRow(t, Pays, "T3s1c3", columns("T3s1"));
+  ImportTargetRow(t, Free, "T3s2c3", columns("T3s2"));
+  ImportTargetRow(t, AboveLimit, "T3s3c3", columns("T3s3"));
+  ImportTargetRow(t, WithinLimit, "T3s5c3", columns("T3s5"), {}, "03");
+  ImportTargetRow(t, Benefit, "T1s15c3", months("T1s15c1"), "T1s15c1d1");
+  ImportTargetRow(t, Contribution, "T1s2c3", months("T1s2c1"), "T1s2c1d1");
+  return t;
+}
+
+// Table 2's rows by their accrual code lists: rows 1 to 4 count the cases and add the days,
+// the others count the payments; rows 8 and 9 count each recipient once.
+TPayrollEdition Payroll() {
+  TPayrollEdition e;
+  for (const char *n : {"1", "2", "3", "4", "5", "6", "8", "9", "10", "11"}) {
+    const std::string row = std::string("T2s") + n, r = n;
+    const bool cases = r.size() == 1 && r <= "4", recipients = r == "8" || r == "9";
+    e.Rows.push_back({.Codes = "T2NS" + r,
+                      .Count = cases || recipients ? row + "c1" : "",
+                      .Days = row + "c3",
+                      .DaysCounted = !cases,
+                      .Sum = row + "c4",
+                      .Recipients = recipients});
+  }
+  // Rows 1 and 3 hold their part-timers' rows 2 and 4; row 7 is the sum of rows 8 and 9.
+  for (const auto &[total, part] : {std::pair{"T2s1", "T2s2"}, {"T2s3", "T2s4"}}) {
+    e.Derived.push_back({std::string(total) + "c1", {std::string(part) + "c1"}, true});
+    for (const char *c : {"c3", "c4"})
+      e.Derived.push_back({std::string(total) + c, {std::string(part) + c}});
+  }
+  e.Derived.push_back({"T2s7c1", {"T2s8c1", "T2s9c1"}, true, true});
+  for (const char *c : {"c3", "c4"})
+    e.Derived.push_back(
+        {std::string("T2s7") + c, {std::string("T2s8") + c, std::string("T2s9") + c}, false, true});
+  return e;
+}
+
+// Table 1 rows 2 and 15, table 2 rows 1 to 11 (its "X" cells stay), table 3 rows 1 to 5.
+std::vector<std::string> Cleared() {
+  std::vector<std::string> k;
+  for (const char *r : {"2", "15"})
+    for (const char *d : {"c1d1", "c1Sym1", "c1Sym2", "c1Sym3", "c3"})
+      k.push_back(std::string("T1s") + r + d);
+  for (int r = 1; r <= 11; ++r)
+    for (const char *c : {"c1", "c3", "c4", "c5"})
+      if (!(c == std::string("c1") && (r == 5 || r == 6 || r >= 10)) &&
+          !(c == std::string("c5") && (r == 5 || r == 6)))
+        k.push_back("T2s" + StrOfInt(r) + c);
+  for (int r = 1; r <= 5; ++r)
+    for (const char *c : {"c3", "c4", "c5", "c6"})
+      k.push_back("T3s" + StrOfInt(r) + c);
+  return k;
+}
+
+// A list row of table 3.1 as stored: names, dates, sums with two decimals.
+std::vector<std::string> DisabledRow(const TImportDisabled &D) {
+  std::vector<std::string> row = {D.Surname,
+                                  D.Name,
+                                  D.Patronymic,
+                                  D.Start,
+                                  D.End,
+                                  StrOfFloat(2, D.Total),
+                                  StrOfFloat(2, D.Previous)};
+  for (long double m : D.Months)
+    row.push_back(StrOfFloat(2, m));
+  return row;
+}
+
+} // namespace
+
+TImportEdition ImportEdition(const std::string &Limit) {
+  return {.Sections = {.InitRule = TFundsSettingsRule::SecondRecord,
+                       .Limit = Limit,
+                       .TariffRows = {},
+                       .TariffScaleBook = "FssTax",
+                       .Targets = Targets(),
+                       .Rates = false,
+                       .ScaleOptional = true,
+                       .DisabledTariff = "03"},
+          .Payroll = Payroll(),
+          .Cleared = Cleared()};
+}
+
+void ImportRun(TFssReport &R, const TImportEdition &E) {
+  LogWrite(0, "Импорт...");
+  R.BitBtnImport->setFocus();
+  R.BitBtnImport->setEnabled(false);
+  const THeadVar &g = R.Host.Globals();
+  const std::string funds = g.ProductFolder("Vesk10/Data"), staff = g.ProductFolder("Ordel/Data"),
+                    payroll = g.ProductFolder("Mirvan/Data");
+  const std::string year = R.Title("ГОД"), period = R.PeriodCode();
+  const TImportSources sources{"", funds.empty() ? "" : funds + year + "/DedUzav.LXB",
+                               staff.empty() ? "" : staff + year + "/Main.LXB"};
+  TImportSectionsResult got;
+  TPayrollResult pay;
+  // Every source is read before anything in the window changes.
+  const bool persons = FssImportSectionsRead(E.Sections, sources, period, year, false,
+                                             static_cast<const THeadVarFss &>(g), got);
+  const bool read = persons && FssPayrollRead(
+                                   E.Payroll, payroll, year, IntOfStr(period),
+                                   [&R](const std::string &Key) { return R.Cell(Key); }, pay);
+  const std::string unopened = persons ? pay.Unopened : got.Unopened;
+  if (!read && unopened.empty()) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
+    LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
+  } else if (!read) {
+    LogWrite(0, " Импорт не выполнен: не открывается " + unopened);
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rНе удалось открыть файл:\r" + OsNativePath(unopened) + "\r");
+  } else {
+    const int p = IntOfStr(period);
+    for (const char *t : {"T1m", "T7m"})
+      for (int m = 1; m <= 3; ++m)
+        R.CellPut(std::string(t) + StrOfInt(m), MonthNameOfNumber(p - 3 + m));
+    for (const std::string &k : E.Cleared)
+      R.CellPut(k, "");
+    for (const std::string &line : got.Log)
+      LogWrite(0, line);
+    for (const auto &[key, add] : got.Adds)
+      R.CellPut(key, StrOfFloat(2, FloatOfStr(R.Cell(key)) + add));
+    for (const auto &[key, value] : pay.Cells)
+      R.CellPut(key, value);
+    if (TFssRowList *list = R.RowList("R1T31")) {
+      list->Store.Clear();
+      std::vector<TRowStore::TRow> rows;
+      for (const TImportDisabled &d : got.Disabled)
+        rows.push_back(DisabledRow(d));
+      list->Store.Append(rows);
+      list->Sort();
+      list->Show();
+    }
+    R.MarkModified();
+    std::string missing;
+    for (const std::vector<std::string> *m : {&got.Missing, &pay.Missing})
+      for (const std::string &f : *m)
+        missing += (missing.empty() ? "" : "\r") + OsNativePath(f);
+    if (!missing.empty())
+      MsgOKTextLast("", "OK", missing);
+    for (const std::string &code : pay.Unlisted)
+      MsgOKTextLast("Ошибка !!! ", "OK", " Не указана строка куда записывать-" + code);
+    MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
+  }
+  R.BitBtnImport->setEnabled(true);
+  R.BitBtnImport->setFocus();
+  LogWrite(0, "Импорт завершен");
+}
+
+} // namespace fss::f2014
