@@ -249,7 +249,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
                                         {"(руб. коп.)    Таблица 3"},
                                         {"Таблица 3.1"},
-                                        {"1", "СИДОРОВ"},
+                                        {"3", "СИДОРОВ"},
                                         {"Таблица 4.5"},
                                         {"1", "7700123"},
                                         {"Таблица 6"},
