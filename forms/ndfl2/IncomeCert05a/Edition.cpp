@@ -4,6 +4,7 @@
 #include "forms/ndfl2/IncomeCert05a/Print.h"
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/common/Document.h"
+#include "forms/ndfl2/common/PeopleImport.h"
 
 #include <algorithm>
 
@@ -11,7 +12,8 @@ namespace incomecert05a {
 
 namespace {
 
-// The list's commands of this form: the НДФЛ2 file with its register.
+// The list's commands of this form: the НДФЛ2 file with its register, the print and the
+// import from the payroll product's tables.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
@@ -21,6 +23,7 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.Print = [&Params](ndfl2::TFormP050 &List) {
     ndfl2::P050PrintAllWith(List, Params, PrintWriter);
   };
+  c.Import = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PeopleImportRun(List, Params); };
   return c;
 }
 

@@ -612,6 +612,8 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   ResidenceCountry = value("ЖС");
   AddressOther = value("ЖА");
   TextSet(Edit("EditINNOther"), value("ЖИНН"));
+  if (Edition.Sex)
+    Combo("ComboBoxSex")->setCurrentIndex(std::clamp(IntOfStr(value("ФП", "1")), 1, 2) - 1);
   DocNameShow();
   CitizenShow();
   ResidenceShow();
@@ -645,6 +647,13 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
                                            Edition.Recount ? *Edition.Recount : RecountHead));
     } catch (const std::exception &) {
       LogWrite(0, "  Раздел по ставке " + source.RateCode + " не сформирован");
+    }
+    // The form with transfer lines pays the rate's withheld tax to the import's budget code.
+    if (TransferList) {
+      std::vector<TTransferLine> lines = TransferList->Lines();
+      lines.push_back({Params.Text("ИО"), TransferKBKOfRate(Params, source.RateCode),
+                       StrOfInt(IntOfStr(StrTrim(source.Withheld)))});
+      TransferList->LinesSet(lines);
     }
   }
   SectionList->Fill();

@@ -288,7 +288,7 @@ void TFormImp16::ImportRun(TTotalsCalls &Calls) {
     MsgOKTextLast("Внимание!", "Продолжить", Edition.Warning);
   ChildChange = !Edition.ChildQuestion || ChildChangeAsk();
   RunBegin();
-  const std::vector<std::string> &codes = Picker.ImportCodes;
+  const std::vector<std::string> &codes = Picker->ImportCodes;
   if (!Calls.Calculate(codes)) {
     for (const std::string &line :
          {Rule44, std::string("ОШИБКА!"),
@@ -331,7 +331,7 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
   if (!taxed && !NoIncomeLoad)
     return;
   TLxBInfo record;
-  if (!Picker.CardGet(Code, record))
+  if (!Picker->CardGet(Code, record))
     return;
   TP050Job &job = ListWindow.View->CardJob();
   std::unique_ptr<TP050Editor> editor(ListWindow.View->EditorNew());

@@ -20,8 +20,15 @@ namespace ndfl2 {
 
 TFormImpProtocol::TFormImpProtocol(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params,
                                    const char *Name)
-    : TFormEFFile(&ListWindow), ListWindow(ListWindow), Picker(Picker), Params(Params),
-      NoIncomeLoad(Picker.CheckBox13->isChecked()) {
+    : TFormImpProtocol(ListWindow, Picker.ImportCodes, Params, Name) {
+  this->Picker = &Picker;
+  NoIncomeLoad = Picker.CheckBox13->isChecked();
+}
+
+TFormImpProtocol::TFormImpProtocol(TFormP050 &ListWindow, const std::vector<std::string> &Codes,
+                                   TI050Use &Params, const char *Name)
+    : TFormEFFile(&ListWindow), ListWindow(ListWindow), Picker(nullptr), Codes(Codes),
+      Params(Params) {
   setObjectName(QString::fromLatin1(Name));
   setWindowTitle(CpToQt("Протокол импорта..."));
   HintSet(MemoFile, "Протокол импорта...");
@@ -49,7 +56,7 @@ int TFormImpProtocol::ModalShow() {
 
 void TFormImpProtocol::ProgressReset() {
   TFormEFFile::ProgressReset();
-  GaugeProgress->setMaximum(int(Picker.ImportCodes.size()));
+  GaugeProgress->setMaximum(int(Codes.size()));
 }
 
 void TFormImpProtocol::Show(const std::string &Line) {
@@ -72,7 +79,7 @@ void TFormImpProtocol::RunEnd() {
 }
 
 void TFormImpProtocol::PersonsRun(const std::function<void(size_t)> &Person) {
-  const size_t count = Picker.ImportCodes.size();
+  const size_t count = Codes.size();
   for (size_t i = 0; i < count; ++i) {
     LabelProgress->setText(CpToQt(StrOfInt(int32_t(i + 1)) + "/" + StrOfInt(int32_t(count))));
     QCoreApplication::processEvents();

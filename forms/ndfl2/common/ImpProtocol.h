@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class TFormPeop;
 class TLxBInfo;
@@ -21,9 +22,14 @@ class TP050Editor;
 class TFormImpProtocol : public TFormEFFile {
 public:
   TFormImpProtocol(TFormP050 &ListWindow, TFormPeop &Picker, TI050Use &Params, const char *Name);
+  // Over persons chosen elsewhere than in the personnel picker (none then).
+  TFormImpProtocol(TFormP050 &ListWindow, const std::vector<std::string> &Codes, TI050Use &Params,
+                   const char *Name);
 
   TFormP050 &ListWindow;
-  TFormPeop &Picker;
+  TFormPeop *Picker;
+  // The chosen persons' codes (not owned).
+  const std::vector<std::string> &Codes;
   TI050Use &Params;
   // The picker's check box: a person without income still gets a certificate.
   bool NoIncomeLoad = false;

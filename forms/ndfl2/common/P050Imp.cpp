@@ -53,7 +53,7 @@ void TFormP050Imp::FileBuild() {
 
 void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, int32_t &Number) {
   TLxBInfo record;
-  if (!Picker.CardGet(Picker.ImportCodes[Index], record))
+  if (!Picker->CardGet(Picker->ImportCodes[Index], record))
     return;
   std::unique_ptr<TP050Editor> editor(ListWindow.View->EditorNew());
   if (!editor)
@@ -63,7 +63,7 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   if (Edition.SignSet)
     record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
   // The person's key in the tax-card tables is the picker's number column.
-  const auto &numbers = Picker.ImportValues;
+  const auto &numbers = Picker->ImportValues;
   const std::string key =
       !numbers.empty() && Index < numbers[0].size() ? numbers[0][Index] : StrTrim(tn);
   const std::string shown = "(" + StrTrim(tn) + ") " + StrTrim(record.FieldGet("ФФ", "")) + " " +

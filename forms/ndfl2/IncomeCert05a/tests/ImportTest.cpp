@@ -1,0 +1,237 @@
+// The 2005 form's import from the payroll product's own tables: the parameters, the persons
+// of People.dbf marked in the picker, and the protocol's certificates of a resident with
+// incomes of two rates, a non-resident and a resident without rows.
+#include "forms/common/Dbf.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/PeopleImport.h"
+#include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxText.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+namespace incomecert05a {
+namespace {
+
+using Strings = std::vector<std::string>;
+
+bool Write(const std::string &File, const Strings &Fields, const std::vector<Strings> &Rows) {
+  TDbfWriter t;
+  for (const std::string &f : Fields)
+    t.FieldAdd(f, 'C', 30);
+  for (Strings r : Rows) {
+    r.resize(Fields.size());
+    t.RowAdd(r);
+  }
+  return t.Write(File);
+}
+
+Strings Monthly(Strings Head, const std::string &Prefix) {
+  for (int m = 1; m <= 12; ++m)
+    Head.push_back(Prefix + std::to_string(m));
+  return Head;
+}
+
+Strings Row(const char *Person, const char *Code, const char *Amount) {
+  Strings r = {Person, Code};
+  r.resize(14, Amount);
+  return r;
+}
+
+const Strings PeopleFields = {"CODE",     "SURNAME", "NAME",    "NAME2",    "SEX",      "INN",
+                              "BORNDATE", "DOCUM",   "DOCSER",  "DOCNUM",   "STATUS",   "CITIZEN",
+                              "COUNTRY",  "POSTIND", "REGION",  "DISTRICT", "CITY",     "TOWNN",
+                              "TOWNC",    "STREETN", "STREETC", "HOUSE",    "BUILDING", "FLAT"};
+
+void ParamsAccept(QDialog *W) {
+  TypeInto(W, "EditFNS", "7701");
+  TypeInto(W, "EditFirmName", "ООО РОМАШКА");
+  TypeInto(W, "EditINN", "7707083893");
+  TypeInto(W, "EditKPP", "770701001");
+  ClickButton(W, "BitBtnOK");
+}
+
+class ImportTest : public TDocumentFixture {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Root.Made);
+    const std::string people = Root.Product("People"), card = Root.Product("TaxCard");
+    ASSERT_TRUE(
+        Write(people + "People.dbf", PeopleFields,
+              {{"11",       "Иванов",
+                "Иван",     "Иванович",
+                "МУЖСКОЙ",  "500100732259",
+                "19700115", "Паспорт гражданина РФ",
+                "45 01",    "123456",
+                "РЕЗИДЕНТ", "РОССИЯ",
+                "РОССИЯ",   "101000",
+                "Москва",   "",
+                "",         "",
+                "",         "",
+                "",         "5",
+                "",         "12"},
+               {"12", "Шмидт", "Ганс", "", "МУЖСКОЙ", "", "19650301", "Паспорт иностранца", "",
+                "C01X00T47", "НЕРЕЗИДЕНТ", "ГЕРМАНИЯ"},
+               {"13", "Петрова", "Анна", "Сергеевна", "ЖЕНСКИЙ", "", "", "", "", "", "РЕЗИДЕНТ"}}));
+    ASSERT_TRUE(Write(System + "Document.cod", {"CODE", "NAME"},
+                      {{"21", "Паспорт гражданина РФ"}, {"10", "Паспорт иностранца"}}));
+    ASSERT_TRUE(
+        Write(System + "Country.cod", {"CODE", "NAME"}, {{"276", "ГЕРМАНИЯ"}, {"643", "РОССИЯ"}}));
+    ASSERT_TRUE(Write(System + "Region.cod", {"CODE", "NAME"}, {{"77", "МОСКВА"}}));
+    ASSERT_TRUE(Write(System + "Rg643.dbf", {"NAME", "SOCR", "CODE", "INDEX"},
+                      {{"Москва", "г", "7700000000000", ""}}));
+    const Strings book = {"CODE", "NDFLRUS", "NDFLNOT", "NDFL2DED", "START", "FINISH"};
+    ASSERT_TRUE(
+        Write(System + "Profit.mod", book, {{"2000", "П", "Б", ""}, {"1010", "Д", "Д", ""}}));
+    ASSERT_TRUE(Write(System + "Deduct.mod", book, {{"103", "П", "", "С"}}));
+    Strings tax = {"11"};
+    tax.resize(37, "130");
+    ASSERT_TRUE(Write(card + "Tax.dbf",
+                      Monthly(Monthly(Monthly({"CODE"}, "INCOME"), "INCINC"), "INCDEP"), {tax}));
+    ASSERT_TRUE(Write(card + "Carry.dbf", {"CODE"}, {{"11"}, {"12"}}));
+    ASSERT_TRUE(Write(card + "Profit.dbf", Monthly({"CODE", "PROFITC"}, "PROFIT"),
+                      {Row("11", "2000", "10000.00"), Row("11", "1010", "500.00"),
+                       Row("12", "2000", "3000.00")}));
+    ASSERT_TRUE(Write(card + "Deduct.dbf", Monthly({"CODE", "DEDUCTC"}, "DEDUCT"),
+                      {Row("11", "103", "400.00")}));
+  }
+  // The import from the list's command; Picker marks in the picker, the protocol's lines back.
+  Strings Import(const std::function<void(QDialog *)> &Picker) {
+    Strings protocol;
+    User()
+        .In("FormI050Job")
+        .Then(ParamsAccept)
+        .In("FormP050")
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnImpRur");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("FormI050Imp")
+        .Then([](QDialog *w) {
+          TextSet(w->findChild<QLineEdit *>(QStringLiteral("EditOKATO")), "45286555000");
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("FormDPpl")
+        .Then(Picker)
+        .In("FormP050Imp")
+        .Then([&protocol](QDialog *w) {
+          EXPECT_TRUE(EFFileBuiltWait(w));
+          protocol = static_cast<TFormEFFile *>(w)->Lines;
+          ClickButton(w, "BitBtnCancel");
+        });
+    TDocValues values = NewValues();
+    EXPECT_TRUE(TestHost().Execute(values));
+    return protocol;
+  }
+  std::map<std::string, std::string> Card(const char *Code) {
+    return FixtureCardRead(Job + "People.LXB", Code);
+  }
+  TProductsRoot Root{Tmp.Path(), {"2005"}, {"People", "TaxCard"}};
+};
+
+TEST_F(ImportTest, MarkedPersonsGetACertificatePerRate) {
+  int rows = 0, marks = -1;
+  const Strings protocol = Import([&](QDialog *w) {
+    auto &picker = *static_cast<ndfl2::TFormDPpl *>(w);
+    rows = int(picker.Persons().Codes.size());
+    EXPECT_FALSE(picker.BitBtnOK->isEnabled());
+    ClickButton(w, "BitBtnMarkAll");
+    marks = picker.Persons().MarkCount();
+    EXPECT_FALSE(picker.BitBtnMarkAll->isEnabled());
+    ClickButton(w, "BitBtnOK");
+  });
+  EXPECT_EQ(rows, 3);
+  EXPECT_EQ(marks, 3);
+  const Strings expected = {"(11) Иванов Иван Иванович - Резидент",
+                            "   по ставке 13%",
+                            "   по ставке 9%",
+                            "(12) Шмидт Ганс  - Нерезидент",
+                            "   по ставке 30%",
+                            "(13) Петрова Анна Сергеевна - Резидент",
+                            "   нет доходов и вычетов",
+                            std::string(44, '='),
+                            "Импорт выполнен",
+                            std::string(44, '=')};
+  EXPECT_EQ(protocol, expected);
+  struct TCase {
+    const char *Code;
+    std::map<std::string, std::string> Items;
+  } cases[] = {
+      {"11П",
+       {{"ФН", "11"},
+        {"ФФ", "ИВАНОВ"},
+        {"ФП", "1"},
+        {"ФМ", "21"},
+        {"ФС", "1"},
+        {"НСк", "П"},
+        {"РР", "77"},
+        {"РРН", "МОСКВА"},
+        {"РРС", "Г"},
+        {"РК", "12"},
+        {"ПБО", "45286555000"},
+        {"ПБК", "18210102021011000110"},
+        {"ПБУ", "1560"}}},
+      {"11Д", {{"ФН", "11"}, {"НСк", "Д"}, {"ПБК", "18210102010011000110"}, {"ПБУ", "1560"}}},
+      {"12Б",
+       {{"ФН", "12"},
+        {"ФС", "2"},
+        {"ФГ", "276"},
+        {"ЖС", "276"},
+        {"ФМ", "10"},
+        {"НСк", "Б"},
+        {"ПБК", "18210102030011000110"},
+        {"ПБУ", "0"}}},
+  };
+  // The cards by person and rate, whatever codes the record file gave them.
+  std::map<std::string, std::map<std::string, std::string>> cards;
+  for (const char *code : {"0", "1", "2", "3", "4"}) {
+    auto card = Card(code);
+    if (!card.empty())
+      cards[card["ФН"] + card["НСк"]] = card;
+  }
+  EXPECT_EQ(cards.size(), 3u);
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Code);
+    auto card = cards[c.Code];
+    for (const auto &[key, value] : c.Items) {
+      const auto at = card.find(key);
+      EXPECT_EQ(at == card.end() ? "(none)" : at->second, value) << key;
+    }
+  }
+}
+
+TEST_F(ImportTest, NothingMarkedOrCancelledImportsNothing) {
+  {
+    bool okEnabled = true;
+    User()
+        .In("FormI050Job")
+        .Then(ParamsAccept)
+        .In("FormP050")
+        .Then([](QDialog *w) {
+          ClickButton(w, "BitBtnImpRur");
+          ClickButton(w, "BitBtnCancel");
+        })
+        .In("FormI050Imp")
+        .Press("BitBtnOK")
+        .In("FormDPpl")
+        .Then([&](QDialog *w) {
+          auto &picker = *static_cast<ndfl2::TFormDPpl *>(w);
+          // A mark and its removal: nothing marked again.
+          ClickButton(w, "BitBtnMark");
+          EXPECT_EQ(picker.Persons().MarkCount(), 1);
+          ClickButton(w, "BitBtnUnmarkAll");
+          okEnabled = picker.BitBtnOK->isEnabled();
+          ClickButton(w, "BitBtnCancel");
+        });
+    TDocValues values = NewValues();
+    EXPECT_TRUE(TestHost().Execute(values));
+    EXPECT_FALSE(okEnabled);
+    EXPECT_TRUE(Card("0").empty());
+  }
+}
+
+} // namespace
+} // namespace incomecert05a
