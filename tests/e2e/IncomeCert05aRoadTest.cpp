@@ -4,9 +4,12 @@
 // its sex, a rate chosen among the System folder's rates, one income line and a tax transfer,
 // and saved at the keys of the 2005 card; the НДФЛ2 file is saved under its prescribed name and
 // read by xmllint, its register opens, the print of all certificates opens; opened again, the
-// document gives the certificate back as it was saved.
+// document gives the certificate back as it was saved; then two persons of the payroll
+// product's People.dbf are imported, a resident at 13% with his Moscow street and a
+// non-resident at 30%.
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
@@ -76,18 +79,64 @@ bool RatesMake(const std::string &System) {
   return t.Write(System + "IncomTax.mod");
 }
 
+// The payroll product's persons and tax card of 2005: a resident and a non-resident.
+bool PayrollMake(const TProductsRoot &Root) {
+  const auto table = [](const std::string &File, const std::vector<std::string> &Fields,
+                        const std::vector<std::vector<std::string>> &Rows) {
+    TDbfWriter t;
+    for (const std::string &f : Fields)
+      t.FieldAdd(f, 'C', 30);
+    for (std::vector<std::string> r : Rows) {
+      r.resize(Fields.size());
+      t.RowAdd(r);
+    }
+    return t.Write(File);
+  };
+  const auto monthly = [](std::vector<std::string> Head, const std::string &Prefix) {
+    for (int m = 1; m <= 12; ++m)
+      Head.push_back(Prefix + std::to_string(m));
+    return Head;
+  };
+  const auto row = [](const char *Person, const char *Code, const char *Amount) {
+    std::vector<std::string> r = {Person, Code};
+    r.resize(14, Amount);
+    return r;
+  };
+  std::vector<std::string> tax = {"31"};
+  tax.resize(13, "260");
+  const std::string card = Root.Product("TaxCard");
+  return table(Root.Product("People") + "People.dbf",
+               {"CODE", "SURNAME", "NAME", "NAME2", "SEX", "INN", "BORNDATE", "DOCUM", "DOCSER",
+                "DOCNUM", "STATUS", "CITIZEN", "COUNTRY", "POSTIND", "REGION", "STREETN", "STREETC",
+                "HOUSE", "FLAT"},
+               {{"31", "Петров", "Петр", "Петрович", "МУЖСКОЙ", "500100732259", "19750620",
+                 "Паспорт гражданина РФ", "45 02", "654321", "РЕЗИДЕНТ", "РОССИЯ", "РОССИЯ",
+                 "125009", "МОСКВА", "Тверская", "", "7", "3"},
+                {"32", "Козлович", "Янка", "", "МУЖСКОЙ", "", "19800101",
+                 "Паспорт иностранного гражданина", "", "MP1234567", "НЕРЕЗИДЕНТ", "БЕЛАРУСЬ"}}) &&
+         table(card + "Tax.dbf", monthly({"CODE"}, "INCOME"), {tax}) &&
+         table(card + "Carry.dbf", {"CODE"}, {{"31"}, {"32"}}) &&
+         table(card + "Profit.dbf", monthly({"CODE", "PROFITC"}, "PROFIT"),
+               {row("31", "2000", "2000.00"), row("32", "2000", "1000.00")}) &&
+         table(card + "Deduct.dbf", monthly({"CODE", "DEDUCTC"}, "DEDUCT"), {});
+}
+
 std::string Text(QWidget *w, const char *Name) {
   return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
 }
 
 TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
+  const TProductsRoot root(Install, {"2005"}, {"People", "TaxCard"});
+  ASSERT_TRUE(root.Made);
+  ASSERT_TRUE(PayrollMake(root));
   ASSERT_TRUE(RatesMake(Install + "System/"));
   ASSERT_TRUE(IncomesMake(Install + "System/"));
   ASSERT_TRUE(ClassifierMake(Install + "System/ARus/"));
   ASSERT_TRUE(CodesMake(Install + "System/Document.cod", {{"10", "Паспорт иностранного гражданина"},
                                                           {"21", "Паспорт гражданина РФ"}}));
   ASSERT_TRUE(CodesMake(Install + "System/Country.cod", {{"643", "РОССИЯ"}, {"112", "БЕЛАРУСЬ"}}));
+  ASSERT_TRUE(CodesMake(Install + "System/Region.cod", {{"77", "МОСКВА"}}));
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert05a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
@@ -299,6 +348,59 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
     EXPECT_EQ(seen["office"], "7701");
     EXPECT_EQ(seen["name"], "ИВАНОВА");
     EXPECT_EQ(seen["sex"], "1");
+  }
+  {
+    SCOPED_TRACE("stage: two persons imported from the payroll tables");
+    std::vector<std::string> protocol;
+    DocumentAgain([&](TScriptedUser &U) {
+      U.In("FormI050Job")
+          .Press("BitBtnOK")
+          .In("FormP050")
+          .Then([](QDialog *l) {
+            ClickButton(l, "BitBtnImpRur");
+            ClickButton(l, "BitBtnCancel");
+          })
+          .In("FormI050Imp")
+          .Then([](QDialog *w) {
+            SaveScreenshot(w, "e2e-ndfl2-05a-import-params");
+            ClickButton(w, "BitBtnOK");
+          })
+          .In("FormDPpl")
+          .Then([](QDialog *w) {
+            SaveScreenshot(w, "e2e-ndfl2-05a-persons");
+            ClickButton(w, "BitBtnMarkAll");
+            ClickButton(w, "BitBtnOK");
+          })
+          .In("FormP050Imp")
+          .Then([&protocol](QDialog *w) {
+            EXPECT_TRUE(EFFileBuiltWait(w));
+            protocol = static_cast<TFormEFFile *>(w)->Lines;
+            ClickButton(w, "BitBtnCancel");
+          });
+    });
+    const std::vector<std::string> expected = {"(31) Петров Петр Петрович - Резидент",
+                                               "   по ставке 13%",
+                                               "(32) Козлович Янка  - Нерезидент",
+                                               "   по ставке 30%",
+                                               std::string(44, '='),
+                                               "Импорт выполнен",
+                                               std::string(44, '=')};
+    EXPECT_EQ(protocol, expected);
+    auto resident = FixtureCardRead(doc + "People.LXB", "31", "ФН");
+    const std::pair<const char *, const char *> keys[] = {{"ФФ", "ПЕТРОВ"},
+                                                          {"ФМ", "21"},
+                                                          {"НСк", "П"},
+                                                          {"РРН", "МОСКВА"},
+                                                          {"РУН", "ТВЕРСКАЯ"},
+                                                          {"РД", "7"},
+                                                          {"ПБК", "18210102021011000110"},
+                                                          {"ПБУ", "3120"}};
+    for (const auto &[key, value] : keys)
+      EXPECT_EQ(resident[key], value) << key;
+    auto other = FixtureCardRead(doc + "People.LXB", "32", "ФН");
+    EXPECT_EQ(other["НСк"], "Б");
+    EXPECT_EQ(other["ФГ"], "112");
+    EXPECT_EQ(other["ПБК"], "18210102030011000110");
   }
 }
 
