@@ -1,10 +1,10 @@
 // The 2005 form's import from the payroll product's own tables: the parameters, the persons
 // of People.dbf marked in the picker, and the protocol's certificates of a resident with
 // incomes of two rates, a non-resident and a resident without rows.
-#include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/PeopleImport.h"
+#include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -19,27 +19,11 @@ namespace {
 using Strings = std::vector<std::string>;
 
 bool Write(const std::string &File, const Strings &Fields, const std::vector<Strings> &Rows) {
-  TDbfWriter t;
-  for (const std::string &f : Fields)
-    t.FieldAdd(f, 'C', 30);
-  for (Strings r : Rows) {
-    r.resize(Fields.size());
-    t.RowAdd(r);
-  }
-  return t.Write(File);
+  return ndfl2::TaxCardTableWrite(File, Fields, Rows, 30);
 }
 
-Strings Monthly(Strings Head, const std::string &Prefix) {
-  for (int m = 1; m <= 12; ++m)
-    Head.push_back(Prefix + std::to_string(m));
-  return Head;
-}
-
-Strings Row(const char *Person, const char *Code, const char *Amount) {
-  Strings r = {Person, Code};
-  r.resize(14, Amount);
-  return r;
-}
+using ndfl2::TaxCardMonthly;
+using ndfl2::TaxCardRowOf;
 
 const Strings PeopleFields = {"CODE",     "SURNAME", "NAME",    "NAME2",    "SEX",      "INN",
                               "BORNDATE", "DOCUM",   "DOCSER",  "DOCNUM",   "STATUS",   "CITIZEN",
@@ -89,20 +73,23 @@ protected:
     ASSERT_TRUE(Write(System + "Deduct.mod", book, {{"103", "П", "", "С"}}));
     Strings tax = {"11"};
     tax.resize(37, "130");
-    ASSERT_TRUE(Write(card + "Tax.dbf",
-                      Monthly(Monthly(Monthly({"CODE"}, "INCOME"), "INCINC"), "INCDEP"), {tax}));
+    ASSERT_TRUE(Write(
+        card + "Tax.dbf",
+        TaxCardMonthly(TaxCardMonthly(TaxCardMonthly({"CODE"}, "INCOME"), "INCINC"), "INCDEP"),
+        {tax}));
     ASSERT_TRUE(Write(card + "Carry.dbf", {"CODE"}, {{"11"}, {"12"}}));
-    ASSERT_TRUE(Write(card + "Profit.dbf", Monthly({"CODE", "PROFITC"}, "PROFIT"),
-                      {Row("11", "2000", "10000.00"), Row("11", "1010", "500.00"),
-                       Row("12", "2000", "3000.00")}));
-    ASSERT_TRUE(Write(card + "Deduct.dbf", Monthly({"CODE", "DEDUCTC"}, "DEDUCT"),
-                      {Row("11", "103", "400.00")}));
+    ASSERT_TRUE(Write(card + "Profit.dbf", TaxCardMonthly({"CODE", "PROFITC"}, "PROFIT"),
+                      {TaxCardRowOf("11", "2000", "10000.00"), TaxCardRowOf("11", "1010", "500.00"),
+                       TaxCardRowOf("12", "2000", "3000.00")}));
+    ASSERT_TRUE(Write(card + "Deduct.dbf", TaxCardMonthly({"CODE", "DEDUCTC"}, "DEDUCT"),
+                      {TaxCardRowOf("11", "103", "400.00")}));
   }
-  // The import from the list's command; Picker marks in the picker, the protocol's lines back.
-  Strings Import(const std::function<void(QDialog *)> &Picker) {
+  // The import from the list's command; Picker marks in the picker, the protocol's lines back
+  // (none when Picker cancels).
+  Strings Import(const std::function<void(QDialog *)> &Picker, bool Protocol = true) {
     Strings protocol;
-    User()
-        .In("FormI050Job")
+    TScriptedUser &u = User();
+    u.In("FormI050Job")
         .Then(ParamsAccept)
         .In("FormP050")
         .Then([](QDialog *w) {
@@ -115,13 +102,13 @@ protected:
           ClickButton(w, "BitBtnOK");
         })
         .In("FormDPpl")
-        .Then(Picker)
-        .In("FormP050Imp")
-        .Then([&protocol](QDialog *w) {
-          EXPECT_TRUE(EFFileBuiltWait(w));
-          protocol = static_cast<TFormEFFile *>(w)->Lines;
-          ClickButton(w, "BitBtnCancel");
-        });
+        .Then(Picker);
+    if (Protocol)
+      u.In("FormP050Imp").Then([&protocol](QDialog *w) {
+        EXPECT_TRUE(EFFileBuiltWait(w));
+        protocol = static_cast<TFormEFFile *>(w)->Lines;
+        ClickButton(w, "BitBtnCancel");
+      });
     TDocValues values = NewValues();
     EXPECT_TRUE(TestHost().Execute(values));
     return protocol;
@@ -204,33 +191,20 @@ TEST_F(ImportTest, MarkedPersonsGetACertificatePerRate) {
 }
 
 TEST_F(ImportTest, NothingMarkedOrCancelledImportsNothing) {
-  {
-    bool okEnabled = true;
-    User()
-        .In("FormI050Job")
-        .Then(ParamsAccept)
-        .In("FormP050")
-        .Then([](QDialog *w) {
-          ClickButton(w, "BitBtnImpRur");
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("FormI050Imp")
-        .Press("BitBtnOK")
-        .In("FormDPpl")
-        .Then([&](QDialog *w) {
-          auto &picker = *static_cast<ndfl2::TFormDPpl *>(w);
-          // A mark and its removal: nothing marked again.
-          ClickButton(w, "BitBtnMark");
-          EXPECT_EQ(picker.Persons().MarkCount(), 1);
-          ClickButton(w, "BitBtnUnmarkAll");
-          okEnabled = picker.BitBtnOK->isEnabled();
-          ClickButton(w, "BitBtnCancel");
-        });
-    TDocValues values = NewValues();
-    EXPECT_TRUE(TestHost().Execute(values));
-    EXPECT_FALSE(okEnabled);
-    EXPECT_TRUE(Card("0").empty());
-  }
+  bool okEnabled = true;
+  Import(
+      [&](QDialog *w) {
+        auto &picker = *static_cast<ndfl2::TFormDPpl *>(w);
+        // A mark and its removal: nothing marked again.
+        ClickButton(w, "BitBtnMark");
+        EXPECT_EQ(picker.Persons().MarkCount(), 1);
+        ClickButton(w, "BitBtnUnmarkAll");
+        okEnabled = picker.BitBtnOK->isEnabled();
+        ClickButton(w, "BitBtnCancel");
+      },
+      false);
+  EXPECT_FALSE(okEnabled);
+  EXPECT_TRUE(Card("0").empty());
 }
 
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
 // The payroll product's tax-card tables as the import tests write them: text fields of ten
-// characters, a row a record; and the tables of person 11, a resident paid under the income
-// codes 2000 ("П") and 1010 ("Д") with the child deduction 109 of 2000 a month.
+// characters (or Width), a row a record; and the tables of person 11, a resident paid under the
+// income codes 2000 ("П") and 1010 ("Д") with the child deduction 109 of 2000 a month.
 #include "forms/common/Dbf.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,10 @@ namespace ndfl2 {
 using TTaxCardRow = std::vector<std::string>;
 
 inline bool TaxCardTableWrite(const std::string &File, const TTaxCardRow &Fields,
-                              const std::vector<TTaxCardRow> &Rows) {
+                              const std::vector<TTaxCardRow> &Rows, uint8_t Width = 10) {
   TDbfWriter t;
   for (const std::string &f : Fields)
-    t.FieldAdd(f, 'C', 10);
+    t.FieldAdd(f, 'C', Width);
   for (TTaxCardRow r : Rows) {
     r.resize(Fields.size());
     t.RowAdd(r);
