@@ -5,11 +5,13 @@
 // XML read back.
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 
 #include <initializer_list>
 #include <utility>
@@ -61,6 +63,29 @@ inline void XmlValuesExpect(const std::string &File,
     EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, File}, out), 0) << path;
     EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
   }
+}
+
+// The file saved under the proposed name (to Saved), and its register made when asked.
+inline void SavedWithRegister(TScriptedUser &U, std::string &Saved) {
+  U.In("SaveDialog1")
+      .Then(ProposalTaken(Saved))
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!") // Сформировать реестр сведений?
+      .Answer(mrYes);
+}
+
+// The list's register and sums sheet printed from its RTF menu and read from Folder.
+inline void RegisterAndSumsRead(QDialog *List, const std::string &Folder, std::string &Register,
+                                std::string &Sums) {
+  ClickButton(List, "BitBtnReestr");
+  auto *menu = List->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
+  ASSERT_TRUE(menu);
+  menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))->trigger();
+  Register = TOffice::Text(Folder + "Reestr.rtf");
+  menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
+  Sums = TOffice::Text(Folder + "Reestr.rtf");
+  menu->close();
 }
 
 class TCertRoadTest : public TRoadTest {

@@ -176,13 +176,8 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           ClickButton(t, "BitBtnOK");
         })
         .In("FormP050File")
-        .Then(CertFileSaved)
-        .In("SaveDialog1")
-        .Then(ProposalTaken(seen["xml"]))
-        .In("Сообщение")
-        .Answer(mrOK)
-        .In("Внимание!") // Сформировать реестр сведений?
-        .Answer(mrYes);
+        .Then(CertFileSaved);
+    SavedWithRegister(U, seen["xml"]);
   }));
   EXPECT_EQ(seen["year"], "2005");
   EXPECT_EQ(seen["citizen"], "РОССИЯ");

@@ -148,13 +148,8 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
         .In("FormP050File")
         .Then(CertFileSaved)
         .In("Итоговые сообщения") // the certificate's warnings
-        .Answer(mrOK)
-        .In("SaveDialog1")
-        .Then(ProposalTaken(seen["xml"]))
-        .In("Сообщение")
-        .Answer(mrOK)
-        .In("Внимание!") // Сформировать реестр сведений?
-        .Answer(mrYes);
+        .Answer(mrOK);
+    SavedWithRegister(U, seen["xml"]);
   }));
   EXPECT_EQ(seen["year"], "2010");
   EXPECT_EQ(seen["yearEditable"], "no");

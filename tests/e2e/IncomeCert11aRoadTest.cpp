@@ -15,7 +15,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -78,14 +77,8 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
             }
           ClickButton(l, "BitBtnEdit");
           ClickButton(l, "BitBtnFile");
-          ClickButton(l, "BitBtnReestr");
-          auto *menu = l->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
-          ASSERT_TRUE(menu);
-          menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))->trigger();
-          seen["reestr"] = TOffice::Text(FolderOf("N11a") + "Reestr.rtf");
-          menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
-          seen["sums"] = TOffice::Text(FolderOf("N11a") + "Reestr.rtf");
-          menu->close();
+          ASSERT_NO_FATAL_FAILURE(
+              RegisterAndSumsRead(l, FolderOf("N11a"), seen["reestr"], seen["sums"]));
           l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
           ClickButton(l, "BitBtnCancel");
         })

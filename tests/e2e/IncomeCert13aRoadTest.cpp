@@ -19,7 +19,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -120,14 +119,8 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnFile");
           ClickButton(l, "BitBtnPrint");
-          ClickButton(l, "BitBtnReestr");
-          auto *menu = l->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
-          ASSERT_TRUE(menu);
-          menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))->trigger();
-          seen["reestr"] = TOffice::Text(FolderOf("N13a") + "Reestr.rtf");
-          menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
-          seen["sums"] = TOffice::Text(FolderOf("N13a") + "Reestr.rtf");
-          menu->close();
+          ASSERT_NO_FATAL_FAILURE(
+              RegisterAndSumsRead(l, FolderOf("N13a"), seen["reestr"], seen["sums"]));
           // Another program's editor holds the first certificate: zeroing refuses, the
           // exchange file is unloaded all the same.
           ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(FolderOf("N13a") + "People.LXB", "1"));
