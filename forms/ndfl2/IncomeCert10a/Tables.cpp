@@ -12,22 +12,18 @@ namespace incomecert10a {
 
 namespace {
 
-// The 21 parts of the address in Russia, as both files name them.
-const auto &Address = ndfl2::AddressCaptionRows;
-const auto &WithAddress = ndfl2::AddressCaptionsAround;
-
 ndfl2::TI050Table ParamsTableMake() {
   using K = ndfl2::TI050Kind;
   ndfl2::TI050Table t = {
-      .Dictionary =
-          WithAddress(ndfl2::CaptionRowsJoin({ndfl2::ParamsPayerCaptions(),
-                                              {{"ПОКАТО", "ОКАТО"}},
-                                              ndfl2::ParamsSenderCaptions(),
-                                              {{"ХФPr", "Признак"}},
-                                              ndfl2::ParamsIncomeCaptions(),
-                                              {{"ХЫ", "Доходы/Вычеты (список)"},
-                                               {"Х12", "Доходы/Вычеты по месяцам (список)"}}}),
-                      {{"ИР", "Контроль адресов (при импорте)"}}),
+      .Dictionary = ndfl2::AddressCaptionsAround(
+          ndfl2::CaptionRowsJoin(
+              {ndfl2::ParamsPayerCaptions(),
+               {{"ПОКАТО", "ОКАТО"}},
+               ndfl2::ParamsSenderCaptions(),
+               {{"ХФPr", "Признак"}},
+               ndfl2::ParamsIncomeCaptions(),
+               {{"ХЫ", "Доходы/Вычеты (список)"}, {"Х12", "Доходы/Вычеты по месяцам (список)"}}}),
+          {{"ИР", "Контроль адресов (при импорте)"}}),
       .Params = {{"ГО", K::Int, "2006"},  {"FNSA", K::Text, ""},  {"FNSK", K::Text, ""},
                  {"НС", K::Int, "1"},     {"ПТ", K::Int, "0"},    {"ПН", K::Text, ""},
                  {"ПФ", K::Text, ""},     {"ПИ", K::Text, ""},    {"ПО", K::Text, ""},
@@ -42,7 +38,8 @@ ndfl2::TI050Table ParamsTableMake() {
                  {"Хк", K::Text, ""},     {"Ху", K::Text, ""},    {"ХЫ", K::Lines, ""},
                  {"Х12", K::Items, ""}},
       .Fallbacks = {}};
-  for (const auto &[key, caption] : Address())
+  // The 21 parts of the address in Russia, as both files name them.
+  for (const auto &[key, caption] : ndfl2::AddressCaptionRows())
     t.Params.push_back({key, K::Raw, ""});
   t.Params.push_back({"ИР", K::Flag, "1"});
   return t;
@@ -89,25 +86,25 @@ const ndfl2::TI050JobEdition ParamsWindow = {
 
 // The card of one rate: no rate remark, no notifications, no count of sections.
 const ndfl2::TP050Dictionary PeopleDictionary =
-    WithAddress({{"ФН", "Номер справки"},
-                 {"ФTN", "Табельный номер"},
-                 {"ФФ", "Фамилия"},
-                 {"ФИ", "Имя"},
-                 {"ФО", "Отчество"},
-                 {"ФИНН", "ИНН"},
-                 {"ФС", "Статус"},
-                 {"ФPr", "Признак"},
-                 {"ФМ", "Документ"},
-                 {"ФМн", "Серия, Номер"},
-                 {"ФДр", "Дата рождения"},
-                 {"ФГ", "Гражданство"}},
-                ndfl2::CaptionRowsJoin({ndfl2::CardIncomeCaptions(),
-                                        {{"СИУп", "Вычеты (сумма прочих)"},
-                                         {"НИ", "Налог исчисленный"},
-                                         {"НУ", "Налог удержанный"},
-                                         {"НП", "Налог перечисленный"},
-                                         {"НД+", "Долг по налогу (долг)"},
-                                         {"НД-", "Долг по налогу (переплата)"}}}));
+    ndfl2::AddressCaptionsAround({{"ФН", "Номер справки"},
+                                  {"ФTN", "Табельный номер"},
+                                  {"ФФ", "Фамилия"},
+                                  {"ФИ", "Имя"},
+                                  {"ФО", "Отчество"},
+                                  {"ФИНН", "ИНН"},
+                                  {"ФС", "Статус"},
+                                  {"ФPr", "Признак"},
+                                  {"ФМ", "Документ"},
+                                  {"ФМн", "Серия, Номер"},
+                                  {"ФДр", "Дата рождения"},
+                                  {"ФГ", "Гражданство"}},
+                                 ndfl2::CaptionRowsJoin({ndfl2::CardIncomeCaptions(),
+                                                         {{"СИУп", "Вычеты (сумма прочих)"},
+                                                          {"НИ", "Налог исчисленный"},
+                                                          {"НУ", "Налог удержанный"},
+                                                          {"НП", "Налог перечисленный"},
+                                                          {"НД+", "Долг по налогу (долг)"},
+                                                          {"НД-", "Долг по налогу (переплата)"}}}));
 
 namespace {
 
