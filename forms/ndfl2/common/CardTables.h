@@ -21,18 +21,22 @@ std::vector<std::pair<const char *, const char *>>
 AddressCaptionsAround(std::vector<std::pair<const char *, const char *>> Before,
                       const std::vector<std::pair<const char *, const char *>> &After);
 
-// Runs of caption rows that the 2005 and 2010 forms' dictionaries share, each in its order;
+// Runs of caption rows that the editions' dictionaries share, each in its order;
 // CaptionRowsJoin strings an edition's dictionary together from them and its own rows.
 using TCaptionRows = std::vector<std::pair<const char *, const char *>>;
 TCaptionRows CaptionRowsJoin(std::initializer_list<TCaptionRows> Parts);
-// The parameters from К to Пт: the report and the payer.
+// The parameters from К to НС: the report.
+const TCaptionRows &ParamsReportCaptions();
+// From ПТ to Пт: the payer.
 const TCaptionRows &ParamsPayerCaptions();
-// The parameters from ПОД to ХФС: the sender, the accountant, the person's name and status.
+// From ПОД to ХФС: the sender, the accountant, the person's name and status.
 const TCaptionRows &ParamsSenderCaptions();
-// The parameters from ХФМ to Ху: the person's document, birth, residence and one income.
+// From ХФМ to ХЖС: the person's document, birth, citizenship and country.
+const TCaptionRows &ParamsPersonCaptions();
+// From ХМ to Ху: one income line.
 const TCaptionRows &ParamsIncomeCaptions();
-// The card's rows from ЖС to СИУи: the residence, the rate, the incomes and deductions.
-const TCaptionRows &CardIncomeCaptions();
+// The card's rows from ДВМ to УО: the incomes and deductions and their totals.
+const TCaptionRows &CardLineCaptions();
 
 // The parameters' dictionary and keys, with an edition's own keys after ПОКТМО.
 TI050Table ParamsTableWith(const std::vector<TI050Param> &Own);
