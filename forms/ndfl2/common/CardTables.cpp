@@ -126,6 +126,20 @@ const TCaptionRows &CardLineCaptions() {
   return rows;
 }
 
+const TCaptionRows &CardIncomeCaptions() {
+  static const TCaptionRows rows = CaptionRowsJoin({{{"ЖС", "Страна проживания (код)"},
+                                                     {"ЖА", "Адрес в стране проживания"},
+                                                     {"НСк", "Налоговая ставка (код)"},
+                                                     {"НС%", "Налоговая ставка (%)"}},
+                                                    CardLineCaptions(),
+                                                    {{"СИн", "Вычеты (номер уведомления)"},
+                                                     {"СИд", "Вычеты (дата уведомления)"},
+                                                     {"СИфнс", "Вычеты (ФНС уведомления)"},
+                                                     {"СИУс", "Вычеты (сумма стандартных)"},
+                                                     {"СИУи", "Вычеты (сумма имущественных)"}}});
+  return rows;
+}
+
 namespace {
 
 using TCaptions = std::vector<std::pair<const char *, const char *>>;

@@ -37,6 +37,9 @@ const TCaptionRows &ParamsPersonCaptions();
 const TCaptionRows &ParamsIncomeCaptions();
 // The card's rows from ДВМ to УО: the incomes and deductions and their totals.
 const TCaptionRows &CardLineCaptions();
+// The one-rate card's rows of 2005 and 2010 from ЖС to СИУи: the residence, the rate, the lines
+// and the notice of the deductions.
+const TCaptionRows &CardIncomeCaptions();
 
 // The parameters' dictionary and keys, with an edition's own keys after ПОКТМО.
 TI050Table ParamsTableWith(const std::vector<TI050Param> &Own);
