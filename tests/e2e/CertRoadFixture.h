@@ -1,13 +1,20 @@
 #pragma once
 // The roads of the 2-NDFL certificates share these steps: the document folders of the kinds,
 // the register's kind change, a rate section typed in its editor, a code chosen from a book and
-// a certificate locked as another program's editor locks it.
+// a certificate locked as another program's editor locks it, the file built and saved and its
+// XML read back.
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+
+#include <initializer_list>
+#include <utility>
 
 namespace tolm::e2e {
 
@@ -20,6 +27,65 @@ inline void CertFirstLockSet(const std::string &People, const std::string &Lock)
   base.FieldSet("И", Lock);
   ASSERT_TRUE(base.Update());
   ASSERT_TRUE(base.BaseClose());
+}
+
+// The file window's build waited for, its file saved and the window closed.
+inline void CertFileSaved(QDialog *d) {
+  ASSERT_TRUE(EFFileBuiltWait(d));
+  ClickButton(d, "BitBtnSave");
+  ClickButton(d, "BitBtnCancel");
+}
+
+// The save dialog's proposal accepted: its full name goes to Saved.
+inline TScriptedUser::TStep ProposalTaken(std::string &Saved) {
+  return [&Saved](QDialog *f) {
+    auto *dialog = static_cast<QFileDialog *>(f);
+    Saved = QtToCp(dialog->directory().absolutePath()) + "/" +
+            QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+    f->accept();
+  };
+}
+
+// A file dialog given File.
+inline TScriptedUser::TStep FileChosen(const std::string &File) {
+  return [File](QDialog *f) {
+    static_cast<QFileDialog *>(f)->selectFile(CpToQt(File));
+    f->accept();
+  };
+}
+
+// The XML file passes xmllint and answers each XPath with its value.
+inline void XmlValuesExpect(const std::string &File,
+                            std::initializer_list<std::pair<const char *, const char *>> Values) {
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", File}, out), 0) << out;
+  for (const auto &[path, value] : Values) {
+    EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, File}, out), 0) << path;
+    EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
+  }
+}
+
+// The file saved under the proposed name (to Saved), and its register made when asked.
+inline void SavedWithRegister(TScriptedUser &U, std::string &Saved) {
+  U.In("SaveDialog1")
+      .Then(ProposalTaken(Saved))
+      .In("Сообщение")
+      .Answer(mrOK)
+      .In("Внимание!") // Сформировать реестр сведений?
+      .Answer(mrYes);
+}
+
+// The list's register and sums sheet printed from its RTF menu and read from Folder.
+inline void RegisterAndSumsRead(QDialog *List, const std::string &Folder, std::string &Register,
+                                std::string &Sums) {
+  ClickButton(List, "BitBtnReestr");
+  auto *menu = List->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
+  ASSERT_TRUE(menu);
+  menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))->trigger();
+  Register = TOffice::Text(Folder + "Reestr.rtf");
+  menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
+  Sums = TOffice::Text(Folder + "Reestr.rtf");
+  menu->close();
 }
 
 class TCertRoadTest : public TRoadTest {
@@ -51,6 +117,24 @@ protected:
     EXPECT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
     return told;
   }
+  // A document Name of the register's current kind added, its folder created; not opened.
+  void DocumentAdded(const char *Name) {
+    User()
+        .In(Register)
+        .Then([](QDialog *r) {
+          ClickButton(r, "BitBtnCardAdd");
+          ClickButton(r, "BitBtnCancel");
+        })
+        .In(DocAdd)
+        .Then([Name](QDialog *c) {
+          TypeInto(c, "EditName", Name);
+          ClickButton(c, "BitBtnOK");
+        })
+        .In(FolderBox)
+        .Then(FolderCreate());
+    ClickButton(Lord.get(), "BitBtnDoc");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
   // The exchange file Exchange loaded into a new document Name of the kind, opened with its
   // Params; the new document's People.LXB, beside the document folder Doc.
   std::string ExchangeLoaded(const char *Name, TScriptedUser::TStep Params,
@@ -66,10 +150,7 @@ protected:
                 ClickButton(l, "BitBtnCancel");
               })
               .In("OpenDialog1")
-              .Then([&Exchange](QDialog *f) {
-                static_cast<QFileDialog *>(f)->selectFile(CpToQt(Exchange));
-                f->accept();
-              })
+              .Then(FileChosen(Exchange))
               .In("Сообщение")
               .Answer(mrOK)
               .In("Внимание!") // the loaded file is kept

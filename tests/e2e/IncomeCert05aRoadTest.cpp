@@ -16,7 +16,6 @@
 #include "tests/e2e/CertRoadFixture.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTest>
 #include <array>
@@ -226,22 +225,8 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           ClickButton(t, "BitBtnOK");
         })
         .In("FormP050File")
-        .Then([](QDialog *d) {
-          EXPECT_TRUE(EFFileBuiltWait(d));
-          ClickButton(d, "BitBtnSave");
-          ClickButton(d, "BitBtnCancel");
-        })
-        .In("SaveDialog1")
-        .Then([&seen](QDialog *f) {
-          auto *dialog = static_cast<QFileDialog *>(f);
-          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
-                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          f->accept();
-        })
-        .In("Сообщение")
-        .Answer(mrOK)
-        .In("Внимание!") // Сформировать реестр сведений?
-        .Answer(mrYes);
+        .Then(CertFileSaved);
+    SavedWithRegister(U, seen["xml"]);
   }));
   EXPECT_EQ(seen["year"], "2005");
   EXPECT_EQ(seen["citizen"], "РОССИЯ");
@@ -293,20 +278,13 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
     SCOPED_TRACE("stage: the НДФЛ2 file and its register");
     const std::string name = StrAfterLastChar(seen["xml"], '/');
     EXPECT_EQ(name.rfind("ДОХОД_2НДФЛ_7701_7707083893770701001_", 0), 0u) << name;
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
-    const std::pair<const char *, const char *> values[] = {
-        {"string(//ОбщСвСЧ/ВерсФорм)", "4.00"},
-        {"string(//ФизЛицо/ФИО/Фамилия)", "ИВАНОВА"},
-        {"string(//ФизЛицо/Пол)", "2"},
-        {"string(//АдрРФ/Улица)", "АРБАТ УЛ"},
-        {"string(//Доходы/Ставка)", "13"},
-        {"string(//ПерНалБюдж/КБК)", "18210102021011000110"},
-        {"string(//СГДНалПер/НИОблСумм)", "1560"}};
-    for (const auto &[path, value] : values) {
-      EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
-      EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
-    }
+    XmlValuesExpect(seen["xml"], {{"string(//ОбщСвСЧ/ВерсФорм)", "4.00"},
+                                  {"string(//ФизЛицо/ФИО/Фамилия)", "ИВАНОВА"},
+                                  {"string(//ФизЛицо/Пол)", "2"},
+                                  {"string(//АдрРФ/Улица)", "АРБАТ УЛ"},
+                                  {"string(//Доходы/Ставка)", "13"},
+                                  {"string(//ПерНалБюдж/КБК)", "18210102021011000110"},
+                                  {"string(//СГДНалПер/НИОблСумм)", "1560"}});
     ASSERT_TRUE(opener.WasOpened(doc + "Reestr.rtf"));
     const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
     EXPECT_NE(reestr.find("ИВАНОВА МАРИЯ ИВАНОВНА"), std::string::npos) << reestr;

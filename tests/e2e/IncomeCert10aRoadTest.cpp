@@ -15,7 +15,6 @@
 #include "testkit/Office.h"
 #include "tests/e2e/CertRoadFixture.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -147,24 +146,10 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
         .In("Результаты проверки")
         .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }) // Оставить так
         .In("FormP050File")
-        .Then([](QDialog *d) {
-          EXPECT_TRUE(EFFileBuiltWait(d));
-          ClickButton(d, "BitBtnSave");
-          ClickButton(d, "BitBtnCancel");
-        })
+        .Then(CertFileSaved)
         .In("Итоговые сообщения") // the certificate's warnings
-        .Answer(mrOK)
-        .In("SaveDialog1")
-        .Then([&seen](QDialog *f) {
-          auto *dialog = static_cast<QFileDialog *>(f);
-          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
-                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          f->accept();
-        })
-        .In("Сообщение")
-        .Answer(mrOK)
-        .In("Внимание!") // Сформировать реестр сведений?
-        .Answer(mrYes);
+        .Answer(mrOK);
+    SavedWithRegister(U, seen["xml"]);
   }));
   EXPECT_EQ(seen["year"], "2010");
   EXPECT_EQ(seen["yearEditable"], "no");
@@ -196,18 +181,13 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
     SCOPED_TRACE("stage: the XML file of format 5.01");
     const std::string name = StrAfterLastChar(seen["xml"], '/');
     EXPECT_EQ(name.rfind("NO_NDFL2_7701_7702_7707083893770701001_20", 0), 0u) << name;
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
-    const std::pair<const char *, const char *> values[] = {
-        {"string(/*/@*[local-name()='ВерсФорм'])", "5.01"},
-        {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ОКАТО'])", "45286555000"},
-        {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
-        {"string(//*[local-name()='СведДох']/@*[local-name()='Ставка'])", "13"},
-        {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1820"}};
-    for (const auto &[path, value] : values) {
-      EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
-      EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
-    }
+    XmlValuesExpect(
+        seen["xml"],
+        {{"string(/*/@*[local-name()='ВерсФорм'])", "5.01"},
+         {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ОКАТО'])", "45286555000"},
+         {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
+         {"string(//*[local-name()='СведДох']/@*[local-name()='Ставка'])", "13"},
+         {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1820"}});
     // The golden file has the GUID and the document date of its own name.
     const std::string guid = StrBeforeLastChar(StrAfterLastChar(name, '_'), '.');
     const std::string date = DocCardField(DocName, "ДД");

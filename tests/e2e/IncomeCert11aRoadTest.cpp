@@ -14,9 +14,7 @@
 #include "tests/e2e/CertRoadFixture.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -40,12 +38,6 @@ void ParamsTyped(QDialog *w) {
                                     {"EditReestr", "5"}})
     TypeInto(w, edit, value);
   ClickButton(w, "BitBtnOK");
-}
-
-void BuiltWait(QDialog *d) {
-  auto *w = static_cast<TFormEFFile *>(d);
-  ASSERT_TRUE(
-      QTest::qWaitFor([w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
 }
 
 TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
@@ -85,14 +77,8 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
             }
           ClickButton(l, "BitBtnEdit");
           ClickButton(l, "BitBtnFile");
-          ClickButton(l, "BitBtnReestr");
-          auto *menu = l->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
-          ASSERT_TRUE(menu);
-          menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))->trigger();
-          seen["reestr"] = TOffice::Text(FolderOf("N11a") + "Reestr.rtf");
-          menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
-          seen["sums"] = TOffice::Text(FolderOf("N11a") + "Reestr.rtf");
-          menu->close();
+          ASSERT_NO_FATAL_FAILURE(
+              RegisterAndSumsRead(l, FolderOf("N11a"), seen["reestr"], seen["sums"]));
           l->findChild<QAction *>(QStringLiteral("MenuServiceSave"))->trigger();
           ClickButton(l, "BitBtnCancel");
         })
@@ -108,7 +94,7 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
         })
         .In("FormImp16")
         .Then([&](QDialog *d) {
-          ASSERT_NO_FATAL_FAILURE(BuiltWait(d));
+          ASSERT_TRUE(EFFileBuiltWait(d));
           for (const std::string &line : static_cast<TFormEFFile *>(d)->Lines)
             seen["import"] += line + "\n";
           ClickButton(d, "BitBtnCancel");
@@ -123,27 +109,15 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
         .In("Результаты проверки")                                // warnings only
         .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }) // Оставить так
         .In("FormP050File")
-        .Then([](QDialog *d) {
-          ASSERT_NO_FATAL_FAILURE(BuiltWait(d));
-          ClickButton(d, "BitBtnSave");
-          ClickButton(d, "BitBtnCancel");
-        })
+        .Then(CertFileSaved)
         .In("Итоговые сообщения")
         .Answer(mrOK)
         .In("SaveDialog1")
-        .Then([&](QDialog *f) {
-          auto *dialog = static_cast<QFileDialog *>(f);
-          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
-                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          f->accept();
-        })
+        .Then(ProposalTaken(seen["xml"]))
         .In("Сообщение") // saved; no register offered
         .Answer(mrOK)
         .In("SaveDialog1")
-        .Then([&](QDialog *f) {
-          static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
-          f->accept();
-        })
+        .Then(FileChosen(exchange))
         .In("Сообщение")
         .Answer(mrOK);
   }));
@@ -174,19 +148,14 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
     SCOPED_TRACE("stage: the XML file of format 5.02");
     const std::string name = StrAfterLastChar(seen["xml"], '/');
     EXPECT_EQ(name.rfind("NO_NDFL2_7701_7702_7707083893770701001_", 0), 0u) << name;
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
-    const std::pair<const char *, const char *> values[] = {
-        {"string(/*/@*[local-name()='ВерсФорм'])", "5.02"},
-        {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ПризнакФ'])", "1"},
-        {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ОКАТО'])", "45286555000"},
-        {"count(//*[local-name()='Документ'])", "1"},
-        {"count(//*[local-name()='СведДох'])", "2"},
-        {"count(//*[local-name()='ПредВычССИ'][@*[local-name()='КодВычет']='116'])", "1"}};
-    for (const auto &[path, value] : values) {
-      EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
-      EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
-    }
+    XmlValuesExpect(
+        seen["xml"],
+        {{"string(/*/@*[local-name()='ВерсФорм'])", "5.02"},
+         {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ПризнакФ'])", "1"},
+         {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ОКАТО'])", "45286555000"},
+         {"count(//*[local-name()='Документ'])", "1"},
+         {"count(//*[local-name()='СведДох'])", "2"},
+         {"count(//*[local-name()='ПредВычССИ'][@*[local-name()='КодВычет']='116'])", "1"}});
   }
   {
     SCOPED_TRACE("stage: the register and the sums sheet");
@@ -228,21 +197,7 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
   {
     SCOPED_TRACE("stage: a 2010 document becomes a 2011 one after \"Выполнить\"");
     ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert10a"));
-    User()
-        .In(Register)
-        .Then([](QDialog *r) {
-          ClickButton(r, "BitBtnCardAdd");
-          ClickButton(r, "BitBtnCancel");
-        })
-        .In(DocAdd)
-        .Then([](QDialog *c) {
-          TypeInto(c, "EditName", OldName);
-          ClickButton(c, "BitBtnOK");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate());
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    ASSERT_NO_FATAL_FAILURE(DocumentAdded(OldName));
     std::string confirm;
     const std::string told = KindChangeTo({mrYes}, [&confirm](TScriptedUser &U) {
       U.In("Внимание!").Then([&confirm](QDialog *b) {

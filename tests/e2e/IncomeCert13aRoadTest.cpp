@@ -18,9 +18,7 @@
 #include "tests/e2e/CertRoadFixture.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -121,14 +119,8 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           ClickButton(l, "BitBtnAdd");
           ClickButton(l, "BitBtnFile");
           ClickButton(l, "BitBtnPrint");
-          ClickButton(l, "BitBtnReestr");
-          auto *menu = l->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
-          ASSERT_TRUE(menu);
-          menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))->trigger();
-          seen["reestr"] = TOffice::Text(FolderOf("N13a") + "Reestr.rtf");
-          menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
-          seen["sums"] = TOffice::Text(FolderOf("N13a") + "Reestr.rtf");
-          menu->close();
+          ASSERT_NO_FATAL_FAILURE(
+              RegisterAndSumsRead(l, FolderOf("N13a"), seen["reestr"], seen["sums"]));
           // Another program's editor holds the first certificate: zeroing refuses, the
           // exchange file is unloaded all the same.
           ASSERT_NO_FATAL_FAILURE(CertFirstLockSet(FolderOf("N13a") + "People.LXB", "1"));
@@ -198,22 +190,11 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           ClickButton(f, "BitBtnCancel"); // Вернуться
         })
         .In("FormP050File")
-        .Then([](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
-          ClickButton(w, "BitBtnSave");
-          ClickButton(w, "BitBtnCancel");
-        })
+        .Then(CertFileSaved)
         .In("Итоговые сообщения") // the warnings of the certificate; no closing box
         .Answer(mrOK)
         .In("SaveDialog1")
-        .Then([&](QDialog *f) {
-          auto *dialog = static_cast<QFileDialog *>(f);
-          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
-                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          f->accept();
-        })
+        .Then(ProposalTaken(seen["xml"]))
         .In("Сообщение")
         .Answer(mrOK)
         .In("Внимание")
@@ -224,10 +205,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           b->done(mrCancel);
         })
         .In("SaveDialog1")
-        .Then([&](QDialog *f) {
-          static_cast<QFileDialog *>(f)->selectFile(CpToQt(exchange));
-          f->accept();
-        })
+        .Then(FileChosen(exchange))
         .In("Сообщение")
         .Answer(mrOK)
         .In("FormPeop")
@@ -238,8 +216,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
         .In("FormImp16")
         .Then([&](QDialog *d) {
           auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          ASSERT_TRUE(EFFileBuiltWait(w));
           for (const std::string &line : w->Lines)
             seen["import"] += line + "\n";
           ClickButton(w, "BitBtnCancel");
@@ -252,8 +229,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
         .In("FormP050Imp")
         .Then([&](QDialog *d) {
           auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+          ASSERT_TRUE(EFFileBuiltWait(w));
           for (const std::string &line : w->Lines)
             seen["taxcard"] += line + "\n";
           ClickButton(w, "BitBtnCancel");
@@ -301,19 +277,14 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
     const std::string name = StrAfterLastChar(seen["xml"], '/');
     EXPECT_EQ(name.rfind("NO_NDFL2_7701_7702_7707083893770701001_20", 0), 0u) << name;
     EXPECT_EQ(StrRight(name, 4), ".xml");
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
-    const std::pair<const char *, const char *> values[] = {
-        {"string(/*/@*[local-name()='ВерсФорм'])", "5.03"},
-        {"count(//*[local-name()='Документ'])", "1"},
-        {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
-        {"count(//*[local-name()='СведДох'])", "2"},
-        {"count(//*[local-name()='АдрМЖРФ'])", "1"},
-        {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1560"}};
-    for (const auto &[path, value] : values) {
-      EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, seen["xml"]}, out), 0) << path;
-      EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
-    }
+    XmlValuesExpect(
+        seen["xml"],
+        {{"string(/*/@*[local-name()='ВерсФорм'])", "5.03"},
+         {"count(//*[local-name()='Документ'])", "1"},
+         {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
+         {"count(//*[local-name()='СведДох'])", "2"},
+         {"count(//*[local-name()='АдрМЖРФ'])", "1"},
+         {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1560"}});
   }
   {
     SCOPED_TRACE("stage: the import through the payroll totals module's NDFL2 set");
@@ -385,21 +356,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   {
     SCOPED_TRACE("stage: a 2011 document changed to the 2013 form through this module");
     ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert11a"));
-    User()
-        .In(Register)
-        .Then([](QDialog *r) {
-          ClickButton(r, "BitBtnCardAdd");
-          ClickButton(r, "BitBtnCancel");
-        })
-        .In(DocAdd)
-        .Then([](QDialog *c) {
-          TypeInto(c, "EditName", OldName);
-          ClickButton(c, "BitBtnOK");
-        })
-        .In(FolderBox)
-        .Then(FolderCreate());
-    ClickButton(Lord.get(), "BitBtnDoc");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+    ASSERT_NO_FATAL_FAILURE(DocumentAdded(OldName));
     const std::string old = FolderOf("N11a");
     ASSERT_FALSE(old.empty());
     RecordsAppend(old + "People.LXB",

@@ -12,61 +12,21 @@ namespace incomecert10a {
 
 namespace {
 
-using TCaptions = std::vector<std::pair<const char *, const char *>>;
-
-// The 21 parts of the address in Russia, as both files name them.
-const TCaptions &Address() { return ndfl2::AddressCaptionRows(); }
-
-TCaptions WithAddress(TCaptions Before, const TCaptions &After) {
-  Before.insert(Before.end(), Address().begin(), Address().end());
-  Before.insert(Before.end(), After.begin(), After.end());
-  return Before;
-}
-
 ndfl2::TI050Table ParamsTableMake() {
   using K = ndfl2::TI050Kind;
   ndfl2::TI050Table t = {
-      .Dictionary = WithAddress({{"К", "Код"},
-                                 {"ГО", "Год отчета"},
-                                 {"ФО", "Формат отчета"},
-                                 {"ФНС", "Код инспекции ФНС"},
-                                 {"НС", "Начальный номер справок"},
-                                 {"ПТ", "Тип плательщика"},
-                                 {"ПН", "Наименование организации"},
-                                 {"ПФ", "Фамилия предпринимателя"},
-                                 {"ПИ", "Имя предпринимателя"},
-                                 {"ПО", "Отчество предпринимателя"},
-                                 {"ПИНН", "ИНН"},
-                                 {"ПКПП", "КПП"},
-                                 {"Пт", "Телефон"},
-                                 {"ПОКАТО", "ОКАТО"},
-                                 {"ПОД", "Должность отправителя"},
-                                 {"ПОФ", "Фамилия отправителя"},
-                                 {"ПОИ", "Имя отправителя"},
-                                 {"ПОО", "Отчество отправителя"},
-                                 {"ПБФ", "Фамилия бухгалтера"},
-                                 {"ПБИ", "Имя бухгалтера"},
-                                 {"ПБО", "Отчество бухгалтера"},
-                                 {"ХФФ", "Фамилия"},
-                                 {"ХФИ", "Имя"},
-                                 {"ХФО", "Отчество"},
-                                 {"ХФИНН", "ИНН"},
-                                 {"ХФС", "Статус"},
-                                 {"ХФPr", "Признак"},
-                                 {"ХФМ", "Документ"},
-                                 {"ХФМн", "Серия, Номер"},
-                                 {"ХФДр", "Дата рождения"},
-                                 {"ХФГ", "Гражданство"},
-                                 {"ХЖС", "Страна проживания (код)"},
-                                 {"ХЖА", "Адрес в стране проживания"},
-                                 {"ХМ", "Месяц дохода"},
-                                 {"ХК", "Код дохода"},
-                                 {"ХУ", "Сумма дохода"},
-                                 {"Хк", "Код вычета"},
-                                 {"Ху", "Сумма вычета"},
-                                 {"ХЫ", "Доходы/Вычеты (список)"},
-                                 {"Х12", "Доходы/Вычеты по месяцам (список)"}},
-                                {{"ИР", "Контроль адресов (при импорте)"}}),
+      .Dictionary = ndfl2::AddressCaptionsAround(
+          ndfl2::CaptionRowsJoin(
+              {ndfl2::ParamsReportCaptions(),
+               ndfl2::ParamsPayerCaptions(),
+               {{"ПОКАТО", "ОКАТО"}},
+               ndfl2::ParamsSenderCaptions(),
+               {{"ХФPr", "Признак"}},
+               ndfl2::ParamsPersonCaptions(),
+               {{"ХЖА", "Адрес в стране проживания"}},
+               ndfl2::ParamsIncomeCaptions(),
+               {{"ХЫ", "Доходы/Вычеты (список)"}, {"Х12", "Доходы/Вычеты по месяцам (список)"}}}),
+          {{"ИР", "Контроль адресов (при импорте)"}}),
       .Params = {{"ГО", K::Int, "2006"},  {"FNSA", K::Text, ""},  {"FNSK", K::Text, ""},
                  {"НС", K::Int, "1"},     {"ПТ", K::Int, "0"},    {"ПН", K::Text, ""},
                  {"ПФ", K::Text, ""},     {"ПИ", K::Text, ""},    {"ПО", K::Text, ""},
@@ -81,7 +41,8 @@ ndfl2::TI050Table ParamsTableMake() {
                  {"Хк", K::Text, ""},     {"Ху", K::Text, ""},    {"ХЫ", K::Lines, ""},
                  {"Х12", K::Items, ""}},
       .Fallbacks = {}};
-  for (const auto &[key, caption] : Address())
+  // The 21 parts of the address in Russia, as both files name them.
+  for (const auto &[key, caption] : ndfl2::AddressCaptionRows())
     t.Params.push_back({key, K::Raw, ""});
   t.Params.push_back({"ИР", K::Flag, "1"});
   return t;
@@ -128,40 +89,25 @@ const ndfl2::TI050JobEdition ParamsWindow = {
 
 // The card of one rate: no rate remark, no notifications, no count of sections.
 const ndfl2::TP050Dictionary PeopleDictionary =
-    WithAddress({{"ФН", "Номер справки"},
-                 {"ФTN", "Табельный номер"},
-                 {"ФФ", "Фамилия"},
-                 {"ФИ", "Имя"},
-                 {"ФО", "Отчество"},
-                 {"ФИНН", "ИНН"},
-                 {"ФС", "Статус"},
-                 {"ФPr", "Признак"},
-                 {"ФМ", "Документ"},
-                 {"ФМн", "Серия, Номер"},
-                 {"ФДр", "Дата рождения"},
-                 {"ФГ", "Гражданство"}},
-                {{"ЖС", "Страна проживания (код)"},
-                 {"ЖА", "Адрес в стране проживания"},
-                 {"НСк", "Налоговая ставка (код)"},
-                 {"НС%", "Налоговая ставка (%)"},
-                 {"ДВМ", "Доходы и вычеты (месяц)"},
-                 {"ДВК", "Доходы и вычеты (код дохода)"},
-                 {"ДВУ", "Доходы и вычеты (сумма дохода)"},
-                 {"ДВк", "Доходы и вычеты (код вычета)"},
-                 {"ДВу", "Доходы и вычеты (сумма вычета)"},
-                 {"УУ", "Сумма дохода"},
-                 {"УО", "Облагаемая сумма"},
-                 {"СИн", "Вычеты (номер уведомления)"},
-                 {"СИд", "Вычеты (дата уведомления)"},
-                 {"СИфнс", "Вычеты (ФНС уведомления)"},
-                 {"СИУс", "Вычеты (сумма стандартных)"},
-                 {"СИУи", "Вычеты (сумма имущественных)"},
-                 {"СИУп", "Вычеты (сумма прочих)"},
-                 {"НИ", "Налог исчисленный"},
-                 {"НУ", "Налог удержанный"},
-                 {"НП", "Налог перечисленный"},
-                 {"НД+", "Долг по налогу (долг)"},
-                 {"НД-", "Долг по налогу (переплата)"}});
+    ndfl2::AddressCaptionsAround({{"ФН", "Номер справки"},
+                                  {"ФTN", "Табельный номер"},
+                                  {"ФФ", "Фамилия"},
+                                  {"ФИ", "Имя"},
+                                  {"ФО", "Отчество"},
+                                  {"ФИНН", "ИНН"},
+                                  {"ФС", "Статус"},
+                                  {"ФPr", "Признак"},
+                                  {"ФМ", "Документ"},
+                                  {"ФМн", "Серия, Номер"},
+                                  {"ФДр", "Дата рождения"},
+                                  {"ФГ", "Гражданство"}},
+                                 ndfl2::CaptionRowsJoin({ndfl2::CardIncomeCaptions(),
+                                                         {{"СИУп", "Вычеты (сумма прочих)"},
+                                                          {"НИ", "Налог исчисленный"},
+                                                          {"НУ", "Налог удержанный"},
+                                                          {"НП", "Налог перечисленный"},
+                                                          {"НД+", "Долг по налогу (долг)"},
+                                                          {"НД-", "Долг по налогу (переплата)"}}}));
 
 namespace {
 
@@ -218,11 +164,6 @@ const ndfl2::TP050JobEdition CertEditor = {
 
 namespace {
 
-// A value of the card's one rate, at the key itself.
-ndfl2::TP050CellValue OwnCell(const char *Key) {
-  return [Key](TLxBase &Record, int32_t) { return Record.FieldGet(Key, ""); };
-}
-
 ndfl2::TP050Columns ListColumnsMake() {
   using C = ndfl2::TP050Col;
   const ndfl2::TP050Columns &family = ndfl2::P050FamilyColumns();
@@ -235,7 +176,7 @@ ndfl2::TP050Columns ListColumnsMake() {
   rate.Value = [](TLxBase &Record, int32_t) { return Record.FieldGet("НС%", "") + "%"; };
   const auto own = [&of](C Id, const char *Key) {
     ndfl2::TP050Column c = of(Id);
-    c.Value = OwnCell(Key);
+    c.Value = ndfl2::P050OwnCell(Key);
     return c;
   };
   return {of(C::State),

@@ -170,6 +170,8 @@ TLxColLiColumn P050Weighted(int Weight, const char *Header, int Type, TLxAlign A
                    .CellAlign = Align});
 }
 
+TP050CellValue P050OwnCell(const char *Key) { return PersonCell(Key); }
+
 TP050CellValue P050RateCell(const char *Key) {
   return
       [Key](TLxBase &Record, int32_t Rate) { return Record.FieldGet(SectionKey(Rate, Key), ""); };

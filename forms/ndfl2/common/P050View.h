@@ -111,6 +111,8 @@ TLxColLiColumn P050Weighted(int Weight, const char *Header, int Type, TLxAlign A
                             TLxTotalMode Total = TLxTotalMode::None);
 // A rate row's value of Key.
 TP050CellValue P050RateCell(const char *Key);
+// The card's own value of Key, the same for every rate (the one-rate cards of 2005 and 2010).
+TP050CellValue P050OwnCell(const char *Key);
 
 class TP050View : public TLxBVisIt {
 public:

@@ -4,18 +4,10 @@
 // same under sign 2, whose agent withheld nothing; the sign from the parameters, not the card.
 #include "forms/common/Stamps.h"
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
-#include "forms/ndfl2/common/CertFile.h"
 #include "forms/ndfl2/common/FormP050.h"
-#include "forms/ndfl2/common/tests/SectionedCards.h"
-#include "framework/output/EFFile.h"
-#include "framework/output/tests/EFFileBuilt.h"
+#include "forms/ndfl2/common/tests/CertFileSteps.h"
 #include "framework/storage/tests/StoreFiles.h"
-#include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
-
-#include <QComboBox>
-#include <QFileDialog>
-#include <QLineEdit>
 
 namespace incomecert11a {
 namespace {
@@ -52,56 +44,18 @@ protected:
   std::string Saved(int Sign, bool Shown) {
     TDocValues values = NewValues();
     std::string saved;
-    User()
-        .In("FormI050Job")
-        .Then([Sign](QDialog *w) {
-          static_cast<QLineEdit *>(ChildNamed(w, "EditFNSK"))->setText(CpToQt("7702"));
-          static_cast<QComboBox *>(ChildNamed(w, "ComboBoxPriznak"))->setCurrentIndex(Sign - 1);
-          ClickButton(w, "BitBtnOK");
-        })
-        .In("FormP050")
-        .Then([](QDialog *w) {
-          ClickButton(w, "BitBtnFile");
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("FormP050File")
-        .Then([this](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(EFFileBuiltWait(w));
-          EXPECT_EQ(w->BuildState(), TFormEFFile::TBuild::Done);
-          for (const std::string &line : static_cast<ndfl2::TFormCertFile *>(d)->Messages)
-            Findings += line + "\n";
-          ClickButton(d, "BitBtnSave");
-          ClickButton(d, "BitBtnCancel");
-        });
-    if (Shown)
-      User().In("Итоговые сообщения").Answer(mrOK);
-    User()
-        .In("SaveDialog1")
-        .Then([&saved](QDialog *d) {
-          auto *dialog = static_cast<QFileDialog *>(d);
-          saved = QtToCp(dialog->directory().absolutePath()) + "/" +
-                  QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          d->accept();
-        })
-        .In("Сообщение")
-        .Answer(mrOK);
+    ndfl2::CertFileSaveSteps(User(), Sign, Shown, Findings, saved);
     EXPECT_TRUE(TestHost().Execute(values));
     EXPECT_EQ(User().Pending(), 0u);
     return saved;
   }
   void EqualsGolden(const std::string &Saved, const std::string &Folder) {
     EXPECT_EQ(Saved, Job + Name);
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--noout", Saved}, out), 0) << out;
-    EXPECT_EQ(
-        FileBytes(Saved),
-        FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert11a/tests/data/" + Folder + "/" + Name));
+    ndfl2::ExpectXmlGolden(Saved, SourceFolder() + "/forms/ndfl2/IncomeCert11a/tests/data/" +
+                                      Folder + "/" + Name);
   }
   static std::string XPath(const std::string &Saved, const std::string &Path) {
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--xpath", Path, Saved}, out), 0) << Path;
-    return QtToCp(QString::fromStdString(out).trimmed());
+    return ndfl2::XmlXPath(Saved, Path);
   }
   // The findings of the last build, a line each.
   std::string Findings;
@@ -123,18 +77,7 @@ TEST_F(Xml502Test, TwoSectionsAndOneUnderSignOne) {
 
 // Under sign 2 the agent withheld and transferred nothing: the sections leave it out.
 TEST_F(Xml502Test, SignTwoLeavesOutTheTaxWithheld) {
-  std::vector<TCard> cards = Cards;
-  for (TCard &card : cards) {
-    std::string computed;
-    for (auto &[key, value] : card)
-      if (key.ends_with("_НИ"))
-        computed = value;
-      else if (key.ends_with("_НУ") || key.ends_with("_НП"))
-        value = "0";
-      else if (key.ends_with("_НД+"))
-        value = computed;
-  }
-  RecordsAppend(Job + "People.LXB", cards);
+  RecordsAppend(Job + "People.LXB", ndfl2::UnwithheldCards(Cards));
   const std::string saved = Saved(2, true);
   EqualsGolden(saved, "sign2");
   EXPECT_EQ(XPath(saved, "count(//СГДНалПер[@НалУдерж or @НалПеречисл or @НалУдержЛиш])"), "0");

@@ -5,18 +5,11 @@
 // nothing.
 #include "forms/common/Stamps.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
-#include "forms/ndfl2/common/CertFile.h"
 #include "forms/ndfl2/common/FormP050.h"
-#include "forms/ndfl2/common/tests/SectionedCards.h"
-#include "framework/output/EFFile.h"
-#include "framework/output/tests/EFFileBuilt.h"
+#include "forms/ndfl2/common/tests/CertFileSteps.h"
 #include "framework/storage/tests/StoreFiles.h"
-#include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
-#include <QComboBox>
-#include <QFileDialog>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 
 namespace incomecert13a {
@@ -40,51 +33,15 @@ protected:
   std::string Saved(int Sign, bool Shown, std::string &Findings) {
     TDocValues values = NewValues();
     std::string saved;
-    User()
-        .In("FormI050Job")
-        .Then([Sign](QDialog *w) {
-          static_cast<QLineEdit *>(ChildNamed(w, "EditFNSK"))->setText(CpToQt("7702"));
-          static_cast<QComboBox *>(ChildNamed(w, "ComboBoxPriznak"))->setCurrentIndex(Sign - 1);
-          ClickButton(w, "BitBtnOK");
-        })
-        .In("FormP050")
-        .Then([](QDialog *w) {
-          ClickButton(w, "BitBtnFile");
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("FormP050File")
-        .Then([&Findings](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(EFFileBuiltWait(w));
-          EXPECT_EQ(w->BuildState(), TFormEFFile::TBuild::Done);
-          for (const std::string &line : static_cast<ndfl2::TFormCertFile *>(d)->Messages)
-            Findings += line + "\n";
-          ClickButton(d, "BitBtnSave");
-          ClickButton(d, "BitBtnCancel");
-        });
-    if (Shown)
-      User().In("Итоговые сообщения").Answer(mrOK);
-    User()
-        .In("SaveDialog1")
-        .Then([&saved](QDialog *d) {
-          auto *dialog = static_cast<QFileDialog *>(d);
-          saved = QtToCp(dialog->directory().absolutePath()) + "/" +
-                  QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          d->accept();
-        })
-        .In("Сообщение")
-        .Answer(mrOK);
+    ndfl2::CertFileSaveSteps(User(), Sign, Shown, Findings, saved);
     EXPECT_TRUE(TestHost().Execute(values));
     return saved;
   }
   // The golden file of the program's name in Folder of the test data.
   void EqualsGolden(const std::string &Saved, const std::string &Folder) {
     EXPECT_EQ(Saved, Job + Name);
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--noout", Saved}, out), 0) << out;
-    EXPECT_EQ(
-        FileBytes(Saved),
-        FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert13a/tests/data/" + Folder + "/" + Name));
+    ndfl2::ExpectXmlGolden(Saved, SourceFolder() + "/forms/ndfl2/IncomeCert13a/tests/data/" +
+                                      Folder + "/" + Name);
   }
   const std::string Name =
       "NO_NDFL2_7701_7702_7707083893770701001_20150210_" + std::string(Guid) + ".xml";
@@ -96,12 +53,8 @@ TEST_F(XmlFileTest, LegalEntitysCertificates) {
   const std::string saved = Saved(1, false, findings);
   EXPECT_EQ(findings, "");
   EqualsGolden(saved, "sign1");
-  std::string out;
-  EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ[@НомСпр='1']/ПолучДох/ФИО/@Фамилия)",
-                     saved},
-                    out),
-            0);
-  EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("Петров&Ко"));
+  EXPECT_EQ(ndfl2::XmlXPath(saved, "string(//Документ[@НомСпр='1']/ПолучДох/ФИО/@Фамилия)"),
+            "Петров&Ко");
 }
 
 // One hidden editor checks every certificate of a build: what the one before held (a
@@ -116,18 +69,7 @@ TEST_F(XmlFileTest, EachCertificateIsCheckedAsItsCardHoldsIt) {
 // Under sign 2 the tax was not withheld: the sections hold it as not withheld, the file leaves
 // out what was withheld and transferred; the check still compares the tax withheld.
 TEST_F(XmlFileTest, SignTwoLeavesOutTheTaxWithheld) {
-  std::vector<TCard> cards = Cards;
-  for (TCard &card : cards) {
-    std::string computed;
-    for (auto &[key, value] : card)
-      if (key.ends_with("_НИ"))
-        computed = value;
-      else if (key.ends_with("_НУ") || key.ends_with("_НП"))
-        value = "0";
-      else if (key.ends_with("_НД+"))
-        value = computed;
-  }
-  RecordsAppend(Job + "People.LXB", cards);
+  RecordsAppend(Job + "People.LXB", ndfl2::UnwithheldCards(Cards));
   std::string findings;
   const std::string saved = Saved(2, true, findings);
   EXPECT_NE(findings.find("  - Сумма удержанного налога (0) отличается"), std::string::npos)
@@ -169,11 +111,8 @@ TEST_F(XmlFileTest, PropertyNoticesAndOneDeductionALine) {
       {"string(//Документ[@НомСпр='1']//СвСумВыч/@КодВычет)", "104\\105"},
       {"count(//Документ[@НомСпр='3']/СведДох)", "0"},
       {"count(//Документ[@НомСпр='3']/ПолучДох/АдрМЖРФ)", "1"}};
-  for (const auto &[path, value] : counts) {
-    std::string out;
-    EXPECT_EQ(ToolRun({"xmllint", "--xpath", path, saved}, out), 0) << path;
-    EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt(value)) << path;
-  }
+  for (const auto &[path, value] : counts)
+    EXPECT_EQ(ndfl2::XmlXPath(saved, path), value) << path;
 }
 
 } // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// The steps of the certificates' XML file through an edition's host, as the file tests of the
+// sectioned forms take them, and the checks of the file saved.
+#include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/tests/SectionedCards.h"
+#include "framework/output/EFFile.h"
+#include "framework/output/tests/EFFileBuilt.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+
+#include <string>
+#include <vector>
+
+namespace ndfl2 {
+
+// The parameters accepted with inspection 7702 and the report's Sign, the file built from the
+// list and saved where the save dialog proposes: its full name to Saved, the findings of the
+// build to Findings, a line each. With Shown the final messages box is expected.
+inline void CertFileSaveSteps(TScriptedUser &User, int Sign, bool Shown, std::string &Findings,
+                              std::string &Saved) {
+  User.In("FormI050Job")
+      .Then([Sign](QDialog *w) {
+        static_cast<QLineEdit *>(ChildNamed(w, "EditFNSK"))->setText(CpToQt("7702"));
+        static_cast<QComboBox *>(ChildNamed(w, "ComboBoxPriznak"))->setCurrentIndex(Sign - 1);
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormP050")
+      .Then([](QDialog *w) {
+        ClickButton(w, "BitBtnFile");
+        ClickButton(w, "BitBtnCancel");
+      })
+      .In("FormP050File")
+      .Then([&Findings](QDialog *d) {
+        auto *w = static_cast<TFormEFFile *>(d);
+        ASSERT_TRUE(EFFileBuiltWait(w));
+        EXPECT_EQ(w->BuildState(), TFormEFFile::TBuild::Done);
+        for (const std::string &line : static_cast<TFormCertFile *>(d)->Messages)
+          Findings += line + "\n";
+        ClickButton(d, "BitBtnSave");
+        ClickButton(d, "BitBtnCancel");
+      });
+  if (Shown)
+    User.In("Итоговые сообщения").Answer(mrOK);
+  User.In("SaveDialog1")
+      .Then([&Saved](QDialog *d) {
+        auto *dialog = static_cast<QFileDialog *>(d);
+        Saved = QtToCp(dialog->directory().absolutePath()) + "/" +
+                QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
+        d->accept();
+      })
+      .In("Сообщение")
+      .Answer(mrOK);
+}
+
+// The cards of an agent that withheld and transferred nothing: the tax computed stays as a debt.
+inline std::vector<TCertCard> UnwithheldCards(std::vector<TCertCard> Cards) {
+  for (TCertCard &card : Cards) {
+    std::string computed;
+    for (auto &[key, value] : card)
+      if (key.ends_with("_НИ"))
+        computed = value;
+      else if (key.ends_with("_НУ") || key.ends_with("_НП"))
+        value = "0";
+      else if (key.ends_with("_НД+"))
+        value = computed;
+  }
+  return Cards;
+}
+
+// The saved file passes xmllint and equals the golden file byte for byte.
+inline void ExpectXmlGolden(const std::string &Saved, const std::string &Golden) {
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--noout", Saved}, out), 0) << out;
+  EXPECT_EQ(FileBytes(Saved), FileBytes(Golden));
+}
+
+// What xmllint answers for Path in File, trimmed, in cp1251.
+inline std::string XmlXPath(const std::string &File, const std::string &Path) {
+  std::string out;
+  EXPECT_EQ(ToolRun({"xmllint", "--xpath", Path, File}, out), 0) << Path;
+  return QtToCp(QString::fromStdString(out).trimmed());
+}
+
+} // namespace ndfl2
