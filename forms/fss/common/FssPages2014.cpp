@@ -458,8 +458,66 @@ const f2016::TPrintPages &Table5Pages() {
                       {"по уходу за вторым и последующими детьми", "5"},
                       {"Социальное пособие на погребение <**>", "6"},
                       {"ВСЕГО (1+2+3+6)", "7"}},
-      .Table5Days = "коли- чество дней, выплат, пособий"};
+      .Table5Days = "коли- чество дней, выплат, пособий",
+      .Table5Title = "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА"};
   return pages;
+}
+
+// Table 10 of the assessment of working conditions, its values as the window holds them, and
+// its footnote after the foot where the form has one.
+void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Note) {
+  P.HeadWrite(true);
+  P.Page.TextParWrite("Сведения о результатах проведенной специальной оценки условий труда* и "
+                      "проведенных обязательных предварительных и периодических медицинских "
+                      "осмотров работников на начало года",
+                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite("Таблица 10", {.Size = 16, .Align = RtfAlignRight});
+  const std::vector<int> w = {2268, 567, 992, 992, 992, 993, 1418, 1417};
+  std::vector<TPrintRow> rows = {
+      {284,
+       {Down(w[0], "Наименование показателя", 14), Down(w[1], "Код строки", 14),
+        Down(w[2], "Общее количество рабочих мест страхователя", 14),
+        Mid(w[3] + w[4] + w[5],
+            "Количество рабочих мест, в отношении условий труда на которых проведена специальная "
+            "оценка условий труда* на начало года",
+            14),
+        Down(w[6],
+             "Общее число работников, занятых на работах с вредными и (или) опасными "
+             "производственными факторами, подлежащих обязательным предварительным и "
+             "периодическим медицинским осмотрам (чел.)",
+             14),
+        Down(w[7],
+             "Количество работников, занятых на работах с вредными и (или) опасными "
+             "производственными факторами, прошедших обязательные предварительные и "
+             "периодические медицинские осмотры на начало года (чел.)",
+             14)}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], "всего", 14),
+        Mid(w[4] + w[5], "в том числе отнесенных к вредным и опасным условиям труда", 14), On(w[6]),
+        On(w[7])}},
+      {284,
+       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], "3 класс", 14), Mid(w[5], "4 класс", 14),
+        On(w[6]), On(w[7])}},
+      Numbers(284, w, 14)};
+  const char *const names[] = {"Проведение специальной оценки условий труда*",
+                               "Проведение обязательных предварительных и периодических "
+                               "медицинских осмотров работников"};
+  for (int r = 1; r <= 2; ++r) {
+    TPrintRow row{1701, {Name(w[0], names[r - 1]), Mid(w[1], StrOfInt(r))}};
+    for (int c = 3; c <= 8; ++c)
+      row.Cells.push_back(
+          Mid(w[size_t(c) - 1], V(Values, "T10s" + StrOfInt(r) + "k" + StrOfInt(c)), 20));
+    rows.push_back(row);
+  }
+  P.RowsWrite(rows);
+  PageClose(P);
+  if (!Note)
+    return;
+  P.Page.ParWrite();
+  P.Page.TextParWrite("* и (или) в соответствии со статьей 27 Федерального закона от 28 декабря "
+                      "2013 г. №426-ФЗ (\"Российская газета\" от 30 декабря 2013 г. №295) "
+                      "результаты аттестации рабочих мест по условиям труда.",
+                      {.Size = 12});
 }
 
 } // namespace
@@ -641,7 +699,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       PageClose(p);
       break;
     case TPrintPage::Table10:
-      f2016::Table10PageWrite(p, Values);
+      Table10PageWrite(p, Values, F.Table10Note);
       break;
     }
     if (step.Lead == TPrintLead::Landscape)

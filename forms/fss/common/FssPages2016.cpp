@@ -734,8 +734,7 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
 
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E) {
   P.HeadWrite(false);
-  P.CaptionWrite("Таблица 5", "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ "
-                              "ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА");
+  P.CaptionWrite("Таблица 5", E.Table5Title);
   std::vector<int> w = {1729, 397};
   for (int g = 0; g < 6; ++g)
     w.insert(w.end(), {567, 567, 1134});

@@ -89,6 +89,8 @@ struct TPrintPages {
   // groups that count payments too.
   std::vector<TTable5Line> Table5Lines = {};
   std::string Table5Days = "коли- чество дней, выплат";
+  std::string Table5Title =
+      "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА";
   // An edition's own title page and table 6 page in place of the 2016 forms'.
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite = {}, Table6Write = {};
 };

@@ -148,14 +148,49 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
   EXPECT_EQ(text.find("ОКАТО"), std::string::npos);
   EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
 
-  const std::string older =
-      DocumentPrinted(folder, {.Okato = true, .Table3Rows = 7, .Table45 = false}, values, lists);
+  const std::string older = DocumentPrinted(
+      folder, {.Okato = true, .Table3Rows = 7, .Table45 = false, .Table10Note = false}, values,
+      lists);
   const std::vector<std::string> olderLines = OfficeLines(older);
   EXPECT_EQ(OfficeBoxesAfter(olderLines, "ОКАТО", 11), std::vector<std::string>{"45123450000"});
   EXPECT_EQ(OfficeBoxesAfter(olderLines, "Стр.", 3).size(), 14u);
   EXPECT_NE(older.find("777.00"), std::string::npos);
   EXPECT_EQ(older.find("888.00"), std::string::npos);
   EXPECT_EQ(older.find("Таблица 4.5"), std::string::npos);
+  EXPECT_NE(older.find("Таблица 10\n"), std::string::npos);
+  EXPECT_EQ(older.find("результаты аттестации рабочих мест"), std::string::npos);
+}
+
+// The 2014 form's own wording of its titles and footnotes, read back in the page order; none of
+// the 2016 form's.
+TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"},
+                                     {"DocDate", "20140715"},
+                                     {"T10s1k3", "12"},
+                                     {"T10s1k7", "X"},
+                                     {"T10s2k7", "5"}};
+  for (const char *t : AllTicks)
+    values[t] = "1";
+  TTempFolder folder;
+  const std::string text = DocumentPrinted(folder, PrintFlags(), values, {});
+  EXPECT_EQ(TextsMissingInOrder(
+                text, {"РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА",
+
+                       "Сведения о результатах проведенной специальной оценки условий труда* и "
+                       "проведенных обязательных предварительных и периодических медицинских "
+                       "осмотров работников на начало года",
+                       "Таблица 10\n", "Общее количество рабочих мест страхователя", "3 класс",
+                       "Проведение специальной оценки условий труда*", "12", "X",
+                       "Проведение обязательных предварительных и периодических медицинских "
+                       "осмотров работников",
+                       "5",
+                       "* и (или) в соответствии со статьей 27 Федерального закона от 28 декабря "
+                       "2013 г. №426-ФЗ (\"Российская газета\" от 30 декабря 2013 г. №295) "
+                       "результаты аттестации рабочих мест по условиям труда."}),
+            "");
+  for (const char *old : {"ФИНАНСИРУЕМЫХ ИЗ", "СВЕДЕНИЯ О РЕЗУЛЬТАТАХ ПРОВЕДЕННОЙ",
+                          "действительны в течение пяти лет"})
+    EXPECT_EQ(text.find(old), std::string::npos) << old;
 }
 
 class FssCalc14aOutput : public TKitFixture {
