@@ -610,6 +610,19 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
   PageClose(P);
 }
 
+std::string AccreditationNote() {
+  return "В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
+         "осуществляющих деятельность в области информационных технологий, утвержденного "
+         "постановлением Правительства Российской Федерации от 6 ноября 2007 г. №758 «О "
+         "государственной аккредитации организаций, осуществляющих деятельность в области "
+         "информационных технологий» (Собрание законодательства Российской Федерации, 2007, №46, "
+         "ст.5597; 2009, №12, ст.1429; 2011, №3, ст.542).";
+}
+
+std::vector<std::string> ActivityNotes() {
+  return {std::begin(Table41Notes), std::end(Table41Notes)};
+}
+
 void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
   P.HeadWrite(true);
   TPlainTable table = Table4;
@@ -633,13 +646,7 @@ void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string
   NotesWrite(P, std::vector<std::string>{
                     "* Собрание законодательства Российской Федерации, 2000, № 32, ст. 3340; "
                     "2002, № 22, ст. 2026.",
-                    "** В соответствии с пунктом 9 Положения о государственной аккредитации "
-                    "организаций, осуществляющих деятельность в области информационных "
-                    "технологий, утвержденного постановлением Правительства Российской Федерации "
-                    "от 6 ноября 2007 г. №758 «О государственной аккредитации организаций, "
-                    "осуществляющих деятельность в области информационных технологий» (Собрание "
-                    "законодательства Российской Федерации, 2007, №46, ст.5597; 2009, №12, "
-                    "ст.1429; 2011, №3, ст.542)."});
+                    "** " + AccreditationNote()});
 }
 
 void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
@@ -666,31 +673,18 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, const std::strin
 }
 
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals, const std::string &Number) {
+                      const std::vector<std::string> &Totals, const std::string &Number,
+                      const TPatentTexts &Texts) {
   P.HeadWrite(true);
   P.Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
-  P.Page.TextParWrite("СВЕДЕНИЯ, НЕОБХОДИМЫЕ ДЛЯ ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ "
-                      "ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 14 "
-                      "ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ",
-                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite(Texts.Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.ParWrite();
   const std::vector<int> w = {312, 1560, 1701, 992, 992, 1134, 992, 992, 992};
   std::vector<TPrintRow> rows = {
       {284,
-       {Down(w[0], "№ п/п", 12), Down(w[1], "№ патента", 12),
-        Down(w[2],
-             "Указанный в патенте вид предпринимательской деятельности, установленный "
-             "законодательством субъекта Российской Федерации",
-             12),
+       {Down(w[0], "№ п/п", 12), Down(w[1], "№ патента", 12), Down(w[2], Texts.Kind, 12),
         Down(w[3] + w[4], "Сведения из патента", 12),
-        Mid(w[5] + w[6] + w[7] + w[8],
-            "Суммы выплат и иных вознаграждений, начисленных индивидуальными "
-            "предпринимателями, в пользу физических лиц, занятых в виде экономической "
-            "деятельности, указанном в патенте за исключением индивидуальных "
-            "предпринимателей, осуществляющих виды предпринимательской деятельности, указанные "
-            "в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового кодекса Российской "
-            "Федерации* (руб. коп.)",
-            12)}},
+        Mid(w[5] + w[6] + w[7] + w[8], Texts.Payments, 12)}},
       {284,
        {On(w[0]), On(w[1]), On(w[2]), On(w[3] + w[4]),
         Down(w[5], "всего с начала расчетного периода", 12),
@@ -728,8 +722,7 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
   rows.push_back(total);
   P.RowsWrite(rows);
   PageClose(P);
-  NotesWrite(P, std::vector<std::string>{"* Собрание законодательства Российской Федерации, "
-                                         "2000, №32, ст.3340; 2014, №30, ст.4245; №48, ст.6663."});
+  P.Page.TextParWrite(Texts.Note, {.Size = 12});
 }
 
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E) {

@@ -110,6 +110,10 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
 // The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
 // Number: the table's number as the form gives it (the 2014 form's 4.2, 4.3 and 4.4).
+// The footnote on the accreditation of information-technology organisations without its mark,
+// and the lines of table 4.1's footnote on the activities of the simplified tax system.
+std::string AccreditationNote();
+std::vector<std::string> ActivityNotes();
 void Table4PageWrite(TFssPrint &P, const TPrintValues &Values,
                      const std::string &Number = "Таблица 4");
 void Table41PageWrite(TFssPrint &P, const TPrintValues &Values,
@@ -120,9 +124,26 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values,
 // start and end as YYYYMMDD, payments, the previous period's, the three months) and the texts of
 // its totals line by the same columns.
 // Number is the table's number as the form gives it (the 2014 form's table 4.5).
+// Its texts: the title, the heads of the kind of activity and of the payments, the footnote.
+struct TPatentTexts {
+  std::string Title =
+      "СВЕДЕНИЯ, НЕОБХОДИМЫЕ ДЛЯ ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ ПЛАТЕЛЬЩИКАМИ "
+      "СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 14 ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО "
+      "ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ";
+  std::string Kind = "Указанный в патенте вид предпринимательской деятельности, установленный "
+                     "законодательством субъекта Российской Федерации";
+  std::string Payments =
+      "Суммы выплат и иных вознаграждений, начисленных индивидуальными предпринимателями, в "
+      "пользу физических лиц, занятых в виде экономической деятельности, указанном в патенте за "
+      "исключением индивидуальных предпринимателей, осуществляющих виды предпринимательской "
+      "деятельности, указанные в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового кодекса "
+      "Российской Федерации* (руб. коп.)";
+  std::string Note = "* Собрание законодательства Российской Федерации, 2000, №32, ст.3340; "
+                     "2014, №30, ст.4245; №48, ст.6663.";
+};
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals,
-                      const std::string &Number = "Таблица 4.3");
+                      const std::string &Number = "Таблица 4.3", const TPatentTexts &Texts = {});
 // Table 5's page with the lines of E; the print run sets it in a landscape section.
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E = {});
 // Section II's pages are the 2017 form's tables 1 and 1.1 under the 2016 captions, with the
