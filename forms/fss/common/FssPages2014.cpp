@@ -453,75 +453,110 @@ const TGrid Table9{
      "нетрудоспособностью"}};
 
 // Table 7's lines: name, code (none: a part of the line above) and key.
-struct TLine {
-  const char *Name, *Code;
-  std::string Key;
-};
-std::vector<TLine> Table7Lines() {
-  std::vector<TLine> l;
-  // Row 12's months are its payment orders' lines.
-  const auto months = [&l](const std::string &Row) {
-    const std::string p = "T7s" + Row + "c1";
-    l.push_back({"на начало отчетного периода", "", p + "d1"});
-    l.push_back({"за последние три месяца отчетного периода", "", p + "d2"});
-    for (int m = 1; m <= 3 && Row != "12"; ++m)
-      l.push_back({Months[m - 1], "", p + "Sym" + StrOfInt(m)});
-  };
-  const std::pair<const char *, const char *> rows[] = {
-      {"Задолженность за страхователем на начало расчетного периода", "1"},
-      {"Начислено страховых взносов", "2"},
-      {"Начислено взносов по результатам проверок", "3"},
-      {"Не принято к зачету расходов территориальным органом Фонда за прошлые расчетные периоды",
-       "4"},
-      {"Начислено взносов страхователем за прошлые расчетные периоды", "5"},
-      {"Получено от территориального органа Фонда на банковский счет", "6"},
-      {"Возврат сумм излишне уплаченных (взысканных) страховых взносов", "7"},
-      {"Всего (сумма стр.1+2+3+4+5+6+7)", "8"},
-      {"Задолженность за территориальным органом Фонда на конец отчетного периода", "9"},
-      {"Задолженность за территориальным органом Фонда на начало расчетного периода", "10"},
-      {"Расходы по обязательному социальному страхованию", "11"},
-      {"Уплачено страховых взносов", "12"},
-      {"Списанная сумма задолженности страхователя", "13"},
-      {"Всего (сумма строк 10+11+12+13)", "14"},
-      {"Задолженность за страхователем на конец отчетного периода", "15"},
-      {"в том числе недоимка", "16"}};
-  for (const auto &[name, code] : rows) {
-    l.push_back({name, code, std::string("T7s") + code + "c3"});
-    const std::string c = code;
-    if (c == "2" || c == "11" || c == "12")
-      months(c);
-  }
-  return l;
-}
+// Table 7's rows by number.
+const char *const Table7Names[] = {
+    "Задолженность за страхователем на начало расчетного периода",
+    "Начислено страховых взносов",
+    "Начислено взносов по результатам проверок",
+    "Не принято к зачету расходов территориальным органом Фонда за прошлые расчетные периоды",
+    "Начислено взносов страхователем за прошлые расчетные периоды",
+    "Получено от территориального органа Фонда на банковский счет",
+    "Возврат сумм излишне уплаченных (взысканных) страховых взносов",
+    "Всего (сумма стр.1+2+3+4+5+6+7)",
+    "Задолженность за территориальным органом Фонда на конец отчетного периода",
+    "Задолженность за территориальным органом Фонда на начало расчетного периода",
+    "Расходы по обязательному социальному страхованию",
+    "Уплачено страховых взносов",
+    "Списанная сумма задолженности страхователя",
+    "Всего (сумма строк 10+11+12+13)",
+    "Задолженность за страхователем на конец отчетного периода",
+    "в том числе недоимка"};
 
+// Table 7 in its two halves of name, code and sum with a spacer between them: a row whole (its
+// code and sum merged down over the sub-lines that follow with Merge), a sub-line splitting the
+// name cell, or a continued row.
 void Table7Write(TFssPrint &P, const TPrintValues &Values) {
   P.CaptionWrite("Таблица 7",
                  "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА "
-                 "ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ");
-  const std::vector<int> w = {6237, 567, 2834};
-  std::vector<TPrintRow> rows = {{284,
-                                  {Mid(w[0], "Наименование показателя", 12),
-                                   Mid(w[1], "Код строки", 12), Mid(w[2], "Сумма", 12)}},
-                                 Numbers(284, w, 12)};
-  for (const TLine &l : Table7Lines()) {
-    rows.push_back({0,
-                    {Name(w[0], l.Name, 16, *l.Code ? 0 : 284), Mid(w[1], l.Code),
-                     Mid(w[2], V(Values, l.Key), 18)}});
-    if (l.Key == "T7s12c1d2") {
-      // The payment orders of row 12: date, number and sum of each month.
-      rows.push_back(
-          {0, {Name(w[0], "дата / № плат. поруч.", 16, 284), Mid(w[1], ""), Mid(w[2], "", 18)}});
-      for (int m = 1; m <= 3; ++m) {
-        const std::string k = StrOfInt(m);
-        rows.push_back({0,
-                        {Name(w[0],
-                              std::string(Months[m - 1]) + ": " + V(Values, "T7s12c1pd" + k) +
-                                  "  " + V(Values, "T7s12c1pn" + k),
-                              16, 284),
-                         Mid(w[1], ""), Mid(w[2], V(Values, "T7s12c1Sym" + k), 18)}});
-      }
-    }
-  }
+                 "ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ",
+                 false);
+  const int name = 3119, code = 425, sum = 1134, spacer = 283;
+  using TCells = std::vector<TPrintCell>;
+  const auto bottom = [](TPrintCell C) {
+    C.VAlign = 5;
+    return C;
+  };
+  const auto whole = [&](int Row, int Merge = 0) -> TCells {
+    const std::string n = StrOfInt(Row);
+    return {Name(name, Table7Names[Row - 1]), bottom(Mid(code, n, 16, Merge)),
+            bottom(Mid(sum, V(Values, "T7s" + n + "c3"), 16, Merge))};
+  };
+  // A row merged whole down over the lines that follow.
+  const auto block = [&](int Row) -> TCells {
+    TCells c = whole(Row, 1);
+    c[0].Merge = 1;
+    return c;
+  };
+  const TCells held = {On(name), On(code), On(sum)};
+  // A sub-line: its name parts (a caption and the value, or the given texts) before the merged
+  // code and sum.
+  const auto sub = [&](std::vector<TPrintCell> Parts) {
+    Parts.insert(Parts.end(), {On(code), On(sum)});
+    return Parts;
+  };
+  const auto line = [&](const std::string &Caption, const std::string &Key, int Indent = 0) {
+    TPrintCell label = Mid(1985, Caption);
+    label.Align = RtfAlignLeft;
+    label.Indent = Indent;
+    return sub({label, Mid(1134, V(Values, Key))});
+  };
+  const auto months = [&](int Row) {
+    const std::string p = "T7s" + StrOfInt(Row) + "c1";
+    std::vector<TCells> l = {line("на начало отчетного периода", p + "d1"),
+                             line("за последние три месяца отчетного периода", p + "d2")};
+    for (int m = 1; m <= 3; ++m)
+      l.push_back(line(Months[m - 1], p + "Sym" + StrOfInt(m), 284));
+    return l;
+  };
+  const auto order = [&](int M) {
+    const std::string k = StrOfInt(M);
+    return sub({Mid(1134, V(Values, "T7s12c1pd" + k)), Mid(851, V(Values, "T7s12c1pn" + k)),
+                Mid(1134, V(Values, "T7s12c1Sym" + k))});
+  };
+  TPrintCell date = Mid(1134, "дата"), number = Mid(1985, "№ плат. поруч.");
+  date.Align = number.Align = RtfAlignLeft;
+  const std::vector<TCells> m2 = months(2), m11 = months(11), m12 = months(12);
+  const std::pair<TCells, TCells> lines[] = {{whole(1), whole(10)},
+                                             {whole(2, 1), whole(11, 1)},
+                                             {m2[0], m11[0]},
+                                             {m2[1], m11[1]},
+                                             {m2[2], m11[2]},
+                                             {m2[3], m11[3]},
+                                             {m2[4], m11[4]},
+                                             {whole(3), whole(12, 1)},
+                                             {whole(4), m12[0]},
+                                             {block(5), m12[1]},
+                                             {held, sub({date, number})},
+                                             {held, order(1)},
+                                             {block(6), order(2)},
+                                             {held, order(3)},
+                                             {held, whole(13)},
+                                             {whole(7), whole(14)},
+                                             {whole(8), whole(15)},
+                                             {whole(9), whole(16)}};
+  const TPrintCell gap{spacer, "", RtfAlignCentre, 16, false, RtfLeft | RtfRight};
+  const auto both = [&](TCells Left, const TCells &Right) {
+    Left.push_back(gap);
+    Left.insert(Left.end(), Right.begin(), Right.end());
+    return TPrintRow{284, Left};
+  };
+  const TCells head = {Mid(name, "Наименование показателя", 12), Mid(code, "Код строки", 12),
+                       Mid(sum, "Сумма (руб. коп.)", 12)};
+  std::vector<TPrintRow> rows = {both(head, head),
+                                 both({Mid(name, "1", 12), Mid(code, "2", 12), Mid(sum, "3", 12)},
+                                      {Mid(name, "1", 12), Mid(code, "2", 12), Mid(sum, "3", 12)})};
+  for (const auto &[left, right] : lines)
+    rows.push_back(both(left, right));
   P.RowsWrite(rows);
 }
 
