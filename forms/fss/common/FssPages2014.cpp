@@ -415,44 +415,82 @@ const f2016::TPatentTexts &PatentTexts() {
   return texts;
 }
 
-const TGrid Table8{
+// A table of section II over the values keyed Key + row + "c" + column from 3 on: its title
+// and number, the heads of its columns, and its rows (indent, name, a name's first line of its
+// own, the code); every row 284 high.
+struct TTable2Rows {
+  const char *Number, *Title;
+  std::vector<int> Widths;
+  std::vector<const char *> Head;
+  std::string Key;
+  struct TRow {
+    int Indent;
+    const char *Name, *Above = nullptr;
+  };
+  std::vector<TRow> Rows;
+};
+
+const TTable2Rows Table8{
     "Таблица 8",
-    {"РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И "
-     "ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ"},
-    true,
-    {4848, 850, 1701, 2239},
-    {"Число дней (выплат, пособий)", "Сумма"},
-    nullptr,
+    "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И "
+    "ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ",
+    {4820, 850, 1701, 2268},
+    {"Наименование статей", "Код строки", "Количество дней", "Сумма (руб., коп.)"},
     "T8s",
-    "c",
-    {"Пособия по временной нетрудоспособности в связи с несчастными случаями на производстве, "
-     "всего",
-     "из них: по внешнему совместительству", "пострадавшим в другой организации",
-     "Пособия по временной нетрудоспособности в связи с профессиональными заболеваниями, всего",
-     "из них: по внешнему совместительству", "пострадавшим в другой организации",
-     "Оплата отпуска для санаторно-курортного лечения застрахованным (сверх ежегодного "
-     "оплачиваемого отпуска, установленного законодательством Российской Федерации)",
-     "из них: пострадавшим в другой организации",
-     "Финансирование предупредительных мер по сокращению производственного травматизма и "
-     "профзаболеваний",
-     "Всего расходов (сумма стр. 1, 4, 7, 9)"}};
+    {{0, "Пособия по временной нетрудоспособности в связи с несчастными случаями на производстве, "
+         "всего"},
+     {284, "по внешнему совместительству", "из них:"},
+     {284, "пострадавшим в другой организации"},
+     {0, "Пособия по временной нетрудоспособности в связи с профессиональными заболеваниями, "
+         "всего"},
+     {284, "по внешнему совместительству", "из них:"},
+     {284, "пострадавшим в другой организации"},
+     {0, "Оплата отпуска для санаторно-курортного лечения застрахованным (сверх ежегодного "
+         "оплачиваемого отпуска, установленного законодательством Российской Федерации)"},
+     {284, "пострадавшим в другой организации", "из них:"},
+     {0, "Финансирование предупредительных мер по сокращению производственного травматизма и "
+         "профзаболеваний"},
+     {0, "Всего расходов (сумма стр. 1, 4, 7, 9)"}}};
 
-const TGrid Table9{
+const TTable2Rows Table9{
     "Таблица 9",
-    {"ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ, ПРОИЗОШЕДШИМ (ВПЕРВЫЕ "
-     "УСТАНОВЛЕННЫМ) В ОТЧЕТНОМ ПЕРИОДЕ"},
-    false,
-    {4848, 850, 3940},
-    {"Число пострадавших (застрахованных)"},
-    nullptr,
+    "ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ, ПРОИЗОШЕДШИМ (ВПЕРВЫЕ "
+    "УСТАНОВЛЕННЫМ) В ОТЧЕТНОМ ПЕРИОДЕ ",
+    {4820, 850, 3969},
+    {"Наименование показателя", "Код строк", "Численность пострадавших человек"},
     "T9s",
-    "c",
-    {"По несчастным случаям", "из них: со смертельным исходом", "По профессиональным заболеваниям",
-     "ВСЕГО пострадавших (стр.1+3)",
-     "в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
-     "нетрудоспособностью"}};
+    {{0, "По несчастным случаям"},
+     {284, "из них: со смертельным исходом"},
+     {0, "По профессиональным заболеваниям"},
+     {0, "ВСЕГО пострадавших (стр.1+3)"},
+     {284, "в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
+           "нетрудоспособностью"}}};
 
-// Table 7's lines: name, code (none: a part of the line above) and key.
+// The title above the table's number, as the pages of section II have them.
+void TitleNumberWrite(TFssPrint &P, const std::string &Title, const std::string &Number) {
+  P.Page.TextParWrite(Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
+}
+
+void Table2RowsWrite(TFssPrint &P, const TTable2Rows &T, const TPrintValues &Values) {
+  TitleNumberWrite(P, T.Title, T.Number);
+  const std::vector<int> &w = T.Widths;
+  TPrintRow head{284, {}};
+  for (size_t c = 0; c < w.size(); ++c)
+    head.Cells.push_back(Mid(w[c], T.Head[c], 12));
+  std::vector<TPrintRow> rows = {head, Numbers(284, w, 12)};
+  for (size_t r = 0; r < T.Rows.size(); ++r) {
+    const TTable2Rows::TRow &l = T.Rows[r];
+    const std::string n = StrOfInt(int(r + 1));
+    const std::string name = l.Above ? std::string(l.Above) + "\n" + l.Name : l.Name;
+    TPrintRow row{284, {Name(w[0], name, 16, l.Indent), Mid(w[1], n)}};
+    for (size_t c = 2; c < w.size(); ++c)
+      row.Cells.push_back(Mid(w[c], V(Values, T.Key + n + "c" + StrOfInt(int(c + 1))), 20));
+    rows.push_back(row);
+  }
+  P.RowsWrite(rows);
+}
+
 // Table 7's rows by number.
 const char *const Table7Names[] = {
     "Задолженность за страхователем на начало расчетного периода",
@@ -476,10 +514,10 @@ const char *const Table7Names[] = {
 // code and sum merged down over the sub-lines that follow with Merge), a sub-line splitting the
 // name cell, or a continued row.
 void Table7Write(TFssPrint &P, const TPrintValues &Values) {
-  P.CaptionWrite("Таблица 7",
-                 "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА "
-                 "ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ",
-                 false);
+  TitleNumberWrite(P,
+                   "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА "
+                   "ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ",
+                   "Таблица 7");
   const int name = 3119, code = 425, sum = 1134, spacer = 283;
   using TCells = std::vector<TPrintCell>;
   const auto bottom = [](TPrintCell C) {
@@ -864,9 +902,10 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Tables8And9:
       p.HeadWrite(true);
-      GridWrite(p, Table8, Values);
+      Table2RowsWrite(p, Table8, Values);
       p.Page.ParWrite();
-      GridWrite(p, Table9, Values);
+      p.Page.ParWrite();
+      Table2RowsWrite(p, Table9, Values);
       PageClose(p);
       break;
     case TPrintPage::Table10:

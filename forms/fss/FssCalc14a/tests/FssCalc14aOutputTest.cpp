@@ -504,5 +504,29 @@ TEST(FssCalc14aPrint, Table7InItsTwoHalves) {
       "");
 }
 
+// Tables 8 and 9 by their columns, "из них:" on a line of its own in rows 2, 5 and 8; the page
+// holds both tables whichever of the two boxes is ticked.
+TEST(FssCalc14aPrint, Tables8And9ByTheirColumns) {
+  fss::f2014::TPrintValues values = {
+      {"StrNum", "0101234567"}, {"DocDate", "20140715"}, {"R2T9ok", "1"}, {"T8s1c3", "11"},
+      {"T8s1c4", "1100.00"},    {"T8s2c3", "2"},         {"T8s9c3", "Х"}, {"T9s5c3", "7"}};
+  TTempFolder folder;
+  const std::vector<std::string> lines =
+      OfficeLines(DocumentPrinted(folder, PrintFlags(), values, {}));
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ",
+                         "Таблица 8", "Наименование статей", "Код строки", "Количество дней",
+                         "Сумма (руб., коп.)", "1", "2", "3", "4"},
+                        {"Пособия по временной нетрудоспособности в связи с несчастными случаями",
+                         "1", "11", "1100.00", "из них:", "по внешнему совместительству", "2", "2"},
+                        {"Финансирование предупредительных мер по сокращению", "9", "Х"},
+                        {"ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ",
+                         "Таблица 9", "Наименование показателя", "Код строк",
+                         "Численность пострадавших человек", "1", "2", "3"},
+                        {"в том числе пострадавших (застрахованных) по случаям, закончившимся", "5",
+                         "7"}}),
+            "");
+}
+
 } // namespace
 } // namespace fsscalc14a
