@@ -4,6 +4,7 @@
 #include "forms/fss/common/FssPrintCells.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowList.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
@@ -189,29 +190,87 @@ void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
 
 const std::vector<int> MonthWidths = {3402, 567, 1418, 1417, 1418, 1416};
 
-const TGrid Table2{
-    "Таблица 2",
-    {"РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В "
-     "СВЯЗИ С МАТЕРИНСТВОМ"},
-    true,
-    {4536, 567, 1134, 1701, 1700},
-    {"Количество дней, выплат, пособий", "всего",
-     "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета"},
-    "Расходы",
-    "T2s",
-    "c",
-    {"ВЫПЛАТА ПОСОБИЙ\nПо временной нетрудоспособности", "из них: по внешнему совместительству",
-     "По беременности и родам", "из них: по внешнему совместительству",
-     "Единовременное пособие женщинам, вставшим на учет в медицинских учреждениях в ранние сроки "
-     "беременности",
-     "Единовременное пособие при рождении ребенка", "Ежемесячное пособие по уходу за ребенком",
-     "в том числе: по уходу за первым ребенком", "по уходу за вторым и последующими детьми",
-     "Оплата 4-х дополнительных выходных дней для ухода за детьми - инвалидами",
-     "Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг по "
-     "погребению",
-     "Итого (сумма строк 1+3+5+6+7+10+11)"},
-    {"число случаев", "число случаев", "число случаев", "число случаев", nullptr, nullptr,
-     "количество получателей", "количество получателей", "количество получателей"}};
+// Table 2's rows: the name's paragraphs (the first centred and plain with Heading, the others
+// bold or, in a row that is part of the row above, plain and indented) and the words of the
+// count line before its underlined count.
+struct TTable2Row {
+  std::vector<const char *> Name;
+  bool Part = false;
+  const char *Count = nullptr;
+  const char *Heading = nullptr;
+};
+const TTable2Row Table2Rows[] = {
+    {{"По временной нетрудоспособности"}, false, "(число случаев ", "ВЫПЛАТА ПОСОБИЙ"},
+    {{"из них:", "по внешнему совместительству"}, true, "(число случаев "},
+    {{"По беременности и родам"}, false, "(число случаев "},
+    {{"из них:", "по внешнему совместительству"}, true, "(число случаев "},
+    {{"Единовременное пособие женщинам, вставшим на учет в медицинских учреждениях в ранние "
+      "сроки беременности"}},
+    {{"Единовременное пособие при рождении ребенка"}},
+    {{"Ежемесячное пособие по уходу за ребенком"}, false, "(количество получателей"},
+    {{"в том числе:", "по уходу за первым ребенком"}, true, "(количество получателей"},
+    {{"по уходу за вторым и последующими детьми"}, true, "(количество получателей"},
+    {{"Оплата 4-х дополнительных выходных дней для ухода за детьми - инвалидами"}},
+    {{"Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
+      "по погребению"}},
+    {{"Итого (сумма строк 1+3+5+6+7+10+11)"}}};
+
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  TRtfPage &page = P.Page;
+  P.HeadWrite(true);
+  page.TextParWrite("РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
+                    "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ",
+                    {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  page.TextParWrite("(руб. коп.)    Таблица 2", {.Size = 16, .Align = RtfAlignRight});
+  const std::vector<int> w = {4536, 567, 1134, 1701, 1701};
+  P.RowsWrite(
+      {{0,
+        {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 12),
+         Down(w[2], "Количество дней, выплат, пособий", 12), Mid(w[3] + w[4], "Расходы", 12)}},
+       {0,
+        {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "всего", 12),
+         Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
+       Numbers(0, w, 12)});
+  std::vector<TRtfCell> cells;
+  for (int width : w)
+    cells.push_back({width, RtfSides});
+  // A paragraph of the name cell in 10 pt.
+  const auto paragraph = [](int Align, bool Bold, int Indent, const std::string &Text,
+                            const char *End) {
+    std::string par, format;
+    RtfParBegin(true, Align, Indent, 0, true, par);
+    RtfCharFormat(Bold, Bold, false, 0, true, 20, format);
+    return par + format + Text + End;
+  };
+  const auto escaped = [](const std::string &Text) {
+    std::string r;
+    RtfTextEscape(Text, r);
+    return r;
+  };
+  page.RowDefWrite(0, cells);
+  for (size_t r = 0; r < std::size(Table2Rows); ++r) {
+    const TTable2Row &row = Table2Rows[r];
+    const std::string n = StrOfInt(int(r + 1)), key = "T2s" + n + "c";
+    if (row.Heading)
+      page.Put(paragraph(RtfAlignCentre, false, 0, escaped(row.Heading), "\\par }"));
+    for (size_t i = 0; i < row.Name.size(); ++i) {
+      const bool last = i + 1 == row.Name.size() && !row.Count;
+      page.Put(paragraph(RtfAlignLeft, !row.Part, row.Part ? 284 : 0, escaped(row.Name[i]),
+                         last ? "\\cell }" : "\\par }"));
+    }
+    // The count underlined with a blank on each side.
+    if (row.Count)
+      page.Put(paragraph(RtfAlignLeft, false, 284,
+                         escaped(row.Count) + "{\\ul " + escaped(" " + V(Values, key + "1") + " ") +
+                             "})",
+                         "\\cell }"));
+    page.TextCellsWrite({{RtfAlignCentre, 16, false, n},
+                         {RtfAlignCentre, 20, false, V(Values, key + "3")},
+                         {RtfAlignCentre, 20, false, V(Values, key + "4")},
+                         {RtfAlignCentre, 20, false, V(Values, key + "5")}});
+  }
+  PageClose(P);
+}
 
 TGrid Table3(int Rows) {
   TGrid g{"Таблица 3",
@@ -864,7 +923,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       f2016::Table1PageWrite(p, Values, Table1Names);
       break;
     case TPrintPage::Table2:
-      GridPageWrite(p, Table2, Values);
+      Table2PageWrite(p, Values);
       break;
     case TPrintPage::Table3:
       GridPageWrite(p, Table3(F.Table3Rows), Values);

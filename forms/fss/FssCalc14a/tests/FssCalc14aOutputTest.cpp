@@ -528,5 +528,32 @@ TEST(FssCalc14aPrint, Tables8And9ByTheirColumns) {
             "");
 }
 
+// Table 2's names bold, the parts of a row plain, and each count underlined with a blank on each
+// side inside its brackets; an empty count keeps its underlined blanks.
+TEST(FssCalc14aPrint, Table2NamesAndUnderlinedCounts) {
+  fss::f2014::TPrintValues values = {
+      {"StrNum", "0101234567"}, {"DocDate", "20140715"}, {"R1T2ok", "1"}, {"T2s1c1", "5"},
+      {"T2s1c3", "40"},         {"T2s1c4", "12000.00"},  {"T2s7c1", "2"}, {"T2s12c3", "X"}};
+  TTempFolder folder;
+  std::string flat;
+  const std::vector<std::string> lines =
+      OfficeLines(DocumentPrinted(folder, PrintFlags(), values, {}, &flat));
+  EXPECT_EQ(
+      OfficeRunsMissing(
+          lines,
+          {{"Наименование статей", "Код строки", "Количество дней, выплат, пособий", "Расходы",
+            "всего", "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", "1",
+            "2", "3", "4", "5"},
+           {"ВЫПЛАТА ПОСОБИЙ", "По временной нетрудоспособности", "(число случаев  5 )", "1", "40",
+            "12000.00", "из них:", "по внешнему совместительству", "(число случаев   )", "2"},
+           {"Ежемесячное пособие по уходу за ребенком", "(количество получателей 2 )", "7"},
+           {"Итого (сумма строк 1+3+5+6+7+10+11)", "12", "X"}}),
+      "");
+  EXPECT_TRUE(OfficeRunBold(flat, "По временной нетрудоспособности"));
+  EXPECT_FALSE(OfficeRunBold(flat, "по внешнему совместительству"));
+  EXPECT_FALSE(OfficeRunBold(flat, "ВЫПЛАТА ПОСОБИЙ"));
+  EXPECT_NE(flat.find("text-underline-style=\"solid\""), std::string::npos);
+}
+
 } // namespace
 } // namespace fsscalc14a
