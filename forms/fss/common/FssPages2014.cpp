@@ -4,7 +4,6 @@
 #include "forms/fss/common/FssPrintCells.h"
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowList.h"
-#include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
@@ -190,30 +189,26 @@ void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
 
 const std::vector<int> MonthWidths = {3402, 567, 1418, 1417, 1418, 1416};
 
-// Table 2's rows: the name's paragraphs (the first centred and plain with Heading, the others
-// bold or, in a row that is part of the row above, plain and indented) and the words of the
-// count line before its underlined count.
-struct TTable2Row {
-  std::vector<const char *> Name;
-  bool Part = false;
-  const char *Count = nullptr;
-  const char *Heading = nullptr;
-};
-const TTable2Row Table2Rows[] = {
-    {{"По временной нетрудоспособности"}, false, "(число случаев ", "ВЫПЛАТА ПОСОБИЙ"},
-    {{"из них:", "по внешнему совместительству"}, true, "(число случаев "},
-    {{"По беременности и родам"}, false, "(число случаев "},
-    {{"из них:", "по внешнему совместительству"}, true, "(число случаев "},
-    {{"Единовременное пособие женщинам, вставшим на учет в медицинских учреждениях в ранние "
-      "сроки беременности"}},
-    {{"Единовременное пособие при рождении ребенка"}},
-    {{"Ежемесячное пособие по уходу за ребенком"}, false, "(количество получателей"},
-    {{"в том числе:", "по уходу за первым ребенком"}, true, "(количество получателей"},
-    {{"по уходу за вторым и последующими детьми"}, true, "(количество получателей"},
-    {{"Оплата 4-х дополнительных выходных дней для ухода за детьми - инвалидами"}},
-    {{"Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
-      "по погребению"}},
-    {{"Итого (сумма строк 1+3+5+6+7+10+11)"}}};
+// Table 2's lines, the first under the heading of the payments.
+const std::vector<f2016::TTable2Line> Table2Lines = {
+    {false, {"По временной нетрудоспособности"}, "(число случаев ", "ВЫПЛАТА ПОСОБИЙ"},
+    {true, {"из них:", "по внешнему совместительству"}, "(число случаев "},
+    {false, {"По беременности и родам"}, "(число случаев "},
+    {true, {"из них:", "по внешнему совместительству"}, "(число случаев "},
+    {false,
+     {"Единовременное пособие женщинам, вставшим на учет в медицинских учреждениях в ранние "
+      "сроки беременности"},
+     nullptr},
+    {false, {"Единовременное пособие при рождении ребенка"}, nullptr},
+    {false, {"Ежемесячное пособие по уходу за ребенком"}, "(количество получателей"},
+    {true, {"в том числе:", "по уходу за первым ребенком"}, "(количество получателей"},
+    {true, {"по уходу за вторым и последующими детьми"}, "(количество получателей"},
+    {false, {"Оплата 4-х дополнительных выходных дней для ухода за детьми - инвалидами"}, nullptr},
+    {false,
+     {"Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
+      "по погребению"},
+     nullptr},
+    {false, {"Итого (сумма строк 1+3+5+6+7+10+11)"}, nullptr}};
 
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
   TRtfPage &page = P.Page;
@@ -231,44 +226,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
         {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
-  std::vector<TRtfCell> cells;
-  for (int width : w)
-    cells.push_back({width, RtfSides});
-  // A paragraph of the name cell in 10 pt.
-  const auto paragraph = [](int Align, bool Bold, int Indent, const std::string &Text,
-                            const char *End) {
-    std::string par, format;
-    RtfParBegin(true, Align, Indent, 0, true, par);
-    RtfCharFormat(Bold, Bold, false, 0, true, 20, format);
-    return par + format + Text + End;
-  };
-  const auto escaped = [](const std::string &Text) {
-    std::string r;
-    RtfTextEscape(Text, r);
-    return r;
-  };
-  page.RowDefWrite(0, cells);
-  for (size_t r = 0; r < std::size(Table2Rows); ++r) {
-    const TTable2Row &row = Table2Rows[r];
-    const std::string n = StrOfInt(int(r + 1)), key = "T2s" + n + "c";
-    if (row.Heading)
-      page.Put(paragraph(RtfAlignCentre, false, 0, escaped(row.Heading), "\\par }"));
-    for (size_t i = 0; i < row.Name.size(); ++i) {
-      const bool last = i + 1 == row.Name.size() && !row.Count;
-      page.Put(paragraph(RtfAlignLeft, !row.Part, row.Part ? 284 : 0, escaped(row.Name[i]),
-                         last ? "\\cell }" : "\\par }"));
-    }
-    // The count underlined with a blank on each side.
-    if (row.Count)
-      page.Put(paragraph(RtfAlignLeft, false, 284,
-                         escaped(row.Count) + "{\\ul " + escaped(" " + V(Values, key + "1") + " ") +
-                             "})",
-                         "\\cell }"));
-    page.TextCellsWrite({{RtfAlignCentre, 16, false, n},
-                         {RtfAlignCentre, 20, false, V(Values, key + "3")},
-                         {RtfAlignCentre, 20, false, V(Values, key + "4")},
-                         {RtfAlignCentre, 20, false, V(Values, key + "5")}});
-  }
+  f2016::Table2LinesWrite(page, w, Table2Lines, Values, {0, 20, false});
   PageClose(P);
 }
 

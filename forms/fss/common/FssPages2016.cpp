@@ -83,16 +83,9 @@ std::string T1(const std::string &Code) {
   return {};
 }
 
-// Table 2's lines in order: the name's paragraphs (a sub-line's stand indented, not bold) and
-// the lead-in of the count of cases or recipients (none: no count).
-struct TTable2Row {
-  bool Sub;
-  std::vector<const char *> Name;
-  const char *Count;
-};
 const char *const Cases = "(число случаев ";
 const char *const Recipients = "(количество получателей";
-const TTable2Row Table2Rows[] = {
+const std::vector<TTable2Line> Table2Rows = {
     {false,
      {"Пособия по временной нетрудоспособности (без учета пособий, выплаченных в пользу "
       "работающих иностранных граждан и лиц без гражданства, временно пребывающих в Российской "
@@ -572,14 +565,21 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
         {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "Всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
+  Table2LinesWrite(page, w, Table2Rows, Values, {567, 18, true});
+  PageClose(P);
+}
+
+void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
+                      const std::vector<TTable2Line> &Lines, const TPrintValues &Values,
+                      const TTable2Format &F) {
   std::vector<TRtfCell> cells;
-  for (int width : w)
+  for (int width : Widths)
     cells.push_back({width, RtfSides});
-  // A paragraph of the name cell in 9 pt.
-  const auto paragraph = [](bool Bold, int Indent, const std::string &Text, const char *End) {
+  const auto paragraph = [&F](int Align, bool Bold, int Indent, const std::string &Text,
+                              const char *End) {
     std::string par, format;
-    RtfParBegin(true, RtfAlignLeft, Indent, 0, true, par);
-    RtfCharFormat(Bold, Bold, false, 0, true, 18, format);
+    RtfParBegin(true, Align, Indent, 0, true, par);
+    RtfCharFormat(Bold, Bold, false, 0, true, F.NameSize, format);
     return par + format + Text + End;
   };
   const auto escaped = [](const std::string &Text) {
@@ -587,27 +587,29 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
     RtfTextEscape(Text, r);
     return r;
   };
-  for (size_t r = 0; r < std::size(Table2Rows); ++r) {
-    const TTable2Row &row = Table2Rows[r];
+  for (size_t r = 0; r < Lines.size(); ++r) {
+    const TTable2Line &row = Lines[r];
     const std::string n = StrOfInt(int(r + 1)), key = "T2s" + n + "c";
-    page.RowDefWrite(567, cells);
+    if (F.EachRow || r == 0)
+      Page.RowDefWrite(F.Height, cells);
+    if (row.Heading)
+      Page.Put(paragraph(RtfAlignCentre, false, 0, escaped(row.Heading), "\\par }"));
     for (size_t i = 0; i < row.Name.size(); ++i) {
       const bool last = i + 1 == row.Name.size() && !row.Count;
-      page.Put(paragraph(!row.Sub, row.Sub ? 284 : 0, escaped(row.Name[i]),
+      Page.Put(paragraph(RtfAlignLeft, !row.Sub, row.Sub ? 284 : 0, escaped(row.Name[i]),
                          last ? "\\cell }" : "\\par }"));
     }
     // The count underlined with a blank on each side.
     if (row.Count)
-      page.Put(paragraph(false, 284,
+      Page.Put(paragraph(RtfAlignLeft, false, 284,
                          escaped(row.Count) + "{\\ul " + escaped(" " + V(Values, key + "1") + " ") +
                              "})",
                          "\\cell }"));
-    page.TextCellsWrite({{RtfAlignCentre, 16, false, n},
+    Page.TextCellsWrite({{RtfAlignCentre, 16, false, n},
                          {RtfAlignCentre, 20, false, V(Values, key + "3")},
                          {RtfAlignCentre, 20, false, V(Values, key + "4")},
                          {RtfAlignCentre, 20, false, V(Values, key + "5")}});
   }
-  PageClose(P);
 }
 
 std::string AccreditationNote() {

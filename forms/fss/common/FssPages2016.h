@@ -110,6 +110,23 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
 // The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
 // Number: the table's number as the form gives it (the 2014 form's 4.2, 4.3 and 4.4).
+// Table 2's lines in order: the name's paragraphs (a sub-line's stand indented, not bold, an
+// opening heading centred and plain) and the lead-in of the count of cases or recipients (none:
+// no count), over the values keyed "T2s" + line + "c" + column; the lines' height and name size,
+// and whether each line defines its row.
+struct TTable2Line {
+  bool Sub;
+  std::vector<const char *> Name;
+  const char *Count;
+  const char *Heading = nullptr;
+};
+struct TTable2Format {
+  int Height, NameSize;
+  bool EachRow;
+};
+void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
+                      const std::vector<TTable2Line> &Lines, const TPrintValues &Values,
+                      const TTable2Format &F);
 // The footnote on the accreditation of information-technology organisations without its mark,
 // and the lines of table 4.1's footnote on the activities of the simplified tax system.
 std::string AccreditationNote();
