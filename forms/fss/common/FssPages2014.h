@@ -39,11 +39,12 @@ enum class TPrintPage {
 using TPrintStep = f2016::TPrintStepOf<TPrintPage>;
 
 // Where the 2013 form's pages differ: an OKATO row of 11 boxes after the name, table 3's rows
-// (8, or 7) and the page of table 4.5.
+// (8, or 7), the page of table 4.5 and table 10's footnote.
 struct TPrintFlags {
   bool Okato = false;
   int Table3Rows = 8;
   bool Table45 = true;
+  bool Table10Note = true;
 };
 
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).

@@ -83,16 +83,9 @@ std::string T1(const std::string &Code) {
   return {};
 }
 
-// Table 2's lines in order: the name's paragraphs (a sub-line's stand indented, not bold) and
-// the lead-in of the count of cases or recipients (none: no count).
-struct TTable2Row {
-  bool Sub;
-  std::vector<const char *> Name;
-  const char *Count;
-};
 const char *const Cases = "(число случаев ";
 const char *const Recipients = "(количество получателей";
-const TTable2Row Table2Rows[] = {
+const std::vector<TTable2Line> Table2Rows = {
     {false,
      {"Пособия по временной нетрудоспособности (без учета пособий, выплаченных в пользу "
       "работающих иностранных граждан и лиц без гражданства, временно пребывающих в Российской "
@@ -572,14 +565,21 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
         {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "Всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
+  Table2LinesWrite(page, w, Table2Rows, Values, {567, 18, true});
+  PageClose(P);
+}
+
+void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
+                      const std::vector<TTable2Line> &Lines, const TPrintValues &Values,
+                      const TTable2Format &F) {
   std::vector<TRtfCell> cells;
-  for (int width : w)
+  for (int width : Widths)
     cells.push_back({width, RtfSides});
-  // A paragraph of the name cell in 9 pt.
-  const auto paragraph = [](bool Bold, int Indent, const std::string &Text, const char *End) {
+  const auto paragraph = [&F](int Align, bool Bold, int Indent, const std::string &Text,
+                              const char *End) {
     std::string par, format;
-    RtfParBegin(true, RtfAlignLeft, Indent, 0, true, par);
-    RtfCharFormat(Bold, Bold, false, 0, true, 18, format);
+    RtfParBegin(true, Align, Indent, 0, true, par);
+    RtfCharFormat(Bold, Bold, false, 0, true, F.NameSize, format);
     return par + format + Text + End;
   };
   const auto escaped = [](const std::string &Text) {
@@ -587,27 +587,42 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
     RtfTextEscape(Text, r);
     return r;
   };
-  for (size_t r = 0; r < std::size(Table2Rows); ++r) {
-    const TTable2Row &row = Table2Rows[r];
+  for (size_t r = 0; r < Lines.size(); ++r) {
+    const TTable2Line &row = Lines[r];
     const std::string n = StrOfInt(int(r + 1)), key = "T2s" + n + "c";
-    page.RowDefWrite(567, cells);
+    if (F.EachRow || r == 0)
+      Page.RowDefWrite(F.Height, cells);
+    if (row.Heading)
+      Page.Put(paragraph(RtfAlignCentre, false, 0, escaped(row.Heading), "\\par }"));
     for (size_t i = 0; i < row.Name.size(); ++i) {
       const bool last = i + 1 == row.Name.size() && !row.Count;
-      page.Put(paragraph(!row.Sub, row.Sub ? 284 : 0, escaped(row.Name[i]),
+      Page.Put(paragraph(RtfAlignLeft, !row.Sub, row.Sub ? 284 : 0, escaped(row.Name[i]),
                          last ? "\\cell }" : "\\par }"));
     }
     // The count underlined with a blank on each side.
     if (row.Count)
-      page.Put(paragraph(false, 284,
+      Page.Put(paragraph(RtfAlignLeft, false, 284,
                          escaped(row.Count) + "{\\ul " + escaped(" " + V(Values, key + "1") + " ") +
                              "})",
                          "\\cell }"));
-    page.TextCellsWrite({{RtfAlignCentre, 16, false, n},
+    Page.TextCellsWrite({{RtfAlignCentre, 16, false, n},
                          {RtfAlignCentre, 20, false, V(Values, key + "3")},
                          {RtfAlignCentre, 20, false, V(Values, key + "4")},
                          {RtfAlignCentre, 20, false, V(Values, key + "5")}});
   }
-  PageClose(P);
+}
+
+std::string AccreditationNote() {
+  return "В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
+         "осуществляющих деятельность в области информационных технологий, утвержденного "
+         "постановлением Правительства Российской Федерации от 6 ноября 2007 г. №758 «О "
+         "государственной аккредитации организаций, осуществляющих деятельность в области "
+         "информационных технологий» (Собрание законодательства Российской Федерации, 2007, №46, "
+         "ст.5597; 2009, №12, ст.1429; 2011, №3, ст.542).";
+}
+
+std::vector<std::string> ActivityNotes() {
+  return {std::begin(Table41Notes), std::end(Table41Notes)};
 }
 
 void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
@@ -633,13 +648,7 @@ void Table4PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string
   NotesWrite(P, std::vector<std::string>{
                     "* Собрание законодательства Российской Федерации, 2000, № 32, ст. 3340; "
                     "2002, № 22, ст. 2026.",
-                    "** В соответствии с пунктом 9 Положения о государственной аккредитации "
-                    "организаций, осуществляющих деятельность в области информационных "
-                    "технологий, утвержденного постановлением Правительства Российской Федерации "
-                    "от 6 ноября 2007 г. №758 «О государственной аккредитации организаций, "
-                    "осуществляющих деятельность в области информационных технологий» (Собрание "
-                    "законодательства Российской Федерации, 2007, №46, ст.5597; 2009, №12, "
-                    "ст.1429; 2011, №3, ст.542)."});
+                    "** " + AccreditationNote()});
 }
 
 void Table41PageWrite(TFssPrint &P, const TPrintValues &Values, const std::string &Number) {
@@ -666,31 +675,18 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values, const std::strin
 }
 
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals, const std::string &Number) {
+                      const std::vector<std::string> &Totals, const std::string &Number,
+                      const TPatentTexts &Texts) {
   P.HeadWrite(true);
   P.Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
-  P.Page.TextParWrite("СВЕДЕНИЯ, НЕОБХОДИМЫЕ ДЛЯ ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ "
-                      "ПЛАТЕЛЬЩИКАМИ СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 14 "
-                      "ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ",
-                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite(Texts.Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.ParWrite();
   const std::vector<int> w = {312, 1560, 1701, 992, 992, 1134, 992, 992, 992};
   std::vector<TPrintRow> rows = {
       {284,
-       {Down(w[0], "№ п/п", 12), Down(w[1], "№ патента", 12),
-        Down(w[2],
-             "Указанный в патенте вид предпринимательской деятельности, установленный "
-             "законодательством субъекта Российской Федерации",
-             12),
+       {Down(w[0], "№ п/п", 12), Down(w[1], "№ патента", 12), Down(w[2], Texts.Kind, 12),
         Down(w[3] + w[4], "Сведения из патента", 12),
-        Mid(w[5] + w[6] + w[7] + w[8],
-            "Суммы выплат и иных вознаграждений, начисленных индивидуальными "
-            "предпринимателями, в пользу физических лиц, занятых в виде экономической "
-            "деятельности, указанном в патенте за исключением индивидуальных "
-            "предпринимателей, осуществляющих виды предпринимательской деятельности, указанные "
-            "в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового кодекса Российской "
-            "Федерации* (руб. коп.)",
-            12)}},
+        Mid(w[5] + w[6] + w[7] + w[8], Texts.Payments, 12)}},
       {284,
        {On(w[0]), On(w[1]), On(w[2]), On(w[3] + w[4]),
         Down(w[5], "всего с начала расчетного периода", 12),
@@ -728,14 +724,12 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
   rows.push_back(total);
   P.RowsWrite(rows);
   PageClose(P);
-  NotesWrite(P, std::vector<std::string>{"* Собрание законодательства Российской Федерации, "
-                                         "2000, №32, ст.3340; 2014, №30, ст.4245; №48, ст.6663."});
+  P.Page.TextParWrite(Texts.Note, {.Size = 12});
 }
 
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E) {
   P.HeadWrite(false);
-  P.CaptionWrite("Таблица 5", "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ "
-                              "ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА");
+  P.CaptionWrite("Таблица 5", E.Table5Title);
   std::vector<int> w = {1729, 397};
   for (int g = 0; g < 6; ++g)
     w.insert(w.end(), {567, 567, 1134});

@@ -89,6 +89,8 @@ struct TPrintPages {
   // groups that count payments too.
   std::vector<TTable5Line> Table5Lines = {};
   std::string Table5Days = "коли- чество дней, выплат";
+  std::string Table5Title =
+      "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА";
   // An edition's own title page and table 6 page in place of the 2016 forms'.
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite = {}, Table6Write = {};
 };
@@ -108,6 +110,27 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
 // The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
 // Number: the table's number as the form gives it (the 2014 form's 4.2, 4.3 and 4.4).
+// Table 2's lines in order: the name's paragraphs (a sub-line's stand indented, not bold, an
+// opening heading centred and plain) and the lead-in of the count of cases or recipients (none:
+// no count), over the values keyed "T2s" + line + "c" + column; the lines' height and name size,
+// and whether each line defines its row.
+struct TTable2Line {
+  bool Sub;
+  std::vector<const char *> Name;
+  const char *Count;
+  const char *Heading = nullptr;
+};
+struct TTable2Format {
+  int Height, NameSize;
+  bool EachRow;
+};
+void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
+                      const std::vector<TTable2Line> &Lines, const TPrintValues &Values,
+                      const TTable2Format &F);
+// The footnote on the accreditation of information-technology organisations without its mark,
+// and the lines of table 4.1's footnote on the activities of the simplified tax system.
+std::string AccreditationNote();
+std::vector<std::string> ActivityNotes();
 void Table4PageWrite(TFssPrint &P, const TPrintValues &Values,
                      const std::string &Number = "Таблица 4");
 void Table41PageWrite(TFssPrint &P, const TPrintValues &Values,
@@ -118,9 +141,26 @@ void Table42PageWrite(TFssPrint &P, const TPrintValues &Values,
 // start and end as YYYYMMDD, payments, the previous period's, the three months) and the texts of
 // its totals line by the same columns.
 // Number is the table's number as the form gives it (the 2014 form's table 4.5).
+// Its texts: the title, the heads of the kind of activity and of the payments, the footnote.
+struct TPatentTexts {
+  std::string Title =
+      "СВЕДЕНИЯ, НЕОБХОДИМЫЕ ДЛЯ ПРИМЕНЕНИЯ ПОНИЖЕННОГО ТАРИФА СТРАХОВЫХ ВЗНОСОВ ПЛАТЕЛЬЩИКАМИ "
+      "СТРАХОВЫХ ВЗНОСОВ (СТРАХОВАТЕЛЯМИ), УКАЗАННЫМИ В ПУНКТЕ 14 ЧАСТИ 1 СТАТЬИ 58 ФЕДЕРАЛЬНОГО "
+      "ЗАКОНА ОТ 24 ИЮЛЯ 2009 Г. №212-ФЗ";
+  std::string Kind = "Указанный в патенте вид предпринимательской деятельности, установленный "
+                     "законодательством субъекта Российской Федерации";
+  std::string Payments =
+      "Суммы выплат и иных вознаграждений, начисленных индивидуальными предпринимателями, в "
+      "пользу физических лиц, занятых в виде экономической деятельности, указанном в патенте за "
+      "исключением индивидуальных предпринимателей, осуществляющих виды предпринимательской "
+      "деятельности, указанные в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового кодекса "
+      "Российской Федерации* (руб. коп.)";
+  std::string Note = "* Собрание законодательства Российской Федерации, 2000, №32, ст.3340; "
+                     "2014, №30, ст.4245; №48, ст.6663.";
+};
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals,
-                      const std::string &Number = "Таблица 4.3");
+                      const std::string &Number = "Таблица 4.3", const TPatentTexts &Texts = {});
 // Table 5's page with the lines of E; the print run sets it in a landscape section.
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E = {});
 // Section II's pages are the 2017 form's tables 1 and 1.1 under the 2016 captions, with the
