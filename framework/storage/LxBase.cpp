@@ -573,6 +573,14 @@ template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
   }
 }
 
+// A last slot cut short by the end of the file reads as if its missing bytes were zeros, which
+// is what they become once the file grows past it: the search and the view read the same data.
+void TLxBase::SlotDataTake(TLxBRec &rec, std::string_view data) const {
+  rec.Data.assign(data);
+  if (rec.Data.size() < size_t(DataSize))
+    rec.Data.resize(size_t(DataSize), '\0');
+}
+
 bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
   return Retried("Ошибка чтения заголовка записи!\r", [&] {
     int64_t got = 0;
@@ -584,7 +592,7 @@ bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
       }
       LinksSet(rec, p);
       if (withData)
-        rec.Data.assign(p + LxBaseLinkSize, size_t(got - LxBaseLinkSize));
+        SlotDataTake(rec, std::string_view(p + LxBaseLinkSize, size_t(got - LxBaseLinkSize)));
       return true;
     }
     Seek(int64_t(LxBaseHeaderSize) + position);
@@ -595,7 +603,7 @@ bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
       return false;
     LinksSet(rec, raw.data());
     if (withData)
-      rec.Data.assign(raw, LxBaseLinkSize, std::string::npos);
+      SlotDataTake(rec, std::string_view(raw).substr(LxBaseLinkSize));
     return true;
   });
 }

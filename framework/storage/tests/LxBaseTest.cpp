@@ -1029,6 +1029,21 @@ TEST_F(LxBaseTest, AFileCutInsideItsLastSlotGrowsOnTheGridOfSlots) {
   EXPECT_EQ(RecordsOf(FileBytes(Name)), "128 384");
 }
 
+TEST_F(LxBaseTest, ALastSlotCutShortIsSearchedAsItIsViewed) {
+  // The record's group lacks its closing NULs: the file ends inside its slot. The view takes it
+  // for K=v, so the search must find it too, or a card save would add a second one.
+  const std::string cut =
+      Slot(0, 0, 0, 0, "K" + Nul + "v" + Nul).substr(0, size_t(LxBaseLinkSize) + 4);
+  FileBytesWrite(Name, Header() + Slot(0, 0, 128, 0) + cut);
+  TLxBase base;
+  Open(base);
+  ASSERT_TRUE(base.SystemSlotGo());
+  ASSERT_TRUE(base.RecordFind("K", "v"));
+  ASSERT_TRUE(base.View());
+  EXPECT_EQ(Items(base), "K=v");
+  ASSERT_TRUE(base.BaseClose());
+}
+
 TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {
   TLxBase base;
   Create(base);
