@@ -573,15 +573,19 @@ template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
   }
 }
 
-// A last slot cut short by the end of the file reads as if its missing bytes were zeros, which
-// is what they become once the file grows past it: the search and the view read the same data.
-void TLxBase::SlotDataTake(TLxBRec &rec, std::string_view data) const {
-  rec.Data.assign(data);
-  if (rec.Data.size() < size_t(DataSize))
-    rec.Data.resize(size_t(DataSize), '\0');
+bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
+  if (!SlotRead(position, rec, withData))
+    return false;
+  // A slot cut short by the end of the file is damaged, not a record that ends where the cut
+  // fell: the search and the view would read it apart, and a save would add a second card.
+  if (withData && rec.Data.size() < size_t(RecordSize - LxBaseLinkSize)) {
+    Damaged();
+    return false;
+  }
+  return true;
 }
 
-bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
+bool TLxBase::SlotRead(int32_t position, TLxBRec &rec, bool withData) {
   return Retried("Ошибка чтения заголовка записи!\r", [&] {
     int64_t got = 0;
     const int64_t want = withData ? RecordSize : LxBaseLinkSize;
@@ -592,7 +596,7 @@ bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
       }
       LinksSet(rec, p);
       if (withData)
-        SlotDataTake(rec, std::string_view(p + LxBaseLinkSize, size_t(got - LxBaseLinkSize)));
+        rec.Data.assign(p + LxBaseLinkSize, size_t(got - LxBaseLinkSize));
       return true;
     }
     Seek(int64_t(LxBaseHeaderSize) + position);
@@ -603,7 +607,7 @@ bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
       return false;
     LinksSet(rec, raw.data());
     if (withData)
-      SlotDataTake(rec, std::string_view(raw).substr(LxBaseLinkSize));
+      rec.Data.assign(raw, LxBaseLinkSize, std::string::npos);
     return true;
   });
 }

@@ -1029,19 +1029,21 @@ TEST_F(LxBaseTest, AFileCutInsideItsLastSlotGrowsOnTheGridOfSlots) {
   EXPECT_EQ(RecordsOf(FileBytes(Name)), "128 384");
 }
 
-TEST_F(LxBaseTest, ALastSlotCutShortIsSearchedAsItIsViewed) {
-  // The record's group lacks its closing NULs: the file ends inside its slot. The view takes it
-  // for K=v, so the search must find it too, or a card save would add a second one.
+TEST_F(LxBaseTest, ALastSlotCutShortIsARecordNeitherSearchedNorViewed) {
+  // The file ends inside the record's slot, before its group's closing NULs: the record cannot
+  // be read whole, so the search and the view both stop with a read error and agree.
   const std::string cut =
       Slot(0, 0, 0, 0, "K" + Nul + "v" + Nul).substr(0, size_t(LxBaseLinkSize) + 4);
   FileBytesWrite(Name, Header() + Slot(0, 0, 128, 0) + cut);
   TLxBase base;
   Open(base);
   ASSERT_TRUE(base.SystemSlotGo());
-  ASSERT_TRUE(base.RecordFind("K", "v"));
-  ASSERT_TRUE(base.View());
-  EXPECT_EQ(Items(base), "K=v");
-  ASSERT_TRUE(base.BaseClose());
+  EXPECT_FALSE(base.RecordFind("K", "v"));
+  EXPECT_TRUE(base.Error.Failed());
+  base.Error.Clear();
+  EXPECT_FALSE(base.SlotGo(128) && base.View());
+  EXPECT_TRUE(base.Error.Failed());
+  base.BaseClose();
 }
 
 TEST_F(LxBaseTest, AFailedWriteLeavesTheFileAsItWas) {
