@@ -35,20 +35,8 @@ std::string Amount(const std::string &Text, int Decimals = AmountDecimals) {
   return Num.StrOfFloat(Decimals, Num.FloatOfStr(Text));
 }
 
-// A full name split at its first blank and the first blank of the rest, each part in capitals;
-// nothing trimmed, so two blanks in a row give an empty part.
-std::array<std::string, 3> NameParts(const std::string &Name) {
-  const size_t first = Name.find(' ');
-  if (first == std::string::npos)
-    return {StrToUpper(Name), "", ""};
-  const std::string rest = Name.substr(first + 1);
-  const size_t second = rest.find(' ');
-  return {StrToUpper(Name.substr(0, first)), StrToUpper(rest.substr(0, second)),
-          second == std::string::npos ? "" : StrToUpper(rest.substr(second + 1))};
-}
-
 void NamesSet(TXmlData &D, const std::string &Prefix, const std::string &Name) {
-  const std::array<std::string, 3> parts = NameParts(Name);
+  const std::array<std::string, 3> parts = pfr::PfrNameSplit(Name);
   D.Values[Prefix + "Фамилия"] = parts[0];
   D.Values[Prefix + "Имя"] = parts[1];
   D.Values[Prefix + "Отчество"] = parts[2];

@@ -46,18 +46,6 @@ const std::array<const char *, 3> Additional2x[] = {
 // Section 3.1: the four payments of a person.
 const char *const Payments31[] = {"R31_У", "R31_1", "R31_2", "R31_3"};
 
-// A full name split at its first and second blanks, each part in capitals.
-std::array<std::string, 3> NameSplit(const std::string &Name) {
-  const size_t first = Name.find(' ');
-  if (first == std::string::npos)
-    return {PfrUpper(Name), "", ""};
-  const size_t second = Name.find(' ', first + 1);
-  if (second == std::string::npos)
-    return {PfrUpper(Name.substr(0, first)), PfrUpper(Name.substr(first + 1)), ""};
-  return {PfrUpper(Name.substr(0, first)), PfrUpper(Name.substr(first + 1, second - first - 1)),
-          PfrUpper(Name.substr(second + 1))};
-}
-
 // The next item of a separator-led list whose separator was taken off: the text before the
 // separator, or the whole rest.
 std::string ItemNext(std::string &Rest, char Separator) {
@@ -75,7 +63,7 @@ public:
 
   // The name parts at Inner inside Element at L.
   void Names(int L, int Inner, const std::string &Element, const std::string &Name) {
-    const std::array<std::string, 3> parts = NameSplit(Name);
+    const std::array<std::string, 3> parts = PfrNameSplit(Name);
     Open(L, Element);
     Leaf(Inner, "Фамилия", parts[0]);
     Leaf(Inner, "Имя", parts[1]);

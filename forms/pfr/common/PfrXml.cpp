@@ -94,6 +94,17 @@ std::string PfrTrimmed(const std::string &Text) { return StrTrim(Text); }
 
 std::string PfrUpper(const std::string &Text) { return StrToUpper(Text); }
 
+std::array<std::string, 3> PfrNameSplit(const std::string &Name) {
+  const size_t first = Name.find(' ');
+  if (first == std::string::npos)
+    return {PfrUpper(Name), "", ""};
+  const size_t second = Name.find(' ', first + 1);
+  if (second == std::string::npos)
+    return {PfrUpper(Name.substr(0, first)), PfrUpper(Name.substr(first + 1)), ""};
+  return {PfrUpper(Name.substr(0, first)), PfrUpper(Name.substr(first + 1, second - first - 1)),
+          PfrUpper(Name.substr(second + 1))};
+}
+
 std::string PfrMoney(const std::string &Text) { return StrOfFloat(2, FloatOfStr(Text)); }
 
 bool AmountNonZero(const std::string &Amount) { return NumStrNonZero(PfrMoney(Amount)); }

@@ -7,6 +7,7 @@
 #include "forms/common/XmlStyles.h"
 #include "framework/output/EFFile.h"
 
+#include <array>
 #include <string>
 
 namespace pfr {
@@ -52,6 +53,9 @@ bool AmountNonZero(const std::string &Amount);
 std::string PfrShare(const std::string &Text); // five decimals
 std::string PfrCount(const std::string &Text); // the integer value; empty: "0"
 std::string PfrNumberOfThree(const std::string &Text);
+// A full name split at its first and second blanks, each part in capitals; nothing trimmed, so
+// two blanks in a row give an empty part.
+std::array<std::string, 3> PfrNameSplit(const std::string &Name);
 // The period's month code 03, 06, 09 or 12 as "3", "6", "9" or "0" for the year.
 std::string PfrPeriodForm(const std::string &Period);
 // A YYYYMMDD date as DD.MM.YYYY; Default for a text that is no valid date.
