@@ -31,11 +31,6 @@ protected:
   MainXml10Test()
       : TCalcXmlFixture(XmlHost(), {"РСВ-1", "", "2010", "12", "000", "20110214", "1"},
                         "PfrCalc10a") {}
-  // The line after the first line that is Line; empty when there is none.
-  static std::string After(const std::vector<std::string> &Lines, const std::string &Line) {
-    const auto it = std::find(Lines.begin(), Lines.end(), Line);
-    return it == Lines.end() || it + 1 == Lines.end() ? std::string() : *(it + 1);
-  }
   static bool Has(const std::vector<std::string> &Lines, const std::string &Part) {
     return std::any_of(Lines.begin(), Lines.end(),
                        [&Part](const std::string &l) { return l.find(Part) != std::string::npos; });

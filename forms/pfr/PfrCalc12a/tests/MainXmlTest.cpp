@@ -36,11 +36,6 @@ protected:
   MainXml12Test()
       : TCalcXmlFixture(XmlHost(), {"РСВ-1", "", "2012", "12", "0", "20130214", "1"},
                         "PfrCalc12a") {}
-  // The line after the first line that is Line; empty when there is none.
-  static std::string After(const std::vector<std::string> &Lines, const std::string &Line) {
-    const auto it = std::find(Lines.begin(), Lines.end(), Line);
-    return it == Lines.end() || it + 1 == Lines.end() ? std::string() : *(it + 1);
-  }
   static bool Has(const std::vector<std::string> &Lines, const std::string &Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
   }

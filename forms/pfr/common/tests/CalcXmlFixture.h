@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -41,6 +42,11 @@ protected:
       const auto it = Parts.find(AddressPartKeys[i]);
       Form->Address[i] = it == Parts.end() ? "" : it->second;
     }
+  }
+  // The line after the first line that is Line; empty when there is none.
+  static std::string After(const std::vector<std::string> &Lines, const std::string &Line) {
+    const auto it = std::find(Lines.begin(), Lines.end(), Line);
+    return it == Lines.end() || it + 1 == Lines.end() ? std::string() : *(it + 1);
   }
   std::vector<std::string> Built() {
     TXml xml(*Form, Job);
