@@ -15,7 +15,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <map>
 
 namespace pfrcalc10a {
 namespace {
@@ -26,8 +25,6 @@ kit::THost &PrintHost() {
   static kit::THost host(Edition(PrintHost));
   return host;
 }
-
-using TCells = std::map<std::string, std::string>;
 
 class Print10Test : public pfr::TCalcPrintFixture<TFormMain> {
 protected:

@@ -15,7 +15,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <map>
 
 namespace pfrcalc12a {
 namespace {
@@ -26,9 +25,6 @@ kit::THost &PrintHost() {
   static kit::THost host(Edition(PrintHost));
   return host;
 }
-
-using TCells = std::map<std::string, std::string>;
-using TRuns = std::vector<std::vector<std::string>>;
 
 class Print12Test : public pfr::TCalcPrintFixture<TFormMain> {
 protected:

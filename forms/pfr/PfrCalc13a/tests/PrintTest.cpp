@@ -25,7 +25,6 @@
 #include <QTest>
 
 #include <algorithm>
-#include <map>
 
 #include <sys/stat.h>
 
@@ -38,9 +37,6 @@ kit::THost &PrintHost() {
   static kit::THost host(Edition(PrintHost));
   return host;
 }
-
-using TCells = std::map<std::string, std::string>;
-using TRuns = std::vector<std::vector<std::string>>;
 
 class Print13Test : public pfr::TCalcPrintFixture<TFormMain> {
 protected:
