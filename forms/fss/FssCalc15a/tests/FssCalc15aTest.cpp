@@ -7,6 +7,7 @@
 #include "forms/fss/FssCalc15a/Edition.h"
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
+#include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -93,7 +94,7 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   // No row button reads or fills a table 6 cell of the 2016 layout, none waits for a tick.
   const auto ownSix = [](const std::string &Key) {
     return !Key.starts_with("T6s") ||
-           std::any_of(Table6Cells().begin(), Table6Cells().end(),
+           std::any_of(fss::f2014::Table6Cells().begin(), fss::f2014::Table6Cells().end(),
                        [&Key](const fss::TCellKey &C) { return C.Key == Key; });
   };
   for (const fss::TRowCalc &c : RowCalcs()) {
