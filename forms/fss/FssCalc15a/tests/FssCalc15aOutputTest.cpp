@@ -10,6 +10,7 @@
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/tests/F4GoldenFile.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
@@ -362,17 +363,8 @@ TEST_F(FssCalc15aOutput, XmlFileMatchesItsGoldenFile) {
   r.RowList("R1T31")->Store.Add({"ПАК", "ЮН", "СУ", "500100732259", "123-456-789 64", "410"});
   r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20150101", "20151231", "750.00", "",
                                  "250.00", "250.00", "250.00"});
-  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r),
-                     fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()), Job);
-  file.FileBuild();
-  file.SaveDialogInit();
-  const std::string name = file.SaveDialog1.FileName;
-  EXPECT_EQ(name, "1234567890_2015_09.xml");
-  ASSERT_TRUE(file.FileSaveQuiet());
-  EXPECT_EQ(FileBytes(Job + name),
-            FileBytes(SourceFolder() + "/forms/fss/FssCalc15a/tests/data/" + name));
-  std::string out;
-  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+  fss::F4GoldenFileCheck(r, F4Edition(), Job, "1234567890_2015_09.xml",
+                         "forms/fss/FssCalc15a/tests/data/");
 }
 
 // F4INF1 has children for an order with only a number, for list 4.3 while ticked, not for list

@@ -9,6 +9,7 @@
 #include "forms/fss/FssCalc16a/Edition.h"
 #include "forms/fss/FssCalc16a/Tables.h"
 #include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/tests/F4GoldenFile.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -578,17 +579,8 @@ TEST_F(FssCalc16aWindow, XmlFileMatchesItsGoldenFile) {
   r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "7"});
   r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20160101", "20161231", "750.00", "",
                                  "250.00", "250.00", "250.00"});
-  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r),
-                     fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()), Job);
-  file.FileBuild();
-  file.SaveDialogInit();
-  const std::string name = file.SaveDialog1.FileName;
-  EXPECT_EQ(name, "1234567890_2016_06.xml");
-  ASSERT_TRUE(file.FileSaveQuiet());
-  EXPECT_EQ(FileBytes(Job + name),
-            FileBytes(SourceFolder() + "/forms/fss/FssCalc16a/tests/data/" + name));
-  std::string out;
-  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+  fss::F4GoldenFileCheck(r, F4Edition(), Job, "1234567890_2016_06.xml",
+                         "forms/fss/FssCalc16a/tests/data/");
 }
 
 // The 0.8 file writes the request number whenever it is typed, "00" included.
