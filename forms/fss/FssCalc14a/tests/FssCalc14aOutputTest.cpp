@@ -14,6 +14,7 @@
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -78,16 +79,8 @@ TEST(FssCalc14aPrint, PageSequenceOfTheTicks) {
 std::string DocumentPrinted(const TTempFolder &Folder, const fss::f2014::TPrintFlags &F,
                             const fss::f2014::TPrintValues &Values,
                             const fss::f2014::TPrintLists &Lists, std::string *Flat = nullptr) {
-  const std::string rtf = Folder / "FSS4.RTF";
-  EXPECT_TRUE(RtfFileWrite(
-      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, F, Values, Lists); }));
-  if (Flat)
-    *Flat = TOffice::Flat(rtf);
-  std::string text;
-  for (char c : TOffice::Text(rtf))
-    if (c != '\r')
-      text += c;
-  return text;
+  return fss::FssDocumentPrinted(
+      Folder, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, F, Values, Lists); }, Flat);
 }
 
 // Fifteen pages numbered without gaps, both numbers in every head, the tables in the order of

@@ -11,6 +11,7 @@
 #include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
@@ -42,16 +43,9 @@ using TRows = std::vector<std::vector<std::string>>;
 // The whole document over Values and the lists, as LibreOffice's text; Flat gets its flat XML.
 std::string DocumentPrinted(const TTempFolder &Folder, const TPrintValues &Values,
                             const fss::f2016::TPrintLists &Lists, std::string *Flat = nullptr) {
-  const std::string rtf = Folder / "FSS4.RTF";
-  EXPECT_TRUE(RtfFileWrite(
-      rtf, [&](TRtfPage &Page) { fss::f2016::DocumentWrite(Page, PrintPages(), Values, Lists); }));
-  if (Flat)
-    *Flat = TOffice::Flat(rtf);
-  std::string text;
-  for (char c : TOffice::Text(rtf))
-    if (c != '\r')
-      text += c;
-  return text;
+  return fss::FssDocumentPrinted(
+      Folder, [&](TRtfPage &Page) { fss::f2016::DocumentWrite(Page, PrintPages(), Values, Lists); },
+      Flat);
 }
 
 // The pages of the ticks numbered from 1 without gaps, both numbers boxed in every head, tables
