@@ -15,6 +15,7 @@
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssPrinted.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -231,19 +232,11 @@ TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
     EXPECT_EQ(text.find(old), std::string::npos) << old;
 }
 
-class FssCalc14aOutput : public TKitFixture {
+class FssCalc14aOutput : public fss::TFssWindowFixture {
 protected:
-  FssCalc14aOutput() : Record(OutputHost().Edition().RecordMake()) {
-    HostGlobalsSet(OutputHost().Globals(), Job, "Orgs08a.dll");
-    UiAppEnsure();
-    LxMsgInstall();
-    Record->FileNameSet(Job + "Main.LXB");
-    Renew();
-  }
-  void Renew() {
-    Form = std::make_unique<fss::TFssReport>(OutputHost(), ReportEdition(),
-                                             static_cast<TLxIni &>(*Record), Values);
-  }
+  FssCalc14aOutput()
+      : TFssWindowFixture(OutputHost(), ReportEdition(),
+                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
   void Tick(const char *Name) { static_cast<QCheckBox *>(Form->Control(Name))->setChecked(true); }
   void Titles(const TPairs &Pairs) {
     for (const auto &[key, value] : Pairs)
@@ -268,9 +261,6 @@ protected:
         return line;
     return {};
   }
-  TDocValues Values = {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"};
-  std::unique_ptr<TLxBUse> Record;
-  std::unique_ptr<fss::TFssReport> Form;
 };
 
 // Печать writes the window as it stands without a check, though the check would fail, and starts

@@ -10,6 +10,7 @@
 #include "forms/fss/FssCalc16a/Tables.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -176,19 +177,11 @@ TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
   EXPECT_EQ(wrong.PassedCount, right.PassedCount);
 }
 
-class FssCalc16aWindow : public TKitFixture {
+class FssCalc16aWindow : public fss::TFssWindowFixture {
 protected:
-  FssCalc16aWindow() : Record(TestHost().Edition().RecordMake()) {
-    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
-    UiAppEnsure();
-    LxMsgInstall();
-    Record->FileNameSet(Job + "Main.LXB");
-    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
-                                             static_cast<TLxIni &>(*Record), Values);
-  }
-  TDocValues Values = {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"};
-  std::unique_ptr<TLxBUse> Record;
-  std::unique_ptr<fss::TFssReport> Form;
+  FssCalc16aWindow()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"}) {}
 };
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
