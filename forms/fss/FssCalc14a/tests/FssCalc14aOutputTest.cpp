@@ -9,6 +9,7 @@
 #include "forms/fss/FssCalc14a/Edition.h"
 #include "forms/fss/FssCalc14a/Print.h"
 #include "forms/fss/FssCalc14a/Xml.h"
+#include "forms/fss/FssCalc14a/tests/FssCalc14aFixture.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssPages2014.h"
@@ -37,11 +38,6 @@
 
 namespace fsscalc14a {
 namespace {
-
-kit::THost &OutputHost() {
-  static kit::THost host(Edition(OutputHost));
-  return host;
-}
 
 using TPairs = std::vector<std::pair<const char *, const char *>>;
 using fss::f2014::TPrintPage;
@@ -235,7 +231,7 @@ TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
 class FssCalc14aOutput : public fss::TFssWindowFixture {
 protected:
   FssCalc14aOutput()
-      : TFssWindowFixture(OutputHost(), ReportEdition(),
+      : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
   void Tick(const char *Name) { static_cast<QCheckBox *>(Form->Control(Name))->setChecked(true); }
   void Titles(const TPairs &Pairs) {
@@ -269,7 +265,7 @@ protected:
 TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
   ArgsNoterWrite(Tmp.Path(), "viewer");
-  OutputHost().Globals().Print = Tmp / "viewer";
+  TestHost().Globals().Print = Tmp / "viewer";
   ASSERT_TRUE(Form->BitBtnPrint->isEnabled());
   Titles({{"StrNum", "0101234567"}, {"ГОД", "2014"}});
   // No INN and table 3 row 5 without the disabled persons' totals behind it: the check fails.

@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
 #include "forms/fss/FssCalc14a/Tables.h"
+#include "forms/fss/FssCalc14a/tests/FssCalc14aFixture.h"
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
@@ -34,11 +35,6 @@
 
 namespace fsscalc14a {
 namespace {
-
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
 
 // The 2014 form's cells by table: what each row holds, of which kind, and the fixed "X" cells;
 // keys of the 2015 and 2016 forms' other rows are not the window's.
