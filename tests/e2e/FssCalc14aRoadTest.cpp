@@ -238,14 +238,9 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   }
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
-    const std::string rtf = DocFolder() + "FSS4.RTF";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
-    const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
     // The title, tables 1 and 3, 3.1 and 4.5 of the ticks, tables 6 and 7.
-    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
-              (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
-    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
-              std::vector<std::string>(6, "0101234567/0000000000"));
+    const std::vector<std::string> lines =
+        PrintRead(opener, {"001", "002", "003", "004", "005", "006"}, "0101234567/0000000000", 21);
     EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
                                         {"(руб. коп.)    Таблица 3"},
                                         {"Таблица 3.1"},

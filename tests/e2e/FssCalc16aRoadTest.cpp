@@ -121,14 +121,9 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
   }
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
-    const std::string rtf = DocFolder() + "FSS4.RTF";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
-    const std::string text = TOffice::Text(rtf);
-    const std::vector<std::string> lines = OfficeLines(text);
-    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
-              (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
-    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
-              std::vector<std::string>(6, "0101234567/0000000000"));
+    std::string text;
+    const std::vector<std::string> lines = PrintRead(
+        opener, {"001", "002", "003", "004", "005", "006"}, "0101234567/0000000000", 21, &text);
     EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
                                         {"Таблица 3"},
                                         {"Таблица 4.3"},

@@ -201,14 +201,9 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
   }));
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
-    const std::string rtf = DocFolder() + "FSS4.RTF";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
-    const std::string text = TOffice::Text(rtf);
-    const std::vector<std::string> lines = OfficeLines(text);
-    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
-              (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007", "008"}));
-    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 10),
-              std::vector<std::string>(8, "0101234567"));
+    std::string text;
+    const std::vector<std::string> lines = PrintRead(
+        opener, {"001", "002", "003", "004", "005", "006", "007", "008"}, "0101234567", 10, &text);
     EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
                                         {"Таблица 3.1"},
                                         {"1", "ЛИ ВЭЙ", "156"},
@@ -219,7 +214,9 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
               "");
     for (const char *title : {"ООО Ромашка", "7707083893", "071"})
       EXPECT_NE(FssPacked(text).find(FssPacked(title)), std::string::npos) << title;
-    EXPECT_EQ(TextCount(TOffice::Flat(rtf), "style:print-orientation=\"landscape\""), 1u);
+    EXPECT_EQ(
+        TextCount(TOffice::Flat(DocFolder() + "FSS4.RTF"), "style:print-orientation=\"landscape\""),
+        1u);
   }
   {
     SCOPED_TRACE("stage: the F4REPORT 0.9 file under its prescribed name");

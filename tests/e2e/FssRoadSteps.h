@@ -4,6 +4,7 @@
 // the register's card.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
+#include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
 #include <QLineEdit>
@@ -76,6 +77,24 @@ protected:
     FileName = file->SaveDialog1.InitialDir + file->SaveDialog1.FileName;
     EXPECT_TRUE(file->FileSaveQuiet());
     ClickButton(W, "BitBtnCancel");
+  }
+  // FSS4.RTF of the document once the desktop's opener had it, as LibreOffice's lines (Text
+  // gets the whole text): its pages boxed with the numbers Pages, each head with RegNum in
+  // Boxes boxes.
+  std::vector<std::string> PrintRead(const TOpenerStandIn &Opener,
+                                     const std::vector<std::string> &Pages,
+                                     const std::string &RegNum, size_t Boxes,
+                                     std::string *Text = nullptr) const {
+    const std::string rtf = DocFolder() + "FSS4.RTF";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Opener.WasOpened(rtf); }, 10000));
+    const std::string text = TOffice::Text(rtf);
+    const std::vector<std::string> lines = OfficeLines(text);
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages);
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", Boxes),
+              std::vector<std::string>(Pages.size(), RegNum));
+    if (Text)
+      *Text = text;
+    return lines;
   }
   // Изменить вид in the register's card, answered Заменить; the plug-in's notice and the
   // register's answer are kept.

@@ -1,13 +1,12 @@
 #include "forms/fss/FssCalc14a/Tables.h"
 
-#include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssKindOnly.h"
 
 namespace fsscalc14a {
 
 const fss::TCellTable &Cells() {
-  static const fss::TCellTable t = fss::f2014::Cells(fsscalc15a::Table6Cells());
+  static const fss::TCellTable t = fss::f2014::Cells(fss::f2014::Table6Cells());
   return t;
 }
 

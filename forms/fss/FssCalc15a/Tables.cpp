@@ -1,5 +1,6 @@
 #include "forms/fss/FssCalc15a/Tables.h"
 
+#include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssConvert.h"
 #include "framework/storage/LxStr.h"
@@ -14,28 +15,6 @@ bool Table6Key(const std::string &Key) { return Key.starts_with("T6s"); }
 
 } // namespace
 
-const fss::TCellTable &Table6Cells() {
-  using fss::TCellKind;
-  static const fss::TCellTable t = [] {
-    fss::TCellTable cells = {{"T6s1c3"},
-                             {"T6s1c4"},
-                             {"T6s1c5"},
-                             {"T6s1c6", TCellKind::Tariff},
-                             {"T6s1c7", TCellKind::Integer},
-                             {"T6s1c8", TCellKind::Date},
-                             {"T6s1c9", TCellKind::Integer},
-                             {"T6s1c10", TCellKind::Decimal},
-                             {"T6s1Bc3"},
-                             {"T6s1Bc4"},
-                             {"T6s1Bc5"}};
-    for (const char *row : {"2", "3", "4", "5"})
-      for (const char *col : {"c3", "c4", "c5"})
-        cells.push_back({std::string("T6s") + row + col});
-    return cells;
-  }();
-  return t;
-}
-
 const fss::TCellTable &Cells() {
   static const fss::TCellTable t = [] {
     const fss::TCellTable &family = fss::f2016::WindowCells();
@@ -44,7 +23,8 @@ const fss::TCellTable &Cells() {
     for (const fss::TCellKey &c : family) {
       if (Table6Key(c.Key)) {
         if (!placed)
-          cells.insert(cells.end(), Table6Cells().begin(), Table6Cells().end());
+          cells.insert(cells.end(), fss::f2014::Table6Cells().begin(),
+                       fss::f2014::Table6Cells().end());
         placed = true;
         continue;
       }

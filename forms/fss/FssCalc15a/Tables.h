@@ -16,8 +16,6 @@
 
 namespace fsscalc15a {
 
-// Table 6's cells in record order.
-const fss::TCellTable &Table6Cells();
 // Every cell of the window in record order.
 const fss::TCellTable &Cells();
 

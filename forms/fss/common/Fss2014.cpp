@@ -272,6 +272,20 @@ const TNextPeriodEdition &NextPeriod() {
   return e;
 }
 
+const TCellTable &Table6Cells() {
+  static const TCellTable t = [] {
+    TCellTable cells = {{"T6s1c3"},          {"T6s1c4"},           {"T6s1c5"},
+                        {"T6s1c6", Tariff},  {"T6s1c7", Integer},  {"T6s1c8", Date},
+                        {"T6s1c9", Integer}, {"T6s1c10", Decimal}, {"T6s1Bc3"},
+                        {"T6s1Bc4"},         {"T6s1Bc5"}};
+    for (const char *row : {"2", "3", "4", "5"})
+      for (const char *col : {"c3", "c4", "c5"})
+        cells.push_back({std::string("T6s") + row + col});
+    return cells;
+  }();
+  return t;
+}
+
 TCellTable Cells(const TCellTable &Table6) {
   return CellTables({Kept({"1"}), Table2(), Kept({"3"}), Table4("4", 3), Table4("41", 6),
                      Kept({"42", "43", "44"}), Table5(), Table6, Table7(), Tables8To10()});

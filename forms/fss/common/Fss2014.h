@@ -19,6 +19,10 @@ namespace fss::f2014 {
 
 // Every cell of both sections in record order, table 6 being Table6.
 TCellTable Cells(const TCellTable &Table6);
+// Table 6 by column in record order, as the 2014 and 2015 forms keep it: the base, the
+// disabled and the exempt sums of the year, the previous period, the quarter and its months in
+// rows; the rates in row 1.
+const TCellTable &Table6Cells();
 // The title page keys in the order they are written.
 const std::vector<TTitleKey> &TitleKeys();
 // The presence marks of the twelve optional tables, in the order they are loaded.

@@ -9,11 +9,14 @@
 #include "forms/fss/FssCalc14a/Edition.h"
 #include "forms/fss/FssCalc14a/Print.h"
 #include "forms/fss/FssCalc14a/Xml.h"
+#include "forms/fss/FssCalc14a/tests/FssCalc14aFixture.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssPrinted.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -35,11 +38,6 @@
 
 namespace fsscalc14a {
 namespace {
-
-kit::THost &OutputHost() {
-  static kit::THost host(Edition(OutputHost));
-  return host;
-}
 
 using TPairs = std::vector<std::pair<const char *, const char *>>;
 using fss::f2014::TPrintPage;
@@ -78,16 +76,8 @@ TEST(FssCalc14aPrint, PageSequenceOfTheTicks) {
 std::string DocumentPrinted(const TTempFolder &Folder, const fss::f2014::TPrintFlags &F,
                             const fss::f2014::TPrintValues &Values,
                             const fss::f2014::TPrintLists &Lists, std::string *Flat = nullptr) {
-  const std::string rtf = Folder / "FSS4.RTF";
-  EXPECT_TRUE(RtfFileWrite(
-      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, F, Values, Lists); }));
-  if (Flat)
-    *Flat = TOffice::Flat(rtf);
-  std::string text;
-  for (char c : TOffice::Text(rtf))
-    if (c != '\r')
-      text += c;
-  return text;
+  return fss::FssDocumentPrinted(
+      Folder, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, F, Values, Lists); }, Flat);
 }
 
 // Fifteen pages numbered without gaps, both numbers in every head, the tables in the order of
@@ -238,19 +228,11 @@ TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
     EXPECT_EQ(text.find(old), std::string::npos) << old;
 }
 
-class FssCalc14aOutput : public TKitFixture {
+class FssCalc14aOutput : public fss::TFssWindowFixture {
 protected:
-  FssCalc14aOutput() : Record(OutputHost().Edition().RecordMake()) {
-    HostGlobalsSet(OutputHost().Globals(), Job, "Orgs08a.dll");
-    UiAppEnsure();
-    LxMsgInstall();
-    Record->FileNameSet(Job + "Main.LXB");
-    Renew();
-  }
-  void Renew() {
-    Form = std::make_unique<fss::TFssReport>(OutputHost(), ReportEdition(),
-                                             static_cast<TLxIni &>(*Record), Values);
-  }
+  FssCalc14aOutput()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
   void Tick(const char *Name) { static_cast<QCheckBox *>(Form->Control(Name))->setChecked(true); }
   void Titles(const TPairs &Pairs) {
     for (const auto &[key, value] : Pairs)
@@ -275,9 +257,6 @@ protected:
         return line;
     return {};
   }
-  TDocValues Values = {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"};
-  std::unique_ptr<TLxBUse> Record;
-  std::unique_ptr<fss::TFssReport> Form;
 };
 
 // Печать writes the window as it stands without a check, though the check would fail, and starts
@@ -286,7 +265,7 @@ protected:
 TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
   ArgsNoterWrite(Tmp.Path(), "viewer");
-  OutputHost().Globals().Print = Tmp / "viewer";
+  TestHost().Globals().Print = Tmp / "viewer";
   ASSERT_TRUE(Form->BitBtnPrint->isEnabled());
   Titles({{"StrNum", "0101234567"}, {"ГОД", "2014"}});
   // No INN and table 3 row 5 without the disabled persons' totals behind it: the check fails.

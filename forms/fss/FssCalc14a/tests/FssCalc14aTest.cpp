@@ -7,7 +7,9 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
 #include "forms/fss/FssCalc14a/Tables.h"
+#include "forms/fss/FssCalc14a/tests/FssCalc14aFixture.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -33,11 +35,6 @@
 
 namespace fsscalc14a {
 namespace {
-
-kit::THost &TestHost() {
-  static kit::THost host(Edition(TestHost));
-  return host;
-}
 
 // The 2014 form's cells by table: what each row holds, of which kind, and the fixed "X" cells;
 // keys of the 2015 and 2016 forms' other rows are not the window's.
@@ -100,23 +97,12 @@ TEST(FssCalc14aCells, KindsByTable) {
     EXPECT_TRUE(keys.insert(c.Key).second) << c.Key;
 }
 
-class FssCalc14aWindow : public TKitFixture {
+class FssCalc14aWindow : public fss::TFssWindowFixture {
 protected:
-  FssCalc14aWindow() : Record(TestHost().Edition().RecordMake()) {
-    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
-    UiAppEnsure();
-    LxMsgInstall();
-    Record->FileNameSet(Job + "Main.LXB");
-    Form = Make();
-  }
-  std::unique_ptr<fss::TFssReport> Make() {
-    return std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
-                                             static_cast<TLxIni &>(*Record), Values);
-  }
+  FssCalc14aWindow()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
-  TDocValues Values = {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"};
-  std::unique_ptr<TLxBUse> Record;
-  std::unique_ptr<fss::TFssReport> Form;
 };
 
 // A new card: the correction number "000", the first signer, the four quarters, no mark

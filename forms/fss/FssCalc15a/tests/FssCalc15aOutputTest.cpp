@@ -10,6 +10,8 @@
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
@@ -41,16 +43,9 @@ using TRows = std::vector<std::vector<std::string>>;
 // The whole document over Values and the lists, as LibreOffice's text; Flat gets its flat XML.
 std::string DocumentPrinted(const TTempFolder &Folder, const TPrintValues &Values,
                             const fss::f2016::TPrintLists &Lists, std::string *Flat = nullptr) {
-  const std::string rtf = Folder / "FSS4.RTF";
-  EXPECT_TRUE(RtfFileWrite(
-      rtf, [&](TRtfPage &Page) { fss::f2016::DocumentWrite(Page, PrintPages(), Values, Lists); }));
-  if (Flat)
-    *Flat = TOffice::Flat(rtf);
-  std::string text;
-  for (char c : TOffice::Text(rtf))
-    if (c != '\r')
-      text += c;
-  return text;
+  return fss::FssDocumentPrinted(
+      Folder, [&](TRtfPage &Page) { fss::f2016::DocumentWrite(Page, PrintPages(), Values, Lists); },
+      Flat);
 }
 
 // The pages of the ticks numbered from 1 without gaps, both numbers boxed in every head, tables
@@ -362,17 +357,8 @@ TEST_F(FssCalc15aOutput, XmlFileMatchesItsGoldenFile) {
   r.RowList("R1T31")->Store.Add({"ПАК", "ЮН", "СУ", "500100732259", "123-456-789 64", "410"});
   r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20150101", "20151231", "750.00", "",
                                  "250.00", "250.00", "250.00"});
-  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r),
-                     fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()), Job);
-  file.FileBuild();
-  file.SaveDialogInit();
-  const std::string name = file.SaveDialog1.FileName;
-  EXPECT_EQ(name, "1234567890_2015_09.xml");
-  ASSERT_TRUE(file.FileSaveQuiet());
-  EXPECT_EQ(FileBytes(Job + name),
-            FileBytes(SourceFolder() + "/forms/fss/FssCalc15a/tests/data/" + name));
-  std::string out;
-  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+  fss::F4GoldenFileCheck(r, F4Edition(), Job, "1234567890_2015_09.xml",
+                         "forms/fss/FssCalc15a/tests/data/");
 }
 
 // F4INF1 has children for an order with only a number, for list 4.3 while ticked, not for list

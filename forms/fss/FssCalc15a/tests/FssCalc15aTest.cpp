@@ -7,6 +7,7 @@
 #include "forms/fss/FssCalc15a/Edition.h"
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
+#include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -93,7 +94,7 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   // No row button reads or fills a table 6 cell of the 2016 layout, none waits for a tick.
   const auto ownSix = [](const std::string &Key) {
     return !Key.starts_with("T6s") ||
-           std::any_of(Table6Cells().begin(), Table6Cells().end(),
+           std::any_of(fss::f2014::Table6Cells().begin(), fss::f2014::Table6Cells().end(),
                        [&Key](const fss::TCellKey &C) { return C.Key == Key; });
   };
   for (const fss::TRowCalc &c : RowCalcs()) {
@@ -275,12 +276,6 @@ protected:
     EXPECT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
     EXPECT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
   }
-  static std::vector<std::string> Months(const std::map<int, std::string> &Values) {
-    std::vector<std::string> months(12);
-    for (const auto &[m, v] : Values)
-      months[size_t(m - 1)] = v;
-    return months;
-  }
   // The boxes of the run: the rates card's name first, then the end or the refusal.
   std::vector<std::string> Import() {
     std::vector<std::string> boxes;
@@ -305,19 +300,19 @@ TEST_F(FssCalc15aImport, HalfYearByTheTariffScaleAndTheLimit) {
   ASSERT_TRUE(
       DedUzavMake(Year + "DedUzav.LXB", {{"1",
                                           "01",
-                                          {{"ИТ", Months({{1, "100000"},
-                                                          {2, "100000"},
-                                                          {3, "100000"},
-                                                          {4, "300000"},
-                                                          {5, "100000"},
-                                                          {6, "100000"}})}},
+                                          {{"ИТ", MonthValues({{1, "100000"},
+                                                               {2, "100000"},
+                                                               {3, "100000"},
+                                                               {4, "300000"},
+                                                               {5, "100000"},
+                                                               {6, "100000"}})}},
                                           {},
                                           {}},
                                          {"2",
                                           "03",
-                                          {{"ИТ", Months({{4, "10000"}})}},
-                                          {{"ФССк", "9.1.01.1", "ФСС", Months({{4, "2000"}})},
-                                           {"ТРк", "", "ТР", Months({{4, "1000"}})}},
+                                          {{"ИТ", MonthValues({{4, "10000"}})}},
+                                          {{"ФССк", "9.1.01.1", "ФСС", MonthValues({{4, "2000"}})},
+                                           {"ТРк", "", "ТР", MonthValues({{4, "1000"}})}},
                                           {}}}));
   const std::vector<std::pair<const char *, const char *>> kept = {
       {"T1s2c1d2", "5.00"}, {"T7s2c1d1", "7.00"}, {"T6s2c3", "3.00"},
@@ -377,8 +372,9 @@ TEST_F(FssCalc15aImport, HalfYearByTheTariffScaleAndTheLimit) {
 TEST_F(FssCalc15aImport, FirstQuarterTheLimitAndNoPeriod) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "03");
-  ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB",
-                          {{"1", "03", {{"ИТ", Months({{1, "600000"}, {3, "70000"}})}}, {}, {}}}));
+  ASSERT_TRUE(
+      DedUzavMake(Year + "DedUzav.LXB",
+                  {{"1", "03", {{"ИТ", MonthValues({{1, "600000"}, {3, "70000"}})}}, {}, {}}}));
   Import();
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T1m1", "Январь"},        {"T1s2c1d1", "0.00"},    {"T1s2c1Sym1", "17400.00"},
@@ -401,7 +397,7 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
   fss::TFssReport &r = *Form;
   const auto persons = [this] {
     return DedUzavMake(Year + "DedUzav.LXB",
-                       {{"1", "01", {{"ИТ", Months({{4, "1000"}})}}, {}, {}}});
+                       {{"1", "01", {{"ИТ", MonthValues({{4, "1000"}})}}, {}, {}}});
   };
   const std::string refused = "Внимание!: \rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
   const struct {

@@ -9,6 +9,8 @@
 #include "forms/fss/FssCalc16a/Edition.h"
 #include "forms/fss/FssCalc16a/Tables.h"
 #include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -175,19 +177,11 @@ TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
   EXPECT_EQ(wrong.PassedCount, right.PassedCount);
 }
 
-class FssCalc16aWindow : public TKitFixture {
+class FssCalc16aWindow : public fss::TFssWindowFixture {
 protected:
-  FssCalc16aWindow() : Record(TestHost().Edition().RecordMake()) {
-    HostGlobalsSet(TestHost().Globals(), Job, "Orgs08a.dll");
-    UiAppEnsure();
-    LxMsgInstall();
-    Record->FileNameSet(Job + "Main.LXB");
-    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
-                                             static_cast<TLxIni &>(*Record), Values);
-  }
-  TDocValues Values = {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"};
-  std::unique_ptr<TLxBUse> Record;
-  std::unique_ptr<fss::TFssReport> Form;
+  FssCalc16aWindow()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"}) {}
 };
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
@@ -578,17 +572,8 @@ TEST_F(FssCalc16aWindow, XmlFileMatchesItsGoldenFile) {
   r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "7"});
   r.RowList("R1T45")->Store.Add({"7700123", "Няня", "12", "20160101", "20161231", "750.00", "",
                                  "250.00", "250.00", "250.00"});
-  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r),
-                     fss::F4FileName(r.Title("StrNum"), r.Title("ГОД"), r.PeriodCode()), Job);
-  file.FileBuild();
-  file.SaveDialogInit();
-  const std::string name = file.SaveDialog1.FileName;
-  EXPECT_EQ(name, "1234567890_2016_06.xml");
-  ASSERT_TRUE(file.FileSaveQuiet());
-  EXPECT_EQ(FileBytes(Job + name),
-            FileBytes(SourceFolder() + "/forms/fss/FssCalc16a/tests/data/" + name));
-  std::string out;
-  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+  fss::F4GoldenFileCheck(r, F4Edition(), Job, "1234567890_2016_06.xml",
+                         "forms/fss/FssCalc16a/tests/data/");
 }
 
 // The 0.8 file writes the request number whenever it is typed, "00" included.

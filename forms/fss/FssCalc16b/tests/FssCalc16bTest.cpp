@@ -13,6 +13,7 @@
 #include "forms/fss/common/Fss2017.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
+#include "forms/fss/common/tests/F4GoldenFile.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -1732,24 +1733,12 @@ protected:
                                  "300", "", "300", "", "400", "", "0.2", "0.20"}));
     r.Razdel61->Store.Add(fss::Razdel61Normalized({"0301234567", "7801234564", "85.12", "1"}));
   }
-  static std::string Golden(const std::string &Name) {
-    return FileBytes(SourceFolder() + "/forms/fss/FssCalc16b/tests/data/" + Name);
-  }
 };
 
 TEST_F(FssCalc16bXml, FileMatchesItsGoldenFile) {
   Fill();
-  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form),
-                     fss::F4FileName(Form->Title("StrNum"), Form->Title("ГОД"), Form->PeriodCode()),
-                     Job);
-  file.FileBuild();
-  file.SaveDialogInit();
-  const std::string name = file.SaveDialog1.FileName;
-  EXPECT_EQ(name, "1234567890_2016_09.xml");
-  ASSERT_TRUE(file.FileSaveQuiet());
-  EXPECT_EQ(FileBytes(Job + name), Golden(name));
-  std::string out;
-  EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + name}, out), 0) << out;
+  fss::F4GoldenFileCheck(*Form, F4Edition(), Job, "1234567890_2016_09.xml",
+                         "forms/fss/FssCalc16b/tests/data/");
 }
 
 // Section I's children: the payment orders by their number or date, each list only while its

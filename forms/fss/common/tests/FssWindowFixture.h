@@ -1,0 +1,41 @@
+#pragma once
+// An edition's window over a record in the test's job folder, run by the edition's host row:
+// the host's globals on the job folder with the organisations catalogue, the application and
+// the message box in place.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/fss/common/FssReport.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiApp.h"
+
+#include <memory>
+#include <utility>
+
+namespace fss {
+
+class TFssWindowFixture : public TKitFixture {
+protected:
+  TFssWindowFixture(kit::THost &Host, const TFssEdition &Edition, TDocValues DocValues)
+      : WindowHost(Host), WindowEdition(Edition), Values(std::move(DocValues)),
+        Record(Host.Edition().RecordMake()) {
+    HostGlobalsSet(Host.Globals(), Job, "Orgs08a.dll");
+    UiAppEnsure();
+    LxMsgInstall();
+    Record->FileNameSet(Job + "Main.LXB");
+    Renew();
+  }
+  // A window of its own over the record, as the host opens one.
+  std::unique_ptr<TFssReport> Make() {
+    return std::make_unique<TFssReport>(WindowHost, WindowEdition, static_cast<TLxIni &>(*Record),
+                                        Values);
+  }
+  void Renew() { Form = Make(); }
+  kit::THost &WindowHost;
+  const TFssEdition &WindowEdition;
+  TDocValues Values;
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<TFssReport> Form;
+};
+
+} // namespace fss
