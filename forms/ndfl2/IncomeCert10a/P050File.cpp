@@ -1,7 +1,6 @@
 #include "forms/ndfl2/IncomeCert10a/P050File.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/RtfPage.h"
 #include "forms/common/XmlStyles.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/common/FormP050.h"
@@ -12,8 +11,6 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
-#include "platform/os/OsPath.h"
-#include "platform/prompt/Prompt.h"
 
 namespace incomecert10a {
 
@@ -50,18 +47,9 @@ void TFormP050File::EnvelopeWrite() {
 
 bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
   const bool saved = TFormCertFileOf::FileSave(Strings, ShowDone);
-  if (saved &&
-      MsgYesNoTextLast("Внимание!", "Да", "Нет", "\rСформировать реестр сведений?\r") == mrYes)
-    RegisterPrint();
+  if (saved)
+    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists);
   return saved;
-}
-
-bool TFormP050File::RegisterPrint() {
-  const auto &g = Host.Globals();
-  const std::string file = StrAfterLastChar(OsPathSep + SaveDialog1.FileName, OsPathSep);
-  const ndfl2::TReestrHead head = ndfl2::ReestrHeadOf(Params, g.Date, file);
-  return RtfPrintRun({.FileName = g.PathJob + "Reestr.rtf", .Viewer = g.Print, .NameWrap = 0},
-                     [&](TRtfPage &Page) { ndfl2::ReestrListsWrite(Page, head, Lists); });
 }
 
 void TFormP050File::CertificateWrite(TLxBase &Card) {
