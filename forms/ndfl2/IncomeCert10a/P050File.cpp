@@ -9,7 +9,6 @@
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/SingleRate.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
 namespace incomecert10a {
@@ -60,17 +59,9 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
   Lists.Incomes.push_back(StrTrim(value("УУ")));
   Lists.TaxComputed.push_back(value("НИ"));
   Lists.TaxWithheld.push_back(value("НУ"));
-  std::string shownDate = YMDToDateText(Host.Globals().Date, "");
-  if (shownDate.empty())
-    shownDate = DateTextToday("");
-  TagBegin(2, "Документ");
-  AttrAdd(0, "КНД", "1151078");
-  AttrAdd(0, "ДатаДок", shownDate);
-  AttrAdd(0, "ОтчетГод", Host.Globals().Year);
-  AttrAddTrim("НомСпр", Card.FieldGet("ФН", ""));
-  AttrAddTrim("Признак", Card.FieldGet("ФPr", ""));
-  AttrAddTrim("КодНО", Params.Text("FNSK"));
-  TagEnd(2, "");
+  ndfl2::CertDocumentBeginUncorrected(*this, Host.Globals().Date, Host.Globals().Year,
+                                      Card.FieldGet("ФН", ""), Card.FieldGet("ФPr", ""),
+                                      Params.Text("FNSK"));
   ndfl2::CertAgentWrite(*this, Params, 4, {}, ndfl2::TCertTerritory::Okato);
   ndfl2::CertRecipientWrite(
       *this, Card, 4, [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); },
