@@ -14,7 +14,6 @@
 #include "tests/e2e/CertRoadFixture.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -175,12 +174,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
         .In("Итоговые сообщения")
         .Answer(mrOK)
         .In("SaveDialog1")
-        .Then([&](QDialog *f) {
-          auto *dialog = static_cast<QFileDialog *>(f);
-          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
-                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          f->accept();
-        })
+        .Then(ProposalTaken(seen["xml"]))
         .In("Сообщение")
         .Answer(mrOK)
         .In("FormPeop")

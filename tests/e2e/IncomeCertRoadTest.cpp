@@ -286,12 +286,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
         .In("Итоговые сообщения")
         .Answer(mrOK)
         .In("SaveDialog1")
-        .Then([&](QDialog *f) {
-          auto *dialog = static_cast<QFileDialog *>(f);
-          seen["xml"] = QtToCp(dialog->directory().absolutePath()) + "/" +
-                        QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          f->accept();
-        })
+        .Then(ProposalTaken(seen["xml"]))
         .In("Сообщение")
         .Answer(mrOK)
         .In("FormPeop")

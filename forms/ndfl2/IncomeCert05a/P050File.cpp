@@ -2,7 +2,6 @@
 
 #include "forms/common/FileId.h"
 #include "forms/common/Host.h"
-#include "forms/common/RtfPage.h"
 #include "forms/common/XmlStyles.h"
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/FormP050.h"
@@ -12,8 +11,6 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
-#include "platform/os/OsPath.h"
-#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QCoreApplication>
@@ -287,19 +284,11 @@ void TFormP050File::CertificateWrite(TLxBInfo &Card, int Index) {
 
 bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
   const bool saved = TFormEFFile::FileSave(Strings, ShowDone);
-  if (saved &&
-      MsgYesNoTextLast("Внимание!", "Да", "Нет", "\rСформировать реестр сведений?\r") == mrYes)
-    RegisterPrint();
+  // The 2005 parameters keep one tax office.
+  if (saved)
+    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists,
+                            [this](ndfl2::TReestrHead &H) { H.Office = Params.Text("ФНС"); });
   return saved;
-}
-
-bool TFormP050File::RegisterPrint() {
-  const auto &g = Host.Globals();
-  const std::string file = StrAfterLastChar(OsPathSep + SaveDialog1.FileName, OsPathSep);
-  ndfl2::TReestrHead head = ndfl2::ReestrHeadOf(Params, g.Date, file);
-  head.Office = Params.Text("ФНС");
-  return RtfPrintRun({.FileName = g.PathJob + "Reestr.rtf", .Viewer = g.Print, .NameWrap = 0},
-                     [&](TRtfPage &Page) { ndfl2::ReestrListsWrite(Page, head, Lists); });
 }
 
 } // namespace incomecert05a

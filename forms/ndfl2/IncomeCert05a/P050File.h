@@ -34,7 +34,6 @@ public:
   void FileBuild() override;
   // The inherited save, then the register offered when it succeeded.
   bool FileSave(const std::vector<std::string> &Strings, bool ShowDone) override;
-  bool RegisterPrint();
 
   // The register's columns, a certificate an entry in writing order.
   ndfl2::TReestrLists Lists;

@@ -1,7 +1,6 @@
 #include "forms/ndfl2/IncomeCert10a/P050File.h"
 
 #include "forms/common/Host.h"
-#include "forms/common/RtfPage.h"
 #include "forms/common/XmlStyles.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/common/FormP050.h"
@@ -10,10 +9,7 @@
 #include "forms/ndfl2/common/Recount.h"
 #include "forms/ndfl2/common/SingleRate.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
-#include "platform/os/OsPath.h"
-#include "platform/prompt/Prompt.h"
 
 namespace incomecert10a {
 
@@ -50,18 +46,9 @@ void TFormP050File::EnvelopeWrite() {
 
 bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
   const bool saved = TFormCertFileOf::FileSave(Strings, ShowDone);
-  if (saved &&
-      MsgYesNoTextLast("Внимание!", "Да", "Нет", "\rСформировать реестр сведений?\r") == mrYes)
-    RegisterPrint();
+  if (saved)
+    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists);
   return saved;
-}
-
-bool TFormP050File::RegisterPrint() {
-  const auto &g = Host.Globals();
-  const std::string file = StrAfterLastChar(OsPathSep + SaveDialog1.FileName, OsPathSep);
-  const ndfl2::TReestrHead head = ndfl2::ReestrHeadOf(Params, g.Date, file);
-  return RtfPrintRun({.FileName = g.PathJob + "Reestr.rtf", .Viewer = g.Print, .NameWrap = 0},
-                     [&](TRtfPage &Page) { ndfl2::ReestrListsWrite(Page, head, Lists); });
 }
 
 void TFormP050File::CertificateWrite(TLxBase &Card) {
@@ -72,17 +59,9 @@ void TFormP050File::CertificateWrite(TLxBase &Card) {
   Lists.Incomes.push_back(StrTrim(value("УУ")));
   Lists.TaxComputed.push_back(value("НИ"));
   Lists.TaxWithheld.push_back(value("НУ"));
-  std::string shownDate = YMDToDateText(Host.Globals().Date, "");
-  if (shownDate.empty())
-    shownDate = DateTextToday("");
-  TagBegin(2, "Документ");
-  AttrAdd(0, "КНД", "1151078");
-  AttrAdd(0, "ДатаДок", shownDate);
-  AttrAdd(0, "ОтчетГод", Host.Globals().Year);
-  AttrAddTrim("НомСпр", Card.FieldGet("ФН", ""));
-  AttrAddTrim("Признак", Card.FieldGet("ФPr", ""));
-  AttrAddTrim("КодНО", Params.Text("FNSK"));
-  TagEnd(2, "");
+  ndfl2::CertDocumentBeginUncorrected(*this, Host.Globals().Date, Host.Globals().Year,
+                                      Card.FieldGet("ФН", ""), Card.FieldGet("ФPr", ""),
+                                      Params.Text("FNSK"));
   ndfl2::CertAgentWrite(*this, Params, 4, {}, ndfl2::TCertTerritory::Okato);
   ndfl2::CertRecipientWrite(
       *this, Card, 4, [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); },

@@ -23,8 +23,6 @@ public:
 
   // The inherited save, then the register offered when it succeeded.
   bool FileSave(const std::vector<std::string> &Strings, bool ShowDone) override;
-  // Reestr.rtf of the certificates written, shown.
-  bool RegisterPrint();
 
   // The register's columns, a certificate an entry in writing order.
   ndfl2::TReestrLists Lists;

@@ -9,7 +9,6 @@
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
 namespace incomecert11a {
@@ -48,18 +47,9 @@ void TFormP050File::EnvelopeWrite() {
 }
 
 void TFormP050File::CertificateWrite(TLxBase &Card) {
-  std::string shownDate = YMDToDateText(Host.Globals().Date, "");
-  if (shownDate.empty())
-    shownDate = DateTextToday("");
   const int32_t sign = Params.Int("Priznak");
-  TagBegin(2, "Документ");
-  AttrAdd(0, "КНД", "1151078");
-  AttrAdd(0, "ДатаДок", shownDate);
-  AttrAdd(0, "ОтчетГод", StrOfInt(Params.Int("ГО")));
-  AttrAddTrim("НомСпр", Card.FieldGet("ФН", ""));
-  AttrAdd(0, "Признак", StrOfInt(sign));
-  AttrAddTrim("КодНО", Params.Text("FNSK"));
-  TagEnd(2, "");
+  ndfl2::CertDocumentBeginUncorrected(*this, Host.Globals().Date, StrOfInt(Params.Int("ГО")),
+                                      Card.FieldGet("ФН", ""), StrOfInt(sign), Params.Text("FNSK"));
   ndfl2::CertAgentWrite(*this, Params, 4, {}, ndfl2::TCertTerritory::Okato);
   ndfl2::CertRecipientWrite(
       *this, Card, 4, [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); },

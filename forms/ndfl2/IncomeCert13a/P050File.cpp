@@ -8,7 +8,6 @@
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/Recount.h"
 #include "framework/storage/LxBase.h"
-#include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
 namespace incomecert13a {
@@ -38,18 +37,9 @@ TFormP050File::TFormP050File(kit::THost &Host, ndfl2::TI050Use &Params, ndfl2::T
           {.Declaration = XmlDeclPlain, .ClosingBoxes = false, .BoxWidth = 0, .BoxHeight = 0}) {}
 
 void TFormP050File::CertificateWrite(TLxBase &Card) {
-  std::string shownDate = YMDToDateText(Host.Globals().Date, "");
-  if (shownDate.empty())
-    shownDate = DateTextToday("");
-  const std::string office = Params.Text("FNSK");
-  TagBegin(2, "Документ");
-  AttrAdd(0, "КНД", "1151078");
-  AttrAdd(0, "ДатаДок", shownDate);
-  AttrAdd(0, "ОтчетГод", StrOfInt(Params.Int("ГО")));
-  AttrAddTrim("НомСпр", Card.FieldGet("ФН", ""));
-  AttrAdd(0, "Признак", StrOfInt(Params.Int("Priznak")));
-  AttrAddTrim("КодНО", office);
-  TagEnd(2, "");
+  ndfl2::CertDocumentBeginUncorrected(*this, Host.Globals().Date, StrOfInt(Params.Int("ГО")),
+                                      Card.FieldGet("ФН", ""), StrOfInt(Params.Int("Priznak")),
+                                      Params.Text("FNSK"));
   ndfl2::CertAgentWrite(*this, Params, 4);
   ndfl2::CertRecipientWrite(
       *this, Card, 4, [this, &Card](int Level) { ndfl2::CertAddressesWrite(*this, Card, Level); },

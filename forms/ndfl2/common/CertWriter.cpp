@@ -76,16 +76,36 @@ TCertCheck TFormCertFileOf::CertificateCheck(TLxBase &Card) {
   return CertCheckIn(editor, Card, Messages);
 }
 
+namespace {
+
+// The document's date as the file shows it; today's for one that is no date.
+std::string DocDateShown(const std::string &DocDate) {
+  const std::string shown = YMDToDateText(DocDate, "");
+  return shown.empty() ? DateTextToday("") : shown;
+}
+
+} // namespace
+
+void CertDocumentBeginUncorrected(TFormCertFile &F, const std::string &DocDate,
+                                  const std::string &Year, const std::string &Number,
+                                  const std::string &Sign, const std::string &Office) {
+  F.TagBegin(2, "Документ");
+  F.AttrAdd(0, "КНД", "1151078");
+  F.AttrAdd(0, "ДатаДок", DocDateShown(DocDate));
+  F.AttrAdd(0, "ОтчетГод", Year);
+  F.AttrAddTrim("НомСпр", Number);
+  F.AttrAddTrim("Признак", Sign);
+  F.AttrAddTrim("КодНО", Office);
+  F.TagEnd(2, "");
+}
+
 std::string CertDocumentBegin(TFormCertFile &F, const TI050Use &P, TLxBase &Card,
                               const std::string &DocDate, int Level) {
   const std::string correction = StrTrim(Card.FieldGet("Nk", "00"));
   const std::string office = P.Text("FNSK");
-  std::string shownDate = YMDToDateText(DocDate, "");
-  if (shownDate.empty())
-    shownDate = DateTextToday("");
   F.TagBegin(Level, "Документ");
   F.AttrAdd(0, "КНД", "1151078");
-  F.AttrAdd(0, "ДатаДок", shownDate);
+  F.AttrAdd(0, "ДатаДок", DocDateShown(DocDate));
   F.AttrAdd(0, "НомСпр", StrTrim(Card.FieldGet("ФН", "")));
   F.AttrAdd(0, "ОтчетГод", StrOfInt(P.Int("ГО")));
   F.AttrAdd(0, "Признак", StrOfInt(P.Int("Priznak")));

@@ -52,6 +52,12 @@ private:
 // Answers the correction number ("99" cancels: no sections follow).
 std::string CertDocumentBegin(TFormCertFile &F, const TI050Use &P, TLxBase &Card,
                               const std::string &DocDate, int Level);
+// The "Документ" line of the formats without a correction number (5.01 to 5.03), at level 2:
+// KND 1151078, the document's date (today's when it is no date), the year as given, then the
+// number, sign and office trimmed.
+void CertDocumentBeginUncorrected(TFormCertFile &F, const std::string &DocDate,
+                                  const std::string &Year, const std::string &Number,
+                                  const std::string &Sign, const std::string &Office);
 // The date of the book lookups of a report year: its 1 January.
 std::string CertBooksDate(const TI050Use &P);
 

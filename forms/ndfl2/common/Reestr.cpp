@@ -12,6 +12,8 @@
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
 #include <QAction>
@@ -291,6 +293,19 @@ void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrList
              "Подпись работника налогового органа ");
   Page.ParWrite(18);
   Page.EndWrite();
+}
+
+void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std::string &SavedPath,
+                      const TReestrLists &Lists,
+                      const std::function<void(TReestrHead &)> &AdjustHead) {
+  if (MsgYesNoTextLast("Внимание!", "Да", "Нет", "\rСформировать реестр сведений?\r") != mrYes)
+    return;
+  TReestrHead head =
+      ReestrHeadOf(Params, Globals.Date, StrAfterLastChar(OsPathSep + SavedPath, OsPathSep));
+  if (AdjustHead)
+    AdjustHead(head);
+  RtfPrintRun({.FileName = Globals.PathJob + "Reestr.rtf", .Viewer = Globals.Print, .NameWrap = 0},
+              [&](TRtfPage &Page) { ReestrListsWrite(Page, head, Lists); });
 }
 
 std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List) {

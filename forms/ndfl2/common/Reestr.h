@@ -3,9 +3,11 @@
 // register of the tax service's form that goes with the electronic file, or the list of the
 // sums of every rate for checking them. Each certificate stands once, at its first line in the
 // order the list shows.
+#include <functional>
 #include <string>
 #include <vector>
 
+class THeadVar;
 class TLxBInfo;
 class TRtfPage;
 
@@ -72,6 +74,13 @@ extern const TReestrListsRow ReestrLists10Row;
 // taxes whole), and the signatures.
 void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrLists &Lists,
                       const TReestrListsRow &Row = ReestrLists10Row);
+// After an electronic file was saved at SavedPath: "Сформировать реестр сведений?" and, when
+// answered yes, the register of its Lists (headed by the document's particulars and the saved
+// file's bare name, which AdjustHead may mend for an edition) written as the document folder's
+// Reestr.rtf and shown.
+void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std::string &SavedPath,
+                      const TReestrLists &Lists,
+                      const std::function<void(TReestrHead &)> &AdjustHead = {});
 
 // The cards of the list window's certificates, each once in the order shown; a card that
 // cannot be read is left out.

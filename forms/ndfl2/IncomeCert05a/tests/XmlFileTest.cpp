@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -15,7 +16,6 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 
 namespace incomecert05a {
@@ -143,12 +143,7 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
         ClickButton(d, "BitBtnCancel");
       })
       .In("SaveDialog1")
-      .Then([&saved](QDialog *d) {
-        auto *dialog = static_cast<QFileDialog *>(d);
-        saved = QtToCp(dialog->directory().absolutePath()) + "/" +
-                QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-        d->accept();
-      })
+      .Then(ndfl2::SaveProposalTaken(saved))
       .In("Сообщение")
       .Answer(mrOK)
       .In("Внимание!") // Сформировать реестр сведений?

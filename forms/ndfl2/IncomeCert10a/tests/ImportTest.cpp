@@ -8,7 +8,6 @@
 #include "framework/storage/tests/StoreFiles.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <algorithm>
 
 namespace incomecert10a {
@@ -33,26 +32,12 @@ protected:
   Strings Run(const std::function<void(QDialog *)> &Command, const char *Window) {
     Strings protocol;
     TDocValues values = NewValues();
-    User()
-        .In("FormI050Job")
-        .Press("BitBtnOK")
-        .In("FormP050")
-        .Then([Command](QDialog *w) {
-          Command(w);
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("FormPeop")
-        .Then([](QDialog *w) {
-          static_cast<QCheckBox *>(ChildNamed(w, "CheckBox13"))->setChecked(false);
-          ClickButton(w, "BitBtnSelectAll");
-          ClickButton(w, "BitBtnOK");
-        })
-        .In(Window)
-        .Then([&protocol](QDialog *w) {
-          ASSERT_TRUE(EFFileBuiltWait(w));
-          protocol = static_cast<TFormEFFile *>(w)->Lines;
-          ClickButton(w, "BitBtnCancel");
-        });
+    ImportChosen(Command, false);
+    User().In(Window).Then([&protocol](QDialog *w) {
+      ASSERT_TRUE(EFFileBuiltWait(w));
+      protocol = static_cast<TFormEFFile *>(w)->Lines;
+      ClickButton(w, "BitBtnCancel");
+    });
     EXPECT_TRUE(TestHost().Execute(values));
     EXPECT_EQ(User().Pending(), 0u);
     return protocol;

@@ -6,6 +6,7 @@
 #include "forms/common/Stamps.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxDate.h"
@@ -15,7 +16,6 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
-#include <QFileDialog>
 #include <QLineEdit>
 
 namespace incomecert10a {
@@ -94,12 +94,7 @@ protected:
         .In("Итоговые сообщения")
         .Answer(mrOK)
         .In("SaveDialog1")
-        .Then([&saved](QDialog *d) {
-          auto *dialog = static_cast<QFileDialog *>(d);
-          saved = QtToCp(dialog->directory().absolutePath()) + "/" +
-                  QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          d->accept();
-        })
+        .Then(ndfl2::SaveProposalTaken(saved))
         .In("Сообщение")
         .Answer(mrOK)
         .In("Внимание!") // Сформировать реестр сведений?

@@ -4,12 +4,8 @@
 // is counted and listed, but has no sums.
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/ReestrMenuRead.h"
 #include "framework/storage/tests/StoreFiles.h"
-#include "platform/ui/UiText.h"
-#include "testkit/Office.h"
-
-#include <QAction>
-#include <QMenu>
 
 namespace incomecert11a {
 namespace {
@@ -50,7 +46,7 @@ TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
                                       {"1_НУ", "18"}},
                                      {{"К", "2"}, {"ФН", "2"}, {"ФФ", "Белов"}, {"ФИ", "Олег"}}});
   TOpenerStandIn opener;
-  std::string fns, sums, caption, hints;
+  ndfl2::TReestrMenuRead read;
   TDocValues values = NewValues();
   User()
       .In("FormI050Job")
@@ -60,24 +56,14 @@ TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
       })
       .In("FormP050")
       .Then([&](QDialog *w) {
-        ClickButton(w, "BitBtnReestr");
-        auto *menu = w->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
-        ASSERT_TRUE(menu);
-        QAction *reestr = menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"));
-        QAction *old = menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"));
-        caption = QtToCp(reestr->text());
-        hints = QtToCp(reestr->toolTip()) + "|" + QtToCp(old->toolTip());
-        reestr->trigger();
-        fns = TOffice::Text(Job + "Reestr.rtf");
-        old->trigger();
-        sums = TOffice::Text(Job + "Reestr.rtf");
-        menu->close();
+        ndfl2::ReestrMenuRead(w, Job, read);
         ClickButton(w, "BitBtnCancel");
       });
   ASSERT_TRUE(TestHost().Execute(values));
+  const std::string &fns = read.Fns, &sums = read.Sums;
   const std::string menu = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@)";
-  EXPECT_EQ(caption, menu);
-  EXPECT_EQ(hints, menu + "|Для проверки сумм");
+  EXPECT_EQ(read.Caption, menu);
+  EXPECT_EQ(read.Hints, menu + "|Для проверки сумм");
   for (const char *part :
        {"СВЕДЕНИЙ О ДОХОДАХ ФИЗИЧЕСКИХ ЛИЦ ЗА 2011 ГОД", "Реестр № 17 от 10.02.2012 в 7701",
         "к файлу NO_NDFL2_7701_7701_7707083893770701001_20120210_",

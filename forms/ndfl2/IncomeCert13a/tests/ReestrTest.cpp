@@ -3,12 +3,8 @@
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/ReestrMenuRead.h"
 #include "framework/storage/tests/StoreFiles.h"
-#include "platform/ui/UiText.h"
-#include "testkit/Office.h"
-
-#include <QAction>
-#include <QMenu>
 
 namespace incomecert13a {
 namespace {
@@ -32,7 +28,7 @@ TEST_F(ReestrTest, TheRegistersOfThe2013Form) {
                                       {"0_НИ", "130"},
                                       {"0_НУ", "130"}}});
   TOpenerStandIn opener;
-  std::string fns, sums, caption, hints;
+  ndfl2::TReestrMenuRead read;
   TDocValues values = NewValues();
   User()
       .In("FormI050Job")
@@ -43,25 +39,15 @@ TEST_F(ReestrTest, TheRegistersOfThe2013Form) {
       })
       .In("FormP050")
       .Then([&](QDialog *w) {
-        ClickButton(w, "BitBtnReestr");
-        auto *menu = w->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
-        ASSERT_TRUE(menu);
-        QAction *reestr = menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"));
-        QAction *old = menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"));
-        caption = QtToCp(reestr->text());
-        hints = QtToCp(reestr->toolTip()) + "|" + QtToCp(old->toolTip());
-        reestr->trigger();
-        fns = TOffice::Text(Job + "Reestr.rtf");
-        old->trigger();
-        sums = TOffice::Text(Job + "Reestr.rtf");
-        menu->close();
+        ndfl2::ReestrMenuRead(w, Job, read);
         ClickButton(w, "BitBtnCancel");
       });
   ASSERT_TRUE(TestHost().Execute(values));
-  EXPECT_EQ(caption, "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@ "
-                     "[изменения: приказ от 08.12.2014 №ММВ-7-11/617@])");
+  const std::string &fns = read.Fns, &sums = read.Sums;
+  EXPECT_EQ(read.Caption, "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@ "
+                          "[изменения: приказ от 08.12.2014 №ММВ-7-11/617@])");
   const std::string hint = "Реестр к файлу для ФНС (по приказу от 16.09.2011 №ММВ-7-3/576@)";
-  EXPECT_EQ(hints, hint + "|" + hint);
+  EXPECT_EQ(read.Hints, hint + "|" + hint);
   for (const char *part : {"утвержденному приказом ФНС России\nот 16.09.2011 №ММВ-7-3/576@\n",
                            "к файлу NO_NDFL2_7701_7701_7707083893770701001_20150210_",
                            "Аксенов Иван", "15.01.1980", "Должностное лицо налогового органа"})

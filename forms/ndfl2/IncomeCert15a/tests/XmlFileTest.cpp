@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -15,7 +16,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -169,12 +169,7 @@ protected:
         .In("Итоговые сообщения")
         .Answer(mrOK)
         .In("SaveDialog1")
-        .Then([&saved](QDialog *d) {
-          auto *dialog = static_cast<QFileDialog *>(d);
-          saved = QtToCp(dialog->directory().absolutePath()) + "/" +
-                  QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-          d->accept();
-        })
+        .Then(ndfl2::SaveProposalTaken(saved))
         .In("Сообщение")
         .Answer(mrOK);
     EXPECT_TRUE(TestHost().Execute(values));

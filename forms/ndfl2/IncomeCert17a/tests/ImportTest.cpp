@@ -11,7 +11,6 @@
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -79,21 +78,12 @@ protected:
                  bool NoIncome = false) {
     Strings protocol;
     TDocValues values = NewValues();
-    User()
-        .In("FormI050Job")
-        .Press("BitBtnOK")
-        .In("FormP050")
-        .Then([Renum](QDialog *w) {
+    ImportChosen(
+        [Renum](QDialog *w) {
           static_cast<QLineEdit *>(ChildNamed(w, "EditRenum"))->setText(CpToQt(Renum));
           ClickButton(w, "BitBtnImpRur");
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("FormPeop")
-        .Then([NoIncome](QDialog *w) {
-          static_cast<QCheckBox *>(ChildNamed(w, "CheckBox13"))->setChecked(NoIncome);
-          ClickButton(w, "BitBtnSelectAll");
-          ClickButton(w, "BitBtnOK");
-        });
+        },
+        NoIncome);
     User().In("FormImp16").Then([&protocol](QDialog *w) {
       ASSERT_TRUE(EFFileBuiltWait(w));
       protocol = static_cast<TFormEFFile *>(w)->Lines;

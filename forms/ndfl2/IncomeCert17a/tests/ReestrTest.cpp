@@ -6,11 +6,9 @@
 #include "forms/ndfl2/IncomeCert17a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/tests/ReestrMenuRead.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
-
-#include <QAction>
-#include <QMenu>
 
 namespace incomecert17a {
 namespace {
@@ -104,23 +102,17 @@ TEST_F(ReestrWindowTest, EachCertificateOnceInTheOrderShown) {
                                       {"0_НС%", "30"},
                                       {"0_УУ", "7"}}});
   TOpenerStandIn opener;
-  std::string fns, sums;
+  ndfl2::TReestrMenuRead read;
   TDocValues values = NewValues();
   User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *w) {
     auto &list = *static_cast<ndfl2::TFormP050 *>(w);
     for (int column : {1, 2, 8})
       list.View->HeaderSectionClick(column);
-    ClickButton(w, "BitBtnReestr");
-    auto *menu = w->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"));
-    ASSERT_TRUE(menu);
-    menu->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))->trigger();
-    fns = TOffice::Text(Job + "Reestr.rtf");
-    menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
-    sums = TOffice::Text(Job + "Reestr.rtf");
-    menu->close();
+    ndfl2::ReestrMenuRead(w, Job, read);
     ClickButton(w, "BitBtnCancel");
   });
   ASSERT_TRUE(TestHost().Execute(values));
+  const std::string &fns = read.Fns, &sums = read.Sums;
   EXPECT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
   EXPECT_TRUE(Has(fns, "форме 2НДФЛ): 2")) << fns;
   // Sorted by the rate as text: 13% (Аксенов), 30% (Борисов), 35% (Аксенов again).

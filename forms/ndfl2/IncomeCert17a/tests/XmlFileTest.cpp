@@ -6,6 +6,7 @@
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxStr.h"
@@ -15,7 +16,6 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -157,16 +157,7 @@ TEST_F(XmlFileTest, EachCertificateOnceInTheOrderShownSavedUnderItsName) {
   Run(
       [&saved](TFormEFFile &w) {
         EXPECT_EQ(w.BuildState(), TFormEFFile::TBuild::Done);
-        User()
-            .In("SaveDialog1")
-            .Then([&saved](QDialog *d) {
-              auto *dialog = static_cast<QFileDialog *>(d);
-              saved = QtToCp(dialog->directory().absolutePath()) + "/" +
-                      QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-              d->accept();
-            })
-            .In("Сообщение")
-            .Answer(mrOK);
+        User().In("SaveDialog1").Then(ndfl2::SaveProposalTaken(saved)).In("Сообщение").Answer(mrOK);
         ClickButton(&w, "BitBtnSave");
       },
       [](TScriptedUser &U) {

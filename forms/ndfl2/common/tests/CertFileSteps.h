@@ -2,6 +2,7 @@
 // The steps of the certificates' XML file through an edition's host, as the file tests of the
 // sectioned forms take them, and the checks of the file saved.
 #include "forms/ndfl2/common/CertFile.h"
+#include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "forms/ndfl2/common/tests/SectionedCards.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -11,7 +12,6 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 
 #include <string>
@@ -47,15 +47,7 @@ inline void CertFileSaveSteps(TScriptedUser &User, int Sign, bool Shown, std::st
       });
   if (Shown)
     User.In("Итоговые сообщения").Answer(mrOK);
-  User.In("SaveDialog1")
-      .Then([&Saved](QDialog *d) {
-        auto *dialog = static_cast<QFileDialog *>(d);
-        Saved = QtToCp(dialog->directory().absolutePath()) + "/" +
-                QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-        d->accept();
-      })
-      .In("Сообщение")
-      .Answer(mrOK);
+  User.In("SaveDialog1").Then(SaveProposalTaken(Saved)).In("Сообщение").Answer(mrOK);
 }
 
 // The cards of an agent that withheld and transferred nothing: the tax computed stays as a debt.

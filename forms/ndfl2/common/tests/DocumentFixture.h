@@ -3,6 +3,11 @@
 // program (HostOf), over the real organisations catalogue and the outside stand-ins.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "platform/prompt/Prompt.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <functional>
 
 namespace ndfl2 {
 
@@ -29,7 +34,26 @@ protected:
                         {"ДИ", "Петр"},
                         {"ДО", "Петрович"}});
   }
+  // The parameters accepted, Command run in the list (then closed), the edition's warning box
+  // before the picker answered (when it has one), and every person of the picker chosen with
+  // its check box of passport data set to NoIncomeLoad.
+  void ImportChosen(const std::function<void(QDialog *)> &Command, bool NoIncomeLoad) {
+    TScriptedUser &user =
+        User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([Command](QDialog *w) {
+          Command(w);
+          ClickButton(w, "BitBtnCancel");
+        });
+    if (ImportWarning)
+      user.In(ImportWarning).Answer(mrOK);
+    user.In("FormPeop").Then([NoIncomeLoad](QDialog *w) {
+      static_cast<QCheckBox *>(ChildNamed(w, "CheckBox13"))->setChecked(NoIncomeLoad);
+      ClickButton(w, "BitBtnSelectAll");
+      ClickButton(w, "BitBtnOK");
+    });
+  }
   std::string Ref;
+  // The caption of the box the edition's import shows before its picker; none: no box.
+  const char *ImportWarning = nullptr;
 };
 
 } // namespace ndfl2
