@@ -3,6 +3,7 @@
 // the register's kind change, a rate section typed in its editor, a code chosen from a book and
 // a certificate locked as another program's editor locks it, the file built and saved and its
 // XML read back.
+#include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
 #include "testkit/Office.h"
@@ -38,12 +39,7 @@ inline void CertFileSaved(QDialog *d) {
 
 // The save dialog's proposal accepted: its full name goes to Saved.
 inline TScriptedUser::TStep ProposalTaken(std::string &Saved) {
-  return [&Saved](QDialog *f) {
-    auto *dialog = static_cast<QFileDialog *>(f);
-    Saved = QtToCp(dialog->directory().absolutePath()) + "/" +
-            QtToCp(dialog->selectedFiles().value(0).section(QLatin1Char('/'), -1));
-    f->accept();
-  };
+  return ndfl2::SaveProposalTaken(Saved);
 }
 
 // A file dialog given File.

@@ -174,7 +174,7 @@ struct TP050JobEdition {
   // never added.
   bool OneRate = false;
   // That one rate edited on the editor's own pages (rate, lines, sums, taxes) in place of the
-  // section window.
+  // section window; only with OneRate, whose load and save fill the pages.
   bool OneRatePages = false;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
   bool SignOwn = false;
