@@ -59,9 +59,10 @@ private:
   void TitlePage();
   void SignRows();
   void Section1Page();
-  void BoxRow(int Count, const std::string &Caption, const std::string &Value,
-              const std::string &Code);
-  void SignBlock(const std::string &Caption, const std::string &Date);
+  void SignBlock(const std::string &Caption, const std::string &Date) {
+    P.SignBlockWrite(Caption, Date, E.DateFill);
+    P.EmptyWrite(1);
+  }
   void Section2Head(bool Full);
   void Section2Row(const TPrint2Line &Line);
   void Section21Page();
@@ -261,35 +262,11 @@ void TPrint::SignRows() {
   P.EmptyWrite(1);
 }
 
-void TPrint::BoxRow(int Count, const std::string &Caption, const std::string &Value,
-                    const std::string &Code) {
-  TRow row = {Text(2920, Caption, 16, RtfAlignLeft, false, RtfSides),
-              Text(3771, Code, 16, RtfAlignCentre, false, RtfSides),
-              {.Edge = 3941, .Sides = RtfRight}};
-  DeclBoxesAdd(row, 4225, 284, Count, StrLeft(StrPadRight(Value, '-', size_t(Count)), Count));
-  P.RowWrite(row, 284);
-}
-
-void TPrint::SignBlock(const std::string &Caption, const std::string &Date) {
-  P.TextWrite(RtfAlignLeft, false, 16, Caption);
-  P.EmptyWrite(2, 16);
-  TRow row = {Text(794, "Подпись", 16, RtfAlignCentre),
-              {.Edge = 4196, .Sides = RtfBottom},
-              Text(4933, "Дата", 16, RtfAlignLeft, false, RtfRight)};
-  SeparatedBoxes(row, {5217, 5501, 5785, 6069, 6353, 6637, 6921, 7205, 7489, 7773},
-                 StrPadRight(Date, E.DateFill, 10));
-  P.RowWrite(row, 284);
-  P.EmptyWrite(1);
-}
-
 void TPrint::Section1Page() {
   const auto &s1 = In.Section1;
   P.TextWrite(RtfAlignCentre, true, Value, E.Section1Title);
   P.SpacerWrite();
-  P.RowWrite({Text(2920, "Показатели", Label, RtfAlignCentre),
-              Text(3771, "Код строки", Label, RtfAlignCentre),
-              {.Edge = 3941},
-              Text(9621, "Значения показателей", Label, RtfAlignCentre)});
+  P.BoxLineHeadWrite();
   const struct {
     int Count;
     const char *Caption, *Code;
@@ -302,8 +279,8 @@ void TPrint::Section1Page() {
   for (int r = 0; r < 6; ++r) {
     P.SpacerWrite();
     const auto &row = rows[r];
-    BoxRow(row.Count, row.Caption ? row.Caption : Cell(s1, 1, r), Cell(s1, 3, r),
-           row.Code ? row.Code : Cell(s1, 2, r));
+    P.BoxLineWrite(row.Count, row.Caption ? row.Caption : Cell(s1, 1, r),
+                   row.Code ? row.Code : Cell(s1, 2, r), Cell(s1, 3, r));
   }
   P.EmptyWrite(5);
   P.TextWrite(RtfAlignLeft, false, 16,
