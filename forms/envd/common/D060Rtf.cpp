@@ -131,17 +131,7 @@ void TPrint::TitlePage() {
                 {.Edge = 9619}});
   };
   SignersHeadWrite();
-  PersonWrite("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
-              "Данная декларация представлена (нужное отметить знаком V)");
-  TRow orgSign = SignCells(org ? date : std::string());
-  orgSign.push_back({.Edge = 4870});
-  orgSign.push_back(Text(5494, "лично", Label, RtfAlignRight));
-  orgSign.push_back(Box(5721, {}));
-  orgSign.push_back(Text(6515, "по почте", Label, RtfAlignRight));
-  orgSign.push_back(Box(6742, {}));
-  orgSign.push_back(Text(9379, "уполномоченным представителем", Label, RtfAlignRight));
-  orgSign.push_back(Box(9606, {}));
-  P.RowWrite(orgSign, 284);
+  HeadSignWrite();
   seal();
   PagesOnWrite();
   P.TextWrite(RtfAlignLeft, true, Label, "Для индивидуального предпринимателя");
@@ -368,16 +358,7 @@ void TD060Title::Signers() {
     return row;
   };
   SignersHeadWrite();
-  PersonWrite("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
-              "Данная декларация представлена (нужное отметить знаком V)");
-  TRow head = signRow(org ? date : std::string());
-  head.push_back(Text(5494, "лично", Label, RtfAlignRight));
-  head.push_back(Box(5721, {}));
-  head.push_back(Text(6515, "по почте", Label, RtfAlignRight));
-  head.push_back(Box(6742, {}));
-  head.push_back(Text(9379, "уполномоченным представителем", Label, RtfAlignRight));
-  head.push_back(Box(9606, {}));
-  P.RowWrite(head, 284);
+  HeadSignWrite();
   P.EmptyWrite(1, Label);
   PersonWrite("Главный\nбухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
   TRow accountant = signRow(org ? date : std::string());

@@ -78,6 +78,21 @@ void TDeclTitle::PersonWrite(const std::string &Who, const std::string &Names,
               {.Edge = 9619}});
 }
 
+void TDeclTitle::HeadSignWrite() {
+  const bool org = Organisation();
+  PersonWrite("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
+              "Данная декларация представлена (нужное отметить знаком V)");
+  std::vector<TDeclCell> row = SignCells(org ? Key("Д_Д") : std::string());
+  row.insert(row.end(), {{.Edge = 4870},
+                         Text(5494, "лично", Label, RtfAlignRight),
+                         Box(5721, {}),
+                         Text(6515, "по почте", Label, RtfAlignRight),
+                         Box(6742, {}),
+                         Text(9379, "уполномоченным представителем", Label, RtfAlignRight),
+                         Box(9606, {})});
+  P.RowWrite(row, 284);
+}
+
 void TDeclTitle::PagesOnWrite() {
   std::vector<TDeclCell> on = {{.Edge = 4870}, Text(5985, "на ", Label, RtfAlignRight)};
   DeclBoxesAt(on, {6234, 6483, 6733}, {});

@@ -42,6 +42,9 @@ protected:
   // A signer's name row in the left column (Who, Names in bold) with Right beside it, and the
   // note under the name.
   void PersonWrite(const std::string &Who, const std::string &Names, const std::string &Right);
+  // The head named for an organisation beside "Данная декларация представлена", and the head's
+  // sign row, dated for an organisation, beside the boxes of the ways it was handed in.
+  void HeadSignWrite();
   // The tax office's "на" empty boxes "страницах" in the right column.
   void PagesOnWrite();
   // The tax office's "документов или их копий на" empty boxes "листах".

@@ -178,12 +178,7 @@ void TPrint::SignRows() {
     P.RowWrite(row, 284);
   };
   SignersHeadWrite();
-  PersonWrite("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
-              "Данная декларация представлена (нужное отметить знаком V)");
-  signRow(org ? date : std::string(),
-          {Text(5494, "лично", Label, RtfAlignRight), Box(5721, {}),
-           Text(6515, "по почте", Label, RtfAlignRight), Box(6742, {}),
-           Text(9379, "уполномоченным представителем", Label, RtfAlignRight), Box(9606, {})});
+  HeadSignWrite();
   if (!E.Agent) {
     PersonWrite("Главный бухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
     signRow(org ? date : std::string(), {{.Edge = 9619}});
