@@ -68,15 +68,9 @@ const std::string &RtfParBeginOf(bool plain, int align, bool inTable) {
 
 namespace {
 
-std::string Escaped(const std::string &text, bool hex) {
+// The text appended to r, backslashes and braces escaped and, when hex, bytes above 127 as \'hh.
+void EscapedAppend(const std::string &text, bool hex, std::string &r) {
   static const char digits[] = "0123456789abcdef";
-  const auto special = [hex](char c) {
-    return c == '\\' || c == '{' || c == '}' || (hex && static_cast<unsigned char>(c) > 127);
-  };
-  if (std::none_of(text.begin(), text.end(), special))
-    return text;
-  std::string r;
-  r.reserve(text.size() * (hex ? 4 : 2));
   for (char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (hex && byte > 127) {
@@ -89,6 +83,17 @@ std::string Escaped(const std::string &text, bool hex) {
       r += '\\';
     r += c;
   }
+}
+
+std::string Escaped(const std::string &text, bool hex) {
+  const auto special = [hex](char c) {
+    return c == '\\' || c == '{' || c == '}' || (hex && static_cast<unsigned char>(c) > 127);
+  };
+  if (std::none_of(text.begin(), text.end(), special))
+    return text;
+  std::string r;
+  r.reserve(text.size() * (hex ? 4 : 2));
+  EscapedAppend(text, hex, r);
   return r;
 }
 
@@ -113,11 +118,7 @@ void BordersAppend(int Top, int Left, int Bottom, int Right, std::string &r, int
 void RtfTextEscape(const std::string &Text, std::string &Result) { Result = Escaped(Text, false); }
 
 void RtfTextEscapeAppend(const std::string &Text, std::string &Result) {
-  for (char c : Text) {
-    if (c == '\\' || c == '{' || c == '}')
-      Result += '\\';
-    Result += c;
-  }
+  EscapedAppend(Text, false, Result);
 }
 
 std::string RtfEscaped(const std::string &Text) { return Escaped(Text, false); }

@@ -574,19 +574,7 @@ template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
 }
 
 bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
-  if (!SlotRead(position, rec, withData))
-    return false;
-  // A slot cut short by the end of the file is damaged, not a record that ends where the cut
-  // fell: the search and the view would read it apart, and a save would add a second card.
-  if (withData && rec.Data.size() < size_t(RecordSize - LxBaseLinkSize)) {
-    Damaged();
-    return false;
-  }
-  return true;
-}
-
-bool TLxBase::SlotRead(int32_t position, TLxBRec &rec, bool withData) {
-  return Retried("Ошибка чтения заголовка записи!\r", [&] {
+  const bool read = Retried("Ошибка чтения заголовка записи!\r", [&] {
     int64_t got = 0;
     const int64_t want = withData ? RecordSize : LxBaseLinkSize;
     if (const char *p = AheadRead(int64_t(LxBaseHeaderSize) + position, want, got)) {
@@ -610,6 +598,15 @@ bool TLxBase::SlotRead(int32_t position, TLxBRec &rec, bool withData) {
       rec.Data.assign(raw, LxBaseLinkSize, std::string::npos);
     return true;
   });
+  if (!read)
+    return false;
+  // A slot cut short by the end of the file is damaged, not a record that ends where the cut
+  // fell: the search and the view would read it apart, and a save would add a second card.
+  if (withData && rec.Data.size() < size_t(DataSize)) {
+    Damaged();
+    return false;
+  }
+  return true;
 }
 
 bool TLxBase::SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, bool data) {

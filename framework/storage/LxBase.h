@@ -22,7 +22,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -197,7 +196,6 @@ private:
   bool LockWrite(uint8_t value);
   template <class TStep> bool Retried(const char *text, TStep &&step);
   bool SlotReadAt(int32_t position, TLxBRec &rec, bool withData);
-  bool SlotRead(int32_t position, TLxBRec &rec, bool withData);
   // The link header at Position, straight from the window when it holds it (a walk step),
   // else as SlotReadAt reads it.
   bool LinksRead(int32_t position, TLxBRec &rec);

@@ -10,7 +10,6 @@
 #include "framework/storage/LxFile.h"
 #include "testkit/BenchGoal.h"
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -23,17 +22,6 @@ namespace {
 const int Persons = 10000;
 
 std::string Code(int i) { return std::to_string(100000 + i); }
-
-double Seconds(const std::function<void()> &work) {
-  double best = 1e9;
-  for (int run = 0; run < 3; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
 
 // The file's bytes read once, as the least any reader of it must do.
 size_t BytesRead(const std::string &name) {
@@ -48,8 +36,8 @@ size_t BytesRead(const std::string &name) {
 void Report(const char *name, const std::string &file, const std::function<void()> &work,
             double goal = 0) {
   size_t sink = 0;
-  const double baseline = Seconds([&] { sink += BytesRead(file); });
-  const double reader = Seconds(work);
+  const double baseline = benchgoal::BestSeconds([&] { sink += BytesRead(file); });
+  const double reader = benchgoal::BestSeconds(work);
   if (goal > 0)
     benchgoal::Goal(name, benchgoal::Ratio(reader, baseline), goal);
   else

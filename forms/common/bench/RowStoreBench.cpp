@@ -5,8 +5,6 @@
 #include "framework/storage/LxBase.h"
 #include "testkit/BenchGoal.h"
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,16 +27,7 @@ std::vector<std::string> PersonOf(int i) {
 }
 
 // The best of a few rounds, in seconds.
-double Best(const std::function<void()> &Step) {
-  double best = 1e9;
-  for (int round = 0; round < Rounds; ++round) {
-    const auto start = std::chrono::steady_clock::now();
-    Step();
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
+double Best(const std::function<void()> &Step) { return benchgoal::BestSeconds(Step, Rounds); }
 
 void Print(const char *Name, double Time, double Baseline, double Goal) {
   benchgoal::Goal(Name, benchgoal::Ratio(Time, Baseline), Goal);

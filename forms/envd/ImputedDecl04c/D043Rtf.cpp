@@ -93,7 +93,7 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1, Label);
   Numbers();
   P.EmptyWrite(1, Label);
-  PageCount(6);
+  PageCountWrite(6);
   P.EmptyWrite(1, Label);
   Signers();
 }

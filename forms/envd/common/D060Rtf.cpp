@@ -36,9 +36,6 @@ public:
   void Run();
 
 private:
-  bool AgentNamed() const {
-    return !(Key("Ф_ПФ") + Key("Ф_ПИ") + Key("Ф_ПО") + Key("Ф_ПМ")).empty();
-  }
   void PageHead(const char *Barcode, const std::string &Section, const std::string &Order = {}) {
     P.HeadWrite({Barcode, Key("Ф_ИНН"), Key("Ф_КПП"), ++Counter, Form, Section, Order});
   }
@@ -120,59 +117,30 @@ void TPrint::TitlePage() {
                 Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
   }
   P.EmptyWrite(1, Label);
-  PageCount(1 + Section1Pages(int(In.Sheets31.size())) + int(In.Sheets2.size()) + 1 +
-            int(In.Sheets31.size()));
+  PageCountWrite(1 + Section1Pages(int(In.Sheets31.size())) + int(In.Sheets2.size()) + 1 +
+                 int(In.Sheets31.size()));
   P.EmptyWrite(1, Label);
   if (E.AccountantSigns) {
     Signers();
     return;
   }
-  const auto signRow = [&](const std::string &Date) {
-    TRow row = {Text(743, "Подпись"),
-                {.Edge = 2086, .Sides = RtfBottom},
-                Text(2608, "Дата", Label, RtfAlignRight)};
-    DateBoxes(row, Date);
-    return row;
-  };
   const auto seal = [&] {
     P.RowWrite({{.Edge = 743},
                 Text(2086, "М.П.", Caption, RtfAlignCentre),
                 {.Edge = 4870},
                 {.Edge = 9619}});
   };
-  SignersHead();
-  P.RowWrite({Text(937, "Руководитель"),
-              Text(4870, org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(), Caption,
-                   RtfAlignCentre, true),
-              Text(9619, "Данная декларация представлена (нужное отметить знаком V)", Label,
-                   RtfAlignCentre)});
-  P.RowWrite({{.Edge = 937},
-              Text(4870, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre),
-              {.Edge = 9619}});
-  TRow orgSign = signRow(org ? date : std::string());
-  orgSign.push_back({.Edge = 4870});
-  orgSign.push_back(Text(5494, "лично", Label, RtfAlignRight));
-  orgSign.push_back(Box(5721, {}));
-  orgSign.push_back(Text(6515, "по почте", Label, RtfAlignRight));
-  orgSign.push_back(Box(6742, {}));
-  orgSign.push_back(Text(9379, "уполномоченным представителем", Label, RtfAlignRight));
-  orgSign.push_back(Box(9606, {}));
-  P.RowWrite(orgSign, 284);
+  SignersHeadWrite();
+  HeadSignWrite();
   seal();
-  TRow on = {{.Edge = 4870}, Text(5985, "на ", Label, RtfAlignRight)};
-  DeclBoxesAt(on, {6234, 6483, 6733}, {});
-  on.push_back(Text(9619, "страницах"));
-  P.RowWrite(on, 284);
+  PagesOnWrite();
   P.TextWrite(RtfAlignLeft, true, Label, "Для индивидуального предпринимателя");
-  TRow personSign = signRow(org ? std::string() : date);
+  TRow personSign = SignCells(org ? std::string() : date);
   personSign.push_back({.Edge = 4870});
   personSign.push_back(Text(7293, "с приложением подтверждающих", Label, RtfAlignRight));
   personSign.push_back({.Edge = 9619});
   P.RowWrite(personSign, 284);
-  TRow copies = {{.Edge = 4875}, Text(7293, "документов или их копий на", Label, RtfAlignRight)};
-  DeclBoxesAt(copies, {7520, 7747, 7974}, {});
-  copies.push_back(Text(9619, "листах"));
-  P.RowWrite(copies, 284);
+  CopiesWrite();
   P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
   TRow agent = {Text(4875, Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), Caption, RtfAlignCentre, true),
                 Text(7207, "Дата представления декларации", Label, RtfAlignRight)};
@@ -180,14 +148,12 @@ void TPrint::TitlePage() {
   P.RowWrite(agent, 284);
   P.RowWrite(
       {Text(4875, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre), {.Edge = 9625}});
-  TRow agentSign = signRow(AgentNamed() ? date : std::string());
+  TRow agentSign = SignCells(AgentNamed() ? date : std::string());
   agentSign.push_back({.Edge = 4875});
   agentSign.push_back({.Edge = 9625});
   P.RowWrite(agentSign, 284);
   seal();
-  TRow registered = {{.Edge = 4875}, Text(7143, "Зарегистрирована за №", Label, RtfAlignCentre)};
-  DeclBoxesAt(registered, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413, 9647}, {});
-  P.RowWrite(registered, 284);
+  RegisteredWrite();
   P.RowWrite({Text(4875, Key("Ф_ПМ"), Caption, RtfAlignCentre, true),
               {.Edge = 4951},
               {.Edge = 7503},
@@ -343,15 +309,6 @@ std::string D060Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   return text;
 }
 
-std::string TD060Title::Key(const std::string &Name, const std::string &Default) const {
-  return Record.FieldGet(Name, Default);
-}
-
-void TD060Title::DateBoxes(std::vector<fns::TDeclCell> &Row, const std::string &Date) {
-  SeparatedBoxes(Row, {2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396, 4594},
-                 StrPadRight(Date, ' ', 10));
-}
-
 void TD060Title::Heading(const std::string &QuarterDefault, const std::string &Year) {
   P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
   P.TextWrite(RtfAlignCentre, true, 18,
@@ -362,55 +319,22 @@ void TD060Title::Heading(const std::string &QuarterDefault, const std::string &Y
               "корректировки)");
   P.TextWrite(RtfAlignLeft, false, Legend, "Налоговый период - квартал, указывается - 3.");
   P.SpacerWrite();
-  TRow kind = {Text(1219, "Вид документа", Label, RtfAlignRight),
-               Box(1503, Key("Д_В", "1")),
-               Text(1673, "/", Caption, RtfAlignCentre, false, RtfSideLines),
-               Box(1957, Key("Д_в")),
-               Text(3520, "Налоговый период", Label, RtfAlignRight),
-               Box(3804, Key("Д_П", "3")),
-               Text(5649, "N квартала", Label, RtfAlignRight)};
+  TRow kind = KindCells();
+  kind.push_back(Text(3520, "Налоговый период", Label, RtfAlignRight));
+  kind.push_back(Box(3804, Key("Д_П", "3")));
+  kind.push_back(Text(5649, "N квартала", Label, RtfAlignRight));
   DeclBoxesAt(kind, {5935, 6221}, StrPadLeft(Key("Д_п", QuarterDefault), '0', 2));
   kind.push_back(Text(8489, "Отчетный год", Label, RtfAlignRight));
   DeclBoxesAt(kind, {8773, 9057, 9341, 9625}, StrPadLeft(Year, '0', 4));
   P.RowWrite(kind, 284);
 
   P.EmptyWrite(1, Label);
-  TRow office = {Text(1309, "Представляется в"),
-                 Text(8041, Key("Ф_ФНСН"), Value, RtfAlignCentre, true),
-                 Text(8487, "Код", Label, RtfAlignRight)};
-  DeclBoxesAt(office, {8768, 9049, 9330, 9611}, StrPadLeft(Key("Ф_ФНС"), ' ', 4));
-  P.RowWrite(office, 284);
-  P.TextWrite(RtfAlignCentre, false, Legend, "(наименование налогового органа)");
+  OfficeWrite();
 }
 
 void TD060Title::Taxpayer() {
   P.SpacerWrite();
-  P.RowWrite({Text(9611, Organisation() ? Key("Ф_ЮН") : Joined("Ф_ФФ", "Ф_ФИ", "Ф_ФО"), Value,
-                   RtfAlignCentre, true)});
-  P.TextWrite(RtfAlignCentre, false, Legend,
-              "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
-              "предпринимателя)");
-}
-
-void TD060Title::PageCount(int Pages) {
-  TRow count = {Text(2378, "Данная декларация составлена на")};
-  DeclBoxesAt(count, {2659, 2938, 3217}, StrPadLeft(StrOfInt(Pages), '0', 3));
-  count.push_back(Text(4862, "страницах"));
-  count.push_back(
-      Text(8163, "С приложением подтверждающих\nдокументов или их копий на", Label, RtfAlignRight));
-  DeclBoxesAt(count, {8440, 8717, 8994}, {});
-  count.push_back(Text(9611, "листах"));
-  P.RowWrite(count, 284);
-}
-
-void TD060Title::SignersHead() {
-  P.RowWrite({Text(4870,
-                   "Достоверность и полноту сведений, указанных в настоящей декларации, "
-                   "подтверждаю:",
-                   Label, RtfAlignLeft, true),
-              Text(9619, "Заполняется работником налогового органа", Label, RtfAlignCentre, true)});
-  P.RowWrite({Text(4870, "Для организации", Label, RtfAlignLeft, true),
-              Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
+  TaxpayerWrite();
 }
 
 void TD060Title::Numbers() {
@@ -428,34 +352,15 @@ void TD060Title::Numbers() {
 void TD060Title::Signers() {
   const bool org = Organisation();
   const std::string date = Key("Д_Д");
-  const auto signRow = [&](const std::string &Date) {
-    TRow row = {Text(743, "Подпись"),
-                {.Edge = 2086, .Sides = RtfBottom},
-                Text(2608, "Дата", Label, RtfAlignRight)};
-    DateBoxes(row, Date);
+  const auto signRow = [](const std::string &Date) {
+    TRow row = SignCells(Date);
     row.push_back({.Edge = 4870});
     return row;
   };
-  const auto names = [&](const char *Who, const std::string &Names, const std::string &Right) {
-    P.RowWrite({Text(937, Who), Text(4870, Names, Caption, RtfAlignCentre, true),
-                Text(9619, Right, Label, RtfAlignCentre)});
-    P.RowWrite({{.Edge = 937},
-                Text(4870, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre),
-                {.Edge = 9619}});
-  };
-  SignersHead();
-  names("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
-        "Данная декларация представлена (нужное отметить знаком V)");
-  TRow head = signRow(org ? date : std::string());
-  head.push_back(Text(5494, "лично", Label, RtfAlignRight));
-  head.push_back(Box(5721, {}));
-  head.push_back(Text(6515, "по почте", Label, RtfAlignRight));
-  head.push_back(Box(6742, {}));
-  head.push_back(Text(9379, "уполномоченным представителем", Label, RtfAlignRight));
-  head.push_back(Box(9606, {}));
-  P.RowWrite(head, 284);
+  SignersHeadWrite();
+  HeadSignWrite();
   P.EmptyWrite(1, Label);
-  names("Главный\nбухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+  PersonWrite("Главный\nбухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
   TRow accountant = signRow(org ? date : std::string());
   accountant.push_back(Text(5985, "на ", Label, RtfAlignRight));
   DeclBoxesAt(accountant, {6234, 6483, 6733}, {});
@@ -471,9 +376,7 @@ void TD060Title::Signers() {
   TRow filed = {{.Edge = 4875}, Text(7207, "Дата представления декларации", Label, RtfAlignRight)};
   DeclBoxesAt(filed, {7447, 7688, 7930, 8171, 8415, 8656, 8897, 9138, 9379, 9625}, {});
   P.RowWrite(filed, 284);
-  TRow registered = {{.Edge = 4875}, Text(7143, "Зарегистрирована за №", Label, RtfAlignCentre)};
-  DeclBoxesAt(registered, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413, 9647}, {});
-  P.RowWrite(registered, 284);
+  RegisteredWrite();
   P.RowWrite({{.Edge = 4951}, {.Edge = 7503}, {.Edge = 7667}, {.Edge = 9625}});
   P.RowWrite({{.Edge = 4951},
               Text(7503, "Фамилия И.О.", Legend),

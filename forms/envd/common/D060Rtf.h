@@ -2,7 +2,7 @@
 // The printed 2007 and 2008 declarations ("ENVD.rtf"): the title page, Section 1 pages of four
 // tax-calculation sheets each, a Section 2 page a sheet, Section 3 and a Section 3.1 page a
 // tax-calculation sheet, each on the older prints' page frame with its barcode line.
-#include "forms/fns/common/DeclPageRtf.h"
+#include "forms/fns/common/DeclTitleRtf.h"
 
 #include <string>
 #include <vector>
@@ -38,10 +38,10 @@ struct TD060RtfInput {
 };
 
 // The title page's pieces the 2004 and 2006-2008 prints share, read from the record's keys.
-class TD060Title : protected fns::TDeclCells {
+class TD060Title : protected fns::TDeclTitle {
 public:
   TD060Title(TRtfPage &Page, const fns::TDeclPageFrame &Frame, TLxBInfo &Record)
-      : P(Page, Frame), Record(Record) {}
+      : TDeclTitle(Page, Frame, Record) {}
 
   // The titles and notes, the kind, period (the quarter QuarterDefault when none is stored) and
   // Year row, and the receiving office with its note.
@@ -50,24 +50,9 @@ public:
   void Taxpayer();
   // OGRN and OGRNIP in boxes.
   void Numbers();
-  // "Данная декларация составлена на" Pages "страницах" and the copies' empty boxes.
-  void PageCount(int Pages);
-  // The two columns' heads: the taxpayer's confirmation and the tax office's part.
-  void SignersHead();
   // The head and the chief accountant named and dated for an organisation, the entrepreneur's
   // date otherwise, beside the tax office's part.
   void Signers();
-  // Ten date boxes at the title's edges; the points of "DD.MM.YYYY" without top and bottom.
-  static void DateBoxes(std::vector<fns::TDeclCell> &Row, const std::string &Date);
-
-protected:
-  std::string Key(const std::string &Name, const std::string &Default = {}) const;
-  bool Organisation() const { return Key("Ф_Л", "1") == "1"; }
-  std::string Joined(const char *A, const char *B, const char *C) const {
-    return Key(A) + " " + Key(B) + " " + Key(C);
-  }
-  fns::TDeclPageRtf P;
-  TLxBInfo &Record;
 };
 
 // The text of a list's cell (column 1 the caption, 2 the code, 3 the value).

@@ -1,6 +1,7 @@
 #include "forms/usn/common/UsnPrintOlder.h"
 
 #include "forms/common/RowList.h"
+#include "forms/fns/common/DeclTitleRtf.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -26,24 +27,14 @@ std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   return text;
 }
 
-class TPrint : fns::TDeclCells {
+class TPrint : fns::TDeclTitle {
 public:
   TPrint(TRtfPage &Page, const TOlderPrintEdition &Edition, const TOlderPrintInput &Input)
-      : P(Page, Frame), E(Edition), In(Input) {}
+      : TDeclTitle(Page, Frame, Input.Record), E(Edition), In(Input) {}
   void Run();
 
 private:
-  std::string Key(const std::string &Name, const std::string &Default = {}) const {
-    return In.Record.FieldGet(Name, Default);
-  }
-  bool Organisation() const { return Key("Ф_Л", "1") == "1"; }
   bool Object1() const { return Key("Д_О", "1") == "1"; }
-  std::string Joined(const char *A, const char *B, const char *C) const {
-    return Key(A) + " " + Key(B) + " " + Key(C);
-  }
-  bool AgentNamed() const {
-    return !(Key("Ф_ПФ") + Key("Ф_ПИ") + Key("Ф_ПО") + Key("Ф_ПМ")).empty();
-  }
   void PageHead(const std::string &Section, const std::string &Order = {}) {
     const std::string barcode =
         size_t(Counter) < E.Barcodes.size() ? E.Barcodes[size_t(Counter)] : "";
@@ -59,14 +50,14 @@ private:
   void TitlePage();
   void SignRows();
   void Section1Page();
-  void BoxRow(int Count, const std::string &Caption, const std::string &Value,
-              const std::string &Code);
-  void SignBlock(const std::string &Caption, const std::string &Date);
+  void SignBlock(const std::string &Caption, const std::string &Date) {
+    P.SignBlockWrite(Caption, Date, E.DateFill);
+    P.EmptyWrite(1);
+  }
   void Section2Head(bool Full);
   void Section2Row(const TPrint2Line &Line);
   void Section21Page();
 
-  fns::TDeclPageRtf P;
   const TOlderPrintEdition &E;
   const TOlderPrintInput &In;
   int Counter = 0;
@@ -102,7 +93,6 @@ void TPrint::Run() {
 }
 
 void TPrint::TitlePage() {
-  const bool org = Organisation();
   P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
   P.TextWrite(RtfAlignCentre, true, 18, E.Title);
   P.SpacerWrite();
@@ -113,22 +103,14 @@ void TPrint::TitlePage() {
               "Налоговый (отчетный) период заполняется при сдаче отчета:");
   P.TextWrite(RtfAlignLeft, false, Legend, E.PeriodLegend);
   P.SpacerWrite();
-  TRow kind = {Text(1219, "Вид документа", Label, RtfAlignRight),
-               Box(1503, Key("Д_В", "1")),
-               Text(1673, "/", Caption, RtfAlignCentre, false, RtfSideLines),
-               Box(1957, Key("Д_в")),
-               Text(5649, "Налоговый (отчетный) период", Label, RtfAlignRight),
-               Box(5933, Key("Д_П", "3")),
-               Text(8489, "Отчетный год", Label, RtfAlignRight)};
+  TRow kind = KindCells();
+  kind.push_back(Text(5649, "Налоговый (отчетный) период", Label, RtfAlignRight));
+  kind.push_back(Box(5933, Key("Д_П", "3")));
+  kind.push_back(Text(8489, "Отчетный год", Label, RtfAlignRight));
   DeclBoxesAt(kind, {8773, 9057, 9341, 9625}, StrPadLeft(In.Year, '0', 4));
   P.RowWrite(kind, 284);
   P.EmptyWrite(1, Label);
-  TRow office = {Text(1309, "Представляется в"),
-                 Text(8041, Key("Ф_ФНСН"), Value, RtfAlignCentre, true),
-                 Text(8487, "Код", Label, RtfAlignRight)};
-  DeclBoxesAt(office, {8768, 9049, 9330, 9611}, StrPadLeft(Key("Ф_ФНС"), ' ', 4));
-  P.RowWrite(office, 284);
-  P.TextWrite(RtfAlignCentre, false, Legend, "(наименование налогового органа)");
+  OfficeWrite();
   P.SpacerWrite();
   if (E.Place) {
     const std::string place = Key("Д_М", "210");
@@ -142,11 +124,7 @@ void TPrint::TitlePage() {
     P.TextWrite(RtfAlignCentre, false, Legend, "(нужное отметить знаком V)");
     P.SpacerWrite();
   }
-  P.RowWrite({Text(9611, org ? Key("Ф_ЮН") : Joined("Ф_ФФ", "Ф_ФИ", "Ф_ФО"), Value, RtfAlignCentre,
-                   true)});
-  P.TextWrite(RtfAlignCentre, false, Legend,
-              "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
-              "предпринимателя)");
+  TaxpayerWrite();
   P.EmptyWrite(1, Label);
   const auto objectRows = [&] {
     const bool income = Object1();
@@ -184,14 +162,7 @@ void TPrint::TitlePage() {
                 Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
     P.EmptyWrite(1, Label);
   }
-  TRow count = {Text(2378, "Данная декларация составлена на")};
-  DeclBoxesAt(count, {2659, 2938, 3217}, StrPadLeft(StrOfInt(int(E.Barcodes.size())), '0', 3));
-  count.push_back(Text(4862, "страницах"));
-  count.push_back(
-      Text(8163, "С приложением подтверждающих\nдокументов или их копий на", Label, RtfAlignRight));
-  DeclBoxesAt(count, {8440, 8717, 8994}, {});
-  count.push_back(Text(9611, "листах"));
-  P.RowWrite(count, 284);
+  PageCountWrite(int(E.Barcodes.size()));
   P.EmptyWrite(1, Label);
   SignRows();
 }
@@ -200,85 +171,34 @@ void TPrint::TitlePage() {
 void TPrint::SignRows() {
   const bool org = Organisation();
   const std::string date = Key("Д_Д");
-  const std::vector<int> dates = {2809, 3008, 3206, 3404, 3602, 3801, 4000, 4199, 4396, 4594};
   const auto signRow = [&](const std::string &Date, TRow Right) {
-    TRow row = {Text(743, "Подпись"),
-                {.Edge = 2086, .Sides = RtfBottom},
-                Text(2608, "Дата", Label, RtfAlignRight)};
-    SeparatedBoxes(row, dates, StrPadRight(Date, ' ', 10));
+    TRow row = SignCells(Date);
     row.push_back({.Edge = 4870});
     row.insert(row.end(), Right.begin(), Right.end());
     P.RowWrite(row, 284);
   };
-  const auto person = [&](const char *Role, const std::string &Name, const std::string &Right) {
-    P.RowWrite({Text(937, Role), Text(4870, Name, Caption, RtfAlignCentre, true),
-                Text(9619, Right, Label, RtfAlignCentre)});
-    P.RowWrite({{.Edge = 937},
-                Text(4870, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre),
-                {.Edge = 9619}});
-  };
-  P.RowWrite({Text(4870,
-                   "Достоверность и полноту сведений, указанных в настоящей декларации, "
-                   "подтверждаю:",
-                   Label, RtfAlignLeft, true),
-              Text(9619, "Заполняется работником налогового органа", Label, RtfAlignCentre, true)});
-  P.RowWrite({Text(4870, "Для организации", Label, RtfAlignLeft, true),
-              Text(9619, "Сведения о представлении налоговой декларации", Label, RtfAlignCentre)});
-  person("Руководитель", org ? Joined("Ф_РФ", "Ф_РИ", "Ф_РО") : std::string(),
-         "Данная декларация представлена (нужное отметить знаком V)");
-  signRow(org ? date : std::string(),
-          {Text(5494, "лично", Label, RtfAlignRight), Box(5721, {}),
-           Text(6515, "по почте", Label, RtfAlignRight), Box(6742, {}),
-           Text(9379, "уполномоченным представителем", Label, RtfAlignRight), Box(9606, {})});
+  SignersHeadWrite();
+  HeadSignWrite();
   if (!E.Agent) {
-    person("Главный бухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+    PersonWrite("Главный бухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
     signRow(org ? date : std::string(), {{.Edge = 9619}});
   }
-  TRow on = {{.Edge = 4870}, Text(5985, "на ", Label, RtfAlignRight)};
-  DeclBoxesAt(on, {6234, 6483, 6733}, {});
-  on.push_back(Text(9619, "страницах"));
-  P.RowWrite(on, 284);
+  PagesOnWrite();
   P.TextWrite(RtfAlignLeft, true, Label, "Для индивидуального предпринимателя");
   signRow(org ? std::string() : date,
           {Text(7293, "с приложением подтверждающих", Label, RtfAlignRight), {.Edge = 9619}});
-  TRow copies = {{.Edge = 4875}, Text(7293, "документов или их копий на", Label, RtfAlignRight)};
-  DeclBoxesAt(copies, {7520, 7747, 7974}, {});
-  copies.push_back(Text(9619, "листах"));
-  P.RowWrite(copies, 284);
+  CopiesWrite();
   if (E.Agent) {
     P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
-    person("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации");
+    PersonWrite("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации");
     signRow(AgentNamed() ? date : std::string(), {{.Edge = 9625}});
     P.RowWrite({Text(4875, Key("Ф_ПМ"), Caption, RtfAlignCentre, true), {.Edge = 9625}});
     P.RowWrite({Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
                      Legend, RtfAlignCentre),
                 {.Edge = 9625}});
   }
-  TRow registered = {{.Edge = 4875}, Text(7143, "Зарегистрирована за №", Label, RtfAlignCentre)};
-  DeclBoxesAt(registered, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413, 9647}, {});
-  P.RowWrite(registered, 284);
+  RegisteredWrite();
   P.RowWrite({{.Edge = 4875}, Text(7503, "Фамилия И.О.", Legend), Text(9625, "Подпись", Legend)});
-  P.EmptyWrite(1);
-}
-
-void TPrint::BoxRow(int Count, const std::string &Caption, const std::string &Value,
-                    const std::string &Code) {
-  TRow row = {Text(2920, Caption, 16, RtfAlignLeft, false, RtfSides),
-              Text(3771, Code, 16, RtfAlignCentre, false, RtfSides),
-              {.Edge = 3941, .Sides = RtfRight}};
-  DeclBoxesAdd(row, 4225, 284, Count, StrLeft(StrPadRight(Value, '-', size_t(Count)), Count));
-  P.RowWrite(row, 284);
-}
-
-void TPrint::SignBlock(const std::string &Caption, const std::string &Date) {
-  P.TextWrite(RtfAlignLeft, false, 16, Caption);
-  P.EmptyWrite(2, 16);
-  TRow row = {Text(794, "Подпись", 16, RtfAlignCentre),
-              {.Edge = 4196, .Sides = RtfBottom},
-              Text(4933, "Дата", 16, RtfAlignLeft, false, RtfRight)};
-  SeparatedBoxes(row, {5217, 5501, 5785, 6069, 6353, 6637, 6921, 7205, 7489, 7773},
-                 StrPadRight(Date, E.DateFill, 10));
-  P.RowWrite(row, 284);
   P.EmptyWrite(1);
 }
 
@@ -286,10 +206,7 @@ void TPrint::Section1Page() {
   const auto &s1 = In.Section1;
   P.TextWrite(RtfAlignCentre, true, Value, E.Section1Title);
   P.SpacerWrite();
-  P.RowWrite({Text(2920, "Показатели", Label, RtfAlignCentre),
-              Text(3771, "Код строки", Label, RtfAlignCentre),
-              {.Edge = 3941},
-              Text(9621, "Значения показателей", Label, RtfAlignCentre)});
+  P.BoxLineHeadWrite();
   const struct {
     int Count;
     const char *Caption, *Code;
@@ -302,8 +219,8 @@ void TPrint::Section1Page() {
   for (int r = 0; r < 6; ++r) {
     P.SpacerWrite();
     const auto &row = rows[r];
-    BoxRow(row.Count, row.Caption ? row.Caption : Cell(s1, 1, r), Cell(s1, 3, r),
-           row.Code ? row.Code : Cell(s1, 2, r));
+    P.BoxLineWrite(row.Count, row.Caption ? row.Caption : Cell(s1, 1, r),
+                   row.Code ? row.Code : Cell(s1, 2, r), Cell(s1, 3, r));
   }
   P.EmptyWrite(5);
   P.TextWrite(RtfAlignLeft, false, 16,
