@@ -30,14 +30,7 @@ using TAddCard = TLxBool (*)(int32_t, const char *, const char *, const char *, 
 constexpr int Adds = 100;
 
 double Seconds(const std::function<void()> &Work, int Runs = 1) {
-  double best = 1e9;
-  for (int run = 0; run < Runs; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    Work();
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
+  return benchgoal::BestSeconds(Work, Runs);
 }
 
 // Count cards more after what the module's first add left, as the automatic add writes them,
