@@ -241,13 +241,13 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     // The title, tables 1 and 3, 3.1 and 4.5 of the ticks, tables 6 and 7.
     const std::vector<std::string> lines =
         PrintRead(opener, {"001", "002", "003", "004", "005", "006"}, "0101234567/0000000000", 21);
-    EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"(руб. коп.)    Таблица 1"},
                                         {"(руб. коп.)    Таблица 3"},
                                         {"Таблица 3.1"},
                                         {"3", "СИДОРОВ"},
                                         {"Таблица 4.5"},
                                         {"1", "7700123"},
-                                        {"Таблица 6"},
+                                        {"(руб. коп.)       Таблица 6"},
                                         {"Таблица 7"},
                                         {"180.00"}}),
               "");

@@ -206,8 +206,8 @@ void TitleAddressWrite(TRtfPage &page, const std::vector<std::string> &v) {
 }
 
 void BandWrite(TRtfPage &Page, int LabelWidth, const std::string &Label, const std::string &Value,
-               int Count, bool Points) {
-  std::vector<TRtfRun> band = {Lab(LabelWidth, Label, R)};
+               int Count, bool Points, int LabelAlign) {
+  std::vector<TRtfRun> band = {Lab(LabelWidth, Label, R, LabelAlign)};
   for (int b = 0; b < Count; ++b)
     band.push_back(Box(1, 0, b % 2 ? 283 : 284, Points && (b == 2 || b == 5) ? LR : RtfSides));
   Page.BoxRowWrite({340, band, 0},
@@ -218,6 +218,16 @@ void PageClose(TFssPrint &P) {
   P.Page.ParWrite();
   P.Page.ParWrite();
   P.FootWrite(true);
+}
+
+std::vector<int> Spans(const std::vector<int> &Edges) {
+  std::vector<int> widths;
+  int from = -28;
+  for (int edge : Edges) {
+    widths.push_back(edge - from);
+    from = edge;
+  }
+  return widths;
 }
 
 // Cells of the table pages: a name left-aligned, a code or value centred.

@@ -83,9 +83,13 @@ void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsA
 // A band of Count boxes after its label, holding the value filled with blanks or cut to them;
 // with Points the third and sixth boxes take the points of a code.
 void BandWrite(TRtfPage &Page, int LabelWidth, const std::string &Label, const std::string &Value,
-               int Count, bool Points);
+               int Count, bool Points, int LabelAlign = RtfAlignRight);
 // Two empty paragraphs and the attestation close a portrait table page.
 void PageClose(TFssPrint &P);
+
+// The widths of cells given by their right edges from the margin, as the rows take them: the
+// first from the row's start 28 twips left of the margin.
+std::vector<int> Spans(const std::vector<int> &Edges);
 
 // Cells of the table pages: a name left-aligned, a code or value centred.
 TPrintCell Name(int Width, const std::string &Text, int Size = 16, int Indent = 0);
