@@ -820,18 +820,26 @@ std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string
 }
 
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,
-                    bool Okato) {
+                    const TTitleForm &F) {
   TRtfPage &page = P.Page;
   const std::vector<std::string> v = TitleValuesOf(Values);
+  TTitleTop top;
+  if (F.Form2014)
+    top = {.Notice = {"Представляется не позднее 15-го числа календарного месяца,",
+                      "следующего за отчетным периодом, в территориальный орган",
+                      "Фонда социального страхования Российской Федерации"},
+           .Underlined = true};
   TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
                 "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
                 "обращении за выделением необходимых средствна выплату страхового обеспечения)",
-                true);
-  const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = 10) {
-    page.BoxRowWrite({Height, std::move(Runs), ParAfter}, v);
+                true, top);
+  const int spacer = F.Form2014 ? 12 : 10, lines = F.Form2014 ? 0 : 284,
+            unitAlign = F.Form2014 ? RtfAlignRight : RtfAlignLeft;
+  const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = -1) {
+    page.BoxRowWrite({Height, std::move(Runs), ParAfter < 0 ? spacer : ParAfter}, v);
   };
-  if (Okato)
-    row(340, {Lab(1162, "ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
+  if (F.Okato)
+    row(340, {Lab(1162, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
   const auto blank = [](int Count) { return TRtfRun{.Count = Count, .Sides = RtfNoSides}; };
   const TRtfRun okvedOpen{.Sides = RtfSideLines, .Value = tvOKVED};
   row(340, {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
@@ -846,25 +854,26 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
           Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)});
   // Region, district, city, settlement and street, each in a framed line without a caption.
   for (int line : {int(tcRegion), int(tcDistrict), int(tcCity), int(tvSettlement), int(tcStreet)})
-    row(284, {Gap(595, R), Field(9072, line)});
+    row(lines, {Gap(595, R), Field(9072, line)});
   row(0,
       {Gap(595, R), Field(1701, tcHouse), Lab(1984, "корпус (строение)", RtfSideLines),
        Field(1701, tcBuilding), Lab(1984, "квартира (офис)", RtfSideLines), Field(1701, tcFlat)});
-  row(284, {Lab(3997, "Численность работников", R), Field(1134, tvHeadcount), Gap(283, L),
-            Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
-            Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)});
+  row(lines, {Lab(3997, "Численность работников", R), Field(1134, tvHeadcount), Gap(283, L),
+              Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
+              Box(1, tcPages), Lab(567, "стр.", L, unitAlign)});
   row(0,
       {Lab(3997, "из них:"), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"),
        Gap(1418)},
       0);
-  row(284, {Lab(3997, "женщин", R), Field(1134, tvWomen), Gap(283, L),
-            Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
-            Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)});
-  row(284, {Lab(3997, "работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L), Gap(4252)});
+  row(lines, {Lab(3997, "женщин", R), Field(1134, tvWomen), Gap(283, L),
+              Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
+              Box(1, tcSheets), Lab(567, "листах", L, unitAlign)});
+  row(lines,
+      {Lab(3997, "работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L), Gap(4252)});
   row(0, {Lab(3997, "работающих, занятых на работах с вредными и"), Gap(1134), Gap(283), Gap(4252)},
       0);
-  row(284, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
-            Gap(283, L), Gap(4252)});
+  row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
+              Gap(283, L), Gap(4252)});
   TitleSignWrite(page, v, RtfAlignRight);
 }
 
@@ -943,7 +952,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
     case TPrintPage::None:
       break;
     case TPrintPage::Title:
-      TitlePageWrite(p, TitlePages(), Values, F.Okato);
+      TitlePageWrite(p, TitlePages(), Values, {.Form2014 = true, .Okato = F.Okato});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values, {.Names = Table1Names, .Form2014 = true});

@@ -157,17 +157,15 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign)
 
 void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
                    const std::vector<std::string> &Order, const std::string &Top0,
-                   const std::string &Top1, const std::string &PeriodNote, bool TopGap) {
+                   const std::string &Top1, const std::string &PeriodNote, bool TopGap,
+                   const TTitleTop &Top) {
   TRtfPage &page = P.Page;
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
   for (const std::string &line : Order)
     page.TextParWrite(line, {.Size = 12, .Align = RtfAlignRight});
-  for (const char *line :
-       {"Представляется на бумажном носителе не позднее 20-го числа календарного",
-        "месяца, следующего за отчетным периодом, в территориальный орган",
-        "Фонда социального страхования Российской Федерации"})
+  for (const std::string &line : Top.Notice)
     page.TextParWrite(line, {.Size = 12});
   page.TextParWrite("Форма-4 ФСС", {.Size = 18, .Bold = true, .Align = RtfAlignRight});
   P.HeadWrite(true, true);
@@ -181,7 +179,9 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
   row(0,
       {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
        Gap(283), Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)});
-  row(284, {Lab(9384, "Прекращение деятельности", R), Box(1, tcLiquidation, 283)}, 12);
+  TRtfRun termination = Lab(9384, "Прекращение деятельности", R);
+  termination.Underline = Top.Underlined;
+  row(284, {termination, Box(1, tcLiquidation, 283)}, 12);
   row(340, {{.Width = 9667, .Sides = RtfSides, .Text = v[tcName]}});
   page.TextParWrite("(полное наименование организации, обособленного подразделения / Ф.И.О. "
                     "индивидуального предпринимателя, физического лица)",

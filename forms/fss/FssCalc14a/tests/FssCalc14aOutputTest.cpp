@@ -142,13 +142,52 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
       folder, {.Okato = true, .Table3Rows = 7, .Table45 = false, .Table10Note = false}, values,
       lists);
   const std::vector<std::string> olderLines = OfficeLines(older);
-  EXPECT_EQ(OfficeBoxesAfter(olderLines, "ОКАТО", 11), std::vector<std::string>{"45123450000"});
+  EXPECT_EQ(OfficeBoxesAfter(olderLines, "Код по ОКАТО", 11),
+            std::vector<std::string>{"45123450000"});
   EXPECT_EQ(OfficeBoxesAfter(olderLines, "Стр.", 3).size(), 14u);
   EXPECT_NE(older.find("777.00"), std::string::npos);
   EXPECT_EQ(older.find("888.00"), std::string::npos);
   EXPECT_EQ(older.find("Таблица 4.5"), std::string::npos);
   EXPECT_NE(older.find("Таблица 10\n"), std::string::npos);
   EXPECT_EQ(older.find("результаты аттестации рабочих мест"), std::string::npos);
+}
+
+// The row definition of the first cell holding Text after the first After: its least height and
+// the right edges of all its cells.
+std::string RowDefOf(const std::string &Rtf, const std::string &After, const std::string &Text) {
+  const size_t at = Rtf.find(Text, Rtf.find(After));
+  if (at == std::string::npos || Rtf.find(After) == std::string::npos)
+    return "missing";
+  const size_t def = Rtf.rfind("\\trowd", at);
+  const auto number = [&Rtf](size_t From) {
+    return Rtf.substr(From, Rtf.find_first_not_of("-0123456789", From) - From);
+  };
+  std::string r = number(Rtf.find("\\trrh", def) + 5) + ":";
+  for (size_t x = Rtf.find("\\cellx", def); x < at && x < Rtf.find("\\cell ", def);
+       x = Rtf.find("\\cellx", x + 1))
+    r += " " + number(x + 6);
+  return r;
+}
+
+// The title page as the 2014 form has it: the notice of the 15th, the termination caption
+// underlined, the address lines as high as their text, "стр." and "листах" right-aligned.
+TEST(FssCalc14aPrint, TitlePageOfTheForm) {
+  const fss::f2014::TPrintValues values = {
+      {"StrNum", "0101234567"}, {"DocDate", "20140715"}, {"РЙН", "Центральный"}, {"РЙС", "р-н"}};
+  TTempFolder folder;
+  std::string flat;
+  const std::string text = DocumentPrinted(folder, PrintFlags(), values, {}, &flat);
+  EXPECT_NE(text.find("Представляется не позднее 15-го числа календарного месяца,\nследующего за "
+                      "отчетным периодом, в территориальный орган\nФонда социального страхования "
+                      "Российской Федерации\nФорма-4 ФСС\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("20-го"), std::string::npos);
+  EXPECT_TRUE(
+      OfficeRunStyled(flat, "Прекращение деятельности", "style:text-underline-style=\"solid\""));
+  for (const char *unit : {"стр.", "листах"})
+    EXPECT_TRUE(OfficeRunStyled(flat, unit, "fo:text-align=\"end\"")) << unit;
+  EXPECT_EQ(RowDefOf(FileBytes(folder / "FSS4.RTF"), "Шифр страхователя", "Центральный р-н"),
+            "0: 567 9639");
 }
 
 // The 2014 form's own wording of its titles and footnotes, read back in the page order; none of
@@ -250,23 +289,6 @@ TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
                           "2005, №30, ст.3112", "ФИНАНСИРУЕМЫХ ИЗ",
                           "СВЕДЕНИЯ О РЕЗУЛЬТАТАХ ПРОВЕДЕННОЙ", "действительны в течение пяти лет"})
     EXPECT_EQ(text.find(old), std::string::npos) << old;
-}
-
-// The row definition of the first cell holding Text after the first After: its least height and
-// the right edges of all its cells.
-std::string RowDefOf(const std::string &Rtf, const std::string &After, const std::string &Text) {
-  const size_t at = Rtf.find(Text, Rtf.find(After));
-  if (at == std::string::npos || Rtf.find(After) == std::string::npos)
-    return "missing";
-  const size_t def = Rtf.rfind("\\trowd", at);
-  const auto number = [&Rtf](size_t From) {
-    return Rtf.substr(From, Rtf.find_first_not_of("-0123456789", From) - From);
-  };
-  std::string r = number(Rtf.find("\\trrh", def) + 5) + ":";
-  for (size_t x = Rtf.find("\\cellx", def); x < at && x < Rtf.find("\\cell ", def);
-       x = Rtf.find("\\cellx", x + 1))
-    r += " " + number(x + 6);
-  return r;
 }
 
 // Every table in the cells of its form: a head row and a line of each (the split lines of tables
