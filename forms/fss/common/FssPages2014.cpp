@@ -703,7 +703,8 @@ const std::map<std::string, std::string> Table1Names = {
 // Table 5 on its landscape page: name, code, then six groups of recipients, days (or payments)
 // and amount: all of them, and the five kinds of payment.
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
-  P.HeadWrite(false);
+  // The page head stands as on the portrait pages; only the foot spans the landscape page.
+  P.HeadWrite(true);
   TitleNumberWrite(P, "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА",
                    "(руб. коп.)       Таблица 5");
   std::vector<int> edges = {1701, 2098};

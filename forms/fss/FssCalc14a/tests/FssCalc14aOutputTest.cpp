@@ -367,6 +367,13 @@ TEST(FssCalc14aPrint, TablesInTheirCells) {
       {"Таблица 10", "vT10s1k3", "1701: 2268 2835 3827 4819 5811 6804 8222 9639"},
   };
   EXPECT_EQ(RowDefOf(text, "РАЗДЕЛ I.", "Код по ОКВЕД"), band);
+  // The page head of the landscape page stands as on the portrait ones.
+  std::string head = "340: 2268";
+  for (int edge = 2268; edge < 8232;)
+    head += " " + StrOfInt(edge += 284);
+  head += " 8799 9083 9367 9651";
+  EXPECT_EQ(RowDefOf(text, "Таблица 4.4", "Стр."), head);
+  EXPECT_EQ(RowDefOf(text, "\\lndscpsxn", "Стр."), head);
   for (const auto &c : cases)
     EXPECT_EQ(RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
 }
