@@ -110,11 +110,12 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign)
            .Size = 16,
            .Lines = true}});
   page.SpacerRowWrite();
-  row(0, {Gap(595, R), Box(1, tcSigner),
-          Lab(4252,
-              "1 - страхователь,\n2 - уполномоченный представитель страхователя\n3 - правопреемник",
-              LR, RtfAlignLeft, 12),
-          Lab(3118, "Данный расчет представлен (код)", LR), Box(2, -1), Gap(851, L)});
+  row(0,
+      {Gap(595, R), Box(1, tcSigner),
+       Lab(4252,
+           "1 - страхователь,\n2 - уполномоченный представитель страхователя\n3 - правопреемник",
+           LR, RtfAlignLeft, 12),
+       Lab(3118, "Данный расчет представлен (код)", LR), Box(1, -1), Box(1, -1, 283), Gap(851, L)});
   page.SpacerRowWrite();
   row(0, {Gap(5131, R), Lab(3118, "с приложением подтверждающих", L), Gap(1418)});
   row(0, {Gap(312, R),

@@ -170,7 +170,8 @@ std::string RowDefOf(const std::string &Rtf, const std::string &After, const std
 }
 
 // The title page as the 2014 form has it: the notice of the 15th, the termination caption
-// underlined, the address lines as high as their text, "стр." and "листах" right-aligned.
+// underlined, the address lines as high as their text, "стр." and "листах" right-aligned, and
+// the fund's two code boxes of the signed half ending at 8788.
 TEST(FssCalc14aPrint, TitlePageOfTheForm) {
   const fss::f2014::TPrintValues values = {
       {"StrNum", "0101234567"}, {"DocDate", "20140715"}, {"РЙН", "Центральный"}, {"РЙС", "р-н"}};
@@ -186,8 +187,10 @@ TEST(FssCalc14aPrint, TitlePageOfTheForm) {
       OfficeRunStyled(flat, "Прекращение деятельности", "style:text-underline-style=\"solid\""));
   for (const char *unit : {"стр.", "листах"})
     EXPECT_TRUE(OfficeRunStyled(flat, unit, "fo:text-align=\"end\"")) << unit;
-  EXPECT_EQ(RowDefOf(FileBytes(folder / "FSS4.RTF"), "Шифр страхователя", "Центральный р-н"),
-            "0: 567 9639");
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  EXPECT_EQ(RowDefOf(rtf, "Шифр страхователя", "Центральный р-н"), "0: 567 9639");
+  EXPECT_EQ(RowDefOf(rtf, "Заполняется работником фонда", "1 - страхователь,"),
+            "0: 567 851 5103 8221 8505 8788 9639");
 }
 
 // The 2014 form's own wording of its titles and footnotes, read back in the page order; none of
