@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -1049,43 +1048,26 @@ void TLxColLi::CaptionTranslate(const std::string &Text, std::string &Result) { 
 
 namespace {
 
-// A style's standard icon and its picture at 16 x 16, each made once: windows built one after
-// another (a person list per pack, a message box per question) share them. A style's entries go
-// with the style.
-struct TStandardEntry {
-  QIcon Icon;
-  QPixmap Picture;
-};
-
-TStandardEntry &StandardEntry(const QStyle *Style, int Pixmap) {
+// A style's standard picture at 16 x 16, drawn once: lists built one after another (a person
+// list per pack) share it. A style's pictures go with the style.
+const QPixmap &StandardPicture(const QStyle *Style, int Pixmap) {
   using TKey = std::pair<const QStyle *, int>;
-  static auto *made = new std::map<TKey, TStandardEntry>;
-  const auto at = made->find({Style, Pixmap});
-  if (at != made->end())
+  static auto *drawn = new std::map<TKey, QPixmap>;
+  const auto at = drawn->find({Style, Pixmap});
+  if (at != drawn->end())
     return at->second;
-  if (std::none_of(made->begin(), made->end(),
+  if (std::none_of(drawn->begin(), drawn->end(),
                    [Style](const auto &e) { return e.first.first == Style; }))
     QObject::connect(Style, &QObject::destroyed, [Style] {
-      std::erase_if(*made, [Style](const auto &e) { return e.first.first == Style; });
+      std::erase_if(*drawn, [Style](const auto &e) { return e.first.first == Style; });
     });
-  return made
+  return drawn
       ->emplace(TKey{Style, Pixmap},
-                TStandardEntry{Style->standardIcon(QStyle::StandardPixmap(Pixmap)), QPixmap()})
+                Style->standardIcon(QStyle::StandardPixmap(Pixmap)).pixmap(16, 16))
       .first->second;
 }
 
-const QPixmap &StandardPicture(const QStyle *Style, int Pixmap) {
-  TStandardEntry &entry = StandardEntry(Style, Pixmap);
-  if (entry.Picture.isNull())
-    entry.Picture = entry.Icon.pixmap(16, 16);
-  return entry.Picture;
-}
-
 } // namespace
-
-const QIcon &LxStandardIcon(const QStyle *Style, int StandardPixmap) {
-  return StandardEntry(Style, StandardPixmap).Icon;
-}
 
 void LxStandardPicturesFill(TLxColLi &List, std::initializer_list<int> StandardPixmaps) {
   const std::vector<int> pixmaps(StandardPixmaps);

@@ -1,6 +1,5 @@
 #include "framework/ui/LxMsg.h"
 
-#include "framework/ui/LxPictures.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -67,7 +66,7 @@ TFormLxMsg::TFormLxMsg(QWidget *parent)
       {YesButton, QStyle::SP_DialogYesButton},     {NoButton, QStyle::SP_DialogNoButton},
       {RetryButton, QStyle::SP_DialogRetryButton}, {AbortButton, QStyle::SP_DialogAbortButton}};
   for (const auto &[button, pixmap] : glyphs)
-    button->setIcon(LxStandardIcon(style(), pixmap));
+    button->setIcon(style()->standardIcon(pixmap));
   TimerMsg = new QTimer(this);
   TimerMsg->setObjectName(QStringLiteral("TimerMsg"));
   TimerMsg->setSingleShot(false);

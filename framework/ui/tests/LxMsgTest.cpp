@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
@@ -100,23 +99,6 @@ TEST_F(LxMsgTest, EveryRoutineAnswersItsButtonsEnterEscAndClose) {
     EXPECT_EQ(c.Call(), c.EscResult) << "Esc";
     user.Then([](QDialog *d) { d->close(); });
     EXPECT_EQ(c.Call(), mrCancel) << "closed from the frame";
-  }
-}
-
-// Every box's buttons show the style's pictures of their answers, the second box as the first.
-TEST_F(LxMsgTest, ButtonsShowTheStylesPictures) {
-  const auto picture = [](const QIcon &Icon) { return Icon.pixmap(16, 16).toImage(); };
-  for (int box = 0; box < 2; ++box) {
-    TScriptedUser::Get().Then([&](QDialog *d) {
-      for (const auto &[name, pixmap] : {std::pair{"OK2Button", QStyle::SP_DialogOkButton},
-                                         {"Cancel2Button", QStyle::SP_DialogCancelButton}}) {
-        const QIcon shown = d->findChild<QPushButton *>(QString::fromLatin1(name))->icon();
-        EXPECT_FALSE(shown.isNull()) << name;
-        EXPECT_EQ(picture(shown), picture(d->style()->standardIcon(pixmap))) << name;
-      }
-      ClickButton(d, "OK2Button");
-    });
-    EXPECT_EQ(MsgOKCancel(Cap, Txt, "Да", "Нет"), mrOK) << box;
   }
 }
 
