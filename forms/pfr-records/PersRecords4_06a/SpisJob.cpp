@@ -206,6 +206,7 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
   };
   StagMaster->Fill();
   StagLists = std::make_unique<TRowStore>(StagGroup(), StagMaster.get());
+  ImportPeriods = std::make_unique<TRowStore>(StagGroup());
   StagMaster->OnAdd = [this](TLxMaster *) { StagAdd(); };
   StagMaster->OnEdit = [this](TLxMaster *) { StagEdit(); };
   StagMaster->OnDelete = [this](TLxMaster *) { StagDelete(); };
@@ -309,11 +310,12 @@ void TFormSpisJob::ImportToCard(TLxBInfo &Person, const TDedUzavPerson &Personne
   }
   for (size_t i = 0; i < fill.Address.size(); ++i)
     Card.FieldSet(AddressPartKeys[i], StrTrim(fill.Address[i]));
-  // The periods go through the editor's list, which orders them as it shows them.
-  StagLists->Clear();
-  if (!fill.Cancels)
-    StagLists->Append(fill.Periods);
-  StagLists->Save(Card);
+  // Several periods go through the editor's list, which orders them as it shows them; one or
+  // none stand as they are.
+  TRowStore &periods = fill.Periods.size() > 1 ? *StagLists : *ImportPeriods;
+  periods.Clear();
+  periods.Append(fill.Periods);
+  periods.Save(Card);
 }
 
 void TFormSpisJob::FormToCard(TLxBInfo &Card) {

@@ -1,8 +1,9 @@
 #pragma once
 // The person card editor of an SZV-4 pack: TSpisJob moves a card into the window and back;
 // for the import it writes the card that the window, never shown, would save from the
-// person's personnel card and DedUzav.LXB record. TFormSpisJob holds the main data, the address (through AddrDir07a) and
-// the service periods (through ServicePeriods07a), and the check made on "Сохранить".
+// person's personnel card and DedUzav.LXB record. TFormSpisJob holds the main data, the address
+// (through AddrDir07a) and the service periods (through ServicePeriods07a), and the check made on
+// "Сохранить".
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/ui/LxBVisIt.h"
@@ -115,6 +116,8 @@ private:
   };
   TImportFill ImportFill(TLxBInfo &Person, const TDedUzavPerson &Personnel,
                          const std::string &Category) const;
+  // The import's periods when the list has none to order.
+  std::unique_ptr<TRowStore> ImportPeriods;
   bool Refuse(QWidget *Focus, const std::string &Text);
   // The module's dialog over the period, then the date rule; false when the user gave up.
   bool StagRun(TServicePeriod &Period, int Skip);

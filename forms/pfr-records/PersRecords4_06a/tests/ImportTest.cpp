@@ -179,34 +179,39 @@ TEST_F(ImportTest, EachImportedCardIsTheOneTheEditorSaves) {
       });
   ASSERT_FALSE(paid.Empty());
   TDedUzavPerson none(TMonthKey::Bare);
-  const std::vector<std::pair<std::string, std::string>> odd = {
+  std::vector<std::pair<std::string, std::string>> odd = {
       {"ФН", " 12 "},     {"ФФ", "  ёжиков "}, {"ФИ", "пётр"},
       {"ФО", "ив\x98н"},  {"ФДр", "1968"},     {"ФПФН", " 112-233-445 95"},
       {"РГН", " тула "},  {"РД", "7"},         {"С1", "20090701"},
       {"С2", ""},         {"СТ", "РКС"},       {"С1", "20070101"},
       {"С2", "20071231"}, {"С1", "20090101"},  {"С2", "20090630"},
       {"СО", "тяжелые"}};
-  const auto items = [](TLxBInfo &Card) {
+  const auto listed = [](TLxBInfo &Card) {
     std::string all;
     for (bool more = Card.ItemFirst(); more; more = Card.ItemNext())
       all += Card.ItemNameGet() + "=" + Card.ItemValueGet() + "\n";
     return all;
   };
+  // The same person with only the period of 2007 and the first half of 2009.
+  std::vector<std::pair<std::string, std::string>> single(odd.begin(), odd.end());
+  single.erase(single.begin() + 8, single.begin() + 11);
   TFormSpisJob form(Document(), Use);
-  for (const char *type : {"ИСХД", "ИСХД-ОТМН"})
-    for (const TDedUzavPerson *funds : {&paid, &none}) {
-      TLxBInfo person;
-      for (const auto &[key, value] : odd)
-        person.ItemAdd(key, value);
-      form.PackInfoType = type;
-      TLxBInfo shown, written;
-      form.ImportToForm(person, *funds, "НР");
-      form.FormToCard(shown);
-      form.ImportToCard(person, *funds, "НР", written);
-      EXPECT_EQ(items(written), items(shown)) << type;
-      EXPECT_EQ(written.FieldGet("ФАМ", ""), "ЁЖИКОВ");
-      EXPECT_EQ(written.FieldCount("С1"), std::string(type) == "ИСХД" ? 2 : 0) << type;
-    }
+  for (const auto *items : {&odd, &single})
+    for (const char *type : {"ИСХД", "ИСХД-ОТМН"})
+      for (const TDedUzavPerson *funds : {&paid, &none}) {
+        TLxBInfo person;
+        for (const auto &[key, value] : *items)
+          person.ItemAdd(key, value);
+        form.PackInfoType = type;
+        TLxBInfo shown, written;
+        form.ImportToForm(person, *funds, "НР");
+        form.FormToCard(shown);
+        form.ImportToCard(person, *funds, "НР", written);
+        EXPECT_EQ(listed(written), listed(shown)) << type;
+        EXPECT_EQ(written.FieldGet("ФАМ", ""), "ЁЖИКОВ");
+        const int periods = std::string(type) != "ИСХД" ? 0 : items == &odd ? 2 : 1;
+        EXPECT_EQ(written.FieldCount("С1"), periods) << type;
+      }
 }
 
 } // namespace
