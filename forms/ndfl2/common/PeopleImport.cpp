@@ -201,6 +201,8 @@ void TFormDPpl::FormActivate() {
     Persons().LineSelect(0);
     Persons().SelectionChangeCall();
   }
+  // The persons are many: the picker takes the whole screen.
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 const std::vector<std::string> &TFormDPpl::ImportExecute(const std::string &Folder) {

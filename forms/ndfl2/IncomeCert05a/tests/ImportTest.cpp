@@ -121,8 +121,10 @@ protected:
 
 TEST_F(ImportTest, MarkedPersonsGetACertificatePerRate) {
   int rows = 0, marks = -1;
+  bool maximised = false;
   const Strings protocol = Import([&](QDialog *w) {
     auto &picker = *static_cast<ndfl2::TFormDPpl *>(w);
+    maximised = w->isMaximized();
     rows = int(picker.Persons().Codes.size());
     EXPECT_FALSE(picker.BitBtnOK->isEnabled());
     ClickButton(w, "BitBtnMarkAll");
@@ -130,6 +132,7 @@ TEST_F(ImportTest, MarkedPersonsGetACertificatePerRate) {
     EXPECT_FALSE(picker.BitBtnMarkAll->isEnabled());
     ClickButton(w, "BitBtnOK");
   });
+  EXPECT_TRUE(maximised);
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(marks, 3);
   const Strings expected = {"(11) Иванов Иван Иванович - Резидент",
