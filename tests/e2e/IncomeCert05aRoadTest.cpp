@@ -15,9 +15,11 @@
 #include "testkit/Office.h"
 #include "tests/e2e/CertRoadFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <array>
 
 namespace {
@@ -354,8 +356,38 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
             EXPECT_TRUE(EFFileBuiltWait(w));
             protocol = static_cast<TFormEFFile *>(w)->Lines;
             ClickButton(w, "BitBtnCancel");
-          });
+          })
+          // "Контроль адресов" is on: each person's address is offered for review. The
+          // resident's street, typed in People.dbf without its abbreviation, is questioned as
+          // the window opens; the review is then left, the address kept as the import found it.
+          .In("FormP050JAdr")
+          .Then([&seen](QDialog *a) {
+            SaveScreenshot(a, "e2e-ndfl2-05a-import-address");
+            seen["reviewed"] = Text(a, "EditStreet") + " " + Text(a, "EditHouse") + " " +
+                               Text(a, "EditFlat");
+          })
+          .In("Внимание!")
+          .Then([&seen](QDialog *b) {
+            seen["questions"] = BoxText(b);
+            b->done(mrCancel);
+          })
+          .In("Внимание!")
+          .Then([&seen](QDialog *b) {
+            seen["questions"] += BoxText(b).substr(0, 20);
+            b->done(mrOK);
+            // Once its opening check is over, the review is left.
+            QTimer::singleShot(0, [] {
+              for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("FormP050JAdr") && w->isVisible())
+                  ClickButton(w, "BitBtnCancel");
+            });
+          })
+          .In("FormP050JAdr")
+          .Press("BitBtnCancel");
     });
+    EXPECT_EQ(seen["questions"], "\rУлица указана вручную!\rПредпочтительно выбрать ее из "
+                                 "справочника.\r\rНаименование улицы ");
+    EXPECT_EQ(seen["reviewed"], "ТВЕРСКАЯ 7 3");
     const std::vector<std::string> expected = {"(31) Петров Петр Петрович - Резидент",
                                                "   по ставке 13%",
                                                "(32) Козлович Янка  - Нерезидент",

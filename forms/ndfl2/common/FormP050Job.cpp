@@ -617,6 +617,8 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   DocNameShow();
   CitizenShow();
   ResidenceShow();
+  if (AddressReview)
+    AddressEdit(false);
   if (OneRate) {
     // One certificate a rate: the import's source of it.
     const auto rated = std::find_if(Sources.begin(), Sources.end(),
@@ -785,7 +787,9 @@ void TFormP050Job::AddressOtherTake() {
     AddressOther = TextTrimmedOf(EditAOther);
 }
 
-void TFormP050Job::ButtonARusClick() {
+void TFormP050Job::ButtonARusClick() { AddressEdit(true); }
+
+void TFormP050Job::AddressEdit(bool FocusNext) {
   if (Edition.SystemCodes) {
     // The plug-in's own classifier.
     TFormP050JAdr window(Globals, Params, this);
@@ -793,17 +797,14 @@ void TFormP050Job::ButtonARusClick() {
     if (!window.Execute("Адрес физического лица"))
       return;
     AddressParts = window.Parts();
-    AddressShow();
-    if (ButtonAOtherCountry)
-      ButtonAOtherCountry->setFocus();
-    return;
+  } else {
+    TDllAddrDir08a *a = Globals.DllAddrDir08a();
+    if (!a || a->NotLoaded() ||
+        !a->Execute("Адрес в России", "Адрес в России", Globals.FileInit, AddressParts))
+      return;
   }
-  TDllAddrDir08a *a = Globals.DllAddrDir08a();
-  if (!a || a->NotLoaded() ||
-      !a->Execute("Адрес в России", "Адрес в России", Globals.FileInit, AddressParts))
-    return;
   AddressShow();
-  if (ButtonAOtherCountry)
+  if (FocusNext && ButtonAOtherCountry)
     ButtonAOtherCountry->setFocus();
 }
 

@@ -223,6 +223,9 @@ public:
   void ButtonDocClick();
   void ButtonCitizenClick();
   void ButtonARusClick();
+  // The address in Russia in its window; accepted, it is shown and, with FocusNext, the
+  // country of residence is next.
+  void AddressEdit(bool FocusNext);
   void ButtonAOtherCountryClick();
   // The section of Row in the section window, or a new one for -1.
   void SectionRun(int Row);
