@@ -175,7 +175,12 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           TypeInto(e, "EditDocNum", "45 03 123456");
           ClickButton(e, "ButtonARus");
           seen["address"] = Text(e, "EditARus");
-          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+          // The rate, a line and the sums and taxes their computed values, on the pages.
+          ClickButton(e, "ButtonPDTax");
+          ClickButton(e, "BitBtnPDAdd");
+          ComputedTaken(e, {"EditSumFull", "EditSumStd", "EditSumHouse", "EditSum",
+                            "EditTaxCount", "EditTax"});
+          seen["debts"] = Text(e, "EditTaxPlus") + "/" + Text(e, "EditTaxMinus");
           ClickButton(e, "BitBtnBTAdd");
           SaveScreenshot(e, "e2e-ndfl2-05a-editor");
           ClickButton(e, "BitBtnOK");
@@ -204,8 +209,6 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_Home);
           ClickButton(d, "BitBtnOK");
         })
-        .In("FormStavka")
-        .Then(SectionTyped("BitBtnPDAdd", "12000.00", "1560"))
         .In("FormDTax")
         .Then([](QDialog *d) {
           SaveScreenshot(d, "e2e-ndfl2-05a-rates");
@@ -231,6 +234,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
     SavedWithRegister(U, seen["xml"]);
   }));
   EXPECT_EQ(seen["year"], "2005");
+  EXPECT_EQ(seen["debts"], "0/0");
   EXPECT_EQ(seen["citizen"], "РОССИЯ");
   EXPECT_EQ(seen["document"], "Паспорт гражданина РФ");
   EXPECT_EQ(seen["address"], "РОССИЯ, 119002, МОСКВА Г,  ,  ,  , АРБАТ УЛ, Дом 5, Корп. , Кв. 12");

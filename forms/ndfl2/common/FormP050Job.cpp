@@ -350,7 +350,12 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
         btPanel, this, Params,
         TTransferOwner{
             .RateLetter = [this] { return RateLetter(); },
-            .TaxWithheld = [this] { return Sections.empty() ? "0" : Sections[0].Value("НУ"); },
+            .TaxWithheld =
+                [this] {
+                  if (OneRate)
+                    return TextTrimmedOf(OneRate->Entered("НУ"));
+                  return Sections.empty() ? "0" : Sections[0].Value("НУ");
+                },
             .Changed = {}});
     TransferList->ColumnsDefine();
     connect(BitBtnBTAdd, &QPushButton::clicked, this, [this] { TransferList->EntryAdd(); });
@@ -541,6 +546,8 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
 }
 
 std::string TFormP050Job::RateLetter() const {
+  if (OneRate)
+    return OneRate->RateLetter;
   return Sections.empty() ? std::string() : Sections[0].RateCode;
 }
 
@@ -624,6 +631,10 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
     const auto rated = std::find_if(Sources.begin(), Sources.end(),
                                     [](const TImportSource &S) { return !S.RateCode.empty(); });
     OneRate->FormAuto(rated != Sources.end() ? *rated : TImportSource{});
+    // The form with transfer lines pays the withheld tax to the import's budget code.
+    if (TransferList && rated != Sources.end())
+      TransferList->LinesSet({{Params.Text("ИО"), TransferKBKOfRate(Params, rated->RateCode),
+                               TextTrimmedOf(OneRate->Entered("НУ"))}});
     return;
   }
   // The personnel card's notifications stand without a section prefix.

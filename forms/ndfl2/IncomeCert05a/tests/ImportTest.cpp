@@ -73,6 +73,8 @@ protected:
     ASSERT_TRUE(
         Write(System + "Profit.mod", book, {{"2000", "П", "Б", ""}, {"1010", "Д", "Д", ""}}));
     ASSERT_TRUE(Write(System + "Deduct.mod", book, {{"103", "П", "", "С"}}));
+    ASSERT_TRUE(Write(System + "IncomTax.mod", {"INFO", "TAXVAL", "START", "FINISH"},
+                      {{"П", "13"}, {"Д", "9"}, {"Б", "30"}}));
     Strings tax = {"11"};
     tax.resize(37, "130");
     ASSERT_TRUE(Write(
