@@ -178,8 +178,8 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           // The rate, a line and the sums and taxes their computed values, on the pages.
           ClickButton(e, "ButtonPDTax");
           ClickButton(e, "BitBtnPDAdd");
-          ComputedTaken(e, {"EditSumFull", "EditSumStd", "EditSumHouse", "EditSum",
-                            "EditTaxCount", "EditTax"});
+          ComputedTaken(e, {"EditSumFull", "EditSumStd", "EditSumHouse", "EditSum", "EditTaxCount",
+                            "EditTax"});
           seen["debts"] = Text(e, "EditTaxPlus") + "/" + Text(e, "EditTaxMinus");
           ClickButton(e, "BitBtnBTAdd");
           SaveScreenshot(e, "e2e-ndfl2-05a-editor");
@@ -367,8 +367,8 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           .In("FormP050JAdr")
           .Then([&seen](QDialog *a) {
             SaveScreenshot(a, "e2e-ndfl2-05a-import-address");
-            seen["reviewed"] = Text(a, "EditStreet") + " " + Text(a, "EditHouse") + " " +
-                               Text(a, "EditFlat");
+            seen["reviewed"] =
+                Text(a, "EditStreet") + " " + Text(a, "EditHouse") + " " + Text(a, "EditFlat");
           })
           .In("Внимание!")
           .Then([&seen](QDialog *b) {

@@ -1,15 +1,11 @@
 #include "forms/ndfl2/IncomeCert05a/Check.h"
 
-#include "forms/ndfl2/common/CodeRefs.h"
 #include "forms/ndfl2/common/FormP050Job.h"
-#include "forms/ndfl2/common/HeadVar.h"
-#include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/FormStavka.h"
-#include "forms/ndfl2/common/RatePicker.h"
+#include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/SingleRate.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 
@@ -151,8 +147,8 @@ bool CardCheck(TFormP050Job &E) {
                 ")!\r\rОтрицательных сумм быть не должно.\r",
             TPage::Lines, lines);
     if (active() && !l.DeductionCode.empty() && deduction == 0)
-      c.Ask("\rОбнаружен нулевой вычет!\r\rУкажите верную сумму или удалите вычет.\r",
-            TPage::Lines, lines);
+      c.Ask("\rОбнаружен нулевой вычет!\r\rУкажите верную сумму или удалите вычет.\r", TPage::Lines,
+            lines);
     if (active() && IntOfStr(l.Month) < 13 && deduction != 0 && deduction > income)
       c.Ask("\rОбнаружена вычет, сумма которого (" + l.DeductionSum +
                 "),\rпревышает сумму дохода (" + l.IncomeSum +
@@ -173,19 +169,17 @@ bool CardCheck(TFormP050Job &E) {
     if (active() && text != computed)
       c.Ask(Differs(Title, text, computed), Page, actual);
   };
-  const std::pair<const char *, const char *> sums[] = {
-      {"\rОбщая сумма дохода (", "УУ"},
-      {"\rСумма стандартных вычетов (", "СИУс"},
-      {"\rСумма имущественных вычетов (", "СИУи"},
-      {"\rОблагаемая сумма (", "УО"}};
+  const std::pair<const char *, const char *> sums[] = {{"\rОбщая сумма дохода (", "УУ"},
+                                                        {"\rСумма стандартных вычетов (", "СИУс"},
+                                                        {"\rСумма имущественных вычетов (", "СИУи"},
+                                                        {"\rОблагаемая сумма (", "УО"}};
   for (const auto &[title, key] : sums)
     compare(TPage::Sums, title, key);
   const std::array<QLineEdit *, 3> notice = {p.EditRightNum, p.EditRightDate, p.EditRightFNS};
   for (QLineEdit *e : notice)
     trimmed(e);
-  const bool property =
-      Rules.MoneyOfStr(ndfl2::OneRateYearTotal(p.Lines, p.Books(), ndfl2::OneRateProperty,
-                                               Rules)) != 0;
+  const bool property = Rules.MoneyOfStr(ndfl2::OneRateYearTotal(
+                            p.Lines, p.Books(), ndfl2::OneRateProperty, Rules)) != 0;
   // The first of the notice's fields that is filled, or that is empty.
   const auto first = [&notice](bool Filled) -> QLineEdit * {
     for (QLineEdit *e : notice)
@@ -204,8 +198,7 @@ bool CardCheck(TFormP050Job &E) {
   compare(TPage::Taxes, "\rСумма исчисленного налога (", "НИ");
   compare(TPage::Taxes, "\rСумма удержанного налога (", "НУ");
   if (active() && E.TransferList && E.TransferList->Lines().empty())
-    c.Ask("\rНе указаны перечисления налога в бюджет!\r", TPage::Taxes,
-          E.TransferList->ListBox);
+    c.Ask("\rНе указаны перечисления налога в бюджет!\r", TPage::Taxes, E.TransferList->ListBox);
   return c.Passed;
 }
 

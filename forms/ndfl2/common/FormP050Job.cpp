@@ -348,15 +348,14 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     bt->addLayout(btButtons);
     TransferList = std::make_unique<TP050JBTColLi>(
         btPanel, this, Params,
-        TTransferOwner{
-            .RateLetter = [this] { return RateLetter(); },
-            .TaxWithheld =
-                [this] {
-                  if (OneRate)
-                    return TextTrimmedOf(OneRate->Entered("НУ"));
-                  return Sections.empty() ? "0" : Sections[0].Value("НУ");
-                },
-            .Changed = {}});
+        TTransferOwner{.RateLetter = [this] { return RateLetter(); },
+                       .TaxWithheld =
+                           [this] {
+                             if (OneRate)
+                               return TextTrimmedOf(OneRate->Entered("НУ"));
+                             return Sections.empty() ? "0" : Sections[0].Value("НУ");
+                           },
+                       .Changed = {}});
     TransferList->ColumnsDefine();
     connect(BitBtnBTAdd, &QPushButton::clicked, this, [this] { TransferList->EntryAdd(); });
     connect(BitBtnBTEdit, &QPushButton::clicked, this, [this] { TransferList->EntryEdit(); });

@@ -932,8 +932,8 @@ void TFormStavka::ButtonPDTaxClick() {
                    [this] { RateApply(); });
     return;
   }
-  RateSystemChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(),
-                   [this] { RateApply(); }, this);
+  RateSystemChoose(
+      Globals, Date, FSection.RateCode, !FSection.Lines.empty(), [this] { RateApply(); }, this);
 }
 
 void TFormStavka::LineRulesSet(const TLineRules &Rules) { PD->Rules = &Rules; }

@@ -406,24 +406,23 @@ bool TOneRatePages::SystemRates() const {
 }
 
 void TOneRatePages::RateShow() {
+  // No letter yet reads no book.
   std::string name, remark;
-  if (RateLetter.empty())
-    ;
-  else if (SystemRates())
+  if (!RateLetter.empty() && SystemRates())
     name = RatePercentOf(Editor.Globals.FileIncomTaxMod(), Editor.BookDate(), RateLetter);
-  else
+  else if (!RateLetter.empty())
     RateBookNames(Editor.Globals, Editor.BookDate(), RateLetter, name, remark);
-  TextSet(EditPDTax, RateLetter.empty() ? std::string() : name);
+  TextSet(EditPDTax, name);
   BitBtnPDJoin->setEnabled(RateLetter == "П");
   Recount();
 }
 
 void TOneRatePages::ButtonPDTaxClick() {
   const auto apply = [this] { RateShow(); };
-  if (SystemRates() ? RateSystemChoose(Editor.Globals, Editor.BookDate(), RateLetter,
-                                       !Lines.empty(), apply, &Editor)
-                    : RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter,
-                                     !Lines.empty(), apply))
+  if (SystemRates()
+          ? RateSystemChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply,
+                             &Editor)
+          : RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply))
     ListBox()->setFocus();
 }
 
@@ -609,8 +608,7 @@ TOneRateKey TOneRatePages::Key(QWidget *Control, bool Star) {
     page = TabSheetSum, to = Entered("УУ");
   else if (within(EditRightFNS))
     page = TabSheetTax, to = Entered("НИ");
-  else if (within(Editor.BitBtnBTDel ? static_cast<QWidget *>(Editor.BitBtnBTDel)
-                                     : Entered("НД-")))
+  else if (within(Editor.BitBtnBTDel ? static_cast<QWidget *>(Editor.BitBtnBTDel) : Entered("НД-")))
     page = Editor.TabSheetMain, to = Editor.Fields.Edit("EditNumber");
   if (!to)
     return TOneRateKey::Next;

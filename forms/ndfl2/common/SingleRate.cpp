@@ -108,8 +108,8 @@ TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
   c.TaxWithheld = Entered.TaxCount;
   c.TaxTransferred = Entered.Tax;
   const int32_t debt = IntOfStr(Entered.TaxCount) - IntOfStr(Entered.Tax) -
-                       IntOfStr(Entered.ReBack) - IntOfStr(Entered.RePass) +
-                       IntOfStr(Entered.Re) - IntOfStr(Entered.ToFNS);
+                       IntOfStr(Entered.ReBack) - IntOfStr(Entered.RePass) + IntOfStr(Entered.Re) -
+                       IntOfStr(Entered.ToFNS);
   c.TaxPlus = StrOfInt(debt > 0 ? debt : 0);
   c.TaxMinus = StrOfInt(debt < 0 ? -debt : 0);
   return c;

@@ -39,10 +39,18 @@ bool TablesMake(const std::string &System, const std::string &People, const std:
   TRows persons, tax, carry, profit, deduct;
   for (int p = 1; p <= Persons; ++p) {
     const std::string code = std::to_string(p);
-    persons.push_back({code, "Фамилия" + code, "Иван", "Иванович", "МУЖСКОЙ", "", "19700115",
-                       "Паспорт гражданина РФ", "45 01", std::to_string(100000 + p), "РЕЗИДЕНТ",
-                       "РОССИЯ", "РОССИЯ", "101000", "Москва", "", "", "", "", "Тверская", "ул",
-                       "7", "", code});
+    persons.push_back({code,       "Фамилия" + code,
+                       "Иван",     "Иванович",
+                       "МУЖСКОЙ",  "",
+                       "19700115", "Паспорт гражданина РФ",
+                       "45 01",    std::to_string(100000 + p),
+                       "РЕЗИДЕНТ", "РОССИЯ",
+                       "РОССИЯ",   "101000",
+                       "Москва",   "",
+                       "",         "",
+                       "",         "Тверская",
+                       "ул",       "7",
+                       "",         code});
     ndfl2::TTaxCardRow withheld = {code};
     withheld.resize(37, "130");
     tax.push_back(withheld);
@@ -51,10 +59,10 @@ bool TablesMake(const std::string &System, const std::string &People, const std:
     deduct.push_back(TaxCardRowOf(code.c_str(), "103", "400.00"));
   }
   return TaxCardTableWrite(people + "People.dbf",
-                           {"CODE",     "SURNAME", "NAME",     "NAME2",   "SEX",     "INN",
-                            "BORNDATE", "DOCUM",   "DOCSER",   "DOCNUM",  "STATUS",  "CITIZEN",
-                            "COUNTRY",  "POSTIND", "REGION",   "DISTRICT", "CITY",   "TOWNN",
-                            "TOWNC",    "STREETN", "STREETC",  "HOUSE",   "BUILDING", "FLAT"},
+                           {"CODE",     "SURNAME", "NAME",    "NAME2",    "SEX",      "INN",
+                            "BORNDATE", "DOCUM",   "DOCSER",  "DOCNUM",   "STATUS",   "CITIZEN",
+                            "COUNTRY",  "POSTIND", "REGION",  "DISTRICT", "CITY",     "TOWNN",
+                            "TOWNC",    "STREETN", "STREETC", "HOUSE",    "BUILDING", "FLAT"},
                            persons, 30) &&
          TaxCardTableWrite(system + "Document.cod", {"CODE", "NAME"},
                            {{"21", "Паспорт гражданина РФ"}}, 30) &&

@@ -130,8 +130,13 @@ TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
 
   TLxBase card;
   CardOf(card, Person);
-  CardOf(card, {{"НС%", "99"}, {"НПв", "10"}, {"НПз", "5"}, {"НПу", "20"}, {"Нфнс", "3"},
-                {"НД+", "7"}, {"НД-", "7"}});
+  CardOf(card, {{"НС%", "99"},
+                {"НПв", "10"},
+                {"НПз", "5"},
+                {"НПу", "20"},
+                {"Нфнс", "3"},
+                {"НД+", "7"},
+                {"НД-", "7"}});
   editor.RecordToForm(card);
   EXPECT_EQ(TextOf(p.EditPDTax), "13") << "the book's percent, not the card's";
   // 130 - 130 - 10 - 5 + 20 - 3
@@ -144,15 +149,20 @@ TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
   CardOf(saved, {{"К", "3"}, {"СИУп", "5.00"}});
   editor.FormToRecord(saved);
   const std::pair<const char *, const char *> keys[] = {
-      {"НС%", "13"}, {"НПв", "10"}, {"НПу", "20"}, {"НД-", "18"},
+      {"НС%", "13"}, {"НПв", "10"},    {"НПу", "20"}, {"НД-", "18"},
       {"НУ", "150"}, {"СИУп", "none"}, {"НП", "none"}};
   for (const auto &[key, value] : keys)
     EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
 
   // A letter the book lacks shows "?", which taxes nothing.
   TLxBase other;
-  CardOf(other, {{"К", "6"}, {"НСк", "В"}, {"ДВМ", "1"}, {"ДВК", "2000"}, {"ДВУ", "1000.00"},
-                 {"ДВк", " "}, {"ДВу", " "}});
+  CardOf(other, {{"К", "6"},
+                 {"НСк", "В"},
+                 {"ДВМ", "1"},
+                 {"ДВК", "2000"},
+                 {"ДВУ", "1000.00"},
+                 {"ДВк", " "},
+                 {"ДВу", " "}});
   editor.RecordToForm(other);
   EXPECT_EQ(TextOf(p.EditPDTax), "?");
   EXPECT_EQ(TextOf(p.ComputedEdit("НИ")), "0");

@@ -262,8 +262,7 @@ TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {
     if (!card.empty())
       flats[card["ФН"] + card["НСк"]] = card["РК"];
   }
-  const std::map<std::string, std::string> expected = {
-      {"11П", "14"}, {"11Д", "12"}, {"12Б", ""}};
+  const std::map<std::string, std::string> expected = {{"11П", "14"}, {"11Д", "12"}, {"12Б", ""}};
   EXPECT_EQ(flats, expected);
 }
 

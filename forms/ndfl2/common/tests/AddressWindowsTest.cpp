@@ -94,8 +94,10 @@ TEST_F(AddressWindowsTest, TheMenusClearCommandsAtCtrlAndTheirDigit) {
   QTest::keyClick(w.EditHouse, Qt::Key_7, Qt::ControlModifier);
   EXPECT_EQ(TextOf(w.EditName[alRegion]), "");
   EXPECT_EQ(w.Key(alRegion), "00");
-  const std::pair<int, const char *> menu[] = {{alRegion, "Ctrl+7"}, {alDistrict, "Ctrl+6"},
-                                               {alCity, "Ctrl+5"},   {alTown, "Ctrl+4"},
+  const std::pair<int, const char *> menu[] = {{alRegion, "Ctrl+7"},
+                                               {alDistrict, "Ctrl+6"},
+                                               {alCity, "Ctrl+5"},
+                                               {alTown, "Ctrl+4"},
                                                {alStreet, "Ctrl+3"}};
   for (const auto &[level, keys] : menu)
     EXPECT_EQ(w.ActionClear[level]->shortcut().toString(), QString::fromLatin1(keys));
