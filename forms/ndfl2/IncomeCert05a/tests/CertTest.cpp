@@ -4,6 +4,7 @@
 // columns with the sex letter.
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/TransferLines.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace incomecert05a {
 namespace {
@@ -153,6 +155,24 @@ TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
       {"НУ", "150"}, {"СИУп", "none"}, {"НП", "none"}};
   for (const auto &[key, value] : keys)
     EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
+
+  // "+" moves on page by page: from the address abroad to the lines, from the notice's tax
+  // office to the taxes, from the transfers' last button back to the number.
+  editor.show();
+  const std::tuple<QWidget *, QWidget *, QWidget *> moves[] = {
+      {editor.EditAOther, p.TabSheetPD, p.PD->List->ListBox},
+      {p.EditRightFNS, p.TabSheetTax, p.Entered("НИ")},
+      {editor.BitBtnBTDel, editor.TabSheetMain, editor.Edit("EditNumber")}};
+  for (const auto &[from, page, to] : moves) {
+    editor.PageControl1->setCurrentWidget(page == p.TabSheetPD    ? editor.TabSheetMain
+                                          : page == p.TabSheetTax ? p.TabSheetSum
+                                                                  : p.TabSheetTax);
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Plus);
+    EXPECT_EQ(editor.PageControl1->currentWidget(), page) << QtToCp(from->objectName());
+    EXPECT_EQ(editor.focusWidget(), to) << QtToCp(from->objectName());
+  }
+  editor.hide();
 
   // A letter the book lacks shows "?", which taxes nothing.
   TLxBase other;
