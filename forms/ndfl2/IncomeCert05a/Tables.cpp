@@ -157,10 +157,11 @@ const ndfl2::TP050Dictionary PeopleDictionary =
                                          {"ПБК", "Перечисления (КБК)"},
                                          {"ПБУ", "Перечисления (сумма)"}}}));
 
-// Its own check replaces the family's list of findings.
+// Its own check replaces the family's list of findings; the section window's row gives the
+// pages the rates of the System folder.
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
-    .Sections = &ndfl2::OneRateTable,
+    .Sections = &ndfl2::OneRateTable2005,
     .AddressShown = true,
     .ResidenceShown = true,
     .WithheldSigns = "1",
@@ -176,6 +177,10 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2005,
     .OneRate = true,
+    // The rate, lines, sums and taxes on the editor's own pages, the transfers below the taxes.
+    .OneRatePages = true,
+    .PastTaxes = true,
+    .Numbers = &NumRulesHalfUpSigned,
     .SignOwn = true,
     .Transfers = true,
     .Sex = true,

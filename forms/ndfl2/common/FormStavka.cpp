@@ -882,6 +882,20 @@ bool RateBookChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string
   return true;
 }
 
+bool RateSystemChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
+                      bool HasLines, const std::function<void()> &Apply, QWidget *Owner) {
+  TFormDTax picker(Globals.FileIncomTaxMod(), Owner);
+  picker.Table().ChosenCode = Code;
+  if (!picker.Execute(Date))
+    return false;
+  const std::string before = Code;
+  Code = picker.Table().ChosenCode;
+  Apply();
+  if (!before.empty() && before != Code && HasLines)
+    RateChangedNotice();
+  return true;
+}
+
 QWidget *NoticeFieldsMake(QWidget *Parent,
                           std::initializer_list<std::pair<const char *, const char *>> Rows,
                           TNoticeFields &Fields, const std::function<void()> &Changed) {
@@ -918,15 +932,8 @@ void TFormStavka::ButtonPDTaxClick() {
                    [this] { RateApply(); });
     return;
   }
-  const std::string before = FSection.RateCode;
-  TFormDTax picker(Globals.FileIncomTaxMod(), this);
-  picker.Table().ChosenCode = FSection.RateCode;
-  if (!picker.Execute(Date))
-    return;
-  FSection.RateCode = picker.Table().ChosenCode;
-  RateApply();
-  if (!before.empty() && before != FSection.RateCode && !FSection.Lines.empty())
-    RateChangedNotice();
+  RateSystemChoose(
+      Globals, Date, FSection.RateCode, !FSection.Lines.empty(), [this] { RateApply(); }, this);
 }
 
 void TFormStavka::LineRulesSet(const TLineRules &Rules) { PD->Rules = &Rules; }

@@ -69,6 +69,10 @@ class TFormStavka;
 // changed rate of a section that holds lines is told once (Apply runs before the box).
 bool RateBookChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
                     bool HasLines, const std::function<void()> &Apply);
+// The same over the System folder's IncomTax.mod in TFormDTax (the 2005 form), the picker
+// owned by Owner.
+bool RateSystemChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
+                      bool HasLines, const std::function<void()> &Apply, QWidget *Owner);
 
 // The property notice's three fields in a group box: the rows (caption, edit name) in their
 // order, the date's weekday beside it; Changed hears every change.

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/RatePicker.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -59,8 +60,6 @@ const TValueRow ValueRows[] = {
     {"НИ", "Налог исчисленный", "EditTaxCount", false, true},
     {"НУ", "Налог удержанный", "EditTax", false, true},
     {"НП", "Налог перечисленный", "EditTaxPerech", false, true},
-    {"НД+", "Долг за налогоплательщиком (+)", "EditTaxPlus", false, false, TShown::ReadOnly},
-    {"НД-", "Долг за налоговым агентом (-)", "EditTaxMinus", false, false, TShown::ReadOnly},
     {"НПв", "Возрат налога (по перерасчету с доходов прошлых лет)", "EditTaxReBack", false, false,
      TShown::Hidden},
     {"НПз", "Зачтенный налог (по перерасчету с доходов прошлых лет)", "EditTaxRePass", false, false,
@@ -69,6 +68,8 @@ const TValueRow ValueRows[] = {
      TShown::Hidden},
     {"Нфнс", "Налог, переданный на взыскание в налоговый орган", "EditTaxToFNS", false, false,
      TShown::Hidden},
+    {"НД+", "Долг за налогоплательщиком (+)", "EditTaxPlus", false, false, TShown::ReadOnly},
+    {"НД-", "Долг за налоговым агентом (-)", "EditTaxMinus", false, false, TShown::ReadOnly},
 };
 
 // The computed twins as the chain gives them.
@@ -181,10 +182,18 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
   TabSheetTax->setObjectName(QStringLiteral("TabSheetTax"));
   auto *taxes = new QGridLayout(TabSheetTax);
   int sumRow = 0, taxRow = 0;
-  for (const TValueRow &r : ValueRows) {
+  const TP050JobEdition &edition = Editor.EditionRow();
+  for (const TValueRow &value : ValueRows) {
+    // A value the edition's card does not keep stays unseen; the taxes of past years are
+    // typed where the edition shows them.
+    TValueRow r = value;
+    if (!Kept(r.Key))
+      r.Shown = TShown::Hidden;
+    else if (r.Shown == TShown::Hidden && edition.PastTaxes)
+      r.Shown = TShown::Entered;
     QWidget *page = r.Sum ? static_cast<QWidget *>(sumsBox) : TabSheetTax;
     QGridLayout *grid = r.Sum ? sums : taxes;
-    int &row = r.Sum ? sumRow : taxRow;
+    const int row = r.Sum ? sumRow : taxRow;
     auto *label = new QLabel(CpToQt(r.Caption), page);
     grid->addWidget(label, row, 0);
     if (r.Twin) {
@@ -210,9 +219,11 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
         e->setEnabled(false);
         e->hide();
         label->hide();
+        if (QLineEdit *c = ComputedEdit(r.Key))
+          c->hide();
       }
     }
-    ++row;
+    ++(r.Sum ? sumRow : taxRow);
   }
   TNoticeFields notice;
   QWidget *rightBox = NoticeFieldsMake(
@@ -223,6 +234,19 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
   LabelRightDateInfo = notice.DateInfo;
   sum->addWidget(rightBox);
   sum->addStretch(1);
+  if (QWidget *transfers = Editor.TabSheetBT) {
+    // The transfers to the budget stand below the taxes, on their page.
+    pages->removeTab(pages->indexOf(transfers));
+    auto *box = new QGroupBox(CpToQt(" &2. Перечисление налога в бюджет "), TabSheetTax);
+    box->setObjectName(QStringLiteral("GroupBoxBT"));
+    HintSet(box, "Сведения о перечислении налога в бюджет");
+    auto *inBox = new QVBoxLayout(box);
+    inBox->setContentsMargins(0, 0, 0, 0);
+    inBox->addWidget(transfers);
+    transfers->show();
+    taxes->addWidget(box, taxRow, 0, 1, 3);
+  }
+  // The room left goes to the transfers' list, where there is one.
   taxes->setRowStretch(taxRow, 1);
 
   // The pages stand where the sections of several rates would.
@@ -334,7 +358,7 @@ void TOneRatePages::SectionSet(const TSection &Section) {
   FFilling = true;
   RateLetter = Section.RateCode;
   Lines = Section.Lines;
-  for (const TSectionKey &k : OneRateTable.Singles) {
+  for (const TSectionKey &k : Editor.EditionRow().Sections->Singles) {
     const std::string key = k.Key;
     if (key == "НС%")
       TextSet(EditPDTax, Section.Value(key));
@@ -356,7 +380,7 @@ TSection TOneRatePages::Section() const {
   TSection s;
   s.RateCode = RateLetter;
   s.Lines = Lines;
-  for (const TSectionKey &k : OneRateTable.Singles) {
+  for (const TSectionKey &k : Editor.EditionRow().Sections->Singles) {
     const std::string key = k.Key;
     if (key == "НС%")
       s.ValueSet(key, TextTrimmedOf(EditPDTax));
@@ -368,24 +392,50 @@ TSection TOneRatePages::Section() const {
   return s;
 }
 
+bool TOneRatePages::Kept(const std::string &Key) const {
+  if (Key == "Free")
+    return true;
+  const auto &singles = Editor.EditionRow().Sections->Singles;
+  return std::any_of(singles.begin(), singles.end(),
+                     [&Key](const TSectionKey &K) { return Key == K.Key; });
+}
+
+bool TOneRatePages::SystemRates() const {
+  const TStavkaRow *row = Editor.EditionRow().Stavka;
+  return row && row->SystemRates;
+}
+
 void TOneRatePages::RateShow() {
+  // No letter yet reads no book.
   std::string name, remark;
-  RateBookNames(Editor.Globals, Editor.BookDate(), RateLetter, name, remark);
-  TextSet(EditPDTax, RateLetter.empty() ? std::string() : name);
+  if (!RateLetter.empty() && SystemRates())
+    name = RatePercentOf(Editor.Globals.FileIncomTaxMod(), Editor.BookDate(), RateLetter);
+  else if (!RateLetter.empty())
+    RateBookNames(Editor.Globals, Editor.BookDate(), RateLetter, name, remark);
+  TextSet(EditPDTax, name);
   BitBtnPDJoin->setEnabled(RateLetter == "П");
   Recount();
 }
 
 void TOneRatePages::ButtonPDTaxClick() {
-  if (RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(),
-                     [this] { RateShow(); }))
+  const auto apply = [this] { RateShow(); };
+  if (SystemRates()
+          ? RateSystemChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply,
+                             &Editor)
+          : RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply))
     ListBox()->setFocus();
 }
 
 void TOneRatePages::Recount() {
   if (FFilling)
     return;
-  const auto entered = [this](const char *Key) { return TextTrimmedOf(Entered(Key)); };
+  // What the card does not keep, and the past years' taxes where they are not shown, count
+  // for nothing.
+  const bool past = Editor.EditionRow().PastTaxes;
+  const auto entered = [this](const char *Key, bool Counts = true) {
+    return Counts && Kept(Key) ? TextTrimmedOf(Entered(Key)) : std::string();
+  };
+  const TP050JobEdition &edition = Editor.EditionRow();
   FComputed = OneRateRecount(Lines,
                              {.Full = entered("УУ"),
                               .Std = entered("СИУс"),
@@ -393,8 +443,13 @@ void TOneRatePages::Recount() {
                               .Other = entered("СИУп"),
                               .Taxable = entered("УО"),
                               .TaxCount = entered("НИ"),
-                              .Tax = entered("НУ")},
-                             RateLetter, IntOfStr(TextTrimmedOf(EditPDTax)), Books());
+                              .Tax = entered("НУ"),
+                              .ReBack = entered("НПв", past),
+                              .RePass = entered("НПз", past),
+                              .Re = entered("НПу", past),
+                              .ToFNS = entered("Нфнс", past)},
+                             RateLetter, IntOfStr(TextTrimmedOf(EditPDTax)), Books(),
+                             edition.Numbers ? *edition.Numbers : NumRulesDigitsSigned);
   FFilling = true;
   for (const auto &[key, member] : ComputedOf)
     TextSet(ComputedEdit(key), FComputed.*member);
@@ -413,7 +468,8 @@ void TOneRatePages::FormAuto(const TImportSource &Source) {
   Recount();
   // Each actual value takes its computed one in the chain's order, the chain following.
   for (const char *key : {"УУ", "СИУс", "СИУи", "СИУп", "УО", "НИ"})
-    TextSet(Entered(key), TextOf(ComputedEdit(key)));
+    if (Kept(key))
+      TextSet(Entered(key), TextOf(ComputedEdit(key)));
   const auto whole = [](const std::string &Text) { return StrOfInt(IntOfStr(StrTrim(Text))); };
   if (Source.FromTotals) {
     TextSet(EditRightNum, Source.NoticeNumber);
@@ -552,7 +608,7 @@ TOneRateKey TOneRatePages::Key(QWidget *Control, bool Star) {
     page = TabSheetSum, to = Entered("УУ");
   else if (within(EditRightFNS))
     page = TabSheetTax, to = Entered("НИ");
-  else if (within(Entered("НД-")))
+  else if (within(Editor.BitBtnBTDel ? static_cast<QWidget *>(Editor.BitBtnBTDel) : Entered("НД-")))
     page = Editor.TabSheetMain, to = Editor.Fields.Edit("EditNumber");
   if (!to)
     return TOneRateKey::Next;

@@ -80,8 +80,13 @@ public:
   QPlainTextEdit *MemoPD;
   std::unique_ptr<TP050JPDLines> PD;
 
+  // The card of the edition keeps the value of Key.
+  bool Kept(const std::string &Key) const;
+
 private:
   bool Resident() const;
+  // The rate from the System folder's IncomTax.mod, else from the reference books module.
+  bool SystemRates() const;
   QWidget *ListBox() const;
   void ButtonsUpdate();
   TFormP050Job &Editor;

@@ -1,5 +1,7 @@
 #include "forms/ndfl2/common/SingleRate.h"
 
+#include <algorithm>
+
 namespace ndfl2 {
 
 namespace {
@@ -49,6 +51,14 @@ long double LinesTotal(const std::vector<TSectionLine> &Lines, const TLxNumRules
 } // namespace
 
 const TSectionTable OneRateTable = OneRateTableMake();
+const TSectionTable OneRateTable2005 = [] {
+  TSectionTable t = OneRateTableMake();
+  const auto dropped = [](const TSectionKey &K) {
+    return std::string(K.Key) == "СИУп" || std::string(K.Key) == "НП";
+  };
+  t.Singles.erase(std::remove_if(t.Singles.begin(), t.Singles.end(), dropped), t.Singles.end());
+  return t;
+}();
 
 TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
                                 const TOneRateEntered &Entered, const std::string &RateLetter,
@@ -97,9 +107,11 @@ TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
   }
   c.TaxWithheld = Entered.TaxCount;
   c.TaxTransferred = Entered.Tax;
-  const int32_t computed = IntOfStr(Entered.TaxCount), withheld = IntOfStr(Entered.Tax);
-  c.TaxPlus = StrOfInt(computed > withheld ? computed - withheld : 0);
-  c.TaxMinus = StrOfInt(withheld > computed ? withheld - computed : 0);
+  const int32_t debt = IntOfStr(Entered.TaxCount) - IntOfStr(Entered.Tax) -
+                       IntOfStr(Entered.ReBack) - IntOfStr(Entered.RePass) + IntOfStr(Entered.Re) -
+                       IntOfStr(Entered.ToFNS);
+  c.TaxPlus = StrOfInt(debt > 0 ? debt : 0);
+  c.TaxMinus = StrOfInt(debt < 0 ? -debt : 0);
   return c;
 }
 

@@ -17,15 +17,21 @@ namespace ndfl2 {
 // The card of one rate: its letter НСк, rate НС%, the lines ДВМ, ДВК, ДВУ, ДВк, ДВу, the
 // sums, the property notice and the taxes, at the keys themselves (SectionLoadUnprefixed).
 extern const TSectionTable OneRateTable;
+// The 2005 form's: no other deductions (СИУп) and no tax transferred (НП).
+extern const TSectionTable OneRateTable2005;
 
 // The confirmed values the chain reads (as typed or stored).
 struct TOneRateEntered {
   std::string Full = {}, Std = {}, House = {}, Other = {}, Taxable = {}, TaxCount = {}, Tax = {};
+  // The taxes of past years' incomes recalculated (returned, credited, withheld) and the tax
+  // passed for collection, where the form takes them into the debts.
+  std::string ReBack = {}, RePass = {}, Re = {}, ToFNS = {};
 };
 
 // The computed twins: sums with two decimals, taxes in whole roubles; TaxWithheld and
 // TaxTransferred are the confirmed computed and withheld taxes carried on, Plus and Minus the
-// debts of the confirmed computed and withheld taxes.
+// debts of the confirmed computed and withheld taxes (less what was returned, credited and
+// passed for collection, plus what was withheld on recalculation).
 struct TOneRateComputed {
   std::string Full, Free, Std, House, Other, Taxable, TaxCount, TaxWithheld, TaxTransferred,
       TaxPlus, TaxMinus;
