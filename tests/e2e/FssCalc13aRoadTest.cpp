@@ -83,38 +83,11 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
               "06");
           EXPECT_EQ(f->findChild<QWidget *>(QStringLiteral("CheckBoxR1T45ok")), nullptr);
           static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->setCurrentIndex(1);
-          Type(f, "EditStrNum", "0101234567");
-          Type(f, "EditKod_Podch", "12011");
-          Type(f, "EditShifr1", "071");
-          ClickButton(f, "BitBtnImport");
-          Type(f, "EditR1T1s2c1d1", "100");
-          Type(f, "EditR1T1s2c1d2", "20.5");
-          ClickButton(f, "ButtonR1T1s2c2");
-          Type(f, "EditR2T7s8c3", "300");
-          Type(f, "EditR2T7s14c3", "120");
-          ClickButton(f, "ButtonR2T7s15c2");
-          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T31ok"))->click();
-          ClickButton(f, "ButtonR1T31Add");
+          TitleImportAndRowsType(f);
           ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnOK");
-        })
-        .In("Сообщение") // the import is done
-        .Answer(mrOK)
-        .In("FormSmall")
-        .Then([](QDialog *d) {
-          TypeInto(d, "EditName0", "сидоров");
-          TypeInto(d, "EditSDate1", "15.03.2013");
-          TypeInto(d, "EditMonth1", "1000");
-          ClickButton(d, "ButtonCalc");
-          ClickButton(d, "BitBtnOK");
-        })
-        .In("Ошибки")
-        .Then([&errors](QDialog *w) {
-          errors = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(w, "MemoMain"))->toPlainText());
-          w->done(mrCancel);
-        })
-        .In("Ошибки") // Сохранить goes on past the errors
-        .Answer(mrOK);
+        });
+    ErrorsSavedPast(DisabledPersonTyped(User), errors);
   }));
   {
     SCOPED_TRACE("stage: the check's report");

@@ -78,34 +78,14 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
           EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditNomKorr"))->text()), "000");
           static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->setCurrentIndex(1);
           static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->setCurrentIndex(1);
-          Type(f, "EditStrNum", "0101234567");
-          Type(f, "EditKod_Podch", "12011");
-          Type(f, "EditShifr1", "071");
-          ClickButton(f, "BitBtnImport");
-          Type(f, "EditR1T1s2c1d1", "100");
-          Type(f, "EditR1T1s2c1d2", "20.5");
-          ClickButton(f, "ButtonR1T1s2c2");
-          Type(f, "EditR2T7s8c3", "300");
-          Type(f, "EditR2T7s14c3", "120");
-          ClickButton(f, "ButtonR2T7s15c2");
+          TitleImportAndRowsType(f);
           Type(f, "EditR2T6s1c6", "0.2");
-          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T31ok"))->click();
-          ClickButton(f, "ButtonR1T31Add");
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
           ClickButton(f, "ButtonR1T45Add");
           ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnOK");
-        })
-        .In("Сообщение") // the import is done
-        .Answer(mrOK)
-        .In("FormSmall")
-        .Then([](QDialog *d) {
-          TypeInto(d, "EditName0", "сидоров");
-          TypeInto(d, "EditSDate1", "15.03.2013");
-          TypeInto(d, "EditMonth1", "1000");
-          ClickButton(d, "ButtonCalc");
-          ClickButton(d, "BitBtnOK");
-        })
+        });
+    DisabledPersonTyped(User)
         .In("FormPatent")
         .Then([](QDialog *p) {
           EXPECT_EQ(QtToCp(p->windowTitle()), "Раздел 4.5");
@@ -113,14 +93,8 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
           TypeInto(p, "EditSDate1", "01.01.2014");
           TypeInto(p, "EditMonth1", "250");
           ClickButton(p, "BitBtnOK");
-        })
-        .In("Ошибки")
-        .Then([&errors](QDialog *w) {
-          errors = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(w, "MemoMain"))->toPlainText());
-          w->done(mrCancel);
-        })
-        .In("Ошибки") // Сохранить goes on past the errors
-        .Answer(mrOK);
+        });
+    ErrorsSavedPast(User, errors);
   }));
   {
     SCOPED_TRACE("stage: the check's report");

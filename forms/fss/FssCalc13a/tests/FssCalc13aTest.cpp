@@ -279,29 +279,11 @@ TEST(FssCalc13aHost, VersionAndLog) {
   EXPECT_EQ(TestHost().Edition().PrintFile, "FSS4.RTF");
 }
 
-class FssCalc13aImport : public FssCalc13aWindow {
+class FssCalc13aImport : public fss::TFssImportFixture {
 protected:
-  FssCalc13aImport() {
-    for (const std::string &f : {Funds, Staff, Payroll})
-      std::filesystem::create_directories(OsNativePath(f));
-    ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
-    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data", "Mirvan/Data"});
-    TLxBase empty;
-    Form->LoadFields(empty);
-    Form->TitleSet("ГОД", "2013");
-    Form->TitleSet("ПЕР", "06");
-  }
-  std::vector<std::string> Import() {
-    std::vector<std::string> boxes;
-    for (int i = 0; i < 6; ++i)
-      User().In("").Then([&boxes](QDialog *b) {
-        boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
-        b->done(mrOK);
-      });
-    ReportEdition().Import(*Form);
-    User().Reset();
-    return boxes;
-  }
+  FssCalc13aImport()
+      : TFssImportFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, "2013") {}
   // One person of 100000 a month crosses the base of 568000 in April; a sick pay in April.
   bool SourcesMake(const std::string &KindsFile) {
     bool made = DedUzavMake(Funds + "DedUzav.LXB", {{"1",
@@ -321,8 +303,6 @@ protected:
                                           : std::vector<TPayTotal>{});
     return made;
   }
-  const std::string Funds = Tmp / "Vesk10/Data/2013/", Staff = Tmp / "Ordel/Data/2013/",
-                    Payroll = Tmp / "Mirvan/Data/2013/";
 };
 
 // The accrual kinds under the edition's name, or under the older one when that is all there
