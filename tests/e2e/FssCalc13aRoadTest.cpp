@@ -73,20 +73,18 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
   ASSERT_NO_FATAL_FAILURE(FirmWithOkatoChoose());
   std::string errors;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
-    User.In(ReportWindow)
-        .Then([&](QDialog *f) {
-          SaveScreenshot(f, "e2e-fsscalc13a");
-          EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditOKATO"))->text()),
-                    "45286560000");
-          EXPECT_EQ(
-              QtToCp(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->currentText()),
-              "06");
-          EXPECT_EQ(f->findChild<QWidget *>(QStringLiteral("CheckBoxR1T45ok")), nullptr);
-          static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->setCurrentIndex(1);
-          TitleImportAndRowsType(f);
-          ClickButton(f, "BitBtnCheck");
-          ClickButton(f, "BitBtnOK");
-        });
+    User.In(ReportWindow).Then([&](QDialog *f) {
+      SaveScreenshot(f, "e2e-fsscalc13a");
+      EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditOKATO"))->text()),
+                "45286560000");
+      EXPECT_EQ(QtToCp(static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->currentText()),
+                "06");
+      EXPECT_EQ(f->findChild<QWidget *>(QStringLiteral("CheckBoxR1T45ok")), nullptr);
+      static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->setCurrentIndex(1);
+      TitleImportAndRowsType(f);
+      ClickButton(f, "BitBtnCheck");
+      ClickButton(f, "BitBtnOK");
+    });
     ErrorsSavedPast(DisabledPersonTyped(User), errors);
   }));
   {

@@ -70,30 +70,26 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::string errors;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
-    User.In(ReportWindow)
-        .Then([&](QDialog *f) {
-          SaveScreenshot(f, "e2e-fsscalc14a");
-          EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditINN"))->text()),
-                    "7707083893");
-          EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditNomKorr"))->text()), "000");
-          static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->setCurrentIndex(1);
-          static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->setCurrentIndex(1);
-          TitleImportAndRowsType(f);
-          Type(f, "EditR2T6s1c6", "0.2");
-          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
-          ClickButton(f, "ButtonR1T45Add");
-          ClickButton(f, "BitBtnCheck");
-          ClickButton(f, "BitBtnOK");
-        });
-    DisabledPersonTyped(User)
-        .In("FormPatent")
-        .Then([](QDialog *p) {
-          EXPECT_EQ(QtToCp(p->windowTitle()), "Раздел 4.5");
-          TypeInto(p, "EditNumber", "7700123");
-          TypeInto(p, "EditSDate1", "01.01.2014");
-          TypeInto(p, "EditMonth1", "250");
-          ClickButton(p, "BitBtnOK");
-        });
+    User.In(ReportWindow).Then([&](QDialog *f) {
+      SaveScreenshot(f, "e2e-fsscalc14a");
+      EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditINN"))->text()), "7707083893");
+      EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditNomKorr"))->text()), "000");
+      static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->setCurrentIndex(1);
+      static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->setCurrentIndex(1);
+      TitleImportAndRowsType(f);
+      Type(f, "EditR2T6s1c6", "0.2");
+      static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
+      ClickButton(f, "ButtonR1T45Add");
+      ClickButton(f, "BitBtnCheck");
+      ClickButton(f, "BitBtnOK");
+    });
+    DisabledPersonTyped(User).In("FormPatent").Then([](QDialog *p) {
+      EXPECT_EQ(QtToCp(p->windowTitle()), "Раздел 4.5");
+      TypeInto(p, "EditNumber", "7700123");
+      TypeInto(p, "EditSDate1", "01.01.2014");
+      TypeInto(p, "EditMonth1", "250");
+      ClickButton(p, "BitBtnOK");
+    });
     ErrorsSavedPast(User, errors);
   }));
   {

@@ -66,7 +66,8 @@ protected:
   }
   // The import's end box and the disabled person of TitleImportAndRowsType.
   static TScriptedUser &DisabledPersonTyped(TScriptedUser &User) {
-    return User.In("Сообщение") // the import is done
+    return User
+        .In("Сообщение") // the import is done
         .Answer(mrOK)
         .In("FormSmall")
         .Then([](QDialog *d) {

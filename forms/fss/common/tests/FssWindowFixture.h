@@ -53,8 +53,8 @@ protected:
   TFssImportFixture(kit::THost &Host, const TFssEdition &Edition, TDocValues DocValues,
                     const std::string &Year)
       : TFssWindowFixture(Host, Edition, std::move(DocValues)),
-        Funds(Tmp / ("Vesk10/Data/" + Year + "/")),
-        Staff(Tmp / ("Ordel/Data/" + Year + "/")), Payroll(Tmp / ("Mirvan/Data/" + Year + "/")) {
+        Funds(Tmp / ("Vesk10/Data/" + Year + "/")), Staff(Tmp / ("Ordel/Data/" + Year + "/")),
+        Payroll(Tmp / ("Mirvan/Data/" + Year + "/")) {
     for (const std::string &f : {Funds, Staff, Payroll})
       std::filesystem::create_directories(OsNativePath(f));
     ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
