@@ -514,26 +514,6 @@ TRatioSection Table3() {
           .Ratios = r};
 }
 
-// The title's fields in their forms before anything is compared.
-void TitleTidy(TFssReport &R) {
-  const auto digits = [&R](const char *Key, int N, bool KeepEmpty) {
-    const std::string t = R.Title(Key);
-    if (!(KeepEmpty && t.empty()))
-      R.TitleSet(Key, StrPadLeft(StrOfInt(IntOfStr(t)), '0', N));
-  };
-  digits("НКР", 3, false);
-  digits("МЕЖ", 2, true);
-  digits("ГОД", 4, false);
-  R.Values[dvYear] = R.Title("ГОД");
-  digits("Шифр1", 3, false);
-  digits("Шифр2", 2, true);
-  digits("Шифр3", 2, true);
-  for (const char *count : {"ЧСЛ", "ЖЕН", "ИНВ", "ВРУС"})
-    R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
-  for (const char *count : {"СТЦ", "ДКУ"})
-    if (!R.Title(count).empty())
-      R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
-}
 
 const std::string Section2 =
     Lines({"Раздел II. Расчет по начисленным, уплаченным страховым взносам",
@@ -1214,6 +1194,26 @@ const TCheckLook &CheckLook() {
   static const TCheckLook look{
       .Passed = "ИСТИНА", .Failed = "ОШИБКА", .Ask600 = true, .CutValues = true};
   return look;
+}
+
+void TitleTidy(TFssReport &R) {
+  const auto digits = [&R](const char *Key, int N, bool KeepEmpty) {
+    const std::string t = R.Title(Key);
+    if (!(KeepEmpty && t.empty()))
+      R.TitleSet(Key, StrPadLeft(StrOfInt(IntOfStr(t)), '0', N));
+  };
+  digits("НКР", 3, false);
+  digits("МЕЖ", 2, true);
+  digits("ГОД", 4, false);
+  R.Values[dvYear] = R.Title("ГОД");
+  digits("Шифр1", 3, false);
+  digits("Шифр2", 2, true);
+  digits("Шифр3", 2, true);
+  for (const char *count : {"ЧСЛ", "ЖЕН", "ИНВ", "ВРУС"})
+    R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
+  for (const char *count : {"СТЦ", "ДКУ"})
+    if (!R.Title(count).empty())
+      R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
 }
 
 bool CheckRun(TFssReport &R, bool Show) {

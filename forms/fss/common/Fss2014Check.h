@@ -17,6 +17,9 @@ const std::vector<TRatioSection> &Ratios();
 // How the report is written: "ИСТИНА" and "ОШИБКА", the errors in the 600x400 window, over-long
 // values cut to their columns.
 const TCheckLook &CheckLook();
+// The title's fields in their forms before anything is compared; the year becomes the
+// document's.
+void TitleTidy(TFssReport &R);
 // The check of the window: true when nothing failed, or when the user went on past the errors.
 bool CheckRun(TFssReport &R, bool Show);
 

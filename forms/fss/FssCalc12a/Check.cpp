@@ -1,0 +1,925 @@
+#include "forms/fss/FssCalc12a/Check.h"
+
+#include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/FssRatioKit.h"
+#include "forms/fss/common/FssReport.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace fsscalc12a {
+
+namespace {
+
+using namespace fss;
+using namespace fss::ratio;
+
+TRatioSection Title() {
+  const std::string women = Lines({"Показатель поля \"из них:", "женщин\""});
+  const std::string disabled = Lines({"Показатель поля \"из них:", "работающих инвалидов\""});
+  const std::string staff = Lines({"Показатель поля \"численность", "работников\""});
+  const auto above0 = [](const char *No, const std::string &Left, const char *Field,
+                         const std::string &Right, TWhen When) {
+    return Compare(No, Left, ">", Right, Key(Field), Fixed("0"), When);
+  };
+  const auto atLeast1 = [](const char *K) {
+    return [K](const TRatioValues &V) { return IntOfStr(V.Get(K)) >= 1; };
+  };
+  const auto above = [](const char *K) {
+    return [K](const TRatioValues &V) { return NumStrCompare(V.Get(K), "0") > 0; };
+  };
+  const auto is2013 = [](const TRatioValues &V) {
+    return NumStrCompare(V.Get("ГОД"), "2013") == 0;
+  };
+  std::vector<TRatio> r = {
+      {.No = "",
+       .Indicator = Lines({"Показатель поля", "\"Регистрационный номер", "страхователя\""}),
+       .Rel = "=",
+       .Label = "10 цифр",
+       .Rule =
+           [](const TRatioValues &V, TRatioCheck &C) {
+             // The ten digits as typed, a leading 0 among them; the hyphens and blanks that
+             // group them are no digits of the number.
+             RatioDigits(C, StrCharsRemove(V.Get("StrNum"), "- "), 10, "ЗАПОЛНЕН (10 цифр)",
+                         "НЕ 10 ЦИФР");
+           }},
+      {.No = "",
+       .Indicator = Lines({"Показатель поля \"Код", "подчиненности\""}),
+       .Rel = "=",
+       .Label = "5 цифр",
+       .Rule =
+           [](const TRatioValues &V, TRatioCheck &C) {
+             const std::string t = V.Get("Kod_Podch");
+             Length(C, t, StrOfInt(IntOfStr(t)), 5, StrTrim(t).empty());
+           }},
+      {.No = "",
+       .Indicator = "Показатель поля \"Год\"",
+       .Rel = "=",
+       .Label = "2012 или 2013",
+       .Rule =
+           [](const TRatioValues &V, TRatioCheck &C) {
+             const std::string y = V.Get("ГОД");
+             RatioCompare(C, y, NumStrCompare(y, "2012") == 0 ? "2012" : "2013", NumStrCompare);
+           }},
+      {.No = "",
+       .Indicator = Lines({"Показатель поля \"Отчетный", "период\" (для 2013 года)"}),
+       .Rel = "<",
+       .Label = "06",
+       .Rule =
+           [is2013](const TRatioValues &V, TRatioCheck &C) {
+             if (is2013(V))
+               RatioCompare(C, V.Get("ПЕР"), "06", NumStrCompare);
+             else
+               RatioNoCheck(C, V.Get("ПЕР"));
+           },
+       .OnlyWhenApplies = true},
+      {.No = "",
+       .Indicator = "Показатель поля \"Шифр\"",
+       .Rel = "=",
+       .Label =
+           Lines({"032 или 041 или 051 или 061", "или 071 или 081 или 091 или", "101 или 111"}),
+       .Rule =
+           [](const TRatioValues &V, TRatioCheck &C) {
+             static const int codes[] = {32, 41, 51, 61, 71, 81, 91, 101, 111};
+             const std::string t = V.Get("Шифр1");
+             const bool known =
+                 std::find(std::begin(codes), std::end(codes), IntOfStr(t)) != std::end(codes);
+             RatioTextEquals(C, t, known ? t : "НЕВЕРЕН");
+           }},
+      Compare("1 ", women, "<=", staff, Key("ЖЕН"), Key("ЧСЛ")),
+      Compare("2 ", disabled, "<=", staff, Key("ИНВ"), Key("ЧСЛ")),
+      Compare("3 ",
+              Lines({"Показатель поля \"из них:", "работающих, занятых на",
+                     "работах с вредными и (или)", "опасными производственными", "факторами\""}),
+              "<=", staff, Key("ВРУС"), Key("ЧСЛ")),
+      above0("4 ", women, "ЖЕН",
+             Lines({"0, если табл. 2 строка 3", "графа 1, \"число случаев\" > 0"}),
+             atLeast1("T2s3c1")),
+      above0("5 ", women, "ЖЕН", Lines({"0, если Ф-4 раздел 1 табл. 2", "строка 3 графа 3 > 0"}),
+             atLeast1("T2s3c3")),
+      above0("6 ", women, "ЖЕН", Lines({"0, если Ф-4 раздел 1 табл. 2", "строка 5 графа 3 > 0"}),
+             atLeast1("T2s5c3")),
+      above0("7 ", disabled, "ИНВ", Lines({"0, если Ф-4 раздел 1 табл. 3", "строка 5 графа 3 > 0"}),
+             above("T3s5c3")),
+      above0("8 ", disabled, "ИНВ", Lines({"0, если Ф-4 раздел 2 табл. 6", "строка 1 графа 4 > 0"}),
+             above("T6s1c4")),
+  };
+  return {.Heading = {"Информационные показатели титульного листа"}, .Ratios = r};
+}
+
+const std::string Section1 =
+    Lines({"Раздел I. Расчет по начисленным, уплаченным страховым взносам",
+           "на обязательное социальное страхование на случай временной",
+           "нетрудоспособности и в связи с материнством", "и произведенными расходами"});
+
+std::string Rate(const char *Percent, const std::string &Base) {
+  return StrOfFloat(2, FloatOfStr(Percent) * FloatOfStr(Base) / 100);
+}
+
+// Table 1 ratio 4: the month's contributions of row 2 at the rate of the cipher's group, the
+// disabled persons' payments of row 5 at 1.9 per cent.
+std::vector<TRatio> Table1Rates() {
+  struct TVariant {
+    std::vector<int> Ciphers;
+    std::vector<const char *> Right;
+    // The amount of the month's column Col; empty: the contributions are 0.
+    std::function<std::string(const TRatioValues &, const std::string &Col)> Amount;
+    int Date = 0; // 1: the register's date not after the month's end, 2: after it
+  };
+  const auto r = [](const TRatioValues &V, int Row, const std::string &Col) {
+    return V.Get("T3s" + StrOfInt(Row) + Col);
+  };
+  const auto mixed = [r](const char *Percent, int Less) {
+    return [r, Percent, Less](const TRatioValues &V, const std::string &Col) {
+      const std::string part = Less ? NumStrDiff3(r(V, 4, Col), r(V, 5, Col), r(V, Less, Col))
+                                    : NumStrSub(r(V, 4, Col), r(V, 5, Col));
+      return NumStrAdd(Rate(Percent, part), Rate("1.9", r(V, 5, Col)));
+    };
+  };
+  const auto lower = [](const char *Percent, const char *Less) {
+    std::vector<const char *> l = {Percent, "таб.3 стр.5 гр.4) +"};
+    if (Less)
+      l = {Percent, "таб.3 стр.5 гр.4 -", Less};
+    l.push_back("(1,9% * таб.3 стр.5 гр.4) )");
+    l.push_back("+/- 1 рубль");
+    return l;
+  };
+  const auto join = [](std::vector<const char *> A, const std::vector<const char *> &B) {
+    A.insert(A.end(), B.begin(), B.end());
+    return A;
+  };
+  const char *const at20 = "(2,0% * (таб.3 стр.4 гр.4 -";
+  const char *const at29 = "(2,9% * (таб.3 стр.4 гр.4 -";
+  const std::vector<const char *> date = {"   и дата в таблице 4.2 строке"};
+  const std::vector<TVariant> variants = {
+      {{32, 41, 42, 43, 61},
+       {"а) Если 1-я часть шифра =032,",
+        "   041, 042, 043, 061:", "(1,9% * таб.3 стр.4 гр.4 )+/-1"},
+       [r](const TRatioValues &V, const std::string &Col) { return Rate("1.9", r(V, 4, Col)); }},
+      {{51, 101},
+       join({"б) Если 1-я часть шифра =051,", "   101:"}, lower(at20, nullptr)),
+       mixed("2.0", 0)},
+      {{71}, join({"в) Если 1-я часть шифра =071:"}, lower(at29, nullptr)), mixed("2.9", 0)},
+      {{81, 121, 151, 161}, {"г) Если 1-я часть шифра =081,", "   121, 151, 161:", "0"}, nullptr},
+      {{91},
+       join(join({"д) Если 1-я часть шифра =091 и"}, date),
+            join({"   5 графе 3 <= последней даты", "   месяца"}, lower(at20, nullptr))),
+       mixed("2.0", 0),
+       1},
+      {{91},
+       join(join({"е) Если 1-я часть шифра =091 и"}, date),
+            join({"   5 графе 3 > последней даты ", "   месяца"}, lower(at29, nullptr))),
+       mixed("2.9", 0),
+       2},
+      {{131},
+       join({"ж) Если 1-я часть шифра =131:"}, lower(at29, "таб.3 стр.7 гр.4) +")),
+       mixed("2.9", 7)},
+      {{141},
+       join({"з) Если 1-я часть шифра =141:"}, lower(at29, "таб.3 стр.6 гр.4) +")),
+       mixed("2.9", 6)},
+  };
+  std::vector<TRatio> out;
+  for (const TVariant &v : variants)
+    for (int m = 1; m <= 3; ++m) {
+      std::string right;
+      for (const char *l : v.Right) {
+        std::string line = l;
+        // The month's own column of table 3.
+        if (const size_t at = line.find("гр.4"); at != std::string::npos)
+          line.replace(at, 4, "гр." + StrOfInt(3 + m));
+        right += (right.empty() ? "" : "\r") + line;
+      }
+      const std::string col = "c" + StrOfInt(3 + m);
+      out.push_back(
+          {.No = " 4",
+           .Indicator = "Таблица 1 строка 2 графа 1,\rпоказатель \"" + StrOfInt(m) + " месяц\"",
+           .Rel = v.Amount ? "= " : "=",
+           .Label = right,
+           .Rule = [v, col, m](const TRatioValues &V, TRatioCheck &C) {
+             const std::string value = V.Get("T1s2c1Sym" + StrOfInt(m));
+             bool applies =
+                 std::find(v.Ciphers.begin(), v.Ciphers.end(), Cipher(V)) != v.Ciphers.end();
+             if (applies && v.Date) {
+               const std::string date = DateTextToYMD(V.Get("T42s5c3"), "");
+               const std::string end =
+                   MonthEndYMD(IntOfStr(V.Get("ГОД")), IntOfStr(V.Get("ПЕР")) - 3 + m, "");
+               applies = (date > end) == (v.Date == 2);
+             }
+             if (!v.Amount) {
+               if (applies)
+                 RatioCompare(C, value, "0", NumStrCompare);
+               else
+                 RatioNoCheck(C, value);
+               return;
+             }
+             if (!applies) {
+               C.Values = {{value, ">=", RatioNoCheckText}, {value, "<=", RatioNoCheckText}};
+               C.Passed = true;
+               return;
+             }
+             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare);
+           }});
+    }
+  return out;
+}
+
+TRatioSection Table1() {
+  const auto cell = [](const std::string &Row) { return "T1s" + Row + "c3"; };
+  const auto startQuarter = [](const char *No, const std::string &Row) {
+    return Compare(No,
+                   "Таблица 1 строка " + Row + " графа 1,\rпоказатель \"на начало\rотчетного " +
+                       "периода\"",
+                   "=",
+                   Lines({"а) Если расчет за 1-й квартал:", "0", "б) Если за другой период:"}) +
+                       "\rтаблица 1 строка " + Row + " графа 3 за\rпредыдущий отчетный период",
+                   Key("T1s" + Row + "c1d1"), [Row](const TRatioValues &V) {
+                     return FirstQuarter(V) ? std::string("0") : V.Get("T1s" + Row + "B");
+                   });
+  };
+  const auto total = [cell](const char *No, const std::string &Row) {
+    return Compare(No, "Таблица 1 строка " + Row + " графа 3", "=",
+                   "Таблица 1 строка " + Row +
+                       " графа 1\rсумма \"за последние три месяца\rотчетного периода\" +\r\"на "
+                       "начало отчетного периода\"",
+                   Key(cell(Row)), Sum({"T1s" + Row + "c1d1", "T1s" + Row + "c1d2"}));
+  };
+  const auto previous = [cell](const char *No, const std::string &Row, const char *Before) {
+    return Compare(No, "Таблица 1 строка " + Row + " графа 3", "=",
+                   std::string("а) Если расчет за 1-й квартал:\rтаблица 1 строка ") + Before +
+                       " графа 3 за\rпредыдущий расчетный период\rб) Если за другой "
+                       "период:\rтаблица 1 строка " +
+                       Row + " графа 3 за\rпредыдущий отчетный период",
+                   Key(cell(Row)), Key("T1s" + Row + "B"));
+  };
+  const auto positive = [](const std::string &A, const std::string &B) {
+    return [A, B](const TRatioValues &V) {
+      const std::string d = NumStrSub(V.Get(A), V.Get(B));
+      return d.starts_with("-") || NumStrIsZero(d) ? std::string("0") : d;
+    };
+  };
+  std::vector<TRatio> r = {previous(" 1", "1", "19"), startQuarter(" 2", "2"), total(" 3", "2")};
+  for (TRatio &t : Table1Rates())
+    r.push_back(std::move(t));
+  const std::pair<const char *, const char *> pairs[] = {{" 5", "3"}, {" 7", "5"}, {" 9", "6"}};
+  const char *totals[] = {" 6", " 8", "10"};
+  for (size_t i = 0; i < 3; ++i) {
+    r.push_back(startQuarter(pairs[i].first, pairs[i].second));
+    r.push_back(total(totals[i], pairs[i].second));
+  }
+  r.push_back(Compare("11", "Таблица 1 строка 8 графа 3", "=",
+                      Lines({"Таблица 1 сумма строк", "1, 2, 3, 4, 5, 6, 7 по графе 3"}),
+                      Key("T1s8c3"),
+                      Sum({"T1s1c3", "T1s2c3", "T1s3c3", "T1s4c3", "T1s5c3", "T1s6c3", "T1s7c3"})));
+  r.push_back(Compare("12", "Таблица 1 строка 9 графа 3", "=",
+                      Lines({"В Таблице 1 по графе 3", "а) Если стр.18 > стр.8:",
+                             "(стр.18 - стр.8)", "б) Если стр.18 <= стр.8:", "0"}),
+                      Key("T1s9c3"), positive("T1s18c3", "T1s8c3")));
+  r.push_back(Compare("13", "Таблица 1 строка 9 графа 3", "=",
+                      Lines({"Таблица 1 сумма строк 10 и 11", "по графе 3"}), Key("T1s9c3"),
+                      Sum({"T1s10c3", "T1s11c3"})));
+  r.push_back(previous("14", "12", "9"));
+  r.push_back(Compare("15", "Таблица 1 строка 12 графа 3", "=",
+                      Lines({"Таблица 1 сумма строк 13 и 14", "по графе 3"}), Key("T1s12c3"),
+                      Sum({"T1s13c3", "T1s14c3"})));
+  r.push_back(previous("16", "13", "10"));
+  r.push_back(previous("17", "14", "11"));
+  r.push_back(startQuarter("18", "15"));
+  r.push_back(total("19", "15"));
+  r.push_back(Compare("20", "Таблица 1 строка 15 графа 3", "=", "Таблица 2 строка 12 графа 4",
+                      Key("T1s15c3"), Key("T2s12c4")));
+  r.push_back(startQuarter("21", "16"));
+  r.push_back(total("22", "16"));
+  r.push_back(Compare("23", "Таблица 1 строка 18 графа 3", "=",
+                      Lines({"Таблица 1 сумма строк 12, 15,", "16, 17 по графе 3"}), Key("T1s18c3"),
+                      [](const TRatioValues &V) {
+                        return NumStrAdd(NumStrAdd(V.Get("T1s12c3"), V.Get("T1s15c3")),
+                                         NumStrAdd(V.Get("T1s16c3"), V.Get("T1s17c3")));
+                      }));
+  r.push_back(Compare("24", "Таблица 1 строка 19 графа 3", "=",
+                      Lines({"В Таблице 1 по графе 3", "а) Если стр.8 > стр.18:",
+                             "(стр.8 - стр.18)", "б) Если стр.8 <= стр.18:", "0"}),
+                      Key("T1s19c3"), positive("T1s8c3", "T1s18c3")));
+  r.push_back(Compare("25", "Таблица 1 строка 20 графа 3", "<=", "Таблица 1 строка 19 графа 3",
+                      Key("T1s20c3"), Key("T1s19c3")));
+  r.push_back(Compare("26", Lines({"Таблица 1 сумма строк 8 и 9", "по графе 3"}), "=",
+                      Lines({"Таблица 1 сумма строк 18 и 19", "по графе 3"}),
+                      Sum({"T1s8c3", "T1s9c3"}), Sum({"T1s18c3", "T1s19c3"})));
+  return {.Heading = {"Таблица 1. \"Расчеты по обязательному социальному страхованию на случай",
+                      "временной нетрудоспособности и в связи с материнством\""},
+          .Outer = Section1,
+          .Ratios = r};
+}
+
+TRatioSection Table2() {
+  const auto c = [](int Row, int Col) { return "T2s" + StrOfInt(Row) + "c" + StrOfInt(Col); };
+  const auto at = [](int Row, const char *Col) {
+    return "Ф-4 раздел 1 табл. 2 строка\r" + StrOfInt(Row) + Col;
+  };
+  const TWhen noWomen = Zero("ЖЕН");
+  const char *const women3 =
+      "0, если информационный\rпоказатель Титульного листа,\rпредназначенный для "
+      "указания\rчисленности \"из них женщин\" не\rимеет показателей.";
+  std::vector<TRatio> r = {
+      Compare(" 1", at(1, " графа 5"), "=", "Ф-4 раздел 1 табл. 5 строка 1\rграфы 5", Key(c(1, 5)),
+              Key("T5s1c5")),
+      Compare(" 2", at(2, " графа 1, показатель поля\r\"число случаев\""),
+              "<=", "Ф-4 раздел 1 табл. 2 строка 1\rграфы 1, показателя поля\r\"число случаев\"",
+              Key(c(2, 1)), Key(c(1, 1))),
+  };
+  const char *nos3[] = {" 3", " 4", " 5"};
+  for (int col = 3; col <= 5; ++col)
+    r.push_back(Compare(nos3[col - 3], at(2, (" графы " + StrOfInt(col)).c_str()),
+                        "<=", "Ф-4 раздел 1 табл. 2 строка 1\rграфы " + StrOfInt(col),
+                        Key(c(2, col)), Key(c(1, col))));
+  r.push_back(Compare(" 6", "Таблица 2 строка 3 графа 1,\rпоказатель \"число случаев\"", "=",
+                      "0, если показатель титульного\rлиста \"из них: женщин\" = 0", Key(c(3, 1)),
+                      Fixed("0"), noWomen, true));
+  r.push_back(
+      Compare(" 7", at(3, " графа 3"), "=", women3, Key(c(3, 3)), Fixed("0"), noWomen, true));
+  r.push_back(Compare(" 8", at(3, " графа 5"), "=", "Ф-4 раздел 1 табл. 5 строка 2\rграфы 5",
+                      Key(c(3, 5)), Key("T5s2c5")));
+  r.push_back(Compare(" 9", "Таблица 2 строка 4 графа 1,\rпоказатель \"число случаев\"",
+                      "<=", "Таблица 2 строка 3 графа 1,\rпоказатель \"число случаев\"",
+                      Key(c(4, 1)), Key(c(3, 1))));
+  const char *nos10[] = {"10", "11", "12"};
+  for (int col = 3; col <= 5; ++col)
+    r.push_back(Compare(nos10[col - 3], at(4, (" графы " + StrOfInt(col)).c_str()),
+                        "<=", "Ф-4 раздел 1 табл. 2 строка 3\rграфы " + StrOfInt(col),
+                        Key(c(4, col)), Key(c(3, col))));
+  r.push_back(
+      Compare("13", at(5, " графа 3"), "=", women3, Key(c(5, 3)), Fixed("0"), noWomen, true));
+  const std::string recipients = at(7, " графа 1, показатель поля\r\"количество получателей\"");
+  r.push_back(Compare("14", recipients, "<=",
+                      "Ф-4 раздел 1 табл. 2 суммы\rстрок 8 и 9 графы 1,\rпоказателей полей "
+                      "\"количество\rполучателей\"",
+                      Key(c(7, 1)), Sum({c(8, 1), c(9, 1)})));
+  r.push_back(Compare("15", recipients, ">=",
+                      "Ф-4 раздел 1 табл. 2 строки 8\rграфы 1, показателя поля\r\"количество "
+                      "получателей\"",
+                      Key(c(7, 1)), Key(c(8, 1))));
+  r.push_back(Compare("16", recipients, ">=",
+                      "Ф-4 раздел 1 табл. 2 строки 9\rграфы 1, показателя поля\r\"количество "
+                      "получателей\"",
+                      Key(c(7, 1)), Key(c(9, 1))));
+  const char *nos17[] = {"17", "18", "19"};
+  for (int col = 3; col <= 5; ++col)
+    r.push_back(Compare(nos17[col - 3], at(7, (" графы " + StrOfInt(col)).c_str()), "=",
+                        "Ф-4 раздел 1 табл. 2 сумма\rстрок 8 и 9 графы " + StrOfInt(col),
+                        Key(c(7, col)), Sum({c(8, col), c(9, col)})));
+  const std::pair<int, int> budget[] = {{7, 3}, {8, 4}, {9, 5}, {11, 6}};
+  const char *nos20[] = {"20", "21", "22", "23"};
+  for (size_t i = 0; i < 4; ++i)
+    r.push_back(Compare(nos20[i], at(budget[i].first, " графа 5"), "=",
+                        "Ф-4 раздел 1 табл. 5 строка " + StrOfInt(budget[i].second) + "\rграфы 5",
+                        Key(c(budget[i].first, 5)),
+                        Key("T5s" + StrOfInt(budget[i].second) + "c5")));
+  std::vector<std::string> col4, col5;
+  for (int row : {1, 3, 5, 6, 7, 10, 11}) {
+    col4.push_back(c(row, 4));
+    col5.push_back(c(row, 5));
+  }
+  r.push_back(Compare("24", at(12, " графы 4"), "=",
+                      "Ф-4 раздел 1 табл. 2 сумма\rстрок 1, 3, 5, 6, 7, 10, 11\rграфы 4",
+                      Key(c(12, 4)), Sum(col4)));
+  // The fixed "X" of rows 5 and 6 adds nothing.
+  r.push_back(Compare("25", at(12, " графы 5"), "=",
+                      "Ф-4 раздел 1 табл. 2 сумма\rстрок 1, 3, 5, 6, 7, 10, 11\rграфы 5",
+                      Key(c(12, 5)), Sum(col5)));
+  return {.Heading = {"Таблица 2. \"Расходы по обязательному социальному страхованию на случай",
+                      "временной нетрудоспособности и в связи с материнством\""},
+          .Outer = Section1,
+          .Ratios = r};
+}
+
+TRatioSection Table3() {
+  const auto cell = [](int Row, const std::string &Col) {
+    return "Таблица 3 строка " + StrOfInt(Row) + " графа " + Col;
+  };
+  const auto no = [](int N) { return StrPadLeft(StrOfInt(N), ' ', 2); };
+  const auto key = [](int Row, const std::string &Col) { return "T3s" + StrOfInt(Row) + Col; };
+  std::vector<TRatio> r;
+  const auto sign = [&](int N, int Row) {
+    r.push_back(Compare("", cell(Row, "3"), ">=", "0", Key(key(Row, "c3")), Fixed("0")));
+    r.back().No = no(N);
+  };
+  const auto sum = [&](int N, int Row) {
+    const std::string n = StrOfInt(Row);
+    r.push_back(Compare("", cell(Row, "3"), "=",
+                        "а) Если расчет за 1-й квартал:\rтаблица 3 сумма граф 4, 5, 6\rпо строке " +
+                            n + "\rб) Если за другой период:\rтаблица 3 строка " + n +
+                            " графа 3 за\rпредыдущий отчетный период +\rсумма граф 4, 5, 6 по "
+                            "строке " +
+                            n,
+                        Key(key(Row, "c3")), [key, Row](const TRatioValues &V) {
+                          const std::string months = NumStrSum3(
+                              V.Get(key(Row, "c4")), V.Get(key(Row, "c5")), V.Get(key(Row, "c6")));
+                          return FirstQuarter(V) ? months : NumStrAdd(months, V.Get(key(Row, "B")));
+                        }));
+    r.back().No = no(N);
+  };
+  const auto within4 = [&](int N, int Row) {
+    r.push_back(
+        Compare("", cell(Row, "3"), "<=", cell(4, "3"), Key(key(Row, "c3")), Key("T3s4c3")));
+    r.back().No = no(N);
+  };
+  const auto zeroUnless = [&](int N, int Row, const std::string &Right, TWhen Applies) {
+    r.push_back(Compare("", cell(Row, "3"), "=", Right, Key(key(Row, "c3")), Fixed("0"), Applies));
+    r.back().No = no(N);
+  };
+  for (int row = 1; row <= 4; ++row) {
+    sign(2 * row - 1, row);
+    sum(2 * row, row);
+  }
+  for (int col = 3; col <= 6; ++col) {
+    const std::string cs = StrOfInt(col);
+    r.push_back(Compare("", cell(4, cs), "=", "(Стр.1 - Стр.2 - Стр.3) гр." + cs,
+                        Key(key(4, "c" + cs)), [key, cs](const TRatioValues &V) {
+                          return NumStrDiff3(V.Get(key(1, "c" + cs)), V.Get(key(2, "c" + cs)),
+                                             V.Get(key(3, "c" + cs)));
+                        }));
+    r.back().No = no(col + 6);
+  }
+  sign(13, 5);
+  sum(14, 5);
+  within4(15, 5);
+  zeroUnless(16, 5, "0, если показатель титульного\rлиста \"из них: работающих\rинвалидов\"=0",
+             Zero("ИНВ"));
+  const auto notCipher = [](int Code) {
+    return [Code](const TRatioValues &V) { return Cipher(V) != Code; };
+  };
+  zeroUnless(17, 5, "0, если 1-я часть шифра НЕ=\r051, 091, 071, 101, 131, 141",
+             [](const TRatioValues &V) {
+               static const int codes[] = {51, 71, 91, 101, 131, 141};
+               return std::find(std::begin(codes), std::end(codes), Cipher(V)) == std::end(codes);
+             });
+  const std::pair<int, int> own[] = {{6, 141}, {7, 131}};
+  int n = 18;
+  for (const auto &[row, code] : own) {
+    sign(n++, row);
+    zeroUnless(n++, row, "0, если 1-я часть шифра НЕ=" + StrOfInt(code), notCipher(code));
+    sum(n++, row);
+    within4(n++, row);
+  }
+  return {.Heading = {"Таблица 3. \"Расчет базы для начисления страховых взносов\""},
+          .Outer = Section1,
+          .Ratios = r};
+}
+
+const std::string Section2 =
+    Lines({"Раздел II. Расчет по начисленным, уплаченным страховым взносам",
+           "на обязательное социальное страхование от несчастных случаев",
+           "на производстве и профессиональных заболеваний и расходов",
+           "на выплату социального обеспечения"});
+
+const char Bar = '\xA6';
+
+std::string PadR(const std::string &T, size_t W) {
+  return T.size() >= W ? T : T + std::string(W - T.size(), ' ');
+}
+// Tables 3.1, 5, 6, 8 and 9 number their ratios on the left.
+std::string Number(int N) { return PadR(StrOfInt(N), 2); }
+
+// Description lines of a check as they stand: the number and Rels (one a line, blank when
+// none) beside the lines of both cells.
+std::vector<std::string> Described(const std::string &No, const std::vector<std::string> &Rels,
+                                   const std::string &Left, const std::string &Right) {
+  const std::vector<std::string> l = TFssCheck::Wrap(Left, 28), r = TFssCheck::Wrap(Right, 30);
+  std::vector<std::string> out;
+  for (size_t i = 0; i < std::max(l.size(), r.size()); ++i)
+    out.push_back(PadR(i == 0 ? No : "", 2) + Bar + std::string(7, ' ') + Bar +
+                  PadR(i < l.size() ? l[i] : "", 28) + Bar +
+                  PadR(i < Rels.size() ? Rels[i] : "", 2) + Bar +
+                  PadR(i < r.size() ? r[i] : "", 30) + Bar);
+  return out;
+}
+
+// A list's total of a column: the sum of its rows' texts.
+std::string ListTotal(const TRatioValues &V, const std::string &List, size_t Col) {
+  const auto it = V.Lists.find(List);
+  std::string sum;
+  if (it != V.Lists.end())
+    for (const std::vector<std::string> &row : it->second)
+      sum = sum.empty() ? (Col < row.size() ? row[Col] : "")
+                        : NumStrAdd(sum, Col < row.size() ? row[Col] : "");
+  return sum;
+}
+
+// Per line of a list: the later date of column Later not before the earlier of Earlier (an
+// empty later date holds), both shown as DD.MM.YYYY.
+TRatioCheck DatesCheck(const std::string &No, const std::string &Left, const std::string &Right,
+                       const std::string &Later, const std::string &Earlier) {
+  TRatioCheck c{.No = No, .Indicator = Left, .Rel = ">=", .Label = Right};
+  c.Values = {{YMDToDateTextRaw(Later), ">=", YMDToDateTextRaw(Earlier)}};
+  c.Passed = Later.empty() || Later >= Earlier;
+  return c;
+}
+
+const std::vector<std::vector<std::string>> &ListRows(const TRatioValues &V,
+                                                      const std::string &Name) {
+  static const std::vector<std::vector<std::string>> none;
+  const auto it = V.Lists.find(Name);
+  return it == V.Lists.end() ? none : it->second;
+}
+
+std::string At(const std::vector<std::string> &Row, size_t Col) {
+  return Col < Row.size() ? StrTrim(Row[Col]) : std::string();
+}
+
+TRatioSection Table31() {
+  std::vector<TRatio> r;
+  r.push_back({.Each = [](const TRatioValues &V) {
+    std::vector<TRatioCheck> out;
+    if (V.Get("R1T31ok").empty())
+      return out;
+    int i = 0;
+    for (const std::vector<std::string> &row : ListRows(V, "R1T31")) {
+      const std::string n = StrOfInt(++i);
+      out.push_back(DatesCheck("1 ", "Таблица 3.1 графа 4\rстрока " + n + ", если указана",
+                               "Таблица 3.1 графа 3\rстрока " + n, At(row, 4), At(row, 3)));
+    }
+    return out;
+  }});
+  const std::pair<int, size_t> totals[] = {{5, 5}, {6, 7}, {7, 8}, {8, 9}};
+  int n = 2;
+  for (const auto &[graph, col] : totals) {
+    const std::string t3 = "T3s5c" + StrOfInt(graph - 2);
+    r.push_back(
+        {.No = Number(n++),
+         .Indicator = "Ф-4 раздел 1 табл. 3.1\r\"Итого выплат\" по графе " + StrOfInt(graph),
+         .Rel = "=",
+         .Label = "Ф-4 раздел 1 табл. 3 строка 5\rграфа " + StrOfInt(graph - 2),
+         .Rule = [col, t3](const TRatioValues &V, TRatioCheck &C) {
+           RatioCompare(C, ListTotal(V, "R1T31", col), V.Get(t3), NumStrCompare);
+         }});
+  }
+  // The persons counted against the title's disabled workers, but for the ciphers of the
+  // reduced tariffs, which list none.
+  const auto count = [](const TRatioValues &V) {
+    const size_t n = ListRows(V, "R1T31").size();
+    return n ? StrOfInt(int(n)) : std::string();
+  };
+  const auto reduced = [](const TRatioValues &V) {
+    const int c = Cipher(V);
+    return c == 32 || c == 41 || c == 61;
+  };
+  const std::string rows = "Ф-4 раздела 1 табл. 3.1\rкол-во строк по порядку";
+  r.push_back({.No = "6 ",
+               .Indicator = rows,
+               .Rel = "=",
+               .Label = Lines({"количеству \"работающих", "инвалидов\" на титульном",
+                               "листе, для всех шифров, кроме", "032, 041, 061"}),
+               .Rule = [=](const TRatioValues &V, TRatioCheck &C) {
+                 const std::string l = count(V);
+                 RatioCompare(C, l, reduced(V) ? l : V.Get("ИНВ"), NumStrCompare);
+               }});
+  r.push_back({.No = "7 ",
+               .Indicator = rows,
+               .Rel = "=",
+               .Label = "0, для шифров 032, 041, 061",
+               .Rule = [=](const TRatioValues &V, TRatioCheck &C) {
+                 const std::string l = count(V);
+                 RatioCompare(C, l, reduced(V) ? std::string("0") : l, NumStrCompare);
+               }});
+  return {.Heading = {"Таблица 3.1. \"Сведения, необходимые для применения плательщиками",
+                      "страховых взносов пониженного тарифа страховых взносов, установленного",
+                      "частью 2 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ\""},
+          .Outer = Section1,
+          .Ratios = r};
+}
+
+TRatioSection Table5() {
+  const auto row = [](int Row, int Col) { return "T5s" + StrOfInt(Row) + "c" + StrOfInt(Col); };
+  std::vector<TRatio> r;
+  int n = 1;
+  const auto add = [&](char Pattern, int Col, const char *Rel) {
+    const std::string c = StrOfInt(Col);
+    std::string left, right;
+    TValue l, rv;
+    switch (Pattern) {
+    case 'A':
+      left = "Ф-4 табл. 5 строка 3 графа\r" + c;
+      right = "Ф-4 табл. 5 сумма строк 4 и 5\rграфы " + c;
+      l = Key(row(3, Col));
+      rv = [=](const TRatioValues &V) { return NumStrAdd(V.Get(row(4, Col)), V.Get(row(5, Col))); };
+      break;
+    case '4':
+    case '5':
+      left = Col == 15 ? "Ф-4 табл. 5 строка 3 графа\r15" : "Ф-4 табл. 5 строка 3 графа " + c;
+      right = std::string("Ф-4 табл. 5 строка ") + Pattern + " графа " + c;
+      l = Key(row(3, Col));
+      rv = Key(row(Pattern - '0', Col));
+      break;
+    case 'C':
+    case 'E':
+      left = "Ф-4 табл. 5 строка 7 графа\r" + c;
+      right = Pattern == 'C' ? "Ф-4 табл. 5 сумма строк 1, 2,\r3, 6 графы " + c
+                             : "Ф-4 табл. 5 сумма строк 1 и 2\rграфы " + c;
+      l = Key(row(7, Col));
+      if (Pattern == 'C' || Col == 18)
+        rv = [=](const TRatioValues &V) {
+          return NumStrAdd(NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col))),
+                           NumStrAdd(V.Get(row(3, Col)), V.Get(row(6, Col))));
+        };
+      else
+        rv = [=](const TRatioValues &V) {
+          return NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col)));
+        };
+      break;
+    default: // 'D'
+      left = "Ф-4 табл. 5 строка 7 графа\r" + c;
+      right = "Ф-4 табл. 5 строка 1 графа " + c;
+      l = Key(row(7, Col));
+      rv = Key(row(1, Col));
+    }
+    r.push_back(Compare("", left, Rel, right, l, rv));
+    r.back().No = Number(n++);
+  };
+  const struct {
+    char Pattern;
+    int Col;
+    const char *Rel;
+  } table[] = {{'A', 3, "<="},  {'4', 3, ">="},  {'5', 3, ">="},  {'A', 4, "="},  {'A', 5, "="},
+               {'A', 6, "<="},  {'4', 6, ">="},  {'5', 6, ">="},  {'A', 7, "="},  {'A', 8, "="},
+               {'A', 9, "<="},  {'4', 9, ">="},  {'5', 9, ">="},  {'A', 10, "="}, {'A', 11, "="},
+               {'A', 15, "<="}, {'4', 15, ">="}, {'5', 15, ">="}, {'A', 16, "="}, {'A', 17, "="},
+               {'C', 3, "="},   {'C', 5, "="},   {'C', 6, "="},   {'C', 8, "="},  {'C', 9, "="},
+               {'C', 11, "="},  {'D', 12, "="},  {'D', 14, "="},  {'C', 15, "="}, {'C', 17, "="},
+               {'E', 18, "="},  {'E', 20, "="}};
+  for (const auto &t : table)
+    add(t.Pattern, t.Col, t.Rel);
+  return {.Heading = {"Таблица 5. \"Расшифровка выплат, произведенных за счет средств,",
+                      "финансируемых из федерального бюджета\""},
+          .Outer = Section1,
+          .Ratios = r};
+}
+
+TRatioSection Table6() {
+  std::vector<TRatio> r;
+  r.push_back(Compare(
+      "1 ", "Таблица 6 графа 10", "=", "Ф-4 раздел 2 таблица 6\rгр.6 *(1- гр.7/100 + гр.9/100)",
+      Key("T6s1c10"), [](const TRatioValues &V) {
+        return StrOfFloat(2, FloatOfStr(V.Get("T6s1c6")) * (1 - FloatOfStr(V.Get("T6s1c7")) / 100 +
+                                                            FloatOfStr(V.Get("T6s1c9")) / 100));
+      }));
+  const auto column = [&r](const char *NoSign, const char *NoSum, int Col) {
+    const std::string c = StrOfInt(Col);
+    r.push_back(
+        Compare(NoSign, "Таблица 6 строка 1 графа " + c, ">=", "0", Key("T6s1c" + c), Fixed("0")));
+    r.push_back(Compare(NoSum, "Таблица 6 строка 1 графа " + c, "=",
+                        "а) Если расчет за 1-й квартал:\rтаблица 6 строка 2 графа " + c +
+                            "\rб) Если за другой период:\rтаблица 6 строка 2 графа " + c +
+                            " +\rтаблица 6 строка 1 графа " + c + " за\rпредыдущий отчетный период",
+                        Key("T6s1c" + c), [c](const TRatioValues &V) {
+                          return FirstQuarter(V)
+                                     ? V.Get("T6s2c" + c)
+                                     : NumStrAdd(V.Get("T6s2c" + c), V.Get("T6s1Bc" + c));
+                        }));
+  };
+  column("2 ", "3 ", 3);
+  column("4 ", "5 ", 4);
+  const std::string left7 = "Ф-4 раздел 2 табл. 6 строка\r1 графы 4",
+                    right7 = "Ф-4 раздел 2 табл. 6 строка 1\rграфы 3";
+  r.push_back({.Rel = "<=",
+               .Rule =
+                   [=](const TRatioValues &V, TRatioCheck &C) {
+                     RatioCompare(C, V.Get("T6s1c4"), V.Get("T6s1c3"), NumStrCompare);
+                   },
+               .PreLabel = Described("6 ", {"< ", "= "}, left7, right7)});
+  r.push_back({.No = "7 ",
+               .Indicator = "Ф-4 раздел 1 табл. 6 строка\r1 графа 4",
+               .Rel = "=",
+               .Label = Lines({"0, если информационный", "показатель Титульного листа,",
+                               "предназначенный для указания", "численности \"работающих",
+                               "инвалидов\" не имеет", "показателей."}),
+               .Rule = [](const TRatioValues &V, TRatioCheck &C) {
+                 const std::string v = V.Get("T6s1c4");
+                 RatioCompare(C, v, NumStrNonZero(V.Get("ИНВ")) ? v : "0", NumStrCompare);
+               }});
+  column("8 ", "9 ", 5);
+  for (int col : {3, 4, 5}) {
+    const std::string c = StrOfInt(col);
+    r.push_back(Compare(Number(7 + col).c_str(), "Ф-4 раздел 2 табл. 6 строка\r2 графы " + c, "=",
+                        "Ф-4 раздел 2 табл. 6 сумма\rстрок 3, 4, 5 графы " + c, Key("T6s2c" + c),
+                        [c](const TRatioValues &V) {
+                          return NumStrSum3(V.Get("T6s3c" + c), V.Get("T6s4c" + c),
+                                            V.Get("T6s5c" + c));
+                        }));
+  }
+  return {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},
+          .Outer = Section2,
+          .Ratios = r};
+}
+
+// Table 7 ratio 4: the contributions charged against table 6's row 1 at its tariff, the
+// disabled persons' payments at 60 per cent of it for a subordination code ending in 1 or 2.
+TRatio Band() {
+  return {.No = " 4",
+          .Indicator = "Таблица 7 строка 2 графа 3",
+          .Rel = "=",
+          .Label = Lines(
+              {"а) Если последняя цифра кода",
+               "   подчиненности =1 или =2:", "Из таблицы 6 строки 1", "(гр.10 * (гр.3 - гр.4)) +",
+               "(гр.10 * 60% * гр.4) +/-1 руб.", "б) Если последняя цифра кода",
+               "   подчиненности =3:", "Из таблицы 6 строки 1", "(гр.10 * гр.3) +/- 1 рубль"}),
+          .Rule = [](const TRatioValues &V, TRatioCheck &C) {
+            const std::string code = V.Get("Kod_Podch"), value = V.Get("T7s2c3");
+            const int d = IntOfStr(code.empty() ? code : code.substr(code.size() - 1));
+            const long double base = FloatOfStr(V.Get("T6s1c3")),
+                              disabled = FloatOfStr(V.Get("T6s1c4")),
+                              rate = FloatOfStr(V.Get("T6s1c10")),
+                              others = FloatOfStr(NumStrSub(V.Get("T6s1c3"), V.Get("T6s1c4")));
+            if (d == 1 || d == 2)
+              RatioWithin(C, value,
+                          StrOfFloat(2, (disabled * rate * 60 / 100 + rate * others) / 100), "1",
+                          NumStrCompare);
+            else if (d == 3)
+              RatioWithin(C, value, StrOfFloat(2, base * rate / 100), "1", NumStrCompare);
+            else {
+              C.Values = {{value, ">=", RatioNoCheckText}, {value, "<=", RatioNoCheckText}};
+              C.Passed = true;
+            }
+          }};
+}
+
+TRatioSection Table7() {
+  std::vector<TRatio> r;
+  const auto c3 = [](int Row) { return "T7s" + StrOfInt(Row) + "c3"; };
+  const auto previous = [&](const char *No, int Row, int Before) {
+    const std::string n = StrOfInt(Row);
+    r.push_back(Compare(No, "Таблица 7 строка " + n + " графа 3", "=",
+                        "а) Если расчет за 1-й квартал:\rтаблица 7 строка " + StrOfInt(Before) +
+                            " графа 3 за\rпредыдущий расчетный период\rб) Если за другой "
+                            "период:\rтаблица 7 строка " +
+                            n + " графа 3 за\rпредыдущий отчетный период",
+                        Key(c3(Row)), Key("T7s" + n + "B")));
+  };
+  const auto start = [&](const char *No, int Row) {
+    const std::string n = StrOfInt(Row);
+    r.push_back(Compare(No,
+                        "Таблица 7 строка " + n +
+                            " графа 1,\rпоказатель \"на начало\rотчетного "
+                            "периода\"",
+                        "=",
+                        "а) Если расчет за 1-й квартал:\r0\rб) Если за другой период:\rтаблица 7 "
+                        "строка " +
+                            n + " графа 3 за\rпредыдущий отчетный период",
+                        Key("T7s" + n + "c1d1"), [n](const TRatioValues &V) {
+                          return FirstQuarter(V) ? std::string("0") : V.Get("T7s" + n + "B");
+                        }));
+  };
+  const auto months = [&](const char *No, int Row, const char *Left, const char *Third) {
+    const std::string n = StrOfInt(Row);
+    r.push_back(Compare(No, std::string(Left) + n + " графы 3", "=",
+                        "Ф-4 раздел" + std::string(Row == 2 ? "а" : "") + " 2 табл. 7 строки " + n +
+                            "\rграфы 1 сумма \"за последние\r" + Third +
+                            "\rплюс \"на начало отчетного\rпериода\"",
+                        Key(c3(Row)), Sum({"T7s" + n + "c1d1", "T7s" + n + "c1d2"})));
+  };
+  const auto positive = [](const std::string &A, const std::string &B) {
+    return [A, B](const TRatioValues &V) {
+      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? NumStrSub(V.Get(A), V.Get(B))
+                                                   : std::string("0");
+    };
+  };
+  previous(" 1", 1, 15);
+  start(" 2", 2);
+  months(" 3", 2, "Ф-4 раздел 2 табл. 7 строка\r", "три месяца  отчетного периода\"");
+  r.push_back(Band());
+  r.push_back(Compare(
+      " 5", "Ф-4 раздел 2 табл. 7 строка\r8 графы 3", "=",
+      "Ф-4 раздел 2 табл. 7 сумма\rстрок (1 - 7) графы 3", Key(c3(8)), [c3](const TRatioValues &V) {
+        return NumStrSum3(NumStrSum3(V.Get(c3(1)), V.Get(c3(2)), V.Get(c3(3))),
+                          NumStrSum3(V.Get(c3(4)), V.Get(c3(5)), V.Get(c3(6))), V.Get(c3(7)));
+      }));
+  r.push_back(
+      Compare(" 6", "Ф-4 раздел 2 табл. 7 строка\r9 графы 3", "=",
+              Lines({"а) Если таб.7 стр.14 графа 3 >", "   таблица 7 строка 8 графа 3:",
+                     "таблица 7 строка 14 графа 3 -", "таблица 7 строка 8 графа 3",
+                     "б) Если таб.7 стр.14 графа 3<=", "   таблица 7 строка 8 графа 3:", "0"}),
+              Key(c3(9)), positive(c3(14), c3(8))));
+  previous(" 7", 10, 9);
+  start(" 8", 11);
+  months(" 9", 11, "Ф-4 раздел 2 табл. 7 строка\r", "три месяца отчетного периода\"");
+  r.push_back(Compare("10", "Ф-4 раздел 2 табл. 7 строка\r11 графы 3", "=",
+                      "Ф-4 раздел 2 табл. 8 строка 10\rграфы 4", Key(c3(11)), Key("T8s10c4")));
+  start("11", 12);
+  months("12", 12, "Ф-4 раздел 2 табл. 7 строки\r", "три месяца отчетного периода\"");
+  r.push_back(Compare("13", "Ф-4 раздел 2 табл. 7 строка\r14 графы 3", "=",
+                      "Ф-4 раздел 2 табл. 7 сумма\rстрок (10 + 11 + 12 + 13)\rграфы 3", Key(c3(14)),
+                      [c3](const TRatioValues &V) {
+                        return NumStrAdd(NumStrAdd(V.Get(c3(10)), V.Get(c3(11))),
+                                         NumStrAdd(V.Get(c3(12)), V.Get(c3(13))));
+                      }));
+  r.push_back(Compare("14", "Ф-4 раздел 2 табл. 7 строка\r15 графы 3", "=",
+                      Lines({"а) Если таб.7 стр.8 графа 3 >", "   таб.7 строка 14 графа 3:",
+                             "таблица 7 строка 8 графа 3 \x96", "таблица 7 строка 14 графа 3",
+                             "б) Если таб.7 стр.8 графа 3 <=", "   таб.7 строка 14 графа 3:", "0"}),
+                      Key(c3(15)), positive(c3(8), c3(14))));
+  r.push_back(Compare("15", "Ф-4 раздел 2 табл. 7 строки\r16 графы 3",
+                      "<=", "Ф-4 раздел 2 табл. 7 строки 15\rграфы 3", Key(c3(16)), Key(c3(15))));
+  r.push_back(Compare("16", "Ф-4 раздел 2 табл. 7 сумма\rстрок (8 + 9) графы 3", "=",
+                      "Ф-4 раздел 2 табл. 7 сумма\rстрок (14 + 15) графы 3", Sum({c3(8), c3(9)}),
+                      Sum({c3(14), c3(15)})));
+  return {.Heading = {"Таблица 7. \"Расчеты по обязательному социальному страхованию",
+                      "от несчастных случаев на производстве и профессиональных заболеваний\""},
+          .Outer = Section2,
+          .Ratios = r};
+}
+
+TRatioSection Table8() {
+  std::vector<TRatio> r;
+  const auto c = [](int Row, int Col) { return "T8s" + StrOfInt(Row) + "c" + StrOfInt(Col); };
+  const auto left = [](int Row, int Col) {
+    return "Ф-4 раздел 2 табл. 8 строки\r" + StrOfInt(Row) + " графы " + StrOfInt(Col);
+  };
+  int n = 1;
+  for (const auto &[row, a, b] : {std::tuple{1, 2, 3}, {4, 5, 6}})
+    for (int col : {3, 4})
+      r.push_back(Compare(Number(n++).c_str(), left(row, col), ">=",
+                          "Ф-4 раздел 2 табл. 8 сумма\rстрок (" + StrOfInt(a) + ", " + StrOfInt(b) +
+                              ") графы " + StrOfInt(col),
+                          Key(c(row, col)), Sum({c(a, col), c(b, col)})));
+  for (int col : {3, 4})
+    r.push_back(Compare(Number(n++).c_str(), left(7, col),
+                        ">=", "Ф-4 раздел 2 табл. 8 строки 8\rграфы " + StrOfInt(col),
+                        Key(c(7, col)), Key(c(8, col))));
+  r.push_back(Compare("7 ", left(10, 4), "=",
+                      "Ф-4 раздел 2 табл. 8 сумма\rстрок (1, 4, 7, 9) графы 4", Key(c(10, 4)),
+                      [c](const TRatioValues &V) {
+                        return NumStrAdd(NumStrAdd(V.Get(c(1, 4)), V.Get(c(4, 4))),
+                                         NumStrAdd(V.Get(c(7, 4)), V.Get(c(9, 4))));
+                      }));
+  return {.Heading = {"Таблица 8. \"Расходы по обязательному социальному страхованию",
+                      "от несчастных случаев на производстве и профессиональных заболеваний",
+                      "с начала года\""},
+          .Outer = Section2,
+          .Ratios = r};
+}
+
+TRatioSection Table9() {
+  const auto left = [](int Row) {
+    return "Ф-4 раздел 2 табл. 9 строка\r" + StrOfInt(Row) + " графы 3";
+  };
+  // "<=" written over two lines, "<" above "=".
+  const auto within = [&left](const char *No, int Row, int Of) {
+    const std::string l = "T9s" + StrOfInt(Row) + "c3", o = "T9s" + StrOfInt(Of) + "c3";
+    return TRatio{
+        .Rel = "<=",
+        .Rule = [l, o](const TRatioValues &V,
+                       TRatioCheck &C) { RatioCompare(C, V.Get(l), V.Get(o), NumStrCompare); },
+        .PreLabel = Described(No, {"< ", "= "}, left(Row),
+                              "Ф-4 раздел 2 табл. 9 строки " + StrOfInt(Of) + "\rграфы 3")};
+  };
+  std::vector<TRatio> r = {
+      within("1 ", 2, 1),
+      Compare("2 ", left(4), "=", "Ф-4 раздел 2 табл. 9 сумма\rстрок (1, 3) графы 3", Key("T9s4c3"),
+              Sum({"T9s1c3", "T9s3c3"})),
+      within("3 ", 5, 4),
+  };
+  return {.Heading = {"Таблица 9. \"Численность пострадавших (застрахованных) по страховым",
+                      "случаям, произошедшим (впервые установленным)",
+                      "в отчетном периоде (человек)\""},
+          .Outer = Section2,
+          .Ratios = r};
+}
+
+} // namespace
+
+const std::vector<TRatioSection> &Ratios() {
+  static const std::vector<TRatioSection> s = {Title(),  Table1(), Table2(), Table3(), Table31(),
+                                               Table5(), Table6(), Table7(), Table8(), Table9()};
+  return s;
+}
+
+bool PeriodGate(const std::string &Year, const std::string &Period) {
+  const int year = IntOfStr(Year);
+  if ((year == 2013 && IntOfStr(Period) > 5) || year > 2013) {
+    MsgCancelTextLast("Внимание!", "Отмена",
+                      "\rНачиная с отчетности за 2 квартал 2013 года\rдолжна применяться новая "
+                      "форма!\r\rПриказ Министерства труда и социальной\rзащиты России от "
+                      "19.03.2013 №107н.\r");
+    return false;
+  }
+  return true;
+}
+
+bool CheckRun(TFssReport &R, bool Show) {
+  R.EditsNormalize();
+  f2014::TitleTidy(R);
+  if (!PeriodGate(R.Title("ГОД"), R.PeriodCode()))
+    return false;
+  std::map<std::string, std::string> values = R.ValuesByKey();
+  values["ПЕР"] = R.PeriodCode();
+  TFssCheck check(f2014::CheckLook());
+  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; }};
+  for (const auto &l : R.RowLists)
+    v.Lists[l->Columns.Name] = l->Rows();
+  check.Run(Ratios(), v);
+  return check.Show(Show);
+}
+
+} // namespace fsscalc12a
