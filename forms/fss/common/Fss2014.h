@@ -45,9 +45,10 @@ const TNextPeriodEdition &NextPeriod();
 // the element table differs in (0.6 of the 2014 form, 0.5 of the 2013 form).
 struct TXmlColumn {
   std::string Version;
-  bool Okato = false;     // OKATO after OGRN
-  bool Table3Row8 = true; // the S8 group
-  bool Patents = true;    // F4PAT of table 4.5
+  const TLxNumRules *NumRules = &NumRulesStandard; // how the amounts are written
+  bool Okato = false;                              // OKATO after OGRN
+  bool Table3Row8 = true;                          // the S8 group
+  bool Patents = true;                             // F4PAT of table 4.5
 };
 TF4Edition F4EditionOf(const TXmlColumn &C);
 // The import of the 2011-2014 forms: the funds product's persons into tables 1 and 3 with the
@@ -58,8 +59,8 @@ struct TImportEdition {
   TPayrollEdition Payroll;
   std::vector<std::string> Cleared;
 };
-// The 2014 form's over the year's base limit.
-TImportEdition ImportEdition(const std::string &Limit);
+// The 2014 form's over the year's base limit, its sums by the edition's number rules.
+TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num = NumRulesStandard);
 // Every source is read before the window changes: without the funds product's persons the
 // import is refused, a file that is there but does not open ends it with its name; a missing
 // scale, accrual kinds file or month is named once and passed over.

@@ -34,7 +34,7 @@ TValue Sum(std::vector<std::string> Keys) {
   return [Keys](const TRatioValues &V) {
     std::string s = V.Get(Keys[0]);
     for (size_t i = 1; i < Keys.size(); ++i)
-      s = NumStrAdd(s, V.Get(Keys[i]));
+      s = V.Num().NumStrAdd(s, V.Get(Keys[i]));
     return s;
   };
 }
@@ -162,8 +162,8 @@ const std::string Section1 =
            "на обязательное социальное страхование на случай временной",
            "нетрудоспособности и в связи с материнством", "и произведенными расходами"});
 
-std::string Rate(const char *Percent, const std::string &Base) {
-  return StrOfFloat(2, FloatOfStr(Percent) * FloatOfStr(Base) / 100);
+std::string Rate(const TLxNumRules &Num, const char *Percent, const std::string &Base) {
+  return Num.StrOfFloat(2, Num.FloatOfStr(Percent) * Num.FloatOfStr(Base) / 100);
 }
 
 // Table 1 ratio 4: the month's contributions of row 2 at the rate of the cipher's group.
@@ -180,14 +180,15 @@ std::vector<TRatio> Table1Rates() {
   };
   const auto mixed = [r](int Less) {
     return [r, Less](const TRatioValues &V, const std::string &Col) {
-      const std::string part = Less ? NumStrDiff3(r(V, 4, Col), r(V, 5, Col), r(V, Less, Col))
-                                    : NumStrSub(r(V, 4, Col), r(V, 5, Col));
-      return NumStrAdd(Rate("2.9", part), Rate("2.4", r(V, 5, Col)));
+      const std::string part =
+          Less ? V.Num().NumStrDiff3(r(V, 4, Col), r(V, 5, Col), r(V, Less, Col))
+               : V.Num().NumStrSub(r(V, 4, Col), r(V, 5, Col));
+      return V.Num().NumStrAdd(Rate(V.Num(), "2.9", part), Rate(V.Num(), "2.4", r(V, 5, Col)));
     };
   };
   const auto flat = [r](const char *Percent) {
     return [r, Percent](const TRatioValues &V, const std::string &Col) {
-      return Rate(Percent, r(V, 4, Col));
+      return Rate(V.Num(), Percent, r(V, 4, Col));
     };
   };
   const std::vector<TVariant> variants = {
@@ -262,7 +263,7 @@ std::vector<TRatio> Table1Rates() {
                C.Passed = true;
                return;
              }
-             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare);
+             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare, V.Num());
            }});
     }
   return out;
@@ -298,7 +299,7 @@ TRatioSection Table1() {
   };
   const auto positive = [](const std::string &A, const std::string &B) {
     return [A, B](const TRatioValues &V) {
-      const std::string d = NumStrSub(V.Get(A), V.Get(B));
+      const std::string d = V.Num().NumStrSub(V.Get(A), V.Get(B));
       return d.starts_with("-") || NumStrIsZero(d) ? std::string("0") : d;
     };
   };
@@ -347,8 +348,9 @@ TRatioSection Table1() {
   r.push_back(Compare("25", "Таблица 1 строка 18 графа 3", "=",
                       Lines({"Таблица 1 сумма строк 12, 15,", "16, 17 по графе 3"}), Key("T1s18c3"),
                       [](const TRatioValues &V) {
-                        return NumStrAdd(NumStrAdd(V.Get("T1s12c3"), V.Get("T1s15c3")),
-                                         NumStrAdd(V.Get("T1s16c3"), V.Get("T1s17c3")));
+                        return V.Num().NumStrAdd(
+                            V.Num().NumStrAdd(V.Get("T1s12c3"), V.Get("T1s15c3")),
+                            V.Num().NumStrAdd(V.Get("T1s16c3"), V.Get("T1s17c3")));
                       }));
   r.push_back(Compare("26", "Таблица 1 строка 19 графа 3", "=",
                       Lines({"В Таблице 1 по графе 3", "а) Если стр.8 > стр.18:",
@@ -465,9 +467,10 @@ TRatioSection Table3() {
                             "строке " +
                             n,
                         Key(key(Row, "c3")), [key, Row](const TRatioValues &V) {
-                          const std::string months = NumStrSum3(
+                          const std::string months = V.Num().NumStrSum3(
                               V.Get(key(Row, "c4")), V.Get(key(Row, "c5")), V.Get(key(Row, "c6")));
-                          return FirstQuarter(V) ? months : NumStrAdd(months, V.Get(key(Row, "B")));
+                          return FirstQuarter(V) ? months
+                                                 : V.Num().NumStrAdd(months, V.Get(key(Row, "B")));
                         }));
     r.back().No = no(N);
   };
@@ -488,8 +491,9 @@ TRatioSection Table3() {
     const std::string cs = StrOfInt(col);
     r.push_back(Compare("", cell(4, cs), "=", "(Стр.1 - Стр.2 - Стр.3) гр." + cs,
                         Key(key(4, "c" + cs)), [key, cs](const TRatioValues &V) {
-                          return NumStrDiff3(V.Get(key(1, "c" + cs)), V.Get(key(2, "c" + cs)),
-                                             V.Get(key(3, "c" + cs)));
+                          return V.Num().NumStrDiff3(V.Get(key(1, "c" + cs)),
+                                                     V.Get(key(2, "c" + cs)),
+                                                     V.Get(key(3, "c" + cs)));
                         }));
     r.back().No = no(col + 6);
   }
@@ -550,10 +554,10 @@ std::string Shown(const std::string &Label, const std::string &Value) {
          Bar + PadR(Value, 30) + Bar;
 }
 
-std::string Share(const std::string &Base, const std::string &Part) {
+std::string Share(const TLxNumRules &Num, const std::string &Base, const std::string &Part) {
   if (NumStrIsZero(Base))
     return NumStrIsZero(Part) ? "0.00" : "100.00";
-  return StrOfFloat(2, FloatOfStr(Part) / FloatOfStr(Base) * 100);
+  return Num.StrOfFloat(2, Num.FloatOfStr(Part) / Num.FloatOfStr(Base) * 100);
 }
 
 TWhen Ticked(const char *Key) {
@@ -567,7 +571,7 @@ std::string ListTotal(const TRatioValues &V, const std::string &List, size_t Col
   if (it != V.Lists.end())
     for (const std::vector<std::string> &row : it->second)
       sum = sum.empty() ? (Col < row.size() ? row[Col] : "")
-                        : NumStrAdd(sum, Col < row.size() ? row[Col] : "");
+                        : V.Num().NumStrAdd(sum, Col < row.size() ? row[Col] : "");
   return sum;
 }
 
@@ -656,7 +660,7 @@ TRatioSection Table4() {
     r.push_back(Compare(" 3", Named("4", 3, col), "=",
                         "Для таблицы 4 графы " + StrOfInt(col) + ":\r(стр.2 / стр.1)*100",
                         Key(Cell("4", 3, col)), [col](const TRatioValues &V) {
-                          return Share(V.Get(Cell("4", 1, col)), V.Get(Cell("4", 2, col)));
+                          return Share(V.Num(), V.Get(Cell("4", 1, col)), V.Get(Cell("4", 2, col)));
                         }));
   return {.Heading = {"Таблица 4. \"Расчет соответствия условий на право применения пониженного",
                       "тарифа для уплаты страховых взносов плательщиками страховых взносов -",
@@ -679,7 +683,7 @@ TRatioSection Table41() {
                           "Для таблицы 4.1 графы " + StrOfInt(col) + ":\r(стр." + StrOfInt(Part) +
                               " / стр." + StrOfInt(Base) + ")*100",
                           Key(Cell("41", Row, col)), [col, Part, Base](const TRatioValues &V) {
-                            return Share(V.Get(Cell("41", Base, col)),
+                            return Share(V.Num(), V.Get(Cell("41", Base, col)),
                                          V.Get(Cell("41", Part, col)));
                           }));
   };
@@ -757,7 +761,8 @@ TRatioSection Table42() {
     r.push_back(Compare(" 8", Named("42", 4, col), "=",
                         "Для таблицы 4.2 графы " + StrOfInt(col) + ":\r((Стр.3 / Стр.2)*100)",
                         Key(Cell("42", 4, col)), [col](const TRatioValues &V) {
-                          return Share(V.Get(Cell("42", 2, col)), V.Get(Cell("42", 3, col)));
+                          return Share(V.Num(), V.Get(Cell("42", 2, col)),
+                                       V.Get(Cell("42", 3, col)));
                         }));
   dated(" 9", Named("42", 4, 3), ">=", "90, если " + early, Key("T42s4c3"), Fixed("90"), true);
   dated("10", Named("42", 4, 4), ">=", "90, если " + late, Key("T42s4c4"), Fixed("90"), false);
@@ -799,7 +804,7 @@ TRatioSection Table43() {
       Compare(" 3", Named("43", 2, 3), "<=", Named("43", 1, 3), Key("T43s2c3"), Key("T43s1c3")));
   r.push_back(Compare(
       " 4", Named("43", 3, 3), "=", "Для таблицы 4.3 графы 3:\r(стр.2 / стр.1)*100", Key("T43s3c3"),
-      [](const TRatioValues &V) { return Share(V.Get("T43s1c3"), V.Get("T43s2c3")); }));
+      [](const TRatioValues &V) { return Share(V.Num(), V.Get("T43s1c3"), V.Get("T43s2c3")); }));
   r.push_back(
       Compare(" 5", Named("43", 3, 3),
               ">=", "70, если показатель титульного\rлиста \"шифр страхователя, 1-я\rчасть\" = 121",
@@ -823,8 +828,8 @@ TRatioSection Table44() {
                       Fixed("0"), CipherIs(151, true)));
   const auto parts = [](int Col) {
     return [Col](const TRatioValues &V) {
-      return NumStrSum3(V.Get(Cell("44", 2, Col)), V.Get(Cell("44", 3, Col)),
-                        V.Get(Cell("44", 4, Col)));
+      return V.Num().NumStrSum3(V.Get(Cell("44", 2, Col)), V.Get(Cell("44", 3, Col)),
+                                V.Get(Cell("44", 4, Col)));
     };
   };
   r.push_back(Compare(" 3", Named("44", 1, 3), ">=", "Таб.4.4 графа 3: (Стр.2+3+4)", Key("T44s1c3"),
@@ -839,7 +844,7 @@ TRatioSection Table44() {
     r.push_back(Compare(No, Named("44", 5, Col), "=",
                         "Для таблицы 4.4 графы " + StrOfInt(Col) + ":\r((стр.2+3+4) / стр.1)*100",
                         Key(Cell("44", 5, Col)), [Col, parts](const TRatioValues &V) {
-                          return Share(V.Get(Cell("44", 1, Col)), parts(Col)(V));
+                          return Share(V.Num(), V.Get(Cell("44", 1, Col)), parts(Col)(V));
                         }));
   };
   share(" 6", 3);
@@ -912,7 +917,9 @@ TRatioSection Table5() {
       left = "Ф-4 табл. 5 строка 3 графа\r" + c;
       right = "Ф-4 табл. 5 сумма строк 4 и 5\rграфы " + c;
       l = Key(row(3, Col));
-      rv = [=](const TRatioValues &V) { return NumStrAdd(V.Get(row(4, Col)), V.Get(row(5, Col))); };
+      rv = [=](const TRatioValues &V) {
+        return V.Num().NumStrAdd(V.Get(row(4, Col)), V.Get(row(5, Col)));
+      };
       break;
     case '4':
     case '5':
@@ -929,12 +936,12 @@ TRatioSection Table5() {
       l = Key(row(7, Col));
       if (Pattern == 'C' || Col == 18)
         rv = [=](const TRatioValues &V) {
-          return NumStrAdd(NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col))),
-                           NumStrAdd(V.Get(row(3, Col)), V.Get(row(6, Col))));
+          return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col))),
+                                   V.Num().NumStrAdd(V.Get(row(3, Col)), V.Get(row(6, Col))));
         };
       else
         rv = [=](const TRatioValues &V) {
-          return NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col)));
+          return V.Num().NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col)));
         };
       break;
     default: // 'D'
@@ -967,12 +974,14 @@ TRatioSection Table5() {
 
 TRatioSection Table6() {
   std::vector<TRatio> r;
-  r.push_back(Compare(
-      " 1", "Таблица 6 графа 10", "=", "Ф-4 раздел 2 таблица 6\rгр.6 *(1- гр.7/100 + гр.9/100)",
-      Key("T6s1c10"), [](const TRatioValues &V) {
-        return StrOfFloat(2, FloatOfStr(V.Get("T6s1c6")) * (1 - FloatOfStr(V.Get("T6s1c7")) / 100 +
-                                                            FloatOfStr(V.Get("T6s1c9")) / 100));
-      }));
+  r.push_back(Compare(" 1", "Таблица 6 графа 10", "=",
+                      "Ф-4 раздел 2 таблица 6\rгр.6 *(1- гр.7/100 + гр.9/100)", Key("T6s1c10"),
+                      [](const TRatioValues &V) {
+                        const TLxNumRules &N = V.Num();
+                        return N.StrOfFloat(2, N.FloatOfStr(V.Get("T6s1c6")) *
+                                                   (1 - N.FloatOfStr(V.Get("T6s1c7")) / 100 +
+                                                    N.FloatOfStr(V.Get("T6s1c9")) / 100));
+                      }));
   const auto column = [&r](const char *NoSign, const char *NoSum, int Col) {
     const std::string c = StrOfInt(Col);
     r.push_back(
@@ -984,7 +993,7 @@ TRatioSection Table6() {
                         Key("T6s1c" + c), [c](const TRatioValues &V) {
                           return FirstQuarter(V)
                                      ? V.Get("T6s2c" + c)
-                                     : NumStrAdd(V.Get("T6s2c" + c), V.Get("T6s1Bc" + c));
+                                     : V.Num().NumStrAdd(V.Get("T6s2c" + c), V.Get("T6s1Bc" + c));
                         }));
   };
   column(" 2", " 3", 3);
@@ -1009,12 +1018,12 @@ TRatioSection Table6() {
   column("10", "11", 5);
   for (int col : {3, 4, 5}) {
     const std::string c = StrOfInt(col);
-    r.push_back(
-        Compare(PadL(StrOfInt(10 + col), 2).c_str(), "Ф-4 раздел 2 табл. 6 строка\r2 графы " + c,
-                "=", "Ф-4 раздел 2 табл. 6 сумма\rстрок 3, 4, 5 графы " + c, Key("T6s2c" + c),
-                [c](const TRatioValues &V) {
-                  return NumStrSum3(V.Get("T6s3c" + c), V.Get("T6s4c" + c), V.Get("T6s5c" + c));
-                }));
+    r.push_back(Compare(
+        PadL(StrOfInt(10 + col), 2).c_str(), "Ф-4 раздел 2 табл. 6 строка\r2 графы " + c, "=",
+        "Ф-4 раздел 2 табл. 6 сумма\rстрок 3, 4, 5 графы " + c, Key("T6s2c" + c),
+        [c](const TRatioValues &V) {
+          return V.Num().NumStrSum3(V.Get("T6s3c" + c), V.Get("T6s4c" + c), V.Get("T6s5c" + c));
+        }));
   }
   return {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},
           .Outer = Section2,
@@ -1057,7 +1066,7 @@ TRatioSection Table7() {
   };
   const auto positive = [](const std::string &A, const std::string &B) {
     return [A, B](const TRatioValues &V) {
-      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? NumStrSub(V.Get(A), V.Get(B))
+      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? V.Num().NumStrSub(V.Get(A), V.Get(B))
                                                    : std::string("0");
     };
   };
@@ -1067,8 +1076,9 @@ TRatioSection Table7() {
   r.push_back(Compare(
       " 6", "Ф-4 раздел 2 табл. 7 строка\r8 графы 3", "=",
       "Ф-4 раздел 2 табл. 7 сумма\rстрок (1 - 7) графы 3", Key(c3(8)), [c3](const TRatioValues &V) {
-        return NumStrSum3(NumStrSum3(V.Get(c3(1)), V.Get(c3(2)), V.Get(c3(3))),
-                          NumStrSum3(V.Get(c3(4)), V.Get(c3(5)), V.Get(c3(6))), V.Get(c3(7)));
+        return V.Num().NumStrSum3(V.Num().NumStrSum3(V.Get(c3(1)), V.Get(c3(2)), V.Get(c3(3))),
+                                  V.Num().NumStrSum3(V.Get(c3(4)), V.Get(c3(5)), V.Get(c3(6))),
+                                  V.Get(c3(7)));
       }));
   r.push_back(
       Compare(" 7", "Ф-4 раздел 2 табл. 7 строка\r9 графы 3", "=",
@@ -1086,8 +1096,8 @@ TRatioSection Table7() {
   r.push_back(Compare("14", "Ф-4 раздел 2 табл. 7 строка\r14 графы 3", "=",
                       "Ф-4 раздел 2 табл. 7 сумма\rстрок (10 + 11 + 12 + 13)\rграфы 3", Key(c3(14)),
                       [c3](const TRatioValues &V) {
-                        return NumStrAdd(NumStrAdd(V.Get(c3(10)), V.Get(c3(11))),
-                                         NumStrAdd(V.Get(c3(12)), V.Get(c3(13))));
+                        return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(c3(10)), V.Get(c3(11))),
+                                                 V.Num().NumStrAdd(V.Get(c3(12)), V.Get(c3(13))));
                       }));
   r.push_back(Compare("15", "Ф-4 раздел 2 табл. 7 строка\r15 графы 3", "=",
                       Lines({"а) Если таб.7 стр.8 графа 3 >", "   таб.7 строка 14 графа 3:",
@@ -1125,8 +1135,8 @@ TRatioSection Table8() {
   r.push_back(Compare(" 7", left(10, 4), "=",
                       "Ф-4 раздел 2 табл. 8 сумма\rстрок (1, 4, 7, 9) графы 4", Key(c(10, 4)),
                       [c](const TRatioValues &V) {
-                        return NumStrAdd(NumStrAdd(V.Get(c(1, 4)), V.Get(c(4, 4))),
-                                         NumStrAdd(V.Get(c(7, 4)), V.Get(c(9, 4))));
+                        return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(c(1, 4)), V.Get(c(4, 4))),
+                                                 V.Num().NumStrAdd(V.Get(c(7, 4)), V.Get(c(9, 4))));
                       }));
   return {.Heading = {"Таблица 8. \"Расходы по обязательному социальному страхованию",
                       "от несчастных случаев на производстве и профессиональных заболеваний",
@@ -1233,7 +1243,8 @@ bool CheckRun(TFssReport &R, bool Show) {
   std::map<std::string, std::string> values = R.ValuesByKey();
   values["ПЕР"] = R.PeriodCode();
   TFssCheck check(CheckLook());
-  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; }};
+  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; },
+                 .NumRules = R.Edition.NumRules};
   for (const auto &l : R.RowLists)
     v.Lists[l->Columns.Name] = l->Rows();
   check.Run(Ratios(), v);

@@ -119,6 +119,9 @@ struct TFssEdition {
   // otherwise it is the card's and the status goes back as it came.
   bool CorrectionIsStatus = true;
   TCellTable Cells;
+  // How the cells, the row buttons and the edition's own buttons read and write numbers.
+  const TLxNumRules *NumRules = &NumRulesStandard;
+  const TLxNumRules &Num() const { return *NumRules; }
   std::vector<TCellPage> Pages;
   TRowCalcTable RowCalcs;
   std::function<std::string(const std::string &Button)> RowCalcCaption;
