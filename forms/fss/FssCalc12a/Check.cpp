@@ -111,15 +111,6 @@ TRatioSection Title() {
   return {.Heading = {"Информационные показатели титульного листа"}, .Ratios = r};
 }
 
-const std::string Section1 =
-    Lines({"Раздел I. Расчет по начисленным, уплаченным страховым взносам",
-           "на обязательное социальное страхование на случай временной",
-           "нетрудоспособности и в связи с материнством", "и произведенными расходами"});
-
-std::string Rate(const char *Percent, const std::string &Base) {
-  return StrOfFloat(2, FloatOfStr(Percent) * FloatOfStr(Base) / 100);
-}
-
 // Table 1 ratio 4: the month's contributions of row 2 at the rate of the cipher's group, the
 // disabled persons' payments of row 5 at 1.9 per cent.
 std::vector<TRatio> Table1Rates() {
@@ -135,9 +126,10 @@ std::vector<TRatio> Table1Rates() {
   };
   const auto mixed = [r](const char *Percent, int Less) {
     return [r, Percent, Less](const TRatioValues &V, const std::string &Col) {
-      const std::string part = Less ? NumStrDiff3(r(V, 4, Col), r(V, 5, Col), r(V, Less, Col))
-                                    : NumStrSub(r(V, 4, Col), r(V, 5, Col));
-      return NumStrAdd(Rate(Percent, part), Rate("1.9", r(V, 5, Col)));
+      const std::string part =
+          Less ? V.Num().NumStrDiff3(r(V, 4, Col), r(V, 5, Col), r(V, Less, Col))
+               : V.Num().NumStrSub(r(V, 4, Col), r(V, 5, Col));
+      return V.Num().NumStrAdd(Rate(V.Num(), Percent, part), Rate(V.Num(), "1.9", r(V, 5, Col)));
     };
   };
   const auto lower = [](const char *Percent, const char *Less) {
@@ -159,7 +151,9 @@ std::vector<TRatio> Table1Rates() {
       {{32, 41, 42, 43, 61},
        {"а) Если 1-я часть шифра =032,",
         "   041, 042, 043, 061:", "(1,9% * таб.3 стр.4 гр.4 )+/-1"},
-       [r](const TRatioValues &V, const std::string &Col) { return Rate("1.9", r(V, 4, Col)); }},
+       [r](const TRatioValues &V, const std::string &Col) {
+         return Rate(V.Num(), "1.9", r(V, 4, Col));
+       }},
       {{51, 101},
        join({"б) Если 1-я часть шифра =051,", "   101:"}, lower(at20, nullptr)),
        mixed("2.0", 0)},
@@ -221,7 +215,7 @@ std::vector<TRatio> Table1Rates() {
                C.Passed = true;
                return;
              }
-             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare);
+             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare, V.Num());
            }});
     }
   return out;
@@ -257,7 +251,7 @@ TRatioSection Table1() {
   };
   const auto positive = [](const std::string &A, const std::string &B) {
     return [A, B](const TRatioValues &V) {
-      const std::string d = NumStrSub(V.Get(A), V.Get(B));
+      const std::string d = V.Num().NumStrSub(V.Get(A), V.Get(B));
       return d.starts_with("-") || NumStrIsZero(d) ? std::string("0") : d;
     };
   };
@@ -296,8 +290,9 @@ TRatioSection Table1() {
   r.push_back(Compare("23", "Таблица 1 строка 18 графа 3", "=",
                       Lines({"Таблица 1 сумма строк 12, 15,", "16, 17 по графе 3"}), Key("T1s18c3"),
                       [](const TRatioValues &V) {
-                        return NumStrAdd(NumStrAdd(V.Get("T1s12c3"), V.Get("T1s15c3")),
-                                         NumStrAdd(V.Get("T1s16c3"), V.Get("T1s17c3")));
+                        return V.Num().NumStrAdd(
+                            V.Num().NumStrAdd(V.Get("T1s12c3"), V.Get("T1s15c3")),
+                            V.Num().NumStrAdd(V.Get("T1s16c3"), V.Get("T1s17c3")));
                       }));
   r.push_back(Compare("24", "Таблица 1 строка 19 графа 3", "=",
                       Lines({"В Таблице 1 по графе 3", "а) Если стр.8 > стр.18:",
@@ -415,9 +410,10 @@ TRatioSection Table3() {
                             "строке " +
                             n,
                         Key(key(Row, "c3")), [key, Row](const TRatioValues &V) {
-                          const std::string months = NumStrSum3(
+                          const std::string months = V.Num().NumStrSum3(
                               V.Get(key(Row, "c4")), V.Get(key(Row, "c5")), V.Get(key(Row, "c6")));
-                          return FirstQuarter(V) ? months : NumStrAdd(months, V.Get(key(Row, "B")));
+                          return FirstQuarter(V) ? months
+                                                 : V.Num().NumStrAdd(months, V.Get(key(Row, "B")));
                         }));
     r.back().No = no(N);
   };
@@ -438,8 +434,9 @@ TRatioSection Table3() {
     const std::string cs = StrOfInt(col);
     r.push_back(Compare("", cell(4, cs), "=", "(Стр.1 - Стр.2 - Стр.3) гр." + cs,
                         Key(key(4, "c" + cs)), [key, cs](const TRatioValues &V) {
-                          return NumStrDiff3(V.Get(key(1, "c" + cs)), V.Get(key(2, "c" + cs)),
-                                             V.Get(key(3, "c" + cs)));
+                          return V.Num().NumStrDiff3(V.Get(key(1, "c" + cs)),
+                                                     V.Get(key(2, "c" + cs)),
+                                                     V.Get(key(3, "c" + cs)));
                         }));
     r.back().No = no(col + 6);
   }
@@ -469,65 +466,8 @@ TRatioSection Table3() {
           .Ratios = r};
 }
 
-const std::string Section2 =
-    Lines({"Раздел II. Расчет по начисленным, уплаченным страховым взносам",
-           "на обязательное социальное страхование от несчастных случаев",
-           "на производстве и профессиональных заболеваний и расходов",
-           "на выплату социального обеспечения"});
-
-const char Bar = '\xA6';
-
-std::string PadR(const std::string &T, size_t W) {
-  return T.size() >= W ? T : T + std::string(W - T.size(), ' ');
-}
 // Tables 3.1, 5, 6, 8 and 9 number their ratios on the left.
 std::string Number(int N) { return PadR(StrOfInt(N), 2); }
-
-// Description lines of a check as they stand: the number and Rels (one a line, blank when
-// none) beside the lines of both cells.
-std::vector<std::string> Described(const std::string &No, const std::vector<std::string> &Rels,
-                                   const std::string &Left, const std::string &Right) {
-  const std::vector<std::string> l = TFssCheck::Wrap(Left, 28), r = TFssCheck::Wrap(Right, 30);
-  std::vector<std::string> out;
-  for (size_t i = 0; i < std::max(l.size(), r.size()); ++i)
-    out.push_back(PadR(i == 0 ? No : "", 2) + Bar + std::string(7, ' ') + Bar +
-                  PadR(i < l.size() ? l[i] : "", 28) + Bar +
-                  PadR(i < Rels.size() ? Rels[i] : "", 2) + Bar +
-                  PadR(i < r.size() ? r[i] : "", 30) + Bar);
-  return out;
-}
-
-// A list's total of a column: the sum of its rows' texts.
-std::string ListTotal(const TRatioValues &V, const std::string &List, size_t Col) {
-  const auto it = V.Lists.find(List);
-  std::string sum;
-  if (it != V.Lists.end())
-    for (const std::vector<std::string> &row : it->second)
-      sum = sum.empty() ? (Col < row.size() ? row[Col] : "")
-                        : NumStrAdd(sum, Col < row.size() ? row[Col] : "");
-  return sum;
-}
-
-// Per line of a list: the later date of column Later not before the earlier of Earlier (an
-// empty later date holds), both shown as DD.MM.YYYY.
-TRatioCheck DatesCheck(const std::string &No, const std::string &Left, const std::string &Right,
-                       const std::string &Later, const std::string &Earlier) {
-  TRatioCheck c{.No = No, .Indicator = Left, .Rel = ">=", .Label = Right};
-  c.Values = {{YMDToDateTextRaw(Later), ">=", YMDToDateTextRaw(Earlier)}};
-  c.Passed = Later.empty() || Later >= Earlier;
-  return c;
-}
-
-const std::vector<std::vector<std::string>> &ListRows(const TRatioValues &V,
-                                                      const std::string &Name) {
-  static const std::vector<std::vector<std::string>> none;
-  const auto it = V.Lists.find(Name);
-  return it == V.Lists.end() ? none : it->second;
-}
-
-std::string At(const std::vector<std::string> &Row, size_t Col) {
-  return Col < Row.size() ? StrTrim(Row[Col]) : std::string();
-}
 
 TRatioSection Table31() {
   std::vector<TRatio> r;
@@ -604,7 +544,9 @@ TRatioSection Table5() {
       left = "Ф-4 табл. 5 строка 3 графа\r" + c;
       right = "Ф-4 табл. 5 сумма строк 4 и 5\rграфы " + c;
       l = Key(row(3, Col));
-      rv = [=](const TRatioValues &V) { return NumStrAdd(V.Get(row(4, Col)), V.Get(row(5, Col))); };
+      rv = [=](const TRatioValues &V) {
+        return V.Num().NumStrAdd(V.Get(row(4, Col)), V.Get(row(5, Col)));
+      };
       break;
     case '4':
     case '5':
@@ -621,12 +563,12 @@ TRatioSection Table5() {
       l = Key(row(7, Col));
       if (Pattern == 'C' || Col == 18)
         rv = [=](const TRatioValues &V) {
-          return NumStrAdd(NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col))),
-                           NumStrAdd(V.Get(row(3, Col)), V.Get(row(6, Col))));
+          return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col))),
+                                   V.Num().NumStrAdd(V.Get(row(3, Col)), V.Get(row(6, Col))));
         };
       else
         rv = [=](const TRatioValues &V) {
-          return NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col)));
+          return V.Num().NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col)));
         };
       break;
     default: // 'D'
@@ -662,8 +604,9 @@ TRatioSection Table6() {
   r.push_back(Compare(
       "1 ", "Таблица 6 графа 10", "=", "Ф-4 раздел 2 таблица 6\rгр.6 *(1- гр.7/100 + гр.9/100)",
       Key("T6s1c10"), [](const TRatioValues &V) {
-        return StrOfFloat(2, FloatOfStr(V.Get("T6s1c6")) * (1 - FloatOfStr(V.Get("T6s1c7")) / 100 +
-                                                            FloatOfStr(V.Get("T6s1c9")) / 100));
+        return V.Num().StrOfFloat(2, V.Num().FloatOfStr(V.Get("T6s1c6")) *
+                                         (1 - V.Num().FloatOfStr(V.Get("T6s1c7")) / 100 +
+                                          V.Num().FloatOfStr(V.Get("T6s1c9")) / 100));
       }));
   const auto column = [&r](const char *NoSign, const char *NoSum, int Col) {
     const std::string c = StrOfInt(Col);
@@ -676,7 +619,7 @@ TRatioSection Table6() {
                         Key("T6s1c" + c), [c](const TRatioValues &V) {
                           return FirstQuarter(V)
                                      ? V.Get("T6s2c" + c)
-                                     : NumStrAdd(V.Get("T6s2c" + c), V.Get("T6s1Bc" + c));
+                                     : V.Num().NumStrAdd(V.Get("T6s2c" + c), V.Get("T6s1Bc" + c));
                         }));
   };
   column("2 ", "3 ", 3);
@@ -705,8 +648,8 @@ TRatioSection Table6() {
     r.push_back(Compare(Number(7 + col).c_str(), "Ф-4 раздел 2 табл. 6 строка\r2 графы " + c, "=",
                         "Ф-4 раздел 2 табл. 6 сумма\rстрок 3, 4, 5 графы " + c, Key("T6s2c" + c),
                         [c](const TRatioValues &V) {
-                          return NumStrSum3(V.Get("T6s3c" + c), V.Get("T6s4c" + c),
-                                            V.Get("T6s5c" + c));
+                          return V.Num().NumStrSum3(V.Get("T6s3c" + c), V.Get("T6s4c" + c),
+                                                    V.Get("T6s5c" + c));
                         }));
   }
   return {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},
@@ -728,16 +671,18 @@ TRatio Band() {
           .Rule = [](const TRatioValues &V, TRatioCheck &C) {
             const std::string code = V.Get("Kod_Podch"), value = V.Get("T7s2c3");
             const int d = IntOfStr(code.empty() ? code : code.substr(code.size() - 1));
-            const long double base = FloatOfStr(V.Get("T6s1c3")),
-                              disabled = FloatOfStr(V.Get("T6s1c4")),
-                              rate = FloatOfStr(V.Get("T6s1c10")),
-                              others = FloatOfStr(NumStrSub(V.Get("T6s1c3"), V.Get("T6s1c4")));
+            const long double base = V.Num().FloatOfStr(V.Get("T6s1c3")),
+                              disabled = V.Num().FloatOfStr(V.Get("T6s1c4")),
+                              rate = V.Num().FloatOfStr(V.Get("T6s1c10")),
+                              others = V.Num().FloatOfStr(
+                                  V.Num().NumStrSub(V.Get("T6s1c3"), V.Get("T6s1c4")));
             if (d == 1 || d == 2)
               RatioWithin(C, value,
-                          StrOfFloat(2, (disabled * rate * 60 / 100 + rate * others) / 100), "1",
-                          NumStrCompare);
+                          V.Num().StrOfFloat(2, (disabled * rate * 60 / 100 + rate * others) / 100),
+                          "1", NumStrCompare, V.Num());
             else if (d == 3)
-              RatioWithin(C, value, StrOfFloat(2, base * rate / 100), "1", NumStrCompare);
+              RatioWithin(C, value, V.Num().StrOfFloat(2, base * rate / 100), "1", NumStrCompare,
+                          V.Num());
             else {
               C.Values = {{value, ">=", RatioNoCheckText}, {value, "<=", RatioNoCheckText}};
               C.Passed = true;
@@ -781,7 +726,7 @@ TRatioSection Table7() {
   };
   const auto positive = [](const std::string &A, const std::string &B) {
     return [A, B](const TRatioValues &V) {
-      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? NumStrSub(V.Get(A), V.Get(B))
+      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? V.Num().NumStrSub(V.Get(A), V.Get(B))
                                                    : std::string("0");
     };
   };
@@ -792,8 +737,9 @@ TRatioSection Table7() {
   r.push_back(Compare(
       " 5", "Ф-4 раздел 2 табл. 7 строка\r8 графы 3", "=",
       "Ф-4 раздел 2 табл. 7 сумма\rстрок (1 - 7) графы 3", Key(c3(8)), [c3](const TRatioValues &V) {
-        return NumStrSum3(NumStrSum3(V.Get(c3(1)), V.Get(c3(2)), V.Get(c3(3))),
-                          NumStrSum3(V.Get(c3(4)), V.Get(c3(5)), V.Get(c3(6))), V.Get(c3(7)));
+        return V.Num().NumStrSum3(V.Num().NumStrSum3(V.Get(c3(1)), V.Get(c3(2)), V.Get(c3(3))),
+                                  V.Num().NumStrSum3(V.Get(c3(4)), V.Get(c3(5)), V.Get(c3(6))),
+                                  V.Get(c3(7)));
       }));
   r.push_back(
       Compare(" 6", "Ф-4 раздел 2 табл. 7 строка\r9 графы 3", "=",
@@ -811,8 +757,8 @@ TRatioSection Table7() {
   r.push_back(Compare("13", "Ф-4 раздел 2 табл. 7 строка\r14 графы 3", "=",
                       "Ф-4 раздел 2 табл. 7 сумма\rстрок (10 + 11 + 12 + 13)\rграфы 3", Key(c3(14)),
                       [c3](const TRatioValues &V) {
-                        return NumStrAdd(NumStrAdd(V.Get(c3(10)), V.Get(c3(11))),
-                                         NumStrAdd(V.Get(c3(12)), V.Get(c3(13))));
+                        return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(c3(10)), V.Get(c3(11))),
+                                                 V.Num().NumStrAdd(V.Get(c3(12)), V.Get(c3(13))));
                       }));
   r.push_back(Compare("14", "Ф-4 раздел 2 табл. 7 строка\r15 графы 3", "=",
                       Lines({"а) Если таб.7 стр.8 графа 3 >", "   таб.7 строка 14 графа 3:",
@@ -850,8 +796,8 @@ TRatioSection Table8() {
   r.push_back(Compare("7 ", left(10, 4), "=",
                       "Ф-4 раздел 2 табл. 8 сумма\rстрок (1, 4, 7, 9) графы 4", Key(c(10, 4)),
                       [c](const TRatioValues &V) {
-                        return NumStrAdd(NumStrAdd(V.Get(c(1, 4)), V.Get(c(4, 4))),
-                                         NumStrAdd(V.Get(c(7, 4)), V.Get(c(9, 4))));
+                        return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(c(1, 4)), V.Get(c(4, 4))),
+                                                 V.Num().NumStrAdd(V.Get(c(7, 4)), V.Get(c(9, 4))));
                       }));
   return {.Heading = {"Таблица 8. \"Расходы по обязательному социальному страхованию",
                       "от несчастных случаев на производстве и профессиональных заболеваний",
@@ -910,16 +856,7 @@ bool PeriodGate(const std::string &Year, const std::string &Period) {
 bool CheckRun(TFssReport &R, bool Show) {
   R.EditsNormalize();
   f2014::TitleTidy(R);
-  if (!PeriodGate(R.Title("ГОД"), R.PeriodCode()))
-    return false;
-  std::map<std::string, std::string> values = R.ValuesByKey();
-  values["ПЕР"] = R.PeriodCode();
-  TFssCheck check(f2014::CheckLook());
-  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; }};
-  for (const auto &l : R.RowLists)
-    v.Lists[l->Columns.Name] = l->Rows();
-  check.Run(Ratios(), v);
-  return check.Show(Show);
+  return PeriodGate(R.Title("ГОД"), R.PeriodCode()) && f2014::RatiosRun(R, Show, Ratios());
 }
 
 } // namespace fsscalc12a

@@ -10,15 +10,7 @@ const fss::f2014::TImportEdition &Import() {
   return e;
 }
 
-const TKindTable &KindChanges() {
-  static const TKindTable table = {
-      .Lists = {{"FssCalc11a", {"FssCalc12a"}}, {"FssCalc12a", {"FssCalc11a"}}},
-      .Pairs = {fss::FssKindOnly("FssCalc11a", "FssCalc12a"),
-                {.From = "FssCalc12a",
-                 .To = "FssCalc11a",
-                 .Work = TKindWork::Refuse,
-                 .Notices = {{"Сообщение", "Отмена", "\rВременно отключено.\r"}}}}};
-  return table;
-}
+// The 2011 kind becomes this one as it stands; back to 2011 is refused.
+const TKindTable &KindChanges() { return fss::FssKinds11a12a(); }
 
 } // namespace fsscalc12a

@@ -80,6 +80,8 @@ const TRowCalcTable &RowCalcs() {
 
 TFssEdition WindowEdition() {
   TFssEdition e = f2014::WindowEdition(Cells());
+  // Numbers are read digit by digit, halves rounded up, a negative one keeps its "-".
+  e.NumRules = &NumRulesDigitsSigned;
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
   e.CardFields = CardFields();
@@ -96,7 +98,7 @@ TFssEdition WindowEdition() {
 }
 
 f2014::TImportEdition ImportEdition(const std::string &Limit) {
-  f2014::TImportEdition e = f2014::ImportEdition(Limit);
+  f2014::TImportEdition e = f2014::ImportEdition(Limit, NumRulesDigitsSigned);
   // The payroll product of those years named its accrual kinds file so.
   e.Payroll.KindsFile = AccrualKindsAccrualsDed;
   return e;

@@ -1,5 +1,6 @@
 #include "forms/fss/common/Fss2014Check.h"
 
+#include "forms/fss/common/FssRatioKit.h"
 #include "forms/fss/common/FssReport.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -13,64 +14,7 @@ namespace fss::f2014 {
 
 namespace {
 
-using TValue = std::function<std::string(const TRatioValues &)>;
-using TWhen = std::function<bool(const TRatioValues &)>;
-
-// Label lines of one cell joined: each "\r" starts the cell's next line.
-std::string Lines(std::initializer_list<const char *> L) {
-  std::string s;
-  for (const char *l : L)
-    s += (s.empty() ? "" : "\r") + std::string(l);
-  return s;
-}
-
-TValue Key(const std::string &K) {
-  return [K](const TRatioValues &V) { return V.Get(K); };
-}
-TValue Fixed(const std::string &T) {
-  return [T](const TRatioValues &) { return T; };
-}
-TValue Sum(std::vector<std::string> Keys) {
-  return [Keys](const TRatioValues &V) {
-    std::string s = V.Get(Keys[0]);
-    for (size_t i = 1; i < Keys.size(); ++i)
-      s = V.Num().NumStrAdd(s, V.Get(Keys[i]));
-    return s;
-  };
-}
-
-int Cipher(const TRatioValues &V) { return IntOfStr(V.Get("Шифр1")); }
-bool FirstQuarter(const TRatioValues &V) { return IntOfStr(V.Get("ПЕР")) == 3; }
-TWhen Zero(const std::string &K) {
-  return [K](const TRatioValues &V) { return NumStrIsZero(V.Get(K)); };
-}
-
-// A comparison: the left value against the right one by Rel; without When's consent no check
-// (and no left value when Blank).
-TRatio Compare(const char *No, const std::string &Left, const char *Rel, const std::string &Right,
-               TValue L, TValue R, TWhen When = {}, bool Blank = false) {
-  return {.No = No,
-          .Indicator = Left,
-          .Rel = Rel,
-          .Label = Right,
-          .Rule = [L, R, When, Blank](const TRatioValues &V, TRatioCheck &C) {
-            if (When && !When(V))
-              RatioNoCheck(C, Blank ? std::string() : L(V));
-            else
-              RatioCompare(C, L(V), R(V), NumStrCompare);
-          }};
-}
-
-// A field's length in digits: "ЗАПОЛНЕН", the wrong length or "НЕ ЗАПОЛНЕН".
-void Length(TRatioCheck &C, const std::string &Shown, const std::string &Counted, size_t Count,
-            bool Empty) {
-  const std::string n = StrOfInt(int(Count));
-  C.Values = {{Shown, "=",
-               Empty                     ? "НЕ ЗАПОЛНЕН"
-               : Counted.size() == Count ? "ЗАПОЛНЕН (" + n + " цифр)"
-                                         : "НЕ " + n + " ЦИФР"}};
-  C.Passed = !Empty && Counted.size() == Count;
-}
+using namespace fss::ratio;
 
 TRatioSection Title() {
   const std::string women = Lines({"Показатель поля \"из них:", "женщин\""});
@@ -155,15 +99,6 @@ TRatioSection Title() {
            }},
   };
   return {.Heading = {"Информационные показатели титульного листа"}, .Ratios = r};
-}
-
-const std::string Section1 =
-    Lines({"Раздел I. Расчет по начисленным, уплаченным страховым взносам",
-           "на обязательное социальное страхование на случай временной",
-           "нетрудоспособности и в связи с материнством", "и произведенными расходами"});
-
-std::string Rate(const TLxNumRules &Num, const char *Percent, const std::string &Base) {
-  return Num.StrOfFloat(2, Num.FloatOfStr(Percent) * Num.FloatOfStr(Base) / 100);
 }
 
 // Table 1 ratio 4: the month's contributions of row 2 at the rate of the cipher's group.
@@ -518,36 +453,6 @@ TRatioSection Table3() {
           .Ratios = r};
 }
 
-
-const std::string Section2 =
-    Lines({"Раздел II. Расчет по начисленным, уплаченным страховым взносам",
-           "на обязательное социальное страхование от несчастных случаев",
-           "на производстве и профессиональных заболеваний и расходов",
-           "на выплату социального обеспечения"});
-
-const char Bar = '\xA6';
-
-std::string PadR(const std::string &T, size_t W) {
-  return T.size() >= W ? T : T + std::string(W - T.size(), ' ');
-}
-std::string PadL(const std::string &T, size_t W) {
-  return T.size() >= W ? T : std::string(W - T.size(), ' ') + T;
-}
-
-// Description lines of a check as they stand: the number and Rels (one a line, blank when
-// none) beside the lines of both cells.
-std::vector<std::string> Described(const std::string &No, const std::vector<std::string> &Rels,
-                                   const std::string &Left, const std::string &Right) {
-  const std::vector<std::string> l = TFssCheck::Wrap(Left, 28), r = TFssCheck::Wrap(Right, 30);
-  std::vector<std::string> out;
-  for (size_t i = 0; i < std::max(l.size(), r.size()); ++i)
-    out.push_back(PadR(i == 0 ? No : "", 2) + Bar + std::string(7, ' ') + Bar +
-                  PadR(i < l.size() ? l[i] : "", 28) + Bar +
-                  PadR(i < Rels.size() ? Rels[i] : "", 2) + Bar +
-                  PadR(i < r.size() ? r[i] : "", 30) + Bar);
-  return out;
-}
-
 // An information line: the label right-aligned, "=" and the value, without a result.
 std::string Shown(const std::string &Label, const std::string &Value) {
   return std::string(2, ' ') + Bar + std::string(7, ' ') + Bar + PadL(Label, 28) + Bar + "= " +
@@ -562,38 +467,6 @@ std::string Share(const TLxNumRules &Num, const std::string &Base, const std::st
 
 TWhen Ticked(const char *Key) {
   return [Key](const TRatioValues &V) { return !V.Get(Key).empty(); };
-}
-
-// A list's total of a column: the sum of its rows' texts.
-std::string ListTotal(const TRatioValues &V, const std::string &List, size_t Col) {
-  const auto it = V.Lists.find(List);
-  std::string sum;
-  if (it != V.Lists.end())
-    for (const std::vector<std::string> &row : it->second)
-      sum = sum.empty() ? (Col < row.size() ? row[Col] : "")
-                        : V.Num().NumStrAdd(sum, Col < row.size() ? row[Col] : "");
-  return sum;
-}
-
-// Per line of a list: the later date of column Later not before the earlier of Earlier (an
-// empty later date holds), both shown as DD.MM.YYYY.
-TRatioCheck DatesCheck(const std::string &No, const std::string &Left, const std::string &Right,
-                       const std::string &Later, const std::string &Earlier) {
-  TRatioCheck c{.No = No, .Indicator = Left, .Rel = ">=", .Label = Right};
-  c.Values = {{YMDToDateTextRaw(Later), ">=", YMDToDateTextRaw(Earlier)}};
-  c.Passed = Later.empty() || Later >= Earlier;
-  return c;
-}
-
-const std::vector<std::vector<std::string>> &ListRows(const TRatioValues &V,
-                                                      const std::string &Name) {
-  static const std::vector<std::vector<std::string>> none;
-  const auto it = V.Lists.find(Name);
-  return it == V.Lists.end() ? none : it->second;
-}
-
-std::string At(const std::vector<std::string> &Row, size_t Col) {
-  return Col < Row.size() ? StrTrim(Row[Col]) : std::string();
 }
 
 TRatioSection Table31() {
@@ -1226,6 +1099,18 @@ void TitleTidy(TFssReport &R) {
       R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
 }
 
+bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Sections) {
+  std::map<std::string, std::string> values = R.ValuesByKey();
+  values["ПЕР"] = R.PeriodCode();
+  TFssCheck check(CheckLook());
+  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; },
+                 .NumRules = R.Edition.NumRules};
+  for (const auto &l : R.RowLists)
+    v.Lists[l->Columns.Name] = l->Rows();
+  check.Run(Sections, v);
+  return check.Show(Show);
+}
+
 bool CheckRun(TFssReport &R, bool Show) {
   R.EditsNormalize();
   TitleTidy(R);
@@ -1240,15 +1125,7 @@ bool CheckRun(TFssReport &R, bool Show) {
                                     "26.02.2015 №59.\r");
     return false;
   }
-  std::map<std::string, std::string> values = R.ValuesByKey();
-  values["ПЕР"] = R.PeriodCode();
-  TFssCheck check(CheckLook());
-  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; },
-                 .NumRules = R.Edition.NumRules};
-  for (const auto &l : R.RowLists)
-    v.Lists[l->Columns.Name] = l->Rows();
-  check.Run(Ratios(), v);
-  return check.Show(Show);
+  return RatiosRun(R, Show, Ratios());
 }
 
 } // namespace fss::f2014

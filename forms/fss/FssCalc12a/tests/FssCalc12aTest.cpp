@@ -187,12 +187,13 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
   EXPECT_EQ(rows[0][0] + " " + rows[0][5], "АНТОНОВ 1.50");
 }
 
-// The row buttons of tables 1, 5 and 7: the positive parts of rows 18 and 8, and of rows 14
-// and 8, in pairs; the sums of table 5's rows 3 and 7 beside its "X" cells; the quarter's sums.
-TEST_F(FssCalc12aWindow, RowButtonsOfTables1To7) {
+// The row buttons of tables 1, 2, 5, 7 and 8: the positive parts of rows 18 and 8, and of rows
+// 14 and 8, in pairs; the sums of table 5's rows 3 and 7 beside its "X" cells; the quarter's
+// sums; none marks the window.
+TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
   const struct {
     std::vector<std::pair<const char *, const char *>> Cells;
-    const char *Button;
+    const char *Button; // none: the cells only left
     std::vector<std::pair<const char *, const char *>> Then;
   } cases[] = {
       {{{"T1s18c3", "100"}, {"T1s8c3", "250.5"}},
@@ -225,6 +226,15 @@ TEST_F(FssCalc12aWindow, RowButtonsOfTables1To7) {
        "ButtonR2T7s9c2",
        {{"T7s9c3", "60.00"}, {"T7s15c3", "0.00"}}},
       {{{"T7s12c1d1", "10"}, {"T7s12c1d2", "5.25"}}, "ButtonR2T7s12c2", {{"T7s12c3", "15.25"}}},
+      // The edition's numbers: read digit by digit (a comma or a blank is no separator),
+      // halves rounded up, and a negative amount that rounds to nothing keeps its "-"; without
+      // a button the cells are only left.
+      {{{"T1s1c3", "-0.004"}, {"T1s4c3", "2.675"}, {"T9s1c3", "5-"}},
+       "",
+       {{"T1s1c3", "-0.00"}, {"T1s4c3", "2.68"}, {"T9s1c3", "5"}}},
+      {{{"T8s2c4", "1 234,50"}, {"T8s3c4", "1.2.3"}}, "ButtonR2T8s1c2", {{"T8s1c4", "123451.23"}}},
+      {{{"T1s13c3", "99.995"}}, "ButtonR1T1s12c2", {{"T1s12c3", "100.00"}}},
+      {{{"T2s1c5", "10"}, {"T2s3c5", "5"}}, "ButtonR1T2s12c2", {{"T2s12c5", "15.00"}}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Button);
@@ -232,8 +242,11 @@ TEST_F(FssCalc12aWindow, RowButtonsOfTables1To7) {
     TLxBase empty;
     r->LoadFields(empty);
     for (const auto &[key, value] : c.Cells)
-      r->CellPut(key, value);
-    ClickButton(r.get(), c.Button);
+      fss::CellEdit(r.get(), key)->setText(CpToQt(value));
+    if (*c.Button)
+      ClickButton(r.get(), c.Button);
+    else
+      r->EditsNormalize();
     for (const auto &[key, value] : c.Then)
       EXPECT_EQ(r->Cell(key), value) << key;
     EXPECT_FALSE(r->Modified);
