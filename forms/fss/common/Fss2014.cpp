@@ -5,6 +5,7 @@
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRowDialogs.h"
 #include "forms/fss/common/FssRun.h"
 #include "framework/storage/LxBase.h"
@@ -404,6 +405,14 @@ std::vector<TFssEdition::TRowListPage> RowListPages() {
           {"TabSheetR1T45", "Таб.4.5", "TabSheetR1T44", List45()}};
 }
 
+TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags) {
+  return {
+      .Gate = {},
+      .F4 = &F4,
+      .PrintChecks = false,
+      .PrintWrite = [&Flags](TRtfPage &Page, const TFssReport &R) { PrintWrite(Page, Flags, R); }};
+}
+
 TFssEdition WindowEdition(const TCellTable &Cells) {
   TFssEdition e;
   e.Caption = "Форма-4 ФСС";
@@ -427,7 +436,7 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   for (const std::string &n : AccrualNumbers())
     e.Disabled.push_back("ButtonNS" + n);
   e.RowLists = RowListPages();
-  e.Check = CheckRun;
+  e.Check = [](TFssReport &R, bool Show) { return CheckRun(R, Show); };
   // The step only prepares the window: the report is not marked changed; "12" has none.
   e.NextPeriod = [](TFssReport &R, bool) {
     FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);

@@ -11,11 +11,14 @@
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRowList.h"
+#include "forms/fss/common/FssRun.h"
 
 #include <string>
 #include <vector>
 
 namespace fss::f2014 {
+
+struct TPrintFlags;
 
 // Every cell of both sections in record order, table 6 being Table6.
 TCellTable Cells(const TCellTable &Table6);
@@ -65,6 +68,9 @@ TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num = 
 // import is refused, a file that is there but does not open ends it with its name; a missing
 // scale, accrual kinds file or month is named once and passed over.
 void ImportRun(TFssReport &R, const TImportEdition &E);
+// The runs of the print and the XML file: the pages of Flags written as the window stands,
+// unchecked; the file of F4. Both must live as long as the runs.
+TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags);
 // The window of the form over its cells: title, ticks, pages, lists, signers, row buttons and
 // the next period.
 TFssEdition WindowEdition(const TCellTable &Cells);

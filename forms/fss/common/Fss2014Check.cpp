@@ -16,7 +16,7 @@ namespace {
 
 using namespace fss::ratio;
 
-TRatioSection Title() {
+TRatioSection Title(const TCheckEdition &E) {
   const std::string women = Lines({"Показатель поля \"из них:", "женщин\""});
   const std::string disabled = Lines({"Показатель поля \"из них:", "работающих инвалидов\""});
   const std::string staff = Lines({"Показатель поля \"численность", "работников\""});
@@ -49,7 +49,8 @@ TRatioSection Title() {
              const std::string t = V.Get("Kod_Podch");
              Length(C, t, StrOfInt(IntOfStr(t)), 5, StrTrim(t).empty());
            }},
-      Compare("", "Показатель поля \"Год\"", "=", "2014", Key("ГОД"), Fixed("2014")),
+      Compare("", "Показатель поля \"Год\"", "=", StrOfInt(E.Year), Key("ГОД"),
+              Fixed(StrOfInt(E.Year))),
       {.No = "",
        .Indicator = "Показатель поля \"Шифр\"",
        .Rel = "=",
@@ -98,11 +99,28 @@ TRatioSection Title() {
                RatioNoCheck(C, t);
            }},
   };
+  if (E.FirstPeriod != "03") {
+    // The first quarters of the year belong to the older form.
+    const std::string year = StrOfInt(E.Year), first = E.FirstPeriod;
+    r.insert(r.begin() + 3,
+             {.No = "",
+              .Indicator = "Показатель поля \"Отчетный\rпериод\" (для " + year + " года)",
+              .Rel = ">=",
+              .Label = first,
+              .Rule =
+                  [year, first](const TRatioValues &V, TRatioCheck &C) {
+                    if (StrTrim(V.Get("ГОД")) == year)
+                      RatioCompare(C, V.Get("ПЕР"), first, NumStrCompare);
+                    else
+                      RatioNoCheck(C, V.Get("ПЕР"));
+                  },
+              .OnlyWhenApplies = true});
+  }
   return {.Heading = {"Информационные показатели титульного листа"}, .Ratios = r};
 }
 
 // Table 1 ratio 4: the month's contributions of row 2 at the rate of the cipher's group.
-std::vector<TRatio> Table1Rates() {
+std::vector<TRatio> Table1Rates(const TCheckEdition &E) {
   struct TVariant {
     std::vector<int> Ciphers;
     std::vector<const char *> Right;
@@ -138,7 +156,12 @@ std::vector<TRatio> Table1Rates() {
        {"в) Если 1-я часть шифра =071:", "(2,9% * (таб.3 стр.4 гр.4 -", "таб.3 стр.5 гр.4) +",
         "(2,4% * таб.3 стр.5 гр.4) )", "+/- 1 рубль"},
        mixed(0)},
-      {{81, 121, 151, 161}, {"г) Если 1-я часть шифра =081,", "   121, 151, 161:", "0"}, nullptr},
+      E.Table3Row8 ? TVariant{{81, 121, 151, 161},
+                              {"г) Если 1-я часть шифра =081,", "   121, 151, 161:", "0"},
+                              nullptr}
+                   : TVariant{{81, 121, 151, 161, 171},
+                              {"г) Если 1-я часть шифра =081,", "   121, 151, 161, 171:", "0"},
+                              nullptr},
       {{91},
        {"д) Если 1-я часть шифра =091 и", "   и дата в таблице 4.2 строке",
         "   5 графе 3 <= последней даты", "   месяца", "(2,0% * (таб.3 стр.4 гр.4)", "+/- 1 рубль"},
@@ -165,7 +188,7 @@ std::vector<TRatio> Table1Rates() {
   };
   std::vector<TRatio> out;
   for (const TVariant &v : variants)
-    for (int m = 1; m <= 3; ++m) {
+    for (int m = 1; m <= 3 && (E.Table3Row8 || v.Ciphers != std::vector<int>{171}); ++m) {
       std::string right;
       for (const char *l : v.Right)
         right += (right.empty() ? "" : "\r") + std::string(l);
@@ -204,7 +227,7 @@ std::vector<TRatio> Table1Rates() {
   return out;
 }
 
-TRatioSection Table1() {
+TRatioSection Table1(const TCheckEdition &E) {
   const auto cell = [](const std::string &Row) { return "T1s" + Row + "c3"; };
   const auto startQuarter = [](const char *No, const std::string &Row) {
     return Compare(No,
@@ -239,7 +262,7 @@ TRatioSection Table1() {
     };
   };
   std::vector<TRatio> r = {previous(" 1", "1", "19"), startQuarter(" 2", "2"), total(" 3", "2")};
-  for (TRatio &t : Table1Rates())
+  for (TRatio &t : Table1Rates(E))
     r.push_back(std::move(t));
   const std::pair<const char *, const char *> pairs[] = {{" 5", "3"}, {" 7", "5"}, {" 9", "6"}};
   const char *totals[] = {" 6", " 8", "10"};
@@ -382,7 +405,7 @@ TRatioSection Table2() {
           .Ratios = r};
 }
 
-TRatioSection Table3() {
+TRatioSection Table3(const TCheckEdition &E) {
   const auto cell = [](int Row, const std::string &Col) {
     return "Таблица 3 строка " + StrOfInt(Row) + " графа " + Col;
   };
@@ -440,10 +463,15 @@ TRatioSection Table3() {
   const auto notCipher = [](int Code) {
     return [Code](const TRatioValues &V) { return Cipher(V) != Code; };
   };
-  const std::pair<int, int> own[] = {{6, 141}, {7, 131}, {8, 171}};
+  std::vector<std::pair<int, int>> own = {{6, 141}, {7, 131}, {8, 171}};
+  if (!E.Table3Row8)
+    own.pop_back();
   int n = 17;
   for (const auto &[row, code] : own) {
     sign(n++, row);
+    // Without row 8 the older form prints no number 18.
+    if (!E.Table3Row8 && n == 18)
+      ++n;
     zeroUnless(n++, row, "0, если 1-я часть шифра НЕ=" + StrOfInt(code), notCipher(code));
     sum(n++, row);
     within4(n++, row);
@@ -1037,7 +1065,7 @@ TRatioSection Table9() {
           .Ratios = r};
 }
 
-TRatioSection Table10() {
+TRatioSection Table10(const TCheckEdition &E) {
   const std::string harmful = Lines({"листа \"из них: работающих", "занятых на работах с вредными",
                                      "и (или) опасными производ-", "ственными факторами\" "});
   const auto harm = [](bool Above) {
@@ -1056,6 +1084,8 @@ TRatioSection Table10() {
       Compare(" 5", "Таб.10 стр.2 гр.7", ">", "0, если показатель титульного\r" + harmful + "> 0",
               Key("T10s2k7"), Fixed("0"), harm(true)),
   };
+  if (!E.Table10Harm)
+    r.resize(3);
   return {.Heading = {"Таблица 10. \"Сведения по аттестации рабочих мест по условиям труда и",
                       "проведенным обязательным  предварительным и периодическим  медицинским",
                       "осмотрам работников на начало года\""},
@@ -1065,11 +1095,29 @@ TRatioSection Table10() {
 
 } // namespace
 
+const TCheckEdition &Check2014() {
+  static const TCheckEdition e{
+      .Year = 2014,
+      .FirstPeriod = "03",
+      .Before = "\rДанная форма применяется,\rначиная с отчетности за 1 квартал 2014 года!\r\r"
+                "Приказ Министерства труда и социальной\rзащиты России от 11.02.2014 №94н.\r",
+      .After = "\rНачиная с отчетности за 1 квартал 2015 года\rдолжна применяться новая "
+               "форма!\r\rПриказ ФСС России от 26.02.2015 №59.\r"};
+  return e;
+}
+
+std::vector<TRatioSection> RatiosOf(const TCheckEdition &E) {
+  std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(),  Table3(E), Table31(),
+                                  Table4(), Table41(), Table42(), Table43(), Table44()};
+  if (E.Table45)
+    s.push_back(Table45());
+  for (TRatioSection t : {Table5(), Table6(), Table7(), Table8(), Table9(), Table10(E)})
+    s.push_back(std::move(t));
+  return s;
+}
+
 const std::vector<TRatioSection> &Ratios() {
-  static const std::vector<TRatioSection> s = {
-      Title(),   Table1(),  Table2(),  Table3(),  Table31(), Table4(),
-      Table41(), Table42(), Table43(), Table44(), Table45(), Table5(),
-      Table6(),  Table7(),  Table8(),  Table9(),  Table10()};
+  static const std::vector<TRatioSection> s = RatiosOf(Check2014());
   return s;
 }
 
@@ -1111,21 +1159,20 @@ bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Secti
   return check.Show(Show);
 }
 
-bool CheckRun(TFssReport &R, bool Show) {
+bool CheckRun(TFssReport &R, bool Show) { return CheckRun(R, Show, Check2014(), Ratios()); }
+
+bool CheckRun(TFssReport &R, bool Show, const TCheckEdition &E,
+              const std::vector<TRatioSection> &Sections) {
   R.EditsNormalize();
   TitleTidy(R);
   const int year = IntOfStr(R.Title("ГОД"));
-  if (year != 2014) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      year < 2014 ? "\rДанная форма применяется,\rначиная с отчетности за 1 "
-                                    "квартал 2014 года!\r\rПриказ Министерства труда и "
-                                    "социальной\rзащиты России от 11.02.2014 №94н.\r"
-                                  : "\rНачиная с отчетности за 1 квартал 2015 года\rдолжна "
-                                    "применяться новая форма!\r\rПриказ ФСС России от "
-                                    "26.02.2015 №59.\r");
+  const bool early =
+      year < E.Year || (year == E.Year && IntOfStr(R.PeriodCode()) < IntOfStr(E.FirstPeriod));
+  if (early || year > E.Year) {
+    MsgCancelTextLast("Внимание!", "Отмена", early ? E.Before : E.After);
     return false;
   }
-  return RatiosRun(R, Show, Ratios());
+  return RatiosRun(R, Show, Sections);
 }
 
 } // namespace fss::f2014

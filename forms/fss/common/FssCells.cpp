@@ -20,17 +20,31 @@ std::string CellName(const std::string &Key) {
   return (table >= 1 && table <= 5 ? "EditR1" : "EditR2") + Key;
 }
 
+namespace {
+
+// The text with Decimals by the rules. Rules that write the minus of a negative value rounded
+// to zero ("-0.00") keep such a text as it is, so that leaving the field again keeps it too.
+std::string Normal(const TLxNumRules &Num, int32_t Decimals, const std::string &Text) {
+  const std::string n = Num.StrOfFloat(Decimals, Num.FloatOfStr(Text));
+  if (Text.starts_with("-") && Text.substr(1) == n &&
+      Num.StrOfFloat(Decimals, -0.001L / 1e30L).starts_with("-"))
+    return Text;
+  return n;
+}
+
+} // namespace
+
 std::string CellNormalized(TCellKind Kind, const std::string &Text, const TLxNumRules &Num) {
   const std::string t = StrTrim(Text);
   switch (Kind) {
   case TCellKind::Amount:
-    return Num.StrOfFloat(2, Num.FloatOfStr(t));
+    return Normal(Num, 2, t);
   case TCellKind::Integer:
     return StrOfInt(IntOfStr(t));
   case TCellKind::Tariff:
-    return Num.StrOfFloat(1, Num.FloatOfStr(t));
+    return Normal(Num, 1, t);
   case TCellKind::Decimal:
-    return Num.StrOfFloat(NumStrDecimals(t), Num.FloatOfStr(t));
+    return Normal(Num, NumStrDecimals(t), t);
   case TCellKind::FixedX:
     return t.empty() ? "X" : t;
   case TCellKind::Dash:

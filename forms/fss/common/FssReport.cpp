@@ -119,7 +119,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
   BitBtnCheck = LxButtonAdd(this, bottom, "BitBtnCheck", "Пров&ерить");
-  BitBtnPrint = LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать");
+  BitBtnPrint = LxButtonAdd(this, bottom, Edition.PrintButton.c_str(), Edition.PrintCaption,
+                            Edition.PrintHint);
   BitBtnXml = LxButtonAdd(this, bottom, "BitBtnXml", "XML-Фа&йл");
   BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", "И&мпорт",
                              "Импорт данных из программы \"Страхвес\"");
