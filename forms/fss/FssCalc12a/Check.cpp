@@ -221,281 +221,98 @@ std::vector<TRatio> Table1Rates() {
   return out;
 }
 
+// The 2014 form's section whose heading begins with Heading: this form's tables where they ask
+// the same, written with this form's numbers.
+TRatioSection Family(const std::string &Heading) {
+  for (const TRatioSection &s : f2014::Ratios())
+    if (!s.Heading.empty() && s.Heading.front().starts_with(Heading))
+      return s;
+  return {};
+}
+
+// A ratio's number as this form writes it: on the left ("1 ") in tables 3.1, 5, 6, 8 and 9,
+// on the right (" 1") in the others.
+std::string Number(int N, bool Left) { return Left ? PadR(StrOfInt(N), 2) : PadL(StrOfInt(N), 2); }
+void Renumber(TRatio &R, int N, bool Left) {
+  const std::string no = Number(N, Left);
+  if (R.PreLabel.empty())
+    R.No = no;
+  else
+    R.PreLabel.front().replace(0, 2, no);
+}
+// The ratios numbered from 1 in their order.
+TRatioSection Numbered(TRatioSection S, bool Left) {
+  int n = 1;
+  for (TRatio &r : S.Ratios)
+    Renumber(r, n++, Left);
+  return S;
+}
+
+const char *const NoWomen = "0, если информационный\rпоказатель Титульного листа,\rпредназначенный "
+                            "для указания\rчисленности \"из них женщин\" не\rимеет показателей.";
+
+// Table 1: the 2014 form's without its ratios 14 and 15 (rows 10 and 11 against rows 13 to 16),
+// and ratio 4 at this form's rates.
 TRatioSection Table1() {
-  const auto cell = [](const std::string &Row) { return "T1s" + Row + "c3"; };
-  const auto startQuarter = [](const char *No, const std::string &Row) {
-    return Compare(No,
-                   "Таблица 1 строка " + Row + " графа 1,\rпоказатель \"на начало\rотчетного " +
-                       "периода\"",
-                   "=",
-                   Lines({"а) Если расчет за 1-й квартал:", "0", "б) Если за другой период:"}) +
-                       "\rтаблица 1 строка " + Row + " графа 3 за\rпредыдущий отчетный период",
-                   Key("T1s" + Row + "c1d1"), [Row](const TRatioValues &V) {
-                     return FirstQuarter(V) ? std::string("0") : V.Get("T1s" + Row + "B");
-                   });
-  };
-  const auto total = [cell](const char *No, const std::string &Row) {
-    return Compare(No, "Таблица 1 строка " + Row + " графа 3", "=",
-                   "Таблица 1 строка " + Row +
-                       " графа 1\rсумма \"за последние три месяца\rотчетного периода\" +\r\"на "
-                       "начало отчетного периода\"",
-                   Key(cell(Row)), Sum({"T1s" + Row + "c1d1", "T1s" + Row + "c1d2"}));
-  };
-  const auto previous = [cell](const char *No, const std::string &Row, const char *Before) {
-    return Compare(No, "Таблица 1 строка " + Row + " графа 3", "=",
-                   std::string("а) Если расчет за 1-й квартал:\rтаблица 1 строка ") + Before +
-                       " графа 3 за\rпредыдущий расчетный период\rб) Если за другой "
-                       "период:\rтаблица 1 строка " +
-                       Row + " графа 3 за\rпредыдущий отчетный период",
-                   Key(cell(Row)), Key("T1s" + Row + "B"));
-  };
-  const auto positive = [](const std::string &A, const std::string &B) {
-    return [A, B](const TRatioValues &V) {
-      const std::string d = V.Num().NumStrSub(V.Get(A), V.Get(B));
-      return d.starts_with("-") || NumStrIsZero(d) ? std::string("0") : d;
-    };
-  };
-  std::vector<TRatio> r = {previous(" 1", "1", "19"), startQuarter(" 2", "2"), total(" 3", "2")};
-  for (TRatio &t : Table1Rates())
+  TRatioSection s = Family("Таблица 1.");
+  std::vector<TRatio> r;
+  for (TRatio &t : s.Ratios) {
+    const int n = IntOfStr(StrTrim(t.No));
+    if (t.No == " 4" || n == 14 || n == 15)
+      continue;
+    if (n > 15)
+      Renumber(t, n - 2, false);
     r.push_back(std::move(t));
-  const std::pair<const char *, const char *> pairs[] = {{" 5", "3"}, {" 7", "5"}, {" 9", "6"}};
-  const char *totals[] = {" 6", " 8", "10"};
-  for (size_t i = 0; i < 3; ++i) {
-    r.push_back(startQuarter(pairs[i].first, pairs[i].second));
-    r.push_back(total(totals[i], pairs[i].second));
+    if (n == 3)
+      for (TRatio &rate : Table1Rates())
+        r.push_back(std::move(rate));
   }
-  r.push_back(Compare("11", "Таблица 1 строка 8 графа 3", "=",
-                      Lines({"Таблица 1 сумма строк", "1, 2, 3, 4, 5, 6, 7 по графе 3"}),
-                      Key("T1s8c3"),
-                      Sum({"T1s1c3", "T1s2c3", "T1s3c3", "T1s4c3", "T1s5c3", "T1s6c3", "T1s7c3"})));
-  r.push_back(Compare("12", "Таблица 1 строка 9 графа 3", "=",
-                      Lines({"В Таблице 1 по графе 3", "а) Если стр.18 > стр.8:",
-                             "(стр.18 - стр.8)", "б) Если стр.18 <= стр.8:", "0"}),
-                      Key("T1s9c3"), positive("T1s18c3", "T1s8c3")));
-  r.push_back(Compare("13", "Таблица 1 строка 9 графа 3", "=",
-                      Lines({"Таблица 1 сумма строк 10 и 11", "по графе 3"}), Key("T1s9c3"),
-                      Sum({"T1s10c3", "T1s11c3"})));
-  r.push_back(previous("14", "12", "9"));
-  r.push_back(Compare("15", "Таблица 1 строка 12 графа 3", "=",
-                      Lines({"Таблица 1 сумма строк 13 и 14", "по графе 3"}), Key("T1s12c3"),
-                      Sum({"T1s13c3", "T1s14c3"})));
-  r.push_back(previous("16", "13", "10"));
-  r.push_back(previous("17", "14", "11"));
-  r.push_back(startQuarter("18", "15"));
-  r.push_back(total("19", "15"));
-  r.push_back(Compare("20", "Таблица 1 строка 15 графа 3", "=", "Таблица 2 строка 12 графа 4",
-                      Key("T1s15c3"), Key("T2s12c4")));
-  r.push_back(startQuarter("21", "16"));
-  r.push_back(total("22", "16"));
-  r.push_back(Compare("23", "Таблица 1 строка 18 графа 3", "=",
-                      Lines({"Таблица 1 сумма строк 12, 15,", "16, 17 по графе 3"}), Key("T1s18c3"),
-                      [](const TRatioValues &V) {
-                        return V.Num().NumStrAdd(
-                            V.Num().NumStrAdd(V.Get("T1s12c3"), V.Get("T1s15c3")),
-                            V.Num().NumStrAdd(V.Get("T1s16c3"), V.Get("T1s17c3")));
-                      }));
-  r.push_back(Compare("24", "Таблица 1 строка 19 графа 3", "=",
-                      Lines({"В Таблице 1 по графе 3", "а) Если стр.8 > стр.18:",
-                             "(стр.8 - стр.18)", "б) Если стр.8 <= стр.18:", "0"}),
-                      Key("T1s19c3"), positive("T1s8c3", "T1s18c3")));
-  r.push_back(Compare("25", "Таблица 1 строка 20 графа 3", "<=", "Таблица 1 строка 19 графа 3",
-                      Key("T1s20c3"), Key("T1s19c3")));
-  r.push_back(Compare("26", Lines({"Таблица 1 сумма строк 8 и 9", "по графе 3"}), "=",
-                      Lines({"Таблица 1 сумма строк 18 и 19", "по графе 3"}),
-                      Sum({"T1s8c3", "T1s9c3"}), Sum({"T1s18c3", "T1s19c3"})));
-  return {.Heading = {"Таблица 1. \"Расчеты по обязательному социальному страхованию на случай",
-                      "временной нетрудоспособности и в связи с материнством\""},
-          .Outer = Section1,
-          .Ratios = r};
+  s.Ratios = std::move(r);
+  return s;
 }
 
+// Table 2: the 2014 form's, the women's ratios 7 and 13 and the total of column 5 worded as
+// this form has them.
 TRatioSection Table2() {
-  const auto c = [](int Row, int Col) { return "T2s" + StrOfInt(Row) + "c" + StrOfInt(Col); };
-  const auto at = [](int Row, const char *Col) {
-    return "Ф-4 раздел 1 табл. 2 строка\r" + StrOfInt(Row) + Col;
-  };
-  const TWhen noWomen = Zero("ЖЕН");
-  const char *const women3 =
-      "0, если информационный\rпоказатель Титульного листа,\rпредназначенный для "
-      "указания\rчисленности \"из них женщин\" не\rимеет показателей.";
-  std::vector<TRatio> r = {
-      Compare(" 1", at(1, " графа 5"), "=", "Ф-4 раздел 1 табл. 5 строка 1\rграфы 5", Key(c(1, 5)),
-              Key("T5s1c5")),
-      Compare(" 2", at(2, " графа 1, показатель поля\r\"число случаев\""),
-              "<=", "Ф-4 раздел 1 табл. 2 строка 1\rграфы 1, показателя поля\r\"число случаев\"",
-              Key(c(2, 1)), Key(c(1, 1))),
-  };
-  const char *nos3[] = {" 3", " 4", " 5"};
-  for (int col = 3; col <= 5; ++col)
-    r.push_back(Compare(nos3[col - 3], at(2, (" графы " + StrOfInt(col)).c_str()),
-                        "<=", "Ф-4 раздел 1 табл. 2 строка 1\rграфы " + StrOfInt(col),
-                        Key(c(2, col)), Key(c(1, col))));
-  r.push_back(Compare(" 6", "Таблица 2 строка 3 графа 1,\rпоказатель \"число случаев\"", "=",
-                      "0, если показатель титульного\rлиста \"из них: женщин\" = 0", Key(c(3, 1)),
-                      Fixed("0"), noWomen, true));
-  r.push_back(
-      Compare(" 7", at(3, " графа 3"), "=", women3, Key(c(3, 3)), Fixed("0"), noWomen, true));
-  r.push_back(Compare(" 8", at(3, " графа 5"), "=", "Ф-4 раздел 1 табл. 5 строка 2\rграфы 5",
-                      Key(c(3, 5)), Key("T5s2c5")));
-  r.push_back(Compare(" 9", "Таблица 2 строка 4 графа 1,\rпоказатель \"число случаев\"",
-                      "<=", "Таблица 2 строка 3 графа 1,\rпоказатель \"число случаев\"",
-                      Key(c(4, 1)), Key(c(3, 1))));
-  const char *nos10[] = {"10", "11", "12"};
-  for (int col = 3; col <= 5; ++col)
-    r.push_back(Compare(nos10[col - 3], at(4, (" графы " + StrOfInt(col)).c_str()),
-                        "<=", "Ф-4 раздел 1 табл. 2 строка 3\rграфы " + StrOfInt(col),
-                        Key(c(4, col)), Key(c(3, col))));
-  r.push_back(
-      Compare("13", at(5, " графа 3"), "=", women3, Key(c(5, 3)), Fixed("0"), noWomen, true));
-  const std::string recipients = at(7, " графа 1, показатель поля\r\"количество получателей\"");
-  r.push_back(Compare("14", recipients, "<=",
-                      "Ф-4 раздел 1 табл. 2 суммы\rстрок 8 и 9 графы 1,\rпоказателей полей "
-                      "\"количество\rполучателей\"",
-                      Key(c(7, 1)), Sum({c(8, 1), c(9, 1)})));
-  r.push_back(Compare("15", recipients, ">=",
-                      "Ф-4 раздел 1 табл. 2 строки 8\rграфы 1, показателя поля\r\"количество "
-                      "получателей\"",
-                      Key(c(7, 1)), Key(c(8, 1))));
-  r.push_back(Compare("16", recipients, ">=",
-                      "Ф-4 раздел 1 табл. 2 строки 9\rграфы 1, показателя поля\r\"количество "
-                      "получателей\"",
-                      Key(c(7, 1)), Key(c(9, 1))));
-  const char *nos17[] = {"17", "18", "19"};
-  for (int col = 3; col <= 5; ++col)
-    r.push_back(Compare(nos17[col - 3], at(7, (" графы " + StrOfInt(col)).c_str()), "=",
-                        "Ф-4 раздел 1 табл. 2 сумма\rстрок 8 и 9 графы " + StrOfInt(col),
-                        Key(c(7, col)), Sum({c(8, col), c(9, col)})));
-  const std::pair<int, int> budget[] = {{7, 3}, {8, 4}, {9, 5}, {11, 6}};
-  const char *nos20[] = {"20", "21", "22", "23"};
-  for (size_t i = 0; i < 4; ++i)
-    r.push_back(Compare(nos20[i], at(budget[i].first, " графа 5"), "=",
-                        "Ф-4 раздел 1 табл. 5 строка " + StrOfInt(budget[i].second) + "\rграфы 5",
-                        Key(c(budget[i].first, 5)),
-                        Key("T5s" + StrOfInt(budget[i].second) + "c5")));
-  std::vector<std::string> col4, col5;
-  for (int row : {1, 3, 5, 6, 7, 10, 11}) {
-    col4.push_back(c(row, 4));
-    col5.push_back(c(row, 5));
-  }
-  r.push_back(Compare("24", at(12, " графы 4"), "=",
-                      "Ф-4 раздел 1 табл. 2 сумма\rстрок 1, 3, 5, 6, 7, 10, 11\rграфы 4",
-                      Key(c(12, 4)), Sum(col4)));
-  // The fixed "X" of rows 5 and 6 adds nothing.
-  r.push_back(Compare("25", at(12, " графы 5"), "=",
-                      "Ф-4 раздел 1 табл. 2 сумма\rстрок 1, 3, 5, 6, 7, 10, 11\rграфы 5",
-                      Key(c(12, 5)), Sum(col5)));
-  return {.Heading = {"Таблица 2. \"Расходы по обязательному социальному страхованию на случай",
-                      "временной нетрудоспособности и в связи с материнством\""},
-          .Outer = Section1,
-          .Ratios = r};
+  TRatioSection s = Family("Таблица 2.");
+  s.Ratios.at(6).Label = NoWomen;
+  s.Ratios.at(12).Label = NoWomen;
+  s.Ratios.at(24).Label = "Ф-4 раздел 1 табл. 2 сумма\rстрок 1, 3, 5, 6, 7, 10, 11\rграфы 5";
+  return s;
 }
 
+// Table 3: the 2014 form's rows 1 to 7 with ratio 17, the disabled persons' payments only for
+// the ciphers of the full tariffs, in place of its row 8.
 TRatioSection Table3() {
-  const auto cell = [](int Row, const std::string &Col) {
-    return "Таблица 3 строка " + StrOfInt(Row) + " графа " + Col;
-  };
-  const auto no = [](int N) { return StrPadLeft(StrOfInt(N), ' ', 2); };
-  const auto key = [](int Row, const std::string &Col) { return "T3s" + StrOfInt(Row) + Col; };
-  std::vector<TRatio> r;
-  const auto sign = [&](int N, int Row) {
-    r.push_back(Compare("", cell(Row, "3"), ">=", "0", Key(key(Row, "c3")), Fixed("0")));
-    r.back().No = no(N);
-  };
-  const auto sum = [&](int N, int Row) {
-    const std::string n = StrOfInt(Row);
-    r.push_back(Compare("", cell(Row, "3"), "=",
-                        "а) Если расчет за 1-й квартал:\rтаблица 3 сумма граф 4, 5, 6\rпо строке " +
-                            n + "\rб) Если за другой период:\rтаблица 3 строка " + n +
-                            " графа 3 за\rпредыдущий отчетный период +\rсумма граф 4, 5, 6 по "
-                            "строке " +
-                            n,
-                        Key(key(Row, "c3")), [key, Row](const TRatioValues &V) {
-                          const std::string months = V.Num().NumStrSum3(
-                              V.Get(key(Row, "c4")), V.Get(key(Row, "c5")), V.Get(key(Row, "c6")));
-                          return FirstQuarter(V) ? months
-                                                 : V.Num().NumStrAdd(months, V.Get(key(Row, "B")));
-                        }));
-    r.back().No = no(N);
-  };
-  const auto within4 = [&](int N, int Row) {
-    r.push_back(
-        Compare("", cell(Row, "3"), "<=", cell(4, "3"), Key(key(Row, "c3")), Key("T3s4c3")));
-    r.back().No = no(N);
-  };
-  const auto zeroUnless = [&](int N, int Row, const std::string &Right, TWhen Applies) {
-    r.push_back(Compare("", cell(Row, "3"), "=", Right, Key(key(Row, "c3")), Fixed("0"), Applies));
-    r.back().No = no(N);
-  };
-  for (int row = 1; row <= 4; ++row) {
-    sign(2 * row - 1, row);
-    sum(2 * row, row);
+  TRatioSection s = Family("Таблица 3.");
+  std::vector<TRatio> r(s.Ratios.begin(), s.Ratios.begin() + 16);
+  r.push_back(Compare("17", "Таблица 3 строка 5 графа 3", "=",
+                      "0, если 1-я часть шифра НЕ=\r051, 091, 071, 101, 131, 141", Key("T3s5c3"),
+                      Fixed("0"), [](const TRatioValues &V) {
+                        static const int codes[] = {51, 71, 91, 101, 131, 141};
+                        return std::find(std::begin(codes), std::end(codes), Cipher(V)) ==
+                               std::end(codes);
+                      }));
+  // Rows 6 and 7.
+  for (size_t i = 16; i < 24; ++i) {
+    r.push_back(s.Ratios.at(i));
+    Renumber(r.back(), int(i) + 2, false);
   }
-  for (int col = 3; col <= 6; ++col) {
-    const std::string cs = StrOfInt(col);
-    r.push_back(Compare("", cell(4, cs), "=", "(Стр.1 - Стр.2 - Стр.3) гр." + cs,
-                        Key(key(4, "c" + cs)), [key, cs](const TRatioValues &V) {
-                          return V.Num().NumStrDiff3(V.Get(key(1, "c" + cs)),
-                                                     V.Get(key(2, "c" + cs)),
-                                                     V.Get(key(3, "c" + cs)));
-                        }));
-    r.back().No = no(col + 6);
-  }
-  sign(13, 5);
-  sum(14, 5);
-  within4(15, 5);
-  zeroUnless(16, 5, "0, если показатель титульного\rлиста \"из них: работающих\rинвалидов\"=0",
-             Zero("ИНВ"));
-  const auto notCipher = [](int Code) {
-    return [Code](const TRatioValues &V) { return Cipher(V) != Code; };
-  };
-  zeroUnless(17, 5, "0, если 1-я часть шифра НЕ=\r051, 091, 071, 101, 131, 141",
-             [](const TRatioValues &V) {
-               static const int codes[] = {51, 71, 91, 101, 131, 141};
-               return std::find(std::begin(codes), std::end(codes), Cipher(V)) == std::end(codes);
-             });
-  const std::pair<int, int> own[] = {{6, 141}, {7, 131}};
-  int n = 18;
-  for (const auto &[row, code] : own) {
-    sign(n++, row);
-    zeroUnless(n++, row, "0, если 1-я часть шифра НЕ=" + StrOfInt(code), notCipher(code));
-    sum(n++, row);
-    within4(n++, row);
-  }
-  return {.Heading = {"Таблица 3. \"Расчет базы для начисления страховых взносов\""},
-          .Outer = Section1,
-          .Ratios = r};
+  s.Ratios = std::move(r);
+  return s;
 }
 
-// Tables 3.1, 5, 6, 8 and 9 number their ratios on the left.
-std::string Number(int N) { return PadR(StrOfInt(N), 2); }
-
+// Table 3.1: the 2014 form's dates and totals, and the persons counted.
 TRatioSection Table31() {
-  std::vector<TRatio> r;
-  r.push_back({.Each = [](const TRatioValues &V) {
-    std::vector<TRatioCheck> out;
-    if (V.Get("R1T31ok").empty())
-      return out;
-    int i = 0;
-    for (const std::vector<std::string> &row : ListRows(V, "R1T31")) {
-      const std::string n = StrOfInt(++i);
-      out.push_back(DatesCheck("1 ", "Таблица 3.1 графа 4\rстрока " + n + ", если указана",
-                               "Таблица 3.1 графа 3\rстрока " + n, At(row, 4), At(row, 3)));
-    }
+  TRatioSection s = Numbered(Family("Таблица 3.1."), true);
+  std::vector<TRatio> &r = s.Ratios;
+  const auto each = r.front().Each;
+  r.front().Each = [each](const TRatioValues &V) {
+    std::vector<TRatioCheck> out = each(V);
+    for (TRatioCheck &c : out)
+      c.No = Number(1, true);
     return out;
-  }});
-  const std::pair<int, size_t> totals[] = {{5, 5}, {6, 7}, {7, 8}, {8, 9}};
-  int n = 2;
-  for (const auto &[graph, col] : totals) {
-    const std::string t3 = "T3s5c" + StrOfInt(graph - 2);
-    r.push_back(
-        {.No = Number(n++),
-         .Indicator = "Ф-4 раздел 1 табл. 3.1\r\"Итого выплат\" по графе " + StrOfInt(graph),
-         .Rel = "=",
-         .Label = "Ф-4 раздел 1 табл. 3 строка 5\rграфа " + StrOfInt(graph - 2),
-         .Rule = [col, t3](const TRatioValues &V, TRatioCheck &C) {
-           RatioCompare(C, ListTotal(V, "R1T31", col), V.Get(t3), NumStrCompare);
-         }});
-  }
+  };
   // The persons counted against the title's disabled workers, but for the ciphers of the
   // reduced tariffs, which list none.
   const auto count = [](const TRatioValues &V) {
@@ -524,137 +341,17 @@ TRatioSection Table31() {
                  const std::string l = count(V);
                  RatioCompare(C, l, reduced(V) ? std::string("0") : l, NumStrCompare);
                }});
-  return {.Heading = {"Таблица 3.1. \"Сведения, необходимые для применения плательщиками",
-                      "страховых взносов пониженного тарифа страховых взносов, установленного",
-                      "частью 2 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ\""},
-          .Outer = Section1,
-          .Ratios = r};
+  return s;
 }
 
-TRatioSection Table5() {
-  const auto row = [](int Row, int Col) { return "T5s" + StrOfInt(Row) + "c" + StrOfInt(Col); };
-  std::vector<TRatio> r;
-  int n = 1;
-  const auto add = [&](char Pattern, int Col, const char *Rel) {
-    const std::string c = StrOfInt(Col);
-    std::string left, right;
-    TValue l, rv;
-    switch (Pattern) {
-    case 'A':
-      left = "Ф-4 табл. 5 строка 3 графа\r" + c;
-      right = "Ф-4 табл. 5 сумма строк 4 и 5\rграфы " + c;
-      l = Key(row(3, Col));
-      rv = [=](const TRatioValues &V) {
-        return V.Num().NumStrAdd(V.Get(row(4, Col)), V.Get(row(5, Col)));
-      };
-      break;
-    case '4':
-    case '5':
-      left = Col == 15 ? "Ф-4 табл. 5 строка 3 графа\r15" : "Ф-4 табл. 5 строка 3 графа " + c;
-      right = std::string("Ф-4 табл. 5 строка ") + Pattern + " графа " + c;
-      l = Key(row(3, Col));
-      rv = Key(row(Pattern - '0', Col));
-      break;
-    case 'C':
-    case 'E':
-      left = "Ф-4 табл. 5 строка 7 графа\r" + c;
-      right = Pattern == 'C' ? "Ф-4 табл. 5 сумма строк 1, 2,\r3, 6 графы " + c
-                             : "Ф-4 табл. 5 сумма строк 1 и 2\rграфы " + c;
-      l = Key(row(7, Col));
-      if (Pattern == 'C' || Col == 18)
-        rv = [=](const TRatioValues &V) {
-          return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col))),
-                                   V.Num().NumStrAdd(V.Get(row(3, Col)), V.Get(row(6, Col))));
-        };
-      else
-        rv = [=](const TRatioValues &V) {
-          return V.Num().NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col)));
-        };
-      break;
-    default: // 'D'
-      left = "Ф-4 табл. 5 строка 7 графа\r" + c;
-      right = "Ф-4 табл. 5 строка 1 графа " + c;
-      l = Key(row(7, Col));
-      rv = Key(row(1, Col));
-    }
-    r.push_back(Compare("", left, Rel, right, l, rv));
-    r.back().No = Number(n++);
-  };
-  const struct {
-    char Pattern;
-    int Col;
-    const char *Rel;
-  } table[] = {{'A', 3, "<="},  {'4', 3, ">="},  {'5', 3, ">="},  {'A', 4, "="},  {'A', 5, "="},
-               {'A', 6, "<="},  {'4', 6, ">="},  {'5', 6, ">="},  {'A', 7, "="},  {'A', 8, "="},
-               {'A', 9, "<="},  {'4', 9, ">="},  {'5', 9, ">="},  {'A', 10, "="}, {'A', 11, "="},
-               {'A', 15, "<="}, {'4', 15, ">="}, {'5', 15, ">="}, {'A', 16, "="}, {'A', 17, "="},
-               {'C', 3, "="},   {'C', 5, "="},   {'C', 6, "="},   {'C', 8, "="},  {'C', 9, "="},
-               {'C', 11, "="},  {'D', 12, "="},  {'D', 14, "="},  {'C', 15, "="}, {'C', 17, "="},
-               {'E', 18, "="},  {'E', 20, "="}};
-  for (const auto &t : table)
-    add(t.Pattern, t.Col, t.Rel);
-  return {.Heading = {"Таблица 5. \"Расшифровка выплат, произведенных за счет средств,",
-                      "финансируемых из федерального бюджета\""},
-          .Outer = Section1,
-          .Ratios = r};
-}
-
+// Table 6: the 2014 form's, the disabled persons' ratio worded as this form has it.
 TRatioSection Table6() {
-  std::vector<TRatio> r;
-  r.push_back(Compare(
-      "1 ", "Таблица 6 графа 10", "=", "Ф-4 раздел 2 таблица 6\rгр.6 *(1- гр.7/100 + гр.9/100)",
-      Key("T6s1c10"), [](const TRatioValues &V) {
-        return V.Num().StrOfFloat(2, V.Num().FloatOfStr(V.Get("T6s1c6")) *
-                                         (1 - V.Num().FloatOfStr(V.Get("T6s1c7")) / 100 +
-                                          V.Num().FloatOfStr(V.Get("T6s1c9")) / 100));
-      }));
-  const auto column = [&r](const char *NoSign, const char *NoSum, int Col) {
-    const std::string c = StrOfInt(Col);
-    r.push_back(
-        Compare(NoSign, "Таблица 6 строка 1 графа " + c, ">=", "0", Key("T6s1c" + c), Fixed("0")));
-    r.push_back(Compare(NoSum, "Таблица 6 строка 1 графа " + c, "=",
-                        "а) Если расчет за 1-й квартал:\rтаблица 6 строка 2 графа " + c +
-                            "\rб) Если за другой период:\rтаблица 6 строка 2 графа " + c +
-                            " +\rтаблица 6 строка 1 графа " + c + " за\rпредыдущий отчетный период",
-                        Key("T6s1c" + c), [c](const TRatioValues &V) {
-                          return FirstQuarter(V)
-                                     ? V.Get("T6s2c" + c)
-                                     : V.Num().NumStrAdd(V.Get("T6s2c" + c), V.Get("T6s1Bc" + c));
-                        }));
-  };
-  column("2 ", "3 ", 3);
-  column("4 ", "5 ", 4);
-  const std::string left7 = "Ф-4 раздел 2 табл. 6 строка\r1 графы 4",
-                    right7 = "Ф-4 раздел 2 табл. 6 строка 1\rграфы 3";
-  r.push_back({.Rel = "<=",
-               .Rule =
-                   [=](const TRatioValues &V, TRatioCheck &C) {
-                     RatioCompare(C, V.Get("T6s1c4"), V.Get("T6s1c3"), NumStrCompare);
-                   },
-               .PreLabel = Described("6 ", {"< ", "= "}, left7, right7)});
-  r.push_back({.No = "7 ",
-               .Indicator = "Ф-4 раздел 1 табл. 6 строка\r1 графа 4",
-               .Rel = "=",
-               .Label = Lines({"0, если информационный", "показатель Титульного листа,",
-                               "предназначенный для указания", "численности \"работающих",
-                               "инвалидов\" не имеет", "показателей."}),
-               .Rule = [](const TRatioValues &V, TRatioCheck &C) {
-                 const std::string v = V.Get("T6s1c4");
-                 RatioCompare(C, v, NumStrNonZero(V.Get("ИНВ")) ? v : "0", NumStrCompare);
-               }});
-  column("8 ", "9 ", 5);
-  for (int col : {3, 4, 5}) {
-    const std::string c = StrOfInt(col);
-    r.push_back(Compare(Number(7 + col).c_str(), "Ф-4 раздел 2 табл. 6 строка\r2 графы " + c, "=",
-                        "Ф-4 раздел 2 табл. 6 сумма\rстрок 3, 4, 5 графы " + c, Key("T6s2c" + c),
-                        [c](const TRatioValues &V) {
-                          return V.Num().NumStrSum3(V.Get("T6s3c" + c), V.Get("T6s4c" + c),
-                                                    V.Get("T6s5c" + c));
-                        }));
-  }
-  return {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},
-          .Outer = Section2,
-          .Ratios = r};
+  TRatioSection s = Numbered(Family("Таблица 6."), true);
+  s.Ratios.at(6).Indicator = "Ф-4 раздел 1 табл. 6 строка\r1 графа 4";
+  s.Ratios.at(6).Label = Lines({"0, если информационный", "показатель Титульного листа,",
+                                "предназначенный для указания", "численности \"работающих",
+                                "инвалидов\" не имеет", "показателей."});
+  return s;
 }
 
 // Table 7 ratio 4: the contributions charged against table 6's row 1 at its tariff, the
@@ -690,154 +387,31 @@ TRatio Band() {
           }};
 }
 
+// Table 7: the 2014 form's with the band of ratio 4.
 TRatioSection Table7() {
-  std::vector<TRatio> r;
-  const auto c3 = [](int Row) { return "T7s" + StrOfInt(Row) + "c3"; };
-  const auto previous = [&](const char *No, int Row, int Before) {
-    const std::string n = StrOfInt(Row);
-    r.push_back(Compare(No, "Таблица 7 строка " + n + " графа 3", "=",
-                        "а) Если расчет за 1-й квартал:\rтаблица 7 строка " + StrOfInt(Before) +
-                            " графа 3 за\rпредыдущий расчетный период\rб) Если за другой "
-                            "период:\rтаблица 7 строка " +
-                            n + " графа 3 за\rпредыдущий отчетный период",
-                        Key(c3(Row)), Key("T7s" + n + "B")));
-  };
-  const auto start = [&](const char *No, int Row) {
-    const std::string n = StrOfInt(Row);
-    r.push_back(Compare(No,
-                        "Таблица 7 строка " + n +
-                            " графа 1,\rпоказатель \"на начало\rотчетного "
-                            "периода\"",
-                        "=",
-                        "а) Если расчет за 1-й квартал:\r0\rб) Если за другой период:\rтаблица 7 "
-                        "строка " +
-                            n + " графа 3 за\rпредыдущий отчетный период",
-                        Key("T7s" + n + "c1d1"), [n](const TRatioValues &V) {
-                          return FirstQuarter(V) ? std::string("0") : V.Get("T7s" + n + "B");
-                        }));
-  };
-  const auto months = [&](const char *No, int Row, const char *Left, const char *Third) {
-    const std::string n = StrOfInt(Row);
-    r.push_back(Compare(No, std::string(Left) + n + " графы 3", "=",
-                        "Ф-4 раздел" + std::string(Row == 2 ? "а" : "") + " 2 табл. 7 строки " + n +
-                            "\rграфы 1 сумма \"за последние\r" + Third +
-                            "\rплюс \"на начало отчетного\rпериода\"",
-                        Key(c3(Row)), Sum({"T7s" + n + "c1d1", "T7s" + n + "c1d2"})));
-  };
-  const auto positive = [](const std::string &A, const std::string &B) {
-    return [A, B](const TRatioValues &V) {
-      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? V.Num().NumStrSub(V.Get(A), V.Get(B))
-                                                   : std::string("0");
-    };
-  };
-  previous(" 1", 1, 15);
-  start(" 2", 2);
-  months(" 3", 2, "Ф-4 раздел 2 табл. 7 строка\r", "три месяца  отчетного периода\"");
-  r.push_back(Band());
-  r.push_back(Compare(
-      " 5", "Ф-4 раздел 2 табл. 7 строка\r8 графы 3", "=",
-      "Ф-4 раздел 2 табл. 7 сумма\rстрок (1 - 7) графы 3", Key(c3(8)), [c3](const TRatioValues &V) {
-        return V.Num().NumStrSum3(V.Num().NumStrSum3(V.Get(c3(1)), V.Get(c3(2)), V.Get(c3(3))),
-                                  V.Num().NumStrSum3(V.Get(c3(4)), V.Get(c3(5)), V.Get(c3(6))),
-                                  V.Get(c3(7)));
-      }));
-  r.push_back(
-      Compare(" 6", "Ф-4 раздел 2 табл. 7 строка\r9 графы 3", "=",
-              Lines({"а) Если таб.7 стр.14 графа 3 >", "   таблица 7 строка 8 графа 3:",
-                     "таблица 7 строка 14 графа 3 -", "таблица 7 строка 8 графа 3",
-                     "б) Если таб.7 стр.14 графа 3<=", "   таблица 7 строка 8 графа 3:", "0"}),
-              Key(c3(9)), positive(c3(14), c3(8))));
-  previous(" 7", 10, 9);
-  start(" 8", 11);
-  months(" 9", 11, "Ф-4 раздел 2 табл. 7 строка\r", "три месяца отчетного периода\"");
-  r.push_back(Compare("10", "Ф-4 раздел 2 табл. 7 строка\r11 графы 3", "=",
-                      "Ф-4 раздел 2 табл. 8 строка 10\rграфы 4", Key(c3(11)), Key("T8s10c4")));
-  start("11", 12);
-  months("12", 12, "Ф-4 раздел 2 табл. 7 строки\r", "три месяца отчетного периода\"");
-  r.push_back(Compare("13", "Ф-4 раздел 2 табл. 7 строка\r14 графы 3", "=",
-                      "Ф-4 раздел 2 табл. 7 сумма\rстрок (10 + 11 + 12 + 13)\rграфы 3", Key(c3(14)),
-                      [c3](const TRatioValues &V) {
-                        return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(c3(10)), V.Get(c3(11))),
-                                                 V.Num().NumStrAdd(V.Get(c3(12)), V.Get(c3(13))));
-                      }));
-  r.push_back(Compare("14", "Ф-4 раздел 2 табл. 7 строка\r15 графы 3", "=",
-                      Lines({"а) Если таб.7 стр.8 графа 3 >", "   таб.7 строка 14 графа 3:",
-                             "таблица 7 строка 8 графа 3 \x96", "таблица 7 строка 14 графа 3",
-                             "б) Если таб.7 стр.8 графа 3 <=", "   таб.7 строка 14 графа 3:", "0"}),
-                      Key(c3(15)), positive(c3(8), c3(14))));
-  r.push_back(Compare("15", "Ф-4 раздел 2 табл. 7 строки\r16 графы 3",
-                      "<=", "Ф-4 раздел 2 табл. 7 строки 15\rграфы 3", Key(c3(16)), Key(c3(15))));
-  r.push_back(Compare("16", "Ф-4 раздел 2 табл. 7 сумма\rстрок (8 + 9) графы 3", "=",
-                      "Ф-4 раздел 2 табл. 7 сумма\rстрок (14 + 15) графы 3", Sum({c3(8), c3(9)}),
-                      Sum({c3(14), c3(15)})));
-  return {.Heading = {"Таблица 7. \"Расчеты по обязательному социальному страхованию",
-                      "от несчастных случаев на производстве и профессиональных заболеваний\""},
-          .Outer = Section2,
-          .Ratios = r};
+  TRatioSection s = Family("Таблица 7.");
+  s.Ratios.insert(s.Ratios.begin() + 3, Band());
+  return Numbered(std::move(s), false);
 }
 
-TRatioSection Table8() {
-  std::vector<TRatio> r;
-  const auto c = [](int Row, int Col) { return "T8s" + StrOfInt(Row) + "c" + StrOfInt(Col); };
-  const auto left = [](int Row, int Col) {
-    return "Ф-4 раздел 2 табл. 8 строки\r" + StrOfInt(Row) + " графы " + StrOfInt(Col);
-  };
-  int n = 1;
-  for (const auto &[row, a, b] : {std::tuple{1, 2, 3}, {4, 5, 6}})
-    for (int col : {3, 4})
-      r.push_back(Compare(Number(n++).c_str(), left(row, col), ">=",
-                          "Ф-4 раздел 2 табл. 8 сумма\rстрок (" + StrOfInt(a) + ", " + StrOfInt(b) +
-                              ") графы " + StrOfInt(col),
-                          Key(c(row, col)), Sum({c(a, col), c(b, col)})));
-  for (int col : {3, 4})
-    r.push_back(Compare(Number(n++).c_str(), left(7, col),
-                        ">=", "Ф-4 раздел 2 табл. 8 строки 8\rграфы " + StrOfInt(col),
-                        Key(c(7, col)), Key(c(8, col))));
-  r.push_back(Compare("7 ", left(10, 4), "=",
-                      "Ф-4 раздел 2 табл. 8 сумма\rстрок (1, 4, 7, 9) графы 4", Key(c(10, 4)),
-                      [c](const TRatioValues &V) {
-                        return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(c(1, 4)), V.Get(c(4, 4))),
-                                                 V.Num().NumStrAdd(V.Get(c(7, 4)), V.Get(c(9, 4))));
-                      }));
-  return {.Heading = {"Таблица 8. \"Расходы по обязательному социальному страхованию",
-                      "от несчастных случаев на производстве и профессиональных заболеваний",
-                      "с начала года\""},
-          .Outer = Section2,
-          .Ratios = r};
-}
-
+// Table 9: the 2014 form's, its "<=" written over two lines.
 TRatioSection Table9() {
-  const auto left = [](int Row) {
-    return "Ф-4 раздел 2 табл. 9 строка\r" + StrOfInt(Row) + " графы 3";
-  };
-  // "<=" written over two lines, "<" above "=".
-  const auto within = [&left](const char *No, int Row, int Of) {
-    const std::string l = "T9s" + StrOfInt(Row) + "c3", o = "T9s" + StrOfInt(Of) + "c3";
-    return TRatio{
-        .Rel = "<=",
-        .Rule = [l, o](const TRatioValues &V,
-                       TRatioCheck &C) { RatioCompare(C, V.Get(l), V.Get(o), NumStrCompare); },
-        .PreLabel = Described(No, {"< ", "= "}, left(Row),
-                              "Ф-4 раздел 2 табл. 9 строки " + StrOfInt(Of) + "\rграфы 3")};
-  };
-  std::vector<TRatio> r = {
-      within("1 ", 2, 1),
-      Compare("2 ", left(4), "=", "Ф-4 раздел 2 табл. 9 сумма\rстрок (1, 3) графы 3", Key("T9s4c3"),
-              Sum({"T9s1c3", "T9s3c3"})),
-      within("3 ", 5, 4),
-  };
-  return {.Heading = {"Таблица 9. \"Численность пострадавших (застрахованных) по страховым",
-                      "случаям, произошедшим (впервые установленным)",
-                      "в отчетном периоде (человек)\""},
-          .Outer = Section2,
-          .Ratios = r};
+  TRatioSection s = Family("Таблица 9.");
+  for (size_t i : {0, 2}) {
+    TRatio &r = s.Ratios.at(i);
+    r.PreLabel = Described(r.No, {"< ", "= "}, r.Indicator, r.Label);
+  }
+  return Numbered(std::move(s), true);
 }
 
 } // namespace
 
 const std::vector<TRatioSection> &Ratios() {
-  static const std::vector<TRatioSection> s = {Title(),  Table1(), Table2(), Table3(), Table31(),
-                                               Table5(), Table6(), Table7(), Table8(), Table9()};
+  static const std::vector<TRatioSection> s = {
+      Title(),  Table1(),  Table2(),
+      Table3(), Table31(), Numbered(Family("Таблица 5."), true),
+      Table6(), Table7(),  Numbered(Family("Таблица 8."), true),
+      Table9()};
   return s;
 }
 

@@ -9,6 +9,7 @@
 #include "forms/fss/FssCalc12a/Check.h"
 #include "forms/fss/FssCalc12a/Edition.h"
 #include "forms/fss/common/Fss2012.h"
+#include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
@@ -455,6 +456,64 @@ TEST(FssCalc12aCheck, Tables3To9) {
   for (const fss::TRatioSection &s : Ratios())
     counts.push_back(s.Ratios.size());
   EXPECT_EQ(counts, (std::vector<size_t>{13, 49, 25, 25, 7, 32, 12, 16, 7, 3}));
+}
+
+// The description lines as the form writes them: numbers on the left in tables 3.1, 5, 6, 8
+// and 9 and on the right elsewhere, the ratios after table 1's dropped ones renumbered, table
+// 9's "<=" over two lines, table 7's band and table 3's ratio 17 of this form.
+TEST(FssCalc12aCheck, DescriptionLines) {
+  const std::string b(1, '\xA6');
+  const auto line = [&b](const char *No, const char *Left, const char *Rel, const char *Right) {
+    std::string l = Left, r = Right;
+    l.resize(28, ' ');
+    r.resize(30, ' ');
+    return No + b + std::string(7, ' ') + b + l + b + Rel + b + r + b;
+  };
+  const struct {
+    size_t Section, Ratio;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {1, 36, {line("14", "Таблица 1 строка 12 графа 3", "= ", "а) Если расчет за 1-й квартал:")}},
+      {1, 48, {line("26", "Таблица 1 сумма строк 8 и 9", "= ", "Таблица 1 сумма строк 18 и 19")}},
+      {2,
+       6,
+       {line(" 7", "Ф-4 раздел 1 табл. 2 строка", "= ", "0, если информационный"),
+        line("  ", "3 графа 3", "  ", "показатель Титульного листа,")}},
+      {3,
+       16,
+       {line("17", "Таблица 3 строка 5 графа 3", "= ", "0, если 1-я часть шифра НЕ="),
+        line("  ", "", "  ", "051, 091, 071, 101, 131, 141")}},
+      {3, 24, {line("25", "Таблица 3 строка 7 графа 3", "<=", "Таблица 3 строка 4 графа 3")}},
+      {4, 6, {line("7 ", "Ф-4 раздела 1 табл. 3.1", "= ", "0, для шифров 032, 041, 061")}},
+      {5,
+       0,
+       {line("1 ", "Ф-4 табл. 5 строка 3 графа", "<=", "Ф-4 табл. 5 сумма строк 4 и 5"),
+        line("  ", "3", "  ", "графы 3")}},
+      {6,
+       5,
+       {line("6 ", "Ф-4 раздел 2 табл. 6 строка", "< ", "Ф-4 раздел 2 табл. 6 строка 1"),
+        line("  ", "1 графы 4", "= ", "графы 3")}},
+      {7,
+       3,
+       {line(" 4", "Таблица 7 строка 2 графа 3", "= ", "а) Если последняя цифра кода"),
+        line("  ", "", "  ", "   подчиненности =1 или =2:")}},
+      {7, 15, {line("16", "Ф-4 раздел 2 табл. 7 сумма", "= ", "Ф-4 раздел 2 табл. 7 сумма")}},
+      {8, 6, {line("7 ", "Ф-4 раздел 2 табл. 8 строки", "= ", "Ф-4 раздел 2 табл. 8 сумма")}},
+      {9,
+       2,
+       {line("3 ", "Ф-4 раздел 2 табл. 9 строка", "< ", "Ф-4 раздел 2 табл. 9 строки 4"),
+        line("  ", "5 графы 3", "= ", "графы 3")}},
+  };
+  const fss::TRatioValues none{.Get = [](const std::string &) { return std::string(); }};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.Section) + " " + std::to_string(c.Ratio));
+    const fss::TRatio &r = Ratios().at(c.Section).Ratios.at(c.Ratio);
+    fss::TRatioCheck check{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+    r.Rule(none, check);
+    const std::vector<std::string> rows = fss::TFssCheck::RowsOf(check, fss::f2014::CheckLook());
+    ASSERT_GE(rows.size(), c.Lines.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + c.Lines.size()), c.Lines);
+  }
 }
 
 // A report that holds: the results shown under their headings with the header line when asked
