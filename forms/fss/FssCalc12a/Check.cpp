@@ -114,13 +114,7 @@ TRatioSection Title() {
 // Table 1 ratio 4: the month's contributions of row 2 at the rate of the cipher's group, the
 // disabled persons' payments of row 5 at 1.9 per cent.
 std::vector<TRatio> Table1Rates() {
-  struct TVariant {
-    std::vector<int> Ciphers;
-    std::vector<const char *> Right;
-    // The amount of the month's column Col; empty: the contributions are 0.
-    std::function<std::string(const TRatioValues &, const std::string &Col)> Amount;
-    int Date = 0; // 1: the register's date not after the month's end, 2: after it
-  };
+  using TVariant = TRateVariant;
   const auto r = [](const TRatioValues &V, int Row, const std::string &Col) {
     return V.Get("T3s" + StrOfInt(Row) + Col);
   };
@@ -176,49 +170,7 @@ std::vector<TRatio> Table1Rates() {
        join({"з) Если 1-я часть шифра =141:"}, lower(at29, "таб.3 стр.6 гр.4) +")),
        mixed("2.9", 6)},
   };
-  std::vector<TRatio> out;
-  for (const TVariant &v : variants)
-    for (int m = 1; m <= 3; ++m) {
-      std::string right;
-      for (const char *l : v.Right) {
-        std::string line = l;
-        // The month's own column of table 3.
-        if (const size_t at = line.find("гр.4"); at != std::string::npos)
-          line.replace(at, 4, "гр." + StrOfInt(3 + m));
-        right += (right.empty() ? "" : "\r") + line;
-      }
-      const std::string col = "c" + StrOfInt(3 + m);
-      out.push_back(
-          {.No = " 4",
-           .Indicator = "Таблица 1 строка 2 графа 1,\rпоказатель \"" + StrOfInt(m) + " месяц\"",
-           .Rel = v.Amount ? "= " : "=",
-           .Label = right,
-           .Rule = [v, col, m](const TRatioValues &V, TRatioCheck &C) {
-             const std::string value = V.Get("T1s2c1Sym" + StrOfInt(m));
-             bool applies =
-                 std::find(v.Ciphers.begin(), v.Ciphers.end(), Cipher(V)) != v.Ciphers.end();
-             if (applies && v.Date) {
-               const std::string date = DateTextToYMD(V.Get("T42s5c3"), "");
-               const std::string end =
-                   MonthEndYMD(IntOfStr(V.Get("ГОД")), IntOfStr(V.Get("ПЕР")) - 3 + m, "");
-               applies = (date > end) == (v.Date == 2);
-             }
-             if (!v.Amount) {
-               if (applies)
-                 RatioCompare(C, value, "0", NumStrCompare);
-               else
-                 RatioNoCheck(C, value);
-               return;
-             }
-             if (!applies) {
-               C.Values = {{value, ">=", RatioNoCheckText}, {value, "<=", RatioNoCheckText}};
-               C.Passed = true;
-               return;
-             }
-             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare, V.Num());
-           }});
-    }
-  return out;
+  return RateRatios(variants, true);
 }
 
 // The 2014 form's section whose heading begins with Heading: this form's tables where they ask

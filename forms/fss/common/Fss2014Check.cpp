@@ -121,13 +121,7 @@ TRatioSection Title(const TCheckEdition &E) {
 
 // Table 1 ratio 4: the month's contributions of row 2 at the rate of the cipher's group.
 std::vector<TRatio> Table1Rates(const TCheckEdition &E) {
-  struct TVariant {
-    std::vector<int> Ciphers;
-    std::vector<const char *> Right;
-    // The amount of the month's column Col; empty: the contributions are 0.
-    std::function<std::string(const TRatioValues &, const std::string &Col)> Amount;
-    int Date = 0; // 1: the register's date not after the month's end, 2: after it
-  };
+  using TVariant = TRateVariant;
   const auto r = [](const TRatioValues &V, int Row, const std::string &Col) {
     return V.Get("T3s" + StrOfInt(Row) + Col);
   };
@@ -144,7 +138,7 @@ std::vector<TRatio> Table1Rates(const TCheckEdition &E) {
       return Rate(V.Num(), Percent, r(V, 4, Col));
     };
   };
-  const std::vector<TVariant> variants = {
+  std::vector<TVariant> variants = {
       {{32, 41, 42, 43, 61},
        {"а) Если 1-я часть шифра =032,",
         "   041, 042, 043, 061:", "(2,4% * таб.3 стр.4 гр.4 )+/-1"},
@@ -186,45 +180,10 @@ std::vector<TRatio> Table1Rates(const TCheckEdition &E) {
         "таб.3 стр.8 гр.4) +", "(2,4% * таб.3 стр.5 гр.4) )", "+/- 1 рубль"},
        mixed(8)},
   };
-  std::vector<TRatio> out;
-  for (const TVariant &v : variants)
-    for (int m = 1; m <= 3 && (E.Table3Row8 || v.Ciphers != std::vector<int>{171}); ++m) {
-      std::string right;
-      for (const char *l : v.Right)
-        right += (right.empty() ? "" : "\r") + std::string(l);
-      const std::string col = "c" + StrOfInt(3 + m);
-      const std::string month = StrOfInt(m);
-      out.push_back(
-          {.No = " 4",
-           .Indicator = "Таблица 1 строка 2 графа 1,\rпоказатель \"" + month + " месяц\"",
-           .Rel = v.Amount ? "= " : "=",
-           .Label = right,
-           .Rule = [v, col, m](const TRatioValues &V, TRatioCheck &C) {
-             const std::string value = V.Get("T1s2c1Sym" + StrOfInt(m));
-             bool applies =
-                 std::find(v.Ciphers.begin(), v.Ciphers.end(), Cipher(V)) != v.Ciphers.end();
-             if (applies && v.Date) {
-               const std::string date = DateTextToYMD(V.Get("T42s5c3"), "");
-               const std::string end =
-                   MonthEndYMD(IntOfStr(V.Get("ГОД")), IntOfStr(V.Get("ПЕР")) - 3 + m, "");
-               applies = (date > end) == (v.Date == 2);
-             }
-             if (!v.Amount) {
-               if (applies)
-                 RatioCompare(C, value, "0", NumStrCompare);
-               else
-                 RatioNoCheck(C, value);
-               return;
-             }
-             if (!applies) {
-               C.Values = {{value, ">=", RatioNoCheckText}, {value, "<=", RatioNoCheckText}};
-               C.Passed = true;
-               return;
-             }
-             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare, V.Num());
-           }});
-    }
-  return out;
+  if (!E.Table3Row8)
+    std::erase_if(variants,
+                  [](const TRateVariant &V) { return V.Ciphers == std::vector<int>{171}; });
+  return RateRatios(variants, false);
 }
 
 TRatioSection Table1(const TCheckEdition &E) {

@@ -146,4 +146,18 @@ inline std::string At(const std::vector<std::string> &Row, size_t Col) {
   return Col < Row.size() ? StrTrim(Row[Col]) : std::string();
 }
 
+// A group of ciphers of table 1's ratio 4 (the month's contributions of row 2 at the group's
+// rate): its ciphers, the right cell's lines, the amount of table 3's month column Col (none:
+// the contributions are 0), and whether it asks for the register's date of table 4.2 not
+// after the month's end (1) or after it (2).
+struct TRateVariant {
+  std::vector<int> Ciphers;
+  std::vector<const char *> Right;
+  std::function<std::string(const TRatioValues &, const std::string &Col)> Amount;
+  int Date = 0;
+};
+// The three month ratios of each variant in turn, within a rouble of the amount; with
+// MonthColumns the right cell names the month's own column ("гр.5" for the second month).
+std::vector<TRatio> RateRatios(const std::vector<TRateVariant> &Variants, bool MonthColumns);
+
 } // namespace fss::ratio

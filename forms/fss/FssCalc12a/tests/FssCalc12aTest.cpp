@@ -353,6 +353,8 @@ TEST(FssCalc12aCheck, Table1Rates) {
   // б): 2.0 % of (row 4 - row 5) and 1.9 % of row 5.
   v = {{"Шифр1", "051"}, {"T3s4c4", "1000"}, {"T3s5c4", "500"}, {"T1s2c1Sym1", "19.50"}};
   EXPECT_TRUE(month1(v, 3).Passed);
+  // The second month's block names table 3's column 5.
+  EXPECT_NE(t1.Ratios.at(4).Label.find("(1,9% * таб.3 стр.4 гр.5 )"), std::string::npos);
   v["Шифр1"] = "111";
   for (size_t b = 0; b < 24; ++b) {
     const fss::TRatioCheck none = month1(v, b);
