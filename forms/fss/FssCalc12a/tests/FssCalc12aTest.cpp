@@ -11,6 +11,7 @@
 #include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/modules/MyDll.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -650,6 +651,30 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
             (std::vector<std::vector<std::string>>{{"Петров", "Петр", "Петрович", "20120701",
                                                     "20130630", "9000.00", "6000.00", "1000.00",
                                                     "1000.00", "1000.00"}}));
+}
+
+// The built module as the register loads it: the contract's entry points, its version, the
+// kinds it answers for; the organisations catalogue stays Orgs08a whatever the register names.
+TEST(FssCalc12aHost, TheBuiltModule) {
+  TMyDll form;
+  form.Candidates = {TreeFolder() + "Tolm/Dll/FssCalc12a.dll"};
+  ASSERT_TRUE(form.LoadQuiet());
+  for (const char *entry :
+       {"VersionYYYYMMDD",       "ParamSet",           "ParamGet",      "PathLogSet",
+        "LogLevelSet",           "LogDefine",          "LogEnable",     "LogDisable",
+        "ApplicationDefineIcon", "PathApplicationSet", "PathSystemSet", "PathARusSet",
+        "PathSysDllSet",         "FileFirmLxBSet",     "PathJobSet",    "DllFirmSet",
+        "DllFirmParamSet",       "PrintSet",           "PathShablSet",  "Execute",
+        "VeveChangePossible",    "VeveChange"})
+    EXPECT_TRUE(form.ProcExists(entry)) << entry;
+  std::string version, list;
+  form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20130617");
+  EXPECT_TRUE(form.VeveChangePossible("FssCalc11a", "|", list));
+  EXPECT_EQ(list, "FssCalc12a");
+  form.Unload();
+  TestHost().Globals().DllFirmSet("Other.dll");
+  EXPECT_EQ(TestHost().Globals().DllFirm, "Orgs08a.dll");
 }
 
 TEST(FssCalc12aHost, Version) {
