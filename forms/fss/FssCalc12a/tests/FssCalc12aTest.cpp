@@ -187,6 +187,19 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1][0] + " " + rows[1][3] + " " + rows[1][6], "ПЕТРОВ 20120701 6000.00");
   EXPECT_EQ(rows[0][0] + " " + rows[0][5], "АНТОНОВ 1.50");
+  // Each key walked on its own: the n-th row takes each key's n-th item, a missing sum "0.00",
+  // a blank surname none.
+  TLxBase uneven;
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"П3_1_Ф", " "}, {"П3_1_Ф", "ПЕТРОВ"}, {"П3_1_У", "5"}, {"П3_1_у", "2.5"}})
+    uneven.ItemAdd(key, value);
+  auto third = Make();
+  third->LoadFields(uneven);
+  rows = third->RowList("R1T31")->Rows();
+  std::sort(rows.begin(), rows.end());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0] + "|" + rows[0][5] + "|" + rows[0][6], "|5.00|2.50");
+  EXPECT_EQ(rows[1][0] + "|" + rows[1][5] + "|" + rows[1][6], "ПЕТРОВ|0.00|0.00");
 }
 
 // The row buttons of tables 1, 2, 5, 7 and 8: the positive parts of rows 18 and 8, and of rows
