@@ -44,7 +44,7 @@ protected:
 };
 
 // The window of 2013: the 2014 pages less table 4.5, eleven switches, table 3 to its row 7,
-// the OKATO field stored under its key, the print button "Доку&мент".
+// the OKATO field stored under its key, the print button "Доку&мент" and "&Импорт".
 TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
@@ -65,6 +65,8 @@ TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   auto *print = r.findChild<QPushButton *>(QStringLiteral("BitBtnRtf"));
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(QtToCp(print->text()), "Доку&мент");
+  EXPECT_EQ(QtToCp(print->toolTip()), "Формирование и просмотр документа");
+  EXPECT_EQ(QtToCp(r.BitBtnImport->text()), "&Импорт");
   EXPECT_EQ(static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->count(), 4);
 
   TextSet(r.Control("EditOKATO"), "45286560000");
