@@ -15,8 +15,8 @@
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssOutputFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
-#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -381,35 +381,11 @@ TEST(FssCalc14aPrint, TablesInTheirCells) {
     EXPECT_EQ(RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
 }
 
-class FssCalc14aOutput : public fss::TFssWindowFixture {
+class FssCalc14aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc14aOutput()
-      : TFssWindowFixture(TestHost(), ReportEdition(),
-                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
-  void Tick(const char *Name) { static_cast<QCheckBox *>(Form->Control(Name))->setChecked(true); }
-  void Titles(const TPairs &Pairs) {
-    for (const auto &[key, value] : Pairs)
-      Form->TitleSet(key, value);
-  }
-  void Cells(const TPairs &Pairs) {
-    for (const auto &[key, value] : Pairs)
-      Form->CellPut(key, value);
-  }
-  std::vector<std::string> Built(const fss::TF4Edition &E = F4Edition()) {
-    fss::TSpisXml file(nullptr, E, fss::FssXmlDataOf(*Form), "f.xml", Job);
-    file.FileBuild();
-    std::vector<std::string> lines;
-    file.LinesGet(lines);
-    return lines;
-  }
-  std::string LineOf(const std::string &Tag) {
-    for (const std::string &line : Built())
-      if (line.find("<" + Tag + " ") != std::string::npos ||
-          line.find("<" + Tag + "/") != std::string::npos ||
-          line.find("<" + Tag + ">") != std::string::npos)
-        return line;
-    return {};
-  }
+      : TFssOutputFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}, F4Edition()) {}
 };
 
 // Печать writes the window as it stands without a check, though the check would fail, and starts
@@ -581,7 +557,7 @@ TEST_F(FssCalc14aOutput, TheOlderColumnDiffersInItsFourPoints) {
   const std::vector<std::string> newer = Built();
   static const fss::TF4Edition older = fss::f2014::F4EditionOf(
       {.Version = "0.5", .Okato = true, .Table3Row8 = false, .Patents = false});
-  std::vector<std::string> old = Built(older);
+  std::vector<std::string> old = Built(&older);
   ASSERT_EQ(old.size() + 1, newer.size());
   EXPECT_EQ(old[1], "<?F4FORM version=\"0.5\"?>");
   old[1] = newer[1];
