@@ -953,7 +953,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
     case TPrintPage::None:
       break;
     case TPrintPage::Title:
-      TitlePageWrite(p, TitlePages(), Values, {.Form2014 = true, .Okato = F.Okato});
+      TitlePageWrite(p, F.Title ? *F.Title : TitlePages(), Values,
+                     {.Form2014 = true, .Okato = F.Okato});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values, {.Names = Table1Names, .Form2014 = true});

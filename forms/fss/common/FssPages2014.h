@@ -45,6 +45,8 @@ struct TPrintFlags {
   int Table3Rows = 8;
   bool Table45 = true;
   bool Table10Note = true;
+  // The title page's order when it is not the 2014 form's.
+  const f2016::TPrintPages *Title = nullptr;
 };
 
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
