@@ -89,8 +89,8 @@ TXmlAttr F4IntPad(std::string Name, std::string Key, int N) {
 }
 TXmlAttr F4IntLeft(std::string Name, std::string Key, int N) {
   return AttrOf(
-      std::move(Name), std::move(Key), [N](const std::string &T) { return IntTextOf(StrLeft(T, N)); },
-      TLeave::Never);
+      std::move(Name), std::move(Key),
+      [N](const std::string &T) { return IntTextOf(StrLeft(T, N)); }, TLeave::Never);
 }
 TXmlAttr F4IntNonZero(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), IntTextOf, TLeave::Zero);
@@ -180,8 +180,8 @@ std::string F4FileName(const std::string &RegNum, const std::string &Year,
 
 TSpisXml::TSpisXml(QWidget *Owner, const TF4Edition &Edition, TXmlData Data, std::string FileName,
                    std::string Folder)
-    : TFormEFFile(Owner, Edition.LineMode), Edition(Edition), Data(std::move(Data)), FileName(std::move(FileName)),
-      Folder(std::move(Folder)) {
+    : TFormEFFile(Owner, Edition.LineMode), Edition(Edition), Data(std::move(Data)),
+      FileName(std::move(FileName)), Folder(std::move(Folder)) {
   setObjectName(QStringLiteral("SpisXml"));
   MemoFile->setReadOnly(true);
 }

@@ -74,105 +74,70 @@ std::vector<TXmlAttr> Title() {
 void RowOfFour(std::vector<TXmlAttr> &To, const std::string &Name, const std::string &Row, TAs As,
                const std::string &Sep = {}) {
   for (int c = 3; c <= 6; ++c)
-    To.push_back(AttrOf({c == 3 ? Name : Name + Sep + StrOfInt(c - 3), Row + "c" + StrOfInt(c), As}));
+    To.push_back(
+        AttrOf({c == 3 ? Name : Name + Sep + StrOfInt(c - 3), Row + "c" + StrOfInt(c), As}));
 }
 
+// Every sum and count written, also when zero.
+const f2016::TF4Writers Always{.Sum = F4SumAlways, .Count = F4Int};
+
 std::vector<TXmlAttr> Section1() {
-  std::vector<TXmlAttr> a;
-  Append(a, {{"S2R1", "T1s1c3", Sum}});
-  const std::pair<const char *, std::vector<const char *>> months[] = {
-      {"2", {"S2R3", "Ch1", "Ch2", "Ch3"}},
-      {"3", {"N0", "N1", "N2", "N3"}},
-      {"4", {}},
-      {"5", {"NRe0", "NRe1", "NRe2", "S2R13"}},
-      {"6", {"S2F0", "S2F1", "S2F2", "S2R16"}}};
-  for (const auto &[row, names] : months) {
-    if (names.empty()) {
-      Append(a, {{"S2R2", "T1s4c3", Sum}});
-      continue;
-    }
-    const std::string p = std::string("T1s") + row + "c1";
-    Append(a, {{names[0], p + "d1", Sum},
-               {names[1], p + "Sym1", Sum},
-               {names[2], p + "Sym2", Sum},
-               {names[3], p + "Sym3", Sum}});
-  }
-  Append(a, {{"S2N", "T1s7c3", Sum},       {"FssDebt", "T1s9c3", Sum},
-             {"S2R18", "T1s11c3", Sum},    {"S2R19", "T1s12c3", Sum},
-             {"S2R20", "T1s14c3", Sum},    {"S2R21", "T1s15c1d1", Sum},
-             {"Re1", "T1s15c1Sym1", Sum},  {"Re2", "T1s15c1Sym2", Sum},
-             {"Re3", "T1s15c1Sym3", Sum},  {"S2R27", "T1s16c1d1", Sum},
-             {"S2R29", "T1s16c1Sym1", Sum}, {"S2R30", "T1s16c1Sym2", Sum},
-             {"S2R26", "T1s16c1Sym3", Sum}, {"S2R32", "T1s17c3", Sum},
-             {"InsDebt", "T1s19c3", Sum},  {"InsDelDebt", "T1s20c3", Sum}});
+  std::vector<TXmlAttr> a = f2016::Table1Attrs(Always);
   // Table 2 by row: the count of cases (column 1), days or payments (3) and the two sums.
-  const std::vector<std::vector<const char *>> t2 = {
-      {"1", "S3QCase", "S3R1C1", "S3R1C2", "S3R1C3"},
-      {"2", "S3QCase2", "S3R2C1", "S3R2C2", "S3R2C3"},
-      {"3", "", "S3R4C1", "S3R4C2", "S3R4C3"},
-      {"4", "S3QCase3", "S3R41C1", "S3R41C2", "S3R41C3"},
-      {"5", "", "S3R5C1", "S3R5C2", ""},
-      {"6", "", "S3R6C1", "S3R6C2", ""},
-      {"7", "S3RCP7", "", "", ""},
-      {"8", "S3RCP71", "S3R71C1", "S3R71C2", "S3R71C3"},
-      {"9", "S3RCP72", "S3R72C1", "S3R72C2", "S3R72C3"},
-      {"10", "", "S3R3C1", "S3R3C2", "S3R3C3"},
-      {"11", "", "S3R8C1", "S3R8C2", "S3R8C3"}};
-  for (const auto &r : t2) {
-    const std::string k = std::string("T2s") + r[0];
-    const std::pair<const char *, TAs> cols[] = {{"c1", Int}, {"c3", Int}, {"c4", Sum}, {"c5", Sum}};
-    for (size_t c = 0; c < 4; ++c)
-      if (*r[c + 1])
-        Append(a, {{r[c + 1], k + cols[c].first, cols[c].second}});
-  }
-  for (const auto &[name, row] : {std::pair{"S1", "1"}, {"S2", "2"}, {"S4", "3"}, {"S3", "5"}})
-    RowOfFour(a, name, std::string("T3s") + row, Sum, "_");
+  const std::vector<f2016::TTable2Attrs> t2 = {{"1", "S3QCase", "S3R1C1", "S3R1C2", "S3R1C3"},
+                                               {"2", "S3QCase2", "S3R2C1", "S3R2C2", "S3R2C3"},
+                                               {"3", "", "S3R4C1", "S3R4C2", "S3R4C3"},
+                                               {"4", "S3QCase3", "S3R41C1", "S3R41C2", "S3R41C3"},
+                                               {"5", "", "S3R5C1", "S3R5C2", ""},
+                                               {"6", "", "S3R6C1", "S3R6C2", ""},
+                                               {"7", "S3RCP7", "", "", ""},
+                                               {"8", "S3RCP71", "S3R71C1", "S3R71C2", "S3R71C3"},
+                                               {"9", "S3RCP72", "S3R72C1", "S3R72C2", "S3R72C3"},
+                                               {"10", "", "S3R3C1", "S3R3C2", "S3R3C3"},
+                                               {"11", "", "S3R8C1", "S3R8C2", "S3R8C3"}};
+  for (TXmlAttr &t : f2016::Table2Attrs(t2, Always))
+    a.push_back(std::move(t));
+  for (TXmlAttr &t :
+       f2016::Table3Attrs({{"1", "S1"}, {"2", "S2"}, {"3", "S4"}, {"5", "S3"}}, Always))
+    a.push_back(std::move(t));
   RowOfFour(a, "IOO_C", "T4s1", Int);
   RowOfFour(a, "IOO_CI", "T4s2", Int);
   RowOfFour(a, "IUK_C", "T41s1", Int);
   RowOfFour(a, "IUK_CI", "T41s2", Int);
   RowOfFour(a, "IUK_S", "T41s4", Sum);
   RowOfFour(a, "IUK_SI", "T41s5", Sum);
-  Append(a, {{"IT_WRK_CNT", "T42s1c3", Int},  {"IT_PRF_ALL", "T42s2c3", Sum},
-             {"IT_PRF_SPC", "T42s3c3", Sum},  {"IT_ACC_DT", "T42s5c3", DateDMYIf},
-             {"IT_ACC_NM", "T42s5c4", Text},  {"OKV_S1", "T43s1c3", Sum},
+  Append(a, {{"IT_WRK_CNT", "T42s1c3", Int},
+             {"IT_PRF_ALL", "T42s2c3", Sum},
+             {"IT_PRF_SPC", "T42s3c3", Sum},
+             {"IT_ACC_DT", "T42s5c3", DateDMYIf},
+             {"IT_ACC_NM", "T42s5c4", Text},
+             {"OKV_S1", "T43s1c3", Sum},
              {"OKV_S2", "T43s2c3", Sum}});
   for (const std::string row : {"1", "2", "3", "4"})
-    Append(a, {{"CUL_SP" + row, "T44s" + row + "c3", Sum}, {"CUL_S" + row, "T44s" + row + "c4", Sum}});
+    Append(a,
+           {{"CUL_SP" + row, "T44s" + row + "c3", Sum}, {"CUL_S" + row, "T44s" + row + "c4", Sum}});
   return a;
 }
 
 std::vector<TXmlAttr> Section2() {
-  std::vector<TXmlAttr> a;
-  // Table 5 in the fund's column numbers: window column, fund column, sum or count.
-  const std::pair<int, int> cols[] = {{6, 4},   {7, 14},  {8, 3},   {9, 6},   {10, 16},
-                                      {11, 5},  {12, 8},  {13, 18}, {14, 7},  {15, 10},
-                                      {16, 20}, {17, 9},  {18, 12}, {19, 22}, {20, 11}};
-  const struct {
-    const char *Row, *Name;
-    std::vector<int> Columns;
-  } t5[] = {{"1", "T5R1", {6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}},
-            {"2", "T5R2", {6, 7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20}},
-            {"3", "T5R3", {6, 9, 15}},
-            {"4", "T5R31", {6, 7, 8, 9, 10, 11, 15, 16, 17}},
-            {"5", "T5R32", {6, 7, 8, 9, 10, 11, 15, 16, 17}},
-            {"6", "T5R4", {6, 7, 8, 9, 10, 11, 15, 16, 17}}};
-  for (const auto &r : t5)
-    for (int c : r.Columns)
-      for (const auto &[window, fund] : cols)
-        if (window == c) {
-          a.push_back(AttrOf({std::string(r.Name) + "C" + StrOfInt(fund),
-                              std::string("T5s") + r.Row + "c" + StrOfInt(c),
-                              c % 3 == 2 ? Sum : Int}));
-        }
-  Append(a, {{"T1R3C2", "T6s1c3", Sum},     {"T1R5C2", "T6s1c4", Sum},
-             {"NC", "T6s1c5", Sum},         {"C1", "T6s3c3", Sum},
-             {"I1", "T6s3c4", Sum},         {"NC1", "T6s3c5", Sum},
-             {"C2", "T6s4c3", Sum},         {"I2", "T6s4c4", Sum},
-             {"NC2", "T6s4c5", Sum},        {"C3", "T6s5c3", Sum},
-             {"I3", "T6s5c4", Sum},         {"NC3", "T6s5c5", Sum},
-             {"RATE_MIS", "T6s1c6", Dec1},  {"RATE_DEC", "T6s1c7", Int},
-             {"INC_DATE", "T6s1c8", DateDMYIf}, {"RATE_INC", "T6s1c9", Int}});
+  // Table 5: rows 1 to 6 in the fund's numbers, counts and sums always written.
+  std::vector<TXmlAttr> a = f2016::Table5Attrs(true, false, Always);
+  Append(a, {{"T1R3C2", "T6s1c3", Sum},
+             {"T1R5C2", "T6s1c4", Sum},
+             {"NC", "T6s1c5", Sum},
+             {"C1", "T6s3c3", Sum},
+             {"I1", "T6s3c4", Sum},
+             {"NC1", "T6s3c5", Sum},
+             {"C2", "T6s4c3", Sum},
+             {"I2", "T6s4c4", Sum},
+             {"NC2", "T6s4c5", Sum},
+             {"C3", "T6s5c3", Sum},
+             {"I3", "T6s5c4", Sum},
+             {"NC3", "T6s5c5", Sum},
+             {"RATE_MIS", "T6s1c6", Dec1},
+             {"RATE_DEC", "T6s1c7", Int},
+             {"INC_DATE", "T6s1c8", DateDMYIf},
+             {"RATE_INC", "T6s1c9", Int}});
   Append(a, {{"T7R1C1", "T7s1c3", Sum},       {"T7R3C1", "T7s2c1d1", Sum},
              {"T7R5C1", "T7s2c1Sym1", Sum},   {"T7R6C1", "T7s2c1Sym2", Sum},
              {"T7R7C1", "T7s2c1Sym3", Sum},   {"T7R9C1", "T7s3c3", Sum},
@@ -185,10 +150,9 @@ std::vector<TXmlAttr> Section2() {
              {"T7R30C1", "T7s12c1Sym2", Sum}, {"T7R31C1", "T7s12c1Sym3", Sum},
              {"T7R38C1", "T7s13c3", Sum},     {"T7R34C1", "T7s15c3", Sum},
              {"T7R35C1", "T7s16c3", Sum}});
-  const std::pair<const char *, const char *> t8[] = {{"T6R3", "1"},  {"T6R13", "2"},
-                                                      {"T6R4", "3"},  {"T6R8", "4"},
-                                                      {"T6R14", "5"}, {"T6R9", "6"},
-                                                      {"T6R5", "7"},  {"T6R6", "8"}};
+  const std::pair<const char *, const char *> t8[] = {{"T6R3", "1"}, {"T6R13", "2"}, {"T6R4", "3"},
+                                                      {"T6R8", "4"}, {"T6R14", "5"}, {"T6R9", "6"},
+                                                      {"T6R5", "7"}, {"T6R6", "8"}};
   for (const auto &[name, row] : t8) {
     const std::string k = std::string("T8s") + row;
     a.push_back(F4Int(std::string(name) + "C1", k + "c3"));

@@ -92,8 +92,7 @@ TEST(FssCalc12aPrint, PagesOfAllSwitches) {
   TTempFolder folder;
   std::string flat;
   const std::string text = fss::FssDocumentPrinted(
-      folder,
-      [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), values, lists); },
+      folder, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), values, lists); },
       &flat);
   const std::vector<std::string> lines = OfficeLines(text);
   std::vector<std::string> pages;
@@ -121,9 +120,8 @@ protected:
   // The value of Attr on the lines of the first Element; "-" when it is not written.
   std::string Attr(const std::vector<std::string> &Lines, const std::string &Element,
                    const std::string &Name) {
-    auto it = std::find_if(Lines.begin(), Lines.end(), [&](const std::string &L) {
-      return StrTrim(L) == "<" + Element;
-    });
+    auto it = std::find_if(Lines.begin(), Lines.end(),
+                           [&](const std::string &L) { return StrTrim(L) == "<" + Element; });
     for (; it != Lines.end(); ++it) {
       const std::string l = StrTrim(*it);
       if (l == "/>" || l == ">")
@@ -235,22 +233,34 @@ TEST_F(FssCalc12aOutput, SectionOneChildren) {
 // order with a number only, table 7's order, "&", "<" and a double quote in the name; saved as
 // the prescribed name, as xmllint reads it.
 TEST_F(FssCalc12aOutput, XmlFileMatchesItsGoldenFile) {
-  Titles({{"StrNum", "1234567890"}, {"ОБСП", "0000000000"}, {"Kod_Podch", "12011"},
-          {"ГОД", "2012"},          {"ПЕР", "12"},          {"INN", "7707083893"},
-          {"KPP", "773601001"},     {"OGRN", "1027700132195"}, {"OKATO", "45286555000"},
-          {"TelIsp", "4951234567"}, {"OKVED", "85.11.1"},   {"Шифр1", "071"},
-          {"Шифр2", "01"},          {"Шифр3", "00"},        {"ЧСЛ", "12"},
-          {"ЖЕН", "5"},             {"ИНВ", "2"},           {"БОСС", "Петров Петр Петрович"}});
+  Titles({{"StrNum", "1234567890"},
+          {"ОБСП", "0000000000"},
+          {"Kod_Podch", "12011"},
+          {"ГОД", "2012"},
+          {"ПЕР", "12"},
+          {"INN", "7707083893"},
+          {"KPP", "773601001"},
+          {"OGRN", "1027700132195"},
+          {"OKATO", "45286555000"},
+          {"TelIsp", "4951234567"},
+          {"OKVED", "85.11.1"},
+          {"Шифр1", "071"},
+          {"Шифр2", "01"},
+          {"Шифр3", "00"},
+          {"ЧСЛ", "12"},
+          {"ЖЕН", "5"},
+          {"ИНВ", "2"},
+          {"БОСС", "Петров Петр Петрович"}});
   Form->EditName->setText(CpToQt("ООО \"Ромашка\" & <Сын>"));
-  Cells({{"T1s1c3", "1234.5"},      {"T1s2c1d1", "580.00"},    {"T1s2c1Sym1", "290.00"},
-         {"T1s16c1d1", "580.00"},   {"T1s16c1Sym1", "290.00"}, {"T1s16c1pn1", "117"},
-         {"T2s1c1", "2"},           {"T2s1c3", "14"},          {"T2s1c4", "7000.00"},
-         {"T3s1c3", "30000"},       {"T3s1c4", "10000"},       {"T3s5c3", "2000"},
-         {"T4s1c3", "3"},           {"T42s5c3", "05.03.2012"}, {"T42s5c4", "77-1"},
-         {"T5s1c6", "1"},           {"T5s1c8", "5000"},        {"T6s1c3", "30000"},
-         {"T6s1c6", "0.2"},         {"T6s1c8", "01.01.2012"},  {"T6s3c3", "10000"},
-         {"T7s2c1Sym1", "20.00"},   {"T7s12c1Sym1", "20.00"},  {"T7s12c1pd1", "14.05.2012"},
-         {"T7s12c1pn1", "120"},     {"T8s1c3", "1"},           {"T8s1c4", "150.00"},
+  Cells({{"T1s1c3", "1234.5"},    {"T1s2c1d1", "580.00"},    {"T1s2c1Sym1", "290.00"},
+         {"T1s16c1d1", "580.00"}, {"T1s16c1Sym1", "290.00"}, {"T1s16c1pn1", "117"},
+         {"T2s1c1", "2"},         {"T2s1c3", "14"},          {"T2s1c4", "7000.00"},
+         {"T3s1c3", "30000"},     {"T3s1c4", "10000"},       {"T3s5c3", "2000"},
+         {"T4s1c3", "3"},         {"T42s5c3", "05.03.2012"}, {"T42s5c4", "77-1"},
+         {"T5s1c6", "1"},         {"T5s1c8", "5000"},        {"T6s1c3", "30000"},
+         {"T6s1c6", "0.2"},       {"T6s1c8", "01.01.2012"},  {"T6s3c3", "10000"},
+         {"T7s2c1Sym1", "20.00"}, {"T7s12c1Sym1", "20.00"},  {"T7s12c1pd1", "14.05.2012"},
+         {"T7s12c1pn1", "120"},   {"T8s1c3", "1"},           {"T8s1c4", "150.00"},
          {"T9s1c3", "4"}});
   for (const char *tick : {"CheckBoxR1T2ok", "CheckBoxR1T4ok", "CheckBoxR1T5ok"})
     Tick(tick);

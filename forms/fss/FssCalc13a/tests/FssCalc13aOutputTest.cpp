@@ -59,7 +59,7 @@ TEST_F(FssCalc13aOutput, PrintRunsUncheckedWithTheOlderFlags) {
   EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
   const std::string text = TOffice::Text(rtf);
   const std::vector<std::string> lines = OfficeLines(text);
-  EXPECT_EQ(OfficeBoxesAfter(lines, "ОКАТО", 11), std::vector<std::string>{"45286560000"});
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКАТО", 11), std::vector<std::string>{"45286560000"});
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005"}));
   EXPECT_NE(text.find("777.00"), std::string::npos);
