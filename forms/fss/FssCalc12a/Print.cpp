@@ -14,15 +14,24 @@ const fss::f2016::TPrintPages &TitlePages() {
   return pages;
 }
 
+const char *const Section2Title =
+    "Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
+    "СТРАХОВАНИЕ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ И РАСХОДОВ "
+    "НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ";
+
 } // namespace
 
-// The OKATO row, table 3 to its row 7; no table 4.5 and no table 10.
+// The OKATO row, table 3 to its row 7, the OKVED code on the title page only, table 6 in
+// roubles; no table 4.5 and no table 10.
 const fss::f2014::TPrintFlags &PrintFlags() {
-  static const fss::f2014::TPrintFlags flags{.Okato = true,
-                                             .Table3Rows = 7,
-                                             .Table45 = false,
-                                             .Table10Note = false,
-                                             .Title = &TitlePages()};
+  static const fss::f2014::TPrintFlags flags{
+      .Okato = true,
+      .Table3Rows = 7,
+      .Table45 = false,
+      .Table10Note = false,
+      .Title = &TitlePages(),
+      .OkvedBands = false,
+      .Table6 = {.Unit = "(руб.)", .Section = Section2Title}};
   return flags;
 }
 

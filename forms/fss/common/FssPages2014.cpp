@@ -878,16 +878,20 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
   TitleSignWrite(page, v, RtfAlignRight);
 }
 
-void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine) {
-  P.Page.TextParWrite(fss::HeadingOf(fss::f2016::Headings(), "LabelR2T6_Top0"),
+void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, const TTable6Form &F,
+                 bool Band) {
+  P.Page.TextParWrite(F.Section.empty() ? fss::HeadingOf(fss::f2016::Headings(), "LabelR2T6_Top0")
+                                        : F.Section,
                       {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.ParWrite();
-  BandWrite(P.Page, 1729, "Код по ОКВЕД", V(Values, "R2OKVED"), 8, true,
-            NumberLine ? RtfAlignLeft : RtfAlignRight);
-  P.Page.ParWrite();
+  if (Band) {
+    BandWrite(P.Page, 1729, "Код по ОКВЕД", V(Values, "R2OKVED"), 8, true,
+              NumberLine ? RtfAlignLeft : RtfAlignRight);
+    P.Page.ParWrite();
+  }
   const char *const title = "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ";
   if (NumberLine)
-    TitleNumberWrite(P, title, "(руб. коп.)       Таблица 6");
+    TitleNumberWrite(P, title, F.Unit + "       Таблица 6");
   else
     P.CaptionWrite("Таблица 6", title);
   // Name, code, the payments (all, to the disabled, not charged), the tariff, the discount,
@@ -957,7 +961,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                      {.Form2014 = true, .Okato = F.Okato});
       break;
     case TPrintPage::Table1:
-      f2016::Table1PageWrite(p, Values, {.Names = Table1Names, .Form2014 = true});
+      f2016::Table1PageWrite(p, Values,
+                             {.Names = Table1Names, .Form2014 = true, .Band = F.OkvedBands});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values);
@@ -991,7 +996,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Tables6And7:
       p.HeadWrite(true);
-      Table6Write(p, Values, true);
+      Table6Write(p, Values, true, F.Table6, F.OkvedBands);
       p.Page.ParWrite();
       Table7Write(p, Values);
       PageClose(p);

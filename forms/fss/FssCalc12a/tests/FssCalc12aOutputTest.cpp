@@ -76,7 +76,8 @@ TEST(FssCalc12aPrint, PageSequenceOfTheTenSwitches) {
 
 // All ten switches: thirteen pages numbered without gaps, the registration number's characters
 // in every head, the order line as the form words it, the OKATO boxes, table 3's values to its
-// row 7, the disabled person of table 3.1, table 5 alone in a landscape section.
+// row 7, the disabled person of table 3.1, table 5 alone in a landscape section, table 6 as the
+// 2012 form heads it.
 TEST(FssCalc12aPrint, PagesOfAllSwitches) {
   fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}, {"ОБСП", "12"},
                                      {"DocDate", "20130120"},  {"OKATO", "45286555000"},
@@ -107,6 +108,10 @@ TEST(FssCalc12aPrint, PagesOfAllSwitches) {
   EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКАТО", 11), std::vector<std::string>{"45286555000"});
   for (const char *shown : {"30123.00", "777.00", "ИВАНОВ", "1500.00", "Таблица 3.1"})
     EXPECT_NE(text.find(shown), std::string::npos) << shown;
+  // Table 6 in roubles under the section's title; the OKVED code only on the title page.
+  EXPECT_NE(text.find("(руб.)       Таблица 6"), std::string::npos);
+  EXPECT_NE(text.find("Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ"), std::string::npos);
+  EXPECT_EQ(text.find("Код по ОКВЕД"), std::string::npos);
   EXPECT_EQ(text.find("Таблица 4.5"), std::string::npos);
   EXPECT_EQ(text.find("Таблица 10"), std::string::npos);
   EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
