@@ -22,16 +22,16 @@ const char *const Section2Title =
 } // namespace
 
 // The OKATO row, table 3 to its row 7, the OKVED code on the title page only, table 6 in
-// roubles; no table 4.5 and no table 10.
+// roubles, the 2012 wording of tables 3, 3.1, 4, 4.1 and 8; no table 4.5 and no table 10.
 const fss::f2014::TPrintFlags &PrintFlags() {
-  static const fss::f2014::TPrintFlags flags{
-      .Okato = true,
-      .Table3Rows = 7,
-      .Table45 = false,
-      .Table10Note = false,
-      .Title = &TitlePages(),
-      .OkvedBands = false,
-      .Table6 = {.Unit = "(руб.)", .Section = Section2Title}};
+  static const fss::f2014::TPrintFlags flags{.Okato = true,
+                                             .Table3Rows = 7,
+                                             .Table45 = false,
+                                             .Table10Note = false,
+                                             .Title = &TitlePages(),
+                                             .OkvedBands = false,
+                                             .Table6 = {.Unit = "(руб.)", .Section = Section2Title},
+                                             .Wording2012 = true};
   return flags;
 }
 

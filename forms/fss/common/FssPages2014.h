@@ -57,6 +57,8 @@ struct TPrintFlags {
   // The OKVED codes in boxes above tables 1 and 6 (the 2012 form has them on the title only).
   bool OkvedBands = true;
   TTable6Form Table6 = {};
+  // The 2012 form's wording of tables 3, 3.1, 4, 4.1 and 8.
+  bool Wording2012 = false;
 };
 
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).

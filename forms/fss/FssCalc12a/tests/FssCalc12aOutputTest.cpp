@@ -112,6 +112,13 @@ TEST(FssCalc12aPrint, PagesOfAllSwitches) {
   EXPECT_NE(text.find("(руб.)       Таблица 6"), std::string::npos);
   EXPECT_NE(text.find("Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ"), std::string::npos);
   EXPECT_EQ(text.find("Код по ОКВЕД"), std::string::npos);
+  // The 2012 wording of tables 3, 3.1, 4, 4.1 and 8.
+  for (const char *worded :
+       {"(руб. )    Таблица 3", "физического лица-инвалида (руб.)",
+        "Удельный вес, % (стр.2/стр.1)*100", "Удельный вес, % (стр.2 / стр.1) x 100",
+        "пострадавшим на другом предприятии"})
+    EXPECT_NE(text.find(worded), std::string::npos) << worded;
+  EXPECT_EQ(text.find("пострадавшим в другой организации"), std::string::npos);
   EXPECT_EQ(text.find("Таблица 4.5"), std::string::npos);
   EXPECT_EQ(text.find("Таблица 10"), std::string::npos);
   EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
