@@ -8,13 +8,13 @@
 // document), a 2011 document becomes a 2012 one through FssCalc12a.dll (the 2011 kind's change
 // module) and opens here with the values of the keys both forms keep.
 #include "tests/e2e/FssRoadSteps.h"
-#include "tests/e2e/PfrCalcRoad.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -201,7 +201,7 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
   }));
   EXPECT_EQ(FixtureCardRead(folder + "Main.LXB", "Основные"), card);
   // Opened once more: Доку&мент writes FSS4.RTF without a check and hands it to the desktop's
-  // opener; XML-Файл runs the check and goes on past its errors; closed while it builds, the
+  // opener; XML-Файл runs the check and goes on past its errors; Закрыть while it builds, the
   // file window tells the build was given up and leaves no file; built again, the 0.4 file is
   // saved under its prescribed name.
   const TOpenerStandIn opener;
@@ -215,8 +215,21 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
       ClickButton(f, "BitBtnXml");
       ClickButton(f, "BitBtnCancel");
     });
-    User.In("Ошибки").Answer(mrOK);
-    FileClosedWhileBuilt(User, cancelled);
+    // Закрыть pressed while the file is being built.
+    User.In("Ошибки")
+        .Answer(mrOK)
+        .In("SpisXml")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          w->TimerActivate->stop();
+          QTimer::singleShot(0, d, [d] { ClickButton(d, "BitBtnCancel"); });
+          w->FileBuild();
+        })
+        .In("Внимание")
+        .Then([&cancelled](QDialog *b) {
+          cancelled = BoxText(b);
+          b->done(mrCancel);
+        });
     User.In("Ошибки").Answer(mrOK).In("SpisXml").Then([&](QDialog *w) {
       fileBeforeSave = OsFileExists(prescribed);
       XmlSave(w, xmlName);

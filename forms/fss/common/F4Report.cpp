@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace fss {
@@ -230,6 +231,12 @@ void TSpisXml::FileBuild() {
     MsgOKTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
   }
   LogWrite(0, "  Формирование сведений завершено");
+  // A build given up closes its window once the build has ended; a close request has done so.
+  if (FCancel)
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible())
+        done(mrCancel);
+    });
 }
 
 } // namespace fss

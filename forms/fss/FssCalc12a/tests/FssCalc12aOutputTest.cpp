@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -282,6 +283,33 @@ TEST_F(FssCalc12aOutput, XmlFileMatchesItsGoldenFile) {
       {"СИДОРОВА", "АННА", "", "20100101", "", "1000.00", "", "", "500.00", "500.00"});
   fss::F4GoldenFileCheck(*Form, F4Edition(), Job, "1234567890_2012_12.xml",
                          "forms/fss/FssCalc12a/tests/data/");
+}
+
+// Закрыть while the file is built: the build runs to its end, the notice tells it was given up,
+// then the window closes by itself and nothing is saved.
+TEST_F(FssCalc12aOutput, CloseDuringTheBuildNoticesAndCloses) {
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "1234567890_2012_12.xml", Job);
+  std::string text;
+  std::string last;
+  User()
+      .In("SpisXml")
+      .Then([&last](QDialog *d) {
+        auto *w = static_cast<TFormEFFile *>(d);
+        w->TimerActivate->stop();
+        QTimer::singleShot(0, d, [d] { ClickButton(d, "BitBtnCancel"); });
+        w->FileBuild();
+        last = w->Lines.empty() ? std::string() : w->Lines.back();
+      })
+      .In("Внимание")
+      .Then([&text](QDialog *b) {
+        text = BoxText(b);
+        b->done(mrCancel);
+      });
+  EXPECT_EQ(file.ModalShow(), mrCancel);
+  EXPECT_EQ(text, "\rФормирование сведений ОТМЕНЕНО!\r");
+  EXPECT_EQ(last, "</F4REPORT>");
+  EXPECT_FALSE(OsFileExists(Job + "1234567890_2012_12.xml"));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace
