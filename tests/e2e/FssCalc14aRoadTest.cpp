@@ -22,7 +22,6 @@ using namespace tolm;
 using namespace tolm::e2e;
 
 const char *const DocName = "4-ФСС за полугодие 2014 года";
-const char *const Kind13Name = "4-ФСС (форма 2013)";
 
 class FssCalc14aRoadTest : public TFssRoadTest {
 protected:
@@ -58,11 +57,8 @@ protected:
 TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
-  // The 2013 kind, whose module is not part of the suite, changes its documents through this
-  // plug-in.
-  ASSERT_NO_FATAL_FAILURE(KindChoose(Kind13Name, "FssCalc13a", "FSS4\\F13a", "FssCalc13a.dll",
-                                     {{"EditDllChange", "FssCalc14a.dll"}}));
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc14a", "4-ФСС (форма 2014)", {Kind13Name}));
+  // The 2013 starter kind changes its documents through this plug-in.
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc14a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::string errors;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
@@ -178,7 +174,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     EXPECT_EQ(answer, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc13a");
   }
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc13a", Kind13Name, {Kind13Name}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc13a"));
   {
     SCOPED_TRACE("stage: back into the 2014 kind through FssCalc14a.dll");
     std::string notice, answer;
@@ -191,7 +187,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   // Opened once more under the 2014 kind: Печать writes FSS4.RTF without a check and hands it to
   // the desktop's opener; XML-Файл runs the check, goes on past its errors and saves the 0.6
   // file.
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc14a", "4-ФСС (форма 2014)", {Kind13Name}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc14a"));
   const TOpenerStandIn opener;
   std::string xmlName;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {

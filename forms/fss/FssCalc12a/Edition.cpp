@@ -24,9 +24,6 @@ const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2012::WindowEdition();
     w.Check = CheckRun;
-    w.PrintButton = "BitBtnRtf";
-    w.PrintCaption = "Доку&мент";
-    w.PrintHint = "Формирование и просмотр документа";
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };

@@ -40,6 +40,7 @@ const fss::TFssEdition &ReportEdition() {
     w.PrintButton = "BitBtnRtf";
     w.PrintCaption = "Доку&мент";
     w.PrintHint = "Формирование и просмотр документа";
+    w.ImportCaption = "&Импорт";
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };

@@ -54,7 +54,8 @@ const fss::f2014::TCheckEdition &CheckEdition() {
                "№94н.\r",
       .Table3Row8 = false,
       .Table45 = false,
-      .Table10Harm = false};
+      .Table10Harm = false,
+      .Table44YearNo = " 1"};
   return e;
 }
 

@@ -678,7 +678,7 @@ TRatioSection Table43() {
           .Ratios = r};
 }
 
-TRatioSection Table44() {
+TRatioSection Table44(const TCheckEdition &E) {
   std::vector<TRatio> r;
   for (int row = 1; row <= 4; ++row)
     for (int col : {3, 4})
@@ -697,8 +697,8 @@ TRatioSection Table44() {
   r.push_back(Compare(" 4", Named("44", 1, 4), ">=", "Таб.4.4 графа 4: (Стр.2+3+4)", Key("T44s1c4"),
                       parts(4)));
   for (int row = 1; row <= 4; ++row)
-    r.push_back(Compare(" 5", Named("44", row, 4), "=", "0, если расчет не за год",
-                        Key(Cell("44", row, 4)), Fixed("0"),
+    r.push_back(Compare(E.Table44YearNo.c_str(), Named("44", row, 4), "=",
+                        "0, если расчет не за год", Key(Cell("44", row, 4)), Fixed("0"),
                         [](const TRatioValues &V) { return IntOfStr(V.Get("ПЕР")) != 12; }));
   const auto share = [&r, parts](const char *No, int Col) {
     r.push_back(Compare(No, Named("44", 5, Col), "=",
@@ -1067,7 +1067,7 @@ const TCheckEdition &Check2014() {
 
 std::vector<TRatioSection> RatiosOf(const TCheckEdition &E) {
   std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(),  Table3(E), Table31(),
-                                  Table4(), Table41(), Table42(), Table43(), Table44()};
+                                  Table4(), Table41(), Table42(), Table43(), Table44(E)};
   if (E.Table45)
     s.push_back(Table45());
   for (TRatioSection t : {Table5(), Table6(), Table7(), Table8(), Table9(), Table10(E)})

@@ -118,11 +118,11 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
-  BitBtnCheck = LxButtonAdd(this, bottom, "BitBtnCheck", "Пров&ерить");
+  BitBtnCheck = LxButtonAdd(this, bottom, "BitBtnCheck", Edition.CheckCaption);
   BitBtnPrint = LxButtonAdd(this, bottom, Edition.PrintButton.c_str(), Edition.PrintCaption,
                             Edition.PrintHint);
   BitBtnXml = LxButtonAdd(this, bottom, "BitBtnXml", "XML-Фа&йл");
-  BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", "И&мпорт",
+  BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", Edition.ImportCaption,
                              "Импорт данных из программы \"Страхвес\"");
   BitBtnNext =
       LxButtonAdd(this, bottom, "BitBtnNext", "Сл. &период", "Установить следующий период");

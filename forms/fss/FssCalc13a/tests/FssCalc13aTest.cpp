@@ -44,7 +44,7 @@ protected:
 };
 
 // The window of 2013: the 2014 pages less table 4.5, eleven switches, table 3 to its row 7,
-// the OKATO field stored under its key, the print button "Доку&мент".
+// the OKATO field stored under its key, the print button "Доку&мент" and "&Импорт".
 TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
@@ -65,6 +65,8 @@ TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   auto *print = r.findChild<QPushButton *>(QStringLiteral("BitBtnRtf"));
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(QtToCp(print->text()), "Доку&мент");
+  EXPECT_EQ(QtToCp(print->toolTip()), "Формирование и просмотр документа");
+  EXPECT_EQ(QtToCp(r.BitBtnImport->text()), "&Импорт");
   EXPECT_EQ(static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->count(), 4);
 
   TextSet(r.Control("EditOKATO"), "45286560000");
@@ -237,9 +239,9 @@ TEST(FssCalc13aCheck, TitleAndRates) {
 }
 
 // What the 2013 form's ratios have not: table 3's row 8 (its numbers run 17, 19 to 25), table
-// 4.5 and the harmful-work ratios of table 10.
+// 4.5 and the harmful-work ratios of table 10; table 4.4's year column numbered "1" again.
 TEST(FssCalc13aCheck, SectionsOfTheOlderForm) {
-  std::vector<std::string> table3, table10;
+  std::vector<std::string> table3, table10, table44;
   bool patents = false;
   for (const fss::TRatioSection &s : Ratios()) {
     const std::string head = s.Heading.empty() ? "" : s.Heading[0];
@@ -249,6 +251,8 @@ TEST(FssCalc13aCheck, SectionsOfTheOlderForm) {
         table3.push_back(StrTrim(r.No));
       if (head.starts_with("Таблица 10."))
         table10.push_back(StrTrim(r.No));
+      if (head.starts_with("Таблица 4.4."))
+        table44.push_back(StrTrim(r.No));
     }
   }
   EXPECT_FALSE(patents);
@@ -256,6 +260,10 @@ TEST(FssCalc13aCheck, SectionsOfTheOlderForm) {
   EXPECT_EQ(std::vector<std::string>(table3.end() - 8, table3.end()),
             (std::vector<std::string>{"17", "19", "20", "21", "22", "23", "24", "25"}));
   EXPECT_EQ(table10, (std::vector<std::string>{"1", "2", "3"}));
+  std::vector<std::string> numbers44(8, "1");
+  for (const char *n : {"2", "3", "4", "1", "1", "1", "1", "6", "7", "8"})
+    numbers44.push_back(n);
+  EXPECT_EQ(table44, numbers44);
   // Table 3 row 7 is 0 unless the cipher is 131.
   TChecked row7(TV{{"Шифр1", "061"}, {"T3s7c3", "5.00"}});
   EXPECT_TRUE(row7.Line(false, "5.00", "=", "0"));
