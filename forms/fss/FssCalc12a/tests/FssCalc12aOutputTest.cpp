@@ -184,6 +184,8 @@ TEST_F(FssCalc12aOutput, ValueFormats) {
       {"НКР", "001", "TITLE", "NumCorr", "1", true},
       {"T4s1c3", "12 шт", "F4INF1", "IOO_C", "12", false},
       {"T4s1c3", "", "F4INF1", "IOO_C", "0", false},
+      // The value as the window holds it, blanks around it left out.
+      {"T4s1c3", " 12", "F4INF1", "IOO_C", "12", false},
       {"T1s1c3", "", "F4INF1", "S2R1", "0.00", false},
       {"T1s1c3", "1234.5", "F4INF1", "S2R1", "1234.50", false},
       {"T42s5c3", "", "F4INF1", "IT_ACC_DT", "-", false},
