@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTimer>
 
 namespace {
 
@@ -199,6 +200,77 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
     });
   }));
   EXPECT_EQ(FixtureCardRead(folder + "Main.LXB", "Основные"), card);
+  // Opened once more: Доку&мент writes FSS4.RTF without a check and hands it to the desktop's
+  // opener; XML-Файл runs the check and goes on past its errors; Закрыть while it builds, the
+  // file window tells the build was given up and leaves no file; built again, the 0.4 file is
+  // saved under its prescribed name.
+  const TOpenerStandIn opener;
+  const std::string prescribed = folder + "0101234567_2012_09.xml";
+  std::string cancelled, xmlName;
+  bool fileBeforeSave = true;
+  ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+    User.In(ReportWindow).Then([](QDialog *f) {
+      ClickButton(f, "BitBtnRtf");
+      ClickButton(f, "BitBtnXml");
+      ClickButton(f, "BitBtnXml");
+      ClickButton(f, "BitBtnCancel");
+    });
+    // Закрыть pressed while the file is being built.
+    User.In("Ошибки")
+        .Answer(mrOK)
+        .In("SpisXml")
+        .Then([](QDialog *d) {
+          auto *w = static_cast<TFormEFFile *>(d);
+          w->TimerActivate->stop();
+          QTimer::singleShot(0, d, [d] { ClickButton(d, "BitBtnCancel"); });
+          w->FileBuild();
+        })
+        .In("Внимание")
+        .Then([&cancelled](QDialog *b) {
+          cancelled = BoxText(b);
+          b->done(mrCancel);
+        });
+    User.In("Ошибки").Answer(mrOK).In("SpisXml").Then([&](QDialog *w) {
+      fileBeforeSave = OsFileExists(prescribed);
+      XmlSave(w, xmlName);
+    });
+  }));
+  {
+    SCOPED_TRACE("stage: the 0.4 file, once given up and once saved");
+    EXPECT_EQ(cancelled, "\rФормирование сведений ОТМЕНЕНО!\r");
+    EXPECT_FALSE(fileBeforeSave);
+    EXPECT_EQ(xmlName, prescribed);
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xmlName}, out), 0) << out;
+    const std::string xml = FileBytes(xmlName);
+    for (const char *part :
+         {"<?F4FORM version=\"0.4\"?>\r\n<F4REPORT>\r\n  <TITLE\r\n    REG_NUM=\"0101234567\"\r\n",
+          "    OKATO=\"45286555000\"\r\n", "    QUART_NUM=\"9\"\r\n", "    WRO=\"1201\"\r\n",
+          "    S3=\"210000.00\"\r\n", "    T7R34C1=\"180.00\"\r\n",
+          "    <F4INVAL\r\n      LNAME=\"ИВАНОВА\"\r\n", "      MSEDATEF=\"2013-12-31\"\r\n",
+          "  />\r\n</F4REPORT>\r\n"})
+      EXPECT_NE(xml.find(part), std::string::npos) << part;
+  }
+  {
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    // The title, tables 1 and 3, the pages of the ticked switches, tables 6 and 7.
+    size_t count = 4;
+    for (const char *tick :
+         {"R1T2ok", "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok", "R1T43ok", "R1T44ok"})
+      count += card.count(tick);
+    count += card.count("R2T8ok") || card.count("R2T9ok");
+    std::vector<std::string> pages;
+    for (size_t p = 1; p <= count; ++p)
+      pages.push_back(StrPadLeft(StrOfInt(int(p)), '0', 3));
+    std::string text;
+    const std::vector<std::string> lines =
+        PrintRead(opener, pages, "0101234567/0000000000", 21, &text);
+    EXPECT_NE(text.find("Приложение 1 к Приказу Минздавсоцпазвития России от 28.02.2011 №156н"),
+              std::string::npos);
+    // Table 3.1's first person by her name, table 3's row 5 and table 7's row 15.
+    EXPECT_NE(text.find("ИВАНОВА"), std::string::npos);
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 3.1"}, {"210000.00"}, {"180.00"}}), "");
+  }
 }
 
 // A 2011 document of the 2011 form's card becomes a 2012 one through FssCalc12a.dll, its

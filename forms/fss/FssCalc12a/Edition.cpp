@@ -1,16 +1,31 @@
 #include "forms/fss/FssCalc12a/Edition.h"
 
 #include "forms/fss/FssCalc12a/Check.h"
+#include "forms/fss/FssCalc12a/Print.h"
 #include "forms/fss/FssCalc12a/Tables.h"
+#include "forms/fss/FssCalc12a/Xml.h"
 #include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssRun.h"
 
 namespace fsscalc12a {
+
+namespace {
+
+// The runs of the print button and XML-Файл.
+const fss::TFssRunEdition &RunEdition() {
+  static const fss::TFssRunEdition e = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
+  return e;
+}
+
+} // namespace
 
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2012::WindowEdition();
     w.Check = CheckRun;
+    w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
+    w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };
     return w;
   }();

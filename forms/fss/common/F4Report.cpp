@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QTimer>
 #include <algorithm>
 
 namespace fss {
@@ -86,6 +87,11 @@ TXmlAttr F4IntPad(std::string Name, std::string Key, int N) {
   return AttrOf(
       std::move(Name), std::move(Key), [N](const std::string &T) { return IntTextPadOf(T, N); },
       TLeave::Never);
+}
+TXmlAttr F4IntLeft(std::string Name, std::string Key, int N) {
+  return AttrOf(
+      std::move(Name), std::move(Key),
+      [N](const std::string &T) { return IntTextOf(StrLeft(T, N)); }, TLeave::Never);
 }
 TXmlAttr F4IntNonZero(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), IntTextOf, TLeave::Zero);
@@ -175,8 +181,8 @@ std::string F4FileName(const std::string &RegNum, const std::string &Year,
 
 TSpisXml::TSpisXml(QWidget *Owner, const TF4Edition &Edition, TXmlData Data, std::string FileName,
                    std::string Folder)
-    : TFormEFFile(Owner), Edition(Edition), Data(std::move(Data)), FileName(std::move(FileName)),
-      Folder(std::move(Folder)) {
+    : TFormEFFile(Owner, Edition.LineMode), Edition(Edition), Data(std::move(Data)),
+      FileName(std::move(FileName)), Folder(std::move(Folder)) {
   setObjectName(QStringLiteral("SpisXml"));
   MemoFile->setReadOnly(true);
 }
@@ -225,6 +231,12 @@ void TSpisXml::FileBuild() {
     MsgOKTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
   }
   LogWrite(0, "  Формирование сведений завершено");
+  // A build given up closes its window once the build has ended; a close request has done so.
+  if (FCancel)
+    QTimer::singleShot(0, this, [this] {
+      if (isVisible())
+        done(mrCancel);
+    });
 }
 
 } // namespace fss

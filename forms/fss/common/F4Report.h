@@ -42,6 +42,8 @@ TXmlAttr F4Text(std::string Name, std::string Key);         // always
 TXmlAttr F4TextNonEmpty(std::string Name, std::string Key); // left out when empty
 TXmlAttr F4Int(std::string Name, std::string Key);
 TXmlAttr F4IntPad(std::string Name, std::string Key, int N);
+// The integer that the first N characters of the trimmed value begin with.
+TXmlAttr F4IntLeft(std::string Name, std::string Key, int N);
 TXmlAttr F4IntNonZero(std::string Name, std::string Key);
 TXmlAttr F4IntNonEmpty(std::string Name, std::string Key); // left out when empty
 TXmlAttr F4IntPadNonZero(std::string Name, std::string Key, int N);
@@ -78,6 +80,8 @@ struct TF4Edition {
   TXmlTable Table;                                 // from F4Root on
   int Steps = 5;                                   // the gauge's maximum
   const TLxNumRules *NumRules = &NumRulesStandard; // how its amounts are written
+  // Own: every attribute, "<" + name and the tag's end on a line of their own (the 0.4 file).
+  TFormEFFile::TLineMode LineMode = TFormEFFile::TLineMode::Current;
 };
 
 // The file window ("Сформированный файл"): builds the file once it is shown; saving is the

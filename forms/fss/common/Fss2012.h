@@ -25,6 +25,9 @@ const TRowCalcTable &RowCalcs();
 // The window of the form: title, ticks, pages, the disabled persons' list, row buttons; the
 // next period is not offered.
 TFssEdition WindowEdition();
+// The 0.4 file of the form (and the older files of its layout): one attribute a line, every sum
+// of section I written.
+TF4Edition F4EditionOf(const std::string &Version);
 // The import over the year's base limit.
 f2014::TImportEdition ImportEdition(const std::string &Limit);
 

@@ -148,11 +148,17 @@ TF4Edition F4EditionOf(const TXmlEdition &E);
 struct TTable2Attrs {
   const char *Row, *C1, *C3, *C4, *C5;
 };
-std::vector<TXmlAttr> Table1Attrs();
-std::vector<TXmlAttr> Table2Attrs(const std::vector<TTable2Attrs> &Rows);
-std::vector<TXmlAttr> Table3Attrs(const std::vector<std::pair<const char *, const char *>> &Rows);
+// The writers of the sums and counts: left out when zero, or (the 0.4 file) always written.
+struct TF4Writers {
+  TXmlAttr (*Sum)(std::string, std::string) = F4Sum;
+  TXmlAttr (*Count)(std::string, std::string) = F4IntNonZero;
+};
+std::vector<TXmlAttr> Table1Attrs(const TF4Writers &W = {});
+std::vector<TXmlAttr> Table2Attrs(const std::vector<TTable2Attrs> &Rows, const TF4Writers &W = {});
+std::vector<TXmlAttr> Table3Attrs(const std::vector<std::pair<const char *, const char *>> &Rows,
+                                  const TF4Writers &W = {});
 std::vector<TXmlAttr> Tables42To44Attrs();
-std::vector<TXmlAttr> Table5Attrs(bool Row6, bool Row7);
+std::vector<TXmlAttr> Table5Attrs(bool Row6, bool Row7, const TF4Writers &W = {});
 std::vector<TXmlAttr> Table6ColumnAttrs();
 void PaymentOrders(TXmlTable &T, const std::string &Prefix);
 // FSS4.RTF of the window: its values, lists 3.1 and 4.3 with the patents' totals line, and

@@ -12,10 +12,10 @@ namespace {
 
 using TPairs = std::vector<std::pair<std::string, std::string>>;
 
-std::vector<TXmlAttr> Sums(const TPairs &Pairs) {
+std::vector<TXmlAttr> Sums(const TPairs &Pairs, const TF4Writers &W = {}) {
   std::vector<TXmlAttr> a;
   for (const auto &[name, key] : Pairs)
-    a.push_back(F4Sum(name, key));
+    a.push_back(W.Sum(name, key));
   return a;
 }
 
@@ -55,8 +55,8 @@ const TTable5Group Table5Groups[] = {{6, "4", "14", "3"},
 
 } // namespace
 
-std::vector<TXmlAttr> Table1Attrs() {
-  std::vector<TXmlAttr> a = Sums({{"S2R1", "T1s1c3"}});
+std::vector<TXmlAttr> Table1Attrs(const TF4Writers &W) {
+  std::vector<TXmlAttr> a = Sums({{"S2R1", "T1s1c3"}}, W);
   // The rows with a start of the period and three months.
   const std::pair<const char *, std::vector<const char *>> months[] = {
       {"2", {"S2R3", "Ch1", "Ch2", "Ch3"}},
@@ -66,14 +66,15 @@ std::vector<TXmlAttr> Table1Attrs() {
       {"6", {"S2F0", "S2F1", "S2F2", "S2R16"}}};
   for (const auto &[row, names] : months) {
     if (names.empty()) {
-      Append(a, Sums({{"S2R2", "T1s4c3"}}));
+      Append(a, Sums({{"S2R2", "T1s4c3"}}, W));
       continue;
     }
     const std::string p = std::string("T1s") + row + "c1";
     Append(a, Sums({{names[0], p + "d1"},
                     {names[1], p + "Sym1"},
                     {names[2], p + "Sym2"},
-                    {names[3], p + "Sym3"}}));
+                    {names[3], p + "Sym3"}},
+                   W));
   }
   Append(a, Sums({{"S2N", "T1s7c3"},
                   {"FssDebt", "T1s9c3"},
@@ -90,31 +91,34 @@ std::vector<TXmlAttr> Table1Attrs() {
                   {"S2R26", "T1s16c1Sym3"},
                   {"S2R32", "T1s17c3"},
                   {"InsDebt", "T1s19c3"},
-                  {"InsDelDebt", "T1s20c3"}}));
+                  {"InsDelDebt", "T1s20c3"}},
+                 W));
   return a;
 }
 
-std::vector<TXmlAttr> Table2Attrs(const std::vector<TTable2Attrs> &Rows) {
+std::vector<TXmlAttr> Table2Attrs(const std::vector<TTable2Attrs> &Rows, const TF4Writers &W) {
   std::vector<TXmlAttr> a;
   for (const TTable2Attrs &r : Rows) {
     const std::string k = std::string("T2s") + r.Row + "c";
     if (*r.C1)
-      a.push_back(F4IntNonZero(r.C1, k + "1"));
+      a.push_back(W.Count(r.C1, k + "1"));
     if (*r.C3)
-      a.push_back(F4IntNonZero(r.C3, k + "3"));
+      a.push_back(W.Count(r.C3, k + "3"));
     if (*r.C4)
-      a.push_back(F4Sum(r.C4, k + "4"));
+      a.push_back(W.Sum(r.C4, k + "4"));
     if (*r.C5)
-      a.push_back(F4Sum(r.C5, k + "5"));
+      a.push_back(W.Sum(r.C5, k + "5"));
   }
   return a;
 }
 
-std::vector<TXmlAttr> Table3Attrs(const std::vector<std::pair<const char *, const char *>> &Rows) {
+std::vector<TXmlAttr> Table3Attrs(const std::vector<std::pair<const char *, const char *>> &Rows,
+                                  const TF4Writers &W) {
   std::vector<TXmlAttr> a;
   for (const auto &[row, name] : Rows) {
     const std::string k = std::string("T3s") + row + "c", n = name;
-    Append(a, Sums({{n, k + "3"}, {n + "_1", k + "4"}, {n + "_2", k + "5"}, {n + "_3", k + "6"}}));
+    Append(a,
+           Sums({{n, k + "3"}, {n + "_1", k + "4"}, {n + "_2", k + "5"}, {n + "_3", k + "6"}}, W));
   }
   return a;
 }
@@ -158,13 +162,14 @@ std::vector<TXmlAttr> Section1() {
 // recipients, rows 7 and 8.
 } // namespace
 
-std::vector<TXmlAttr> Table5Attrs(bool Row6, bool Row7) {
+std::vector<TXmlAttr> Table5Attrs(bool Row6, bool Row7, const TF4Writers &W) {
   std::vector<TXmlAttr> a;
-  const auto group = [&a](const std::string &Row, const std::string &Name, const TTable5Group &G) {
+  const auto group = [&a, &W](const std::string &Row, const std::string &Name,
+                              const TTable5Group &G) {
     const std::string k = "T5s" + Row + "c", n = "T5R" + Name + "C";
-    a.push_back(F4IntNonZero(n + G.Recipients, k + StrOfInt(G.Column)));
-    a.push_back(F4IntNonZero(n + G.Days, k + StrOfInt(G.Column + 1)));
-    a.push_back(F4Sum(n + G.Sum, k + StrOfInt(G.Column + 2)));
+    a.push_back(W.Count(n + G.Recipients, k + StrOfInt(G.Column)));
+    a.push_back(W.Count(n + G.Days, k + StrOfInt(G.Column + 1)));
+    a.push_back(W.Sum(n + G.Sum, k + StrOfInt(G.Column + 2)));
   };
   for (const TTable5Group &g : Table5Groups)
     group("1", "1", g);
@@ -172,10 +177,10 @@ std::vector<TXmlAttr> Table5Attrs(bool Row6, bool Row7) {
     if (g.Column != 12)
       group("2", "2", g);
   for (int c : {6, 9, 15})
-    a.push_back(F4IntNonZero("T5R3C" + std::string(c == 6   ? "4"
-                                                   : c == 9 ? "6"
-                                                            : "10"),
-                             "T5s3c" + StrOfInt(c)));
+    a.push_back(W.Count("T5R3C" + std::string(c == 6   ? "4"
+                                              : c == 9 ? "6"
+                                                       : "10"),
+                        "T5s3c" + StrOfInt(c)));
   std::vector<std::pair<const char *, const char *>> rows = {{"4", "31"}, {"5", "32"}};
   if (Row6)
     rows.push_back({"6", "4"});

@@ -130,6 +130,7 @@ struct TGrid {
   std::vector<std::string> Notes = {};
   const char *CodeHead = "Код строки";
   int HeadHeight = 284, LineHeight = 284, NameSize = 16;
+  const char *UnitText = "(руб. коп.)    "; // before the number, with Units
 };
 
 const char *const Months[] = {"1 месяц", "2 месяц", "3 месяц"};
@@ -140,7 +141,7 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
                const std::vector<TPrintRow> &More = {}) {
   for (const char *t : G.Title)
     P.Page.TextParWrite(t, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
-  P.Page.TextParWrite(std::string(G.Units ? "(руб. коп.)    " : "") + G.Number,
+  P.Page.TextParWrite(std::string(G.Units ? G.UnitText : "") + G.Number,
                       {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans(G.Edges);
   const int h = G.HeadHeight;
@@ -640,7 +641,7 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
 
 // Table 3.1: one row per disabled person in the list's order, and the list's totals.
 void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals) {
+                      const std::vector<std::string> &Totals, const std::string &Unit) {
   P.HeadWrite(true);
   P.Page.TextParWrite("Сведения, необходимые для применения пониженного тарифа для уплаты "
                       "страховых взносов плательщиками страховых взносов, указанными в пункте 3 "
@@ -655,8 +656,7 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
        {Down(w[0], "N п/п", 12), Down(w[1], "Фамилия, имя, отчество физического лица-инвалида", 12),
         Down(w[2] + w[3], "Справка учреждения медико-социальной экспертизы, ВТЭК", 12),
         Mid(w[4] + w[5] + w[6] + w[7],
-            "Суммы выплат и иных вознаграждений в пользу физического лица-инвалида (руб. коп.)",
-            12)}},
+            "Суммы выплат и иных вознаграждений в пользу физического лица-инвалида " + Unit, 12)}},
       {0,
        {On(w[0]), On(w[1]), On(w[2] + w[3]), Down(w[4], "всего с начала расчетного периода", 12),
         Mid(w[5] + w[6] + w[7], "в том числе за последние три месяца отчетного периода", 12)}},
@@ -878,16 +878,20 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
   TitleSignWrite(page, v, RtfAlignRight);
 }
 
-void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine) {
-  P.Page.TextParWrite(fss::HeadingOf(fss::f2016::Headings(), "LabelR2T6_Top0"),
+void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, const TTable6Form &F,
+                 bool Band) {
+  P.Page.TextParWrite(F.Section.empty() ? fss::HeadingOf(fss::f2016::Headings(), "LabelR2T6_Top0")
+                                        : F.Section,
                       {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.ParWrite();
-  BandWrite(P.Page, 1729, "Код по ОКВЕД", V(Values, "R2OKVED"), 8, true,
-            NumberLine ? RtfAlignLeft : RtfAlignRight);
-  P.Page.ParWrite();
+  if (Band) {
+    BandWrite(P.Page, 1729, "Код по ОКВЕД", V(Values, "R2OKVED"), 8, true,
+              NumberLine ? RtfAlignLeft : RtfAlignRight);
+    P.Page.ParWrite();
+  }
   const char *const title = "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ";
   if (NumberLine)
-    TitleNumberWrite(P, title, "(руб. коп.)       Таблица 6");
+    TitleNumberWrite(P, title, F.Unit + "       Таблица 6");
   else
     P.CaptionWrite("Таблица 6", title);
   // Name, code, the payments (all, to the disabled, not charged), the tariff, the discount,
@@ -928,6 +932,31 @@ void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine) {
   P.RowsWrite(rows);
 }
 
+namespace {
+
+// The 2012 form's wording where it differs from the 2014 form's: table 3's unit, the third
+// line of tables 4 and 4.1, table 8's injured "на другом предприятии".
+TGrid Table3Of2012(int Rows) {
+  TGrid g = Table3(Rows);
+  g.UnitText = "(руб. )    ";
+  return g;
+}
+
+TGrid Of2012(TGrid G, const char *Share) {
+  G.Lines[2] = Share;
+  return G;
+}
+
+TTable2Rows Table8Of2012() {
+  TTable2Rows t = Table8;
+  for (TTable2Rows::TRow &r : t.Rows)
+    if (std::string(r.Name) == "пострадавшим в другой организации")
+      r.Name = "пострадавшим на другом предприятии";
+  return t;
+}
+
+} // namespace
+
 const f2016::TPrintPages &TitlePages() {
   static const f2016::TPrintPages pages{
       .Order = {"Приложение 1 к Приказу Министерства труда и социльной защиты России от "
@@ -943,6 +972,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
   heads.SeparateBoxed = true;
   TFssPrint p(Page, heads);
   Page.HeadWrite({});
+  const bool Wording = F.Wording2012;
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
   for (const TPrintStep &step : PrintSequence(ticked, F)) {
     if (step.Lead == TPrintLead::Break)
@@ -953,25 +983,29 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
     case TPrintPage::None:
       break;
     case TPrintPage::Title:
-      TitlePageWrite(p, TitlePages(), Values, {.Form2014 = true, .Okato = F.Okato});
+      TitlePageWrite(p, F.Title ? *F.Title : TitlePages(), Values,
+                     {.Form2014 = true, .Okato = F.Okato});
       break;
     case TPrintPage::Table1:
-      f2016::Table1PageWrite(p, Values, {.Names = Table1Names, .Form2014 = true});
+      f2016::Table1PageWrite(p, Values,
+                             {.Names = Table1Names, .Form2014 = true, .Band = F.OkvedBands});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values);
       break;
     case TPrintPage::Table3:
-      GridPageWrite(p, Table3(F.Table3Rows), Values);
+      GridPageWrite(p, Wording ? Table3Of2012(F.Table3Rows) : Table3(F.Table3Rows), Values);
       break;
     case TPrintPage::Table31:
-      Table31PageWrite(p, Lists.Rows31, Lists.Totals31);
+      Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)");
       break;
     case TPrintPage::Table4:
-      GridPageWrite(p, Table4, Values);
+      GridPageWrite(p, Wording ? Of2012(Table4, "Удельный вес, % (стр.2/стр.1)*100") : Table4,
+                    Values);
       break;
     case TPrintPage::Table41:
-      GridPageWrite(p, Table41, Values);
+      GridPageWrite(p, Wording ? Of2012(Table41, "Удельный вес, % (стр.2 / стр.1) x 100") : Table41,
+                    Values);
       break;
     case TPrintPage::Table42:
       GridPageWrite(p, Table42, Values, Table42Register(Values));
@@ -990,14 +1024,14 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Tables6And7:
       p.HeadWrite(true);
-      Table6Write(p, Values, true);
+      Table6Write(p, Values, true, F.Table6, F.OkvedBands);
       p.Page.ParWrite();
       Table7Write(p, Values);
       PageClose(p);
       break;
     case TPrintPage::Tables8And9:
       p.HeadWrite(true);
-      Table2RowsWrite(p, Table8, Values);
+      Table2RowsWrite(p, Wording ? Table8Of2012() : Table8, Values);
       p.Page.ParWrite();
       p.Page.ParWrite();
       Table2RowsWrite(p, Table9, Values);

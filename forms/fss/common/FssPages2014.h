@@ -38,6 +38,13 @@ enum class TPrintPage {
 };
 using TPrintStep = f2016::TPrintStepOf<TPrintPage>;
 
+// Where the 2012 form's table 6 differs: its unit before the table's number, and the section's
+// title as that form words it (empty: the later forms').
+struct TTable6Form {
+  std::string Unit = "(руб. коп.)";
+  std::string Section = {};
+};
+
 // Where the 2013 form's pages differ: an OKATO row of 11 boxes after the name, table 3's rows
 // (8, or 7), the page of table 4.5 and table 10's footnote.
 struct TPrintFlags {
@@ -45,6 +52,13 @@ struct TPrintFlags {
   int Table3Rows = 8;
   bool Table45 = true;
   bool Table10Note = true;
+  // The title page's order when it is not the 2014 form's.
+  const f2016::TPrintPages *Title = nullptr;
+  // The OKVED codes in boxes above tables 1 and 6 (the 2012 form has them on the title only).
+  bool OkvedBands = true;
+  TTable6Form Table6 = {};
+  // The 2012 form's wording of tables 3, 3.1, 4, 4.1 and 8.
+  bool Wording2012 = false;
 };
 
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
@@ -66,7 +80,8 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
 // forms have it; the page head and foot are the caller's. With NumberLine (the 2014 form) the
 // code's caption stands left-aligned and the table's title above the line of its unit and
 // number; else its number stands above the title.
-void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine = false);
+void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine = false,
+                 const TTable6Form &F = {}, bool Band = true);
 
 // The rows of the lists the print reads: table 3.1's disabled persons and table 4.5's patents,
 // in the lists' order, each with the texts of its totals line.

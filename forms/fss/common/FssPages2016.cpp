@@ -446,12 +446,14 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
                     {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   page.ParWrite();
   // The OKVED code as typed, one character a box.
-  BandWrite(page, 1729, "Код по ОКВЕД", V(Values, "OKVED"), 8, true,
-            F.Form2014 ? RtfAlignLeft : RtfAlignRight);
+  if (F.Band)
+    BandWrite(page, 1729, "Код по ОКВЕД", V(Values, "OKVED"), 8, true,
+              F.Form2014 ? RtfAlignLeft : RtfAlignRight);
   const char *const title = "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
                             "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
   if (F.Form2014) {
-    page.ParWrite();
+    if (F.Band)
+      page.ParWrite();
     page.TextParWrite(title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
     page.TextParWrite("(руб. коп.)    Таблица 1", {.Size = 16, .Align = RtfAlignRight});
   } else {

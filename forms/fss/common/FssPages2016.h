@@ -110,6 +110,7 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
 struct TTable1Form {
   std::map<std::string, std::string> Names = {};
   bool Form2014 = false;
+  bool Band = true; // the OKVED code above the table (none on the 2012 form)
 };
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F = {});
 // Table 2's page: each line's name over its count of cases or recipients.

@@ -128,12 +128,12 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   }
   EXPECT_EQ(marks, (std::vector<std::string>{"R1T2ok", "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok",
                                              "R1T43ok", "R1T44ok", "R1T5ok", "R2T8ok", "R2T9ok"}));
-  // The bottom buttons: the print "Доку&мент" (the print is not offered yet) and "&Импорт".
+  // The bottom buttons: the print "Доку&мент" and "&Импорт".
   auto *print = r.findChild<QPushButton *>(QStringLiteral("BitBtnRtf"));
   ASSERT_NE(print, nullptr);
   EXPECT_EQ(QtToCp(print->text()) + "|" + QtToCp(print->toolTip()),
             "Доку&мент|Формирование и просмотр документа");
-  EXPECT_FALSE(print->isEnabled());
+  EXPECT_TRUE(print->isEnabled());
   EXPECT_EQ(QtToCp(r.BitBtnImport->text()), "&Импорт");
   EXPECT_EQ(QtToCp(r.BitBtnCheck->text()) + "|" + QtToCp(r.BitBtnXml->text()),
             "Про&верить|XML-Фа&йл");

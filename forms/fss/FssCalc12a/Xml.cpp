@@ -1,0 +1,12 @@
+#include "forms/fss/FssCalc12a/Xml.h"
+
+#include "forms/fss/common/Fss2012.h"
+
+namespace fsscalc12a {
+
+const fss::TF4Edition &F4Edition() {
+  static const fss::TF4Edition e = fss::f2012::F4EditionOf("0.4");
+  return e;
+}
+
+} // namespace fsscalc12a

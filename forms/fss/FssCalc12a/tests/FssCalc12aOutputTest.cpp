@@ -1,0 +1,318 @@
+// The 2012 edition's outputs: FSS4.RTF with the 2012 form's pages by its ten switches, printed
+// without a check, and the 0.4 file with one attribute a line, checked against its golden file.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/fss/FssCalc12a/Edition.h"
+#include "forms/fss/FssCalc12a/Print.h"
+#include "forms/fss/FssCalc12a/Xml.h"
+#include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/FssPages2014.h"
+#include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssOutputFixture.h"
+#include "forms/fss/common/tests/FssPrinted.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
+
+namespace fsscalc12a {
+namespace {
+
+using fss::f2014::TPrintPage;
+using enum fss::f2014::TPrintLead;
+using TRows = std::vector<std::vector<std::string>>;
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+const char *const AllTicks[] = {"R1T2ok",  "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok",
+                                "R1T43ok", "R1T44ok", "R1T5ok", "R2T8ok",  "R2T9ok"};
+
+// No switch: title, tables 1 and 3, tables 6 and 7 after the break of the absent table 5; all
+// ten: thirteen pages, table 5 landscape before tables 6 and 7, tables 8 and 9 last.
+TEST(FssCalc12aPrint, PageSequenceOfTheTenSwitches) {
+  using P = TPrintPage;
+  using S = std::vector<fss::f2014::TPrintStep>;
+  const auto steps = [](std::set<std::string> Ticked) {
+    return fss::f2014::PrintSequence([&](const std::string &K) { return Ticked.count(K) > 0; },
+                                     PrintFlags());
+  };
+  EXPECT_EQ(steps({}), (S{{Nothing, P::Title},
+                          {Break, P::Table1},
+                          {Break, P::Table3},
+                          {Break, P::None},
+                          {Nothing, P::Tables6And7}}));
+  EXPECT_EQ(steps(std::set<std::string>(std::begin(AllTicks), std::end(AllTicks))),
+            (S{{Nothing, P::Title},
+               {Break, P::Table1},
+               {Break, P::Table2},
+               {Break, P::Table3},
+               {Break, P::Table31},
+               {Break, P::Table4},
+               {Break, P::Table41},
+               {Break, P::Table42},
+               {Break, P::Table43},
+               {Break, P::Table44},
+               {Landscape, P::Table5},
+               {Nothing, P::Tables6And7},
+               {Break, P::Tables8And9}}));
+  // Either of tables 8 and 9 brings their page; table 4.5 of the later forms has none.
+  EXPECT_EQ(steps({"R2T8ok"}).back(), (fss::f2014::TPrintStep{Break, P::Tables8And9}));
+  EXPECT_EQ(steps({"R1T45ok"}).size(), 5u);
+}
+
+// All ten switches: thirteen pages numbered without gaps, the registration number's characters
+// in every head, the order line as the form words it, the OKATO boxes, table 3's values to its
+// row 7, the disabled person of table 3.1, table 5 alone in a landscape section, table 6 as the
+// 2012 form heads it.
+TEST(FssCalc12aPrint, PagesOfAllSwitches) {
+  fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}, {"ОБСП", "12"},
+                                     {"DocDate", "20130120"},  {"OKATO", "45286555000"},
+                                     {"T3s1c3", "30123.00"},   {"T3s7c3", "777.00"},
+                                     {"T5s1c3", "5"}};
+  for (const char *t : AllTicks)
+    values[t] = "1";
+  const fss::f2014::TPrintLists lists{
+      .Rows31 = {{"ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "20110315", "", "1500.00", "", "", "", ""}},
+      .Rows45 = {},
+      .Totals31 = {"", "", "", "", "", "1500.00", "", "", "", ""},
+      .Totals45 = {}};
+  TTempFolder folder;
+  std::string flat;
+  const std::string text = fss::FssDocumentPrinted(
+      folder, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), values, lists); },
+      &flat);
+  const std::vector<std::string> lines = OfficeLines(text);
+  std::vector<std::string> pages;
+  for (int p = 1; p <= 13; ++p)
+    pages.push_back(StrPadLeft(StrOfInt(p), '0', 3));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), pages);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
+            std::vector<std::string>(13, "1234567890/1200000000"));
+  EXPECT_NE(text.find("Приложение 1 к Приказу Минздавсоцпазвития России от 28.02.2011 №156н"),
+            std::string::npos);
+  EXPECT_EQ(text.find("19.03.2013"), std::string::npos);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКАТО", 11), std::vector<std::string>{"45286555000"});
+  for (const char *shown : {"30123.00", "777.00", "ИВАНОВ", "1500.00", "Таблица 3.1"})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown;
+  // Table 6 in roubles under the section's title; the OKVED code only on the title page.
+  EXPECT_NE(text.find("(руб.)       Таблица 6"), std::string::npos);
+  EXPECT_NE(text.find("Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ"), std::string::npos);
+  EXPECT_EQ(text.find("Код по ОКВЕД"), std::string::npos);
+  // The 2012 wording of tables 3, 3.1, 4, 4.1 and 8.
+  for (const char *worded :
+       {"(руб. )    Таблица 3", "физического лица-инвалида (руб.)",
+        "Удельный вес, % (стр.2/стр.1)*100", "Удельный вес, % (стр.2 / стр.1) x 100",
+        "пострадавшим на другом предприятии"})
+    EXPECT_NE(text.find(worded), std::string::npos) << worded;
+  EXPECT_EQ(text.find("пострадавшим в другой организации"), std::string::npos);
+  EXPECT_EQ(text.find("Таблица 4.5"), std::string::npos);
+  EXPECT_EQ(text.find("Таблица 10"), std::string::npos);
+  EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
+}
+
+class FssCalc12aOutput : public fss::TFssOutputFixture {
+protected:
+  FssCalc12aOutput()
+      : TFssOutputFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2012", "12 / ", "0", "20130120", "1"}, F4Edition()) {}
+  // The value of Attr on the lines of the first Element; "-" when it is not written.
+  std::string Attr(const std::vector<std::string> &Lines, const std::string &Element,
+                   const std::string &Name) {
+    auto it = std::find_if(Lines.begin(), Lines.end(),
+                           [&](const std::string &L) { return StrTrim(L) == "<" + Element; });
+    for (; it != Lines.end(); ++it) {
+      const std::string l = StrTrim(*it);
+      if (l == "/>" || l == ">")
+        break;
+      if (l.starts_with(Name + "=\""))
+        return l.substr(Name.size() + 2, l.size() - Name.size() - 3);
+    }
+    return "-";
+  }
+};
+
+// Печать ("Доку&мент") writes the window as it stands though the check would fail, and starts
+// the viewer with the file: no switch gives title, tables 1, 3 and 6-7 on four pages.
+TEST_F(FssCalc12aOutput, PrintRunsUncheckedAndStartsTheViewer) {
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  ASSERT_TRUE(Form->BitBtnPrint->isEnabled());
+  EXPECT_EQ(QtToCp(Form->BitBtnPrint->text()), "Доку&мент");
+  Titles({{"StrNum", "1234567890"}});
+  // Table 3 row 5 without the disabled persons behind it: the check would refuse.
+  Cells({{"T3s5c3", "2000.00"}});
+  ClickButton(Form.get(), "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+  const std::string text = TOffice::Text(rtf);
+  EXPECT_EQ(OfficeBoxesAfter(OfficeLines(text), "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004"}));
+  EXPECT_NE(text.find("2000.00"), std::string::npos);
+  EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 0u);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
+
+// The formats of the 0.4 file, a case a row: integer, sum, one decimal and the subordination
+// code's first four characters.
+TEST_F(FssCalc12aOutput, ValueFormats) {
+  const struct {
+    const char *Key, *Value, *Element, *Attr, *Written;
+    bool Title;
+  } cases[] = {
+      {"ПЕР", "03", "TITLE", "QUART_NUM", "3", true},
+      {"Kod_Podch", "12345", "TITLE", "WRO", "1234", true},
+      {"Kod_Podch", "", "TITLE", "WRO", "0", true},
+      {"Kod_Podch", "", "TITLE", "KPS_NUM", "-", true},
+      {"НКР", "000", "TITLE", "NumCorr", "-", true},
+      {"НКР", "001", "TITLE", "NumCorr", "1", true},
+      {"T4s1c3", "12 шт", "F4INF1", "IOO_C", "12", false},
+      {"T4s1c3", "", "F4INF1", "IOO_C", "0", false},
+      // The value as the window holds it, blanks around it left out.
+      {"T4s1c3", " 12", "F4INF1", "IOO_C", "12", false},
+      {"T1s1c3", "", "F4INF1", "S2R1", "0.00", false},
+      {"T1s1c3", "1234.5", "F4INF1", "S2R1", "1234.50", false},
+      {"T42s5c3", "", "F4INF1", "IT_ACC_DT", "-", false},
+      {"T42s5c3", "05.03.2012", "F4INF1", "IT_ACC_DT", "2012-03-05", false},
+      {"T6s1c6", "1.25", "F4INFO", "RATE_MIS", "1.3", false},
+      {"T6s1c6", "", "F4INFO", "RATE_MIS", "0.0", false},
+      {"T6s1c3", "", "F4INFO", "T1R3C2", "0.00", false},
+      {"T5s1c8", "", "F4INFO", "T5R1C3", "0.00", false},
+  };
+  for (const auto &c : cases) {
+    Renew();
+    if (c.Title)
+      Titles({{c.Key, c.Value}});
+    else
+      Cells({{c.Key, c.Value}});
+    EXPECT_EQ(Attr(Built(), c.Element, c.Attr), c.Written) << c.Key << " " << c.Value;
+  }
+  // An empty document date gives the two hyphens.
+  Renew();
+  Cells({{"T1s16c1pn1", "7"}});
+  const std::vector<std::string> lines = Built();
+  EXPECT_EQ(Attr(lines, "PAYM_ORDER", "DT"), "--");
+  EXPECT_EQ(Attr(lines, "PAYM_ORDER", "SUM"), "0.00");
+}
+
+// F4INF1's children: an order with a number only, list rows whatever the switch of table 3.1,
+// or neither (then "/>"); each child its "<" line, attributes two deeper and "/>".
+TEST_F(FssCalc12aOutput, SectionOneChildren) {
+  const struct {
+    const char *Order;
+    bool Disabled;
+  } cases[] = {{"117", false}, {"", true}, {"", false}};
+  for (const auto &c : cases) {
+    Renew();
+    Cells({{"T1s16c1pn1", c.Order}});
+    if (c.Disabled)
+      Form->RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "", "20110101", "", "", "", "", "", ""});
+    const std::vector<std::string> lines = Built();
+    const auto at = [&lines](const std::string &L) {
+      return std::find(lines.begin(), lines.end(), L) - lines.begin();
+    };
+    const auto info = at("  <F4INFO");
+    const bool children = *c.Order || c.Disabled;
+    EXPECT_EQ(lines[size_t(info - 1)], children ? "  </F4INF1>" : "  />") << c.Order;
+    EXPECT_EQ(at("    <PAYM_ORDER") < info, *c.Order != 0);
+    EXPECT_EQ(at("    <F4INVAL") < info, c.Disabled);
+    if (c.Disabled) {
+      const auto p = size_t(at("    <F4INVAL"));
+      EXPECT_EQ(std::vector<std::string>(lines.begin() + long(p), lines.begin() + long(p) + 6),
+                (std::vector<std::string>{"    <F4INVAL", "      LNAME=\"ИВАНОВ\"",
+                                          "      FNAME=\"ИВАН\"", "      MNAME=\"\"",
+                                          "      MSEDATE=\"2011-01-01\"", "    />"}));
+    }
+    // Without table 7's orders F4INFO closes itself.
+    EXPECT_EQ(lines[size_t(at("</F4REPORT>") - 1)], "  />");
+  }
+}
+
+// The file of 2012's year: OKATO, two disabled persons (one without an end date), table 1's
+// order with a number only, table 7's order, "&", "<" and a double quote in the name; saved as
+// the prescribed name, as xmllint reads it.
+TEST_F(FssCalc12aOutput, XmlFileMatchesItsGoldenFile) {
+  Titles({{"StrNum", "1234567890"},
+          {"ОБСП", "0000000000"},
+          {"Kod_Podch", "12011"},
+          {"ГОД", "2012"},
+          {"ПЕР", "12"},
+          {"INN", "7707083893"},
+          {"KPP", "773601001"},
+          {"OGRN", "1027700132195"},
+          {"OKATO", "45286555000"},
+          {"TelIsp", "4951234567"},
+          {"OKVED", "85.11.1"},
+          {"Шифр1", "071"},
+          {"Шифр2", "01"},
+          {"Шифр3", "00"},
+          {"ЧСЛ", "12"},
+          {"ЖЕН", "5"},
+          {"ИНВ", "2"},
+          {"БОСС", "Петров Петр Петрович"}});
+  Form->EditName->setText(CpToQt("ООО \"Ромашка\" & <Сын>"));
+  Cells({{"T1s1c3", "1234.5"},    {"T1s2c1d1", "580.00"},    {"T1s2c1Sym1", "290.00"},
+         {"T1s16c1d1", "580.00"}, {"T1s16c1Sym1", "290.00"}, {"T1s16c1pn1", "117"},
+         {"T2s1c1", "2"},         {"T2s1c3", "14"},          {"T2s1c4", "7000.00"},
+         {"T3s1c3", "30000"},     {"T3s1c4", "10000"},       {"T3s5c3", "2000"},
+         {"T4s1c3", "3"},         {"T42s5c3", "05.03.2012"}, {"T42s5c4", "77-1"},
+         {"T5s1c6", "1"},         {"T5s1c8", "5000"},        {"T6s1c3", "30000"},
+         {"T6s1c6", "0.2"},       {"T6s1c8", "01.01.2012"},  {"T6s3c3", "10000"},
+         {"T7s2c1Sym1", "20.00"}, {"T7s12c1Sym1", "20.00"},  {"T7s12c1pd1", "14.05.2012"},
+         {"T7s12c1pn1", "120"},   {"T8s1c3", "1"},           {"T8s1c4", "150.00"},
+         {"T9s1c3", "4"}});
+  for (const char *tick : {"CheckBoxR1T2ok", "CheckBoxR1T4ok", "CheckBoxR1T5ok"})
+    Tick(tick);
+  Form->RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "20110315", "20130315",
+                                     "1000.00", "", "500.00", "500.00", ""});
+  Form->RowList("R1T31")->Store.Add(
+      {"СИДОРОВА", "АННА", "", "20100101", "", "1000.00", "", "", "500.00", "500.00"});
+  fss::F4GoldenFileCheck(*Form, F4Edition(), Job, "1234567890_2012_12.xml",
+                         "forms/fss/FssCalc12a/tests/data/");
+}
+
+// Закрыть while the file is built: the build runs to its end, the notice tells it was given up,
+// then the window closes by itself and nothing is saved.
+TEST_F(FssCalc12aOutput, CloseDuringTheBuildNoticesAndCloses) {
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "1234567890_2012_12.xml", Job);
+  std::string text;
+  std::string last;
+  User()
+      .In("SpisXml")
+      .Then([&last](QDialog *d) {
+        auto *w = static_cast<TFormEFFile *>(d);
+        w->TimerActivate->stop();
+        QTimer::singleShot(0, d, [d] { ClickButton(d, "BitBtnCancel"); });
+        w->FileBuild();
+        last = w->Lines.empty() ? std::string() : w->Lines.back();
+      })
+      .In("Внимание")
+      .Then([&text](QDialog *b) {
+        text = BoxText(b);
+        b->done(mrCancel);
+      });
+  EXPECT_EQ(file.ModalShow(), mrCancel);
+  EXPECT_EQ(text, "\rФормирование сведений ОТМЕНЕНО!\r");
+  EXPECT_EQ(last, "</F4REPORT>");
+  EXPECT_FALSE(OsFileExists(Job + "1234567890_2012_12.xml"));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace fsscalc12a
