@@ -208,10 +208,8 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc14a");
     EXPECT_EQ(FileBytes(DocFolder() + "Main.LXB"), main);
   }
-  // The kinds of 2011 and 2012, whose editors are not part of this road, change their
-  // documents through this module.
-  ASSERT_NO_FATAL_FAILURE(KindChoose(Kind12Name, "FssCalc12a", "FSS4\\F12a", "FssCalc12a.dll",
-                                     {{"EditDllChange", "FssCalc13a.dll"}}));
+  // The kinds of 2011 and 2012 change their documents through this module: the 2012 starter
+  // kind names it, the 2011 kind, whose editor is not part of the suite, is added so.
   ASSERT_NO_FATAL_FAILURE(KindChoose(Kind11Name, "FssCalc11a", "FSS4\\F11a", "FssCalc11a.dll",
                                      {{"EditDllChange", "FssCalc13a.dll"}}));
   const std::string doc11 = "4-ФСС за 2011 год";
@@ -225,7 +223,7 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
     EXPECT_EQ(answer, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(doc11, "КВ"), "\\ \\FssCalc12a");
   }
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc12a", Kind12Name, {Kind11Name, Kind12Name}));
+  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc12a", Kind12Name, {Kind11Name}));
   {
     SCOPED_TRACE("stage: the 2012 kind's offer of 2011 refused");
     std::string notice, answer;

@@ -29,36 +29,28 @@ protected:
   // of them disabled with their personnel cards, and the payroll totals of the half-year with a
   // sick pay in February and a maternity benefit in May.
   void ProductsLay() {
-    SCOPED_TRACE("stage: the funds, personnel and payroll products laid beside the installation");
-    const TProductsRoot root(Install, {"2014"});
-    ASSERT_TRUE(root.Made);
-    const std::vector<std::string> half(6, "50000"), disabled(6, "20000"),
-        later = {"", "", "", "10000", "10000", "10000"};
-    ASSERT_TRUE(DedUzavMake(root.YearFolder("Vesk10", "2014") + "DedUzav.LXB",
-                            {{"1", "01", {{"ИТ", half}}, {}, {}},
-                             {"2", "03", {{"ИТ", disabled}}, {}, {}},
-                             {"3", "03", {{"ИТ", later}}, {}, {}}}));
-    ASSERT_TRUE(
-        PersonnelMainMake(root.YearFolder("Ordel", "2014") + "Main.LXB", {{{"К", "2"},
-                                                                           {"ФФ", "Петров"},
-                                                                           {"ФИ", "Петр"},
-                                                                           {"ФО", "Петрович"},
-                                                                           {"иДН", "20130601"},
-                                                                           {"иДК", "20150531"}},
-                                                                          {{"К", "3"},
-                                                                           {"ФФ", "Иванова"},
-                                                                           {"ФИ", "Анна"},
-                                                                           {"ФО", "Сергеевна"},
-                                                                           {"иДН", "20140401"},
-                                                                           {"иДК", "20150331"}}}));
-    ASSERT_TRUE(AccrualKindsMake(root.YearFolder("Mirvan", "2014") + "NaUd.LXB",
-                                 {{"3", "9.1.01.1"}, {"42", "9.1.01.1"}, {"1", "1.1"}}));
-    const std::map<int, std::vector<TPayTotal>> totals = {
-        {2, {{"3", "2", "5", "2500"}, {"1", "2", "", "20000"}}},
-        {5, {{"42", "3", "140", "60000"}}}};
-    for (int m = 1; m <= 6; ++m)
-      ASSERT_TRUE(PayTotalsMake(PayTotalsFile(root.DataOf("Mirvan"), "2014", m),
-                                totals.count(m) ? totals.at(m) : std::vector<TPayTotal>{}));
+    TFssRoadTest::ProductsLay("2014",
+                              {{"1", "01", std::vector<std::string>(6, "50000")},
+                               {"2",
+                                "03",
+                                std::vector<std::string>(6, "20000"),
+                                {{"ФФ", "Петров"},
+                                 {"ФИ", "Петр"},
+                                 {"ФО", "Петрович"},
+                                 {"иДН", "20130601"},
+                                 {"иДК", "20150531"}}},
+                               {"3",
+                                "03",
+                                {"", "", "", "10000", "10000", "10000"},
+                                {{"ФФ", "Иванова"},
+                                 {"ФИ", "Анна"},
+                                 {"ФО", "Сергеевна"},
+                                 {"иДН", "20140401"},
+                                 {"иДК", "20150331"}}}},
+                              "NaUd.LXB",
+                              {{2, {{"3", "2", "5", "2500"}, {"1", "2", "", "20000"}}},
+                               {5, {{"42", "3", "140", "60000"}}}},
+                              6);
   }
 };
 
@@ -113,14 +105,8 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
           TypeInto(p, "EditSDate1", "01.01.2014");
           TypeInto(p, "EditMonth1", "250");
           ClickButton(p, "BitBtnOK");
-        })
-        .In("Ошибки")
-        .Then([&errors](QDialog *w) {
-          errors = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(w, "MemoMain"))->toPlainText());
-          w->done(mrCancel);
-        })
-        .In("Ошибки") // Сохранить goes on past the errors
-        .Answer(mrOK);
+        });
+    ErrorsKeptThenSaved(User, errors);
   }));
   {
     SCOPED_TRACE("stage: the check's report");

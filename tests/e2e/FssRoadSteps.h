@@ -8,6 +8,7 @@
 #include "tests/e2e/RoadFixture.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <map>
@@ -44,6 +45,49 @@ protected:
     e->selectAll();
     QTest::keyClicks(e, CpToQt(Text));
     e->clearFocus();
+  }
+  // A person of the funds product: code, tariff, the year's monthly payments, and the
+  // personnel card's items after its К (none: no card).
+  struct TRoadPerson {
+    std::string Code, Tariff;
+    std::vector<std::string> Months;
+    TFixtureItems Card = {};
+  };
+  // The products' Year beside the installation: the funds product's persons, their personnel
+  // cards, the payroll product's kinds file KindsFile (sick pay "3", maternity "42" and a
+  // salary "1") and its totals of the months 1 to Months.
+  void ProductsLay(const std::string &Year, const std::vector<TRoadPerson> &Persons,
+                   const std::string &KindsFile,
+                   const std::map<int, std::vector<TPayTotal>> &Totals, int Months) {
+    SCOPED_TRACE("stage: the funds, personnel and payroll products laid beside the installation");
+    const TProductsRoot root(Install, {Year});
+    ASSERT_TRUE(root.Made);
+    std::vector<TFundsPerson> funds;
+    std::vector<TFixtureItems> cards;
+    for (const TRoadPerson &p : Persons) {
+      funds.push_back({p.Code, p.Tariff, {{"ИТ", p.Months}}, {}, {}});
+      if (!p.Card.empty()) {
+        cards.push_back({{"К", p.Code}});
+        cards.back().insert(cards.back().end(), p.Card.begin(), p.Card.end());
+      }
+    }
+    ASSERT_TRUE(DedUzavMake(root.YearFolder("Vesk10", Year) + "DedUzav.LXB", funds));
+    ASSERT_TRUE(PersonnelMainMake(root.YearFolder("Ordel", Year) + "Main.LXB", cards));
+    ASSERT_TRUE(AccrualKindsMake(root.YearFolder("Mirvan", Year) + KindsFile,
+                                 {{"3", "9.1.01.1"}, {"42", "9.1.01.1"}, {"1", "1.1"}}));
+    for (int m = 1; m <= Months; ++m)
+      ASSERT_TRUE(PayTotalsMake(PayTotalsFile(root.DataOf("Mirvan"), Year, m),
+                                Totals.count(m) ? Totals.at(m) : std::vector<TPayTotal>{}));
+  }
+  // Проверить's errors kept in Errors and closed, then Сохранить goes on past its errors.
+  static void ErrorsKeptThenSaved(TScriptedUser &User, std::string &Errors) {
+    User.In("Ошибки")
+        .Then([&Errors](QDialog *w) {
+          Errors = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(w, "MemoMain"))->toPlainText());
+          w->done(mrCancel);
+        })
+        .In("Ошибки")
+        .Answer(mrOK);
   }
   // Opened again: Cell shows Value; Проверить (its errors closed), Печать and XML-Файл past
   // the errors, the file saved under the name the program gives it (into FileName).

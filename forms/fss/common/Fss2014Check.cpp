@@ -1,5 +1,6 @@
 #include "forms/fss/common/Fss2014Check.h"
 
+#include "forms/fss/common/FssRatioKit.h"
 #include "forms/fss/common/FssReport.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -13,64 +14,7 @@ namespace fss::f2014 {
 
 namespace {
 
-using TValue = std::function<std::string(const TRatioValues &)>;
-using TWhen = std::function<bool(const TRatioValues &)>;
-
-// Label lines of one cell joined: each "\r" starts the cell's next line.
-std::string Lines(std::initializer_list<const char *> L) {
-  std::string s;
-  for (const char *l : L)
-    s += (s.empty() ? "" : "\r") + std::string(l);
-  return s;
-}
-
-TValue Key(const std::string &K) {
-  return [K](const TRatioValues &V) { return V.Get(K); };
-}
-TValue Fixed(const std::string &T) {
-  return [T](const TRatioValues &) { return T; };
-}
-TValue Sum(std::vector<std::string> Keys) {
-  return [Keys](const TRatioValues &V) {
-    std::string s = V.Get(Keys[0]);
-    for (size_t i = 1; i < Keys.size(); ++i)
-      s = V.Num().NumStrAdd(s, V.Get(Keys[i]));
-    return s;
-  };
-}
-
-int Cipher(const TRatioValues &V) { return IntOfStr(V.Get("Шифр1")); }
-bool FirstQuarter(const TRatioValues &V) { return IntOfStr(V.Get("ПЕР")) == 3; }
-TWhen Zero(const std::string &K) {
-  return [K](const TRatioValues &V) { return NumStrIsZero(V.Get(K)); };
-}
-
-// A comparison: the left value against the right one by Rel; without When's consent no check
-// (and no left value when Blank).
-TRatio Compare(const char *No, const std::string &Left, const char *Rel, const std::string &Right,
-               TValue L, TValue R, TWhen When = {}, bool Blank = false) {
-  return {.No = No,
-          .Indicator = Left,
-          .Rel = Rel,
-          .Label = Right,
-          .Rule = [L, R, When, Blank](const TRatioValues &V, TRatioCheck &C) {
-            if (When && !When(V))
-              RatioNoCheck(C, Blank ? std::string() : L(V));
-            else
-              RatioCompare(C, L(V), R(V), NumStrCompare);
-          }};
-}
-
-// A field's length in digits: "ЗАПОЛНЕН", the wrong length or "НЕ ЗАПОЛНЕН".
-void Length(TRatioCheck &C, const std::string &Shown, const std::string &Counted, size_t Count,
-            bool Empty) {
-  const std::string n = StrOfInt(int(Count));
-  C.Values = {{Shown, "=",
-               Empty                     ? "НЕ ЗАПОЛНЕН"
-               : Counted.size() == Count ? "ЗАПОЛНЕН (" + n + " цифр)"
-                                         : "НЕ " + n + " ЦИФР"}};
-  C.Passed = !Empty && Counted.size() == Count;
-}
+using namespace fss::ratio;
 
 TRatioSection Title(const TCheckEdition &E) {
   const std::string women = Lines({"Показатель поля \"из них:", "женщин\""});
@@ -175,24 +119,9 @@ TRatioSection Title(const TCheckEdition &E) {
   return {.Heading = {"Информационные показатели титульного листа"}, .Ratios = r};
 }
 
-const std::string Section1 =
-    Lines({"Раздел I. Расчет по начисленным, уплаченным страховым взносам",
-           "на обязательное социальное страхование на случай временной",
-           "нетрудоспособности и в связи с материнством", "и произведенными расходами"});
-
-std::string Rate(const TLxNumRules &Num, const char *Percent, const std::string &Base) {
-  return Num.StrOfFloat(2, Num.FloatOfStr(Percent) * Num.FloatOfStr(Base) / 100);
-}
-
 // Table 1 ratio 4: the month's contributions of row 2 at the rate of the cipher's group.
 std::vector<TRatio> Table1Rates(const TCheckEdition &E) {
-  struct TVariant {
-    std::vector<int> Ciphers;
-    std::vector<const char *> Right;
-    // The amount of the month's column Col; empty: the contributions are 0.
-    std::function<std::string(const TRatioValues &, const std::string &Col)> Amount;
-    int Date = 0; // 1: the register's date not after the month's end, 2: after it
-  };
+  using TVariant = TRateVariant;
   const auto r = [](const TRatioValues &V, int Row, const std::string &Col) {
     return V.Get("T3s" + StrOfInt(Row) + Col);
   };
@@ -209,7 +138,7 @@ std::vector<TRatio> Table1Rates(const TCheckEdition &E) {
       return Rate(V.Num(), Percent, r(V, 4, Col));
     };
   };
-  const std::vector<TVariant> variants = {
+  std::vector<TVariant> variants = {
       {{32, 41, 42, 43, 61},
        {"а) Если 1-я часть шифра =032,",
         "   041, 042, 043, 061:", "(2,4% * таб.3 стр.4 гр.4 )+/-1"},
@@ -251,45 +180,10 @@ std::vector<TRatio> Table1Rates(const TCheckEdition &E) {
         "таб.3 стр.8 гр.4) +", "(2,4% * таб.3 стр.5 гр.4) )", "+/- 1 рубль"},
        mixed(8)},
   };
-  std::vector<TRatio> out;
-  for (const TVariant &v : variants)
-    for (int m = 1; m <= 3 && (E.Table3Row8 || v.Ciphers != std::vector<int>{171}); ++m) {
-      std::string right;
-      for (const char *l : v.Right)
-        right += (right.empty() ? "" : "\r") + std::string(l);
-      const std::string col = "c" + StrOfInt(3 + m);
-      const std::string month = StrOfInt(m);
-      out.push_back(
-          {.No = " 4",
-           .Indicator = "Таблица 1 строка 2 графа 1,\rпоказатель \"" + month + " месяц\"",
-           .Rel = v.Amount ? "= " : "=",
-           .Label = right,
-           .Rule = [v, col, m](const TRatioValues &V, TRatioCheck &C) {
-             const std::string value = V.Get("T1s2c1Sym" + StrOfInt(m));
-             bool applies =
-                 std::find(v.Ciphers.begin(), v.Ciphers.end(), Cipher(V)) != v.Ciphers.end();
-             if (applies && v.Date) {
-               const std::string date = DateTextToYMD(V.Get("T42s5c3"), "");
-               const std::string end =
-                   MonthEndYMD(IntOfStr(V.Get("ГОД")), IntOfStr(V.Get("ПЕР")) - 3 + m, "");
-               applies = (date > end) == (v.Date == 2);
-             }
-             if (!v.Amount) {
-               if (applies)
-                 RatioCompare(C, value, "0", NumStrCompare);
-               else
-                 RatioNoCheck(C, value);
-               return;
-             }
-             if (!applies) {
-               C.Values = {{value, ">=", RatioNoCheckText}, {value, "<=", RatioNoCheckText}};
-               C.Passed = true;
-               return;
-             }
-             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare, V.Num());
-           }});
-    }
-  return out;
+  if (!E.Table3Row8)
+    std::erase_if(variants,
+                  [](const TRateVariant &V) { return V.Ciphers == std::vector<int>{171}; });
+  return RateRatios(variants, false);
 }
 
 TRatioSection Table1(const TCheckEdition &E) {
@@ -546,56 +440,6 @@ TRatioSection Table3(const TCheckEdition &E) {
           .Ratios = r};
 }
 
-// The title's fields in their forms before anything is compared.
-void TitleTidy(TFssReport &R) {
-  const auto digits = [&R](const char *Key, int N, bool KeepEmpty) {
-    const std::string t = R.Title(Key);
-    if (!(KeepEmpty && t.empty()))
-      R.TitleSet(Key, StrPadLeft(StrOfInt(IntOfStr(t)), '0', N));
-  };
-  digits("НКР", 3, false);
-  digits("МЕЖ", 2, true);
-  digits("ГОД", 4, false);
-  R.Values[dvYear] = R.Title("ГОД");
-  digits("Шифр1", 3, false);
-  digits("Шифр2", 2, true);
-  digits("Шифр3", 2, true);
-  for (const char *count : {"ЧСЛ", "ЖЕН", "ИНВ", "ВРУС"})
-    R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
-  for (const char *count : {"СТЦ", "ДКУ"})
-    if (!R.Title(count).empty())
-      R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
-}
-
-const std::string Section2 =
-    Lines({"Раздел II. Расчет по начисленным, уплаченным страховым взносам",
-           "на обязательное социальное страхование от несчастных случаев",
-           "на производстве и профессиональных заболеваний и расходов",
-           "на выплату социального обеспечения"});
-
-const char Bar = '\xA6';
-
-std::string PadR(const std::string &T, size_t W) {
-  return T.size() >= W ? T : T + std::string(W - T.size(), ' ');
-}
-std::string PadL(const std::string &T, size_t W) {
-  return T.size() >= W ? T : std::string(W - T.size(), ' ') + T;
-}
-
-// Description lines of a check as they stand: the number and Rels (one a line, blank when
-// none) beside the lines of both cells.
-std::vector<std::string> Described(const std::string &No, const std::vector<std::string> &Rels,
-                                   const std::string &Left, const std::string &Right) {
-  const std::vector<std::string> l = TFssCheck::Wrap(Left, 28), r = TFssCheck::Wrap(Right, 30);
-  std::vector<std::string> out;
-  for (size_t i = 0; i < std::max(l.size(), r.size()); ++i)
-    out.push_back(PadR(i == 0 ? No : "", 2) + Bar + std::string(7, ' ') + Bar +
-                  PadR(i < l.size() ? l[i] : "", 28) + Bar +
-                  PadR(i < Rels.size() ? Rels[i] : "", 2) + Bar +
-                  PadR(i < r.size() ? r[i] : "", 30) + Bar);
-  return out;
-}
-
 // An information line: the label right-aligned, "=" and the value, without a result.
 std::string Shown(const std::string &Label, const std::string &Value) {
   return std::string(2, ' ') + Bar + std::string(7, ' ') + Bar + PadL(Label, 28) + Bar + "= " +
@@ -610,38 +454,6 @@ std::string Share(const TLxNumRules &Num, const std::string &Base, const std::st
 
 TWhen Ticked(const char *Key) {
   return [Key](const TRatioValues &V) { return !V.Get(Key).empty(); };
-}
-
-// A list's total of a column: the sum of its rows' texts.
-std::string ListTotal(const TRatioValues &V, const std::string &List, size_t Col) {
-  const auto it = V.Lists.find(List);
-  std::string sum;
-  if (it != V.Lists.end())
-    for (const std::vector<std::string> &row : it->second)
-      sum = sum.empty() ? (Col < row.size() ? row[Col] : "")
-                        : V.Num().NumStrAdd(sum, Col < row.size() ? row[Col] : "");
-  return sum;
-}
-
-// Per line of a list: the later date of column Later not before the earlier of Earlier (an
-// empty later date holds), both shown as DD.MM.YYYY.
-TRatioCheck DatesCheck(const std::string &No, const std::string &Left, const std::string &Right,
-                       const std::string &Later, const std::string &Earlier) {
-  TRatioCheck c{.No = No, .Indicator = Left, .Rel = ">=", .Label = Right};
-  c.Values = {{YMDToDateTextRaw(Later), ">=", YMDToDateTextRaw(Earlier)}};
-  c.Passed = Later.empty() || Later >= Earlier;
-  return c;
-}
-
-const std::vector<std::vector<std::string>> &ListRows(const TRatioValues &V,
-                                                      const std::string &Name) {
-  static const std::vector<std::vector<std::string>> none;
-  const auto it = V.Lists.find(Name);
-  return it == V.Lists.end() ? none : it->second;
-}
-
-std::string At(const std::vector<std::string> &Row, size_t Col) {
-  return Col < Row.size() ? StrTrim(Row[Col]) : std::string();
 }
 
 TRatioSection Table31() {
@@ -1274,6 +1086,38 @@ const TCheckLook &CheckLook() {
   return look;
 }
 
+void TitleTidy(TFssReport &R) {
+  const auto digits = [&R](const char *Key, int N, bool KeepEmpty) {
+    const std::string t = R.Title(Key);
+    if (!(KeepEmpty && t.empty()))
+      R.TitleSet(Key, StrPadLeft(StrOfInt(IntOfStr(t)), '0', N));
+  };
+  digits("НКР", 3, false);
+  digits("МЕЖ", 2, true);
+  digits("ГОД", 4, false);
+  R.Values[dvYear] = R.Title("ГОД");
+  digits("Шифр1", 3, false);
+  digits("Шифр2", 2, true);
+  digits("Шифр3", 2, true);
+  for (const char *count : {"ЧСЛ", "ЖЕН", "ИНВ", "ВРУС"})
+    R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
+  for (const char *count : {"СТЦ", "ДКУ"})
+    if (!R.Title(count).empty())
+      R.TitleSet(count, StrOfInt(IntOfStr(R.Title(count))));
+}
+
+bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Sections) {
+  std::map<std::string, std::string> values = R.ValuesByKey();
+  values["ПЕР"] = R.PeriodCode();
+  TFssCheck check(CheckLook());
+  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; },
+                 .NumRules = R.Edition.NumRules};
+  for (const auto &l : R.RowLists)
+    v.Lists[l->Columns.Name] = l->Rows();
+  check.Run(Sections, v);
+  return check.Show(Show);
+}
+
 bool CheckRun(TFssReport &R, bool Show) { return CheckRun(R, Show, Check2014(), Ratios()); }
 
 bool CheckRun(TFssReport &R, bool Show, const TCheckEdition &E,
@@ -1287,15 +1131,7 @@ bool CheckRun(TFssReport &R, bool Show, const TCheckEdition &E,
     MsgCancelTextLast("Внимание!", "Отмена", early ? E.Before : E.After);
     return false;
   }
-  std::map<std::string, std::string> values = R.ValuesByKey();
-  values["ПЕР"] = R.PeriodCode();
-  TFssCheck check(CheckLook());
-  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; },
-                 .NumRules = R.Edition.NumRules};
-  for (const auto &l : R.RowLists)
-    v.Lists[l->Columns.Name] = l->Rows();
-  check.Run(Sections, v);
-  return check.Show(Show);
+  return RatiosRun(R, Show, Sections);
 }
 
 } // namespace fss::f2014

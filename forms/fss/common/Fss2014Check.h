@@ -33,6 +33,12 @@ std::vector<TRatioSection> RatiosOf(const TCheckEdition &E);
 // How the report is written: "ИСТИНА" and "ОШИБКА", the errors in the 600x400 window, over-long
 // values cut to their columns.
 const TCheckLook &CheckLook();
+// The title's fields in their forms before anything is compared; the year becomes the
+// document's.
+void TitleTidy(TFssReport &R);
+// The sections over the window's values, cells, lists and number rules, written and shown in
+// the 2014 form's look: true when nothing failed, or when the user went on past the errors.
+bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Sections);
 // The check of the window: true when nothing failed, or when the user went on past the errors.
 bool CheckRun(TFssReport &R, bool Show);
 bool CheckRun(TFssReport &R, bool Show, const TCheckEdition &E,

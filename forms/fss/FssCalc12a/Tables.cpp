@@ -1,0 +1,16 @@
+#include "forms/fss/FssCalc12a/Tables.h"
+
+#include "forms/fss/common/Fss2012.h"
+#include "forms/fss/common/FssKindOnly.h"
+
+namespace fsscalc12a {
+
+const fss::f2014::TImportEdition &Import() {
+  static const fss::f2014::TImportEdition e = fss::f2012::ImportEdition("512000");
+  return e;
+}
+
+// The 2011 kind becomes this one as it stands; back to 2011 is refused.
+const TKindTable &KindChanges() { return fss::FssKinds11a12a(); }
+
+} // namespace fsscalc12a

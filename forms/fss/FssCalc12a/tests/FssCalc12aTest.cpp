@@ -1,0 +1,752 @@
+// The 2012 edition of Form-4: its cells, the window's title, marks and list loaded and saved,
+// the row buttons, the check's period gate and title, the import with the payroll totals, its
+// host row and the kind changes it serves.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/PayrollReaders.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc12a/Check.h"
+#include "forms/fss/FssCalc12a/Edition.h"
+#include "forms/fss/common/Fss2012.h"
+#include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/modules/MyDll.h"
+#include "framework/storage/LxBase.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+#include <stdexcept>
+
+namespace fsscalc12a {
+namespace {
+
+// The text of a results window.
+std::string MemoText(QDialog *D) {
+  auto *memo = D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
+  return memo ? QtToCp(memo->toPlainText()) : std::string();
+}
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+
+// The 2012 form's cells: the 2013 form's without table 3's row 8 and table 10; 390 stored
+// cells and the ten accrual code lists of table 2's import.
+TEST(FssCalc12aCells, KindsByTable) {
+  const auto kind = [](const std::string &Key) -> std::string {
+    for (const fss::TCellKey &c : fss::f2012::Cells())
+      if (c.Key == Key)
+        return std::to_string(int(c.Kind));
+    return "-";
+  };
+  using enum fss::TCellKind;
+  const struct {
+    const char *Key;
+    int Kind; // -1: not a cell of the window
+  } cells[] = {
+      {"T1s16c1pd3", int(Date)},
+      {"T1m3", int(Text)},
+      {"T2s5c5", int(Dash)},
+      {"T2s12c3", int(Text)},
+      {"T3s7B", int(Amount)},
+      {"T3s8c3", -1},
+      {"T3s8B", -1},
+      {"T4s2c6", int(Integer)},
+      {"T42s5c4", int(Text)},
+      {"T5s7c4", int(Dash)},
+      {"T6s1c6", int(Tariff)},
+      {"T7s12c1pn1", int(Text)},
+      {"T8s10c3", int(FixedX)},
+      {"T9s5c3", int(Integer)},
+      {"T10s1k3", -1},
+  };
+  for (const auto &c : cells)
+    EXPECT_EQ(kind(c.Key), c.Kind < 0 ? "-" : std::to_string(c.Kind)) << c.Key;
+  std::set<std::string> keys;
+  int stored = 0;
+  for (const fss::TCellKey &c : fss::f2012::Cells()) {
+    EXPECT_TRUE(keys.insert(c.Key).second) << c.Key;
+    stored += c.Kind != Dash && !c.Key.starts_with("T2NS");
+  }
+  EXPECT_EQ(stored, 390);
+}
+
+class FssCalc12aWindow : public fss::TFssWindowFixture {
+protected:
+  FssCalc12aWindow()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"}) {}
+  QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
+};
+
+// A new card: the correction number "000", the first signer, the ten marks clear, the fixed
+// cells "X", table 2's total of days empty and read-only; the tabs of the 2012 form; the next
+// period is not offered.
+TEST_F(FssCalc12aWindow, NewCardAndTabs) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  EXPECT_EQ(r.Title("НКР"), "000");
+  EXPECT_EQ(QtToCp(Combo("ComboBoxUpoln")->currentText()), "1-страхователь");
+  EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T2s6c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXXX");
+  EXPECT_EQ(r.Cell("T2s12c3"), "");
+  EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
+  ASSERT_NE(r.Control("EditOKATO"), nullptr);
+  EXPECT_EQ(r.Control("EditR2OKVED"), nullptr);
+  std::vector<std::string> tabs;
+  for (int i = 0; i < r.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Раздел 1 (Таб.&1)", "Таб.&2", "Таб.&3",
+                                            "Таб.3.1", "Таб.&4", "Таб.4.1", "Таб.4.2", "Таб.4.3",
+                                            "Таб.4.4", "Таб.&5", "Раздел 2.(Таб.&6)", "Таб.&7",
+                                            "Таб.&8", "Таб.&9"}));
+  std::vector<std::string> marks;
+  for (const fss::TTitleKey &t : ReportEdition().Ticks) {
+    auto *box = static_cast<QCheckBox *>(r.Control(t.Control));
+    ASSERT_NE(box, nullptr) << t.Control;
+    EXPECT_FALSE(box->isChecked()) << t.Control;
+    marks.push_back(t.Key);
+  }
+  EXPECT_EQ(marks, (std::vector<std::string>{"R1T2ok", "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok",
+                                             "R1T43ok", "R1T44ok", "R1T5ok", "R2T8ok", "R2T9ok"}));
+  r.CellPut("T1s1c3", "5.00");
+  std::string box;
+  User().In("Сообщение").Then([&box](QDialog *b) {
+    box = BoxText(b);
+    b->done(mrCancel);
+  });
+  ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(box, "\rВременно отключено!\r");
+  EXPECT_EQ(r.Cell("T1s1c3"), "5.00");
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// Saved and loaded again: the title with the OKATO code and "Year" beside "ГОД", cells of both
+// sections, a mark, and two persons of table 3.1 as two groups of the ten items in list order.
+TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  card.FieldSet("R2T9ok", "0");
+  card.FieldSet("Т11_1", "другой формы");
+  r.LoadFields(card);
+  EXPECT_TRUE(r.Ticked("R2T9ok"));
+  r.TitleSet("OKATO", " 45286555000 ");
+  r.TitleSet("ГОД", "2012");
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1s16c1pd1", "15.10.2012"}, {"T2s12c3", "X"},     {"T3s7B", "7.00"},
+      {"T42s5c3", "01.02.2012"},    {"T5s7c20", "20.00"}, {"T6s1Bc3", "100.00"},
+      {"T7s12c1pn2", "17"},         {"T8s10c3", "Х"},     {"T9s5c3", "2"}};
+  for (const auto &[key, value] : cells)
+    r.CellPut(key, value);
+  auto &list = r.RowList("R1T31")->Store;
+  list.Add({"ПЕТРОВ", "ПЕТР", "", "20120701", "20130630", "9000.00", "6000.00", "1000.00",
+            "1000.00", "1000.00"});
+  list.Add({"АНТОНОВ", "", "", "", "", "1.50", "0.00", "0.00", "0.00", "1.50"});
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("OKATO", ""), "45286555000");
+  EXPECT_EQ(card.FieldGet("Year", "") + " " + card.FieldGet("ГОД", ""), "2012 2012");
+  EXPECT_EQ(card.FieldGet("Т11_1", ""), "другой формы");
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(card.FieldGet(key, ""), value) << key;
+  // Ten items a person, one person after the other.
+  std::vector<std::string> items;
+  for (bool at = card.ItemFirst(); at; at = card.ItemNext())
+    if (card.ItemNameGet().starts_with("П3_1_"))
+      items.push_back(card.ItemNameGet() + "=" + card.ItemValueGet());
+  EXPECT_EQ(items, (std::vector<std::string>{
+                       "П3_1_Ф=ПЕТРОВ",    "П3_1_И=ПЕТР",    "П3_1_О= ",       "П3_1_Д1=20120701",
+                       "П3_1_Д2=20130630", "П3_1_У=9000.00", "П3_1_у=6000.00", "П3_1_1=1000.00",
+                       "П3_1_2=1000.00",   "П3_1_3=1000.00", "П3_1_Ф=АНТОНОВ", "П3_1_И= ",
+                       "П3_1_О= ",         "П3_1_Д1= ",      "П3_1_Д2= ",      "П3_1_У=1.50",
+                       "П3_1_у=0.00",      "П3_1_1=0.00",    "П3_1_2=0.00",    "П3_1_3=1.50"}));
+  auto again = Make();
+  again->LoadFields(card);
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(again->Cell(key), value) << key;
+  EXPECT_EQ(again->Title("OKATO"), "45286555000");
+  std::vector<std::vector<std::string>> rows = again->RowList("R1T31")->Rows();
+  std::sort(rows.begin(), rows.end());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1][0] + " " + rows[1][3] + " " + rows[1][6], "ПЕТРОВ 20120701 6000.00");
+  EXPECT_EQ(rows[0][0] + " " + rows[0][5], "АНТОНОВ 1.50");
+  // Each key walked on its own: the n-th row takes each key's n-th item, a missing sum "0.00",
+  // a blank surname none.
+  TLxBase uneven;
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"П3_1_Ф", " "}, {"П3_1_Ф", "ПЕТРОВ"}, {"П3_1_У", "5"}, {"П3_1_у", "2.5"}})
+    uneven.ItemAdd(key, value);
+  auto third = Make();
+  third->LoadFields(uneven);
+  rows = third->RowList("R1T31")->Rows();
+  std::sort(rows.begin(), rows.end());
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0][0] + "|" + rows[0][5] + "|" + rows[0][6], "|5.00|2.50");
+  EXPECT_EQ(rows[1][0] + "|" + rows[1][5] + "|" + rows[1][6], "ПЕТРОВ|0.00|0.00");
+}
+
+// The row buttons of tables 1, 2, 5, 7 and 8: the positive parts of rows 18 and 8, and of rows
+// 14 and 8, in pairs; the sums of table 5's rows 3 and 7 beside its "X" cells; the quarter's
+// sums; none marks the window.
+TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
+  const struct {
+    std::vector<std::pair<const char *, const char *>> Cells;
+    const char *Button; // none: the cells only left
+    std::vector<std::pair<const char *, const char *>> Then;
+  } cases[] = {
+      {{{"T1s18c3", "100"}, {"T1s8c3", "250.5"}},
+       "ButtonR1T1s10c2",
+       {{"T1s10c3", "0.00"}, {"T1s11c3", "0.00"}}},
+      {{{"T1s18c3", "100"}, {"T1s8c3", "250.5"}}, "ButtonR1T1s19c2", {{"T1s19c3", "150.50"}}},
+      {{{"T1s18c3", "250.5"}, {"T1s8c3", "100"}},
+       "ButtonR1T1s10c2",
+       {{"T1s10c3", "150.50"}, {"T1s11c3", "0.00"}}},
+      {{{"T1s18c3", "250.5"}, {"T1s8c3", "100"}},
+       "ButtonR1T1s11c2",
+       {{"T1s11c3", "150.50"}, {"T1s10c3", "0.00"}}},
+      {{{"T1s12c3", "1"}, {"T1s15c3", "2"}, {"T1s16c3", "3"}, {"T1s17c3", "4.5"}},
+       "ButtonR1T1s18c2",
+       {{"T1s18c3", "10.50"}}},
+      {{{"T1s16c1Sym1", "1"}, {"T1s16c1Sym2", "2"}, {"T1s16c1Sym3", "0.005"}},
+       "ButtonR1T1s16c1d2",
+       {{"T1s16c1d2", "3.01"}}},
+      {{{"T5s4c5", "10"}, {"T5s5c5", "2.5"}}, "ButtonR1T5s3c2", {{"T5s3c5", "12.50"}}},
+      {{{"T5s1c18", "1"}, {"T5s2c18", "2"}, {"T5s1c20", "3"}},
+       "ButtonR1T5s7c2",
+       {{"T5s7c18", "3"}, {"T5s7c20", "3.00"}, {"T5s7c19", "X"}}},
+      {{{"T7s14c3", "40"}, {"T7s8c3", "100"}},
+       "ButtonR2T7s9c2",
+       {{"T7s15c3", "60.00"}, {"T7s9c3", "0.00"}}},
+      {{{"T7s14c3", "40"}, {"T7s8c3", "100"}},
+       "ButtonR2T7s15c2",
+       {{"T7s15c3", "60.00"}, {"T7s9c3", "0.00"}}},
+      {{{"T7s14c3", "100"}, {"T7s8c3", "40"}},
+       "ButtonR2T7s9c2",
+       {{"T7s9c3", "60.00"}, {"T7s15c3", "0.00"}}},
+      {{{"T7s12c1d1", "10"}, {"T7s12c1d2", "5.25"}}, "ButtonR2T7s12c2", {{"T7s12c3", "15.25"}}},
+      // The edition's numbers: read digit by digit (a comma or a blank is no separator),
+      // halves rounded up, and a negative amount that rounds to nothing keeps its "-"; without
+      // a button the cells are only left.
+      {{{"T1s1c3", "-0.004"}, {"T1s4c3", "2.675"}, {"T9s1c3", "5-"}},
+       "",
+       {{"T1s1c3", "-0.00"}, {"T1s4c3", "2.68"}, {"T9s1c3", "5"}}},
+      {{{"T8s2c4", "1 234,50"}, {"T8s3c4", "1.2.3"}}, "ButtonR2T8s1c2", {{"T8s1c4", "123451.23"}}},
+      {{{"T1s13c3", "99.995"}}, "ButtonR1T1s12c2", {{"T1s12c3", "100.00"}}},
+      {{{"T2s1c5", "10"}, {"T2s3c5", "5"}}, "ButtonR1T2s12c2", {{"T2s12c5", "15.00"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    auto r = Make();
+    TLxBase empty;
+    r->LoadFields(empty);
+    for (const auto &[key, value] : c.Cells)
+      fss::CellEdit(r.get(), key)->setText(CpToQt(value));
+    if (*c.Button)
+      ClickButton(r.get(), c.Button);
+    else
+      r->EditsNormalize();
+    for (const auto &[key, value] : c.Then)
+      EXPECT_EQ(r->Cell(key), value) << key;
+    EXPECT_FALSE(r->Modified);
+  }
+  // The 2013 form's row 8 of table 3 has no button here.
+  auto r = Make();
+  EXPECT_EQ(r->findChild<QWidget *>(QStringLiteral("ButtonR1T3s8c3")), nullptr);
+  EXPECT_NE(r->findChild<QWidget *>(QStringLiteral("ButtonR1T3s7c3")), nullptr);
+}
+
+// The gate: the 2012 form serves 2012 and earlier and the first quarter of 2013; from the
+// second quarter of 2013 on it sends the user to the new form.
+TEST_F(FssCalc12aWindow, PeriodGate) {
+  const struct {
+    const char *Year, *Period;
+    bool Passes;
+  } cases[] = {{"2011", "12", true},  {"2012", "12", true},  {"2013", "03", true},
+               {"2013", "06", false}, {"2013", "12", false}, {"2014", "03", false},
+               {"0000", "03", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Year) + "/" + c.Period);
+    std::string box;
+    User().In("Внимание!").Then([&box](QDialog *b) {
+      box = BoxText(b);
+      b->done(mrCancel);
+    });
+    EXPECT_EQ(PeriodGate(c.Year, c.Period), c.Passes);
+    EXPECT_EQ(box.empty(), c.Passes);
+    if (!c.Passes) {
+      EXPECT_EQ(box, "\rНачиная с отчетности за 2 квартал 2013 года\rдолжна применяться новая "
+                     "форма!\r\rПриказ Министерства труда и социальной\rзащиты России от "
+                     "19.03.2013 №107н.\r");
+    }
+    User().Reset();
+  }
+}
+
+// The title page's ratios of 2012: the registration number by its ten digits (hyphen-grouped
+// ones pass), the year 2012 or 2013, the period below "06" asked only of 2013, the nine
+// ciphers of the form.
+TEST(FssCalc12aCheck, TitleRatios) {
+  const fss::TRatioSection &title = Ratios().front();
+  const auto run = [&title](const std::map<std::string, std::string> &Values, size_t Index) {
+    fss::TRatioValues v{.Get = [&Values](const std::string &K) {
+      const auto it = Values.find(K);
+      return it == Values.end() ? std::string() : it->second;
+    }};
+    const fss::TRatio &ratio = title.Ratios.at(Index);
+    fss::TRatioCheck c{ratio.No, ratio.Indicator, ratio.Rel, ratio.Label};
+    ratio.Rule(v, c);
+    return std::pair{c.Passed, c.Values.empty() ? std::string() : c.Values.back().Expected};
+  };
+  const struct {
+    std::map<std::string, std::string> Values;
+    size_t Ratio;
+    bool Passed;
+    const char *Expected;
+  } cases[] = {
+      {{{"StrNum", "12-34-567890"}}, 0, true, "ЗАПОЛНЕН (10 цифр)"},
+      {{{"StrNum", "0123456789"}}, 0, true, "ЗАПОЛНЕН (10 цифр)"},
+      {{{"StrNum", "123456789"}}, 0, false, "НЕ 10 ЦИФР"},
+      {{{"ГОД", "2012"}}, 2, true, "2012"},
+      {{{"ГОД", "2013"}}, 2, true, "2013"},
+      {{{"ГОД", "0000"}}, 2, false, "2013"},
+      {{{"ГОД", "2013"}, {"ПЕР", "03"}}, 3, true, "06"},
+      {{{"ГОД", "2012"}, {"ПЕР", "09"}}, 3, true, fss::RatioNoCheckText},
+      {{{"Шифр1", "111"}}, 4, true, "111"},
+      {{{"Шифр1", "121"}}, 4, false, "НЕВЕРЕН"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Ratio);
+    const auto [passed, expected] = run(c.Values, c.Ratio);
+    EXPECT_EQ(passed, c.Passed);
+    EXPECT_EQ(expected, c.Expected);
+  }
+}
+
+// Table 1's rate of a cipher 41 month: 1.9 per cent of table 3's base within a rouble; the
+// disabled persons' cipher 51 at 2.0 and 1.9 per cent; cipher 111 checks none of the 24.
+TEST(FssCalc12aCheck, Table1Rates) {
+  const fss::TRatioSection &t1 = Ratios().at(1);
+  const auto month1 = [&t1](const std::map<std::string, std::string> &Values, size_t Block) {
+    fss::TRatioValues v{.Get = [&Values](const std::string &K) {
+      const auto it = Values.find(K);
+      return it == Values.end() ? std::string() : it->second;
+    }};
+    const fss::TRatio &ratio = t1.Ratios.at(3 + Block);
+    fss::TRatioCheck c{ratio.No, ratio.Indicator, ratio.Rel, ratio.Label};
+    ratio.Rule(v, c);
+    return c;
+  };
+  std::map<std::string, std::string> v = {{"Шифр1", "041"},
+                                          {"ГОД", "2012"},
+                                          {"ПЕР", "03"},
+                                          {"T3s4c4", "12345.67"},
+                                          {"T1s2c1Sym1", "235"}};
+  fss::TRatioCheck c = month1(v, 0);
+  EXPECT_TRUE(c.Passed);
+  ASSERT_EQ(c.Values.size(), 2u);
+  EXPECT_EQ(c.Values[0].Expected + " " + c.Values[1].Expected, "233.57 235.57");
+  v["T1s2c1Sym1"] = "235.58";
+  EXPECT_FALSE(month1(v, 0).Passed);
+  // б): 2.0 % of (row 4 - row 5) and 1.9 % of row 5.
+  v = {{"Шифр1", "051"}, {"T3s4c4", "1000"}, {"T3s5c4", "500"}, {"T1s2c1Sym1", "19.50"}};
+  EXPECT_TRUE(month1(v, 3).Passed);
+  // The second month's block names table 3's column 5.
+  EXPECT_NE(t1.Ratios.at(4).Label.find("(1,9% * таб.3 стр.4 гр.5 )"), std::string::npos);
+  v["Шифр1"] = "111";
+  for (size_t b = 0; b < 24; ++b) {
+    const fss::TRatioCheck none = month1(v, b);
+    EXPECT_TRUE(none.Passed) << b;
+    EXPECT_EQ(none.Values.back().Expected, fss::RatioNoCheckText) << b;
+  }
+}
+
+// The ratios of tables 3 to 9 by their number in their table: one failing and one holding case
+// each of those the form has beyond the 2013 form's, and the sums of table 7's band.
+TEST(FssCalc12aCheck, Tables3To9) {
+  const auto section = [](const char *Heading) -> const fss::TRatioSection & {
+    for (const fss::TRatioSection &s : Ratios())
+      if (s.Heading.front().starts_with(Heading))
+        return s;
+    throw std::runtime_error(Heading);
+  };
+  using TV = std::map<std::string, std::string>;
+  const struct {
+    const char *Table, *No;
+    TV Values;
+    std::vector<std::vector<std::string>> Persons;
+    bool Passed;
+    const char *Expected; // the last value row's compared value
+  } cases[] = {
+      {"Таблица 3.", "17", {{"Шифр1", "051"}, {"T3s5c3", "5"}}, {}, true, fss::RatioNoCheckText},
+      {"Таблица 3.", "17", {{"Шифр1", "041"}, {"T3s5c3", "5"}}, {}, false, "0"},
+      {"Таблица 3.", "19", {{"Шифр1", "051"}, {"T3s6c3", "5"}}, {}, false, "0"},
+      {"Таблица 3.",
+       " 2",
+       {{"ПЕР", "03"}, {"T3s1c3", "120.50"}, {"T3s1c4", "100.5"}, {"T3s1c5", "20"}, {"T3s1B", "9"}},
+       {},
+       true,
+       "120.5"},
+      {"Таблица 3.1", "6 ", {{"Шифр1", "051"}, {"ИНВ", "2"}}, {{"А"}, {"Б"}}, true, "2"},
+      {"Таблица 3.1", "7 ", {{"Шифр1", "032"}, {"ИНВ", "2"}}, {{"А"}, {"Б"}}, false, "0"},
+      {"Таблица 3.1", "6 ", {{"Шифр1", "032"}, {"ИНВ", "0"}}, {{"А"}, {"Б"}}, true, "2"},
+      {"Таблица 3.1", "6 ", {{"ИНВ", "0"}}, {}, true, "0"},
+      {"Таблица 6.",
+       "1 ",
+       {{"T6s1c6", "0.2"}, {"T6s1c7", "40"}, {"T6s1c10", "0.12"}},
+       {},
+       true,
+       "0.12"},
+      {"Таблица 6.", "7 ", {{"T6s1c4", "5"}, {"ИНВ", "0"}}, {}, false, "0"},
+      {"Таблица 7.",
+       " 4",
+       {{"Kod_Podch", "12341"},
+        {"T6s1c3", "1000"},
+        {"T6s1c4", "200"},
+        {"T6s1c10", "0.2"},
+        {"T7s2c3", "2.84"}},
+       {},
+       true,
+       "2.84"},
+      {"Таблица 7.",
+       " 4",
+       {{"Kod_Podch", "12341"},
+        {"T6s1c3", "1000"},
+        {"T6s1c4", "200"},
+        {"T6s1c10", "0.2"},
+        {"T7s2c3", "2.85"}},
+       {},
+       false,
+       "2.84"},
+      {"Таблица 7.",
+       " 4",
+       {{"Kod_Podch", "12343"}, {"T6s1c3", "1000"}, {"T6s1c10", "0.2"}, {"T7s2c3", "2"}},
+       {},
+       true,
+       "3.00"},
+      {"Таблица 7.",
+       " 4",
+       {{"Kod_Podch", "12345"}, {"T7s2c3", "2"}},
+       {},
+       true,
+       fss::RatioNoCheckText},
+      {"Таблица 7.", " 6", {{"T7s14c3", "10"}, {"T7s8c3", "10"}, {"T7s9c3", "0"}}, {}, true, "0"},
+      {"Таблица 9.", "1 ", {{"T9s2c3", "2"}, {"T9s1c3", "1"}}, {}, false, "1"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.Table) + " " + c.No);
+    const fss::TRatioSection &s = section(c.Table);
+    fss::TRatioValues v{.Get = [&c](const std::string &K) {
+      const auto it = c.Values.find(K);
+      return it == c.Values.end() ? std::string() : it->second;
+    }};
+    v.Lists["R1T31"] = c.Persons;
+    const auto ratio = std::find_if(s.Ratios.begin(), s.Ratios.end(), [&c](const fss::TRatio &R) {
+      return (R.PreLabel.empty() ? R.No : R.PreLabel.front().substr(0, 2)) == c.No;
+    });
+    ASSERT_NE(ratio, s.Ratios.end());
+    fss::TRatioCheck check{ratio->No, ratio->Indicator, ratio->Rel, ratio->Label};
+    ratio->Rule(v, check);
+    EXPECT_EQ(check.Passed, c.Passed);
+    ASSERT_FALSE(check.Values.empty());
+    EXPECT_EQ(check.Values.back().Expected, c.Expected);
+  }
+  // Tables 3 to 9 number 25, 7 and a line's own, 32, 12, 16, 7 and 3 ratios.
+  std::vector<size_t> counts;
+  for (const fss::TRatioSection &s : Ratios())
+    counts.push_back(s.Ratios.size());
+  EXPECT_EQ(counts, (std::vector<size_t>{13, 49, 25, 25, 7, 32, 12, 16, 7, 3}));
+}
+
+// The description lines as the form writes them: numbers on the left in tables 3.1, 5, 6, 8
+// and 9 and on the right elsewhere, the ratios after table 1's dropped ones renumbered, table
+// 9's "<=" over two lines, table 7's band and table 3's ratio 17 of this form.
+TEST(FssCalc12aCheck, DescriptionLines) {
+  const std::string b(1, '\xA6');
+  const auto line = [&b](const char *No, const char *Left, const char *Rel, const char *Right) {
+    std::string l = Left, r = Right;
+    l.resize(28, ' ');
+    r.resize(30, ' ');
+    return No + b + std::string(7, ' ') + b + l + b + Rel + b + r + b;
+  };
+  const struct {
+    size_t Section, Ratio;
+    std::vector<std::string> Lines;
+  } cases[] = {
+      {1, 36, {line("14", "Таблица 1 строка 12 графа 3", "= ", "а) Если расчет за 1-й квартал:")}},
+      {1, 48, {line("26", "Таблица 1 сумма строк 8 и 9", "= ", "Таблица 1 сумма строк 18 и 19")}},
+      {2,
+       6,
+       {line(" 7", "Ф-4 раздел 1 табл. 2 строка", "= ", "0, если информационный"),
+        line("  ", "3 графа 3", "  ", "показатель Титульного листа,")}},
+      {3,
+       16,
+       {line("17", "Таблица 3 строка 5 графа 3", "= ", "0, если 1-я часть шифра НЕ="),
+        line("  ", "", "  ", "051, 091, 071, 101, 131, 141")}},
+      {3, 24, {line("25", "Таблица 3 строка 7 графа 3", "<=", "Таблица 3 строка 4 графа 3")}},
+      {4, 6, {line("7 ", "Ф-4 раздела 1 табл. 3.1", "= ", "0, для шифров 032, 041, 061")}},
+      {5,
+       0,
+       {line("1 ", "Ф-4 табл. 5 строка 3 графа", "<=", "Ф-4 табл. 5 сумма строк 4 и 5"),
+        line("  ", "3", "  ", "графы 3")}},
+      {6,
+       5,
+       {line("6 ", "Ф-4 раздел 2 табл. 6 строка", "< ", "Ф-4 раздел 2 табл. 6 строка 1"),
+        line("  ", "1 графы 4", "= ", "графы 3")}},
+      {7,
+       3,
+       {line(" 4", "Таблица 7 строка 2 графа 3", "= ", "а) Если последняя цифра кода"),
+        line("  ", "", "  ", "   подчиненности =1 или =2:")}},
+      {7, 15, {line("16", "Ф-4 раздел 2 табл. 7 сумма", "= ", "Ф-4 раздел 2 табл. 7 сумма")}},
+      {8, 6, {line("7 ", "Ф-4 раздел 2 табл. 8 строки", "= ", "Ф-4 раздел 2 табл. 8 сумма")}},
+      {9,
+       2,
+       {line("3 ", "Ф-4 раздел 2 табл. 9 строка", "< ", "Ф-4 раздел 2 табл. 9 строки 4"),
+        line("  ", "5 графы 3", "= ", "графы 3")}},
+  };
+  const fss::TRatioValues none{.Get = [](const std::string &) { return std::string(); }};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::to_string(c.Section) + " " + std::to_string(c.Ratio));
+    const fss::TRatio &r = Ratios().at(c.Section).Ratios.at(c.Ratio);
+    fss::TRatioCheck check{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+    r.Rule(none, check);
+    const std::vector<std::string> rows = fss::TFssCheck::RowsOf(check, fss::f2014::CheckLook());
+    ASSERT_GE(rows.size(), c.Lines.size());
+    EXPECT_EQ(std::vector<std::string>(rows.begin(), rows.begin() + c.Lines.size()), c.Lines);
+  }
+}
+
+// A report that holds: the results shown under their headings with the header line when asked
+// for, nothing shown otherwise; a failing ratio of table 9 (whose switch is off) goes into the
+// errors, and Отменить keeps the window.
+TEST_F(FssCalc12aWindow, CheckShownAndFailed) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"StrNum", "1234567890"}, {"Kod_Podch", "12345"}, {"ГОД", "2012"}, {"Шифр1", "41"}})
+    r.TitleSet(key, value);
+  std::string results;
+  User().In("Результаты проверки").Then([&results](QDialog *w) {
+    results = MemoText(w);
+    w->done(mrOK);
+  });
+  EXPECT_TRUE(ReportEdition().Check(r, true));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(results.find("Таблица 9. \"Численность пострадавших"), std::string::npos);
+  EXPECT_EQ(r.Title("Шифр1"), "041");
+  EXPECT_TRUE(ReportEdition().Check(r, false));
+  r.CellPut("T9s2c3", "3");
+  std::string errors;
+  User().In("Ошибки").Then([&errors](QDialog *w) {
+    errors = MemoText(w);
+    w->done(mrCancel);
+  });
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(errors.find("ОШИБКА"), std::string::npos);
+  EXPECT_EQ(errors.find("Таблица 1. "), std::string::npos);
+}
+
+// Сохранить of a report of the second quarter of 2013: the box of the new form, the window
+// stays; the title's fields tidied all the same.
+TEST_F(FssCalc12aWindow, SaveRefusedFromTheSecondQuarterOf2013) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  r.TitleSet("ГОД", "2013");
+  r.TitleSet("ПЕР", "06");
+  r.TitleSet("НКР", "5");
+  std::string caption;
+  User().In("Внимание!").Then([&caption](QDialog *b) {
+    caption = QtToCp(b->windowTitle());
+    b->done(mrCancel);
+  });
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(caption, "Внимание!");
+  EXPECT_EQ(r.Title("НКР"), "005");
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+class FssCalc12aImport : public FssCalc12aWindow {
+protected:
+  FssCalc12aImport() {
+    for (const std::string &f : {Funds, Staff, Payroll})
+      std::filesystem::create_directories(OsNativePath(f));
+    ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
+    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data", "Mirvan/Data"});
+    TLxBase empty;
+    Form->LoadFields(empty);
+    Form->TitleSet("ГОД", "2012");
+    Form->TitleSet("ПЕР", "09");
+  }
+  std::vector<std::string> Import() {
+    std::vector<std::string> boxes;
+    for (int i = 0; i < 8; ++i)
+      User().In("").Then([&boxes](QDialog *b) {
+        boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
+        b->done(mrOK);
+      });
+    ReportEdition().Import(*Form);
+    User().Reset();
+    return boxes;
+  }
+  const std::string Funds = Tmp / "Vesk10/Data/2012/", Staff = Tmp / "Ordel/Data/2012/",
+                    Payroll = Tmp / "Mirvan/Data/2012/";
+};
+
+// The nine months of 2012: one person's base crosses 512000 in August, the quarter's second
+// month; a disabled person of tariff "03" goes into table 3's row 5 and list 3.1 with the
+// disability dates of the group that holds 30 September; table 2 from AccrualsDed.LXB and the
+// month totals: row 3 counts its cases, rows 8 and 9 each recipient once, row 7 their sum; the
+// "X" of rows 5 and 6 stays; the month captions are the third quarter's.
+TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
+  fss::TFssReport &r = *Form;
+  std::map<int, std::string> above, small;
+  for (int m = 1; m <= 9; ++m) {
+    above[m] = "70000";
+    small[m] = "1000";
+  }
+  ASSERT_TRUE(
+      DedUzavMake(Funds + "DedUzav.LXB", {{"1", "01", {{"ИТ", MonthValues(above)}}, {}, {}},
+                                          {"2", "03", {{"ИТ", MonthValues(small)}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"},
+                                                      {"ФФ", "Петров"},
+                                                      {"ФИ", "Петр"},
+                                                      {"ФО", "Петрович"},
+                                                      {"иДН", "20110101"},
+                                                      {"иДК", "20120630"},
+                                                      {"иДН", "20120701"},
+                                                      {"иДК", "20130630"}}}));
+  std::vector<std::pair<std::string, std::string>> kinds;
+  for (const char *k : {"42", "60", "61"})
+    kinds.push_back({k, "9.1.01.1"});
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, kinds));
+  const std::map<int, std::vector<TPayTotal>> months = {
+      {2, {{"42", "7", "140", "30000"}}},
+      {7, {{"42", "8", "56", "12000"}, {"60", "500", "", "1000"}}},
+      {8, {{"60", "500", "", "1000"}, {"61", "300", "", "2000"}}}};
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2012", m),
+                              months.contains(m) ? months.at(m) : std::vector<TPayTotal>{}));
+  r.CellPut("T2NS8", "60");
+  r.CellPut("T2NS9", "61");
+  const std::vector<std::string> boxes = Import();
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Сообщение: \rИмпорт данных завершен.\r"}));
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1m1", "Июль"},        {"T1m2", "Август"},      {"T1m3", "Сентябрь"},
+      {"T7m1", "Июль"},        {"T3s1c3", "639000.00"}, {"T3s1c5", "71000.00"},
+      {"T3s3c3", "118000.00"}, {"T3s3c4", "0.00"},      {"T3s3c5", "48000.00"},
+      {"T3s3c6", "70000.00"},  {"T3s5c3", "9000.00"},   {"T3s5c6", "1000.00"},
+      {"T2s3c1", "2"},         {"T2s3c3", "196"},       {"T2s3c4", "42000.00"},
+      {"T2s5c5", "X"},         {"T2s6c5", "X"},         {"T2s8c1", "1"},
+      {"T2s8c3", "2"},         {"T2s8c4", "2000.00"},   {"T2s9c1", "1"},
+      {"T2s7c1", "2"},         {"T2s7c4", "4000.00"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  EXPECT_EQ(r.RowList("R1T31")->Rows(),
+            (std::vector<std::vector<std::string>>{{"Петров", "Петр", "Петрович", "20120701",
+                                                    "20130630", "9000.00", "6000.00", "1000.00",
+                                                    "1000.00", "1000.00"}}));
+}
+
+// The built module as the register loads it: the contract's entry points, its version, the
+// kinds it answers for; the organisations catalogue stays Orgs08a whatever the register names.
+TEST(FssCalc12aHost, TheBuiltModule) {
+  TMyDll form;
+  form.Candidates = {TreeFolder() + "Tolm/Dll/FssCalc12a.dll"};
+  ASSERT_TRUE(form.LoadQuiet());
+  for (const char *entry :
+       {"VersionYYYYMMDD",       "ParamSet",           "ParamGet",      "PathLogSet",
+        "LogLevelSet",           "LogDefine",          "LogEnable",     "LogDisable",
+        "ApplicationDefineIcon", "PathApplicationSet", "PathSystemSet", "PathARusSet",
+        "PathSysDllSet",         "FileFirmLxBSet",     "PathJobSet",    "DllFirmSet",
+        "DllFirmParamSet",       "PrintSet",           "PathShablSet",  "Execute",
+        "VeveChangePossible",    "VeveChange"})
+    EXPECT_TRUE(form.ProcExists(entry)) << entry;
+  std::string version, list;
+  form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20130617");
+  EXPECT_TRUE(form.VeveChangePossible("FssCalc11a", "|", list));
+  EXPECT_EQ(list, "FssCalc12a");
+  form.Unload();
+  TestHost().Globals().DllFirmSet("Other.dll");
+  EXPECT_EQ(TestHost().Globals().DllFirm, "Orgs08a.dll");
+}
+
+TEST(FssCalc12aHost, Version) {
+  std::string version(9, '\0');
+  TestHost().VersionYYYYMMDD(version.data());
+  EXPECT_EQ(std::string(version.c_str()), "20130617");
+  EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::None);
+  EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc12a: ");
+  EXPECT_EQ(TestHost().Edition().PrintFile, "FSS4.RTF");
+}
+
+class FssCalc12aChange : public FssCalc12aWindow {
+protected:
+  std::string File() const { return Job + "Main.LXB"; }
+};
+
+// A 2011 document becomes a 2012 one as it stands and says so; back to 2011 is refused with
+// its box; every other kind, or one in small letters, answers false; the card is untouched.
+TEST_F(FssCalc12aChange, KindsUnconvertedOrRefused) {
+  std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc11a", "|", list));
+  EXPECT_EQ(list, "FssCalc12a");
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc12a", "|", list));
+  EXPECT_EQ(list, "FssCalc11a");
+  list = "as was";
+  for (const char *other : {"FssCalc13a", "fsscalc12a"})
+    EXPECT_FALSE(TestHost().VeveChangePossible(other, "|", list)) << other;
+  EXPECT_EQ(list, "as was");
+  std::filesystem::remove(OsNativePath(File()));
+  ASSERT_TRUE(FundsInitMake(File(), {{"T2s3c1", "3"}, {"НКР", "001"}}));
+  const std::string before = FileBytes(File());
+  const struct {
+    const char *From, *To;
+    bool Answer;
+    const char *Button, *Text;
+  } cases[] = {{"FssCalc11a", "FssCalc12a", true, "Продолжить",
+                "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                "Проверьте правильность заполнения документа!\r"},
+               {"FssCalc12a", "FssCalc11a", false, "Отмена", "\rВременно отключено.\r"},
+               {"FssCalc12a", "FssCalc12a", false, "", ""},
+               {"FssCalc11a", "FssCalc13a", false, "", ""}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.From) + " " + c.To);
+    std::string text, button;
+    if (*c.Text)
+      User().In("Сообщение").Then([&](QDialog *b) {
+        text = BoxText(b);
+        for (QPushButton *p : b->findChildren<QPushButton *>())
+          if (!p->text().isEmpty())
+            button += (button.empty() ? "" : "|") + QtToCp(p->text());
+        b->done(mrOK);
+      });
+    EXPECT_EQ(TestHost().VeveChange(c.From, c.To), c.Answer);
+    EXPECT_EQ(text, c.Text);
+    EXPECT_EQ(button, c.Button);
+    User().Reset();
+  }
+  EXPECT_EQ(FileBytes(File()), before);
+}
+
+} // namespace
+} // namespace fsscalc12a

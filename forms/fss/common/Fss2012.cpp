@@ -1,0 +1,107 @@
+#include "forms/fss/common/Fss2012.h"
+
+#include "forms/common/PayrollReaders.h"
+#include "forms/fss/common/Fss2016.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+
+namespace fss::f2012 {
+
+namespace {
+
+// What the 2013 form added to this one: table 3's row 8, the patents of table 4.5 and table 10.
+bool Later(const std::string &Key) {
+  for (const char *part : {"R1T3s8", "R1T45", "R2T10"})
+    if (Key.find(part) != std::string::npos)
+      return true;
+  return Key.starts_with("T3s8") || Key.starts_with("T10");
+}
+
+} // namespace
+
+const TCellTable &Cells() {
+  static const TCellTable t = [] {
+    TCellTable c = f2014::Cells(f2014::Table6Cells());
+    std::erase_if(c, [](const TCellKey &K) { return Later(K.Key); });
+    return c;
+  }();
+  return t;
+}
+
+const std::vector<TTitleKey> &TitleKeys() {
+  static const std::vector<TTitleKey> keys = [] {
+    std::vector<TTitleKey> k;
+    for (const TTitleKey &t : f2014::TitleKeys()) {
+      // Section II has no OKVED of its own on this form.
+      if (t.Key == "R2OKVED")
+        continue;
+      k.push_back(t);
+      if (t.Key == "OGRN")
+        k.push_back({"OKATO", "EditOKATO", TTitleKind::Digits, "ОКАТО"});
+    }
+    return k;
+  }();
+  return keys;
+}
+
+const std::vector<TTitleKey> &TickKeys() {
+  static const std::vector<TTitleKey> keys = [] {
+    std::vector<TTitleKey> k = f2014::TickKeys();
+    std::erase_if(k, [](const TTitleKey &T) { return Later(T.Key); });
+    return k;
+  }();
+  return keys;
+}
+
+const std::vector<TCardField> &CardFields() {
+  static const std::vector<TCardField> fields = [] {
+    std::vector<TCardField> f = f2016::CardFields();
+    f.push_back({"EditOKATO", &TDllOrgs08a::FindOKATOOfCard});
+    return f;
+  }();
+  return fields;
+}
+
+std::vector<TCellPage> Pages() {
+  std::vector<TCellPage> p = f2014::Pages(Cells());
+  std::erase_if(p, [](const TCellPage &P) { return Later(P.Name); });
+  return p;
+}
+
+const TRowCalcTable &RowCalcs() {
+  static const TRowCalcTable t = [] {
+    TRowCalcTable c = f2014::RowCalcs();
+    std::erase_if(c, [](const TRowCalc &R) { return Later(R.Button) || Later(R.Target); });
+    return c;
+  }();
+  return t;
+}
+
+TFssEdition WindowEdition() {
+  TFssEdition e = f2014::WindowEdition(Cells());
+  // Numbers are read digit by digit, halves rounded up, a negative one keeps its "-".
+  e.NumRules = &NumRulesDigitsSigned;
+  e.Title = TitleKeys();
+  e.Ticks = TickKeys();
+  e.CardFields = CardFields();
+  e.Pages = Pages();
+  e.RowCalcs = RowCalcs();
+  std::erase_if(e.RowLists,
+                [](const TFssEdition::TRowListPage &L) { return L.Columns.Name != "R1T31"; });
+  // Table 2's total of days is the form's "X", kept as the card has it.
+  e.Disabled.push_back("EditR1T2s12c3");
+  e.NextPeriod = [](TFssReport &, bool) {
+    MsgCancelTextLast("Сообщение", "Отменить", "\rВременно отключено!\r");
+  };
+  return e;
+}
+
+f2014::TImportEdition ImportEdition(const std::string &Limit) {
+  f2014::TImportEdition e = f2014::ImportEdition(Limit, NumRulesDigitsSigned);
+  // The payroll product of those years named its accrual kinds file so.
+  e.Payroll.KindsFile = AccrualKindsAccrualsDed;
+  return e;
+}
+
+} // namespace fss::f2012

@@ -1,0 +1,31 @@
+#pragma once
+// The Form-4 of the order of 28.02.2011 No. 156n (the 2011 and 2012 forms), row for row: the
+// 2013 form's tables without table 3's row 8, the patents of table 4.5 and table 10; the title
+// with the OKATO code, the ten presence marks, the disabled persons of table 3.1 and the row
+// buttons. The import is the 2014 family's over the year's base limit.
+#include "forms/fss/common/Fss2014.h"
+#include "forms/fss/common/FssCells.h"
+#include "forms/fss/common/FssReport.h"
+
+#include <string>
+#include <vector>
+
+namespace fss::f2012 {
+
+// Every cell of both sections in record order.
+const TCellTable &Cells();
+// The title page keys in the order they are written.
+const std::vector<TTitleKey> &TitleKeys();
+// The presence marks of the ten optional tables, in the order they are loaded.
+const std::vector<TTitleKey> &TickKeys();
+// The fields filled from the organisation card, the OKATO code among them.
+const std::vector<TCardField> &CardFields();
+std::vector<TCellPage> Pages();
+const TRowCalcTable &RowCalcs();
+// The window of the form: title, ticks, pages, the disabled persons' list, row buttons; the
+// next period is not offered.
+TFssEdition WindowEdition();
+// The import over the year's base limit.
+f2014::TImportEdition ImportEdition(const std::string &Limit);
+
+} // namespace fss::f2012
