@@ -9,6 +9,12 @@
 
 namespace fsscalc11a {
 
+// Every cell of both sections in record order: the 2012 form's but its previous-period cells,
+// table 3's rows 6 and 7 and tables 4.2 to 4.4; table 4 with its nine rows and table 4.1 with
+// its five; the cells of table 5 and table 2's row 3 count that the 2012 form added are "X".
+const fss::TCellTable &Cells();
+// The 2012 form's row buttons on these cells, and the shares of tables 4 and 4.1.
+const fss::TRowCalcTable &RowCalcs();
 // The window of the form, without its check and import.
 fss::TFssEdition WindowEdition();
 const TKindTable &KindChanges();

@@ -8,6 +8,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc11a/Check.h"
 #include "forms/fss/FssCalc11a/Edition.h"
+#include "forms/fss/FssCalc11a/Tables.h"
 #include "forms/fss/FssCalc12a/Edition.h"
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
@@ -27,6 +28,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <set>
 
 namespace fsscalc11a {
 namespace {
@@ -53,6 +55,69 @@ TEST(FssCalc11aNumbers, DigitsUnsignedZero) {
   EXPECT_EQ(n.StrOfFloat(2, n.FloatOfStr("-0.004")), "0.00");
   EXPECT_EQ(n.StrOfFloat(2, n.FloatOfStr("0.125")), "0.13");
   EXPECT_EQ(n.StrOfFloat(2, n.FloatOfStr("-2.5")), "-2.50");
+}
+
+// The stored format: the form's table keys (the month names among them), and the accrual code
+// lists of table 2 kept for the import; the "X" cells are not stored.
+TEST(FssCalc11aCells, StoredKeys) {
+  const std::string expected =
+      "T1s1c3 T1s2c1d1 T1s2c1d2 T1m1 T1m2 T1m3 T1s2c1Sym1 T1s2c1Sym2 T1s2c1Sym3 T1s2c3 "
+      "T1s3c1d1 T1s3c1d2 T1s3c1Sym1 T1s3c1Sym2 T1s3c1Sym3 T1s3c3 T1s4c3 T1s5c1d1 T1s5c1d2 "
+      "T1s5c1Sym1 T1s5c1Sym2 T1s5c1Sym3 T1s5c3 T1s6c1d1 T1s6c1d2 T1s6c1Sym1 T1s6c1Sym2 "
+      "T1s6c1Sym3 T1s6c3 T1s7c3 T1s8c3 T1s9c3 T1s10c3 T1s11c3 T1s12c3 T1s13c3 T1s14c3 "
+      "T1s15c1d1 T1s15c1d2 T1s15c1Sym1 T1s15c1Sym2 T1s15c1Sym3 T1s15c3 T1s16c1d1 T1s16c1d2 "
+      "T1s16c1pd1 T1s16c1pd2 T1s16c1pd3 T1s16c1pn1 T1s16c1pn2 T1s16c1pn3 T1s16c1Sym1 "
+      "T1s16c1Sym2 T1s16c1Sym3 T1s16c3 T1s17c3 T1s18c3 T1s19c3 T1s20c3 T2s1c1 T2s1c3 T2s1c4 "
+      "T2s1c5 T2s2c1 T2s2c3 T2s2c4 T2s2c5 T2s3c3 T2s3c4 T2s3c5 T2s4c1 T2s4c3 T2s4c4 T2s4c5 "
+      "T2s5c3 T2s5c4 T2s6c3 T2s6c4 T2s7c1 T2s7c3 T2s7c4 T2s7c5 T2s8c1 T2s8c3 T2s8c4 T2s8c5 "
+      "T2s9c1 T2s9c3 T2s9c4 T2s9c5 T2s10c3 T2s10c4 T2s10c5 T2s11c3 T2s11c4 T2s11c5 T2s12c3 "
+      "T2s12c4 T2s12c5 T3s1c3 T3s1c4 T3s1c5 T3s1c6 T3s2c3 T3s2c4 T3s2c5 T3s2c6 T3s3c3 T3s3c4 "
+      "T3s3c5 T3s3c6 T3s4c3 T3s4c4 T3s4c5 T3s4c6 T3s5c3 T3s5c4 T3s5c5 T3s5c6 T4s1c3 T4s1c4 "
+      "T4s1c5 T4s1c6 T4s2c3 T4s2c4 T4s2c5 T4s2c6 T4s3c3 T4s3c4 T4s3c5 T4s3c6 T4s4c3 T4s4c4 "
+      "T4s4c5 T4s4c6 T4s5c3 T4s5c4 T4s5c5 T4s5c6 T4s6c3 T4s6c4 T4s6c5 T4s6c6 T4s7c3 T4s7c4 "
+      "T4s7c5 T4s7c6 T4s8c3 T4s8c4 T4s8c5 T4s8c6 T4s9c3 T4s9c4 T4s9c5 T4s9c6 T41s1c3 T41s2c3 "
+      "T41s3c3 T41s4c3 T41s5c3 T41s5c4 T5s1c3 T5s1c4 T5s1c5 T5s1c6 T5s1c7 T5s1c8 T5s1c9 "
+      "T5s1c10 T5s1c11 T5s1c12 T5s1c13 T5s1c14 T5s1c15 T5s1c16 T5s1c17 T5s1c18 T5s1c19 T5s1c20 "
+      "T5s2c3 T5s2c4 T5s2c5 T5s2c6 T5s2c7 T5s2c8 T5s2c9 T5s2c10 T5s2c11 T5s2c15 T5s2c16 "
+      "T5s2c17 T5s2c18 T5s2c19 T5s2c20 T5s3c3 T5s3c4 T5s3c5 T5s3c6 T5s3c7 T5s3c8 T5s3c9 "
+      "T5s3c10 T5s3c11 T5s3c15 T5s3c16 T5s3c17 T5s4c3 T5s4c4 T5s4c5 T5s4c6 T5s4c7 T5s4c8 "
+      "T5s4c9 T5s4c10 T5s4c11 T5s4c15 T5s4c16 T5s4c17 T5s5c3 T5s5c4 T5s5c5 T5s5c6 T5s5c7 "
+      "T5s5c8 T5s5c9 T5s5c10 T5s5c11 T5s5c15 T5s5c16 T5s5c17 T5s6c3 T5s6c4 T5s6c5 T5s6c6 "
+      "T5s6c7 T5s6c8 T5s6c9 T5s6c10 T5s6c11 T5s6c15 T5s6c16 T5s6c17 T5s7c3 T5s7c5 T5s7c6 "
+      "T5s7c8 T5s7c9 T5s7c11 T5s7c12 T5s7c14 T5s7c15 T5s7c17 T5s7c18 T5s7c20 T6s1c3 T6s1c4 "
+      "T6s1c5 T6s1c6 T6s1c7 T6s1c8 T6s1c9 T6s1c10 T6s2c3 T6s2c4 T6s2c5 T6s3c3 T6s3c4 T6s3c5 "
+      "T6s4c3 T6s4c4 T6s4c5 T6s5c3 T6s5c4 T6s5c5 T7s1c3 T7s2c1d1 T7s2c1d2 T7m1 T7m2 T7m3 "
+      "T7s2c1Sym1 T7s2c1Sym2 T7s2c1Sym3 T7s2c3 T7s3c3 T7s4c3 T7s5c3 T7s6c3 T7s7c3 T7s8c3 "
+      "T7s9c3 T7s10c3 T7s11c1d1 T7s11c1d2 T7s11c1Sym1 T7s11c1Sym2 T7s11c1Sym3 T7s11c3 "
+      "T7s12c1d1 T7s12c1d2 T7s12c1pd1 T7s12c1pd2 T7s12c1pd3 T7s12c1pn1 T7s12c1pn2 T7s12c1pn3 "
+      "T7s12c1Sym1 T7s12c1Sym2 T7s12c1Sym3 T7s12c3 T7s13c3 T7s14c3 T7s15c3 T7s16c3 T8s1c3 "
+      "T8s1c4 T8s2c3 T8s2c4 T8s3c3 T8s3c4 T8s4c3 T8s4c4 T8s5c3 T8s5c4 T8s6c3 T8s6c4 T8s7c3 "
+      "T8s7c4 T8s8c3 T8s8c4 T8s9c3 T8s9c4 T8s10c3 T8s10c4 T9s1c3 T9s2c3 T9s3c3 T9s4c3 T9s5c3 ";
+  std::set<std::string> stored, want;
+  std::string codes;
+  for (const fss::TCellKey &c : Cells()) {
+    if (c.Kind == fss::TCellKind::Dash)
+      continue;
+    if (c.Key.starts_with("T2NS"))
+      codes += c.Key + " ";
+    else
+      EXPECT_TRUE(stored.insert(c.Key).second) << c.Key;
+  }
+  for (size_t at = 0, end; (end = expected.find(' ', at)) != std::string::npos; at = end + 1)
+    want.insert(expected.substr(at, end - at));
+  EXPECT_EQ(want.size(), 339u);
+  EXPECT_EQ(stored, want);
+  EXPECT_EQ(codes, "T2NS1 T2NS2 T2NS3 T2NS4 T2NS5 T2NS6 T2NS8 T2NS9 T2NS10 T2NS11 ");
+  const auto kind = [](const std::string &Key) {
+    for (const fss::TCellKey &c : Cells())
+      if (c.Key == Key)
+        return c.Kind;
+    return fss::TCellKind::Text;
+  };
+  EXPECT_EQ(kind("T2s5c5"), fss::TCellKind::Dash);
+  EXPECT_EQ(kind("T5s7c4"), fss::TCellKind::Dash);
+  EXPECT_EQ(kind("T4s5c3"), fss::TCellKind::Integer);
+  EXPECT_EQ(kind("T41s5c3"), fss::TCellKind::Date);
 }
 
 class FssCalc11aWindow : public fss::TFssWindowFixture {
@@ -84,8 +149,9 @@ TEST_F(FssCalc11aWindow, NewCard) {
   EXPECT_EQ(r.Cell("T1s1c3"), "0.00");
 }
 
-// Table 5's "3" adds rows 4 and 5, its "7" rows 1, 2, 3 and 6.
-TEST_F(FssCalc11aWindow, Table5Buttons) {
+// Table 5's "3" adds rows 4 and 5, its "7" rows 1, 2, 3 and 6; the shares of tables 4 and 4.1
+// (a zero base gives "100.00" over a part, "0.00" over none).
+TEST_F(FssCalc11aWindow, RowButtons) {
   const struct {
     std::vector<std::pair<const char *, const char *>> Cells;
     const char *Button;
@@ -97,6 +163,11 @@ TEST_F(FssCalc11aWindow, Table5Buttons) {
       {{{"T5s1c5", "1"}, {"T5s2c5", "2"}, {"T5s3c5", "3"}, {"T5s6c5", "4.25"}},
        "ButtonR1T5s7c2",
        {{"T5s7c5", "10.25"}}},
+      {{{"T4s4c3", "4"}, {"T4s5c3", "1"}, {"T4s7c4", "3"}, {"T4s8c4", "1"}},
+       "ButtonR1T4s6c2",
+       {{"T4s6c3", "25.00"}, {"T4s6c4", "0.00"}, {"T4s9c4", ""}}},
+      {{{"T4s7c4", "3"}, {"T4s8c4", "1"}}, "ButtonR1T4s9c2", {{"T4s9c4", "33.33"}}},
+      {{{"T41s3c3", "3"}}, "ButtonR1T41s4c2", {{"T41s4c3", "100.00"}}},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Button);
