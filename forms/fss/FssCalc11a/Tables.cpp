@@ -132,7 +132,8 @@ fss::TFssEdition WindowEdition() {
 }
 
 const fss::f2014::TImportEdition &Import() {
-  static const fss::f2014::TImportEdition e = fss::f2012::ImportEdition("463000", NumRulesDigits);
+  // The payroll product of that year named its accrual kinds file NaUd.LXB.
+  static const fss::f2014::TImportEdition e = fss::f2014::ImportEdition("463000", NumRulesDigits);
   return e;
 }
 

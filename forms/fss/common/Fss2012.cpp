@@ -104,10 +104,4 @@ f2014::TImportEdition ImportEdition(const std::string &Limit) {
   return e;
 }
 
-f2014::TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num) {
-  f2014::TImportEdition e = f2014::ImportEdition(Limit, Num);
-  e.Payroll.KindsFile = AccrualKindsAccrualsDed;
-  return e;
-}
-
 } // namespace fss::f2012

@@ -27,7 +27,5 @@ const TRowCalcTable &RowCalcs();
 TFssEdition WindowEdition();
 // The import over the year's base limit.
 f2014::TImportEdition ImportEdition(const std::string &Limit);
-// The same, its sums by Num.
-f2014::TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num);
 
 } // namespace fss::f2012

@@ -381,11 +381,19 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
                                                       {"ФО", "Петрович"},
                                                       {"иДН", "20110101"},
                                                       {"иДК", "20121231"}}}));
-  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, {{"42", "9.1.01.1"}}));
+  ASSERT_TRUE(
+      AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}, {"77", "9.1.01.1"}}));
+  // A maternity benefit of August onto row 3; code 77 has no row of table 2.
+  const std::map<int, std::vector<TPayTotal>> months = {
+      {8, {{"42", "1", "140", "60000"}, {"77", "1", "", "500"}}}};
   for (int m = 1; m <= 9; ++m)
-    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m),
+                              months.contains(m) ? months.at(m) : std::vector<TPayTotal>{}));
   const std::vector<std::string> boxes = Import();
-  EXPECT_EQ(boxes, (std::vector<std::string>{"Сообщение: \rИмпорт данных завершен.\r"}));
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Ошибка !!! :  Не указана строка куда записывать-77",
+                                             "Сообщение: \rИмпорт данных завершен.\r"}));
+  EXPECT_EQ(r.Cell("T2s3c4"), "60000.00");
+  EXPECT_EQ(r.Cell("T2s3c3"), "140");
   // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"}, {"T3s3c5", "17000.00"},
@@ -396,14 +404,45 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   EXPECT_EQ(r.RowList("R1T31")->Rows()[0][3], "20110101");
 }
 
-// Without the funds product's data the import names what is missing and changes nothing.
-TEST_F(FssCalc11aImport, MissingSources) {
-  fss::TFssReport &r = *Form;
-  r.CellPut("T3s1c3", "5.00");
-  const std::vector<std::string> boxes = Import();
-  ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes[0].find("завершен"), std::string::npos) << boxes[0];
-  EXPECT_EQ(r.Cell("T3s1c3"), "5.00");
+// Each source left out in turn: without the funds product's persons the import is refused and
+// the window keeps its values; a missing scale, accrual kinds file or month is named once and the
+// rest is imported.
+TEST_F(FssCalc11aImport, EachSourceMissing) {
+  const struct {
+    const char *Missing;
+    bool Completes;
+  } cases[] = {{"Vesk10/Data/2011/DedUzav.LXB", false},
+               {"System/FssTax.LXB", true},
+               {"Mirvan/Data/2011/NaUd.LXB", true},
+               {"Mirvan/Data/2011/PayTotals05.LXB", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Missing);
+    ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                            {{"1", "01", {{"ИТ", MonthValues({{1, "1000"}})}}, {}, {}}}));
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Сидоров"}}}));
+    ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}}));
+    for (int m = 1; m <= 9; ++m)
+      ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+    ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
+    std::filesystem::remove(OsNativePath(Tmp / c.Missing));
+    Form->CellPut("T3s1c3", "5.00");
+    const std::vector<std::string> boxes = Import();
+    const std::string name = std::filesystem::path(c.Missing).filename().string();
+    size_t named = 0;
+    for (const std::string &b : boxes)
+      named += b.find(name) != std::string::npos ? 1 : 0;
+    if (c.Completes) {
+      EXPECT_EQ(named, 1u);
+      ASSERT_FALSE(boxes.empty());
+      EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
+      EXPECT_EQ(Form->Cell("T3s1c3"), "1000.00");
+    } else {
+      ASSERT_FALSE(boxes.empty());
+      for (const std::string &b : boxes)
+        EXPECT_EQ(b.find("завершен"), std::string::npos) << b;
+      EXPECT_EQ(Form->Cell("T3s1c3"), "5.00");
+    }
+  }
 }
 
 TEST(FssCalc11aHost, TheBuiltModule) {
