@@ -120,6 +120,8 @@ fss::TFssEdition WindowEdition() {
   for (fss::TCellPage &p : e.Pages)
     p.Tick.clear();
   e.RowCalcs = RowCalcs();
+  for (fss::TFssEdition::TRowListPage &l : e.RowLists)
+    l.Tick = false;
   e.NumRules = &NumRulesDigits;
   // Every table is shown and checked: the form asks no presence marks.
   e.Ticks.clear();

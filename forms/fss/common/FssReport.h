@@ -139,6 +139,8 @@ struct TFssEdition {
   struct TRowListPage {
     std::string Page, Caption, After;
     TFssRowColumns Columns;
+    // Behind a "Присутствует в отчете" mark; false: the list is always shown.
+    bool Tick = true;
   };
   std::vector<TRowListPage> RowLists = {};
   std::vector<THeading> Headings;
@@ -224,7 +226,7 @@ private:
   QWidget *CellPageMake(const TCellPage &Page);
   // A page of a row list after the page After; its panel is handed back.
   QWidget *ListPageMake(const std::string &Page, const std::string &Caption,
-                        const std::string &After, const std::string &Name);
+                        const std::string &After, const std::string &Name, bool Tick = true);
   TLxIni &Ini;
 };
 

@@ -135,6 +135,9 @@ TEST_F(FssCalc11aWindow, NewCard) {
   r.LoadFields(empty);
   EXPECT_EQ(QtToCp(r.windowTitle()), "Форма-4 ФСС");
   EXPECT_TRUE(ReportEdition().Ticks.empty());
+  // List 3.1 stands on its page without a presence mark.
+  EXPECT_EQ(r.findChild<QWidget *>(QStringLiteral("CheckBoxR1T31ok")), nullptr);
+  EXPECT_NE(r.findChild<QWidget *>(QStringLiteral("PanelR1T31")), nullptr);
   auto *signers = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
   ASSERT_EQ(signers->count(), 2);
   EXPECT_EQ(QtToCp(signers->itemText(1)), "2-уполномоченный представитель");
