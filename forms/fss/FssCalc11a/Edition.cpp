@@ -17,13 +17,8 @@ const fss::TFssEdition &ReportEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e =
-      fss::FssHostEdition("20120331", "FssCalc11a: ", HostOf, ReportEdition, KindChanges());
-  // LogEnable and LogDisable are counted without lines of their own.
-  e.VersionLine = kit::TVersionLine::None;
-  // The payroll product's totals feed table 2.
-  e.ProductFolders.push_back("Mirvan/Data");
-  return e;
+  return fss::FssHostEditionPayroll("20120331", "FssCalc11a: ", HostOf, ReportEdition,
+                                    KindChanges());
 }
 
 } // namespace fsscalc11a

@@ -11,6 +11,7 @@
 #include "forms/fss/FssCalc11a/Tables.h"
 #include "forms/fss/FssCalc12a/Edition.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
 #include "framework/storage/LxBase.h"
@@ -338,31 +339,11 @@ TEST_F(FssCalc11aWindow, ReportHeaderAndBlocks) {
   EXPECT_NE(family.Passed.front().find("с котор.произв."), std::string::npos);
 }
 
-class FssCalc11aImport : public FssCalc11aWindow {
+class FssCalc11aImport : public fss::TFssImportFixture {
 protected:
-  FssCalc11aImport() {
-    for (const std::string &f : {Funds, Staff, Payroll})
-      std::filesystem::create_directories(OsNativePath(f));
-    ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
-    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data", "Mirvan/Data"});
-    TLxBase empty;
-    Form->LoadFields(empty);
-    Form->TitleSet("ГОД", "2011");
-    Form->TitleSet("ПЕР", "09");
-  }
-  std::vector<std::string> Import() {
-    std::vector<std::string> boxes;
-    for (int i = 0; i < 8; ++i)
-      User().In("").Then([&boxes](QDialog *b) {
-        boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
-        b->done(mrOK);
-      });
-    ReportEdition().Import(*Form);
-    User().Reset();
-    return boxes;
-  }
-  const std::string Funds = Tmp / "Vesk10/Data/2011/", Staff = Tmp / "Ordel/Data/2011/",
-                    Payroll = Tmp / "Mirvan/Data/2011/";
+  FssCalc11aImport()
+      : TFssImportFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2011", "09 / ", "0", "20111015", "1"}, "2011", "09") {}
 };
 
 // Nine months of 2011 at 60000 a month cross 463000 in August; a disabled person of tariff
