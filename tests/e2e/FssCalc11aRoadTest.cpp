@@ -37,27 +37,13 @@ protected:
                                  {"иДК", "20120531"}}}},
                               "NaUd.LXB", {{11, {{"3", "2", "5", "2500"}}}}, 12);
   }
-  void InsurerWithOkatoChoose() {
-    SCOPED_TRACE("stage: the insurer with its OKATO code added and chosen");
-    CardAddAndChoose(OrgsWindow, OrgAdd, "e2e-orgs",
-                     {{"EditName", "Ромашка"},
-                      {"EditUName", "ООО Ромашка"},
-                      {"EditINN", "7707083893"},
-                      {"EditKPP", "770701001"},
-                      {"EditOKATO", "45286555000"}},
-                     "BitBtnFirm");
-    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-  }
-  static std::string Text(QDialog *F, const char *Name) {
-    return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
-  }
 };
 
 TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe2012Kind) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc11a"));
-  ASSERT_NO_FATAL_FAILURE(InsurerWithOkatoChoose());
+  ASSERT_NO_FATAL_FAILURE(InsurerWithOkatoChoose("45286555000"));
   std::string errors;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
     User.In(ReportWindow)

@@ -148,6 +148,12 @@ TEST_F(FssCalc11aWindow, NewCard) {
     EXPECT_FALSE(w->isEnabled()) << b;
   }
   EXPECT_EQ(r.Cell("T8s9c3") + r.Cell("T8s10c3"), "XX");
+  // The print and the file come with the form's second part.
+  for (const char *b : {"BitBtnRtf", "BitBtnXml"}) {
+    QWidget *w = r.findChild<QWidget *>(CpToQt(b));
+    ASSERT_NE(w, nullptr) << b;
+    EXPECT_FALSE(w->isEnabled()) << b;
+  }
   fss::CellEdit(&r, "T1s1c3")->setText(QStringLiteral("-0.004"));
   r.EditsNormalize();
   EXPECT_EQ(r.Cell("T1s1c3"), "0.00");
