@@ -89,6 +89,16 @@ TFssEdition WindowEdition() {
   e.RowCalcs = RowCalcs();
   std::erase_if(e.RowLists,
                 [](const TFssEdition::TRowListPage &L) { return L.Columns.Name != "R1T31"; });
+  // The disabled persons' columns as this form heads them.
+  e.RowLists.front().Columns.Captions = {" Фамилия ",      " Имя ",  " Отчество ", "Дата выдачи",
+                                         "Дата окончания", "ВСЕГО",  "Предыдущий", "1 месяц",
+                                         "2 месяц",        "3 месяц"};
+  // The bottom buttons as this form captions them.
+  e.PrintButton = "BitBtnRtf";
+  e.PrintCaption = "Доку&мент";
+  e.PrintHint = "Формирование и просмотр документа";
+  e.ImportCaption = "&Импорт";
+  e.CheckCaption = "Про&верить";
   // Table 2's total of days is the form's "X", kept as the card has it.
   e.Disabled.push_back("EditR1T2s12c3");
   e.NextPeriod = [](TFssReport &, bool) {

@@ -118,7 +118,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
-  BitBtnCheck = LxButtonAdd(this, bottom, "BitBtnCheck", "Пров&ерить");
+  BitBtnCheck = LxButtonAdd(this, bottom, "BitBtnCheck", Edition.CheckCaption);
   BitBtnPrint = LxButtonAdd(this, bottom, Edition.PrintButton.c_str(), Edition.PrintCaption,
                             Edition.PrintHint);
   BitBtnXml = LxButtonAdd(this, bottom, "BitBtnXml", "XML-Фа&йл");

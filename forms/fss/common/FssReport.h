@@ -154,9 +154,9 @@ struct TFssEdition {
   // Before the window is shown: answers whether the edition's period gate asked for the
   // next period (then run automatically).
   std::function<bool(TFssReport &)> PeriodGate;
-  // The print button's name, caption and hint; the import button's caption.
+  // The print button's name, caption and hint; the import and check buttons' captions.
   std::string PrintButton = "BitBtnPrint", PrintCaption = "Пе&чать", PrintHint = {};
-  std::string ImportCaption = "И&мпорт";
+  std::string ImportCaption = "И&мпорт", CheckCaption = "Пров&ерить";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;
   std::function<void(TFssReport &)> Print, Xml, Import;

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <algorithm>
 #include <filesystem>
@@ -127,6 +128,23 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   }
   EXPECT_EQ(marks, (std::vector<std::string>{"R1T2ok", "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok",
                                              "R1T43ok", "R1T44ok", "R1T5ok", "R2T8ok", "R2T9ok"}));
+  // The bottom buttons: the print "Доку&мент" (the print is not offered yet) and "&Импорт".
+  auto *print = r.findChild<QPushButton *>(QStringLiteral("BitBtnRtf"));
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(QtToCp(print->text()) + "|" + QtToCp(print->toolTip()),
+            "Доку&мент|Формирование и просмотр документа");
+  EXPECT_FALSE(print->isEnabled());
+  EXPECT_EQ(QtToCp(r.BitBtnImport->text()), "&Импорт");
+  EXPECT_EQ(QtToCp(r.BitBtnCheck->text()) + "|" + QtToCp(r.BitBtnXml->text()),
+            "Про&верить|XML-Фа&йл");
+  auto *list = r.findChild<QTableWidget *>(QStringLiteral("ListR1T31"));
+  ASSERT_NE(list, nullptr);
+  std::vector<std::string> heads;
+  for (int c = 0; c < list->columnCount(); ++c)
+    heads.push_back(QtToCp(list->horizontalHeaderItem(c)->text()));
+  EXPECT_EQ(heads, (std::vector<std::string>{" Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
+                                             "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
+                                             "2 месяц", "3 месяц"}));
   r.CellPut("T1s1c3", "5.00");
   std::string box;
   User().In("Сообщение").Then([&box](QDialog *b) {
