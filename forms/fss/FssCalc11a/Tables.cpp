@@ -123,10 +123,6 @@ fss::TFssEdition WindowEdition() {
   for (fss::TFssEdition::TRowListPage &l : e.RowLists)
     l.Tick = false;
   e.NumRules = &NumRulesDigits;
-  e.PrintButton = "BitBtnRtf";
-  e.PrintCaption = "Доку&мент";
-  e.PrintHint = "Формирование и просмотр документа";
-  e.ImportCaption = "&Импорт";
   // Every table is shown and checked: the form asks no presence marks.
   e.Ticks.clear();
   e.Signers = {"1-страхователь", "2-уполномоченный представитель"};
