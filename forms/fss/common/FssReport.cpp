@@ -122,8 +122,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   BitBtnPrint = LxButtonAdd(this, bottom, Edition.PrintButton.c_str(), Edition.PrintCaption,
                             Edition.PrintHint);
   BitBtnXml = LxButtonAdd(this, bottom, "BitBtnXml", "XML-Фа&йл");
-  BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", Edition.ImportCaption,
-                             "Импорт данных из программы \"Страхвес\"");
+  BitBtnImport =
+      LxButtonAdd(this, bottom, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
   BitBtnNext =
       LxButtonAdd(this, bottom, "BitBtnNext", "Сл. &период", "Установить следующий период");
   bottom->addStretch(1);

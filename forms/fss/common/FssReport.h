@@ -157,6 +157,7 @@ struct TFssEdition {
   // The print button's name, caption and hint; the import and check buttons' captions.
   std::string PrintButton = "BitBtnPrint", PrintCaption = "Пе&чать", PrintHint = {};
   std::string ImportCaption = "И&мпорт", CheckCaption = "Пров&ерить";
+  std::string ImportHint = "Импорт данных из программы \"Страхвес\"";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;
   std::function<void(TFssReport &)> Print, Xml, Import;

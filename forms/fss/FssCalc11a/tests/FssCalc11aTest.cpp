@@ -148,6 +148,8 @@ TEST_F(FssCalc11aWindow, NewCard) {
     EXPECT_FALSE(w->isEnabled()) << b;
   }
   EXPECT_EQ(r.Cell("T8s9c3") + r.Cell("T8s10c3"), "XX");
+  EXPECT_EQ(QtToCp(r.findChild<QWidget *>(QStringLiteral("BitBtnImport"))->toolTip()),
+            "Импорт данных из программы \"Карточки ВЕСК\"");
   // The print and the file come with the form's second part.
   for (const char *b : {"BitBtnRtf", "BitBtnXml"}) {
     QWidget *w = r.findChild<QWidget *>(CpToQt(b));
