@@ -15,6 +15,7 @@
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -452,6 +453,34 @@ TEST(FssCalc11aHost, TheBuiltModule) {
   form.Unload();
   EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::None);
   EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc11a: ");
+}
+
+// Сохранить past the check while another program holds Main.LXB: the write fails, the window
+// stays open with the user's values and the card is untouched.
+TEST_F(FssCalc11aWindow, FailedSaveKeepsTheWindow) {
+  const std::string main = Job + "Main.LXB";
+  std::filesystem::remove(OsNativePath(main));
+  ASSERT_TRUE(FundsInitMake(main, {{"НКР", "001"}}));
+  const std::string before = FileBytes(main);
+  Renew();
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  r.TitleSet("ГОД", "2011");
+  r.CellPut("T1s1c3", "15.00");
+  TLxFile holder;
+  holder.FileAssign(main);
+  holder.Open();
+  ASSERT_TRUE(holder.Opened());
+  User().In("Ошибки").Answer(mrOK); // past the errors
+  for (int i = 0; i < 4; ++i)
+    User().In("LxBase - Сообщение").Answer(mrCancel);
+  ClickButton(&r, "BitBtnOK");
+  User().Reset();
+  holder.Close();
+  EXPECT_NE(r.result(), mrOK);
+  EXPECT_EQ(r.Cell("T1s1c3"), "15.00");
+  EXPECT_EQ(FileBytes(main), before);
 }
 
 // A card saved by the 2011 window, opened by the 2012 one after the kind change: the keys both
