@@ -23,8 +23,6 @@ using namespace tolm::e2e;
 
 const char *const DocName = "4-ФСС за 9 месяцев 2012 года";
 const char *const OldName = "Расчет 4-ФСС за 2011 год";
-const char *const Kind11Name = "4-ФСС (форма 2011)";
-const char *const Kind12Name = "4-ФСС (форма 2012)";
 
 class FssCalc12aRoadTest : public TFssRoadTest {
 protected:
@@ -83,11 +81,7 @@ protected:
 TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
-  // The 2011 kind, whose module is not part of the suite, changes its documents through this
-  // plug-in.
-  ASSERT_NO_FATAL_FAILURE(KindChoose(Kind11Name, "FssCalc11a", "FSS4\\F11a", "FssCalc11a.dll",
-                                     {{"EditDllChange", "FssCalc12a.dll"}}));
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc12a", Kind12Name, {Kind11Name}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc12a"));
   ASSERT_NO_FATAL_FAILURE(InsurerWithOkatoChoose());
   std::string errors;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
@@ -277,8 +271,7 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
 // record untouched, and opens here with the values of the keys both forms keep.
 TEST_F(FssCalc12aRoadTest, OlderDocumentTakenIntoThe2012Kind) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
-  ASSERT_NO_FATAL_FAILURE(KindChoose(Kind11Name, "FssCalc11a", "FSS4\\F11a", "FssCalc11a.dll",
-                                     {{"EditDllChange", "FssCalc12a.dll"}}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc11a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   {
     SCOPED_TRACE("stage: a 2011 document with the 2011 form's card");
@@ -305,7 +298,7 @@ TEST_F(FssCalc12aRoadTest, OlderDocumentTakenIntoThe2012Kind) {
   }
   EXPECT_EQ(FileBytes(FolderOf("F11a") + "Main.LXB"), before);
   // The register lists the chosen kind's documents.
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc12a", Kind12Name, {Kind11Name}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc12a"));
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(ReportWindow).Then([](QDialog *f) {
       for (const auto &[cell, value] : std::vector<std::pair<const char *, const char *>>{

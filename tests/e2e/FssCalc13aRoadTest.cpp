@@ -22,8 +22,6 @@ using namespace tolm;
 using namespace tolm::e2e;
 
 const char *const DocName = "4-ФСС за полугодие 2013 года";
-const char *const Kind11Name = "4-ФСС (форма 2011)";
-const char *const Kind12Name = "4-ФСС (форма 2012)";
 const std::string Unconverted = "\rДанные не были преобразованы,\rно \"Вид документа\" "
                                 "изменен.\r\rПроверьте правильность заполнения документа!\r";
 
@@ -179,10 +177,9 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc14a");
     EXPECT_EQ(FileBytes(DocFolder() + "Main.LXB"), main);
   }
-  // The kinds of 2011 and 2012 change their documents through this module: the 2012 starter
-  // kind names it, the 2011 kind, whose editor is not part of the suite, is added so.
-  ASSERT_NO_FATAL_FAILURE(KindChoose(Kind11Name, "FssCalc11a", "FSS4\\F11a", "FssCalc11a.dll",
-                                     {{"EditDllChange", "FssCalc13a.dll"}}));
+  // The 2011 starter kind: its documents change through FssCalc12a.dll, which answers the same
+  // kind table as this module.
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc11a"));
   const std::string doc11 = "4-ФСС за 2011 год";
   // The kinds share the folder FSS4 made for the first document.
   ASSERT_NO_FATAL_FAILURE(DocumentMake(doc11, false));
@@ -194,7 +191,7 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
     EXPECT_EQ(answer, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(doc11, "КВ"), "\\ \\FssCalc12a");
   }
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc12a", Kind12Name, {Kind11Name}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc12a"));
   {
     SCOPED_TRACE("stage: the 2012 kind's offer of 2011 refused");
     std::string notice, answer;

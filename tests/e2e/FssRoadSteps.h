@@ -78,6 +78,22 @@ protected:
           ClickButton(d, "BitBtnOK");
         });
   }
+  // The insurer with its KPP and OKATO code on the card, added and chosen.
+  void InsurerWithOkatoChoose(const std::string &Okato) {
+    SCOPED_TRACE("stage: the insurer with its OKATO code added and chosen");
+    CardAddAndChoose(OrgsWindow, OrgAdd, "e2e-orgs",
+                     {{"EditName", "Ромашка"},
+                      {"EditUName", "ООО Ромашка"},
+                      {"EditINN", "7707083893"},
+                      {"EditKPP", "770701001"},
+                      {"EditOKATO", Okato}},
+                     "BitBtnFirm");
+    ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
+  }
+  // The text of a window's line edit.
+  static std::string Text(QDialog *F, const char *Name) {
+    return QtToCp(static_cast<QLineEdit *>(ChildNamed(F, Name))->text());
+  }
   // A person of the funds product: code, tariff, the year's monthly payments, and the
   // personnel card's items after its К (none: no card).
   struct TRoadPerson {

@@ -1107,9 +1107,14 @@ void TitleTidy(TFssReport &R) {
 }
 
 bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Sections) {
+  return RatiosRun(R, Show, Sections, CheckLook());
+}
+
+bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Sections,
+               const TCheckLook &Look) {
   std::map<std::string, std::string> values = R.ValuesByKey();
   values["ПЕР"] = R.PeriodCode();
-  TFssCheck check(CheckLook());
+  TFssCheck check(Look);
   TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; },
                  .NumRules = R.Edition.NumRules};
   for (const auto &l : R.RowLists)

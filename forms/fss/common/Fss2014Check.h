@@ -39,6 +39,9 @@ void TitleTidy(TFssReport &R);
 // The sections over the window's values, cells, lists and number rules, written and shown in
 // the 2014 form's look: true when nothing failed, or when the user went on past the errors.
 bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Sections);
+// The same written with Look.
+bool RatiosRun(TFssReport &R, bool Show, const std::vector<TRatioSection> &Sections,
+               const TCheckLook &Look);
 // The check of the window: true when nothing failed, or when the user went on past the errors.
 bool CheckRun(TFssReport &R, bool Show);
 bool CheckRun(TFssReport &R, bool Show, const TCheckEdition &E,

@@ -118,8 +118,9 @@ void RatioDigits(TRatioCheck &Check, const std::string &Text, size_t Count,
 TFssCheck::TFssCheck() : TFssCheck(TCheckLook{}) {}
 
 TFssCheck::TFssCheck(const TCheckLook &Look) : Look(Look) {
-  Passed = {HeadRow(), Rule};
-  Failed = {HeadRow(), Rule};
+  const std::string head = Look.Head.empty() ? HeadRow() : Look.Head;
+  Passed = {head, Rule};
+  Failed = {head, Rule};
 }
 
 namespace {

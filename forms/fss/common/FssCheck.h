@@ -97,6 +97,8 @@ struct TCheckLook {
   // Whether a value row's values longer than their columns are cut (the left one keeps its last
   // 28 characters, the right one its first 30); otherwise they widen the row.
   bool CutValues = false;
+  // The column header line; empty: the family's.
+  std::string Head = {};
 };
 
 class TFssCheck {

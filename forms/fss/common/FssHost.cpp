@@ -45,4 +45,13 @@ kit::THostEdition FssHostEdition(const std::string &Version, const std::string &
   return e;
 }
 
+kit::THostEdition FssHostEditionPayroll(const std::string &Version, const std::string &LogPrefix,
+                                        kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
+                                        const TKindTable &Changes) {
+  kit::THostEdition e = FssHostEdition(Version, LogPrefix, HostOf, Report, Changes);
+  e.VersionLine = kit::TVersionLine::None;
+  e.ProductFolders.push_back("Mirvan/Data");
+  return e;
+}
+
 } // namespace fss

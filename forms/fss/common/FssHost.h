@@ -27,5 +27,10 @@ bool FssReportRun(kit::THost &Host, const TFssEdition &Edition, TLxBUse &Record,
 kit::THostEdition FssHostEdition(const std::string &Version, const std::string &LogPrefix,
                                  kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
                                  const TKindTable &Changes);
+// The same for the 2011 to 2013 forms: no marker lines of their own in the log, and the
+// payroll product's totals that feed table 2.
+kit::THostEdition FssHostEditionPayroll(const std::string &Version, const std::string &LogPrefix,
+                                        kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
+                                        const TKindTable &Changes);
 
 } // namespace fss

@@ -93,7 +93,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   }
   for (const TFssEdition::TRowListPage &l : Edition.RowLists) {
     RowLists.push_back(std::make_unique<TFssRowList>(
-        ListPageMake(l.Page, l.Caption, l.After, l.Columns.Name), l.Columns));
+        ListPageMake(l.Page, l.Caption, l.After, l.Columns.Name, l.Tick), l.Columns));
     RowLists.back()->OnModified = [this] { MarkModified(); };
   }
 
@@ -122,8 +122,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   BitBtnPrint = LxButtonAdd(this, bottom, Edition.PrintButton.c_str(), Edition.PrintCaption,
                             Edition.PrintHint);
   BitBtnXml = LxButtonAdd(this, bottom, "BitBtnXml", "XML-Фа&йл");
-  BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", Edition.ImportCaption,
-                             "Импорт данных из программы \"Страхвес\"");
+  BitBtnImport =
+      LxButtonAdd(this, bottom, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
   BitBtnNext =
       LxButtonAdd(this, bottom, "BitBtnNext", "Сл. &период", "Установить следующий период");
   bottom->addStretch(1);
@@ -384,19 +384,24 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
 }
 
 QWidget *TFssReport::ListPageMake(const std::string &Page, const std::string &Caption,
-                                  const std::string &After, const std::string &Name) {
+                                  const std::string &After, const std::string &Name, bool Tick) {
   auto *page = new QWidget(PageControl1);
   page->setObjectName(Q(Page));
   auto *lay = new QVBoxLayout(page);
   const std::string tickName = "CheckBox" + Name + "ok";
-  auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
-  tick->setObjectName(Q(tickName));
-  lay->addWidget(tick);
+  QCheckBox *tick = nullptr;
+  if (Tick) {
+    tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+    tick->setObjectName(Q(tickName));
+    lay->addWidget(tick);
+  }
   auto *panel = new QWidget(page);
   panel->setObjectName(Q("Panel" + Name));
   lay->addWidget(panel, 1);
-  connect(tick, &QCheckBox::toggled, this, [this, tickName] { TickShow(tickName); });
-  connect(tick, &QCheckBox::clicked, this, [this] { MarkModified(); });
+  if (tick) {
+    connect(tick, &QCheckBox::toggled, this, [this, tickName] { TickShow(tickName); });
+    connect(tick, &QCheckBox::clicked, this, [this] { MarkModified(); });
+  }
   int after = 0;
   for (int i = 0; i < PageControl1->count(); ++i)
     if (PageControl1->widget(i)->objectName() == Q(After))

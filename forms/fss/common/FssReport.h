@@ -139,6 +139,8 @@ struct TFssEdition {
   struct TRowListPage {
     std::string Page, Caption, After;
     TFssRowColumns Columns;
+    // Behind a "Присутствует в отчете" mark; false: the list is always shown.
+    bool Tick = true;
   };
   std::vector<TRowListPage> RowLists = {};
   std::vector<THeading> Headings;
@@ -155,6 +157,7 @@ struct TFssEdition {
   // The print button's name, caption and hint; the import and check buttons' captions.
   std::string PrintButton = "BitBtnPrint", PrintCaption = "Пе&чать", PrintHint = {};
   std::string ImportCaption = "И&мпорт", CheckCaption = "Пров&ерить";
+  std::string ImportHint = "Импорт данных из программы \"Страхвес\"";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;
   std::function<void(TFssReport &)> Print, Xml, Import;
@@ -224,7 +227,7 @@ private:
   QWidget *CellPageMake(const TCellPage &Page);
   // A page of a row list after the page After; its panel is handed back.
   QWidget *ListPageMake(const std::string &Page, const std::string &Caption,
-                        const std::string &After, const std::string &Name);
+                        const std::string &After, const std::string &Name, bool Tick = true);
   TLxIni &Ini;
 };
 

@@ -10,6 +10,7 @@
 #include "forms/fss/FssCalc12a/Edition.h"
 #include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
 #include "framework/storage/LxBase.h"
@@ -602,31 +603,11 @@ TEST_F(FssCalc12aWindow, SaveRefusedFromTheSecondQuarterOf2013) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
-class FssCalc12aImport : public FssCalc12aWindow {
+class FssCalc12aImport : public fss::TFssImportFixture {
 protected:
-  FssCalc12aImport() {
-    for (const std::string &f : {Funds, Staff, Payroll})
-      std::filesystem::create_directories(OsNativePath(f));
-    ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
-    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data", "Mirvan/Data"});
-    TLxBase empty;
-    Form->LoadFields(empty);
-    Form->TitleSet("ГОД", "2012");
-    Form->TitleSet("ПЕР", "09");
-  }
-  std::vector<std::string> Import() {
-    std::vector<std::string> boxes;
-    for (int i = 0; i < 8; ++i)
-      User().In("").Then([&boxes](QDialog *b) {
-        boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
-        b->done(mrOK);
-      });
-    ReportEdition().Import(*Form);
-    User().Reset();
-    return boxes;
-  }
-  const std::string Funds = Tmp / "Vesk10/Data/2012/", Staff = Tmp / "Ordel/Data/2012/",
-                    Payroll = Tmp / "Mirvan/Data/2012/";
+  FssCalc12aImport()
+      : TFssImportFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2012", "09 / ", "0", "20121015", "1"}, "2012", "09") {}
 };
 
 // The nine months of 2012: one person's base crosses 512000 in August, the quarter's second

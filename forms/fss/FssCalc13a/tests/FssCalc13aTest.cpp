@@ -10,6 +10,7 @@
 #include "forms/fss/FssCalc13a/Edition.h"
 #include "forms/fss/FssCalc13a/Tables.h"
 #include "forms/fss/FssCalc13a/tests/FssCalc13aFixture.h"
+#include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
@@ -283,7 +284,7 @@ class FssCalc13aImport : public fss::TFssImportFixture {
 protected:
   FssCalc13aImport()
       : TFssImportFixture(TestHost(), ReportEdition(),
-                          {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, "2013") {}
+                          {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, "2013", "06") {}
   // One person of 100000 a month crosses the base of 568000 in April; a sick pay in April.
   bool SourcesMake(const std::string &KindsFile) {
     bool made = DedUzavMake(Funds + "DedUzav.LXB", {{"1",

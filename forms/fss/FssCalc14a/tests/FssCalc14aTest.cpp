@@ -9,6 +9,7 @@
 #include "forms/fss/FssCalc14a/Tables.h"
 #include "forms/fss/FssCalc14a/tests/FssCalc14aFixture.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -653,7 +654,7 @@ class FssCalc14aImport : public fss::TFssImportFixture {
 protected:
   FssCalc14aImport()
       : TFssImportFixture(TestHost(), ReportEdition(),
-                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}, "2014") {}
+                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}, "2014", "06") {}
   // The persons of the half-year: one above the limit from May, a disabled person with a
   // personnel card and the fund's sick pay, a disabled person without a card.
   bool PersonsMake() {

@@ -1,0 +1,146 @@
+#include "forms/fss/FssCalc11a/Tables.h"
+
+#include "forms/fss/common/Fss2012.h"
+#include "forms/fss/common/FssKindOnly.h"
+
+namespace fsscalc11a {
+
+namespace {
+
+using fss::TCellKind;
+
+bool Within(const std::string &Key, std::initializer_list<const char *> Prefixes) {
+  for (const char *p : Prefixes)
+    if (Key.starts_with(p))
+      return true;
+  return false;
+}
+
+// Table 4's rows and table 4.1's lines of this form, with their kinds.
+fss::TCellTable Table4() {
+  fss::TCellTable t;
+  const TCellKind rows[] = {TCellKind::Integer, TCellKind::Integer, TCellKind::Amount,
+                            TCellKind::Integer, TCellKind::Integer, TCellKind::Amount,
+                            TCellKind::Amount,  TCellKind::Amount,  TCellKind::Amount};
+  for (int r = 1; r <= 9; ++r)
+    for (int c = 3; c <= 6; ++c)
+      t.push_back({"T4s" + StrOfInt(r) + "c" + StrOfInt(c), rows[r - 1]});
+  t.push_back({"T41s1c3", TCellKind::Integer});
+  for (const char *k : {"T41s2c3", "T41s3c3", "T41s4c3"})
+    t.push_back({k, TCellKind::Amount});
+  t.push_back({"T41s5c3", TCellKind::Date});
+  t.push_back({"T41s5c4", TCellKind::Text});
+  return t;
+}
+
+// Table 5's cells that this form marks "X": the Mayak group's and the additional days' beyond
+// row 1, and the days of every group in row 7.
+bool Table5X(const std::string &Key) {
+  const int row = IntOfStr(Key.substr(3));
+  const int col = IntOfStr(Key.substr(Key.find('c') + 1));
+  const bool mayak = col >= 12 && col <= 14;
+  if (row == 2)
+    return mayak;
+  if (row >= 3 && row <= 6)
+    return mayak || col >= 18;
+  return row == 7 && col % 3 == 1;
+}
+
+// Rows of a table added up or taken in per cent, column by column.
+fss::TRowCalc Share(const std::string &Button, const std::string &Target, const std::string &Part,
+                    const std::string &Base) {
+  return {.Button = Button,
+          .Target = Target,
+          .Operands = {fss::Plus(Part)},
+          .Denominator = {fss::Plus(Base)}};
+}
+
+} // namespace
+
+const fss::TCellTable &Cells() {
+  static const fss::TCellTable t = [] {
+    fss::TCellTable c;
+    bool table4 = false;
+    for (fss::TCellKey k : fss::f2012::Cells()) {
+      const std::string &key = k.Key;
+      // Cells of the 2012 form alone: the previous periods, table 3's rows 6 and 7, the
+      // conditions of tables 4.2 to 4.4.
+      if (key.find('B') != std::string::npos || Within(key, {"T3s6", "T3s7", "T42", "T43", "T44"}))
+        continue;
+      if (Within(key, {"T4s", "T41"})) {
+        if (!table4) {
+          const fss::TCellTable own = Table4();
+          c.insert(c.end(), own.begin(), own.end());
+          table4 = true;
+        }
+        continue;
+      }
+      c.push_back(k);
+    }
+    // What the 2012 form asks beyond this one's keys is the form's "X".
+    for (fss::TCellKey &k : c)
+      if (k.Key == "T2s3c1" || (k.Key.starts_with("T5s") && Table5X(k.Key)))
+        k.Kind = TCellKind::Dash;
+    return c;
+  }();
+  return t;
+}
+
+const fss::TRowCalcTable &RowCalcs() {
+  static const fss::TRowCalcTable t = [] {
+    fss::TRowCalcTable r;
+    for (fss::TRowCalc c : fss::f2012::RowCalcs()) {
+      if (Within(c.Target, {"T42", "T43", "T44", "T41", "T4s"}) ||
+          c.Target.find('B') != std::string::npos)
+        continue;
+      // No presence marks: every button works.
+      c.IfTicked.clear();
+      r.push_back(std::move(c));
+    }
+    for (const char *col : {"c3", "c4", "c5", "c6"}) {
+      const std::string c = col;
+      r.push_back(Share("ButtonR1T4s3c2", "T4s3" + c, "T4s2" + c, "T4s1" + c));
+      r.push_back(Share("ButtonR1T4s6c2", "T4s6" + c, "T4s5" + c, "T4s4" + c));
+      r.push_back(Share("ButtonR1T4s9c2", "T4s9" + c, "T4s8" + c, "T4s7" + c));
+    }
+    r.push_back(Share("ButtonR1T41s4c2", "T41s4c3", "T41s3c3", "T41s2c3"));
+    return r;
+  }();
+  return t;
+}
+
+fss::TFssEdition WindowEdition() {
+  fss::TFssEdition e = fss::f2012::WindowEdition();
+  e.Cells = Cells();
+  e.Pages = fss::f2014::Pages(Cells());
+  std::erase_if(e.Pages, [](const fss::TCellPage &P) {
+    return Within(P.Name, {"TabSheetR1T42", "TabSheetR1T43", "TabSheetR1T44", "TabSheetR1T45",
+                           "TabSheetR2T10"});
+  });
+  for (fss::TCellPage &p : e.Pages)
+    p.Tick.clear();
+  e.RowCalcs = RowCalcs();
+  for (fss::TFssEdition::TRowListPage &l : e.RowLists)
+    l.Tick = false;
+  e.NumRules = &NumRulesDigits;
+  e.ImportHint = "Импорт данных из программы \"Карточки ВЕСК\"";
+  // Every table is shown and checked: the form asks no presence marks.
+  e.Ticks.clear();
+  e.Signers = {"1-страхователь", "2-уполномоченный представитель"};
+  e.SignerDocShown = [](int Item) { return Item != 0; };
+  // The parts of the fund's debt keep their buttons without an action of their own.
+  for (const char *b : {"ButtonR1T1s10c2", "ButtonR1T1s11c2"})
+    e.Disabled.push_back(b);
+  return e;
+}
+
+const fss::f2014::TImportEdition &Import() {
+  // The payroll product of that year named its accrual kinds file NaUd.LXB.
+  static const fss::f2014::TImportEdition e = fss::f2014::ImportEdition("463000", NumRulesDigits);
+  return e;
+}
+
+// The 2011 kind becomes the 2012 one as it stands; back to 2011 is refused.
+const TKindTable &KindChanges() { return fss::FssKinds11a12a(); }
+
+} // namespace fsscalc11a

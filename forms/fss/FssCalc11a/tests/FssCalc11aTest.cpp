@@ -1,0 +1,513 @@
+// The 2011 edition of Form-4: its number rules, the window without presence marks, the row
+// buttons of table 5, the check's year gate, header and ratios, the import over the 2011 base
+// limit, its host row and a card that the 2012 module opens after the kind change.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/PayrollReaders.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc11a/Check.h"
+#include "forms/fss/FssCalc11a/Edition.h"
+#include "forms/fss/FssCalc11a/Tables.h"
+#include "forms/fss/FssCalc12a/Edition.h"
+#include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssImportFixture.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/modules/MyDll.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxFile.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <set>
+
+namespace fsscalc11a {
+namespace {
+
+std::string MemoText(QDialog *D) {
+  auto *memo = D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
+  return memo ? QtToCp(memo->toPlainText()) : std::string();
+}
+
+kit::THost &TestHost() {
+  static kit::THost host(Edition(TestHost));
+  return host;
+}
+kit::THost &Host12a() {
+  static kit::THost host(fsscalc12a::Edition(Host12a));
+  return host;
+}
+
+// Digits read one by one ("1 234,5" is 12345), halves up, and a "-" only while a digit other
+// than 0 remains.
+TEST(FssCalc11aNumbers, DigitsUnsignedZero) {
+  const TLxNumRules &n = *ReportEdition().NumRules;
+  EXPECT_EQ(n.StrOfFloat(2, n.FloatOfStr("1 234,5")), "12345.00");
+  EXPECT_EQ(n.StrOfFloat(2, n.FloatOfStr("-0.004")), "0.00");
+  EXPECT_EQ(n.StrOfFloat(2, n.FloatOfStr("0.125")), "0.13");
+  EXPECT_EQ(n.StrOfFloat(2, n.FloatOfStr("-2.5")), "-2.50");
+}
+
+// The stored format: the form's table keys (the month names among them), and the accrual code
+// lists of table 2 kept for the import; the "X" cells are not stored.
+TEST(FssCalc11aCells, StoredKeys) {
+  const std::string expected =
+      "T1s1c3 T1s2c1d1 T1s2c1d2 T1m1 T1m2 T1m3 T1s2c1Sym1 T1s2c1Sym2 T1s2c1Sym3 T1s2c3 "
+      "T1s3c1d1 T1s3c1d2 T1s3c1Sym1 T1s3c1Sym2 T1s3c1Sym3 T1s3c3 T1s4c3 T1s5c1d1 T1s5c1d2 "
+      "T1s5c1Sym1 T1s5c1Sym2 T1s5c1Sym3 T1s5c3 T1s6c1d1 T1s6c1d2 T1s6c1Sym1 T1s6c1Sym2 "
+      "T1s6c1Sym3 T1s6c3 T1s7c3 T1s8c3 T1s9c3 T1s10c3 T1s11c3 T1s12c3 T1s13c3 T1s14c3 "
+      "T1s15c1d1 T1s15c1d2 T1s15c1Sym1 T1s15c1Sym2 T1s15c1Sym3 T1s15c3 T1s16c1d1 T1s16c1d2 "
+      "T1s16c1pd1 T1s16c1pd2 T1s16c1pd3 T1s16c1pn1 T1s16c1pn2 T1s16c1pn3 T1s16c1Sym1 "
+      "T1s16c1Sym2 T1s16c1Sym3 T1s16c3 T1s17c3 T1s18c3 T1s19c3 T1s20c3 T2s1c1 T2s1c3 T2s1c4 "
+      "T2s1c5 T2s2c1 T2s2c3 T2s2c4 T2s2c5 T2s3c3 T2s3c4 T2s3c5 T2s4c1 T2s4c3 T2s4c4 T2s4c5 "
+      "T2s5c3 T2s5c4 T2s6c3 T2s6c4 T2s7c1 T2s7c3 T2s7c4 T2s7c5 T2s8c1 T2s8c3 T2s8c4 T2s8c5 "
+      "T2s9c1 T2s9c3 T2s9c4 T2s9c5 T2s10c3 T2s10c4 T2s10c5 T2s11c3 T2s11c4 T2s11c5 T2s12c3 "
+      "T2s12c4 T2s12c5 T3s1c3 T3s1c4 T3s1c5 T3s1c6 T3s2c3 T3s2c4 T3s2c5 T3s2c6 T3s3c3 T3s3c4 "
+      "T3s3c5 T3s3c6 T3s4c3 T3s4c4 T3s4c5 T3s4c6 T3s5c3 T3s5c4 T3s5c5 T3s5c6 T4s1c3 T4s1c4 "
+      "T4s1c5 T4s1c6 T4s2c3 T4s2c4 T4s2c5 T4s2c6 T4s3c3 T4s3c4 T4s3c5 T4s3c6 T4s4c3 T4s4c4 "
+      "T4s4c5 T4s4c6 T4s5c3 T4s5c4 T4s5c5 T4s5c6 T4s6c3 T4s6c4 T4s6c5 T4s6c6 T4s7c3 T4s7c4 "
+      "T4s7c5 T4s7c6 T4s8c3 T4s8c4 T4s8c5 T4s8c6 T4s9c3 T4s9c4 T4s9c5 T4s9c6 T41s1c3 T41s2c3 "
+      "T41s3c3 T41s4c3 T41s5c3 T41s5c4 T5s1c3 T5s1c4 T5s1c5 T5s1c6 T5s1c7 T5s1c8 T5s1c9 "
+      "T5s1c10 T5s1c11 T5s1c12 T5s1c13 T5s1c14 T5s1c15 T5s1c16 T5s1c17 T5s1c18 T5s1c19 T5s1c20 "
+      "T5s2c3 T5s2c4 T5s2c5 T5s2c6 T5s2c7 T5s2c8 T5s2c9 T5s2c10 T5s2c11 T5s2c15 T5s2c16 "
+      "T5s2c17 T5s2c18 T5s2c19 T5s2c20 T5s3c3 T5s3c4 T5s3c5 T5s3c6 T5s3c7 T5s3c8 T5s3c9 "
+      "T5s3c10 T5s3c11 T5s3c15 T5s3c16 T5s3c17 T5s4c3 T5s4c4 T5s4c5 T5s4c6 T5s4c7 T5s4c8 "
+      "T5s4c9 T5s4c10 T5s4c11 T5s4c15 T5s4c16 T5s4c17 T5s5c3 T5s5c4 T5s5c5 T5s5c6 T5s5c7 "
+      "T5s5c8 T5s5c9 T5s5c10 T5s5c11 T5s5c15 T5s5c16 T5s5c17 T5s6c3 T5s6c4 T5s6c5 T5s6c6 "
+      "T5s6c7 T5s6c8 T5s6c9 T5s6c10 T5s6c11 T5s6c15 T5s6c16 T5s6c17 T5s7c3 T5s7c5 T5s7c6 "
+      "T5s7c8 T5s7c9 T5s7c11 T5s7c12 T5s7c14 T5s7c15 T5s7c17 T5s7c18 T5s7c20 T6s1c3 T6s1c4 "
+      "T6s1c5 T6s1c6 T6s1c7 T6s1c8 T6s1c9 T6s1c10 T6s2c3 T6s2c4 T6s2c5 T6s3c3 T6s3c4 T6s3c5 "
+      "T6s4c3 T6s4c4 T6s4c5 T6s5c3 T6s5c4 T6s5c5 T7s1c3 T7s2c1d1 T7s2c1d2 T7m1 T7m2 T7m3 "
+      "T7s2c1Sym1 T7s2c1Sym2 T7s2c1Sym3 T7s2c3 T7s3c3 T7s4c3 T7s5c3 T7s6c3 T7s7c3 T7s8c3 "
+      "T7s9c3 T7s10c3 T7s11c1d1 T7s11c1d2 T7s11c1Sym1 T7s11c1Sym2 T7s11c1Sym3 T7s11c3 "
+      "T7s12c1d1 T7s12c1d2 T7s12c1pd1 T7s12c1pd2 T7s12c1pd3 T7s12c1pn1 T7s12c1pn2 T7s12c1pn3 "
+      "T7s12c1Sym1 T7s12c1Sym2 T7s12c1Sym3 T7s12c3 T7s13c3 T7s14c3 T7s15c3 T7s16c3 T8s1c3 "
+      "T8s1c4 T8s2c3 T8s2c4 T8s3c3 T8s3c4 T8s4c3 T8s4c4 T8s5c3 T8s5c4 T8s6c3 T8s6c4 T8s7c3 "
+      "T8s7c4 T8s8c3 T8s8c4 T8s9c3 T8s9c4 T8s10c3 T8s10c4 T9s1c3 T9s2c3 T9s3c3 T9s4c3 T9s5c3 ";
+  std::set<std::string> stored, want;
+  std::string codes;
+  for (const fss::TCellKey &c : Cells()) {
+    if (c.Kind == fss::TCellKind::Dash)
+      continue;
+    if (c.Key.starts_with("T2NS"))
+      codes += c.Key + " ";
+    else
+      EXPECT_TRUE(stored.insert(c.Key).second) << c.Key;
+  }
+  for (size_t at = 0, end; (end = expected.find(' ', at)) != std::string::npos; at = end + 1)
+    want.insert(expected.substr(at, end - at));
+  EXPECT_EQ(want.size(), 339u);
+  EXPECT_EQ(stored, want);
+  EXPECT_EQ(codes, "T2NS1 T2NS2 T2NS3 T2NS4 T2NS5 T2NS6 T2NS8 T2NS9 T2NS10 T2NS11 ");
+  const auto kind = [](const std::string &Key) {
+    for (const fss::TCellKey &c : Cells())
+      if (c.Key == Key)
+        return c.Kind;
+    return fss::TCellKind::Text;
+  };
+  EXPECT_EQ(kind("T2s5c5"), fss::TCellKind::Dash);
+  EXPECT_EQ(kind("T5s7c4"), fss::TCellKind::Dash);
+  EXPECT_EQ(kind("T4s5c3"), fss::TCellKind::Integer);
+  EXPECT_EQ(kind("T41s5c3"), fss::TCellKind::Date);
+}
+
+class FssCalc11aWindow : public fss::TFssWindowFixture {
+protected:
+  FssCalc11aWindow()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}) {}
+};
+
+// The window of 2011: its caption, no presence marks, two signers, table 1's parts disabled,
+// a negative amount that rounds to nothing written without its "-".
+TEST_F(FssCalc11aWindow, NewCard) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  EXPECT_EQ(QtToCp(r.windowTitle()), "Форма-4 ФСС");
+  EXPECT_TRUE(ReportEdition().Ticks.empty());
+  // List 3.1 stands on its page without a presence mark.
+  EXPECT_EQ(r.findChild<QWidget *>(QStringLiteral("CheckBoxR1T31ok")), nullptr);
+  EXPECT_NE(r.findChild<QWidget *>(QStringLiteral("PanelR1T31")), nullptr);
+  auto *signers = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  ASSERT_EQ(signers->count(), 2);
+  EXPECT_EQ(QtToCp(signers->itemText(1)), "2-уполномоченный представитель");
+  for (const char *b : {"ButtonR1T1s10c2", "ButtonR1T1s11c2"}) {
+    QWidget *w = r.findChild<QWidget *>(CpToQt(b));
+    ASSERT_NE(w, nullptr) << b;
+    EXPECT_FALSE(w->isEnabled()) << b;
+  }
+  EXPECT_EQ(r.Cell("T8s9c3") + r.Cell("T8s10c3"), "XX");
+  EXPECT_EQ(QtToCp(r.findChild<QWidget *>(QStringLiteral("BitBtnImport"))->toolTip()),
+            "Импорт данных из программы \"Карточки ВЕСК\"");
+  // The print and the file come with the form's second part.
+  for (const char *b : {"BitBtnRtf", "BitBtnXml"}) {
+    QWidget *w = r.findChild<QWidget *>(CpToQt(b));
+    ASSERT_NE(w, nullptr) << b;
+    EXPECT_FALSE(w->isEnabled()) << b;
+  }
+  fss::CellEdit(&r, "T1s1c3")->setText(QStringLiteral("-0.004"));
+  r.EditsNormalize();
+  EXPECT_EQ(r.Cell("T1s1c3"), "0.00");
+}
+
+// Table 5's "3" adds rows 4 and 5, its "7" rows 1, 2, 3 and 6; the shares of tables 4 and 4.1
+// (a zero base gives "100.00" over a part, "0.00" over none).
+TEST_F(FssCalc11aWindow, RowButtons) {
+  const struct {
+    std::vector<std::pair<const char *, const char *>> Cells;
+    const char *Button;
+    std::vector<std::pair<const char *, const char *>> Then;
+  } cases[] = {
+      {{{"T5s4c5", "10"}, {"T5s5c5", "2.5"}, {"T5s4c3", "1"}, {"T5s5c3", "2"}},
+       "ButtonR1T5s3c2",
+       {{"T5s3c5", "12.50"}, {"T5s3c3", "3"}}},
+      {{{"T5s1c5", "1"}, {"T5s2c5", "2"}, {"T5s3c5", "3"}, {"T5s6c5", "4.25"}},
+       "ButtonR1T5s7c2",
+       {{"T5s7c5", "10.25"}}},
+      {{{"T4s4c3", "4"}, {"T4s5c3", "1"}, {"T4s7c4", "3"}, {"T4s8c4", "1"}},
+       "ButtonR1T4s6c2",
+       {{"T4s6c3", "25.00"}, {"T4s6c4", "0.00"}, {"T4s9c4", ""}}},
+      {{{"T4s7c4", "3"}, {"T4s8c4", "1"}}, "ButtonR1T4s9c2", {{"T4s9c4", "33.33"}}},
+      {{{"T41s3c3", "3"}}, "ButtonR1T41s4c2", {{"T41s4c3", "100.00"}}},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Button);
+    auto r = Make();
+    TLxBase empty;
+    r->LoadFields(empty);
+    for (const auto &[key, value] : c.Cells)
+      fss::CellEdit(r.get(), key)->setText(CpToQt(value));
+    ClickButton(r.get(), c.Button);
+    for (const auto &[key, value] : c.Then)
+      EXPECT_EQ(r->Cell(key), value) << key;
+  }
+}
+
+// 2011 and earlier pass; 2012 goes to the new form with its box.
+TEST_F(FssCalc11aWindow, YearGate) {
+  const struct {
+    const char *Year;
+    bool Passes;
+  } cases[] = {{"2011", true}, {"0000", true}, {"2012", false}, {"2013", false}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Year);
+    std::string box;
+    User().In("Внимание!").Then([&box](QDialog *b) {
+      box = BoxText(b);
+      b->done(mrCancel);
+    });
+    EXPECT_EQ(YearGate(c.Year), c.Passes);
+    if (!c.Passes)
+      EXPECT_EQ(box, "\rНачиная с отчетности за 1 квартал 2012 года\rдолжна применяться новая "
+                     "форма!\r\rПриказ Минздравсоцразвития России от 12.03.2012 №216н.\r");
+    else
+      EXPECT_EQ(box, "");
+    User().Reset();
+  }
+}
+
+// The ratio of a step (1 to 130) over the given values and table 3.1 rows.
+fss::TRatioCheck RunStep(int Step, const std::map<std::string, std::string> &Values,
+                         size_t ListRows = 0) {
+  fss::TRatioValues v{.Get =
+                          [&Values](const std::string &K) {
+                            const auto it = Values.find(K);
+                            return it == Values.end() ? std::string() : it->second;
+                          },
+                      .NumRules = &NumRulesDigits};
+  for (size_t i = 0; i < ListRows; ++i)
+    v.Lists["R1T31"].push_back(
+        {"А", "Б", "В", "20110101", "", "100.00", "", "30.00", "30.00", "40.00"});
+  int n = 0;
+  for (const fss::TRatioSection &s : Ratios())
+    for (const fss::TRatio &r : s.Ratios)
+      if (++n == Step) {
+        fss::TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+        r.Rule(v, c);
+        return c;
+      }
+  ADD_FAILURE() << "no step " << Step;
+  return {};
+}
+
+TEST(FssCalc11aCheck, OneHundredAndThirtyInTenGroups) {
+  size_t n = 0;
+  for (const fss::TRatioSection &s : Ratios())
+    n += s.Ratios.size();
+  EXPECT_EQ(n, 130u);
+  EXPECT_EQ(Ratios().size(), 10u);
+  // Every description line is the report's 74 characters wide.
+  for (const fss::TRatioSection &s : Ratios())
+    for (const fss::TRatio &r : s.Ratios)
+      for (const std::string &l : r.PreLabel)
+        EXPECT_EQ(l.size(), 74u) << l;
+}
+
+TEST(FssCalc11aCheck, SpotRatios) {
+  const struct {
+    int Step;
+    std::map<std::string, std::string> Values;
+    size_t Rows;
+    bool Passed;
+    const char *Left, *Right;
+  } cases[] = {
+      {1, {}, 0, false, "", "НЕ ЗАПОЛНЕН"},
+      {1, {{"StrNum", "0123456789"}}, 0, true, "0123456789", "ЗАПОЛНЕН (10 цифр)"},
+      {2, {{"Kod_Podch", "1234"}}, 0, false, "1234", "НЕ 5 ЦИФР"},
+      {3, {{"ГОД", "0000"}}, 0, false, "0000", "2011"},
+      {4, {{"Шифр1", "121"}}, 0, false, "121", "НЕВЕРЕН"},
+      {4, {{"Шифр1", "081"}}, 0, true, "081", "081"},
+      {8, {{"ЖЕН", "0"}}, 0, true, "0", fss::RatioNoCheckText},
+      {8, {{"ЖЕН", "0"}, {"T2s3c3", "5"}}, 0, false, "0", "0"},
+      // The limit of code 032: 1.9 per cent of the base and a rouble.
+      {13,
+       {{"Шифр1", "032"}, {"T3s4c3", "100000"}, {"T1s2c3", "1901.00"}},
+       0,
+       true,
+       "1901.00",
+       "1901.00"},
+      {13,
+       {{"Шифр1", "032"}, {"T3s4c3", "100000"}, {"T1s2c3", "1901.01"}},
+       0,
+       false,
+       "1901.01",
+       "1901.00"},
+      // Another code's limit does not apply: passed, the limit shown.
+      {15,
+       {{"Шифр1", "032"}, {"T3s4c3", "100000"}, {"T1s2c3", "5000"}},
+       0,
+       true,
+       "5000",
+       "1901.00"},
+      {18, {{"Шифр1", "081"}, {"T1s2c3", "1.00"}}, 0, false, "1.00", "0.00"},
+      {21, {{"Шифр1", "121"}, {"T1s2c3", "5"}}, 0, true, "5", "0"},
+      {23, {{"T1s18c3", "100"}, {"T1s8c3", "250"}, {"T1s9c3", "0"}}, 0, true, "0", "0"},
+      {23, {{"T1s18c3", "250"}, {"T1s8c3", "100"}, {"T1s9c3", "150"}}, 0, true, "150", "150"},
+      {48, {{"ЖЕН", "3"}, {"T2s3c3", "7"}}, 0, true, "7", "7"},
+      // List 3.1 against table 3 row 5.
+      {67, {{"T3s5c3", "200.00"}}, 2, true, "200.00", "200.00"},
+      {70, {{"T3s5c6", "40.00"}}, 2, false, "80.00", "40.00"},
+      {71, {{"Шифр1", "051"}, {"ИНВ", "2"}}, 0, false, "", "2"},
+      {71, {{"Шифр1", "041"}, {"ИНВ", "2"}}, 0, true, "", ""},
+      {72, {{"Шифр1", "041"}}, 0, true, "", "0"},
+      {105,
+       {{"T6s1c6", "0.2"}, {"T6s1c7", "10"}, {"T6s1c9", "0"}, {"T6s1c10", "0.18"}},
+       0,
+       true,
+       "0.18",
+       "0.18"},
+      {128, {{"T9s2c3", "3"}, {"T9s1c3", "2"}}, 0, false, "3", "2"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Step);
+    const fss::TRatioCheck r = RunStep(c.Step, c.Values, c.Rows);
+    EXPECT_EQ(r.Passed, c.Passed);
+    ASSERT_EQ(r.Values.size(), 1u);
+    EXPECT_EQ(r.Values[0].Value, c.Left);
+    EXPECT_EQ(r.Values[0].Expected, c.Right);
+  }
+}
+
+// The report under this form's header (no point after "котор"), the title's block, a ratio's
+// own lines; the family's header stays as it was.
+TEST_F(FssCalc11aWindow, ReportHeaderAndBlocks) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  r.TitleSet("ГОД", "2011");
+  r.CellPut("T9s2c3", "3");
+  std::string errors;
+  User().In("Ошибки").Then([&errors](QDialog *w) {
+    errors = MemoText(w);
+    w->done(mrCancel);
+  });
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string head = "№№¦Период ¦ Показатели сопоставляемые  ¦  ¦с котор произв. "
+                           "сопоставление ¦Результат";
+  EXPECT_EQ(head.size(), 83u);
+  EXPECT_EQ(errors.substr(0, head.size()), head);
+  EXPECT_NE(errors.find("               Информационные показатели титульного листа"),
+            std::string::npos);
+  EXPECT_NE(errors.find("1 ¦квартал¦Ф-4 раздел 2 табл. 9 строка ¦< ¦"), std::string::npos);
+  EXPECT_NE(errors.find("     Раздел II. Расчет по начисленным, уплаченным страховым взносам"),
+            std::string::npos);
+  fss::TFssCheck family;
+  EXPECT_NE(family.Passed.front().find("с котор.произв."), std::string::npos);
+}
+
+class FssCalc11aImport : public fss::TFssImportFixture {
+protected:
+  FssCalc11aImport()
+      : TFssImportFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2011", "09 / ", "0", "20111015", "1"}, "2011", "09") {}
+};
+
+// Nine months of 2011 at 60000 a month cross 463000 in August; a disabled person of tariff
+// "03" goes into table 3's row 5 and the list with the dates of the group that holds the
+// period's end.
+TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
+  fss::TFssReport &r = *Form;
+  std::map<int, std::string> above, small;
+  for (int m = 1; m <= 9; ++m) {
+    above[m] = "60000";
+    small[m] = "1000";
+  }
+  ASSERT_TRUE(
+      DedUzavMake(Funds + "DedUzav.LXB", {{"1", "01", {{"ИТ", MonthValues(above)}}, {}, {}},
+                                          {"2", "03", {{"ИТ", MonthValues(small)}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"},
+                                                      {"ФФ", "Петров"},
+                                                      {"ФИ", "Петр"},
+                                                      {"ФО", "Петрович"},
+                                                      {"иДН", "20110101"},
+                                                      {"иДК", "20121231"}}}));
+  ASSERT_TRUE(
+      AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}, {"77", "9.1.01.1"}}));
+  // A maternity benefit of August onto row 3; code 77 has no row of table 2.
+  const std::map<int, std::vector<TPayTotal>> months = {
+      {8, {{"42", "1", "140", "60000"}, {"77", "1", "", "500"}}}};
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m),
+                              months.contains(m) ? months.at(m) : std::vector<TPayTotal>{}));
+  const std::vector<std::string> boxes = Import();
+  EXPECT_EQ(boxes, (std::vector<std::string>{"Ошибка !!! :  Не указана строка куда записывать-77",
+                                             "Сообщение: \rИмпорт данных завершен.\r"}));
+  EXPECT_EQ(r.Cell("T2s3c4"), "60000.00");
+  EXPECT_EQ(r.Cell("T2s3c3"), "140");
+  // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"}, {"T3s3c5", "17000.00"},
+      {"T3s3c6", "60000.00"},  {"T3s5c3", "9000.00"},  {"T1m1", "Июль"}};
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(r.Cell(key), value) << key;
+  ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
+  EXPECT_EQ(r.RowList("R1T31")->Rows()[0][3], "20110101");
+}
+
+// Each source left out in turn: without the funds product's persons the import is refused and
+// the window keeps its values; a missing scale, accrual kinds file or month is named once and the
+// rest is imported.
+TEST_F(FssCalc11aImport, EachSourceMissing) {
+  const struct {
+    const char *Missing;
+    bool Completes;
+  } cases[] = {{"Vesk10/Data/2011/DedUzav.LXB", false},
+               {"System/FssTax.LXB", true},
+               {"Mirvan/Data/2011/NaUd.LXB", true},
+               {"Mirvan/Data/2011/PayTotals05.LXB", true}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Missing);
+    ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                            {{"1", "01", {{"ИТ", MonthValues({{1, "1000"}})}}, {}, {}}}));
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Сидоров"}}}));
+    ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}}));
+    for (int m = 1; m <= 9; ++m)
+      ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+    ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
+    std::filesystem::remove(OsNativePath(Tmp / c.Missing));
+    Form->CellPut("T3s1c3", "5.00");
+    const std::vector<std::string> boxes = Import();
+    const std::string name = std::filesystem::path(c.Missing).filename().string();
+    size_t named = 0;
+    for (const std::string &b : boxes)
+      named += b.find(name) != std::string::npos ? 1 : 0;
+    if (c.Completes) {
+      EXPECT_EQ(named, 1u);
+      ASSERT_FALSE(boxes.empty());
+      EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
+      EXPECT_EQ(Form->Cell("T3s1c3"), "1000.00");
+    } else {
+      ASSERT_FALSE(boxes.empty());
+      for (const std::string &b : boxes)
+        EXPECT_EQ(b.find("завершен"), std::string::npos) << b;
+      EXPECT_EQ(Form->Cell("T3s1c3"), "5.00");
+    }
+  }
+}
+
+TEST(FssCalc11aHost, TheBuiltModule) {
+  TMyDll form;
+  form.Candidates = {TreeFolder() + "Tolm/Dll/FssCalc11a.dll"};
+  ASSERT_TRUE(form.LoadQuiet());
+  for (const char *entry : {"VersionYYYYMMDD", "ParamSet", "PathSystemSet", "FileFirmLxBSet",
+                            "Execute", "VeveChangePossible", "VeveChange"})
+    EXPECT_TRUE(form.ProcExists(entry)) << entry;
+  std::string version, list;
+  form.VersionYYYYMMDD(version);
+  EXPECT_EQ(version, "20120331");
+  EXPECT_TRUE(form.VeveChangePossible("FssCalc11a", "|", list));
+  EXPECT_EQ(list, "FssCalc12a");
+  form.Unload();
+  EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::None);
+  EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc11a: ");
+}
+
+// Сохранить past the check while another program holds Main.LXB: the write fails, the window
+// stays open with the user's values and the card is untouched.
+TEST_F(FssCalc11aWindow, FailedSaveKeepsTheWindow) {
+  const std::string main = Job + "Main.LXB";
+  std::filesystem::remove(OsNativePath(main));
+  ASSERT_TRUE(FundsInitMake(main, {{"НКР", "001"}}));
+  const std::string before = FileBytes(main);
+  Renew();
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  r.TitleSet("ГОД", "2011");
+  r.CellPut("T1s1c3", "15.00");
+  TLxFile holder;
+  holder.FileAssign(main);
+  holder.Open();
+  ASSERT_TRUE(holder.Opened());
+  User().In("Ошибки").Answer(mrOK); // past the errors
+  for (int i = 0; i < 4; ++i)
+    User().In("LxBase - Сообщение").Answer(mrCancel);
+  ClickButton(&r, "BitBtnOK");
+  User().Reset();
+  holder.Close();
+  EXPECT_NE(r.result(), mrOK);
+  EXPECT_EQ(r.Cell("T1s1c3"), "15.00");
+  EXPECT_EQ(FileBytes(main), before);
+}
+
+// A card saved by the 2011 window, opened by the 2012 one after the kind change: the keys both
+// forms keep come back as they were.
+TEST_F(FssCalc11aWindow, CardOpenedBy2012) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const std::vector<std::pair<const char *, const char *>> title = {
+      {"StrNum", "1234567890"}, {"Kod_Podch", "12345"}, {"OKATO", "45286560000"},
+      {"Шифр1", "071"},         {"ЧСЛ", "12"},          {"НКР", "001"}};
+  const std::vector<std::pair<const char *, const char *>> cells = {
+      {"T1s2c3", "1500.00"}, {"T3s5c3", "9000.00"}, {"T5s7c5", "10.25"}, {"T9s1c3", "2"}};
+  for (const auto &[key, value] : title)
+    r.TitleSet(key, value);
+  for (const auto &[key, value] : cells)
+    r.CellPut(key, value);
+  TLxBase card;
+  r.SaveFields(card);
+  fss::TFssReport later(Host12a(), fsscalc12a::ReportEdition(), static_cast<TLxIni &>(*Record),
+                        Values);
+  later.LoadFields(card);
+  for (const auto &[key, value] : title)
+    EXPECT_EQ(later.Title(key), value) << key;
+  for (const auto &[key, value] : cells)
+    EXPECT_EQ(later.Cell(key), value) << key;
+}
+
+} // namespace
+} // namespace fsscalc11a
