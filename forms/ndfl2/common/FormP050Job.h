@@ -183,6 +183,8 @@ struct TP050JobEdition {
   // The person's sex (ФП: 1 male, 2 female) in place of the certificate sign, which the card
   // then does not keep (the 2005 form).
   bool Sex = false;
+  // That sex kept, its list hidden and disabled (the 2006 form).
+  bool SexHidden = false;
   // The edition's own check before a save, in place of the family's list of findings: true
   // when the card may be saved.
   std::function<bool(TFormP050Job &Editor)> CardCheck = {};
@@ -194,6 +196,9 @@ struct TP050JobEdition {
   // Document.cod and Country.cod, the address in Russia through the plug-in's own classifier
   // (the 2005 form); otherwise through the outside modules.
   bool SystemCodes = false;
+  // The document kind and the countries chosen and named through the DBF access module over the
+  // System folder's Document.cod and Country.cod (the 2006 form); nothing without the module.
+  bool DbfCodes = false;
 };
 
 class TFormP050Job : public TP050Editor {

@@ -107,6 +107,11 @@ const TStavkaRow StavkaHead = {};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"}, .NoticeFields = true};
 const TStavkaRow Stavka2005 = {
     .Omitted = {"СИУц", "НА"}, .NoticeFields = true, .SystemRates = true};
+// No other deductions and no tax transferred; the past years' taxes on the taxes page.
+const TStavkaRow Stavka2006 = {.Omitted = {"СИУц", "НА", "СИУп", "НП"},
+                               .NoticeFields = true,
+                               .SystemRates = true,
+                               .PastTaxes = true};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -918,15 +923,22 @@ void TFormStavka::ButtonPDTaxClick() {
                    [this] { RateApply(); });
     return;
   }
-  const std::string before = FSection.RateCode;
-  TFormDTax picker(Globals.FileIncomTaxMod(), this);
-  picker.Table().ChosenCode = FSection.RateCode;
+  RateTableChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(),
+                  [this] { RateApply(); }, this);
+}
+
+bool RateTableChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
+                     bool HasLines, const std::function<void()> &Apply, QWidget *Owner) {
+  const std::string before = Code;
+  TFormDTax picker(Globals.FileIncomTaxMod(), Owner);
+  picker.Table().ChosenCode = Code;
   if (!picker.Execute(Date))
-    return;
-  FSection.RateCode = picker.Table().ChosenCode;
-  RateApply();
-  if (!before.empty() && before != FSection.RateCode && !FSection.Lines.empty())
+    return false;
+  Code = picker.Table().ChosenCode;
+  Apply();
+  if (!before.empty() && before != Code && HasLines)
     RateChangedNotice();
+  return true;
 }
 
 void TFormStavka::LineRulesSet(const TLineRules &Rules) { PD->Rules = &Rules; }

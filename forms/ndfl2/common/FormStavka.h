@@ -162,8 +162,17 @@ struct TStavkaRow {
   // The rate chosen among the System folder's IncomTax.mod in TFormDTax, its percent the
   // book's TAXVAL ("?" for a letter it lacks), no remark (the 2005 form).
   bool SystemRates = false;
+  // The taxes of past years' income and the tax passed for collection shown among the taxes
+  // of a card of one rate and counted into its debts (the 2006 form).
+  bool PastTaxes = false;
 };
-extern const TStavkaRow StavkaHead, Stavka2013, Stavka2005;
+extern const TStavkaRow StavkaHead, Stavka2013, Stavka2005, Stavka2006;
+
+// The rate chosen in TFormDTax over the System folder's IncomTax.mod at Date, opening on Code:
+// true with the chosen letter in Code. A changed rate of a section that holds lines is told
+// once (Apply runs before the box).
+bool RateTableChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
+                     bool HasLines, const std::function<void()> &Apply, QWidget *Owner);
 
 class TFormStavka : public TLxFormMain {
 public:

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/RatePicker.h"
 #include "framework/modules/DllRefBooks10a.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -137,7 +138,9 @@ QPushButton *Button(QWidget *Parent, QLayout *Layout, const char *Name, const ch
 
 } // namespace
 
-TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
+TOneRatePages::TOneRatePages(TFormP050Job &Editor)
+    : Editor(Editor),
+      FRow(Editor.EditionRow().Stavka ? *Editor.EditionRow().Stavka : Stavka2013) {
   QTabWidget *pages = Editor.PageControl1;
 
   TabSheetPD = new QWidget;
@@ -182,6 +185,10 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
   auto *taxes = new QGridLayout(TabSheetTax);
   int sumRow = 0, taxRow = 0;
   for (const TValueRow &r : ValueRows) {
+    // A value the form does not have gets no row at all.
+    if (std::find(FRow.Omitted.begin(), FRow.Omitted.end(), r.Key) != FRow.Omitted.end())
+      continue;
+    const TShown shown = r.Shown == TShown::Hidden && FRow.PastTaxes ? TShown::Entered : r.Shown;
     QWidget *page = r.Sum ? static_cast<QWidget *>(sumsBox) : TabSheetTax;
     QGridLayout *grid = r.Sum ? sums : taxes;
     int &row = r.Sum ? sumRow : taxRow;
@@ -193,8 +200,8 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
       grid->addWidget(c, row, 1);
       FComputedEdits.emplace_back(r.Key, c);
     }
-    if (r.Shown != TShown::ComputedOnly) {
-      QLineEdit *e = EditMake(page, r.Edit, r.Shown != TShown::Entered);
+    if (shown != TShown::ComputedOnly) {
+      QLineEdit *e = EditMake(page, r.Edit, shown != TShown::Entered);
       HintSet(e, "Сумма фактическая");
       e->setText(QStringLiteral("0"));
       grid->addWidget(e, row, 2);
@@ -206,7 +213,7 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
           Recount();
       });
       // The hidden rows keep the card's values and take no input.
-      if (r.Shown == TShown::Hidden) {
+      if (shown == TShown::Hidden) {
         e->setEnabled(false);
         e->hide();
         label->hide();
@@ -238,8 +245,8 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
     pages->setTabToolTip(pages->indexOf(page), CpToQt(hint));
 
   // The tax transferred is a figure of the 2011 reports on.
-  if (IntOfStr(Editor.ParamsUse().Text("ГО")) < 2011)
-    EditColourSet(Entered("НП"), TLxFieldColour::ButtonFace);
+  if (QLineEdit *perech = Entered("НП"); perech && IntOfStr(Editor.ParamsUse().Text("ГО")) < 2011)
+    EditColourSet(perech, TLxFieldColour::ButtonFace);
 
   PD = std::make_unique<TP050JPDLines>(
       panelPD, MemoPD, Editor.ParamsUse(), Lines,
@@ -370,15 +377,21 @@ TSection TOneRatePages::Section() const {
 
 void TOneRatePages::RateShow() {
   std::string name, remark;
-  RateBookNames(Editor.Globals, Editor.BookDate(), RateLetter, name, remark);
+  if (FRow.SystemRates)
+    name = RatePercentOf(Editor.Globals.FileIncomTaxMod(), Editor.BookDate(), RateLetter);
+  else
+    RateBookNames(Editor.Globals, Editor.BookDate(), RateLetter, name, remark);
   TextSet(EditPDTax, RateLetter.empty() ? std::string() : name);
   BitBtnPDJoin->setEnabled(RateLetter == "П");
   Recount();
 }
 
 void TOneRatePages::ButtonPDTaxClick() {
-  if (RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(),
-                     [this] { RateShow(); }))
+  const auto apply = [this] { RateShow(); };
+  if (FRow.SystemRates ? RateTableChoose(Editor.Globals, Editor.BookDate(), RateLetter,
+                                         !Lines.empty(), apply, &Editor)
+                       : RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter,
+                                        !Lines.empty(), apply))
     ListBox()->setFocus();
 }
 
@@ -398,6 +411,14 @@ void TOneRatePages::Recount() {
   FFilling = true;
   for (const auto &[key, member] : ComputedOf)
     TextSet(ComputedEdit(key), FComputed.*member);
+  if (FRow.PastTaxes) {
+    // The balance counts the taxes of past years' income and the tax passed for collection.
+    const auto whole = [&entered](const char *Key) { return int64_t(IntOfStr(entered(Key))); };
+    const int64_t d = whole("НИ") - whole("НУ") - whole("НПв") - whole("НПз") + whole("НПу") -
+                      whole("Нфнс");
+    FComputed.TaxPlus = std::to_string(d > 0 ? d : 0);
+    FComputed.TaxMinus = std::to_string(d < 0 ? -d : 0);
+  }
   TextSet(Entered("НД+"), FComputed.TaxPlus);
   TextSet(Entered("НД-"), FComputed.TaxMinus);
   FFilling = false;
@@ -559,6 +580,47 @@ TOneRateKey TOneRatePages::Key(QWidget *Control, bool Star) {
   Editor.PageControl1->setCurrentWidget(page);
   to->setFocus();
   return TOneRateKey::Taken;
+}
+
+TP050JobEdition OneRateEditorRow() {
+  return {
+      .SignItems = {},
+      .Sections = &OneRateTable,
+      .AddressShown = true,
+      .ResidenceShown = true,
+      .PersonRules = {CertAddressRule, CertResidenceRule},
+      .WithheldSigns = "1",
+      .ErrorFocus = CertErrorFocus({{3, TCertPage::Sections}}),
+      .WarningFocus = CertWarningFocus({{8, TCertPage::Main, "ButtonAOtherCountry"},
+                                        {9, TCertPage::Main, "EditAOther"},
+                                        {19, TCertPage::Main, "ButtonARus"}}),
+      .PrintChecks = false,
+      .StatusByNumber = true,
+      .Correction = false,
+      .ForeignINN = false,
+      .LineRules = &LineRules2010,
+      .Recount = &Recount2013,
+      .Stavka = &Stavka2013,
+      // The number is neither required nor compared with the other certificates'.
+      .Check = {.ErrorLead = "  ? ",
+                .FixLead = "  - ",
+                .NoteLead = "  - ",
+                .NumberRequired = false,
+                .NumberUnique = false,
+                .RateMissing = 3,
+                .IncomeCodeMissing = 10,
+                .Structure = false,
+                .Compare = NumStrCompare,
+                .TaxableWhole = false,
+                .NoticeList = false,
+                .CountryMissing = "Не указана страна проживания",
+                .AddressOtherMissing = "Не указан адрес в стране проживания",
+                .BoxWidth = 0,
+                .BoxHeight = 0},
+      .OneRate = true,
+      .OneRatePages = true,
+      .SignOwn = true,
+  };
 }
 
 } // namespace ndfl2
