@@ -1,19 +1,167 @@
 #include "forms/ndfl2/IncomeCert06a/Print.h"
 
-#include "forms/ndfl2/common/CertRtf10.h"
+#include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/CertRtfOld.h"
+#include "framework/storage/LxDate.h"
+#include "framework/storage/LxStr.h"
 
 namespace incomecert06a {
 
 namespace {
 
-const ndfl2::TCertRtf10Layout Layout2006 = {
-    .Appendix = {"Утверждена приказом ФНС России от 13.10.2006 № САЭ-3-04/706@"},
-    .TerritoryLabel = "1.3. ОКАТО ",
-    .Okato = true,
-    .NumberFromFirst = true};
+using ndfl2::CertRtfBold;
+using ndfl2::CertRtfGroups;
+using ndfl2::CertRtfNormal;
+using ndfl2::CertRtfPar;
+using ndfl2::CertRtfRow;
+using ndfl2::CertRtfSmall;
+using ndfl2::CertRtfValue;
+using TCell = ndfl2::TCertRtfCell;
+
+std::string V(const std::string &Text, bool Underlined = true) {
+  return CertRtfValue(Text, Underlined);
+}
+
+void Par(TRtfPage &P, const char *Align, const std::string &Text, const std::string &Tabs = "") {
+  CertRtfPar(P, Align, CertRtfNormal, Text, Tabs);
+}
+
+void Head(TRtfPage &Page) {
+  TRtfHeadEdition head;
+  head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
+  Page.HeadWrite(head);
+}
+
+void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPerson &Person,
+           const std::vector<ndfl2::TSection> &Sections) {
+  const ndfl2::TSection none;
+  const ndfl2::TSection &s = Sections.empty() ? none : Sections[0];
+  const auto sv = [&s](const char *Key) { return s.Value(Key); };
+  const auto &a = Person.Address;
+  const auto named = [&a](size_t Name) {
+    return a[Name] + (a[Name + 1].empty() ? "" : " " + a[Name + 1]);
+  };
+  TLxDate today;
+  today.TodaySet();
+  const std::string number = StrOfInt(IntOfStr(Person.Number) + R.FirstNumber - 1);
+  CertRtfPar(P, "\\qr", CertRtfSmall,
+             "Утверждена приказом ФНС России от 13.10.2006 № САЭ-3-04/706@\\line Форма 2-НДФЛ");
+  Par(P, "\\qc",
+      CertRtfBold("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + V(R.Year, false) + " год № " +
+                  V(number, false) + " от " + V(today.TextGet(), false) + " в ИФНС № " +
+                  V(R.OfficeFns, false)));
+  Par(P, "\\ql", CertRtfBold("1. Данные о налоговом агенте"));
+  Par(P, "\\ql",
+      "1.1. ИНН/КПП для организации или ИНН для физического лица " +
+          V(R.Entrepreneur ? R.Inn : R.Inn + " / " + R.Kpp));
+  Par(P, "\\ql",
+      "1.2. Наименование организации / Фамилия, имя, отчество физического лица");
+  Par(P, "\\qc", V(R.Agent));
+  Par(P, "\\ql", "1.3. ОКАТО " + V(R.Okato) + "\\tab  1.4. Телефон " + V(R.Phone), "\\tx5103");
+  Par(P, "\\ql", CertRtfBold("2. Данные о физическом лице - получателе дохода"));
+  Par(P, "\\ql", "2.1. ИНН " + V(Person.Inn));
+  Par(P, "\\ql",
+      "2.2. Фамилия, Имя, Отчество " +
+          V(Person.Surname + " " + Person.Name + " " + Person.Patronymic));
+  CertRtfRow(P, {1701, 2268, 3969, 4536, 6521, 7655, 9640, 10222}, {},
+             {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
+              {V(Person.Status, false), "\\qc"},
+              {"", "\\qr"},
+              {"", "\\qc"},
+              {"2.4. Дата рождения", "\\qr"},
+              {V(Person.Born, false), "\\qc"},
+              {"2.5. Гражданство\\line (код страны)", "\\qr"},
+              {V(Person.Citizen, false), "\\qc"}},
+             CertRtfNormal);
+  Par(P, "\\ql",
+      "2.6. Код документа, удостоверяющего личность " + V(Person.DocCode) + "{\\b   }" +
+          "2.7. Серия, номер документа " + V(Person.DocNumber));
+  Par(P, "\\ql",
+      "2.8. Адрес места жительства в Российской Федерации: почтовый индекс " + V(a[2]) +
+          " код региона " + V(a[3]) + "\\line район " + V(named(7)) + " город " + V(named(10)) +
+          " населенный пункт " + V(named(13)) + "\\line улица " + V(named(16)) + " дом " +
+          V(a[18]) + " корпус " + V(a[19]) + " квартира " + V(a[20]));
+  Par(P, "\\ql",
+      "2.9. Адрес в стране проживания: Код страны " +
+          V(IntOfStr(Person.ResidenceCountry) != 0 ? Person.ResidenceCountry : "") + " Адрес " +
+          V(Person.AddressOther));
+  Par(P, "\\ql", CertRtfBold("3. Доходы, облагаемые по ставке " + V(sv("НС%"), false) + "%"));
+
+  const std::vector<int> incomeEdges = {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206};
+  std::vector<TCell> head;
+  for (int half = 0; half < 2; ++half)
+    for (const char *h :
+         {"Месяц", "Код\\line дохода", "Сумма дохода", "Код\\line вычета", "Сумма вычета"})
+      head.push_back({half == 1 && std::string(h) == "Месяц" ? "" : h, "\\qc"});
+  CertRtfRow(P, incomeEdges, {5}, head, CertRtfSmall);
+  std::vector<std::vector<TCell>> incomes, deductions;
+  for (const ndfl2::TSectionLine &l : s.Lines) {
+    if (IntOfStr(l.Month) != 13)
+      incomes.push_back({{V(l.Month, false), "\\qc"},
+                         {V(l.IncomeCode, false), "\\qc"},
+                         {V(l.IncomeSum, false), "\\qr"},
+                         {V(l.DeductionCode, false), "\\qc"},
+                         {V(l.DeductionSum, false), "\\qr"}});
+    else
+      deductions.push_back(
+          {{V(l.DeductionCode, false), "\\qc"}, {V(l.DeductionSum, false), "\\qr"}});
+  }
+  CertRtfGroups(P, incomeEdges, {5}, incomes, 2, 5);
+  Par(P, "\\ql", CertRtfBold("4. Стандартные и имущественные налоговые вычеты (по видам)"));
+  Par(P, "\\ql",
+      "4.1. Суммы налоговых вычетов, право на получение которых имеется у налогоплательщика");
+  const std::vector<int> deductionEdges = {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206};
+  std::vector<TCell> dedHead;
+  for (int q = 0; q < 4; ++q)
+    for (const char *h : {"Код\\line вычета", "Сумма вычета"})
+      dedHead.push_back({h, "\\qc"});
+  CertRtfRow(P, deductionEdges, {2, 4, 6}, dedHead, CertRtfSmall);
+  CertRtfGroups(P, deductionEdges, {2, 4, 6}, deductions, 4, 2);
+
+  // A label, then its value right-aligned at the margin after an underlined gap; or two.
+  const std::string one = "\\tx425\\tqr\\tldul\\tx10206";
+  const std::string two = "\\tx426\\tqr\\tldul\\tx4961\\tx5103\\tqr\\tldul\\tx10206";
+  const auto line = [&P, &one](const char *No, const std::string &Label, const std::string &Value) {
+    Par(P, "\\ql", std::string(No) + "\\tab " + Label + "\\tab " + V(Value), one);
+  };
+  line("4.2.", "Номер уведомления, подтверждающего право на имущественный налоговый вычет ",
+       sv("СИн"));
+  TLxDate d;
+  Par(P, "\\ql",
+      "4.3.\\tab Дата выдачи уведомления \\tab " +
+          V(d.YMDSet(sv("СИд")) ? d.TextGet() : std::string()) +
+          "\\tab 4.4. Код налогового органа, выдавшего уведомление \\tab " + V(sv("СИфнс")),
+      two);
+  line("4.5.", "Общая сумма предоставленных стандартных налоговых вычетов ", sv("СИУс"));
+  line("4.6.", "Общая сумма предоставленных имущественных налоговых вычетов ", sv("СИУи"));
+  Par(P, "\\ql", CertRtfBold("5. Общая сумма дохода и налога на доходы по итогам налогового периода"));
+  const std::pair<const char *, const char *> totals[][2] = {
+      {{"5.1.", "Общая сумма дохода "}, {"УУ", ""}},
+      {{"5.2.", "Облагаемая сумма дохода "}, {"УО", ""}},
+      {{"5.3.", "Сумма налога исчисленная "}, {"НИ", ""}},
+      {{"5.4. ", "Сумма налога удержанная "}, {"НУ", ""}},
+      {{"5.5.", "Сумма возврата налогов по перерасчету с доходов прошлых лет "}, {"НПв", ""}},
+      {{"5.6.", "Сумма, зачтенная при уплате налога по перерасчету с доходов прошлых лет "},
+       {"НПз", ""}},
+      {{"5.7.", "Сумма, удержанная при уплате налога по перерасчету с доходов прошлых лет "},
+       {"НПу", ""}},
+      {{"5.8.", "Задолженность по налогу за налогоплательщиком "}, {"НД+", ""}},
+      {{"5.9.", "Сумма налога, излишне удержанная налоговым агентом"}, {"НД-", ""}},
+      {{"5.10.", "Сумма налога, переданная на взыскание в налоговый орган "}, {"Нфнс", ""}}};
+  for (const auto &t : totals)
+    line(t[0].first, t[0].second, sv(t[1].first));
+  Par(P, "\\ql", "");
+  Par(P, "\\ql",
+      "Налоговый агент {\\ul\\tab}" + V(R.SenderJob) + "{\\ul\\tab}\\tab {\\ul\\tab}" +
+          V(R.SenderName + " " + StrLeft(R.SenderName1, 1) + "." + StrLeft(R.SenderName2, 1) +
+            "."),
+      "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206");
+  Par(P, "\\ql", "");
+  Par(P, "\\ql", std::string(14, ' ') + "М.П.");
+}
 
 } // namespace
 
-const ndfl2::TCertRtfWriter PrintWriter = ndfl2::CertRtf10Writer(Layout2006);
+const ndfl2::TCertRtfWriter PrintWriter = {.Head = Head, .Write = Write, .EmptyWhenNone = false};
 
 } // namespace incomecert06a
