@@ -98,8 +98,9 @@ inline std::string GoldenPinned(const std::string &File, const std::string &Date
     return Ymd.substr(6, 2) + "." + Ymd.substr(4, 2) + "." + Ymd.substr(0, 4);
   };
   std::string bytes = FileBytes(File);
-  const std::pair<std::string, std::string> pinned[] = {
-      {guid, GoldenGuid}, {"_" + Date + "_", "_" + GoldenDate + "_"}, {shown(Date), shown(GoldenDate)}};
+  const std::pair<std::string, std::string> pinned[] = {{guid, GoldenGuid},
+                                                        {"_" + Date + "_", "_" + GoldenDate + "_"},
+                                                        {shown(Date), shown(GoldenDate)}};
   for (const auto &[from, to] : pinned)
     for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))
       bytes.replace(at, from.size(), to);

@@ -52,11 +52,10 @@ void ComputedTaken(QDialog *Editor, std::initializer_list<const char *> Edits) {
 // the tax card of person 22: 4000.00 a month of income 2000 and 520 withheld a month.
 bool PayrollMake(const TProductsRoot &Root) {
   return CertTableWrite(Root.Product("Main") + "Property.dbf",
-                        {"FACE", "NAME", "INNCODE", "INN", "TEL", "PROFJOB", "PROFSUR",
-                         "PROFNAME", "PROFNAME2", "BOOKSUR", "BOOKNAME", "BOOKNAME2"},
-                        {{"Ю", "ООО РОМАШКА", "770701001", "7707083893", "495-1234567",
-                          "Бухгалтер", "Сидорова", "Анна", "Ивановна", "Петрова", "Ольга",
-                          "Сергеевна"}},
+                        {"FACE", "NAME", "INNCODE", "INN", "TEL", "PROFJOB", "PROFSUR", "PROFNAME",
+                         "PROFNAME2", "BOOKSUR", "BOOKNAME", "BOOKNAME2"},
+                        {{"Ю", "ООО РОМАШКА", "770701001", "7707083893", "495-1234567", "Бухгалтер",
+                          "Сидорова", "Анна", "Ивановна", "Петрова", "Ольга", "Сергеевна"}},
                         40) &&
          CertTaxCardMake(Root, "2009", "4000.00", "520");
 }
@@ -137,8 +136,8 @@ TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
           ClickButton(e, "ButtonPDTax");
           seen["rate"] = Text(e, "EditPDTax");
           ClickButton(e, "BitBtnPDAdd");
-          ComputedTaken(e, {"EditSumFull", "EditSumStd", "EditSumHouse", "EditSum",
-                            "EditTaxCount", "EditTax"});
+          ComputedTaken(e, {"EditSumFull", "EditSumStd", "EditSumHouse", "EditSum", "EditTaxCount",
+                            "EditTax"});
           SaveScreenshot(e, "e2e-ndfl2-06a-taxes");
           seen["computed"] = Text(e, "EditTaxCount");
           seen["other"] = e->findChild<QWidget *>(QStringLiteral("EditSumOther")) ? "yes" : "no";
@@ -224,18 +223,19 @@ TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
     SCOPED_TRACE("stage: the XML file of format 4.00001");
     const std::string name = StrAfterLastChar(seen["xml"], '/');
     EXPECT_EQ(name.rfind("ДОХОД_2НДФЛ_7702_7707083893770701001_20", 0), 0u) << name;
-    XmlValuesExpect(seen["xml"],
-                    {{"string(/*/@*[local-name()='ВерсФорм'])", "4.00001"},
-                     {"count(/*/*[local-name()='Справка'])", "3"},
-                     {"string(/*/*[1]/*[local-name()='ПолучДох']/*[local-name()='ФИО']/*[1])",
-                      "ИВАНОВ"}});
+    XmlValuesExpect(
+        seen["xml"],
+        {{"string(/*/@*[local-name()='ВерсФорм'])", "4.00001"},
+         {"count(/*/*[local-name()='Справка'])", "3"},
+         {"string(/*/*[1]/*[local-name()='ПолучДох']/*[local-name()='ФИО']/*[1])", "ИВАНОВ"}});
     // The golden file has the GUID and the document date of its own name.
     const std::string date = DocCardField(DocName, "ДД");
     ASSERT_EQ(date.size(), 8u);
-    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20100210"), FileBytes(SourceFolder() +
-                               "/forms/ndfl2/IncomeCert06a/tests/data/road/"
-                               "ДОХОД_2НДФЛ_7702_7707083893770701001_20100210_" +
-                               std::string(Guid0) + ".xml"));
+    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20100210"),
+              FileBytes(SourceFolder() +
+                        "/forms/ndfl2/IncomeCert06a/tests/data/road/"
+                        "ДОХОД_2НДФЛ_7702_7707083893770701001_20100210_" +
+                        std::string(Guid0) + ".xml"));
   }
   {
     SCOPED_TRACE("stage: the register of the file and the print");

@@ -189,10 +189,11 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
     // The golden file has the GUID and the document date of its own name.
     const std::string date = DocCardField(DocName, "ДД");
     ASSERT_EQ(date.size(), 8u);
-    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20110210"), FileBytes(SourceFolder() +
-                               "/forms/ndfl2/IncomeCert10a/tests/data/road/"
-                               "NO_NDFL2_7701_7702_7707083893770701001_20110210_" +
-                               std::string(Guid0) + ".xml"));
+    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20110210"),
+              FileBytes(SourceFolder() +
+                        "/forms/ndfl2/IncomeCert10a/tests/data/road/"
+                        "NO_NDFL2_7701_7702_7707083893770701001_20110210_" +
+                        std::string(Guid0) + ".xml"));
   }
   {
     SCOPED_TRACE("stage: the register of the file");

@@ -1,11 +1,11 @@
 #include "forms/ndfl2/IncomeCert06a/P050File.h"
 
 #include "forms/common/Host.h"
+#include "forms/ndfl2/IncomeCert06a/Tables.h"
 #include "forms/ndfl2/common/CodeTables.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
-#include "forms/ndfl2/IncomeCert06a/Tables.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -270,13 +270,12 @@ bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowD
   const bool saved = TFormCertFileOf::FileSave(Strings, ShowDone);
   // One tax office, and the sender with his three names.
   if (saved)
-    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists,
-                            [this](ndfl2::TReestrHead &H) {
-                              H.Office = Params.Text("ФНС");
-                              H.SenderName = StrTrim(Params.Text("ПОФ") + " " +
-                                                     Params.Text("ПОИ") + " " +
-                                                     Params.Text("ПОО"));
-                            });
+    ndfl2::ReestrListsOffer(
+        Host.Globals(), Params, SaveDialog1.FileName, Lists, [this](ndfl2::TReestrHead &H) {
+          H.Office = Params.Text("ФНС");
+          H.SenderName =
+              StrTrim(Params.Text("ПОФ") + " " + Params.Text("ПОИ") + " " + Params.Text("ПОО"));
+        });
   return saved;
 }
 

@@ -54,8 +54,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   Par(P, "\\ql",
       "1.1. ИНН/КПП для организации или ИНН для физического лица " +
           V(R.Entrepreneur ? R.Inn : R.Inn + " / " + R.Kpp));
-  Par(P, "\\ql",
-      "1.2. Наименование организации / Фамилия, имя, отчество физического лица");
+  Par(P, "\\ql", "1.2. Наименование организации / Фамилия, имя, отчество физического лица");
   Par(P, "\\qc", V(R.Agent));
   Par(P, "\\ql", "1.3. ОКАТО " + V(R.Okato) + "\\tab  1.4. Телефон " + V(R.Phone), "\\tx5103");
   Par(P, "\\ql", CertRtfBold("2. Данные о физическом лице - получателе дохода"));
@@ -134,7 +133,8 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
       two);
   line("4.5.", "Общая сумма предоставленных стандартных налоговых вычетов ", sv("СИУс"));
   line("4.6.", "Общая сумма предоставленных имущественных налоговых вычетов ", sv("СИУи"));
-  Par(P, "\\ql", CertRtfBold("5. Общая сумма дохода и налога на доходы по итогам налогового периода"));
+  Par(P, "\\ql",
+      CertRtfBold("5. Общая сумма дохода и налога на доходы по итогам налогового периода"));
   const std::pair<const char *, const char *> totals[][2] = {
       {{"5.1.", "Общая сумма дохода "}, {"УУ", ""}},
       {{"5.2.", "Облагаемая сумма дохода "}, {"УО", ""}},
@@ -153,8 +153,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   Par(P, "\\ql", "");
   Par(P, "\\ql",
       "Налоговый агент {\\ul\\tab}" + V(R.SenderJob) + "{\\ul\\tab}\\tab {\\ul\\tab}" +
-          V(R.SenderName + " " + StrLeft(R.SenderName1, 1) + "." + StrLeft(R.SenderName2, 1) +
-            "."),
+          V(R.SenderName + " " + StrLeft(R.SenderName1, 1) + "." + StrLeft(R.SenderName2, 1) + "."),
       "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206");
   Par(P, "\\ql", "");
   Par(P, "\\ql", std::string(14, ' ') + "М.П.");

@@ -14,30 +14,30 @@ ndfl2::TI050Table ParamsTableMake() {
   using K = ndfl2::TI050Kind;
   ndfl2::TI050Table t = {
       .Dictionary = ndfl2::AddressCaptionsAround(
-          ndfl2::CaptionRowsJoin({ndfl2::ParamsReportCaptions(),
-                                  ndfl2::ParamsPayerCaptions(),
-                                  {{"ПОКАТО", "ОКАТО"}},
-                                  ndfl2::ParamsSenderCaptions(),
-                                  {{"ХФП", "Пол"}},
-                                  ndfl2::ParamsPersonCaptions(),
-                                  {{"ХЖА", "Адрес в стране проживания"}},
-                                  ndfl2::ParamsIncomeCaptions(),
-                                  {{"ХЫ", "Доходы/Вычеты (список)"},
-                                   {"Х12", "Доходы/Вычеты по месяцам (список)"}}}),
+          ndfl2::CaptionRowsJoin(
+              {ndfl2::ParamsReportCaptions(),
+               ndfl2::ParamsPayerCaptions(),
+               {{"ПОКАТО", "ОКАТО"}},
+               ndfl2::ParamsSenderCaptions(),
+               {{"ХФП", "Пол"}},
+               ndfl2::ParamsPersonCaptions(),
+               {{"ХЖА", "Адрес в стране проживания"}},
+               ndfl2::ParamsIncomeCaptions(),
+               {{"ХЫ", "Доходы/Вычеты (список)"}, {"Х12", "Доходы/Вычеты по месяцам (список)"}}}),
           {{"ИР", "Контроль адресов (при импорте)"}}),
-      .Params = {{"ГО", K::Int, "2006"},  {"ФНС", K::Text, ""},   {"НС", K::Int, "1"},
-                 {"ПТ", K::Int, "0"},     {"ПН", K::Text, ""},    {"ПФ", K::Text, ""},
-                 {"ПИ", K::Text, ""},     {"ПО", K::Text, ""},    {"ПИНН", K::Text, ""},
-                 {"ПКПП", K::Text, ""},   {"Пт", K::Text, ""},    {"ПОКАТО", K::Text, ""},
-                 {"ПОД", K::Text, ""},    {"ПОФ", K::Text, ""},   {"ПОИ", K::Text, ""},
-                 {"ПОО", K::Text, ""},    {"ПБФ", K::Text, ""},   {"ПБИ", K::Text, ""},
-                 {"ПБО", K::Text, ""},    {"ХФФ", K::Text, ""},   {"ХФИ", K::Text, ""},
-                 {"ХФО", K::Text, ""},    {"ХФП", K::Text, ""},   {"ХФИНН", K::Text, ""},
-                 {"ХФДр", K::Text, ""},   {"ХФМ", K::Text, ""},   {"ХФМн", K::Text, ""},
-                 {"ХФС", K::Text, ""},    {"ХФГ", K::Text, ""},   {"ХЖС", K::Text, ""},
-                 {"ХЖА", K::Text, ""},    {"ХМ", K::Int, "0"},    {"ХК", K::Text, ""},
-                 {"ХУ", K::Text, ""},     {"Хк", K::Text, ""},    {"Ху", K::Text, ""},
-                 {"ХЫ", K::Lines, ""},    {"Х12", K::Items, ""}},
+      .Params = {{"ГО", K::Int, "2006"}, {"ФНС", K::Text, ""}, {"НС", K::Int, "1"},
+                 {"ПТ", K::Int, "0"},    {"ПН", K::Text, ""},  {"ПФ", K::Text, ""},
+                 {"ПИ", K::Text, ""},    {"ПО", K::Text, ""},  {"ПИНН", K::Text, ""},
+                 {"ПКПП", K::Text, ""},  {"Пт", K::Text, ""},  {"ПОКАТО", K::Text, ""},
+                 {"ПОД", K::Text, ""},   {"ПОФ", K::Text, ""}, {"ПОИ", K::Text, ""},
+                 {"ПОО", K::Text, ""},   {"ПБФ", K::Text, ""}, {"ПБИ", K::Text, ""},
+                 {"ПБО", K::Text, ""},   {"ХФФ", K::Text, ""}, {"ХФИ", K::Text, ""},
+                 {"ХФО", K::Text, ""},   {"ХФП", K::Text, ""}, {"ХФИНН", K::Text, ""},
+                 {"ХФДр", K::Text, ""},  {"ХФМ", K::Text, ""}, {"ХФМн", K::Text, ""},
+                 {"ХФС", K::Text, ""},   {"ХФГ", K::Text, ""}, {"ХЖС", K::Text, ""},
+                 {"ХЖА", K::Text, ""},   {"ХМ", K::Int, "0"},  {"ХК", K::Text, ""},
+                 {"ХУ", K::Text, ""},    {"Хк", K::Text, ""},  {"Ху", K::Text, ""},
+                 {"ХЫ", K::Lines, ""},   {"Х12", K::Items, ""}},
       .Fallbacks = {}};
   for (const auto &[key, caption] : ndfl2::AddressCaptionRows())
     t.Params.push_back({key, K::Raw, ""});
@@ -80,8 +80,7 @@ void SenderBookFill(TDllOrgs08a &Orgs, const std::string &Code, bool Person,
     (Orgs.*Getter)(Code, v);
     return v;
   };
-  const TGetter sender[] = {&TDllOrgs08a::FindSenderNameOfCard,
-                            &TDllOrgs08a::FindSenderName1OfCard,
+  const TGetter sender[] = {&TDllOrgs08a::FindSenderNameOfCard, &TDllOrgs08a::FindSenderName1OfCard,
                             &TDllOrgs08a::FindSenderName2OfCard};
   const TGetter book[] = {&TDllOrgs08a::FindBookNameOfCard, &TDllOrgs08a::FindBookName1OfCard,
                           &TDllOrgs08a::FindBookName2OfCard};
@@ -137,27 +136,27 @@ const ndfl2::TI050JobEdition ParamsWindow = {
 };
 
 // The card of one person at one rate, with the taxes of past years' income.
-const ndfl2::TP050Dictionary PeopleDictionary =
-    ndfl2::AddressCaptionsAround({{"ФН", "Номер карточки"},
-                                  {"ФФ", "Фамилия"},
-                                  {"ФИ", "Имя"},
-                                  {"ФО", "Отчество"},
-                                  {"ФИНН", "ИНН"},
-                                  {"ФС", "Статус"},
-                                  {"ФП", "Пол"},
-                                  {"ФМ", "Документ"},
-                                  {"ФМн", "Серия, Номер"},
-                                  {"ФДр", "Дата рождения"},
-                                  {"ФГ", "Гражданство"}},
-                                 ndfl2::CaptionRowsJoin({ndfl2::CardIncomeCaptions(),
-                                                         {{"НИ", "Налог исчисленный"},
-                                                          {"НУ", "Налог удержанный"},
-                                                          {"НПв", "Налог по перерасчету (возврат)"},
-                                                          {"НПз", "Налог по перерасчету (зачтенный)"},
-                                                          {"НПу", "Налог по перерасчету (удержанный)"},
-                                                          {"Нфнс", "Налог на взыскание"},
-                                                          {"НД+", "Долг по налогу (долг)"},
-                                                          {"НД-", "Долг по налогу (переплата)"}}}));
+const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::AddressCaptionsAround(
+    {{"ФН", "Номер карточки"},
+     {"ФФ", "Фамилия"},
+     {"ФИ", "Имя"},
+     {"ФО", "Отчество"},
+     {"ФИНН", "ИНН"},
+     {"ФС", "Статус"},
+     {"ФП", "Пол"},
+     {"ФМ", "Документ"},
+     {"ФМн", "Серия, Номер"},
+     {"ФДр", "Дата рождения"},
+     {"ФГ", "Гражданство"}},
+    ndfl2::CaptionRowsJoin({ndfl2::CardIncomeCaptions(),
+                            {{"НИ", "Налог исчисленный"},
+                             {"НУ", "Налог удержанный"},
+                             {"НПв", "Налог по перерасчету (возврат)"},
+                             {"НПз", "Налог по перерасчету (зачтенный)"},
+                             {"НПу", "Налог по перерасчету (удержанный)"},
+                             {"Нфнс", "Налог на взыскание"},
+                             {"НД+", "Долг по налогу (долг)"},
+                             {"НД-", "Долг по налогу (переплата)"}}}));
 
 // The sex kept but not shown, the names in capitals, no personnel number, the document kind and
 // countries through the DBF access module; no other deductions, the rates of IncomTax.mod and

@@ -418,7 +418,7 @@ void TFormI050Job::RefreshAll() { Fields.RulesApply(); }
 std::vector<std::span<const TI050ControlKey>> TFormI050Job::TextKeysOf() const {
   std::vector<std::span<const TI050ControlKey>> keys = {
       OneOffice() ? std::span<const TI050ControlKey>(OfficeOneKeys)
-                        : std::span<const TI050ControlKey>(OfficeTwoKeys),
+                  : std::span<const TI050ControlKey>(OfficeTwoKeys),
       TextKeys, Edition.MoreTextKeys};
   if (Edition.Territory != TI050JobEdition::TTerritory::None)
     keys.emplace_back(Edition.Territory == TI050JobEdition::TTerritory::Okato

@@ -923,8 +923,8 @@ void TFormStavka::ButtonPDTaxClick() {
                    [this] { RateApply(); });
     return;
   }
-  RateTableChoose(Globals, Date, FSection.RateCode, !FSection.Lines.empty(),
-                  [this] { RateApply(); }, this);
+  RateTableChoose(
+      Globals, Date, FSection.RateCode, !FSection.Lines.empty(), [this] { RateApply(); }, this);
 }
 
 bool RateTableChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,

@@ -482,11 +482,14 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run) {
                     "\rПредельный месяц,\rпо который выбираются сведения,\r\rНЕ \"ДЕКАБРЬ\"!\r");
     if (Run.Notice)
       Run.Notice();
-    P050PickerRun(List, [&](TFormPeop &Picker) {
-      TFormImp16 import(List, Picker, Params, List.ComboBoxMonthMax->currentIndex() + 1,
-                        Run.EditionOf(IntOfStr(g.Year)));
-      import.ModalShow();
-    }, Run.Picker);
+    P050PickerRun(
+        List,
+        [&](TFormPeop &Picker) {
+          TFormImp16 import(List, Picker, Params, List.ComboBoxMonthMax->currentIndex() + 1,
+                            Run.EditionOf(IntOfStr(g.Year)));
+          import.ModalShow();
+        },
+        Run.Picker);
   } else {
     LogWrite(0, "  Отклонен. Год " + g.Year + " недопустим!");
     MsgCancelTextLast("Внимание", "Отмена", "\rОтчетный год: " + g.Year + ".\r" + Run.Refusal);

@@ -139,8 +139,7 @@ QPushButton *Button(QWidget *Parent, QLayout *Layout, const char *Name, const ch
 } // namespace
 
 TOneRatePages::TOneRatePages(TFormP050Job &Editor)
-    : Editor(Editor),
-      FRow(Editor.EditionRow().Stavka ? *Editor.EditionRow().Stavka : Stavka2013) {
+    : Editor(Editor), FRow(Editor.EditionRow().Stavka ? *Editor.EditionRow().Stavka : Stavka2013) {
   QTabWidget *pages = Editor.PageControl1;
 
   TabSheetPD = new QWidget;
@@ -388,10 +387,10 @@ void TOneRatePages::RateShow() {
 
 void TOneRatePages::ButtonPDTaxClick() {
   const auto apply = [this] { RateShow(); };
-  if (FRow.SystemRates ? RateTableChoose(Editor.Globals, Editor.BookDate(), RateLetter,
-                                         !Lines.empty(), apply, &Editor)
-                       : RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter,
-                                        !Lines.empty(), apply))
+  if (FRow.SystemRates
+          ? RateTableChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply,
+                            &Editor)
+          : RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply))
     ListBox()->setFocus();
 }
 
@@ -414,8 +413,8 @@ void TOneRatePages::Recount() {
   if (FRow.PastTaxes) {
     // The balance counts the taxes of past years' income and the tax passed for collection.
     const auto whole = [&entered](const char *Key) { return int64_t(IntOfStr(entered(Key))); };
-    const int64_t d = whole("НИ") - whole("НУ") - whole("НПв") - whole("НПз") + whole("НПу") -
-                      whole("Нфнс");
+    const int64_t d =
+        whole("НИ") - whole("НУ") - whole("НПв") - whole("НПз") + whole("НПу") - whole("Нфнс");
     FComputed.TaxPlus = std::to_string(d > 0 ? d : 0);
     FComputed.TaxMinus = std::to_string(d < 0 ? -d : 0);
   }

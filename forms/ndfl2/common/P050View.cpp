@@ -185,10 +185,18 @@ TP050Columns P050OneRateColumns(bool TabNumber) {
     c.Value = P050OwnCell(Key);
     return c;
   };
-  TP050Columns columns = {of(C::State),           of(C::Number),         surname,
-                          name,                   of(C::Patronymic),     of(C::Born),
-                          of(C::INN),             of(C::Document),       rate,
-                          own(C::Income, "УУ"),   own(C::Taxable, "УО"), own(C::Computed, "НИ"),
+  TP050Columns columns = {of(C::State),
+                          of(C::Number),
+                          surname,
+                          name,
+                          of(C::Patronymic),
+                          of(C::Born),
+                          of(C::INN),
+                          of(C::Document),
+                          rate,
+                          own(C::Income, "УУ"),
+                          own(C::Taxable, "УО"),
+                          own(C::Computed, "НИ"),
                           own(C::Withheld, "НУ")};
   if (TabNumber)
     columns.push_back(of(C::TN));

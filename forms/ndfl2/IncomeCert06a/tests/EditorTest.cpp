@@ -20,9 +20,9 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
-#include <array>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <array>
 
 namespace incomecert06a {
 namespace {
@@ -82,13 +82,13 @@ protected:
   ndfl2::TP050Use Use{PeopleDictionary};
   bool Loaded = false;
   // A resident with a document, a citizenship and a wage of January at "П".
-  const TItems Person = {{"К", "1"},           {"ФН", "1"},          {"ФФ", "ОРЛОВ"},
-                         {"ФИ", "ОЛЕГ"},       {"ФО", "ОЛЕГОВИЧ"},   {"ФИНН", "500100732259"},
-                         {"ФДр", "19800115"},  {"ФМ", "21"},         {"ФМн", "45 01 123456"},
-                         {"ФС", "1"},          {"ФГ", "643"},        {"НСк", "П"},
-                         {"ДВМ", "1"},         {"ДВК", "2000"},      {"ДВУ", "10000.00"},
-                         {"ДВк", " "},         {"ДВу", " "},         {"УУ", "10000.00"},
-                         {"УО", "10000.00"},   {"НИ", "1300"},       {"НУ", "1300"}};
+  const TItems Person = {{"К", "1"},          {"ФН", "1"},        {"ФФ", "ОРЛОВ"},
+                         {"ФИ", "ОЛЕГ"},      {"ФО", "ОЛЕГОВИЧ"}, {"ФИНН", "500100732259"},
+                         {"ФДр", "19800115"}, {"ФМ", "21"},       {"ФМн", "45 01 123456"},
+                         {"ФС", "1"},         {"ФГ", "643"},      {"НСк", "П"},
+                         {"ДВМ", "1"},        {"ДВК", "2000"},    {"ДВУ", "10000.00"},
+                         {"ДВк", " "},        {"ДВу", " "},       {"УУ", "10000.00"},
+                         {"УО", "10000.00"},  {"НИ", "1300"},     {"НУ", "1300"}};
 };
 
 // Lines of month, income code and sum, deduction code and sum; an empty cell stored as a blank.
@@ -96,7 +96,8 @@ TItems Lines(std::initializer_list<std::array<const char *, 5>> Rows) {
   TItems items;
   for (const auto &r : Rows)
     for (size_t i = 0; i < 5; ++i)
-      items.emplace_back((const char *[]){"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу"}[i], *r[i] ? r[i] : " ");
+      items.emplace_back((const char *[]){"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу"}[i],
+                         *r[i] ? r[i] : " ");
   return items;
 }
 
@@ -181,7 +182,7 @@ TEST_F(Editor06aTest, TheTaxesPageAndTheDebts) {
                {"1300", "1000", "100", "0", "50", "0", "250", "0"},
                {"1300", "1300", "0", "40", "0", "0", "0", "40"}};
   for (const auto &d : debts) {
-    const std::pair<const char *, const char *> typed[] = {{"НИ", d.Count}, {"НУ", d.Tax},
+    const std::pair<const char *, const char *> typed[] = {{"НИ", d.Count},   {"НУ", d.Tax},
                                                            {"НПв", d.ReBack}, {"НПз", d.RePass},
                                                            {"НПу", d.Re},     {"Нфнс", d.ToFns}};
     for (const auto &[key, value] : typed)

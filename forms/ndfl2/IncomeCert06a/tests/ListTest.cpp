@@ -22,20 +22,16 @@ TEST_F(List06aTest, TheNewImportFrom2009TheTaxCardsAnyYear) {
     TestHost().Globals().Year = y.Year;
     std::string refusal, picker, missing;
     std::map<std::string, bool> shown;
-    User()
-        .In("FormI050Job")
-        .Press("BitBtnOK")
-        .In("FormP050")
-        .Then([&](QDialog *l) {
-          for (const char *b : {"BitBtnImport", "BitBtnImpRur", "BitBtnRenum", "BitBtnZero"})
-            shown[b] = ChildNamed(l, b)->isVisible();
-          shown["caption"] =
-              QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text()) ==
-              "И&мпорт новый";
-          ClickButton(l, "BitBtnImpRur");
-          ClickButton(l, "BitBtnImport");
-          ClickButton(l, "BitBtnCancel");
-        });
+    User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
+      for (const char *b : {"BitBtnImport", "BitBtnImpRur", "BitBtnRenum", "BitBtnZero"})
+        shown[b] = ChildNamed(l, b)->isVisible();
+      shown["caption"] =
+          QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text()) ==
+          "И&мпорт новый";
+      ClickButton(l, "BitBtnImpRur");
+      ClickButton(l, "BitBtnImport");
+      ClickButton(l, "BitBtnCancel");
+    });
     if (y.Refused)
       User().In("Внимание").Then([&](QDialog *b) {
         refusal = BoxText(b);
