@@ -38,7 +38,8 @@ ndfl2::TI050Table ParamsTableMake() {
                  {"ХЖА", K::Text, ""},   {"ХМ", K::Int, "0"},  {"ХК", K::Text, ""},
                  {"ХУ", K::Text, ""},    {"Хк", K::Text, ""},  {"Ху", K::Text, ""},
                  {"ХЫ", K::Lines, ""},   {"Х12", K::Items, ""}},
-      .Fallbacks = {}};
+      // A document the 2010 form kept names its office as the one it is registered with.
+      .Fallbacks = {{{"ФНС"}, {"FNSK"}}}};
   for (const auto &[key, caption] : ndfl2::AddressCaptionRows())
     t.Params.push_back({key, K::Raw, ""});
   t.Params.push_back({"ИР", K::Flag, "1"});

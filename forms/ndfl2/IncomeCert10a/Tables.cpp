@@ -41,7 +41,8 @@ ndfl2::TI050Table ParamsTableMake() {
                  {"ХМ", K::Int, "0"},     {"ХК", K::Text, ""},    {"ХУ", K::Text, ""},
                  {"Хк", K::Text, ""},     {"Ху", K::Text, ""},    {"ХЫ", K::Lines, ""},
                  {"Х12", K::Items, ""}},
-      .Fallbacks = {}};
+      // A document of the 2006 form turned into this one has its one office for both.
+      .Fallbacks = {{{"FNSA", "FNSK"}, {"ФНС", "ФНС"}}}};
   // The 21 parts of the address in Russia, as both files name them.
   for (const auto &[key, caption] : ndfl2::AddressCaptionRows())
     t.Params.push_back({key, K::Raw, ""});

@@ -5,6 +5,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert06a/Tables.h"
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -30,6 +31,23 @@ TEST(Params06a, TheSystemRecordInItsOrder) {
   EXPECT_EQ(keys.back(), "ИР");
   for (const char *gone : {"FNSA", "FNSK", "Priznak", "ПОКТМО", "ШКф", "Reestr"})
     EXPECT_EQ(std::count(keys.begin(), keys.end(), gone), 0) << gone;
+}
+
+// A document the 2010 form kept (its kind turned back) takes the office it is registered with;
+// its own office, once stored, stays.
+TEST(Params06a, TheOfficeOfA2010Document) {
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  ndfl2::TI050Use use{ParamsTable};
+  use.FileNameSet(file);
+  RecordsAppend(file, {{{"К", "Код"}}, {{"К", "Основные"}, {"FNSA", "7701"}, {"FNSK", "7702"}}});
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Text("ФНС"), "7702");
+  use.Set("ФНС", "7703");
+  ASSERT_TRUE(use.ParamsSave());
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Text("ФНС"), "7703");
+  EXPECT_EQ(FixtureCardRead(file, "Основные")["FNSK"], "7702") << "the 2010 keys kept";
 }
 
 class ParamsWindow06aTest : public TDocumentFixture {
