@@ -173,6 +173,8 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.NamesUpper = true;
   e.TabNumber = false;
   e.DbfCodes = true;
+  // A month's line of a deduction alone is no finding of its own.
+  e.Check.IncomeCodeRequired = false;
   return e;
 }();
 

@@ -79,6 +79,9 @@ struct TCertCheckRow {
   int BoxWidth = 640, BoxHeight = 400;
   // The lines' total income below their total deductions is a finding to mend.
   bool IncomeBelowDeductions = true;
+  // A month's line without an income code is an error of code IncomeCodeMissing (a card of one
+  // rate on its own pages).
+  bool IncomeCodeRequired = true;
 };
 
 // The findings of one run of the certificate check: the lines under the person's heading

@@ -474,7 +474,7 @@ void TOneRatePages::Check(TCertFindings &F) {
     const bool monthly = IntOfStr(l.Month) <= 12;
     const std::string place = l.Month != "13" ? "Месяц (" + l.Month + ") " : "";
     const bool income = !l.IncomeCode.empty(), deduction = !l.DeductionCode.empty();
-    if (monthly && !income)
+    if (monthly && !income && F.Words.IncomeCodeRequired)
       F.Fail(F.Words.IncomeCodeMissing,
              place + "Не указан \"Код дохода\" для суммы " + l.IncomeSum);
     if (monthly && income && books.IncomeTax(l.IncomeCode) != RateLetter)

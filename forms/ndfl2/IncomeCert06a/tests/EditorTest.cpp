@@ -251,6 +251,30 @@ TEST_F(Editor06aTest, CodesNamedThroughTheDbfAccessModule) {
   EXPECT_EQ(warning, 5);
 }
 
+// The lines' findings in their order, each a warning of code 10; a month's deduction without an
+// income code is no error.
+TEST_F(Editor06aTest, TheLinesFindings) {
+  DbfAccessLoad();
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, With(Person, {{"УУ", "1000.00"}},
+                    Lines({{"1", "2000", "1000.00", "", ""},
+                           {"2", "", "", "503", "100.00"},
+                           {"3", "2760", "-5.00", "103", "0.00"}})));
+  int error = -1, warning = -1;
+  const auto lines = Findings(editor, error, warning);
+  const std::vector<std::string> expected = {
+      "  - Месяц (2) Обнаружен вычет, сумма которого (100.00) превышает сумму дохода ()",
+      "  - Месяц (3) Код вычета (103) не соответствует коду дохода (2760)",
+      "  - Месяц (3) Обнаружена отрицательная сумма дохода (-5.00)",
+      "  - Месяц (3) Обнаружен нулевой вычет"};
+  for (const std::string &line : expected)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  for (const std::string &line : lines)
+    EXPECT_EQ(line.find("Не указан \"Код дохода\""), std::string::npos) << line;
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(warning, 10);
+}
+
 // The names missing: the heading and two errors, no "Оставить так", the main page and the
 // surname; the rate missing sends to the lines page's rate button.
 TEST_F(Editor06aTest, TheFirstFindingsPageAndField) {
