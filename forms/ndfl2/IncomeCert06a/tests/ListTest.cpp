@@ -2,6 +2,7 @@
 // refused up to 2008 with the year named, while the tax cards' import opens its picker for any
 // year; the picker names the personnel program as the form does.
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
@@ -55,6 +56,32 @@ TEST_F(List06aTest, TheNewImportFrom2009TheTaxCardsAnyYear) {
         << y.Year;
     EXPECT_EQ(missing, "\rНет базы данных ОРДЕЛ (Varadiz ovezez urazad)!\r") << y.Year;
   }
+}
+
+// Either module of the list missing: its box, and the list does not open; the parameters were
+// accepted all the same. The reference books are not needed.
+TEST_F(List06aTest, TheListNeedsTheDbfAccessAndAddressModules) {
+  ASSERT_TRUE(OsFileDelete(SysDll + "RefBooks10a.so"));
+  for (const char *module : {"DbfAccess08a", "AddrDir08a"}) {
+    const std::string file = SysDll + module + ".so", kept = Tmp / "kept.so";
+    ASSERT_TRUE(OsFileRename(file, kept));
+    std::string told;
+    User().In("FormI050Job").Press("BitBtnOK").In("Внимание!").Then([&told](QDialog *b) {
+      told = BoxText(b);
+      b->done(mrOK);
+    });
+    TDocValues values = NewValues();
+    EXPECT_TRUE(TestHost().Execute(values)) << module;
+    EXPECT_EQ(User().Pending(), 0u) << module;
+    EXPECT_EQ(told, "\rВыполнение невозможно!\rНеобходим модуль \"" + std::string(module) +
+                        ".dll\".\r\rОбратитесь к обслуживающему персоналу.\r");
+    ASSERT_TRUE(OsFileRename(kept, file));
+  }
+  // Both there: the list opens without the reference books.
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 } // namespace

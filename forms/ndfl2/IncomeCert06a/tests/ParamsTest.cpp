@@ -5,6 +5,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert06a/Tables.h"
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/CardTables.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -31,6 +32,26 @@ TEST(Params06a, TheSystemRecordInItsOrder) {
   EXPECT_EQ(keys.back(), "ИР");
   for (const char *gone : {"FNSA", "FNSK", "Priznak", "ПОКТМО", "ШКф", "Reestr"})
     EXPECT_EQ(std::count(keys.begin(), keys.end(), gone), 0) << gone;
+}
+
+// The certificate file's description record: the person, the address, the rate with its lines
+// and sums, the notice and the taxes of past years, in the form's order.
+TEST(Card06a, TheDescriptionRecordInItsOrder) {
+  std::vector<std::string> keys;
+  for (const auto &[key, caption] : PeopleDictionary)
+    keys.push_back(key);
+  std::vector<std::string> expected = {"ФН", "ФФ", "ФИ",  "ФО",  "ФИНН", "ФС",
+                                       "ФП", "ФМ", "ФМн", "ФДр", "ФГ"};
+  for (const auto &[key, caption] : ndfl2::AddressCaptionRows())
+    expected.push_back(key);
+  for (const char *key :
+       {"ЖС",  "ЖА",    "НСк",  "НС%",  "ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу", "УУ",   "УО",  "СИн",
+        "СИд", "СИфнс", "СИУс", "СИУи", "НИ",  "НУ",  "НПв", "НПз", "НПу", "Нфнс", "НД+", "НД-"})
+    expected.push_back(key);
+  EXPECT_EQ(keys, expected);
+  EXPECT_STREQ(PeopleDictionary.front().second, "Номер карточки");
+  EXPECT_STREQ(PeopleDictionary[40].second, "Доходы и вычеты (сумма вычета)");
+  EXPECT_STREQ(PeopleDictionary.back().second, "Долг по налогу (переплата)");
 }
 
 // A document the 2010 form kept (its kind turned back) takes the office it is registered with;
