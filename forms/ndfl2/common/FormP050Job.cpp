@@ -932,6 +932,9 @@ void TFormP050Job::BitBtnMainSaveClick() {
   if (Params.ParamsChange([&] {
         for (const auto &[key, value] : values)
           Params.Set(key, value);
+        // The forms that keep the sex remember it too, as its item's index.
+        if (Edition.Sex)
+          Params.Set("ХФП", StrOfInt(Combo("ComboBoxSex")->currentIndex()));
         if (EditAOther)
           Params.Set("ХЖА", AddressOther);
       }))
@@ -970,6 +973,8 @@ void TFormP050Job::MainDataRestore() {
   TextSet(Edit("EditName1"), Params.Text("ХФИ"));
   TextSet(Edit("EditName2"), Params.Text("ХФО"));
   Combo("ComboBoxPr")->setCurrentIndex(Params.Int("ХФPr"));
+  if (Edition.Sex)
+    Combo("ComboBoxSex")->setCurrentIndex(std::clamp(Params.Int("ХФП"), 0, 1));
   TextSet(Edit("EditINN"), Params.Text("ХФИНН"));
   TextSet(Edit("EditDateBorn"), Params.Text("ХФДр"));
   DocCode = Params.Text("ХФМ");

@@ -18,6 +18,7 @@
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -217,6 +218,36 @@ TEST_F(Editor06aTest, TheHiddenSexFollowsThePatronymic) {
   TLxBase saved;
   editor.FormToRecord(saved);
   EXPECT_EQ(saved.FieldGet("ФП", ""), "2");
+}
+
+// The main data remembered in the parameters, the sex with them, and put back into another
+// certificate.
+TEST_F(Editor06aTest, TheMainDataRememberedAndRestored) {
+  DbfAccessLoad();
+  Params.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(Params.BaseControl(false, false, false));
+  ASSERT_TRUE(Params.ParamsSave());
+  {
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    Load(editor, With(Person, {{"ФП", "2"}, {"ФС", "2"}}));
+    User().In("Сообщение").Answer(mrOK).In("Внимание!").Answer(mrCancel); // no address
+    editor.BitBtnMainSaveClick();
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+  ndfl2::TI050Use stored{ParamsTable};
+  stored.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(stored.ParamsLoad());
+  EXPECT_EQ(stored.Text("ХФФ"), "ОРЛОВ");
+  EXPECT_EQ(stored.Text("ХФП"), "1");
+  EXPECT_EQ(stored.Text("ХФС"), "1");
+  EXPECT_EQ(stored.Text("ХФМ"), "21");
+  TFormP050Job editor(TestHost(), CertEditor, stored, Use);
+  Load(editor, {{"К", "2"}, {"ФН", "2"}});
+  editor.MainDataRestore();
+  EXPECT_EQ(Named(editor, "EditName"), "ОРЛОВ");
+  EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(&editor, "ComboBoxSex"))->currentIndex(), 1);
+  EXPECT_EQ(Named(editor, "EditDoc"), "Паспорт гражданина Российской Федерации");
+  EXPECT_EQ(Named(editor, "EditNumber"), "2") << "the number is never remembered";
 }
 
 std::vector<std::string> Findings(TFormP050Job &Editor, int &Error, int &Warning) {
