@@ -20,23 +20,6 @@ const ndfl2::TBenchEdition BenchEdition{.Host = BenchHost,
                                         .Year = "2008",
                                         .Date = "20090210"};
 
-// A resident's certificate of "П": a wage in January and its sums.
-const ndfl2::TBenchCards Cards = {{{"ФИ", "ИМЯ"},
-                                   {"ФО", "ОТЧЕСТВО"},
-                                   {"ФГ", "643"},
-                                   {"ФС", "1"},
-                                   {"ФДр", "19800115"},
-                                   {"НСк", "П"},
-                                   {"НС%", "13"},
-                                   {"ДВМ", "1"},
-                                   {"ДВК", "2000"},
-                                   {"ДВУ", "1000.00"},
-                                   {"УУ", "1000.00"},
-                                   {"УО", "1000.00"},
-                                   {"НИ", "130"},
-                                   {"НУ", "130"}},
-                                  "<Справка>"};
-
 } // namespace
 
 // The boxes at the end of the build are answered at once, unshown.
@@ -51,5 +34,5 @@ int main(int argc, char **argv) {
       [](ndfl2::TI050Use &Params, ndfl2::TFormP050 &List) {
         return std::make_unique<incomecert06a::TFormP050File>(BenchHost(), Params, List);
       },
-      "2-NDFL 4.00001 XML build", "xml400001", Cards);
+      "2-NDFL 4.00001 XML build", "xml400001", ndfl2::BenchCardsOfOneRate("<Справка>"));
 }
