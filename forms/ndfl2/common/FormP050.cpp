@@ -131,6 +131,9 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     BitBtnImport = EditButtonAdd("BitBtnImport", "И&мпорт", 132);
     BitBtnImpRur->setText(CpToQt("И&мпорт новый"));
     HintSet(BitBtnImpRur, "Импорт данных из пакета программ \"Мирван\" (Новый)");
+    BitBtnFile->setText(CpToQt("Сведени&я"));
+    HintSet(BitBtnFile, "Формирование и запись файла сведений на магнитный носитель");
+    BitBtnCancel->setText(CpToQt("Выход"));
   }
   CommandMake(CmdImp, "MenuEditImp", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
   CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));

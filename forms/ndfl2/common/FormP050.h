@@ -60,7 +60,7 @@ struct TP050Edition {
   // The list loads the DBF access and address modules only, not the reference books.
   bool RefBooksNone = false;
   // Both imports on buttons: "И&мпорт" the tax cards, "И&мпорт новый" the payroll totals, no
-  // month limit (the 2006 form).
+  // month limit; the file's button "Сведени&я" and the closing one "Выход" (the 2006 form).
   bool ImportButtons = false;
   // The renumbering of the certificates from a first number.
   bool Renumber = true;

@@ -26,9 +26,11 @@ TEST_F(List06aTest, TheNewImportFrom2009TheTaxCardsAnyYear) {
     User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
       for (const char *b : {"BitBtnImport", "BitBtnImpRur", "BitBtnRenum", "BitBtnZero"})
         shown[b] = ChildNamed(l, b)->isVisible();
-      shown["caption"] =
-          QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text()) ==
-          "И&мпорт новый";
+      const auto caption = [l](const char *Button) {
+        return QtToCp(static_cast<QPushButton *>(ChildNamed(l, Button))->text());
+      };
+      shown["caption"] = caption("BitBtnImpRur") == "И&мпорт новый" &&
+                         caption("BitBtnFile") == "Сведени&я" && caption("BitBtnCancel") == "Выход";
       ClickButton(l, "BitBtnImpRur");
       ClickButton(l, "BitBtnImport");
       ClickButton(l, "BitBtnCancel");
