@@ -183,7 +183,16 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   TabSheetTax->setObjectName(QStringLiteral("TabSheetTax"));
   auto *taxes = new QGridLayout(TabSheetTax);
   int sumRow = 0, taxRow = 0;
-  for (const TValueRow &r : ValueRows) {
+  // The debts close the taxes page of a form that shows the past years' taxes.
+  std::vector<const TValueRow *> rows;
+  for (const TValueRow &r : ValueRows)
+    rows.push_back(&r);
+  if (FRow.PastTaxes)
+    std::stable_partition(rows.begin(), rows.end(), [](const TValueRow *R) {
+      return std::string(R->Key) != "НД+" && std::string(R->Key) != "НД-";
+    });
+  for (const TValueRow *value : rows) {
+    const TValueRow &r = *value;
     // A value the form does not have gets no row at all.
     if (std::find(FRow.Omitted.begin(), FRow.Omitted.end(), r.Key) != FRow.Omitted.end())
       continue;

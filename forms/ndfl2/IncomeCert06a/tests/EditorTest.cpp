@@ -21,6 +21,7 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <array>
@@ -172,6 +173,15 @@ TEST_F(Editor06aTest, TheTaxesPageAndTheDebts) {
   EXPECT_EQ(Text(p.Entered("НД-")), "0");
   for (const char *gone : {"EditSumOther", "EditSumOtherCalc", "EditTaxPerech"})
     EXPECT_EQ(editor.findChild<QWidget *>(QString::fromLatin1(gone)), nullptr) << gone;
+  // The page in the form's order, the debts last.
+  auto *grid = static_cast<QGridLayout *>(p.TabSheetTax->layout());
+  int last = -1;
+  for (const char *key : {"НИ", "НУ", "НПв", "НПз", "НПу", "Нфнс", "НД+", "НД-"}) {
+    int row = -1, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(p.Entered(key)), &row, &column, &rows, &columns);
+    EXPECT_GT(row, last) << key;
+    last = row;
+  }
   for (const char *shown : {"EditTaxReBack", "EditTaxRePass", "EditTaxRe", "EditTaxToFNS"}) {
     QWidget *e = ChildNamed(&editor, shown);
     EXPECT_FALSE(e->isHidden()) << shown;
