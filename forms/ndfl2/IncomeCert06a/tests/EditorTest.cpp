@@ -8,6 +8,7 @@
 #include "forms/ndfl2/IncomeCert06a/Tables.h"
 #include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/P050Use.h"
@@ -15,6 +16,7 @@
 #include "framework/modules/DllDbfAccess08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
@@ -337,6 +339,37 @@ TEST_F(Editor06aTest, TheFirstFindingsPageAndField) {
   Load(editor, With(Person, {{"НСк", ""}}));
   ndfl2::CheckFocusExpect(ndfl2::CheckFocusOf(editor, editor.TabSheetMain, mrOK), "TabSheetPD",
                           "ButtonPDTax", nullptr);
+}
+
+// A warning's "Вернуться" sends to its page and field; "Оставить так" saves.
+TEST_F(Editor06aTest, TheFirstWarningsPageAndField) {
+  DbfAccessLoad();
+  struct TCase {
+    TItems Changes;
+    int Answer;
+    const char *Page, *Focus; // no page: it closes; no focus: the lines list
+  };
+  const TCase cases[] = {
+      {{{"ФО", ""}}, mrOK, "TabSheetMain", "EditName2"},
+      {{{"ФДр", "19803115"}}, mrOK, "TabSheetMain", "EditDateBorn"},
+      {{{"ФМ", "99"}}, mrOK, "TabSheetMain", "ButtonDoc"},
+      {{{"ФМн", "4501 123456"}}, mrOK, "TabSheetMain", "EditDocNum"},
+      {{{"ДВУ", "-5.00"}}, mrOK, "TabSheetPD", nullptr},
+      {{{"УУ", "9000.00"}}, mrOK, "TabSheetSum", "EditSumFull"},
+      {{{"СИн", "125"}}, mrOK, "TabSheetSum", "EditRightNum"},
+      {{{"НИ", "1200"}}, mrOK, "TabSheetTax", "EditTaxCount"},
+      {{{"ФО", ""}}, mrCancel, nullptr, nullptr},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Changes[0].first) + " " + c.Changes[0].second);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    Load(editor, With(Person, c.Changes));
+    const bool main = c.Page && std::string(c.Page) == "TabSheetMain";
+    ndfl2::CheckFocusExpect(
+        ndfl2::CheckFocusOf(editor, main ? editor.OneRate->TabSheetTax : editor.TabSheetMain,
+                            c.Answer),
+        c.Page, c.Focus, editor.OneRate->PD->List->ListBox);
+  }
 }
 
 } // namespace
