@@ -16,6 +16,8 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabWidget>
+#include <QTest>
 
 #include <initializer_list>
 #include <utility>
@@ -214,6 +216,18 @@ protected:
       if (Work + "Data/NDFL2/" + d + "/" != Doc)
         return Work + "Data/NDFL2/" + d + "/People.LXB";
     return {};
+  }
+  // The one-rate pages' actual values given their computed twins by "*", each on its page.
+  static void ComputedTaken(QDialog *Editor, std::initializer_list<const char *> Edits) {
+    auto *pages = static_cast<QTabWidget *>(ChildNamed(Editor, "PageControl1"));
+    for (const char *name : Edits) {
+      QWidget *e = ChildNamed(Editor, name);
+      for (int i = 0; i < pages->count(); ++i)
+        if (pages->widget(i)->isAncestorOf(e))
+          pages->setCurrentIndex(i);
+      e->setFocus();
+      QTest::keyClicks(e, QStringLiteral("*"));
+    }
   }
   // A rate section typed in its editor: the rate chosen by its key, then the sums.
   static TScriptedUser::TStep SectionTyped(const char *Lines, const char *Income, const char *Tax) {

@@ -15,9 +15,11 @@
 #include "testkit/Office.h"
 #include "tests/e2e/CertRoadFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <array>
 
 namespace {
@@ -173,7 +175,12 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           TypeInto(e, "EditDocNum", "45 03 123456");
           ClickButton(e, "ButtonARus");
           seen["address"] = Text(e, "EditARus");
-          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+          // The rate, a line and the sums and taxes their computed values, on the pages.
+          ClickButton(e, "ButtonPDTax");
+          ClickButton(e, "BitBtnPDAdd");
+          ComputedTaken(e, {"EditSumFull", "EditSumStd", "EditSumHouse", "EditSum", "EditTaxCount",
+                            "EditTax"});
+          seen["debts"] = Text(e, "EditTaxPlus") + "/" + Text(e, "EditTaxMinus");
           ClickButton(e, "BitBtnBTAdd");
           SaveScreenshot(e, "e2e-ndfl2-05a-editor");
           ClickButton(e, "BitBtnOK");
@@ -202,8 +209,6 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           QTest::keyClick(ChildNamed(d, "PanelMainLxColLiListBox"), Qt::Key_Home);
           ClickButton(d, "BitBtnOK");
         })
-        .In("FormStavka")
-        .Then(SectionTyped("BitBtnPDAdd", "12000.00", "1560"))
         .In("FormDTax")
         .Then([](QDialog *d) {
           SaveScreenshot(d, "e2e-ndfl2-05a-rates");
@@ -229,6 +234,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
     SavedWithRegister(U, seen["xml"]);
   }));
   EXPECT_EQ(seen["year"], "2005");
+  EXPECT_EQ(seen["debts"], "0/0");
   EXPECT_EQ(seen["citizen"], "РОССИЯ");
   EXPECT_EQ(seen["document"], "Паспорт гражданина РФ");
   EXPECT_EQ(seen["address"], "РОССИЯ, 119002, МОСКВА Г,  ,  ,  , АРБАТ УЛ, Дом 5, Корп. , Кв. 12");
@@ -354,8 +360,38 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
             EXPECT_TRUE(EFFileBuiltWait(w));
             protocol = static_cast<TFormEFFile *>(w)->Lines;
             ClickButton(w, "BitBtnCancel");
-          });
+          })
+          // "Контроль адресов" is on: each person's address is offered for review. The
+          // resident's street, typed in People.dbf without its abbreviation, is questioned as
+          // the window opens; the review is then left, the address kept as the import found it.
+          .In("FormP050JAdr")
+          .Then([&seen](QDialog *a) {
+            SaveScreenshot(a, "e2e-ndfl2-05a-import-address");
+            seen["reviewed"] =
+                Text(a, "EditStreet") + " " + Text(a, "EditHouse") + " " + Text(a, "EditFlat");
+          })
+          .In("Внимание!")
+          .Then([&seen](QDialog *b) {
+            seen["questions"] = BoxText(b);
+            b->done(mrCancel);
+          })
+          .In("Внимание!")
+          .Then([&seen](QDialog *b) {
+            seen["questions"] += BoxText(b).substr(0, 20);
+            b->done(mrOK);
+            // Once its opening check is over, the review is left.
+            QTimer::singleShot(0, [] {
+              for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->objectName() == QStringLiteral("FormP050JAdr") && w->isVisible())
+                  ClickButton(w, "BitBtnCancel");
+            });
+          })
+          .In("FormP050JAdr")
+          .Press("BitBtnCancel");
     });
+    EXPECT_EQ(seen["questions"], "\rУлица указана вручную!\rПредпочтительно выбрать ее из "
+                                 "справочника.\r\rНаименование улицы ");
+    EXPECT_EQ(seen["reviewed"], "ТВЕРСКАЯ 7 3");
     const std::vector<std::string> expected = {"(31) Петров Петр Петрович - Резидент",
                                                "   по ставке 13%",
                                                "(32) Козлович Янка  - Нерезидент",

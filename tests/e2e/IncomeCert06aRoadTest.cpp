@@ -35,19 +35,6 @@ std::string Text(QWidget *w, const char *Name) {
   return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
 }
 
-// "*" in each of the edits: the computed value beside it taken.
-void ComputedTaken(QDialog *Editor, std::initializer_list<const char *> Edits) {
-  auto *pages = static_cast<QTabWidget *>(ChildNamed(Editor, "PageControl1"));
-  for (const char *name : Edits) {
-    QWidget *e = ChildNamed(Editor, name);
-    for (int i = 0; i < pages->count(); ++i)
-      if (pages->widget(i)->isAncestorOf(e))
-        pages->setCurrentIndex(i);
-    e->setFocus();
-    QTest::keyClicks(e, QStringLiteral("*"));
-  }
-}
-
 // The payroll product's requisites of the organisation, its personal-card program in 2009 and
 // the tax card of person 22: 4000.00 a month of income 2000 and 520 withheld a month.
 bool PayrollMake(const TProductsRoot &Root) {

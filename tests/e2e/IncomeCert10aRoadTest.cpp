@@ -40,19 +40,6 @@ TScriptedUser::TStep Picked(const char *Code) {
   };
 }
 
-// "*" in each of the edits: the computed value beside it taken.
-void ComputedTaken(QDialog *Editor, std::initializer_list<const char *> Edits) {
-  auto *pages = static_cast<QTabWidget *>(ChildNamed(Editor, "PageControl1"));
-  for (const char *name : Edits) {
-    QWidget *e = ChildNamed(Editor, name);
-    for (int i = 0; i < pages->count(); ++i)
-      if (pages->widget(i)->isAncestorOf(e))
-        pages->setCurrentIndex(i);
-    e->setFocus();
-    QTest::keyClicks(e, QStringLiteral("*"));
-  }
-}
-
 // The payroll product's requisites of the organisation: the first live record.
 bool PropertyMake(const std::string &Main) {
   TDbfWriter t;

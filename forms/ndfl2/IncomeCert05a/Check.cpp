@@ -1,13 +1,11 @@
 #include "forms/ndfl2/IncomeCert05a/Check.h"
 
-#include "forms/ndfl2/common/CodeRefs.h"
 #include "forms/ndfl2/common/FormP050Job.h"
-#include "forms/ndfl2/common/HeadVar.h"
-#include "forms/ndfl2/common/RatePicker.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/SingleRate.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 
@@ -15,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <tuple>
+#include <array>
 
 namespace incomecert05a {
 
@@ -27,16 +25,16 @@ const char *const Caution = "Внимание!";
 const TLxNumRules &Rules = NumRulesHalfUpSigned;
 
 // The page and control a refused finding sends the user to.
-enum class TPage { Main, Sections, Transfers };
+enum class TPage { Main, Lines, Sums, Taxes };
 
 struct TCheck {
   TFormP050Job &E;
   bool Passed = true;
 
   void Back(TPage Page, QWidget *Control) {
-    QWidget *page = Page == TPage::Main       ? E.TabSheetMain
-                    : Page == TPage::Sections ? E.TabSheetStav
-                                              : E.TabSheetBT;
+    QWidget *const pages[] = {E.TabSheetMain, E.OneRate->TabSheetPD, E.OneRate->TabSheetSum,
+                              E.OneRate->TabSheetTax};
+    QWidget *page = pages[int(Page)];
     E.PageControl1->setCurrentWidget(page);
     if (Control)
       Control->setFocus();
@@ -132,11 +130,10 @@ bool CardCheck(TFormP050Job &E) {
     c.Ask("\rНе указан адрес в стране проживания!\r\rУкажите адрес (в произвольной форме)!\r",
           TPage::Main, E.EditAOther);
 
-  const ndfl2::TSection none;
-  const ndfl2::TSection &s = E.Sections.empty() ? none : E.Sections[0];
-  QWidget *lines = E.SectionList->ColLi->ListBox;
-  // The lines, each in row order; the first "Вернуться" ends the walk.
-  for (const ndfl2::TSectionLine &l : s.Lines) {
+  // The rate's pages: the lines in row order, the first "Вернуться" ending the walk.
+  ndfl2::TOneRatePages &p = *E.OneRate;
+  QWidget *lines = p.PD->List->ListBox;
+  for (const ndfl2::TSectionLine &l : p.Lines) {
     if (!active())
       break;
     const long double income = Rules.MoneyOfStr(l.IncomeSum),
@@ -144,75 +141,64 @@ bool CardCheck(TFormP050Job &E) {
     if (!l.IncomeSum.empty() && l.IncomeSum[0] == '-')
       c.Ask("\rОбнаружена отрицательная сумма дохода (" + l.IncomeSum +
                 ")!\r\rОтрицательных сумм быть не должно.\r",
-            TPage::Sections, lines);
+            TPage::Lines, lines);
     if (active() && !l.DeductionSum.empty() && l.DeductionSum[0] == '-')
       c.Ask("\rОбнаружена отрицательная сумма вычета (" + l.DeductionSum +
                 ")!\r\rОтрицательных сумм быть не должно.\r",
-            TPage::Sections, lines);
+            TPage::Lines, lines);
     if (active() && !l.DeductionCode.empty() && deduction == 0)
-      c.Ask("\rОбнаружен нулевой вычет!\r\rУкажите верную сумму или удалите вычет.\r",
-            TPage::Sections, lines);
+      c.Ask("\rОбнаружен нулевой вычет!\r\rУкажите верную сумму или удалите вычет.\r", TPage::Lines,
+            lines);
     if (active() && IntOfStr(l.Month) < 13 && deduction != 0 && deduction > income)
       c.Ask("\rОбнаружена вычет, сумма которого (" + l.DeductionSum +
                 "),\rпревышает сумму дохода (" + l.IncomeSum +
                 ")!\r\rУкажите верную сумму вычета.\r",
-            TPage::Sections, lines);
+            TPage::Lines, lines);
   }
 
-  // The confirmed sums and taxes against what the lines give.
-  const std::string date = E.BookDate();
-  const bool resident = E.Combo("ComboBoxStatus")->currentIndex() == 0;
-  const ndfl2::TDbfCodes books(E.Globals.FileProfitMod(), E.Globals.FileDeductMod(), date,
-                               resident);
-  const int32_t rate =
-      IntOfStr(ndfl2::RatePercentOf(E.Globals.FileIncomTaxMod(), date, s.RateCode));
-  const ndfl2::TOneRateComputed computed = ndfl2::OneRateRecount(s.Lines,
-                                                                 {.Full = s.Value("УУ"),
-                                                                  .Std = s.Value("СИУс"),
-                                                                  .House = s.Value("СИУи"),
-                                                                  .Other = "0.00",
-                                                                  .Taxable = s.Value("УО"),
-                                                                  .TaxCount = s.Value("НИ"),
-                                                                  .Tax = s.Value("НУ")},
-                                                                 s.RateCode, rate, books, Rules);
-  const auto orZero = [](const std::string &Text, const char *Zero) {
-    return Text.empty() ? std::string(Zero) : Text;
+  // The actual sums and taxes against their computed twins beside them.
+  const auto trimmed = [](QLineEdit *Edit) {
+    TextSet(Edit, TextTrimmedOf(Edit));
+    return TextOf(Edit);
   };
-  const std::tuple<const char *, const char *, std::string> sums[] = {
-      {"\rОбщая сумма дохода (", "УУ", computed.Full},
-      {"\rСумма стандартных вычетов (", "СИУс", computed.Std},
-      {"\rСумма имущественных вычетов (", "СИУи", computed.House},
-      {"\rОблагаемая сумма (", "УО", computed.Taxable}};
-  for (const auto &[title, key, value] : sums) {
-    const std::string actual = orZero(s.Value(key), "0.00");
-    if (active() && actual != value)
-      c.Ask(Differs(title, actual, value), TPage::Sections, lines);
-  }
-  std::string property = "0.00";
-  for (const ndfl2::TSectionLine &l : s.Lines)
-    if (IntOfStr(l.Month) == 13 && books.DeductionReduction(l.DeductionCode) == "И")
-      property = Rules.StrOfMoney(Rules.MoneyOfStr(property) + Rules.MoneyOfStr(l.DeductionSum));
-  const bool notice =
-      !s.Value("СИн").empty() || !s.Value("СИд").empty() || !s.Value("СИфнс").empty();
-  const bool noticeFull =
-      !s.Value("СИн").empty() && !s.Value("СИд").empty() && !s.Value("СИфнс").empty();
-  if (active() && Rules.MoneyOfStr(property) <= 0 && notice)
+  const auto compare = [&](TPage Page, const char *Title, const char *Key) {
+    QLineEdit *actual = p.Entered(Key);
+    const std::string text = trimmed(actual);
+    p.Recount();
+    const std::string computed = TextOf(p.ComputedEdit(Key));
+    if (active() && text != computed)
+      c.Ask(Differs(Title, text, computed), Page, actual);
+  };
+  const std::pair<const char *, const char *> sums[] = {{"\rОбщая сумма дохода (", "УУ"},
+                                                        {"\rСумма стандартных вычетов (", "СИУс"},
+                                                        {"\rСумма имущественных вычетов (", "СИУи"},
+                                                        {"\rОблагаемая сумма (", "УО"}};
+  for (const auto &[title, key] : sums)
+    compare(TPage::Sums, title, key);
+  const std::array<QLineEdit *, 3> notice = {p.EditRightNum, p.EditRightDate, p.EditRightFNS};
+  for (QLineEdit *e : notice)
+    trimmed(e);
+  const bool property = Rules.MoneyOfStr(ndfl2::OneRateYearTotal(
+                            p.Lines, p.Books(), ndfl2::OneRateProperty, Rules)) != 0;
+  // The first of the notice's fields that is filled, or that is empty.
+  const auto first = [&notice](bool Filled) -> QLineEdit * {
+    for (QLineEdit *e : notice)
+      if (TextOf(e).empty() != Filled)
+        return e;
+    return nullptr;
+  };
+  if (QLineEdit *filled = first(true); active() && !property && filled)
     c.Ask("\rИмущественный вычеты не предоставлялись,\rнет необходимости указывать "
           "реквизиты\rуведомления о праве на эти вычеты.\r",
-          TPage::Sections, lines);
-  if (active() && Rules.MoneyOfStr(property) > 0 && !noticeFull)
+          TPage::Sums, filled);
+  if (QLineEdit *empty = first(false); active() && property && empty)
     c.Ask("\rПредоставлялись имущественный вычеты,\rнеобходимо указать реквизиты "
           "уведомления\rо праве на эти вычеты.\r",
-          TPage::Sections, lines);
-  const std::string taxCount = orZero(s.Value("НИ"), "0"), tax = orZero(s.Value("НУ"), "0");
-  if (active() && taxCount != computed.TaxCount)
-    c.Ask(Differs("\rСумма исчисленного налога (", taxCount, computed.TaxCount), TPage::Sections,
-          lines);
-  if (active() && tax != taxCount)
-    c.Ask(Differs("\rСумма удержанного налога (", tax, taxCount), TPage::Sections, lines);
+          TPage::Sums, empty);
+  compare(TPage::Taxes, "\rСумма исчисленного налога (", "НИ");
+  compare(TPage::Taxes, "\rСумма удержанного налога (", "НУ");
   if (active() && E.TransferList && E.TransferList->Lines().empty())
-    c.Ask("\rНе указаны перечисления налога в бюджет!\r", TPage::Transfers,
-          E.TransferList->ListBox);
+    c.Ask("\rНе указаны перечисления налога в бюджет!\r", TPage::Taxes, E.TransferList->ListBox);
   return c.Passed;
 }
 

@@ -157,7 +157,8 @@ const ndfl2::TP050Dictionary PeopleDictionary =
                                          {"ПБК", "Перечисления (КБК)"},
                                          {"ПБУ", "Перечисления (сумма)"}}}));
 
-// Its own check replaces the family's list of findings.
+// Its own check replaces the family's list of findings; the section window's row gives the
+// pages the rates of the System folder, the past years' taxes and the values the form lacks.
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
     .Sections = &ndfl2::OneRateTable,
@@ -176,6 +177,9 @@ const ndfl2::TP050JobEdition CertEditor = {
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2005,
     .OneRate = true,
+    // The rate, lines, sums and taxes on the editor's own pages, the transfers below the taxes.
+    .OneRatePages = true,
+    .Numbers = &NumRulesHalfUpSigned,
     .SignOwn = true,
     .Transfers = true,
     .Sex = true,

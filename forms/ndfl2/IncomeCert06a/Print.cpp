@@ -9,27 +9,17 @@ namespace incomecert06a {
 
 namespace {
 
+using ndfl2::CertRtfBody;
 using ndfl2::CertRtfBold;
-using ndfl2::CertRtfGroups;
+using ndfl2::CertRtfLine;
 using ndfl2::CertRtfNormal;
 using ndfl2::CertRtfPar;
 using ndfl2::CertRtfRow;
 using ndfl2::CertRtfSmall;
 using ndfl2::CertRtfValue;
-using TCell = ndfl2::TCertRtfCell;
 
 std::string V(const std::string &Text, bool Underlined = true) {
   return CertRtfValue(Text, Underlined);
-}
-
-void Par(TRtfPage &P, const char *Align, const std::string &Text, const std::string &Tabs = "") {
-  CertRtfPar(P, Align, CertRtfNormal, Text, Tabs);
-}
-
-void Head(TRtfPage &Page) {
-  TRtfHeadEdition head;
-  head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
-  Page.HeadWrite(head);
 }
 
 void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPerson &Person,
@@ -46,22 +36,19 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   const std::string number = StrOfInt(IntOfStr(Person.Number) + R.FirstNumber - 1);
   CertRtfPar(P, "\\qr", CertRtfSmall,
              "Утверждена приказом ФНС России от 13.10.2006 № САЭ-3-04/706@\\line Форма 2-НДФЛ");
-  Par(P, "\\qc",
-      CertRtfBold("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + V(R.Year, false) + " год № " +
-                  V(number, false) + " от " + V(today.TextGet(), false) + " в ИФНС № " +
-                  V(R.OfficeFns, false)));
-  Par(P, "\\ql", CertRtfBold("1. Данные о налоговом агенте"));
-  Par(P, "\\ql",
-      "1.1. ИНН/КПП для организации или ИНН для физического лица " +
-          V(R.Entrepreneur ? R.Inn : R.Inn + " / " + R.Kpp));
-  Par(P, "\\ql", "1.2. Наименование организации / Фамилия, имя, отчество физического лица");
-  Par(P, "\\qc", V(R.Agent));
-  Par(P, "\\ql", "1.3. ОКАТО " + V(R.Okato) + "\\tab  1.4. Телефон " + V(R.Phone), "\\tx5103");
-  Par(P, "\\ql", CertRtfBold("2. Данные о физическом лице - получателе дохода"));
-  Par(P, "\\ql", "2.1. ИНН " + V(Person.Inn));
-  Par(P, "\\ql",
-      "2.2. Фамилия, Имя, Отчество " +
-          V(Person.Surname + " " + Person.Name + " " + Person.Patronymic));
+  CertRtfBody(P, "\\qc",
+              CertRtfBold("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + V(R.Year, false) + " год № " +
+                          V(number, false) + " от " + V(today.TextGet(), false) + " в ИФНС № " +
+                          V(R.OfficeFns, false)));
+  CertRtfBody(P, "\\ql", CertRtfBold("1. Данные о налоговом агенте"));
+  CertRtfBody(P, "\\ql",
+              "1.1. ИНН/КПП для организации или ИНН для физического лица " +
+                  V(R.Entrepreneur ? R.Inn : R.Inn + " / " + R.Kpp));
+  CertRtfBody(P, "\\ql", "1.2. Наименование организации / Фамилия, имя, отчество физического лица");
+  CertRtfBody(P, "\\qc", V(R.Agent));
+  CertRtfBody(P, "\\ql", "1.3. ОКАТО " + V(R.Okato) + "\\tab  1.4. Телефон " + V(R.Phone),
+              "\\tx5103");
+  ndfl2::CertRtfPersonNames(P, Person);
   CertRtfRow(P, {1701, 2268, 3969, 4536, 6521, 7655, 9640, 10222}, {},
              {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
               {V(Person.Status, false), "\\qc"},
@@ -72,69 +59,35 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
               {"2.5. Гражданство\\line (код страны)", "\\qr"},
               {V(Person.Citizen, false), "\\qc"}},
              CertRtfNormal);
-  Par(P, "\\ql",
-      "2.6. Код документа, удостоверяющего личность " + V(Person.DocCode) + "{\\b   }" +
-          "2.7. Серия, номер документа " + V(Person.DocNumber));
-  Par(P, "\\ql",
-      "2.8. Адрес места жительства в Российской Федерации: почтовый индекс " + V(a[2]) +
-          " код региона " + V(a[3]) + "\\line район " + V(named(7)) + " город " + V(named(10)) +
-          " населенный пункт " + V(named(13)) + "\\line улица " + V(named(16)) + " дом " +
-          V(a[18]) + " корпус " + V(a[19]) + " квартира " + V(a[20]));
-  Par(P, "\\ql",
-      "2.9. Адрес в стране проживания: Код страны " +
-          V(IntOfStr(Person.ResidenceCountry) != 0 ? Person.ResidenceCountry : "") + " Адрес " +
-          V(Person.AddressOther));
-  Par(P, "\\ql", CertRtfBold("3. Доходы, облагаемые по ставке " + V(sv("НС%"), false) + "%"));
+  CertRtfBody(P, "\\ql",
+              "2.6. Код документа, удостоверяющего личность " + V(Person.DocCode) + "{\\b   }" +
+                  "2.7. Серия, номер документа " + V(Person.DocNumber));
+  CertRtfBody(P, "\\ql",
+              "2.8. Адрес места жительства в Российской Федерации: почтовый индекс " + V(a[2]) +
+                  " код региона " + V(a[3]) + "\\line район " + V(named(7)) + " город " +
+                  V(named(10)) + " населенный пункт " + V(named(13)) + "\\line улица " +
+                  V(named(16)) + " дом " + V(a[18]) + " корпус " + V(a[19]) + " квартира " +
+                  V(a[20]));
+  CertRtfBody(P, "\\ql",
+              "2.9. Адрес в стране проживания: Код страны " +
+                  V(IntOfStr(Person.ResidenceCountry) != 0 ? Person.ResidenceCountry : "") +
+                  " Адрес " + V(Person.AddressOther));
+  ndfl2::CertRtfLineTables(P, sv("НС%"), s.Lines, false);
 
-  const std::vector<int> incomeEdges = {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206};
-  std::vector<TCell> head;
-  for (int half = 0; half < 2; ++half)
-    for (const char *h :
-         {"Месяц", "Код\\line дохода", "Сумма дохода", "Код\\line вычета", "Сумма вычета"})
-      head.push_back({half == 1 && std::string(h) == "Месяц" ? "" : h, "\\qc"});
-  CertRtfRow(P, incomeEdges, {5}, head, CertRtfSmall);
-  std::vector<std::vector<TCell>> incomes, deductions;
-  for (const ndfl2::TSectionLine &l : s.Lines) {
-    if (IntOfStr(l.Month) != 13)
-      incomes.push_back({{V(l.Month, false), "\\qc"},
-                         {V(l.IncomeCode, false), "\\qc"},
-                         {V(l.IncomeSum, false), "\\qr"},
-                         {V(l.DeductionCode, false), "\\qc"},
-                         {V(l.DeductionSum, false), "\\qr"}});
-    else
-      deductions.push_back(
-          {{V(l.DeductionCode, false), "\\qc"}, {V(l.DeductionSum, false), "\\qr"}});
-  }
-  CertRtfGroups(P, incomeEdges, {5}, incomes, 2, 5);
-  Par(P, "\\ql", CertRtfBold("4. Стандартные и имущественные налоговые вычеты (по видам)"));
-  Par(P, "\\ql",
-      "4.1. Суммы налоговых вычетов, право на получение которых имеется у налогоплательщика");
-  const std::vector<int> deductionEdges = {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206};
-  std::vector<TCell> dedHead;
-  for (int q = 0; q < 4; ++q)
-    for (const char *h : {"Код\\line вычета", "Сумма вычета"})
-      dedHead.push_back({h, "\\qc"});
-  CertRtfRow(P, deductionEdges, {2, 4, 6}, dedHead, CertRtfSmall);
-  CertRtfGroups(P, deductionEdges, {2, 4, 6}, deductions, 4, 2);
-
-  // A label, then its value right-aligned at the margin after an underlined gap; or two.
-  const std::string one = "\\tx425\\tqr\\tldul\\tx10206";
-  const std::string two = "\\tx426\\tqr\\tldul\\tx4961\\tx5103\\tqr\\tldul\\tx10206";
-  const auto line = [&P, &one](const char *No, const std::string &Label, const std::string &Value) {
-    Par(P, "\\ql", std::string(No) + "\\tab " + Label + "\\tab " + V(Value), one);
-  };
-  line("4.2.", "Номер уведомления, подтверждающего право на имущественный налоговый вычет ",
-       sv("СИн"));
+  CertRtfLine(P, "4.2.",
+              "Номер уведомления, подтверждающего право на имущественный налоговый вычет ",
+              sv("СИн"));
   TLxDate d;
-  Par(P, "\\ql",
-      "4.3.\\tab Дата выдачи уведомления \\tab " +
-          V(d.YMDSet(sv("СИд")) ? d.TextGet() : std::string()) +
-          "\\tab 4.4. Код налогового органа, выдавшего уведомление \\tab " + V(sv("СИфнс")),
-      two);
-  line("4.5.", "Общая сумма предоставленных стандартных налоговых вычетов ", sv("СИУс"));
-  line("4.6.", "Общая сумма предоставленных имущественных налоговых вычетов ", sv("СИУи"));
-  Par(P, "\\ql",
-      CertRtfBold("5. Общая сумма дохода и налога на доходы по итогам налогового периода"));
+  CertRtfBody(P, "\\ql",
+              "4.3.\\tab Дата выдачи уведомления \\tab " +
+                  V(d.YMDSet(sv("СИд")) ? d.TextGet() : std::string()) +
+                  "\\tab 4.4. Код налогового органа, выдавшего уведомление \\tab " + V(sv("СИфнс")),
+              ndfl2::CertRtfTabsTwo);
+  CertRtfLine(P, "4.5.", "Общая сумма предоставленных стандартных налоговых вычетов ", sv("СИУс"));
+  CertRtfLine(P, "4.6.", "Общая сумма предоставленных имущественных налоговых вычетов ",
+              sv("СИУи"));
+  CertRtfBody(P, "\\ql",
+              CertRtfBold("5. Общая сумма дохода и налога на доходы по итогам налогового периода"));
   const std::pair<const char *, const char *> totals[][2] = {
       {{"5.1.", "Общая сумма дохода "}, {"УУ", ""}},
       {{"5.2.", "Облагаемая сумма дохода "}, {"УО", ""}},
@@ -149,18 +102,20 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
       {{"5.9.", "Сумма налога, излишне удержанная налоговым агентом"}, {"НД-", ""}},
       {{"5.10.", "Сумма налога, переданная на взыскание в налоговый орган "}, {"Нфнс", ""}}};
   for (const auto &t : totals)
-    line(t[0].first, t[0].second, sv(t[1].first));
-  Par(P, "\\ql", "");
-  Par(P, "\\ql",
+    CertRtfLine(P, t[0].first, t[0].second, sv(t[1].first));
+  CertRtfBody(P, "\\ql", "");
+  CertRtfBody(
+      P, "\\ql",
       "Налоговый агент {\\ul\\tab}" + V(R.SenderJob) + "{\\ul\\tab}\\tab {\\ul\\tab}" +
           V(R.SenderName + " " + StrLeft(R.SenderName1, 1) + "." + StrLeft(R.SenderName2, 1) + "."),
       "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206");
-  Par(P, "\\ql", "");
-  Par(P, "\\ql", std::string(14, ' ') + "М.П.");
+  CertRtfBody(P, "\\ql", "");
+  CertRtfBody(P, "\\ql", std::string(14, ' ') + "М.П.");
 }
 
 } // namespace
 
-const ndfl2::TCertRtfWriter PrintWriter = {.Head = Head, .Write = Write, .EmptyWhenNone = false};
+const ndfl2::TCertRtfWriter PrintWriter = {
+    .Head = ndfl2::CertRtfHead, .Write = Write, .EmptyWhenNone = false};
 
 } // namespace incomecert06a

@@ -11,6 +11,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -64,6 +65,15 @@ const char *const ListLines[AdrLevelCount] = {
     "Страна указана вручную", "Регион указан вручную",           "Район указан вручную",
     "Город указан вручную",   "Населенный пункт указан вручную", "Улица указана вручную"};
 const char Q = '"';
+
+// The clear commands of the menu, region to street, with their Ctrl+digit shortcuts.
+const std::pair<const char *, Qt::Key> ClearCommands[AdrLevelCount] = {
+    {nullptr, Qt::Key_unknown},
+    {"Очистить поле региона", Qt::Key_7},
+    {"Очистить поле района", Qt::Key_6},
+    {"Очистить поле города", Qt::Key_5},
+    {"Очистить поле населенного пункта", Qt::Key_4},
+    {"Очистить поле улицы", Qt::Key_3}};
 
 std::string Named(const char *Head, int Level, const char *Tail = "") {
   return std::string(Head) + Levels[Level].Name + Tail;
@@ -314,6 +324,18 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
     if (ButtonShort[l])
       connect(ButtonShort[l], &QPushButton::clicked, this, [this, l] { AbbrButtonClick(l); });
   }
+  // The window's menu offers the same clears, each with its shortcut.
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+  for (int l = alRegion; l < AdrLevelCount; ++l) {
+    const auto &[text, key] = ClearCommands[l];
+    auto *action = new QAction(CpToQt(text), this);
+    action->setObjectName(QString::fromLatin1(Named("Action", l, "Clear")));
+    action->setShortcut(QKeySequence(Qt::CTRL | key));
+    action->setShortcutContext(Qt::WindowShortcut);
+    addAction(action);
+    ActionClear[l] = action;
+    connect(action, &QAction::triggered, this, [this, l] { Clear(l); });
+  }
   connect(BitBtnSave, &QPushButton::clicked, this, [this] { BitBtnSaveClick(); });
   connect(BitBtnLoad, &QPushButton::clicked, this, [this] { BitBtnLoadClick(); });
   connect(BitBtnCheck, &QPushButton::clicked, this, [this] { BitBtnCheckClick(); });
@@ -377,9 +399,11 @@ int TFormLxARus::Normalize(int Level) {
       TextSet(e, TextTrimmedOf(e));
   TextSet(EditCode[Level], Codes[size_t(Level)]);
   ChangeUnlock();
-  BitBtnClear[Level]->setEnabled(Level == alCountry || n != 0 ||
-                                 !TextTrimmedOf(EditName[Level]).empty() ||
-                                 !TextTrimmedOf(EditShort[Level]).empty());
+  const bool filled = Level == alCountry || n != 0 || !TextTrimmedOf(EditName[Level]).empty() ||
+                      !TextTrimmedOf(EditShort[Level]).empty();
+  BitBtnClear[Level]->setEnabled(filled);
+  if (ActionClear[Level])
+    ActionClear[Level]->setEnabled(filled);
   return n;
 }
 

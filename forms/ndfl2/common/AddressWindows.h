@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -96,6 +97,8 @@ public:
   std::array<std::string, AdrLevelCount> Codes;
   std::array<QLineEdit *, AdrLevelCount> EditName{}, EditShort{}, EditCode{};
   std::array<QPushButton *, AdrLevelCount> ButtonLevel{}, ButtonShort{}, BitBtnClear{};
+  // The menu's clear commands of region to street (Ctrl+7 .. Ctrl+3), enabled as the buttons.
+  std::array<QAction *, AdrLevelCount> ActionClear{};
   QLineEdit *EditPostind, *EditHouse, *EditBuilding, *EditFlat;
   QPushButton *BitBtnLoad, *BitBtnCheck, *BitBtnSave, *BitBtnOK, *BitBtnCancel;
 

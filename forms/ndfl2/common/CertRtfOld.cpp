@@ -1,12 +1,20 @@
 #include "forms/ndfl2/common/CertRtfOld.h"
 
 #include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/CertRtf.h"
+#include "forms/ndfl2/common/Sections.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxStr.h"
 
 #include <algorithm>
 
 namespace ndfl2 {
+
+void CertRtfHead(TRtfPage &Page) {
+  TRtfHeadEdition head;
+  head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
+  Page.HeadWrite(head);
+}
 
 std::string CertRtfValue(const std::string &Text, bool Underlined) {
   std::string escaped;
@@ -19,6 +27,17 @@ std::string CertRtfBold(const std::string &Text) { return "{\\b " + Text + "}"; 
 void CertRtfPar(TRtfPage &Page, const char *Align, const char *Size, const std::string &Text,
                 const std::string &Tabs) {
   Page.Put(std::string("\\pard\\plain") + Align + Tabs + "\\f1" + Size + " " + Text + "\\par");
+}
+
+void CertRtfBody(TRtfPage &Page, const char *Align, const std::string &Text,
+                 const std::string &Tabs) {
+  CertRtfPar(Page, Align, CertRtfNormal, Text, Tabs);
+}
+
+void CertRtfLine(TRtfPage &Page, const char *No, const std::string &Label,
+                 const std::string &Value) {
+  CertRtfBody(Page, "\\ql", std::string(No) + "\\tab " + Label + "\\tab " + CertRtfValue(Value),
+              CertRtfTabsOne);
 }
 
 void CertRtfRow(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
@@ -55,6 +74,51 @@ void CertRtfGroups(TRtfPage &Page, const std::vector<int> &Edges, const std::vec
   }
   if (!row.empty() || Items.empty())
     close();
+}
+
+void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person) {
+  CertRtfBody(Page, "\\ql", CertRtfBold("2. Данные о физическом лице - получателе дохода"));
+  CertRtfBody(Page, "\\ql", "2.1. ИНН " + CertRtfValue(Person.Inn));
+  CertRtfBody(Page, "\\ql",
+              "2.2. Фамилия, Имя, Отчество " +
+                  CertRtfValue(Person.Surname + " " + Person.Name + " " + Person.Patronymic));
+}
+
+void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
+                       const std::vector<TSectionLine> &Lines, bool MonthTwice) {
+  const auto v = [](const std::string &Text) { return CertRtfValue(Text, false); };
+  CertRtfBody(Page, "\\ql", CertRtfBold("3. Доходы, облагаемые по ставке " + v(Rate) + "%"));
+  const std::vector<int> incomeEdges = {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206};
+  std::vector<TCertRtfCell> head;
+  for (int half = 0; half < 2; ++half)
+    for (const char *h :
+         {"Месяц", "Код\\line дохода", "Сумма дохода", "Код\\line вычета", "Сумма вычета"})
+      head.push_back({half == 1 && !MonthTwice && std::string(h) == "Месяц" ? "" : h, "\\qc"});
+  CertRtfRow(Page, incomeEdges, {5}, head, CertRtfSmall);
+  std::vector<std::vector<TCertRtfCell>> incomes, deductions;
+  for (const TSectionLine &l : Lines) {
+    if (IntOfStr(l.Month) != 13)
+      incomes.push_back({{v(l.Month), "\\qc"},
+                         {v(l.IncomeCode), "\\qc"},
+                         {v(l.IncomeSum), "\\qr"},
+                         {v(l.DeductionCode), "\\qc"},
+                         {v(l.DeductionSum), "\\qr"}});
+    else
+      deductions.push_back({{v(l.DeductionCode), "\\qc"}, {v(l.DeductionSum), "\\qr"}});
+  }
+  CertRtfGroups(Page, incomeEdges, {5}, incomes, 2, 5);
+  CertRtfBody(Page, "\\ql",
+              CertRtfBold("4. Стандартные и имущественные налоговые вычеты (по видам)"));
+  CertRtfBody(
+      Page, "\\ql",
+      "4.1. Суммы налоговых вычетов, право на получение которых имеется у налогоплательщика");
+  const std::vector<int> deductionEdges = {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206};
+  std::vector<TCertRtfCell> dedHead;
+  for (int q = 0; q < 4; ++q)
+    for (const char *h : {"Код\\line вычета", "Сумма вычета"})
+      dedHead.push_back({h, "\\qc"});
+  CertRtfRow(Page, deductionEdges, {2, 4, 6}, dedHead, CertRtfSmall);
+  CertRtfGroups(Page, deductionEdges, {2, 4, 6}, deductions, 4, 2);
 }
 
 } // namespace ndfl2

@@ -9,8 +9,14 @@ class TRtfPage;
 
 namespace ndfl2 {
 
+struct TCertRtfPerson;
+struct TSectionLine;
+
 // Arial 7 pt (the headings of the tables and the approval note) and 9 pt (the body).
 inline constexpr char CertRtfSmall[] = "\\fs14", CertRtfNormal[] = "\\fs18";
+
+// The page of the printed certificate: A4 upright with its margins.
+void CertRtfHead(TRtfPage &Page);
 
 // A value, escaped: bold, and underlined unless told otherwise.
 std::string CertRtfValue(const std::string &Text, bool Underlined = true);
@@ -18,6 +24,17 @@ std::string CertRtfBold(const std::string &Text);
 // A paragraph of Align ("\\ql", "\\qc", "\\qr") and Size with its tab stops.
 void CertRtfPar(TRtfPage &Page, const char *Align, const char *Size, const std::string &Text,
                 const std::string &Tabs = "");
+// The same in the body's size.
+void CertRtfBody(TRtfPage &Page, const char *Align, const std::string &Text,
+                 const std::string &Tabs = "");
+
+// The tab stops of a numbered label followed by its value right-aligned at the margin after an
+// underlined gap, and of two such labels and values on one line.
+inline constexpr char CertRtfTabsOne[] = "\\tx425\\tqr\\tldul\\tx10206",
+                      CertRtfTabsTwo[] = "\\tx426\\tqr\\tldul\\tx4961\\tx5103\\tqr\\tldul\\tx10206";
+// A numbered label and its value so, in the body's size.
+void CertRtfLine(TRtfPage &Page, const char *No, const std::string &Label,
+                 const std::string &Value);
 
 struct TCertRtfCell {
   std::string Text;
@@ -31,5 +48,13 @@ void CertRtfRow(TRtfPage &Page, const std::vector<int> &Edges, const std::vector
 // empty entries when there is none.
 void CertRtfGroups(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
                    const std::vector<std::vector<TCertRtfCell>> &Items, size_t Per, size_t Width);
+
+// The person's heading, taxpayer number and full name (items 2, 2.1 and 2.2).
+void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person);
+// Section 3 at the rate's percent Rate, its lines of months two to a row (the month headed over
+// both halves, or over the first only), then the heading of section 4 and item 4.1 with the
+// deductions without month four to a row.
+void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
+                       const std::vector<TSectionLine> &Lines, bool MonthTwice);
 
 } // namespace ndfl2

@@ -379,10 +379,14 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     bt->addLayout(btButtons);
     TransferList = std::make_unique<TP050JBTColLi>(
         btPanel, this, Params,
-        TTransferOwner{
-            .RateLetter = [this] { return RateLetter(); },
-            .TaxWithheld = [this] { return Sections.empty() ? "0" : Sections[0].Value("НУ"); },
-            .Changed = {}});
+        TTransferOwner{.RateLetter = [this] { return RateLetter(); },
+                       .TaxWithheld =
+                           [this] {
+                             if (OneRate)
+                               return TextTrimmedOf(OneRate->Entered("НУ"));
+                             return Sections.empty() ? "0" : Sections[0].Value("НУ");
+                           },
+                       .Changed = {}});
     TransferList->ColumnsDefine();
     connect(BitBtnBTAdd, &QPushButton::clicked, this, [this] { TransferList->EntryAdd(); });
     connect(BitBtnBTEdit, &QPushButton::clicked, this, [this] { TransferList->EntryEdit(); });
@@ -572,6 +576,8 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
 }
 
 std::string TFormP050Job::RateLetter() const {
+  if (OneRate)
+    return OneRate->RateLetter;
   return Sections.empty() ? std::string() : Sections[0].RateCode;
 }
 
@@ -648,11 +654,17 @@ void TFormP050Job::FormAuto(TLxBInfo &Source, const std::vector<TImportSource> &
   DocNameShow();
   CitizenShow();
   ResidenceShow();
+  if (AddressReview)
+    AddressEdit(false);
   if (OneRate) {
     // One certificate a rate: the import's source of it.
     const auto rated = std::find_if(Sources.begin(), Sources.end(),
                                     [](const TImportSource &S) { return !S.RateCode.empty(); });
     OneRate->FormAuto(rated != Sources.end() ? *rated : TImportSource{});
+    // The form with transfer lines pays the withheld tax to the import's budget code.
+    if (TransferList && rated != Sources.end())
+      TransferList->LinesSet({{Params.Text("ИО"), TransferKBKOfRate(Params, rated->RateCode),
+                               TextTrimmedOf(OneRate->Entered("НУ"))}});
     return;
   }
   // The personnel card's notifications stand without a section prefix.
@@ -822,7 +834,9 @@ void TFormP050Job::AddressOtherTake() {
     AddressOther = TextTrimmedOf(EditAOther);
 }
 
-void TFormP050Job::ButtonARusClick() {
+void TFormP050Job::ButtonARusClick() { AddressEdit(true); }
+
+void TFormP050Job::AddressEdit(bool FocusNext) {
   if (Edition.SystemCodes) {
     // The plug-in's own classifier.
     TFormP050JAdr window(Globals, Params, this);
@@ -830,17 +844,14 @@ void TFormP050Job::ButtonARusClick() {
     if (!window.Execute("Адрес физического лица"))
       return;
     AddressParts = window.Parts();
-    AddressShow();
-    if (ButtonAOtherCountry)
-      ButtonAOtherCountry->setFocus();
-    return;
+  } else {
+    TDllAddrDir08a *a = Globals.DllAddrDir08a();
+    if (!a || a->NotLoaded() ||
+        !a->Execute("Адрес в России", "Адрес в России", Globals.FileInit, AddressParts))
+      return;
   }
-  TDllAddrDir08a *a = Globals.DllAddrDir08a();
-  if (!a || a->NotLoaded() ||
-      !a->Execute("Адрес в России", "Адрес в России", Globals.FileInit, AddressParts))
-    return;
   AddressShow();
-  if (ButtonAOtherCountry)
+  if (FocusNext && ButtonAOtherCountry)
     ButtonAOtherCountry->setFocus();
 }
 

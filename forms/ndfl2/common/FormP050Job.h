@@ -179,6 +179,8 @@ struct TP050JobEdition {
   // That one rate edited on the editor's own pages (rate, lines, sums, taxes) in place of the
   // section window; only with OneRate, whose load and save fill the pages.
   bool OneRatePages = false;
+  // The number rules of the pages' sums and taxes; none: NumRulesDigitsSigned.
+  const TLxNumRules *Numbers = nullptr;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
   bool SignOwn = false;
   // The page of the tax transfers to the budget (ПБО, ПБК, ПБУ), the 2005 form's.
@@ -231,6 +233,9 @@ public:
   void ButtonDocClick();
   void ButtonCitizenClick();
   void ButtonARusClick();
+  // The address in Russia in its window; accepted, it is shown and, with FocusNext, the
+  // country of residence is next.
+  void AddressEdit(bool FocusNext);
   void ButtonAOtherCountryClick();
   // The section of Row in the section window, or a new one for -1.
   void SectionRun(int Row);

@@ -60,8 +60,6 @@ const TValueRow ValueRows[] = {
     {"НИ", "Налог исчисленный", "EditTaxCount", false, true},
     {"НУ", "Налог удержанный", "EditTax", false, true},
     {"НП", "Налог перечисленный", "EditTaxPerech", false, true},
-    {"НД+", "Долг за налогоплательщиком (+)", "EditTaxPlus", false, false, TShown::ReadOnly},
-    {"НД-", "Долг за налоговым агентом (-)", "EditTaxMinus", false, false, TShown::ReadOnly},
     {"НПв", "Возрат налога (по перерасчету с доходов прошлых лет)", "EditTaxReBack", false, false,
      TShown::Hidden},
     {"НПз", "Зачтенный налог (по перерасчету с доходов прошлых лет)", "EditTaxRePass", false, false,
@@ -70,6 +68,8 @@ const TValueRow ValueRows[] = {
      TShown::Hidden},
     {"Нфнс", "Налог, переданный на взыскание в налоговый орган", "EditTaxToFNS", false, false,
      TShown::Hidden},
+    {"НД+", "Долг за налогоплательщиком (+)", "EditTaxPlus", false, false, TShown::ReadOnly},
+    {"НД-", "Долг за налоговым агентом (-)", "EditTaxMinus", false, false, TShown::ReadOnly},
 };
 
 // The computed twins as the chain gives them.
@@ -183,23 +183,15 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   TabSheetTax->setObjectName(QStringLiteral("TabSheetTax"));
   auto *taxes = new QGridLayout(TabSheetTax);
   int sumRow = 0, taxRow = 0;
-  // The debts close the taxes page of a form that shows the past years' taxes.
-  std::vector<const TValueRow *> rows;
-  for (const TValueRow &r : ValueRows)
-    rows.push_back(&r);
-  if (FRow.PastTaxes)
-    std::stable_partition(rows.begin(), rows.end(), [](const TValueRow *R) {
-      return std::string(R->Key) != "НД+" && std::string(R->Key) != "НД-";
-    });
-  for (const TValueRow *value : rows) {
-    const TValueRow &r = *value;
-    // A value the form does not have gets no row at all.
-    if (std::find(FRow.Omitted.begin(), FRow.Omitted.end(), r.Key) != FRow.Omitted.end())
+  for (const TValueRow &r : ValueRows) {
+    // A value the form does not have gets no row at all; the taxes of past years are typed
+    // where the form shows them.
+    if (FRow.Omits(r.Key))
       continue;
     const TShown shown = r.Shown == TShown::Hidden && FRow.PastTaxes ? TShown::Entered : r.Shown;
     QWidget *page = r.Sum ? static_cast<QWidget *>(sumsBox) : TabSheetTax;
     QGridLayout *grid = r.Sum ? sums : taxes;
-    int &row = r.Sum ? sumRow : taxRow;
+    const int row = r.Sum ? sumRow : taxRow;
     auto *label = new QLabel(CpToQt(r.Caption), page);
     grid->addWidget(label, row, 0);
     if (r.Twin) {
@@ -225,9 +217,11 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
         e->setEnabled(false);
         e->hide();
         label->hide();
+        if (QLineEdit *c = ComputedEdit(r.Key))
+          c->hide();
       }
     }
-    ++row;
+    ++(r.Sum ? sumRow : taxRow);
   }
   TNoticeFields notice;
   QWidget *rightBox = NoticeFieldsMake(
@@ -238,6 +232,19 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   LabelRightDateInfo = notice.DateInfo;
   sum->addWidget(rightBox);
   sum->addStretch(1);
+  if (QWidget *transfers = Editor.TabSheetBT) {
+    // The transfers to the budget stand below the taxes, on their page.
+    pages->removeTab(pages->indexOf(transfers));
+    auto *box = new QGroupBox(CpToQt(" &2. Перечисление налога в бюджет "), TabSheetTax);
+    box->setObjectName(QStringLiteral("GroupBoxBT"));
+    HintSet(box, "Сведения о перечислении налога в бюджет");
+    auto *inBox = new QVBoxLayout(box);
+    inBox->setContentsMargins(0, 0, 0, 0);
+    inBox->addWidget(transfers);
+    transfers->show();
+    taxes->addWidget(box, taxRow, 0, 1, 3);
+  }
+  // The room left goes to the transfers' list, where there is one.
   taxes->setRowStretch(taxRow, 1);
 
   // The pages stand where the sections of several rates would.
@@ -349,7 +356,7 @@ void TOneRatePages::SectionSet(const TSection &Section) {
   FFilling = true;
   RateLetter = Section.RateCode;
   Lines = Section.Lines;
-  for (const TSectionKey &k : OneRateTable.Singles) {
+  for (const TSectionKey &k : Editor.EditionRow().Sections->Singles) {
     const std::string key = k.Key;
     if (key == "НС%")
       TextSet(EditPDTax, Section.Value(key));
@@ -371,7 +378,7 @@ TSection TOneRatePages::Section() const {
   TSection s;
   s.RateCode = RateLetter;
   s.Lines = Lines;
-  for (const TSectionKey &k : OneRateTable.Singles) {
+  for (const TSectionKey &k : Editor.EditionRow().Sections->Singles) {
     const std::string key = k.Key;
     if (key == "НС%")
       s.ValueSet(key, TextTrimmedOf(EditPDTax));
@@ -384,12 +391,13 @@ TSection TOneRatePages::Section() const {
 }
 
 void TOneRatePages::RateShow() {
+  // No letter yet reads no book.
   std::string name, remark;
-  if (FRow.SystemRates)
+  if (!RateLetter.empty() && FRow.SystemRates)
     name = RatePercentOf(Editor.Globals.FileIncomTaxMod(), Editor.BookDate(), RateLetter);
-  else
+  else if (!RateLetter.empty())
     RateBookNames(Editor.Globals, Editor.BookDate(), RateLetter, name, remark);
-  TextSet(EditPDTax, RateLetter.empty() ? std::string() : name);
+  TextSet(EditPDTax, name);
   BitBtnPDJoin->setEnabled(RateLetter == "П");
   Recount();
 }
@@ -397,8 +405,8 @@ void TOneRatePages::RateShow() {
 void TOneRatePages::ButtonPDTaxClick() {
   const auto apply = [this] { RateShow(); };
   if (FRow.SystemRates
-          ? RateTableChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply,
-                            &Editor)
+          ? RateSystemChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply,
+                             &Editor)
           : RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply))
     ListBox()->setFocus();
 }
@@ -406,7 +414,12 @@ void TOneRatePages::ButtonPDTaxClick() {
 void TOneRatePages::Recount() {
   if (FFilling)
     return;
-  const auto entered = [this](const char *Key) { return TextTrimmedOf(Entered(Key)); };
+  // The past years' taxes count only where the form shows them.
+  const bool past = FRow.PastTaxes;
+  const auto entered = [this](const char *Key, bool Counts = true) {
+    return Counts ? TextTrimmedOf(Entered(Key)) : std::string();
+  };
+  const TP050JobEdition &edition = Editor.EditionRow();
   FComputed = OneRateRecount(Lines,
                              {.Full = entered("УУ"),
                               .Std = entered("СИУс"),
@@ -414,19 +427,16 @@ void TOneRatePages::Recount() {
                               .Other = entered("СИУп"),
                               .Taxable = entered("УО"),
                               .TaxCount = entered("НИ"),
-                              .Tax = entered("НУ")},
-                             RateLetter, IntOfStr(TextTrimmedOf(EditPDTax)), Books());
+                              .Tax = entered("НУ"),
+                              .ReBack = entered("НПв", past),
+                              .RePass = entered("НПз", past),
+                              .Re = entered("НПу", past),
+                              .ToFNS = entered("Нфнс", past)},
+                             RateLetter, IntOfStr(TextTrimmedOf(EditPDTax)), Books(),
+                             edition.Numbers ? *edition.Numbers : NumRulesDigitsSigned);
   FFilling = true;
   for (const auto &[key, member] : ComputedOf)
     TextSet(ComputedEdit(key), FComputed.*member);
-  if (FRow.PastTaxes) {
-    // The balance counts the taxes of past years' income and the tax passed for collection.
-    const auto whole = [&entered](const char *Key) { return int64_t(IntOfStr(entered(Key))); };
-    const int64_t d =
-        whole("НИ") - whole("НУ") - whole("НПв") - whole("НПз") + whole("НПу") - whole("Нфнс");
-    FComputed.TaxPlus = std::to_string(d > 0 ? d : 0);
-    FComputed.TaxMinus = std::to_string(d < 0 ? -d : 0);
-  }
   TextSet(Entered("НД+"), FComputed.TaxPlus);
   TextSet(Entered("НД-"), FComputed.TaxMinus);
   FFilling = false;
@@ -581,7 +591,7 @@ TOneRateKey TOneRatePages::Key(QWidget *Control, bool Star) {
     page = TabSheetSum, to = Entered("УУ");
   else if (within(EditRightFNS))
     page = TabSheetTax, to = Entered("НИ");
-  else if (within(Entered("НД-")))
+  else if (within(Editor.BitBtnBTDel ? static_cast<QWidget *>(Editor.BitBtnBTDel) : Entered("НД-")))
     page = Editor.TabSheetMain, to = Editor.Fields.Edit("EditNumber");
   if (!to)
     return TOneRateKey::Next;

@@ -31,6 +31,9 @@ public:
   // order of their list.
   virtual TCertRtfPerson PrintPerson() = 0;
   virtual std::vector<TSection> PrintSections() = 0;
+  // The automatic fill shows the person's address in its window for the user to review (the
+  // 2005 import's address control).
+  bool AddressReview = false;
 };
 
 using TP050EditorMake = std::function<TP050Editor *()>;

@@ -201,6 +201,8 @@ void TFormDPpl::FormActivate() {
     Persons().LineSelect(0);
     Persons().SelectionChangeCall();
   }
+  // The persons are many: the picker takes the whole screen.
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 const std::vector<std::string> &TFormDPpl::ImportExecute(const std::string &Folder) {
@@ -389,6 +391,8 @@ void TFormPplImp::FileBuild() {
   people.FileNameSet(g.PathMirvPeople() + "People.dbf");
   TTaxCardTables tables(g.PathMirvTaxcard(), g.Year, g.Year, g.FileProfitMod(), g.FileDeductMod());
   std::unique_ptr<TP050Editor> editor(ListWindow.View->EditorNew());
+  if (editor)
+    editor->AddressReview = Params.Flag("ИР");
   TP050Job &job = ListWindow.View->CardJob();
   const auto say = [this](const std::string &Line) { Show(Line); };
   PersonsRun([&](size_t I) {

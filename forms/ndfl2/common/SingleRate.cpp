@@ -97,9 +97,11 @@ TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
   }
   c.TaxWithheld = Entered.TaxCount;
   c.TaxTransferred = Entered.Tax;
-  const int32_t computed = IntOfStr(Entered.TaxCount), withheld = IntOfStr(Entered.Tax);
-  c.TaxPlus = StrOfInt(computed > withheld ? computed - withheld : 0);
-  c.TaxMinus = StrOfInt(withheld > computed ? withheld - computed : 0);
+  const int32_t debt = IntOfStr(Entered.TaxCount) - IntOfStr(Entered.Tax) -
+                       IntOfStr(Entered.ReBack) - IntOfStr(Entered.RePass) + IntOfStr(Entered.Re) -
+                       IntOfStr(Entered.ToFNS);
+  c.TaxPlus = StrOfInt(debt > 0 ? debt : 0);
+  c.TaxMinus = StrOfInt(debt < 0 ? -debt : 0);
   return c;
 }
 

@@ -21,11 +21,15 @@ extern const TSectionTable OneRateTable;
 // The confirmed values the chain reads (as typed or stored).
 struct TOneRateEntered {
   std::string Full = {}, Std = {}, House = {}, Other = {}, Taxable = {}, TaxCount = {}, Tax = {};
+  // The taxes of past years' incomes recalculated (returned, credited, withheld) and the tax
+  // passed for collection, where the form takes them into the debts.
+  std::string ReBack = {}, RePass = {}, Re = {}, ToFNS = {};
 };
 
 // The computed twins: sums with two decimals, taxes in whole roubles; TaxWithheld and
 // TaxTransferred are the confirmed computed and withheld taxes carried on, Plus and Minus the
-// debts of the confirmed computed and withheld taxes.
+// debts of the confirmed computed and withheld taxes (less what was returned, credited and
+// passed for collection, plus what was withheld on recalculation).
 struct TOneRateComputed {
   std::string Full, Free, Std, House, Other, Taxable, TaxCount, TaxWithheld, TaxTransferred,
       TaxPlus, TaxMinus;

@@ -4,6 +4,8 @@
 // columns with the sex letter.
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "forms/ndfl2/common/TransferLines.h"
 #include "framework/storage/LxBase.h"
@@ -18,9 +20,11 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace incomecert05a {
 namespace {
@@ -39,6 +43,7 @@ protected:
     Params.ParamsLoad();
     Params.Set("ИО", "45286555000");
     EXPECT_TRUE(Params.ParamsSave());
+    EXPECT_TRUE(BooksWrite());
   }
   static void CardOf(TLxBase &Card, const TItems &Items) {
     for (const auto &[name, value] : Items)
@@ -106,6 +111,82 @@ TEST_F(Cert05aTest, SexAndTransfersGoBackAsTheyCame) {
   editor.RecordToForm(plain);
   EXPECT_EQ(editor.Combo("ComboBoxSex")->currentIndex(), 0);
   EXPECT_TRUE(editor.TransferList->Lines().empty());
+}
+
+// The rate, lines, sums and taxes on the editor's own pages, the transfers below the taxes: the
+// percent the System folder's rate of the letter ("?" for one it lacks), the debts recomputed
+// with the past years' taxes whatever the card held, and neither other deductions nor a tax
+// transferred kept.
+TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ASSERT_NE(editor.OneRate, nullptr);
+  ndfl2::TOneRatePages &p = *editor.OneRate;
+  std::vector<std::string> tabs;
+  for (int i = 0; i < editor.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(editor.PageControl1->tabText(i)));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"О&сновное", "Доход&ы и вычеты", "Су&ммы", "Н&алоги"}));
+  EXPECT_TRUE(p.TabSheetTax->isAncestorOf(editor.TransferList->ListBox));
+  // The form has no other deductions and no tax transferred: no row for them at all.
+  for (const char *gone : {"EditSumOther", "EditSumOtherCalc", "EditTaxPerech"})
+    EXPECT_EQ(editor.findChild<QWidget *>(QString::fromLatin1(gone)), nullptr) << gone;
+  EXPECT_FALSE(p.Entered("НПв")->isHidden());
+
+  TLxBase card;
+  CardOf(card, Person);
+  CardOf(card, {{"НС%", "99"},
+                {"НПв", "10"},
+                {"НПз", "5"},
+                {"НПу", "20"},
+                {"Нфнс", "3"},
+                {"НД+", "7"},
+                {"НД-", "7"}});
+  editor.RecordToForm(card);
+  EXPECT_EQ(TextOf(p.EditPDTax), "13") << "the book's percent, not the card's";
+  // 130 - 130 - 10 - 5 + 20 - 3
+  EXPECT_EQ(TextOf(p.Entered("НД+")) + "/" + TextOf(p.Entered("НД-")), "2/0");
+  const std::string computed = TextOf(p.ComputedEdit("НИ"));
+  TextSet(p.Entered("НУ"), "150");
+  EXPECT_EQ(TextOf(p.Entered("НД+")) + "/" + TextOf(p.Entered("НД-")), "0/18");
+  EXPECT_EQ(TextOf(p.ComputedEdit("НИ")), computed) << "the computed ones stay";
+  TLxBase saved;
+  CardOf(saved, {{"К", "3"}, {"СИУп", "5.00"}});
+  editor.FormToRecord(saved);
+  const std::pair<const char *, const char *> keys[] = {
+      {"НС%", "13"}, {"НПв", "10"},    {"НПу", "20"}, {"НД-", "18"},
+      {"НУ", "150"}, {"СИУп", "none"}, {"НП", "none"}};
+  for (const auto &[key, value] : keys)
+    EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
+
+  // "+" moves on page by page: from the address abroad to the lines, from the notice's tax
+  // office to the taxes, from the transfers' last button back to the number.
+  editor.show();
+  const std::tuple<QWidget *, QWidget *, QWidget *> moves[] = {
+      {editor.EditAOther, p.TabSheetPD, p.PD->List->ListBox},
+      {p.EditRightFNS, p.TabSheetTax, p.Entered("НИ")},
+      {editor.BitBtnBTDel, editor.TabSheetMain, editor.Edit("EditNumber")}};
+  for (const auto &[from, page, to] : moves) {
+    editor.PageControl1->setCurrentWidget(page == p.TabSheetPD    ? editor.TabSheetMain
+                                          : page == p.TabSheetTax ? p.TabSheetSum
+                                                                  : p.TabSheetTax);
+    from->setFocus();
+    QTest::keyClick(from, Qt::Key_Plus);
+    EXPECT_EQ(editor.PageControl1->currentWidget(), page) << QtToCp(from->objectName());
+    EXPECT_EQ(editor.focusWidget(), to) << QtToCp(from->objectName());
+  }
+  editor.hide();
+
+  // A letter the book lacks shows "?", which taxes nothing.
+  TLxBase other;
+  CardOf(other, {{"К", "6"},
+                 {"НСк", "В"},
+                 {"ДВМ", "1"},
+                 {"ДВК", "2000"},
+                 {"ДВУ", "1000.00"},
+                 {"ДВк", " "},
+                 {"ДВу", " "}});
+  editor.RecordToForm(other);
+  EXPECT_EQ(TextOf(p.EditPDTax), "?");
+  EXPECT_EQ(TextOf(p.ComputedEdit("НИ")), "0");
 }
 
 // Adding starts from the parameters' OKATO and the budget code of the certificate's rate, or

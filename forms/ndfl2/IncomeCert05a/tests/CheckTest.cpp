@@ -5,6 +5,7 @@
 #include "forms/common/Dbf.h"
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/P050Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -123,6 +124,22 @@ TEST_F(Check05aTest, TheTaxAgainstTheLinesAtTheRate) {
   EXPECT_EQ(texts[2], "\rСумма исчисленного налога (161)\rотличается от расчетного значения "
                       "(160)\rна (1)\r");
   EXPECT_TRUE(Result);
+
+  // "Вернуться" there turns to the taxes' page and the tax computed; a taxable sum that
+  // differs is met first, on the sums' page.
+  editor.show();
+  Asked(editor, 3, 3);
+  EXPECT_FALSE(Result);
+  EXPECT_EQ(editor.PageControl1->currentWidget(), editor.OneRate->TabSheetTax);
+  EXPECT_EQ(editor.focusWidget(), editor.OneRate->Entered("НИ"));
+  TextSet(editor.OneRate->Entered("УО"), "1000.00");
+  const auto sums = Asked(editor, 3, 3);
+  ASSERT_EQ(sums.size(), 3u);
+  EXPECT_EQ(sums[2], "\rОблагаемая сумма (1000.00)\rотличается от расчетного значения "
+                     "(1234.56)\rна (-234)\r");
+  EXPECT_EQ(editor.PageControl1->currentWidget(), editor.OneRate->TabSheetSum);
+  EXPECT_EQ(editor.focusWidget(), editor.OneRate->Entered("УО"));
+  editor.hide();
 }
 
 } // namespace

@@ -9,7 +9,9 @@
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -71,6 +73,8 @@ protected:
     ASSERT_TRUE(
         Write(System + "Profit.mod", book, {{"2000", "П", "Б", ""}, {"1010", "Д", "Д", ""}}));
     ASSERT_TRUE(Write(System + "Deduct.mod", book, {{"103", "П", "", "С"}}));
+    ASSERT_TRUE(Write(System + "IncomTax.mod", {"INFO", "TAXVAL", "START", "FINISH"},
+                      {{"П", "13"}, {"Д", "9"}, {"Б", "30"}}));
     Strings tax = {"11"};
     tax.resize(37, "130");
     ASSERT_TRUE(Write(
@@ -85,8 +89,10 @@ protected:
                       {TaxCardRowOf("11", "103", "400.00")}));
   }
   // The import from the list's command; Picker marks in the picker, the protocol's lines back
-  // (none when Picker cancels).
-  Strings Import(const std::function<void(QDialog *)> &Picker, bool Protocol = true) {
+  // (none when Picker cancels). With Review the addresses are reviewed during the run, in the
+  // windows it scripts.
+  Strings Import(const std::function<void(QDialog *)> &Picker, bool Protocol = true,
+                 const std::function<void(TScriptedUser &)> &Review = {}) {
     Strings protocol;
     TScriptedUser &u = User();
     u.In("FormI050Job")
@@ -97,8 +103,9 @@ protected:
           ClickButton(w, "BitBtnCancel");
         })
         .In("FormI050Imp")
-        .Then([](QDialog *w) {
+        .Then([review = bool(Review)](QDialog *w) {
           TextSet(w->findChild<QLineEdit *>(QStringLiteral("EditOKATO")), "45286555000");
+          w->findChild<QCheckBox *>(QStringLiteral("CheckBoxAddr"))->setChecked(review);
           ClickButton(w, "BitBtnOK");
         })
         .In("FormDPpl")
@@ -109,6 +116,8 @@ protected:
         protocol = static_cast<TFormEFFile *>(w)->Lines;
         ClickButton(w, "BitBtnCancel");
       });
+    if (Review)
+      Review(u);
     TDocValues values = NewValues();
     EXPECT_TRUE(TestHost().Execute(values));
     return protocol;
@@ -121,8 +130,10 @@ protected:
 
 TEST_F(ImportTest, MarkedPersonsGetACertificatePerRate) {
   int rows = 0, marks = -1;
+  bool maximised = false;
   const Strings protocol = Import([&](QDialog *w) {
     auto &picker = *static_cast<ndfl2::TFormDPpl *>(w);
+    maximised = w->isMaximized();
     rows = int(picker.Persons().Codes.size());
     EXPECT_FALSE(picker.BitBtnOK->isEnabled());
     ClickButton(w, "BitBtnMarkAll");
@@ -130,6 +141,7 @@ TEST_F(ImportTest, MarkedPersonsGetACertificatePerRate) {
     EXPECT_FALSE(picker.BitBtnMarkAll->isEnabled());
     ClickButton(w, "BitBtnOK");
   });
+  EXPECT_TRUE(maximised);
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(marks, 3);
   const Strings expected = {"(11) Иванов Иван Иванович - Резидент",
@@ -205,6 +217,53 @@ TEST_F(ImportTest, NothingMarkedOrCancelledImportsNothing) {
       false);
   EXPECT_FALSE(okEnabled);
   EXPECT_TRUE(Card("0").empty());
+}
+
+std::string Text(QWidget *W, const char *Name) {
+  return TextOf(W->findChild<QLineEdit *>(QString::fromLatin1(Name)));
+}
+
+TEST_F(ImportTest, TheAddressesReviewedOnePersonAndRateAtATime) {
+  std::vector<std::string> shown;
+  const auto review = [&shown](TScriptedUser &U) {
+    // The resident's first certificate: his address as the classifier named it, a flat typed
+    // and accepted without a street; the other two windows cancelled keep what was found.
+    U.In("FormP050JAdr").Then([&shown](QDialog *a) {
+      shown.push_back(QtToCp(a->windowTitle()) + ": " + Text(a, "EditRegion") + " " +
+                      Text(a, "EditRegionCode") + ", " + Text(a, "EditHouse"));
+      TypeInto(a, "EditFlat", "14");
+      ClickButton(a, "BitBtnOK");
+    });
+    U.In("Внимание!").Then([&shown](QDialog *b) {
+      shown.push_back(BoxText(b));
+      b->done(mrCancel);
+    });
+    for (int i = 0; i < 2; ++i)
+      U.In("FormP050JAdr").Then([&shown](QDialog *a) {
+        shown.push_back(Text(a, "EditRegion"));
+        ClickButton(a, "BitBtnCancel");
+      });
+  };
+  const Strings protocol = Import(
+      [](QDialog *w) {
+        ClickButton(w, "BitBtnMarkAll");
+        ClickButton(w, "BitBtnOK");
+      },
+      true, review);
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0], "Адрес физического лица: МОСКВА 77, 5");
+  EXPECT_EQ(shown[1].substr(0, 18), "\rНе указана улица!");
+  EXPECT_EQ(shown[2], "МОСКВА");
+  EXPECT_EQ(shown[3], "");
+  EXPECT_EQ(std::count(protocol.begin(), protocol.end(), "Импорт выполнен"), 1);
+  std::map<std::string, std::string> flats;
+  for (const char *code : {"0", "1", "2", "3"}) {
+    auto card = Card(code);
+    if (!card.empty())
+      flats[card["ФН"] + card["НСк"]] = card["РК"];
+  }
+  const std::map<std::string, std::string> expected = {{"11П", "14"}, {"11Д", "12"}, {"12Б", ""}};
+  EXPECT_EQ(flats, expected);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/Imp16.h"
+#include "forms/ndfl2/common/PeopleImport.h"
 #include "forms/ndfl2/common/bench/BenchCertificates.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxStr.h"
@@ -157,8 +158,9 @@ inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
 inline double BenchImportTime = -1;
 inline int32_t BenchImportAdded = 0;
 
-// The windows of an import answer themselves: the picker marks every person and imports them;
-// the protocol window is shown until its run has ended, and timed; every box says OK.
+// The windows of an import answer themselves: the picker (the personnel product's or the
+// payroll tables' persons) marks every person and imports them; the protocol window is shown
+// until its run has ended, and timed; every box says OK.
 inline int ImportModal(void *Dialog) {
   using TClock = std::chrono::steady_clock;
   auto *dialog = static_cast<QDialog *>(Dialog);
@@ -169,7 +171,12 @@ inline int ImportModal(void *Dialog) {
     picker->hide();
     return picker->result();
   }
-  if (auto *import = dynamic_cast<TFormImp16 *>(dialog)) {
+  if (auto *persons = dynamic_cast<TFormDPpl *>(dialog)) {
+    persons->BitBtnMarkAll->click();
+    persons->BitBtnOK->click();
+    return persons->result();
+  }
+  if (auto *import = dynamic_cast<TFormImpProtocol *>(dialog)) {
     const auto start = TClock::now();
     import->show();
     while (import->BuildState() == TFormEFFile::TBuild::Pending)

@@ -8,9 +8,11 @@
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,6 +75,35 @@ TEST_F(AddressWindowsTest, TypingANameResetsTheCodesBelow) {
   w.Clear(alCity);
   EXPECT_EQ(w.Key(alStreet), "770000000000000");
   EXPECT_EQ(TextOf(w.EditName[alStreet]), "АРБАТ");
+}
+
+TEST_F(AddressWindowsTest, TheMenusClearCommandsAtCtrlAndTheirDigit) {
+  TFormP030ARus w(Globals);
+  w.PartsSet(Arbat());
+  w.show();
+  w.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+  // Ctrl+3 is the street's: its texts and code go, the city above keeps its own.
+  QTest::keyClick(w.EditHouse, Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(TextOf(w.EditName[alStreet]), "");
+  EXPECT_EQ(w.Codes[alStreet], "0000");
+  EXPECT_EQ(TextOf(w.EditName[alRegion]), "МОСКВА");
+  EXPECT_FALSE(w.ActionClear[alStreet]->isEnabled()) << "nothing left to clear";
+  EXPECT_FALSE(w.ActionClear[alDistrict]->isEnabled());
+  // Ctrl+7 the region's, whose clearing resets the codes below it.
+  QTest::keyClick(w.EditHouse, Qt::Key_7, Qt::ControlModifier);
+  EXPECT_EQ(TextOf(w.EditName[alRegion]), "");
+  EXPECT_EQ(w.Key(alRegion), "00");
+  const std::pair<int, const char *> menu[] = {{alRegion, "Ctrl+7"},
+                                               {alDistrict, "Ctrl+6"},
+                                               {alCity, "Ctrl+5"},
+                                               {alTown, "Ctrl+4"},
+                                               {alStreet, "Ctrl+3"}};
+  for (const auto &[level, keys] : menu)
+    EXPECT_EQ(w.ActionClear[level]->shortcut().toString(), QString::fromLatin1(keys));
+  EXPECT_EQ(w.actions().size(), 5);
+  EXPECT_EQ(QtToCp(w.ActionClear[alTown]->text()), "Очистить поле населенного пункта");
+  w.hide();
 }
 
 TEST_F(AddressWindowsTest, TheTestsWithoutAClassifierWithBothAnswers) {

@@ -116,6 +116,26 @@ TEST(OneRateRecount, TaxesCarriedOnAndTheDebts) {
   }
 }
 
+// Where the form takes them into the debts (2005), what was returned, credited and passed for
+// collection lowers the taxpayer's debt and what was withheld on recalculation raises it.
+TEST(OneRateRecount, TheDebtsWithThePastYearsTaxes) {
+  struct TCase {
+    const char *ReBack, *RePass, *Re, *ToFNS, *Plus, *Minus;
+  } cases[] = {{"10", "5", "20", "3", "32", "0"},
+               {"40", "0", "0", "0", "0", "10"},
+               {"0", "0", "0", "30", "0", "0"}};
+  for (const TCase &c : cases) {
+    const TOneRateComputed r = Recount({}, {.TaxCount = "130",
+                                            .Tax = "100",
+                                            .ReBack = c.ReBack,
+                                            .RePass = c.RePass,
+                                            .Re = c.Re,
+                                            .ToFNS = c.ToFNS});
+    EXPECT_EQ(r.TaxPlus + "/" + r.TaxMinus, std::string(c.Plus) + "/" + c.Minus)
+        << c.ReBack << " " << c.RePass << " " << c.Re << " " << c.ToFNS;
+  }
+}
+
 // The card keeps its one section at the keys themselves; a card saved again with fewer lines
 // keeps none of the old ones, and a missing sum reads as its default.
 TEST(OneRateCard, OneSectionAtTheKeysThemselves) {
