@@ -82,6 +82,11 @@ size_t OfficeLandscapeSections(const std::string &Flat) {
 }
 
 bool OfficeRunBold(const std::string &Flat, const std::string &Text) {
+  return OfficeRunStyled(Flat, Text, "fo:font-weight=\"bold\"");
+}
+
+bool OfficeRunStyled(const std::string &Flat, const std::string &Text,
+                     const std::string &Property) {
   const size_t at = Flat.find(">" + Utf8OfCp1251(Text) + "<");
   if (at == std::string::npos)
     return false;
@@ -98,7 +103,7 @@ bool OfficeRunBold(const std::string &Flat, const std::string &Text) {
     if (style == std::string::npos)
       continue;
     const size_t end = Flat.find("</style:style>", style);
-    if (Flat.substr(style, end - style).find("fo:font-weight=\"bold\"") != std::string::npos)
+    if (Flat.substr(style, end - style).find(Property) != std::string::npos)
       return true;
   }
   return false;

@@ -25,6 +25,9 @@ public:
 // Whether the text run that holds exactly Text (cp1251) in a document's flat XML is set in bold
 // by its paragraph's or its own automatic style; false also when no run holds it.
 bool OfficeRunBold(const std::string &Flat, const std::string &Text);
+// The same for any property of those styles, as the flat XML writes it
+// ("style:text-underline-style=\"solid\"").
+bool OfficeRunStyled(const std::string &Flat, const std::string &Text, const std::string &Property);
 
 // The sections of a document's flat XML that stand on a landscape page layout (the reader
 // gives each section a master page of its own).

@@ -291,7 +291,7 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     std::string par;
     RtfParBegin(true, run.Align, run.Indent, 0, true, par);
     Put(par);
-    Put(CharFormat(run.Bold, TextFont(run.Font), run.Size));
+    Put(CharFormat(run.Bold, TextFont(run.Font), run.Size) + (run.Underline ? "\\ul " : ""));
     std::string content;
     if (run.Value < 0) {
       // The label stands in the first cell of its run.

@@ -108,6 +108,7 @@ struct TRtfRun {
   int Indent = 0;
   bool Lines = false;
   int Dashed = RtfNoSides; // of every cell of the run, as TRtfCell has it
+  bool Underline = false;  // of a label's text
 };
 struct TRtfBoxRow {
   int Height = 340;

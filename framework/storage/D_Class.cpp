@@ -55,6 +55,29 @@ void TD_Class::NowSet() {
          ms);
 }
 
+void TD_Class::NowSetAfter() {
+  const TD_Class held = *this;
+  NowSet();
+  if (Compare(held) <= 0) {
+    Assign(held);
+    MSecStep();
+  }
+}
+
+void TD_Class::MSecStep() {
+  static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int y = YearGet(), mo = MonthGet(), d = DayGet(), h = HourGet(), mi = MinuteGet(),
+      s = SecondGet(), ms = MSecGet() + 1;
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  const int monthDays = mo >= 1 && mo <= 12 ? days[mo - 1] + (mo == 2 && leap ? 1 : 0) : 31;
+  if (ms >= 1000 && (ms = 0, ++s) >= 60 && (s = 0, ++mi) >= 60 && (mi = 0, ++h) >= 24 &&
+      (h = 0, ++d) > monthDays && (d = 1, ++mo) > 12) {
+    mo = 1;
+    ++y;
+  }
+  SetAll(*this, y, mo, d, h, mi, s, ms);
+}
+
 void TD_Class::DateTimeSet(double value) {
   // Civil date from the day number (days since 1899-12-30), the time from the fraction.
   double days = std::floor(value);

@@ -26,6 +26,11 @@ public:
 
   // All parts from the current local date and time.
   void NowSet();
+  // The current time, or a millisecond past the stamp held when that is not earlier: every
+  // change of a file moves its stamp on, even within one millisecond or on a clock set back.
+  void NowSetAfter();
+  // One millisecond on, carried into the parts above.
+  void MSecStep();
   // All parts from days since 30 December 1899, the time as the fraction.
   void DateTimeSet(double value);
   TD_Class &Assign(const TD_Class &other);

@@ -1490,7 +1490,7 @@ bool TLxBase::AppendAfter() {
   bool ok = FreeTaken ? FreeChainSave() && RecordChainSave() && PriorSave()
                       : RecordChainSave() && FreeChainSave() && PriorSave();
   Appending = false;
-  Stamp.NowSet();
+  Stamp.NowSetAfter();
   if (ok) {
     PosDrop();
     Pos = RecordChain.front().Pos;
@@ -1558,7 +1558,7 @@ bool TLxBase::Store(bool forward) {
   bool ok =
       PriorSave() && NextSave() &&
       (FreeTaken ? FreeChainSave() && RecordChainSave() : RecordChainSave() && FreeChainSave());
-  Stamp.NowSet();
+  Stamp.NowSetAfter();
   if (!ok) {
     LastKnown = -1;
     FreeChainClear();

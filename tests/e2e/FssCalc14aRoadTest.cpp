@@ -22,7 +22,6 @@ using namespace tolm;
 using namespace tolm::e2e;
 
 const char *const DocName = "4-ФСС за полугодие 2014 года";
-const char *const Kind13Name = "4-ФСС (форма 2013)";
 
 class FssCalc14aRoadTest : public TFssRoadTest {
 protected:
@@ -66,65 +65,32 @@ protected:
 TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   ASSERT_NO_FATAL_FAILURE(StartFresh());
   ASSERT_NO_FATAL_FAILURE(ProductsLay());
-  // The 2013 kind, whose module is not part of the suite, changes its documents through this
-  // plug-in.
-  ASSERT_NO_FATAL_FAILURE(KindChoose(Kind13Name, "FssCalc13a", "FSS4\\F13a", "FssCalc13a.dll",
-                                     {{"EditDllChange", "FssCalc14a.dll"}}));
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc14a", "4-ФСС (форма 2014)", {Kind13Name}));
+  // The 2013 starter kind changes its documents through this plug-in.
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc14a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::string errors;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
-    User.In(ReportWindow)
-        .Then([&](QDialog *f) {
-          SaveScreenshot(f, "e2e-fsscalc14a");
-          EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditINN"))->text()),
-                    "7707083893");
-          EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditNomKorr"))->text()), "000");
-          static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->setCurrentIndex(1);
-          static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->setCurrentIndex(1);
-          Type(f, "EditStrNum", "0101234567");
-          Type(f, "EditKod_Podch", "12011");
-          Type(f, "EditShifr1", "071");
-          ClickButton(f, "BitBtnImport");
-          Type(f, "EditR1T1s2c1d1", "100");
-          Type(f, "EditR1T1s2c1d2", "20.5");
-          ClickButton(f, "ButtonR1T1s2c2");
-          Type(f, "EditR2T7s8c3", "300");
-          Type(f, "EditR2T7s14c3", "120");
-          ClickButton(f, "ButtonR2T7s15c2");
-          Type(f, "EditR2T6s1c6", "0.2");
-          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T31ok"))->click();
-          ClickButton(f, "ButtonR1T31Add");
-          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
-          ClickButton(f, "ButtonR1T45Add");
-          ClickButton(f, "BitBtnCheck");
-          ClickButton(f, "BitBtnOK");
-        })
-        .In("Сообщение") // the import is done
-        .Answer(mrOK)
-        .In("FormSmall")
-        .Then([](QDialog *d) {
-          TypeInto(d, "EditName0", "сидоров");
-          TypeInto(d, "EditSDate1", "15.03.2013");
-          TypeInto(d, "EditMonth1", "1000");
-          ClickButton(d, "ButtonCalc");
-          ClickButton(d, "BitBtnOK");
-        })
-        .In("FormPatent")
-        .Then([](QDialog *p) {
-          EXPECT_EQ(QtToCp(p->windowTitle()), "Раздел 4.5");
-          TypeInto(p, "EditNumber", "7700123");
-          TypeInto(p, "EditSDate1", "01.01.2014");
-          TypeInto(p, "EditMonth1", "250");
-          ClickButton(p, "BitBtnOK");
-        })
-        .In("Ошибки")
-        .Then([&errors](QDialog *w) {
-          errors = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(w, "MemoMain"))->toPlainText());
-          w->done(mrCancel);
-        })
-        .In("Ошибки") // Сохранить goes on past the errors
-        .Answer(mrOK);
+    User.In(ReportWindow).Then([&](QDialog *f) {
+      SaveScreenshot(f, "e2e-fsscalc14a");
+      EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditINN"))->text()), "7707083893");
+      EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditNomKorr"))->text()), "000");
+      static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->setCurrentIndex(1);
+      static_cast<QComboBox *>(ChildNamed(f, "ComboBoxUpoln"))->setCurrentIndex(1);
+      TitleImportAndRowsType(f);
+      Type(f, "EditR2T6s1c6", "0.2");
+      static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->click();
+      ClickButton(f, "ButtonR1T45Add");
+      ClickButton(f, "BitBtnCheck");
+      ClickButton(f, "BitBtnOK");
+    });
+    DisabledPersonTyped(User).In("FormPatent").Then([](QDialog *p) {
+      EXPECT_EQ(QtToCp(p->windowTitle()), "Раздел 4.5");
+      TypeInto(p, "EditNumber", "7700123");
+      TypeInto(p, "EditSDate1", "01.01.2014");
+      TypeInto(p, "EditMonth1", "250");
+      ClickButton(p, "BitBtnOK");
+    });
+    ErrorsSavedPast(User, errors);
   }));
   {
     SCOPED_TRACE("stage: the check's report");
@@ -192,7 +158,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     EXPECT_EQ(answer, "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\FssCalc13a");
   }
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc13a", Kind13Name, {Kind13Name}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc13a"));
   {
     SCOPED_TRACE("stage: back into the 2014 kind through FssCalc14a.dll");
     std::string notice, answer;
@@ -205,7 +171,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   // Opened once more under the 2014 kind: Печать writes FSS4.RTF without a check and hands it to
   // the desktop's opener; XML-Файл runs the check, goes on past its errors and saves the 0.6
   // file.
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("FssCalc14a", "4-ФСС (форма 2014)", {Kind13Name}));
+  ASSERT_NO_FATAL_FAILURE(StarterKindChoose("FssCalc14a"));
   const TOpenerStandIn opener;
   std::string xmlName;
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
@@ -241,13 +207,13 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     // The title, tables 1 and 3, 3.1 and 4.5 of the ticks, tables 6 and 7.
     const std::vector<std::string> lines =
         PrintRead(opener, {"001", "002", "003", "004", "005", "006"}, "0101234567/0000000000", 21);
-    EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 1"},
+    EXPECT_EQ(OfficeRunsMissing(lines, {{"(руб. коп.)    Таблица 1"},
                                         {"(руб. коп.)    Таблица 3"},
                                         {"Таблица 3.1"},
                                         {"3", "СИДОРОВ"},
                                         {"Таблица 4.5"},
                                         {"1", "7700123"},
-                                        {"Таблица 6"},
+                                        {"(руб. коп.)       Таблица 6"},
                                         {"Таблица 7"},
                                         {"180.00"}}),
               "");

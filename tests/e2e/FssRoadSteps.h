@@ -7,7 +7,9 @@
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <map>
@@ -44,6 +46,47 @@ protected:
     e->selectAll();
     QTest::keyClicks(e, CpToQt(Text));
     e->clearFocus();
+  }
+  // The typing the 2013 and 2014 roads share: the title's registration number, subordination
+  // and cipher, the import, table 1 row 2 and table 7 row 15 by their buttons, and a disabled
+  // person added to list 3.1 (typed by DisabledPersonTyped).
+  static void TitleImportAndRowsType(QDialog *F) {
+    Type(F, "EditStrNum", "0101234567");
+    Type(F, "EditKod_Podch", "12011");
+    Type(F, "EditShifr1", "071");
+    ClickButton(F, "BitBtnImport");
+    Type(F, "EditR1T1s2c1d1", "100");
+    Type(F, "EditR1T1s2c1d2", "20.5");
+    ClickButton(F, "ButtonR1T1s2c2");
+    Type(F, "EditR2T7s8c3", "300");
+    Type(F, "EditR2T7s14c3", "120");
+    ClickButton(F, "ButtonR2T7s15c2");
+    static_cast<QCheckBox *>(ChildNamed(F, "CheckBoxR1T31ok"))->click();
+    ClickButton(F, "ButtonR1T31Add");
+  }
+  // The import's end box and the disabled person of TitleImportAndRowsType.
+  static TScriptedUser &DisabledPersonTyped(TScriptedUser &User) {
+    return User
+        .In("Сообщение") // the import is done
+        .Answer(mrOK)
+        .In("FormSmall")
+        .Then([](QDialog *d) {
+          TypeInto(d, "EditName0", "сидоров");
+          TypeInto(d, "EditSDate1", "15.03.2013");
+          TypeInto(d, "EditMonth1", "1000");
+          ClickButton(d, "ButtonCalc");
+          ClickButton(d, "BitBtnOK");
+        });
+  }
+  // The check's findings kept in Errors and closed, then Сохранить on past them.
+  static TScriptedUser &ErrorsSavedPast(TScriptedUser &User, std::string &Errors) {
+    return User.In("Ошибки")
+        .Then([&Errors](QDialog *w) {
+          Errors = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(w, "MemoMain"))->toPlainText());
+          w->done(mrCancel);
+        })
+        .In("Ошибки") // Сохранить goes on past the errors
+        .Answer(mrOK);
   }
   // Opened again: Cell shows Value; Проверить (its errors closed), Печать and XML-Файл past
   // the errors, the file saved under the name the program gives it (into FileName).

@@ -11,15 +11,9 @@ namespace fsscalc14a {
 
 namespace {
 
-// The runs of Печать and XML-Файл.
+// The runs of the print button and XML-Файл.
 const fss::TFssRunEdition &RunEdition() {
-  static const fss::TFssRunEdition e{.Gate = {},
-                                     .F4 = &F4Edition(),
-                                     // The print takes the window as it stands, unchecked.
-                                     .PrintChecks = false,
-                                     .PrintWrite = [](TRtfPage &Page, const fss::TFssReport &R) {
-                                       fss::f2014::PrintWrite(Page, PrintFlags(), R);
-                                     }};
+  static const fss::TFssRunEdition e = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
   return e;
 }
 

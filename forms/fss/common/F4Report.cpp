@@ -19,12 +19,23 @@ std::string IntTextPadOf(const std::string &Text, int N) {
   return StrPadLeft(IntTextOf(Text), '0', N);
 }
 
-std::string DecTextOf(const std::string &Text, int N) {
-  std::string s = StrOfFloat(N, FloatOfStr(StrTrim(Text)));
-  if (!s.empty() && s[0] == '-' && s.find_first_of("123456789") == std::string::npos)
-    s.erase(0, 1);
-  return s;
+namespace {
+const TLxNumRules *NumRulesInUse = &NumRulesStandard;
+} // namespace
+
+const TLxNumRules &F4NumRules() { return *NumRulesInUse; }
+
+TF4NumRulesUse::TF4NumRulesUse(const TLxNumRules &Num) : FPrevious(NumRulesInUse) {
+  NumRulesInUse = &Num;
 }
+TF4NumRulesUse::~TF4NumRulesUse() { NumRulesInUse = FPrevious; }
+
+// The minus of a value rounded to 0 stays only where the rules write it ("-0.00").
+std::string DecTextOf(const std::string &Text, int N, const TLxNumRules &Num) {
+  return Num.StrOfFloat(N, Num.FloatOfStr(StrTrim(Text)));
+}
+
+std::string DecTextOf(const std::string &Text, int N) { return DecTextOf(Text, N, F4NumRules()); }
 
 std::string SumTextOf(const std::string &Text) { return DecTextOf(Text, 2); }
 
@@ -202,6 +213,7 @@ void TSpisXml::FileBuild() {
     TSpisXml &W;
     ~TDone() { W.FFinished = true; }
   } finish{*this};
+  const TF4NumRulesUse rules(*Edition.NumRules);
   LabelProgress->setText(CpToQt("Заголовок файла"));
   XmlFileWrite(*this, {XmlDeclPlain, TEFFileCodePage::Cp1251}, {}, Data);
   LineAdd("<?F4FORM version=\"" + Edition.Version + "\"?>");

@@ -5,6 +5,7 @@
 // element table over the report window's values.
 #include "forms/common/XmlStyles.h"
 #include "framework/output/EFFile.h"
+#include "framework/storage/LxStr.h"
 
 #include <string>
 
@@ -13,10 +14,25 @@ namespace fss {
 // The fund's schema namespace; one setting of the family.
 inline constexpr char F4Namespace[] = "http://fz122.fss.ru";
 
+// The number rules by which the value writers read and write amounts: the standard ones, or
+// those of the edition whose file is being built while a TF4NumRulesUse of it lives.
+const TLxNumRules &F4NumRules();
+class TF4NumRulesUse {
+public:
+  explicit TF4NumRulesUse(const TLxNumRules &Num);
+  ~TF4NumRulesUse();
+  TF4NumRulesUse(const TF4NumRulesUse &) = delete;
+  TF4NumRulesUse &operator=(const TF4NumRulesUse &) = delete;
+
+private:
+  const TLxNumRules *FPrevious;
+};
+
 // Conversions; "trimmed" removes blanks only.
 std::string IntTextOf(const std::string &Text);
 std::string IntTextPadOf(const std::string &Text, int N);
-std::string DecTextOf(const std::string &Text, int N);
+std::string DecTextOf(const std::string &Text, int N, const TLxNumRules &Num);
+std::string DecTextOf(const std::string &Text, int N); // by F4NumRules()
 std::string SumTextOf(const std::string &Text);
 std::string IsoDateOfYMD(const std::string &Text);
 std::string IsoDateOfDMY(const std::string &Text);
@@ -58,9 +74,10 @@ std::string F4FileName(const std::string &RegNum, const std::string &Year,
 
 // What an edition gives the file window.
 struct TF4Edition {
-  std::string Version; // of the F4FORM instruction: "0.93"
-  TXmlTable Table;     // from F4Root on
-  int Steps = 5;       // the gauge's maximum
+  std::string Version;                             // of the F4FORM instruction: "0.93"
+  TXmlTable Table;                                 // from F4Root on
+  int Steps = 5;                                   // the gauge's maximum
+  const TLxNumRules *NumRules = &NumRulesStandard; // how its amounts are written
 };
 
 // The file window ("Сформированный файл"): builds the file once it is shown; saving is the

@@ -5,6 +5,7 @@
 #include "forms/fss/common/Fss2014Check.h"
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRowDialogs.h"
 #include "forms/fss/common/FssRun.h"
 #include "framework/storage/LxBase.h"
@@ -236,21 +237,24 @@ std::vector<TFssEdition::TOwnButton> OwnButtons() {
   const char *const part = "(стр.18 - стр.8), если > 0";
   std::vector<TFssEdition::TOwnButton> b = {
       {"ButtonR1T1s10c2", "10", "TabSheetR1T1",
-       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s10c3"); }, part},
+       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s10c3", R.Edition.Num()); },
+       part},
       {"ButtonR1T1s11c2", "11", "TabSheetR1T1",
-       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s11c3"); }, part},
+       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s11c3", R.Edition.Num()); },
+       part},
       // Row 19 the amount of row 8 above row 18, else "0.00".
       {"ButtonR1T1s19c2", "19", "TabSheetR1T1",
        [](TFssReport &R) {
-         const std::string d = NumStrSub(R.Cell("T1s8c3"), R.Cell("T1s18c3"));
-         CellSet(&R, R.Edition.Cells, "T1s19c3", d.starts_with("-") ? "0.00" : d);
+         const std::string d = R.Edition.Num().NumStrSub(R.Cell("T1s8c3"), R.Cell("T1s18c3"));
+         R.CellPut("T1s19c3", d.starts_with("-") ? "0.00" : d);
        },
        "(стр.8 - стр.18), если > 0"},
   };
   for (const auto &[row, hint] : {std::pair{"9", "Расчет (стр.14-стр.8, если >=0)"},
                                   {"15", "Расчет (стр.8-стр.14, если >=0)"}})
     b.push_back({std::string("ButtonR2T7s") + row + "c2", row, "TabSheetR2T7",
-                 [](TFssReport &R) { RowDebtRun(&R, Debt7, R.Edition.Cells); }, hint});
+                 [](TFssReport &R) { RowDebtRun(&R, Debt7, R.Edition.Cells, {}, R.Edition.Num()); },
+                 hint});
   return b;
 }
 
@@ -401,6 +405,14 @@ std::vector<TFssEdition::TRowListPage> RowListPages() {
           {"TabSheetR1T45", "Таб.4.5", "TabSheetR1T44", List45()}};
 }
 
+TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags) {
+  return {
+      .Gate = {},
+      .F4 = &F4,
+      .PrintChecks = false,
+      .PrintWrite = [&Flags](TRtfPage &Page, const TFssReport &R) { PrintWrite(Page, Flags, R); }};
+}
+
 TFssEdition WindowEdition(const TCellTable &Cells) {
   TFssEdition e;
   e.Caption = "Форма-4 ФСС";
@@ -424,7 +436,7 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   for (const std::string &n : AccrualNumbers())
     e.Disabled.push_back("ButtonNS" + n);
   e.RowLists = RowListPages();
-  e.Check = CheckRun;
+  e.Check = [](TFssReport &R, bool Show) { return CheckRun(R, Show); };
   // The step only prepares the window: the report is not marked changed; "12" has none.
   e.NextPeriod = [](TFssReport &R, bool) {
     FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);

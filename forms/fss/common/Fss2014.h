@@ -11,11 +11,14 @@
 #include "forms/fss/common/FssReport.h"
 #include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRowList.h"
+#include "forms/fss/common/FssRun.h"
 
 #include <string>
 #include <vector>
 
 namespace fss::f2014 {
+
+struct TPrintFlags;
 
 // Every cell of both sections in record order, table 6 being Table6.
 TCellTable Cells(const TCellTable &Table6);
@@ -45,9 +48,10 @@ const TNextPeriodEdition &NextPeriod();
 // the element table differs in (0.6 of the 2014 form, 0.5 of the 2013 form).
 struct TXmlColumn {
   std::string Version;
-  bool Okato = false;     // OKATO after OGRN
-  bool Table3Row8 = true; // the S8 group
-  bool Patents = true;    // F4PAT of table 4.5
+  const TLxNumRules *NumRules = &NumRulesStandard; // how the amounts are written
+  bool Okato = false;                              // OKATO after OGRN
+  bool Table3Row8 = true;                          // the S8 group
+  bool Patents = true;                             // F4PAT of table 4.5
 };
 TF4Edition F4EditionOf(const TXmlColumn &C);
 // The import of the 2011-2014 forms: the funds product's persons into tables 1 and 3 with the
@@ -58,12 +62,15 @@ struct TImportEdition {
   TPayrollEdition Payroll;
   std::vector<std::string> Cleared;
 };
-// The 2014 form's over the year's base limit.
-TImportEdition ImportEdition(const std::string &Limit);
+// The 2014 form's over the year's base limit, its sums by the edition's number rules.
+TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num = NumRulesStandard);
 // Every source is read before the window changes: without the funds product's persons the
 // import is refused, a file that is there but does not open ends it with its name; a missing
 // scale, accrual kinds file or month is named once and passed over.
 void ImportRun(TFssReport &R, const TImportEdition &E);
+// The runs of the print and the XML file: the pages of Flags written as the window stands,
+// unchecked; the file of F4. Both must live as long as the runs.
+TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags);
 // The window of the form over its cells: title, ticks, pages, lists, signers, row buttons and
 // the next period.
 TFssEdition WindowEdition(const TCellTable &Cells);

@@ -34,7 +34,7 @@ TValue Sum(std::vector<std::string> Keys) {
   return [Keys](const TRatioValues &V) {
     std::string s = V.Get(Keys[0]);
     for (size_t i = 1; i < Keys.size(); ++i)
-      s = NumStrAdd(s, V.Get(Keys[i]));
+      s = V.Num().NumStrAdd(s, V.Get(Keys[i]));
     return s;
   };
 }
@@ -72,7 +72,7 @@ void Length(TRatioCheck &C, const std::string &Shown, const std::string &Counted
   C.Passed = !Empty && Counted.size() == Count;
 }
 
-TRatioSection Title() {
+TRatioSection Title(const TCheckEdition &E) {
   const std::string women = Lines({"Показатель поля \"из них:", "женщин\""});
   const std::string disabled = Lines({"Показатель поля \"из них:", "работающих инвалидов\""});
   const std::string staff = Lines({"Показатель поля \"численность", "работников\""});
@@ -105,7 +105,8 @@ TRatioSection Title() {
              const std::string t = V.Get("Kod_Podch");
              Length(C, t, StrOfInt(IntOfStr(t)), 5, StrTrim(t).empty());
            }},
-      Compare("", "Показатель поля \"Год\"", "=", "2014", Key("ГОД"), Fixed("2014")),
+      Compare("", "Показатель поля \"Год\"", "=", StrOfInt(E.Year), Key("ГОД"),
+              Fixed(StrOfInt(E.Year))),
       {.No = "",
        .Indicator = "Показатель поля \"Шифр\"",
        .Rel = "=",
@@ -154,6 +155,23 @@ TRatioSection Title() {
                RatioNoCheck(C, t);
            }},
   };
+  if (E.FirstPeriod != "03") {
+    // The first quarters of the year belong to the older form.
+    const std::string year = StrOfInt(E.Year), first = E.FirstPeriod;
+    r.insert(r.begin() + 3,
+             {.No = "",
+              .Indicator = "Показатель поля \"Отчетный\rпериод\" (для " + year + " года)",
+              .Rel = ">=",
+              .Label = first,
+              .Rule =
+                  [year, first](const TRatioValues &V, TRatioCheck &C) {
+                    if (StrTrim(V.Get("ГОД")) == year)
+                      RatioCompare(C, V.Get("ПЕР"), first, NumStrCompare);
+                    else
+                      RatioNoCheck(C, V.Get("ПЕР"));
+                  },
+              .OnlyWhenApplies = true});
+  }
   return {.Heading = {"Информационные показатели титульного листа"}, .Ratios = r};
 }
 
@@ -162,12 +180,12 @@ const std::string Section1 =
            "на обязательное социальное страхование на случай временной",
            "нетрудоспособности и в связи с материнством", "и произведенными расходами"});
 
-std::string Rate(const char *Percent, const std::string &Base) {
-  return StrOfFloat(2, FloatOfStr(Percent) * FloatOfStr(Base) / 100);
+std::string Rate(const TLxNumRules &Num, const char *Percent, const std::string &Base) {
+  return Num.StrOfFloat(2, Num.FloatOfStr(Percent) * Num.FloatOfStr(Base) / 100);
 }
 
 // Table 1 ratio 4: the month's contributions of row 2 at the rate of the cipher's group.
-std::vector<TRatio> Table1Rates() {
+std::vector<TRatio> Table1Rates(const TCheckEdition &E) {
   struct TVariant {
     std::vector<int> Ciphers;
     std::vector<const char *> Right;
@@ -180,14 +198,15 @@ std::vector<TRatio> Table1Rates() {
   };
   const auto mixed = [r](int Less) {
     return [r, Less](const TRatioValues &V, const std::string &Col) {
-      const std::string part = Less ? NumStrDiff3(r(V, 4, Col), r(V, 5, Col), r(V, Less, Col))
-                                    : NumStrSub(r(V, 4, Col), r(V, 5, Col));
-      return NumStrAdd(Rate("2.9", part), Rate("2.4", r(V, 5, Col)));
+      const std::string part =
+          Less ? V.Num().NumStrDiff3(r(V, 4, Col), r(V, 5, Col), r(V, Less, Col))
+               : V.Num().NumStrSub(r(V, 4, Col), r(V, 5, Col));
+      return V.Num().NumStrAdd(Rate(V.Num(), "2.9", part), Rate(V.Num(), "2.4", r(V, 5, Col)));
     };
   };
   const auto flat = [r](const char *Percent) {
     return [r, Percent](const TRatioValues &V, const std::string &Col) {
-      return Rate(Percent, r(V, 4, Col));
+      return Rate(V.Num(), Percent, r(V, 4, Col));
     };
   };
   const std::vector<TVariant> variants = {
@@ -202,7 +221,12 @@ std::vector<TRatio> Table1Rates() {
        {"в) Если 1-я часть шифра =071:", "(2,9% * (таб.3 стр.4 гр.4 -", "таб.3 стр.5 гр.4) +",
         "(2,4% * таб.3 стр.5 гр.4) )", "+/- 1 рубль"},
        mixed(0)},
-      {{81, 121, 151, 161}, {"г) Если 1-я часть шифра =081,", "   121, 151, 161:", "0"}, nullptr},
+      E.Table3Row8 ? TVariant{{81, 121, 151, 161},
+                              {"г) Если 1-я часть шифра =081,", "   121, 151, 161:", "0"},
+                              nullptr}
+                   : TVariant{{81, 121, 151, 161, 171},
+                              {"г) Если 1-я часть шифра =081,", "   121, 151, 161, 171:", "0"},
+                              nullptr},
       {{91},
        {"д) Если 1-я часть шифра =091 и", "   и дата в таблице 4.2 строке",
         "   5 графе 3 <= последней даты", "   месяца", "(2,0% * (таб.3 стр.4 гр.4)", "+/- 1 рубль"},
@@ -229,7 +253,7 @@ std::vector<TRatio> Table1Rates() {
   };
   std::vector<TRatio> out;
   for (const TVariant &v : variants)
-    for (int m = 1; m <= 3; ++m) {
+    for (int m = 1; m <= 3 && (E.Table3Row8 || v.Ciphers != std::vector<int>{171}); ++m) {
       std::string right;
       for (const char *l : v.Right)
         right += (right.empty() ? "" : "\r") + std::string(l);
@@ -262,13 +286,13 @@ std::vector<TRatio> Table1Rates() {
                C.Passed = true;
                return;
              }
-             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare);
+             RatioWithin(C, value, v.Amount(V, col), "1", NumStrCompare, V.Num());
            }});
     }
   return out;
 }
 
-TRatioSection Table1() {
+TRatioSection Table1(const TCheckEdition &E) {
   const auto cell = [](const std::string &Row) { return "T1s" + Row + "c3"; };
   const auto startQuarter = [](const char *No, const std::string &Row) {
     return Compare(No,
@@ -298,12 +322,12 @@ TRatioSection Table1() {
   };
   const auto positive = [](const std::string &A, const std::string &B) {
     return [A, B](const TRatioValues &V) {
-      const std::string d = NumStrSub(V.Get(A), V.Get(B));
+      const std::string d = V.Num().NumStrSub(V.Get(A), V.Get(B));
       return d.starts_with("-") || NumStrIsZero(d) ? std::string("0") : d;
     };
   };
   std::vector<TRatio> r = {previous(" 1", "1", "19"), startQuarter(" 2", "2"), total(" 3", "2")};
-  for (TRatio &t : Table1Rates())
+  for (TRatio &t : Table1Rates(E))
     r.push_back(std::move(t));
   const std::pair<const char *, const char *> pairs[] = {{" 5", "3"}, {" 7", "5"}, {" 9", "6"}};
   const char *totals[] = {" 6", " 8", "10"};
@@ -347,8 +371,9 @@ TRatioSection Table1() {
   r.push_back(Compare("25", "Таблица 1 строка 18 графа 3", "=",
                       Lines({"Таблица 1 сумма строк 12, 15,", "16, 17 по графе 3"}), Key("T1s18c3"),
                       [](const TRatioValues &V) {
-                        return NumStrAdd(NumStrAdd(V.Get("T1s12c3"), V.Get("T1s15c3")),
-                                         NumStrAdd(V.Get("T1s16c3"), V.Get("T1s17c3")));
+                        return V.Num().NumStrAdd(
+                            V.Num().NumStrAdd(V.Get("T1s12c3"), V.Get("T1s15c3")),
+                            V.Num().NumStrAdd(V.Get("T1s16c3"), V.Get("T1s17c3")));
                       }));
   r.push_back(Compare("26", "Таблица 1 строка 19 графа 3", "=",
                       Lines({"В Таблице 1 по графе 3", "а) Если стр.8 > стр.18:",
@@ -445,7 +470,7 @@ TRatioSection Table2() {
           .Ratios = r};
 }
 
-TRatioSection Table3() {
+TRatioSection Table3(const TCheckEdition &E) {
   const auto cell = [](int Row, const std::string &Col) {
     return "Таблица 3 строка " + StrOfInt(Row) + " графа " + Col;
   };
@@ -465,9 +490,10 @@ TRatioSection Table3() {
                             "строке " +
                             n,
                         Key(key(Row, "c3")), [key, Row](const TRatioValues &V) {
-                          const std::string months = NumStrSum3(
+                          const std::string months = V.Num().NumStrSum3(
                               V.Get(key(Row, "c4")), V.Get(key(Row, "c5")), V.Get(key(Row, "c6")));
-                          return FirstQuarter(V) ? months : NumStrAdd(months, V.Get(key(Row, "B")));
+                          return FirstQuarter(V) ? months
+                                                 : V.Num().NumStrAdd(months, V.Get(key(Row, "B")));
                         }));
     r.back().No = no(N);
   };
@@ -488,8 +514,9 @@ TRatioSection Table3() {
     const std::string cs = StrOfInt(col);
     r.push_back(Compare("", cell(4, cs), "=", "(Стр.1 - Стр.2 - Стр.3) гр." + cs,
                         Key(key(4, "c" + cs)), [key, cs](const TRatioValues &V) {
-                          return NumStrDiff3(V.Get(key(1, "c" + cs)), V.Get(key(2, "c" + cs)),
-                                             V.Get(key(3, "c" + cs)));
+                          return V.Num().NumStrDiff3(V.Get(key(1, "c" + cs)),
+                                                     V.Get(key(2, "c" + cs)),
+                                                     V.Get(key(3, "c" + cs)));
                         }));
     r.back().No = no(col + 6);
   }
@@ -501,10 +528,15 @@ TRatioSection Table3() {
   const auto notCipher = [](int Code) {
     return [Code](const TRatioValues &V) { return Cipher(V) != Code; };
   };
-  const std::pair<int, int> own[] = {{6, 141}, {7, 131}, {8, 171}};
+  std::vector<std::pair<int, int>> own = {{6, 141}, {7, 131}, {8, 171}};
+  if (!E.Table3Row8)
+    own.pop_back();
   int n = 17;
   for (const auto &[row, code] : own) {
     sign(n++, row);
+    // Without row 8 the older form prints no number 18.
+    if (!E.Table3Row8 && n == 18)
+      ++n;
     zeroUnless(n++, row, "0, если 1-я часть шифра НЕ=" + StrOfInt(code), notCipher(code));
     sum(n++, row);
     within4(n++, row);
@@ -570,10 +602,10 @@ std::string Shown(const std::string &Label, const std::string &Value) {
          Bar + PadR(Value, 30) + Bar;
 }
 
-std::string Share(const std::string &Base, const std::string &Part) {
+std::string Share(const TLxNumRules &Num, const std::string &Base, const std::string &Part) {
   if (NumStrIsZero(Base))
     return NumStrIsZero(Part) ? "0.00" : "100.00";
-  return StrOfFloat(2, FloatOfStr(Part) / FloatOfStr(Base) * 100);
+  return Num.StrOfFloat(2, Num.FloatOfStr(Part) / Num.FloatOfStr(Base) * 100);
 }
 
 TWhen Ticked(const char *Key) {
@@ -587,7 +619,7 @@ std::string ListTotal(const TRatioValues &V, const std::string &List, size_t Col
   if (it != V.Lists.end())
     for (const std::vector<std::string> &row : it->second)
       sum = sum.empty() ? (Col < row.size() ? row[Col] : "")
-                        : NumStrAdd(sum, Col < row.size() ? row[Col] : "");
+                        : V.Num().NumStrAdd(sum, Col < row.size() ? row[Col] : "");
   return sum;
 }
 
@@ -676,7 +708,7 @@ TRatioSection Table4() {
     r.push_back(Compare(" 3", Named("4", 3, col), "=",
                         "Для таблицы 4 графы " + StrOfInt(col) + ":\r(стр.2 / стр.1)*100",
                         Key(Cell("4", 3, col)), [col](const TRatioValues &V) {
-                          return Share(V.Get(Cell("4", 1, col)), V.Get(Cell("4", 2, col)));
+                          return Share(V.Num(), V.Get(Cell("4", 1, col)), V.Get(Cell("4", 2, col)));
                         }));
   return {.Heading = {"Таблица 4. \"Расчет соответствия условий на право применения пониженного",
                       "тарифа для уплаты страховых взносов плательщиками страховых взносов -",
@@ -699,7 +731,7 @@ TRatioSection Table41() {
                           "Для таблицы 4.1 графы " + StrOfInt(col) + ":\r(стр." + StrOfInt(Part) +
                               " / стр." + StrOfInt(Base) + ")*100",
                           Key(Cell("41", Row, col)), [col, Part, Base](const TRatioValues &V) {
-                            return Share(V.Get(Cell("41", Base, col)),
+                            return Share(V.Num(), V.Get(Cell("41", Base, col)),
                                          V.Get(Cell("41", Part, col)));
                           }));
   };
@@ -777,7 +809,8 @@ TRatioSection Table42() {
     r.push_back(Compare(" 8", Named("42", 4, col), "=",
                         "Для таблицы 4.2 графы " + StrOfInt(col) + ":\r((Стр.3 / Стр.2)*100)",
                         Key(Cell("42", 4, col)), [col](const TRatioValues &V) {
-                          return Share(V.Get(Cell("42", 2, col)), V.Get(Cell("42", 3, col)));
+                          return Share(V.Num(), V.Get(Cell("42", 2, col)),
+                                       V.Get(Cell("42", 3, col)));
                         }));
   dated(" 9", Named("42", 4, 3), ">=", "90, если " + early, Key("T42s4c3"), Fixed("90"), true);
   dated("10", Named("42", 4, 4), ">=", "90, если " + late, Key("T42s4c4"), Fixed("90"), false);
@@ -819,7 +852,7 @@ TRatioSection Table43() {
       Compare(" 3", Named("43", 2, 3), "<=", Named("43", 1, 3), Key("T43s2c3"), Key("T43s1c3")));
   r.push_back(Compare(
       " 4", Named("43", 3, 3), "=", "Для таблицы 4.3 графы 3:\r(стр.2 / стр.1)*100", Key("T43s3c3"),
-      [](const TRatioValues &V) { return Share(V.Get("T43s1c3"), V.Get("T43s2c3")); }));
+      [](const TRatioValues &V) { return Share(V.Num(), V.Get("T43s1c3"), V.Get("T43s2c3")); }));
   r.push_back(
       Compare(" 5", Named("43", 3, 3),
               ">=", "70, если показатель титульного\rлиста \"шифр страхователя, 1-я\rчасть\" = 121",
@@ -833,7 +866,7 @@ TRatioSection Table43() {
           .Ratios = r};
 }
 
-TRatioSection Table44() {
+TRatioSection Table44(const TCheckEdition &E) {
   std::vector<TRatio> r;
   for (int row = 1; row <= 4; ++row)
     for (int col : {3, 4})
@@ -843,8 +876,8 @@ TRatioSection Table44() {
                       Fixed("0"), CipherIs(151, true)));
   const auto parts = [](int Col) {
     return [Col](const TRatioValues &V) {
-      return NumStrSum3(V.Get(Cell("44", 2, Col)), V.Get(Cell("44", 3, Col)),
-                        V.Get(Cell("44", 4, Col)));
+      return V.Num().NumStrSum3(V.Get(Cell("44", 2, Col)), V.Get(Cell("44", 3, Col)),
+                                V.Get(Cell("44", 4, Col)));
     };
   };
   r.push_back(Compare(" 3", Named("44", 1, 3), ">=", "Таб.4.4 графа 3: (Стр.2+3+4)", Key("T44s1c3"),
@@ -852,14 +885,14 @@ TRatioSection Table44() {
   r.push_back(Compare(" 4", Named("44", 1, 4), ">=", "Таб.4.4 графа 4: (Стр.2+3+4)", Key("T44s1c4"),
                       parts(4)));
   for (int row = 1; row <= 4; ++row)
-    r.push_back(Compare(" 5", Named("44", row, 4), "=", "0, если расчет не за год",
-                        Key(Cell("44", row, 4)), Fixed("0"),
+    r.push_back(Compare(E.Table44YearNo.c_str(), Named("44", row, 4), "=",
+                        "0, если расчет не за год", Key(Cell("44", row, 4)), Fixed("0"),
                         [](const TRatioValues &V) { return IntOfStr(V.Get("ПЕР")) != 12; }));
   const auto share = [&r, parts](const char *No, int Col) {
     r.push_back(Compare(No, Named("44", 5, Col), "=",
                         "Для таблицы 4.4 графы " + StrOfInt(Col) + ":\r((стр.2+3+4) / стр.1)*100",
                         Key(Cell("44", 5, Col)), [Col, parts](const TRatioValues &V) {
-                          return Share(V.Get(Cell("44", 1, Col)), parts(Col)(V));
+                          return Share(V.Num(), V.Get(Cell("44", 1, Col)), parts(Col)(V));
                         }));
   };
   share(" 6", 3);
@@ -932,7 +965,9 @@ TRatioSection Table5() {
       left = "Ф-4 табл. 5 строка 3 графа\r" + c;
       right = "Ф-4 табл. 5 сумма строк 4 и 5\rграфы " + c;
       l = Key(row(3, Col));
-      rv = [=](const TRatioValues &V) { return NumStrAdd(V.Get(row(4, Col)), V.Get(row(5, Col))); };
+      rv = [=](const TRatioValues &V) {
+        return V.Num().NumStrAdd(V.Get(row(4, Col)), V.Get(row(5, Col)));
+      };
       break;
     case '4':
     case '5':
@@ -949,12 +984,12 @@ TRatioSection Table5() {
       l = Key(row(7, Col));
       if (Pattern == 'C' || Col == 18)
         rv = [=](const TRatioValues &V) {
-          return NumStrAdd(NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col))),
-                           NumStrAdd(V.Get(row(3, Col)), V.Get(row(6, Col))));
+          return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col))),
+                                   V.Num().NumStrAdd(V.Get(row(3, Col)), V.Get(row(6, Col))));
         };
       else
         rv = [=](const TRatioValues &V) {
-          return NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col)));
+          return V.Num().NumStrAdd(V.Get(row(1, Col)), V.Get(row(2, Col)));
         };
       break;
     default: // 'D'
@@ -987,12 +1022,14 @@ TRatioSection Table5() {
 
 TRatioSection Table6() {
   std::vector<TRatio> r;
-  r.push_back(Compare(
-      " 1", "Таблица 6 графа 10", "=", "Ф-4 раздел 2 таблица 6\rгр.6 *(1- гр.7/100 + гр.9/100)",
-      Key("T6s1c10"), [](const TRatioValues &V) {
-        return StrOfFloat(2, FloatOfStr(V.Get("T6s1c6")) * (1 - FloatOfStr(V.Get("T6s1c7")) / 100 +
-                                                            FloatOfStr(V.Get("T6s1c9")) / 100));
-      }));
+  r.push_back(Compare(" 1", "Таблица 6 графа 10", "=",
+                      "Ф-4 раздел 2 таблица 6\rгр.6 *(1- гр.7/100 + гр.9/100)", Key("T6s1c10"),
+                      [](const TRatioValues &V) {
+                        const TLxNumRules &N = V.Num();
+                        return N.StrOfFloat(2, N.FloatOfStr(V.Get("T6s1c6")) *
+                                                   (1 - N.FloatOfStr(V.Get("T6s1c7")) / 100 +
+                                                    N.FloatOfStr(V.Get("T6s1c9")) / 100));
+                      }));
   const auto column = [&r](const char *NoSign, const char *NoSum, int Col) {
     const std::string c = StrOfInt(Col);
     r.push_back(
@@ -1004,7 +1041,7 @@ TRatioSection Table6() {
                         Key("T6s1c" + c), [c](const TRatioValues &V) {
                           return FirstQuarter(V)
                                      ? V.Get("T6s2c" + c)
-                                     : NumStrAdd(V.Get("T6s2c" + c), V.Get("T6s1Bc" + c));
+                                     : V.Num().NumStrAdd(V.Get("T6s2c" + c), V.Get("T6s1Bc" + c));
                         }));
   };
   column(" 2", " 3", 3);
@@ -1029,12 +1066,12 @@ TRatioSection Table6() {
   column("10", "11", 5);
   for (int col : {3, 4, 5}) {
     const std::string c = StrOfInt(col);
-    r.push_back(
-        Compare(PadL(StrOfInt(10 + col), 2).c_str(), "Ф-4 раздел 2 табл. 6 строка\r2 графы " + c,
-                "=", "Ф-4 раздел 2 табл. 6 сумма\rстрок 3, 4, 5 графы " + c, Key("T6s2c" + c),
-                [c](const TRatioValues &V) {
-                  return NumStrSum3(V.Get("T6s3c" + c), V.Get("T6s4c" + c), V.Get("T6s5c" + c));
-                }));
+    r.push_back(Compare(
+        PadL(StrOfInt(10 + col), 2).c_str(), "Ф-4 раздел 2 табл. 6 строка\r2 графы " + c, "=",
+        "Ф-4 раздел 2 табл. 6 сумма\rстрок 3, 4, 5 графы " + c, Key("T6s2c" + c),
+        [c](const TRatioValues &V) {
+          return V.Num().NumStrSum3(V.Get("T6s3c" + c), V.Get("T6s4c" + c), V.Get("T6s5c" + c));
+        }));
   }
   return {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},
           .Outer = Section2,
@@ -1077,7 +1114,7 @@ TRatioSection Table7() {
   };
   const auto positive = [](const std::string &A, const std::string &B) {
     return [A, B](const TRatioValues &V) {
-      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? NumStrSub(V.Get(A), V.Get(B))
+      return NumStrCompare(V.Get(A), V.Get(B)) > 0 ? V.Num().NumStrSub(V.Get(A), V.Get(B))
                                                    : std::string("0");
     };
   };
@@ -1087,8 +1124,9 @@ TRatioSection Table7() {
   r.push_back(Compare(
       " 6", "Ф-4 раздел 2 табл. 7 строка\r8 графы 3", "=",
       "Ф-4 раздел 2 табл. 7 сумма\rстрок (1 - 7) графы 3", Key(c3(8)), [c3](const TRatioValues &V) {
-        return NumStrSum3(NumStrSum3(V.Get(c3(1)), V.Get(c3(2)), V.Get(c3(3))),
-                          NumStrSum3(V.Get(c3(4)), V.Get(c3(5)), V.Get(c3(6))), V.Get(c3(7)));
+        return V.Num().NumStrSum3(V.Num().NumStrSum3(V.Get(c3(1)), V.Get(c3(2)), V.Get(c3(3))),
+                                  V.Num().NumStrSum3(V.Get(c3(4)), V.Get(c3(5)), V.Get(c3(6))),
+                                  V.Get(c3(7)));
       }));
   r.push_back(
       Compare(" 7", "Ф-4 раздел 2 табл. 7 строка\r9 графы 3", "=",
@@ -1106,8 +1144,8 @@ TRatioSection Table7() {
   r.push_back(Compare("14", "Ф-4 раздел 2 табл. 7 строка\r14 графы 3", "=",
                       "Ф-4 раздел 2 табл. 7 сумма\rстрок (10 + 11 + 12 + 13)\rграфы 3", Key(c3(14)),
                       [c3](const TRatioValues &V) {
-                        return NumStrAdd(NumStrAdd(V.Get(c3(10)), V.Get(c3(11))),
-                                         NumStrAdd(V.Get(c3(12)), V.Get(c3(13))));
+                        return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(c3(10)), V.Get(c3(11))),
+                                                 V.Num().NumStrAdd(V.Get(c3(12)), V.Get(c3(13))));
                       }));
   r.push_back(Compare("15", "Ф-4 раздел 2 табл. 7 строка\r15 графы 3", "=",
                       Lines({"а) Если таб.7 стр.8 графа 3 >", "   таб.7 строка 14 графа 3:",
@@ -1145,8 +1183,8 @@ TRatioSection Table8() {
   r.push_back(Compare(" 7", left(10, 4), "=",
                       "Ф-4 раздел 2 табл. 8 сумма\rстрок (1, 4, 7, 9) графы 4", Key(c(10, 4)),
                       [c](const TRatioValues &V) {
-                        return NumStrAdd(NumStrAdd(V.Get(c(1, 4)), V.Get(c(4, 4))),
-                                         NumStrAdd(V.Get(c(7, 4)), V.Get(c(9, 4))));
+                        return V.Num().NumStrAdd(V.Num().NumStrAdd(V.Get(c(1, 4)), V.Get(c(4, 4))),
+                                                 V.Num().NumStrAdd(V.Get(c(7, 4)), V.Get(c(9, 4))));
                       }));
   return {.Heading = {"Таблица 8. \"Расходы по обязательному социальному страхованию",
                       "от несчастных случаев на производстве и профессиональных заболеваний",
@@ -1174,7 +1212,7 @@ TRatioSection Table9() {
           .Ratios = r};
 }
 
-TRatioSection Table10() {
+TRatioSection Table10(const TCheckEdition &E) {
   const std::string harmful = Lines({"листа \"из них: работающих", "занятых на работах с вредными",
                                      "и (или) опасными производ-", "ственными факторами\" "});
   const auto harm = [](bool Above) {
@@ -1193,6 +1231,8 @@ TRatioSection Table10() {
       Compare(" 5", "Таб.10 стр.2 гр.7", ">", "0, если показатель титульного\r" + harmful + "> 0",
               Key("T10s2k7"), Fixed("0"), harm(true)),
   };
+  if (!E.Table10Harm)
+    r.resize(3);
   return {.Heading = {"Таблица 10. \"Сведения по аттестации рабочих мест по условиям труда и",
                       "проведенным обязательным  предварительным и периодическим  медицинским",
                       "осмотрам работников на начало года\""},
@@ -1202,11 +1242,29 @@ TRatioSection Table10() {
 
 } // namespace
 
+const TCheckEdition &Check2014() {
+  static const TCheckEdition e{
+      .Year = 2014,
+      .FirstPeriod = "03",
+      .Before = "\rДанная форма применяется,\rначиная с отчетности за 1 квартал 2014 года!\r\r"
+                "Приказ Министерства труда и социальной\rзащиты России от 11.02.2014 №94н.\r",
+      .After = "\rНачиная с отчетности за 1 квартал 2015 года\rдолжна применяться новая "
+               "форма!\r\rПриказ ФСС России от 26.02.2015 №59.\r"};
+  return e;
+}
+
+std::vector<TRatioSection> RatiosOf(const TCheckEdition &E) {
+  std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(),  Table3(E), Table31(),
+                                  Table4(), Table41(), Table42(), Table43(), Table44(E)};
+  if (E.Table45)
+    s.push_back(Table45());
+  for (TRatioSection t : {Table5(), Table6(), Table7(), Table8(), Table9(), Table10(E)})
+    s.push_back(std::move(t));
+  return s;
+}
+
 const std::vector<TRatioSection> &Ratios() {
-  static const std::vector<TRatioSection> s = {
-      Title(),   Table1(),  Table2(),  Table3(),  Table31(), Table4(),
-      Table41(), Table42(), Table43(), Table44(), Table45(), Table5(),
-      Table6(),  Table7(),  Table8(),  Table9(),  Table10()};
+  static const std::vector<TRatioSection> s = RatiosOf(Check2014());
   return s;
 }
 
@@ -1216,27 +1274,27 @@ const TCheckLook &CheckLook() {
   return look;
 }
 
-bool CheckRun(TFssReport &R, bool Show) {
+bool CheckRun(TFssReport &R, bool Show) { return CheckRun(R, Show, Check2014(), Ratios()); }
+
+bool CheckRun(TFssReport &R, bool Show, const TCheckEdition &E,
+              const std::vector<TRatioSection> &Sections) {
   R.EditsNormalize();
   TitleTidy(R);
   const int year = IntOfStr(R.Title("ГОД"));
-  if (year != 2014) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      year < 2014 ? "\rДанная форма применяется,\rначиная с отчетности за 1 "
-                                    "квартал 2014 года!\r\rПриказ Министерства труда и "
-                                    "социальной\rзащиты России от 11.02.2014 №94н.\r"
-                                  : "\rНачиная с отчетности за 1 квартал 2015 года\rдолжна "
-                                    "применяться новая форма!\r\rПриказ ФСС России от "
-                                    "26.02.2015 №59.\r");
+  const bool early =
+      year < E.Year || (year == E.Year && IntOfStr(R.PeriodCode()) < IntOfStr(E.FirstPeriod));
+  if (early || year > E.Year) {
+    MsgCancelTextLast("Внимание!", "Отмена", early ? E.Before : E.After);
     return false;
   }
   std::map<std::string, std::string> values = R.ValuesByKey();
   values["ПЕР"] = R.PeriodCode();
   TFssCheck check(CheckLook());
-  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; }};
+  TRatioValues v{.Get = [&values](const std::string &K) { return values[K]; },
+                 .NumRules = R.Edition.NumRules};
   for (const auto &l : R.RowLists)
     v.Lists[l->Columns.Name] = l->Rows();
-  check.Run(Ratios(), v);
+  check.Run(Sections, v);
   return check.Show(Show);
 }
 

@@ -12,12 +12,30 @@ class TFssReport;
 
 namespace fss::f2014 {
 
+// Where the 2013 form's check differs from the 2014 one's: the year it serves and the period
+// it starts with, the refusals of an earlier and of a later report, table 3's row 8 (the base
+// of code 171: its rate variant and its ratios), table 4.5 and the harmful-work ratios of
+// table 10, the numbering of table 4.4.
+struct TCheckEdition {
+  int Year = 2014;
+  std::string FirstPeriod = "03"; // a later one is checked by a title ratio of its own
+  std::string Before, After;
+  bool Table3Row8 = true;
+  bool Table45 = true;
+  bool Table10Harm = true;
+  // The number of table 4.4's ratios of the year's column (the older form prints " 1" again).
+  std::string Table44YearNo = " 5";
+};
+const TCheckEdition &Check2014();
 // The title page's checks and those of the tables, in the order they run.
 const std::vector<TRatioSection> &Ratios();
+std::vector<TRatioSection> RatiosOf(const TCheckEdition &E);
 // How the report is written: "ИСТИНА" and "ОШИБКА", the errors in the 600x400 window, over-long
 // values cut to their columns.
 const TCheckLook &CheckLook();
 // The check of the window: true when nothing failed, or when the user went on past the errors.
 bool CheckRun(TFssReport &R, bool Show);
+bool CheckRun(TFssReport &R, bool Show, const TCheckEdition &E,
+              const std::vector<TRatioSection> &Sections);
 
 } // namespace fss::f2014

@@ -81,32 +81,35 @@ std::vector<std::string> Cleared() {
 }
 
 // A list row of table 3.1 as stored: names, dates, sums with two decimals.
-std::vector<std::string> DisabledRow(const TImportDisabled &D) {
+std::vector<std::string> DisabledRow(const TImportDisabled &D, const TLxNumRules &Num) {
   std::vector<std::string> row = {D.Surname,
                                   D.Name,
                                   D.Patronymic,
                                   D.Start,
                                   D.End,
-                                  StrOfFloat(2, D.Total),
-                                  StrOfFloat(2, D.Previous)};
+                                  Num.StrOfFloat(2, D.Total),
+                                  Num.StrOfFloat(2, D.Previous)};
   for (long double m : D.Months)
-    row.push_back(StrOfFloat(2, m));
+    row.push_back(Num.StrOfFloat(2, m));
   return row;
 }
 
 } // namespace
 
-TImportEdition ImportEdition(const std::string &Limit) {
-  return {.Sections = {.InitRule = TFundsSettingsRule::SecondRecord,
-                       .Limit = Limit,
-                       .TariffRows = {},
-                       .TariffScaleBook = "FssTax",
-                       .Targets = Targets(),
-                       .Rates = false,
-                       .ScaleOptional = true,
-                       .DisabledTariff = "03"},
-          .Payroll = Payroll(),
-          .Cleared = Cleared()};
+TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num) {
+  TImportEdition e{.Sections = {.InitRule = TFundsSettingsRule::SecondRecord,
+                                .Limit = Limit,
+                                .TariffRows = {},
+                                .TariffScaleBook = "FssTax",
+                                .Targets = Targets(),
+                                .Rates = false,
+                                .ScaleOptional = true,
+                                .DisabledTariff = "03",
+                                .NumRules = &Num},
+                   .Payroll = Payroll(),
+                   .Cleared = Cleared()};
+  e.Payroll.NumRules = &Num;
+  return e;
 }
 
 void ImportRun(TFssReport &R, const TImportEdition &E) {
@@ -146,14 +149,14 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
     for (const std::string &line : got.Log)
       LogWrite(0, line);
     for (const auto &[key, add] : got.Adds)
-      R.CellPut(key, StrOfFloat(2, FloatOfStr(R.Cell(key)) + add));
+      R.CellPut(key, R.Edition.Num().StrOfFloat(2, R.Edition.Num().FloatOfStr(R.Cell(key)) + add));
     for (const auto &[key, value] : pay.Cells)
       R.CellPut(key, value);
     if (TFssRowList *list = R.RowList("R1T31")) {
       list->Store.Clear();
       std::vector<TRowStore::TRow> rows;
       for (const TImportDisabled &d : got.Disabled)
-        rows.push_back(DisabledRow(d));
+        rows.push_back(DisabledRow(d, R.Edition.Num()));
       list->Store.Append(rows);
       list->Sort();
       list->Show();

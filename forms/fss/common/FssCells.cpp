@@ -20,17 +20,31 @@ std::string CellName(const std::string &Key) {
   return (table >= 1 && table <= 5 ? "EditR1" : "EditR2") + Key;
 }
 
-std::string CellNormalized(TCellKind Kind, const std::string &Text) {
+namespace {
+
+// The text with Decimals by the rules. Rules that write the minus of a negative value rounded
+// to zero ("-0.00") keep such a text as it is, so that leaving the field again keeps it too.
+std::string Normal(const TLxNumRules &Num, int32_t Decimals, const std::string &Text) {
+  const std::string n = Num.StrOfFloat(Decimals, Num.FloatOfStr(Text));
+  if (Text.starts_with("-") && Text.substr(1) == n &&
+      Num.StrOfFloat(Decimals, -0.001L / 1e30L).starts_with("-"))
+    return Text;
+  return n;
+}
+
+} // namespace
+
+std::string CellNormalized(TCellKind Kind, const std::string &Text, const TLxNumRules &Num) {
   const std::string t = StrTrim(Text);
   switch (Kind) {
   case TCellKind::Amount:
-    return StrOfFloat(2, FloatOfStr(t));
+    return Normal(Num, 2, t);
   case TCellKind::Integer:
     return StrOfInt(IntOfStr(t));
   case TCellKind::Tariff:
-    return StrOfFloat(1, FloatOfStr(t));
+    return Normal(Num, 1, t);
   case TCellKind::Decimal:
-    return StrOfFloat(NumStrDecimals(t), FloatOfStr(t));
+    return Normal(Num, NumStrDecimals(t), t);
   case TCellKind::FixedX:
     return t.empty() ? "X" : t;
   case TCellKind::Dash:
@@ -97,7 +111,7 @@ QLineEdit *CellEdit(QWidget *Window, const std::string &Key) {
   return Window->findChild<QLineEdit *>(CpToQt(CellName(Key)));
 }
 
-QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell) {
+QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell, const TLxNumRules &Num) {
   auto *edit = new QLineEdit(Parent);
   edit->setObjectName(CpToQt(CellName(Cell.Key)));
   const TCellKind kind = Cell.Kind;
@@ -132,8 +146,8 @@ QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell) {
     break;
   }
   if (kind != TCellKind::Text && kind != TCellKind::Date)
-    EditExitSet(edit, [kind](QWidget *Edit) {
-      const std::string now = CellNormalized(kind, TextOf(Edit));
+    EditExitSet(edit, [kind, Num](QWidget *Edit) {
+      const std::string now = CellNormalized(kind, TextOf(Edit), Num);
       if (now != TextOf(Edit))
         TextSet(Edit, now);
     });
@@ -153,9 +167,9 @@ TCellKind CellKindOf(const TCellTable &Table, const std::string &Key) {
 }
 
 void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,
-             const std::string &Text) {
+             const std::string &Text, const TLxNumRules &Num) {
   if (QLineEdit *edit = CellEdit(Window, Key))
-    TextSet(edit, CellNormalized(CellKindOf(Table, Key), Text));
+    TextSet(edit, CellNormalized(CellKindOf(Table, Key), Text, Num));
 }
 
 void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
@@ -170,11 +184,11 @@ void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record) {
       Record.FieldSet(c.Key, TextTrimmedOf(edit));
 }
 
-void EditsNormalize(QWidget *Window, const TCellTable &Table) {
+void EditsNormalize(QWidget *Window, const TCellTable &Table, const TLxNumRules &Num) {
   for (const TCellKey &c : Table)
     if (c.Kind != TCellKind::Text && c.Kind != TCellKind::Date)
       if (QLineEdit *edit = CellEdit(Window, c.Key)) {
-        const std::string now = CellNormalized(c.Kind, TextOf(edit));
+        const std::string now = CellNormalized(c.Kind, TextOf(edit), Num);
         if (now != TextOf(edit))
           TextSet(edit, now);
       }

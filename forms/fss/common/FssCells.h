@@ -4,6 +4,8 @@
 // of table 2 "EditNS" + number), of one kind (amount, integer, one-decimal tariff, date, text,
 // fixed "X") that gives it its key filter and the normaliser run when the field is left. An edition
 // lists its keys in a table; loading, saving and normalising all walk that table.
+#include "framework/storage/LxStr.h"
+
 #include <string>
 #include <vector>
 
@@ -33,8 +35,10 @@ using TCellTable = std::vector<TCellKey>;
 
 // The control name of a cell's key.
 std::string CellName(const std::string &Key);
-// The text a cell of Kind shows after its field was left.
-std::string CellNormalized(TCellKind Kind, const std::string &Text);
+// The text a cell of Kind shows after its field was left, read and written by the edition's
+// number rules.
+std::string CellNormalized(TCellKind Kind, const std::string &Text,
+                           const TLxNumRules &Num = NumRulesStandard);
 // Whether the key Key typed into Text at Pos passes the tariff filter, Key changed in place (a
 // comma becomes a point); NUL when refused.
 void TariffKeyFilter(const std::string &Text, int Pos, int SelLength, char &Key);
@@ -49,19 +53,21 @@ TCellTable CellTables(const std::vector<TCellTable> &Tables);
 // The edit of a cell in the window; nullptr when the window has none.
 QLineEdit *CellEdit(QWidget *Window, const std::string &Key);
 // Makes the edit of a cell: name, filter, normaliser on leaving, and read-only for FixedX.
-QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell);
+QLineEdit *CellEditMake(QWidget *Parent, const TCellKey &Cell,
+                        const TLxNumRules &Num = NumRulesStandard);
 
 // The cells from the record, the empty text (fixed cells "X") where it has none.
 void CellsLoad(QWidget *Window, const TCellTable &Table, TLxBInfo &Record);
 // The cells into the record, trimmed; an empty one removes its key.
 void CellsSave(QWidget *Window, const TCellTable &Table, TLxBInfo &Record);
 // Runs every cell's normaliser, as leaving each field would.
-void EditsNormalize(QWidget *Window, const TCellTable &Table);
+void EditsNormalize(QWidget *Window, const TCellTable &Table,
+                    const TLxNumRules &Num = NumRulesStandard);
 // The trimmed text of a cell; empty for a missing one.
 std::string CellText(QWidget *Window, const std::string &Key);
 // Sets a cell's text and runs its normaliser.
 void CellSet(QWidget *Window, const TCellTable &Table, const std::string &Key,
-             const std::string &Text);
+             const std::string &Text, const TLxNumRules &Num = NumRulesStandard);
 // The kind of Key in Table; Text for a key the table lacks.
 TCellKind CellKindOf(const TCellTable &Table, const std::string &Key);
 

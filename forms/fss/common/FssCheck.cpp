@@ -97,8 +97,8 @@ void RatioNoCheck(TRatioCheck &Check, const std::string &Value) {
 }
 
 void RatioWithin(TRatioCheck &Check, const std::string &Value, const std::string &E,
-                 const std::string &Tolerance, TNumCompare Compare) {
-  const std::string low = NumStrSub(E, Tolerance), high = NumStrAdd(E, Tolerance);
+                 const std::string &Tolerance, TNumCompare Compare, const TLxNumRules &Num) {
+  const std::string low = Num.NumStrSub(E, Tolerance), high = Num.NumStrAdd(E, Tolerance);
   Check.Values = {{Value, ">=", low}, {Value, "<=", high}};
   Check.Passed = RatioHolds(Value, ">=", low, Compare) && RatioHolds(Value, "<=", high, Compare);
 }

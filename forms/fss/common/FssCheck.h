@@ -38,6 +38,9 @@ struct TRatioValues {
       {};
   // The edition's row lists by name: rows in list order, values in key order.
   std::map<std::string, std::vector<std::vector<std::string>>> Lists = {};
+  // How the rules' sums and products read and write numbers.
+  const TLxNumRules *NumRules = &NumRulesStandard;
+  const TLxNumRules &Num() const { return *NumRules; }
 };
 
 // A row of an edition's table: its label cells and its rule, which fills the value rows and
@@ -76,7 +79,8 @@ void RatioTextEquals(TRatioCheck &Check, const std::string &Value, const std::st
 void RatioNoCheck(TRatioCheck &Check, const std::string &Value);
 // Passes within Tolerance of E: two value rows, >= E - Tolerance and <= E + Tolerance.
 void RatioWithin(TRatioCheck &Check, const std::string &Value, const std::string &E,
-                 const std::string &Tolerance, TNumCompare Compare = NumStrCompareSigned);
+                 const std::string &Tolerance, TNumCompare Compare = NumStrCompareSigned,
+                 const TLxNumRules &Num = NumRulesStandard);
 // Within one rouble.
 void RatioWithinRouble(TRatioCheck &Check, const std::string &Value, const std::string &E);
 // The trimmed text is exactly Count digits: its value row says Filled, Wrong or "НЕ ЗАПОЛНЕН".

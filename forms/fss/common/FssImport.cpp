@@ -110,16 +110,16 @@ struct TMonthSums {
 
 // The sums of the groups (all of them, or those of Kind only) for the months m[0..3].
 TMonthSums GroupSums(const std::vector<TMonthGroup> &Groups, const std::array<int, 4> &M, int Read,
-                     const std::string *Kind = nullptr) {
+                     const TLxNumRules &Num, const std::string *Kind = nullptr) {
   TMonthSums s;
   for (const TMonthGroup &g : Groups) {
     if (Kind && g.Kind != *Kind)
       continue;
     for (size_t k = 0; k < 4; ++k) {
       if (M[k] >= 1 && M[k] <= Read)
-        s.Month[k] += FloatOfStr(g.Months[size_t(M[k] - 1)]);
+        s.Month[k] += Num.FloatOfStr(g.Months[size_t(M[k] - 1)]);
       for (int m = 1; m <= std::min(M[k], Read); ++m)
-        s.Total[k] += FloatOfStr(g.Months[size_t(m - 1)]);
+        s.Total[k] += Num.FloatOfStr(g.Months[size_t(m - 1)]);
     }
   }
   return s;
@@ -131,6 +131,7 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
                            const std::string &Period, const std::string &Year, bool Previous,
                            const THeadVarFss &Books, TImportSectionsResult &Out) {
   Out = {};
+  const TLxNumRules &Num = *E.NumRules;
   TImportSectionsResult got;
   const auto refuse = [&Out](const std::string &File) {
     Out.Unopened = File;
@@ -189,25 +190,26 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     TMonthSums t;
     for (size_t k = 0; k < 4; ++k)
       for (int mm = 1; mm <= std::min(m[k], upTo); ++mm) {
-        const long double v = FloatOfStr(pays[size_t(mm - 1)]);
+        const long double v = Num.FloatOfStr(pays[size_t(mm - 1)]);
         t.Total[k] += v;
         if (mm == m[k])
           t.Month[k] = v;
       }
     const std::vector<TMonthGroup> frees = P.Groups("ФССк", "ФСС");
-    const TMonthSums e = GroupSums(frees, m, upTo), s = GroupSums(frees, m, upTo, &E.SickSubset),
-                     n = GroupSums(P.Groups("ТРк", "ТР"), m, upTo);
+    const TMonthSums e = GroupSums(frees, m, upTo, Num),
+                     s = GroupSums(frees, m, upTo, Num, &E.SickSubset),
+                     n = GroupSums(P.Groups("ТРк", "ТР"), m, upTo, Num);
     // The base above the limit since January, and what each month adds to it.
     TMonthSums x;
     std::string pf, spf, mins;
     TFour cc{};
     for (size_t k = 0; k < 4; ++k) {
       const long double base = t.Total[k] - e.Total[k];
-      if (NumStrCompare(StrOfFloat(2, base), E.Limit) > 0) {
-        x.Total[k] = base - FloatOfStr(E.Limit);
+      if (NumStrCompare(Num.StrOfFloat(2, base), E.Limit) > 0) {
+        x.Total[k] = base - Num.FloatOfStr(E.Limit);
         x.Month[k] = k == 0 ? x.Total[k] : x.Total[k] - x.Total[k - 1];
       }
-      const std::string v = StrPadLeft(StrOfFloat(2, std::fabs(base)), '0', 15);
+      const std::string v = StrPadLeft(Num.StrOfFloat(2, std::fabs(base)), '0', 15);
       std::string a, b, c;
       if (!E.TariffScaleBook.empty()) {
         if (const THeadVarFss::TTariffScale::TStep *step =
@@ -221,8 +223,9 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
         spf = b;
         mins = c;
       }
-      cc[k] = FloatOfStr(
-          NumStrAdd(spf, StrOfFloat(2, FloatOfStr(NumStrSub(v, mins)) * FloatOfStr(pf) / 100)));
+      cc[k] = Num.FloatOfStr(Num.NumStrAdd(
+          spf,
+          Num.StrOfFloat(2, Num.FloatOfStr(Num.NumStrSub(v, mins)) * Num.FloatOfStr(pf) / 100)));
     }
     TMonthSums c;
     c.Total = cc;

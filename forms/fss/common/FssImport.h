@@ -5,6 +5,7 @@
 // changes: a missing or unreadable rates card or persons file leaves the window as it was.
 // The sums land in an edition's table 1 keys; the window then derives the accruals.
 #include "forms/common/FundsReaders.h"
+#include "framework/storage/LxStr.h"
 
 class THeadVarFss;
 
@@ -105,6 +106,8 @@ struct TImportSections {
   bool ScaleOptional = false;
   // The tariff whose persons make the rows of the disabled persons' list (none: no rows).
   std::string DisabledTariff = {};
+  // How the sources' amounts are read and the sums written.
+  const TLxNumRules *NumRules = &NumRulesStandard;
 };
 
 // A row of the disabled persons' list: the personnel card's names, the disability group in
@@ -162,6 +165,7 @@ struct TPayrollEdition {
   std::string KindsFile = "NaUd.LXB"; // the edition's name of the accrual kinds file
   std::vector<TPayrollRow> Rows;      // tried in order: the first whose list names the code
   std::vector<TPayrollDerived> Derived;
+  const TLxNumRules *NumRules = &NumRulesStandard; // how the totals are read and written
 };
 struct TPayrollResult {
   std::map<std::string, std::string> Cells; // what the rows hold, by key

@@ -79,8 +79,8 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
           if (r.DaysCounted)
             count(r.Days);
           else
-            values[r.Days] += FloatOfStr(t.Days);
-          values[r.Sum] += FloatOfStr(t.Sum);
+            values[r.Days] += E.NumRules->FloatOfStr(t.Days);
+          values[r.Sum] += E.NumRules->FloatOfStr(t.Sum);
         }
         if (matched && r.Recipients && paid[i].insert(StrTrim(t.Person)).second)
           count(r.Count);
@@ -101,7 +101,7 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
       integers.erase(d.Target);
   }
   for (const auto &[key, v] : values)
-    got.Cells[key] = integers.count(key) ? StrOfInt(int(v)) : StrOfFloat(2, v);
+    got.Cells[key] = integers.count(key) ? StrOfInt(int(v)) : E.NumRules->StrOfFloat(2, v);
   Out = std::move(got);
   return true;
 }

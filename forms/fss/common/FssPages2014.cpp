@@ -82,8 +82,8 @@ const char *const Table6Head[] = {
     "Надбавка к страховому тарифу",
     "дата установ- ления",
     "процент (%)",
-    "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя десятичными "
-    "знаками после запятой)",
+    "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется в рублях с двумя "
+    "десятичными знаками после запятой)",
 };
 enum TTable6Head : int {
   hName,
@@ -110,23 +110,26 @@ const std::pair<const char *, const char *> Table6Rows[] = {
 };
 
 // A table of named lines over the values keyed Key + line + Col + column, from column 3 on:
-// its number, title paragraphs, columns (name, code, values), the heads of the value columns
-// (with Group, the first stands alone and Group heads the others), the lines' names (a count
-// caption after a line's name with its count from column 1) and the footnote.
+// its number, title paragraphs, the right edges of its columns (name, code, values), the heads
+// of the value columns (with Group, the first stands alone and Group heads the others), the
+// lines' names (those of Indented indented), whether values print trimmed, and the footnote;
+// the heights of the head rows and of the lines (0: as the text needs) and the size of the
+// names and codes.
 struct TGrid {
   const char *Number;
   std::vector<const char *> Title;
   bool Units;
-  std::vector<int> Widths;
+  std::vector<int> Edges;
   std::vector<const char *> Head;
   const char *Group;
   std::string Key, Col;
   std::vector<const char *> Lines;
-  std::vector<const char *> Counts = {};
+  std::vector<int> Indented = {};
   bool Trimmed = false;
   const char *Note = nullptr;
   std::vector<std::string> Notes = {};
   const char *CodeHead = "Код строки";
+  int HeadHeight = 284, LineHeight = 284, NameSize = 16;
 };
 
 const char *const Months[] = {"1 месяц", "2 месяц", "3 месяц"};
@@ -139,13 +142,14 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     P.Page.TextParWrite(t, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite(std::string(G.Units ? "(руб. коп.)    " : "") + G.Number,
                       {.Size = 16, .Align = RtfAlignRight});
-  const std::vector<int> &w = G.Widths;
+  const std::vector<int> w = Spans(G.Edges);
+  const int h = G.HeadHeight;
   std::vector<TPrintRow> rows;
   if (G.Group) {
-    TPrintRow first{284,
+    TPrintRow first{h,
                     {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
                      Down(w[2], G.Head[0], 12)}};
-    TPrintRow second{284, {On(w[0]), On(w[1]), On(w[2])}};
+    TPrintRow second{h, {On(w[0]), On(w[1]), On(w[2])}};
     int rest = 0;
     for (size_t c = 3; c < w.size(); ++c) {
       rest += w[c];
@@ -154,18 +158,19 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     first.Cells.push_back(Mid(rest, G.Group, 12));
     rows = {first, second};
   } else {
-    TPrintRow head{284, {Mid(w[0], "Наименование показателя", 12), Mid(w[1], G.CodeHead, 12)}};
+    TPrintRow head{h, {Mid(w[0], "Наименование показателя", 12), Mid(w[1], G.CodeHead, 12)}};
     for (size_t c = 2; c < w.size(); ++c)
       head.Cells.push_back(Mid(w[c], G.Head[c - 2], 12));
     rows = {head};
   }
-  rows.push_back(Numbers(284, w, 12));
+  rows.push_back(Numbers(h, w, 12));
   for (size_t r = 0; r < G.Lines.size(); ++r) {
-    const std::string n = StrOfInt(int(r + 1)), key = G.Key + n + G.Col;
-    std::string name = G.Lines[r];
-    if (r < G.Counts.size() && G.Counts[r])
-      name += std::string("\n(") + G.Counts[r] + " " + V(Values, key + "1") + ")";
-    TPrintRow row{0, {Name(w[0], name), Mid(w[1], n)}};
+    const int line = int(r + 1);
+    const std::string n = StrOfInt(line), key = G.Key + n + G.Col;
+    const bool indented = std::ranges::find(G.Indented, line) != G.Indented.end();
+    TPrintRow row{
+        G.LineHeight,
+        {Name(w[0], G.Lines[r], G.NameSize, indented ? 284 : 0), Mid(w[1], n, G.NameSize)}};
     for (size_t c = 2; c < w.size(); ++c) {
       const std::string v = V(Values, key + StrOfInt(int(c + 1)));
       row.Cells.push_back(Mid(w[c], G.Trimmed ? StrTrim(v) : v, 20));
@@ -187,7 +192,7 @@ void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
     P.Page.TextParWrite(note, {.Size = 12});
 }
 
-const std::vector<int> MonthWidths = {3402, 567, 1418, 1417, 1418, 1416};
+const std::vector<int> MonthEdges = {3402, 3969, 5387, 6804, 8222, 9639};
 
 // Table 2's lines, the first under the heading of the payments.
 const std::vector<f2016::TTable2Line> Table2Lines = {
@@ -217,7 +222,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
                     "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ",
                     {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   page.TextParWrite("(руб. коп.)    Таблица 2", {.Size = 16, .Align = RtfAlignRight});
-  const std::vector<int> w = {4536, 567, 1134, 1701, 1701};
+  const std::vector<int> w = Spans({4536, 5103, 6237, 7938, 9639});
   P.RowsWrite(
       {{0,
         {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 12),
@@ -234,7 +239,7 @@ TGrid Table3(int Rows) {
   TGrid g{"Таблица 3",
           {"РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
           true,
-          {2268, 567, 1701, 1701, 1701, 1700},
+          {2268, 2835, 4536, 6237, 7938, 9639},
           {SinceStart, Months[0], Months[1], Months[2]},
           LastQuarter,
           "T3s",
@@ -260,55 +265,63 @@ TGrid Table3(int Rows) {
            "деятельности, указанные в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 Налогового "
            "кодекса Российской Федерации"}};
   g.Lines.resize(size_t(Rows));
+  g.HeadHeight = g.LineHeight = 0;
   return g;
 }
 
-const TGrid Table4{
-    "Таблица 4",
-    {"Расчет соответствия условий на право применения пониженного тарифа для уплаты страховых "
-     "взносов плательщиками страховых взносов-общественными организациями инвалидов, указанными в "
-     "пункте 3 части 1 статьи 58 Федерального закона от 24 июля 2009 г. №212-ФЗ <*>"},
-    false,
-    MonthWidths,
-    {SinceStart, Months[0], Months[1], Months[2]},
-    LastQuarter,
-    "T4s",
-    "c",
-    {"Численность членов организации, всего (чел.)",
-     "из них: численность ивалидов и их законных представителей (чел.)",
-     "Удельный вес численности инвалидов и их законных представителей в численности членов "
-     "организации (%) (стр.2/стр.1)*100"},
-    {},
-    true,
-    "<*> Представляется общественными организациями инвалидов (их региональными и местными "
-    "отделениями), в том числе созданными как союзы общественных организаций инвалидов, среди "
-    "членов которых инвалиды и их законные представители составляют не менее 80 процентов."};
+// Tables 4 and 4.1 of the headcounts: lines at least 567 high, names and codes in 9 pt.
+TGrid Headcounts(TGrid G) {
+  G.LineHeight = 567;
+  G.NameSize = 18;
+  return G;
+}
 
-const TGrid Table41{
-    "Таблица 4.1",
-    {"Расчет соответствия условий на право применения пониженного тарифа для уплаты страховых "
-     "взносов плательщиками страховых взносов, указанными в пункте 3 части 1 статьи 58 "
-     "Федерального закона от 24 июля 2009 г. №212-ФЗ <*>",
-     "",
-     "Для организаций, уставной капитал которых полностью состоит из вкладов общественных "
-     "организаций инвалидов"},
-    false,
-    MonthWidths,
-    {SinceStart, Months[0], Months[1], Months[2]},
-    LastQuarter,
-    "T41s",
-    "c",
-    {"Среднесписочная численность, всего (чел.)",
-     "из них: среднесписочная численность ивалидов (чел.)",
-     "Удельный вес инвалидов в среднесписочной численности (%) (стр.2 / стр.1) x 100",
-     "Фонд оплаты труда, всего (руб.)", "из него: заработная плата инвалидов (руб.)",
-     "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100"},
-    {},
-    true,
-    "<*> Представляется организациями, уставной капитал которых полностью состоит из вкладов "
-    "общественных организаций инвалидов и в которых среднесписочная численность инвалидов "
-    "составляет не менее 50 процентов, а доля заработной платы инвалидов в фонде оплаты труда "
-    "составляет не менее 25 процентов."};
+const TGrid Table4 = Headcounts(
+    {"Таблица 4",
+     {"Расчет соответствия условий на право применения пониженного тарифа для уплаты страховых "
+      "взносов плательщиками страховых взносов-общественными организациями инвалидов, указанными в "
+      "пункте 3 части 1 статьи 58 Федерального закона от 24 июля 2009 г. №212-ФЗ <*>"},
+     false,
+     MonthEdges,
+     {SinceStart, Months[0], Months[1], Months[2]},
+     LastQuarter,
+     "T4s",
+     "c",
+     {"Численность членов организации, всего (чел.)",
+      "из них: численность ивалидов и их законных представителей (чел.)",
+      "Удельный вес численности инвалидов и их законных представителей в численности членов "
+      "организации (%) (стр.2/стр.1)*100"},
+     {2},
+     true,
+     "<*> Представляется общественными организациями инвалидов (их региональными и местными "
+     "отделениями), в том числе созданными как союзы общественных организаций инвалидов, среди "
+     "членов которых инвалиды и их законные представители составляют не менее 80 процентов."});
+
+const TGrid Table41 = Headcounts(
+    {"Таблица 4.1",
+     {"Расчет соответствия условий на право применения пониженного тарифа для уплаты страховых "
+      "взносов плательщиками страховых взносов, указанными в пункте 3 части 1 статьи 58 "
+      "Федерального закона от 24 июля 2009 г. №212-ФЗ <*>",
+      "",
+      "Для организаций, уставной капитал которых полностью состоит из вкладов общественных "
+      "организаций инвалидов"},
+     false,
+     MonthEdges,
+     {SinceStart, Months[0], Months[1], Months[2]},
+     LastQuarter,
+     "T41s",
+     "c",
+     {"Среднесписочная численность, всего (чел.)",
+      "из них: среднесписочная численность ивалидов (чел.)",
+      "Удельный вес инвалидов в среднесписочной численности (%) (стр.2 / стр.1) x 100",
+      "Фонд оплаты труда, всего (руб.)", "из него: заработная плата инвалидов (руб.)",
+      "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100"},
+     {2, 5},
+     true,
+     "<*> Представляется организациями, уставной капитал которых полностью состоит из вкладов "
+     "общественных организаций инвалидов и в которых среднесписочная численность инвалидов "
+     "составляет не менее 50 процентов, а доля заработной платы инвалидов в фонде оплаты труда "
+     "составляет не менее 25 процентов."});
 
 const TGrid Table42{
     "Таблица 4.2",
@@ -322,7 +335,7 @@ const TGrid Table42{
      "физическим лицам, работающим в технико-внедренческой особой экономической зоне или "
      "промышленно-производственной особой экономической зоне)"},
     false,
-    {3430, 567, 2835, 2835},
+    {3402, 3969, 6804, 9639},
     {"По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду",
      "По итогам текущего отчетного (расчетного) периода"},
     nullptr,
@@ -334,7 +347,7 @@ const TGrid Table42{
      "из них: сумма доходов, определяемая исходя из критериев, указанных в пункте 2 части 2.1 или "
      "пункте 2 части 2.2 статьи 57 Федерального закона от 24 июля 2009 г. №212-ФЗ (руб.)",
      "Доля доходов, определяемая в целях применения части 5 статьи 58 Федерального закона от 24 "
-     "июля 2009 г. № 212-ФЗ (%)\n (стр.3 / стр.2) х 100"},
+     "июля 2009 г. № 212-ФЗ (%) (стр.3 / стр.2) х 100"},
     {},
     false,
     nullptr,
@@ -342,13 +355,13 @@ const TGrid Table42{
 
 // The accreditation's date and number under their own heads: row 5 of table 4.2.
 std::vector<TPrintRow> Table42Register(const TPrintValues &Values) {
-  const std::vector<int> &w = Table42.Widths;
+  const std::vector<int> w = Spans(Table42.Edges);
   return {
       {284,
        {Mid(w[0], "", 12), Mid(w[1], "", 12),
         Mid(w[2], "Дата записи в реестре акредитованных организаций", 12),
         Mid(w[3], "№ записи в реестре акредитованных организаций", 12)}},
-      {0,
+      {284,
        {Name(w[0], "Сведения из реестра аккредитованных организаций, осуществляющих "
                    "деятельность в области информационных технологий <*>"),
         Mid(w[1], "5"), Mid(w[2], V(Values, "T42s5c3"), 20), Mid(w[3], V(Values, "T42s5c4"), 20)}}};
@@ -360,7 +373,7 @@ TGrid Table43() {
            "плательщиками страховых взносов, указанными в пункте 8 части 1 статьи 58 Федерального "
            "закона от 24 июля 2009 г. №212-ФЗ <*>"},
           false,
-          {4564, 567, 4536},
+          {4536, 5103, 9639},
           {"С начала отчетного (расчетного) периода"},
           nullptr,
           "T43s",
@@ -372,6 +385,7 @@ TGrid Table43() {
            "Доля доходов, определяемая в целях применения части 1.4 статьи 58 Федерального закона "
            "от 24 июля 2009 г. № 212-ФЗ (%) (стр. 2 / стр. 1) х 100"}};
   g.CodeHead = "Код строк";
+  g.Indented = {2};
   // The activities' list under the form's own mark, without the later form's source note.
   g.Notes = f2016::ActivityNotes();
   g.Notes.pop_back();
@@ -392,7 +406,7 @@ const TGrid Table44{
      "исключением профессионального)",
      ""},
     false,
-    {5698, 567, 1701, 1701},
+    {5670, 6237, 7938, 9639},
     {"По итогам года, предшествующего текущему расчетному периоду",
      "По итогам текущего расчетного периода"},
     nullptr,
@@ -440,11 +454,11 @@ const f2016::TPatentTexts &PatentTexts() {
 }
 
 // A table of section II over the values keyed Key + row + "c" + column from 3 on: its title
-// and number, the heads of its columns, and its rows (indent, name, a name's first line of its
-// own, the code); every row 284 high.
+// and number, the right edges and heads of its columns, and its rows (indent, name, a name's
+// first line of its own, the code); every row 284 high.
 struct TTable2Rows {
   const char *Number, *Title;
-  std::vector<int> Widths;
+  std::vector<int> Edges;
   std::vector<const char *> Head;
   std::string Key;
   struct TRow {
@@ -458,7 +472,7 @@ const TTable2Rows Table8{
     "Таблица 8",
     "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И "
     "ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ",
-    {4820, 850, 1701, 2268},
+    {4820, 5670, 7371, 9639},
     {"Наименование статей", "Код строки", "Количество дней", "Сумма (руб., коп.)"},
     "T8s",
     {{0, "Пособия по временной нетрудоспособности в связи с несчастными случаями на производстве, "
@@ -480,7 +494,7 @@ const TTable2Rows Table9{
     "Таблица 9",
     "ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ, ПРОИЗОШЕДШИМ (ВПЕРВЫЕ "
     "УСТАНОВЛЕННЫМ) В ОТЧЕТНОМ ПЕРИОДЕ ",
-    {4820, 850, 3969},
+    {4820, 5670, 9639},
     {"Наименование показателя", "Код строк", "Численность пострадавших человек"},
     "T9s",
     {{0, "По несчастным случаям"},
@@ -498,7 +512,7 @@ void TitleNumberWrite(TFssPrint &P, const std::string &Title, const std::string 
 
 void Table2RowsWrite(TFssPrint &P, const TTable2Rows &T, const TPrintValues &Values) {
   TitleNumberWrite(P, T.Title, T.Number);
-  const std::vector<int> &w = T.Widths;
+  const std::vector<int> w = Spans(T.Edges);
   TPrintRow head{284, {}};
   for (size_t c = 0; c < w.size(); ++c)
     head.Cells.push_back(Mid(w[c], T.Head[c], 12));
@@ -608,6 +622,8 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
                                              {whole(9), whole(16)}};
   const TPrintCell gap{spacer, "", RtfAlignCentre, 16, false, RtfLeft | RtfRight};
   const auto both = [&](TCells Left, const TCells &Right) {
+    // The row starts 28 twips left of the margin.
+    Left.front().Width += 28;
     Left.push_back(gap);
     Left.insert(Left.end(), Right.begin(), Right.end());
     return TPrintRow{284, Left};
@@ -631,20 +647,23 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
                       "части 1 статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ <*>",
                       {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
-  const std::vector<int> w = {595, 2835, 851, 850, 1134, 1134, 1134, 1134};
+  const std::vector<int> w = Spans({567, 3402, 4253, 5103, 6237, 7371, 8505, 9639});
   const auto money = [](const std::string &T) { return StrOfFloat(2, FloatOfStr(StrTrim(T))); };
+  // The certificate's head merges down over the second row and splits under it into its dates.
   std::vector<TPrintRow> rows = {
-      {284,
+      {0,
        {Down(w[0], "N п/п", 12), Down(w[1], "Фамилия, имя, отчество физического лица-инвалида", 12),
-        Mid(w[2] + w[3], "Справка учреждения медико-социальной экспертизы, ВТЭК", 12),
+        Down(w[2] + w[3], "Справка учреждения медико-социальной экспертизы, ВТЭК", 12),
         Mid(w[4] + w[5] + w[6] + w[7],
             "Суммы выплат и иных вознаграждений в пользу физического лица-инвалида (руб. коп.)",
             12)}},
-      {284,
+      {0,
+       {On(w[0]), On(w[1]), On(w[2] + w[3]), Down(w[4], "всего с начала расчетного периода", 12),
+        Mid(w[5] + w[6] + w[7], "в том числе за последние три месяца отчетного периода", 12)}},
+      {0,
        {On(w[0]), On(w[1]), Mid(w[2], "дата выдачи", 12), Mid(w[3], "дата окончания действия", 12),
-        Mid(w[4], "всего с начала расчетного периода", 12), Mid(w[5], Months[0], 12),
-        Mid(w[6], Months[1], 12), Mid(w[7], Months[2], 12)}},
-      Numbers(284, w, 12)};
+        On(w[4]), Mid(w[5], Months[0], 12), Mid(w[6], Months[1], 12), Mid(w[7], Months[2], 12)}},
+      Numbers(0, w, 12)};
   const size_t payments[] = {5, 7, 8, 9};
   for (size_t n = 0; n < Rows.size(); ++n) {
     const auto cell = [&](size_t C) {
@@ -681,19 +700,57 @@ const std::map<std::string, std::string> Table1Names = {
     {"7", "Возврат сумм излишне уплаченных (взысканных) страховых взносов"},
     {"19", "Задолженность за страхователем на конец отчетного (расчетного) периода"}};
 
-const f2016::TPrintPages &Table5Pages() {
-  static const f2016::TPrintPages pages{
-      .Order = {},
-      .Table5Lines = {{"Пособие по временной нетрудоспособности", "1"},
-                      {"Пособие по беременности и родам", "2"},
-                      {"Ежемесячное пособие по уходу за ребенком, всего (стр. 4, 5)", "3"},
-                      {"в том числе: по уходу за первым ребенком", "4"},
-                      {"по уходу за вторым и последующими детьми", "5"},
-                      {"Социальное пособие на погребение <**>", "6"},
-                      {"ВСЕГО (1+2+3+6)", "7"}},
-      .Table5Days = "коли- чество дней, выплат, пособий",
-      .Table5Title = "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА"};
-  return pages;
+// Table 5 on its landscape page: name, code, then six groups of recipients, days (or payments)
+// and amount: all of them, and the five kinds of payment.
+void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
+  // The page head stands as on the portrait pages; only the foot spans the landscape page.
+  P.HeadWrite(true);
+  TitleNumberWrite(P, "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА",
+                   "(руб. коп.)       Таблица 5");
+  std::vector<int> edges = {1701, 2098};
+  for (int g = 0; g < 6; ++g)
+    for (int part : {567, 1134, 2268})
+      edges.push_back(2098 + g * 2268 + part);
+  const std::vector<int> w = Spans(edges);
+  const int group = 2268;
+  std::vector<TPrintRow> rows = {
+      {284,
+       {Down(w[0], "Наименование статей", 12), Down(w[1], "Код строки", 10),
+        Down(group, "Всего", 12), Mid(5 * group, "В том числе", 12)}},
+      {284, {On(w[0]), On(w[1]), On(group)}},
+      {284, {On(w[0]), On(w[1])}},
+      Numbers(284, w, 12)};
+  for (const char *kind : {"Чернобыльская АЭС", "ПО \"Маяк\"", "Семипалатинский полигон",
+                           "Подразделения особого риска", "Дополнительные выплаты <*>"})
+    rows[1].Cells.push_back(Mid(group, kind, 12));
+  for (int g = 1; g <= 6; ++g)
+    for (const char *part :
+         {"число получа- телей",
+          g == 6 ? "коли- чество дней" : "коли- чество дней, выплат, пособий", "расходы (сумма)"})
+      rows[2].Cells.push_back(Mid(w[rows[2].Cells.size()], part, 12));
+  const char *const lines[] = {"Пособие по временной нетрудоспособности",
+                               "Пособие по беременности и родам",
+                               "Ежемесячное пособие по уходу за ребенком, всего (стр. 4, 5)",
+                               "в том числе: по уходу за первым ребенком",
+                               "по уходу за вторым и последующими детьми",
+                               "Социальное пособие на погребение <**>",
+                               "ВСЕГО (1+2+3+6)"};
+  for (size_t l = 0; l < std::size(lines); ++l) {
+    const std::string n = StrOfInt(int(l + 1));
+    TPrintRow row{567, {Name(w[0], lines[l]), Mid(w[1], n)}};
+    for (size_t c = 2; c < w.size(); ++c)
+      row.Cells.push_back(Mid(w[c], V(Values, "T5s" + n + "c" + StrOfInt(int(c + 1)))));
+    rows.push_back(row);
+  }
+  P.RowsWrite(rows);
+  P.Page.ParWrite();
+  P.Page.ParWrite();
+  P.FootWrite(false);
+  for (const char *note : {"<*> Дополнительные выплаты в соответствии с Федеральным законом от 29 "
+                           "декабря 2006 г. N 255-ФЗ (зачет в страховой стаж нестраховых периодов)",
+                           "<**> Социальное пособие на погребение или возмещение стоимости "
+                           "гарантированного перечня услуг по погребению"})
+    P.Page.TextParWrite(note, {.Size = 12});
 }
 
 // Table 10 of the assessment of working conditions, its values as the window holds them, and
@@ -705,7 +762,7 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Note) {
                       "осмотров работников на начало года",
                       {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 10", {.Size = 16, .Align = RtfAlignRight});
-  const std::vector<int> w = {2268, 567, 992, 992, 992, 993, 1418, 1417};
+  const std::vector<int> w = Spans({2268, 2835, 3827, 4819, 5811, 6804, 8222, 9639});
   std::vector<TPrintRow> rows = {
       {284,
        {Down(w[0], "Наименование показателя", 14), Down(w[1], "Код строки", 14),
@@ -764,18 +821,26 @@ std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string
 }
 
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,
-                    bool Okato) {
+                    const TTitleForm &F) {
   TRtfPage &page = P.Page;
   const std::vector<std::string> v = TitleValuesOf(Values);
+  TTitleTop top;
+  if (F.Form2014)
+    top = {.Notice = {"Представляется не позднее 15-го числа календарного месяца,",
+                      "следующего за отчетным периодом, в территориальный орган",
+                      "Фонда социального страхования Российской Федерации"},
+           .Underlined = true};
   TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
                 "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
                 "обращении за выделением необходимых средствна выплату страхового обеспечения)",
-                true);
-  const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = 10) {
-    page.BoxRowWrite({Height, std::move(Runs), ParAfter}, v);
+                true, top);
+  const int spacer = F.Form2014 ? 12 : 10, lines = F.Form2014 ? 0 : 284,
+            unitAlign = F.Form2014 ? RtfAlignRight : RtfAlignLeft;
+  const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = -1) {
+    page.BoxRowWrite({Height, std::move(Runs), ParAfter < 0 ? spacer : ParAfter}, v);
   };
-  if (Okato)
-    row(340, {Lab(1162, "ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
+  if (F.Okato)
+    row(340, {Lab(1162, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
   const auto blank = [](int Count) { return TRtfRun{.Count = Count, .Sides = RtfNoSides}; };
   const TRtfRun okvedOpen{.Sides = RtfSideLines, .Value = tvOKVED};
   row(340, {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
@@ -790,35 +855,41 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
           Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)});
   // Region, district, city, settlement and street, each in a framed line without a caption.
   for (int line : {int(tcRegion), int(tcDistrict), int(tcCity), int(tvSettlement), int(tcStreet)})
-    row(284, {Gap(595, R), Field(9072, line)});
+    row(lines, {Gap(595, R), Field(9072, line)});
   row(0,
       {Gap(595, R), Field(1701, tcHouse), Lab(1984, "корпус (строение)", RtfSideLines),
        Field(1701, tcBuilding), Lab(1984, "квартира (офис)", RtfSideLines), Field(1701, tcFlat)});
-  row(284, {Lab(3997, "Численность работников", R), Field(1134, tvHeadcount), Gap(283, L),
-            Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
-            Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)});
+  row(lines, {Lab(3997, "Численность работников", R), Field(1134, tvHeadcount), Gap(283, L),
+              Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
+              Box(1, tcPages), Lab(567, "стр.", L, unitAlign)});
   row(0,
       {Lab(3997, "из них:"), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"),
        Gap(1418)},
       0);
-  row(284, {Lab(3997, "женщин", R), Field(1134, tvWomen), Gap(283, L),
-            Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
-            Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)});
-  row(284, {Lab(3997, "работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L), Gap(4252)});
+  row(lines, {Lab(3997, "женщин", R), Field(1134, tvWomen), Gap(283, L),
+              Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
+              Box(1, tcSheets), Lab(567, "листах", L, unitAlign)});
+  row(lines,
+      {Lab(3997, "работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L), Gap(4252)});
   row(0, {Lab(3997, "работающих, занятых на работах с вредными и"), Gap(1134), Gap(283), Gap(4252)},
       0);
-  row(284, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
-            Gap(283, L), Gap(4252)});
+  row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
+              Gap(283, L), Gap(4252)});
   TitleSignWrite(page, v, RtfAlignRight);
 }
 
-void Table6Write(TFssPrint &P, const TPrintValues &Values) {
+void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine) {
   P.Page.TextParWrite(fss::HeadingOf(fss::f2016::Headings(), "LabelR2T6_Top0"),
                       {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.ParWrite();
-  BandWrite(P.Page, 1729, "Код по ОКВЕД", V(Values, "R2OKVED"), 8, true);
+  BandWrite(P.Page, 1729, "Код по ОКВЕД", V(Values, "R2OKVED"), 8, true,
+            NumberLine ? RtfAlignLeft : RtfAlignRight);
   P.Page.ParWrite();
-  P.CaptionWrite("Таблица 6", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
+  const char *const title = "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ";
+  if (NumberLine)
+    TitleNumberWrite(P, title, "(руб. коп.)       Таблица 6");
+  else
+    P.CaptionWrite("Таблица 6", title);
   // Name, code, the payments (all, to the disabled, not charged), the tariff, the discount,
   // the surcharge's date and percent, the resulting tariff.
   const std::vector<int> w = {1729, 425, 1134, 1134, 1134, 851, 709, 709, 708, 1134};
@@ -882,10 +953,10 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
     case TPrintPage::None:
       break;
     case TPrintPage::Title:
-      TitlePageWrite(p, TitlePages(), Values, F.Okato);
+      TitlePageWrite(p, TitlePages(), Values, {.Form2014 = true, .Okato = F.Okato});
       break;
     case TPrintPage::Table1:
-      f2016::Table1PageWrite(p, Values, Table1Names);
+      f2016::Table1PageWrite(p, Values, {.Names = Table1Names, .Form2014 = true});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values);
@@ -915,11 +986,11 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       f2016::Table43PageWrite(p, Lists.Rows45, Lists.Totals45, "Таблица 4.5", PatentTexts());
       break;
     case TPrintPage::Table5:
-      f2016::Table5PageWrite(p, Values, Table5Pages());
+      Table5PageWrite(p, Values);
       break;
     case TPrintPage::Tables6And7:
       p.HeadWrite(true);
-      Table6Write(p, Values);
+      Table6Write(p, Values, true);
       p.Page.ParWrite();
       Table7Write(p, Values);
       PageClose(p);

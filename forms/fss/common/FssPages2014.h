@@ -51,12 +51,22 @@ struct TPrintFlags {
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked,
                                       const TPrintFlags &F = {});
 
-// The title page of the 2014 and 2015 forms under the order of E (the OKATO row with Okato).
+// Where the title page of the 2014 and 2013 forms differs from the 2015 form's: the notice of
+// the 15th, the termination caption underlined, spacers of 6 pt, the address lines and the
+// counts as high as their text, "стр." and "листах" right-aligned; and the 2013 form's OKATO
+// row after the name.
+struct TTitleForm {
+  bool Form2014 = false;
+  bool Okato = false;
+};
+// The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,
-                    bool Okato = false);
+                    const TTitleForm &F = {});
 // Table 6 by column under its heading and the OKVED code of section II, as the 2014 and 2015
-// forms have it; the page head and foot are the caller's.
-void Table6Write(TFssPrint &P, const TPrintValues &Values);
+// forms have it; the page head and foot are the caller's. With NumberLine (the 2014 form) the
+// code's caption stands left-aligned and the table's title above the line of its unit and
+// number; else its number stands above the title.
+void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine = false);
 
 // The rows of the lists the print reads: table 3.1's disabled persons and table 4.5's patents,
 // in the lists' order, each with the texts of its totals line.

@@ -432,12 +432,11 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
   TitleSignWrite(page, v, RtfAlignRight);
 }
 
-void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
-                     const std::map<std::string, std::string> &Names) {
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F) {
   TRtfPage &page = P.Page;
-  const auto named = [&Names](const std::string &Code) {
-    const auto it = Names.find(Code);
-    return it == Names.end() ? T1(Code) : it->second;
+  const auto named = [&F](const std::string &Code) {
+    const auto it = F.Names.find(Code);
+    return it == F.Names.end() ? T1(Code) : it->second;
   };
   P.HeadWrite(true);
   page.TextParWrite("РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ "
@@ -447,9 +446,17 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
                     {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   page.ParWrite();
   // The OKVED code as typed, one character a box.
-  BandWrite(page, 1729, "Код по ОКВЕД", V(Values, "OKVED"), 8, true);
-  P.CaptionWrite("Таблица 1", "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
-                              "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ");
+  BandWrite(page, 1729, "Код по ОКВЕД", V(Values, "OKVED"), 8, true,
+            F.Form2014 ? RtfAlignLeft : RtfAlignRight);
+  const char *const title = "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
+                            "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
+  if (F.Form2014) {
+    page.ParWrite();
+    page.TextParWrite(title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+    page.TextParWrite("(руб. коп.)    Таблица 1", {.Size = 16, .Align = RtfAlignRight});
+  } else {
+    P.CaptionWrite("Таблица 1", title);
+  }
   using TCells = std::vector<TPrintCell>;
   // The widths of a half: name, its sub-name and sub-value, code, sum.
   struct THalf {
@@ -471,7 +478,8 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
   // A sub-line of a line: its sub-name and sub-value beside the merged code and sum.
   const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
                        int Merge = 0) {
-    return TCells{cell(S.Label, Label, Merge), cell(S.Part, val(Key), Merge, &S == &left ? 5 : 2),
+    const bool foot = &S == &left && !(F.Form2014 && Key.starts_with("T1s6c"));
+    return TCells{cell(S.Label, Label, Merge), cell(S.Part, val(Key), Merge, foot ? 5 : 2),
                   On(S.Code), On(S.Sum)};
   };
   const std::string start = "на начало отчетного периода",
@@ -479,8 +487,10 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
   const char *const months[] = {"1 месяц", "2 месяц", "3 месяц"};
   // "в том числе" beside the first of two lines and merged down to the second.
   const auto among = [&](int Lead, int Name, int Merge, const std::string &Code) {
-    return TCells{Merge == 2 ? On(Lead) : cell(Lead, "в том числе", 1), cell(Name, named(Code)),
-                  cell(425, Code, 0, 5), cell(1134, val("T1s" + Code + "c3"), 0, 5)};
+    const bool foot = F.Form2014 && Lead == 737;
+    return TCells{Merge == 2 ? On(Lead) : cell(Lead, "в том числе", 1),
+                  cell(Name, named(Code), 0, foot ? 5 : 2), cell(425, Code, 0, 5),
+                  cell(1134, val("T1s" + Code + "c3"), 0, 5)};
   };
   const auto order = [&](int N) {
     const std::string n = StrOfInt(N);

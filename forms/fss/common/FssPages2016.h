@@ -103,9 +103,15 @@ extern const char *const Top1Order59;
 TFssPageValues PageValuesOf(const TPrintValues &Values);
 // The title page (page 1) and table 1's page over the values by key.
 void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values);
-// Names: the captions of the rows by code where a form words them otherwise (the 2014 form's).
-void Table1PageWrite(TFssPrint &P, const TPrintValues &Values,
-                     const std::map<std::string, std::string> &Names = {});
+// Where a form's table 1 page differs: the captions of the rows by code where it words them
+// otherwise, and the 2014 form's page: the code's caption left-aligned, the table's title and
+// number after an empty paragraph below it, row 6's parts centred and the names of rows 10 and
+// 11 at the foot of their cells.
+struct TTable1Form {
+  std::map<std::string, std::string> Names = {};
+  bool Form2014 = false;
+};
+void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F = {});
 // Table 2's page: each line's name over its count of cases or recipients.
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
 // The pages of tables 4, 4.1 and 4.2 with their notes after the foot.

@@ -110,11 +110,12 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign)
            .Size = 16,
            .Lines = true}});
   page.SpacerRowWrite();
-  row(0, {Gap(595, R), Box(1, tcSigner),
-          Lab(4252,
-              "1 - страхователь,\n2 - уполномоченный представитель страхователя\n3 - правопреемник",
-              LR, RtfAlignLeft, 12),
-          Lab(3118, "Данный расчет представлен (код)", LR), Box(2, -1), Gap(851, L)});
+  row(0,
+      {Gap(595, R), Box(1, tcSigner),
+       Lab(4252,
+           "1 - страхователь,\n2 - уполномоченный представитель страхователя\n3 - правопреемник",
+           LR, RtfAlignLeft, 12),
+       Lab(3118, "Данный расчет представлен (код)", LR), Box(1, -1), Box(1, -1, 283), Gap(851, L)});
   page.SpacerRowWrite();
   row(0, {Gap(5131, R), Lab(3118, "с приложением подтверждающих", L), Gap(1418)});
   row(0, {Gap(312, R),
@@ -157,17 +158,15 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign)
 
 void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
                    const std::vector<std::string> &Order, const std::string &Top0,
-                   const std::string &Top1, const std::string &PeriodNote, bool TopGap) {
+                   const std::string &Top1, const std::string &PeriodNote, bool TopGap,
+                   const TTitleTop &Top) {
   TRtfPage &page = P.Page;
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
   for (const std::string &line : Order)
     page.TextParWrite(line, {.Size = 12, .Align = RtfAlignRight});
-  for (const char *line :
-       {"Представляется на бумажном носителе не позднее 20-го числа календарного",
-        "месяца, следующего за отчетным периодом, в территориальный орган",
-        "Фонда социального страхования Российской Федерации"})
+  for (const std::string &line : Top.Notice)
     page.TextParWrite(line, {.Size = 12});
   page.TextParWrite("Форма-4 ФСС", {.Size = 18, .Bold = true, .Align = RtfAlignRight});
   P.HeadWrite(true, true);
@@ -181,7 +180,9 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
   row(0,
       {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
        Gap(283), Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)});
-  row(284, {Lab(9384, "Прекращение деятельности", R), Box(1, tcLiquidation, 283)}, 12);
+  TRtfRun termination = Lab(9384, "Прекращение деятельности", R);
+  termination.Underline = Top.Underlined;
+  row(284, {termination, Box(1, tcLiquidation, 283)}, 12);
   row(340, {{.Width = 9667, .Sides = RtfSides, .Text = v[tcName]}});
   page.TextParWrite("(полное наименование организации, обособленного подразделения / Ф.И.О. "
                     "индивидуального предпринимателя, физического лица)",
@@ -206,8 +207,8 @@ void TitleAddressWrite(TRtfPage &page, const std::vector<std::string> &v) {
 }
 
 void BandWrite(TRtfPage &Page, int LabelWidth, const std::string &Label, const std::string &Value,
-               int Count, bool Points) {
-  std::vector<TRtfRun> band = {Lab(LabelWidth, Label, R)};
+               int Count, bool Points, int LabelAlign) {
+  std::vector<TRtfRun> band = {Lab(LabelWidth, Label, R, LabelAlign)};
   for (int b = 0; b < Count; ++b)
     band.push_back(Box(1, 0, b % 2 ? 283 : 284, Points && (b == 2 || b == 5) ? LR : RtfSides));
   Page.BoxRowWrite({340, band, 0},
@@ -218,6 +219,16 @@ void PageClose(TFssPrint &P) {
   P.Page.ParWrite();
   P.Page.ParWrite();
   P.FootWrite(true);
+}
+
+std::vector<int> Spans(const std::vector<int> &Edges) {
+  std::vector<int> widths;
+  int from = -28;
+  for (int edge : Edges) {
+    widths.push_back(edge - from);
+    from = edge;
+  }
+  return widths;
 }
 
 // Cells of the table pages: a name left-aligned, a code or value centred.

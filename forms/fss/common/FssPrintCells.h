@@ -67,12 +67,22 @@ TRtfRun Field(int Width, int Value);
 std::vector<TRtfRun> DateCells(int Value);
 std::vector<TRtfRun> Runs(std::initializer_list<std::vector<TRtfRun>> Parts);
 
+// Where a form's top of the title page differs: the lines of its notice, and the caption of the
+// termination underlined (the 2014 form's).
+struct TTitleTop {
+  std::vector<std::string> Notice = {
+      "Представляется на бумажном носителе не позднее 20-го числа календарного",
+      "месяца, следующего за отчетным периодом, в территориальный орган",
+      "Фонда социального страхования Российской Федерации"};
+  bool Underlined = false;
+};
 // The top of the title page down to the name: the order lines, the notice, the page head of
 // page 1, the form's caption (an empty paragraph after it with TopGap), correction, period
 // (its legend PeriodNote), year, liquidation and the name.
 void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &Values,
                    const std::vector<std::string> &Order, const std::string &Top0,
-                   const std::string &Top1, const std::string &PeriodNote, bool TopGap);
+                   const std::string &Top1, const std::string &PeriodNote, bool TopGap,
+                   const TTitleTop &Top = {});
 // The address lines and the house, building and flat.
 void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values);
 // The lower half of the title page from the attestation on: the signer's code, the head, the
@@ -83,9 +93,13 @@ void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsA
 // A band of Count boxes after its label, holding the value filled with blanks or cut to them;
 // with Points the third and sixth boxes take the points of a code.
 void BandWrite(TRtfPage &Page, int LabelWidth, const std::string &Label, const std::string &Value,
-               int Count, bool Points);
+               int Count, bool Points, int LabelAlign = RtfAlignRight);
 // Two empty paragraphs and the attestation close a portrait table page.
 void PageClose(TFssPrint &P);
+
+// The widths of cells given by their right edges from the margin, as the rows take them: the
+// first from the row's start 28 twips left of the margin.
+std::vector<int> Spans(const std::vector<int> &Edges);
 
 // Cells of the table pages: a name left-aligned, a code or value centred.
 TPrintCell Name(int Width, const std::string &Text, int Size = 16, int Indent = 0);

@@ -119,9 +119,10 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
   BitBtnCheck = LxButtonAdd(this, bottom, "BitBtnCheck", "Пров&ерить");
-  BitBtnPrint = LxButtonAdd(this, bottom, "BitBtnPrint", "Пе&чать");
+  BitBtnPrint = LxButtonAdd(this, bottom, Edition.PrintButton.c_str(), Edition.PrintCaption,
+                            Edition.PrintHint);
   BitBtnXml = LxButtonAdd(this, bottom, "BitBtnXml", "XML-Фа&йл");
-  BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", "И&мпорт",
+  BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", Edition.ImportCaption,
                              "Импорт данных из программы \"Страхвес\"");
   BitBtnNext =
       LxButtonAdd(this, bottom, "BitBtnNext", "Сл. &период", "Установить следующий период");
@@ -345,7 +346,7 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
     for (size_t c = 0; c < row.Keys.size(); ++c)
       if (!row.Keys[c].empty()) {
         const TCellKey cell{row.Keys[c], CellKindOf(Edition.Cells, row.Keys[c])};
-        grid->addWidget(CellEditMake(inner, cell), line, int(c) + 1);
+        grid->addWidget(CellEditMake(inner, cell, Edition.Num()), line, int(c) + 1);
         keys.push_back(row.Keys[c]);
       }
     ++line;
@@ -367,8 +368,9 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
     if (std::find(keys.begin(), keys.end(), first->Target) == keys.end())
       continue;
     auto *button = LxButtonAdd(host, buttons, b.c_str(), Edition.RowCalcCaption(b), first->Hint);
-    connect(button, &QPushButton::clicked, this,
-            [this, b] { RowCalcRun(this, this->Edition.RowCalcs, this->Edition.Cells, b); });
+    connect(button, &QPushButton::clicked, this, [this, b] {
+      RowCalcRun(this, this->Edition.RowCalcs, this->Edition.Cells, b, this->Edition.Num());
+    });
   }
   for (const TFssEdition::TOwnButton &own : Edition.OwnButtons)
     if (own.Page == P.Name) {
@@ -470,7 +472,7 @@ std::string TFssReport::Cell(const std::string &Key) const {
 }
 
 void TFssReport::CellPut(const std::string &Key, const std::string &Value) {
-  CellSet(this, Edition.Cells, Key, Value);
+  CellSet(this, Edition.Cells, Key, Value, Edition.Num());
 }
 
 bool TFssReport::Ticked(const std::string &Key) const {
@@ -517,7 +519,7 @@ void TFssReport::TitleNormalize() {
 
 void TFssReport::EditsNormalize() {
   TitleNormalize();
-  fss::EditsNormalize(this, Edition.Cells);
+  fss::EditsNormalize(this, Edition.Cells, Edition.Num());
 }
 
 void TFssReport::LoadFields(TLxBInfo &Record) {

@@ -119,6 +119,9 @@ struct TFssEdition {
   // otherwise it is the card's and the status goes back as it came.
   bool CorrectionIsStatus = true;
   TCellTable Cells;
+  // How the cells, the row buttons and the edition's own buttons read and write numbers.
+  const TLxNumRules *NumRules = &NumRulesStandard;
+  const TLxNumRules &Num() const { return *NumRules; }
   std::vector<TCellPage> Pages;
   TRowCalcTable RowCalcs;
   std::function<std::string(const std::string &Button)> RowCalcCaption;
@@ -149,6 +152,9 @@ struct TFssEdition {
   // Before the window is shown: answers whether the edition's period gate asked for the
   // next period (then run automatically).
   std::function<bool(TFssReport &)> PeriodGate;
+  // The print button's name, caption and hint; the import button's caption.
+  std::string PrintButton = "BitBtnPrint", PrintCaption = "Пе&чать", PrintHint = {};
+  std::string ImportCaption = "И&мпорт";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;
   std::function<void(TFssReport &)> Print, Xml, Import;

@@ -12,7 +12,8 @@ namespace {
 
 // The operands on the decimal texts, with the larger number of decimals of the two at each step.
 std::string DecimalSum(const std::vector<TRowOperand> &Operands,
-                       const std::function<std::string(const std::string &Key)> &Get) {
+                       const std::function<std::string(const std::string &Key)> &Get,
+                       const TLxNumRules &Num) {
   std::string sum;
   bool first = true;
   for (const TRowOperand &o : Operands) {
@@ -20,7 +21,7 @@ std::string DecimalSum(const std::vector<TRowOperand> &Operands,
     if (first && !o.Minus)
       sum = v.empty() ? "0" : v;
     else
-      sum = o.Minus ? NumStrSub(first ? "0" : sum, v) : NumStrAdd(sum, v);
+      sum = o.Minus ? Num.NumStrSub(first ? "0" : sum, v) : Num.NumStrAdd(sum, v);
     first = false;
   }
   return sum;
@@ -29,25 +30,26 @@ std::string DecimalSum(const std::vector<TRowOperand> &Operands,
 } // namespace
 
 std::string RowCalcValue(const TRowCalc &Row,
-                         const std::function<std::string(const std::string &Key)> &Get) {
+                         const std::function<std::string(const std::string &Key)> &Get,
+                         const TLxNumRules &Num) {
   if (!Row.Denominator.empty()) {
-    const std::string num = DecimalSum(Row.Operands, Get);
-    const std::string den = DecimalSum(Row.Denominator, Get);
+    const std::string num = DecimalSum(Row.Operands, Get, Num);
+    const std::string den = DecimalSum(Row.Denominator, Get, Num);
     if (NumStrIsZero(den))
       return NumStrIsZero(num) ? "0.00" : "100.00";
-    return StrOfFloat(2, FloatOfStr(num) / FloatOfStr(den) * 100);
+    return Num.StrOfFloat(2, Num.FloatOfStr(num) / Num.FloatOfStr(den) * 100);
   }
   if (Row.Float) {
     long double sum = 0;
     for (const TRowOperand &o : Row.Operands)
-      sum += (o.Minus ? -1 : 1) * FloatOfStr(Get(o.Key));
-    return StrOfFloat(2, sum);
+      sum += (o.Minus ? -1 : 1) * Num.FloatOfStr(Get(o.Key));
+    return Num.StrOfFloat(2, sum);
   }
-  return DecimalSum(Row.Operands, Get);
+  return DecimalSum(Row.Operands, Get, Num);
 }
 
 void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &Cells,
-                const std::string &Button) {
+                const std::string &Button, const TLxNumRules &Num) {
   const TRowCalc *last = nullptr;
   for (const TRowCalc &row : Table)
     if (row.Button == Button) {
@@ -56,9 +58,10 @@ void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &C
         if (!tick || !tick->isChecked())
           continue;
       }
-      CellSet(Window, Cells, row.Target, RowCalcValue(row, [Window](const std::string &Key) {
-                return CellText(Window, Key);
-              }));
+      CellSet(Window, Cells, row.Target,
+              RowCalcValue(
+                  row, [Window](const std::string &Key) { return CellText(Window, Key); }, Num),
+              Num);
       last = &row;
     }
   if (last && !last->Focus.empty())
@@ -68,8 +71,8 @@ void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &C
 
 std::vector<std::pair<std::string, std::string>>
 RowDebtValues(const TRowDebt &Debt, const std::function<std::string(const std::string &Key)> &Get,
-              const std::string &Part) {
-  const std::string d = NumStrSub(Get(Debt.Assets), Get(Debt.Debts));
+              const std::string &Part, const TLxNumRules &Num) {
+  const std::string d = Num.NumStrSub(Get(Debt.Assets), Get(Debt.Debts));
   const bool negative = d.starts_with("-");
   std::vector<std::pair<std::string, std::string>> out;
   if (!Part.empty()) {
@@ -86,17 +89,17 @@ RowDebtValues(const TRowDebt &Debt, const std::function<std::string(const std::s
   const std::string own = d.substr(1);
   out = {{Debt.Own, own}, {Debt.Fund, "0.00"}};
   if (!Debt.Arrears.empty()) {
-    const std::string arrears = NumStrSub(own, Get(Debt.Month));
+    const std::string arrears = Num.NumStrSub(own, Get(Debt.Month));
     out.push_back({Debt.Arrears, arrears.starts_with("-") ? "" : arrears});
   }
   return out;
 }
 
 void RowDebtRun(QWidget *Window, const TRowDebt &Debt, const TCellTable &Cells,
-                const std::string &Part) {
+                const std::string &Part, const TLxNumRules &Num) {
   for (const auto &[key, value] : RowDebtValues(
-           Debt, [Window](const std::string &Key) { return CellText(Window, Key); }, Part))
-    CellSet(Window, Cells, key, value);
+           Debt, [Window](const std::string &Key) { return CellText(Window, Key); }, Part, Num))
+    CellSet(Window, Cells, key, value, Num);
 }
 
 std::vector<std::string> RowCalcButtons(const TRowCalcTable &Table) {

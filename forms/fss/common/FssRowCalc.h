@@ -40,11 +40,12 @@ using TRowCalcTable = std::vector<TRowCalc>;
 
 // The value of one row of the table over the texts that Get answers for keys.
 std::string RowCalcValue(const TRowCalc &Row,
-                         const std::function<std::string(const std::string &Key)> &Get);
+                         const std::function<std::string(const std::string &Key)> &Get,
+                         const TLxNumRules &Num = NumRulesStandard);
 // Runs every row of Button in table order on the window's cells, each target normalised as
 // its kind in Cells, then focuses the last row's Focus.
 void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &Cells,
-                const std::string &Button);
+                const std::string &Button, const TLxNumRules &Num = NumRulesStandard);
 // The balance of a settlement: d = Assets - Debts. Its buttons fill Fund with d when d is not
 // negative, Own with the amount of a negative d and Arrears with Own less Month (never below
 // zero); a part button puts d, or zero when negative, into its part and zero into the others.
@@ -57,10 +58,10 @@ struct TRowDebt {
 // The cells written, by key, for the balance button (Part empty) or a part button.
 std::vector<std::pair<std::string, std::string>>
 RowDebtValues(const TRowDebt &Debt, const std::function<std::string(const std::string &Key)> &Get,
-              const std::string &Part = {});
+              const std::string &Part = {}, const TLxNumRules &Num = NumRulesStandard);
 // The same on the window's cells, each normalised as its kind.
 void RowDebtRun(QWidget *Window, const TRowDebt &Debt, const TCellTable &Cells,
-                const std::string &Part = {});
+                const std::string &Part = {}, const TLxNumRules &Num = NumRulesStandard);
 
 // The distinct buttons of the table in their first order.
 std::vector<std::string> RowCalcButtons(const TRowCalcTable &Table);

@@ -177,7 +177,7 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
   for (const auto &[key, value] : got.Cells)
     R.CellPut(key, value);
   R.CellPut("T6s5k3", got.Rate);
-  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T6s3c");
+  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T6s3c", R.Edition.Num());
   if (previous)
     R.CellPut("T6s4kB", got.PrevDisabled);
   if (E.ImportStartAccrual)
@@ -187,8 +187,8 @@ void FssImportRun(TFssReport &R, const TFssRunEdition &E) {
     R.CellPut("T7s2c1Sym" + k,
               FssAccrual(got.Rate, got.RateDisabled, R.Cell("T6s3k" + c), R.Cell("T6s4k" + c)));
   }
-  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2d2");
-  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2");
+  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2d2", R.Edition.Num());
+  RowCalcRun(&R, *E.RowCalcs, *E.Cells, "ButtonR2T7s2", R.Edition.Num());
   if (previous)
     for (const auto &[target, source] : E.ImportPreviousCopies)
       R.CellPut(target, R.Cell(source));

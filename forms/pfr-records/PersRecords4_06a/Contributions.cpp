@@ -4,6 +4,7 @@
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 
+#include <algorithm>
 #include <array>
 
 namespace persrecords4_06a {
@@ -17,9 +18,13 @@ std::string S(int32_t Decimals, long double X) { return Num.StrOfFloat(Decimals,
 
 // The year's total of a monthly key, month by month, two decimals at each step.
 std::string YearTotal(const TDedUzavPerson &Person, const std::string &Key) {
+  const std::array<std::string, 12> months = Person.Months(Key);
+  // Empty texts add up to zero, written with its two decimals (most keys have no month).
+  if (std::all_of(months.begin(), months.end(), [](const std::string &m) { return m.empty(); }))
+    return "0.00";
   std::string total;
-  for (int m = 1; m <= 12; ++m)
-    total = Num.NumStrSumAt(2, total, Person.Month(Key, m));
+  for (const std::string &month : months)
+    total = Num.NumStrSumAt(2, total, month);
   return total;
 }
 

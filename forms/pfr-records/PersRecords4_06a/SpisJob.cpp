@@ -26,6 +26,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <string_view>
 
 namespace persrecords4_06a {
 
@@ -135,15 +136,20 @@ void TSpisJob::RecordToForm(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
   if (!f)
     return;
   f->PackInfoType = PackInfoType;
-  if (Auto && PersonCard && PersonnelRecord)
-    f->ImportToForm(*PersonCard, *PersonnelRecord, PackCategory);
-  else
+  // The import's card is written from the person's data at saving: the hidden editor's
+  // controls are not filled for it.
+  if (!(Auto && PersonCard && PersonnelRecord))
     f->CardToForm(Record);
 }
 
 void TSpisJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool Auto) {
   TLxBVisItJobIt::FormToRecord(Kind, Record, Form, Auto);
-  if (auto *f = dynamic_cast<TFormSpisJob *>(Form))
+  auto *f = dynamic_cast<TFormSpisJob *>(Form);
+  if (!f)
+    return;
+  if (Auto && PersonCard && PersonnelRecord)
+    f->ImportToCard(*PersonCard, *PersonnelRecord, PackCategory, Record);
+  else
     f->FormToCard(Record);
 }
 
@@ -200,6 +206,7 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
   };
   StagMaster->Fill();
   StagLists = std::make_unique<TRowStore>(StagGroup(), StagMaster.get());
+  ImportPeriods = std::make_unique<TRowStore>(StagGroup());
   StagMaster->OnAdd = [this](TLxMaster *) { StagAdd(); };
   StagMaster->OnEdit = [this](TLxMaster *) { StagEdit(); };
   StagMaster->OnDelete = [this](TLxMaster *) { StagDelete(); };
@@ -245,35 +252,70 @@ void TFormSpisJob::CardToForm(TLxBInfo &Card) {
   StagLists->Load(Card);
 }
 
-void TFormSpisJob::ImportToForm(TLxBInfo &Person, const TDedUzavPerson &Personnel,
-                                const std::string &Category) {
-  const std::pair<const char *, const char *> names[] = {{"EditTbn", "ФН"},
-                                                         {"EditFio", "ФФ"},
-                                                         {"EditIm", "ФИ"},
-                                                         {"EditOt", "ФО"},
-                                                         {"EditPFN", "ФПФН"}};
-  // The editor may have held the previous person of the run: every field starts empty.
-  TLxBInfo none;
-  Fields.Load(none);
-  for (const auto &[edit, key] : names)
-    TextPut(edit, StrTrim(Person.FieldGet(key, "")));
-  EditPFNChange();
-  for (size_t i = 0; i < AddressParts.size(); ++i)
-    AddressParts[i] = Person.FieldGet(AddressPartKeys[i], "");
-  AddressShow();
-  StagLists->Clear();
-  if (PackCancels(PackInfoType))
-    return;
-  std::vector<TRowStore::TRow> rows;
+TFormSpisJob::TImportFill TFormSpisJob::ImportFill(TLxBInfo &Person,
+                                                   const TDedUzavPerson &Personnel,
+                                                   const std::string &Category) const {
+  TImportFill fill;
+  for (const auto &[edit, key] : {std::pair{"EditTbn", "ФН"},
+                                  {"EditFio", "ФФ"},
+                                  {"EditIm", "ФИ"},
+                                  {"EditOt", "ФО"},
+                                  {"EditPFN", "ФПФН"}})
+    fill.Edits.emplace_back(edit, StrTrim(Person.FieldGet(key, "")));
+  for (size_t i = 0; i < fill.Address.size(); ++i)
+    fill.Address[i] = Person.FieldGet(AddressPartKeys[i], "");
+  fill.Cancels = PackCancels(PackInfoType);
+  if (fill.Cancels)
+    return fill;
   for (const TServicePeriod &p : ServicePeriodValuesOf(Person))
     if (PeriodWithin(p, Doc.PeriodBegin, Doc.PeriodEnd))
-      rows.emplace_back(p.begin(), p.end());
-  StagLists->Append(rows);
+      fill.Periods.emplace_back(p.begin(), p.end());
   const TContributions sums = ContributionsCalc(
       {Doc.VozPfFile(), Doc.PeriodBegin, BirthYearOf(Person.FieldGet("ФДр", "")), Category},
       Personnel);
-  TextPut("EditSct", sums.Insurance);
-  TextPut("EditSnk", sums.Savings);
+  fill.Edits.emplace_back("EditSct", sums.Insurance);
+  fill.Edits.emplace_back("EditSnk", sums.Savings);
+  return fill;
+}
+
+void TFormSpisJob::ImportToForm(TLxBInfo &Person, const TDedUzavPerson &Personnel,
+                                const std::string &Category) {
+  const TImportFill fill = ImportFill(Person, Personnel, Category);
+  // The editor may have held the previous person of the run: every field starts empty.
+  TLxBInfo none;
+  Fields.Load(none);
+  for (const auto &[edit, text] : fill.Edits)
+    TextPut(edit, text);
+  EditPFNChange();
+  AddressParts = fill.Address;
+  AddressShow();
+  StagLists->Clear();
+  if (!fill.Cancels)
+    StagLists->Append(fill.Periods);
+}
+
+void TFormSpisJob::ImportToCard(TLxBInfo &Person, const TDedUzavPerson &Personnel,
+                                const std::string &Category, TLxBInfo &Card) {
+  const TImportFill fill = ImportFill(Person, Personnel, Category);
+  // Each field as FormToCard would read it after ImportToForm: the text as an edit gives it
+  // back, in capitals where the edit keeps them, trimmed.
+  for (const TLxFieldRow &row : MainRows) {
+    std::string text;
+    for (const auto &[edit, value] : fill.Edits)
+      if (std::string_view(edit) == row.Name)
+        text = QtToCp(CpToQt(value));
+    if (row.Flags & LxUpper)
+      text = StrToUpper(text);
+    Card.FieldSet(row.Key, StrTrim(text));
+  }
+  for (size_t i = 0; i < fill.Address.size(); ++i)
+    Card.FieldSet(AddressPartKeys[i], StrTrim(fill.Address[i]));
+  // Several periods go through the editor's list, which orders them as it shows them; one or
+  // none stand as they are.
+  TRowStore &periods = fill.Periods.size() > 1 ? *StagLists : *ImportPeriods;
+  periods.Clear();
+  periods.Append(fill.Periods);
+  periods.Save(Card);
 }
 
 void TFormSpisJob::FormToCard(TLxBInfo &Card) {

@@ -1,8 +1,9 @@
 #pragma once
 // The person card editor of an SZV-4 pack: TSpisJob moves a card into the window and back;
-// for the import it fills the window, never shown, from the person's personnel card and
-// DedUzav.LXB record. TFormSpisJob holds the main data, the address (through AddrDir07a) and
-// the service periods (through ServicePeriods07a), and the check made on "Сохранить".
+// for the import it writes the card that the window, never shown, would save from the
+// person's personnel card and DedUzav.LXB record. TFormSpisJob holds the main data, the address
+// (through AddrDir07a) and the service periods (through ServicePeriods07a), and the check made on
+// "Сохранить".
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/ui/LxBVisIt.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
@@ -86,6 +88,10 @@ public:
   // The import's fill: names, number and address of the personnel card, its periods that
   // touch the period of service and the sums computed (none of either in a cancelling pack).
   void ImportToForm(TLxBInfo &Person, const TDedUzavPerson &Personnel, const std::string &Category);
+  // The card FormToCard writes after ImportToForm, written without filling the controls (an
+  // import adds many persons through the hidden editor).
+  void ImportToCard(TLxBInfo &Person, const TDedUzavPerson &Personnel, const std::string &Category,
+                    TLxBInfo &Card);
   std::vector<TServicePeriod> Periods() const;
 
   bool CardCheck();
@@ -100,6 +106,18 @@ protected:
   void showEvent(QShowEvent *Event) override;
 
 private:
+  // What the import puts into the editor: the edits' texts, the address parts and the periods
+  // (neither periods nor sums in a cancelling pack).
+  struct TImportFill {
+    std::vector<std::pair<const char *, std::string>> Edits;
+    TAddressParts Address;
+    std::vector<std::vector<std::string>> Periods;
+    bool Cancels = false;
+  };
+  TImportFill ImportFill(TLxBInfo &Person, const TDedUzavPerson &Personnel,
+                         const std::string &Category) const;
+  // The import's periods when the list has none to order.
+  std::unique_ptr<TRowStore> ImportPeriods;
   bool Refuse(QWidget *Focus, const std::string &Text);
   // The module's dialog over the period, then the date rule; false when the user gave up.
   bool StagRun(TServicePeriod &Period, int Skip);

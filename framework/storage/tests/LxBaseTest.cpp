@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -475,6 +476,31 @@ TEST_F(LxBaseTest, UpdateWithNoItemsRemovesLikeDelete) {
     ASSERT_TRUE(base.BaseClose());
   }
   EXPECT_EQ(HexOf(FileBytes(Name).substr(48)), HexOf(FileBytes(other).substr(48)));
+}
+
+// Changes within one millisecond move the stamp on each time, so an index or a cache that
+// keeps the stamp it saw never takes the changed file for the one it knew.
+TEST_F(LxBaseTest, EveryChangeMovesTheStampOn) {
+  TLxBase base;
+  Create(base);
+  Open(base);
+  TD_Class last = base.Stamp;
+  const std::function<bool()> changes[] = {
+      [&] { return Add(base, {{"A", "1"}}) != 0; },
+      [&] { return Add(base, {{"B", "2"}}) != 0; },
+      [&] { return base.Edit() && (base.ItemAdd("C", "3"), base.Update()); },
+      [&] { return base.Delete(); },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    ASSERT_TRUE(changes[i]()) << i;
+    EXPECT_GT(base.Stamp.Compare(last), 0) << i;
+    last = base.Stamp;
+  }
+  ASSERT_TRUE(base.BaseClose());
+  TLxBase probe;
+  probe.FileNameSet(Name);
+  ASSERT_TRUE(probe.BaseStampRead());
+  EXPECT_EQ(probe.Stamp.Compare(last), 0);
 }
 
 TEST_F(LxBaseTest, DirectReaders) {

@@ -63,6 +63,39 @@ TEST(Stamp, CompareAndCarries) {
   EXPECT_EQ(t.YearGet(), 2010);
 }
 
+TEST(Stamp, AMillisecondOnCarriesThroughEveryPart) {
+  const struct {
+    TD_Class From, To;
+  } cases[] = {
+      {Stamp(2007, 11, 12, 14, 5, 9, 250), Stamp(2007, 11, 12, 14, 5, 9, 251)},
+      {Stamp(2007, 11, 12, 14, 5, 59, 999), Stamp(2007, 11, 12, 14, 6, 0, 0)},
+      {Stamp(2007, 11, 12, 23, 59, 59, 999), Stamp(2007, 11, 13, 0, 0, 0, 0)},
+      {Stamp(2007, 11, 30, 23, 59, 59, 999), Stamp(2007, 12, 1, 0, 0, 0, 0)},
+      {Stamp(2007, 2, 28, 23, 59, 59, 999), Stamp(2007, 3, 1, 0, 0, 0, 0)},
+      {Stamp(2008, 2, 28, 23, 59, 59, 999), Stamp(2008, 2, 29, 0, 0, 0, 0)},
+      {Stamp(2100, 2, 28, 23, 59, 59, 999), Stamp(2100, 3, 1, 0, 0, 0, 0)},
+      {Stamp(2007, 12, 31, 23, 59, 59, 999), Stamp(2008, 1, 1, 0, 0, 0, 0)},
+  };
+  for (const auto &c : cases) {
+    TD_Class t = c.From;
+    t.MSecStep();
+    EXPECT_EQ(t.TextGet('.', " ", ':', '.'), c.To.TextGet('.', " ", ':', '.'))
+        << c.From.TextGet('.', " ", ':', '.');
+  }
+}
+
+TEST(Stamp, NowAfterAStampNotEarlierMovesItOn) {
+  // A stamp ahead of the clock (a clock set back) or equal to it is passed by a millisecond.
+  TD_Class ahead = Stamp(2999, 1, 1, 0, 0, 0, 0);
+  ahead.NowSetAfter();
+  EXPECT_EQ(ahead.TextGet('.', " ", ':', '.'), "2999.01.01 00:00:00.001");
+  TD_Class old = Stamp(2001, 1, 1, 0, 0, 0, 0), now;
+  old.NowSetAfter();
+  now.NowSet();
+  EXPECT_GT(old.Compare(Stamp(2001, 1, 1, 0, 0, 0, 0)), 0);
+  EXPECT_LE(old.Compare(now), 0);
+}
+
 TEST(Stamp, DateTimeValue) {
   TD_Class t;
   t.DateTimeSet(39398.0 + (14 * 3600 + 5 * 60 + 9.25) / 86400.0); // 2007-11-12 14:05:09.250

@@ -15,8 +15,8 @@
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssOutputFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
-#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -142,13 +142,55 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
       folder, {.Okato = true, .Table3Rows = 7, .Table45 = false, .Table10Note = false}, values,
       lists);
   const std::vector<std::string> olderLines = OfficeLines(older);
-  EXPECT_EQ(OfficeBoxesAfter(olderLines, "ОКАТО", 11), std::vector<std::string>{"45123450000"});
+  EXPECT_EQ(OfficeBoxesAfter(olderLines, "Код по ОКАТО", 11),
+            std::vector<std::string>{"45123450000"});
   EXPECT_EQ(OfficeBoxesAfter(olderLines, "Стр.", 3).size(), 14u);
   EXPECT_NE(older.find("777.00"), std::string::npos);
   EXPECT_EQ(older.find("888.00"), std::string::npos);
   EXPECT_EQ(older.find("Таблица 4.5"), std::string::npos);
   EXPECT_NE(older.find("Таблица 10\n"), std::string::npos);
   EXPECT_EQ(older.find("результаты аттестации рабочих мест"), std::string::npos);
+}
+
+// The row definition of the first cell holding Text after the first After: its least height and
+// the right edges of all its cells.
+std::string RowDefOf(const std::string &Rtf, const std::string &After, const std::string &Text) {
+  const size_t at = Rtf.find(Text, Rtf.find(After));
+  if (at == std::string::npos || Rtf.find(After) == std::string::npos)
+    return "missing";
+  const size_t def = Rtf.rfind("\\trowd", at);
+  const auto number = [&Rtf](size_t From) {
+    return Rtf.substr(From, Rtf.find_first_not_of("-0123456789", From) - From);
+  };
+  std::string r = number(Rtf.find("\\trrh", def) + 5) + ":";
+  for (size_t x = Rtf.find("\\cellx", def); x < at && x < Rtf.find("\\cell ", def);
+       x = Rtf.find("\\cellx", x + 1))
+    r += " " + number(x + 6);
+  return r;
+}
+
+// The title page as the 2014 form has it: the notice of the 15th, the termination caption
+// underlined, the address lines as high as their text, "стр." and "листах" right-aligned, and
+// the fund's two code boxes of the signed half ending at 8788.
+TEST(FssCalc14aPrint, TitlePageOfTheForm) {
+  const fss::f2014::TPrintValues values = {
+      {"StrNum", "0101234567"}, {"DocDate", "20140715"}, {"РЙН", "Центральный"}, {"РЙС", "р-н"}};
+  TTempFolder folder;
+  std::string flat;
+  const std::string text = DocumentPrinted(folder, PrintFlags(), values, {}, &flat);
+  EXPECT_NE(text.find("Представляется не позднее 15-го числа календарного месяца,\nследующего за "
+                      "отчетным периодом, в территориальный орган\nФонда социального страхования "
+                      "Российской Федерации\nФорма-4 ФСС\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("20-го"), std::string::npos);
+  EXPECT_TRUE(
+      OfficeRunStyled(flat, "Прекращение деятельности", "style:text-underline-style=\"solid\""));
+  for (const char *unit : {"стр.", "листах"})
+    EXPECT_TRUE(OfficeRunStyled(flat, unit, "fo:text-align=\"end\"")) << unit;
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  EXPECT_EQ(RowDefOf(rtf, "Шифр страхователя", "Центральный р-н"), "0: 567 9639");
+  EXPECT_EQ(RowDefOf(rtf, "Заполняется работником фонда", "1 - страхователь,"),
+            "0: 567 851 5103 8221 8505 8788 9639");
 }
 
 // The 2014 form's own wording of its titles and footnotes, read back in the page order; none of
@@ -165,7 +207,16 @@ TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
   const std::string text = DocumentPrinted(folder, PrintFlags(), values, {});
   EXPECT_EQ(
       TextsMissingInOrder(
-          text, {"Для организаций, уставной капитал которых полностью состоит из вкладов "
+          text, {"РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ",
+                 "Код по ОКВЕД",
+                 "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
+                 "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ\n(руб. коп.)    Таблица 1\n",
+                 "Таблица 3.1\n",
+                 "Справка учреждения медико-социальной экспертизы, ВТЭК",
+                 "всего с начала расчетного периода",
+                 "в том числе за последние три месяца отчетного периода",
+                 "дата выдачи",
+                 "Для организаций, уставной капитал которых полностью состоит из вкладов "
                  "общественных организаций инвалидов",
                  "Таблица 4.1\n",
                  "<*> Представляется организациями, уставной капитал которых полностью "
@@ -178,6 +229,8 @@ TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
                  "Код строки",
                  "Сумма доходов, определяемая в соответствии со статьей 248 Налогового "
                  "кодекса РФ, всего (руб.)",
+                 "статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ (%) (стр.3 / стр.2) "
+                 "х 100\n",
                  "Дата записи в реестре акредитованных организаций",
                  "деятельность в области информационных технологий <*>",
                  "<*> В соответствии с пунктом 9 Положения о государственной аккредитации "
@@ -204,7 +257,20 @@ TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
                  "<*> Представляется плательщиками страховых взносов – индивидуальными "
                  "предпринимателями, "
                  "применяющими патентную систему налогообложения",
-                 "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА",
+                 "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА\n"
+                 "(руб. коп.)       Таблица 5\n",
+                 "Подразделения особого риска",
+                 "Дополнительные выплаты <*>",
+                 "коли- чество дней, выплат, пособий",
+                 "коли- чество дней\n",
+                 "Социальное пособие на погребение <**>",
+                 "ВСЕГО (1+2+3+6)",
+                 "<*> Дополнительные выплаты в соответствии с Федеральным законом от 29 декабря "
+                 "2006 г. N 255-ФЗ (зачет в страховой стаж нестраховых периодов)\n<**> Социальное "
+                 "пособие на погребение или возмещение стоимости гарантированного перечня услуг "
+                 "по погребению",
+                 "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ\n(руб. коп.)       Таблица 6\n",
+                 "(заполняется в рублях с двумя десятичными знаками после запятой)",
 
                  "Сведения о результатах проведенной специальной оценки условий труда* и "
                  "проведенных обязательных предварительных и периодических медицинских "
@@ -228,35 +294,98 @@ TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
     EXPECT_EQ(text.find(old), std::string::npos) << old;
 }
 
-class FssCalc14aOutput : public fss::TFssWindowFixture {
+// Every table in the cells of its form: a head row and a line of each (the split lines of tables
+// 1, 6 and 7 among them) by their heights and right edges, on the fifteen pages of the ticks.
+TEST(FssCalc14aPrint, TablesInTheirCells) {
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"},
+                                     {"DocDate", "20140715"},
+                                     {"OKVED", "85.11.11"},
+                                     {"R2OKVED", "85.11.11"}};
+  for (const char *t : AllTicks)
+    values[t] = "1";
+  // A value of its own in the first value cell of the lines looked for.
+  for (const char *key :
+       {"T1s1c3", "T1s13c3", "T1s16c1pn1", "T1s6c1d1",   "T1s10c3", "T2s1c3",  "T3s1c3",
+        "T4s1c3", "T41s1c3", "T42s1c3",    "T42s5c3",    "T43s1c3", "T44s1c3", "T5s1c3",
+        "T6s1c3", "T6s3c3",  "T7s1c3",     "T7s12c1pn1", "T8s1c3",  "T9s1c3",  "T10s1k3"})
+    values[key] = std::string("v") + key;
+  const fss::f2014::TPrintLists lists{
+      .Rows31 = {{"ИВАНОВ", "ИВАН", "", "20130315", "", "1500", "", "", "", ""}},
+      .Rows45 = {{"7700123", "Ремонт обуви", "05", "20140101", "", "250", "", "", "", ""}},
+      .Totals31 = {},
+      .Totals45 = {}};
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), values, lists); }));
+  const std::string text = FileBytes(rtf);
+  const std::string t6 = "1701 2126 3260 4394 5528 6379 7088 7797 8505 9639";
+  std::string t5 = "1701 2098";
+  for (int edge = 2098; edge < 15706;)
+    for (int part : {567, 567, 1134})
+      t5 += " " + StrOfInt(edge += part);
+  const std::string t1 = "3119 3544 4678 4961 8080 8505 9639",
+                    band = "340: 1701 1985 2268 2552 2835 3119 3402 3686 3969";
+  const struct {
+    const char *After, *Text;
+    std::string Row;
+  } cases[] = {
+      {"Таблица 1", "Наименование показателя", "0: " + t1},
+      {"Таблица 1", "vT1s1c3", "0: " + t1},
+      {"Таблица 1", "vT1s13c3", "0: 3119 3544 4678 4961 5670 8079 8504 9638"},
+      {"Таблица 1", "№ платеж. поруч", "0: 1985 3119 3544 4678 4961 6095 8080 8505 9639"},
+      {"Таблица 1", "vT1s16c1pn1", "0: 1985 3119 3544 4678 4961 6095 6946 8080 8505 9639"},
+      {"Таблица 1", "vT1s6c1d1", "0: 1985 3119 3544 4678"},
+      {"Таблица 1", "vT1s10c3", "0: 709 3119 3544 4678"},
+      {"Таблица 2", "Наименование статей", "0: 4536 5103 6237 9639"},
+      {"Таблица 2", "vT2s1c3", "0: 4536 5103 6237 7938 9639"},
+      {"Таблица 3", "Наименование показателя", "0: 2268 2835 4536 9639"},
+      {"Таблица 3", "vT3s1c3", "0: 2268 2835 4536 6237 7938 9639"},
+      {"Таблица 3.1", "N п/п", "0: 567 3402 5103 9639"},
+      {"Таблица 3.1", "всего с начала расчетного периода", "0: 567 3402 5103 6237 9639"},
+      {"Таблица 3.1", "дата выдачи", "0: 567 3402 4253 5103 6237 7371 8505 9639"},
+      {"Таблица 3.1", "ИВАНОВ", "0: 567 3402 4253 5103 6237 7371 8505 9639"},
+      {"Таблица 3.1", "Итого выплат", "0: 5103 6237 7371 8505 9639"},
+      {"ИВАНОВ", "Наименование показателя", "284: 3402 3969 5387 9639"},
+      {"ИВАНОВ", "vT4s1c3", "567: 3402 3969 5387 6804 8222 9639"},
+      {"Таблица 4.1", "vT41s1c3", "567: 3402 3969 5387 6804 8222 9639"},
+      {"Таблица 4.2", "vT42s1c3", "284: 3402 3969 6804 9639"},
+      {"Таблица 4.2", "Дата записи в реестре", "284: 3402 3969 6804 9639"},
+      {"Таблица 4.2", "vT42s5c3", "284: 3402 3969 6804 9639"},
+      {"Таблица 4.3", "vT43s1c3", "284: 4536 5103 9639"},
+      {"Таблица 4.4", "vT44s1c3", "284: 5670 6237 7938 9639"},
+      {"Таблица 4.5", "№ п/п", "284: 284 1844 3545 5529 9639"},
+      {"Таблица 4.5", "7700123", "284: 284 1844 3545 4537 5529 6663 7655 8647 9639"},
+      {"Таблица 4.5", "Итого выплат", "284: 5529 6663 7655 8647 9639"},
+      {"Таблица 5", "Наименование статей", "284: 1701 2098 4366 15706"},
+      {"Таблица 5", "vT5s1c3", "567: " + t5},
+      {"vT5s1c3", "Код по ОКВЕД", band},
+      {"Таблица 6", "vT6s1c3", "284: " + t6},
+      {"Таблица 6", "vT6s3c3", "284: 567 " + t6},
+      {"Таблица 7", "Наименование показателя", "284: " + t1},
+      {"Таблица 7", "vT7s1c3", "284: " + t1},
+      {"Таблица 7", "vT7s12c1pn1", "284: 3119 3544 4678 4961 6095 6946 8080 8505 9639"},
+      {"Таблица 8", "vT8s1c3", "284: 4820 5670 7371 9639"},
+      {"Таблица 9", "vT9s1c3", "284: 4820 5670 9639"},
+      {"Таблица 10", "vT10s1k3", "1701: 2268 2835 3827 4819 5811 6804 8222 9639"},
+  };
+  EXPECT_EQ(RowDefOf(text, "РАЗДЕЛ I.", "Код по ОКВЕД"), band);
+  // The page head of the landscape page stands as on the portrait ones.
+  std::string head = "340: 2268";
+  for (int edge = 2268; edge < 8232;)
+    head += " " + StrOfInt(edge += 284);
+  head += " 8799 9083 9367 9651";
+  EXPECT_EQ(RowDefOf(text, "Таблица 4.4", "Стр."), head);
+  EXPECT_EQ(RowDefOf(text, "\\lndscpsxn", "Стр."), head);
+  for (const auto &c : cases)
+    EXPECT_EQ(RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
+}
+
+class FssCalc14aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc14aOutput()
-      : TFssWindowFixture(TestHost(), ReportEdition(),
-                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
-  void Tick(const char *Name) { static_cast<QCheckBox *>(Form->Control(Name))->setChecked(true); }
-  void Titles(const TPairs &Pairs) {
-    for (const auto &[key, value] : Pairs)
-      Form->TitleSet(key, value);
-  }
-  void Cells(const TPairs &Pairs) {
-    for (const auto &[key, value] : Pairs)
-      Form->CellPut(key, value);
-  }
-  std::vector<std::string> Built(const fss::TF4Edition &E = F4Edition()) {
-    fss::TSpisXml file(nullptr, E, fss::FssXmlDataOf(*Form), "f.xml", Job);
-    file.FileBuild();
-    std::vector<std::string> lines;
-    file.LinesGet(lines);
-    return lines;
-  }
-  std::string LineOf(const std::string &Tag) {
-    for (const std::string &line : Built())
-      if (line.find("<" + Tag + " ") != std::string::npos ||
-          line.find("<" + Tag + "/") != std::string::npos ||
-          line.find("<" + Tag + ">") != std::string::npos)
-        return line;
-    return {};
-  }
+      : TFssOutputFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}, F4Edition()) {}
 };
 
 // Печать writes the window as it stands without a check, though the check would fail, and starts
@@ -428,7 +557,7 @@ TEST_F(FssCalc14aOutput, TheOlderColumnDiffersInItsFourPoints) {
   const std::vector<std::string> newer = Built();
   static const fss::TF4Edition older = fss::f2014::F4EditionOf(
       {.Version = "0.5", .Okato = true, .Table3Row8 = false, .Patents = false});
-  std::vector<std::string> old = Built(older);
+  std::vector<std::string> old = Built(&older);
   ASSERT_EQ(old.size() + 1, newer.size());
   EXPECT_EQ(old[1], "<?F4FORM version=\"0.5\"?>");
   old[1] = newer[1];

@@ -649,32 +649,11 @@ TEST(FssCalc14aHost, Version) {
   EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc14a: ");
 }
 
-class FssCalc14aImport : public FssCalc14aWindow {
+class FssCalc14aImport : public fss::TFssImportFixture {
 protected:
-  FssCalc14aImport() {
-    for (const std::string &f : {Funds, Staff, Payroll})
-      std::filesystem::create_directories(OsNativePath(f));
-    ModuleCopy("System/FssTax.LXB", System + "FssTax.LXB");
-    TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data", "Mirvan/Data"});
-    TLxBase empty;
-    Form->LoadFields(empty);
-    Form->TitleSet("ГОД", "2014");
-    Form->TitleSet("ПЕР", "06");
-  }
-  // The boxes of the run, each as caption ": " text.
-  std::vector<std::string> Import() {
-    std::vector<std::string> boxes;
-    const auto keep = [this, &boxes](QDialog *b) {
-      boxes.push_back(QtToCp(b->windowTitle()) + ": " + BoxText(b));
-      EnabledWhileRunning = EnabledWhileRunning || Form->BitBtnImport->isEnabled();
-      b->done(mrOK);
-    };
-    for (int i = 0; i < 8; ++i)
-      User().In("").Then(keep);
-    ReportEdition().Import(*Form);
-    User().Reset();
-    return boxes;
-  }
+  FssCalc14aImport()
+      : TFssImportFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}, "2014") {}
   // The persons of the half-year: one above the limit from May, a disabled person with a
   // personnel card and the fund's sick pay, a disabled person without a card.
   bool PersonsMake() {
@@ -732,9 +711,6 @@ protected:
              {"T2NS5", "50,50"}, {"T2NS8", "60"}, {"T2NS9", "61"}, {"T2NS10", "3, 26"}})
       Form->CellPut(key, value);
   }
-  bool EnabledWhileRunning = false; // "И&мпорт" seen enabled by a box of the run
-  const std::string Funds = Tmp / "Vesk10/Data/2014/", Staff = Tmp / "Ordel/Data/2014/",
-                    Payroll = Tmp / "Mirvan/Data/2014/";
 };
 
 // The half-year of 2014: tables 1 and 3 by the persons (the base above 624000 from May, the

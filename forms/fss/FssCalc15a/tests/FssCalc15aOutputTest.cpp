@@ -11,6 +11,7 @@
 #include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssOutputFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
@@ -195,32 +196,11 @@ TEST(FssCalc15aPrint, Table6ByColumnAndTable5WithRow6) {
   EXPECT_EQ(text.find("20000.00"), std::string::npos);
 }
 
-class FssCalc15aOutput : public FssCalc15aWindow {
+class FssCalc15aOutput : public fss::TFssOutputFixture {
 protected:
-  FssCalc15aOutput() {
-    Values[dvPeriod] = "09 / ";
-    Values[dvDate] = "20151015";
-    Form = std::make_unique<fss::TFssReport>(TestHost(), ReportEdition(),
-                                             static_cast<TLxIni &>(*Record), Values);
-  }
-  void Tick(const char *Name) { static_cast<QCheckBox *>(Form->Control(Name))->setChecked(true); }
-  // The file's lines as the window builds them.
-  std::vector<std::string> Built() {
-    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "f.xml", Job);
-    file.FileBuild();
-    std::vector<std::string> lines;
-    file.LinesGet(lines);
-    return lines;
-  }
-  // The line of the element Tag.
-  std::string LineOf(const std::string &Tag) {
-    for (const std::string &line : Built())
-      if (line.find("<" + Tag + " ") != std::string::npos ||
-          line.find("<" + Tag + ">") != std::string::npos ||
-          line.find("<" + Tag + "/") != std::string::npos)
-        return line;
-    return {};
-  }
+  FssCalc15aOutput()
+      : TFssOutputFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2015", "09 / ", "0", "20151015", "1"}, F4Edition()) {}
 };
 
 // Печать writes the window as it stands, without a check, and starts the viewer with the file:

@@ -1,6 +1,8 @@
 // The cells of the Form-4 windows: the controls their keys name in both sections, the dash
 // cells that are neither loaded nor stored beside the stored "X" cells, and the share buttons.
 #include "forms/fss/common/FssCells.h"
+#include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/FssCheck.h"
 #include "forms/fss/common/FssRowCalc.h"
 #include "framework/storage/LxBase.h"
 #include "platform/ui/UiApp.h"
@@ -57,6 +59,65 @@ TEST(FssRowCalc, ShareInPerCent) {
     EXPECT_EQ(RowCalcValue(share, [&v](const std::string &K) { return v.at(K); }), c.Share)
         << c.Part << "/" << c.Whole;
   }
+}
+
+// One typed text through the four places that read and write numbers by the edition's rules:
+// the cell left, a row button, a tolerance ratio's bounds and an amount of the XML file.
+TEST(FssNumRules, OneTextThroughCellRowCheckAndXml) {
+  UiAppEnsure();
+  struct TCase {
+    const char *Rules;
+    const TLxNumRules &Num;
+    const char *Typed;
+    const char *Cell, *Row, *Low, *Xml;
+  };
+  const TCase cases[] = {
+      // Digits one by one: the blank and the comma are skipped, halves up, "-0.00" kept.
+      {"digits signed", NumRulesDigitsSigned, "1 234,56", "123456.00", "123456.00", "123455",
+       "123456.00"},
+      {"digits signed", NumRulesDigitsSigned, "-0.001", "-0.00", "-0.00", "-1.001", "-0.00"},
+      {"digits signed", NumRulesDigitsSigned, "0.125", "0.13", "0.13", "-0.875", "0.13"},
+      {"digits", NumRulesDigits, "1 234,56", "123456.00", "123456.00", "123455", "123456.00"},
+      {"digits", NumRulesDigits, "-0.001", "0.00", "0.00", "-1.001", "0.00"},
+      // The standard reading stops at the blank and drops the minus of a rounded zero.
+      {"standard", NumRulesStandard, "1 234,56", "1.00", "1.00", "0", "1.00"},
+      {"standard", NumRulesStandard, "-0.001", "0.00", "0.00", "-1.001", "0.00"},
+      {"standard", NumRulesStandard, "0.125", "0.13", "0.13", "-0.875", "0.13"},
+  };
+  const TRowCalc row{.Button = "ButtonR1T1s1c2",
+                     .Target = "T1s1c3",
+                     .Operands = {Plus("T1s1c4"), Plus("T1s1c5")},
+                     .Float = true};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Rules) + " " + c.Typed);
+    QWidget w;
+    const TCellTable table = {{"T1s1c3", TCellKind::Amount}, {"T1s1c4", TCellKind::Amount}};
+    for (const TCellKey &k : table)
+      CellEditMake(&w, k, c.Num);
+    CellEdit(&w, "T1s1c4")->setText(QString::fromUtf8(c.Typed)); // ASCII: same bytes
+    EditsNormalize(&w, table, c.Num);
+    EXPECT_EQ(CellText(&w, "T1s1c4"), c.Cell);
+
+    const std::map<std::string, std::string> v = {{"T1s1c4", c.Typed}, {"T1s1c5", ""}};
+    EXPECT_EQ(RowCalcValue(
+                  row, [&v](const std::string &K) { return v.at(K); }, c.Num),
+              c.Row);
+
+    TRatioCheck check;
+    RatioWithin(check, "0", c.Typed, "1", NumStrCompare, c.Num);
+    ASSERT_EQ(check.Values.size(), 2u);
+    EXPECT_EQ(check.Values[0].Expected, c.Low);
+
+    const TF4NumRulesUse use(c.Num);
+    const TXmlAttr sum = F4SumAlways("S", "K");
+    TXmlData data;
+    data.Values["K"] = c.Typed;
+    std::string written;
+    ASSERT_TRUE(sum.Of(TXmlScope(data), written));
+    EXPECT_EQ(written, c.Xml);
+  }
+  // Outside a build the writers are the standard ones again.
+  EXPECT_EQ(DecTextOf("-0.001", 2), "0.00");
 }
 
 } // namespace

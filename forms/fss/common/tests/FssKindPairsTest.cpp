@@ -5,6 +5,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/common/FssConvert.h"
+#include "forms/fss/common/FssKindOnly.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -19,13 +20,10 @@
 namespace fss {
 namespace {
 
-class FssKindPairs2016 : public TKitFixture {
+class FssKindPairsOf : public TKitFixture {
 protected:
-  FssKindPairs2016()
-      : Hooks(KindHooks(FssChangeTable({{"FssCalc16a", {"FssCalc16b", "FssCalc15a"}},
-                                        {"FssCalc16b", {"FssCalc16a"}}},
-                                       FssKindPairs()),
-                        [this] { return File(); })) {
+  explicit FssKindPairsOf(TKindTable Table)
+      : Hooks(KindHooks(std::move(Table), [this] { return File(); })) {
     UiAppEnsure();
     LxMsgInstall();
   }
@@ -51,6 +49,53 @@ protected:
   }
   TKindHooks Hooks;
 };
+
+class FssKindPairs2016 : public FssKindPairsOf {
+protected:
+  FssKindPairs2016()
+      : FssKindPairsOf(FssChangeTable(
+            {{"FssCalc16a", {"FssCalc16b", "FssCalc15a"}}, {"FssCalc16b", {"FssCalc16a"}}},
+            FssKindPairs())) {}
+};
+
+// The 2011 and 2012 kinds as the 2013 and 2012 modules change them.
+class FssKinds2012 : public FssKindPairsOf {
+protected:
+  FssKinds2012() : FssKindPairsOf(FssKinds11a12a()) {}
+};
+
+TEST_F(FssKinds2012, EachOfferedTheOtherWithoutSeparator) {
+  for (const auto &[kind, target] :
+       {std::pair{"FssCalc11a", "FssCalc12a"}, {"FssCalc12a", "FssCalc11a"}}) {
+    std::string list;
+    EXPECT_TRUE(Hooks.VeveChangePossible(kind, "\r", list)) << kind;
+    EXPECT_EQ(list, target);
+  }
+  std::string list = "as was";
+  EXPECT_FALSE(Hooks.VeveChangePossible("FssCalc13a", "\r", list));
+  EXPECT_EQ(list, "as was");
+}
+
+TEST_F(FssKinds2012, TheOlderBecomesTheNewerUnconvertedTheOtherWayIsRefused) {
+  MainWrite({{"T1s1c3", "1 234,56"}, {"УЧН", "1"}});
+  const std::string before = FileBytes(File());
+  std::string notice;
+  EXPECT_TRUE(Change("FssCalc11a", "FssCalc12a", notice));
+  EXPECT_EQ(notice, "\nДанные не были преобразованы,\nно \"Вид документа\" изменен.\n\n"
+                    "Проверьте правильность заполнения документа!\n");
+  EXPECT_EQ(FileBytes(File()), before);
+
+  std::string refusal;
+  User().In("Сообщение").Then([&refusal](QDialog *d) {
+    refusal = LabelText(d, "Label1");
+    d->done(mrCancel);
+  });
+  EXPECT_FALSE(Hooks.VeveChange("FssCalc12a", "FssCalc11a"));
+  EXPECT_EQ(refusal, "\nВременно отключено.\n");
+  // A pair the table does not hold: no box, false.
+  EXPECT_FALSE(Hooks.VeveChange("FssCalc12a", "FssCalc13a"));
+  EXPECT_EQ(FileBytes(File()), before);
+}
 
 TEST_F(FssKindPairs2016, ListsOfTheTwoKinds) {
   std::string list;

@@ -2,6 +2,7 @@
 // cards of the year, one card a marked person with its periods of the report period and its
 // sums from the person's DedUzav.LXB record (none for a person without one); a card that
 // cannot be read is counted, a failed add stops the import with a box.
+#include "forms/common/FundsReaders.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
@@ -163,6 +164,54 @@ TEST_F(ImportTest, WithoutThePersonnelDataThePickerSaysSo) {
     EXPECT_TRUE(list.BitBtnImport->isEnabled());
   }
   EXPECT_EQ(Use.CardCountGet(), 0);
+}
+
+// The import writes each card without filling the hidden editor: the card is the one the
+// editor saves after the import's fill, item for item, for odd data too (names in small
+// letters and blanks, a byte no edit keeps, periods out of order, a cancelling pack).
+TEST_F(ImportTest, EachImportedCardIsTheOneTheEditorSaves) {
+  TDedUzavPerson paid(TMonthKey::Bare);
+  TDedUzavFile(Root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", TMonthKey::Bare)
+      .ForEachPerson([&paid](const TDedUzavPerson &p) {
+        if (p.Code() == "1")
+          paid = p;
+        return true;
+      });
+  ASSERT_FALSE(paid.Empty());
+  TDedUzavPerson none(TMonthKey::Bare);
+  std::vector<std::pair<std::string, std::string>> odd = {
+      {"ФН", " 12 "},     {"ФФ", "  ёжиков "}, {"ФИ", "пётр"},
+      {"ФО", "ив\x98н"},  {"ФДр", "1968"},     {"ФПФН", " 112-233-445 95"},
+      {"РГН", " тула "},  {"РД", "7"},         {"С1", "20090701"},
+      {"С2", ""},         {"СТ", "РКС"},       {"С1", "20070101"},
+      {"С2", "20071231"}, {"С1", "20090101"},  {"С2", "20090630"},
+      {"СО", "тяжелые"}};
+  const auto listed = [](TLxBInfo &Card) {
+    std::string all;
+    for (bool more = Card.ItemFirst(); more; more = Card.ItemNext())
+      all += Card.ItemNameGet() + "=" + Card.ItemValueGet() + "\n";
+    return all;
+  };
+  // The same person with only the period of 2007 and the first half of 2009.
+  std::vector<std::pair<std::string, std::string>> single(odd.begin(), odd.end());
+  single.erase(single.begin() + 8, single.begin() + 11);
+  TFormSpisJob form(Document(), Use);
+  for (const auto *items : {&odd, &single})
+    for (const char *type : {"ИСХД", "ИСХД-ОТМН"})
+      for (const TDedUzavPerson *funds : {&paid, &none}) {
+        TLxBInfo person;
+        for (const auto &[key, value] : *items)
+          person.ItemAdd(key, value);
+        form.PackInfoType = type;
+        TLxBInfo shown, written;
+        form.ImportToForm(person, *funds, "НР");
+        form.FormToCard(shown);
+        form.ImportToCard(person, *funds, "НР", written);
+        EXPECT_EQ(listed(written), listed(shown)) << type;
+        EXPECT_EQ(written.FieldGet("ФАМ", ""), "ЁЖИКОВ");
+        const int periods = std::string(type) != "ИСХД" ? 0 : items == &odd ? 2 : 1;
+        EXPECT_EQ(written.FieldCount("С1"), periods) << type;
+      }
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#include "forms/fss/FssCalc13a/Edition.h"
+
+#include "forms/fss/FssCalc13a/Tables.h"
+#include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssRun.h"
+#include "platform/prompt/Prompt.h"
+
+#include <algorithm>
+
+namespace fsscalc13a {
+
+namespace {
+
+// The runs of the print button and XML-Файл.
+const fss::TFssRunEdition &RunEdition() {
+  static const fss::TFssRunEdition e = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
+  return e;
+}
+
+} // namespace
+
+const fss::TFssEdition &ReportEdition() {
+  static const fss::TFssEdition e = [] {
+    fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
+    // The code of the territory after the OGRN, filled from the card.
+    const auto ogrn = std::find_if(w.Title.begin(), w.Title.end(),
+                                   [](const fss::TTitleKey &K) { return K.Key == "OGRN"; });
+    w.Title.insert(ogrn + 1, {"OKATO", "EditOKATO", fss::TTitleKind::Digits, "ОКАТО"});
+    w.CardFields.push_back({"EditOKATO", &TDllOrgs08a::FindOKATOOfCard});
+    // No table 4.5: eleven switches, one list.
+    std::erase_if(w.Ticks, [](const fss::TTitleKey &K) { return K.Key == "R1T45ok"; });
+    std::erase_if(w.RowLists, [](const fss::TFssEdition::TRowListPage &L) {
+      return L.Columns.Name != "R1T31";
+    });
+    w.RowCalcs = RowCalcs();
+    w.NumRules = &NumRulesDigitsSigned;
+    w.Check = [](fss::TFssReport &R, bool Show) {
+      return fss::f2014::CheckRun(R, Show, CheckEdition(), Ratios());
+    };
+    w.PrintButton = "BitBtnRtf";
+    w.PrintCaption = "Доку&мент";
+    w.PrintHint = "Формирование и просмотр документа";
+    w.ImportCaption = "&Импорт";
+    w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
+    w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
+    w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };
+    // The form has no step into the next period.
+    w.NextPeriod = [](fss::TFssReport &, bool) {
+      MsgCancelTextLast("Сообщение", "Отменить", "\rВременно отключено!\r");
+    };
+    return w;
+  }();
+  return e;
+}
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  kit::THostEdition e =
+      fss::FssHostEdition("20140331", "FssCalc13a: ", HostOf, ReportEdition, KindChanges());
+  // Its log has no marker lines of its own.
+  e.VersionLine = kit::TVersionLine::None;
+  // The payroll product's totals feed table 2.
+  e.ProductFolders.push_back("Mirvan/Data");
+  return e;
+}
+
+} // namespace fsscalc13a

@@ -1,0 +1,82 @@
+#include "forms/fss/FssCalc13a/Tables.h"
+
+#include "forms/fss/common/FssKindOnly.h"
+
+#include <algorithm>
+
+namespace fsscalc13a {
+
+namespace {
+
+// Table 3's row 8 (the base of code 171) came with the 2014 form.
+bool Row8(const std::string &Key) { return Key.starts_with("T3s8"); }
+
+} // namespace
+
+const fss::TCellTable &Cells() {
+  static const fss::TCellTable t = [] {
+    fss::TCellTable cells = fss::f2014::Cells(fss::f2014::Table6Cells());
+    std::erase_if(cells, [](const fss::TCellKey &C) { return Row8(C.Key); });
+    return cells;
+  }();
+  return t;
+}
+
+const fss::TRowCalcTable &RowCalcs() {
+  static const fss::TRowCalcTable t = [] {
+    fss::TRowCalcTable calcs = fss::f2014::RowCalcs();
+    std::erase_if(calcs, [](const fss::TRowCalc &C) { return Row8(C.Target); });
+    return calcs;
+  }();
+  return t;
+}
+
+const TKindTable &KindChanges() { return fss::FssKinds11a12a(); }
+
+const fss::f2014::TImportEdition &Import() {
+  static const fss::f2014::TImportEdition e = [] {
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition("568000", NumRulesDigitsSigned);
+    i.Payroll.KindsFile = "AccrualsDed.LXB";
+    std::erase_if(i.Cleared, Row8);
+    return i;
+  }();
+  return e;
+}
+
+const fss::f2014::TCheckEdition &CheckEdition() {
+  static const fss::f2014::TCheckEdition e{
+      .Year = 2013,
+      .FirstPeriod = "06",
+      .Before = "\rДанная форма применяется,\rначиная с отчетности за 2 квартал 2013 года!\r\r"
+                "Приказ Министерства труда и социальной\rзащиты России от 19.03.2013 №107н.\r",
+      .After = "\rНачиная с отчетности за 1 квартал 2014 года\rдолжна применяться новая "
+               "форма!\r\rПриказ Министерства труда и социальной\rзащиты России от 11.02.2014 "
+               "№94н.\r",
+      .Table3Row8 = false,
+      .Table45 = false,
+      .Table10Harm = false,
+      .Table44YearNo = " 1"};
+  return e;
+}
+
+const std::vector<fss::TRatioSection> &Ratios() {
+  static const std::vector<fss::TRatioSection> s = fss::f2014::RatiosOf(CheckEdition());
+  return s;
+}
+
+const fss::f2014::TPrintFlags &PrintFlags() {
+  static const fss::f2014::TPrintFlags flags{
+      .Okato = true, .Table3Rows = 7, .Table45 = false, .Table10Note = false};
+  return flags;
+}
+
+const fss::TF4Edition &F4Edition() {
+  static const fss::TF4Edition e = fss::f2014::F4EditionOf({.Version = "0.5",
+                                                            .NumRules = &NumRulesDigitsSigned,
+                                                            .Okato = true,
+                                                            .Table3Row8 = false,
+                                                            .Patents = false});
+  return e;
+}
+
+} // namespace fsscalc13a

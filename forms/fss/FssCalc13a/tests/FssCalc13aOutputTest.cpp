@@ -1,0 +1,193 @@
+// FSS4.RTF, the check's report and the F4REPORT 0.5 file of the 2013 edition: the print run
+// unchecked from "Доку&мент" with the OKATO boxes and table 3 to its row 7; the errors' list
+// as the form words it; the file's golden file, its amounts by the older rules and what it
+// never holds.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/fss/FssCalc13a/Edition.h"
+#include "forms/fss/FssCalc13a/Tables.h"
+#include "forms/fss/FssCalc13a/tests/FssCalc13aFixture.h"
+#include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/FssRun.h"
+#include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssOutputFixture.h"
+#include "forms/fss/common/tests/FssPrinted.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace fsscalc13a {
+namespace {
+
+class FssCalc13aOutput : public fss::TFssOutputFixture {
+protected:
+  FssCalc13aOutput()
+      : TFssOutputFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, F4Edition()) {}
+};
+
+// "Доку&мент" writes the window as it stands without a check, though the check would fail, and
+// starts the viewer: the OKATO row in 11 boxes filled with "0", table 3 to its row 7, the pages
+// numbered without gaps, no table 4.5.
+TEST_F(FssCalc13aOutput, PrintRunsUncheckedWithTheOlderFlags) {
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  Titles({{"StrNum", "0101234567"}, {"ГОД", "2013"}});
+  TextSet(Form->Control("EditOKATO"), " 4528656 ");
+  // Table 3 row 5 without the disabled persons' totals behind it: the check fails.
+  Cells({{"T3s5c3", "2000.00"}, {"T3s7c3", "777.00"}});
+  Tick("CheckBoxR1T31ok");
+  Form->RowList("R1T31")->Store.Add(
+      {"СИДОРОВА", "АННА", "", "20120101", "", "1000.00", "", "", "500.00", "500.00"});
+  ClickButton(Form.get(), "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+  const std::string text = TOffice::Text(rtf);
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКАТО", 11), std::vector<std::string>{"45286560000"});
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
+            (std::vector<std::string>{"001", "002", "003", "004", "005"}));
+  EXPECT_NE(text.find("777.00"), std::string::npos);
+  EXPECT_NE(text.find("СИДОРОВА АННА"), std::string::npos);
+  EXPECT_EQ(text.find("Таблица 4.5"), std::string::npos);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The errors' list of a failing check, as the form words it: the header, the title page's
+// heading, the registration number of nine digits, and title ratio 1 with more women than
+// workers.
+TEST_F(FssCalc13aOutput, FailingCheckWordsItsErrors) {
+  Titles({{"StrNum", "123456789"},
+          {"Kod_Podch", "12011"},
+          {"ГОД", "2013"},
+          {"ПЕР", "09"},
+          {"Шифр1", "071"},
+          {"ЧСЛ", "30"},
+          {"ЖЕН", "35"}});
+  std::vector<std::string> errors;
+  User().In("Ошибки").Then([&errors](QDialog *w) {
+    const QStringList lines =
+        w->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText().split(u'\n');
+    for (const QString &l : lines)
+      errors.push_back(QtToCp(l));
+    w->done(mrCancel);
+  });
+  EXPECT_FALSE(ReportEdition().Check(*Form, false));
+  const std::string bar(1, '\xA6'), rule(83, '-');
+  const auto row = [&bar](const char *No, const char *Left, const char *Rel, const char *Right,
+                          const char *Word = "") {
+    const std::string l = Left, r = Right;
+    return std::string(No) + std::string(2 - std::string(No).size(), ' ') + bar + "       " + bar +
+           l + std::string(28 - l.size(), ' ') + bar + Rel + bar + r +
+           std::string(30 - r.size(), ' ') + bar + Word;
+  };
+  const std::vector<std::string> golden = {
+      "№№" + bar + "Период " + bar + " Показатели сопоставляемые  " + bar + "  " + bar +
+          "с котор.произв. сопоставление " + bar + "Результат",
+      rule,
+      "               Информационные показатели титульного листа                " + bar,
+      rule,
+      row("", "Показатель поля", "= ", "10 цифр"),
+      row("", "\"Регистрационный номер", "  ", ""),
+      row("", "страхователя\"", "  ", ""),
+      row("", "                   123456789", "= ", "НЕ 10 ЦИФР", "ОШИБКА"),
+      rule,
+      row("1", "Показатель поля \"из них:", "<=", "Показатель поля \"численность"),
+      row("", "женщин\"", "  ", "работников\""),
+      row("", "                          35", "<=", "30", "ОШИБКА"),
+      rule};
+  ASSERT_GE(errors.size(), golden.size());
+  EXPECT_EQ(std::vector<std::string>(errors.begin(), errors.begin() + long(golden.size())), golden);
+  for (const std::string &l : errors)
+    EXPECT_TRUE(l.size() == 83 || l.ends_with(bar) || l.ends_with("ОШИБКА")) << l;
+}
+
+// The 0.5 file of the third quarter of 2013: OKATO after OGRN, "&" in the name, one disabled
+// person, table 1's order and table 7's with a date; saved under its prescribed name, as
+// xmllint reads it.
+TEST_F(FssCalc13aOutput, XmlFileMatchesItsGoldenFile) {
+  Titles({{"StrNum", "1234567890"},
+          {"ОБСП", "0000000000"},
+          {"Kod_Podch", "12011"},
+          {"ГОД", "2013"},
+          {"ПЕР", "09"},
+          {"INN", "7707083893"},
+          {"KPP", "773601001"},
+          {"OGRN", "1027700132195"},
+          {"OKATO", "45286560000"},
+          {"TelIsp", "4951234567"},
+          {"OKVED", "85.11.1"},
+          {"Шифр1", "071"},
+          {"Шифр2", "01"},
+          {"Шифр3", "00"},
+          {"ЧСЛ", "12"},
+          {"ЖЕН", "5"},
+          {"ИНВ", "1"},
+          {"УЧН", "0"},
+          {"БОСС", "Петров Петр Петрович"},
+          {"R2OKVED", "85.11.1"}});
+  Form->EditName->setText(CpToQt("ООО Ромашка & Сын"));
+  Cells({{"T1s1c3", "1234.5"},
+         {"T1s2c1d1", "580.00"},
+         {"T1s2c1Sym1", "290.00"},
+         {"T1s16c1d1", "580.00"},
+         {"T1s16c1Sym1", "290.00"},
+         {"T1s16c1pd1", "15.08.2013"},
+         {"T1s16c1pn1", "117"},
+         {"T3s1c3", "30000"},
+         {"T3s1c4", "10000"},
+         {"T3s5c3", "2000"},
+         {"T3s7c3", "0"},
+         {"T6s1c3", "30000"},
+         {"T6s1c6", "0.2"},
+         {"T6s3c3", "10000"},
+         {"T7s2c1Sym1", "20.00"},
+         {"T7s12c1Sym1", "20.00"},
+         {"T7s12c1pd1", "14.08.2013"},
+         {"T7s12c1pn1", "120"}});
+  Form->RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "20130315", "20150315",
+                                     "2000.00", "", "1000.00", "500.00", "500.00"});
+  fss::F4GoldenFileCheck(*Form, F4Edition(), Job, "1234567890_2013_09.xml",
+                         "forms/fss/FssCalc13a/tests/data/");
+  for (const std::string &l : Built())
+    for (const char *never : {"F4PAT", "ID_WPAT", " S8"})
+      EXPECT_EQ(l.find(never), std::string::npos) << l;
+}
+
+// The amounts by the older rules: "-0.001" is written "-0.00", "0.125" "0.13", and a text with
+// a blank and a comma by its digits; OKATO is left out when empty.
+TEST_F(FssCalc13aOutput, AmountsByTheOlderRulesAndNoEmptyOkato) {
+  const struct {
+    const char *Typed, *Written;
+  } cases[] = {{"-0.001", " T7R5C1=\"-0.00\""},
+               {"0.125", " T7R5C1=\"0.13\""},
+               {"1 234,56", " T7R5C1=\"123456.00\""}};
+  for (const auto &c : cases) {
+    fss::CellEdit(Form.get(), "T7s2c1Sym1")->setText(CpToQt(c.Typed));
+    const std::string info = LineOf("F4INFO");
+    EXPECT_NE(info.find(c.Written), std::string::npos) << info;
+  }
+  EXPECT_EQ(LineOf("TITLE").find("OKATO"), std::string::npos);
+  Form->TitleSet("OGRN", "1027700132195");
+  TextSet(Form->Control("EditOKATO"), "45286560000");
+  EXPECT_NE(LineOf("TITLE").find(" OGRN=\"1027700132195\" OKATO=\"45286560000\""),
+            std::string::npos);
+}
+
+} // namespace
+} // namespace fsscalc13a

@@ -1,0 +1,374 @@
+// The 2013 edition of Form-4: the 2014 form's window without table 3's row 8 and table 4.5 but
+// with OKATO, its numbers read and written by the older rules, the check's gate and the ratios
+// where the 2013 form differs, the import under "AccrualsDed.LXB", the next-period button that
+// is switched off, its host row and the kind changes it serves.
+#include "forms/common/Host.h"
+#include "forms/common/HostEdition.h"
+#include "forms/common/PayrollReaders.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/FssCalc13a/Edition.h"
+#include "forms/fss/FssCalc13a/Tables.h"
+#include "forms/fss/FssCalc13a/tests/FssCalc13aFixture.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
+#include "framework/ui/LxMsg.h"
+#include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <algorithm>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace fsscalc13a {
+namespace {
+
+class FssCalc13aWindow : public fss::TFssWindowFixture {
+protected:
+  FssCalc13aWindow()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}) {}
+};
+
+// The window of 2013: the 2014 pages less table 4.5, eleven switches, table 3 to its row 7,
+// the OKATO field stored under its key, the print button "Доку&мент" and "&Импорт".
+TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  std::vector<std::string> tabs;
+  for (int i = 0; i < r.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Раздел 1 (Таб.&1)", "Таб.&2", "Таб.&3",
+                                            "Таб.3.1", "Таб.&4", "Таб.4.1", "Таб.4.2", "Таб.4.3",
+                                            "Таб.4.4", "Таб.&5", "Раздел 2.(Таб.&6)", "Таб.&7",
+                                            "Таб.&8", "Таб.&9", "Таб.1&0"}));
+  EXPECT_EQ(ReportEdition().Ticks.size(), 11u);
+  EXPECT_EQ(r.Control("CheckBoxR1T45ok"), nullptr);
+  EXPECT_EQ(r.RowList("R1T45"), nullptr);
+  EXPECT_NE(fss::CellEdit(&r, "T3s7c6"), nullptr);
+  EXPECT_EQ(fss::CellEdit(&r, "T3s8c3"), nullptr);
+  EXPECT_EQ(r.findChild<QPushButton *>(QStringLiteral("ButtonR1T3s8c2")), nullptr);
+  auto *print = r.findChild<QPushButton *>(QStringLiteral("BitBtnRtf"));
+  ASSERT_NE(print, nullptr);
+  EXPECT_EQ(QtToCp(print->text()), "Доку&мент");
+  EXPECT_EQ(QtToCp(print->toolTip()), "Формирование и просмотр документа");
+  EXPECT_EQ(QtToCp(r.BitBtnImport->text()), "&Импорт");
+  EXPECT_EQ(static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->count(), 4);
+
+  TextSet(r.Control("EditOKATO"), "45286560000");
+  r.CellPut("T3s7c3", "10.00");
+  r.RowList("R1T31")->Store.Add(
+      {"ИВАНОВ", "ИВАН", "", "20130110", "", "100.00", "", "", "", "100.00"});
+  TLxBase card;
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldGet("OKATO", ""), "45286560000");
+  EXPECT_EQ(card.FieldGet("T3s7c3", ""), "10.00");
+  EXPECT_EQ(card.FieldGet("П3_1_Ф", ""), "ИВАНОВ");
+  auto again = Make();
+  again->LoadFields(card);
+  EXPECT_EQ(again->Title("OKATO"), "45286560000");
+  EXPECT_EQ(again->RowList("R1T31")->Store.Count(), 1);
+}
+
+// The older number rules in the window: a cell left reads its digits one by one ("1 234,56"
+// is 123456) and keeps "-0.00"; a row button adds by the same rules and rounds halves up.
+TEST_F(FssCalc13aWindow, NumbersByTheOlderRules) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const struct {
+    const char *Typed, *Left, *Sum;
+  } cases[] = {{"1 234,56", "123456.00", "123456.00"},
+               {"-0.001", "-0.00", "-0.00"},
+               {"0.125", "0.13", "0.13"}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Typed);
+    QLineEdit *month = fss::CellEdit(&r, "T7s2c1Sym1");
+    ASSERT_NE(month, nullptr);
+    month->setText(CpToQt(c.Typed));
+    r.CellPut("T7s2c1Sym2", "");
+    r.CellPut("T7s2c1Sym3", "");
+    // "за три месяца" adds the months as they are typed.
+    ClickButton(&r, "ButtonR2T7s2c1d2");
+    EXPECT_EQ(r.Cell("T7s2c1d2"), c.Sum);
+    r.EditsNormalize();
+    EXPECT_EQ(r.Cell("T7s2c1Sym1"), c.Left);
+  }
+}
+
+// "Сл. период" is switched off: its box and nothing else.
+TEST_F(FssCalc13aWindow, NextPeriodChangesNothing) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  r.CellPut("T1s19c3", "5.00");
+  const std::map<std::string, std::string> before = r.ValuesByKey();
+  std::string caption, text, button;
+  User().In("Сообщение").Then([&](QDialog *b) {
+    caption = QtToCp(b->windowTitle());
+    text = BoxText(b);
+    if (auto *cancel = b->findChild<QPushButton *>(QStringLiteral("CancelButton")))
+      button = QtToCp(cancel->text());
+    b->done(mrCancel);
+  });
+  ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(text, "\rВременно отключено!\r");
+  EXPECT_EQ(button, "Отменить");
+  EXPECT_EQ(r.ValuesByKey(), before);
+  EXPECT_FALSE(r.Modified);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+// Only 2013 from its half-year on: an earlier report with text A, a later year with text B.
+TEST_F(FssCalc13aWindow, CheckGate) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const struct {
+    const char *Year, *Period;
+    bool Refused;
+    const char *Text;
+  } gates[] = {
+      {"2013", "03", true,
+       "\rДанная форма применяется,\rначиная с отчетности за 2 квартал 2013 года!\r\rПриказ "
+       "Министерства труда и социальной\rзащиты России от 19.03.2013 №107н.\r"},
+      {"2012", "12", true, "\rДанная форма применяется,\r"},
+      {"2013", "06", false, ""},
+      {"2013", "12", false, ""},
+      {"2014", "03", true,
+       "\rНачиная с отчетности за 1 квартал 2014 года\rдолжна применяться новая "
+       "форма!\r\rПриказ Министерства труда и социальной\rзащиты России от 11.02.2014 №94н.\r"}};
+  for (const auto &g : gates) {
+    SCOPED_TRACE(std::string(g.Year) + "/" + g.Period);
+    r.TitleSet("ГОД", g.Year);
+    r.TitleSet("ПЕР", g.Period);
+    std::string text;
+    if (g.Refused)
+      User().In("Внимание!").Then([&text](QDialog *b) {
+        text = BoxText(b);
+        b->done(mrCancel);
+      });
+    else
+      User().In("Ошибки").Then([&text](QDialog *w) {
+        text = "ran";
+        w->done(mrCancel);
+      });
+    EXPECT_FALSE(ReportEdition().Check(r, false));
+    if (g.Refused)
+      EXPECT_TRUE(text.starts_with(g.Text)) << text;
+    else
+      EXPECT_EQ(text, "ran");
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+}
+
+using TV = std::map<std::string, std::string>;
+
+// The 2013 check's report over values by key, read by the edition's number rules.
+struct TChecked {
+  explicit TChecked(TV Values) : V(std::move(Values)) {
+    V.emplace("ГОД", "2013");
+    V.emplace("ПЕР", "06");
+    check.Run(Ratios(), {.Get = [this](const std::string &K) { return V[K]; },
+                         .NumRules = &NumRulesDigitsSigned});
+  }
+  // Whether a value line of the list reads Left (right-aligned), Rel, Right and the word.
+  bool Line(bool Passed, const std::string &Left, const std::string &Rel,
+            const std::string &Right) const {
+    const std::string bar(1, '\xA6');
+    const std::string l = std::string(28 - std::min<size_t>(28, Left.size()), ' ') + Left;
+    const std::string r = Right + std::string(30 - std::min<size_t>(30, Right.size()), ' ');
+    const std::string line = "  " + bar + "       " + bar + l + bar + Rel +
+                             (Rel.size() < 2 ? " " : "") + bar + r + bar +
+                             (Passed ? "ИСТИНА" : "ОШИБКА");
+    const auto &list = Passed ? check.Passed : check.Failed;
+    return std::find(list.begin(), list.end(), line) != list.end();
+  }
+  TV V;
+  fss::TFssCheck check{fss::f2014::CheckLook()};
+};
+
+// The title's year and period of 2013; table 1's month against the cipher's rate within a
+// rouble at both bounds (061); 091 by the register's date; 121, 151 and, in this form, 171 with
+// none; the rates read by the older rules ("1 000,00" is 100000).
+TEST(FssCalc13aCheck, TitleAndRates) {
+  TChecked title(TV{});
+  EXPECT_TRUE(title.Line(true, "2013", "=", "2013"));
+  EXPECT_TRUE(title.Line(true, "06", ">=", "06"));
+  const auto base = [](TV V) {
+    V.emplace("T3s4c4", "100000.00");
+    return V;
+  };
+  for (auto [sum, passed] :
+       {std::pair{"2398.99", false}, {"2399.00", true}, {"2401.00", true}, {"2401.01", false}}) {
+    TChecked c(base({{"Шифр1", "061"}, {"T1s2c1Sym1", sum}}));
+    EXPECT_TRUE(c.Line(passed, sum, ">=", "2399.00")) << sum;
+    EXPECT_TRUE(c.Line(passed, sum, "<=", "2401.00")) << sum;
+  }
+  TChecked typed(TV{{"Шифр1", "061"}, {"T3s4c4", "1 000,00"}, {"T1s2c1Sym1", "2400.00"}});
+  EXPECT_TRUE(typed.Line(true, "2400.00", "<=", "2401.00"));
+  // 091 in the half-year with the register's date 15.06.2013: April and May at 2.9 % and 2.4 %,
+  // June at 2.0 %.
+  TChecked by91(TV{{"Шифр1", "091"},
+                   {"T42s5c3", "15.06.2013"},
+                   {"T3s4c4", "1000.00"},
+                   {"T3s4c6", "1000.00"},
+                   {"T1s2c1Sym1", "29.00"},
+                   {"T1s2c1Sym3", "20.00"}});
+  EXPECT_TRUE(by91.Line(true, "29.00", ">=", "28.00"));
+  EXPECT_TRUE(by91.Line(true, "20.00", "<=", "21.00"));
+  for (const char *cipher : {"121", "151", "171"}) {
+    TChecked zero(TV{{"Шифр1", cipher}, {"T1s2c1Sym3", "5.00"}, {"T3s4c6", "1000.00"}});
+    EXPECT_TRUE(zero.Line(false, "5.00", "=", "0")) << cipher;
+    EXPECT_FALSE(zero.Line(false, "5.00", ">=", "4.00")) << cipher;
+  }
+}
+
+// What the 2013 form's ratios have not: table 3's row 8 (its numbers run 17, 19 to 25), table
+// 4.5 and the harmful-work ratios of table 10; table 4.4's year column numbered "1" again.
+TEST(FssCalc13aCheck, SectionsOfTheOlderForm) {
+  std::vector<std::string> table3, table10, table44;
+  bool patents = false;
+  for (const fss::TRatioSection &s : Ratios()) {
+    const std::string head = s.Heading.empty() ? "" : s.Heading[0];
+    patents = patents || head.find("4.5") != std::string::npos;
+    for (const fss::TRatio &r : s.Ratios) {
+      if (head.starts_with("Таблица 3. "))
+        table3.push_back(StrTrim(r.No));
+      if (head.starts_with("Таблица 10."))
+        table10.push_back(StrTrim(r.No));
+      if (head.starts_with("Таблица 4.4."))
+        table44.push_back(StrTrim(r.No));
+    }
+  }
+  EXPECT_FALSE(patents);
+  ASSERT_GE(table3.size(), 8u);
+  EXPECT_EQ(std::vector<std::string>(table3.end() - 8, table3.end()),
+            (std::vector<std::string>{"17", "19", "20", "21", "22", "23", "24", "25"}));
+  EXPECT_EQ(table10, (std::vector<std::string>{"1", "2", "3"}));
+  std::vector<std::string> numbers44(8, "1");
+  for (const char *n : {"2", "3", "4", "1", "1", "1", "1", "6", "7", "8"})
+    numbers44.push_back(n);
+  EXPECT_EQ(table44, numbers44);
+  // Table 3 row 7 is 0 unless the cipher is 131.
+  TChecked row7(TV{{"Шифр1", "061"}, {"T3s7c3", "5.00"}});
+  EXPECT_TRUE(row7.Line(false, "5.00", "=", "0"));
+}
+
+// The host row: its version and no marker lines of its own in the log.
+TEST(FssCalc13aHost, VersionAndLog) {
+  std::string version(9, '\0');
+  TestHost().VersionYYYYMMDD(version.data());
+  EXPECT_EQ(std::string(version.c_str()), "20140331");
+  EXPECT_EQ(TestHost().Edition().VersionLine, kit::TVersionLine::None);
+  EXPECT_EQ(TestHost().Edition().LogPrefix, "FssCalc13a: ");
+  EXPECT_EQ(TestHost().Edition().PrintFile, "FSS4.RTF");
+}
+
+class FssCalc13aImport : public fss::TFssImportFixture {
+protected:
+  FssCalc13aImport()
+      : TFssImportFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, "2013") {}
+  // One person of 100000 a month crosses the base of 568000 in April; a sick pay in April.
+  bool SourcesMake(const std::string &KindsFile) {
+    bool made = DedUzavMake(Funds + "DedUzav.LXB", {{"1",
+                                                     "01",
+                                                     {{"ИТ", MonthValues({{1, "100000"},
+                                                                          {2, "100000"},
+                                                                          {3, "100000"},
+                                                                          {4, "300000"},
+                                                                          {5, "100000"},
+                                                                          {6, "100000"}})}},
+                                                     {},
+                                                     {}}}) &&
+                AccrualKindsMake(Payroll + KindsFile, {{"3", "9.1.01.1"}, {"1000", "1.1"}});
+    for (int m = 1; m <= 6; ++m)
+      made = made && PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2013", m),
+                                   m == 4 ? std::vector<TPayTotal>{{"3", "1", "5", "1000"}}
+                                          : std::vector<TPayTotal>{});
+    return made;
+  }
+};
+
+// The accrual kinds under the edition's name, or under the older one when that is all there
+// is; the base above 568000 from April on.
+TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
+  fss::TFssReport &r = *Form;
+  for (const char *kinds : {"AccrualsDed.LXB", "NaUd.LXB"}) {
+    SCOPED_TRACE(kinds);
+    std::filesystem::remove(OsNativePath(Payroll + "AccrualsDed.LXB"));
+    std::filesystem::remove(OsNativePath(Payroll + "NaUd.LXB"));
+    ASSERT_TRUE(SourcesMake(kinds));
+    const std::vector<std::string> boxes = Import();
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_TRUE(boxes.back().starts_with("Сообщение: \rИмпорт данных завершен.")) << boxes.back();
+    EXPECT_EQ(boxes.size(), 1u) << boxes.front();
+    for (const auto &[key, value] :
+         std::vector<std::pair<const char *, const char *>>{{"T1m1", "Апрель"},
+                                                            {"T3s1c3", "800000.00"},
+                                                            {"T3s3c3", "232000.00"},
+                                                            {"T3s3c4", "32000.00"},
+                                                            {"T3s3c5", "100000.00"},
+                                                            {"T3s3c6", "100000.00"},
+                                                            {"T2s1c1", "1"},
+                                                            {"T2s1c3", "5"},
+                                                            {"T2s1c4", "1000.00"}})
+      EXPECT_EQ(r.Cell(key), value) << key;
+  }
+}
+
+class FssCalc13aChange : public FssCalc13aWindow {
+protected:
+  std::string File() const { return Job + "Main.LXB"; }
+};
+
+// The module changes 2011 and 2012 documents: 2011 into 2012 unconverted and true, 2012 into
+// 2011 refused and false, nothing else (2012 into 2013 false without a box).
+TEST_F(FssCalc13aChange, ElevenAndTwelve) {
+  std::string list;
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc11a", "\r", list));
+  EXPECT_EQ(list, "FssCalc12a");
+  EXPECT_TRUE(TestHost().VeveChangePossible("FssCalc12a", "\r", list));
+  EXPECT_EQ(list, "FssCalc11a");
+  list = "as was";
+  EXPECT_FALSE(TestHost().VeveChangePossible("FssCalc13a", "\r", list));
+  EXPECT_EQ(list, "as was");
+  std::filesystem::remove(OsNativePath(File()));
+  ASSERT_TRUE(FundsInitMake(File(), {{"T2s3c1", "3"}, {"НКР", "001"}}));
+  const std::string before = FileBytes(File());
+  std::string notice, refusal;
+  User().In("Сообщение").Then([&notice](QDialog *b) {
+    notice = BoxText(b);
+    b->done(mrOK);
+  });
+  EXPECT_TRUE(TestHost().VeveChange("FssCalc11a", "FssCalc12a"));
+  EXPECT_EQ(notice, "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                    "Проверьте правильность заполнения документа!\r");
+  User().In("Сообщение").Then([&refusal](QDialog *b) {
+    refusal = BoxText(b);
+    b->done(mrCancel);
+  });
+  EXPECT_FALSE(TestHost().VeveChange("FssCalc12a", "FssCalc11a"));
+  EXPECT_EQ(refusal, "\rВременно отключено.\r");
+  EXPECT_FALSE(TestHost().VeveChange("FssCalc12a", "FssCalc13a"));
+  EXPECT_EQ(FileBytes(File()), before);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace fsscalc13a
