@@ -17,7 +17,6 @@ using ndfl2::CertRtfBody;
 using ndfl2::CertRtfBold;
 using ndfl2::CertRtfGroups;
 using ndfl2::CertRtfLine;
-using ndfl2::CertRtfNormal;
 using ndfl2::CertRtfPar;
 using ndfl2::CertRtfRow;
 using ndfl2::CertRtfSmall;
@@ -53,16 +52,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
               "предпринимателя ");
   CertRtfBody(P, "\\qc", V(R.Agent));
   ndfl2::CertRtfPersonNames(P, Person);
-  CertRtfRow(P, {1701, 2268, 3969, 4536, 6521, 7655, 9640, 10222}, {},
-             {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
-              {V(Person.Status, false), "\\qc"},
-              {"2.4. Пол\\line (1-муж., 2-жен.)", "\\qr"},
-              {V(Person.Sex, false), "\\qc"},
-              {"2.5. Дата рождения", "\\qr"},
-              {V(Person.Born, false), "\\qc"},
-              {"2.6. Гражданство\\line (код страны)", "\\qr"},
-              {V(Person.Citizen, false), "\\qc"}},
-             CertRtfNormal);
+  ndfl2::CertRtfPersonRow(P, Person, true);
   CertRtfBody(P, "\\ql",
               "2.7. Код документа, удостоверяющего личность " + V(Person.DocCode) +
                   "  2.8. Серия, номер документа " + V(Person.DocNumber));
@@ -101,15 +91,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
               CertRtfBold("5. Общая сумма дохода и налога на доходы по итогам налогового периода"));
   pair("5.1.", "Общая сумма дохода ", sv("УУ"), "5.2. Облагаемая сумма дохода ", sv("УО"));
   pair("5.3.", "Сумма налога исчисленная ", sv("НИ"), "5.4. Сумма налога удержанная ", sv("НУ"));
-  CertRtfLine(P, "5.5.", "Сумма возврата налогов по перерасчету с доходов прошлых лет ", sv("НПв"));
-  CertRtfLine(P, "5.6.", "Сумма, зачтенная при уплате налога по перерасчету с доходов прошлых лет ",
-              sv("НПз"));
-  CertRtfLine(P, "5.7.",
-              "Сумма, удержанная при уплате налога по перерасчету с доходов прошлых лет ",
-              sv("НПу"));
-  CertRtfLine(P, "5.8.", "Задолженность по налогу за налогоплательщиком ", sv("НД+"));
-  CertRtfLine(P, "5.9.", "Сумма налога, излишне удержанная налоговым агентом", sv("НД-"));
-  CertRtfLine(P, "5.10.", "Сумма налога, переданная на взыскание в налоговый орган ", sv("Нфнс"));
+  ndfl2::CertRtfPastTaxes(P, s);
   CertRtfBody(P, "\\ql", CertRtfBold("6. Сведения о перечислении налога в бюджет"));
   const std::vector<int> transferEdges = {1247, 3515, 5103, 6350, 8618, 10206};
   std::vector<TCell> tHead;
@@ -123,15 +105,13 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
     transfers.push_back(
         {{V(t[0], false), "\\qc"}, {V(t[1], false), "\\qc"}, {V(t[2], false), "\\qc"}});
   CertRtfGroups(P, transferEdges, {3}, transfers, 2, 3);
-  CertRtfBody(P, "\\ql", "");
   TLxDate today;
   today.TodaySet();
-  CertRtfBody(P, "\\ql",
-              "Главный бухгалтер{\\ul\\tab} " + V(R.Accountant) +
-                  "{\\ul\\tab}\\tab Дата составления {\\ul\\tab}" + V(today.TextGet()) + "\\tab г.",
-              "\\tx4536\\tx6663\\tx6804\\tqr\\tx10065\\tqr\\tx10206");
-  CertRtfBody(P, "\\ql", "");
-  CertRtfBody(P, "\\ql", std::string(14, ' ') + "М.П.");
+  ndfl2::CertRtfClose(P,
+                      "Главный бухгалтер{\\ul\\tab} " + V(R.Accountant) +
+                          "{\\ul\\tab}\\tab Дата составления {\\ul\\tab}" + V(today.TextGet()) +
+                          "\\tab г.",
+                      "\\tx4536\\tx6663\\tx6804\\tqr\\tx10065\\tqr\\tx10206");
 }
 
 } // namespace

@@ -12,9 +12,7 @@ namespace {
 using ndfl2::CertRtfBody;
 using ndfl2::CertRtfBold;
 using ndfl2::CertRtfLine;
-using ndfl2::CertRtfNormal;
 using ndfl2::CertRtfPar;
-using ndfl2::CertRtfRow;
 using ndfl2::CertRtfSmall;
 using ndfl2::CertRtfValue;
 
@@ -49,16 +47,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   CertRtfBody(P, "\\ql", "1.3. ОКАТО " + V(R.Okato) + "\\tab  1.4. Телефон " + V(R.Phone),
               "\\tx5103");
   ndfl2::CertRtfPersonNames(P, Person);
-  CertRtfRow(P, {1701, 2268, 3969, 4536, 6521, 7655, 9640, 10222}, {},
-             {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
-              {V(Person.Status, false), "\\qc"},
-              {"", "\\qr"},
-              {"", "\\qc"},
-              {"2.4. Дата рождения", "\\qr"},
-              {V(Person.Born, false), "\\qc"},
-              {"2.5. Гражданство\\line (код страны)", "\\qr"},
-              {V(Person.Citizen, false), "\\qc"}},
-             CertRtfNormal);
+  ndfl2::CertRtfPersonRow(P, Person, false);
   CertRtfBody(P, "\\ql",
               "2.6. Код документа, удостоверяющего личность " + V(Person.DocCode) + "{\\b   }" +
                   "2.7. Серия, номер документа " + V(Person.DocNumber));
@@ -92,25 +81,15 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
       {{"5.1.", "Общая сумма дохода "}, {"УУ", ""}},
       {{"5.2.", "Облагаемая сумма дохода "}, {"УО", ""}},
       {{"5.3.", "Сумма налога исчисленная "}, {"НИ", ""}},
-      {{"5.4. ", "Сумма налога удержанная "}, {"НУ", ""}},
-      {{"5.5.", "Сумма возврата налогов по перерасчету с доходов прошлых лет "}, {"НПв", ""}},
-      {{"5.6.", "Сумма, зачтенная при уплате налога по перерасчету с доходов прошлых лет "},
-       {"НПз", ""}},
-      {{"5.7.", "Сумма, удержанная при уплате налога по перерасчету с доходов прошлых лет "},
-       {"НПу", ""}},
-      {{"5.8.", "Задолженность по налогу за налогоплательщиком "}, {"НД+", ""}},
-      {{"5.9.", "Сумма налога, излишне удержанная налоговым агентом"}, {"НД-", ""}},
-      {{"5.10.", "Сумма налога, переданная на взыскание в налоговый орган "}, {"Нфнс", ""}}};
+      {{"5.4. ", "Сумма налога удержанная "}, {"НУ", ""}}};
   for (const auto &t : totals)
     CertRtfLine(P, t[0].first, t[0].second, sv(t[1].first));
-  CertRtfBody(P, "\\ql", "");
-  CertRtfBody(
-      P, "\\ql",
+  ndfl2::CertRtfPastTaxes(P, s);
+  ndfl2::CertRtfClose(
+      P,
       "Налоговый агент {\\ul\\tab}" + V(R.SenderJob) + "{\\ul\\tab}\\tab {\\ul\\tab}" +
           V(R.SenderName + " " + StrLeft(R.SenderName1, 1) + "." + StrLeft(R.SenderName2, 1) + "."),
       "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206");
-  CertRtfBody(P, "\\ql", "");
-  CertRtfBody(P, "\\ql", std::string(14, ' ') + "М.П.");
 }
 
 } // namespace

@@ -84,6 +84,21 @@ void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person) {
                   CertRtfValue(Person.Surname + " " + Person.Name + " " + Person.Patronymic));
 }
 
+void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex) {
+  const auto v = [](const std::string &Text) { return CertRtfValue(Text, false); };
+  const std::string born = Sex ? "2.5." : "2.4.", citizen = Sex ? "2.6." : "2.5.";
+  CertRtfRow(Page, {1701, 2268, 3969, 4536, 6521, 7655, 9640, 10222}, {},
+             {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
+              {v(Person.Status), "\\qc"},
+              {Sex ? "2.4. Пол\\line (1-муж., 2-жен.)" : "", "\\qr"},
+              {Sex ? v(Person.Sex) : "", "\\qc"},
+              {born + " Дата рождения", "\\qr"},
+              {v(Person.Born), "\\qc"},
+              {citizen + " Гражданство\\line (код страны)", "\\qr"},
+              {v(Person.Citizen), "\\qc"}},
+             CertRtfNormal);
+}
+
 void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
                        const std::vector<TSectionLine> &Lines, bool MonthTwice) {
   const auto v = [](const std::string &Text) { return CertRtfValue(Text, false); };
@@ -119,6 +134,27 @@ void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
       dedHead.push_back({h, "\\qc"});
   CertRtfRow(Page, deductionEdges, {2, 4, 6}, dedHead, CertRtfSmall);
   CertRtfGroups(Page, deductionEdges, {2, 4, 6}, deductions, 4, 2);
+}
+
+void CertRtfPastTaxes(TRtfPage &Page, const TSection &Section) {
+  const std::pair<const char *, const char *> rows[][2] = {
+      {{"5.5.", "Сумма возврата налогов по перерасчету с доходов прошлых лет "}, {"НПв", ""}},
+      {{"5.6.", "Сумма, зачтенная при уплате налога по перерасчету с доходов прошлых лет "},
+       {"НПз", ""}},
+      {{"5.7.", "Сумма, удержанная при уплате налога по перерасчету с доходов прошлых лет "},
+       {"НПу", ""}},
+      {{"5.8.", "Задолженность по налогу за налогоплательщиком "}, {"НД+", ""}},
+      {{"5.9.", "Сумма налога, излишне удержанная налоговым агентом"}, {"НД-", ""}},
+      {{"5.10.", "Сумма налога, переданная на взыскание в налоговый орган "}, {"Нфнс", ""}}};
+  for (const auto &r : rows)
+    CertRtfLine(Page, r[0].first, r[0].second, Section.Value(r[1].first));
+}
+
+void CertRtfClose(TRtfPage &Page, const std::string &Signature, const std::string &Tabs) {
+  CertRtfBody(Page, "\\ql", "");
+  CertRtfBody(Page, "\\ql", Signature, Tabs);
+  CertRtfBody(Page, "\\ql", "");
+  CertRtfBody(Page, "\\ql", std::string(14, ' ') + "М.П.");
 }
 
 } // namespace ndfl2

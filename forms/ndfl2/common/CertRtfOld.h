@@ -10,6 +10,7 @@ class TRtfPage;
 namespace ndfl2 {
 
 struct TCertRtfPerson;
+struct TSection;
 struct TSectionLine;
 
 // Arial 7 pt (the headings of the tables and the approval note) and 9 pt (the body).
@@ -51,10 +52,18 @@ void CertRtfGroups(TRtfPage &Page, const std::vector<int> &Edges, const std::vec
 
 // The person's heading, taxpayer number and full name (items 2, 2.1 and 2.2).
 void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person);
+// The row of the person's status, sex (Sex: the form has it), birth date and citizenship,
+// numbered on from 2.3.
+void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex);
 // Section 3 at the rate's percent Rate, its lines of months two to a row (the month headed over
 // both halves, or over the first only), then the heading of section 4 and item 4.1 with the
 // deductions without month four to a row.
 void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
                        const std::vector<TSectionLine> &Lines, bool MonthTwice);
+// Items 5.5 to 5.10 of the section's values: the past years' taxes, the debts and the tax passed
+// for collection.
+void CertRtfPastTaxes(TRtfPage &Page, const TSection &Section);
+// The certificate's close: the signature's paragraph with its tab stops, and the seal's place.
+void CertRtfClose(TRtfPage &Page, const std::string &Signature, const std::string &Tabs);
 
 } // namespace ndfl2
