@@ -28,13 +28,10 @@ std::string V(const std::string &Text, bool Underlined = true) {
 
 void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPerson &Person,
            const std::vector<ndfl2::TSection> &Sections) {
-  const ndfl2::TSection none;
-  const ndfl2::TSection &s = Sections.empty() ? none : Sections[0];
+  const ndfl2::TSection &s = ndfl2::CertRtfSection(Sections);
   const auto sv = [&s](const char *Key) { return s.Value(Key); };
   const auto &a = Person.Address;
-  const auto named = [&a](size_t Name) {
-    return a[Name] + (a[Name + 1].empty() ? "" : " " + a[Name + 1]);
-  };
+  const auto named = [&Person](size_t Name) { return ndfl2::CertRtfNamed(Person, Name); };
   const std::string number = StrOfInt(IntOfStr(Person.Number) + R.FirstNumber - 1);
   CertRtfPar(P, "\\qr", CertRtfSmall,
              "Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@ ");
@@ -64,10 +61,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   CertRtfBody(P, "\\ql",
               "Улица " + V(named(16)) + " Дом " + V(a[18]) + " Корпус " + V(a[19]) + " Квартира " +
                   V(a[20]));
-  CertRtfBody(P, "\\ql",
-              "2.10. Адрес в стране проживания: Код страны " +
-                  V(IntOfStr(Person.ResidenceCountry) != 0 ? Person.ResidenceCountry : "") +
-                  " Адрес " + V(Person.AddressOther));
+  ndfl2::CertRtfAbroad(P, Person, "2.10.");
   ndfl2::CertRtfLineTables(P, sv("НС%"), s.Lines, true);
 
   // Two labels and their values on one line.

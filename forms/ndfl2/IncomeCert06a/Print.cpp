@@ -22,13 +22,10 @@ std::string V(const std::string &Text, bool Underlined = true) {
 
 void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPerson &Person,
            const std::vector<ndfl2::TSection> &Sections) {
-  const ndfl2::TSection none;
-  const ndfl2::TSection &s = Sections.empty() ? none : Sections[0];
+  const ndfl2::TSection &s = ndfl2::CertRtfSection(Sections);
   const auto sv = [&s](const char *Key) { return s.Value(Key); };
   const auto &a = Person.Address;
-  const auto named = [&a](size_t Name) {
-    return a[Name] + (a[Name + 1].empty() ? "" : " " + a[Name + 1]);
-  };
+  const auto named = [&Person](size_t Name) { return ndfl2::CertRtfNamed(Person, Name); };
   TLxDate today;
   today.TodaySet();
   const std::string number = StrOfInt(IntOfStr(Person.Number) + R.FirstNumber - 1);
@@ -57,10 +54,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
                   V(named(10)) + " населенный пункт " + V(named(13)) + "\\line улица " +
                   V(named(16)) + " дом " + V(a[18]) + " корпус " + V(a[19]) + " квартира " +
                   V(a[20]));
-  CertRtfBody(P, "\\ql",
-              "2.9. Адрес в стране проживания: Код страны " +
-                  V(IntOfStr(Person.ResidenceCountry) != 0 ? Person.ResidenceCountry : "") +
-                  " Адрес " + V(Person.AddressOther));
+  ndfl2::CertRtfAbroad(P, Person, "2.9.");
   ndfl2::CertRtfLineTables(P, sv("НС%"), s.Lines, false);
 
   CertRtfLine(P, "4.2.",

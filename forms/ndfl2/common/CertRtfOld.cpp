@@ -76,6 +76,24 @@ void CertRtfGroups(TRtfPage &Page, const std::vector<int> &Edges, const std::vec
     close();
 }
 
+const TSection &CertRtfSection(const std::vector<TSection> &Sections) {
+  static const TSection none;
+  return Sections.empty() ? none : Sections[0];
+}
+
+std::string CertRtfNamed(const TCertRtfPerson &Person, size_t Name) {
+  const auto &a = Person.Address;
+  return a[Name] + (a[Name + 1].empty() ? "" : " " + a[Name + 1]);
+}
+
+void CertRtfAbroad(TRtfPage &Page, const TCertRtfPerson &Person, const std::string &No) {
+  CertRtfBody(
+      Page, "\\ql",
+      No + " Адрес в стране проживания: Код страны " +
+          CertRtfValue(IntOfStr(Person.ResidenceCountry) != 0 ? Person.ResidenceCountry : "") +
+          " Адрес " + CertRtfValue(Person.AddressOther));
+}
+
 void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person) {
   CertRtfBody(Page, "\\ql", CertRtfBold("2. Данные о физическом лице - получателе дохода"));
   CertRtfBody(Page, "\\ql", "2.1. ИНН " + CertRtfValue(Person.Inn));

@@ -50,6 +50,13 @@ void CertRtfRow(TRtfPage &Page, const std::vector<int> &Edges, const std::vector
 void CertRtfGroups(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
                    const std::vector<std::vector<TCertRtfCell>> &Items, size_t Per, size_t Width);
 
+// The one section of a certificate of one rate (an empty one for none).
+const TSection &CertRtfSection(const std::vector<TSection> &Sections);
+// The address part at Name with its abbreviation after a blank.
+std::string CertRtfNamed(const TCertRtfPerson &Person, size_t Name);
+// Item No, the address in the country of residence: its code (none for 0) and the address.
+void CertRtfAbroad(TRtfPage &Page, const TCertRtfPerson &Person, const std::string &No);
+
 // The person's heading, taxpayer number and full name (items 2, 2.1 and 2.2).
 void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person);
 // The row of the person's status, sex (Sex: the form has it), birth date and citizenship,
