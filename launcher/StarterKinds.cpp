@@ -183,6 +183,11 @@ const std::vector<TStarterKind> StarterKinds = {
      "IncomeCert11a.dll", "", "NDFL2\\N10a", "2010", "", "", "2-НДФЛ", "20100101", "20101231",
      "Справка о доходах физического лица (форма 2-НДФЛ)",
      "Приказ ФНС России от 17.11.2010 №ММВ-7-3/611@"},
+    // The 2006 certificates are turned into 2010 ones by the 2010 module; they change none.
+    {"IncomeCert06a", "Справки 2-НДФЛ (2006)", "IncomeCert06a.dll", "", "Orgs08a.dll", "",
+     "IncomeCert10a.dll", "", "NDFL2\\N06a", "2009", "", "", "2-НДФЛ", "20060101", "20091231",
+     "Справка о доходах физического лица (форма 2-НДФЛ)",
+     "Приказ ФНС России от 13.10.2006 № САЭ-3-04/706@"},
     // The 2005 certificates work with the older organisations module and change no kind.
     {"IncomeCert05a", "Справки 2-НДФЛ (2005)", "IncomeCert05a.dll", "", "Orgs07a.dll", "", "", "",
      "NDFL2\\N05a", "2005", "", "", "2-НДФЛ", "20050101", "20051231",

@@ -3,9 +3,12 @@
 // the register's kind change, a rate section typed in its editor, a code chosen from a book and
 // a certificate locked as another program's editor locks it, the file built and saved and its
 // XML read back.
+#include "forms/common/Dbf.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/common/tests/SaveProposal.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
@@ -84,6 +87,60 @@ inline void RegisterAndSumsRead(QDialog *List, const std::string &Folder, std::s
   menu->findChild<QAction *>(QStringLiteral("MenuRtfOld"))->trigger();
   Sums = TOffice::Text(Folder + "Reestr.rtf");
   menu->close();
+}
+
+// The bytes of a saved XML file as its golden file has them: its name's GUID (the part after the
+// last "_") and the document's date Date (YYYYMMDD, in the name and as DD.MM.YYYY) replaced by
+// GoldenGuid and GoldenDate.
+inline std::string GoldenPinned(const std::string &File, const std::string &Date,
+                                const std::string &GoldenGuid, const std::string &GoldenDate) {
+  const std::string name = StrAfterLastChar(File, '/');
+  const std::string guid = StrBeforeLastChar(StrAfterLastChar(name, '_'), '.');
+  const auto shown = [](const std::string &Ymd) {
+    return Ymd.substr(6, 2) + "." + Ymd.substr(4, 2) + "." + Ymd.substr(0, 4);
+  };
+  std::string bytes = FileBytes(File);
+  const std::pair<std::string, std::string> pinned[] = {{guid, GoldenGuid},
+                                                        {"_" + Date + "_", "_" + GoldenDate + "_"},
+                                                        {shown(Date), shown(GoldenDate)}};
+  for (const auto &[from, to] : pinned)
+    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))
+      bytes.replace(at, from.size(), to);
+  return bytes;
+}
+
+// A dBase table of text fields of Width, one row a record (the payroll product's tables).
+inline bool CertTableWrite(const std::string &File, const std::vector<std::string> &Fields,
+                           const std::vector<std::vector<std::string>> &Rows, int Width = 10) {
+  TDbfWriter t;
+  for (const std::string &f : Fields)
+    t.FieldAdd(f, 'C', uint8_t(Width));
+  for (std::vector<std::string> r : Rows) {
+    r.resize(Fields.size());
+    t.RowAdd(r);
+  }
+  return t.Write(File);
+}
+
+// The personal-card program in Year and the tax card of person 22: Income a month of income
+// 2000 and Withheld a month.
+inline bool CertTaxCardMake(const TProductsRoot &Root, const std::string &Year,
+                            const std::string &Income, const std::string &Withheld) {
+  std::vector<std::string> tax = {"CODE"}, profit = {"CODE", "PROFITC"};
+  for (const char *prefix : {"INCOME", "INCINC", "INCDEP"})
+    for (int m = 1; m <= 12; ++m)
+      tax.push_back(prefix + std::to_string(m));
+  for (int m = 1; m <= 12; ++m)
+    profit.push_back("PROFIT" + std::to_string(m));
+  std::vector<std::string> withheld(13, Withheld), income(14, Income);
+  withheld[0] = income[0] = "22";
+  income[1] = "2000";
+  const std::string card = Root.Product("TaxCard");
+  return CertTableWrite(Root.Product("People") + "People.ini", {"YEAR"}, {{Year}}) &&
+         CertTableWrite(card + "Tax.dbf", tax, {withheld}) &&
+         CertTableWrite(card + "Carry.dbf", {"CODE"}, {{"22"}}) &&
+         CertTableWrite(card + "Profit.dbf", profit, {income}) &&
+         CertTableWrite(card + "Deduct.dbf", {"CODE", "DEDUCTC", "DEDUCT1"}, {});
 }
 
 class TCertRoadTest : public TRoadTest {

@@ -7,7 +7,7 @@
 // keys; the XML file of format 5.01 is saved under its prescribed name, read by xmllint and
 // equal to its golden file (but for the window's GUID and the document's date), its register
 // opens; the print of all certificates opens; the register changes the kind to the 2006 form
-// (a kind of the road's own) and back through IncomeCert10a, every stored value kept.
+// (its starter kind) and back through IncomeCert10a, every stored value kept.
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -56,9 +56,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
   const TProductsRoot root(Install, {"2010"}, {"Main"});
   ASSERT_TRUE(root.Made);
   ASSERT_TRUE(PropertyMake(root.Product("Main")));
-  ASSERT_NO_FATAL_FAILURE(KindChoose(Kind06, "IncomeCert06a", "NDFL2\\N06a", "IncomeCert10a.dll",
-                                     {{"EditDllChange", "IncomeCert10a.dll"}}));
-  ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert10a", "Справки 2-НДФЛ (2010)", {Kind06}));
+  ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert10a", "Справки 2-НДФЛ (2010)"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
   TOpenerStandIn opener;
@@ -176,21 +174,13 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
          {"string(//*[local-name()='СведДох']/@*[local-name()='Ставка'])", "13"},
          {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1820"}});
     // The golden file has the GUID and the document date of its own name.
-    const std::string guid = StrBeforeLastChar(StrAfterLastChar(name, '_'), '.');
     const std::string date = DocCardField(DocName, "ДД");
     ASSERT_EQ(date.size(), 8u);
-    std::string bytes = FileBytes(seen["xml"]);
-    const std::pair<std::string, std::string> pinned[] = {
-        {guid, Guid0},
-        {"_" + date + "_", "_20110210_"},
-        {date.substr(6, 2) + "." + date.substr(4, 2) + "." + date.substr(0, 4), "10.02.2011"}};
-    for (const auto &[from, to] : pinned)
-      for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))
-        bytes.replace(at, from.size(), to);
-    EXPECT_EQ(bytes, FileBytes(SourceFolder() +
-                               "/forms/ndfl2/IncomeCert10a/tests/data/road/"
-                               "NO_NDFL2_7701_7702_7707083893770701001_20110210_" +
-                               std::string(Guid0) + ".xml"));
+    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20110210"),
+              FileBytes(SourceFolder() +
+                        "/forms/ndfl2/IncomeCert10a/tests/data/road/"
+                        "NO_NDFL2_7701_7702_7707083893770701001_20110210_" +
+                        std::string(Guid0) + ".xml"));
   }
   {
     SCOPED_TRACE("stage: the register of the file");
@@ -214,7 +204,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
     // The 2011 module offers the 2011 kind first.
     EXPECT_EQ(KindChangeTo({mrNo, mrYes}, [](TScriptedUser &) {}), "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\IncomeCert06a");
-    ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert06a", Kind06, {Kind06}));
+    ASSERT_NO_FATAL_FAILURE(KindListChoose("IncomeCert06a", Kind06));
     EXPECT_EQ(KindChangeTo({mrYes}, [](TScriptedUser &) {}), "\rВид документа изменен!\r");
     EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\IncomeCert10a");
     EXPECT_EQ(FileBytes(doc + "People.LXB"), people);

@@ -35,39 +35,6 @@ const char *const Findings = "Результаты проверки";
 
 using IncomeCert13aRoadTest = TCertRoadTest;
 
-// A tax-card table of text fields, one row a record.
-bool TaxCardTable(const std::string &File, const std::vector<std::string> &Fields,
-                  const std::vector<std::vector<std::string>> &Rows) {
-  TDbfWriter t;
-  for (const std::string &f : Fields)
-    t.FieldAdd(f, 'C', 10);
-  for (std::vector<std::string> r : Rows) {
-    r.resize(Fields.size());
-    t.RowAdd(r);
-  }
-  return t.Write(File);
-}
-
-// The personal-card program in 2014 and the tax card of person 22: 5000.00 a month of income
-// 2000 and 650 withheld a month.
-bool TaxCardMake(const TProductsRoot &Root) {
-  std::vector<std::string> tax = {"CODE"}, profit = {"CODE", "PROFITC"};
-  for (const char *prefix : {"INCOME", "INCINC", "INCDEP"})
-    for (int m = 1; m <= 12; ++m)
-      tax.push_back(prefix + std::to_string(m));
-  for (int m = 1; m <= 12; ++m)
-    profit.push_back("PROFIT" + std::to_string(m));
-  std::vector<std::string> withheld(13, "650"), income(14, "5000.00");
-  withheld[0] = income[0] = "22";
-  income[1] = "2000";
-  const std::string card = Root.Product("TaxCard");
-  return TaxCardTable(Root.Product("People") + "People.ini", {"YEAR"}, {{"2014"}}) &&
-         TaxCardTable(card + "Tax.dbf", tax, {withheld}) &&
-         TaxCardTable(card + "Carry.dbf", {"CODE"}, {{"22"}}) &&
-         TaxCardTable(card + "Profit.dbf", profit, {income}) &&
-         TaxCardTable(card + "Deduct.dbf", {"CODE", "DEDUCTC", "DEDUCT1"}, {});
-}
-
 // The parameters of a 2014 document, typed and accepted.
 void ParamsTyped(QDialog *w) {
   for (const auto &[edit, value] : {std::pair<const char *, const char *>{"EditFNSA", "7701"},
@@ -85,7 +52,8 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   // The payroll product with its totals of 2014 and the personnel product's cards of 2014.
   const TProductsRoot root(Install, {"2014"}, {"Mirvan", "Ordel", "People", "TaxCard"});
   ASSERT_TRUE(root.Made);
-  ASSERT_TRUE(TaxCardMake(root));
+  // The tax card of person 22: 5000.00 a month of income 2000 and 650 withheld a month.
+  ASSERT_TRUE(CertTaxCardMake(root, "2014", "5000.00", "650"));
   ASSERT_TRUE(root.PayrollModulesLay());
   ASSERT_TRUE(root.PayTotalsDataMake(
       "2014", {{"ДОХ", "5", "13", "1", "2000", "20000.00"},

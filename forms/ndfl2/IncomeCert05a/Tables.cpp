@@ -158,10 +158,10 @@ const ndfl2::TP050Dictionary PeopleDictionary =
                                          {"ПБУ", "Перечисления (сумма)"}}}));
 
 // Its own check replaces the family's list of findings; the section window's row gives the
-// pages the rates of the System folder.
+// pages the rates of the System folder, the past years' taxes and the values the form lacks.
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
-    .Sections = &ndfl2::OneRateTable2005,
+    .Sections = &ndfl2::OneRateTable,
     .AddressShown = true,
     .ResidenceShown = true,
     .WithheldSigns = "1",
@@ -179,7 +179,6 @@ const ndfl2::TP050JobEdition CertEditor = {
     .OneRate = true,
     // The rate, lines, sums and taxes on the editor's own pages, the transfers below the taxes.
     .OneRatePages = true,
-    .PastTaxes = true,
     .Numbers = &NumRulesHalfUpSigned,
     .SignOwn = true,
     .Transfers = true,

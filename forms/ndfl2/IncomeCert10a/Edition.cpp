@@ -13,24 +13,7 @@ namespace incomecert10a {
 
 namespace {
 
-// The 2010 rates of the payroll imports: a non-resident only at 30%.
-const ndfl2::TImpRate Rates10[] = {{true, 9, false, "Д", "9%"},
-                                   {true, 13, false, "П", "13%"},
-                                   {true, 35, false, "В", "35%"},
-                                   {false, 30, false, "Б", "30%"}};
-
-// The totals import through the older module's NDFL2 set: a certificate for each rate, the
-// child codes as the payroll gives them.
-const ndfl2::TImpEdition Import10 = {.Module = "PayTotals08a.dll",
-                                     .Kind = ndfl2::TImpEdition::TKind::PayTotals08a,
-                                     .Dividends = false,
-                                     .UnknownByNoIncomeLoad = true,
-                                     .ZeroSkipped = false,
-                                     .Rates = Rates10,
-                                     .Ndfl2Set = true,
-                                     .EachRate = true};
-
-const ndfl2::TImpEdition &ImportOf(int32_t) { return Import10; }
+const ndfl2::TImpEdition &ImportOf(int32_t) { return ndfl2::ImpOneRate08a; }
 
 const ndfl2::TTaxCardEdition TaxCard10 = {.ChildCodes = false, .EachRate = true, .SignSet = false};
 

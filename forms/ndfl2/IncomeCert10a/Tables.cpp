@@ -4,6 +4,7 @@
 #include "forms/ndfl2/common/CertRtf10.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/SenderRows.h"
 #include "forms/ndfl2/common/SingleRate.h"
 #include "framework/storage/LxBase.h"
@@ -40,7 +41,8 @@ ndfl2::TI050Table ParamsTableMake() {
                  {"ХМ", K::Int, "0"},     {"ХК", K::Text, ""},    {"ХУ", K::Text, ""},
                  {"Хк", K::Text, ""},     {"Ху", K::Text, ""},    {"ХЫ", K::Lines, ""},
                  {"Х12", K::Items, ""}},
-      .Fallbacks = {}};
+      // A document of the 2006 form turned into this one has its one office for both.
+      .Fallbacks = {{{"FNSA", "FNSK"}, {"ФНС", "ФНС"}}}};
   // The 21 parts of the address in Russia, as both files name them.
   for (const auto &[key, caption] : ndfl2::AddressCaptionRows())
     t.Params.push_back({key, K::Raw, ""});
@@ -121,83 +123,14 @@ const ndfl2::TCertRtf10Layout Layout2010 = {
 
 const ndfl2::TCertRtfWriter PrintWriter = ndfl2::CertRtf10Writer(Layout2010);
 
-const ndfl2::TP050JobEdition CertEditor = {
-    .SignItems = SignItems,
-    .Sections = &ndfl2::OneRateTable,
-    .AddressShown = true,
-    .ResidenceShown = true,
-    .PersonRules = {ndfl2::CertAddressRule, ndfl2::CertResidenceRule},
-    .WithheldSigns = "1",
-    .ErrorFocus = ndfl2::CertErrorFocus({{3, ndfl2::TCertPage::Sections}}),
-    .WarningFocus = ndfl2::CertWarningFocus({{8, ndfl2::TCertPage::Main, "ButtonAOtherCountry"},
-                                             {9, ndfl2::TCertPage::Main, "EditAOther"},
-                                             {19, ndfl2::TCertPage::Main, "ButtonARus"}}),
-    .Writer = &PrintWriter,
-    .PrintChecks = false,
-    .StatusItems = StatusItems,
-    .StatusByNumber = true,
-    .Correction = false,
-    .ForeignINN = false,
-    .LineRules = &ndfl2::LineRules2010,
-    .Recount = &ndfl2::Recount2013,
-    .Stavka = &ndfl2::Stavka2013,
-    // The number is neither required nor compared with the other certificates'.
-    .Check = {.ErrorLead = "  ? ",
-              .FixLead = "  - ",
-              .NoteLead = "  - ",
-              .NumberRequired = false,
-              .NumberUnique = false,
-              .RateMissing = 3,
-              .IncomeCodeMissing = 10,
-              .Structure = false,
-              .Compare = NumStrCompare,
-              .TaxableWhole = false,
-              .NoticeList = false,
-              .CountryMissing = "Не указана страна проживания",
-              .AddressOtherMissing = "Не указан адрес в стране проживания",
-              .BoxWidth = 0,
-              .BoxHeight = 0},
-    .OneRate = true,
-    .OneRatePages = true,
-    .SignOwn = true,
-};
+const ndfl2::TP050JobEdition CertEditor = [] {
+  ndfl2::TP050JobEdition e = ndfl2::OneRateEditorRow();
+  e.SignItems = SignItems;
+  e.Writer = &PrintWriter;
+  e.StatusItems = StatusItems;
+  return e;
+}();
 
-namespace {
-
-ndfl2::TP050Columns ListColumnsMake() {
-  using C = ndfl2::TP050Col;
-  const ndfl2::TP050Columns &family = ndfl2::P050FamilyColumns();
-  const auto of = [&family](C Id) { return ndfl2::P050ColumnsPick(family, {Id}).front(); };
-  ndfl2::TP050Column surname = of(C::Surname);
-  surname.Column.Width = 25;
-  ndfl2::TP050Column name = of(C::Name);
-  name.Column.Width = 20;
-  ndfl2::TP050Column rate = of(C::Rate);
-  rate.Value = [](TLxBase &Record, int32_t) { return Record.FieldGet("НС%", "") + "%"; };
-  const auto own = [&of](C Id, const char *Key) {
-    ndfl2::TP050Column c = of(Id);
-    c.Value = ndfl2::P050OwnCell(Key);
-    return c;
-  };
-  return {of(C::State),
-          of(C::Number),
-          surname,
-          name,
-          of(C::Patronymic),
-          of(C::Born),
-          of(C::INN),
-          of(C::Document),
-          rate,
-          own(C::Income, "УУ"),
-          own(C::Taxable, "УО"),
-          own(C::Computed, "НИ"),
-          own(C::Withheld, "НУ"),
-          of(C::TN),
-          of(C::End)};
-}
-
-} // namespace
-
-const ndfl2::TP050Columns ListColumns = ListColumnsMake();
+const ndfl2::TP050Columns ListColumns = ndfl2::P050OneRateColumns(true);
 
 } // namespace incomecert10a

@@ -124,18 +124,12 @@ private:
 } // namespace
 
 void TFormCertFile::FileBuild() {
-  const THeadVarNdfl2 &g = List.Globals;
   Building = true;
   CancelRequested = false;
   Errors = Warnings = 0;
   Messages.clear();
   LabelProgress->setText(CpToQt("Служебная часть"));
-  LineAdd(Options.Declaration ? Options.Declaration : XmlDeclBlankBefore);
-  TagBegin(0, "Файл");
-  AttrAdd(0, "ИдФайл", g.FileXmlStem);
-  AttrAdd(0, "ВерсПрог", Program);
-  AttrAdd(0, "ВерсФорм", Format);
-  TagEnd(0, "");
+  HeadWrite();
   GaugeStep(GaugeProgress);
   EnvelopeWrite();
   GaugeStep(GaugeProgress);
@@ -163,6 +157,7 @@ void TFormCertFile::FileBuild() {
       ++Errors;
       lost = true;
     } else {
+      CertIndex = i;
       const TCertCheck check = CertificateCheck(card);
       Errors += check.Errors ? 1 : 0;
       Warnings += check.Warnings ? 1 : 0;
@@ -176,7 +171,7 @@ void TFormCertFile::FileBuild() {
     if (CancelCheck())
       break;
   }
-  TagAdd(0, "Файл", true);
+  TagAdd(0, Options.Root, true);
   FCheckEditor.reset();
 
   if (Options.ClosingBoxes && Errors > 0)
@@ -206,6 +201,16 @@ void TFormCertFile::FileBuild() {
   Building = false;
   if (cancelled)
     QTimer::singleShot(0, this, [this] { done(mrCancel); });
+}
+
+void TFormCertFile::HeadWrite() {
+  const THeadVarNdfl2 &g = List.Globals;
+  LineAdd(Options.Declaration ? Options.Declaration : XmlDeclBlankBefore);
+  TagBegin(0, Options.Root);
+  AttrAdd(0, "ИдФайл", g.FileXmlStem);
+  AttrAdd(0, "ВерсПрог", Program);
+  AttrAdd(0, "ВерсФорм", Format);
+  TagEnd(0, "");
 }
 
 void TFormCertFile::AttrAddTrim(const std::string &Name, const std::string &Value) {

@@ -32,6 +32,8 @@ struct TCertFileOptions {
   bool ClosingBoxes = true;
   int BoxWidth = 640, BoxHeight = 400;
   bool AttrLines = false;
+  // The root element of the file.
+  const char *Root = "Файл";
 };
 
 class TFormCertFile : public TFormEFFile {
@@ -67,8 +69,14 @@ public:
   // Every finding of the build, as the final list shows it.
   std::vector<std::string> Messages;
 
+  // The position of the certificate being written in the list's order, from 0.
+  size_t CertIndex = 0;
+
 protected:
-  // The envelope's particulars after the "Файл" start tag.
+  // The declaration and the root's start tag with the file's identifier, program and format
+  // (the head edition's: "Файл" with its three attributes on one line).
+  virtual void HeadWrite();
+  // The envelope's particulars after the root's start tag.
   virtual void EnvelopeWrite() = 0;
   // Loads the card into the edition's hidden editor and checks it, adding to Messages.
   virtual TCertCheck CertificateCheck(TLxBase &Card) = 0;
@@ -78,9 +86,9 @@ protected:
   TFormP050Job &CheckEditor(const std::function<std::unique_ptr<TFormP050Job>()> &Make);
 
   TFormP050 &List;
+  const std::string Program, Format;
 
 private:
-  std::string Program, Format;
   TCertFileOptions Options;
   std::unique_ptr<TFormP050Job> FCheckEditor;
 };

@@ -397,6 +397,9 @@ TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDat
   const auto initial = [](const std::string &Name) { return StrLeft(Name, 1) + "."; };
   r.Accountant = t("ПБФ") + " " + initial(t("ПБИ")) + initial(t("ПБО"));
   r.Entrepreneur = person;
+  r.OfficeFns = t("ФНС");
+  r.SenderName1 = t("ПОИ");
+  r.SenderName2 = t("ПОО");
   r.ReorgCode = t("Ф_Ре");
   r.ReorgInnKpp = NumStrNonZero(t("Ф_Ре")) ? t("Ф_РеИНН") + " / " + t("Ф_РеКПП") : "";
   r.SignatorySign = t("Ф_П");

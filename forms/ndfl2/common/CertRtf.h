@@ -30,6 +30,8 @@ struct TCertRtfReport {
   // The chief accountant: surname and the initials of the others (the 2005 form).
   std::string Accountant = {};
   bool Entrepreneur = false;
+  // The single tax office (ФНС) and the sender's first name and patronymic (the 2006 form).
+  std::string OfficeFns = {}, SenderName1 = {}, SenderName2 = {};
 };
 TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate);
 

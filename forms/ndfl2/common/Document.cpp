@@ -64,7 +64,10 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .DbfAccessRequired = Edition.DbfAccessRequired,
           .CodeTables = Edition.CodeTables,
           .Columns = Edition.Columns,
-          .ModulesNone = Edition.ModulesNone};
+          .ModulesNone = Edition.ModulesNone,
+          .RefBooksNone = Edition.RefBooksNone,
+          .ImportButtons = Edition.ImportButtons,
+          .Renumber = Edition.Renumber};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

@@ -43,6 +43,8 @@ struct TDocumentEdition {
   bool YearBack = true;
   // The list loads no outside module (the 2005 form: only the organisations module).
   bool ModulesNone = false;
+  // The list's modules without the reference books, its imports on buttons, its renumbering.
+  bool RefBooksNone = false, ImportButtons = false, Renumber = true;
 };
 
 // The parameters window and, once they are accepted, the list of certificates; true when the

@@ -117,7 +117,12 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "ОКТМО", .Info = "LabelOKTMOinfo",
      .Host = 1, .Line = 6, .Keys = EditKeyDigits, .Check = LengthShow},
   };
-  if (E.OfficeOne) {
+  if (E.OfficeFNS) {
+    rows[2] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС",
+               .Hint = "Код инспекции ФНС, в которую предоставляются сведения", .Line = 2,
+               .Keys = EditKeyDigits};
+    rows.erase(rows.begin() + 1);
+  } else if (E.OfficeOne) {
     rows[1] = {.Name = "EditFormat", .Label = "LabelFormat", .Caption = "Формат отчета", .Line = 1,
                .Keys = EditKeyDigits, .Enable = i5Never};
     rows[2] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС", .Line = 2,
@@ -227,12 +232,13 @@ void I050INN10Show(TLxField &Field) { INNShow(Field, 10, Field.Enabled()); }
 void I050KPPShow(TLxField &Field) { KPPShow(Field); }
 
 std::string BuildReportFileName(const TFileIdRules &Rules, const TI050Use &P,
-                                const std::string &DocDate) {
+                                const std::string &DocDate, bool OneOffice) {
   const std::string type = P.Text("Ф_Птип");
   // A representative of neither type leaves the agent's numbers in the name.
   const bool typed = type == "1" || type == "2";
-  return FileIdMake(Rules, {.OfficeA = P.Text("FNSA"),
-                            .OfficeK = P.Text("FNSK"),
+  return FileIdMake(Rules, {.OfficeA = OneOffice ? std::string() : P.Text("FNSA"),
+                            .OfficeK = P.Text(OneOffice ? "ФНС" : "FNSK"),
+                            .NoOfficeA = OneOffice,
                             .Organisation = P.Int("ПТ") == 0,
                             .INN = P.Text("ПИНН"),
                             .KPP = P.Text("ПКПП"),
@@ -411,8 +417,8 @@ void TFormI050Job::RefreshAll() { Fields.RulesApply(); }
 
 std::vector<std::span<const TI050ControlKey>> TFormI050Job::TextKeysOf() const {
   std::vector<std::span<const TI050ControlKey>> keys = {
-      Edition.OfficeOne ? std::span<const TI050ControlKey>(OfficeOneKeys)
-                        : std::span<const TI050ControlKey>(OfficeTwoKeys),
+      OneOffice() ? std::span<const TI050ControlKey>(OfficeOneKeys)
+                  : std::span<const TI050ControlKey>(OfficeTwoKeys),
       TextKeys, Edition.MoreTextKeys};
   if (Edition.Territory != TI050JobEdition::TTerritory::None)
     keys.emplace_back(Edition.Territory == TI050JobEdition::TTerritory::Okato
@@ -494,7 +500,8 @@ bool TFormI050Job::ParamsExecute(bool IsNew) {
   while (!saved && UiModalShow(this) == 1) {
     FromControls();
     saved = Params.ParamsSave();
-    Globals.FileXmlStem = BuildReportFileName(Edition.FileId, Params, Host.Globals().Date);
+    Globals.FileXmlStem =
+        BuildReportFileName(Edition.FileId, Params, Host.Globals().Date, Edition.OfficeFNS);
     Globals.FileXml = Globals.FileXmlStem + ".xml";
     if (!saved)
       MsgCancelTextLast(Caution, "Вернуться",
@@ -539,12 +546,12 @@ bool TFormI050Job::ParamsCheck() {
   }
   const std::string office = "\rНе указан или указан неверно\rномер инспекции ФНС";
   const std::string digits4 = "\r\rНомер (четырехзначное число)\rдолжен быть указан обязательно.\r";
-  if (Edition.OfficeOne && TextTrim(Edit("EditFNS")).size() != 4)
+  if (OneOffice() && TextTrim(Edit("EditFNS")).size() != 4)
     return Refuse(Edit("EditFNS"), office + ",\rв которую предоставляются сведения!" + digits4);
-  if (!Edition.OfficeOne && TextTrim(Edit("EditFNSA")).size() != 4)
+  if (!OneOffice() && TextTrim(Edit("EditFNSA")).size() != 4)
     return Refuse(Edit("EditFNSA"),
                   office + " (промежуточной),\rв которую направляется файл!" + digits4);
-  if (!Edition.OfficeOne && TextTrim(Edit("EditFNSK")).size() != 4)
+  if (!OneOffice() && TextTrim(Edit("EditFNSK")).size() != 4)
     return Refuse(Edit("EditFNSK"), office + ", в которой\rагент состоит на учете!" + digits4);
   const int32_t first = IntOfStr(TextOf(Edit("EditSprav")));
   TextSet(Edit("EditSprav"), StrOfInt(first == 0 ? 1 : first));
@@ -688,14 +695,18 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
     return v;
   };
   // A partial fill leaves what the document already holds, the choices included.
+  // A field the edition's window lacks takes nothing.
   auto put = [this, OnlyEmpty](const char *Name, const std::string &Text) {
-    if (!OnlyEmpty || TextTrim(Edit(Name)).empty())
-      TextSet(Edit(Name), Text);
+    QLineEdit *edit = Edit(Name);
+    if (edit && (!OnlyEmpty || TextTrim(edit).empty()))
+      TextSet(edit, Text);
   };
   if (const std::string fns = get(&TDllOrgs08a::FindFNSCodeOfCard);
       !fns.empty() || Edition.CardRules) {
     put("EditFNSK", fns);
     put("EditFNSA", fns);
+    if (Edition.OfficeFNS)
+      put("EditFNS", fns);
   }
   put("EditINN", get(&TDllOrgs08a::FindINNOfCard));
   std::string type = "0";
@@ -717,6 +728,8 @@ void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
     put("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
   if (Edition.MoreFill)
     Edition.MoreFill(*o, code, put);
+  if (Edition.MoreFillOfType)
+    Edition.MoreFillOfType(*o, code, person, put);
   if (Edition.Signatory)
     SignatoryFill(*o, code, person, OnlyEmpty, put);
   RefreshAll();
@@ -795,7 +808,7 @@ void TFormI050Job::BitBtnPropertyImportClick() {
         if (QLineEdit *edit = Edit(Name))
           TextSet(edit, Text);
       },
-      Edition.OfficeOne);
+      Edition.OfficeOne || Edition.SenderNamesApart);
   Fields.ChecksRun();
 }
 
@@ -825,7 +838,7 @@ bool TFormI050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
       Fields.Find("RadioGroupFace")->Control->setFocus();
     } else if (focus == Edit(FRows.back().Name)) {
       PageControlMain->setCurrentWidget(TabSheetMain);
-      Edit(Edition.OfficeOne ? "EditFNS" : "EditFNSA")->setFocus();
+      Edit(OneOffice() ? "EditFNS" : "EditFNSA")->setFocus();
     } else
       FocusNext(Control);
     return true;

@@ -131,12 +131,23 @@ struct TI050JobEdition {
   // requisites import fills the sender's and the chief accountant's names one field each;
   // the window is accepted with "Сохранить".
   bool OfficeOne = false;
+  // One tax office (ФНС, four digits) on the first page, with the organisation bar and "Далее"
+  // kept and no report format (the 2006 form).
+  bool OfficeFNS = false;
+  // The requisites import fills the sender's and the chief accountant's names one field each.
+  bool SenderNamesApart = false;
+  // The edition's fields taken from the organisation's card that depend on the payer's type:
+  // Person for an entrepreneur.
+  std::function<void(TDllOrgs08a &Orgs, const std::string &Code, bool Person,
+                     const std::function<void(const char *Edit, const std::string &Text)> &Put)>
+      MoreFillOfType = {};
 };
 
 // The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax
 // offices + the agent's (or representative's) INN and KPP + DocDate (YYYYMMDD) + the GUID.
+// OneOffice: the single office ФНС and no intermediate one (the older name).
 std::string BuildReportFileName(const TFileIdRules &Rules, const TI050Use &Params,
-                                const std::string &DocDate);
+                                const std::string &DocDate, bool OneOffice = false);
 
 class TFormI050Job : public TLxFormMain {
 public:
@@ -178,6 +189,8 @@ public:
   bool LegalEntity();
   // The code of a list's chosen item ("" for none).
   std::string CodeOf(const char *Combo);
+  // One tax office on the first page.
+  bool OneOffice() const { return Edition.OfficeOne || Edition.OfficeFNS; }
 
 protected:
   bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;

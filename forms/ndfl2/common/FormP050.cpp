@@ -127,7 +127,15 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
               logged("  Разблокирование карточки ...", "  Разблокирование карточки завершено",
                      &TLxBVisIt::ItemUnlock));
   CommandMake(CmdFile, "MenuFileFile", "Сведения", BitBtnFile, run(c.File));
-  CommandMake(CmdImp, "MenuEditImp", "Импорт данных", nullptr, run(c.TaxCardImport));
+  if (Edition.ImportButtons) {
+    BitBtnImport = EditButtonAdd("BitBtnImport", "И&мпорт", 132);
+    BitBtnImpRur->setText(CpToQt("И&мпорт новый"));
+    HintSet(BitBtnImpRur, "Импорт данных из пакета программ \"Мирван\" (Новый)");
+    BitBtnFile->setText(CpToQt("Сведени&я"));
+    HintSet(BitBtnFile, "Формирование и запись файла сведений на магнитный носитель");
+    BitBtnCancel->setText(CpToQt("Выход"));
+  }
+  CommandMake(CmdImp, "MenuEditImp", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
   CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
@@ -143,7 +151,12 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   BitBtnFile->setVisible(bool(c.File));
   CmdFile.Menu->setVisible(bool(c.File));
   BitBtnImpRur->setVisible(bool(c.Import));
-  ComboBoxMonthMax->setVisible(bool(c.Import));
+  ComboBoxMonthMax->setVisible(bool(c.Import) && !Edition.ImportButtons);
+  if (BitBtnImport)
+    BitBtnImport->setVisible(bool(c.TaxCardImport));
+  for (QWidget *w : {static_cast<QWidget *>(LabelRenum), static_cast<QWidget *>(EditRenum),
+                     static_cast<QWidget *>(BitBtnRenum)})
+    w->setVisible(Edition.Renumber);
   CmdImpRur.Menu->setVisible(bool(c.Import));
   CmdImp.Menu->setVisible(bool(c.TaxCardImport));
   BitBtnZero->setVisible(bool(c.Zero));
@@ -300,6 +313,8 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
   for (const TListModule &m : modules) {
     if (Edition.ModulesNone)
       break;
+    if (Edition.RefBooksNone && m.Dll == static_cast<TLxDllFrm *>(Globals.DllRefBooks10a()))
+      continue;
     if (m.Dll->Candidates.empty())
       m.Dll->CandidatesSysAdd(Globals.PathSysDll, Globals.PathApplication, m.FileName);
     // Where no command calls the DBF access module, the list opens without it.

@@ -57,6 +57,13 @@ struct TP050Edition {
   const TP050Columns *Columns = nullptr;
   // The list loads no outside module: its books are the System folder's (the 2005 form).
   bool ModulesNone = false;
+  // The list loads the DBF access and address modules only, not the reference books.
+  bool RefBooksNone = false;
+  // Both imports on buttons: "И&мпорт" the tax cards, "И&мпорт новый" the payroll totals, no
+  // month limit; the file's button "Сведени&я" and the closing one "Выход" (the 2006 form).
+  bool ImportButtons = false;
+  // The renumbering of the certificates from a first number.
+  bool Renumber = true;
 };
 
 class TFormP050 : public TLxListWindow {
@@ -79,6 +86,8 @@ public:
   QComboBox *ComboBoxMonthMax;
   QLabel *LabelRenum, *LabelProgress;
   QLineEdit *EditRenum;
+  // The tax cards' import button, when the edition has both imports on buttons.
+  QPushButton *BitBtnImport = nullptr;
   QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImpRur, *BitBtnZero,
       *BitBtnRenum, *BitBtnFile, *BitBtnReestr, *BitBtnPrint;
   TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock, CmdFile, CmdImp, CmdImpRur;

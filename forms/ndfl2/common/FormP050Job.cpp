@@ -10,6 +10,7 @@
 #include "forms/ndfl2/common/LineRules.h"
 #include "forms/ndfl2/common/OneRatePages.h"
 #include "forms/ndfl2/common/Recount.h"
+#include "framework/modules/DllDbfAccess08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
@@ -37,6 +38,28 @@
 namespace ndfl2 {
 
 namespace {
+
+// A code of the System folder's Document.cod (else Country.cod) through the DBF access module:
+// its name (empty without the module or the code), and its chooser starting on Code.
+std::string DbfCodeName(const THeadVarNdfl2 &G, bool Document, const std::string &Code) {
+  std::string name;
+  TDllDbfAccess08a *d = G.DllDbfAccess08a();
+  if (!d || d->NotLoaded() || Code.empty())
+    return name;
+  const std::string file = G.PathSystem + (Document ? "Document.cod" : "Country.cod");
+  if (Document)
+    d->DocumentCODFindName(file, Code, name, "");
+  else
+    d->CountryCODFindName(file, Code, name, "");
+  return name;
+}
+bool DbfCodeChoose(const THeadVarNdfl2 &G, bool Document, std::string &Code) {
+  TDllDbfAccess08a *d = G.DllDbfAccess08a();
+  if (!d || d->NotLoaded())
+    return false;
+  const std::string file = G.PathSystem + (Document ? "Document.cod" : "Country.cod");
+  return Document ? d->DocumentCODCard(file, Code) : d->CountryCODCard(file, Code);
+}
 
 enum TRule : int { rNever = 1, rForeign };
 
@@ -236,6 +259,14 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
                        static_cast<QWidget *>(Fields.Find("ComboBoxPr")->Label)})
       if (w)
         w->hide();
+  // A sex the card keeps but the form does not show (the 2006 form): the patronymic sets it.
+  if (Edition.Sex && Edition.SexHidden)
+    for (QWidget *w : {static_cast<QWidget *>(Combo("ComboBoxSex")),
+                       static_cast<QWidget *>(Fields.Find("ComboBoxSex")->Label)})
+      if (w) {
+        w->setEnabled(false);
+        w->hide();
+      }
   // The edits an edition does not keep stay in place unseen, holding nothing.
   for (const auto &[name, kept] :
        {std::pair{"EditKorr", Edition.Correction}, std::pair{"EditINNOther", Edition.ForeignINN},
@@ -746,6 +777,8 @@ void TFormP050Job::DocNameShow() {
   std::string name;
   if (Edition.SystemCodes)
     name = CodeNameOf(Globals.PathSystem + "Document.cod", DocCode);
+  else if (Edition.DbfCodes)
+    name = DbfCodeName(Globals, true, DocCode);
   else if (TDllRefBooks10a *r = Globals.DllRefBooks10a();
            r && !r->NotLoaded() && !DocCode.empty()) {
     std::string k;
@@ -759,6 +792,8 @@ void TFormP050Job::CitizenShow() {
   std::string name;
   if (Edition.SystemCodes)
     name = CodeNameOf(Globals.PathSystem + "Country.cod", CitizenCode);
+  else if (Edition.DbfCodes)
+    name = DbfCodeName(Globals, false, CitizenCode);
   else if (TDllAddrDir08a *a = Globals.DllAddrDir08a();
            a && !a->NotLoaded() && !CitizenCode.empty())
     a->CountryNameOfKod(CitizenCode, "", name);
@@ -778,6 +813,8 @@ void TFormP050Job::ResidenceCountryShow() {
   std::string name;
   if (Edition.SystemCodes)
     name = CodeNameOf(Globals.PathSystem + "Country.cod", ResidenceCountry);
+  else if (Edition.DbfCodes)
+    name = DbfCodeName(Globals, false, ResidenceCountry);
   else if (TDllAddrDir08a *a = Globals.DllAddrDir08a();
            a && !a->NotLoaded() && !ResidenceCountry.empty())
     a->CountryNameOfKod(ResidenceCountry, "", name);
@@ -829,8 +866,9 @@ bool TFormP050Job::SystemCodeChoose(bool Document, std::string &Code) {
 }
 
 void TFormP050Job::ButtonAOtherCountryClick() {
-  if (Edition.SystemCodes) {
-    if (SystemCodeChoose(false, ResidenceCountry)) {
+  if (Edition.SystemCodes || Edition.DbfCodes) {
+    if (Edition.SystemCodes ? SystemCodeChoose(false, ResidenceCountry)
+                            : DbfCodeChoose(Globals, false, ResidenceCountry)) {
       ResidenceCountryShow();
       EditAOther->setFocus();
     }
@@ -845,8 +883,9 @@ void TFormP050Job::ButtonAOtherCountryClick() {
 }
 
 void TFormP050Job::ButtonDocClick() {
-  if (Edition.SystemCodes) {
-    if (SystemCodeChoose(true, DocCode)) {
+  if (Edition.SystemCodes || Edition.DbfCodes) {
+    if (Edition.SystemCodes ? SystemCodeChoose(true, DocCode)
+                            : DbfCodeChoose(Globals, true, DocCode)) {
       DocNameShow();
       Edit("EditDocNum")->setFocus();
     }
@@ -868,6 +907,14 @@ void TFormP050Job::ButtonCitizenClick() {
   if (Edition.SystemCodes) {
     if (SystemCodeChoose(false, CitizenCode))
       CitizenShow();
+    return;
+  }
+  if (Edition.DbfCodes) {
+    if (DbfCodeChoose(Globals, false, CitizenCode)) {
+      CitizenShow();
+      if (ButtonARus)
+        ButtonARus->setFocus();
+    }
     return;
   }
   TDllAddrDir08a *a = Globals.DllAddrDir08a();
@@ -896,6 +943,9 @@ void TFormP050Job::BitBtnMainSaveClick() {
   if (Params.ParamsChange([&] {
         for (const auto &[key, value] : values)
           Params.Set(key, value);
+        // The forms that keep the sex remember it too, as its item's index.
+        if (Edition.Sex)
+          Params.Set("ХФП", StrOfInt(Combo("ComboBoxSex")->currentIndex()));
         if (EditAOther)
           Params.Set("ХЖА", AddressOther);
       }))
@@ -934,6 +984,8 @@ void TFormP050Job::MainDataRestore() {
   TextSet(Edit("EditName1"), Params.Text("ХФИ"));
   TextSet(Edit("EditName2"), Params.Text("ХФО"));
   Combo("ComboBoxPr")->setCurrentIndex(Params.Int("ХФPr"));
+  if (Edition.Sex)
+    Combo("ComboBoxSex")->setCurrentIndex(std::clamp(Params.Int("ХФП"), 0, 1));
   TextSet(Edit("EditINN"), Params.Text("ХФИНН"));
   TextSet(Edit("EditDateBorn"), Params.Text("ХФДр"));
   DocCode = Params.Text("ХФМ");

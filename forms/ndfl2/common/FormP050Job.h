@@ -79,6 +79,9 @@ struct TCertCheckRow {
   int BoxWidth = 640, BoxHeight = 400;
   // The lines' total income below their total deductions is a finding to mend.
   bool IncomeBelowDeductions = true;
+  // A month's line without an income code is an error of code IncomeCodeMissing (a card of one
+  // rate on its own pages).
+  bool IncomeCodeRequired = true;
 };
 
 // The findings of one run of the certificate check: the lines under the person's heading
@@ -176,10 +179,6 @@ struct TP050JobEdition {
   // That one rate edited on the editor's own pages (rate, lines, sums, taxes) in place of the
   // section window; only with OneRate, whose load and save fill the pages.
   bool OneRatePages = false;
-  // On those pages, the taxes recalculated on past years' incomes and the tax passed for
-  // collection (НПв, НПз, НПу, Нфнс) shown and typed, entering the debts (the 2005 form);
-  // otherwise kept unseen.
-  bool PastTaxes = false;
   // The number rules of the pages' sums and taxes; none: NumRulesDigitsSigned.
   const TLxNumRules *Numbers = nullptr;
   // Each certificate keeps its own sign (else every one takes the parameters' sign).
@@ -189,6 +188,8 @@ struct TP050JobEdition {
   // The person's sex (ФП: 1 male, 2 female) in place of the certificate sign, which the card
   // then does not keep (the 2005 form).
   bool Sex = false;
+  // That sex kept, its list hidden and disabled (the 2006 form).
+  bool SexHidden = false;
   // The edition's own check before a save, in place of the family's list of findings: true
   // when the card may be saved.
   std::function<bool(TFormP050Job &Editor)> CardCheck = {};
@@ -200,6 +201,9 @@ struct TP050JobEdition {
   // Document.cod and Country.cod, the address in Russia through the plug-in's own classifier
   // (the 2005 form); otherwise through the outside modules.
   bool SystemCodes = false;
+  // The document kind and the countries chosen and named through the DBF access module over the
+  // System folder's Document.cod and Country.cod (the 2006 form); nothing without the module.
+  bool DbfCodes = false;
 };
 
 class TFormP050Job : public TP050Editor {

@@ -77,10 +77,6 @@ const TValueRow ValueRows[] = {
     {"НД+", "Налог, не удержанный налоговым агентом", "EditTaxPlus", true, false},
 };
 
-bool Omitted(const TStavkaRow &Row, const char *Key) {
-  return std::find(Row.Omitted.begin(), Row.Omitted.end(), Key) != Row.Omitted.end();
-}
-
 QLineEdit *EditMake(QWidget *Parent, const std::string &Name, bool ReadOnly) {
   auto *e = new QLineEdit(Parent);
   e->setObjectName(CpToQt(Name));
@@ -103,10 +99,20 @@ QPlainTextEdit *MemoMake(QWidget *Parent, const char *Name) {
 
 } // namespace
 
+bool TStavkaRow::Omits(const std::string &Key) const {
+  return std::find(Omitted.begin(), Omitted.end(), Key) != Omitted.end();
+}
+
 const TStavkaRow StavkaHead = {};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"}, .NoticeFields = true};
-const TStavkaRow Stavka2005 = {
-    .Omitted = {"СИУц", "НА"}, .NoticeFields = true, .SystemRates = true};
+// No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
+// taxes on the taxes page.
+const TStavkaRow Stavka2005 = {.Omitted = {"СИУц", "НА", "СИУп", "НП"},
+                               .NoticeFields = true,
+                               .SystemRates = true,
+                               .PastTaxes = true};
+// The 2006 form's pages hold what the 2005 form's do.
+const TStavkaRow Stavka2006 = Stavka2005;
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 
@@ -627,7 +633,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   auto *taxesGrid = new QGridLayout(taxes);
   int sumRow = 0, taxRow = 0;
   for (const TValueRow &r : ValueRows) {
-    if (Omitted(Row, r.Key))
+    if (Row.Omits(r.Key))
       continue;
     QWidget *page = r.Sum ? sums : taxes;
     QGridLayout *grid = r.Sum ? sumsGrid : taxesGrid;

@@ -69,8 +69,8 @@ class TFormStavka;
 // changed rate of a section that holds lines is told once (Apply runs before the box).
 bool RateBookChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
                     bool HasLines, const std::function<void()> &Apply);
-// The same over the System folder's IncomTax.mod in TFormDTax (the 2005 form), the picker
-// owned by Owner.
+// The same over the System folder's IncomTax.mod in TFormDTax (the 2005 and 2006 forms), the
+// picker owned by Owner.
 bool RateSystemChoose(THeadVarNdfl2 &Globals, const std::string &Date, std::string &Code,
                       bool HasLines, const std::function<void()> &Apply, QWidget *Owner);
 
@@ -157,17 +157,23 @@ private:
   std::vector<TSectionLine> &Data;
 };
 
-// What an edition's section window holds: the values it leaves out, and the property notice
-// as three fields of the section (its number, date and tax office) on the sums page in place
-// of the list of notices.
+// What an edition's section window, or its card's pages of one rate, hold: the values it leaves
+// out (no row at all, so never stored), and the property notice as three fields of the section
+// (its number, date and tax office) on the sums page in place of the list of notices.
 struct TStavkaRow {
   std::vector<std::string> Omitted;
   bool NoticeFields = false;
   // The rate chosen among the System folder's IncomTax.mod in TFormDTax, its percent the
-  // book's TAXVAL ("?" for a letter it lacks), no remark (the 2005 form).
+  // book's TAXVAL ("?" for a letter it lacks), no remark (the 2005 and 2006 forms).
   bool SystemRates = false;
+  // The taxes of past years' income and the tax passed for collection shown among the taxes
+  // of a card of one rate and counted into its debts (the 2005 and 2006 forms); otherwise
+  // kept unseen and counting for nothing.
+  bool PastTaxes = false;
+
+  bool Omits(const std::string &Key) const;
 };
-extern const TStavkaRow StavkaHead, Stavka2013, Stavka2005;
+extern const TStavkaRow StavkaHead, Stavka2013, Stavka2005, Stavka2006;
 
 class TFormStavka : public TLxFormMain {
 public:

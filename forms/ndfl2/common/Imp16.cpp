@@ -413,6 +413,24 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
 
 namespace {
 
+const TImpRate OneRateRates[] = {{true, 9, false, "Д", "9%"},
+                                 {true, 13, false, "П", "13%"},
+                                 {true, 35, false, "В", "35%"},
+                                 {false, 30, false, "Б", "30%"}};
+
+} // namespace
+
+const TImpEdition ImpOneRate08a = {.Module = "PayTotals08a.dll",
+                                   .Kind = TImpEdition::TKind::PayTotals08a,
+                                   .Dividends = false,
+                                   .UnknownByNoIncomeLoad = true,
+                                   .ZeroSkipped = false,
+                                   .Rates = OneRateRates,
+                                   .Ndfl2Set = true,
+                                   .EachRate = true};
+
+namespace {
+
 const TImpEdition &HeadEditionOf(int32_t) { return ImpHeadEdition; }
 
 } // namespace
@@ -435,15 +453,16 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const std::string &YearFro
   P050ImportRun(List, Params, run);
 }
 
-void P050PickerRun(TFormP050 &List, const std::function<void(TFormPeop &)> &Import) {
+void P050PickerRun(TFormP050 &List, const std::function<void(TFormPeop &)> &Import,
+                   const TPickerRow &Row) {
   auto &g = List.Globals;
   // The picker keeps the folder by reference.
   const std::string folder = g.PathOrdelData();
-  TFormPeop picker(PeopIncomeDescriptor(), g, folder, &List);
+  TFormPeop picker(Row.Descriptor ? Row.Descriptor() : PeopIncomeDescriptor(), g, folder, &List);
   picker.List->Year = g.Year;
-  LogWrite(0, "  Выбор из Сотрина...");
+  LogWrite(0, "  Выбор из " + std::string(Row.LogName) + "...");
   const int result = picker.CardsImportShow();
-  LogWrite(0, "  Выбор из Сотрина завершен");
+  LogWrite(0, "  Выбор из " + std::string(Row.LogName) + " завершен");
   if (result != mrOK)
     return;
   List.View->UpdateBegin();
@@ -463,11 +482,14 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run) {
                     "\rПредельный месяц,\rпо который выбираются сведения,\r\rНЕ \"ДЕКАБРЬ\"!\r");
     if (Run.Notice)
       Run.Notice();
-    P050PickerRun(List, [&](TFormPeop &Picker) {
-      TFormImp16 import(List, Picker, Params, List.ComboBoxMonthMax->currentIndex() + 1,
-                        Run.EditionOf(IntOfStr(g.Year)));
-      import.ModalShow();
-    });
+    P050PickerRun(
+        List,
+        [&](TFormPeop &Picker) {
+          TFormImp16 import(List, Picker, Params, List.ComboBoxMonthMax->currentIndex() + 1,
+                            Run.EditionOf(IntOfStr(g.Year)));
+          import.ModalShow();
+        },
+        Run.Picker);
   } else {
     LogWrite(0, "  Отклонен. Год " + g.Year + " недопустим!");
     MsgCancelTextLast("Внимание", "Отмена", "\rОтчетный год: " + g.Year + ".\r" + Run.Refusal);

@@ -78,6 +78,10 @@ struct TImpEdition {
 };
 // The head edition's import over PayTotals16a.
 extern const TImpEdition ImpHeadEdition;
+// The import of the certificates of one rate (the 2006 and 2010 forms) through the older
+// module's NDFL2 set: a certificate for each rate ("П", "Д", "В"; a non-resident only at 30%
+// as "Б"), the child codes as the payroll gives them.
+extern const TImpEdition ImpOneRate08a;
 
 // A rate the module answers, as a section: its rate code (empty: the rate is skipped) and the
 // protocol lines it gives with the certificate number Number.
@@ -121,6 +125,7 @@ struct TImportRun {
   const TImpEdition &(*EditionOf)(int32_t Year);
   // Shown once the year passed, before the picker.
   std::function<void()> Notice = {};
+  TPickerRow Picker = {};
 };
 
 // The command "Импорт данных (Новый)" of the editions before 2017: from 2009 on.
@@ -135,6 +140,7 @@ void P050ImportRun(TFormP050 &List, TI050Use &Params, const TImportRun &Run);
 // The people picker of the personnel product's cards of the document's year (its log lines
 // around it); when the user chose persons, Import runs over it inside the list's update
 // bracket, logged as the import's execution.
-void P050PickerRun(TFormP050 &List, const std::function<void(TFormPeop &)> &Import);
+void P050PickerRun(TFormP050 &List, const std::function<void(TFormPeop &)> &Import,
+                   const TPickerRow &Row = {});
 
 } // namespace ndfl2

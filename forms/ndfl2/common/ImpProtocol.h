@@ -12,8 +12,16 @@
 
 class TFormPeop;
 class TLxBInfo;
+struct TFormPeopDescriptor;
 
 namespace ndfl2 {
+
+// How the imports' people picker names the personnel program: its descriptor (none: the
+// income certificates' own) and the program in the log lines around it.
+struct TPickerRow {
+  TFormPeopDescriptor (*Descriptor)() = nullptr;
+  const char *LogName = "Сотрина";
+};
 
 class TFormP050;
 class TI050Use;

@@ -138,7 +138,8 @@ QPushButton *Button(QWidget *Parent, QLayout *Layout, const char *Name, const ch
 
 } // namespace
 
-TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
+TOneRatePages::TOneRatePages(TFormP050Job &Editor)
+    : Editor(Editor), FRow(Editor.EditionRow().Stavka ? *Editor.EditionRow().Stavka : Stavka2013) {
   QTabWidget *pages = Editor.PageControl1;
 
   TabSheetPD = new QWidget;
@@ -182,15 +183,12 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
   TabSheetTax->setObjectName(QStringLiteral("TabSheetTax"));
   auto *taxes = new QGridLayout(TabSheetTax);
   int sumRow = 0, taxRow = 0;
-  const TP050JobEdition &edition = Editor.EditionRow();
-  for (const TValueRow &value : ValueRows) {
-    // A value the edition's card does not keep stays unseen; the taxes of past years are
-    // typed where the edition shows them.
-    TValueRow r = value;
-    if (!Kept(r.Key))
-      r.Shown = TShown::Hidden;
-    else if (r.Shown == TShown::Hidden && edition.PastTaxes)
-      r.Shown = TShown::Entered;
+  for (const TValueRow &r : ValueRows) {
+    // A value the form does not have gets no row at all; the taxes of past years are typed
+    // where the form shows them.
+    if (FRow.Omits(r.Key))
+      continue;
+    const TShown shown = r.Shown == TShown::Hidden && FRow.PastTaxes ? TShown::Entered : r.Shown;
     QWidget *page = r.Sum ? static_cast<QWidget *>(sumsBox) : TabSheetTax;
     QGridLayout *grid = r.Sum ? sums : taxes;
     const int row = r.Sum ? sumRow : taxRow;
@@ -202,8 +200,8 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
       grid->addWidget(c, row, 1);
       FComputedEdits.emplace_back(r.Key, c);
     }
-    if (r.Shown != TShown::ComputedOnly) {
-      QLineEdit *e = EditMake(page, r.Edit, r.Shown != TShown::Entered);
+    if (shown != TShown::ComputedOnly) {
+      QLineEdit *e = EditMake(page, r.Edit, shown != TShown::Entered);
       HintSet(e, "Сумма фактическая");
       e->setText(QStringLiteral("0"));
       grid->addWidget(e, row, 2);
@@ -215,7 +213,7 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
           Recount();
       });
       // The hidden rows keep the card's values and take no input.
-      if (r.Shown == TShown::Hidden) {
+      if (shown == TShown::Hidden) {
         e->setEnabled(false);
         e->hide();
         label->hide();
@@ -262,8 +260,8 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor) : Editor(Editor) {
     pages->setTabToolTip(pages->indexOf(page), CpToQt(hint));
 
   // The tax transferred is a figure of the 2011 reports on.
-  if (IntOfStr(Editor.ParamsUse().Text("ГО")) < 2011)
-    EditColourSet(Entered("НП"), TLxFieldColour::ButtonFace);
+  if (QLineEdit *perech = Entered("НП"); perech && IntOfStr(Editor.ParamsUse().Text("ГО")) < 2011)
+    EditColourSet(perech, TLxFieldColour::ButtonFace);
 
   PD = std::make_unique<TP050JPDLines>(
       panelPD, MemoPD, Editor.ParamsUse(), Lines,
@@ -392,23 +390,10 @@ TSection TOneRatePages::Section() const {
   return s;
 }
 
-bool TOneRatePages::Kept(const std::string &Key) const {
-  if (Key == "Free")
-    return true;
-  const auto &singles = Editor.EditionRow().Sections->Singles;
-  return std::any_of(singles.begin(), singles.end(),
-                     [&Key](const TSectionKey &K) { return Key == K.Key; });
-}
-
-bool TOneRatePages::SystemRates() const {
-  const TStavkaRow *row = Editor.EditionRow().Stavka;
-  return row && row->SystemRates;
-}
-
 void TOneRatePages::RateShow() {
   // No letter yet reads no book.
   std::string name, remark;
-  if (!RateLetter.empty() && SystemRates())
+  if (!RateLetter.empty() && FRow.SystemRates)
     name = RatePercentOf(Editor.Globals.FileIncomTaxMod(), Editor.BookDate(), RateLetter);
   else if (!RateLetter.empty())
     RateBookNames(Editor.Globals, Editor.BookDate(), RateLetter, name, remark);
@@ -419,7 +404,7 @@ void TOneRatePages::RateShow() {
 
 void TOneRatePages::ButtonPDTaxClick() {
   const auto apply = [this] { RateShow(); };
-  if (SystemRates()
+  if (FRow.SystemRates
           ? RateSystemChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply,
                              &Editor)
           : RateBookChoose(Editor.Globals, Editor.BookDate(), RateLetter, !Lines.empty(), apply))
@@ -429,11 +414,10 @@ void TOneRatePages::ButtonPDTaxClick() {
 void TOneRatePages::Recount() {
   if (FFilling)
     return;
-  // What the card does not keep, and the past years' taxes where they are not shown, count
-  // for nothing.
-  const bool past = Editor.EditionRow().PastTaxes;
+  // The past years' taxes count only where the form shows them.
+  const bool past = FRow.PastTaxes;
   const auto entered = [this](const char *Key, bool Counts = true) {
-    return Counts && Kept(Key) ? TextTrimmedOf(Entered(Key)) : std::string();
+    return Counts ? TextTrimmedOf(Entered(Key)) : std::string();
   };
   const TP050JobEdition &edition = Editor.EditionRow();
   FComputed = OneRateRecount(Lines,
@@ -468,8 +452,7 @@ void TOneRatePages::FormAuto(const TImportSource &Source) {
   Recount();
   // Each actual value takes its computed one in the chain's order, the chain following.
   for (const char *key : {"УУ", "СИУс", "СИУи", "СИУп", "УО", "НИ"})
-    if (Kept(key))
-      TextSet(Entered(key), TextOf(ComputedEdit(key)));
+    TextSet(Entered(key), TextOf(ComputedEdit(key)));
   const auto whole = [](const std::string &Text) { return StrOfInt(IntOfStr(StrTrim(Text))); };
   if (Source.FromTotals) {
     TextSet(EditRightNum, Source.NoticeNumber);
@@ -510,7 +493,7 @@ void TOneRatePages::Check(TCertFindings &F) {
     const bool monthly = IntOfStr(l.Month) <= 12;
     const std::string place = l.Month != "13" ? "Месяц (" + l.Month + ") " : "";
     const bool income = !l.IncomeCode.empty(), deduction = !l.DeductionCode.empty();
-    if (monthly && !income)
+    if (monthly && !income && F.Words.IncomeCodeRequired)
       F.Fail(F.Words.IncomeCodeMissing,
              place + "Не указан \"Код дохода\" для суммы " + l.IncomeSum);
     if (monthly && income && books.IncomeTax(l.IncomeCode) != RateLetter)
@@ -615,6 +598,47 @@ TOneRateKey TOneRatePages::Key(QWidget *Control, bool Star) {
   Editor.PageControl1->setCurrentWidget(page);
   to->setFocus();
   return TOneRateKey::Taken;
+}
+
+TP050JobEdition OneRateEditorRow() {
+  return {
+      .SignItems = {},
+      .Sections = &OneRateTable,
+      .AddressShown = true,
+      .ResidenceShown = true,
+      .PersonRules = {CertAddressRule, CertResidenceRule},
+      .WithheldSigns = "1",
+      .ErrorFocus = CertErrorFocus({{3, TCertPage::Sections}}),
+      .WarningFocus = CertWarningFocus({{8, TCertPage::Main, "ButtonAOtherCountry"},
+                                        {9, TCertPage::Main, "EditAOther"},
+                                        {19, TCertPage::Main, "ButtonARus"}}),
+      .PrintChecks = false,
+      .StatusByNumber = true,
+      .Correction = false,
+      .ForeignINN = false,
+      .LineRules = &LineRules2010,
+      .Recount = &Recount2013,
+      .Stavka = &Stavka2013,
+      // The number is neither required nor compared with the other certificates'.
+      .Check = {.ErrorLead = "  ? ",
+                .FixLead = "  - ",
+                .NoteLead = "  - ",
+                .NumberRequired = false,
+                .NumberUnique = false,
+                .RateMissing = 3,
+                .IncomeCodeMissing = 10,
+                .Structure = false,
+                .Compare = NumStrCompare,
+                .TaxableWhole = false,
+                .NoticeList = false,
+                .CountryMissing = "Не указана страна проживания",
+                .AddressOtherMissing = "Не указан адрес в стране проживания",
+                .BoxWidth = 0,
+                .BoxHeight = 0},
+      .OneRate = true,
+      .OneRatePages = true,
+      .SignOwn = true,
+  };
 }
 
 } // namespace ndfl2

@@ -26,6 +26,14 @@ class TCodeBooks;
 class TDbfCodes;
 class TFormP050Job;
 class TP050JPDLines;
+struct TStavkaRow;
+
+struct TP050JobEdition;
+
+// The editor's row of a card of one rate on its own pages (the 2006 and 2010 forms): the address
+// and residence with their checks, the 2010 line rules and chain, the check worded "  ? " and
+// "  - " without the number's rules. An edition sets its sign and status items and its print.
+TP050JobEdition OneRateEditorRow();
 
 // The code books of a residency over Profit.mod and Deduct.mod at Date, read once for every
 // editor until one of the files changes.
@@ -80,16 +88,13 @@ public:
   QPlainTextEdit *MemoPD;
   std::unique_ptr<TP050JPDLines> PD;
 
-  // The card of the edition keeps the value of Key.
-  bool Kept(const std::string &Key) const;
-
 private:
   bool Resident() const;
-  // The rate from the System folder's IncomTax.mod, else from the reference books module.
-  bool SystemRates() const;
   QWidget *ListBox() const;
   void ButtonsUpdate();
   TFormP050Job &Editor;
+  // What the form's pages hold: the values it leaves out, its rates, its past years' taxes.
+  const TStavkaRow &FRow;
   std::vector<std::pair<std::string, QLineEdit *>> FEntered, FComputedEdits;
   std::shared_ptr<const TDbfCodes> FBooks[2]; // non-resident, resident
   TOneRateComputed FComputed = {};

@@ -102,10 +102,13 @@ void P050TaxCardImportRun(TFormP050 &List, TI050Use &Params, const std::function
   List.ListHold();
   if (Notice)
     Notice();
-  P050PickerRun(List, [&](TFormPeop &Picker) {
-    TFormP050Imp import(List, Picker, Params, Edition);
-    import.ModalShow();
-  });
+  P050PickerRun(
+      List,
+      [&](TFormPeop &Picker) {
+        TFormP050Imp import(List, Picker, Params, Edition);
+        import.ModalShow();
+      },
+      Edition.Picker);
   List.ListRelease();
   LogWrite(0, " Импорт завершен");
 }

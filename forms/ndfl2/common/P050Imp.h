@@ -15,6 +15,7 @@ struct TTaxCardEdition {
   bool ChildCodes = true;
   bool EachRate = false;
   bool SignSet = true;
+  TPickerRow Picker = {};
 };
 
 class TFormP050Imp : public TFormImpProtocol {

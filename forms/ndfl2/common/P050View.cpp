@@ -170,6 +170,40 @@ TLxColLiColumn P050Weighted(int Weight, const char *Header, int Type, TLxAlign A
                    .CellAlign = Align});
 }
 
+TP050Columns P050OneRateColumns(bool TabNumber) {
+  using C = TP050Col;
+  const TP050Columns &family = P050FamilyColumns();
+  const auto of = [&family](C Id) { return P050ColumnsPick(family, {Id}).front(); };
+  TP050Column surname = of(C::Surname);
+  surname.Column.Width = 25;
+  TP050Column name = of(C::Name);
+  name.Column.Width = 20;
+  TP050Column rate = of(C::Rate);
+  rate.Value = [](TLxBase &Record, int32_t) { return Record.FieldGet("НС%", "") + "%"; };
+  const auto own = [&of](C Id, const char *Key) {
+    TP050Column c = of(Id);
+    c.Value = P050OwnCell(Key);
+    return c;
+  };
+  TP050Columns columns = {of(C::State),
+                          of(C::Number),
+                          surname,
+                          name,
+                          of(C::Patronymic),
+                          of(C::Born),
+                          of(C::INN),
+                          of(C::Document),
+                          rate,
+                          own(C::Income, "УУ"),
+                          own(C::Taxable, "УО"),
+                          own(C::Computed, "НИ"),
+                          own(C::Withheld, "НУ")};
+  if (TabNumber)
+    columns.push_back(of(C::TN));
+  columns.push_back(of(C::End));
+  return columns;
+}
+
 TP050CellValue P050OwnCell(const char *Key) { return PersonCell(Key); }
 
 TP050CellValue P050RateCell(const char *Key) {

@@ -116,6 +116,10 @@ TLxColLiColumn P050Weighted(int Weight, const char *Header, int Type, TLxAlign A
 TP050CellValue P050RateCell(const char *Key);
 // The card's own value of Key, the same for every rate (the one-rate cards of 2005 and 2010).
 TP050CellValue P050OwnCell(const char *Key);
+// The list of certificates of one rate (the 2006 and 2010 forms): the person, the rate's
+// percent, the card's own sums and taxes, with the personnel number before the last column
+// when the card keeps one.
+TP050Columns P050OneRateColumns(bool TabNumber);
 
 class TP050View : public TLxBVisIt {
 public:

@@ -1,7 +1,5 @@
 #include "forms/ndfl2/common/SingleRate.h"
 
-#include <algorithm>
-
 namespace ndfl2 {
 
 namespace {
@@ -51,14 +49,6 @@ long double LinesTotal(const std::vector<TSectionLine> &Lines, const TLxNumRules
 } // namespace
 
 const TSectionTable OneRateTable = OneRateTableMake();
-const TSectionTable OneRateTable2005 = [] {
-  TSectionTable t = OneRateTableMake();
-  const auto dropped = [](const TSectionKey &K) {
-    return std::string(K.Key) == "СИУп" || std::string(K.Key) == "НП";
-  };
-  t.Singles.erase(std::remove_if(t.Singles.begin(), t.Singles.end(), dropped), t.Singles.end());
-  return t;
-}();
 
 TOneRateComputed OneRateRecount(const std::vector<TSectionLine> &Lines,
                                 const TOneRateEntered &Entered, const std::string &RateLetter,

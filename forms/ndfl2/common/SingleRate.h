@@ -17,8 +17,6 @@ namespace ndfl2 {
 // The card of one rate: its letter НСк, rate НС%, the lines ДВМ, ДВК, ДВУ, ДВк, ДВу, the
 // sums, the property notice and the taxes, at the keys themselves (SectionLoadUnprefixed).
 extern const TSectionTable OneRateTable;
-// The 2005 form's: no other deductions (СИУп) and no tax transferred (НП).
-extern const TSectionTable OneRateTable2005;
 
 // The confirmed values the chain reads (as typed or stored).
 struct TOneRateEntered {

@@ -126,8 +126,9 @@ TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
     tabs.push_back(QtToCp(editor.PageControl1->tabText(i)));
   EXPECT_EQ(tabs, (std::vector<std::string>{"О&сновное", "Доход&ы и вычеты", "Су&ммы", "Н&алоги"}));
   EXPECT_TRUE(p.TabSheetTax->isAncestorOf(editor.TransferList->ListBox));
-  EXPECT_TRUE(p.Entered("СИУп")->isHidden());
-  EXPECT_TRUE(p.Entered("НП")->isHidden());
+  // The form has no other deductions and no tax transferred: no row for them at all.
+  for (const char *gone : {"EditSumOther", "EditSumOtherCalc", "EditTaxPerech"})
+    EXPECT_EQ(editor.findChild<QWidget *>(QString::fromLatin1(gone)), nullptr) << gone;
   EXPECT_FALSE(p.Entered("НПв")->isHidden());
 
   TLxBase card;

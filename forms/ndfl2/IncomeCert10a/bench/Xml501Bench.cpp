@@ -19,23 +19,6 @@ const ndfl2::TBenchEdition BenchEdition{.Host = BenchHost,
                                         .Year = "2010",
                                         .Date = "20110210"};
 
-// A resident's certificate of "П" at the card's own keys: a wage in January and its sums.
-const ndfl2::TBenchCards Cards = {{{"ФИ", "Имя"},
-                                   {"ФО", "Отчество"},
-                                   {"ФГ", "643"},
-                                   {"ФС", "1"},
-                                   {"ФДр", "19800115"},
-                                   {"НСк", "П"},
-                                   {"НС%", "13"},
-                                   {"ДВМ", "1"},
-                                   {"ДВК", "2000"},
-                                   {"ДВУ", "1000.00"},
-                                   {"УУ", "1000.00"},
-                                   {"УО", "1000.00"},
-                                   {"НИ", "130"},
-                                   {"НУ", "130"}},
-                                  "  <Документ"};
-
 } // namespace
 
 // The boxes at the end of the build are answered at once, unshown.
@@ -50,5 +33,5 @@ int main(int argc, char **argv) {
       [](ndfl2::TI050Use &Params, ndfl2::TFormP050 &List) {
         return std::make_unique<incomecert10a::TFormP050File>(BenchHost(), Params, List);
       },
-      "2-NDFL 5.01 XML build", "xml501", Cards);
+      "2-NDFL 5.01 XML build", "xml501", ndfl2::BenchCardsOfOneRate("  <Документ"));
 }

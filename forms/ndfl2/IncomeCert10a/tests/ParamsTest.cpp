@@ -69,6 +69,24 @@ TEST(Params10a, DefaultsAndWhatAnEmptySetWrites) {
   EXPECT_FALSE(use.Flag("ИР"));
 }
 
+// A document of the 2006 form turned into this one has its one tax office for both offices;
+// offices of its own stay.
+TEST(Params10a, TheOfficeOfA2006Document) {
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  TI050Use use{ParamsTable};
+  use.FileNameSet(file);
+  RecordsAppend(file, {{{"К", "Код"}}, {{"К", "Основные"}, {"ФНС", "7702"}}});
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Text("FNSA"), "7702");
+  EXPECT_EQ(use.Text("FNSK"), "7702");
+  use.Set("FNSA", "7701");
+  ASSERT_TRUE(use.ParamsSave());
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Text("FNSA"), "7701");
+  EXPECT_EQ(use.Text("FNSK"), "7702");
+}
+
 struct ParamsWindow10aTest : ::testing::Test {
   ParamsWindow10aTest() {
     const std::pair<const char *, const char *> typed[] = {

@@ -98,6 +98,26 @@ inline const TBenchCards BenchCardsOfSections = {{{"ФИ", "Имя"},
                                                   {"1_ДВУ", "1000.00"}},
                                                  "<Документ "};
 
+// A resident's certificate of "П" at the card's own keys (the forms of one rate): a wage in
+// January and its sums; DocumentHead leads a certificate's first line in the file.
+inline TBenchCards BenchCardsOfOneRate(const char *DocumentHead) {
+  return {{{"ФИ", "Имя"},
+           {"ФО", "Отчество"},
+           {"ФГ", "643"},
+           {"ФС", "1"},
+           {"ФДр", "19800115"},
+           {"НСк", "П"},
+           {"НС%", "13"},
+           {"ДВМ", "1"},
+           {"ДВК", "2000"},
+           {"ДВУ", "1000.00"},
+           {"УУ", "1000.00"},
+           {"УО", "1000.00"},
+           {"НИ", "130"},
+           {"НУ", "130"}},
+          DocumentHead};
+}
+
 // The XML file's build over 1,000 and 10,000 certificates against reading every record once
 // (lines led by Name); the line Linear gives the build at 10,000 over the build at 1,000.
 inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,

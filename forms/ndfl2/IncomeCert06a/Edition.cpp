@@ -1,0 +1,82 @@
+#include "forms/ndfl2/IncomeCert06a/Edition.h"
+
+#include "forms/ndfl2/IncomeCert06a/P050File.h"
+#include "forms/ndfl2/IncomeCert06a/Tables.h"
+#include "forms/ndfl2/common/Document.h"
+#include "forms/ndfl2/common/Imp16.h"
+#include "forms/ndfl2/common/P050Imp.h"
+#include "framework/output/Peop.h"
+
+namespace incomecert06a {
+
+namespace {
+
+// The personnel program as the 2006 form's picker names it.
+TFormPeopDescriptor PickerDescriptor() {
+  TFormPeopDescriptor d = PeopIncomeDescriptor();
+  d.Caption = "Импорт из программы ОРДЕЛ (Vurirod ivured idoriz) %Y год";
+  d.MissingText = "\rНет базы данных ОРДЕЛ (Varadiz ovezez urazad)!\r";
+  d.ListHint = "Список личных карточек";
+  return d;
+}
+const ndfl2::TPickerRow Picker = {.Descriptor = PickerDescriptor, .LogName = "ОРДЕЛа"};
+
+const ndfl2::TImpEdition &ImportOf(int32_t) { return ndfl2::ImpOneRate08a; }
+
+// The tax cards of any year: a certificate for each rate letter, the child codes as given.
+const ndfl2::TTaxCardEdition TaxCard06 = {
+    .ChildCodes = false, .EachRate = true, .SignSet = false, .Picker = Picker};
+
+// The list's commands of this form: the file of format 4.00001 with its register, the tax
+// cards' import and the new import of the payroll totals (2009 on).
+ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
+  ndfl2::TP050Commands c;
+  c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
+    TFormP050File file(Host, Params, List);
+    file.ModalShow();
+  };
+  c.Import = [&Params](ndfl2::TFormP050 &List) {
+    static const ndfl2::TImportRun run = [] {
+      ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);
+      r.Picker = Picker;
+      return r;
+    }();
+    ndfl2::P050ImportRun(List, Params, run);
+  };
+  c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) {
+    ndfl2::P050TaxCardImportRun(List, Params, {}, TaxCard06);
+  };
+  return c;
+}
+
+// No kind changes from the 2006 form: the 2010 module turns its documents into its own.
+TKindTable KindTable() { return {}; }
+
+} // namespace
+
+const ndfl2::TDocumentEdition Document = {.Version = "20111115",
+                                          .LogPrefix = "IncomeCert06a: ",
+                                          .Params = &ParamsTable,
+                                          .ParamsWindow = &ParamsWindow,
+                                          .Editor = &CertEditor,
+                                          .Dictionary = &PeopleDictionary,
+                                          .AddressPanel = false,
+                                          .DbfAccessRequired = true,
+                                          .CodeTables = true,
+                                          .Columns = &ListColumns,
+                                          .Commands = ListCommands,
+                                          .Kinds = KindTable,
+                                          .YearBack = false,
+                                          .ModulesNone = false,
+                                          .RefBooksNone = true,
+                                          .ImportButtons = true,
+                                          .Renumber = false};
+
+kit::THostEdition Edition(kit::THost &(*HostOf)()) {
+  kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);
+  e.ChangeList = {};
+  e.Change = {};
+  return e;
+}
+
+} // namespace incomecert06a

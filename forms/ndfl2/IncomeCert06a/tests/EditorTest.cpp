@@ -1,0 +1,376 @@
+// The 2006 certificate editor: the rate's percent from IncomTax.mod ("?" for a letter it lacks,
+// the tax then at 0), the chain of computed sums and taxes with the form's rounding, the taxes
+// page with the past years' taxes counted into the debts and without the other deductions and
+// the tax transferred, the hidden sex set by the patronymic; the document kind and citizenship
+// named through DbfAccess08a, and what the check finds without it; where the first finding
+// sends the user.
+#include "forms/common/Dbf.h"
+#include "forms/ndfl2/IncomeCert06a/Tables.h"
+#include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/OneRatePages.h"
+#include "forms/ndfl2/common/P050Use.h"
+#include "forms/ndfl2/common/tests/CheckFocus.h"
+#include "framework/modules/DllDbfAccess08a.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxKeys.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <array>
+
+namespace incomecert06a {
+namespace {
+
+using ndfl2::TFormP050Job;
+
+class Editor06aTest : public TDocumentFixture {
+protected:
+  Editor06aTest() {
+    LxMsgInstall();
+    TestHost().Globals().Year = "2008";
+    Use.FileNameSet(Job + "People.LXB");
+    EXPECT_TRUE(Use.BaseControl(false, false, false));
+    Params.ParamsLoad();
+    for (const auto &[file, code, name] :
+         {std::tuple{"Document.cod", "21", "Паспорт гражданина Российской Федерации"},
+          {"Country.cod", "643", "РОССИЯ"}}) {
+      TDbfWriter t;
+      t.FieldAdd("CODE", 'C', 3);
+      t.FieldAdd("NAME", 'C', 60);
+      t.RowAdd({code, name});
+      EXPECT_TRUE(t.Write(System + file));
+    }
+  }
+  ~Editor06aTest() override { DbfAccessDrop(); }
+  ndfl2::THeadVarNdfl2 &G() { return TestHost().GlobalsAs<ndfl2::THeadVarNdfl2>(); }
+  // The DBF access module of the list window, loaded from the SysDll folder.
+  void DbfAccessLoad() {
+    G().DllDbfAccess08aAlarm();
+    TDllDbfAccess08a *d = G().DllDbfAccess08a();
+    d->CandidatesSysAdd(SysDll, App, "DbfAccess08a.dll");
+    ASSERT_TRUE(d->LoadQuiet());
+    d->CloneParamSet("");
+    EXPECT_NE(d->Alarm(), 0);
+    Loaded = true;
+  }
+  void DbfAccessDrop() {
+    if (!Loaded)
+      return;
+    G().DllDbfAccess08a()->Retreat();
+    G().DllDbfAccess08a()->Unload();
+    G().DllDbfAccess08aRetreat();
+    Loaded = false;
+  }
+  static void Load(TFormP050Job &Editor, const TItems &Items) {
+    TLxBase card;
+    for (const auto &[key, value] : Items)
+      card.ItemAdd(key, value);
+    Editor.RecordToForm(card);
+  }
+  static std::string Text(QWidget *Edit) { return QtToCp(static_cast<QLineEdit *>(Edit)->text()); }
+  static std::string Named(TFormP050Job &Editor, const char *Name) {
+    return Text(ChildNamed(&Editor, Name));
+  }
+
+  ndfl2::TI050Use Params{ParamsTable};
+  ndfl2::TP050Use Use{PeopleDictionary};
+  bool Loaded = false;
+  // A resident with a document, a citizenship and a wage of January at "П".
+  const TItems Person = {{"К", "1"},          {"ФН", "1"},        {"ФФ", "ОРЛОВ"},
+                         {"ФИ", "ОЛЕГ"},      {"ФО", "ОЛЕГОВИЧ"}, {"ФИНН", "500100732259"},
+                         {"ФДр", "19800115"}, {"ФМ", "21"},       {"ФМн", "45 01 123456"},
+                         {"ФС", "1"},         {"ФГ", "643"},      {"НСк", "П"},
+                         {"ДВМ", "1"},        {"ДВК", "2000"},    {"ДВУ", "10000.00"},
+                         {"ДВк", " "},        {"ДВу", " "},       {"УУ", "10000.00"},
+                         {"УО", "10000.00"},  {"НИ", "1300"},     {"НУ", "1300"}};
+};
+
+// Lines of month, income code and sum, deduction code and sum; an empty cell stored as a blank.
+TItems Lines(std::initializer_list<std::array<const char *, 5>> Rows) {
+  TItems items;
+  for (const auto &r : Rows)
+    for (size_t i = 0; i < 5; ++i)
+      items.emplace_back((const char *[]){"ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу"}[i],
+                         *r[i] ? r[i] : " ");
+  return items;
+}
+
+// The card without its lines, with Lines and More's values set or added.
+TItems With(TItems Items, const TItems &More, const TItems &NewLines = {}) {
+  if (!NewLines.empty()) {
+    std::erase_if(Items, [](const auto &I) { return I.first.rfind("ДВ", 0) == 0; });
+    Items.insert(Items.end(), NewLines.begin(), NewLines.end());
+  }
+  for (const auto &[key, value] : More) {
+    bool set = false;
+    for (auto &[k, v] : Items)
+      if (k == key && !set) {
+        v = value;
+        set = true;
+      }
+    if (!set)
+      Items.emplace_back(key, value);
+  }
+  return Items;
+}
+
+// The chain as the editor computes it: the rate of the letter, the tax of "П" on the taxable
+// sum with halves rounded away from zero, any other letter's line by line, the deductions'
+// caps, and a free income below nothing.
+TEST_F(Editor06aTest, TheChainOfComputedValues) {
+  struct TCase {
+    const char *Name;
+    TItems Changes;
+    std::vector<std::pair<const char *, const char *>> Computed;
+    TItems Lines = {};
+  };
+  const TCase cases[] = {
+      {"13 % of 10000.00", {}, {{"EditPDTax", "13"}, {"EditTaxCountCalc", "1300"}}},
+      {"13 % of 100.50 is 13.065", {{"УО", "100.50"}}, {{"EditTaxCountCalc", "13"}}},
+      {"13 % of 103.85 is 13.5005", {{"УО", "103.85"}}, {{"EditTaxCountCalc", "14"}}},
+      {"a letter the book lacks", {{"НСк", "Ж"}}, {{"EditPDTax", "?"}, {"EditTaxCountCalc", "0"}}},
+      {"standard deductions above the free income",
+       {{"УУ", "1500.00"}},
+       {{"EditSumFreeCalc", "1500.00"}, {"EditSumStdCalc", "1500.00"}},
+       Lines({{"1", "2000", "1500.00", "", ""}, {"13", "", "", "103", "2000.00"}})},
+      {"a negative free income",
+       {},
+       {{"EditSumFreeCalc", "-2000.00"}, {"EditSumStdCalc", "-2000.00"}, {"EditSumCalc", "0.00"}},
+       Lines({{"1", "2000", "10000.00", "503", "12000.00"}, {"13", "", "", "103", "400.00"}})},
+      // "Д" at 9 %: each line's tax rounded before it is added, the year's line left out.
+      {"9 % line by line",
+       {{"НСк", "Д"}},
+       {{"EditPDTax", "9"}, {"EditTaxCountCalc", "95"}},
+       Lines({{"1", "2000", "1000.00", "", ""},
+              {"2", "2000", "55.55", "", ""},
+              {"13", "", "", "103", "500.00"}})},
+  };
+  for (const TCase &c : cases) {
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    Load(editor, With(Person, c.Changes, c.Lines));
+    for (const auto &[name, value] : c.Computed)
+      EXPECT_EQ(Named(editor, name), value) << c.Name << ": " << name;
+    EXPECT_EQ(editor.OneRate->BitBtnPDJoin->isEnabled(), editor.OneRate->RateLetter == "П")
+        << c.Name << ": joining is for П only";
+  }
+}
+
+// The taxes page: the past years' taxes are there and count into the debts; the other
+// deductions and the tax transferred are not; the card keeps none of them.
+TEST_F(Editor06aTest, TheTaxesPageAndTheDebts) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, With(Person, {{"НИ", "100"}, {"НУ", "80"}}));
+  ndfl2::TOneRatePages &p = *editor.OneRate;
+  EXPECT_EQ(Text(p.Entered("НД+")), "20") << "no stored debts: they follow the taxes";
+  EXPECT_EQ(Text(p.Entered("НД-")), "0");
+  for (const char *gone : {"EditSumOther", "EditSumOtherCalc", "EditTaxPerech"})
+    EXPECT_EQ(editor.findChild<QWidget *>(QString::fromLatin1(gone)), nullptr) << gone;
+  // The page in the form's order, the debts last.
+  auto *grid = static_cast<QGridLayout *>(p.TabSheetTax->layout());
+  int last = -1;
+  for (const char *key : {"НИ", "НУ", "НПв", "НПз", "НПу", "Нфнс", "НД+", "НД-"}) {
+    int row = -1, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(p.Entered(key)), &row, &column, &rows, &columns);
+    EXPECT_GT(row, last) << key;
+    last = row;
+  }
+  for (const char *shown : {"EditTaxReBack", "EditTaxRePass", "EditTaxRe", "EditTaxToFNS"}) {
+    QWidget *e = ChildNamed(&editor, shown);
+    EXPECT_FALSE(e->isHidden()) << shown;
+    EXPECT_TRUE(e->isEnabled()) << shown;
+  }
+  const struct {
+    const char *Count, *Tax, *ReBack, *RePass, *Re, *ToFns, *Plus, *Minus;
+  } debts[] = {{"1300", "1000", "0", "0", "0", "300", "0", "0"},
+               {"1300", "1000", "100", "0", "50", "0", "250", "0"},
+               {"1300", "1300", "0", "40", "0", "0", "0", "40"}};
+  for (const auto &d : debts) {
+    const std::pair<const char *, const char *> typed[] = {{"НИ", d.Count},   {"НУ", d.Tax},
+                                                           {"НПв", d.ReBack}, {"НПз", d.RePass},
+                                                           {"НПу", d.Re},     {"Нфнс", d.ToFns}};
+    for (const auto &[key, value] : typed)
+      p.Entered(key)->setText(CpToQt(value));
+    EXPECT_EQ(Text(p.Entered("НД+")), d.Plus) << d.Count << " " << d.Tax;
+    EXPECT_EQ(Text(p.Entered("НД-")), d.Minus) << d.Count << " " << d.Tax;
+  }
+  TLxBase saved;
+  editor.FormToRecord(saved);
+  EXPECT_EQ(saved.FieldGet("НПз", "-"), "40");
+  EXPECT_EQ(saved.FieldGet("НД-", "-"), "40");
+  for (const char *key : {"СИУп", "НП", "ФPr", "ФTN"})
+    EXPECT_EQ(saved.FieldGet(key, "-"), "-") << key;
+}
+
+// The sex: hidden and disabled, still kept, set by the patronymic.
+TEST_F(Editor06aTest, TheHiddenSexFollowsThePatronymic) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, With(Person, {{"ФП", "2"}}));
+  auto *sex = static_cast<QComboBox *>(ChildNamed(&editor, "ComboBoxSex"));
+  EXPECT_TRUE(sex->isHidden());
+  EXPECT_FALSE(sex->isEnabled());
+  EXPECT_EQ(sex->currentIndex(), 1);
+  const std::pair<const char *, int> endings[] = {
+      {"ИВАНОВНА", 1}, {"ОГЛЫ", 0}, {"ПЕТРОВИЧ", 0}, {"КЫЗЫ", 1}, {"ДЖОН", 1}};
+  QLineEdit *patronymic = editor.Edit("EditName2");
+  for (const auto &[text, index] : endings) {
+    patronymic->setText(CpToQt(text));
+    EditExitRun(patronymic); // leaving the field
+    EXPECT_EQ(sex->currentIndex(), index) << text;
+  }
+  TLxBase saved;
+  editor.FormToRecord(saved);
+  EXPECT_EQ(saved.FieldGet("ФП", ""), "2");
+}
+
+// The main data remembered in the parameters, the sex with them, and put back into another
+// certificate.
+TEST_F(Editor06aTest, TheMainDataRememberedAndRestored) {
+  DbfAccessLoad();
+  Params.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(Params.BaseControl(false, false, false));
+  ASSERT_TRUE(Params.ParamsSave());
+  {
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    Load(editor, With(Person, {{"ФП", "2"}, {"ФС", "2"}}));
+    User().In("Сообщение").Answer(mrOK).In("Внимание!").Answer(mrCancel); // no address
+    editor.BitBtnMainSaveClick();
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+  ndfl2::TI050Use stored{ParamsTable};
+  stored.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(stored.ParamsLoad());
+  EXPECT_EQ(stored.Text("ХФФ"), "ОРЛОВ");
+  EXPECT_EQ(stored.Text("ХФП"), "1");
+  EXPECT_EQ(stored.Text("ХФС"), "1");
+  EXPECT_EQ(stored.Text("ХФМ"), "21");
+  TFormP050Job editor(TestHost(), CertEditor, stored, Use);
+  Load(editor, {{"К", "2"}, {"ФН", "2"}});
+  editor.MainDataRestore();
+  EXPECT_EQ(Named(editor, "EditName"), "ОРЛОВ");
+  EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(&editor, "ComboBoxSex"))->currentIndex(), 1);
+  EXPECT_EQ(Named(editor, "EditDoc"), "Паспорт гражданина Российской Федерации");
+  EXPECT_EQ(Named(editor, "EditNumber"), "2") << "the number is never remembered";
+}
+
+std::vector<std::string> Findings(TFormP050Job &Editor, int &Error, int &Warning) {
+  std::vector<std::string> lines;
+  Editor.CertificateCheck(lines, Error, Warning);
+  return lines;
+}
+
+// The codes named through the DBF access module; without it the names are empty and the
+// check reports the document's code and the citizenship.
+TEST_F(Editor06aTest, CodesNamedThroughTheDbfAccessModule) {
+  {
+    DbfAccessLoad();
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    Load(editor, Person);
+    EXPECT_EQ(Named(editor, "EditDoc"), "Паспорт гражданина Российской Федерации");
+    EXPECT_EQ(Named(editor, "EditCitizen"), "РОССИЯ");
+    int error = -1, warning = -1;
+    EXPECT_EQ(Findings(editor, error, warning), std::vector<std::string>{});
+    DbfAccessDrop();
+  }
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  EXPECT_EQ(Named(editor, "EditDoc"), "");
+  EXPECT_EQ(Named(editor, "EditCitizen"), "");
+  int error = -1, warning = -1;
+  EXPECT_EQ(Findings(editor, error, warning),
+            (std::vector<std::string>{"(1) ОРЛОВ ОЛЕГ ОЛЕГОВИЧ",
+                                      "  - Нет такого кода документа в справочнике",
+                                      "  - Не указано гражданство"}));
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(warning, 5);
+}
+
+// The lines' findings in their order, each a warning of code 10; a month's deduction without an
+// income code is no error.
+TEST_F(Editor06aTest, TheLinesFindings) {
+  DbfAccessLoad();
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, With(Person, {{"УУ", "1000.00"}},
+                    Lines({{"1", "2000", "1000.00", "", ""},
+                           {"2", "", "", "503", "100.00"},
+                           {"3", "2760", "-5.00", "103", "0.00"}})));
+  int error = -1, warning = -1;
+  const auto lines = Findings(editor, error, warning);
+  const std::vector<std::string> expected = {
+      "  - Месяц (2) Обнаружен вычет, сумма которого (100.00) превышает сумму дохода ()",
+      "  - Месяц (3) Код вычета (103) не соответствует коду дохода (2760)",
+      "  - Месяц (3) Обнаружена отрицательная сумма дохода (-5.00)",
+      "  - Месяц (3) Обнаружен нулевой вычет"};
+  for (const std::string &line : expected)
+    EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+  for (const std::string &line : lines)
+    EXPECT_EQ(line.find("Не указан \"Код дохода\""), std::string::npos) << line;
+  EXPECT_EQ(error, 0);
+  EXPECT_EQ(warning, 10);
+}
+
+// The names missing: the heading and two errors, no "Оставить так", the main page and the
+// surname; the rate missing sends to the lines page's rate button.
+TEST_F(Editor06aTest, TheFirstFindingsPageAndField) {
+  DbfAccessLoad();
+  {
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    Load(editor, With(Person, {{"ФФ", ""}, {"ФИ", ""}}));
+    int error = -1, warning = -1;
+    const auto lines = Findings(editor, error, warning);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], "(1)   ОЛЕГОВИЧ");
+    EXPECT_EQ(lines[1], "  ? Не указана фамилия физического лица");
+    EXPECT_EQ(lines[2], "  ? Не указано имя физического лица");
+    EXPECT_EQ(error, 1);
+    ndfl2::CheckFocusExpect(ndfl2::CheckFocusOf(editor, editor.OneRate->TabSheetTax, mrOK),
+                            "TabSheetMain", "EditName", nullptr);
+  }
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, With(Person, {{"НСк", ""}}));
+  ndfl2::CheckFocusExpect(ndfl2::CheckFocusOf(editor, editor.TabSheetMain, mrOK), "TabSheetPD",
+                          "ButtonPDTax", nullptr);
+}
+
+// A warning's "Вернуться" sends to its page and field; "Оставить так" saves.
+TEST_F(Editor06aTest, TheFirstWarningsPageAndField) {
+  DbfAccessLoad();
+  struct TCase {
+    TItems Changes;
+    int Answer;
+    const char *Page, *Focus; // no page: it closes; no focus: the lines list
+  };
+  const TCase cases[] = {
+      {{{"ФО", ""}}, mrOK, "TabSheetMain", "EditName2"},
+      {{{"ФДр", "19803115"}}, mrOK, "TabSheetMain", "EditDateBorn"},
+      {{{"ФМ", "99"}}, mrOK, "TabSheetMain", "ButtonDoc"},
+      {{{"ФМн", "4501 123456"}}, mrOK, "TabSheetMain", "EditDocNum"},
+      {{{"ДВУ", "-5.00"}}, mrOK, "TabSheetPD", nullptr},
+      {{{"УУ", "9000.00"}}, mrOK, "TabSheetSum", "EditSumFull"},
+      {{{"СИн", "125"}}, mrOK, "TabSheetSum", "EditRightNum"},
+      {{{"НИ", "1200"}}, mrOK, "TabSheetTax", "EditTaxCount"},
+      {{{"ФО", ""}}, mrCancel, nullptr, nullptr},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(std::string(c.Changes[0].first) + " " + c.Changes[0].second);
+    TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+    Load(editor, With(Person, c.Changes));
+    const bool main = c.Page && std::string(c.Page) == "TabSheetMain";
+    ndfl2::CheckFocusExpect(
+        ndfl2::CheckFocusOf(editor, main ? editor.OneRate->TabSheetTax : editor.TabSheetMain,
+                            c.Answer),
+        c.Page, c.Focus, editor.OneRate->PD->List->ListBox);
+  }
+}
+
+} // namespace
+} // namespace incomecert06a

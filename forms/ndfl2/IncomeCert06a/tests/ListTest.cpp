@@ -1,0 +1,90 @@
+// The list window of a 2006 document: both imports on buttons, no renumbering; the new import
+// refused up to 2008 with the year named, while the tax cards' import opens its picker for any
+// year; the picker names the personnel program as the form does.
+#include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "platform/os/OsPath.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QPushButton>
+
+namespace incomecert06a {
+namespace {
+
+class List06aTest : public TDocumentFixture {};
+
+TEST_F(List06aTest, TheNewImportFrom2009TheTaxCardsAnyYear) {
+  const struct {
+    const char *Year;
+    bool Refused;
+  } years[] = {{"2008", true}, {"2009", false}};
+  for (const auto &y : years) {
+    TestHost().Globals().Year = y.Year;
+    std::string refusal, picker, missing;
+    std::map<std::string, bool> shown;
+    User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
+      for (const char *b : {"BitBtnImport", "BitBtnImpRur", "BitBtnRenum", "BitBtnZero"})
+        shown[b] = ChildNamed(l, b)->isVisible();
+      const auto caption = [l](const char *Button) {
+        return QtToCp(static_cast<QPushButton *>(ChildNamed(l, Button))->text());
+      };
+      shown["caption"] = caption("BitBtnImpRur") == "И&мпорт новый" &&
+                         caption("BitBtnFile") == "Сведени&я" && caption("BitBtnCancel") == "Выход";
+      ClickButton(l, "BitBtnImpRur");
+      ClickButton(l, "BitBtnImport");
+      ClickButton(l, "BitBtnCancel");
+    });
+    if (y.Refused)
+      User().In("Внимание").Then([&](QDialog *b) {
+        refusal = BoxText(b);
+        b->done(mrCancel);
+      });
+    // Without the personnel product's cards each picker says so and closes.
+    for (int i = y.Refused ? 1 : 0; i < 2; ++i)
+      User().In("Внимание!").Then([&](QDialog *b) {
+        missing = BoxText(b);
+        b->done(mrCancel);
+      });
+    TDocValues values = NewValues();
+    values[dvYear] = y.Year;
+    EXPECT_TRUE(TestHost().Execute(values)) << y.Year;
+    EXPECT_EQ(User().Pending(), 0u) << y.Year;
+    EXPECT_TRUE(shown["BitBtnImport"] && shown["BitBtnImpRur"] && shown["caption"]) << y.Year;
+    EXPECT_FALSE(shown["BitBtnRenum"] || shown["BitBtnZero"]) << y.Year;
+    EXPECT_EQ(refusal, y.Refused ? "\rОтчетный год: 2008.\r\rНовый импорт предназначен\rтолько "
+                                   "для 2009 и последующих годов!\r"
+                                 : "")
+        << y.Year;
+    EXPECT_EQ(missing, "\rНет базы данных ОРДЕЛ (Varadiz ovezez urazad)!\r") << y.Year;
+  }
+}
+
+// Either module of the list missing: its box, and the list does not open; the parameters were
+// accepted all the same. The reference books are not needed.
+TEST_F(List06aTest, TheListNeedsTheDbfAccessAndAddressModules) {
+  ASSERT_TRUE(OsFileDelete(SysDll + "RefBooks10a.so"));
+  for (const char *module : {"DbfAccess08a", "AddrDir08a"}) {
+    const std::string file = SysDll + module + ".so", kept = Tmp / "kept.so";
+    ASSERT_TRUE(OsFileRename(file, kept));
+    std::string told;
+    User().In("FormI050Job").Press("BitBtnOK").In("Внимание!").Then([&told](QDialog *b) {
+      told = BoxText(b);
+      b->done(mrOK);
+    });
+    TDocValues values = NewValues();
+    EXPECT_TRUE(TestHost().Execute(values)) << module;
+    EXPECT_EQ(User().Pending(), 0u) << module;
+    EXPECT_EQ(told, "\rВыполнение невозможно!\rНеобходим модуль \"" + std::string(module) +
+                        ".dll\".\r\rОбратитесь к обслуживающему персоналу.\r");
+    ASSERT_TRUE(OsFileRename(kept, file));
+  }
+  // Both there: the list opens without the reference books.
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
+} // namespace
+} // namespace incomecert06a

@@ -1,0 +1,149 @@
+// The report parameters of the 2006 form: the system record in its order; a new document filled
+// from the organisation's card (the one tax office, the OKATO, the sender's three names and the
+// chief accountant's, an entrepreneur's accountant being his sender); the tax office refused
+// unless it has four digits; what "Далее" stores.
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/IncomeCert06a/Tables.h"
+#include "forms/ndfl2/IncomeCert06a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/CardTables.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+namespace incomecert06a {
+namespace {
+
+TEST(Params06a, TheSystemRecordInItsOrder) {
+  std::vector<std::string> keys;
+  for (const auto &[key, caption] : ParamsTable.Dictionary)
+    keys.push_back(key);
+  ASSERT_EQ(keys.size(), 62u);
+  EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.begin() + 27),
+            (std::vector<std::string>{"К",   "ГО",  "ФО",  "ФНС",   "НС",   "ПТ",  "ПН",
+                                      "ПФ",  "ПИ",  "ПО",  "ПИНН",  "ПКПП", "Пт",  "ПОКАТО",
+                                      "ПОД", "ПОФ", "ПОИ", "ПОО",   "ПБФ",  "ПБИ", "ПБО",
+                                      "ХФФ", "ХФИ", "ХФО", "ХФИНН", "ХФС",  "ХФП"}));
+  EXPECT_EQ(keys[39], "Х12");
+  EXPECT_EQ(keys[40], "РС");
+  EXPECT_EQ(keys.back(), "ИР");
+  for (const char *gone : {"FNSA", "FNSK", "Priznak", "ПОКТМО", "ШКф", "Reestr"})
+    EXPECT_EQ(std::count(keys.begin(), keys.end(), gone), 0) << gone;
+}
+
+// The certificate file's description record: the person, the address, the rate with its lines
+// and sums, the notice and the taxes of past years, in the form's order.
+TEST(Card06a, TheDescriptionRecordInItsOrder) {
+  std::vector<std::string> keys;
+  for (const auto &[key, caption] : PeopleDictionary)
+    keys.push_back(key);
+  std::vector<std::string> expected = {"ФН", "ФФ", "ФИ",  "ФО",  "ФИНН", "ФС",
+                                       "ФП", "ФМ", "ФМн", "ФДр", "ФГ"};
+  for (const auto &[key, caption] : ndfl2::AddressCaptionRows())
+    expected.push_back(key);
+  for (const char *key :
+       {"ЖС",  "ЖА",    "НСк",  "НС%",  "ДВМ", "ДВК", "ДВУ", "ДВк", "ДВу", "УУ",   "УО",  "СИн",
+        "СИд", "СИфнс", "СИУс", "СИУи", "НИ",  "НУ",  "НПв", "НПз", "НПу", "Нфнс", "НД+", "НД-"})
+    expected.push_back(key);
+  EXPECT_EQ(keys, expected);
+  EXPECT_STREQ(PeopleDictionary.front().second, "Номер карточки");
+  EXPECT_STREQ(PeopleDictionary[40].second, "Доходы и вычеты (сумма вычета)");
+  EXPECT_STREQ(PeopleDictionary.back().second, "Долг по налогу (переплата)");
+}
+
+// A document the 2010 form kept (its kind turned back) takes the office it is registered with;
+// its own office, once stored, stays.
+TEST(Params06a, TheOfficeOfA2010Document) {
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  ndfl2::TI050Use use{ParamsTable};
+  use.FileNameSet(file);
+  RecordsAppend(file, {{{"К", "Код"}}, {{"К", "Основные"}, {"FNSA", "7701"}, {"FNSK", "7702"}}});
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Text("ФНС"), "7702");
+  use.Set("ФНС", "7703");
+  ASSERT_TRUE(use.ParamsSave());
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Text("ФНС"), "7703");
+  EXPECT_EQ(FixtureCardRead(file, "Основные")["FNSK"], "7702") << "the 2010 keys kept";
+}
+
+class ParamsWindow06aTest : public TDocumentFixture {
+protected:
+  // A new document's window: its fields as the card filled them, then Typed and "Далее".
+  std::map<std::string, std::string>
+  Opened(const std::vector<std::pair<const char *, const char *>> &Typed,
+         std::string *Refused = nullptr) {
+    std::map<std::string, std::string> seen;
+    User().In("FormI050Job").Then([&](QDialog *w) {
+      for (const char *e : {"EditFNS", "EditOKATO", "EditSenderJob", "EditSenderName0",
+                            "EditSenderName1", "EditSenderName2", "EditBookName", "EditBookName1",
+                            "EditBookName2", "EditFirmName", "EditBusymanName"})
+        seen[e] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, e))->text());
+      for (const auto &[edit, text] : Typed)
+        static_cast<QLineEdit *>(ChildNamed(w, edit))->setText(CpToQt(text));
+      ClickButton(w, "BitBtnOK");
+      if (w->isVisible())
+        ClickButton(w, "BitBtnCancel");
+    });
+    if (Refused)
+      User().In("Внимание!").Then([Refused](QDialog *b) {
+        *Refused = BoxText(b);
+        b->done(mrOK);
+      });
+    else
+      User().In("FormP050").Press("BitBtnCancel");
+    TDocValues values = NewValues();
+    EXPECT_EQ(TestHost().Execute(values), Refused == nullptr);
+    EXPECT_EQ(User().Pending(), 0u);
+    return seen;
+  }
+};
+
+TEST_F(ParamsWindow06aTest, ANewDocumentFromTheCardOfAnOrganisation) {
+  CardFieldsSet(Ref, {{"БФ", "Петрова"}, {"БИ", "Ольга"}, {"БО", "Сергеевна"}});
+  const auto seen = Opened({});
+  const std::pair<const char *, const char *> expected[] = {{"EditFNS", "7701"},
+                                                            {"EditOKATO", "45286555000"},
+                                                            {"EditSenderJob", "Главный бухгалтер"},
+                                                            {"EditSenderName0", "Сидорова"},
+                                                            {"EditSenderName1", "Анна"},
+                                                            {"EditSenderName2", "Ивановна"},
+                                                            {"EditBookName", "Петрова"},
+                                                            {"EditBookName1", "Ольга"},
+                                                            {"EditBookName2", "Сергеевна"},
+                                                            {"EditFirmName", "ООО Ромашка"},
+                                                            {"EditBusymanName", ""}};
+  for (const auto &[edit, value] : expected)
+    EXPECT_EQ(seen.at(edit), value) << edit;
+  auto init = FixtureCardRead(Job + "Init.LXB", "Основные");
+  EXPECT_EQ(init["ФНС"], "7701");
+  EXPECT_EQ(init["ПОФ"], "Сидорова");
+  EXPECT_EQ(init["ПБО"], "Сергеевна");
+  EXPECT_EQ(init["ГО"], "2008");
+  for (const char *gone : {"FNSA", "FNSK", "ПФ", "ФО"})
+    EXPECT_EQ(init.count(gone), 0u) << gone;
+}
+
+TEST_F(ParamsWindow06aTest, AnEntrepreneursAccountantIsHisSender) {
+  CardFieldsSet(
+      Ref,
+      {{"Тип", "1"}, {"ИНН", "500100732259"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}, {"БФ", "Петрова"}});
+  const auto seen = Opened({});
+  EXPECT_EQ(seen.at("EditBookName"), "Сидорова");
+  EXPECT_EQ(seen.at("EditBookName1"), "Анна");
+}
+
+TEST_F(ParamsWindow06aTest, TheTaxOfficeOfFourDigits) {
+  std::string refused;
+  Opened({{"EditFNS", "770"}}, &refused);
+  EXPECT_EQ(refused, "\rНе указан или указан неверно\rномер инспекции ФНС,\rв которую "
+                     "предоставляются сведения!\r\rНомер (четырехзначное число)\rдолжен быть "
+                     "указан обязательно.\r");
+}
+
+} // namespace
+} // namespace incomecert06a

@@ -1,0 +1,178 @@
+#include "forms/ndfl2/common/CertRtfOld.h"
+
+#include "forms/common/RtfPage.h"
+#include "forms/ndfl2/common/CertRtf.h"
+#include "forms/ndfl2/common/Sections.h"
+#include "framework/output/LxRtf.h"
+#include "framework/storage/LxStr.h"
+
+#include <algorithm>
+
+namespace ndfl2 {
+
+void CertRtfHead(TRtfPage &Page) {
+  TRtfHeadEdition head;
+  head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
+  Page.HeadWrite(head);
+}
+
+std::string CertRtfValue(const std::string &Text, bool Underlined) {
+  std::string escaped;
+  RtfTextEscape(Text, escaped);
+  return std::string("{\\b") + (Underlined ? "\\ul" : "") + " " + escaped + "}";
+}
+
+std::string CertRtfBold(const std::string &Text) { return "{\\b " + Text + "}"; }
+
+void CertRtfPar(TRtfPage &Page, const char *Align, const char *Size, const std::string &Text,
+                const std::string &Tabs) {
+  Page.Put(std::string("\\pard\\plain") + Align + Tabs + "\\f1" + Size + " " + Text + "\\par");
+}
+
+void CertRtfBody(TRtfPage &Page, const char *Align, const std::string &Text,
+                 const std::string &Tabs) {
+  CertRtfPar(Page, Align, CertRtfNormal, Text, Tabs);
+}
+
+void CertRtfLine(TRtfPage &Page, const char *No, const std::string &Label,
+                 const std::string &Value) {
+  CertRtfBody(Page, "\\ql", std::string(No) + "\\tab " + Label + "\\tab " + CertRtfValue(Value),
+              CertRtfTabsOne);
+}
+
+void CertRtfRow(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
+                const std::vector<TCertRtfCell> &Cells, const char *Size) {
+  const auto heavy = [&Heavy](size_t Edge) {
+    return std::find(Heavy.begin(), Heavy.end(), Edge) != Heavy.end();
+  };
+  std::string def = "\\trowd\\trgaph57\\trleft-57";
+  for (size_t i = 0; i < Edges.size(); ++i)
+    def += std::string("\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10") +
+           "\\clbrdrl\\brdrs\\brdrw" + (heavy(i) ? "30" : "10") + "\\clbrdrr\\brdrs\\brdrw" +
+           (heavy(i + 1) ? "30" : "10") + "\\cellx" + StrOfInt(Edges[i]);
+  Page.Put(def);
+  std::string cells;
+  for (const TCertRtfCell &c : Cells)
+    cells +=
+        std::string("\\pard\\plain\\intbl") + c.Align + "\\f1" + Size + " " + c.Text + "\\cell";
+  Page.Put(cells + "\\row");
+}
+
+void CertRtfGroups(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
+                   const std::vector<std::vector<TCertRtfCell>> &Items, size_t Per, size_t Width) {
+  std::vector<TCertRtfCell> row;
+  const auto close = [&] {
+    while (row.size() < Per * Width)
+      row.push_back({"", "\\qc"});
+    CertRtfRow(Page, Edges, Heavy, row, CertRtfNormal);
+    row.clear();
+  };
+  for (const auto &item : Items) {
+    row.insert(row.end(), item.begin(), item.end());
+    if (row.size() == Per * Width)
+      close();
+  }
+  if (!row.empty() || Items.empty())
+    close();
+}
+
+const TSection &CertRtfSection(const std::vector<TSection> &Sections) {
+  static const TSection none;
+  return Sections.empty() ? none : Sections[0];
+}
+
+std::string CertRtfNamed(const TCertRtfPerson &Person, size_t Name) {
+  const auto &a = Person.Address;
+  return a[Name] + (a[Name + 1].empty() ? "" : " " + a[Name + 1]);
+}
+
+void CertRtfAbroad(TRtfPage &Page, const TCertRtfPerson &Person, const std::string &No) {
+  CertRtfBody(
+      Page, "\\ql",
+      No + " Адрес в стране проживания: Код страны " +
+          CertRtfValue(IntOfStr(Person.ResidenceCountry) != 0 ? Person.ResidenceCountry : "") +
+          " Адрес " + CertRtfValue(Person.AddressOther));
+}
+
+void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person) {
+  CertRtfBody(Page, "\\ql", CertRtfBold("2. Данные о физическом лице - получателе дохода"));
+  CertRtfBody(Page, "\\ql", "2.1. ИНН " + CertRtfValue(Person.Inn));
+  CertRtfBody(Page, "\\ql",
+              "2.2. Фамилия, Имя, Отчество " +
+                  CertRtfValue(Person.Surname + " " + Person.Name + " " + Person.Patronymic));
+}
+
+void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex) {
+  const auto v = [](const std::string &Text) { return CertRtfValue(Text, false); };
+  const std::string born = Sex ? "2.5." : "2.4.", citizen = Sex ? "2.6." : "2.5.";
+  CertRtfRow(Page, {1701, 2268, 3969, 4536, 6521, 7655, 9640, 10222}, {},
+             {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
+              {v(Person.Status), "\\qc"},
+              {Sex ? "2.4. Пол\\line (1-муж., 2-жен.)" : "", "\\qr"},
+              {Sex ? v(Person.Sex) : "", "\\qc"},
+              {born + " Дата рождения", "\\qr"},
+              {v(Person.Born), "\\qc"},
+              {citizen + " Гражданство\\line (код страны)", "\\qr"},
+              {v(Person.Citizen), "\\qc"}},
+             CertRtfNormal);
+}
+
+void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
+                       const std::vector<TSectionLine> &Lines, bool MonthTwice) {
+  const auto v = [](const std::string &Text) { return CertRtfValue(Text, false); };
+  CertRtfBody(Page, "\\ql", CertRtfBold("3. Доходы, облагаемые по ставке " + v(Rate) + "%"));
+  const std::vector<int> incomeEdges = {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206};
+  std::vector<TCertRtfCell> head;
+  for (int half = 0; half < 2; ++half)
+    for (const char *h :
+         {"Месяц", "Код\\line дохода", "Сумма дохода", "Код\\line вычета", "Сумма вычета"})
+      head.push_back({half == 1 && !MonthTwice && std::string(h) == "Месяц" ? "" : h, "\\qc"});
+  CertRtfRow(Page, incomeEdges, {5}, head, CertRtfSmall);
+  std::vector<std::vector<TCertRtfCell>> incomes, deductions;
+  for (const TSectionLine &l : Lines) {
+    if (IntOfStr(l.Month) != 13)
+      incomes.push_back({{v(l.Month), "\\qc"},
+                         {v(l.IncomeCode), "\\qc"},
+                         {v(l.IncomeSum), "\\qr"},
+                         {v(l.DeductionCode), "\\qc"},
+                         {v(l.DeductionSum), "\\qr"}});
+    else
+      deductions.push_back({{v(l.DeductionCode), "\\qc"}, {v(l.DeductionSum), "\\qr"}});
+  }
+  CertRtfGroups(Page, incomeEdges, {5}, incomes, 2, 5);
+  CertRtfBody(Page, "\\ql",
+              CertRtfBold("4. Стандартные и имущественные налоговые вычеты (по видам)"));
+  CertRtfBody(
+      Page, "\\ql",
+      "4.1. Суммы налоговых вычетов, право на получение которых имеется у налогоплательщика");
+  const std::vector<int> deductionEdges = {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206};
+  std::vector<TCertRtfCell> dedHead;
+  for (int q = 0; q < 4; ++q)
+    for (const char *h : {"Код\\line вычета", "Сумма вычета"})
+      dedHead.push_back({h, "\\qc"});
+  CertRtfRow(Page, deductionEdges, {2, 4, 6}, dedHead, CertRtfSmall);
+  CertRtfGroups(Page, deductionEdges, {2, 4, 6}, deductions, 4, 2);
+}
+
+void CertRtfPastTaxes(TRtfPage &Page, const TSection &Section) {
+  const std::pair<const char *, const char *> rows[][2] = {
+      {{"5.5.", "Сумма возврата налогов по перерасчету с доходов прошлых лет "}, {"НПв", ""}},
+      {{"5.6.", "Сумма, зачтенная при уплате налога по перерасчету с доходов прошлых лет "},
+       {"НПз", ""}},
+      {{"5.7.", "Сумма, удержанная при уплате налога по перерасчету с доходов прошлых лет "},
+       {"НПу", ""}},
+      {{"5.8.", "Задолженность по налогу за налогоплательщиком "}, {"НД+", ""}},
+      {{"5.9.", "Сумма налога, излишне удержанная налоговым агентом"}, {"НД-", ""}},
+      {{"5.10.", "Сумма налога, переданная на взыскание в налоговый орган "}, {"Нфнс", ""}}};
+  for (const auto &r : rows)
+    CertRtfLine(Page, r[0].first, r[0].second, Section.Value(r[1].first));
+}
+
+void CertRtfClose(TRtfPage &Page, const std::string &Signature, const std::string &Tabs) {
+  CertRtfBody(Page, "\\ql", "");
+  CertRtfBody(Page, "\\ql", Signature, Tabs);
+  CertRtfBody(Page, "\\ql", "");
+  CertRtfBody(Page, "\\ql", std::string(14, ' ') + "М.П.");
+}
+
+} // namespace ndfl2
