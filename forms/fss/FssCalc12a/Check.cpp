@@ -19,43 +19,12 @@ using namespace fss;
 using namespace fss::ratio;
 
 TRatioSection Title() {
-  const std::string women = Lines({"Показатель поля \"из них:", "женщин\""});
-  const std::string disabled = Lines({"Показатель поля \"из них:", "работающих инвалидов\""});
-  const std::string staff = Lines({"Показатель поля \"численность", "работников\""});
-  const auto above0 = [](const char *No, const std::string &Left, const char *Field,
-                         const std::string &Right, TWhen When) {
-    return Compare(No, Left, ">", Right, Key(Field), Fixed("0"), When);
-  };
-  const auto atLeast1 = [](const char *K) {
-    return [K](const TRatioValues &V) { return IntOfStr(V.Get(K)) >= 1; };
-  };
-  const auto above = [](const char *K) {
-    return [K](const TRatioValues &V) { return NumStrCompare(V.Get(K), "0") > 0; };
-  };
   const auto is2013 = [](const TRatioValues &V) {
     return NumStrCompare(V.Get("ГОД"), "2013") == 0;
   };
   std::vector<TRatio> r = {
-      {.No = "",
-       .Indicator = Lines({"Показатель поля", "\"Регистрационный номер", "страхователя\""}),
-       .Rel = "=",
-       .Label = "10 цифр",
-       .Rule =
-           [](const TRatioValues &V, TRatioCheck &C) {
-             // The ten digits as typed, a leading 0 among them; the hyphens and blanks that
-             // group them are no digits of the number.
-             RatioDigits(C, StrCharsRemove(V.Get("StrNum"), "- "), 10, "ЗАПОЛНЕН (10 цифр)",
-                         "НЕ 10 ЦИФР");
-           }},
-      {.No = "",
-       .Indicator = Lines({"Показатель поля \"Код", "подчиненности\""}),
-       .Rel = "=",
-       .Label = "5 цифр",
-       .Rule =
-           [](const TRatioValues &V, TRatioCheck &C) {
-             const std::string t = V.Get("Kod_Podch");
-             Length(C, t, StrOfInt(IntOfStr(t)), 5, StrTrim(t).empty());
-           }},
+      RegistrationNumber(true),
+      SubordinationCode(),
       {.No = "",
        .Indicator = "Показатель поля \"Год\"",
        .Rel = "=",
@@ -77,37 +46,11 @@ TRatioSection Title() {
                RatioNoCheck(C, V.Get("ПЕР"));
            },
        .OnlyWhenApplies = true},
-      {.No = "",
-       .Indicator = "Показатель поля \"Шифр\"",
-       .Rel = "=",
-       .Label =
-           Lines({"032 или 041 или 051 или 061", "или 071 или 081 или 091 или", "101 или 111"}),
-       .Rule =
-           [](const TRatioValues &V, TRatioCheck &C) {
-             static const int codes[] = {32, 41, 51, 61, 71, 81, 91, 101, 111};
-             const std::string t = V.Get("Шифр1");
-             const bool known =
-                 std::find(std::begin(codes), std::end(codes), IntOfStr(t)) != std::end(codes);
-             RatioTextEquals(C, t, known ? t : "НЕВЕРЕН");
-           }},
-      Compare("1 ", women, "<=", staff, Key("ЖЕН"), Key("ЧСЛ")),
-      Compare("2 ", disabled, "<=", staff, Key("ИНВ"), Key("ЧСЛ")),
-      Compare("3 ",
-              Lines({"Показатель поля \"из них:", "работающих, занятых на",
-                     "работах с вредными и (или)", "опасными производственными", "факторами\""}),
-              "<=", staff, Key("ВРУС"), Key("ЧСЛ")),
-      above0("4 ", women, "ЖЕН",
-             Lines({"0, если табл. 2 строка 3", "графа 1, \"число случаев\" > 0"}),
-             atLeast1("T2s3c1")),
-      above0("5 ", women, "ЖЕН", Lines({"0, если Ф-4 раздел 1 табл. 2", "строка 3 графа 3 > 0"}),
-             atLeast1("T2s3c3")),
-      above0("6 ", women, "ЖЕН", Lines({"0, если Ф-4 раздел 1 табл. 2", "строка 5 графа 3 > 0"}),
-             atLeast1("T2s5c3")),
-      above0("7 ", disabled, "ИНВ", Lines({"0, если Ф-4 раздел 1 табл. 3", "строка 5 графа 3 > 0"}),
-             above("T3s5c3")),
-      above0("8 ", disabled, "ИНВ", Lines({"0, если Ф-4 раздел 2 табл. 6", "строка 1 графа 4 > 0"}),
-             above("T6s1c4")),
-  };
+      CipherAmong(
+          Lines({"032 или 041 или 051 или 061", "или 071 или 081 или 091 или", "101 или 111"}),
+          {32, 41, 51, 61, 71, 81, 91, 101, 111})};
+  for (TRatio &h : HeadcountRatios())
+    r.push_back(std::move(h));
   return {.Heading = {"Информационные показатели титульного листа"}, .Ratios = r};
 }
 

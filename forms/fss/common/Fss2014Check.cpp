@@ -17,88 +17,30 @@ namespace {
 using namespace fss::ratio;
 
 TRatioSection Title(const TCheckEdition &E) {
-  const std::string women = Lines({"Показатель поля \"из них:", "женщин\""});
-  const std::string disabled = Lines({"Показатель поля \"из них:", "работающих инвалидов\""});
-  const std::string staff = Lines({"Показатель поля \"численность", "работников\""});
-  const auto above0 = [](const char *No, const std::string &Left, const char *Field,
-                         const std::string &Right, TWhen When) {
-    return Compare(No, Left, ">", Right, Key(Field), Fixed("0"), When);
-  };
-  const auto atLeast1 = [](const char *K) {
-    return [K](const TRatioValues &V) { return IntOfStr(V.Get(K)) >= 1; };
-  };
-  const auto above = [](const char *K) {
-    return [K](const TRatioValues &V) { return NumStrCompare(V.Get(K), "0") > 0; };
-  };
   std::vector<TRatio> r = {
-      {.No = "",
-       .Indicator = Lines({"Показатель поля", "\"Регистрационный номер", "страхователя\""}),
-       .Rel = "=",
-       .Label = "10 цифр",
-       .Rule =
-           [](const TRatioValues &V, TRatioCheck &C) {
-             // A number beginning with 0 has its ten digits too.
-             RatioDigits(C, V.Get("StrNum"), 10, "ЗАПОЛНЕН (10 цифр)", "НЕ 10 ЦИФР");
-           }},
-      {.No = "",
-       .Indicator = Lines({"Показатель поля \"Код", "подчиненности\""}),
-       .Rel = "=",
-       .Label = "5 цифр",
-       .Rule =
-           [](const TRatioValues &V, TRatioCheck &C) {
-             const std::string t = V.Get("Kod_Podch");
-             Length(C, t, StrOfInt(IntOfStr(t)), 5, StrTrim(t).empty());
-           }},
+      RegistrationNumber(false), SubordinationCode(),
       Compare("", "Показатель поля \"Год\"", "=", StrOfInt(E.Year), Key("ГОД"),
               Fixed(StrOfInt(E.Year))),
-      {.No = "",
-       .Indicator = "Показатель поля \"Шифр\"",
-       .Rel = "=",
-       .Label =
-           Lines({"032,041,042,043,051,061,071,", "081,091,101,121,131,141,151,", "161 или 171"}),
-       .Rule =
-           [](const TRatioValues &V, TRatioCheck &C) {
-             static const int codes[] = {32, 41,  42,  43,  51,  61,  71,  81,
-                                         91, 101, 121, 131, 141, 151, 161, 171};
-             const std::string t = V.Get("Шифр1");
-             const bool known =
-                 std::find(std::begin(codes), std::end(codes), IntOfStr(t)) != std::end(codes);
-             RatioTextEquals(C, t, known ? t : "НЕВЕРЕН");
-           }},
-      Compare("1 ", women, "<=", staff, Key("ЖЕН"), Key("ЧСЛ")),
-      Compare("2 ", disabled, "<=", staff, Key("ИНВ"), Key("ЧСЛ")),
-      Compare("3 ",
-              Lines({"Показатель поля \"из них:", "работающих, занятых на",
-                     "работах с вредными и (или)", "опасными производственными", "факторами\""}),
-              "<=", staff, Key("ВРУС"), Key("ЧСЛ")),
-      above0("4 ", women, "ЖЕН",
-             Lines({"0, если табл. 2 строка 3", "графа 1, \"число случаев\" > 0"}),
-             atLeast1("T2s3c1")),
-      above0("5 ", women, "ЖЕН", Lines({"0, если Ф-4 раздел 1 табл. 2", "строка 3 графа 3 > 0"}),
-             atLeast1("T2s3c3")),
-      above0("6 ", women, "ЖЕН", Lines({"0, если Ф-4 раздел 1 табл. 2", "строка 5 графа 3 > 0"}),
-             atLeast1("T2s5c3")),
-      above0("7 ", disabled, "ИНВ", Lines({"0, если Ф-4 раздел 1 табл. 3", "строка 5 графа 3 > 0"}),
-             above("T3s5c3")),
-      above0("8 ", disabled, "ИНВ", Lines({"0, если Ф-4 раздел 2 табл. 6", "строка 1 графа 4 > 0"}),
-             above("T6s1c4")),
-      {.No = "",
-       .Indicator = Lines({"Показатель поля \"Шифр,", "2-я часть\""}),
-       .Rel = "=",
-       .Label = Lines(
-           {"01, если \"Шифр, 1-я часть\"=", "121, 151, 161", "02, если \"Шифр, 1-я часть\"=141"}),
-       .Rule =
-           [](const TRatioValues &V, TRatioCheck &C) {
-             const int c = Cipher(V);
-             const std::string t = V.Get("Шифр2");
-             if (c == 121 || c == 151 || c == 161)
-               RatioTextEquals(C, t, "01");
-             else if (c == 141)
-               RatioTextEquals(C, t, "02");
-             else
-               RatioNoCheck(C, t);
-           }},
-  };
+      CipherAmong(
+          Lines({"032,041,042,043,051,061,071,", "081,091,101,121,131,141,151,", "161 или 171"}),
+          {32, 41, 42, 43, 51, 61, 71, 81, 91, 101, 121, 131, 141, 151, 161, 171})};
+  for (TRatio &h : HeadcountRatios())
+    r.push_back(std::move(h));
+  r.push_back({.No = "",
+               .Indicator = Lines({"Показатель поля \"Шифр,", "2-я часть\""}),
+               .Rel = "=",
+               .Label = Lines({"01, если \"Шифр, 1-я часть\"=", "121, 151, 161",
+                               "02, если \"Шифр, 1-я часть\"=141"}),
+               .Rule = [](const TRatioValues &V, TRatioCheck &C) {
+                 const int c = Cipher(V);
+                 const std::string t = V.Get("Шифр2");
+                 if (c == 121 || c == 151 || c == 161)
+                   RatioTextEquals(C, t, "01");
+                 else if (c == 141)
+                   RatioTextEquals(C, t, "02");
+                 else
+                   RatioNoCheck(C, t);
+               }});
   if (E.FirstPeriod != "03") {
     // The first quarters of the year belong to the older form.
     const std::string year = StrOfInt(E.Year), first = E.FirstPeriod;

@@ -2,6 +2,76 @@
 
 namespace fss::ratio {
 
+TRatio RegistrationNumber(bool Grouped) {
+  return {.No = "",
+          .Indicator = Lines({"Показатель поля", "\"Регистрационный номер", "страхователя\""}),
+          .Rel = "=",
+          .Label = "10 цифр",
+          .Rule = [Grouped](const TRatioValues &V, TRatioCheck &C) {
+            const std::string t = V.Get("StrNum");
+            RatioDigits(C, Grouped ? StrCharsRemove(t, "- ") : t, 10, "ЗАПОЛНЕН (10 цифр)",
+                        "НЕ 10 ЦИФР");
+          }};
+}
+
+TRatio SubordinationCode() {
+  return {.No = "",
+          .Indicator = Lines({"Показатель поля \"Код", "подчиненности\""}),
+          .Rel = "=",
+          .Label = "5 цифр",
+          .Rule = [](const TRatioValues &V, TRatioCheck &C) {
+            const std::string t = V.Get("Kod_Podch");
+            Length(C, t, StrOfInt(IntOfStr(t)), 5, StrTrim(t).empty());
+          }};
+}
+
+TRatio CipherAmong(const std::string &Label, std::vector<int> Codes) {
+  return {.No = "",
+          .Indicator = "Показатель поля \"Шифр\"",
+          .Rel = "=",
+          .Label = Label,
+          .Rule = [Codes = std::move(Codes)](const TRatioValues &V, TRatioCheck &C) {
+            const std::string t = V.Get("Шифр1");
+            const bool known = std::find(Codes.begin(), Codes.end(), IntOfStr(t)) != Codes.end();
+            RatioTextEquals(C, t, known ? t : "НЕВЕРЕН");
+          }};
+}
+
+std::vector<TRatio> HeadcountRatios() {
+  const std::string women = Lines({"Показатель поля \"из них:", "женщин\""});
+  const std::string disabled = Lines({"Показатель поля \"из них:", "работающих инвалидов\""});
+  const std::string staff = Lines({"Показатель поля \"численность", "работников\""});
+  const auto above0 = [](const char *No, const std::string &Left, const char *Field,
+                         const std::string &Right, TWhen When) {
+    return Compare(No, Left, ">", Right, Key(Field), Fixed("0"), When);
+  };
+  const auto atLeast1 = [](const char *K) {
+    return [K](const TRatioValues &V) { return IntOfStr(V.Get(K)) >= 1; };
+  };
+  const auto above = [](const char *K) {
+    return [K](const TRatioValues &V) { return NumStrCompare(V.Get(K), "0") > 0; };
+  };
+  return {
+      Compare("1 ", women, "<=", staff, Key("ЖЕН"), Key("ЧСЛ")),
+      Compare("2 ", disabled, "<=", staff, Key("ИНВ"), Key("ЧСЛ")),
+      Compare("3 ",
+              Lines({"Показатель поля \"из них:", "работающих, занятых на",
+                     "работах с вредными и (или)", "опасными производственными", "факторами\""}),
+              "<=", staff, Key("ВРУС"), Key("ЧСЛ")),
+      above0("4 ", women, "ЖЕН",
+             Lines({"0, если табл. 2 строка 3", "графа 1, \"число случаев\" > 0"}),
+             atLeast1("T2s3c1")),
+      above0("5 ", women, "ЖЕН", Lines({"0, если Ф-4 раздел 1 табл. 2", "строка 3 графа 3 > 0"}),
+             atLeast1("T2s3c3")),
+      above0("6 ", women, "ЖЕН", Lines({"0, если Ф-4 раздел 1 табл. 2", "строка 5 графа 3 > 0"}),
+             atLeast1("T2s5c3")),
+      above0("7 ", disabled, "ИНВ", Lines({"0, если Ф-4 раздел 1 табл. 3", "строка 5 графа 3 > 0"}),
+             above("T3s5c3")),
+      above0("8 ", disabled, "ИНВ", Lines({"0, если Ф-4 раздел 2 табл. 6", "строка 1 графа 4 > 0"}),
+             above("T6s1c4")),
+  };
+}
+
 std::vector<TRatio> RateRatios(const std::vector<TRateVariant> &Variants, bool MonthColumns) {
   std::vector<TRatio> out;
   for (const TRateVariant &v : Variants)

@@ -156,6 +156,17 @@ struct TRateVariant {
   std::function<std::string(const TRatioValues &, const std::string &Col)> Amount;
   int Date = 0;
 };
+// The title's registration number of ten digits (a leading 0 among them); with Grouped the
+// hyphens and blanks that group them are no digits of the number.
+TRatio RegistrationNumber(bool Grouped);
+// The subordination code of five digits.
+TRatio SubordinationCode();
+// The cipher among Codes, the right cell's lines Label.
+TRatio CipherAmong(const std::string &Label, std::vector<int> Codes);
+// Ratios 1 to 8 of the title's headcounts: women, disabled persons and those in harmful work
+// within the staff, and women or disabled persons above 0 where tables 2, 3 and 6 count them.
+std::vector<TRatio> HeadcountRatios();
+
 // The three month ratios of each variant in turn, within a rouble of the amount; with
 // MonthColumns the right cell names the month's own column ("гр.5" for the second month).
 std::vector<TRatio> RateRatios(const std::vector<TRateVariant> &Variants, bool MonthColumns);
