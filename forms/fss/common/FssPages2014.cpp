@@ -839,7 +839,9 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
   const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = -1) {
     page.BoxRowWrite({Height, std::move(Runs), ParAfter < 0 ? spacer : ParAfter}, v);
   };
-  if (F.Okato)
+  if (F.Okato && F.Form2012)
+    row(340, {Gap(5705), Lab(850, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
+  else if (F.Okato)
     row(340, {Lab(1162, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
   const auto blank = [](int Count) { return TRtfRun{.Count = Count, .Sides = RtfNoSides}; };
   const TRtfRun okvedOpen{.Sides = RtfSideLines, .Value = tvOKVED};
@@ -875,7 +877,7 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
       0);
   row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
               Gap(283, L), Gap(4252)});
-  TitleSignWrite(page, v, RtfAlignRight);
+  TitleSignWrite(page, v, RtfAlignRight, F.Form2012);
 }
 
 void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, const TTable6Form &F,
@@ -947,6 +949,13 @@ TGrid Of2012(TGrid G, const char *Share) {
   return G;
 }
 
+// A table with the notes after its foot that its form words otherwise.
+TGrid Noted(TGrid G, std::vector<std::string> Notes) {
+  G.Note = nullptr;
+  G.Notes = std::move(Notes);
+  return G;
+}
+
 TTable2Rows Table8Of2012() {
   TTable2Rows t = Table8;
   for (TTable2Rows::TRow &r : t.Rows)
@@ -984,11 +993,14 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Title:
       TitlePageWrite(p, F.Title ? *F.Title : TitlePages(), Values,
-                     {.Form2014 = true, .Okato = F.Okato});
+                     {.Form2014 = true, .Okato = F.Okato, .Form2012 = F.Layout2012});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,
-                             {.Names = Table1Names, .Form2014 = true, .Band = F.OkvedBands});
+                             {.Names = Table1Names,
+                              .Form2014 = true,
+                              .Band = F.OkvedBands,
+                              .AmongWidth = F.Layout2012 ? 2410 : 2409});
       break;
     case TPrintPage::Table2:
       Table2PageWrite(p, Values);
@@ -1008,10 +1020,11 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                     Values);
       break;
     case TPrintPage::Table42:
-      GridPageWrite(p, Table42, Values, Table42Register(Values));
+      GridPageWrite(p, F.Table42Note.empty() ? Table42 : Noted(Table42, {F.Table42Note}), Values,
+                    Table42Register(Values));
       break;
     case TPrintPage::Table43:
-      GridPageWrite(p, Table43(), Values);
+      GridPageWrite(p, F.Table43Note.empty() ? Table43() : Noted(Table43(), F.Table43Note), Values);
       break;
     case TPrintPage::Table44:
       GridPageWrite(p, Table44, Values);

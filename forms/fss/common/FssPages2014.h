@@ -59,6 +59,13 @@ struct TPrintFlags {
   TTable6Form Table6 = {};
   // The 2012 form's wording of tables 3, 3.1, 4, 4.1 and 8.
   bool Wording2012 = false;
+  // The 2012 form's layout: the OKATO boxes at the right of their row, the title's date boxes
+  // 284 and 283 wide by turns, table 1's lines 13 and 14 to the grid's right edge.
+  bool Layout2012 = false;
+  // The footnote of table 4.2 and the note of table 4.3, one paragraph a line, where the form
+  // words them otherwise (empty: the 2014 form's).
+  std::string Table42Note = {};
+  std::vector<std::string> Table43Note = {};
 };
 
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
@@ -72,6 +79,9 @@ std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string
 struct TTitleForm {
   bool Form2014 = false;
   bool Okato = false;
+  // The 2012 form: the OKATO caption and boxes at the right, the date boxes 284 and 283 wide
+  // by turns.
+  bool Form2012 = false;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

@@ -111,6 +111,9 @@ struct TTable1Form {
   std::map<std::string, std::string> Names = {};
   bool Form2014 = false;
   bool Band = true; // the OKVED code above the table (none on the 2012 form)
+  // The caption beside "в том числе" of lines 13 and 14 (2410 on the 2012 form: the grid's
+  // right edge).
+  int AmongWidth = 2409;
 };
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F = {});
 // Table 2's page: each line's name over its count of cases or recipients.

@@ -80,10 +80,17 @@ TRtfRun Box(int Count, int Value, int Width, int Sides) {
 TRtfRun Field(int Width, int Value) {
   return {.Width = Width, .Sides = RtfSides, .Value = Value, .Whole = true};
 }
-// Ten cells of a date "DD.MM.YYYY": its points fall into the two open cells.
-std::vector<TRtfRun> DateCells(int Value) {
-  const TRtfRun open{.Sides = RtfSideLines, .Value = Value};
-  return {Box(2, Value), open, Box(2, Value), open, Box(4, Value)};
+// Ten cells of a date "DD.MM.YYYY": its points fall into the two open cells; with Pairs the
+// cells are 284 and 283 wide by turns, two of them a centimetre.
+std::vector<TRtfRun> DateCells(int Value, bool Pairs) {
+  if (!Pairs) {
+    const TRtfRun open{.Sides = RtfSideLines, .Value = Value};
+    return {Box(2, Value), open, Box(2, Value), open, Box(4, Value)};
+  }
+  std::vector<TRtfRun> cells;
+  for (int c = 0; c < 10; ++c)
+    cells.push_back(Box(1, Value, c % 2 ? 283 : 284, c == 2 || c == 5 ? RtfSideLines : RtfSides));
+  return cells;
 }
 std::vector<TRtfRun> Runs(std::initializer_list<std::vector<TRtfRun>> Parts) {
   std::vector<TRtfRun> all;
@@ -96,7 +103,7 @@ namespace {
 const int L = RtfLeft, R = RtfRight, T = RtfTop, Bt = RtfBottom, LR = RtfSideLines;
 } // namespace
 
-void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign) {
+void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign, bool DatePairs) {
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
@@ -133,7 +140,7 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign)
           Gap(4536, L)});
   page.SpacerRowWrite();
   row(0, Runs({{Lab(737, "Подпись", RtfNoSides, RtfAlignCentre), Gap(851, Bt), Lab(567, "Дата", R)},
-               DateCells(tcDate),
+               DateCells(tcDate, DatePairs),
                {Gap(141, LR), Gap(4536, L)}}));
   row(0, {Gap(737), Lab(851, "М.П.", T, RtfAlignCentre), Gap(3543, R),
           Lab(1701, "Дата представления", L), Gap(2835)});
@@ -143,7 +150,7 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign)
                 Lab(4820, "Документ, подтверждающий полномочия представителя", RtfNoSides,
                     RtfAlignCentre),
                 Gap(141, R), Lab(1701, "расчета", LR)},
-               DateCells(fixedDate)}));
+               DateCells(fixedDate, DatePairs)}));
   row(0, {Gap(170, R),
           {.Width = 4820, .Sides = RtfSides, .Text = v[tcAuthority]},
           Gap(141, LR),

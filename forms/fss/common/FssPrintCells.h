@@ -63,8 +63,9 @@ TRtfRun Gap(int Width, int Sides = RtfNoSides);
 TRtfRun Box(int Count, int Value, int Width = 284, int Sides = RtfSides);
 // A boxed cell that shows its value whole.
 TRtfRun Field(int Width, int Value);
-// Ten cells of a date "DD.MM.YYYY": its points fall into the two open cells.
-std::vector<TRtfRun> DateCells(int Value);
+// Ten cells of a date "DD.MM.YYYY": its points fall into the two open cells; with Pairs they are
+// 284 and 283 wide by turns.
+std::vector<TRtfRun> DateCells(int Value, bool Pairs = false);
 std::vector<TRtfRun> Runs(std::initializer_list<std::vector<TRtfRun>> Parts);
 
 // Where a form's top of the title page differs: the lines of its notice, and the caption of the
@@ -87,8 +88,10 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &Values,
 void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values);
 // The lower half of the title page from the attestation on: the signer's code, the head, the
 // signature and date, the representative's document and the fund's empty half. SheetsAlign
-// places the caption "листах" of the fund's half.
-void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsAlign);
+// places the caption "листах" of the fund's half; DatePairs lays the date boxes 284 and 283
+// wide by turns.
+void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsAlign,
+                    bool DatePairs = false);
 
 // A band of Count boxes after its label, holding the value filled with blanks or cut to them;
 // with Points the third and sixth boxes take the points of a code.

@@ -123,6 +123,116 @@ TEST(FssCalc12aPrint, PagesOfAllSwitches) {
   EXPECT_EQ(text.find("Таблица 4.5"), std::string::npos);
   EXPECT_EQ(text.find("Таблица 10"), std::string::npos);
   EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
+  // Table 4.3's note in the 47 lines of the form's box, from its mark to the last activity, and
+  // table 4.2's footnote as the form words it.
+  const auto at = [&lines](const std::string &Line) {
+    return std::find(lines.begin(), lines.end(), Line) - lines.begin();
+  };
+  const auto first =
+      std::find_if(lines.begin(), lines.end(),
+                   [](const std::string &L) {
+                     return L.starts_with("<*> К плательщикам страховых взносов согласно");
+                   }) -
+      lines.begin();
+  EXPECT_EQ(lines.at(size_t(first)).back(), '№');
+  EXPECT_EQ(at("я.10) производство стальной проволоки (код ОКВЭД 27.34).") - first, 46);
+  EXPECT_EQ(
+      at("видов экономической деятельности ОК 029-2001 (КДЕС Ред.1) которых являются:") - first, 3);
+  EXPECT_EQ(at("92.51);") - first, 37);
+  EXPECT_NE(text.find("от 6 ноября 2007 г.№ 758 «О государственной аккредитации"),
+            std::string::npos);
+  EXPECT_NE(text.find("2009, № 12, ст. 1429; 2001, №3, ст.542)."), std::string::npos);
+}
+
+// Every table of the 2012 form in its own cells: a head row and a data row of each, read by
+// their least height and right edges; the title page's OKATO boxes at the right and its date
+// boxes 284 and 283 wide by turns; table 1's lines 13 and 14 to the grid's right edge.
+TEST(FssCalc12aPrint, TablesInTheirCells) {
+  fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}, {"DocDate", "20130120"}};
+  for (const char *t : AllTicks)
+    values[t] = "1";
+  // A value of its own in the first value cell of the lines looked for.
+  for (const char *key : {"T1s13c3", "T1s16c1pn1", "T1s6c1d1", "T1s10c3", "T2s1c3", "T3s1c3",
+                          "T4s1c3", "T41s1c3", "T42s1c3", "T42s5c3", "T43s1c3", "T44s1c3", "T5s1c3",
+                          "T6s1c3", "T6s3c3", "T7s1c3", "T7s12c1pn1", "T8s1c3", "T9s1c3"})
+    values[key] = std::string("v") + key;
+  const fss::f2014::TPrintLists lists{
+      .Rows31 = {{"ИВАНОВ", "ИВАН", "", "20110315", "", "1500", "", "", "", ""}},
+      .Rows45 = {},
+      .Totals31 = {},
+      .Totals45 = {}};
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), values, lists); }));
+  const std::string text = FileBytes(rtf);
+  const auto edges = [](int From, int Count, std::initializer_list<int> Steps) {
+    std::string r;
+    for (int c = 0; c < Count; ++c)
+      r += " " + StrOfInt(From += std::data(Steps)[size_t(c) % Steps.size()]);
+    return r;
+  };
+  const std::string t1 = "3119 3544 4678 4961 8080 8505 9639",
+                    t6 = "1701 2126 3260 4394 5528 6379 7088 7797 8505 9639",
+                    t5 = "1701 2098" + edges(2098, 18, {567, 567, 1134});
+  const struct {
+    const char *After, *Text;
+    std::string Row;
+  } cases[] = {
+      {"\\rtf1", "Номер корректировки",
+       "340: 1701 1985 2269 2553 5388 5672 5956 6240 6524 6808 8509 8793 9077 9361 9645"},
+      {"\\rtf1", "Код по ОКАТО", "340: 5677 6527" + edges(6527, 11, {284})},
+      {"\\rtf1", "ИНН",
+       "340: 1134" + edges(1134, 12, {284}) + " 5677 6527" + edges(6527, 8, {284}) + " 9651"},
+      {"\\rtf1", "Подпись", "0: 709 1560 2127" + edges(2127, 10, {284, 283}) + " 5103 9639"},
+      {"\\rtf1", "Документ, подтверждающий полномочия",
+       "0: 142 4962 5103 6804" + edges(6804, 10, {284, 283})},
+      {"Таблица 1", "Наименование показателя", "0: " + t1},
+      {"Таблица 1", "vT1s13c3", "0: 3119 3544 4678 4961 5670 8080 8505 9639"},
+      {"Таблица 1", "vT1s16c1pn1", "0: 1985 3119 3544 4678 4961 6095 6946 8080 8505 9639"},
+      {"Таблица 1", "vT1s6c1d1", "0: 1985 3119 3544 4678"},
+      {"Таблица 1", "vT1s10c3", "0: 709 3119 3544 4678"},
+      {"Таблица 1", "(Подпись)", "0: 2268 3969 5670 7371 9639"},
+      {"Таблица 2", "Наименование статей", "0: 4536 5103 6237 9639"},
+      {"Таблица 2", "vT2s1c3", "0: 4536 5103 6237 7938 9639"},
+      {"Таблица 3", "Наименование показателя", "0: 2268 2835 4536 9639"},
+      {"Таблица 3", "vT3s1c3", "0: 2268 2835 4536 6237 7938 9639"},
+      {"Таблица 3.1", "N п/п", "0: 567 3402 5103 9639"},
+      {"Таблица 3.1", "ИВАНОВ", "0: 567 3402 4253 5103 6237 7371 8505 9639"},
+      {"Таблица 3.1", "Итого выплат", "0: 5103 6237 7371 8505 9639"},
+      {"Таблица 4", "Наименование показателя", "284: 3402 3969 5387 9639"},
+      {"Таблица 4", "vT4s1c3", "567: 3402 3969 5387 6804 8222 9639"},
+      {"Таблица 4.1", "Наименование показателя", "284: 3402 3969 5387 9639"},
+      {"Таблица 4.1", "vT41s1c3", "567: 3402 3969 5387 6804 8222 9639"},
+      {"Таблица 4.2", "Наименование показателя", "284: 3402 3969 6804 9639"},
+      {"Таблица 4.2", "vT42s1c3", "284: 3402 3969 6804 9639"},
+      {"Таблица 4.2", "Дата записи в реестре", "284: 3402 3969 6804 9639"},
+      {"Таблица 4.2", "vT42s5c3", "284: 3402 3969 6804 9639"},
+      {"Таблица 4.3", "Наименование показателя", "284: 4536 5103 9639"},
+      {"Таблица 4.3", "vT43s1c3", "284: 4536 5103 9639"},
+      {"Таблица 4.4", "Наименование показателя", "284: 5670 6237 7938 9639"},
+      {"Таблица 4.4", "vT44s1c3", "284: 5670 6237 7938 9639"},
+      {"Таблица 5", "Наименование статей", "284: 1701 2098 4366 15706"},
+      {"Таблица 5", "Чернобыльская АЭС", "284: 1701 2098 4366" + edges(4366, 5, {2268})},
+      {"Таблица 5", "vT5s1c3", "567: " + t5},
+      {"Таблица 5", "(Подпись)", "0: 5103 6804 8505 10206 15706"},
+      {"Таблица 6", "Наименование показателя", "284: 1701 2126 5528 6379 7088 8505 9639"},
+      {"Таблица 6", "vT6s1c3", "284: " + t6},
+      {"Таблица 6", "vT6s3c3", "284: 567 " + t6},
+      {"Таблица 7", "Наименование показателя", "284: " + t1},
+      {"Таблица 7", "vT7s1c3", "284: " + t1},
+      {"Таблица 7", "vT7s12c1pn1", "284: 3119 3544 4678 4961 6095 6946 8080 8505 9639"},
+      {"Таблица 8", "Наименование статей", "284: 4820 5670 7371 9639"},
+      {"Таблица 8", "vT8s1c3", "284: 4820 5670 7371 9639"},
+      {"Таблица 9", "Наименование показателя", "284: 4820 5670 9639"},
+      {"Таблица 9", "vT9s1c3", "284: 4820 5670 9639"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(fss::RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
+  // The page head of the landscape page stands as on the portrait ones.
+  const std::string head = "340: 2268" + edges(2268, 21, {284}) + " 8799 9083 9367 9651";
+  EXPECT_EQ(fss::RowDefOf(text, "\\rtf1", "Стр."), head);
+  EXPECT_EQ(fss::RowDefOf(text, "\\lndscpsxn", "Стр."), head);
 }
 
 class FssCalc12aOutput : public fss::TFssOutputFixture {

@@ -43,6 +43,7 @@ using TPairs = std::vector<std::pair<const char *, const char *>>;
 using fss::f2014::TPrintPage;
 using enum fss::f2014::TPrintLead;
 using TRows = std::vector<std::vector<std::string>>;
+using fss::RowDefOf;
 
 const char *const AllTicks[] = {"R1T2ok",  "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok", "R1T43ok",
                                 "R1T44ok", "R1T45ok", "R1T5ok", "R2T8ok",  "R2T9ok",  "R2T10ok"};
@@ -150,23 +151,6 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
   EXPECT_EQ(older.find("Таблица 4.5"), std::string::npos);
   EXPECT_NE(older.find("Таблица 10\n"), std::string::npos);
   EXPECT_EQ(older.find("результаты аттестации рабочих мест"), std::string::npos);
-}
-
-// The row definition of the first cell holding Text after the first After: its least height and
-// the right edges of all its cells.
-std::string RowDefOf(const std::string &Rtf, const std::string &After, const std::string &Text) {
-  const size_t at = Rtf.find(Text, Rtf.find(After));
-  if (at == std::string::npos || Rtf.find(After) == std::string::npos)
-    return "missing";
-  const size_t def = Rtf.rfind("\\trowd", at);
-  const auto number = [&Rtf](size_t From) {
-    return Rtf.substr(From, Rtf.find_first_not_of("-0123456789", From) - From);
-  };
-  std::string r = number(Rtf.find("\\trrh", def) + 5) + ":";
-  for (size_t x = Rtf.find("\\cellx", def); x < at && x < Rtf.find("\\cell ", def);
-       x = Rtf.find("\\cellx", x + 1))
-    r += " " + number(x + 6);
-  return r;
 }
 
 // The title page as the 2014 form has it: the notice of the 15th, the termination caption
