@@ -68,19 +68,29 @@ std::vector<TXmlAttr> Title(const TColumn &C) {
              {"KPP", "KPP", TextIf},
              {"OGRN", "OGRN", TextIf}});
   if (C.Codes)
-    Append(a, {{"OKOPF", "OKOPF", IntIf}, {"OKATO", "OKATO", TextIf}, {"OKPO", "OKPO", TextIf},
+    Append(a, {{"OKOPF", "OKOPF", IntIf},
+               {"OKATO", "OKATO", TextIf},
+               {"OKPO", "OKPO", TextIf},
                {"OKFS", "OKFS", IntIf}});
   else
     Append(a, {{"OKATO", "OKATO", TextIf}});
-  Append(a, {{"OKVED", "OKVED", TextIf},       {"QUART_NUM", "ПЕР", Int},
+  Append(a, {{"OKVED", "OKVED", TextIf},
+             {"QUART_NUM", "ПЕР", Int},
              {"YEAR_NUM", "Year", Int},
-             {"NAME", "NAME", Text},           {"CRE_DATE", "DocDate", DateYMD},
-             {"WRO", "Kod_Podch", Int4},       {"CEO", "БОСС", Text},
-             {"PHONE", "TelIsp", TextIf},      {"CADDR", "CADDR", TextIf},
-             {"NumCorr", "НКР", IntIfNonZero}, {"NumDot", "МЕЖ", IntIf},
-             {"TaxType", "Шифр1", Text},       {"TaxType2", "Шифр2", TextIf},
-             {"TaxType3", "Шифр3", TextIf},    {"T1R1C2", "ЧСЛ", IntIfNonZero},
-             {"T1R2C2", "ЖЕН", IntIfNonZero},  {"T1R4C2", "ИНВ", IntIfNonZero},
+             {"NAME", "NAME", Text},
+             {"CRE_DATE", "DocDate", DateYMD},
+             {"WRO", "Kod_Podch", Int4},
+             {"CEO", "БОСС", Text},
+             {"PHONE", "TelIsp", TextIf},
+             {"CADDR", "CADDR", TextIf},
+             {"NumCorr", "НКР", IntIfNonZero},
+             {"NumDot", "МЕЖ", IntIf},
+             {"TaxType", "Шифр1", Text},
+             {"TaxType2", "Шифр2", TextIf},
+             {"TaxType3", "Шифр3", TextIf},
+             {"T1R1C2", "ЧСЛ", IntIfNonZero},
+             {"T1R2C2", "ЖЕН", IntIfNonZero},
+             {"T1R4C2", "ИНВ", IntIfNonZero},
              {"T1R6C2", "ВРУС", IntIfNonZero}});
   return a;
 }
@@ -131,8 +141,7 @@ std::vector<TXmlAttr> Section1(const TColumn &C) {
              {"IT_ACC_NM", it + "s5c4", Text}});
   if (C.Table4Of2011)
     return a;
-  Append(a, {{"OKV_S1", "T43s1c3", Sum},
-             {"OKV_S2", "T43s2c3", Sum}});
+  Append(a, {{"OKV_S1", "T43s1c3", Sum}, {"OKV_S2", "T43s2c3", Sum}});
   for (const std::string row : {"1", "2", "3", "4"})
     Append(a,
            {{"CUL_SP" + row, "T44s" + row + "c3", Sum}, {"CUL_S" + row, "T44s" + row + "c4", Sum}});

@@ -102,9 +102,9 @@ protected:
       EXPECT_EQ(at("    <F4INVAL") < info, c.Disabled);
       if (c.Disabled) {
         const auto p = at("    <F4INVAL");
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + p,
-                                           lines.begin() + std::min(p + long(Shown.size()),
-                                                                    long(lines.size()))),
+        EXPECT_EQ(std::vector<std::string>(
+                      lines.begin() + p,
+                      lines.begin() + std::min(p + long(Shown.size()), long(lines.size()))),
                   Shown);
       }
       EXPECT_EQ(lines[size_t(at("</F4REPORT>") - 1)], "  />");
