@@ -5,7 +5,7 @@
 // row 3 by its button, the check's errors shown, the document saved past them; the record holds
 // the keys and a ten-item group per person. Opened again, all is back. The register changes it
 // into the 2012 kind through FssCalc12a.dll, and FssCalc12a opens it with the values of the keys
-// both forms keep.
+// both forms keep. Before that, XML-Файл writes the 0.3 file under its prescribed name.
 #include "tests/e2e/FssRoadSteps.h"
 
 #include <QComboBox>
@@ -135,6 +135,31 @@ TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe201
     });
   }));
   EXPECT_EQ(MainCard(), card);
+  {
+    // Opened once more: XML-Файл runs the check, goes on past its errors and saves the 0.3
+    // file under its prescribed name.
+    SCOPED_TRACE("stage: the 0.3 file");
+    std::string xmlName;
+    ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+      User.In(ReportWindow).Then([](QDialog *f) {
+        ClickButton(f, "BitBtnXml");
+        ClickButton(f, "BitBtnCancel");
+      });
+      User.In("Ошибки").Answer(mrOK).In("SpisXml").Then([&](QDialog *w) { XmlSave(w, xmlName); });
+    }));
+    EXPECT_EQ(xmlName, DocFolder() + "0101234567_2011_12.xml");
+    std::string out;
+    EXPECT_EQ(ToolRun({"xmllint", "--noout", xmlName}, out), 0) << out;
+    const std::string xml = FileBytes(xmlName);
+    for (const char *part :
+         {"<?F4FORM version=\"0.3\"?>\r\n<F4REPORT>\r\n  <TITLE\r\n    REG_NUM=\"0101234567\"\r\n",
+          "    OKATO=\"45286555000\"\r\n", "    QUART_NUM=\"12\"\r\n", "    WRO=\"1201\"\r\n",
+          "    S3=\"240000.00\"\r\n", "    S3R1C2=\"2500.00\"\r\n",
+          "    <F4INVAL\r\n      LNAME=\"Петров\"\r\n", "      MSEDATEF=\"2012-05-31\"\r\n",
+          "      LNAME=\"СИДОРОВ\"\r\n", "  />\r\n</F4REPORT>\r\n"})
+      EXPECT_NE(xml.find(part), std::string::npos) << part;
+    EXPECT_EQ(xml.find("OKV_S1"), std::string::npos);
+  }
   const std::string before = FileBytes(DocFolder() + "Main.LXB");
   {
     SCOPED_TRACE("stage: into the 2012 kind through FssCalc12a.dll, unconverted");

@@ -2,14 +2,27 @@
 
 #include "forms/fss/FssCalc11a/Check.h"
 #include "forms/fss/FssCalc11a/Tables.h"
+#include "forms/fss/FssCalc11a/Xml.h"
 #include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssRun.h"
 
 namespace fsscalc11a {
+
+namespace {
+
+// The run of XML-Файл.
+const fss::TFssRunEdition &RunEdition() {
+  static const fss::TFssRunEdition e = {.Gate = {}, .F4 = &F4Edition()};
+  return e;
+}
+
+} // namespace
 
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = WindowEdition();
     w.Check = CheckRun;
+    w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };
     return w;
   }();

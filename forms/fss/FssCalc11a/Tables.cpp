@@ -119,6 +119,21 @@ fss::TFssEdition WindowEdition() {
   });
   for (fss::TCellPage &p : e.Pages)
     p.Tick.clear();
+  // The title names the organisation's OKOPF, OKPO and OKFS codes around OKATO.
+  std::vector<fss::TTitleKey> title;
+  for (const fss::TTitleKey &t : e.Title) {
+    if (t.Key == "OKATO")
+      title.push_back({"OKOPF", "EditOKOPF", fss::TTitleKind::Digits, "ОКОПФ"});
+    title.push_back(t);
+    if (t.Key == "OKATO") {
+      title.push_back({"OKPO", "EditOKPO", fss::TTitleKind::Digits, "ОКПО"});
+      title.push_back({"OKFS", "EditOKFS", fss::TTitleKind::Digits, "ОКФС"});
+    }
+  }
+  e.Title = std::move(title);
+  e.CardFields.push_back({"EditOKOPF", &TDllOrgs08a::FindOKOPFOfCard});
+  e.CardFields.push_back({"EditOKPO", &TDllOrgs08a::FindOKPOOfCard});
+  e.CardFields.push_back({"EditOKFS", &TDllOrgs08a::FindOKFSOfCard});
   e.RowCalcs = RowCalcs();
   for (fss::TFssEdition::TRowListPage &l : e.RowLists)
     l.Tick = false;

@@ -28,6 +28,9 @@ TFssEdition WindowEdition();
 // The 0.4 file of the form (and the older files of its layout): one attribute a line, every sum
 // of section I written.
 TF4Edition F4EditionOf(const std::string &Version);
+// The 0.3 file of the 2011 form in the same layout: the title adds the OKOPF, OKPO and OKFS
+// codes, section I ends with table 4.1; amounts by the unsigned digit rules.
+TF4Edition F4Edition2011();
 // The import over the year's base limit.
 f2014::TImportEdition ImportEdition(const std::string &Limit);
 

@@ -52,20 +52,45 @@ void Append(std::vector<TXmlAttr> &To, const std::vector<TAttrRow> &Rows) {
 
 using enum TAs;
 
-std::vector<TXmlAttr> Title() {
+// The 0.3 file: the title with the OKOPF, OKPO and OKFS codes, section I without tables 4.2 to
+// 4.4 and with table 4 of nine rows and table 4.1 of five lines.
+struct TColumn {
+  bool Codes = false;
+  bool Table4Of2011 = false;
+};
+
+std::vector<TXmlAttr> Title(const TColumn &C) {
   std::vector<TXmlAttr> a;
-  Append(a, {{"REG_NUM", "StrNum", Text},      {"KPS_NUM", "Kod_Podch", TextIf},
-             {"DOP_NUM", "ОБСП", Text},        {"INN", "INN", Text},
-             {"KPP", "KPP", TextIf},           {"OGRN", "OGRN", TextIf},
-             {"OKATO", "OKATO", TextIf},       {"OKVED", "OKVED", TextIf},
-             {"QUART_NUM", "ПЕР", Int},        {"YEAR_NUM", "Year", Int},
-             {"NAME", "NAME", Text},           {"CRE_DATE", "DocDate", DateYMD},
-             {"WRO", "Kod_Podch", Int4},       {"CEO", "БОСС", Text},
-             {"PHONE", "TelIsp", TextIf},      {"CADDR", "CADDR", TextIf},
-             {"NumCorr", "НКР", IntIfNonZero}, {"NumDot", "МЕЖ", IntIf},
-             {"TaxType", "Шифр1", Text},       {"TaxType2", "Шифр2", TextIf},
-             {"TaxType3", "Шифр3", TextIf},    {"T1R1C2", "ЧСЛ", IntIfNonZero},
-             {"T1R2C2", "ЖЕН", IntIfNonZero},  {"T1R4C2", "ИНВ", IntIfNonZero},
+  Append(a, {{"REG_NUM", "StrNum", Text},
+             {"KPS_NUM", "Kod_Podch", TextIf},
+             {"DOP_NUM", "ОБСП", Text},
+             {"INN", "INN", Text},
+             {"KPP", "KPP", TextIf},
+             {"OGRN", "OGRN", TextIf}});
+  if (C.Codes)
+    Append(a, {{"OKOPF", "OKOPF", IntIf},
+               {"OKATO", "OKATO", TextIf},
+               {"OKPO", "OKPO", TextIf},
+               {"OKFS", "OKFS", IntIf}});
+  else
+    Append(a, {{"OKATO", "OKATO", TextIf}});
+  Append(a, {{"OKVED", "OKVED", TextIf},
+             {"QUART_NUM", "ПЕР", Int},
+             {"YEAR_NUM", "Year", Int},
+             {"NAME", "NAME", Text},
+             {"CRE_DATE", "DocDate", DateYMD},
+             {"WRO", "Kod_Podch", Int4},
+             {"CEO", "БОСС", Text},
+             {"PHONE", "TelIsp", TextIf},
+             {"CADDR", "CADDR", TextIf},
+             {"NumCorr", "НКР", IntIfNonZero},
+             {"NumDot", "МЕЖ", IntIf},
+             {"TaxType", "Шифр1", Text},
+             {"TaxType2", "Шифр2", TextIf},
+             {"TaxType3", "Шифр3", TextIf},
+             {"T1R1C2", "ЧСЛ", IntIfNonZero},
+             {"T1R2C2", "ЖЕН", IntIfNonZero},
+             {"T1R4C2", "ИНВ", IntIfNonZero},
              {"T1R6C2", "ВРУС", IntIfNonZero}});
   return a;
 }
@@ -81,7 +106,7 @@ void RowOfFour(std::vector<TXmlAttr> &To, const std::string &Name, const std::st
 // Every sum and count written, also when zero.
 const f2016::TF4Writers Always{.Sum = F4SumAlways, .Count = F4Int};
 
-std::vector<TXmlAttr> Section1() {
+std::vector<TXmlAttr> Section1(const TColumn &C) {
   std::vector<TXmlAttr> a = f2016::Table1Attrs(Always);
   // Table 2 by row: the count of cases (column 1), days or payments (3) and the two sums.
   const std::vector<f2016::TTable2Attrs> t2 = {{"1", "S3QCase", "S3R1C1", "S3R1C2", "S3R1C3"},
@@ -100,19 +125,23 @@ std::vector<TXmlAttr> Section1() {
   for (TXmlAttr &t :
        f2016::Table3Attrs({{"1", "S1"}, {"2", "S2"}, {"3", "S4"}, {"5", "S3"}}, Always))
     a.push_back(std::move(t));
+  // The 2011 form keeps the organisations of disabled persons and their average headcount in
+  // one table 4, the accredited organisations in table 4.1.
+  const std::string own = C.Table4Of2011 ? "T4s" : "T41s", it = C.Table4Of2011 ? "T41" : "T42";
   RowOfFour(a, "IOO_C", "T4s1", Int);
   RowOfFour(a, "IOO_CI", "T4s2", Int);
-  RowOfFour(a, "IUK_C", "T41s1", Int);
-  RowOfFour(a, "IUK_CI", "T41s2", Int);
-  RowOfFour(a, "IUK_S", "T41s4", Sum);
-  RowOfFour(a, "IUK_SI", "T41s5", Sum);
-  Append(a, {{"IT_WRK_CNT", "T42s1c3", Int},
-             {"IT_PRF_ALL", "T42s2c3", Sum},
-             {"IT_PRF_SPC", "T42s3c3", Sum},
-             {"IT_ACC_DT", "T42s5c3", DateDMYIf},
-             {"IT_ACC_NM", "T42s5c4", Text},
-             {"OKV_S1", "T43s1c3", Sum},
-             {"OKV_S2", "T43s2c3", Sum}});
+  RowOfFour(a, "IUK_C", own + (C.Table4Of2011 ? "4" : "1"), Int);
+  RowOfFour(a, "IUK_CI", own + (C.Table4Of2011 ? "5" : "2"), Int);
+  RowOfFour(a, "IUK_S", own + (C.Table4Of2011 ? "7" : "4"), Sum);
+  RowOfFour(a, "IUK_SI", own + (C.Table4Of2011 ? "8" : "5"), Sum);
+  Append(a, {{"IT_WRK_CNT", it + "s1c3", Int},
+             {"IT_PRF_ALL", it + "s2c3", Sum},
+             {"IT_PRF_SPC", it + "s3c3", Sum},
+             {"IT_ACC_DT", it + "s5c3", DateDMYIf},
+             {"IT_ACC_NM", it + "s5c4", Text}});
+  if (C.Table4Of2011)
+    return a;
+  Append(a, {{"OKV_S1", "T43s1c3", Sum}, {"OKV_S2", "T43s2c3", Sum}});
   for (const std::string row : {"1", "2", "3", "4"})
     Append(a,
            {{"CUL_SP" + row, "T44s" + row + "c3", Sum}, {"CUL_S" + row, "T44s" + row + "c4", Sum}});
@@ -166,15 +195,13 @@ std::vector<TXmlAttr> Section2() {
   return a;
 }
 
-} // namespace
-
-TF4Edition F4EditionOf(const std::string &Version) {
+TF4Edition EditionOf(const std::string &Version, const TColumn &C, const TLxNumRules &Rules) {
   TXmlTable t = {
       F4RootPlain(),
       F4Progress("Титул", 2),
-      {.Level = 2, .Name = "TITLE", .Attrs = Title(), .TagSplit = true},
+      {.Level = 2, .Name = "TITLE", .Attrs = Title(C), .TagSplit = true},
       F4Progress("Раздел I", 2),
-      {.Level = 2, .Name = "F4INF1", .Attrs = Section1(), .TagSplit = true},
+      {.Level = 2, .Name = "F4INF1", .Attrs = Section1(C), .TagSplit = true},
   };
   f2016::PaymentOrders(t, "T1s16c1");
   // One person a line of the list, whatever the switch of table 3.1.
@@ -193,8 +220,18 @@ TF4Edition F4EditionOf(const std::string &Version) {
   return {.Version = Version,
           .Table = std::move(t),
           .Steps = 5,
-          .NumRules = &NumRulesDigitsSigned,
+          .NumRules = &Rules,
           .LineMode = TFormEFFile::TLineMode::Own};
+}
+
+} // namespace
+
+TF4Edition F4EditionOf(const std::string &Version) {
+  return EditionOf(Version, {}, NumRulesDigitsSigned);
+}
+
+TF4Edition F4Edition2011() {
+  return EditionOf("0.3", {.Codes = true, .Table4Of2011 = true}, NumRulesDigits);
 }
 
 } // namespace fss::f2012

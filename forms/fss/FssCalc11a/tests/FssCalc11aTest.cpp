@@ -151,12 +151,15 @@ TEST_F(FssCalc11aWindow, NewCard) {
   EXPECT_EQ(r.Cell("T8s9c3") + r.Cell("T8s10c3"), "XX");
   EXPECT_EQ(QtToCp(r.findChild<QWidget *>(QStringLiteral("BitBtnImport"))->toolTip()),
             "Импорт данных из программы \"Карточки ВЕСК\"");
-  // The print and the file come with the form's second part.
-  for (const char *b : {"BitBtnRtf", "BitBtnXml"}) {
+  // The file is written; the print is still to come.
+  for (const auto &[b, enabled] : {std::pair{"BitBtnRtf", false}, std::pair{"BitBtnXml", true}}) {
     QWidget *w = r.findChild<QWidget *>(CpToQt(b));
     ASSERT_NE(w, nullptr) << b;
-    EXPECT_FALSE(w->isEnabled()) << b;
+    EXPECT_EQ(w->isEnabled(), enabled) << b;
   }
+  // The classifier codes of the 2011 title around OKATO.
+  for (const char *c : {"EditOKOPF", "EditOKATO", "EditOKPO", "EditOKFS"})
+    EXPECT_NE(r.findChild<QWidget *>(CpToQt(c)), nullptr) << c;
   fss::CellEdit(&r, "T1s1c3")->setText(QStringLiteral("-0.004"));
   r.EditsNormalize();
   EXPECT_EQ(r.Cell("T1s1c3"), "0.00");

@@ -240,20 +240,6 @@ protected:
   FssCalc12aOutput()
       : TFssOutputFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2012", "12 / ", "0", "20130120", "1"}, F4Edition()) {}
-  // The value of Attr on the lines of the first Element; "-" when it is not written.
-  std::string Attr(const std::vector<std::string> &Lines, const std::string &Element,
-                   const std::string &Name) {
-    auto it = std::find_if(Lines.begin(), Lines.end(),
-                           [&](const std::string &L) { return StrTrim(L) == "<" + Element; });
-    for (; it != Lines.end(); ++it) {
-      const std::string l = StrTrim(*it);
-      if (l == "/>" || l == ">")
-        break;
-      if (l.starts_with(Name + "=\""))
-        return l.substr(Name.size() + 2, l.size() - Name.size() - 3);
-    }
-    return "-";
-  }
 };
 
 // Печать ("Доку&мент") writes the window as it stands though the check would fail, and starts
@@ -282,10 +268,7 @@ TEST_F(FssCalc12aOutput, PrintRunsUncheckedAndStartsTheViewer) {
 // The formats of the 0.4 file, a case a row: integer, sum, one decimal and the subordination
 // code's first four characters.
 TEST_F(FssCalc12aOutput, ValueFormats) {
-  const struct {
-    const char *Key, *Value, *Element, *Attr, *Written;
-    bool Title;
-  } cases[] = {
+  ValueCasesCheck({
       {"ПЕР", "03", "TITLE", "QUART_NUM", "3", true},
       {"Kod_Podch", "12345", "TITLE", "WRO", "1234", true},
       {"Kod_Podch", "", "TITLE", "WRO", "0", true},
@@ -304,15 +287,7 @@ TEST_F(FssCalc12aOutput, ValueFormats) {
       {"T6s1c6", "", "F4INFO", "RATE_MIS", "0.0", false},
       {"T6s1c3", "", "F4INFO", "T1R3C2", "0.00", false},
       {"T5s1c8", "", "F4INFO", "T5R1C3", "0.00", false},
-  };
-  for (const auto &c : cases) {
-    Renew();
-    if (c.Title)
-      Titles({{c.Key, c.Value}});
-    else
-      Cells({{c.Key, c.Value}});
-    EXPECT_EQ(Attr(Built(), c.Element, c.Attr), c.Written) << c.Key << " " << c.Value;
-  }
+  });
   // An empty document date gives the two hyphens.
   Renew();
   Cells({{"T1s16c1pn1", "7"}});
@@ -324,34 +299,9 @@ TEST_F(FssCalc12aOutput, ValueFormats) {
 // F4INF1's children: an order with a number only, list rows whatever the switch of table 3.1,
 // or neither (then "/>"); each child its "<" line, attributes two deeper and "/>".
 TEST_F(FssCalc12aOutput, SectionOneChildren) {
-  const struct {
-    const char *Order;
-    bool Disabled;
-  } cases[] = {{"117", false}, {"", true}, {"", false}};
-  for (const auto &c : cases) {
-    Renew();
-    Cells({{"T1s16c1pn1", c.Order}});
-    if (c.Disabled)
-      Form->RowList("R1T31")->Store.Add({"ИВАНОВ", "ИВАН", "", "20110101", "", "", "", "", "", ""});
-    const std::vector<std::string> lines = Built();
-    const auto at = [&lines](const std::string &L) {
-      return std::find(lines.begin(), lines.end(), L) - lines.begin();
-    };
-    const auto info = at("  <F4INFO");
-    const bool children = *c.Order || c.Disabled;
-    EXPECT_EQ(lines[size_t(info - 1)], children ? "  </F4INF1>" : "  />") << c.Order;
-    EXPECT_EQ(at("    <PAYM_ORDER") < info, *c.Order != 0);
-    EXPECT_EQ(at("    <F4INVAL") < info, c.Disabled);
-    if (c.Disabled) {
-      const auto p = size_t(at("    <F4INVAL"));
-      EXPECT_EQ(std::vector<std::string>(lines.begin() + long(p), lines.begin() + long(p) + 6),
-                (std::vector<std::string>{"    <F4INVAL", "      LNAME=\"ИВАНОВ\"",
-                                          "      FNAME=\"ИВАН\"", "      MNAME=\"\"",
-                                          "      MSEDATE=\"2011-01-01\"", "    />"}));
-    }
-    // Without table 7's orders F4INFO closes itself.
-    EXPECT_EQ(lines[size_t(at("</F4REPORT>") - 1)], "  />");
-  }
+  SectionOneChildrenCheck({"ИВАНОВ", "ИВАН", "", "20110101", "", "", "", "", "", ""},
+                          {"    <F4INVAL", "      LNAME=\"ИВАНОВ\"", "      FNAME=\"ИВАН\"",
+                           "      MNAME=\"\"", "      MSEDATE=\"2011-01-01\"", "    />"});
 }
 
 // The file of 2012's year: OKATO, two disabled persons (one without an end date), table 1's

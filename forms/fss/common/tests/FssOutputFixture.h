@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 
+#include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,6 +45,70 @@ protected:
           line.find("<" + Tag + ">") != std::string::npos)
         return line;
     return {};
+  }
+  // In the own-line layout: the value of Attr on the lines of the first Element; "-" when it is
+  // not written.
+  static std::string Attr(const std::vector<std::string> &Lines, const std::string &Element,
+                          const std::string &Name) {
+    auto it = std::find_if(Lines.begin(), Lines.end(),
+                           [&](const std::string &L) { return StrTrim(L) == "<" + Element; });
+    for (; it != Lines.end(); ++it) {
+      const std::string l = StrTrim(*it);
+      if (l == "/>" || l == ">")
+        break;
+      if (l.starts_with(Name + "=\""))
+        return l.substr(Name.size() + 2, l.size() - Name.size() - 3);
+    }
+    return "-";
+  }
+  // A value typed into a title field (Title) or a cell and what the own-line file writes of it
+  // as Attr of Element ("-": not written).
+  struct TValueCase {
+    const char *Key, *Value, *Element, *Attr, *Written;
+    bool Title;
+  };
+  void ValueCasesCheck(const std::vector<TValueCase> &Cases) {
+    for (const TValueCase &c : Cases) {
+      Renew();
+      if (c.Title)
+        Titles({{c.Key, c.Value}});
+      else
+        Cells({{c.Key, c.Value}});
+      EXPECT_EQ(Attr(Built(), c.Element, c.Attr), c.Written) << c.Key << " " << c.Value;
+    }
+  }
+  // In the own-line layout, F4INF1's children: an order with a number only, the list row Person
+  // of table 3.1, or neither (then "/>"); the person's element is the lines Shown, each child
+  // its "<" line, attributes two deeper and "/>". F4INFO closes itself without table 7's orders.
+  void SectionOneChildrenCheck(const std::vector<std::string> &Person,
+                               const std::vector<std::string> &Shown) {
+    const struct {
+      const char *Order;
+      bool Disabled;
+    } cases[] = {{"117", false}, {"", true}, {"", false}};
+    for (const auto &c : cases) {
+      Renew();
+      Cells({{"T1s16c1pn1", c.Order}});
+      if (c.Disabled)
+        Form->RowList("R1T31")->Store.Add(Person);
+      const std::vector<std::string> lines = Built();
+      const auto at = [&lines](const std::string &L) {
+        return std::find(lines.begin(), lines.end(), L) - lines.begin();
+      };
+      const auto info = at("  <F4INFO");
+      const bool children = *c.Order || c.Disabled;
+      EXPECT_EQ(lines[size_t(info - 1)], children ? "  </F4INF1>" : "  />") << c.Order;
+      EXPECT_EQ(at("    <PAYM_ORDER") < info, *c.Order != 0);
+      EXPECT_EQ(at("    <F4INVAL") < info, c.Disabled);
+      if (c.Disabled) {
+        const auto p = at("    <F4INVAL");
+        EXPECT_EQ(std::vector<std::string>(
+                      lines.begin() + p,
+                      lines.begin() + std::min(p + long(Shown.size()), long(lines.size()))),
+                  Shown);
+      }
+      EXPECT_EQ(lines[size_t(at("</F4REPORT>") - 1)], "  />");
+    }
   }
   const TF4Edition &F4;
 };

@@ -1,0 +1,12 @@
+#include "forms/fss/FssCalc11a/Xml.h"
+
+#include "forms/fss/common/Fss2012.h"
+
+namespace fsscalc11a {
+
+const fss::TF4Edition &F4Edition() {
+  static const fss::TF4Edition e = fss::f2012::F4Edition2011();
+  return e;
+}
+
+} // namespace fsscalc11a
