@@ -33,23 +33,55 @@ void CertRtfHeadStyled(TRtfPage &Page) {
   Page.HeadWrite(head);
 }
 
+namespace {
+
+// A value stands between these marks until its paragraph or cell is written, so that the form's
+// own texts alone become escapes there and the value stays cp1251 text.
+constexpr char ValueOpen = '\x1e', ValueClose = '\x1f';
+
+std::string Finished(const std::string &Text) {
+  static const char digits[] = "0123456789abcdef";
+  std::string r;
+  r.reserve(Text.size() * 2);
+  bool value = false;
+  for (const char c : Text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == ValueOpen || c == ValueClose) {
+      value = c == ValueOpen;
+    } else if (!value && byte > 127) {
+      r += "\\'";
+      r += digits[byte >> 4];
+      r += digits[byte & 15];
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
+} // namespace
+
 std::string CertRtfValue(const std::string &Text, bool Underlined) {
+  std::string plain = Text;
+  std::erase_if(plain, [](char c) { return c == ValueOpen || c == ValueClose; });
   std::string escaped;
-  RtfTextEscape(Text, escaped);
-  return std::string("{\\b") + (Underlined ? "\\ul" : "") + " " + escaped + "}";
+  RtfTextEscape(plain, escaped);
+  return std::string("{\\b") + (Underlined ? "\\ul" : "") + " " + ValueOpen + escaped +
+         ValueClose + "}";
 }
 
 std::string CertRtfBold(const std::string &Text) { return "{\\b " + Text + "}"; }
 
 void CertRtfPar(TRtfPage &Page, const char *Align, const char *Size, const std::string &Text,
                 const std::string &Tabs) {
-  Page.Put(std::string("\\pard\\plain") + Align + Tabs + "\\f1" + Size + " " + Text + "\\par");
+  Page.Put(std::string("\\pard\\plain") + Align + Tabs + "\\f1" + Size + " " + Finished(Text) +
+           "\\par");
 }
 
 void CertRtfHeading(TRtfPage &Page, const char *Align, const char *Size, const std::string &Text) {
   // Bold off at first: the style is bold, and a reader may take that over.
   Page.Put(std::string("\\pard\\plain\\s1\\keepn") + Align + "\\outlinelevel0\\f1" + Size +
-           "\\b0 " + Text + "\\par");
+           "\\b0 " + Finished(Text) + "\\par");
 }
 
 void CertRtfBody(TRtfPage &Page, const char *Align, const std::string &Text,
@@ -94,7 +126,8 @@ void CertRtfRowOn(TRtfPage &Page, const std::string &Def, const std::vector<TCer
   std::string cells;
   for (const TCertRtfCell &c : Cells)
     cells +=
-        std::string("\\pard\\plain\\intbl") + c.Align + "\\f1" + Size + " " + c.Text + "\\cell";
+        std::string("\\pard\\plain\\intbl") + c.Align + "\\f1" + Size + " " + Finished(c.Text) +
+        "\\cell";
   Page.Put(cells + (Rows == TCertRtfRows::Shared ? "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}"
                                                   : "\\row"));
 }

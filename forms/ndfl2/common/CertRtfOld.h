@@ -22,7 +22,8 @@ void CertRtfHead(TRtfPage &Page);
 // title stand in the heading style.
 void CertRtfHeadStyled(TRtfPage &Page);
 
-// A value, escaped: bold, and underlined unless told otherwise.
+// A value, escaped: bold, and underlined unless told otherwise. In the paragraphs and cells
+// below it stays cp1251 text, while the form's own texts around it are written as escapes.
 std::string CertRtfValue(const std::string &Text, bool Underlined = true);
 std::string CertRtfBold(const std::string &Text);
 // A paragraph of Align ("\\ql", "\\qc", "\\qr") and Size with its tab stops.

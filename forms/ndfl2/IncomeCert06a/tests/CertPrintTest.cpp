@@ -7,6 +7,7 @@
 // the margin, the lines of the person's row and the tables' one row definition for their data.
 #include "forms/common/RtfPage.h"
 #include "forms/ndfl2/IncomeCert06a/Print.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
@@ -48,6 +49,13 @@ std::string ParagraphOf(const std::string &Rtf, const std::string &Part) {
     return "";
   const size_t begin = Rtf.rfind("\\pard", at);
   return Rtf.substr(begin, Rtf.find("\\par", at) - begin);
+}
+
+// A fixed text as the print writes it: cp1251 letters as escapes.
+std::string H(const std::string &Text) {
+  std::string r;
+  RtfTextHexEscape(Text, r);
+  return r;
 }
 
 struct TSample {
@@ -141,30 +149,36 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
   const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
   EXPECT_NE(rtf.find("heading 1;}"), std::string::npos);
   EXPECT_NE(rtf.find("Table Grid;}"), std::string::npos);
-  EXPECT_NE(ParagraphOf(rtf, "Утверждена").find("\\s1\\keepn\\qr\\outlinelevel0\\f1\\fs14\\b0 "),
+  EXPECT_NE(ParagraphOf(rtf, H("Утверждена")).find("\\s1\\keepn\\qr\\outlinelevel0\\f1\\fs14\\b0 "),
             std::string::npos)
-      << ParagraphOf(rtf, "Утверждена");
-  EXPECT_NE(ParagraphOf(rtf, "СПРАВКА").find("\\s1\\keepn\\qc\\outlinelevel0\\f1\\fs18"),
+      << ParagraphOf(rtf, H("Утверждена"));
+  EXPECT_NE(ParagraphOf(rtf, H("СПРАВКА")).find("\\s1\\keepn\\qc\\outlinelevel0\\f1\\fs18"),
             std::string::npos);
-  EXPECT_NE(ParagraphOf(rtf, "1.3. ОКАТО").find("\\tx5103\\f1\\fs18 "), std::string::npos);
+  EXPECT_NE(ParagraphOf(rtf, H("1.3. ОКАТО")).find("\\tx5103\\f1\\fs18 "), std::string::npos);
   // A value at the margin: a left tab after the number, the right tab at 10206, and the value
   // after an underlined tab.
   struct TLine {
-    const char *Label, *Tabs, *Gap;
+    std::string Label, Tabs, Gap;
   };
   for (const TLine &l :
-       {TLine{"Номер уведомления", "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 77}"},
-        TLine{"5.1.\\tab Общая", "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 3000.00}"},
-        TLine{"Сумма, зачтенная", "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 7}"},
-        TLine{"Дата выдачи уведомления", "\\tx426\\tqr\\tx4961\\tx5103\\tqr\\tx10206\\f1",
-              "уведомления {\\ul\\tab}{\\b\\ul }\\tab 4.4."},
-        TLine{"Налоговый агент", "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206\\f1",
-              "агент {\\ul\\tab}{\\b\\ul "}}) {
+       {TLine{H("Номер уведомления"), "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 77}"},
+        TLine{"5.1.\\tab " + H("Общая"), "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 3000.00}"},
+        TLine{H("Сумма, зачтенная"), "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 7}"},
+        TLine{H("Дата выдачи уведомления"), "\\tx426\\tqr\\tx4961\\tx5103\\tqr\\tx10206\\f1",
+              H("уведомления ") + "{\\ul\\tab}{\\b\\ul }\\tab 4.4."},
+        TLine{H("Налоговый агент"), "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206\\f1",
+              H("агент ") + "{\\ul\\tab}{\\b\\ul " + H("")}}) {
     const std::string par = ParagraphOf(rtf, l.Label);
     EXPECT_NE(par.find(l.Tabs), std::string::npos) << l.Label << ": " << par;
     EXPECT_NE(par.find(l.Gap), std::string::npos) << l.Label << ": " << par;
   }
   EXPECT_EQ(rtf.find("\\tldul"), std::string::npos);
+  // The form's texts as escapes, the values as cp1251 text: the person's name, and the agent's
+  // with its braces and backslash escaped.
+  EXPECT_EQ(rtf.find("Утверждена"), std::string::npos);
+  EXPECT_NE(rtf.find(H("2.2. Фамилия, Имя, Отчество ") + "{\\b\\ul ОРЛОВ ОЛЕГ ОЛЕГОВИЧ}"),
+            std::string::npos);
+  EXPECT_NE(rtf.find("{\\b\\ul ООО \\{Ромашка\\}\\\\Юг}"), std::string::npos);
   // Labels of the person's row lined on their sides (the first on its right alone), values
   // boxed.
   const std::string label = "\\clvertalc\\clbrdrl\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx";
@@ -180,7 +194,7 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
   EXPECT_EQ(Count(rtf, "\\lastrow"), 2u);
   EXPECT_EQ(Count(rtf, "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}"), 5u);
   const size_t incomeHead = rtf.find("cellx10206", rtf.find("\\trowd", rtf.find("cellx10222")));
-  EXPECT_NE(rtf.find("\\intbl\\qc\\f1\\fs14 Месяц\\cell", incomeHead), std::string::npos);
+  EXPECT_NE(rtf.find("\\intbl\\qc\\f1\\fs14 " + H("Месяц") + "\\cell", incomeHead), std::string::npos);
   EXPECT_NE(rtf.find("\\brdrw30\\cellx5103\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs"
                      "\\brdrw10\\clbrdrl\\brdrs\\brdrw30"),
             std::string::npos);
