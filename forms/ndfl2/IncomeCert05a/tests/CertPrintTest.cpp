@@ -39,13 +39,6 @@ std::string H(const std::string &Text) {
   return r;
 }
 
-size_t Count(const std::string &Text, const std::string &Part) {
-  size_t n = 0;
-  for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
-    ++n;
-  return n;
-}
-
 TEST(CertPrint2005, TheFormOf2005) {
   ndfl2::TCertRtfReport report;
   report.Year = "2005";
@@ -115,8 +108,8 @@ TEST(CertPrint2005, TabStopsAndLinesInTheRtf) {
   EXPECT_NE(rtf.find(H("по ставке ") + "{\\b 13}%"), std::string::npos);
   // The person's row, section 3's heading and two rows, 4.1's heading and one row, table 6's
   // heading and one row: each on its own definition.
-  EXPECT_EQ(Count(rtf, "\\trowd"), 8u);
-  EXPECT_EQ(Count(rtf, "\\lastrow"), 0u);
+  EXPECT_EQ(TextCount(rtf, "\\trowd"), 8u);
+  EXPECT_EQ(TextCount(rtf, "\\lastrow"), 0u);
   EXPECT_EQ(rtf.find("\\s1"), std::string::npos);
 }
 

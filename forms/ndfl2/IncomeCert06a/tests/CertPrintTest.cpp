@@ -35,13 +35,6 @@ std::string Printed(const ndfl2::TCertRtfReport &Report, const ndfl2::TCertRtfPe
   return TOffice::Text(File);
 }
 
-size_t Count(const std::string &Text, const std::string &Part) {
-  size_t n = 0;
-  for (size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1))
-    ++n;
-  return n;
-}
-
 // The paragraph of the RTF (from its "\pard" on) that holds Part.
 std::string ParagraphOf(const std::string &Rtf, const std::string &Part) {
   const size_t at = Rtf.find(Part);
@@ -137,7 +130,7 @@ TEST(CertPrint2006, TheFormAsPrinted) {
             (std::vector<std::string>{"3", "2760", "1000.00", "503", "1000.00"}));
   const std::string flat = TOffice::Flat(tmp / "NDFL2.rtf");
   // The person's row, section 3's heading and two data rows, 4.1's heading and one data row.
-  EXPECT_EQ(Count(flat, "<table:table-row"), 6u) << flat;
+  EXPECT_EQ(TextCount(flat, "<table:table-row"), 6u) << flat;
   EXPECT_FALSE(OfficeRunBold(flat, "Форма 2-НДФЛ")) << "the heading style's bold stays off";
   EXPECT_TRUE(OfficeRunStyled(flat, "13", "style:text-underline-style=\"solid\""));
 }
@@ -190,9 +183,9 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
             std::string::npos);
   // Three rows of section 3 and two of 4.1 on four definitions: each table's heading row and
   // one last-row definition for its data rows, each row ended in a bold 9 pt group.
-  EXPECT_EQ(Count(rtf, "\\trowd"), 5u);
-  EXPECT_EQ(Count(rtf, "\\lastrow"), 2u);
-  EXPECT_EQ(Count(rtf, "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}"), 5u);
+  EXPECT_EQ(TextCount(rtf, "\\trowd"), 5u);
+  EXPECT_EQ(TextCount(rtf, "\\lastrow"), 2u);
+  EXPECT_EQ(TextCount(rtf, "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}"), 5u);
   const size_t incomeHead = rtf.find("cellx10206", rtf.find("\\trowd", rtf.find("cellx10222")));
   EXPECT_NE(rtf.find("\\intbl\\qc\\f1\\fs14 " + H("Месяц") + "\\cell", incomeHead), std::string::npos);
   EXPECT_NE(rtf.find("\\brdrw30\\cellx5103\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs"
