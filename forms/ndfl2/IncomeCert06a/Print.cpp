@@ -87,7 +87,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
       P,
       "Налоговый агент {\\ul\\tab}" + V(R.SenderJob) + "{\\ul\\tab}\\tab {\\ul\\tab}" +
           V(R.SenderName + " " + StrLeft(R.SenderName1, 1) + "." + StrLeft(R.SenderName2, 1) + "."),
-      "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206");
+      "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206", true);
 }
 
 } // namespace

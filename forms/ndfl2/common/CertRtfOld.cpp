@@ -259,11 +259,16 @@ void CertRtfPastTaxes(TRtfPage &Page, const TSection &Section) {
     CertRtfLine(Page, r[0].first, r[0].second, Section.Value(r[1].first));
 }
 
-void CertRtfClose(TRtfPage &Page, const std::string &Signature, const std::string &Tabs) {
+void CertRtfClose(TRtfPage &Page, const std::string &Signature, const std::string &Tabs,
+                  bool Grouped) {
   CertRtfBody(Page, "\\ql", "");
   CertRtfBody(Page, "\\ql", Signature, Tabs);
   CertRtfBody(Page, "\\ql", "");
-  CertRtfBody(Page, "\\ql", std::string(14, ' ') + "М.П.");
+  const std::string seal = Finished(std::string(14, ' ') + "М.П.");
+  if (Grouped)
+    Page.Put("\\pard\\plain\\ql{\\f1\\fs18 " + seal + "\\par }");
+  else
+    CertRtfBody(Page, "\\ql", seal);
 }
 
 } // namespace ndfl2

@@ -95,7 +95,9 @@ void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
 // Items 5.5 to 5.10 of the section's values: the past years' taxes, the debts and the tax passed
 // for collection.
 void CertRtfPastTaxes(TRtfPage &Page, const TSection &Section);
-// The certificate's close: the signature's paragraph with its tab stops, and the seal's place.
-void CertRtfClose(TRtfPage &Page, const std::string &Signature, const std::string &Tabs);
+// The certificate's close: the signature's paragraph with its tab stops, and the seal's place,
+// its text in a group of its own when Grouped (the document then ends "}}").
+void CertRtfClose(TRtfPage &Page, const std::string &Signature, const std::string &Tabs,
+                  bool Grouped = false);
 
 } // namespace ndfl2

@@ -166,6 +166,10 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
     EXPECT_NE(par.find(l.Gap), std::string::npos) << l.Label << ": " << par;
   }
   EXPECT_EQ(rtf.find("\\tldul"), std::string::npos);
+  const std::string end = "\\pard\\plain\\ql{\\f1\\fs18 " + std::string(14, ' ') + H("М.П.") +
+                          "\\par }\r\n}\r\n";
+  ASSERT_GE(rtf.size(), end.size());
+  EXPECT_EQ(rtf.substr(rtf.size() - end.size()), end);
   // The form's texts as escapes, the values as cp1251 text: the person's name, and the agent's
   // with its braces and backslash escaped.
   EXPECT_EQ(rtf.find("Утверждена"), std::string::npos);
