@@ -33,9 +33,10 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
       P, "\\qr", CertRtfSmall,
       "Утверждена приказом ФНС России от 13.10.2006 № САЭ-3-04/706@\\line Форма 2-НДФЛ");
   ndfl2::CertRtfHeading(P, "\\qc", ndfl2::CertRtfNormal,
-              CertRtfBold("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + V(R.Year, false) + " год № " +
-                          V(number, false) + " от " + V(today.TextGet(), false) + " в ИФНС № " +
-                          V(R.OfficeFns, false)));
+                        CertRtfBold("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + V(R.Year, false) +
+                                    " год № " + V(number, false) + " от " +
+                                    V(today.TextGet(), false) + " в ИФНС № " +
+                                    V(R.OfficeFns, false)));
   CertRtfBody(P, "\\ql", CertRtfBold("1. Данные о налоговом агенте"));
   CertRtfBody(P, "\\ql",
               "1.1. ИНН/КПП для организации или ИНН для физического лица " +

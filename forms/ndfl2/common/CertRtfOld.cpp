@@ -29,7 +29,8 @@ void CertRtfHeadStyled(TRtfPage &Page) {
                      "\\sbasedon0 \\snext0 heading 1;}"
                      "{\\*\\ts15\\tsrowd\\trbrdrt" +
                      line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line +
-                     "\\trbrdrh" + line + "\\trbrdrv" + line + "\\sbasedon11 \\snext15 Table Grid;}";
+                     "\\trbrdrh" + line + "\\trbrdrv" + line +
+                     "\\sbasedon11 \\snext15 Table Grid;}";
   Page.HeadWrite(head);
 }
 
@@ -66,8 +67,8 @@ std::string CertRtfValue(const std::string &Text, bool Underlined) {
   std::erase_if(plain, [](char c) { return c == ValueOpen || c == ValueClose; });
   std::string escaped;
   RtfTextEscape(plain, escaped);
-  return std::string("{\\b") + (Underlined ? "\\ul" : "") + " " + ValueOpen + escaped +
-         ValueClose + "}";
+  return std::string("{\\b") + (Underlined ? "\\ul" : "") + " " + ValueOpen + escaped + ValueClose +
+         "}";
 }
 
 std::string CertRtfBold(const std::string &Text) { return "{\\b " + Text + "}"; }
@@ -125,11 +126,10 @@ void CertRtfRowOn(TRtfPage &Page, const std::string &Def, const std::vector<TCer
     Page.Put(Def);
   std::string cells;
   for (const TCertRtfCell &c : Cells)
-    cells +=
-        std::string("\\pard\\plain\\intbl") + c.Align + "\\f1" + Size + " " + Finished(c.Text) +
-        "\\cell";
-  Page.Put(cells + (Rows == TCertRtfRows::Shared ? "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}"
-                                                  : "\\row"));
+    cells += std::string("\\pard\\plain\\intbl") + c.Align + "\\f1" + Size + " " +
+             Finished(c.Text) + "\\cell";
+  Page.Put(cells +
+           (Rows == TCertRtfRows::Shared ? "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}" : "\\row"));
 }
 
 void CertRtfRow(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
@@ -186,8 +186,7 @@ void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person) {
                   CertRtfValue(Person.Surname + " " + Person.Name + " " + Person.Patronymic));
 }
 
-void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex,
-                      bool FirstOpen) {
+void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex, bool FirstOpen) {
   const auto v = [](const std::string &Text) { return CertRtfValue(Text, false); };
   const std::string born = Sex ? "2.5." : "2.4.", citizen = Sex ? "2.6." : "2.5.";
   const int label = RtfSideLines;
@@ -195,15 +194,15 @@ void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex,
                CertRtfRowDef({1701, 2268, 3969, 4536, 6521, 7655, 9640, 10222}, {},
                              {FirstOpen ? RtfRight : label, RtfSides, label, RtfSides, label,
                               RtfSides, label, RtfSides}),
-             {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
-              {v(Person.Status), "\\qc"},
-              {Sex ? "2.4. Пол\\line (1-муж., 2-жен.)" : "", "\\qr"},
-              {Sex ? v(Person.Sex) : "", "\\qc"},
-              {born + " Дата рождения", "\\qr"},
-              {v(Person.Born), "\\qc"},
-              {citizen + " Гражданство\\line (код страны)", "\\qr"},
-              {v(Person.Citizen), "\\qc"}},
-             CertRtfNormal);
+               {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
+                {v(Person.Status), "\\qc"},
+                {Sex ? "2.4. Пол\\line (1-муж., 2-жен.)" : "", "\\qr"},
+                {Sex ? v(Person.Sex) : "", "\\qc"},
+                {born + " Дата рождения", "\\qr"},
+                {v(Person.Born), "\\qc"},
+                {citizen + " Гражданство\\line (код страны)", "\\qr"},
+                {v(Person.Citizen), "\\qc"}},
+               CertRtfNormal);
 }
 
 void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
@@ -217,7 +216,8 @@ void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
   for (int half = 0; half < 2; ++half)
     for (const char *h :
          {"Месяц", "Код\\line дохода", "Сумма дохода", "Код\\line вычета", "Сумма вычета"})
-      head.push_back({half == 1 && !Layout.MonthTwice && std::string(h) == "Месяц" ? "" : h, "\\qc"});
+      head.push_back(
+          {half == 1 && !Layout.MonthTwice && std::string(h) == "Месяц" ? "" : h, "\\qc"});
   CertRtfRow(Page, incomeEdges, {5}, head, CertRtfSmall, Layout.Rows);
   std::vector<std::vector<TCertRtfCell>> incomes, deductions;
   for (const TSectionLine &l : Lines) {

@@ -88,7 +88,8 @@ TEST(CertPrint2005, TabStopsAndLinesInTheRtf) {
   person.Status = "1";
   ndfl2::TSection wages;
   wages.Values = {{"НС%", "13"}, {"УУ", "2000.00"}, {"УО", "1600.00"}, {"СИн", "77"}};
-  wages.Lines = {{"1", "2000", "1000.00", "", ""}, {"2", "2000", "1000.00", "", ""},
+  wages.Lines = {{"1", "2000", "1000.00", "", ""},
+                 {"2", "2000", "1000.00", "", ""},
                  {"3", "2000", "1000.00", "", ""}};
   Print({}, person, wages, tmp / "NDFL2.rtf");
   const std::string rtf = FileBytes(tmp / "NDFL2.rtf");

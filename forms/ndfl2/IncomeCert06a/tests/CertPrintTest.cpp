@@ -155,7 +155,8 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
   };
   for (const TLine &l :
        {TLine{H("Номер уведомления"), "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 77}"},
-        TLine{"5.1.\\tab " + H("Общая"), "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 3000.00}"},
+        TLine{"5.1.\\tab " + H("Общая"), "\\tx425\\tqr\\tx10206\\f1",
+              " {\\ul\\tab}{\\b\\ul 3000.00}"},
         TLine{H("Сумма, зачтенная"), "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 7}"},
         TLine{H("Дата выдачи уведомления"), "\\tx426\\tqr\\tx4961\\tx5103\\tqr\\tx10206\\f1",
               H("уведомления ") + "{\\ul\\tab}{\\b\\ul }\\tab 4.4."},
@@ -166,8 +167,8 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
     EXPECT_NE(par.find(l.Gap), std::string::npos) << l.Label << ": " << par;
   }
   EXPECT_EQ(rtf.find("\\tldul"), std::string::npos);
-  const std::string end = "\\pard\\plain\\ql{\\f1\\fs18 " + std::string(14, ' ') + H("М.П.") +
-                          "\\par }\r\n}\r\n";
+  const std::string end =
+      "\\pard\\plain\\ql{\\f1\\fs18 " + std::string(14, ' ') + H("М.П.") + "\\par }\r\n}\r\n";
   ASSERT_GE(rtf.size(), end.size());
   EXPECT_EQ(rtf.substr(rtf.size() - end.size()), end);
   // The form's texts as escapes, the values as cp1251 text: the person's name, and the agent's
@@ -182,8 +183,8 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
   const std::string box = "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
                           "\\clbrdrl\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx";
   EXPECT_NE(rtf.find("\\trowd\\trgaph57\\trleft-57\\clvertalc\\clbrdrr\\brdrs\\brdrw10\\cellx1701" +
-                     box + "2268" + label + "3969" + box + "4536" + label + "6521" + box +
-                     "7655" + label + "9640" + box + "10222"),
+                     box + "2268" + label + "3969" + box + "4536" + label + "6521" + box + "7655" +
+                     label + "9640" + box + "10222"),
             std::string::npos);
   // Three rows of section 3 and two of 4.1 on four definitions: each table's heading row and
   // one last-row definition for its data rows, each row ended in a bold 9 pt group.
@@ -191,7 +192,8 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
   EXPECT_EQ(TextCount(rtf, "\\lastrow"), 2u);
   EXPECT_EQ(TextCount(rtf, "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}"), 5u);
   const size_t incomeHead = rtf.find("cellx10206", rtf.find("\\trowd", rtf.find("cellx10222")));
-  EXPECT_NE(rtf.find("\\intbl\\qc\\f1\\fs14 " + H("Месяц") + "\\cell", incomeHead), std::string::npos);
+  EXPECT_NE(rtf.find("\\intbl\\qc\\f1\\fs14 " + H("Месяц") + "\\cell", incomeHead),
+            std::string::npos);
   EXPECT_NE(rtf.find("\\brdrw30\\cellx5103\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs"
                      "\\brdrw10\\clbrdrl\\brdrs\\brdrw30"),
             std::string::npos);
