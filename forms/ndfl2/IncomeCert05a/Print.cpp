@@ -62,14 +62,14 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
               "Улица " + V(named(16)) + " Дом " + V(a[18]) + " Корпус " + V(a[19]) + " Квартира " +
                   V(a[20]));
   ndfl2::CertRtfAbroad(P, Person, "2.10.");
-  ndfl2::CertRtfLineTables(P, sv("НС%"), s.Lines, true);
+  ndfl2::CertRtfLineTables(P, sv("НС%"), s.Lines, {.MonthTwice = true});
 
   // Two labels and their values on one line.
   const auto pair = [&P](const char *No, const std::string &Label, const std::string &Value,
                          const std::string &Label2, const std::string &Value2) {
     CertRtfBody(P, "\\ql",
-                std::string(No) + "\\tab " + Label + "\\tab " + V(Value) + "\\tab " + Label2 +
-                    "\\tab " + V(Value2),
+                std::string(No) + "\\tab " + Label + ndfl2::CertRtfGap + V(Value) + "\\tab " +
+                    Label2 + ndfl2::CertRtfGap + V(Value2),
                 ndfl2::CertRtfTabsTwo);
   };
   CertRtfLine(P, "4.2.",

@@ -29,12 +29,14 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   TLxDate today;
   today.TodaySet();
   const std::string number = StrOfInt(IntOfStr(Person.Number) + R.FirstNumber - 1);
-  CertRtfPar(P, "\\qr", CertRtfSmall,
-             "Утверждена приказом ФНС России от 13.10.2006 № САЭ-3-04/706@\\line Форма 2-НДФЛ");
-  CertRtfBody(P, "\\qc",
-              CertRtfBold("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + V(R.Year, false) + " год № " +
-                          V(number, false) + " от " + V(today.TextGet(), false) + " в ИФНС № " +
-                          V(R.OfficeFns, false)));
+  ndfl2::CertRtfHeading(
+      P, "\\qr", CertRtfSmall,
+      "Утверждена приказом ФНС России от 13.10.2006 № САЭ-3-04/706@\\line Форма 2-НДФЛ");
+  ndfl2::CertRtfHeading(P, "\\qc", ndfl2::CertRtfNormal,
+                        CertRtfBold("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + V(R.Year, false) +
+                                    " год № " + V(number, false) + " от " +
+                                    V(today.TextGet(), false) + " в ИФНС № " +
+                                    V(R.OfficeFns, false)));
   CertRtfBody(P, "\\ql", CertRtfBold("1. Данные о налоговом агенте"));
   CertRtfBody(P, "\\ql",
               "1.1. ИНН/КПП для организации или ИНН для физического лица " +
@@ -44,7 +46,7 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   CertRtfBody(P, "\\ql", "1.3. ОКАТО " + V(R.Okato) + "\\tab  1.4. Телефон " + V(R.Phone),
               "\\tx5103");
   ndfl2::CertRtfPersonNames(P, Person);
-  ndfl2::CertRtfPersonRow(P, Person, false);
+  ndfl2::CertRtfPersonRow(P, Person, false, true);
   CertRtfBody(P, "\\ql",
               "2.6. Код документа, удостоверяющего личность " + V(Person.DocCode) + "{\\b   }" +
                   "2.7. Серия, номер документа " + V(Person.DocNumber));
@@ -55,16 +57,19 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
                   V(named(16)) + " дом " + V(a[18]) + " корпус " + V(a[19]) + " квартира " +
                   V(a[20]));
   ndfl2::CertRtfAbroad(P, Person, "2.9.");
-  ndfl2::CertRtfLineTables(P, sv("НС%"), s.Lines, false);
+  ndfl2::CertRtfLineTables(
+      P, sv("НС%"), s.Lines,
+      {.MonthTwice = false, .RateUnderlined = true, .Rows = ndfl2::TCertRtfRows::Shared});
 
   CertRtfLine(P, "4.2.",
               "Номер уведомления, подтверждающего право на имущественный налоговый вычет ",
               sv("СИн"));
   TLxDate d;
   CertRtfBody(P, "\\ql",
-              "4.3.\\tab Дата выдачи уведомления \\tab " +
+              std::string("4.3.\\tab Дата выдачи уведомления ") + ndfl2::CertRtfGap +
                   V(d.YMDSet(sv("СИд")) ? d.TextGet() : std::string()) +
-                  "\\tab 4.4. Код налогового органа, выдавшего уведомление \\tab " + V(sv("СИфнс")),
+                  "\\tab 4.4. Код налогового органа, выдавшего уведомление " + ndfl2::CertRtfGap +
+                  V(sv("СИфнс")),
               ndfl2::CertRtfTabsTwo);
   CertRtfLine(P, "4.5.", "Общая сумма предоставленных стандартных налоговых вычетов ", sv("СИУс"));
   CertRtfLine(P, "4.6.", "Общая сумма предоставленных имущественных налоговых вычетов ",
@@ -83,12 +88,12 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
       P,
       "Налоговый агент {\\ul\\tab}" + V(R.SenderJob) + "{\\ul\\tab}\\tab {\\ul\\tab}" +
           V(R.SenderName + " " + StrLeft(R.SenderName1, 1) + "." + StrLeft(R.SenderName2, 1) + "."),
-      "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206");
+      "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206", true);
 }
 
 } // namespace
 
 const ndfl2::TCertRtfWriter PrintWriter = {
-    .Head = ndfl2::CertRtfHead, .Write = Write, .EmptyWhenNone = false};
+    .Head = ndfl2::CertRtfHeadStyled, .Write = Write, .EmptyWhenNone = false};
 
 } // namespace incomecert06a

@@ -10,23 +10,79 @@
 
 namespace ndfl2 {
 
-void CertRtfHead(TRtfPage &Page) {
+namespace {
+
+TRtfHeadEdition CertHead() {
   TRtfHeadEdition head;
   head.Page = {11906, 16838, 993, 567, 567, 851, 397, 397};
+  return head;
+}
+
+} // namespace
+
+void CertRtfHead(TRtfPage &Page) { Page.HeadWrite(CertHead()); }
+
+void CertRtfHeadStyled(TRtfPage &Page) {
+  TRtfHeadEdition head = CertHead();
+  const std::string line = "\\brdrs\\brdrw10 ";
+  head.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
+                     "\\sbasedon0 \\snext0 heading 1;}"
+                     "{\\*\\ts15\\tsrowd\\trbrdrt" +
+                     line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line +
+                     "\\trbrdrh" + line + "\\trbrdrv" + line +
+                     "\\sbasedon11 \\snext15 Table Grid;}";
   Page.HeadWrite(head);
 }
 
+namespace {
+
+// A value stands between these marks until its paragraph or cell is written, so that the form's
+// own texts alone become escapes there and the value stays cp1251 text.
+constexpr char ValueOpen = '\x1e', ValueClose = '\x1f';
+
+std::string Finished(const std::string &Text) {
+  static const char digits[] = "0123456789abcdef";
+  std::string r;
+  r.reserve(Text.size() * 2);
+  bool value = false;
+  for (const char c : Text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == ValueOpen || c == ValueClose) {
+      value = c == ValueOpen;
+    } else if (!value && byte > 127) {
+      r += "\\'";
+      r += digits[byte >> 4];
+      r += digits[byte & 15];
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
+} // namespace
+
 std::string CertRtfValue(const std::string &Text, bool Underlined) {
+  std::string plain = Text;
+  std::erase_if(plain, [](char c) { return c == ValueOpen || c == ValueClose; });
   std::string escaped;
-  RtfTextEscape(Text, escaped);
-  return std::string("{\\b") + (Underlined ? "\\ul" : "") + " " + escaped + "}";
+  RtfTextEscape(plain, escaped);
+  return std::string("{\\b") + (Underlined ? "\\ul" : "") + " " + ValueOpen + escaped + ValueClose +
+         "}";
 }
 
 std::string CertRtfBold(const std::string &Text) { return "{\\b " + Text + "}"; }
 
 void CertRtfPar(TRtfPage &Page, const char *Align, const char *Size, const std::string &Text,
                 const std::string &Tabs) {
-  Page.Put(std::string("\\pard\\plain") + Align + Tabs + "\\f1" + Size + " " + Text + "\\par");
+  Page.Put(std::string("\\pard\\plain") + Align + Tabs + "\\f1" + Size + " " + Finished(Text) +
+           "\\par");
+}
+
+void CertRtfHeading(TRtfPage &Page, const char *Align, const char *Size, const std::string &Text) {
+  // Bold off at first: the style is bold, and a reader may take that over.
+  Page.Put(std::string("\\pard\\plain\\s1\\keepn") + Align + "\\outlinelevel0\\f1" + Size +
+           "\\b0 " + Finished(Text) + "\\par");
 }
 
 void CertRtfBody(TRtfPage &Page, const char *Align, const std::string &Text,
@@ -36,35 +92,63 @@ void CertRtfBody(TRtfPage &Page, const char *Align, const std::string &Text,
 
 void CertRtfLine(TRtfPage &Page, const char *No, const std::string &Label,
                  const std::string &Value) {
-  CertRtfBody(Page, "\\ql", std::string(No) + "\\tab " + Label + "\\tab " + CertRtfValue(Value),
+  CertRtfBody(Page, "\\ql", std::string(No) + "\\tab " + Label + CertRtfGap + CertRtfValue(Value),
               CertRtfTabsOne);
 }
 
-void CertRtfRow(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
-                const std::vector<TCertRtfCell> &Cells, const char *Size) {
+std::string CertRtfRowDef(const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
+                          const std::vector<int> &Sides, bool Last) {
   const auto heavy = [&Heavy](size_t Edge) {
     return std::find(Heavy.begin(), Heavy.end(), Edge) != Heavy.end();
   };
   std::string def = "\\trowd\\trgaph57\\trleft-57";
-  for (size_t i = 0; i < Edges.size(); ++i)
-    def += std::string("\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10") +
-           "\\clbrdrl\\brdrs\\brdrw" + (heavy(i) ? "30" : "10") + "\\clbrdrr\\brdrs\\brdrw" +
-           (heavy(i + 1) ? "30" : "10") + "\\cellx" + StrOfInt(Edges[i]);
-  Page.Put(def);
+  if (Last)
+    def += "\\lastrow";
+  for (size_t i = 0; i < Edges.size(); ++i) {
+    const int sides = i < Sides.size() ? Sides[i] : RtfSides;
+    const auto side = [&](int Side, const char *Name, bool Heavy) {
+      if (sides & Side)
+        def += std::string("\\clbrdr") + Name + "\\brdrs\\brdrw" + (Heavy ? "30" : "10");
+    };
+    def += "\\clvertalc";
+    side(RtfTop, "t", false);
+    side(RtfBottom, "b", false);
+    side(RtfLeft, "l", heavy(i));
+    side(RtfRight, "r", heavy(i + 1));
+    def += "\\cellx" + StrOfInt(Edges[i]);
+  }
+  return def;
+}
+
+void CertRtfRowOn(TRtfPage &Page, const std::string &Def, const std::vector<TCertRtfCell> &Cells,
+                  const char *Size, TCertRtfRows Rows) {
+  if (!Def.empty())
+    Page.Put(Def);
   std::string cells;
   for (const TCertRtfCell &c : Cells)
-    cells +=
-        std::string("\\pard\\plain\\intbl") + c.Align + "\\f1" + Size + " " + c.Text + "\\cell";
-  Page.Put(cells + "\\row");
+    cells += std::string("\\pard\\plain\\intbl") + c.Align + "\\f1" + Size + " " +
+             Finished(c.Text) + "\\cell";
+  Page.Put(cells +
+           (Rows == TCertRtfRows::Shared ? "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}" : "\\row"));
+}
+
+void CertRtfRow(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
+                const std::vector<TCertRtfCell> &Cells, const char *Size, TCertRtfRows Rows) {
+  CertRtfRowOn(Page, CertRtfRowDef(Edges, Heavy), Cells, Size, Rows);
 }
 
 void CertRtfGroups(TRtfPage &Page, const std::vector<int> &Edges, const std::vector<size_t> &Heavy,
-                   const std::vector<std::vector<TCertRtfCell>> &Items, size_t Per, size_t Width) {
+                   const std::vector<std::vector<TCertRtfCell>> &Items, size_t Per, size_t Width,
+                   TCertRtfRows Rows) {
+  // Shared: the one definition before the first data row serves them all.
+  std::string def = CertRtfRowDef(Edges, Heavy, {}, Rows == TCertRtfRows::Shared);
   std::vector<TCertRtfCell> row;
   const auto close = [&] {
     while (row.size() < Per * Width)
       row.push_back({"", "\\qc"});
-    CertRtfRow(Page, Edges, Heavy, row, CertRtfNormal);
+    CertRtfRowOn(Page, def, row, CertRtfNormal, Rows);
+    if (Rows == TCertRtfRows::Shared)
+      def.clear();
     row.clear();
   };
   for (const auto &item : Items) {
@@ -102,32 +186,39 @@ void CertRtfPersonNames(TRtfPage &Page, const TCertRtfPerson &Person) {
                   CertRtfValue(Person.Surname + " " + Person.Name + " " + Person.Patronymic));
 }
 
-void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex) {
+void CertRtfPersonRow(TRtfPage &Page, const TCertRtfPerson &Person, bool Sex, bool FirstOpen) {
   const auto v = [](const std::string &Text) { return CertRtfValue(Text, false); };
   const std::string born = Sex ? "2.5." : "2.4.", citizen = Sex ? "2.6." : "2.5.";
-  CertRtfRow(Page, {1701, 2268, 3969, 4536, 6521, 7655, 9640, 10222}, {},
-             {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
-              {v(Person.Status), "\\qc"},
-              {Sex ? "2.4. Пол\\line (1-муж., 2-жен.)" : "", "\\qr"},
-              {Sex ? v(Person.Sex) : "", "\\qc"},
-              {born + " Дата рождения", "\\qr"},
-              {v(Person.Born), "\\qc"},
-              {citizen + " Гражданство\\line (код страны)", "\\qr"},
-              {v(Person.Citizen), "\\qc"}},
-             CertRtfNormal);
+  const int label = RtfSideLines;
+  CertRtfRowOn(Page,
+               CertRtfRowDef({1701, 2268, 3969, 4536, 6521, 7655, 9640, 10222}, {},
+                             {FirstOpen ? RtfRight : label, RtfSides, label, RtfSides, label,
+                              RtfSides, label, RtfSides}),
+               {{"2.3. Статус\\line (1-рез., 2-нерез.)", "\\qr"},
+                {v(Person.Status), "\\qc"},
+                {Sex ? "2.4. Пол\\line (1-муж., 2-жен.)" : "", "\\qr"},
+                {Sex ? v(Person.Sex) : "", "\\qc"},
+                {born + " Дата рождения", "\\qr"},
+                {v(Person.Born), "\\qc"},
+                {citizen + " Гражданство\\line (код страны)", "\\qr"},
+                {v(Person.Citizen), "\\qc"}},
+               CertRtfNormal);
 }
 
 void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
-                       const std::vector<TSectionLine> &Lines, bool MonthTwice) {
+                       const std::vector<TSectionLine> &Lines, const TCertRtfTables &Layout) {
   const auto v = [](const std::string &Text) { return CertRtfValue(Text, false); };
-  CertRtfBody(Page, "\\ql", CertRtfBold("3. Доходы, облагаемые по ставке " + v(Rate) + "%"));
+  CertRtfBody(Page, "\\ql",
+              CertRtfBold("3. Доходы, облагаемые по ставке " +
+                          CertRtfValue(Rate, Layout.RateUnderlined) + "%"));
   const std::vector<int> incomeEdges = {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206};
   std::vector<TCertRtfCell> head;
   for (int half = 0; half < 2; ++half)
     for (const char *h :
          {"Месяц", "Код\\line дохода", "Сумма дохода", "Код\\line вычета", "Сумма вычета"})
-      head.push_back({half == 1 && !MonthTwice && std::string(h) == "Месяц" ? "" : h, "\\qc"});
-  CertRtfRow(Page, incomeEdges, {5}, head, CertRtfSmall);
+      head.push_back(
+          {half == 1 && !Layout.MonthTwice && std::string(h) == "Месяц" ? "" : h, "\\qc"});
+  CertRtfRow(Page, incomeEdges, {5}, head, CertRtfSmall, Layout.Rows);
   std::vector<std::vector<TCertRtfCell>> incomes, deductions;
   for (const TSectionLine &l : Lines) {
     if (IntOfStr(l.Month) != 13)
@@ -139,7 +230,7 @@ void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
     else
       deductions.push_back({{v(l.DeductionCode), "\\qc"}, {v(l.DeductionSum), "\\qr"}});
   }
-  CertRtfGroups(Page, incomeEdges, {5}, incomes, 2, 5);
+  CertRtfGroups(Page, incomeEdges, {5}, incomes, 2, 5, Layout.Rows);
   CertRtfBody(Page, "\\ql",
               CertRtfBold("4. Стандартные и имущественные налоговые вычеты (по видам)"));
   CertRtfBody(
@@ -150,8 +241,8 @@ void CertRtfLineTables(TRtfPage &Page, const std::string &Rate,
   for (int q = 0; q < 4; ++q)
     for (const char *h : {"Код\\line вычета", "Сумма вычета"})
       dedHead.push_back({h, "\\qc"});
-  CertRtfRow(Page, deductionEdges, {2, 4, 6}, dedHead, CertRtfSmall);
-  CertRtfGroups(Page, deductionEdges, {2, 4, 6}, deductions, 4, 2);
+  CertRtfRow(Page, deductionEdges, {2, 4, 6}, dedHead, CertRtfSmall, Layout.Rows);
+  CertRtfGroups(Page, deductionEdges, {2, 4, 6}, deductions, 4, 2, Layout.Rows);
 }
 
 void CertRtfPastTaxes(TRtfPage &Page, const TSection &Section) {
@@ -168,11 +259,16 @@ void CertRtfPastTaxes(TRtfPage &Page, const TSection &Section) {
     CertRtfLine(Page, r[0].first, r[0].second, Section.Value(r[1].first));
 }
 
-void CertRtfClose(TRtfPage &Page, const std::string &Signature, const std::string &Tabs) {
+void CertRtfClose(TRtfPage &Page, const std::string &Signature, const std::string &Tabs,
+                  bool Grouped) {
   CertRtfBody(Page, "\\ql", "");
   CertRtfBody(Page, "\\ql", Signature, Tabs);
   CertRtfBody(Page, "\\ql", "");
-  CertRtfBody(Page, "\\ql", std::string(14, ' ') + "М.П.");
+  const std::string seal = Finished(std::string(14, ' ') + "М.П.");
+  if (Grouped)
+    Page.Put("\\pard\\plain\\ql{\\f1\\fs18 " + seal + "\\par }");
+  else
+    CertRtfBody(Page, "\\ql", seal);
 }
 
 } // namespace ndfl2

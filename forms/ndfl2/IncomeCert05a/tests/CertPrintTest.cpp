@@ -1,9 +1,12 @@
 // The printed certificate of the 2005 form, read back through LibreOffice: the order of 2005,
 // the number counted from the parameters' first number, the sex, the incomes two a row (a
 // month-13 line only among the deductions), the transfers and the chief accountant; an
-// entrepreneur's INN alone; braces and backslashes printed as typed.
+// entrepreneur's INN alone; braces and backslashes printed as typed. And in the RTF: values at
+// the margin after an underlined tab, the person's labels lined on their sides only, the rate
+// not underlined and every table row on its own definition.
 #include "forms/common/RtfPage.h"
 #include "forms/ndfl2/IncomeCert05a/Print.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
@@ -13,16 +16,27 @@
 namespace incomecert05a {
 namespace {
 
-std::string Printed(const ndfl2::TCertRtfReport &Report, const ndfl2::TCertRtfPerson &Person,
-                    const ndfl2::TSection &Section) {
-  TTempFolder tmp;
+void Print(const ndfl2::TCertRtfReport &Report, const ndfl2::TCertRtfPerson &Person,
+           const ndfl2::TSection &Section, const std::string &File) {
   TOpenerStandIn opener;
-  EXPECT_TRUE(RtfPrintRun({.FileName = tmp / "NDFL2.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+  EXPECT_TRUE(RtfPrintRun({.FileName = File, .Viewer = ""}, [&](TRtfPage &Page) {
     PrintWriter.Head(Page);
     PrintWriter.Write(Page, Report, Person, {Section});
     Page.EndWrite();
   }));
+}
+
+std::string Printed(const ndfl2::TCertRtfReport &Report, const ndfl2::TCertRtfPerson &Person,
+                    const ndfl2::TSection &Section) {
+  TTempFolder tmp;
+  Print(Report, Person, Section, tmp / "NDFL2.rtf");
   return TOffice::Text(tmp / "NDFL2.rtf");
+}
+
+std::string H(const std::string &Text) {
+  std::string r;
+  RtfTextHexEscape(Text, r);
+  return r;
 }
 
 TEST(CertPrint2005, TheFormOf2005) {
@@ -66,6 +80,38 @@ TEST(CertPrint2005, TheFormOf2005) {
   const std::string own = Printed(report, person, wages);
   EXPECT_EQ(own.find("7707083893 /"), std::string::npos) << own;
   EXPECT_NE(own.find("предпринимателя) 7707083893"), std::string::npos) << own;
+}
+
+TEST(CertPrint2005, TabStopsAndLinesInTheRtf) {
+  TTempFolder tmp;
+  ndfl2::TCertRtfPerson person;
+  person.Status = "1";
+  ndfl2::TSection wages;
+  wages.Values = {{"НС%", "13"}, {"УУ", "2000.00"}, {"УО", "1600.00"}, {"СИн", "77"}};
+  wages.Lines = {{"1", "2000", "1000.00", "", ""},
+                 {"2", "2000", "1000.00", "", ""},
+                 {"3", "2000", "1000.00", "", ""}};
+  Print({}, person, wages, tmp / "NDFL2.rtf");
+  const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
+  EXPECT_NE(rtf.find("\\tx425\\tqr\\tx10206\\f1\\fs18 4.2.\\tab " +
+                     H("Номер уведомления, подтверждающего право на имущественный налоговый "
+                       "вычет ") +
+                     "{\\ul\\tab}{\\b\\ul 77}"),
+            std::string::npos);
+  EXPECT_NE(rtf.find("\\tx426\\tqr\\tx4961\\tx5103\\tqr\\tx10206\\f1\\fs18 5.1.\\tab " +
+                     H("Общая сумма дохода ") + "{\\ul\\tab}{\\b\\ul 2000.00}\\tab 5.2. " +
+                     H("Облагаемая сумма дохода ") + "{\\ul\\tab}{\\b\\ul 1600.00}"),
+            std::string::npos);
+  EXPECT_EQ(rtf.find("\\tldul"), std::string::npos);
+  const std::string label = "\\clvertalc\\clbrdrl\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx";
+  for (const char *edge : {"1701", "3969", "6521", "9640"})
+    EXPECT_NE(rtf.find(label + edge), std::string::npos) << edge;
+  EXPECT_NE(rtf.find(H("по ставке ") + "{\\b 13}%"), std::string::npos);
+  // The person's row, section 3's heading and two rows, 4.1's heading and one row, table 6's
+  // heading and one row: each on its own definition.
+  EXPECT_EQ(TextCount(rtf, "\\trowd"), 8u);
+  EXPECT_EQ(TextCount(rtf, "\\lastrow"), 0u);
+  EXPECT_EQ(rtf.find("\\s1"), std::string::npos);
 }
 
 } // namespace

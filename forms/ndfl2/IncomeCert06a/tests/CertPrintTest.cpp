@@ -2,32 +2,64 @@
 // the title numbered from the parameters' first number with the tax office, the agent with its
 // OKATO and telephone, the incomes two entries a row (the odd one completed), the deductions of
 // the year, the taxes of past years, the sender's signature with his initials, and a value
-// holding braces and a backslash printed as it stands.
+// holding braces and a backslash printed as it stands; and the RTF itself: the heading style of
+// the note and the title, the tab stops and underlined gaps of the lines whose value stands at
+// the margin, the lines of the person's row and the tables' one row definition for their data.
 #include "forms/common/RtfPage.h"
 #include "forms/ndfl2/IncomeCert06a/Print.h"
+#include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace incomecert06a {
 namespace {
 
-std::string Printed(const ndfl2::TCertRtfReport &Report, const ndfl2::TCertRtfPerson &Person,
-                    const ndfl2::TSection &Section, const std::string &File) {
+void Print(const ndfl2::TCertRtfReport &Report, const ndfl2::TCertRtfPerson &Person,
+           const ndfl2::TSection &Section, const std::string &File) {
   TOpenerStandIn opener;
   EXPECT_TRUE(RtfPrintRun({.FileName = File, .Viewer = ""}, [&](TRtfPage &Page) {
     PrintWriter.Head(Page);
     PrintWriter.Write(Page, Report, Person, {Section});
     Page.EndWrite();
   }));
+}
+
+std::string Printed(const ndfl2::TCertRtfReport &Report, const ndfl2::TCertRtfPerson &Person,
+                    const ndfl2::TSection &Section, const std::string &File) {
+  Print(Report, Person, Section, File);
   return TOffice::Text(File);
 }
 
-TEST(CertPrint2006, TheFormAsPrinted) {
-  TTempFolder tmp;
-  ndfl2::TCertRtfReport report;
+// The paragraph of the RTF (from its "\pard" on) that holds Part.
+std::string ParagraphOf(const std::string &Rtf, const std::string &Part) {
+  const size_t at = Rtf.find(Part);
+  if (at == std::string::npos)
+    return "";
+  const size_t begin = Rtf.rfind("\\pard", at);
+  return Rtf.substr(begin, Rtf.find("\\par", at) - begin);
+}
+
+// A fixed text as the print writes it: cp1251 letters as escapes.
+std::string H(const std::string &Text) {
+  std::string r;
+  RtfTextHexEscape(Text, r);
+  return r;
+}
+
+struct TSample {
+  ndfl2::TCertRtfReport Report;
+  ndfl2::TCertRtfPerson Person;
+  ndfl2::TSection Wages;
+};
+
+TSample Sample() {
+  TSample r;
+  ndfl2::TCertRtfReport &report = r.Report;
   report.Year = "2008";
   report.OfficeFns = "7702";
   report.Inn = "7707083893";
@@ -39,7 +71,7 @@ TEST(CertPrint2006, TheFormAsPrinted) {
   report.SenderName = "Сидорова";
   report.SenderName1 = "Анна";
   report.FirstNumber = 101;
-  ndfl2::TCertRtfPerson person;
+  ndfl2::TCertRtfPerson &person = r.Person;
   person.Number = "5";
   person.Surname = "ОРЛОВ";
   person.Name = "ОЛЕГ";
@@ -48,14 +80,21 @@ TEST(CertPrint2006, TheFormAsPrinted) {
   person.Citizen = "643";
   person.Address[2] = "141400";
   person.ResidenceCountry = "0";
-  ndfl2::TSection wages;
+  ndfl2::TSection &wages = r.Wages;
   wages.RateCode = "П";
   wages.Values = {{"НС%", "13"}, {"УУ", "3000.00"}, {"НИ", "390"}, {"НПз", "7"}};
   wages.Lines = {{"1", "2000", "1000.00", "", ""},
                  {"2", "2000", "1000.00", "", ""},
                  {"3", "2760", "1000.00", "503", "1000.00"},
                  {"13", "", "", "103", "400.00"}};
-  const std::string text = Printed(report, person, wages, tmp / "NDFL2.rtf");
+  wages.Values.push_back({"СИн", "77"});
+  return r;
+}
+
+TEST(CertPrint2006, TheFormAsPrinted) {
+  TTempFolder tmp;
+  const TSample sample = Sample();
+  const std::string text = Printed(sample.Report, sample.Person, sample.Wages, tmp / "NDFL2.rtf");
   for (const char *part :
        {"Утверждена приказом ФНС России от 13.10.2006 № САЭ-3-04/706@",
         "Форма 2-НДФЛ",
@@ -81,6 +120,83 @@ TEST(CertPrint2006, TheFormAsPrinted) {
   // ЖС "0" prints no country code.
   EXPECT_NE(text.find("Код страны  Адрес"), std::string::npos) << text;
   EXPECT_EQ(text.find("6. Сведения о перечислении"), std::string::npos);
+  // The third income completes the second row of section 3 with an empty entry: the data rows
+  // on their one definition are read as rows of ten cells.
+  const std::vector<std::string> lines = OfficeLines(text);
+  const auto third = std::find(lines.begin(), lines.end(), "2760");
+  ASSERT_NE(third, lines.end()) << text;
+  ASSERT_GE(third - lines.begin(), 1);
+  EXPECT_EQ(std::vector<std::string>(third - 1, std::min(third + 4, lines.end())),
+            (std::vector<std::string>{"3", "2760", "1000.00", "503", "1000.00"}));
+  const std::string flat = TOffice::Flat(tmp / "NDFL2.rtf");
+  // The person's row, section 3's heading and two data rows, 4.1's heading and one data row.
+  EXPECT_EQ(TextCount(flat, "<table:table-row"), 6u) << flat;
+  EXPECT_FALSE(OfficeRunBold(flat, "Форма 2-НДФЛ")) << "the heading style's bold stays off";
+  EXPECT_TRUE(OfficeRunStyled(flat, "13", "style:text-underline-style=\"solid\""));
+}
+
+TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
+  TTempFolder tmp;
+  const TSample sample = Sample();
+  Print(sample.Report, sample.Person, sample.Wages, tmp / "NDFL2.rtf");
+  const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
+  EXPECT_NE(rtf.find("heading 1;}"), std::string::npos);
+  EXPECT_NE(rtf.find("Table Grid;}"), std::string::npos);
+  EXPECT_NE(ParagraphOf(rtf, H("Утверждена")).find("\\s1\\keepn\\qr\\outlinelevel0\\f1\\fs14\\b0 "),
+            std::string::npos)
+      << ParagraphOf(rtf, H("Утверждена"));
+  EXPECT_NE(ParagraphOf(rtf, H("СПРАВКА")).find("\\s1\\keepn\\qc\\outlinelevel0\\f1\\fs18"),
+            std::string::npos);
+  EXPECT_NE(ParagraphOf(rtf, H("1.3. ОКАТО")).find("\\tx5103\\f1\\fs18 "), std::string::npos);
+  // A value at the margin: a left tab after the number, the right tab at 10206, and the value
+  // after an underlined tab.
+  struct TLine {
+    std::string Label, Tabs, Gap;
+  };
+  for (const TLine &l :
+       {TLine{H("Номер уведомления"), "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 77}"},
+        TLine{"5.1.\\tab " + H("Общая"), "\\tx425\\tqr\\tx10206\\f1",
+              " {\\ul\\tab}{\\b\\ul 3000.00}"},
+        TLine{H("Сумма, зачтенная"), "\\tx425\\tqr\\tx10206\\f1", " {\\ul\\tab}{\\b\\ul 7}"},
+        TLine{H("Дата выдачи уведомления"), "\\tx426\\tqr\\tx4961\\tx5103\\tqr\\tx10206\\f1",
+              H("уведомления ") + "{\\ul\\tab}{\\b\\ul }\\tab 4.4."},
+        TLine{H("Налоговый агент"), "\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206\\f1",
+              H("агент ") + "{\\ul\\tab}{\\b\\ul " + H("")}}) {
+    const std::string par = ParagraphOf(rtf, l.Label);
+    EXPECT_NE(par.find(l.Tabs), std::string::npos) << l.Label << ": " << par;
+    EXPECT_NE(par.find(l.Gap), std::string::npos) << l.Label << ": " << par;
+  }
+  EXPECT_EQ(rtf.find("\\tldul"), std::string::npos);
+  const std::string end =
+      "\\pard\\plain\\ql{\\f1\\fs18 " + std::string(14, ' ') + H("М.П.") + "\\par }\r\n}\r\n";
+  ASSERT_GE(rtf.size(), end.size());
+  EXPECT_EQ(rtf.substr(rtf.size() - end.size()), end);
+  // The form's texts as escapes, the values as cp1251 text: the person's name, and the agent's
+  // with its braces and backslash escaped.
+  EXPECT_EQ(rtf.find("Утверждена"), std::string::npos);
+  EXPECT_NE(rtf.find(H("2.2. Фамилия, Имя, Отчество ") + "{\\b\\ul ОРЛОВ ОЛЕГ ОЛЕГОВИЧ}"),
+            std::string::npos);
+  EXPECT_NE(rtf.find("{\\b\\ul ООО \\{Ромашка\\}\\\\Юг}"), std::string::npos);
+  // Labels of the person's row lined on their sides (the first on its right alone), values
+  // boxed.
+  const std::string label = "\\clvertalc\\clbrdrl\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx";
+  const std::string box = "\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs\\brdrw10"
+                          "\\clbrdrl\\brdrs\\brdrw10\\clbrdrr\\brdrs\\brdrw10\\cellx";
+  EXPECT_NE(rtf.find("\\trowd\\trgaph57\\trleft-57\\clvertalc\\clbrdrr\\brdrs\\brdrw10\\cellx1701" +
+                     box + "2268" + label + "3969" + box + "4536" + label + "6521" + box + "7655" +
+                     label + "9640" + box + "10222"),
+            std::string::npos);
+  // Three rows of section 3 and two of 4.1 on four definitions: each table's heading row and
+  // one last-row definition for its data rows, each row ended in a bold 9 pt group.
+  EXPECT_EQ(TextCount(rtf, "\\trowd"), 5u);
+  EXPECT_EQ(TextCount(rtf, "\\lastrow"), 2u);
+  EXPECT_EQ(TextCount(rtf, "\\pard\\plain\\intbl{\\b\\f1\\fs18 \\row}"), 5u);
+  const size_t incomeHead = rtf.find("cellx10206", rtf.find("\\trowd", rtf.find("cellx10222")));
+  EXPECT_NE(rtf.find("\\intbl\\qc\\f1\\fs14 " + H("Месяц") + "\\cell", incomeHead),
+            std::string::npos);
+  EXPECT_NE(rtf.find("\\brdrw30\\cellx5103\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs"
+                     "\\brdrw10\\clbrdrl\\brdrs\\brdrw30"),
+            std::string::npos);
 }
 
 } // namespace
