@@ -750,7 +750,17 @@ void TLxColLi::HeadersCreate() {
 }
 
 int TLxColLi::TextWidth(const std::string &Text) const {
-  return ListBox->fontMetrics().horizontalAdvance(CpToQt(Text));
+  constexpr size_t Kept = 8192;
+  if (FWidths.size() >= Kept || ListBox->font() != FWidthsFont) {
+    FWidths.clear();
+    FWidthsFont = ListBox->font();
+  }
+  const auto at = FWidths.find(Text);
+  if (at != FWidths.end())
+    return at->second;
+  const int width = ListBox->fontMetrics().horizontalAdvance(CpToQt(Text));
+  FWidths.emplace(Text, width);
+  return width;
 }
 
 void TLxColLi::WidthsCompute() {
