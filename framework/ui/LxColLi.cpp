@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -749,7 +750,17 @@ void TLxColLi::HeadersCreate() {
 }
 
 int TLxColLi::TextWidth(const std::string &Text) const {
-  return ListBox->fontMetrics().horizontalAdvance(CpToQt(Text));
+  constexpr size_t Kept = 8192;
+  if (FWidths.size() >= Kept || ListBox->font() != FWidthsFont) {
+    FWidths.clear();
+    FWidthsFont = ListBox->font();
+  }
+  const auto at = FWidths.find(Text);
+  if (at != FWidths.end())
+    return at->second;
+  const int width = ListBox->fontMetrics().horizontalAdvance(CpToQt(Text));
+  FWidths.emplace(Text, width);
+  return width;
 }
 
 void TLxColLi::WidthsCompute() {
@@ -1048,26 +1059,36 @@ void TLxColLi::CaptionTranslate(const std::string &Text, std::string &Result) { 
 
 namespace {
 
-// A style's standard picture at 16 x 16, drawn once: lists built one after another (a person
-// list per pack) share it. A style's pictures go with the style.
-const QPixmap &StandardPicture(const QStyle *Style, int Pixmap) {
+// What is made of a style's standard pictures, once per style and picture: lists built one
+// after another (a person list per pack) share it. A style's pictures go with the style.
+template <class T, class TMake>
+const T &StyleMade(const QStyle *Style, int Pixmap, const TMake &Make) {
   using TKey = std::pair<const QStyle *, int>;
-  static auto *drawn = new std::map<TKey, QPixmap>;
-  const auto at = drawn->find({Style, Pixmap});
-  if (at != drawn->end())
+  static auto *made = new std::map<TKey, T>;
+  const auto at = made->find({Style, Pixmap});
+  if (at != made->end())
     return at->second;
-  if (std::none_of(drawn->begin(), drawn->end(),
+  if (std::none_of(made->begin(), made->end(),
                    [Style](const auto &e) { return e.first.first == Style; }))
     QObject::connect(Style, &QObject::destroyed, [Style] {
-      std::erase_if(*drawn, [Style](const auto &e) { return e.first.first == Style; });
+      std::erase_if(*made, [Style](const auto &e) { return e.first.first == Style; });
     });
-  return drawn
-      ->emplace(TKey{Style, Pixmap},
-                Style->standardIcon(QStyle::StandardPixmap(Pixmap)).pixmap(16, 16))
-      .first->second;
+  return made->emplace(TKey{Style, Pixmap}, Make()).first->second;
+}
+
+// A style's standard picture at 16 x 16, drawn once.
+const QPixmap &StandardPicture(const QStyle *Style, int Pixmap) {
+  return StyleMade<QPixmap>(Style, Pixmap,
+                            [&] { return LxStandardIcon(Style, Pixmap).pixmap(16, 16); });
 }
 
 } // namespace
+
+const QIcon &LxStandardIcon(const QStyle *Style, int StandardPixmap) {
+  return StyleMade<QIcon>(Style, StandardPixmap, [&] {
+    return Style->standardIcon(QStyle::StandardPixmap(StandardPixmap));
+  });
+}
 
 void LxStandardPicturesFill(TLxColLi &List, std::initializer_list<int> StandardPixmaps) {
   const std::vector<int> pixmaps(StandardPixmaps);

@@ -9,6 +9,7 @@
 
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollArea>
@@ -17,6 +18,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class QLabel;
@@ -429,5 +431,9 @@ private:
   int FGauge = 0;
   unsigned FPumpSteps = 0;
   QElapsedTimer FPump;
+  // Widths measured in FWidthsFont: a paint places the same texts again (and their cut
+  // beginnings), and shaping them is most of drawing a list.
+  mutable std::unordered_map<std::string, int> FWidths;
+  mutable QFont FWidthsFont;
   QPainter *FCanvas = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "framework/ui/LxMsg.h"
 
+#include "framework/ui/LxPictures.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -66,7 +67,7 @@ TFormLxMsg::TFormLxMsg(QWidget *parent)
       {YesButton, QStyle::SP_DialogYesButton},     {NoButton, QStyle::SP_DialogNoButton},
       {RetryButton, QStyle::SP_DialogRetryButton}, {AbortButton, QStyle::SP_DialogAbortButton}};
   for (const auto &[button, pixmap] : glyphs)
-    button->setIcon(style()->standardIcon(pixmap));
+    button->setIcon(LxStandardIcon(style(), pixmap));
   TimerMsg = new QTimer(this);
   TimerMsg->setObjectName(QStringLiteral("TimerMsg"));
   TimerMsg->setSingleShot(false);

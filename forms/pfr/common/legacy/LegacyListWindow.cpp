@@ -311,7 +311,8 @@ bool TLegacyListWindow::PackListLoad(TLxBUse &Use, const std::string &PackNumber
   LogWrite(1, "Подготовка БД \"" + Use.FileName() + "\" к работе выполнена");
   LogWrite(1, "Стартовое чтение картотеки...");
   ListView->UpdateBegin();
-  ListView->ListLoad(false, true, true, true);
+  // The file was checked and its system records rewritten just above.
+  ListView->ListLoad(false, false, false, false);
   ListView->RowSelect(ListView->ItemCode.EntryFind(Kind, Code));
   ListView->UpdateEnd();
   LogWrite(1, "Стартовое чтение картотеки завершено");

@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +33,8 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+
+#include <memory>
 
 namespace pfrlegacy {
 
@@ -111,9 +114,16 @@ const TDebtsTexts &DebtsTextsOf(TDebtsKind Kind) {
 TWalkProgress ProgressOf(QLabel *Label) {
   Label->setText(CpToQt("Ожидайте..."));
   QCoreApplication::processEvents();
-  return [Label](int32_t Done, int32_t Total) {
+  // The main loop is let in every few milliseconds and at the last card: a pump per card
+  // painted the label once a card and cost more than the walk itself.
+  auto pumped = std::make_shared<QElapsedTimer>();
+  pumped->start();
+  return [Label, pumped](int32_t Done, int32_t Total) {
     Label->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
+    if (Done < Total && pumped->elapsed() < 20)
+      return;
     QCoreApplication::processEvents();
+    pumped->restart();
   };
 }
 
