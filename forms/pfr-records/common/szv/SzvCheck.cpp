@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+#include <optional>
 #include <unordered_map>
 
 namespace pfrrecords {
@@ -25,21 +26,38 @@ TValueLines LinesOfValue(const std::vector<TPerson> &Shown, int Field) {
   return lines;
 }
 
+// Full names of the list, each built on first use: with every key equal each line names the
+// same first lines of its group again.
+class TNames {
+public:
+  explicit TNames(const std::vector<TPerson> &Shown) : Shown(Shown), Names(Shown.size()) {}
+  const std::string &Of(size_t Line) {
+    std::optional<std::string> &name = Names[Line];
+    if (!name)
+      name = PersonFullName(Shown[Line]);
+    return *name;
+  }
+
+private:
+  const std::vector<TPerson> &Shown;
+  std::vector<std::optional<std::string>> Names;
+};
+
 // The repeat lines of line I among the lines holding its value.
 void RepeatsAdd(std::string &Findings, const char *Name, const std::vector<int> &Lines, int I,
-                const std::vector<TPerson> &Shown) {
+                TNames &Names) {
   int written = 0;
   for (int j : Lines) {
     if (j == I)
       continue;
     if (written == RepeatLinesMax) {
       const int further = int(Lines.size()) - 1 - written;
-      Findings +=
-          std::string("  \"") + Name + "\" совпадает еще со строками: " + StrOfInt(further) + "\r";
+      Findings.append("  \"").append(Name).append("\" совпадает еще со строками: ");
+      Findings.append(StrOfInt(further)).append("\r");
       return;
     }
-    Findings += std::string("  \"") + Name + "\" совпадает со строкой " + StrOfInt(j + 1) + ": \"" +
-                PersonFullName(Shown[size_t(j)]) + "\"\r";
+    Findings.append("  \"").append(Name).append("\" совпадает со строкой ");
+    Findings.append(StrOfInt(j + 1)).append(": \"").append(Names.Of(size_t(j))).append("\"\r");
     ++written;
   }
 }
@@ -78,12 +96,14 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
   report.Text = "\r";
   const TValueLines snils = LinesOfValue(Shown, pfSnils);
   const TValueLines inn = LinesOfValue(Shown, pfInn);
+  TNames names(Shown);
+  std::string f;
   for (size_t i = 0; i < Shown.size(); ++i) {
     const TPerson &p = Shown[i];
-    std::string f = "\r";
+    f = "\r";
     bool any = false, error = false;
     auto add = [&](const char *Heading, const char *Rule, bool Error) {
-      f += std::string(Heading) + "\r" + Rule;
+      f.append(Heading).append("\r").append(Rule);
       any = true;
       error = error || Error;
     };
@@ -98,7 +118,7 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
           "    \"СНИЛС\" должен быть указан обязательно!\r", true);
     const std::vector<int> &sameSnils = snils.at(p[pfSnils]);
     if (sameSnils.size() > 1) {
-      RepeatsAdd(f, "СНИЛС", sameSnils, int(i), Shown);
+      RepeatsAdd(f, "СНИЛС", sameSnils, int(i), names);
       any = error = true;
     }
     if (!WithInn) {
@@ -111,13 +131,14 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
     if (WithInn && !p[pfInn].empty()) {
       const std::vector<int> &sameInn = inn.at(p[pfInn]);
       if (sameInn.size() > 1) {
-        RepeatsAdd(f, "ИНН", sameInn, int(i), Shown);
+        RepeatsAdd(f, "ИНН", sameInn, int(i), names);
         any = error = true;
       }
     }
     if (!any)
       continue;
-    report.Text += "Строка " + StrOfInt(int(i) + 1) + ": \"" + PersonFullName(p) + "\"" + f + "\r";
+    report.Text.append("Строка ").append(StrOfInt(int(i) + 1)).append(": \"");
+    report.Text.append(names.Of(i)).append("\"").append(f).append("\r");
     report.Any = true;
     if (report.FirstFinding < 0)
       report.FirstFinding = int(i);
