@@ -1,12 +1,8 @@
 #include "forms/fss/FssCalc11a/Print.h"
-
-#include "forms/fss/common/FssPrintCells.h"
-
 namespace fsscalc11a {
 
 namespace {
 
-using namespace fss::cells;
 using fss::f2014::TGrid;
 using fss::f2014::TPrintPage;
 
@@ -88,23 +84,14 @@ const TGrid &Table41() {
   return g;
 }
 
+// Line 5: the register entry's date and number in two cells under their own head.
 void Table41PageWrite(fss::TFssPrint &P, const fss::f2014::TPrintValues &Values) {
-  // Line 5: the register entry's date and number in two cells under their own head.
-  const std::vector<int> w = Spans({3402, 3969, 6804, 9639});
-  const auto v = [&Values](const std::string &Key) {
-    const auto at = Values.find(Key);
-    return at == Values.end() ? std::string() : at->second;
-  };
-  GridPageWrite(
-      P, Table41(), Values,
-      {{284,
-        {Mid(w[0], "", 12), Mid(w[1], "", 12),
-         Mid(w[2], "Дата записи в реестре акредитованных организаций", 12),
-         Mid(w[3], "№ записи в реестре акредитованных организаций", 12)}},
-       {284,
-        {Name(w[0], "Сведения о выписке из реестра аккредитованных организаций, осуществляющих "
-                    "деятельность в области информационных технологий (***)"),
-         Mid(w[1], "5"), Mid(w[2], v("T41s5c3"), 20), Mid(w[3], v("T41s5c4"), 20)}}});
+  GridPageWrite(P, Table41(), Values,
+                fss::f2014::RegisterRows({3402, 3969, 6804, 9639},
+                                         "Сведения о выписке из реестра аккредитованных "
+                                         "организаций, осуществляющих деятельность в области "
+                                         "информационных технологий (***)",
+                                         "T41s5c", Values));
 }
 
 } // namespace

@@ -339,16 +339,10 @@ const TGrid Table42{
 
 // The accreditation's date and number under their own heads: row 5 of table 4.2.
 std::vector<TPrintRow> Table42Register(const TPrintValues &Values) {
-  const std::vector<int> w = Spans(Table42.Edges);
-  return {
-      {284,
-       {Mid(w[0], "", 12), Mid(w[1], "", 12),
-        Mid(w[2], "Дата записи в реестре акредитованных организаций", 12),
-        Mid(w[3], "№ записи в реестре акредитованных организаций", 12)}},
-      {284,
-       {Name(w[0], "Сведения из реестра аккредитованных организаций, осуществляющих "
-                   "деятельность в области информационных технологий <*>"),
-        Mid(w[1], "5"), Mid(w[2], V(Values, "T42s5c3"), 20), Mid(w[3], V(Values, "T42s5c4"), 20)}}};
+  return RegisterRows(Table42.Edges,
+                      "Сведения из реестра аккредитованных организаций, осуществляющих "
+                      "деятельность в области информационных технологий <*>",
+                      "T42s5c", Values);
 }
 
 TGrid Table43() {
@@ -794,6 +788,18 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Note) {
 }
 
 } // namespace
+
+std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::string &Name,
+                                    const std::string &Key, const TPrintValues &Values) {
+  const std::vector<int> w = Spans(Edges);
+  return {{284,
+           {Mid(w[0], "", 12), Mid(w[1], "", 12),
+            Mid(w[2], "Дата записи в реестре акредитованных организаций", 12),
+            Mid(w[3], "№ записи в реестре акредитованных организаций", 12)}},
+          {284,
+           {cells::Name(w[0], Name), Mid(w[1], "5"), Mid(w[2], V(Values, Key + "3"), 20),
+            Mid(w[3], V(Values, Key + "4"), 20)}}};
+}
 
 void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
                    const std::vector<TPrintRow> &More) {

@@ -75,6 +75,11 @@ struct TGrid {
 void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
                    const std::vector<TPrintRow> &More = {});
 
+// The accredited organisations' register as line 5 of a grid of the four right Edges: the head
+// of its date and number, then Name and the values of Key + "3" and Key + "4".
+std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::string &Name,
+                                    const std::string &Key, const TPrintValues &Values);
+
 // Where the 2013 form's pages differ: an OKATO row of 11 boxes after the name, table 3's rows
 // (8, or 7), the page of table 4.5 and table 10's footnote.
 struct TPrintFlags {
