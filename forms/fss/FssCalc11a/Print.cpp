@@ -1,4 +1,5 @@
 #include "forms/fss/FssCalc11a/Print.h"
+
 namespace fsscalc11a {
 
 namespace {
