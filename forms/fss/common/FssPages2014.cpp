@@ -618,11 +618,14 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
 
 // Table 3.1: one row per disabled person in the list's order, and the list's totals.
 void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals, const std::string &Unit) {
+                      const std::vector<std::string> &Totals, const std::string &Unit,
+                      const std::string &Title) {
   P.HeadWrite(true);
-  P.Page.TextParWrite("Сведения, необходимые для применения пониженного тарифа для уплаты "
-                      "страховых взносов плательщиками страховых взносов, указанными в пункте 3 "
-                      "части 1 статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ <*>",
+  P.Page.TextParWrite(!Title.empty() ? Title
+                                     : "Сведения, необходимые для применения пониженного тарифа "
+                                       "для уплаты страховых взносов плательщиками страховых "
+                                       "взносов, указанными в пункте 3 части 1 статьи 58 "
+                                       "Федерального закона от 24 июля 2009 г. № 212-ФЗ <*>",
                       {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({567, 3402, 4253, 5103, 6237, 7371, 8505, 9639});
@@ -1071,7 +1074,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       GridPageWrite(p, Wording ? Table3Of2012(F.Table3Rows) : Table3(F.Table3Rows), Values);
       break;
     case TPrintPage::Table31:
-      Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)");
+      Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)",
+                       F.Table31Title);
       break;
     case TPrintPage::Table4:
       if (F.Table4Page) {
