@@ -619,7 +619,7 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
 // Table 3.1: one row per disabled person in the list's order, and the list's totals.
 void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals, const std::string &Unit,
-                      const std::string &Title) {
+                      const std::string &Title, const std::string &Note) {
   P.HeadWrite(true);
   P.Page.TextParWrite(!Title.empty() ? Title
                                      : "Сведения, необходимые для применения пониженного тарифа "
@@ -664,9 +664,10 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
   rows.push_back(total);
   P.RowsWrite(rows);
   PageClose(P);
-  P.Page.TextParWrite("<*> Представляется плательщиками страховых взносов, производящими выплаты и "
-                      "иные вознаграждения физическим лицам, являющимся инвалидами I, II или III "
-                      "группы.",
+  P.Page.TextParWrite(!Note.empty() ? Note
+                                    : "<*> Представляется плательщиками страховых взносов, "
+                                      "производящими выплаты и иные вознаграждения физическим "
+                                      "лицам, являющимся инвалидами I, II или III группы.",
                       {.Size = 12});
 }
 
@@ -1075,7 +1076,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Table31:
       Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)",
-                       F.Table31Title);
+                       F.Table31Title, F.Table31Note);
       break;
     case TPrintPage::Table4:
       if (F.Table4Page) {

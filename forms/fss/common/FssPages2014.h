@@ -105,8 +105,9 @@ struct TPrintFlags {
   std::vector<TPrintPage> Always = {};
   // The 2011 form's OKPO, OKOPF and OKFS boxes where the later title pages have blanks.
   bool TitleCodes = false;
-  // Table 3.1's title where the form words it otherwise (empty: the later forms').
-  std::string Table31Title = {};
+  // Table 3.1's title and footnote where the form words them otherwise (empty: the later
+  // forms').
+  std::string Table31Title = {}, Table31Note = {};
   // The pages of tables 4 and 4.1 where the form has its own (none: the later forms').
   std::function<void(TFssPrint &, const TPrintValues &)> Table4Page = {}, Table41Page = {};
 };
