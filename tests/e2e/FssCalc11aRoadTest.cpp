@@ -136,6 +136,28 @@ TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe201
   }));
   EXPECT_EQ(MainCard(), card);
   {
+    // Opened once more: Доку&мент writes FSS4.RTF without a check, all ten pages whatever the
+    // document holds, and hands it to the desktop's opener.
+    SCOPED_TRACE("stage: the print as LibreOffice reads it");
+    const TOpenerStandIn opener;
+    ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
+      User.In(ReportWindow).Then([](QDialog *f) {
+        ClickButton(f, "BitBtnRtf");
+        ClickButton(f, "BitBtnCancel");
+      });
+    }));
+    std::vector<std::string> pages;
+    for (int p = 1; p <= 10; ++p)
+      pages.push_back(StrPadLeft(StrOfInt(p), '0', 3));
+    std::string text;
+    PrintRead(opener, pages, "0101234567/0000000000", 21, &text);
+    for (const char *shown :
+         {"Приложение 1 к Приказу Минздавсоцпазвития России от 28.02.2011 №156н", "840000.00",
+          "240000.00", "12.50", "Таблица 4.1", "Таблица 9"})
+      EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(DocFolder() + "FSS4.RTF")), 1u);
+  }
+  {
     // Opened once more: XML-Файл runs the check, goes on past its errors and saves the 0.3
     // file under its prescribed name.
     SCOPED_TRACE("stage: the 0.3 file");

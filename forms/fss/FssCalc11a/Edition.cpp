@@ -1,8 +1,10 @@
 #include "forms/fss/FssCalc11a/Edition.h"
 
 #include "forms/fss/FssCalc11a/Check.h"
+#include "forms/fss/FssCalc11a/Print.h"
 #include "forms/fss/FssCalc11a/Tables.h"
 #include "forms/fss/FssCalc11a/Xml.h"
+#include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssRun.h"
 
@@ -10,9 +12,9 @@ namespace fsscalc11a {
 
 namespace {
 
-// The run of XML-Файл.
+// The runs of the print button and XML-Файл.
 const fss::TFssRunEdition &RunEdition() {
-  static const fss::TFssRunEdition e = {.Gate = {}, .F4 = &F4Edition()};
+  static const fss::TFssRunEdition e = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
   return e;
 }
 
@@ -22,6 +24,7 @@ const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = WindowEdition();
     w.Check = CheckRun;
+    w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };
     return w;

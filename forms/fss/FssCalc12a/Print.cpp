@@ -4,21 +4,6 @@ namespace fsscalc12a {
 
 namespace {
 
-// The order of 28.02.2011 at the top of the title page, its wording as the form prints it.
-const fss::f2016::TPrintPages &TitlePages() {
-  static const fss::f2016::TPrintPages pages = [] {
-    fss::f2016::TPrintPages p = fss::f2014::TitlePages();
-    p.Order = {"Приложение 1 к Приказу Минздавсоцпазвития России от 28.02.2011 №156н"};
-    return p;
-  }();
-  return pages;
-}
-
-const char *const Section2Title =
-    "Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
-    "СТРАХОВАНИЕ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ И РАСХОДОВ "
-    "НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ";
-
 // The accreditation's footnote of table 4.2 as the form words it.
 const char *const Table42Note =
     "<*> В соответствии с пунктом 9 Положения о государственной аккредитации организаций, "
@@ -89,21 +74,14 @@ const std::vector<std::string> Table43Note = {
 
 } // namespace
 
-// The OKATO row, table 3 to its row 7, the OKVED code on the title page only, table 6 in
-// roubles, the 2012 wording of tables 3, 3.1, 4, 4.1 and 8, the 2012 layout of the title page
-// and table 1, the notes of tables 4.2 and 4.3; no table 4.5 and no table 10.
+// The family's 2012 pages with the notes of tables 4.2 and 4.3.
 const fss::f2014::TPrintFlags &PrintFlags() {
-  static const fss::f2014::TPrintFlags flags{.Okato = true,
-                                             .Table3Rows = 7,
-                                             .Table45 = false,
-                                             .Table10Note = false,
-                                             .Title = &TitlePages(),
-                                             .OkvedBands = false,
-                                             .Table6 = {.Unit = "(руб.)", .Section = Section2Title},
-                                             .Wording2012 = true,
-                                             .Layout2012 = true,
-                                             .Table42Note = Table42Note,
-                                             .Table43Note = Table43Note};
+  static const fss::f2014::TPrintFlags flags = [] {
+    fss::f2014::TPrintFlags f = fss::f2014::Flags2012();
+    f.Table42Note = Table42Note;
+    f.Table43Note = Table43Note;
+    return f;
+  }();
   return flags;
 }
 

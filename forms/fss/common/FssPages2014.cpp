@@ -44,6 +44,9 @@ enum TTitleValue : int {
   tvHazard,
   tvSettlement,
   tvOkato,
+  tvOkpo,
+  tvOkopf,
+  tvOkfs,
   tvCount
 };
 
@@ -65,6 +68,13 @@ std::vector<std::string> TitleValuesOf(const TPrintValues &Values) {
   v[tvHazard] = Int(Values, "ВРУС");
   // The 2013 form's OKATO code: the trimmed text filled with "0" or cut to its 11 boxes.
   v[tvOkato] = (Trim(Values, "OKATO") + std::string(11, '0')).substr(0, 11);
+  // The 2011 form's classifier codes, filled with blanks or cut to their boxes.
+  const auto blanked = [&Values](const char *Key, size_t Boxes) {
+    return (Trim(Values, Key) + std::string(Boxes, ' ')).substr(0, Boxes);
+  };
+  v[tvOkpo] = blanked("OKPO", 10);
+  v[tvOkopf] = blanked("OKOPF", 2);
+  v[tvOkfs] = blanked("OKFS", 4);
   return v;
 }
 
@@ -109,30 +119,6 @@ const std::pair<const char *, const char *> Table6Rows[] = {
     {"за 3 месяц", "5"},
 };
 
-// A table of named lines over the values keyed Key + line + Col + column, from column 3 on:
-// its number, title paragraphs, the right edges of its columns (name, code, values), the heads
-// of the value columns (with Group, the first stands alone and Group heads the others), the
-// lines' names (those of Indented indented), whether values print trimmed, and the footnote;
-// the heights of the head rows and of the lines (0: as the text needs) and the size of the
-// names and codes.
-struct TGrid {
-  const char *Number;
-  std::vector<const char *> Title;
-  bool Units;
-  std::vector<int> Edges;
-  std::vector<const char *> Head;
-  const char *Group;
-  std::string Key, Col;
-  std::vector<const char *> Lines;
-  std::vector<int> Indented = {};
-  bool Trimmed = false;
-  const char *Note = nullptr;
-  std::vector<std::string> Notes = {};
-  const char *CodeHead = "Код строки";
-  int HeadHeight = 284, LineHeight = 284, NameSize = 16;
-  const char *UnitText = "(руб. коп.)    "; // before the number, with Units
-};
-
 const char *const Months[] = {"1 месяц", "2 месяц", "3 месяц"};
 const char *const SinceStart = "Всего с начала расчетного периода";
 const char *const LastQuarter = "В том числе за последние три месяца отчетного периода";
@@ -167,6 +153,14 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
   rows.push_back(Numbers(h, w, 12));
   for (size_t r = 0; r < G.Lines.size(); ++r) {
     const int line = int(r + 1);
+    for (const auto &[before, text] : G.Groups)
+      if (before == line)
+        rows.push_back({567,
+                        {{.Width = G.Edges.back() + 28,
+                          .Text = text,
+                          .Align = RtfAlignCentre,
+                          .Size = 20,
+                          .Bold = true}}});
     const std::string n = StrOfInt(line), key = G.Key + n + G.Col;
     const bool indented = std::ranges::find(G.Indented, line) != G.Indented.end();
     TPrintRow row{
@@ -180,17 +174,6 @@ void GridWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
   }
   rows.insert(rows.end(), More.begin(), More.end());
   P.RowsWrite(rows);
-}
-
-void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
-                   const std::vector<TPrintRow> &More = {}) {
-  P.HeadWrite(true);
-  GridWrite(P, G, Values, More);
-  PageClose(P);
-  if (G.Note)
-    P.Page.TextParWrite(G.Note, {.Size = 12});
-  for (const std::string &note : G.Notes)
-    P.Page.TextParWrite(note, {.Size = 12});
 }
 
 const std::vector<int> MonthEdges = {3402, 3969, 5387, 6804, 8222, 9639};
@@ -356,16 +339,10 @@ const TGrid Table42{
 
 // The accreditation's date and number under their own heads: row 5 of table 4.2.
 std::vector<TPrintRow> Table42Register(const TPrintValues &Values) {
-  const std::vector<int> w = Spans(Table42.Edges);
-  return {
-      {284,
-       {Mid(w[0], "", 12), Mid(w[1], "", 12),
-        Mid(w[2], "Дата записи в реестре акредитованных организаций", 12),
-        Mid(w[3], "№ записи в реестре акредитованных организаций", 12)}},
-      {284,
-       {Name(w[0], "Сведения из реестра аккредитованных организаций, осуществляющих "
-                   "деятельность в области информационных технологий <*>"),
-        Mid(w[1], "5"), Mid(w[2], V(Values, "T42s5c3"), 20), Mid(w[3], V(Values, "T42s5c4"), 20)}}};
+  return RegisterRows(Table42.Edges,
+                      "Сведения из реестра аккредитованных организаций, осуществляющих "
+                      "деятельность в области информационных технологий <*>",
+                      "T42s5c", Values);
 }
 
 TGrid Table43() {
@@ -641,11 +618,14 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
 
 // Table 3.1: one row per disabled person in the list's order, and the list's totals.
 void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
-                      const std::vector<std::string> &Totals, const std::string &Unit) {
+                      const std::vector<std::string> &Totals, const std::string &Unit,
+                      const std::string &Title, const std::string &Note) {
   P.HeadWrite(true);
-  P.Page.TextParWrite("Сведения, необходимые для применения пониженного тарифа для уплаты "
-                      "страховых взносов плательщиками страховых взносов, указанными в пункте 3 "
-                      "части 1 статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ <*>",
+  P.Page.TextParWrite(!Title.empty() ? Title
+                                     : "Сведения, необходимые для применения пониженного тарифа "
+                                       "для уплаты страховых взносов плательщиками страховых "
+                                       "взносов, указанными в пункте 3 части 1 статьи 58 "
+                                       "Федерального закона от 24 июля 2009 г. № 212-ФЗ <*>",
                       {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({567, 3402, 4253, 5103, 6237, 7371, 8505, 9639});
@@ -684,9 +664,10 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
   rows.push_back(total);
   P.RowsWrite(rows);
   PageClose(P);
-  P.Page.TextParWrite("<*> Представляется плательщиками страховых взносов, производящими выплаты и "
-                      "иные вознаграждения физическим лицам, являющимся инвалидами I, II или III "
-                      "группы.",
+  P.Page.TextParWrite(!Note.empty() ? Note
+                                    : "<*> Представляется плательщиками страховых взносов, "
+                                      "производящими выплаты и иные вознаграждения физическим "
+                                      "лицам, являющимся инвалидами I, II или III группы.",
                       {.Size = 12});
 }
 
@@ -812,9 +793,46 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Note) {
 
 } // namespace
 
+std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::string &Name,
+                                    const std::string &Key, const TPrintValues &Values) {
+  const std::vector<int> w = Spans(Edges);
+  return {{284,
+           {Mid(w[0], "", 12), Mid(w[1], "", 12),
+            Mid(w[2], "Дата записи в реестре акредитованных организаций", 12),
+            Mid(w[3], "№ записи в реестре акредитованных организаций", 12)}},
+          {284,
+           {cells::Name(w[0], Name), Mid(w[1], "5"), Mid(w[2], V(Values, Key + "3"), 20),
+            Mid(w[3], V(Values, Key + "4"), 20)}}};
+}
+
+void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
+                   const std::vector<TPrintRow> &More) {
+  P.HeadWrite(true);
+  GridWrite(P, G, Values, More);
+  PageClose(P);
+  if (G.Note)
+    P.Page.TextParWrite(G.Note, {.Size = 12});
+  for (const std::string &note : G.Notes)
+    P.Page.TextParWrite(note, {.Size = 12});
+}
+
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked,
                                       const TPrintFlags &F) {
   std::vector<f2016::TSequenceRow<TPrintPage>> rows = Sequence;
+  if (!F.Always.empty()) {
+    // Every page on every print: the first and the one after the landscape section lead
+    // with nothing, table 5 with its section, the others with a break.
+    std::vector<TPrintStep> steps;
+    for (TPrintPage page : F.Always) {
+      TPrintLead lead = TPrintLead::Break;
+      if (steps.empty() || steps.back().Page == TPrintPage::Table5)
+        lead = TPrintLead::Nothing;
+      if (page == TPrintPage::Table5)
+        lead = TPrintLead::Landscape;
+      steps.push_back({lead, page});
+    }
+    return steps;
+  }
   if (!F.Table45)
     std::erase_if(rows, [](const auto &Row) { return Row.Page == TPrintPage::Table45; });
   return f2016::SequenceOf(rows, Ticked);
@@ -848,11 +866,25 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
   row(340, {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
             Lab(850, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen,
             Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED), Gap(852, L)});
-  row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(850), blank(11)});
-  row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(850),
-            blank(2), Gap(2556)});
-  row(340, {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
-            Gap(283, L), Gap(850), blank(4), Gap(1988)});
+  // The 2011 form's codes, or the blanks that stand in their place.
+  const auto code = [&](const char *Caption, int Boxes, int Value, int After) {
+    if (F.Codes2011)
+      return std::vector<TRtfRun>{Lab(850, Caption, R, RtfAlignCentre), Box(Boxes, Value),
+                                  Gap(After, L)};
+    return After == 284 ? std::vector<TRtfRun>{Gap(850), blank(Boxes + 1)}
+                        : std::vector<TRtfRun>{Gap(850), blank(Boxes), Gap(After)};
+  };
+  const auto joined = [](std::vector<TRtfRun> Runs, const std::vector<TRtfRun> &More) {
+    Runs.insert(Runs.end(), More.begin(), More.end());
+    return Runs;
+  };
+  row(340, joined({Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L)},
+                  code("Код по ОКПО", 10, tvOkpo, 284)));
+  row(340, joined({Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L)},
+                  code("Код по ОКОПФ", 2, tvOkopf, 2556)));
+  row(340, joined({Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
+                   Gap(283, L)},
+                  code("Код по ОКФС", 4, tvOkfs, 1988)));
   row(0, {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
           Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)});
   // Region, district, city, settlement and street, each in a framed line without a caption.
@@ -975,6 +1007,37 @@ const f2016::TPrintPages &TitlePages() {
   return pages;
 }
 
+namespace {
+
+// The order of 28.02.2011 at the top of the title page, its wording as the form prints it.
+const f2016::TPrintPages &TitlePages2012() {
+  static const f2016::TPrintPages pages = [] {
+    f2016::TPrintPages p = TitlePages();
+    p.Order = {"Приложение 1 к Приказу Минздавсоцпазвития России от 28.02.2011 №156н"};
+    return p;
+  }();
+  return pages;
+}
+
+const char *const Section2Title2012 =
+    "Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
+    "СТРАХОВАНИЕ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ И РАСХОДОВ "
+    "НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ";
+
+} // namespace
+
+TPrintFlags Flags2012() {
+  return {.Okato = true,
+          .Table3Rows = 7,
+          .Table45 = false,
+          .Table10Note = false,
+          .Title = &TitlePages2012(),
+          .OkvedBands = false,
+          .Table6 = {.Unit = "(руб.)", .Section = Section2Title2012},
+          .Wording2012 = true,
+          .Layout2012 = true};
+}
+
 void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Values,
                    const TPrintLists &Lists) {
   TFssPageValues heads = f2016::PageValuesOf(Values);
@@ -993,7 +1056,10 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Title:
       TitlePageWrite(p, F.Title ? *F.Title : TitlePages(), Values,
-                     {.Form2014 = true, .Okato = F.Okato, .Form2012 = F.Layout2012});
+                     {.Form2014 = true,
+                      .Okato = F.Okato,
+                      .Form2012 = F.Layout2012,
+                      .Codes2011 = F.TitleCodes});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,
@@ -1009,13 +1075,22 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       GridPageWrite(p, Wording ? Table3Of2012(F.Table3Rows) : Table3(F.Table3Rows), Values);
       break;
     case TPrintPage::Table31:
-      Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)");
+      Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)",
+                       F.Table31Title, F.Table31Note);
       break;
     case TPrintPage::Table4:
+      if (F.Table4Page) {
+        F.Table4Page(p, Values);
+        break;
+      }
       GridPageWrite(p, Wording ? Of2012(Table4, "Удельный вес, % (стр.2/стр.1)*100") : Table4,
                     Values);
       break;
     case TPrintPage::Table41:
+      if (F.Table41Page) {
+        F.Table41Page(p, Values);
+        break;
+      }
       GridPageWrite(p, Wording ? Of2012(Table41, "Удельный вес, % (стр.2 / стр.1) x 100") : Table41,
                     Values);
       break;

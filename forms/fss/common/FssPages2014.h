@@ -45,6 +45,41 @@ struct TTable6Form {
   std::string Section = {};
 };
 
+// A table of named lines over the values keyed Key + line + Col + column, from column 3 on:
+// its number, title paragraphs, the right edges of its columns (name, code, values), the heads
+// of the value columns (with Group, the first stands alone and Group heads the others), the
+// lines' names (those of Indented indented), whether values print trimmed, and the footnote;
+// the heights of the head rows and of the lines (0: as the text needs) and the size of the
+// names and codes.
+struct TGrid {
+  const char *Number;
+  std::vector<const char *> Title;
+  bool Units;
+  std::vector<int> Edges;
+  std::vector<const char *> Head;
+  const char *Group;
+  std::string Key, Col;
+  std::vector<const char *> Lines;
+  std::vector<int> Indented = {};
+  bool Trimmed = false;
+  const char *Note = nullptr;
+  std::vector<std::string> Notes = {};
+  const char *CodeHead = "Код строки";
+  int HeadHeight = 284, LineHeight = 284, NameSize = 16;
+  const char *UnitText = "(руб. коп.)    "; // before the number, with Units
+  // Bold rows across the table before the lines they name.
+  std::vector<std::pair<int, const char *>> Groups = {};
+};
+
+// The page of a grid: the head, the grid with More rows after its lines, the foot and the notes.
+void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
+                   const std::vector<TPrintRow> &More = {});
+
+// The accredited organisations' register as line 5 of a grid of the four right Edges: the head
+// of its date and number, then Name and the values of Key + "3" and Key + "4".
+std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::string &Name,
+                                    const std::string &Key, const TPrintValues &Values);
+
 // Where the 2013 form's pages differ: an OKATO row of 11 boxes after the name, table 3's rows
 // (8, or 7), the page of table 4.5 and table 10's footnote.
 struct TPrintFlags {
@@ -66,7 +101,21 @@ struct TPrintFlags {
   // words them otherwise (empty: the 2014 form's).
   std::string Table42Note = {};
   std::vector<std::string> Table43Note = {};
+  // The pages printed whatever they hold, in this order (none: the pages of the ticks).
+  std::vector<TPrintPage> Always = {};
+  // The 2011 form's OKPO, OKOPF and OKFS boxes where the later title pages have blanks.
+  bool TitleCodes = false;
+  // Table 3.1's title and footnote where the form words them otherwise (empty: the later
+  // forms').
+  std::string Table31Title = {}, Table31Note = {};
+  // The pages of tables 4 and 4.1 where the form has its own (none: the later forms').
+  std::function<void(TFssPrint &, const TPrintValues &)> Table4Page = {}, Table41Page = {};
 };
+
+// The pages of the 2012 and 2011 forms: the OKATO row, table 3 to its row 7, the OKVED code on
+// the title page only, table 6 in roubles under the section's title, the 2012 wording and
+// layout, the order of 28.02.2011 on the title page; no table 4.5 and no table 10.
+TPrintFlags Flags2012();
 
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked,
@@ -82,6 +131,9 @@ struct TTitleForm {
   // The 2012 form: the OKATO caption and boxes at the right, the date boxes 284 and 283 wide
   // by turns.
   bool Form2012 = false;
+  // The 2011 form: the OKPO, OKOPF and OKFS codes in boxes at the right of the KPP, OGRN and
+  // telephone rows.
+  bool Codes2011 = false;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

@@ -1,16 +1,26 @@
-// The 2011 edition's 0.3 file: the title with its classifier codes, table 4 of nine rows and
-// table 4.1 of five lines, one attribute a line, checked against its golden file.
+// The 2011 edition's outputs: FSS4.RTF with all ten pages on every print, unchecked, and the
+// 0.3 file (the title with its classifier codes, table 4 of nine rows and table 4.1 of five
+// lines, one attribute a line) checked against its golden file.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/FssCalc11a/Edition.h"
+#include "forms/fss/FssCalc11a/Print.h"
 #include "forms/fss/FssCalc11a/Xml.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssOutputFixture.h"
+#include "forms/fss/common/tests/FssPrinted.h"
+#include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -23,12 +33,184 @@ kit::THost &TestHost() {
   return host;
 }
 
+using fss::f2014::TPrintPage;
+using enum fss::f2014::TPrintLead;
+
+// The ten pages whatever the ticks say: the title first, table 5 in its landscape section and
+// tables 6 and 7 straight after it.
+TEST(FssCalc11aPrint, TenPagesWhateverTheTicks) {
+  using P = TPrintPage;
+  using S = std::vector<fss::f2014::TPrintStep>;
+  const S all{{Nothing, P::Title},    {Break, P::Table1},     {Break, P::Table2},
+              {Break, P::Table3},     {Break, P::Table31},    {Break, P::Table4},
+              {Break, P::Table41},    {Landscape, P::Table5}, {Nothing, P::Tables6And7},
+              {Break, P::Tables8And9}};
+  EXPECT_EQ(fss::f2014::PrintSequence([](const std::string &) { return false; }, PrintFlags()),
+            all);
+  EXPECT_EQ(fss::f2014::PrintSequence([](const std::string &) { return true; }, PrintFlags()), all);
+}
+
+// The document of Values through LibreOffice: its text, and the flat XML in Flat.
+std::string Printed(const fss::f2014::TPrintValues &Values, std::string *Flat = nullptr) {
+  TTempFolder folder;
+  const fss::f2014::TPrintLists lists{
+      .Rows31 = {{"ИВАНОВ", "ИВАН", "ИВАНОВИЧ", "19700315", "", "1500", "", "", "", ""}},
+      .Rows45 = {},
+      .Totals31 = {"", "", "", "", "", "1500", "", "", "", ""},
+      .Totals45 = {}};
+  return fss::FssDocumentPrinted(
+      folder, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), Values, lists); },
+      Flat);
+}
+
+// Ten pages numbered 001 to 010 in every head, table 5 alone in the landscape section with
+// table 6 portrait again after it, the title's classifier codes in their boxes and table 3's
+// and table 4's values.
+TEST(FssCalc11aPrint, TenPagesAndTheirValues) {
+  const fss::f2014::TPrintValues values = {
+      {"StrNum", "1234567890"}, {"DocDate", "20120115"}, {"OKATO", "45286555000"},
+      {"OKPO", "00032537"},     {"OKOPF", "65"},         {"OKFS", "16"},
+      {"INN", "7701234567"},    {"T3s1c3", "30123.45"},  {"T3s5c6", "777.00"},
+      {"T4s9c6", "81.5"},       {"T41s5c4", "А-17"},     {"T5s1c3", "5"}};
+  std::string flat;
+  const std::string text = Printed(values, &flat);
+  const std::vector<std::string> lines = OfficeLines(text);
+  std::vector<std::string> pages;
+  for (int p = 1; p <= 10; ++p)
+    pages.push_back(StrPadLeft(StrOfInt(p), '0', 3));
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), pages);
+  EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
+  EXPECT_NE(text.find("Приложение 1 к Приказу Минздавсоцпазвития России от 28.02.2011 №156н"),
+            std::string::npos);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКАТО", 11), std::vector<std::string>{"45286555000"});
+  // Blank boxes do not reach the text: the codes as long as their values.
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКПО", 8), std::vector<std::string>{"00032537"});
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКОПФ", 2), std::vector<std::string>{"65"});
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКФС", 2), std::vector<std::string>{"16"});
+  for (const char *shown :
+       {"30123.45", "777.00", "81.5", "А-17", "ИВАНОВ", "Таблица 3.1", "Таблица 4.1", "Таблица 5",
+        "Таблица 9", "I. Для общественных организация инвалидов",
+        "Удельный вес зарплаты инвалидов, % (стр.8/стр.7)*100",
+        "Сведения о выписке из реестра аккредитованных организаций",
+        "пониженного тарифа  страховых взносов, установленного частью 2 статьи 58 федеральгог",
+        "производящими выплаты инвалидам, облагаемые по пониженному тарифу."})
+    EXPECT_NE(text.find(shown), std::string::npos) << shown;
+  for (const char *absent :
+       {"Таблица 4.2", "Таблица 4.3", "являющимся инвалидами I, II или III группы.", "Таблица 4.4",
+        "Таблица 4.5", "Таблица 10"})
+    EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+  // Table 3 to its row 5.
+  EXPECT_EQ(text.find("сумма выплат и иных вознаграждений, производимых физическим лицам в связи "
+                      "с осуществлением фармацевтической"),
+            std::string::npos);
+}
+
+// The page frame of every page: the registration number and the subordination code filled
+// with "0" on the right or cut to their boxes.
+TEST(FssCalc11aPrint, PageFrameBoxes) {
+  const struct {
+    std::string Number, Subordination, Boxes, SubBoxes;
+  } cases[] = {
+      {"12345", "123", "1234500000", "12300"},
+      {"", "", "0000000000", "00000"},
+      {"12345678901", "1234567", "1234567890", "12345"},
+  };
+  for (const auto &c : cases) {
+    const std::vector<std::string> lines =
+        OfficeLines(Printed({{"StrNum", c.Number}, {"Kod_Podch", c.Subordination}}));
+    std::vector<std::string> heads;
+    for (const std::string &b : OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21))
+      heads.push_back(b.substr(0, 10));
+    EXPECT_EQ(heads, std::vector<std::string>(10, c.Boxes)) << c.Number;
+    EXPECT_EQ(OfficeBoxesAfter(lines, "Код подчиненности", 5),
+              std::vector<std::string>(10, c.SubBoxes))
+        << c.Subordination;
+  }
+}
+
+// The 2011 pages in their cells: the title's code rows, tables 4 and 4.1 with their group and
+// register rows.
+TEST(FssCalc11aPrint, TablesInTheirCells) {
+  fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}};
+  for (const char *key : {"T4s1c3", "T4s4c3", "T41s1c3", "T41s5c3", "T5s1c3", "T6s1c3"})
+    values[key] = std::string("v") + key;
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), values, {}); }));
+  const std::string text = FileBytes(rtf);
+  const auto edges = [](int From, int Count) {
+    std::string r;
+    for (int c = 0; c < Count; ++c)
+      r += " " + StrOfInt(From += 284);
+    return r;
+  };
+  const std::string months = "3402 3969 5387 6804 8222 9639";
+  const struct {
+    const char *After, *Text;
+    std::string Row;
+  } cases[] = {
+      {"\\rtf1", "Код по ОКПО",
+       "340: 1134" + edges(1134, 9) + " 5677 6527" + edges(6527, 10) + " 9651"},
+      {"\\rtf1", "Код по ОКОПФ", "340: 1134" + edges(1134, 15) + " 5677 6527 6811 7095 9651"},
+      {"\\rtf1", "Код по ОКФС",
+       "340: 1134" + edges(1134, 15) + " 5677 6527" + edges(6527, 4) + " 9651"},
+      {"\\rtf1", "Адрес регистрации", "0: 567 2268 5386 5669 7086" + edges(7086, 9)},
+      {"\\rtf1", "Численность работников", "0: 3969 5103 5386 8221 8505 8788 9072 9639"},
+      {"Таблица 4", "Наименование показателя", "284: 3402 3969 5387 9639"},
+      {"Таблица 4", "I. Для общественных", "567: 9639"},
+      {"Таблица 4", "vT4s1c3", "567: " + months},
+      {"Таблица 4", "II. Для организаций", "567: 9639"},
+      {"Таблица 4", "vT4s4c3", "567: " + months},
+      {"Таблица 4.1", "Наименование показателя", "284: 3402 3969 9639"},
+      {"Таблица 4.1", "vT41s1c3", "284: 3402 3969 9639"},
+      {"Таблица 4.1", "Дата записи в реестре", "284: 3402 3969 6804 9639"},
+      {"Таблица 4.1", "vT41s5c3", "284: 3402 3969 6804 9639"},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(fss::RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
+  // Page 8 alone in the landscape section; the section after it takes the portrait defaults.
+  const size_t landscape = text.find("\\lndscpsxn"), portrait = text.find("\\sectd ", landscape);
+  ASSERT_NE(portrait, std::string::npos);
+  EXPECT_EQ(text.find("\\lndscpsxn", landscape + 1), std::string::npos);
+  const std::string page8 = text.substr(landscape, portrait - landscape);
+  EXPECT_NE(page8.find("vT5s1c3"), std::string::npos);
+  EXPECT_EQ(page8.find("vT41s5c3"), std::string::npos);
+  EXPECT_EQ(text.find("pgwsxn", portrait), std::string::npos);
+  EXPECT_NE(text.find("vT6s1c3", portrait), std::string::npos);
+}
+
 class FssCalc11aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc11aOutput()
       : TFssOutputFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}, F4Edition()) {}
 };
+
+// "Доку&мент" writes the window as it stands though the check would fail, and starts the
+// viewer with the file: all ten pages though no tick is set.
+TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {
+  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  TestHost().Globals().Print = Tmp / "viewer";
+  ASSERT_TRUE(Form->BitBtnPrint->isEnabled());
+  EXPECT_EQ(QtToCp(Form->BitBtnPrint->text()), "Доку&мент");
+  Titles({{"StrNum", "12345"}});
+  // Table 3 row 5 without the disabled persons behind it: the check would refuse.
+  Cells({{"T3s5c3", "2000.00"}});
+  ClickButton(Form.get(), "BitBtnRtf");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
+  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+  const std::string text = TOffice::Text(rtf);
+  const std::vector<std::string> lines = OfficeLines(text);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3).size(), 10u);
+  EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 10),
+            std::vector<std::string>(10, "1234500000"));
+  EXPECT_NE(text.find("2000.00"), std::string::npos);
+  EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
 
 // The value forms of the 0.3 file, a case a row: the codes the 2011 title adds, the
 // subordination code's first four characters, the unsigned digit rules of the amounts and

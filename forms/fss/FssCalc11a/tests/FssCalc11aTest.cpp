@@ -151,11 +151,11 @@ TEST_F(FssCalc11aWindow, NewCard) {
   EXPECT_EQ(r.Cell("T8s9c3") + r.Cell("T8s10c3"), "XX");
   EXPECT_EQ(QtToCp(r.findChild<QWidget *>(QStringLiteral("BitBtnImport"))->toolTip()),
             "Импорт данных из программы \"Карточки ВЕСК\"");
-  // The file is written; the print is still to come.
-  for (const auto &[b, enabled] : {std::pair{"BitBtnRtf", false}, std::pair{"BitBtnXml", true}}) {
+  // The document and the file are both written.
+  for (const char *b : {"BitBtnRtf", "BitBtnXml"}) {
     QWidget *w = r.findChild<QWidget *>(CpToQt(b));
     ASSERT_NE(w, nullptr) << b;
-    EXPECT_EQ(w->isEnabled(), enabled) << b;
+    EXPECT_TRUE(w->isEnabled()) << b;
   }
   // The classifier codes of the 2011 title around OKATO.
   for (const char *c : {"EditOKOPF", "EditOKATO", "EditOKPO", "EditOKFS"})
