@@ -108,6 +108,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                 TPrintPage::Table41,    TPrintPage::Table5,  TPrintPage::Tables6And7,
                 TPrintPage::Tables8And9};
     f.TitleCodes = true;
+    f.TitleAutoRows = true;
     f.Table31Title = "Сведения, необходимые для применения плательщиками страховых взносов "
                      "пониженного тарифа  страховых взносов, установленного частью 2 статьи 58 "
                      "федеральгог закона от 24 июля 2009г № 212-ФЗ <*>";

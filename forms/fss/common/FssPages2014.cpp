@@ -848,6 +848,7 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
                       "следующего за отчетным периодом, в территориальный орган",
                       "Фонда социального страхования Российской Федерации"},
            .Underlined = true};
+  top.AutoRows = F.AutoRows;
   TitleTopWrite(P, v, E.Order, E.Top0, E.Top1,
                 "(03 - I кв.; 06 - полугодие; 09 - 9 месяцев; 12 - год/01, 02 и т.д. - при "
                 "обращении за выделением необходимых средствна выплату страхового обеспечения)",
@@ -857,15 +858,16 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
   const auto row = [&](int Height, std::vector<TRtfRun> Runs, int ParAfter = -1) {
     page.BoxRowWrite({Height, std::move(Runs), ParAfter < 0 ? spacer : ParAfter}, v);
   };
+  const int boxes = F.AutoRows ? 0 : 340;
   if (F.Okato && F.Form2012)
-    row(340, {Gap(5705), Lab(850, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
+    row(boxes, {Gap(5705), Lab(850, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
   else if (F.Okato)
-    row(340, {Lab(1162, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
+    row(boxes, {Lab(1162, "Код по ОКАТО", R, RtfAlignCentre), Box(11, tvOkato)});
   const auto blank = [](int Count) { return TRtfRun{.Count = Count, .Sides = RtfNoSides}; };
   const TRtfRun okvedOpen{.Sides = RtfSideLines, .Value = tvOKVED};
-  row(340, {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
-            Lab(850, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen,
-            Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED), Gap(852, L)});
+  row(boxes, {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
+              Lab(850, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen,
+              Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED), Gap(852, L)});
   // The 2011 form's codes, or the blanks that stand in their place.
   const auto code = [&](const char *Caption, int Boxes, int Value, int After) {
     if (F.Codes2011)
@@ -878,13 +880,13 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
     Runs.insert(Runs.end(), More.begin(), More.end());
     return Runs;
   };
-  row(340, joined({Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L)},
-                  code("Код по ОКПО", 10, tvOkpo, 284)));
-  row(340, joined({Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L)},
-                  code("Код по ОКОПФ", 2, tvOkopf, 2556)));
-  row(340, joined({Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
-                   Gap(283, L)},
-                  code("Код по ОКФС", 4, tvOkfs, 1988)));
+  row(boxes, joined({Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L)},
+                    code("Код по ОКПО", 10, tvOkpo, 284)));
+  row(boxes, joined({Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L)},
+                    code("Код по ОКОПФ", 2, tvOkopf, 2556)));
+  row(boxes, joined({Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12),
+                     Box(15, tcPhone), Gap(283, L)},
+                    code("Код по ОКФС", 4, tvOkfs, 1988)));
   row(0, {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
           Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)});
   // Region, district, city, settlement and street, each in a framed line without a caption.
@@ -1059,7 +1061,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                      {.Form2014 = true,
                       .Okato = F.Okato,
                       .Form2012 = F.Layout2012,
-                      .Codes2011 = F.TitleCodes});
+                      .Codes2011 = F.TitleCodes,
+                      .AutoRows = F.TitleAutoRows});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,

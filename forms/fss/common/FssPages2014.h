@@ -105,6 +105,8 @@ struct TPrintFlags {
   std::vector<TPrintPage> Always = {};
   // The 2011 form's OKPO, OKOPF and OKFS boxes where the later title pages have blanks.
   bool TitleCodes = false;
+  // The 2011 form's title rows all as high as their text.
+  bool TitleAutoRows = false;
   // Table 3.1's title and footnote where the form words them otherwise (empty: the later
   // forms').
   std::string Table31Title = {}, Table31Note = {};
@@ -134,6 +136,8 @@ struct TTitleForm {
   // The 2011 form: the OKPO, OKOPF and OKFS codes in boxes at the right of the KPP, OGRN and
   // telephone rows.
   bool Codes2011 = false;
+  // The 2011 form: every row as high as its text, the boxed ones too.
+  bool AutoRows = false;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

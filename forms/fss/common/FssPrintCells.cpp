@@ -181,16 +181,17 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
   page.TextParWrite(Top1, {.Size = 16, .Bold = true, .Align = RtfAlignCentre});
   if (TopGap)
     page.ParWrite();
-  row(340, {Lab(1729, "Номер корректировки", R), Box(3, tcCorrection),
-            Lab(2835, "Отчетный период (код)", LR), Box(5, tcPeriod),
-            Lab(1701, "Календарный год", LR), Box(4, tcYear)});
+  const int boxes = Top.AutoRows ? 0 : 340;
+  row(boxes, {Lab(1729, "Номер корректировки", R), Box(3, tcCorrection),
+              Lab(2835, "Отчетный период (код)", LR), Box(5, tcPeriod),
+              Lab(1701, "Календарный год", LR), Box(4, tcYear)});
   row(0,
       {Lab(2580, "(000-исходная, 001 и т.д.-номер корректировки)", RtfNoSides, RtfAlignCentre, 12),
        Gap(283), Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)});
   TRtfRun termination = Lab(9384, "Прекращение деятельности", R);
   termination.Underline = Top.Underlined;
-  row(284, {termination, Box(1, tcLiquidation, 283)}, 12);
-  row(340, {{.Width = 9667, .Sides = RtfSides, .Text = v[tcName]}});
+  row(Top.AutoRows ? 0 : 284, {termination, Box(1, tcLiquidation, 283)}, 12);
+  row(boxes, {{.Width = 9667, .Sides = RtfSides, .Text = v[tcName]}});
   page.TextParWrite("(полное наименование организации, обособленного подразделения / Ф.И.О. "
                     "индивидуального предпринимателя, физического лица)",
                     {.Size = 12, .Align = RtfAlignCentre});

@@ -76,6 +76,8 @@ struct TTitleTop {
       "месяца, следующего за отчетным периодом, в территориальный орган",
       "Фонда социального страхования Российской Федерации"};
   bool Underlined = false;
+  // Every row as high as its text (the 2011 form).
+  bool AutoRows = false;
 };
 // The top of the title page down to the name: the order lines, the notice, the page head of
 // page 1, the form's caption (an empty paragraph after it with TopGap), correction, period
