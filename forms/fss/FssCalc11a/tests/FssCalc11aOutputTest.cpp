@@ -215,18 +215,14 @@ protected:
 // "Доку&мент" writes the window as it stands though the check would fail, and starts the
 // viewer with the file: all ten pages though no tick is set.
 TEST_F(FssCalc11aOutput, PrintRunsUncheckedAndStartsTheViewer) {
-  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
-  ArgsNoterWrite(Tmp.Path(), "viewer");
-  TestHost().Globals().Print = Tmp / "viewer";
+  const std::string rtf = Job + "FSS4.RTF";
   ASSERT_TRUE(Form->BitBtnPrint->isEnabled());
   EXPECT_EQ(QtToCp(Form->BitBtnPrint->text()), "Доку&мент");
   Titles({{"StrNum", "12345"}});
   // Table 3 row 5 without the disabled persons behind it: the check would refuse.
   Cells({{"T3s5c3", "2000.00"}});
-  ClickButton(Form.get(), "BitBtnRtf");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
-  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
-  const std::string text = TOffice::Text(rtf);
+  const std::string text = PrintedThrough("BitBtnRtf");
+  ASSERT_FALSE(text.empty());
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3).size(), 10u);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 10),

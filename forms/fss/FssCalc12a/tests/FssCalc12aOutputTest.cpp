@@ -245,18 +245,14 @@ protected:
 // Печать ("Доку&мент") writes the window as it stands though the check would fail, and starts
 // the viewer with the file: no switch gives title, tables 1, 3 and 6-7 on four pages.
 TEST_F(FssCalc12aOutput, PrintRunsUncheckedAndStartsTheViewer) {
-  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
-  ArgsNoterWrite(Tmp.Path(), "viewer");
-  TestHost().Globals().Print = Tmp / "viewer";
+  const std::string rtf = Job + "FSS4.RTF";
   ASSERT_TRUE(Form->BitBtnPrint->isEnabled());
   EXPECT_EQ(QtToCp(Form->BitBtnPrint->text()), "Доку&мент");
   Titles({{"StrNum", "1234567890"}});
   // Table 3 row 5 without the disabled persons behind it: the check would refuse.
   Cells({{"T3s5c3", "2000.00"}});
-  ClickButton(Form.get(), "BitBtnRtf");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
-  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
-  const std::string text = TOffice::Text(rtf);
+  const std::string text = PrintedThrough("BitBtnRtf");
+  ASSERT_FALSE(text.empty());
   EXPECT_EQ(OfficeBoxesAfter(OfficeLines(text), "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004"}));
   EXPECT_NE(text.find("2000.00"), std::string::npos);

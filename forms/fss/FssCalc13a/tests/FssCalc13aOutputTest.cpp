@@ -44,9 +44,6 @@ protected:
 // starts the viewer: the OKATO row in 11 boxes filled with "0", table 3 to its row 7, the pages
 // numbered without gaps, no table 4.5.
 TEST_F(FssCalc13aOutput, PrintRunsUncheckedWithTheOlderFlags) {
-  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
-  ArgsNoterWrite(Tmp.Path(), "viewer");
-  TestHost().Globals().Print = Tmp / "viewer";
   Titles({{"StrNum", "0101234567"}, {"ГОД", "2013"}});
   TextSet(Form->Control("EditOKATO"), " 4528656 ");
   // Table 3 row 5 without the disabled persons' totals behind it: the check fails.
@@ -54,10 +51,8 @@ TEST_F(FssCalc13aOutput, PrintRunsUncheckedWithTheOlderFlags) {
   Tick("CheckBoxR1T31ok");
   Form->RowList("R1T31")->Store.Add(
       {"СИДОРОВА", "АННА", "", "20120101", "", "1000.00", "", "", "500.00", "500.00"});
-  ClickButton(Form.get(), "BitBtnRtf");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
-  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
-  const std::string text = TOffice::Text(rtf);
+  const std::string text = PrintedThrough("BitBtnRtf");
+  ASSERT_FALSE(text.empty());
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКАТО", 11), std::vector<std::string>{"45286560000"});
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),

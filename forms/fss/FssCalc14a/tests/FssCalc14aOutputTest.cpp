@@ -376,9 +376,7 @@ protected:
 // the viewer with the file: the disabled persons' names, the registration number in every head,
 // table 5 landscape.
 TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
-  const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
-  ArgsNoterWrite(Tmp.Path(), "viewer");
-  TestHost().Globals().Print = Tmp / "viewer";
+  const std::string rtf = Job + "FSS4.RTF";
   ASSERT_TRUE(Form->BitBtnPrint->isEnabled());
   Titles({{"StrNum", "0101234567"}, {"ГОД", "2014"}});
   // No INN and table 3 row 5 without the disabled persons' totals behind it: the check fails.
@@ -387,10 +385,8 @@ TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   Tick("CheckBoxR1T5ok");
   Form->RowList("R1T31")->Store.Add(
       {"СИДОРОВА", "АННА", "", "20120101", "", "1000.00", "", "", "500.00", "500.00"});
-  ClickButton(Form.get(), "BitBtnPrint");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
-  EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
-  const std::string text = TOffice::Text(rtf);
+  const std::string text = PrintedThrough("BitBtnPrint");
+  ASSERT_FALSE(text.empty());
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));

@@ -1,11 +1,17 @@
 #pragma once
 // An edition's window whose values a test sets by key, ticks by name and writes as its F4REPORT
 // file: the file's lines, or the line of one element.
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
+#include "platform/os/OsPath.h"
+#include "testkit/Office.h"
+#include "testkit/ScriptedUser.h"
+#include "testkit/TestKit.h"
 
 #include <QCheckBox>
+#include <QTest>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -109,6 +115,20 @@ protected:
       }
       EXPECT_EQ(lines[size_t(at("</F4REPORT>") - 1)], "  />");
     }
+  }
+  // The viewer stand-in in place of the print program, Button pressed: the FSS4.RTF the viewer
+  // was started with, as LibreOffice reads it (empty, and a failure, when it was not started).
+  std::string PrintedThrough(const char *Button) {
+    const std::string viewed = Tmp / "started";
+    ArgsNoterWrite(Tmp.Path(), "viewer");
+    WindowHost.Globals().Print = Tmp / "viewer";
+    ClickButton(Form.get(), Button);
+    if (!QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000)) {
+      ADD_FAILURE() << "the viewer was not started";
+      return {};
+    }
+    EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
+    return TOffice::Text(Job + "FSS4.RTF");
   }
   const TF4Edition &F4;
 };
