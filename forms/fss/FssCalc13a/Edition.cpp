@@ -1,6 +1,7 @@
 #include "forms/fss/FssCalc13a/Edition.h"
 
 #include "forms/fss/FssCalc13a/Tables.h"
+#include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssRun.h"
 #include "platform/prompt/Prompt.h"
@@ -25,8 +26,8 @@ const fss::TFssEdition &ReportEdition() {
     // The code of the territory after the OGRN, filled from the card.
     const auto ogrn = std::find_if(w.Title.begin(), w.Title.end(),
                                    [](const fss::TTitleKey &K) { return K.Key == "OGRN"; });
-    w.Title.insert(ogrn + 1, {"OKATO", "EditOKATO", fss::TTitleKind::Digits, "ОКАТО"});
-    w.CardFields.push_back({"EditOKATO", &TDllOrgs08a::FindOKATOOfCard});
+    w.Title.insert(ogrn + 1, fss::f2014::OkatoTitleKey());
+    w.CardFields.push_back(fss::f2014::OkatoCardField());
     // No table 4.5: eleven switches, one list.
     std::erase_if(w.Ticks, [](const fss::TTitleKey &K) { return K.Key == "R1T45ok"; });
     std::erase_if(w.RowLists, [](const fss::TFssEdition::TRowListPage &L) {

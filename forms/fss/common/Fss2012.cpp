@@ -38,7 +38,7 @@ const std::vector<TTitleKey> &TitleKeys() {
         continue;
       k.push_back(t);
       if (t.Key == "OGRN")
-        k.push_back({"OKATO", "EditOKATO", TTitleKind::Digits, "ОКАТО"});
+        k.push_back(f2014::OkatoTitleKey());
     }
     return k;
   }();
@@ -57,7 +57,7 @@ const std::vector<TTitleKey> &TickKeys() {
 const std::vector<TCardField> &CardFields() {
   static const std::vector<TCardField> fields = [] {
     std::vector<TCardField> f = f2016::CardFields();
-    f.push_back({"EditOKATO", &TDllOrgs08a::FindOKATOOfCard});
+    f.push_back(f2014::OkatoCardField());
     return f;
   }();
   return fields;

@@ -8,6 +8,7 @@
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRowDialogs.h"
 #include "forms/fss/common/FssRun.h"
+#include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -294,6 +295,9 @@ TCellTable Cells(const TCellTable &Table6) {
   return CellTables({Kept({"1"}), Table2(), Kept({"3"}), Table4("4", 3), Table4("41", 6),
                      Kept({"42", "43", "44"}), Table5(), Table6, Table7(), Tables8To10()});
 }
+
+TTitleKey OkatoTitleKey() { return {"OKATO", "EditOKATO", TTitleKind::Digits, "ОКАТО"}; }
+TCardField OkatoCardField() { return {"EditOKATO", &TDllOrgs08a::FindOKATOOfCard}; }
 
 const std::vector<TTitleKey> &TitleKeys() {
   using enum TTitleKind;

@@ -28,6 +28,9 @@ TCellTable Cells(const TCellTable &Table6);
 const TCellTable &Table6Cells();
 // The title page keys in the order they are written.
 const std::vector<TTitleKey> &TitleKeys();
+// The OKATO code of the older forms: a title key after OGRN, filled from the organisation card.
+TTitleKey OkatoTitleKey();
+TCardField OkatoCardField();
 // The presence marks of the twelve optional tables, in the order they are loaded.
 const std::vector<TTitleKey> &TickKeys();
 const std::vector<std::string> &Signers();
