@@ -115,7 +115,49 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
               "Наименование, которое требуется найти");
 }
 
+TFormKard::~TFormKard() { ListsKeep(false); }
+
 TLegacyView &TFormKard::RegisterView() { return *View; }
+
+void TFormKard::ListsKeep(bool On) {
+  if (!On) {
+    for (std::unique_ptr<TPackListWindow> &list : FLists) {
+      const bool nova = list->View->Nova;
+      list.reset();
+      if (nova)
+        NovaUseRetreat();
+      else
+        SpisUseRetreat();
+    }
+    FLists.clear();
+  }
+  FListsKept = On;
+}
+
+TPackListWindow &TFormKard::ListFor(bool Nova, TPackUse &Use,
+                                    std::unique_ptr<TPackListWindow> &Owned) {
+  for (std::unique_ptr<TPackListWindow> &list : FLists)
+    if (list->View->Nova == Nova && list->FitsPack()) {
+      list->PackReset();
+      return *list;
+    }
+  std::unique_ptr<TPackListWindow> list;
+  if (Nova)
+    list = std::make_unique<TFormNova>(Edition, Use);
+  else
+    list = std::make_unique<TFormSpis>(Edition, Use);
+  if (!FListsKept) {
+    Owned = std::move(list);
+    return *Owned;
+  }
+  // The kept list's use must outlive the pack that set it up.
+  if (Nova)
+    NovaUseAlarm();
+  else
+    SpisUseAlarm();
+  FLists.push_back(std::move(list));
+  return *FLists.back();
+}
 TKardUse &TFormKard::RegisterUse() { return *View->Use; }
 void TFormKard::PackNumbersScan() { View->PackNumberMaxSet(); }
 void TFormKard::SpecModeSet(bool On) { View->SpecMode = On; }
@@ -151,11 +193,8 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     PackContextSet(*use, Edition, row, *View->Use, code);
     std::string info;
     View->Use->CardValueDefGet(0, code, "СВД", "исходные", info);
-    std::unique_ptr<TPackListWindow> list;
-    if (nova)
-      list = std::make_unique<TFormNova>(Edition, *use);
-    else
-      list = std::make_unique<TFormSpis>(Edition, *use);
+    std::unique_ptr<TPackListWindow> owned;
+    TPackListWindow *list = &ListFor(nova, *use, owned);
     list->IsDebtPack = !StrTrim(View->CellOf(cols.ColDebt, Row)).empty();
     list->IsIndividualForm = form == (nova ? "СЗВ-6-4" : "СЗВ-6-1");
     list->CategoryCode = row.Category;
@@ -174,7 +213,7 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     list->ExecuteEdit(true, true, true);
     // Only a list that read its file knows the pack's totals.
     PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
-                    [&list](int Col) { return list->Total(Col); });
+                    [list](int Col) { return list->Total(Col); });
     prepared = list->NextPeriodDone;
   }
   if (nova)
@@ -201,6 +240,7 @@ bool TFormKard::NextPeriodClick() {
     Debts.Clear();
     // Every pack's list loads and frees the same outside modules: their files open once.
     TOsModulesKept modules;
+    ListsKeep(true);
     std::vector<std::string> left;
     // By code: each pack's totals reload the list, which may order it anew.
     for (const std::string &code : View->CodesShown()) {
@@ -211,6 +251,7 @@ bool TFormKard::NextPeriodClick() {
       if (!((form == 1 || form == 2) && PackWork(row, false, false, true)))
         left.push_back(number);
     }
+    ListsKeep(false);
     all = left.empty();
     if (all) {
       MsgOK("Сообщение",

@@ -348,9 +348,11 @@ void TLegacyRegisterWindow::PacksRefresh() {
     TLegacyView &view = RegisterView();
     // Every pack's list loads and frees the same outside modules: their files open once.
     TOsModulesKept modules;
+    ListsKeep(true);
     // By code: each pack's totals reload the list, which may order it anew.
     for (const std::string &code : view.CodesShown())
       PackOpenSilent(view.ItemCode.EntryFind(0, code));
+    ListsKeep(false);
   });
 }
 

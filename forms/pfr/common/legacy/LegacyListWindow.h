@@ -166,6 +166,9 @@ protected:
   virtual void SpecModeSet(bool On) = 0;
   // The person list of the row's pack, closing by itself once shown.
   virtual void PackOpenSilent(int Row) = 0;
+  // While on, the person lists a run over many packs opens stay built from one pack to the
+  // next; off frees them.
+  virtual void ListsKeep(bool /*On*/) {}
 };
 
 } // namespace pfrlegacy

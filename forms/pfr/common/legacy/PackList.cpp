@@ -348,7 +348,7 @@ void TPackPersonsWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
 }
 
 TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool Nova)
-    : TPackPersonsWindow(Edition, Use) {
+    : TPackPersonsWindow(Edition, Use), FCorrectiveColumns(Corrective(Use)) {
   BitBtnAdv = LxButtonMake(PanelResult, "BitBtnADV63", "Работа с АДВ-6-&3", "");
   if (Nova) {
     BitBtnAdv->setObjectName(QStringLiteral("BitBtnADV65"));
@@ -794,6 +794,15 @@ void TPackListWindow::DebtsAccumulate(TDebtLists &Lists) {
     View->CellGet(10, row, "", funded);
     Lists.Add(number, insurance, funded);
   }
+}
+
+bool TPackListWindow::FitsPack() const { return Corrective(Use) == FCorrectiveColumns; }
+
+void TPackListWindow::PackReset() {
+  Loaded = NextPeriodDone = CloseRequested = false;
+  Kind = -1;
+  Code.clear();
+  LabelProgress->clear();
 }
 
 void TPackListWindow::showEvent(QShowEvent *event) {

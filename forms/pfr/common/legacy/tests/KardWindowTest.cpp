@@ -231,23 +231,38 @@ TEST_F(KardWindowTest, MoreThanTwoHundredCardsAskForASplit) {
             std::string::npos);
 }
 
+// A corrective pack between two initial ones: each list counts by its own pack's columns, the
+// second initial pack by none of the first's cards.
 TEST_F(KardWindowTest, TheRefreshRecountsEveryPackSilently) {
   const std::string a = Pack("00011", "СЗВ-6-1", "исходные");
   const std::string b = Pack("00012", "СЗВ-6-4", "исходные", "2013");
+  const std::string c = Pack("00013", "СЗВ-6-1", "корректирующие");
+  const std::string d = Pack("00014", "СЗВ-6-1", "исходные");
   Cards<TSpisUse>("00011", TwoPersons());
   Cards<TNovaUse>("00012", {TwoPersons()[0]});
+  Cards<TSpisUse>("00013", TwoPersons());
+  Cards<TSpisUse>("00014", {TwoPersons()[1]});
   std::string shown;
   User().In("FormKard").Then([&](QDialog *d) {
     static_cast<TFormKard *>(d)->MenuServRefresh->trigger();
     shown = TextOf(static_cast<TFormKard *>(d)->EditYear);
     ClickButton(d, "BitBtnCancel");
   });
-  User().In("FormSpis").Wait().In("FormNova").Wait();
+  std::vector<std::string> titles;
+  const auto seen = [&titles](QDialog *d) { titles.push_back(QtToCp(d->objectName())); };
+  User().Then(seen).Then(seen).Then(seen).Then(seen);
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_EQ(titles, (std::vector<std::string>{"FormSpis", "FormNova", "FormSpis", "FormSpis"}));
   EXPECT_EQ(Value(a, "КОЛ"), "2");
   EXPECT_EQ(Value(a, "СНЧ"), "300.00");
   EXPECT_EQ(Value(b, "КОЛ"), "1");
   EXPECT_EQ(Value(b, "ЧК"), "1000.00");
+  EXPECT_EQ(Value(c, "КОЛ"), "2");
+  EXPECT_EQ(Value(c, "СНЧ"), "10.00");
+  EXPECT_EQ(Value(c, "НУП"), "0.75");
+  EXPECT_EQ(Value(d, "КОЛ"), "1");
+  EXPECT_EQ(Value(d, "СНЧ"), "200.00");
+  EXPECT_EQ(Value(d, "НУП"), "15.00");
 }
 
 TEST_F(KardWindowTest, TheCommandsFollowTheSelectedPack) {
