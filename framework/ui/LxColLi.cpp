@@ -935,6 +935,9 @@ void TLxColLi::SelectionUpdate() { SelectionChangeCall(); }
 
 void TLxColLi::UpdateBegin() {
   if (UpdateDepth++ == 0) {
+    // A reload or sort is a walk of its own: it lets the main loop in only once it has run
+    // for a while, so a short one paints the window once, when it ends.
+    FPump.restart();
     DrawLock();
     HeadersDisable();
     ListBox->BeginUpdate();
@@ -1466,7 +1469,7 @@ void TLxColLi::SearchChange(TLxColLi *) {
 void TLxColLi::MessagesLet() {
   // Every step may yield, but the main loop is entered only every few milliseconds: a walk
   // over many lines stays fast and the window still answers.
-  if ((++FPumpSteps & 63) != 0 || (FPump.isValid() && FPump.elapsed() < 20))
+  if ((++FPumpSteps & 63) != 0 || (FPump.isValid() && FPump.elapsed() < YieldMs))
     return;
   if (PanelSort->isVisible())
     GaugeSort->setValue(std::min(FGauge, GaugeSort->maximum()));

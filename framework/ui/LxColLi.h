@@ -252,6 +252,9 @@ public:
   TLxColLi &operator=(const TLxColLi &) = delete;
 
   int UpdateDepth = 0;
+  // A long walk (a reload, a sort) lets the main loop in every this many milliseconds, the
+  // first time once it has run that long.
+  int YieldMs = 20;
   int PaintLock = 0;
   int HeadersOff = 0;
   // Whether the headers were disabled by the update that counts HeadersOff: a list not on the

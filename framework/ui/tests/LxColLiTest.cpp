@@ -424,7 +424,9 @@ TEST(LxColLiSort, AReloadWhileTheSortYieldsWins) {
   for (int i = 0; i < 3000; ++i)
     rows.push_back({std::to_string(3000 - i)});
   Rows(l, rows);
-  // A list view's timer reloads the list while the sort lets the main loop work.
+  // A list view's timer reloads the list while the sort lets the main loop work, as a long one
+  // does.
+  l.YieldMs = 0;
   bool reloaded = false;
   QTimer::singleShot(0, [&] {
     l.Clear();
@@ -437,6 +439,29 @@ TEST(LxColLiSort, AReloadWhileTheSortYieldsWins) {
   EXPECT_EQ(Shown(l), (Strings{"5", "4"}));
   l.Sort();
   EXPECT_EQ(Shown(l), (Strings{"4", "5"}));
+}
+
+// A walk lets the main loop in only once it has run for its time: a short reload or sort
+// leaves the window's paint to its end.
+TEST(LxColLiSort, AWalkYieldsOnlyAfterItsTime) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  l.ColumnsSet({Stored({.SortMode = TLxSortMode::Cycle,
+                        .ValueType = vtInteger,
+                        .SortOrder = TLxSortOrder::Ascending})});
+  std::vector<Strings> rows;
+  for (int i = 0; i < 3000; ++i)
+    rows.push_back({std::to_string(3000 - i)});
+  Rows(l, rows);
+  int pumped = 0;
+  QTimer::singleShot(0, [&] { ++pumped; });
+  l.YieldMs = 60 * 60 * 1000;
+  l.Sort();
+  EXPECT_EQ(pumped, 0);
+  EXPECT_EQ(Shown(l).front(), "1");
+  l.YieldMs = 0;
+  l.Sort();
+  EXPECT_EQ(pumped, 1);
 }
 
 TEST(LxColLiRows, TotalsOfEveryKind) {

@@ -832,12 +832,10 @@ void TPackListWindow::ShownQuestion() {
   }
   if (SilentRun)
     CloseRequested = true;
-  // The close timer would take up to its interval more; a register run opens many lists.
-  if (CloseRequested)
-    QTimer::singleShot(0, this, [this] {
-      if (CloseRequested && isVisible())
-        done(mrCancel);
-    });
+  // At once: the close timer would take up to its interval more, and a list that closes by
+  // itself need not be painted once more; a register run opens many lists.
+  if (CloseRequested && isVisible())
+    done(mrCancel);
 }
 
 void TPackListWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
