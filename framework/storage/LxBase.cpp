@@ -417,6 +417,7 @@ bool TLxBase::BaseOpen() {
   Rec = TLxBRec();
   WalkReset();
   AheadDrop();
+  LinksKept.clear();
   LastKnown = -1;
   FreeChainClear();
   bool held = false, found = false;
@@ -469,6 +470,7 @@ bool TLxBase::BaseClose() {
     kept.System = SystemOnDisk;
   }
   AheadDrop();
+  LinksKept.clear();
   LastKnown = -1;
   FreeChainClear();
   bool ok = false, found = false;
@@ -575,6 +577,8 @@ template <class TStep> bool TLxBase::Retried(const char *text, TStep &&step) {
 
 bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
   const bool read = Retried("Ошибка чтения заголовка записи!\r", [&] {
+    if (!withData && LinksFromKept(position, rec))
+      return true;
     int64_t got = 0;
     const int64_t want = withData ? RecordSize : LxBaseLinkSize;
     if (const char *p = AheadRead(int64_t(LxBaseHeaderSize) + position, want, got)) {
@@ -630,9 +634,12 @@ bool TLxBase::SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, boo
         StrWrite(bytes);
         if (Error.Failed()) {
           AheadDrop(); // what reached the file is not known
+          LinksKept.clear();
           return false;
         }
         AheadWrote(at, bytes);
+        if (header)
+          LinksKeep(position, bytes.data());
         return true;
       });
 }
@@ -806,6 +813,31 @@ void TLxBase::AheadWrote(int64_t at, const std::string &bytes) {
   } else {
     AheadEof = false; // the file now goes on past the window
   }
+}
+
+void TLxBase::LinksKeep(int32_t position, const char *bytes) {
+  constexpr size_t kept = 16;
+  std::erase_if(LinksKept, [position](const TLinksKept &k) { return k.At == position; });
+  if (LinksKept.size() == kept)
+    LinksKept.erase(LinksKept.begin());
+  LinksKept.push_back({position, {}});
+  std::memcpy(LinksKept.back().Bytes, bytes, size_t(LxBaseLinkSize));
+}
+
+// Served as the window serves a read (see AheadRead): only while held, where nobody else
+// writes the file.
+bool TLxBase::LinksFromKept(int32_t position, TLxBRec &rec) {
+  if (!ReadAhead || !Held || !Opened())
+    return false;
+  for (auto k = LinksKept.rbegin(); k != LinksKept.rend(); ++k)
+    if (k->At == position) {
+      Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
+      if (Error.Failed())
+        return false;
+      LinksSet(rec, k->Bytes);
+      return true;
+    }
+  return false;
 }
 
 void TLxBase::AheadDrop() {

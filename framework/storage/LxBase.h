@@ -275,6 +275,16 @@ private:
   int64_t AheadBlock = 0;
   bool AheadEof = false;
   char AheadJoin[LxBaseRecordSizeMax] = {}; // a slot that lies across two chunks
+  // The links this hold wrote last, the latest at the back: a change often starts from a
+  // neighbour the one before it wrote (a split removes card after card behind the last that
+  // stays), which may lie far from the window a walk reads through.
+  struct TLinksKept {
+    int32_t At;
+    char Bytes[LxBaseLinkSize];
+  };
+  std::vector<TLinksKept> LinksKept;
+  void LinksKeep(int32_t position, const char *bytes);
+  bool LinksFromKept(int32_t position, TLxBRec &rec);
   // The first slot of the last record (0: the list is empty) as a walk found it in this
   // hold, -1 when unknown; FromSystem while the current slot was reached along NextRecord
   // from the system slot, so that the end of such a walk is the end of the list.

@@ -1407,4 +1407,80 @@ TEST_F(LxBaseTest, AFileLargerThanTheWindowAnswersAsReadingTheFile) {
   EXPECT_TRUE(files[1] == files[0]);
 }
 
+// Cards removed one after another behind one that stays, as a split moves them: each removal
+// relinks the card that stays, far behind the window once the walk has gone on; the card that
+// stays grows and a card is appended into the freed slots now and then. Read afterwards from
+// the file, both ways, the list is the cards left and every freed slot is free.
+TEST_F(LxBaseTest, RemovalsBehindACardFarBackLeaveTheFileSound) {
+  {
+    TLxBase base;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseCreate());
+    ASSERT_TRUE(base.BaseOpen());
+    int32_t last = 0;
+    for (int c = 0; c < 16000; ++c) {
+      Put(base, std::to_string(c), size_t(c % 3 == 0 ? 150 : 40));
+      ASSERT_TRUE(base.AppendBehind(last));
+      last = base.Pos;
+    }
+    ASSERT_TRUE(base.BaseClose());
+  }
+  ASSERT_GT(FileBytes(Name).size(), size_t(5 << 19)); // past the two megabytes of the window
+  std::string log;
+  {
+    TLxBase base;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen());
+    auto at = [&](bool ok) { log += ok ? "" : "-" + std::to_string(base.Pos) + " "; };
+    at(base.SystemSlotGo() && base.RecordFind("К", "10"));
+    const int32_t stays = base.Pos;
+    for (int n = 1; n <= 14000; ++n) {
+      base.PosSave();
+      if (!base.RecordNext() || !base.Edit()) {
+        at(false);
+        break;
+      }
+      base.ItemsClear();
+      const bool removed = base.Update();
+      if (!removed || base.Pos != stays) {
+        at(false);
+        break;
+      }
+      base.PosDrop();
+      if (n % 1000 == 0) {
+        at(base.Edit());
+        base.FieldSet("Н", std::string(size_t(n / 50), 'g'));
+        at(base.Update());
+      }
+      if (n % 700 == 0) {
+        base.PosSave();
+        Put(base, "new" + std::to_string(n), 200);
+        at(base.Append());
+        at(base.Delete());
+        at(base.PosRestore());
+      }
+    }
+    at(base.Error.Ok());
+    ASSERT_TRUE(base.BaseClose());
+  }
+  EXPECT_EQ(log, "");
+  std::string expected = "0:150 1:40 2:40 3:150 4:40 5:40 6:150 7:40 8:40 9:150 10:280";
+  for (int c = 14011; c < 16000; ++c)
+    expected += " " + std::to_string(c) + ":" + (c % 3 == 0 ? "150" : "40");
+  EXPECT_TRUE(Listing(Name) == expected);
+  TLxBase base;
+  base.ReadAhead = false;
+  base.FileNameSet(Name);
+  ASSERT_TRUE(base.BaseOpen());
+  int back = 0;
+  for (bool more = base.RecordLast(); more && base.Pos != 0; more = base.RecordPrior())
+    ++back;
+  EXPECT_EQ(back, 11 + 1989);
+  std::vector<int32_t> free;
+  EXPECT_TRUE(base.FreeSlotsRead(free));
+  EXPECT_GT(free.size(), 14000u);
+  EXPECT_TRUE(base.Error.Ok());
+  EXPECT_TRUE(base.BaseClose());
+}
+
 } // namespace
