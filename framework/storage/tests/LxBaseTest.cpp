@@ -1351,23 +1351,27 @@ TEST_F(LxBaseTest, AWriteFailingInTheMiddleOfABufferedWalkLeavesTheFileAsReading
   EXPECT_GT(failures, 20u);
 }
 
+// A new file of Count cards coded 0, 1, ...: every Every-th of two slots, the others of one.
+bool CardsMake(const std::string &name, int count, int every) {
+  TLxBase base;
+  base.FileNameSet(name);
+  if (!base.BaseCreate() || !base.BaseOpen())
+    return false;
+  int32_t last = 0;
+  for (int c = 0; c < count; ++c) {
+    Put(base, std::to_string(c), size_t(c % every == 0 ? 150 : 40));
+    if (!base.AppendBehind(last))
+      return false;
+    last = base.Pos;
+  }
+  return base.BaseClose();
+}
+
 // A file of several megabytes is walked through a window that moves on; forward, back, by a
 // jump, and with a record rewritten and appended behind the window, every answer and the
 // file are those of reading the file.
 TEST_F(LxBaseTest, AFileLargerThanTheWindowAnswersAsReadingTheFile) {
-  {
-    TLxBase base;
-    base.FileNameSet(Name);
-    ASSERT_TRUE(base.BaseCreate());
-    ASSERT_TRUE(base.BaseOpen());
-    int32_t last = 0;
-    for (int c = 0; c < 24000; ++c) {
-      Put(base, std::to_string(c), size_t(c % 5 == 0 ? 150 : 40));
-      ASSERT_TRUE(base.AppendBehind(last));
-      last = base.Pos;
-    }
-    ASSERT_TRUE(base.BaseClose());
-  }
+  ASSERT_TRUE(CardsMake(Name, 24000, 5));
   ASSERT_GT(FileBytes(Name).size(), size_t(3 << 20)); // the window holds two megabytes
   const std::string fixture = FileBytes(Name);
 
@@ -1412,19 +1416,7 @@ TEST_F(LxBaseTest, AFileLargerThanTheWindowAnswersAsReadingTheFile) {
 // stays grows and a card is appended into the freed slots now and then. Read afterwards from
 // the file, both ways, the list is the cards left and every freed slot is free.
 TEST_F(LxBaseTest, RemovalsBehindACardFarBackLeaveTheFileSound) {
-  {
-    TLxBase base;
-    base.FileNameSet(Name);
-    ASSERT_TRUE(base.BaseCreate());
-    ASSERT_TRUE(base.BaseOpen());
-    int32_t last = 0;
-    for (int c = 0; c < 16000; ++c) {
-      Put(base, std::to_string(c), size_t(c % 3 == 0 ? 150 : 40));
-      ASSERT_TRUE(base.AppendBehind(last));
-      last = base.Pos;
-    }
-    ASSERT_TRUE(base.BaseClose());
-  }
+  ASSERT_TRUE(CardsMake(Name, 16000, 3));
   ASSERT_GT(FileBytes(Name).size(), size_t(5 << 19)); // past the two megabytes of the window
   std::string log;
   {
