@@ -1,6 +1,9 @@
 #include "framework/storage/LxBInfo.h"
 
 #include <iterator>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 // The record format cannot hold an empty value.
@@ -152,19 +155,22 @@ bool TLxBInfo::ItemsClear() {
 void TLxBInfo::ItemsSpareFree() { FSpare.clear(); }
 
 void TLxBInfo::ItemsGroup() {
-  for (auto it = FItems.begin(); it != FItems.end();) {
-    auto last = it;
-    while (std::next(last) != FItems.end() && std::next(last)->Name == it->Name)
-      ++last;
-    for (auto j = std::next(last); j != FItems.end();) {
-      auto next = std::next(j);
-      if (j->Name == it->Name) {
-        FItems.splice(std::next(last), FItems, j);
-        last = j;
-      }
-      j = next;
-    }
-    it = std::next(last);
+  // Each name's items follow its first one in their order, the names in the order they first
+  // come: gathered in one pass, as a card of thousands of rows has thousands of names.
+  std::unordered_map<std::string_view, size_t> groupOf;
+  std::vector<std::vector<TItems::iterator>> groups;
+  for (auto it = FItems.begin(); it != FItems.end(); ++it) {
+    const auto [at, added] = groupOf.try_emplace(it->Name, groups.size());
+    if (added)
+      groups.emplace_back();
+    groups[at->second].push_back(it);
+  }
+  if (groups.size() < FItems.size()) {
+    TItems grouped;
+    for (const auto &group : groups)
+      for (const auto it : group)
+        grouped.splice(grouped.end(), FItems, it);
+    FItems.splice(FItems.end(), grouped);
   }
   FCursor = FItems.begin();
 }

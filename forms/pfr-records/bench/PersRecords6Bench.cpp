@@ -94,12 +94,13 @@ double AccumulateRun(int Persons, bool &Failed) {
     return 0;
   }
   TDebtLists debts;
+  // A millisecond's work at a thousand persons: the best of many runs, as a pause costs more.
   const double seconds = Seconds(
       [&] {
         list.DebtsAccumulate(debts);
         list.DebtsAccumulate(debts);
       },
-      3, [&] { debts.Clear(); });
+      15, [&] { debts.Clear(); });
   Failed = debts.Numbers().size() != size_t(Persons) || debts.Insurance().back() != "100.00";
   if (Failed)
     std::fprintf(stderr, "%d persons: %zu gathered\n", Persons, debts.Numbers().size());
