@@ -417,7 +417,7 @@ bool TLxBase::BaseOpen() {
   Rec = TLxBRec();
   WalkReset();
   AheadDrop();
-  LinksKept.clear();
+  LinksKeptClear();
   LastKnown = -1;
   FreeChainClear();
   bool held = false, found = false;
@@ -470,7 +470,7 @@ bool TLxBase::BaseClose() {
     kept.System = SystemOnDisk;
   }
   AheadDrop();
-  LinksKept.clear();
+  LinksKeptClear();
   LastKnown = -1;
   FreeChainClear();
   bool ok = false, found = false;
@@ -634,7 +634,7 @@ bool TLxBase::SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, boo
         StrWrite(bytes);
         if (Error.Failed()) {
           AheadDrop(); // what reached the file is not known
-          LinksKept.clear();
+          LinksKeptClear();
           return false;
         }
         AheadWrote(at, bytes);
@@ -816,12 +816,24 @@ void TLxBase::AheadWrote(int64_t at, const std::string &bytes) {
 }
 
 void TLxBase::LinksKeep(int32_t position, const char *bytes) {
-  constexpr size_t kept = 16;
-  std::erase_if(LinksKept, [position](const TLinksKept &k) { return k.At == position; });
-  if (LinksKept.size() == kept)
-    LinksKept.erase(LinksKept.begin());
-  LinksKept.push_back({position, {}});
-  std::memcpy(LinksKept.back().Bytes, bytes, size_t(LxBaseLinkSize));
+  // The slot of the same place, else the one written longest ago.
+  TLinksKept *slot = &LinksKept[0];
+  for (TLinksKept &k : LinksKept) {
+    if (k.At == position) {
+      slot = &k;
+      break;
+    }
+    if (k.Age < slot->Age)
+      slot = &k;
+  }
+  slot->At = position;
+  slot->Age = ++LinksAge;
+  std::memcpy(slot->Bytes, bytes, size_t(LxBaseLinkSize));
+}
+
+void TLxBase::LinksKeptClear() {
+  LinksKept.fill(TLinksKept());
+  LinksAge = 0;
 }
 
 // Served as the window serves a read (see AheadRead): only while held, where nobody else
@@ -829,12 +841,12 @@ void TLxBase::LinksKeep(int32_t position, const char *bytes) {
 bool TLxBase::LinksFromKept(int32_t position, TLxBRec &rec) {
   if (!ReadAhead || !Held || !Opened())
     return false;
-  for (auto k = LinksKept.rbegin(); k != LinksKept.rend(); ++k)
-    if (k->At == position) {
+  for (const TLinksKept &k : LinksKept)
+    if (k.At == position) {
       Error.Mask(~(LxErrSeek | LxErrRead | LxErrWrite));
       if (Error.Failed())
         return false;
-      LinksSet(rec, k->Bytes);
+      LinksSet(rec, k.Bytes);
       return true;
     }
   return false;

@@ -18,6 +18,7 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxFile.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -279,10 +280,13 @@ private:
   // neighbour the one before it wrote (a split removes card after card behind the last that
   // stays), which may lie far from the window a walk reads through.
   struct TLinksKept {
-    int32_t At;
-    char Bytes[LxBaseLinkSize];
+    int32_t At = -1; // -1: none
+    uint32_t Age = 0;
+    char Bytes[LxBaseLinkSize] = {};
   };
-  std::vector<TLinksKept> LinksKept;
+  std::array<TLinksKept, 16> LinksKept;
+  uint32_t LinksAge = 0;
+  void LinksKeptClear();
   void LinksKeep(int32_t position, const char *bytes);
   bool LinksFromKept(int32_t position, TLxBRec &rec);
   // The first slot of the last record (0: the list is empty) as a walk found it in this
