@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class TLxBase;
@@ -131,6 +132,14 @@ private:
   bool SysRecordsComplete(TLxBase &base);
   void RecordClose(TLxBase &base, bool stampKept);
   bool Find(TLxBase &base, const std::string &key, const std::string &code, bool &found);
+  // In a hold, from its second search on: the records' places by code, read in one pass and
+  // followed along the hold's appends. Known is false where they cannot tell (a change other
+  // than an append, a file error): then the search walks.
+  struct THeldCodes;
+  std::unique_ptr<THeldCodes> FHeldCodes;
+  bool HeldFind(TLxBase &base, const std::string &key, const std::string &code, bool &known);
+  bool HeldRead(TLxBase &base);
+  bool HeldFollow(TLxBase &base);
 
   TLxBase *FHold = nullptr;
   uint64_t FHoldSerial = 0;

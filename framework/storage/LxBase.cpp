@@ -1139,25 +1139,35 @@ bool TLxBase::RecordFind(const std::string &name, const std::string &value) {
       return false;
     }
     slot.NextRecord = Rec.NextRecord;
-    // The first group of the name must be exactly name NUL value NUL NUL.
-    int first = FirstGroupIs(Rec.Data, name, value);
-    bool match = first == 1;
-    if (first < 0) {
-      auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot));
-      while (tokens.Token(piece) && !piece.empty()) {
-        if (piece == name) {
-          match = tokens.Token(piece) && piece == value && tokens.Token(piece) && piece.empty();
-          break;
-        }
-        if (!GroupSkip(tokens))
-          break;
-      }
-    }
+    const bool match = FirstGroupMatches(name, value, piece);
     if (Error.Failed())
       return false;
     if (match)
       return true;
   }
+}
+
+// The first group of the name must be exactly name NUL value NUL NUL.
+bool TLxBase::FirstGroupMatches(const std::string &name, const std::string &value,
+                                std::string &piece) {
+  const int first = FirstGroupIs(Rec.Data, name, value);
+  if (first >= 0)
+    return first == 1;
+  auto tokens = Tokens(Rec.Data, SlotFetch(Rec.NextSlot));
+  while (tokens.Token(piece) && !piece.empty()) {
+    if (piece == name)
+      return tokens.Token(piece) && piece == value && tokens.Token(piece) && piece.empty();
+    if (!GroupSkip(tokens))
+      break;
+  }
+  return false;
+}
+
+bool TLxBase::RecordIs(const std::string &name, const std::string &value) {
+  if (Pos == 0 || !SlotReadAt(Pos, Rec, true) || Rec.PrevSlot != 0)
+    return false;
+  std::string piece;
+  return FirstGroupMatches(name, value, piece) && Error.Ok();
 }
 
 // ---- Item list from and to slots -------------------------------------------------------------

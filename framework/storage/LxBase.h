@@ -115,6 +115,9 @@ public:
   // Direct readers: read slot by slot from the current slot and stop as soon as they know.
   // Names is a run of names each followed by NUL; values come back joined by NUL.
   bool RecordFind(const std::string &name, const std::string &value);
+  // Whether the current record is one RecordFind stops at for Name and Value: its first group
+  // of Name holds Value alone.
+  bool RecordIs(const std::string &name, const std::string &value);
   bool FieldRead(const std::string &name, std::string &text);
   bool FieldLook(const std::string &name, std::string &text) { return FieldRead(name, text); }
   bool FieldReadFirstOf(const std::string &names, std::string &name, std::string &text);
@@ -243,6 +246,8 @@ private:
   bool AppendAfter();
   bool Remove(bool forward);
   bool ScanFirstOf(const std::string &names, std::string &name, std::string &text);
+  // The match of RecordFind over the record whose first slot Rec holds.
+  bool FirstGroupMatches(const std::string &name, const std::string &value, std::string &piece);
   auto SlotFetch(int32_t next);
   bool ViewRead(const std::string *filter, bool firstOnly);
   void Pop();

@@ -492,6 +492,54 @@ TEST_F(TUseItTest, ABatchRunsInOneHold) {
   EXPECT_FALSE(Use.StampChanged());
 }
 
+// Records written by their code in a hold, from its second search on through the places read
+// once: each finds the record a search of the file finds (the first of two with one code), also
+// after the hold's own appends, a code changed in place, a record appended and one deleted
+// through the held file; a record of a new code goes at the end.
+TEST_F(TUseItTest, AHoldWritesByCodeTheRecordsASearchFinds) {
+  CardsMake();
+  RecordsAppend(Name, {{{"К", "1"}, {"Н", "Двойник"}}, {{"К", "1"}, {"Н", "Третий"}, {"П", "2"}}});
+  const auto write = [&](const std::string &code, const std::string &name) {
+    return Use.RecordWrite("К", code, true, [=](TLxBase &b) {
+      b.FieldSet("К", code);
+      b.FieldSet("Н", name);
+    });
+  };
+  const auto held = [&](const std::function<bool(TLxBase &)> &Change) {
+    TLxBase &file = *Use.Hold();
+    return file.RecordGo(1) && Change(file);
+  };
+  bool ran = Use.HoldRun([&] {
+    bool ok = write("2", "Б") && write("1", "А") && write("4", "Г");
+    for (int code = 10; code < 40; ++code)
+      ok = write(std::to_string(code), "Н") && ok;
+    ok = write("4", "Гг") && write("3", "В") && ok;
+    // Code 11 becomes 50 in place, a record of code 60 is appended, code 12 deleted.
+    ok = held([](TLxBase &f) {
+           return f.RecordFind("К", "11") && f.Edit() && (f.FieldSet("К", "50"), f.Update());
+         }) &&
+         ok;
+    ok = held([](TLxBase &f) {
+           f.ItemsClear();
+           f.FieldSet("К", "60");
+           return f.Append();
+         }) &&
+         ok;
+    ok = write("50", "Пятьдесят") && write("11", "Снова") && write("60", "Шестьдесят") && ok;
+    ok = held([](TLxBase &f) { return f.RecordFind("К", "12") && f.Delete(); }) && ok;
+    return write("12", "Опять") && write("13", "Тр") && ok;
+  });
+  EXPECT_TRUE(ran);
+  std::vector<std::string> expected = {
+      "К=1 Н=А П=5 П=7", "К=2 Н=Б П=6",      "Г=9 Н=Сидоров", "К=3 Н=В П=6", "Г=8 Н=Копия(99)",
+      "К=1 Н=Двойник",   "К=1 Н=Третий П=2", "К=4 Н=Гг",      "К=10 Н=Н",    "К=50 Н=Пятьдесят"};
+  for (int code = 13; code < 40; ++code)
+    expected.push_back("К=" + std::to_string(code) + " Н=" + (code == 13 ? "Тр" : "Н"));
+  for (const char *last : {"К=60 Н=Шестьдесят", "К=11 Н=Снова", "К=12 Н=Опять"})
+    expected.push_back(last);
+  EXPECT_EQ(RecordsDump(Name), expected);
+}
+
 // From its second search on a hold finds cards by the places read in one pass; cards moved,
 // removed or added since, and the first of two with one code, are found as a search of the
 // file finds them, in this hold and in the next after another program changed the file.
