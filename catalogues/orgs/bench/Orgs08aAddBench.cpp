@@ -100,7 +100,9 @@ TTimes Run(const std::string &Folder, int Cards) {
     return add && add(orgs.Clone(), "", "0", name.c_str(), "", "", "", "7701234567", "770101001",
                       "1027700000001", buf.Data(), buf.Len());
   };
-  t.Failed = orgs.Alarm() != 1 || !addOne(0) || !CardsAppend(file, Cards - 1);
+  // The cards written behind the module's back change the file, so its next add reads the
+  // index again, once for the run: that add is left out of the adds timed.
+  t.Failed = orgs.Alarm() != 1 || !addOne(0) || !CardsAppend(file, Cards - 1) || !addOne(-1);
   if (!t.Failed) {
     int added = 0;
     t.Add = Seconds([&] {
