@@ -27,7 +27,7 @@ using TAddCard = TLxBool (*)(int32_t, const char *, const char *, const char *, 
                              const char *, const char *, const char *, const char *, const char *,
                              char *, int32_t *);
 
-constexpr int Adds = 100;
+constexpr int Adds = 500;
 
 double Seconds(const std::function<void()> &Work, int Runs = 1) {
   return benchgoal::BestSeconds(Work, Runs);
