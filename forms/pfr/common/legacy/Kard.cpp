@@ -23,6 +23,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace pfrlegacy {
 
 namespace {
@@ -134,6 +136,19 @@ void TFormKard::ListsKeep(bool On) {
   FListsKept = On;
 }
 
+void TFormKard::ListForget(TPackListWindow *List) {
+  const auto kept = std::find_if(FLists.begin(), FLists.end(),
+                                 [List](const auto &Kept) { return Kept.get() == List; });
+  if (kept == FLists.end())
+    return;
+  const bool nova = List->View->Nova;
+  FLists.erase(kept);
+  if (nova)
+    NovaUseRetreat();
+  else
+    SpisUseRetreat();
+}
+
 TPackListWindow &TFormKard::ListFor(bool Nova, TPackUse &Use,
                                     std::unique_ptr<TPackListWindow> &Owned) {
   for (std::unique_ptr<TPackListWindow> &list : FLists)
@@ -215,6 +230,9 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
                     [list](int Col) { return list->Total(Col); });
     prepared = list->NextPeriodDone;
+    // A list the user worked in (its question cancelled) is not handed on to the next pack.
+    if (!list->CloseRequested)
+      ListForget(list);
   }
   if (nova)
     NovaUseRetreat();

@@ -92,6 +92,8 @@ private:
   // The person list for the pack set up in Use: a kept one that fits it, else a new one (kept
   // when lists are kept, else owned by Owned).
   TPackListWindow &ListFor(bool Nova, TPackUse &Use, std::unique_ptr<TPackListWindow> &Owned);
+  // A kept list freed before the run ends; nothing for one not kept.
+  void ListForget(TPackListWindow *List);
 };
 
 // A pack command's button: on the edit panel at Top, or on the result panel (Top 0).

@@ -537,6 +537,37 @@ TEST_F(KardWindowTest, TheRegistersNextPeriodRunsEveryPackAndTellsWhichStopped) 
   EXPECT_EQ(card("00011", "1", "ДСЧ"), "90.00");
 }
 
+// A next period whose first question the user cancels: that pack's list stays for the user,
+// who types a start number and leaves; the next pack's list comes as new and is prepared.
+TEST_F(KardWindowTest, ANextPeriodListTheUserWorkedInIsNotHandedOn) {
+  Edition.PersonListNextPeriod = true;
+  Window = std::make_unique<TFormKard>(Edition);
+  Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  Pack("00011", "СЗВ-6-1", "исходные");
+  Pack("00012", "СЗВ-6-1", "исходные");
+  Cards<TSpisUse>("00011", {TwoPersons()[0]});
+  Cards<TSpisUse>("00012", {TwoPersons()[1]});
+  ASSERT_TRUE(Window->ListReload());
+  std::string second;
+  QPointer<QDialog> first;
+  User().In("FormSpis").Then([&](QDialog *d) { first = d; });
+  User().In("Внимание!").Then([&](QDialog *b) {
+    b->done(mrCancel);
+    QTimer::singleShot(0, first, [&] {
+      TypeInto(first, "EditRenum", "7");
+      ClickButton(first, "BitBtnCancel");
+    });
+  });
+  User().In("FormSpis").Then([&](QDialog *d) {
+    second = TextOf(static_cast<TPackListWindow *>(d)->EditRenum);
+  });
+  User().In("Внимание!").Press("OK2Button").In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(Window->NextPeriodClick());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(second, "1");
+  EXPECT_EQ(Window->Debts.Numbers().size(), 1u) << "the second pack is prepared";
+}
+
 TEST_F(KardWindowTest, RefreshingAnEmptyRegisterOpensNothing) {
   User().In("FormKard").Then([](QDialog *d) {
     static_cast<TFormKard *>(d)->MenuServRefresh->trigger();
