@@ -121,6 +121,11 @@ public:
   bool IndexUse = false;
 
 protected:
+  // In the hold (Base is the held file), from its second search on: the record a search after
+  // the system records finds for Code made current through the records' places, read in one
+  // pass and followed along the hold's appends. Known false where they cannot tell (a search
+  // outside a hold, the first one, a file error): then the caller searches.
+  bool HeldFind(TLxBase &base, const std::string &key, const std::string &code, bool &known);
   // The file for one piece of work: the hold's when HoldRun runs, else Own opened; null when
   // it cannot be opened. WorkClose closes it unless it is the hold's.
   TLxBase *WorkOpen(TLxBase &own);
@@ -132,12 +137,8 @@ private:
   bool SysRecordsComplete(TLxBase &base);
   void RecordClose(TLxBase &base, bool stampKept);
   bool Find(TLxBase &base, const std::string &key, const std::string &code, bool &found);
-  // In a hold, from its second search on: the records' places by code, read in one pass and
-  // followed along the hold's appends. Known is false where they cannot tell (a change other
-  // than an append, a file error): then the search walks.
   struct THeldCodes;
   std::unique_ptr<THeldCodes> FHeldCodes;
-  bool HeldFind(TLxBase &base, const std::string &key, const std::string &code, bool &known);
   bool HeldRead(TLxBase &base);
   bool HeldFollow(TLxBase &base);
 

@@ -157,52 +157,6 @@ struct TLxBUseIt::TCodesSeen {
   }
 };
 
-struct TLxBUseIt::THeldCards {
-  uint64_t Serial = 0;
-  std::string Key;
-  int Searches = 0;
-  bool Read = false;
-  std::unordered_map<std::string, int32_t> Positions;
-};
-
-bool TLxBUseIt::HeldLocate(TLxBase &base, const std::string &key, const std::string &code) {
-  if (&base != Hold())
-    return false;
-  if (!FHeldCards)
-    FHeldCards = std::make_unique<THeldCards>();
-  THeldCards &held = *FHeldCards;
-  if (held.Serial != HoldSerial() || held.Key != key) {
-    held = THeldCards();
-    held.Serial = HoldSerial();
-    held.Key = key;
-  }
-  if (!held.Read) {
-    // A hold that looks up one card reads no more of the file than the search does.
-    if (++held.Searches < 2)
-      return false;
-    held.Read = true;
-    std::string value;
-    for (bool more = base.RecordGo(SysRecordCount); more && base.RecordNext();)
-      if (base.FieldRead(key, value))
-        held.Positions.try_emplace(value, base.Pos);
-  }
-  const auto it = held.Positions.find(code);
-  std::string value;
-  if (it != held.Positions.end() && RecordHeadAt(base, it->second) && base.FieldRead(key, value) &&
-      value == code)
-    return true;
-  if (it != held.Positions.end())
-    held.Positions.erase(it);
-  base.RecordGo(SysRecordCount);
-  return false;
-}
-
-void TLxBUseIt::HeldNote(TLxBase &base, const std::string &key, const std::string &code) {
-  if (&base == Hold() && FHeldCards && FHeldCards->Read && FHeldCards->Serial == HoldSerial() &&
-      FHeldCards->Key == key)
-    FHeldCards->Positions[code] = base.Pos;
-}
-
 TLxBUseIt::TLxBUseIt() = default;
 
 TLxBUseIt::~TLxBUseIt() = default;
@@ -414,12 +368,13 @@ bool TLxBUseIt::CardByCode(int32_t kind, const std::string &code, const TAnswer 
   bool first = true;
   return CardRead(
       [&](TLxBase &base) {
-        if (std::exchange(first, false) && HeldLocate(base, key, code))
-          return true;
-        if (!base.RecordFind(key, code))
-          return false;
-        HeldNote(base, key, code);
-        return true;
+        if (std::exchange(first, false)) {
+          bool known = false;
+          const bool found = HeldFind(base, key, code, known);
+          if (known)
+            return found;
+        }
+        return base.RecordFind(key, code);
       },
       [&](TLxBInfo &card) { return card.FieldGet(key, "") == code; }, answer, &keyValue);
 }
@@ -560,13 +515,12 @@ bool TLxBUseIt::CardLocate(TLxBase &base, TLxIndUs &index, const std::string &co
                            const std::string &key) {
   // The index goes on matching the file after a change only when it matched the file before.
   index.BaseStamp = base.Stamp;
-  if (HeldLocate(base, key, code))
-    return true;
-  const bool found = IndexUse ? index.RecordLocate(base, key, code, SysRecordCount)
-                              : base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
-  if (found)
-    HeldNote(base, key, code);
-  return found;
+  bool known = false;
+  const bool found = HeldFind(base, key, code, known);
+  if (known)
+    return found;
+  return IndexUse ? index.RecordLocate(base, key, code, SysRecordCount)
+                  : base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
 }
 
 bool TLxBUseIt::CacheFind(const std::string &key, const std::string &code) {

@@ -162,15 +162,6 @@ public:
 private:
   struct TCodesSeen;
   std::unique_ptr<TCodesSeen> FCodesSeen;
-  struct THeldCards;
-  std::unique_ptr<THeldCards> FHeldCards;
-  // In a hold only this object changes the file, so from the hold's second search on the
-  // cards' positions, read in one pass, make the card of Code current in Base (the held file)
-  // without reading the records before it. False, Base back after the system records, when
-  // the positions do not know the card.
-  bool HeldLocate(TLxBase &base, const std::string &key, const std::string &code);
-  // The card of Code found in the held file at Base's position.
-  void HeldNote(TLxBase &base, const std::string &key, const std::string &code);
 
   using TTest = std::function<bool(TLxBInfo &)>;
   using TAnswer = std::function<void(TLxBInfo &)>;

@@ -414,9 +414,8 @@ TEST(LxColLiSort, HeaderClicksSortAndAreIgnoredInsideAnUpdate) {
   list.reset();
 }
 
-TEST(LxColLiSort, AReloadWhileTheSortYieldsWins) {
-  TListWindow w;
-  TLxColLi &l = *w.List;
+// 3,000 numbers from 3000 down in a column sorted ascending as numbers.
+void LongDescendingRows(TLxColLi &l) {
   l.ColumnsSet({Stored({.SortMode = TLxSortMode::Cycle,
                         .ValueType = vtInteger,
                         .SortOrder = TLxSortOrder::Ascending})});
@@ -424,6 +423,12 @@ TEST(LxColLiSort, AReloadWhileTheSortYieldsWins) {
   for (int i = 0; i < 3000; ++i)
     rows.push_back({std::to_string(3000 - i)});
   Rows(l, rows);
+}
+
+TEST(LxColLiSort, AReloadWhileTheSortYieldsWins) {
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  LongDescendingRows(l);
   // A list view's timer reloads the list while the sort lets the main loop work, as a long one
   // does.
   l.YieldMs = 0;
@@ -446,13 +451,7 @@ TEST(LxColLiSort, AReloadWhileTheSortYieldsWins) {
 TEST(LxColLiSort, AWalkYieldsOnlyAfterItsTime) {
   TListWindow w;
   TLxColLi &l = *w.List;
-  l.ColumnsSet({Stored({.SortMode = TLxSortMode::Cycle,
-                        .ValueType = vtInteger,
-                        .SortOrder = TLxSortOrder::Ascending})});
-  std::vector<Strings> rows;
-  for (int i = 0; i < 3000; ++i)
-    rows.push_back({std::to_string(3000 - i)});
-  Rows(l, rows);
+  LongDescendingRows(l);
   int pumped = 0;
   QTimer::singleShot(0, [&] { ++pumped; });
   l.YieldMs = 60 * 60 * 1000;

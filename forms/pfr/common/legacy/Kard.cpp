@@ -122,17 +122,8 @@ TFormKard::~TFormKard() { ListsKeep(false); }
 TLegacyView &TFormKard::RegisterView() { return *View; }
 
 void TFormKard::ListsKeep(bool On) {
-  if (!On) {
-    for (std::unique_ptr<TPackListWindow> &list : FLists) {
-      const bool nova = list->View->Nova;
-      list.reset();
-      if (nova)
-        NovaUseRetreat();
-      else
-        SpisUseRetreat();
-    }
-    FLists.clear();
-  }
+  while (!On && !FLists.empty())
+    ListForget(FLists.back().get());
   FListsKept = On;
 }
 
@@ -143,10 +134,7 @@ void TFormKard::ListForget(TPackListWindow *List) {
     return;
   const bool nova = List->View->Nova;
   FLists.erase(kept);
-  if (nova)
-    NovaUseRetreat();
-  else
-    SpisUseRetreat();
+  PackUseRetreat(nova);
 }
 
 TPackListWindow &TFormKard::ListFor(bool Nova, TPackUse &Use,
@@ -166,10 +154,7 @@ TPackListWindow &TFormKard::ListFor(bool Nova, TPackUse &Use,
     return *Owned;
   }
   // The kept list's use must outlive the pack that set it up.
-  if (Nova)
-    NovaUseAlarm();
-  else
-    SpisUseAlarm();
+  PackUseAlarm(Nova);
   FLists.push_back(std::move(list));
   return *FLists.back();
 }
@@ -196,8 +181,7 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
   bool prepared = false;
   const std::string form = StrTrim(View->Cell(KardColForm, Row));
   const bool nova = PackIsNova(form);
-  TPackUse *use =
-      nova ? static_cast<TPackUse *>(NovaUseAlarm()) : static_cast<TPackUse *>(SpisUseAlarm());
+  TPackUse *use = PackUseAlarm(nova);
   int32_t kind = -1;
   std::string code;
   View->ItemCode.EntryGet(Row, kind, code);
@@ -234,10 +218,7 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     if (!list->CloseRequested)
       ListForget(list);
   }
-  if (nova)
-    NovaUseRetreat();
-  else
-    SpisUseRetreat();
+  PackUseRetreat(nova);
   View->Use->StampSeen.Clear();
   View->ChangesCheck();
   return prepared;

@@ -107,6 +107,17 @@ TNovaUse *NovaUseAlarm() { return NovaShared().Alarm(); }
 void NovaUseRetreat() { NovaShared().Retreat(); }
 TNovaUse *NovaUseShared() { return NovaShared().Dll(); }
 
+TPackUse *PackUseAlarm(bool Nova) {
+  return Nova ? static_cast<TPackUse *>(NovaUseAlarm()) : SpisUseAlarm();
+}
+
+void PackUseRetreat(bool Nova) {
+  if (Nova)
+    NovaUseRetreat();
+  else
+    SpisUseRetreat();
+}
+
 namespace {
 
 void PeriodSet(TPackContext &Context) {

@@ -70,6 +70,9 @@ TSpisUse *SpisUseShared();
 TNovaUse *NovaUseAlarm();
 void NovaUseRetreat();
 TNovaUse *NovaUseShared();
+// The shared object of SZV-6-4 packs (Nova) or of the others.
+TPackUse *PackUseAlarm(bool Nova);
+void PackUseRetreat(bool Nova);
 
 // Whether a pack of this form keeps SZV-6-4 cards.
 inline bool PackIsNova(const std::string &Form) { return Form == "СЗВ-6-4"; }

@@ -812,21 +812,14 @@ std::vector<TKorrFound> TFormCrimJob::KorrFind(const std::string &Snils) {
     const std::string file = Edition.PathJob() +
                              PackNumberTextFormat(StrTrim(kard.Cell(pfrlegacy::KardColPack, row))) +
                              "Spis.LXB";
-    pfrlegacy::TPackUse *use = nullptr;
-    if (n == 4)
-      use = pfrlegacy::NovaUseAlarm();
-    else
-      use = pfrlegacy::SpisUseAlarm();
+    pfrlegacy::TPackUse *use = pfrlegacy::PackUseAlarm(n == 4);
     use->FileNameSet(file);
     if (OsFileExists(file) && use->CodeOfValueDefFind(0, "СРН", Snils, "", card) && !card.empty()) {
       use->CardValueDefGet(0, card, "донС", "", f.Ins);
       use->CardValueDefGet(0, card, "донН", "", f.Fund);
       found.push_back(f);
     }
-    if (n == 4)
-      pfrlegacy::NovaUseRetreat();
-    else
-      pfrlegacy::SpisUseRetreat();
+    pfrlegacy::PackUseRetreat(n == 4);
   }
   return found;
 }
