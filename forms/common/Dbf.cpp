@@ -163,8 +163,11 @@ bool TRERuve::RecordBytes(int32_t N, std::string_view &Bytes) {
   if (N < BlockFirst || N >= BlockFirst + BlockCount) {
     if (!Position(N))
       return false;
-    const int32_t count =
-        std::clamp<int32_t>(BlockBytes / std::max(RecordSize, 1), 1, RecordCount - N + 1);
+    // A walk onward from the block reads far ahead; a jump (a bisection's probe) reads only
+    // a page, so a search over a large table does not read most of it.
+    const bool onward = BlockCount > 0 && N == BlockFirst + BlockCount;
+    const int32_t count = std::clamp<int32_t>(
+        (onward ? BlockBytes : JumpBytes) / std::max(RecordSize, 1), 1, RecordCount - N + 1);
     Block = StrRead(int(int64_t(count) * RecordSize));
     if (Error.Failed()) {
       BlockReset();

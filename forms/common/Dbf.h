@@ -61,6 +61,7 @@ private:
   bool RecordBytes(int32_t N, std::string_view &Bytes);
   void BlockReset();
   static constexpr int32_t BlockBytes = 64 * 1024;
+  static constexpr int32_t JumpBytes = 4 * 1024;
   std::string Block;
   int32_t BlockFirst = 0, BlockCount = 0;
 };

@@ -1259,10 +1259,9 @@ void TLxColLi::Sort() {
   FGauge = 0;
   GaugeSort->setRange(0, 3 * last);
   GaugeSort->setValue(0);
-  if (UpdateDepth <= 3) {
-    PanelSort->setEnabled(true);
-    PanelSort->show();
-  }
+  // The gauge appears when the sort first lets the main loop in: a short sort, which never
+  // does, would show and hide it unpainted.
+  FSortGauge = UpdateDepth <= 3;
   std::vector<std::string> work = lines.All();
   const unsigned generation = lines.Generation();
   for (size_t i = 0; i < work.size(); ++i)
@@ -1290,8 +1289,11 @@ void TLxColLi::Sort() {
           break;
         }
   }
-  PanelSort->hide();
-  PanelSort->setEnabled(false);
+  FSortGauge = false;
+  if (!PanelSort->isHidden()) {
+    PanelSort->hide();
+    PanelSort->setEnabled(false);
+  }
   UpdateEnd();
   SelectionChangeCall();
 }
@@ -1471,6 +1473,10 @@ void TLxColLi::MessagesLet() {
   // over many lines stays fast and the window still answers.
   if ((++FPumpSteps & 63) != 0 || (FPump.isValid() && FPump.elapsed() < YieldMs))
     return;
+  if (FSortGauge && PanelSort->isHidden()) {
+    PanelSort->setEnabled(true);
+    PanelSort->show();
+  }
   if (PanelSort->isVisible())
     GaugeSort->setValue(std::min(FGauge, GaugeSort->maximum()));
   ProcessMessages();

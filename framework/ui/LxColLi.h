@@ -433,6 +433,7 @@ private:
   std::vector<std::unique_ptr<TLxColLiItem>> FColumnItems; // every column made since the last clear
   int FGauge = 0;
   unsigned FPumpSteps = 0;
+  bool FSortGauge = false; // the running sort shows its gauge once it yields
   QElapsedTimer FPump;
   // Widths measured in FWidthsFont: a paint places the same texts again (and their cut
   // beginnings), and shaping them is most of drawing a list.

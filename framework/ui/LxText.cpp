@@ -17,7 +17,17 @@ std::string TextTrimmedOf(const QWidget *Edit) { return StrTrim(TextOf(Edit)); }
 
 void TextSet(QWidget *Edit, const std::string &Text) {
   if (auto *e = qobject_cast<QLineEdit *>(Edit)) {
-    e->setText(CpToQt(Text));
+    const QString text = CpToQt(Text);
+    // Setting the text it already shows, with nothing to undo, select or mark, would leave it
+    // as it is; a hidden editor filled card after card mostly meets such fields, and each
+    // set lays the text out again.
+    if (!e->hasFocus() && e->text() == text && !e->isModified() && !e->isUndoAvailable() &&
+        !e->isRedoAvailable() && !e->hasSelectedText()) {
+      if (e->cursorPosition() != 0)
+        e->setCursorPosition(0);
+      return;
+    }
+    e->setText(text);
     if (!e->hasFocus())
       e->setCursorPosition(0);
   }

@@ -314,6 +314,37 @@ TEST_F(DbfTest, AScanOfATableLargerThanOneReadSeesEveryRecordOnce) {
   EXPECT_EQ(seen, 5000);
 }
 
+TEST_F(DbfTest, JumpsAndWalksOverALargeTableReadTheirOwnRecords) {
+  // A bisection jumps about the file and a scan walks on from where it landed: each read
+  // takes its own record, whether it lies in the bytes read last, just before or after them.
+  std::vector<TDbfWriter::TRow> rows;
+  for (int i = 1; i <= 6000; ++i)
+    rows.push_back({{StrOfInt(100000 + i), "Имя " + StrOfInt(i), "2013", StrOfInt(i)}, false});
+  ASSERT_TRUE(DbfTableMake(Table, PersonFields, rows, false));
+  TRERuve table;
+  table.FileNameSet(Table);
+  ASSERT_TRUE(table.DbfOpen());
+  std::vector<int32_t> order{3000, 1500, 1499, 1501, 6000, 1, 2, 5999, 4500, 4400};
+  for (int32_t n = 2990; n <= 4100; ++n) // a walk across several reads
+    order.push_back(n);
+  order.push_back(2989);
+  std::string wrong;
+  for (int32_t n : order) {
+    ASSERT_TRUE(table.RecordSeek(n));
+    if (n == 1501) {
+      ASSERT_TRUE(table.RecordDelete());
+    }
+    ASSERT_TRUE(table.RecordRead());
+    if (table.FieldValue("CODE") != StrOfInt(100000 + n) ||
+        table.FieldValue("SUM") != StrOfInt(n) || (table.DeletionMark == '*') != (n == 1501))
+      wrong += " " + StrOfInt(n);
+  }
+  ASSERT_TRUE(table.RecordSeek(1501));
+  EXPECT_TRUE(table.RecordDeleted());
+  EXPECT_TRUE(table.DbfClose());
+  EXPECT_EQ(wrong, "");
+}
+
 TEST_F(DbfTest, DatedReferenceRowsCountOnTheirDate) {
   const std::vector<TDbfField> fields{{"CODE", 'C', 4, 0, 0},
                                       {"START", 'C', 8, 0, 0},

@@ -31,6 +31,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <tuple>
@@ -396,7 +398,10 @@ void TP050JPDColLi::ItemDelete() {
 TP050JPDLines::TP050JPDLines(QWidget *Panel, QPlainTextEdit *Memo, TI050Use &Params,
                              std::vector<TSectionLine> &Data, THooks Hooks)
     : List(std::make_unique<TP050JPDColLi>(Panel, *this)), Hooks(std::move(Hooks)), Memo(Memo),
-      Params(Params), Data(Data) {}
+      Params(Params), Data(Data) {
+  // The memo is read-only and shows only what the program writes: nothing to undo.
+  Memo->setUndoRedoEnabled(false);
+}
 
 TP050JPDLines::~TP050JPDLines() = default;
 
@@ -458,16 +463,28 @@ void TP050JPDLines::Delete() {
 }
 
 void TP050JPDLines::MemoShow() {
-  Memo->clear();
-  const int row = List->RowSelected();
-  if (row < 0 || size_t(row) >= Data.size())
+  std::vector<std::string> shown;
+  if (const int row = List->RowSelected(); row >= 0 && size_t(row) < Data.size()) {
+    const TSectionLine &l = Data[size_t(row)];
+    const TCodeBooks &books = Hooks.Books();
+    if (const std::string code = StrTrim(l.IncomeCode); !code.empty())
+      shown.push_back("Доход: " + code + " - " + books.IncomeName(code));
+    if (const std::string code = StrTrim(l.DeductionCode); !code.empty())
+      shown.push_back("Вычет: " + code + " - " + books.DeductionName(code));
+  }
+  // A list filled, sorted and selected shows one line several times over, and card after
+  // card often the same: the read-only memo that shows that text from its start already is
+  // left as it is, since clearing and laying it out again is most of a hidden check's time.
+  std::string text;
+  for (const std::string &line : shown)
+    text += (text.empty() ? "" : "\n") + line;
+  const QTextCursor cursor = Memo->textCursor();
+  if (cursor.position() == 0 && !cursor.hasSelection() && QtToCp(Memo->toPlainText()) == text)
     return;
-  const TSectionLine &l = Data[size_t(row)];
-  const TCodeBooks &books = Hooks.Books();
-  if (const std::string code = StrTrim(l.IncomeCode); !code.empty())
-    Memo->appendPlainText(CpToQt("Доход: " + code + " - " + books.IncomeName(code)));
-  if (const std::string code = StrTrim(l.DeductionCode); !code.empty())
-    Memo->appendPlainText(CpToQt("Вычет: " + code + " - " + books.DeductionName(code)));
+  // One edit in place of the document's clearing and an append per line: the same text.
+  QTextCursor all(Memo->document());
+  all.select(QTextCursor::Document);
+  all.insertText(CpToQt(text));
   Memo->moveCursor(QTextCursor::Start);
 }
 

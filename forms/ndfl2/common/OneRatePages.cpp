@@ -393,9 +393,13 @@ TSection TOneRatePages::Section() const {
 void TOneRatePages::RateShow() {
   // No letter yet reads no book.
   std::string name, remark;
-  if (!RateLetter.empty() && FRow.SystemRates)
-    name = RatePercentOf(Editor.Globals.FileIncomTaxMod(), Editor.BookDate(), RateLetter);
-  else if (!RateLetter.empty())
+  if (!RateLetter.empty() && FRow.SystemRates) {
+    const std::string book = Editor.Globals.FileIncomTaxMod(), date = Editor.BookDate();
+    const auto [at, fresh] = FPercents.try_emplace(book + '\n' + date + '\n' + RateLetter);
+    if (fresh)
+      at->second = RatePercentOf(book, date, RateLetter);
+    name = at->second;
+  } else if (!RateLetter.empty())
     RateBookNames(Editor.Globals, Editor.BookDate(), RateLetter, name, remark);
   TextSet(EditPDTax, name);
   BitBtnPDJoin->setEnabled(RateLetter == "П");

@@ -9,6 +9,7 @@
 #include "forms/ndfl2/common/Sections.h"
 #include "forms/ndfl2/common/SingleRate.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,9 @@ private:
   const TStavkaRow &FRow;
   std::vector<std::pair<std::string, QLineEdit *>> FEntered, FComputedEdits;
   std::shared_ptr<const TDbfCodes> FBooks[2]; // non-resident, resident
+  // The rate book's percents of the letters shown, read once for the editor (by book, date
+  // and letter), as the code books are.
+  std::map<std::string, std::string> FPercents;
   TOneRateComputed FComputed = {};
   bool FFilling = false;
 };

@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QTabWidget>
 #include <QTest>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -363,14 +364,28 @@ TEST_F(FormStavkaTest, TaxInputModeOfTheSign) {
 // The names of the selected line's codes; without the books a code has no name.
 TEST_F(FormStavkaTest, MemoOfTheSelectedLine) {
   TFormStavka form(Globals, Params, "2017", 1);
-  form.SectionSet(
-      RateSection("П", {{"5", "2000", "100.00", "", ""}, {"13", "", "", "126", "5.00"}}));
+  form.SectionSet(RateSection("П", {{"5", "2000", "100.00", "", ""},
+                                    {"13", "", "", "126", "5.00"},
+                                    {"6", "2000", "100.00", "126", "5.00"}}));
   const auto memo = [&form](int Row) {
     form.Lines->RowSelect(Row);
-    return QtToCp(form.MemoPD->toPlainText());
+    return QtToCp(form.MemoPD->toPlainText()) + "|" +
+           std::to_string(form.MemoPD->textCursor().position());
   };
-  EXPECT_EQ(memo(0), "Доход: 2000 - ");
-  EXPECT_EQ(memo(1), "Вычет: 126 - ");
+  EXPECT_EQ(memo(0), "Доход: 2000 - |0");
+  EXPECT_EQ(memo(1), "Вычет: 126 - |0");
+  EXPECT_EQ(memo(2), "Доход: 2000 - \nВычет: 126 - |0");
+  // The same line shown again, after the user moved about the memo, shows it from its start.
+  form.MemoPD->moveCursor(QTextCursor::End);
+  EXPECT_EQ(memo(2), "Доход: 2000 - \nВычет: 126 - |0");
+  EXPECT_EQ(memo(0), "Доход: 2000 - |0");
+  // A section set anew selects no line and shows nothing until one is selected.
+  form.SectionSet(RateSection("П", {{"13", "", "", "126", "5.00"}}));
+  EXPECT_EQ(QtToCp(form.MemoPD->toPlainText()), "");
+  EXPECT_EQ(memo(0), "Вычет: 126 - |0");
+  form.SectionSet(RateSection("П", {}));
+  EXPECT_EQ(QtToCp(form.MemoPD->toPlainText()), "");
+  EXPECT_FALSE(form.MemoPD->document()->isUndoAvailable());
 }
 
 // The lines list: sorted by month, a month shown by its name, and its keys and the window's
