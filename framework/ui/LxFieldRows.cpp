@@ -444,13 +444,13 @@ void LxFieldDateSave(TLxField &Field, TLxBInfo &Record) {
 }
 
 void LxFieldEnable(QWidget *Control, bool Flag) {
-  const QPalette standard = Control->style()->standardPalette();
   if (auto *edit = qobject_cast<QLineEdit *>(Control)) {
     edit->setReadOnly(!Flag);
     EditColourSet(edit, Flag ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
   } else if (auto *combo = qobject_cast<QComboBox *>(Control)) {
     combo->setEnabled(Flag);
-    const QColor colour = Flag ? QColor(Qt::yellow) : standard.color(QPalette::Button);
+    const QColor colour =
+        Flag ? QColor(Qt::yellow) : Control->style()->standardPalette().color(QPalette::Button);
     ColourSet(combo, QPalette::Button, colour);
     ColourSet(combo, QPalette::Base, colour);
   } else {

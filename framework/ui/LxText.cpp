@@ -55,17 +55,16 @@ std::string TextTrim(QWidget *Edit) {
 }
 
 void EditColourSet(QWidget *Edit, TLxFieldColour Colour) {
-  const QPalette standard = Edit->style()->standardPalette();
   QPalette p = Edit->palette();
   switch (Colour) {
   case TLxFieldColour::MoneyGreen:
     p.setColor(QPalette::Base, QColor(0xC0, 0xDC, 0xC0));
     break;
   case TLxFieldColour::Window:
-    p.setColor(QPalette::Base, standard.color(QPalette::Base));
+    p.setColor(QPalette::Base, Edit->style()->standardPalette().color(QPalette::Base));
     break;
   case TLxFieldColour::ButtonFace:
-    p.setColor(QPalette::Base, standard.color(QPalette::Button));
+    p.setColor(QPalette::Base, Edit->style()->standardPalette().color(QPalette::Button));
     break;
   }
   Edit->setPalette(p);

@@ -463,6 +463,8 @@ void TP050JPDLines::Delete() {
 }
 
 void TP050JPDLines::MemoShow() {
+  if (MemoHeld)
+    return;
   std::vector<std::string> shown;
   if (const int row = List->RowSelected(); row >= 0 && size_t(row) < Data.size()) {
     const TSectionLine &l = Data[size_t(row)];

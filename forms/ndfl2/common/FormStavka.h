@@ -137,6 +137,8 @@ public:
   void Run(int Row);
   void Delete();
   void MemoShow();
+  // While set, MemoShow waits: a fill that a selection follows shows the memo once, after it.
+  bool MemoHeld = false;
   // The rate letter is needed by the remembered lines and the grid.
   bool RateNeeded();
   void AddMonth();

@@ -368,9 +368,13 @@ void TOneRatePages::SectionSet(const TSection &Section) {
     }
   }
   FFilling = false;
+  PD->MemoHeld = !Lines.empty();
   PD->Fill();
-  if (!Lines.empty())
+  PD->MemoHeld = false;
+  if (!Lines.empty()) {
     PD->List->LineSelect(0);
+    PD->MemoShow();
+  }
   RateShow();
 }
 

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <array>
 
@@ -155,6 +156,15 @@ TEST_F(Editor06aTest, TheChainOfComputedValues) {
               {"2", "2000", "55.55", "", ""},
               {"13", "", "", "103", "500.00"}})},
   };
+  // Every field and the lines memo, as a fresh editor shows them.
+  const auto shown = [](TFormP050Job &Editor) {
+    std::vector<std::string> texts;
+    for (const QLineEdit *e : Editor.findChildren<QLineEdit *>())
+      texts.push_back(QtToCp(e->objectName()) + "=" + QtToCp(e->text()));
+    texts.push_back("memo=" + QtToCp(Editor.OneRate->MemoPD->toPlainText()));
+    return texts;
+  };
+  std::vector<std::vector<std::string>> fresh;
   for (const TCase &c : cases) {
     TFormP050Job editor(TestHost(), CertEditor, Params, Use);
     Load(editor, With(Person, c.Changes, c.Lines));
@@ -162,7 +172,15 @@ TEST_F(Editor06aTest, TheChainOfComputedValues) {
       EXPECT_EQ(Named(editor, name), value) << c.Name << ": " << name;
     EXPECT_EQ(editor.OneRate->BitBtnPDJoin->isEnabled(), editor.OneRate->RateLetter == "П")
         << c.Name << ": joining is for П only";
+    fresh.push_back(shown(editor));
   }
+  // A file's check loads card after card into one hidden editor: each shows as it does alone.
+  TFormP050Job kept(TestHost(), CertEditor, Params, Use);
+  for (int round = 0; round < 2; ++round)
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      Load(kept, With(Person, cases[i].Changes, cases[i].Lines));
+      EXPECT_EQ(shown(kept), fresh[i]) << cases[i].Name;
+    }
 }
 
 // The taxes page: the past years' taxes are there and count into the debts; the other
