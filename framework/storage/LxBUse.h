@@ -110,6 +110,10 @@ public:
   // Counts the holds begun, so that what a piece of work learnt in one hold is not taken into
   // the next.
   uint64_t HoldSerial() const { return FHoldSerial; }
+  // The file for one piece of work: the hold's when HoldRun runs, else Own opened; null when
+  // it cannot be opened. WorkClose closes it unless it is the hold's.
+  TLxBase *WorkOpen(TLxBase &own);
+  bool WorkClose(TLxBase &base);
 
   int32_t SysRecordCount = 1;
   int32_t FirstRecordCount = 0;
@@ -126,10 +130,6 @@ protected:
   // pass and followed along the hold's appends. Known false where they cannot tell (a search
   // outside a hold, the first one, a file error): then the caller searches.
   bool HeldFind(TLxBase &base, const std::string &key, const std::string &code, bool &known);
-  // The file for one piece of work: the hold's when HoldRun runs, else Own opened; null when
-  // it cannot be opened. WorkClose closes it unless it is the hold's.
-  TLxBase *WorkOpen(TLxBase &own);
-  bool WorkClose(TLxBase &base);
 
 private:
   // Appends the system records that the held file's list lacks; false when the list cannot be

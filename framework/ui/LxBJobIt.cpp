@@ -214,25 +214,28 @@ bool TLxBJobIt::ItemAdd(int32_t Kind, std::string &Code, int32_t &Error, TLxForm
 
   Use->BaseControl(false, false, false);
   bool appended = false;
+  // An import adds its cards in the use's hold, when it runs one, through the held file.
+  TLxBase *base = &f.Base;
   for (;;) {
-    if (f.Base.BaseOpen()) {
-      Code = Use->CodeNewGetCall(Kind, f.Base);
-      if (!Code.empty() && f.Base.RecordGo(Use->SysRecordCount)) {
-        f.Base.ItemsClear();
-        f.Base.FieldSet(key, Code);
-        FormToRecordCall(Kind, f.Base, Form, Auto);
-        Code = f.Base.FieldGet(key, "");
-        f.Base.ItemsGroup();
-        f.Index.BaseStamp = f.Base.Stamp;
-        appended = f.Base.Append();
+    if (TLxBase *open = Use->WorkOpen(f.Base)) {
+      base = open;
+      Code = Use->CodeNewGetCall(Kind, *base);
+      if (!Code.empty() && base->RecordGo(Use->SysRecordCount)) {
+        base->ItemsClear();
+        base->FieldSet(key, Code);
+        FormToRecordCall(Kind, *base, Form, Auto);
+        Code = base->FieldGet(key, "");
+        base->ItemsGroup();
+        f.Index.BaseStamp = base->Stamp;
+        appended = base->Append();
         if (appended && Use->IndexUse && f.Index.IndxEnsureOpen()) {
           // The entry goes at the end of the index; its other entries are not read.
-          if (f.Index.StampMatch() && f.Index.IndxAppend(key, Code, f.Base.Pos))
-            f.Index.IndexStamp = f.Base.Stamp;
+          if (f.Index.StampMatch() && f.Index.IndxAppend(key, Code, base->Pos))
+            f.Index.IndexStamp = base->Stamp;
           f.Index.IndxClose();
         }
       }
-      f.Base.BaseClose();
+      Use->WorkClose(*base);
     }
     if (!Code.empty() || MsgRetryAbort("Системная ошибка",
                                        CR + "Невозможно сформировать код " + genitive + "!" + CR +
@@ -245,8 +248,8 @@ bool TLxBJobIt::ItemAdd(int32_t Kind, std::string &Code, int32_t &Error, TLxForm
   }
   if (appended)
     claims.Run();
-  Error = f.Base.Error.Bits;
-  return appended && f.Base.Error.Ok() && !Code.empty();
+  Error = base->Error.Bits;
+  return appended && base->Error.Ok() && !Code.empty();
 }
 
 // ---- Edit -------------------------------------------------------------------------------------

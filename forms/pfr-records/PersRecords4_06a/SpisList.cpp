@@ -169,42 +169,55 @@ int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string
   // The hidden editor is built once for the run; each add fills it anew.
   TLxForm *form = nullptr;
   const pfrlegacy::TVozPfHold rates(job.Doc.VozPfFile());
-  for (int i = 0; i < n; ++i) {
-    TLxBInfo person;
-    if (!CardGet(Codes[size_t(i)], person)) {
-      LogWrite(0, "- личная карточка " + Codes[size_t(i)] + " не прочитана");
-      ++unread;
-    } else {
-      const auto found = byCode.find(Codes[size_t(i)]);
-      job.PersonCard = &person;
-      job.PersonnelRecord = found == byCode.end() ? &none : &found->second;
-      job.PackCategory = Import.Pack.Category;
-      job.PackInfoType = Import.Pack.InfoType;
-      bool ok = false;
-      if (view.AddAllowed(0)) {
-        if (!form)
-          view.EditFormCreate(0, form);
-        std::string code;
-        int32_t error = 0;
-        ok = job.ItemAdd(0, code, error, form, true);
+  const auto run = [&] {
+    for (int i = 0; i < n; ++i) {
+      TLxBInfo person;
+      if (!CardGet(Codes[size_t(i)], person)) {
+        LogWrite(0, "- личная карточка " + Codes[size_t(i)] + " не прочитана");
+        ++unread;
+      } else {
+        const auto found = byCode.find(Codes[size_t(i)]);
+        job.PersonCard = &person;
+        job.PersonnelRecord = found == byCode.end() ? &none : &found->second;
+        job.PackCategory = Import.Pack.Category;
+        job.PackInfoType = Import.Pack.InfoType;
+        bool ok = false;
+        if (view.AddAllowed(0)) {
+          if (!form)
+            view.EditFormCreate(0, form);
+          std::string code;
+          int32_t error = 0;
+          ok = job.ItemAdd(0, code, error, form, true);
+        }
+        job.PersonCard = nullptr;
+        job.PersonnelRecord = nullptr;
+        if (!ok) {
+          MsgCancel("Внимание!",
+                    CR + "Не удалось добавить сведения о застрахованном лице:" + CR + "(" +
+                        StrTrim(person.FieldGet("ФН", "")) + ") " + person.FieldGet("ФФ", "") +
+                        " " + person.FieldGet("ФИ", "") + " " + person.FieldGet("ФО", "") + CR +
+                        CR + "Импорт прекращен." + CR,
+                    "Отмена");
+          break;
+        }
+        ++added;
       }
-      job.PersonCard = nullptr;
-      job.PersonnelRecord = nullptr;
-      if (!ok) {
-        MsgCancel("Внимание!",
-                  CR + "Не удалось добавить сведения о застрахованном лице:" + CR + "(" +
-                      StrTrim(person.FieldGet("ФН", "")) + ") " + person.FieldGet("ФФ", "") + " " +
-                      person.FieldGet("ФИ", "") + " " + person.FieldGet("ФО", "") + CR + CR +
-                      "Импорт прекращен." + CR,
-                  "Отмена");
-        break;
-      }
-      ++added;
+      if (Import.Progress)
+        Import.Progress->setText(CpToQt(StrOfInt(i) + " / " + StrOfInt(n - 1)));
+      ProcessMessages();
     }
-    if (Import.Progress)
-      Import.Progress->setText(CpToQt(StrOfInt(i) + " / " + StrOfInt(n - 1)));
-    ProcessMessages();
-  }
+  };
+  // The cards are added in one hold of the pack's file, not an open and close per card; a
+  // file that cannot be held is tried card by card, each add saying what failed.
+  bool held = false;
+  if (job.Use)
+    job.Use->HoldRun([&] {
+      held = true;
+      run();
+      return true;
+    });
+  if (!held)
+    run();
   if (form)
     view.EditFormFree(0, form);
   if (unread > 0)

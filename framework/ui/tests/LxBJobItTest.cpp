@@ -90,6 +90,30 @@ TEST_F(JobTest, AddWritesTheFormUnderAFreeCodeAndClaimsWithIt) {
   EXPECT_EQ(Group(), "К=7 Н=Карточка 7 В=1");
 }
 
+TEST_F(JobTest, AddsInAHoldWriteThroughTheHeldFileEachUnderItsOwnCode) {
+  // An import's automatic adds in one hold of the file: each card under a new code, the
+  // claims made as outside it, and the file whole once the hold ends.
+  Job.OnFormAuto = [this](int32_t, TLxForm *, bool) {
+    Form.EditName->setText(QStringLiteral("Auto"));
+    return int(mrOK);
+  };
+  Strings codes;
+  ASSERT_TRUE(Use.HoldRun([&] {
+    for (int i = 0; i < 3; ++i) {
+      if (!Job.ItemAddAuto(0, Code, Error, &Form) || Error != 0)
+        return false;
+      codes.push_back(Code);
+    }
+    return true;
+  }));
+  EXPECT_EQ(codes, (Strings{"3", "4", "5"}));
+  Strings expected = ThreeCards;
+  for (const char *c : {"3", "4", "5"})
+    expected.push_back(std::string("К=") + c + " Н=Auto");
+  EXPECT_EQ(Cards(), expected);
+  EXPECT_EQ(Group(), "К=7 Н=Карточка 7 В=3");
+}
+
 TEST_F(JobTest, CancelledAddWritesNothingAndClaimsNothing) {
   EditorAnswers(mrCancel);
   EXPECT_FALSE(Job.ItemAddForm(0, Code, Error, &Form));

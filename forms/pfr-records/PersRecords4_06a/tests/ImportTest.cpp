@@ -122,32 +122,37 @@ TEST_F(ImportTest, AnUnreadCardIsCountedAndAFailedAddStops) {
   pfrrecords::TKardView view(&panel, edition, std::make_unique<TSpisJob>(Document()));
   TSpisJob &job = static_cast<TSpisJob &>(*view.KardJob);
   job.Use = &Use;
+  const auto import = [&](const std::vector<std::string> &Codes) {
+    return PersonsImportRun(
+        {view, job, Pack, Root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", nullptr}, Codes,
+        [&](const std::string &Code, TLxBInfo &Card) {
+          Card.ItemsClear();
+          if (Code == "404")
+            return false;
+          Card.FieldSet("ФН", Code);
+          Card.FieldSet("ФФ", "ЛИЦО " + Code);
+          return true;
+        });
+  };
+  EXPECT_EQ(import({"1"}), 1);
+  // Another user holds the person file: the import cannot hold it either, and its first add
+  // fails and ends it.
   TLxFile held;
+  held.FileNameSet(Use.FileName());
+  held.Open();
+  ASSERT_TRUE(held.Error.Ok());
   TScriptedPrompt prompt;
   for (int i = 0; i < 8; ++i)
     prompt.Then([](const TPromptCall &c) { return PromptGivingUpResult(c); });
-  const int added = PersonsImportRun(
-      {view, job, Pack, Root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", nullptr},
-      {"1", "404", "2"}, [&](const std::string &Code, TLxBInfo &Card) {
-        if (Code == "2") {
-          // Another user holds the person file from now on.
-          held.FileNameSet(Use.FileName());
-          held.Open();
-        }
-        Card.ItemsClear();
-        if (Code == "404")
-          return false;
-        Card.FieldSet("ФН", Code);
-        Card.FieldSet("ФФ", "ЛИЦО " + Code);
-        return true;
-      });
+  const int added = import({"404", "2", "3"});
   held.Close();
-  EXPECT_EQ(added, 1);
+  EXPECT_EQ(added, 0);
   EXPECT_NE(prompt.Seen().find("(2) ЛИЦО 2  \r\rИмпорт прекращен."), std::string::npos)
       << prompt.Seen();
   EXPECT_NE(prompt.Seen().find("Не прочитано личных карточек: 1"), std::string::npos);
   EXPECT_EQ(Card("ЛИЦО 1").at("ТБН"), "1");
   EXPECT_TRUE(Card("ЛИЦО 2").empty());
+  EXPECT_TRUE(Card("ЛИЦО 3").empty());
 }
 
 TEST_F(ImportTest, WithoutThePersonnelDataThePickerSaysSo) {
