@@ -153,10 +153,16 @@ int main(int argc, char **argv) {
     std::printf("failed: no ratios\n");
     return 1;
   }
-  for (int s = 0; s < sStages; ++s)
-    benchgoal::Linear(std::string(StageNames[size_t(s)]) + " of " + std::to_string(n) +
-                          " persons over " + std::to_string(n / 10),
-                      full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
+  for (int s = 0; s < sStages; ++s) {
+    const std::string name = std::string(StageNames[size_t(s)]) + " of " + std::to_string(n) +
+                             " persons over " + std::to_string(n / 10);
+    // The split and the merge move every card but the first pack's 200.
+    if ((s == sSplit || s == sMerge) && n / 10 > 200)
+      benchgoal::LinearPer(name + ", per card moved", full.Seconds[size_t(s)],
+                           tenth.Seconds[size_t(s)], n - 200, n / 10 - 200, 10);
+    else
+      benchgoal::Linear(name, full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
+  }
   std::printf("VozPf lookups over the import, %d persons: %.2f\n", n,
               Ratio(full.Seconds[sVozPf], full.Seconds[sImport]));
   return 0;

@@ -503,9 +503,14 @@ int main(int argc, char **argv) {
   for (int s = 0; s < sStages; ++s) {
     std::printf("%s: %.3f s, %.3f s\n", StageNames[size_t(s)], full.Seconds[size_t(s)],
                 tenth.Seconds[size_t(s)]);
-    benchgoal::Linear(std::string(StageNames[size_t(s)]) + ", " + std::to_string(n) +
-                          " cards over " + std::to_string(n / 10),
-                      full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
+    const std::string name = std::string(StageNames[size_t(s)]) + ", " + std::to_string(n) +
+                             " cards over " + std::to_string(n / 10);
+    // The split moves every card but the first pack's 200.
+    if (s == sSplit)
+      benchgoal::LinearPer(name + ", per card moved", full.Seconds[size_t(s)],
+                           tenth.Seconds[size_t(s)], n - 200, n / 10 - 200, 10);
+    else
+      benchgoal::Linear(name, full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
   }
   for (int s = 0; s < s14Stages; ++s)
     benchgoal::Linear("2014 " + std::string(StageNames2014[size_t(s)]) + " " + std::to_string(n) +

@@ -2,7 +2,8 @@
 // person of a personnel card file against a DedUzav.LXB of as many records (read once into a
 // map by КФ, not searched per person); the split moves the cards of a pack of that many into
 // packs of 200. Prints each step's time and its time per card, then the goals: the import of
-// 10,000 against reading its two input files once, and each step at 10,000 over 1,000.
+// 10,000 against reading its two input files once, and each step at 10,000 over 1,000 (the
+// split per card it moves).
 #include "forms/common/FundsReaders.h"
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -147,6 +148,8 @@ int main(int argc, char **argv) {
   benchgoal::Goal("SZV-4 import of 10000 persons over reading its files",
                   benchgoal::Ratio(times[1].Import, times[1].Read), 30);
   benchgoal::Linear("SZV-4 import, 10000 persons over 1000", times[1].Import, times[0].Import, 10);
-  benchgoal::Linear("SZV-4 split, 10000 cards over 1000", times[1].Split, times[0].Split, 10);
+  // The split moves every card after the first 200.
+  benchgoal::LinearPer("SZV-4 split per card moved, 10000 cards over 1000", times[1].Split,
+                       times[0].Split, 10000 - 200, 1000 - 200, 10);
   return 0;
 }
