@@ -114,13 +114,15 @@ const TDebtsTexts &DebtsTextsOf(TDebtsKind Kind) {
 TWalkProgress ProgressOf(QLabel *Label) {
   Label->setText(CpToQt("Ожидайте..."));
   QCoreApplication::processEvents();
-  // The main loop is let in every few milliseconds and at the last card: a pump per card
-  // painted the label once a card and cost more than the walk itself.
+  // The main loop is let in every few milliseconds: a pump per card painted the label once a
+  // card and cost more than the walk itself. The last card's count is not painted by a pump of
+  // its own: the label is cleared right after the walk, and a short walk (a pack of a run over
+  // many) would paint its whole disabled window once more for it.
   auto pumped = std::make_shared<QElapsedTimer>();
   pumped->start();
   return [Label, pumped](int32_t Done, int32_t Total) {
     Label->setText(CpToQt(StrOfInt(Done) + " / " + StrOfInt(Total)));
-    if (Done < Total && pumped->elapsed() < 20)
+    if (pumped->elapsed() < 20)
       return;
     QCoreApplication::processEvents();
     pumped->restart();
