@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPushButton>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -136,14 +137,23 @@ inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
     std::filesystem::remove(file);
     if (!BenchCertificatesMake(file, count, Cards.Person) || !doc.ListOpen())
       return 1;
-    const std::unique_ptr<TFormCertFile> xml = FileMake(doc.Params, *doc.Window);
-    xml->ProgressReset();
-    const double build = BenchSeconds([&] { xml->FileBuild(); });
+    // The smaller file's build and read, a tenth of a second, take the best of three rounds,
+    // so that a pause of the machine does not decide the ratio.
+    const int rounds = count < 10000 ? 3 : 1;
+    double build = 0, read = 0;
+    std::unique_ptr<TFormCertFile> xml;
+    for (int round = 0; round < rounds; ++round) {
+      xml = FileMake(doc.Params, *doc.Window);
+      xml->ProgressReset();
+      const double b = BenchSeconds([&] { xml->FileBuild(); }), r = BenchRecordsRead(file);
+      build = round == 0 ? b : std::min(build, b);
+      read = round == 0 ? r : std::min(read, r);
+    }
     size_t documents = 0;
     for (const std::string &line : xml->Lines)
       documents += line.find(Cards.DocumentHead) != std::string::npos ? 1 : 0;
     benchgoal::Goal(Name + ", " + std::to_string(count) + " certificates / records read",
-                    benchgoal::Ratio(build, BenchRecordsRead(file)), 200);
+                    benchgoal::Ratio(build, read), 200);
     if (documents != size_t(count) || xml->Errors != 0)
       std::printf("  %zu certificates written, %d with errors\n", documents, xml->Errors);
     if (first > 0)
