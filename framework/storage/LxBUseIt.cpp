@@ -622,10 +622,10 @@ std::string CardLockLetter(TLxBInfo &Record, const std::string &None) {
   return !Record.FieldGet("И", "").empty() ? "И" : !Record.FieldGet("З", "").empty() ? "З" : None;
 }
 
-std::map<std::string, std::unique_ptr<TLxBInfo>>
-CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
-  std::map<std::string, std::unique_ptr<TLxBInfo>> cards;
+TCardsOfCodes CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
+  TCardsOfCodes cards;
   const std::unordered_set<std::string> wanted(Codes.begin(), Codes.end());
+  cards.reserve(wanted.size());
   const std::string key = Use.CodeKeyGetCall(KindCard);
   TLxBase base;
   base.FileNameSet(Use.FileName());
@@ -636,10 +636,12 @@ CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
     if (!base.View())
       continue;
     const std::string code = base.FieldGet(key, "");
-    if (wanted.count(code) && !cards.count(code)) {
-      auto card = std::make_unique<TLxBInfo>();
-      card->ItemsCopyFrom(base);
-      cards.emplace(code, std::move(card));
+    if (!wanted.count(code))
+      continue;
+    // The first card of a code is the one taken.
+    if (auto [at, fresh] = cards.try_emplace(code); fresh) {
+      at->second = std::make_unique<TLxBInfo>();
+      at->second->ItemsCopyFrom(base);
     }
   }
   base.BaseClose();

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -187,6 +188,7 @@ private:
 std::string CardLockLetter(TLxBInfo &Record, const std::string &None);
 
 // The cards of Codes read in one pass through the file, so that a run over every card of a
-// list does not search the file for each; a code the file lacks has no card.
-std::map<std::string, std::unique_ptr<TLxBInfo>>
-CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes);
+// list does not search the file for each; a code the file lacks has no card. Looked up by
+// code only, so kept unordered: a list of ten thousand cards costs no tree of them.
+using TCardsOfCodes = std::unordered_map<std::string, std::unique_ptr<TLxBInfo>>;
+TCardsOfCodes CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes);

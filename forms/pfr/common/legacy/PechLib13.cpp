@@ -480,7 +480,7 @@ std::function<bool(int Line, TLxBInfo &Card)> RowCardsRead(TLxBVisIt &View, TLxB
                                                            std::vector<int> Rows) {
   struct TRead {
     std::vector<std::string> Codes;
-    std::map<std::string, std::unique_ptr<TLxBInfo>> Cards;
+    TCardsOfCodes Cards;
     bool Done = false;
   };
   auto read = std::make_shared<TRead>();

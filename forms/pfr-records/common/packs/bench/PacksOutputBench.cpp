@@ -72,7 +72,7 @@ std::map<std::string, TTimes> PackRun(int Persons) {
   std::vector<std::string> codes;
   for (int line = 0; line < Persons; ++line)
     codes.push_back(std::to_string(line + 1));
-  std::map<std::string, std::unique_ptr<TLxBInfo>> cards;
+  TCardsOfCodes cards;
   list.CardRead = [&use, &codes, &cards](int Line, TLxBInfo &Card) {
     if (Line == 0 || cards.empty())
       cards = CardsOfCodes(use, codes);
