@@ -7,6 +7,8 @@
 #include <QLineEdit>
 
 #include <optional>
+#include <span>
+#include <string_view>
 #include <unordered_map>
 
 namespace pfrrecords {
@@ -17,14 +19,39 @@ std::string Group3(const std::string &Part) {
   return Part.size() >= 3 ? Part.substr(Part.size() - 3) : std::string(3 - Part.size(), '0') + Part;
 }
 
-// The lines of each value, in list order.
-using TValueLines = std::unordered_map<std::string, std::vector<int>>;
-TValueLines LinesOfValue(const std::vector<TPerson> &Shown, int Field) {
-  TValueLines lines;
-  for (size_t i = 0; i < Shown.size(); ++i)
-    lines[Shown[i][size_t(Field)]].push_back(int(i));
-  return lines;
-}
+// The lines of each value of a field, in list order, kept flat: one array of the lines group
+// by group, so that a list of ten thousand distinct values costs no vector of its own each.
+class TValueLines {
+public:
+  TValueLines(const std::vector<TPerson> &Shown, int Field) : FGroup(Shown.size()) {
+    std::unordered_map<std::string_view, int> groups;
+    groups.reserve(Shown.size());
+    std::vector<int> counts;
+    for (size_t i = 0; i < Shown.size(); ++i) {
+      const auto [at, fresh] =
+          groups.try_emplace(Shown[i][size_t(Field)], static_cast<int>(counts.size()));
+      if (fresh)
+        counts.push_back(0);
+      FGroup[i] = at->second;
+      ++counts[size_t(at->second)];
+    }
+    FStart.assign(counts.size() + 1, 0);
+    for (size_t g = 0; g < counts.size(); ++g)
+      FStart[g + 1] = FStart[g] + counts[g];
+    std::vector<int> next(FStart.begin(), FStart.end() - 1);
+    FLines.resize(Shown.size());
+    for (size_t i = 0; i < Shown.size(); ++i)
+      FLines[size_t(next[size_t(FGroup[i])]++)] = int(i);
+  }
+  // The lines that hold line I's value, I among them.
+  std::span<const int> Of(size_t I) const {
+    const size_t g = size_t(FGroup[I]);
+    return {FLines.data() + FStart[g], size_t(FStart[g + 1] - FStart[g])};
+  }
+
+private:
+  std::vector<int> FGroup, FStart, FLines;
+};
 
 // Full names of the list, each built on first use: with every key equal each line names the
 // same first lines of its group again.
@@ -44,7 +71,7 @@ private:
 };
 
 // The repeat lines of line I among the lines holding its value.
-void RepeatsAdd(std::string &Findings, const char *Name, const std::vector<int> &Lines, int I,
+void RepeatsAdd(std::string &Findings, const char *Name, std::span<const int> Lines, int I,
                 TNames &Names) {
   int written = 0;
   for (int j : Lines) {
@@ -94,8 +121,7 @@ std::string PfrCodeOfRegNum(const std::string &Typed) {
 TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
   TPersonsReport report;
   report.Text = "\r";
-  const TValueLines snils = LinesOfValue(Shown, pfSnils);
-  const TValueLines inn = LinesOfValue(Shown, pfInn);
+  const TValueLines snils(Shown, pfSnils), inn(Shown, pfInn);
   TNames names(Shown);
   std::string f;
   for (size_t i = 0; i < Shown.size(); ++i) {
@@ -116,7 +142,7 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
     if (p[pfSnils].empty() || SNILSCheck(p[pfSnils]) != 0)
       add(p[pfSnils].empty() ? "  \"СНИЛС\" не указан" : "  \"СНИЛС\" указан неверно",
           "    \"СНИЛС\" должен быть указан обязательно!\r", true);
-    const std::vector<int> &sameSnils = snils.at(p[pfSnils]);
+    const std::span<const int> sameSnils = snils.Of(i);
     if (sameSnils.size() > 1) {
       RepeatsAdd(f, "СНИЛС", sameSnils, int(i), names);
       any = error = true;
@@ -129,7 +155,7 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
       add("  \"ИНН\" указан неверно",
           "    \"ИНН\" должен быть указан правильно, если указывается.\r", true);
     if (WithInn && !p[pfInn].empty()) {
-      const std::vector<int> &sameInn = inn.at(p[pfInn]);
+      const std::span<const int> sameInn = inn.Of(i);
       if (sameInn.size() > 1) {
         RepeatsAdd(f, "ИНН", sameInn, int(i), names);
         any = error = true;
