@@ -112,12 +112,12 @@ const TDebtsTexts &DebtsTextsOf(TDebtsKind Kind) {
 
 // The walk's count in the window's progress label, pending messages processed.
 TWalkProgress ProgressOf(QLabel *Label) {
+  // The main loop is let in every 20 ms of the walk, the first time 20 ms after it began: a
+  // pump per card painted the label once a card and cost more than the walk itself, and a pump
+  // before the walk or at its last card painted the whole window, disabled for the command,
+  // once more (a run over many packs spent a fifth of its time on that). A walk shorter than
+  // that is over before the eye could see its label, which is cleared right after.
   Label->setText(CpToQt("Ожидайте..."));
-  QCoreApplication::processEvents();
-  // The main loop is let in every few milliseconds: a pump per card painted the label once a
-  // card and cost more than the walk itself. The last card's count is not painted by a pump of
-  // its own: the label is cleared right after the walk, and a short walk (a pack of a run over
-  // many) would paint its whole disabled window once more for it.
   auto pumped = std::make_shared<QElapsedTimer>();
   pumped->start();
   return [Label, pumped](int32_t Done, int32_t Total) {

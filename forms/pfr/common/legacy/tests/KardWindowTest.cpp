@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -634,6 +635,36 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
   ASSERT_TRUE(use.CardGet(0, "2", card));
   EXPECT_EQ(card.FieldGet("уСЧ", ""), "100.00");
   EXPECT_EQ(card.FieldGet("ТБН", ""), "10");
+}
+
+// A short walk over the cards does not let the main loop in: a call posted before it runs
+// once the walk is over and its label cleared, not in the middle with "Ожидайте..." shown.
+TEST_F(KardWindowTest, AShortWalkOfACommandLetsNoPostedCallRunWithinIt) {
+  const std::string code = Pack("00021", "СЗВ-6-1", "корректирующие");
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "СН", "300.00"));
+  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "СУ", "150.00"));
+  Cards<TSpisUse>("00021", {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "1"}, {"ССЧ", "100.00"}},
+                            {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"СРН", "2"}, {"ССЧ", "200.00"}}});
+  ASSERT_TRUE(Window->ListReload());
+  std::string seen = "not run";
+  QLabel *label = nullptr;
+  User().In("FormSpis").Then([&](QDialog *d) {
+    label = d->findChild<QLabel *>(QStringLiteral("LabelProgress"));
+    ClickButton(d, "BitBtnRecalc");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание").Then([&](QDialog *d) {
+    QTimer::singleShot(0, [&] { seen = label ? QtToCp(label->text()) : "no label"; });
+    ClickButton(d, "OK2Button");
+  });
+  User().In("Сообщение").Press("OKButton");
+  Window->PackWork(Window->View->ItemCode.EntryFind(0, code), false, false);
+  EXPECT_EQ(seen, "") << "the posted call ran within the walk";
+  TSpisUse use;
+  use.FileNameSet(Edition.PathJob() + "00021Spis.LXB");
+  TLxBase card;
+  ASSERT_TRUE(use.CardGet(0, "1", card));
+  EXPECT_EQ(card.FieldGet("уСЧ", ""), "50.00");
 }
 
 // "Документ" in the person list of an SZV-6-2 and of an SZV-6-4 corrective pack: the cards are
