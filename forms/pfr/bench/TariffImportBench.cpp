@@ -41,6 +41,10 @@ kit::THost &BenchHost() {
 
 enum class TRun { Import, Tariffs, Import2014 };
 
+// Each import fills the section anew from the same files: the best of three, so that a pause
+// of the machine does not decide the ratio.
+constexpr int ImportRounds = 3;
+
 TTimes Run(int Persons, TRun What) {
   const bool Tariffs = What == TRun::Tariffs;
   const std::string year = What == TRun::Import2014 ? "2014" : "2016";
@@ -77,14 +81,14 @@ TTimes Run(int Persons, TRun What) {
     editor.Year = year;
     editor.Period = "12";
     editor.ComboBoxR2KodTarif->setCurrentIndex(0);
-    t.Work = Seconds([&] { editor.BitBtnImportClick(); }, 1);
+    t.Work = Seconds([&] { editor.BitBtnImportClick(); }, ImportRounds);
     t.Failed = editor.Cell("207", "k3") != std::to_string(Persons);
   } else {
     TFormRazdel2 editor(&g);
     editor.Year = "2016";
     editor.Period = "12";
     editor.ComboBoxR2KodTarif->setCurrentIndex(0);
-    t.Work = Seconds([&] { editor.BitBtnImportClick(); }, 1);
+    t.Work = Seconds([&] { editor.BitBtnImportClick(); }, ImportRounds);
     t.Failed = editor.Cell("207", "k3") != std::to_string(Persons);
   }
   t.Base = Seconds([&] {
