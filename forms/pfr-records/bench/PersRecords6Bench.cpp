@@ -17,6 +17,7 @@
 #include "testkit/BenchGoal.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <cstdio>
 
 namespace pfrlegacy::bench {
@@ -116,7 +117,16 @@ int main(int argc, char **argv) {
   LxMsgInstall();
   const int packs = argc > 1 ? std::atoi(argv[1]) : 20;
   const int persons = argc > 2 ? std::atoi(argv[2]) : 10000;
-  const TTimes full = NextPeriodRun(packs), tenth = NextPeriodRun(packs / 10);
+  const TTimes full = NextPeriodRun(packs);
+  // The run over a tenth of the packs takes a few tens of milliseconds: the best of three, so
+  // that a pause of the machine does not decide its ratio.
+  TTimes tenth = NextPeriodRun(packs / 10);
+  for (int round = 1; round < 3 && !tenth.Failed; ++round) {
+    const TTimes again = NextPeriodRun(packs / 10);
+    tenth.Failed = again.Failed;
+    tenth.Work = std::min(tenth.Work, again.Work);
+    tenth.Base = std::min(tenth.Base, again.Base);
+  }
   bool failedFull = false, failedTenth = false;
   const double many = AccumulateRun(persons, failedFull);
   const double few = AccumulateRun(persons / 10, failedTenth);

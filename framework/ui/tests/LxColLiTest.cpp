@@ -452,15 +452,23 @@ TEST(LxColLiSort, AWalkYieldsOnlyAfterItsTime) {
   TListWindow w;
   TLxColLi &l = *w.List;
   LongDescendingRows(l);
+  w.Show();
   int pumped = 0;
-  QTimer::singleShot(0, [&] { ++pumped; });
+  bool gauge = false;
+  QTimer::singleShot(0, [&] {
+    ++pumped;
+    gauge = l.PanelSort->isVisible();
+  });
   l.YieldMs = 60 * 60 * 1000;
   l.Sort();
   EXPECT_EQ(pumped, 0);
   EXPECT_EQ(Shown(l).front(), "1");
+  // A sort that lets the main loop in shows its gauge meanwhile, and hides it at its end.
   l.YieldMs = 0;
   l.Sort();
   EXPECT_EQ(pumped, 1);
+  EXPECT_TRUE(gauge);
+  EXPECT_TRUE(l.PanelSort->isHidden());
 }
 
 TEST(LxColLiRows, TotalsOfEveryKind) {

@@ -6,6 +6,7 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -163,6 +164,11 @@ TPersonsReport PersonsReport(const std::vector<TPerson> &Shown, bool WithInn) {
     }
     if (!any)
       continue;
+    // A report of ten thousand lines that each repeat others runs to megabytes: its room is
+    // grown to what the lines so far promise for the whole list, not doubled again and again.
+    if (const size_t need = report.Text.size() + f.size() + 64; need > report.Text.capacity())
+      report.Text.reserve(std::max(2 * report.Text.capacity(),
+                                   size_t(double(need) * double(Shown.size()) / double(i + 1))));
     report.Text.append("Строка ").append(StrOfInt(int(i) + 1)).append(": \"");
     report.Text.append(names.Of(i)).append("\"").append(f).append("\r");
     report.Any = true;
