@@ -465,21 +465,19 @@ void TP050JPDLines::Delete() {
 void TP050JPDLines::MemoShow() {
   if (MemoHeld)
     return;
-  std::vector<std::string> shown;
+  // The selected line's codes, a line each.
+  std::string text;
   if (const int row = List->RowSelected(); row >= 0 && size_t(row) < Data.size()) {
     const TSectionLine &l = Data[size_t(row)];
     const TCodeBooks &books = Hooks.Books();
     if (const std::string code = StrTrim(l.IncomeCode); !code.empty())
-      shown.push_back("Доход: " + code + " - " + books.IncomeName(code));
+      text = "Доход: " + code + " - " + books.IncomeName(code);
     if (const std::string code = StrTrim(l.DeductionCode); !code.empty())
-      shown.push_back("Вычет: " + code + " - " + books.DeductionName(code));
+      text += (text.empty() ? "" : "\n") + ("Вычет: " + code + " - " + books.DeductionName(code));
   }
   // A list filled, sorted and selected shows one line several times over, and card after
   // card often the same: the read-only memo that shows that text from its start already is
   // left as it is, since clearing and laying it out again is most of a hidden check's time.
-  std::string text;
-  for (const std::string &line : shown)
-    text += (text.empty() ? "" : "\n") + line;
   const QTextCursor cursor = Memo->textCursor();
   if (cursor.position() == 0 && !cursor.hasSelection() && QtToCp(Memo->toPlainText()) == text)
     return;

@@ -371,10 +371,8 @@ void TOneRatePages::SectionSet(const TSection &Section) {
   PD->MemoHeld = !Lines.empty();
   PD->Fill();
   PD->MemoHeld = false;
-  if (!Lines.empty()) {
-    PD->List->LineSelect(0);
-    PD->MemoShow();
-  }
+  if (!Lines.empty())
+    PD->List->LineSelect(0); // which shows the memo
   RateShow();
 }
 

@@ -140,14 +140,13 @@ inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
     // The smaller file's build and read, a tenth of a second, take the best of three rounds,
     // so that a pause of the machine does not decide the ratio.
     const int rounds = count < 10000 ? 3 : 1;
-    double build = 0, read = 0;
+    double build = 1e9, read = 1e9;
     std::unique_ptr<TFormCertFile> xml;
     for (int round = 0; round < rounds; ++round) {
       xml = FileMake(doc.Params, *doc.Window);
       xml->ProgressReset();
-      const double b = BenchSeconds([&] { xml->FileBuild(); }), r = BenchRecordsRead(file);
-      build = round == 0 ? b : std::min(build, b);
-      read = round == 0 ? r : std::min(read, r);
+      build = std::min(build, BenchSeconds([&] { xml->FileBuild(); }));
+      read = std::min(read, BenchRecordsRead(file));
     }
     size_t documents = 0;
     for (const std::string &line : xml->Lines)

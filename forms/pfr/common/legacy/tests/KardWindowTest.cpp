@@ -53,6 +53,17 @@ protected:
     }
     return code;
   }
+  // The corrective SZV-6-1 pack 00021 with its sums and two persons, the register loaded; its
+  // code. The list shows the second card first.
+  std::string CorrectivePackOfTwo() {
+    const std::string code = Pack("00021", "СЗВ-6-1", "корректирующие");
+    EXPECT_TRUE(Kard().CardValueUpdate(0, code, "СН", "300.00"));
+    EXPECT_TRUE(Kard().CardValueUpdate(0, code, "СУ", "150.00"));
+    Cards<TSpisUse>("00021", {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "1"}, {"ССЧ", "100.00"}},
+                              {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"СРН", "2"}, {"ССЧ", "200.00"}}});
+    EXPECT_TRUE(Window->ListReload());
+    return code;
+  }
   std::string Value(const std::string &Code, const char *Key) {
     std::string v;
     Kard().CardValueDefGet(0, Code, Key, "<none>", v);
@@ -582,13 +593,7 @@ TEST_F(KardWindowTest, RefreshingAnEmptyRegisterOpensNothing) {
 // recalculation by the pack's sums, the renumbering in the order shown, the debts file that
 // fails its check before any card changes, and the pack's file after the card check.
 TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
-  const std::string code = Pack("00021", "СЗВ-6-1", "корректирующие");
-  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "СН", "300.00"));
-  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "СУ", "150.00"));
-  // The list shows the second card first.
-  Cards<TSpisUse>("00021", {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "1"}, {"ССЧ", "100.00"}},
-                            {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"СРН", "2"}, {"ССЧ", "200.00"}}});
-  ASSERT_TRUE(Window->ListReload());
+  const std::string code = CorrectivePackOfTwo();
   const std::string bad = Edition.PathJob() + "bad._dg";
   ASSERT_TRUE(DebtsFileWrite(bad, {"1=100.00;1", "2=сто;0"}));
   bool xmlShown = false;
@@ -640,12 +645,7 @@ TEST_F(KardWindowTest, ThePersonListsCommandsWorkOnEveryCard) {
 // A short walk over the cards does not let the main loop in: a call posted before it runs
 // once the walk is over and its label cleared, not in the middle with "Ожидайте..." shown.
 TEST_F(KardWindowTest, AShortWalkOfACommandLetsNoPostedCallRunWithinIt) {
-  const std::string code = Pack("00021", "СЗВ-6-1", "корректирующие");
-  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "СН", "300.00"));
-  ASSERT_TRUE(Kard().CardValueUpdate(0, code, "СУ", "150.00"));
-  Cards<TSpisUse>("00021", {{{"ТБН", "9"}, {"ФАМ", "ИВАНОВ"}, {"СРН", "1"}, {"ССЧ", "100.00"}},
-                            {{"ТБН", "5"}, {"ФАМ", "АБРАМОВ"}, {"СРН", "2"}, {"ССЧ", "200.00"}}});
-  ASSERT_TRUE(Window->ListReload());
+  const std::string code = CorrectivePackOfTwo();
   std::string seen = "not run";
   QLabel *label = nullptr;
   User().In("FormSpis").Then([&](QDialog *d) {
