@@ -250,7 +250,7 @@ TEST_F(LordTest, RefusedActivationSkipsTheRegisterSilently) {
 TEST_F(LordTest, MissingModulesAreReportedAndTheWindowStillOpens) {
   for (int k = 0; k < 7; ++k)
     Prompt.Answer(mrCancel);
-  Start();
+  Start({"/2L:1"});
   ASSERT_EQ(Prompt.Calls.size(), 3u);
   const char *order[] = {"Kinds10a", "Orgs08a", "Docs10a"};
   for (int k = 0; k < 3; ++k)
@@ -267,6 +267,16 @@ TEST_F(LordTest, MissingModulesAreReportedAndTheWindowStillOpens) {
   EXPECT_NE(Prompt.Calls[5].Text.find("Kinds10a.dll"), std::string::npos);
   EXPECT_NE(Prompt.Calls[6].Text.find("Docs10a.dll"), std::string::npos);
   EXPECT_EQ(Edit("EditVeve"), "---=== Любой из группы ===---");
+  // Открыть logs what it was asked for all the same.
+  const auto lines = LogLines();
+  for (const std::string head : {"- Код организации ()", "- Вид документа ()",
+                                 "- Наименование начинается с: \"\"", "- Дата содержит: \"\"",
+                                 "- Приложение просмотра и печати: \"",
+                                 "- Папка шаблонов для TaxDocPrt: \"",
+                                 "Работа со списком документов (Docs10a) завершена"})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string &l) { return l.rfind(head, 0) == 0; }))
+        << head;
 }
 
 TEST_F(LordTest, HelpKeyStopsTheStartAndTheWindowClosesAtOnce) {
