@@ -196,10 +196,8 @@ bool TLordUpdate::Pass02() {
   for (const char *n : {"00", "01"}) {
     const std::string from = PathData + "Modify" + n + ".txt",
                       to = PathData + "Modify" + n + "._OK";
-    if (OsFileExists(from)) {
-      const bool ok = OsFileRename(from, to);
-      Renamed(from, to, ok);
-    }
+    if (OsFileExists(from) && !OsFileRename(from, to))
+      RenameFailures.push_back(from);
   }
   return PassEnd("02", MarkerExists("Modify00._OK") && MarkerExists("Modify01._OK"));
 }
@@ -285,8 +283,6 @@ void TLordUpdate::ModuleStep(TProtocol &P, const std::string &Folder, const std:
   if (replace) {
     done = ModuleReplace(source, target);
     P.Add("  ... " + Not(done) + "обновлен");
-    if (done)
-      P.Add("  ... новый модуль начнет работать со следующего запуска программы");
   }
   if (done)
     OsFileDelete(source);
@@ -423,12 +419,12 @@ bool TLordUpdate::UpdateFolderInstall(const std::string &Name) {
   LogWrite(0, "  Протокол в папке: " + protocolName);
   LogWrite(0, "Прием обновления \"" + Name + "\" завершен");
   if (installed) {
-    bool removed = true;
+    // The first file that stays ends the clean-up and keeps the folder, without a word.
+    bool emptied = true;
     for (const std::string &file : OsFolderList(folder, false, true))
-      if (!(removed = OsFileDelete(folder + file)))
+      if (!(emptied = OsFileDelete(folder + file)))
         break;
-    // A folder that keeps a file stays too, and the user hears of it as of a folder left.
-    if (!removed || !OsFolderDelete(folder))
+    if (emptied && !OsFolderDelete(folder))
       MsgOK("Внимание!",
             "\rПапка обновления\r\"" + folder + "\"" + "\rНЕ удалена!\r" +
                 "\rСообщите об этом обслуживающему персоналу." +
