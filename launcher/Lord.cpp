@@ -376,17 +376,9 @@ void TFormLord::FormCreate() {
                                "\"Продолжить\",\rдля завершения программы нажмите "
                                "\"Завершить\".\r",
                                "Продолжить", "Завершить") != mrOK;
-    } else {
-      // Without the passes the data folder is in no state to work on; say why we stop.
-      std::string files;
-      for (const std::string &f : update.RenameFailures)
-        files += "\r\"" + f + "\"";
-      MsgOK("Внимание!",
-            "\rМодификация файлов (вариант " + update.RenameFailedPass + ") НЕ выполнена!\r" +
-                (files.empty() ? "" : "\rНЕ переименованы файлы:" + files + "\r") +
-                "\rРабота программы будет завершена.\rОбратитесь к обслуживающему персоналу.\r",
-            "Да");
     }
+    // A rename pass not done leaves NotReady set: the program ends without a word, the log
+    // tells which pass and which file.
     // A data folder without a kinds catalogue gets the kinds of the plug-ins built.
     if (!NotReady && DllKinds10a() && !OsFileExists(FileVeveLxB))
       StarterKindsAdd(*DllKinds10a(), StarterKinds);

@@ -131,15 +131,13 @@ bool TLordUpdate::DocFileRename(const std::string &Folder, const std::string &Su
   if (OsFileRename(at + OldName, at + NewName))
     return true;
   LogWrite(0, "  " + Subfolder + OldName + " - НЕ переименован");
-  RenameFailures.push_back(at + OldName);
   PassResult = false;
   return false;
 }
 
-void TLordUpdate::Renamed(const std::string &OldName, const std::string &NewName, bool Ok) {
+void TLordUpdate::Renamed(const std::string &OldName, const std::string &NewName,
+                          bool Ok) const {
   LogWrite(0, "\"" + OldName + "\" => \"" + NewName + "\" - " + Not(Ok) + "переименован");
-  if (!Ok)
-    RenameFailures.push_back(OldName);
 }
 
 bool TLordUpdate::CatalogueFileMove(const std::string &NewName, const std::string &OldName) {
@@ -196,26 +194,23 @@ bool TLordUpdate::Pass02() {
   for (const char *n : {"00", "01"}) {
     const std::string from = PathData + "Modify" + n + ".txt",
                       to = PathData + "Modify" + n + "._OK";
-    if (OsFileExists(from) && !OsFileRename(from, to))
-      RenameFailures.push_back(from);
+    if (OsFileExists(from))
+      OsFileRename(from, to);
   }
   return PassEnd("02", MarkerExists("Modify00._OK") && MarkerExists("Modify01._OK"));
 }
 
 bool TLordUpdate::RenamePasses() {
   struct TPass {
-    const char *Name;
     bool (TLordUpdate::*Run)();
     std::vector<const char *> Markers;
   };
   const TPass passes[] = {
-      {"00", &TLordUpdate::Pass00, {"Modify00.txt", "Modify00._OK"}},
-      {"01", &TLordUpdate::Pass01, {"Modify01.txt", "Modify01._OK"}},
-      {"02", &TLordUpdate::Pass02, {"Modify02._OK"}},
+      {&TLordUpdate::Pass00, {"Modify00.txt", "Modify00._OK"}},
+      {&TLordUpdate::Pass01, {"Modify01.txt", "Modify01._OK"}},
+      {&TLordUpdate::Pass02, {"Modify02._OK"}},
   };
   int attempted = 0, done = 0;
-  RenameFailedPass.clear();
-  RenameFailures.clear();
   for (const TPass &pass : passes) {
     if (attempted != done)
       break;
@@ -223,8 +218,6 @@ bool TLordUpdate::RenamePasses() {
     const bool marked = std::any_of(pass.Markers.begin(), pass.Markers.end(), MarkerExists);
     if (marked || (this->*pass.Run)())
       ++done;
-    else
-      RenameFailedPass = pass.Name;
   }
   return attempted == done;
 }

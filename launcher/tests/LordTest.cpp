@@ -340,22 +340,18 @@ TEST_F(LordTest, IncompleteUpdateAsksWhetherToGoOn) {
   }
 }
 
-TEST_F(LordTest, FailedRenamePassTellsWhyTheProgramStops) {
+// The program ends without a word; its log tells the pass and the file.
+TEST_F(LordTest, FailedRenamePassEndsTheProgramQuietly) {
   ProbesInstall();
   OsFolderCreate(Data + "Doc1");
   FileBytesWrite(Data + "Doc1/Doc_.LXB", "card");
   OsFolderCreate(Data + "Doc1/Doca.LXB");
   FileBytesWrite(Data + "Doc1/Doca.LXB/x", "");
-  Prompt.Answer(mrOK);
   Start();
-  ASSERT_EQ(Prompt.Calls.size(), 1u);
-  EXPECT_EQ(Prompt.Calls[0].Caption, "Внимание!");
-  EXPECT_EQ(Prompt.Calls[0].Text,
-            "\rМодификация файлов (вариант 00) НЕ выполнена!\r\rНЕ переименованы файлы:\r\"" +
-                Data +
-                "Doc1/Doc_.LXB\"\r\rРабота программы будет завершена.\rОбратитесь к "
-                "обслуживающему персоналу.\r");
+  EXPECT_TRUE(Prompt.Calls.empty());
   EXPECT_TRUE(Lord->NotReady);
+  EXPECT_TRUE(Logged("  Doc1/Doc_.LXB - НЕ переименован"));
+  EXPECT_TRUE(Logged("Модификация файлов (вариант 00) НЕ выполнена"));
   Show();
   QCoreApplication::processEvents();
   EXPECT_FALSE(Lord->isVisible());

@@ -100,8 +100,6 @@ TEST_F(RenamePassesTest, FileThatKeepsItsNameStopsThePassesAndIsNamed) {
   OsFolderCreate(Data + "Doc1/Veve.LXB");
   FileBytesWrite(Data + "Doc1/Veve.LXB/x", "");
   EXPECT_FALSE(Update.RenamePasses());
-  EXPECT_EQ(Update.RenameFailedPass, "00");
-  EXPECT_EQ(Update.RenameFailures, std::vector<std::string>{Data + "Doc1/Vid_.LXB"});
   for (const char *m : {"Modify00._OK", "Modify01._OK", "Modify02._OK"})
     EXPECT_FALSE(OsFileExists(Data + m)) << m;
   EXPECT_TRUE(Logged("  Doc1/Vid_.LXB - НЕ переименован"));
