@@ -7,6 +7,7 @@
 #include "launcher/tests/LauncherTree.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,6 +125,7 @@ TEST_F(LordTest, StartSetsTheModulesUpInOrderWithTheirFoldersAndCodedFiles) {
   EXPECT_TRUE(Lord->isVisible());
   EXPECT_TRUE(Lord->BitBtnDoc->hasFocus() || !QApplication::focusWidget());
   SaveScreenshot(Lord.get(), "FormLord");
+  EXPECT_EQ(CutTexts(Lord.get()), std::vector<std::string>());
 
   Lord->close();
   EXPECT_TRUE(Logged("Выгрузка основных модулей завершена"));

@@ -131,7 +131,7 @@ const std::array<TLxFieldRow, 7> AgentRows = orgs::AgentRows(Agent);
 
 TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   setObjectName(QStringLiteral("FormMainCard"));
-  setMinimumSize(640, 480);
+  DesignSizeSet(640, 480);
 
   auto *panelName = new QFrame(this);
   panelName->setObjectName(QStringLiteral("PanelName"));
