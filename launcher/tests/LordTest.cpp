@@ -369,6 +369,7 @@ TEST_F(LordTest, SettingsDialogShowsTheMachineSettings) {
   bool locked = false;
   TScriptedUser::Get().Then([&](QDialog *d) {
     shown = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditPrint"))->text());
+    EXPECT_EQ(CutTexts(d), std::vector<std::string>());
     locked = !Lord->BitBtnDoc->isEnabled();
     ClickButton(d, "BitBtnCancel");
   });
