@@ -684,7 +684,7 @@ QWidget *TCalcForm::Section25PageMake() {
         return;
       Report.ReportYearSet(TextTrimmedOf(EditYear));
       Report.ReportPeriodSet(PeriodCode());
-      Report.ReportRegNumber = TextOf(Edit("EditNumPFR"));
+      Report.ReportRegNumber = RegNumber();
       Report.ReportINN = TextTrimmedOf(EditINN);
       Report.ReportKPP = TextTrimmedOf(EditKPP);
       Report.ReportFirmName = TextOf(Edit("EditFirmName"));
@@ -775,6 +775,11 @@ std::string TCalcForm::PeriodCode() const {
   std::string code;
   ComboCodeGet(ComboBoxPeriod, "03", code);
   return CodeTwoDigits(code);
+}
+
+std::string TCalcForm::RegNumber() const {
+  QLineEdit *number = Edit("EditNumPFR");
+  return number ? PfrRegNumDashed(TextOf(number)) : std::string();
 }
 
 void TCalcForm::EditNumKorrectExit() {

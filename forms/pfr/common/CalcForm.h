@@ -269,6 +269,8 @@ public:
   // The presence box CheckBox + Ok is ticked.
   bool Ticked(const std::string &Ok) const;
   std::string PeriodCode() const;
+  // The fund's number as files and prints take it: dashed, however it was typed or loaded.
+  std::string RegNumber() const;
 
   // The field rules.
   void EditNumKorrectExit();

@@ -800,7 +800,7 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
   TPfrReport &report = F.Report;
   report.ReportYearSet(Text("EditYear"));
   report.ReportPeriodSet(F.PeriodCode());
-  report.ReportRegNumber = TextOf(F.Edit("EditNumPFR"));
+  report.ReportRegNumber = F.RegNumber();
   const auto fileName = [&report](const std::string &Pach) {
     return PfrPackFileName(report.ReportYear, report.ReportRegNumber, Pach);
   };
@@ -1135,8 +1135,7 @@ void TCalcPrint::PageBegin() {
 }
 
 void TCalcPrint::PageHeadWrite(int32_t Page) {
-  QLineEdit *number = F.Edit("EditNumPFR");
-  PageHead(P, number ? TextOf(number) : std::string(), Page);
+  PageHead(P, F.RegNumber(), Page);
 }
 
 void TCalcPrint::FootWrite(int Gap) {

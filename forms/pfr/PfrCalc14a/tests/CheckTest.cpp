@@ -216,6 +216,25 @@ TEST_F(PfrCalc14aCheckTest, PageCount) {
   EXPECT_EQ(PageCount(f), 2 + 2 + 1 + 1 + 1 + 1 + 1);
 }
 
+// A page count that differs is set in six digits, and the notice names it as set; the check
+// goes on.
+TEST_F(PfrCalc14aCheckTest, AWrongPageCountIsSetInSixDigits) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  Fill(f);
+  f.List21->Store().Add({"01"});
+  TextSet(f.EditPage, "7");
+  std::string shown;
+  User().In("Внимание").Then([&shown](QDialog *d) {
+    shown = Shown(d);
+    d->done(mrOK);
+  });
+  EXPECT_TRUE(CheckReport(f, true));
+  EXPECT_EQ(shown, "\rКоличество страниц установлено в \"000003\"\r");
+  EXPECT_EQ(TextOf(f.EditPage), "000003");
+}
+
 // Section 1 of the 2014 form against the sections 2, its totals rows, and columns 6 and 7
 // with the sections that explain them.
 TEST_F(PfrCalc14aStepTest, Section1Of2014) {
