@@ -12,6 +12,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
@@ -664,19 +665,11 @@ QWidget *TCalcForm::Section25PageMake() {
   panel->hide();
   lay->addWidget(panel, 1);
   auto *grid = new QGridLayout(panel);
-  struct TPackButton {
-    const char *Name, *Caption, *Register;
-  };
-  const TPackButton packs[] = {
-      {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
-      {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
-      {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)", "Kard"},
-  };
   int line = 0;
-  for (const TPackButton &p : packs) {
+  for (const TCalcEdition::TPackButton &p : Edition.PackButtons) {
     QPushButton *b = LxButtonMake(panel, p.Name, p.Caption, "");
     const std::string reg = p.Register;
-    connect(b, &QPushButton::clicked, this, [this, reg] {
+    connect(b, &QPushButton::clicked, this, [this, reg, p] {
       TPackRegister *r = RegisterOf(reg);
       if (!r || !r->Show)
         return;
@@ -697,7 +690,13 @@ QWidget *TCalcForm::Section25PageMake() {
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;
+      if (p.Log)
+        LogWrite(0, p.Log);
+      if (p.Title && r->CaptionSet)
+        r->CaptionSet(p.Title);
       r->Show();
+      if (p.Done)
+        LogWrite(0, p.Done);
       // The register wrote its packs already: from now on the window is saved, not dropped.
       MarkModified();
       FPacksShown = true;
@@ -706,7 +705,7 @@ QWidget *TCalcForm::Section25PageMake() {
     grid->addWidget(b, line++, 0, 1, 2);
   }
   const std::pair<const char *, const char *> edits[] = {{"EditNameShort", "Короткое наименование"},
-                                                         {"EditForma", "Форма &собственности"},
+                                                         {"EditForma", Edition.FormaCaption},
                                                          {"EditBossJob", "Руководитель: должность"},
                                                          {"EditBossName0", "ФИО"},
                                                          {"EditBossName1", ""},

@@ -84,8 +84,9 @@ struct TPackRegister {
   // PackNumberMax := the larger of PackNumberBase and the register's highest pack number.
   std::function<void()> PackNumberMaxSet = {};
   std::function<int()> Lines = {};
-  // The register's window, shown by its section 2.5 button.
+  // The register's window, shown by its section 2.5 button, and its caption set.
   std::function<void()> Show = {};
+  std::function<void(const std::string &)> CaptionSet = {};
   // The total of its persons column, and the page after which the print numbers its pages.
   std::function<int()> Persons = {};
   std::function<void(int)> PagesBeforeSet = {};
@@ -214,6 +215,18 @@ struct TCalcEdition {
     std::function<void(TCalcForm &)> Run;
   };
   std::vector<TBottomButton> BottomButtons = {};
+  // The section 2.5 buttons in their order: the register each opens, the log lines before and
+  // after its run and its window's caption (none: no lines, the register's own caption).
+  struct TPackButton {
+    const char *Name, *Caption, *Register;
+    const char *Log = nullptr, *Done = nullptr, *Title = nullptr;
+  };
+  std::vector<TPackButton> PackButtons = {
+      {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
+      {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
+      {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)",
+       "Kard"}};
+  const char *FormaCaption = "Форма &собственности";
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -233,6 +234,39 @@ TEST_F(PfrCalc14aCheckTest, AWrongPageCountIsSetInSixDigits) {
   EXPECT_TRUE(CheckReport(f, true));
   EXPECT_EQ(shown, "\rКоличество страниц установлено в \"000003\"\r");
   EXPECT_EQ(TextOf(f.EditPage), "000003");
+}
+
+// The 2014 section 2.5 names its registers as the form does, in the form's order, and each
+// button captions the register's window before it shows it, once the check passed.
+TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  Fill(f);
+  f.List21->Store().Add({"01"});
+  TextSet(f.EditPage, "000003");
+  std::vector<std::string> shown;
+  for (const char *name : {"Ihod", "Kard", "Krkt"})
+    f.Registers.push_back({.Name = name,
+                           .Show = [&shown, name] { shown.push_back(std::string(name) + " shown"); },
+                           .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); }});
+  std::vector<std::string> captions;
+  for (QPushButton *b : f.findChild<QWidget *>(QStringLiteral("PanelR25"))->findChildren<QPushButton *>())
+    captions.push_back(QtToCp(b->text()));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{
+                "2.5.1. Перечень пачек документов исходных сведений индивидуального "
+                "(персонифицированного) учета",
+                "2.5.2. Перечень пачек документов корректирующих сведений индивидуального "
+                "(персонифицированного) учета (по 2013 год)",
+                "2.5.2. Перечень пачек документов корректирующих сведений индивидуального "
+                "(персонифицированного) учета (с 2014 года)"}));
+  for (const char *b : {"BitBtnR252_2013", "BitBtnR251", "BitBtnR252_2014"})
+    f.findChild<QPushButton *>(QString::fromLatin1(b))->click();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Корректирующие/Отменяющие пачки (по 2013 год)",
+                                             "Kard shown", "Исходные пачки", "Ihod shown",
+                                             "Корректирующие/Отменяющие пачки (с 2014 года)",
+                                             "Krkt shown"}));
 }
 
 // Section 1 of the 2014 form against the sections 2, its totals rows, and columns 6 and 7
