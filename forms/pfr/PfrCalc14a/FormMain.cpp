@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc14a/Calc.h"
 #include "forms/pfr/PfrCalc14a/FormRazdel2.h"
+#include "forms/pfr/PfrCalc14a/Print.h"
 #include "forms/pfr/PfrCalc14a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel24.h"
@@ -141,6 +142,27 @@ pfr::TCalcEdition EditionMake() {
        "Работа со списком КОРР/ОТМ пачек (с 2014 года) завершена",
        "Корректирующие/Отменяющие пачки (с 2014 года)"}};
   e.FormaCaption = "Форма собственности";
+  // The pages read as the form: headings above, each row's name beside its code and cells,
+  // the heads over the columns.
+  e.RowCaption = RowCaption;
+  e.Captions = PageCaptions();
+  const std::string name = "Наименование показателя", code = "Код строки",
+                    total = "Всего с начала расчетного периода";
+  const std::map<std::string, std::vector<std::string>> heads = {
+      {"R22", {name, code, total, "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"}},
+      {"R23", {name, code, total, "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"}},
+      {"R32", {name, code, total, "1 месяц", "2 месяц", "3 месяц"}},
+      {"R33", {name, code, total, "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"}},
+      {"R34",
+       {name, code, "По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду",
+        "По итогам текущего отчетного (расчетного) периода"}},
+      {"R36", {name, code, "С начала отчетного (расчетного) периода"}},
+      {"R37",
+       {name, code, "По итогам года, предшествующего текущему расчетному периоду",
+        "По итогам текущего расчетного периода"}}};
+  for (pfr::TCalcPage &p : e.Pages)
+    if (auto at = heads.find(p.Name); at != heads.end())
+      p.Heads = at->second;
   return e;
 }
 

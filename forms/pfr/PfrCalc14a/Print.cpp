@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc14a/FormRazdel2.h"
 #include "forms/pfr/common/CalcRows.h"
 #include "forms/pfr/common/FormRazdel2.h"
+#include "forms/pfr/common/FormRazdel24.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxStr.h"
@@ -46,16 +47,32 @@ std::string Caption22(const char *Number, const char *Part, const char *Mark) {
   return std::string(Number) +
          " Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
          "плательщиков страховых взносов, указанных в части " +
-         Part + " статьи 58.3 Федерального закона от 24 июля 2009 г. N 212-ФЗ " + Mark;
+         Part + " статьи 58.3 Федерального закона от 24 июля 2009 г. № 212-ФЗ " + Mark;
 }
 std::string Footnote22(const char *Mark, const char *Points) {
   return std::string(Mark) +
          " В отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
          "соответствующих видах работ, указанных в " +
-         Points + " пункта 1 статьи 27 " + Law173 + ".";
+         Points +
+         " пункта 1 статьи 27 Федерального закона от 17 декабря 2001 г. № 173-ФЗ \"О трудовых "
+         "пенсиях в Российской Федерации\".";
 }
 
 bool TariffKnown(const std::string &Code) { return pfr::TariffCodeKnownIn(Razdel2Edition(), Code); }
+
+// The rows of 2.2 (2.3 alike) as the window and the print name them.
+std::vector<std::string> Names22(const char *Paid, const char *Exempt) {
+  const std::string law = "Федерального закона от 24 июля 2009 г. №212-ФЗ";
+  return {"Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц в соответствии "
+          "со статьей 7 " +
+              law + " ",
+          "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 9 " + law,
+          std::string("База для начисления страховых взносов по дополнительному тарифу (с.") +
+              Paid + " - с." + Exempt + ")",
+          "Начислено страховых взносов по дополнительному тарифу ",
+          "Количество физических лиц, с выплат и иных вознаграждений которым начислены страховые "
+          "взносы по дополнительному тарифу (чел.)"};
+}
 
 // ---------------------------------------------------------------------------------------------
 // Section 2.5.2: the amounts additionally accrued.
@@ -248,10 +265,12 @@ pfr::TCalcPrintEdition EditionMake() {
   static const std::string caption22 = Caption22("2.2.", "1", "<*>"),
                            note22 = Footnote22("<*>", "подпункте 1"),
                            caption23 = Caption22("2.3.", "2", "<**>"),
-                           note23 = Footnote22("<**>", "подпунктах 2 - 18");
+                           note23 = Footnote22("<**>", "подпунктах 2-18");
   r.Sections22 = {
-      {"R22ok", "R22s", caption22.c_str(), note22.c_str(), {"220", "221", "223", "224", "225"}},
-      {"R23ok", "R23s", caption23.c_str(), note23.c_str(), {"230", "231", "233", "234", "235"}}};
+      {"R22ok", "R22s", caption22.c_str(), note22.c_str(), {"220", "221", "223", "224", "225"},
+       Names22("220", "221")},
+      {"R23ok", "R23s", caption23.c_str(), note23.c_str(), {"230", "231", "233", "234", "235"},
+       Names22("230", "231")}};
   r.Title24 = "2.4. Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
               "плательщиков страховых взносов, указанных в части 2.1 статьи 58.3 Федерального "
               "закона от 24 июля 2009 г. №212-ФЗ <*>";
@@ -261,6 +280,7 @@ pfr::TCalcPrintEdition EditionMake() {
                 "2 - в отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
                 "видах работ, указанных в подпунктах 2 - 18 пункта 1 статьи 27 Федерального закона "
                 "от 17 декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в Российской Федерации\"."};
+  r.Names24 = pfr::Razdel24Names2014;
   r.Header252 = Header252;
   r.Section3 = [](pfr::TCalcPrint &P) {
     Page31(P);
@@ -303,6 +323,69 @@ pfr::TCalcPrintEdition EditionMake() {
 const pfr::TCalcPrintEdition &PrintEdition() {
   static const pfr::TCalcPrintEdition e = EditionMake();
   return e;
+}
+
+const std::vector<pfr::TCalcCaption> &PageCaptions() {
+  static const std::vector<std::string> texts = {
+      "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу",
+      Caption22("2.2.", "1", "<*>"),
+      Footnote22("<*>", "подпункте 1"),
+      Caption22("2.3.", "2", "<**>"),
+      Footnote22("<**>", "подпунктах 2-18"),
+      Heading3,
+      Heading("3.1.", "3"),
+      Heading("3.2.", "3"),
+      "Для организаций, уставный капитал которых полностью состоит из вкладов общественных "
+      "организаций инвалидов",
+      Heading("3.3.", "6"),
+      "Для организаций, осуществляющих деятельность в области информационных технологий <*>",
+      Heading("3.4.", "7"),
+      "Для организаций и индивидуальных предпринимателей, осуществляющих деятельность в "
+      "области массовых коммуникаций <***>",
+      Heading("3.5.", "8"),
+      Heading("3.6.", "11"),
+      "Для некоммерческих организаций (за исключением государственных (муниципальных) "
+      "учреждений), применяющих упрощенную систему налогообложения"};
+  const auto t = [](size_t I) { return texts[I].c_str(); };
+  static const std::vector<pfr::TCalcCaption> captions = {
+      {"TabSheetR22", "LabelR22a0", t(0)},  {"TabSheetR22", "LabelR22a1", t(1)},
+      {"TabSheetR22", "LabelR22down0", t(2)}, {"TabSheetR23", "LabelR23a0", t(0)},
+      {"TabSheetR23", "LabelR23a1", t(3)},  {"TabSheetR23", "LabelR23down0", t(4)},
+      {"TabSheetR32", "LabelR32a0", t(5)},  {"TabSheetR32", "LabelR32a1", t(6)},
+      {"TabSheetR33", "LabelR33a0", t(5)},  {"TabSheetR33", "LabelR33a1", t(7)},
+      {"TabSheetR33", "LabelR33a3", t(8)},  {"TabSheetR34", "LabelR34a0", t(5)},
+      {"TabSheetR34", "LabelR34a1", t(9)},  {"TabSheetR34", "LabelR34a3", t(10)},
+      {"TabSheetR35", "LabelR35a0", t(5)},  {"TabSheetR35", "LabelR35a1", t(11)},
+      {"TabSheetR35", "LabelR35a3", t(12)}, {"TabSheetR36", "LabelR36a", t(5)},
+      {"TabSheetR36", "LabelR36b", t(13)},  {"TabSheetR37", "LabelR37a", t(5)},
+      {"TabSheetR37", "LabelR37b", t(14)},  {"TabSheetR37", "LabelR37d", t(15)}};
+  return captions;
+}
+
+std::string RowCaption(const std::string &Page, const std::string &Row) {
+  const pfr::TCalcPrintEdition &e = PrintEdition();
+  const auto in = [&Row](const TCalcRow3 *Rows, size_t Count) {
+    for (size_t i = 0; i < Count; ++i)
+      if (Row == Rows[i].Code)
+        return std::string(Rows[i].Name);
+    return std::string();
+  };
+  if (Page == "R1") {
+    for (const pfr::TCalcRow1 &r : e.Rows1)
+      if (Row == r.Code)
+        return r.Name;
+    return "";
+  }
+  for (const pfr::TCalcSection22 &t : e.Sections22)
+    if (Page + "s" == t.Prefix)
+      for (size_t i = 0; i < t.Rows.size() && i < t.Names.size(); ++i)
+        if (Row == t.Rows[i])
+          return t.Names[i];
+  if (Page == "R32")
+    return in(Rows31, std::size(Rows31));
+  if (Page == "R33")
+    return in(Rows32, std::size(Rows32));
+  return pfr::CalcPrintRowName3(Page, Row);
 }
 
 void BitBtnPrintClick(TFormMain &F) { pfr::CalcPrintRun(F, PrintEdition()); }

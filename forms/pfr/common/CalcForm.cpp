@@ -229,8 +229,13 @@ TCalcForm::~TCalcForm() {
 }
 
 QWidget *TCalcForm::TitlePageMake() {
+  // The title page is taller than a small screen: it scrolls inside its tab.
+  auto *sheet = new QScrollArea;
+  sheet->setObjectName(QStringLiteral("TabSheetMain"));
+  sheet->setWidgetResizable(true);
+  sheet->setFrameShape(QFrame::NoFrame);
   auto *page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheetMain"));
+  page->setObjectName(QStringLiteral("ScrollBoxMain"));
   auto *lay = new QVBoxLayout(page);
   const kit::TOrgBar bar = kit::OrgBarMake(page, lay, "Организаци&я");
   EditFirm = bar.Edit;
@@ -419,7 +424,26 @@ QWidget *TCalcForm::TitlePageMake() {
       dated(e, "Label" + std::string(t.Name).substr(4) + "Info");
     ++line;
   }
-  return page;
+  sheet->setWidget(page);
+  return sheet;
+}
+
+int TCalcForm::RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row,
+                                int Line) {
+  if (!Edition.RowCaption)
+    return 0;
+  if (Row.empty())
+    return 1;
+  const std::string caption = Edition.RowCaption(Page, Row);
+  if (caption.empty())
+    return 1;
+  auto *label = new QLabel(Q(caption), Grid->parentWidget());
+  label->setObjectName(Q("Label" + Page + "s" + Row + "k1"));
+  label->setWordWrap(true);
+  label->setMinimumWidth(300);
+  Grid->addWidget(label, Line, 0);
+  Grid->setColumnStretch(0, 1);
+  return 1;
 }
 
 QWidget *TCalcForm::Section1PageMake() {
@@ -436,18 +460,21 @@ QWidget *TCalcForm::Section1PageMake() {
   for (const TRowButton &b : Edition.RowButtons("1"))
     buttons[b.Row] = b;
   const std::vector<std::string> &columns = Edition.Section1Columns;
+  const int first = RowCaptionPlace(grid, "R1", "", 0);
   for (size_t c = 0; c < columns.size(); ++c)
-    grid->addWidget(new QLabel(QString::number(int(c) + 3), body), 0, int(c) + 2);
+    grid->addWidget(new QLabel(QString::number(int(c) + 3), body), 0, first + int(c) + 2);
   int line = 1;
   for (const std::string &row : Edition.Section1Rows) {
-    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line, 0);
+    RowCaptionPlace(grid, "R1", row, line);
+    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line,
+                    first);
     if (auto it = buttons.find(row); it != buttons.end()) {
       QPushButton *b = LxButtonMake(body, it->second.Name, it->second.Caption, "");
       if (row == "120" || row == "121")
         b->setToolTip(Q("Из Раздела 4"));
       const std::string name = it->second.Name;
       connect(b, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
-      grid->addWidget(b, line, 1);
+      grid->addWidget(b, line, first + 1);
     }
     for (size_t c = 0; c < columns.size(); ++c) {
       auto *e = new QLineEdit(body);
@@ -461,7 +488,7 @@ QWidget *TCalcForm::Section1PageMake() {
         EditKeyPressSet(e, EditKeyAmount);
         EditExitSet(e, EditAmountNormalize);
       }
-      grid->addWidget(e, line, int(c) + 2);
+      grid->addWidget(e, line, first + int(c) + 2);
     }
     ++line;
   }
@@ -577,10 +604,23 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     connect(btn, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
     return btn;
   };
+  const int first = RowCaptionPlace(grid, Section, "", 0);
   int line = 0;
+  if (!Page.Heads.empty()) {
+    for (size_t i = 0; i < Page.Heads.size(); ++i) {
+      int col = i == 0 ? 0 : i == 1 ? first : first + int(i);
+      if (Page.Totals && i > 2 && Page.Columns.front() == "3")
+        ++col;
+      auto *head = new QLabel(Q(Page.Heads[i]), body);
+      head->setWordWrap(true);
+      grid->addWidget(head, 0, col);
+    }
+    ++line;
+  }
   for (const std::string &row : Page.Rows) {
-    grid->addWidget(new QLabel(Q(row), body), line, 0);
-    int col = 2;
+    RowCaptionPlace(grid, Section, row, line);
+    grid->addWidget(new QLabel(Q(row), body), line, first);
+    int col = first + 2;
     for (const std::string &column : Page.Columns) {
       if (Page.Absent && Page.Absent(row, column)) {
         ++col;
@@ -592,18 +632,25 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
       e->setObjectName(Q("Edit" + key));
       grid->addWidget(e, line, col++);
       Page.Cells(e, row, column);
-      if (Page.Totals && column == "3")
+      if (Page.Totals && column == "3") {
+        const int at = col;
         if (auto it = buttons.find(row); it != buttons.end())
           for (const TRowButton &b : it->second)
             if (std::string(b.Caption) == "<")
               grid->addWidget(button(b), line, col++);
+        if (!Page.Heads.empty())
+          col = at + 1;
+      }
     }
     if (auto it = buttons.find(row); it != buttons.end())
       for (const TRowButton &b : it->second)
         if (std::string(b.Caption) != "<")
-          grid->addWidget(button(b), line, 1);
+          grid->addWidget(button(b), line, first + 1);
     ++line;
   }
+  // Worded rows keep their heights; the room left stays below them.
+  if (!Page.Heads.empty())
+    grid->setRowStretch(line, 1);
   return page;
 }
 

@@ -18,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -131,6 +132,9 @@ struct TCalcPage {
   bool (*Absent)(const std::string &Row, const std::string &Column) = nullptr;
   // Grid: always part of the report, without a presence box.
   bool Always = false;
+  // Grid: the heads over the rows' captions, their codes and each of Columns; with heads every
+  // row keeps the place of the "<" buttons, so that each column stands under its head.
+  std::vector<std::string> Heads = {};
   // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.
   std::string TariffCombo = {};
   std::vector<TPageBox> Boxes = {};
@@ -227,6 +231,9 @@ struct TCalcEdition {
       {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)",
        "Kard"}};
   const char *FormaCaption = "Форма &собственности";
+  // The caption of a row of section 1 ("R1") or of a grid page by its name, shown beside the
+  // row's code and cells; unset: the rows show their codes only.
+  std::function<std::string(const std::string &Page, const std::string &Row)> RowCaption = {};
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;
@@ -342,6 +349,10 @@ protected:
 
 private:
   QWidget *TitlePageMake();
+  // The caption of Row beside it at Line of a page's grid; the column of the rows' codes (for
+  // an empty Row only that column).
+  int RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row,
+                      int Line);
   QWidget *Section1PageMake();
   QWidget *GridPageMake(const TCalcPage &Page);
   QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);

@@ -17,6 +17,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -267,6 +269,55 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
                                              "Kard shown", "Исходные пачки", "Ihod shown",
                                              "Корректирующие/Отменяющие пачки (с 2014 года)",
                                              "Krkt shown"}));
+}
+
+// The 2014 pages read as the form: each row's name on the line of its code and cells, the
+// heads over the columns (the "<" column kept in every row), the headings above; the window
+// fits a 1366x768 screen.
+TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  const auto lineOf = [&f](const std::string &Name) {
+    QWidget *w = f.findChild<QWidget *>(CpToQt(Name));
+    if (!w)
+      return std::pair{-1, -1};
+    auto *grid = qobject_cast<QGridLayout *>(w->parentWidget()->layout());
+    int row = -1, column = -1, rows, columns;
+    grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+    return std::pair{row, column};
+  };
+  const auto text = [&f](const std::string &Name) {
+    auto *l = f.findChild<QLabel *>(CpToQt(Name));
+    return l ? QtToCp(l->text()) : std::string("(none)");
+  };
+  const struct {
+    const char *Label, *Cell, *Part;
+  } cases[] = {
+      {"LabelR1s100k1", "Edit1_100_2a", "Остаток страховых взносов, подлежащих уплате"},
+      {"LabelR22s220k1", "EditR22s220k3",
+       "в соответствии со статьей 7 Федерального закона от 24 июля 2009 г. №212-ФЗ"},
+      {"LabelR23s233k1", "EditR23s233k3", "(с.230 - с.231)"},
+      {"LabelR23s235k1", "EditR23s235k6", "по дополнительному тарифу (чел.)"},
+      {"LabelR32s323k1", "EditR32s323k3", "Удельный вес численности инвалидов"},
+      {"LabelR34s342k1", "EditR34s342k4", "статьей 248 Налогового кодекса"},
+      {"LabelR37s375k1", "EditR37s375c3", "пункта 11 части 1 статьи 58"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_NE(text(c.Label).find(c.Part), std::string::npos) << c.Label << ": " << text(c.Label);
+    EXPECT_EQ(lineOf(c.Label).first, lineOf(c.Cell).first) << c.Label;
+    EXPECT_EQ(lineOf(c.Label).second, 0) << c.Label;
+  }
+  // Row 225 has no "<": its cells stand in the columns of row 224's.
+  for (const char *k : {"k3b", "k6"})
+    EXPECT_EQ(lineOf(std::string("EditR22s225") + k).second,
+              lineOf(std::string("EditR22s224") + k).second);
+  EXPECT_EQ(text("LabelR22a1").substr(0, 5), "2.2. ");
+  EXPECT_NE(text("LabelR23down0").find("подпунктах 2-18 пункта 1 статьи 27"), std::string::npos);
+  EXPECT_NE(text("LabelR33a3").find("уставный капитал"), std::string::npos);
+  const QSize least = f.minimumSizeHint();
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
 }
 
 // Section 1 of the 2014 form against the sections 2, its totals rows, and columns 6 and 7
