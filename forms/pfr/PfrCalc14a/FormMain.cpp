@@ -113,6 +113,8 @@ pfr::TCalcEdition EditionMake() {
   e.PlatItems = pfr::CalcPlatItems();
   e.NumKorrectCaption = "Номер корректировки";
   e.KorrTipCaption = "Тип корректировки";
+  e.NumKorrectNote = "(000 - исходная, 001-999-номер\nкорректировки)";
+  e.PeriodNote = "(03 - 1 кв., 06 - полугодие,\n09 - 9 месяцев, 12 - год)";
   e.Section1Rows = pfr::CalcSection1Rows();
   e.Section1Columns = pfr::CalcSection1Columns();
   e.Section1Fixed = pfr::CalcSection1Fixed;

@@ -313,6 +313,14 @@ QWidget *TCalcForm::TitlePageMake() {
   EditNumKorrect = edit("EditNumKorrect", Edition.NumKorrectCaption);
   EditKeyPressSet(EditNumKorrect, EditKeyDigits);
   EditExitSet(EditNumKorrect, [this](QWidget *) { EditNumKorrectExit(); });
+  const auto note = [&](const char *Name, const std::string &Text) {
+    if (Text.empty())
+      return;
+    auto *l = new QLabel(Q(Text), page);
+    l->setObjectName(QString::fromLatin1(Name));
+    grid->addWidget(l, line, 2);
+  };
+  note("LabelNumKorrectNote", Edition.NumKorrectNote);
   ++line;
   ComboBoxKorrTip = combo("ComboBoxKorrTip", Edition.KorrTipCaption, Edition.KorrTipItems);
   // An edition without correction types shows no such list.
@@ -322,6 +330,7 @@ QWidget *TCalcForm::TitlePageMake() {
         item->widget()->setVisible(false);
   ++line;
   ComboBoxPeriod = combo("ComboBoxPeriod", "Отчетный период", Edition.PeriodItems);
+  note("LabelPeriodNote", Edition.PeriodNote);
   ++line;
   EditYear = edit("EditYear", "Календарный год");
   EditKeyPressSet(EditYear, EditKeyDigits);

@@ -182,6 +182,8 @@ struct TCalcEdition {
   // none: the title page has no such list.
   std::vector<std::string> TariffItems = {};
   std::string NumKorrectCaption, KorrTipCaption;
+  // The notes beside the correction number and the period; none: no note.
+  std::string NumKorrectNote = {}, PeriodNote = {};
   // Section 1: rows top to bottom, column suffixes left to right, the cells that do not apply.
   std::vector<std::string> Section1Rows, Section1Columns;
   bool (*Section1Fixed)(const std::string &Row, const std::string &Column);

@@ -282,9 +282,10 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
     QWidget *w = f.findChild<QWidget *>(CpToQt(Name));
     if (!w)
       return std::pair{-1, -1};
-    auto *grid = qobject_cast<QGridLayout *>(w->parentWidget()->layout());
     int row = -1, column = -1, rows, columns;
-    grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+    for (QGridLayout *grid : w->parentWidget()->findChildren<QGridLayout *>())
+      if (grid->indexOf(w) >= 0)
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
     return std::pair{row, column};
   };
   const auto text = [&f](const std::string &Name) {
@@ -315,6 +316,9 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
   EXPECT_EQ(text("LabelR22a1").substr(0, 5), "2.2. ");
   EXPECT_NE(text("LabelR23down0").find("подпунктах 2-18 пункта 1 статьи 27"), std::string::npos);
   EXPECT_NE(text("LabelR33a3").find("уставный капитал"), std::string::npos);
+  EXPECT_EQ(text("LabelNumKorrectNote"), "(000 - исходная, 001-999-номер\nкорректировки)");
+  EXPECT_EQ(text("LabelPeriodNote"), "(03 - 1 кв., 06 - полугодие,\n09 - 9 месяцев, 12 - год)");
+  EXPECT_EQ(lineOf("LabelPeriodNote").first, lineOf("ComboBoxPeriod").first);
   const QSize least = f.minimumSizeHint();
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 768);
