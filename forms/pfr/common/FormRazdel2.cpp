@@ -15,7 +15,6 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -231,14 +230,8 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   }
   // The worded block is taller than a screen: its rows scroll, the buttons stay.
   if (Edition.Heading) {
-    auto *lay = static_cast<QVBoxLayout *>(layout());
-    lay->removeWidget(PanelMain);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(PanelMain);
-    lay->insertWidget(0, scroll, 1);
-    lay->insertWidget(0, wrapped(Edition.Heading));
+    RowsScroll();
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, wrapped(Edition.Heading));
   }
   MemoKodTarifInfo = new QPlainTextEdit(this);
   MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));

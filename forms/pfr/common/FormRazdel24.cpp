@@ -193,6 +193,7 @@ TFormRazdel24::TFormRazdel24(const TPfrRowEdition &Edition) : TFormPfrRow("FormR
   RadioButton3 = radios[2];
   Fields.Place(box, 0, 1, 1, 6);
   Fields.TabOrderSet();
+  RowsScroll();
   ExitsSet(Grid().Amounts, EditAmountNormalize);
   ExitsSet(Grid().Persons, EditIntegerNormalize);
   QComboBox *ground = Fields.Combo("ComboBoxOsn");

@@ -196,8 +196,12 @@ TEST_F(Print14Test, PagesRunOnAndTheirHeads) {
                                        "249"}}),
             "")
       << Utf8(Text);
-  // The dialog of an entry shows the rows in the words the print writes.
+  // The dialog of an entry shows the rows in the words the print writes, and fits a 1366x768
+  // screen: its rows scroll.
   pfr::TFormRazdel24 dialog(pfr::Razdel24Edition2014);
+  const QSize least = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
   for (const auto &[label, words] :
        {std::pair{"LabelR24s245",
                   "245 Количество физических лиц, с выплат и иных вознаграждений которым "
