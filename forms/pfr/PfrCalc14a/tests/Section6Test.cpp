@@ -400,6 +400,34 @@ TEST_F(Section6_14aTest, TheImportPassesOverAPersonWhoseCardCannotBeRead) {
   }
 }
 
+// Without the reference books the category import of a 2014 pack says that the module is
+// missing, also when its wrapper was never made, and opens no persons window.
+TEST_F(Section6_14aTest, TheCategoryImportWithoutTheBooksSaysSo) {
+  for (const bool made : {true, false}) {
+    SCOPED_TRACE(made);
+    if (made)
+      Base.BooksLoad(false);
+    else
+      Base.Books.reset();
+    QWidget panel;
+    pfr::TCrimView view(&panel, Edition);
+    pfr::TCrimUse &use = *view.Use;
+    use.FileNameSet(Edition.PackFile("7"));
+    static_cast<pfr::TCrimContext &>(use) = Context(0, "2014", "12");
+    view.ColumnsDefine();
+    const pfr::TCrimImport import = {view, *view.CrimJob, use, Base.Globals(), "", nullptr, {}};
+    std::string shown;
+    User().In("Внимание!").Then([&shown](QDialog *d) {
+      shown = pfrlegacy::test::BoxText(d);
+      d->done(mrCancel);
+    });
+    pfr::CrimImportCommand(import, Edition, nullptr);
+    EXPECT_NE(shown.find("RefBooks10a.dll"), std::string::npos) << shown;
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+  }
+}
+
 // The 2014 card file: the family's dictionary without the dismissed mark, "сведения" by form,
 // the title with the blank of a missing part, no count and no file for a pack never named.
 TEST_F(Section6_14aTest, TheCardFileOf2014) {
