@@ -144,6 +144,7 @@ pfr::TCalcEdition EditionMake() {
        "Работа со списком КОРР/ОТМ пачек (с 2014 года) завершена",
        "Корректирующие/Отменяющие пачки (с 2014 года)"}};
   e.FormaCaption = "Форма собственности";
+  e.StatusTyped = true;
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.
   e.RowCaption = RowCaption;

@@ -1324,7 +1324,8 @@ void TCalcForm::BitBtnOKClick() {
     return;
   TDocValues back = Values;
   back[dvFirm] = Firm.Ref();
-  back[dvStatus] = StrOfInt(IntOfStr(TextTrimmedOf(EditNumKorrect)));
+  back[dvStatus] = Edition.StatusTyped ? TextOf(EditNumKorrect)
+                                       : StrOfInt(IntOfStr(TextTrimmedOf(EditNumKorrect)));
   back[dvPeriod] = PeriodCode();
   back[dvYear] = TextOf(EditYear);
   PackNumbersChain();

@@ -243,6 +243,9 @@ struct TCalcEdition {
   std::vector<TCalcCaption> Captions = {};
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach = false;
+  // The register gets the correction number back as the field holds it ("001"), not as an
+  // integer.
+  bool StatusTyped = false;
   // The name (and a person's signer) as the catalogue writes it with capitals, a person's
   // three parts each with a capital first letter.
   bool NamesCapital = false;
