@@ -203,6 +203,20 @@ TEST_F(PfrCalc14aStepTest, TitlePageAndSections2) {
   StepCases(steps);
 }
 
+// Section 2.5 present: the short name is trimmed in its field, also where the check goes on.
+TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
+  StepCases({{"a short name between blanks",
+              [](TFormMain &F) {
+                F.Box("CheckBoxR25ok")->setChecked(true);
+                F.Registers = {
+                    {.Name = "Ihod", .Lines = [] { return 1; }, .Persons = [] { return 1; }}};
+                TextSet(F.Edit("EditNameShort"), "  Ромашка  ");
+              },
+              {},
+              true,
+              [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditNameShort")), "Ромашка"); }}});
+}
+
 // Two 2.1 blocks, 2.2 and 2.3, a 2.4 entry, 3.1 and 3.2, 3.4 and section 4: the pairs count
 // one page each.
 TEST_F(PfrCalc14aCheckTest, PageCount) {
