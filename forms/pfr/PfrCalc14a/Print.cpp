@@ -347,7 +347,28 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
       "Для некоммерческих организаций (за исключением государственных (муниципальных) "
       "учреждений), применяющих упрощенную систему налогообложения"};
   const auto t = [](size_t I) { return texts[I].c_str(); };
-  static const std::vector<pfr::TCalcCaption> captions = {
+  // The heads and notes of sections 1, 2.4, 4 and 5, as the print writes them.
+  const pfr::TCalcPrintEdition &e = PrintEdition();
+  static const std::string class24 =
+      "<*> В зависимости от класса условий труда, выявленного по результатам специальной оценки "
+      "условий труда, проводимой в порядке, установленном законодательством Российской "
+      "Федерации.";
+  static const std::vector<pfr::TCalcCaption> lists = {
+      {"TabSheetR1", "LabelR1a", "Раздел 1. Расчет по начисленным и уплаченным страховым взносам"},
+      {"TabSheetR1", "LabelR1down0", e.Footnotes1[0].c_str()},
+      {"TabSheetR1", "LabelR1down1", e.Footnotes1[1].c_str()},
+      {"TabSheetR1", "LabelR1down2", e.Footnotes1[2].c_str()},
+      {"TabSheetR24", "LabelR24a0", e.Title24.c_str()},
+      {"TabSheetR24", "LabelR24down0", class24.c_str()},
+      {"TabSheetR4", "LabelR4a", e.Title4.c_str()},
+      {"TabSheetR4", "LabelR4down0", e.Footnotes4[0].c_str()},
+      {"TabSheetR4", "LabelR4down1", e.Footnotes4[1].c_str()},
+      {"TabSheetR4", "LabelR4down2", e.Footnotes4[2].c_str()},
+      {"TabSheetR5", "LabelR5a", e.Title5.c_str()},
+      {"TabSheetR5", "LabelR5down0", e.Footnotes5[0].c_str()},
+      {"TabSheetR5", "LabelR5down1", e.Footnotes5[3].c_str()}};
+  static const std::vector<pfr::TCalcCaption> captions = [&t] {
+    std::vector<pfr::TCalcCaption> c = {
       {"TabSheetR22", "LabelR22a0", t(0)},  {"TabSheetR22", "LabelR22a1", t(1)},
       {"TabSheetR22", "LabelR22down0", t(2)}, {"TabSheetR23", "LabelR23a0", t(0)},
       {"TabSheetR23", "LabelR23a1", t(3)},  {"TabSheetR23", "LabelR23down0", t(4)},
@@ -359,6 +380,9 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
       {"TabSheetR35", "LabelR35a3", t(12)}, {"TabSheetR36", "LabelR36a", t(5)},
       {"TabSheetR36", "LabelR36b", t(13)},  {"TabSheetR37", "LabelR37a", t(5)},
       {"TabSheetR37", "LabelR37b", t(14)},  {"TabSheetR37", "LabelR37d", t(15)}};
+    c.insert(c.begin(), lists.begin(), lists.end());
+    return c;
+  }();
   return captions;
 }
 

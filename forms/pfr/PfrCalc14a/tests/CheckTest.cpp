@@ -330,6 +330,10 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
   EXPECT_EQ(text("LabelR22a1").substr(0, 5), "2.2. ");
   EXPECT_NE(text("LabelR23down0").find("подпунктах 2-18 пункта 1 статьи 27"), std::string::npos);
   EXPECT_NE(text("LabelR33a3").find("уставный капитал"), std::string::npos);
+  EXPECT_EQ(text("LabelR4a"),
+            "Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода");
+  EXPECT_NE(text("LabelR24down0").find("В зависимости от класса условий труда"), std::string::npos);
+  EXPECT_NE(text("LabelR5a").find("в студенческом отряде"), std::string::npos);
   EXPECT_EQ(text("LabelNumKorrectNote"), "(000 - исходная, 001-999-номер\nкорректировки)");
   EXPECT_EQ(text("LabelPeriodNote"), "(03 - 1 кв., 06 - полугодие,\n09 - 9 месяцев, 12 - год)");
   EXPECT_EQ(lineOf("LabelPeriodNote").first, lineOf("ComboBoxPeriod").first);
