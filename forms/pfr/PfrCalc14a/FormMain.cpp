@@ -61,7 +61,9 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
     return form.Execute(Row);
   });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition);
+  static const pfr::TRow351Words row351 = {"Сведения из реестра СМИ <****>",
+                                            "Дата внесения в реестр СМИ", "№ записи в реестре СМИ"};
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, &row351);
   pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014);
 }
 

@@ -334,6 +334,10 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
             "Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода");
   EXPECT_NE(text("LabelR24down0").find("В зависимости от класса условий труда"), std::string::npos);
   EXPECT_NE(text("LabelR5a").find("в студенческом отряде"), std::string::npos);
+  EXPECT_EQ(text("LabelR35s351k1"), "Сведения из реестра СМИ <****>");
+  EXPECT_EQ(text("LabelR35s351k3"), "Дата внесения в реестр СМИ");
+  EXPECT_EQ(lineOf("LabelR35s351k1").first, lineOf("EditR35s351k4").first);
+  EXPECT_EQ(lineOf("LabelR35s351k4").second, lineOf("EditR35s351k4").second);
   EXPECT_EQ(text("LabelNumKorrectNote"), "(000 - исходная, 001-999-номер\nкорректировки)");
   EXPECT_EQ(text("LabelPeriodNote"), "(03 - 1 кв., 06 - полугодие,\n09 - 9 месяцев, 12 - год)");
   EXPECT_EQ(lineOf("LabelPeriodNote").first, lineOf("ComboBoxPeriod").first);
