@@ -346,6 +346,33 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
   EXPECT_LE(least.height(), 768);
 }
 
+// "Взять начисления из Разделов 2" of 2014: rows 205 and 206 of every block, row 224 of a
+// present 2.2 beside the last 2.4 entry of ground 1, and a Latin X in the cells of 2010 to 2013.
+TEST_F(PfrCalc14aCheckTest, TheAccrualsTakenFromTheSections2) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  Row(*f.List21, {{"Kod", "01"}, {"R2S205K3", "1000.00"}, {"R2S206K3", "20.00"}});
+  Row(*f.List21, {{"Kod", "03"}, {"R2S205K3", "500.00"}, {"R2S205K3b", "7.50"}});
+  Row(*f.List24, {{"R24Osn", "1"}, {"R24S244K4", "50.00"}});
+  Row(*f.List24, {{"R24Osn", "1"}, {"R24S250K4", "5.00"}});
+  Tick(f, "R22ok");
+  f.CellSet("R22s224k4", "300.00");
+  User().In("Внимание!").Answer(mrOK);
+  f.findChild<QPushButton *>(QStringLiteral("ButtonR1_R2"))->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"1_110_2a", "1520.00"},
+                                                          {"1_11B_2a", "7.50"},
+                                                          {"1_111_5", "305.00"},
+                                                          {"1_114_5", "305.00"},
+                                                          {"1_112_7", "0.00"},
+                                                          {"1_110_3", "X"},
+                                                          {"1_113_4", "X"}})
+    EXPECT_EQ(f.Cell(key), value) << key;
+}
+
 // Section 1 of the 2014 form against the sections 2, its totals rows, and columns 6 and 7
 // with the sections that explain them.
 TEST_F(PfrCalc14aStepTest, Section1Of2014) {
