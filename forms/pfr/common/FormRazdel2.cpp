@@ -237,6 +237,9 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));
   MemoKodTarifInfo->setReadOnly(true);
   const int below = Edition.Heading ? 2 : 1;
+  // Beside worded rows the rates' three lines need no more room than theirs.
+  if (Edition.Heading)
+    MemoKodTarifInfo->setMaximumHeight(4 * MemoKodTarifInfo->fontMetrics().lineSpacing());
   auto *footnote = new QLabel(CpToQt(Edition.Footnote), this);
   footnote->setWordWrap(Edition.Heading != nullptr);
   static_cast<QVBoxLayout *>(layout())->insertWidget(below, MemoKodTarifInfo);
