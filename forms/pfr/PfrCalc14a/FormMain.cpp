@@ -147,6 +147,7 @@ pfr::TCalcEdition EditionMake() {
        "Корректирующие/Отменяющие пачки (с 2014 года)"}};
   e.FormaCaption = "Форма собственности";
   e.StatusTyped = true;
+  e.PackChainOnOpen = true;
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.
   e.RowCaption = RowCaption;

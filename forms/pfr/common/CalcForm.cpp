@@ -746,6 +746,22 @@ QWidget *TCalcForm::Section25PageMake() {
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;
+      if (Edition.PackChainOnOpen) {
+        std::string next = StrOfInt(IntOfStr(TextTrimmedOf(EditPach)));
+        Report.PackNumberMax = next;
+        for (TPackRegister &other : Registers) {
+          if (other.Name == reg)
+            continue;
+          Report.PackNumberBase = next;
+          if (other.PackNumberMaxSet)
+            other.PackNumberMaxSet();
+          next = Report.PackNumberMax;
+        }
+        // The register opened scans its own list last, as its load does.
+        Report.PackNumberBase = next;
+        if (r->PackNumberMaxSet)
+          r->PackNumberMaxSet();
+      }
       if (p.Log)
         LogWrite(0, p.Log);
       if (p.Title && r->CaptionSet)

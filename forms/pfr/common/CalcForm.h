@@ -246,6 +246,9 @@ struct TCalcEdition {
   // The register gets the correction number back as the field holds it ("001"), not as an
   // integer.
   bool StatusTyped = false;
+  // A section 2.5 button numbers on from the title page's pack number and the highest numbers
+  // of the two other registers, scanned in turn, before its register opens.
+  bool PackChainOnOpen = false;
   // The name (and a person's signer) as the catalogue writes it with capitals, a person's
   // three parts each with a capital first letter.
   bool NamesCapital = false;

@@ -346,6 +346,37 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
   EXPECT_LE(least.height(), 768);
 }
 
+// A section 2.5 button numbers on from the title page's pack and the other registers' highest
+// packs, then its own register's: a pack typed above them all wins.
+TEST_F(PfrCalc14aCheckTest, ASection25ButtonChainsThePackNumbers) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  Fill(f);
+  f.List21->Store().Add({"01"});
+  TextSet(f.EditPage, "000003");
+  TextSet(f.EditPach, "00012");
+  pfr::TPfrReport &report = f.Report;
+  std::vector<std::string> scans;
+  const auto scan = [&report, &scans](const char *Name, int Highest) {
+    return [&report, &scans, Name, Highest] {
+      scans.push_back(std::string(Name) + " from " + report.PackNumberBase);
+      report.PackNumberMax = StrOfInt(std::max(Highest, IntOfStr(report.PackNumberBase)));
+    };
+  };
+  f.Registers = {{.Name = "Ihod", .PackNumberMaxSet = scan("Ihod", 3), .Show = [] {}},
+                 {.Name = "Kard", .PackNumberMaxSet = scan("Kard", 15), .Show = [] {}},
+                 {.Name = "Krkt", .PackNumberMaxSet = scan("Krkt", 9), .Show = [] {}}};
+  f.findChild<QPushButton *>(QStringLiteral("BitBtnR251"))->click();
+  EXPECT_EQ(scans, (std::vector<std::string>{"Kard from 12", "Krkt from 15", "Ihod from 15"}));
+  EXPECT_EQ(report.PackNumberMax, "15");
+  scans.clear();
+  TextSet(f.EditPach, "00020");
+  f.findChild<QPushButton *>(QStringLiteral("BitBtnR252_2014"))->click();
+  EXPECT_EQ(scans, (std::vector<std::string>{"Ihod from 20", "Kard from 20", "Krkt from 20"}));
+  EXPECT_EQ(report.PackNumberMax, "20");
+}
+
 // "Взять начисления из Разделов 2" of 2014: rows 205 and 206 of every block, row 224 of a
 // present 2.2 beside the last 2.4 entry of ground 1, and a Latin X in the cells of 2010 to 2013.
 TEST_F(PfrCalc14aCheckTest, TheAccrualsTakenFromTheSections2) {
