@@ -248,11 +248,18 @@ pfr::TCalcPrintEdition EditionMake() {
                            note22 = Footnote22("<*>", "подпункте 1"),
                            caption23 = Caption22("2.3.", "2", "<**>"),
                            note23 = Footnote22("<**>", "подпунктах 2-18");
-  r.Sections22 = {
-      {"R22ok", "R22s", caption22.c_str(), note22.c_str(), {"220", "221", "223", "224", "225"},
-       Names22("220", "221")},
-      {"R23ok", "R23s", caption23.c_str(), note23.c_str(), {"230", "231", "233", "234", "235"},
-       Names22("230", "231")}};
+  r.Sections22 = {{"R22ok",
+                   "R22s",
+                   caption22.c_str(),
+                   note22.c_str(),
+                   {"220", "221", "223", "224", "225"},
+                   Names22("220", "221")},
+                  {"R23ok",
+                   "R23s",
+                   caption23.c_str(),
+                   note23.c_str(),
+                   {"230", "231", "233", "234", "235"},
+                   Names22("230", "231")}};
   r.Title24 = "2.4. Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
               "плательщиков страховых взносов, указанных в части 2.1 статьи 58.3 Федерального "
               "закона от 24 июля 2009 г. №212-ФЗ <*>";
@@ -351,17 +358,17 @@ const std::vector<pfr::TCalcCaption> &PageCaptions() {
       {"TabSheetR5", "LabelR5down1", e.Footnotes5[3].c_str()}};
   static const std::vector<pfr::TCalcCaption> captions = [&t] {
     std::vector<pfr::TCalcCaption> c = {
-      {"TabSheetR22", "LabelR22a0", t(0)},  {"TabSheetR22", "LabelR22a1", t(1)},
-      {"TabSheetR22", "LabelR22down0", t(2)}, {"TabSheetR23", "LabelR23a0", t(0)},
-      {"TabSheetR23", "LabelR23a1", t(3)},  {"TabSheetR23", "LabelR23down0", t(4)},
-      {"TabSheetR32", "LabelR32a0", t(5)},  {"TabSheetR32", "LabelR32a1", t(6)},
-      {"TabSheetR33", "LabelR33a0", t(5)},  {"TabSheetR33", "LabelR33a1", t(7)},
-      {"TabSheetR33", "LabelR33a3", t(8)},  {"TabSheetR34", "LabelR34a0", t(5)},
-      {"TabSheetR34", "LabelR34a1", t(9)},  {"TabSheetR34", "LabelR34a3", t(10)},
-      {"TabSheetR35", "LabelR35a0", t(5)},  {"TabSheetR35", "LabelR35a1", t(11)},
-      {"TabSheetR35", "LabelR35a3", t(12)}, {"TabSheetR36", "LabelR36a", t(5)},
-      {"TabSheetR36", "LabelR36b", t(13)},  {"TabSheetR37", "LabelR37a", t(5)},
-      {"TabSheetR37", "LabelR37b", t(14)},  {"TabSheetR37", "LabelR37d", t(15)}};
+        {"TabSheetR22", "LabelR22a0", t(0)},    {"TabSheetR22", "LabelR22a1", t(1)},
+        {"TabSheetR22", "LabelR22down0", t(2)}, {"TabSheetR23", "LabelR23a0", t(0)},
+        {"TabSheetR23", "LabelR23a1", t(3)},    {"TabSheetR23", "LabelR23down0", t(4)},
+        {"TabSheetR32", "LabelR32a0", t(5)},    {"TabSheetR32", "LabelR32a1", t(6)},
+        {"TabSheetR33", "LabelR33a0", t(5)},    {"TabSheetR33", "LabelR33a1", t(7)},
+        {"TabSheetR33", "LabelR33a3", t(8)},    {"TabSheetR34", "LabelR34a0", t(5)},
+        {"TabSheetR34", "LabelR34a1", t(9)},    {"TabSheetR34", "LabelR34a3", t(10)},
+        {"TabSheetR35", "LabelR35a0", t(5)},    {"TabSheetR35", "LabelR35a1", t(11)},
+        {"TabSheetR35", "LabelR35a3", t(12)},   {"TabSheetR36", "LabelR36a", t(5)},
+        {"TabSheetR36", "LabelR36b", t(13)},    {"TabSheetR37", "LabelR37a", t(5)},
+        {"TabSheetR37", "LabelR37b", t(14)},    {"TabSheetR37", "LabelR37d", t(15)}};
     c.insert(c.begin(), lists.begin(), lists.end());
     return c;
   }();

@@ -438,7 +438,7 @@ QWidget *TCalcForm::TitlePageMake() {
 }
 
 int TCalcForm::RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row,
-                                int Line) {
+                               int Line) {
   if (!Edition.RowCaption)
     return 0;
   if (Row.empty())

@@ -230,8 +230,7 @@ struct TCalcEdition {
   std::vector<TPackButton> PackButtons = {
       {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
       {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
-      {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)",
-       "Kard"}};
+      {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)", "Kard"}};
   const char *FormaCaption = "Форма &собственности";
   // The caption of a row of section 1 ("R1") or of a grid page by its name, shown beside the
   // row's code and cells; unset: the rows show their codes only.
@@ -359,8 +358,7 @@ private:
   QWidget *TitlePageMake();
   // The caption of Row beside it at Line of a page's grid; the column of the rows' codes (for
   // an empty Row only that column).
-  int RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row,
-                      int Line);
+  int RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row, int Line);
   QWidget *Section1PageMake();
   QWidget *GridPageMake(const TCalcPage &Page);
   QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);

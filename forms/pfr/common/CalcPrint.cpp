@@ -788,10 +788,7 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
             if (const size_t at = name.find(mark); at != std::string::npos)
               name.replace(at, 2, value);
         }
-        TCells cells = {{.Width = 4564,
-                         .Text = name,
-                         .Align = RtfAlignLeft,
-                         .Size = 12},
+        TCells cells = {{.Width = 4564, .Text = name, .Align = RtfAlignLeft, .Size = 12},
                         {.Width = 567, .Text = group[i]}};
         for (const char *c : Columns3To6) {
           const std::string v = s.Value(row, std::string("R24S") + group[i] + c);
@@ -1163,9 +1160,7 @@ void TCalcPrint::PageBegin() {
   RtfParWrite(P);
 }
 
-void TCalcPrint::PageHeadWrite(int32_t Page) {
-  PageHead(P, F.RegNumber(), Page);
-}
+void TCalcPrint::PageHeadWrite(int32_t Page) { PageHead(P, F.RegNumber(), Page); }
 
 void TCalcPrint::FootWrite(int Gap) {
   RtfParWrite(P);

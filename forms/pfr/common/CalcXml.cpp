@@ -670,8 +670,7 @@ void TCalcXml::PartBegin(const std::string &Name) {
 
 void TCalcXml::BodyBuild() {
   LogWrite(0, "  Формирование сведений...");
-  FileName = PfrCalcFileName(Main.Report.ReportYear, Main.RegNumber(),
-                             TextOf(Main.EditPach));
+  FileName = PfrCalcFileName(Main.Report.ReportYear, Main.RegNumber(), TextOf(Main.EditPach));
   GaugeProgress->setValue(0);
   LabelProgress->setText(CpToQt("Заголовок файла"));
   PfrEnvelopeBegin(*this, Edition.Envelope, FileName);

@@ -399,8 +399,7 @@ void TCalcXmlEarly::Step(const std::string &Label) {
 
 void TCalcXmlEarly::BodyBuild() {
   LogWrite(0, "  Формирование сведений...");
-  FileName = PfrCalcFileName(TextOf(Main.EditYear), Main.RegNumber(),
-                             TextOf(Main.EditPach));
+  FileName = PfrCalcFileName(TextOf(Main.EditYear), Main.RegNumber(), TextOf(Main.EditPach));
   GaugeProgress->setValue(0);
   LabelProgress->setText(CpToQt("Заголовок файла"));
   QCoreApplication::processEvents();

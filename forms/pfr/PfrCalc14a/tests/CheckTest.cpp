@@ -263,11 +263,13 @@ TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
   TextSet(f.EditPage, "000003");
   std::vector<std::string> shown;
   for (const char *name : {"Ihod", "Kard", "Krkt"})
-    f.Registers.push_back({.Name = name,
-                           .Show = [&shown, name] { shown.push_back(std::string(name) + " shown"); },
-                           .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); }});
+    f.Registers.push_back(
+        {.Name = name,
+         .Show = [&shown, name] { shown.push_back(std::string(name) + " shown"); },
+         .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); }});
   std::vector<std::string> captions;
-  for (QPushButton *b : f.findChild<QWidget *>(QStringLiteral("PanelR25"))->findChildren<QPushButton *>())
+  for (QPushButton *b :
+       f.findChild<QWidget *>(QStringLiteral("PanelR25"))->findChildren<QPushButton *>())
     captions.push_back(QtToCp(b->text()));
   EXPECT_EQ(captions,
             (std::vector<std::string>{

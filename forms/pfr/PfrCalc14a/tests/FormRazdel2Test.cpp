@@ -13,8 +13,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace pfrcalc14a {
 namespace {
@@ -183,11 +183,13 @@ TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
   const struct {
     const char *Row, *Part, *Code;
   } cases[] = {
-      {"200", "в соответствии со статьей 7 Федерального закона от 24 июля 2009 г. №212-ФЗ и в "
-              "соответствии с международными договорами",
+      {"200",
+       "в соответствии со статьей 7 Федерального закона от 24 июля 2009 г. №212-ФЗ и в "
+       "соответствии с международными договорами",
        nullptr},
-      {"205", "с сумм, не превышающих предельную базу для начисления страховых взносов (с.204 * "
-              "тариф)",
+      {"205",
+       "с сумм, не превышающих предельную базу для начисления страховых взносов (с.204 * "
+       "тариф)",
        "ButtonR2s205k2"},
       {"208", "в том числе количество физических лиц", nullptr},
       {"211", "в соответствии с частями 1, 2 статьи 9", "ButtonR2s211k2"},
@@ -207,10 +209,9 @@ TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
   std::vector<std::string> texts;
   for (QLabel *l : f.findChildren<QLabel *>())
     texts.push_back(QtToCp(l->text()));
-  for (const char *text : {"2.1. Расчет страховых взносов по тарифу <*>",
-                           "На обязательное пенсионное страхование",
-                           "На обязательное медицинское страхование", "Наименование показателя",
-                           "Код строки"})
+  for (const char *text :
+       {"2.1. Расчет страховых взносов по тарифу <*>", "На обязательное пенсионное страхование",
+        "На обязательное медицинское страхование", "Наименование показателя", "Код строки"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
   EXPECT_LE(least.width(), 1366);

@@ -441,8 +441,7 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   Fields.Place(LabelN, contribHost, 1, contribColumn + 1);
   Fields.Place(LabelA, contribHost, 1, contribColumn + 2);
   // The heads of the column groups above their columns.
-  const auto group = [this](const char *Name, const char *Caption, int Host, int Column,
-                            int Span) {
+  const auto group = [this](const char *Name, const char *Caption, int Host, int Column, int Span) {
     QLabel *l = LabelMake(this, Name, Caption);
     l->setAlignment(Qt::AlignCenter);
     Fields.Place(l, Host, 0, Column, Span);

@@ -162,7 +162,8 @@ TEST_F(AdvTest, TheInventoryWindowsShowTheFormsTable) {
     EXPECT_EQ(text("Label12"), "Суммы накопительной части ");
     for (const auto &[head, cell, caption] :
          {std::tuple{"Label13", "EditSN", "Начислено"}, std::tuple{"Label4", "EditSU", "Уплачено"},
-          std::tuple{"Label14", "EditNN", "Начислено"}, std::tuple{"Label16", "EditNU", "Уплачено"}}) {
+          std::tuple{"Label14", "EditNN", "Начислено"},
+          std::tuple{"Label16", "EditNU", "Уплачено"}}) {
       EXPECT_EQ(text(head), caption);
       EXPECT_EQ(at(head).second, at(cell).second) << head;
       EXPECT_EQ(at(head).first + 1, at(cell).first) << head;
@@ -171,10 +172,9 @@ TEST_F(AdvTest, TheInventoryWindowsShowTheFormsTable) {
     const bool nova = d == &adv65;
     EXPECT_EQ(text("Label9"), nova ? "Суммы доходов" : "(none)");
     if (nova) {
-      for (const auto &[head, cell, caption] :
-           {std::tuple{"Label17", "EditPachSum", "всего"},
-            std::tuple{"Label18", "EditPachStd", "до предела"},
-            std::tuple{"Label19", "EditPachUxx", "сверх"}}) {
+      for (const auto &[head, cell, caption] : {std::tuple{"Label17", "EditPachSum", "всего"},
+                                                std::tuple{"Label18", "EditPachStd", "до предела"},
+                                                std::tuple{"Label19", "EditPachUxx", "сверх"}}) {
         EXPECT_EQ(text(head), caption);
         EXPECT_EQ(at(head).second, at(cell).second) << head;
       }
