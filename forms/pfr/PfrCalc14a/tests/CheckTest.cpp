@@ -332,6 +332,8 @@ TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
   EXPECT_EQ(text("LabelR22a1").substr(0, 5), "2.2. ");
   EXPECT_NE(text("LabelR23down0").find("подпунктах 2-18 пункта 1 статьи 27"), std::string::npos);
   EXPECT_NE(text("LabelR33a3").find("уставный капитал"), std::string::npos);
+  EXPECT_NE(text("LabelR25a0").find("2.5. Сведения по пачкам документов"), std::string::npos);
+  EXPECT_NE(text("LabelR2down0").find("<*> Представляется плательщиками"), std::string::npos);
   EXPECT_EQ(text("LabelR4a"),
             "Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода");
   EXPECT_NE(text("LabelR24down0").find("В зависимости от класса условий труда"), std::string::npos);
