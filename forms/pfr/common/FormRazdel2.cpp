@@ -51,7 +51,8 @@ int CodeColumn(const TRazdel2Edition &E) { return E.RowCaptions.empty() ? 0 : 1;
 // The grid line of each shown row; a group head takes the line above its first row.
 std::vector<std::pair<std::string, int>> RowLines(const TRazdel2Edition &E) {
   std::vector<std::pair<std::string, int>> lines;
-  int line = 2;
+  // The worded block heads its columns on two lines and numbers them on a third.
+  int line = E.RowCaptions.empty() ? 2 : 4;
   for (const std::string &row : E.Rows) {
     if (Holds(E.Hidden, row))
       continue;
@@ -180,18 +181,30 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   grid->addWidget(BitBtnImport, 0, first + 3);
   const char *heads[] = {"Всего с начала расчетного периода", "Предыдущий период", "1 месяц",
                          "2 месяц", "3 месяц"};
-  for (int c = 0; c < 5; ++c)
-    grid->addWidget(new QLabel(CpToQt(heads[c]), PanelMain), 1, first + c + 2);
   const auto wrapped = [this](const std::string &Text) {
     auto *l = new QLabel(CpToQt(Text), PanelMain);
     l->setWordWrap(true);
     return l;
   };
   if (first) {
-    grid->addWidget(wrapped("Наименование показателя"), 1, 0);
-    grid->addWidget(wrapped("Код строки"), 1, 1);
+    // The form's heads: the months under the last three months' group, then the numbers of the
+    // columns (the previous period has none).
+    grid->addWidget(wrapped("Наименование показателя"), 1, 0, 2, 1);
+    grid->addWidget(wrapped("Код строки"), 1, 1, 2, 1);
+    for (int c = 0; c < 2; ++c)
+      grid->addWidget(wrapped(heads[c]), 1, first + c + 2, 2, 1);
+    grid->addWidget(wrapped("В том числе за последние три месяца отчетного периода"), 1, first + 4,
+                    1, 3);
+    for (int c = 2; c < 5; ++c)
+      grid->addWidget(wrapped(heads[c]), 2, first + c + 2);
+    const std::pair<int, const char *> numbers[] = {
+        {0, "1"}, {1, "2"}, {first + 2, "3"}, {first + 4, "4"}, {first + 5, "5"}, {first + 6, "6"}};
+    for (const auto &[column, number] : numbers)
+      grid->addWidget(new QLabel(QString::fromLatin1(number), PanelMain), 3, column);
     grid->setColumnStretch(0, 1);
-  }
+  } else
+    for (int c = 0; c < 5; ++c)
+      grid->addWidget(new QLabel(CpToQt(heads[c]), PanelMain), 1, first + c + 2);
   for (const auto &[row, line] : RowLines(Edition)) {
     if (const std::string *head = Lookup(Edition.GroupHeads, row))
       grid->addWidget(wrapped(*head), line - 1, 0, 1, first + 7);

@@ -211,7 +211,8 @@ TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
     texts.push_back(QtToCp(l->text()));
   for (const char *text :
        {"2.1. Расчет страховых взносов по тарифу <*>", "На обязательное пенсионное страхование",
-        "На обязательное медицинское страхование", "Наименование показателя", "Код строки"})
+        "На обязательное медицинское страхование", "Наименование показателя", "Код строки",
+        "В том числе за последние три месяца отчетного периода"})
     EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
   const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
   EXPECT_LE(least.width(), 1366);
