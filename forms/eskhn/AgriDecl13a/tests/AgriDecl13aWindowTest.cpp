@@ -8,6 +8,7 @@
 
 #include "framework/storage/LxStr.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -37,6 +38,11 @@ TEST_F(AgriDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
     seen["place"] = QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText()).substr(0, 3);
     seen["001"] = StrOfInt(f.ComboBox001->currentIndex());
     seen["mark"] = f.Modified ? "1" : "";
+    // The Section 2.1 heading as the form words it, its misprint included.
+    for (QLabel *l :
+         D->findChild<QWidget *>(QStringLiteral("TabSheetR21"))->findChildren<QLabel *>())
+      if (l->text().startsWith(QStringLiteral("Раздел 2.1.")))
+        seen["heading"] = QtToCp(l->text());
     Type(D, "Edit2_010", "1000000");
     Type(D, "Edit2_020", "400000");
     Type(D, "Edit2_040", "50000");
@@ -60,6 +66,9 @@ TEST_F(AgriDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
   EXPECT_EQ(seen["place"], "210");
   EXPECT_EQ(seen["001"], "0");
   EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(seen["heading"],
+            "Раздел 2.1. Расчет суммы убытка, уменьшающей налоговую базу по единому "
+            "сельскохозяйственному налогу за налогоаый период");
   EXPECT_EQ(seen["Edit2_030"], "600000");
   EXPECT_EQ(seen["Edit2_050"], "33000");
   EXPECT_EQ(seen["Edit004"], "13000");
