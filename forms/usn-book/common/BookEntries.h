@@ -55,6 +55,10 @@ struct TEntrySection {
   // amount columns.
   const char *ContentHeader;
   int DocWeight, ContentWeight, AmountWeight;
+  // The card's hint of its read-only "&1. Номер".
+  const char *NumberHint = "";
+  // Captions over groups of amounts on the card: each before the amount of its index.
+  std::vector<std::pair<size_t, const char *>> AmountGroups = {};
 };
 
 const TEntrySection &BookSection(); // Section 1
