@@ -112,6 +112,7 @@ bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     : TTaxDeclForm(HostOf, UseOf, ValuesOf, true) {
   CardFill = fns::TTaxDeclFill::First;
+  PagesScroll = true;
   SenderBuild({.Program = eskhn::EshnProgram13,
                .Format = eskhn::EshnFormat13,
                .Knd = eskhn::EshnKnd,
@@ -204,9 +205,11 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   l21->addStretch(1);
 
   PrintButtonAdd();
-  ButtonAll = LxButtonAdd(this, BottomBar, "ButtonAll", "Рассчитать все");
+  ButtonAll = LxButtonMake(this, "ButtonAll", "Рассчитать все", "");
   connect(ButtonAll, &QPushButton::clicked, this, [this] { RuleClick(std::nullopt); });
   BarFinish(PageControl1);
+  // "Рассчитать все" follows "Ф&айл".
+  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, ButtonAll);
 }
 
 void TFormD060::OktmoFill(const std::string &Oktmo) {

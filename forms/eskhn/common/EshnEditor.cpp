@@ -101,11 +101,16 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                      TDocValues &ValuesOf)
     : TTaxDeclForm(HostOf, UseOf, ValuesOf, false), Edition(EditionOf) {
   CardFill = fns::TTaxDeclFill::Marked;
+  // The tabs scroll, so the window fits a small screen with its bar.
+  PagesScroll = true;
   SenderBuild({.Program = Edition.Program,
                .Format = Edition.Format,
                .Knd = EshnKnd,
                .Places = Places,
-               .PlaceDefault = "214"});
+               .PlaceDefault = "214",
+               .FirmCaption = "Организаци&я",
+               .Wording = {{.Name = "ComboBoxReorg",
+                            .Caption = "Форма реорганизации (ликвидация) (код)"}}});
   // The place code goes with the taxpayer's kind, also when the organisation's card sets it.
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this](int Index) {
@@ -124,9 +129,11 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                              .Presence = "Присутствует в декларации"});
   Section3->OnChanged = [this] { ModifiedSet(); };
 
-  BitBtnCalcAll = LxButtonAdd(this, BottomBar, "BitBtnCalcAll", "Рассчитать все");
+  BitBtnCalcAll = LxButtonMake(this, "BitBtnCalcAll", "Рассчитать все", "");
   connect(BitBtnCalcAll, &QPushButton::clicked, this, [this] { CalculateAll(); });
   BarFinish(PageControl1);
+  // "Рассчитать все" follows "Ф&айл".
+  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnCalcAll);
 }
 
 void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -86,11 +87,21 @@ TTaxFrame TaxFrameBuild(QWidget &Window, const std::string &Caption, int Width, 
   return f;
 }
 
-QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption) {
+QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption, bool Scroll) {
   auto *sheet = new QWidget(&Pages);
   sheet->setObjectName(QString::fromLatin1(Name));
   Pages.addTab(sheet, CpToQt(Caption));
-  return sheet;
+  if (!Scroll)
+    return sheet;
+  auto *layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea(sheet);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  layout->addWidget(scroll);
+  auto *content = new QWidget(scroll);
+  scroll->setWidget(content);
+  return content;
 }
 
 void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height) {
@@ -100,7 +111,7 @@ void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height)
 }
 
 QWidget *TTaxDeclEdit::PageAdd(const char *Name, const std::string &Caption) {
-  return TaxPageAdd(*PageControl1, Name, Caption);
+  return TaxPageAdd(*PageControl1, Name, Caption, PagesScroll);
 }
 
 bool TTaxDeclEdit::EditRun(kit::TOrgChoice &Firm) {

@@ -68,7 +68,9 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .Okved = true,
                                                          .Reorganisation = true,
                                                          .KindsByIndex = true,
-                                                         .AfterFill = filled},
+                                                         .AfterFill = filled,
+                                                         .Wording = F.Wording,
+                                                         .FirmCaption = F.FirmCaption},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   PlaceOrganisation = F.PlaceOrganisation;

@@ -11,7 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace agridecl13a {
 namespace {
@@ -268,6 +271,32 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(boxes, expectedBoxes);
   EXPECT_EQ(outcomes, expectedOutcomes);
+}
+
+// The bar in the form's order, and a window that fits a 1366 x 768 screen with tabs that scroll.
+TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref, "2013");
+  std::string bar, fixed;
+  bool fits = false;
+  User().In("FormD060").Then([&](QDialog *D) {
+    std::vector<std::pair<int, std::string>> order;
+    for (const char *n : {"BitBtnCancel", "BitBtnOK", "ButtonAll", "BitBtnFile", "BitBtnPrint"})
+      order.emplace_back(D->findChild<QPushButton *>(QString::fromLatin1(n))->x(), n);
+    std::sort(order.begin(), order.end());
+    for (const auto &[x, n] : order)
+      bar += n + " ";
+    fits = D->minimumSizeHint().height() <= 768 && D->minimumSizeHint().width() <= 1366;
+    auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < tabs->count(); ++i)
+      if (!tabs->widget(i)->findChild<QScrollArea *>())
+        fixed += QtToCp(tabs->tabText(i)) + " ";
+    ClickButton(D, "BitBtnCancel");
+  });
+  Execute(values);
+  EXPECT_EQ(bar, "BitBtnPrint BitBtnFile ButtonAll BitBtnOK BitBtnCancel ");
+  EXPECT_TRUE(fits);
+  EXPECT_EQ(fixed, "") << "tabs that do not scroll";
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace agridecl15a {
 namespace {
@@ -238,6 +241,38 @@ TEST_F(AgriDeclWindowTest, CheckFindings) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(results, outcomes);
   EXPECT_EQ(boxes, expectedBoxes);
+}
+
+// The window words its sender tab as the form does, keeps the form's order in its bar and fits
+// a 1366 x 768 screen: its tabs scroll, the bar stays on the screen.
+TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    seen["firm"] = QtToCp(D->findChild<QPushButton *>(QStringLiteral("BitBtnFirm"))->text());
+    seen["reorg"] = QtToCp(D->findChild<QLabel *>(QStringLiteral("LabelReorg"))->text());
+    std::vector<std::pair<int, std::string>> bar;
+    for (const char *n : {"BitBtnCancel", "BitBtnOK", "BitBtnCalcAll", "BitBtnFile"})
+      bar.emplace_back(D->findChild<QPushButton *>(QString::fromLatin1(n))->x(), n);
+    std::sort(bar.begin(), bar.end());
+    for (const auto &[x, n] : bar)
+      seen["bar"] += n + " ";
+    const QSize least = D->minimumSizeHint();
+    seen["fits"] = least.width() <= 1366 && least.height() <= 768 ? "1" : "";
+    D->resize(1366, 768);
+    auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < tabs->count(); ++i)
+      if (!tabs->widget(i)->findChild<QScrollArea *>())
+        seen["fixed"] += QtToCp(tabs->tabText(i)) + " ";
+    ClickButton(D, "BitBtnCancel");
+  });
+  Execute(values);
+  EXPECT_EQ(seen["firm"], "Организаци&я");
+  EXPECT_EQ(seen["reorg"], "Форма реорганизации (ликвидация) (код)");
+  EXPECT_EQ(seen["bar"], "BitBtnFile BitBtnCalcAll BitBtnOK BitBtnCancel ");
+  EXPECT_EQ(seen["fits"], "1");
+  EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
 }
 
 } // namespace
