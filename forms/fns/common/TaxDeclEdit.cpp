@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -87,6 +88,26 @@ TTaxFrame TaxFrameBuild(QWidget &Window, const std::string &Caption, int Width, 
   return f;
 }
 
+namespace {
+
+// A tab's content that scrolls up and down only: the area is as wide as its content asks.
+class TTabScroll : public QScrollArea {
+public:
+  using QScrollArea::QScrollArea;
+  QSize minimumSizeHint() const override { return Wide(QScrollArea::minimumSizeHint()); }
+  QSize sizeHint() const override { return Wide(QScrollArea::sizeHint()); }
+
+private:
+  QSize Wide(QSize Size) const {
+    if (widget())
+      Size.setWidth(widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() +
+                    2 * frameWidth());
+    return Size;
+  }
+};
+
+} // namespace
+
 QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption, bool Scroll) {
   auto *sheet = new QWidget(&Pages);
   sheet->setObjectName(QString::fromLatin1(Name));
@@ -95,8 +116,9 @@ QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Capt
     return sheet;
   auto *layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto *scroll = new QScrollArea(sheet);
+  auto *scroll = new TTabScroll(sheet);
   scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setFrameShape(QFrame::NoFrame);
   layout->addWidget(scroll);
   auto *content = new QWidget(scroll);
