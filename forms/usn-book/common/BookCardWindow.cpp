@@ -275,7 +275,12 @@ TFormUbbItki::TFormUbbItki(const TBookDoc &Doc) : TBookCardWindow(Doc, "UbbItki.
       label("Label" + Code3(row.Code) + "Year", "год", line, 1, 1, Qt::AlignLeft);
     label("LabelCode" + Code3(row.Code), Code3(row.Code), line, 2, 1, Qt::AlignHCenter);
   }
-  grid->setColumnStretch(0, 1);
+  // A year keeps a year's width; the captions take what is left.
+  for (const TLxField &f : Fields.Fields())
+    if (f.Control && f.Control->objectName().endsWith(QStringLiteral("Year")))
+      f.Control->setMaximumWidth(
+          f.Control->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+  grid->setColumnStretch(1, 1);
 }
 
 void TFormUbbItki::Dictionary(TLxBase &Record) {
@@ -291,26 +296,29 @@ void TFormUbbItki::PrintWrite(TRtfPage &Page) {
 
 namespace {
 
+// The title page's fields in the order the card keeps them, each under its caption.
 // clang-format off
 const TLxFieldRow TitulRows[] = {
-    {.Name = "EditOKUD", .Label = "LabelOKUD", .Caption = "Форма по ОКУД", .Line = 0,
-     .Key = "ОКУД"},
-    {.Name = "EditDateDoc", .Label = "LabelDateDoc", .Caption = "Дата (год, месяц, число)",
-     .Info = "LabelDateDocInfo", .Line = 1, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday},
-    {.Name = "EditName", .Label = "LabelName", .Caption = "Налогоплательщик", .Line = 2,
-     .Key = "Н"},
-    {.Name = "EditINNOrgPay", .Label = "LabelINNOrgPay", .Caption = "ИНН организации", .Line = 3,
-     .Key = "ИНН"},
-    {.Name = "EditKPPOrgPay", .Label = "LabelKPPOrgPay", .Caption = "КПП организации", .Line = 4,
-     .Key = "КПП"},
-    {.Name = "EditINNPay", .Label = "LabelINNPay", .Caption = "ИНН индивидуального предпринимателя",
-     .Line = 5, .Key = "ИННИП"},
-    {.Name = "EditObject", .Label = "LabelObject", .Caption = "Объект налогообложения", .Line = 6,
-     .Key = "ОН"},
-    {.Name = "EditAddress", .Label = "LabelAddress", .Caption = "Адрес", .Line = 7, .Key = "ОА"},
-    {.Name = "EditNum", .Label = "LabelNum", .Caption = "Номера счетов", .Line = 8, .Key = "НС"},
-    {.Name = nullptr, .Label = "LabelOKEI", .Caption = "Единица измерения: руб.   по ОКЕИ   383",
-     .Line = 9},
+    {.Label = "LabelOKUD", .Caption = "Форма по ОКУД", .Line = 0, .Column = 0, .Span = 2},
+    {.Name = "EditOKUD", .Line = 1, .Column = 0, .Key = "ОКУД"},
+    {.Label = "LabelDateDoc", .Caption = "Дата (год, месяц, число)", .Line = 2, .Column = 0, .Span = 2},
+    {.Name = "EditDateDoc", .Info = "LabelDateDocInfo", .Line = 3, .Column = 0,
+     .Keys = kit::DateStepKeys, .Check = LxFieldWeekday},
+    {.Label = "LabelName", .Caption = "Налогоплательщик", .Line = 4, .Column = 0, .Span = 2},
+    {.Name = "EditName", .Line = 5, .Column = 0, .Key = "Н"},
+    {.Label = "LabelINNOrgPay", .Caption = "ИНН организации", .Line = 6, .Column = 0, .Span = 2},
+    {.Name = "EditINNOrgPay", .Line = 7, .Column = 0, .Key = "ИНН"},
+    {.Label = "LabelKPPOrgPay", .Caption = "КПП организации", .Line = 8, .Column = 0, .Span = 2},
+    {.Name = "EditKPPOrgPay", .Line = 9, .Column = 0, .Key = "КПП"},
+    {.Label = "LabelINNPay", .Caption = "ИНН индивидуального предпринимателя", .Line = 10, .Column = 0, .Span = 2},
+    {.Name = "EditINNPay", .Line = 11, .Column = 0, .Key = "ИННИП"},
+    {.Label = "LabelObject", .Caption = "Объект налогообложения", .Line = 12, .Column = 0, .Span = 2},
+    {.Name = "EditObject", .Line = 13, .Column = 0, .Key = "ОН"},
+    {.Label = "LabelAddress", .Caption = "Адрес", .Line = 14, .Column = 0, .Span = 2},
+    {.Name = "EditAddress", .Line = 15, .Column = 0, .Key = "ОА"},
+    {.Label = "LabelNum", .Caption = "Номера счетов", .Line = 16, .Column = 0, .Span = 2},
+    {.Name = "EditNum", .Line = 17, .Column = 0, .Key = "НС"},
+    {.Label = "LabelOKEI", .Caption = "Единица измерения: руб.   по ОКЕИ   383", .Line = 18, .Column = 0, .Span = 2},
 };
 // clang-format on
 

@@ -84,7 +84,7 @@ const TEntrySection &Raz4Section() {
       .AmountsCut = false, .ContentEmpty = "\rНе указан \"Период\"!\r",
       .ZeroText = "\rНе указана \"Сумма\"!\r", .ZeroFocus = TZeroFocus::Stays,
       .ContentHeader = "Период", .DocWeight = 7, .ContentWeight = 23, .AmountWeight = 10,
-      .NumberHint = "Номер по-порядку",
+      .NumberHint = "Номер по-порядку", .NumberGrey = true,
       .AmountGroups = {{0, "Страховые взносы:"}, {4, "Расходы и платежи:"}}};
   return s;
 }
@@ -210,6 +210,11 @@ TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
   EditNumber = EditMake(this, "EditNumber");
   EditNumber->setReadOnly(true);
   HintSet(EditNumber, Section.NumberHint);
+  if (Section.NumberGrey) {
+    QPalette grey = EditNumber->palette();
+    grey.setColor(QPalette::Base, grey.color(QPalette::Window));
+    EditNumber->setPalette(grey);
+  }
   EditDMY = EditMake(this, "EditDMY");
   HintSet(EditDMY, "Дата документа");
   LabelDMYDays = new QLabel(this);

@@ -141,6 +141,34 @@ TEST_F(BookCardWindowTest, LossCalculationShowsTheFormsCaptionsAndCodesBesideThe
   EXPECT_EQ(QtToCp(form.Fields.Edit("Edit110Year")->toolTip()), "Год");
 }
 
+// The title page shows each field under its caption, the date's weekday beside the date.
+TEST_F(BookCardWindowTest, TitlePageFieldsStandUnderTheirCaptions) {
+  TFormTitul form(Doc);
+  auto *grid = qobject_cast<QGridLayout *>(form.Body->layout());
+  ASSERT_NE(grid, nullptr);
+  const auto place = [&](const char *Name) {
+    int line = -1, column = -1, rows, columns;
+    grid->getItemPosition(grid->indexOf(form.findChild<QWidget *>(QString::fromLatin1(Name))),
+                          &line, &column, &rows, &columns);
+    return std::pair{line, column};
+  };
+  const std::pair<const char *, const char *> pairs[] = {{"LabelOKUD", "EditOKUD"},
+                                                         {"LabelDateDoc", "EditDateDoc"},
+                                                         {"LabelName", "EditName"},
+                                                         {"LabelINNOrgPay", "EditINNOrgPay"},
+                                                         {"LabelKPPOrgPay", "EditKPPOrgPay"},
+                                                         {"LabelINNPay", "EditINNPay"},
+                                                         {"LabelObject", "EditObject"},
+                                                         {"LabelAddress", "EditAddress"},
+                                                         {"LabelNum", "EditNum"}};
+  for (const auto &[label, field] : pairs) {
+    EXPECT_EQ(place(label).first + 1, place(field).first) << field;
+    EXPECT_EQ(place(label).second, place(field).second) << field;
+  }
+  EXPECT_EQ(place("LabelDateDocInfo").first, place("EditDateDoc").first);
+  EXPECT_GT(place("LabelDateDocInfo").second, place("EditDateDoc").second);
+}
+
 TEST_F(BookCardWindowTest, TitlePageWriteThatFailsKeepsTheWindowAndTheDocument) {
   G.FileFirmLxB = Tmp / "Firm.LXB";
   Values[dvFirm] = "";

@@ -348,11 +348,16 @@ TEST_F(BookCardFormTest, Section4CardGroupsItsAmountsUnderTheirCaptions) {
   EXPECT_EQ(captionAt(grid, lineOf(grid, raz4.Amounts[3]) + 1), "Расходы и платежи:");
   EXPECT_EQ(lineOf(grid, raz4.Amounts[4]), lineOf(grid, raz4.Amounts[3]) + 2);
   EXPECT_EQ(QtToCp(raz4.EditNumber->toolTip()), "Номер по-порядку");
+  const QPalette &number = raz4.EditNumber->palette();
+  EXPECT_EQ(number.color(QPalette::Base), number.color(QPalette::Window)) << "a grey field";
   for (const TEntrySection *s : {&BookSection(), &TorgSection()}) {
     TFormEntryJob other(*s, Doc);
     auto *g = other.findChild<QGridLayout *>();
     EXPECT_EQ(captionAt(g, lineOf(g, other.Amounts[0]) - 1), "") << s->File;
     EXPECT_EQ(other.EditNumber->toolTip(), QString()) << s->File;
+    EXPECT_NE(other.EditNumber->palette().color(QPalette::Base),
+              other.EditNumber->palette().color(QPalette::Window))
+        << s->File;
   }
 }
 
