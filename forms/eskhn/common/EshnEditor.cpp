@@ -126,7 +126,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                                          "Не использовано / Срок истек"},
                              .HelpFile = Edition.HelpFile,
                              .DateWarnings = true,
-                             .Presence = "Присутствует в декларации"});
+                             .Presence = "Присутствует в декларации",
+                             .CardNumbers = false});
   Section3->OnChanged = [this] { ModifiedSet(); };
 
   BitBtnCalcAll = LxButtonMake(this, "BitBtnCalcAll", "Рассчитать все", "");

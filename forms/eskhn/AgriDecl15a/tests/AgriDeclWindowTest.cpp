@@ -54,7 +54,11 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
     Type(D, "EditR2s040k3", "50000");
     Click(D, "ButtonR21s130");
     f.Section3->CheckBoxR3ok->setChecked(true);
-    User().In("FormRazdel3").Then([](QDialog *C) {
+    User().In("FormRazdel3").Then([&seen](QDialog *C) {
+      // The card's captions carry no column numbers on this form.
+      for (QLabel *l : C->findChildren<QLabel *>())
+        if (l->text().contains(QStringLiteral("Код вида поступлений")))
+          seen["kind"] = QtToCp(l->text());
       const char *names[] = {"EditKodVid", "EditDate1", "EditDate2", "EditSumA"};
       const char *texts[] = {"010", "10.01.2015", "31.12.2015", "1000"};
       for (size_t i = 0; i < 4; ++i)
@@ -66,6 +70,7 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
   });
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(seen["kind"], "Код вида поступлений");
   // The 2015 form's captions, the rate line among them.
   EXPECT_EQ(seen["LabelR2s050"],
             "Сумма налога, исчисленного за налоговый период ((стр.030 - стр.040) x стр.045 / 100)");
