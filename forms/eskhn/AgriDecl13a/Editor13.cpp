@@ -1,6 +1,7 @@
 #include "forms/eskhn/AgriDecl13a/Editor13.h"
 
 #include "forms/common/Host.h"
+#include "forms/eskhn/common/EshnEditor.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -143,6 +144,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
             LxButtonMake(Tab, l.Button, std::string(l.Key).substr(l.Key[2] == '_' ? 3 : 5), "");
         connect(b, &QPushButton::clicked, this, [this, rule = l.Rule] { RuleClick(rule); });
         G->addWidget(b, Row, 3);
+        eskhn::EshnComputedPaint(G->itemAtPosition(Row, 1)->widget());
       }
       ++Row;
     }

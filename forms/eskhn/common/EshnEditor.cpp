@@ -86,6 +86,12 @@ using fns::TaxDeclControlText;
 
 } // namespace
 
+void EshnComputedPaint(QWidget *Field) {
+  QPalette green = Field->palette();
+  green.setColor(QPalette::Base, QColor(192, 220, 192));
+  Field->setPalette(green);
+}
+
 std::string EshnControlName(const TEshnRow &Row) {
   const bool list = Row.Key == "П1_001" || Row.Key == "П1_003";
   return (list ? "ComboBox" : "Edit") + Stem(Row.Key) + (Row.Kind == TEshnKind::Year ? "k1" : "k3");
@@ -196,6 +202,7 @@ void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
       QPushButton *button = LxButtonMake(Tab, buttonName.c_str(), r.Line, "");
       connect(button, &QPushButton::clicked, this, [this, b] { RuleClick(b->Rule, b->Focus); });
       grid->addWidget(button, line, 3);
+      EshnComputedPaint(control);
     }
     ++line;
   }

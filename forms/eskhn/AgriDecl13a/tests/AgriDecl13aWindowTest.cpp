@@ -277,7 +277,7 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
 TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref, "2013");
-  std::string bar, fixed;
+  std::string bar, fixed, green;
   bool fits = false;
   User().In("FormD060").Then([&](QDialog *D) {
     std::vector<std::pair<int, std::string>> order;
@@ -287,6 +287,11 @@ TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen
     for (const auto &[x, n] : order)
       bar += n + " ";
     fits = D->minimumSizeHint().height() <= 768 && D->minimumSizeHint().width() <= 1366;
+    for (const char *n : {"Edit004", "Edit005", "Edit2_030", "Edit2_050", "Edit010", "Edit120",
+                          "Edit130", "Edit003", "Edit2_040", "Edit020"})
+      if (D->findChild<QWidget *>(QString::fromLatin1(n))->palette().color(QPalette::Base) ==
+          QColor(192, 220, 192))
+        green += std::string(n) + " ";
     auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
     for (int i = 0; i < tabs->count(); ++i)
       if (!tabs->widget(i)->findChild<QScrollArea *>())
@@ -296,6 +301,8 @@ TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen
   Execute(values);
   EXPECT_EQ(bar, "BitBtnPrint BitBtnFile ButtonAll BitBtnOK BitBtnCancel ");
   EXPECT_TRUE(fits);
+  EXPECT_EQ(green, "Edit004 Edit005 Edit2_030 Edit2_050 Edit010 Edit120 Edit130 ")
+      << "the computed lines on green, the typed ones not";
   EXPECT_EQ(fixed, "") << "tabs that do not scroll";
 }
 

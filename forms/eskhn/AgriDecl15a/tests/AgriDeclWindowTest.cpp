@@ -263,6 +263,17 @@ TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
     std::sort(bar.begin(), bar.end());
     for (const auto &[x, n] : bar)
       seen["bar"] += n + " ";
+    // The computed lines, those with a button, stand on green; the typed ones do not.
+    const auto base = [D](const char *Name) {
+      return D->findChild<QWidget *>(QString::fromLatin1(Name))->palette().color(QPalette::Base);
+    };
+    for (const char *n : {"EditR1s004k3", "EditR1s005k3", "EditR2s030k3", "EditR2s040k3",
+                          "EditR2s050k3", "EditR21s010k3", "EditR21s120k3", "EditR21s130k3"})
+      if (base(n) != QColor(192, 220, 192))
+        seen["white"] += std::string(n) + " ";
+    for (const char *n : {"EditR1s002k3", "EditR2s010k3", "EditR2s045k3", "EditR21s020k3"})
+      if (base(n) == QColor(192, 220, 192))
+        seen["green"] += std::string(n) + " ";
     const QSize least = D->minimumSizeHint();
     seen["fits"] = least.width() <= 1366 && least.height() <= 768 ? "1" : "";
     D->resize(1366, 768);
@@ -276,6 +287,8 @@ TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
   EXPECT_EQ(seen["firm"], "Организаци&я");
   EXPECT_EQ(seen["reorg"], "Форма реорганизации (ликвидация) (код)");
   EXPECT_EQ(seen["bar"], "BitBtnFile BitBtnCalcAll BitBtnOK BitBtnCancel ");
+  EXPECT_EQ(seen["white"], "") << "computed lines not on green";
+  EXPECT_EQ(seen["green"], "") << "typed lines on green";
   EXPECT_EQ(seen["fits"], "1");
   EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
 }
