@@ -6,13 +6,28 @@
 #include <dlfcn.h>
 
 void UiMaximisedFit(QWidget *window) {
-  if (!window || !window->isWindow() || !(window->windowState() & Qt::WindowMaximized))
+  // A window already on the screen is left to whatever placed it: moving a window that a
+  // window manager maximised would undo its maximising.
+  if (!window || !window->isWindow() || window->isVisible() ||
+      !(window->windowState() & Qt::WindowMaximized))
     return;
   QScreen *screen = window->screen();
   if (!screen)
     screen = QGuiApplication::primaryScreen();
-  if (screen)
-    window->setGeometry(screen->availableGeometry());
+  if (!screen)
+    return;
+  // Placing a window takes its maximised state away: it is asked for again over the new place.
+  const Qt::WindowStates state = window->windowState();
+  window->setGeometry(screen->availableGeometry());
+  window->setWindowState(state);
+}
+
+void UiShowMaximised(QWidget *window) {
+  if (!window)
+    return;
+  window->setWindowState(window->windowState() | Qt::WindowMaximized);
+  UiMaximisedFit(window);
+  window->show();
 }
 
 int UiModalShow(QDialog *dialog) {

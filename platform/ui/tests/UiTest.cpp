@@ -93,10 +93,23 @@ TEST(UiModal, AMaximisedWindowCoversTheScreenBeforeItShows) {
   UiMaximisedFit(&maximised);
   EXPECT_FALSE(maximised.isVisible());
   EXPECT_EQ(maximised.geometry(), screen);
+  EXPECT_TRUE(maximised.isMaximized()); // a window manager still maximises it
   TCardDialog plain;
   plain.resize(300, 200);
   UiMaximisedFit(&plain);
   EXPECT_EQ(plain.size(), QSize(300, 200));
+  // On the screen already: left where it stands.
+  plain.show();
+  plain.setWindowState(Qt::WindowMaximized);
+  const QRect shown = plain.geometry();
+  UiMaximisedFit(&plain);
+  EXPECT_EQ(plain.geometry(), shown);
+  TCardDialog modeless;
+  modeless.resize(300, 200);
+  UiShowMaximised(&modeless);
+  EXPECT_TRUE(modeless.isVisible());
+  EXPECT_TRUE(modeless.isMaximized());
+  EXPECT_EQ(modeless.normalGeometry(), screen); // what shows where nothing maximises it
 }
 
 TEST(UiApp, ModulesShareTheHostApplication) {
