@@ -59,7 +59,7 @@ std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2006(QWidget *Panel, fns::TD0
 }
 
 std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2007(QWidget *Panel, fns::TD060Form &Owner) {
-  return std::make_unique<fns::TEFColLi_Sender0708>(Panel, Owner, rkKPP);
+  return std::make_unique<fns::TEFColLi_Sender0708>(Panel, Owner, rkDigits);
 }
 
 std::vector<fns::TFirmRow> FirmRowsOf2005(kit::TEFColLi_Rows &Description, kit::TEFColLi_Rows &) {

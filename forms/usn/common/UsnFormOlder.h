@@ -26,8 +26,8 @@ using TSenderMake = std::unique_ptr<fns::TEFColLi_OlderSender> (*)(QWidget *Pane
 using TFirmRowsMake = std::vector<fns::TFirmRow> (*)(kit::TEFColLi_Rows &Description,
                                                      kit::TEFColLi_Rows &Section1);
 
-// The 2005 sender; the 2006 one with the taxpayer's telephone; the 2007 one of the 2007 and
-// 2008 declarations, its KPP of kind 22.
+// The 2005 sender; the 2006 one with the taxpayer's telephone; the 2007 one of the 2007
+// imputed-tax declaration, its KPP of digits only.
 std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2005(QWidget *Panel, fns::TD060Form &Owner);
 std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2006(QWidget *Panel, fns::TD060Form &Owner);
 std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2007(QWidget *Panel, fns::TD060Form &Owner);

@@ -36,7 +36,7 @@ struct TOwner : fns::TD060Form {
 // The four lists of the 2007 form on one panel, wired as the window wires them.
 struct TLists {
   explicit TLists(const TOlderListsEdition &Edition)
-      : F(&Panel, Owner, rkKPP), S1(&Panel, Owner), S2(&Panel, Owner, Edition, S1),
+      : F(&Panel, Owner, rkDigits), S1(&Panel, Owner), S2(&Panel, Owner, Edition, S1),
         D(&Panel, Owner, Edition, F, S2) {}
   void Load(TLxBase &Record) {
     D.Year = "2007";
@@ -225,6 +225,22 @@ TEST_F(TDecl07Test, DocumentIdentifier) {
   l.D.RowSet(u0Correction, "2");
   l.D.RowSet(u0Kind, "1");
   EXPECT_EQ(l.D.Value(u0Correction), "");
+}
+
+// The 2007 sender is that of the 2007 imputed-tax form: its KPP takes digits, not the checked
+// KPP kind, also after the sender kind went to a person and back.
+TEST_F(TDecl07Test, SenderKppOfDigits) {
+  QWidget panel;
+  TOwner owner;
+  const auto f = SenderOf2007(&panel, owner);
+  TLxBase record;
+  record.FieldSet("Ф_КПП", "770701001");
+  f->RowsLoad(record);
+  EXPECT_EQ(f->RowKindGet(fns::f7KPP), rkDigits);
+  f->RowSet(fns::f7Type, "2");
+  EXPECT_EQ(f->RowKindGet(fns::f7KPP), rkReadOnly);
+  f->RowSet(fns::f7Type, "1");
+  EXPECT_EQ(f->RowKindGet(fns::f7KPP), rkDigits);
 }
 
 // The window over the host: a new document filled from the card, the budget code asked per
