@@ -64,7 +64,7 @@ private:
 };
 
 void TPrint::Run() {
-  P.Page.HeadWrite(fns::DeclRtfHead());
+  P.Page.HeadWrite(E.Head ? *E.Head : fns::DeclRtfHead());
   PageHead({}, E.OrderText);
   TitlePage();
   PageEnd(false);

@@ -37,6 +37,8 @@ struct TPrint21Line {
 };
 
 struct TOlderPrintEdition {
+  // The document head; none: the older prints' own (16 colours, black marker squares).
+  const TRtfHeadEdition *Head = nullptr;
   std::vector<std::string> Barcodes; // one a page, in order
   std::string OrderText;
   std::string Title; // the title's second line

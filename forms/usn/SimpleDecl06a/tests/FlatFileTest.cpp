@@ -149,6 +149,13 @@ TEST_F(TFlat06Test, Printed) {
                                               {"110", "6000", "Х"},
                                               {"150", "Х", "---"}})
     EXPECT_TRUE(LinesHold(lines, run)) << run[0] << " " << run[1];
+  // White the one colour: the shaded corner cells of heads and foots print white, not black.
+  const std::string raw = FileBytes(rtf);
+  EXPECT_NE(raw.find("{\\colortbl;\\red255\\green255\\blue255;}"), std::string::npos);
+  EXPECT_EQ(raw.find("\\red0\\green0\\blue0"), std::string::npos);
+  EXPECT_NE(raw.find("\\clcbpat1"), std::string::npos);
+  EXPECT_EQ(raw.find("\\clcbpat2"), std::string::npos);
+  EXPECT_NE(raw.find("\\deff1"), std::string::npos);
   EXPECT_EQ(User().Pending(), 0u);
 }
 
