@@ -273,8 +273,7 @@ void TFormD060Of2007::PeriodNext() {
   List2->UpdateBegin();
   List0->RowSet(u0Period, to.Code);
   List2->CellSet(3, u2_120,
-                 StrOfInt(static_cast<int32_t>(int64_t{List2->IntOf(u2_120)} +
-                                               List2->IntOf(u2_130) - List2->IntOf(u2_140))));
+                 AmountText(List2->IntOf(u2_120) + List2->IntOf(u2_130) - List2->IntOf(u2_140)));
   List2->ValueEditEnd(3, u2_120);
   List2->UpdateEnd();
   List1->UpdateEnd();

@@ -4,6 +4,7 @@
 #include "framework/storage/LxStr.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace usn {
 
@@ -75,7 +76,34 @@ kit::TListRows Section2Rows(const TOlderListsEdition &E, int Object) {
 
 } // namespace
 
-std::string Int32Text(int64_t X) { return StrOfInt(static_cast<int32_t>(X)); }
+int64_t AmountOf(const std::string &Text) {
+  size_t i = 0;
+  const bool negative = !Text.empty() && Text[0] == '-';
+  if (!Text.empty() && (Text[0] == '+' || Text[0] == '-'))
+    ++i;
+  const int64_t bound = std::numeric_limits<int64_t>::max();
+  int64_t value = 0;
+  for (; i < Text.size() && Text[i] >= '0' && Text[i] <= '9'; ++i) {
+    const int digit = Text[i] - '0';
+    value = value > (bound - digit) / 10 ? bound : value * 10 + digit;
+  }
+  return negative ? -value : value;
+}
+
+std::string AmountText(int64_t X) { return std::to_string(X); }
+
+int64_t AmountPercent(int64_t Amount, int64_t Percent) {
+  const __int128 product = static_cast<__int128>(Amount) * Percent;
+  const __int128 magnitude = product < 0 ? -product : product;
+  __int128 whole = magnitude / 100;
+  const __int128 rest = magnitude % 100;
+  if (rest > 50 || (rest == 50 && whole % 2 == 1))
+    ++whole;
+  const __int128 bound = std::numeric_limits<int64_t>::max();
+  if (whole > bound)
+    whole = bound;
+  return static_cast<int64_t>(product < 0 ? -whole : whole);
+}
 
 void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value) {
   List.CellSet(3, Row, Value);
@@ -83,8 +111,8 @@ void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value) {
 }
 
 void StepSplit(kit::TEFColLi_Rows &List, int64_t Difference, int Plus, int Minus) {
-  List.CellSet(3, Plus, Difference >= 0 ? Int32Text(Difference) : "");
-  List.CellSet(3, Minus, Difference >= 0 ? "" : Int32Text(-Difference));
+  List.CellSet(3, Plus, Difference >= 0 ? AmountText(Difference) : "");
+  List.CellSet(3, Minus, Difference >= 0 ? "" : AmountText(-Difference));
   List.ValueEditEnd(3, Plus);
   List.ValueEditEnd(3, Minus);
 }
@@ -93,7 +121,7 @@ TEFColLi_D060_2::TEFColLi_D060_2(QWidget *Panel, fns::TD060Form &Owner,
                                  const TOlderListsEdition &Edition, TEFColLi_D060_1 &Section1)
     : TEFColLi_D060(Panel, Owner), Edition(Edition), Section1(Section1) {}
 
-int TEFColLi_D060_2::IntOf(int Row) const { return IntOfStr(Value(Row)); }
+int64_t TEFColLi_D060_2::IntOf(int Row) const { return AmountOf(Value(Row)); }
 
 void TEFColLi_D060_2::RowsLoad(TLxBInfo &Record) {
   TaxObject = IntOfStr(Record.FieldGet("Д_О", "1"));
@@ -139,7 +167,7 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
       if (TaxObject == 1)
         set(u2_060, Value(u2_010));
       else {
-        split(int64_t{IntOf(u2_010)} - (int64_t{IntOf(u2_020)} + IntOf(u2_030)), u2_040, u2_041);
+        split(IntOf(u2_010) - (IntOf(u2_020) + IntOf(u2_030)), u2_040, u2_041);
         ValueEditEnd(3, u2_090);
       }
       break;
@@ -147,38 +175,38 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
       ValueEditEnd(3, u2_050);
       break;
     case u2_050: {
-      const int cap = IntPercentHalfEven(IntOf(u2_040), 30);
+      const int64_t cap = AmountPercent(IntOf(u2_040), 30);
       if (cap < IntOf(u2_050))
-        set(u2_050, StrOfInt(cap));
+        set(u2_050, AmountText(cap));
       else
-        set(u2_060, Int32Text(int64_t{IntOf(u2_040)} - IntOf(u2_050)));
+        set(u2_060, AmountText(IntOf(u2_040) - IntOf(u2_050)));
       break;
     }
     case u2_060:
     case u2_070:
-      set(u2_080, StrOfInt(IntPercentHalfEven(IntOf(u2_060), IntOf(u2_070))));
+      set(u2_080, AmountText(AmountPercent(IntOf(u2_060), IntOf(u2_070))));
       break;
     case u2_080:
       ValueEditEnd(3, TaxObject == 1 ? u2_110 : u2_120);
       break;
     case u2_090:
       set(u2_100, Description && Description->MinTaxPeriod == 0
-                      ? StrOfInt(IntPercentHalfEven(IntOf(u2_010), IntOf(u2_090)))
+                      ? AmountText(AmountPercent(IntOf(u2_010), IntOf(u2_090)))
                       : "");
       break;
     case u2_100:
-      set(u2_150, IntOf(u2_080) < IntOf(u2_100) ? StrOfInt(IntOf(u2_100)) : "");
+      set(u2_150, IntOf(u2_080) < IntOf(u2_100) ? AmountText(IntOf(u2_100)) : "");
       break;
     case u2_110: {
-      const int cap = IntPercentHalfEven(IntOf(u2_080), 50);
+      const int64_t cap = AmountPercent(IntOf(u2_080), 50);
       if (cap < IntOf(u2_110))
-        set(u2_110, StrOfInt(cap));
+        set(u2_110, AmountText(cap));
       else
         ValueEditEnd(3, u2_120);
       break;
     }
     case u2_120:
-      split(int64_t{IntOf(u2_080)} - (int64_t{IntOf(u2_110)} + IntOf(u2_120)), u2_130, u2_140);
+      split(IntOf(u2_080) - (IntOf(u2_110) + IntOf(u2_120)), u2_130, u2_140);
       break;
     case u2_130:
       Section1.CellSet(3, u1Pay, Value(u2_130));
@@ -188,7 +216,7 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
       break;
     case u2_150:
       if (IntOf(u2_150) > 0)
-        Section1.CellSet(3, u1Pay, StrOfInt(IntOf(u2_150)));
+        Section1.CellSet(3, u1Pay, AmountText(IntOf(u2_150)));
       break;
     default:
       break;
