@@ -68,7 +68,8 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .Okved = true,
                                                          .Reorganisation = true,
                                                          .KindsByIndex = true,
-                                                         .AfterFill = filled},
+                                                         .AfterFill = filled,
+                                                         .Wording = F.Wording},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   PlaceOrganisation = F.PlaceOrganisation;

@@ -52,6 +52,8 @@ struct TTaxDeclSender {
   std::string PlaceDefault = {};
   // Where the default is a person's: the place a new declaration of an organisation starts at.
   std::string PlaceOrganisation = {};
+  // Fields of the tabs the form words otherwise than the sender's rows (none: the rows' own).
+  std::vector<TTaxSenderForm::TWording> Wording = {};
 };
 
 // When the organisation's requisites fill a new declaration's sender: after the record is

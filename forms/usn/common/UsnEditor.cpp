@@ -102,7 +102,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
                                .Knd = UsnKnd,
                                .Places = Places,
                                .PlaceDefault = "120",
-                               .PlaceOrganisation = "210"});
+                               .PlaceOrganisation = "210",
+                               .Wording = {{"ComboBoxReorg",
+                                            "Форма реорганизации (ликвидация) (код)"}}});
   // The object of taxation below the description's fields; its full text goes to the memo.
   auto *objectRow = new QHBoxLayout;
   auto *objectLabel = new QLabel(CpToQt("Объект налогообложения"), form);
