@@ -101,6 +101,8 @@ std::vector<fns::TFirmRow> FirmRowsOf2007(kit::TEFColLi_Rows &Description,
 TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                              TSenderMake SenderMake)
     : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy) {
+  // These forms shrink to 480 x 400.
+  setMinimumSize(480, 400);
   FirmRefreshAsked = true;
   ListF = SenderMake(ListPageAdd("TabSheetFirm", "Отпра&витель", true), *this);
   Sender = ListF.get();
