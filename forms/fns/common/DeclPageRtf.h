@@ -61,6 +61,11 @@ struct TDeclPageFrame {
   int BarcodeFont = 87;
   // The black squares at the head's and the foot's corners; without them those cells stay empty.
   bool Markers = true;
+  // With Markers, the head's third cell a square as well (the simplified tax forms).
+  bool SecondMarker = false;
+  // The barcode line in the wide fourth cell of the head's first row alone, the narrow second
+  // cell left empty (the 2005 simplified tax form).
+  bool BarcodeWide = false;
   // The form text under the head in bold, as the section text.
   bool FormTextBold = true;
 };

@@ -19,7 +19,10 @@ using TRow = std::vector<TDeclCell>;
 const char *const Form = "Форма по КНД 1152017";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
-const fns::TDeclPageFrame Frame = {};
+// Two marker squares in every head's first row, the barcode between them or, in 2005, after
+// them.
+const fns::TDeclPageFrame Frame = {.SecondMarker = true};
+const fns::TDeclPageFrame FrameWide = {.SecondMarker = true, .BarcodeWide = true};
 
 std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   std::string text;
@@ -30,7 +33,8 @@ std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
 class TPrint : fns::TDeclTitle {
 public:
   TPrint(TRtfPage &Page, const TOlderPrintEdition &Edition, const TOlderPrintInput &Input)
-      : TDeclTitle(Page, Frame, Input.Record), E(Edition), In(Input) {}
+      : TDeclTitle(Page, Edition.BarcodeWide ? FrameWide : Frame, Input.Record), E(Edition),
+        In(Input) {}
   void Run();
 
 private:

@@ -52,6 +52,9 @@ struct TOlderPrintEdition {
   bool Agent = false;
   // The object of taxation after the registration numbers (2005) instead of before them.
   bool ObjectAfterNumbers = false;
+  // The page barcode in the wide cell after the head's second square (2005) instead of the
+  // narrow one between the squares.
+  bool BarcodeWide = false;
   std::string Section1Title;
   // What fills Section 1's date boxes after the date ("-" in 2007, where no date is ten "-").
   char DateFill = ' ';

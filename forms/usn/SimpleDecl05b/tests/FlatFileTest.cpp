@@ -171,6 +171,10 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_TRUE(opener.WasOpened(rtf));
   const std::string text = TOffice::Text(rtf);
   EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7018", "7032", "7049", "7056", "7063"}));
+  // Two squares open every head, the barcode in the wide cell after them; two close every page.
+  const std::string raw = FileBytes(rtf);
+  EXPECT_EQ(CellsAhead(raw, "!5201!7056!"), 3);
+  EXPECT_EQ(ShadedCells(raw), 5 * 4);
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005"}));

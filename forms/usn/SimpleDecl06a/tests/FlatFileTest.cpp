@@ -153,7 +153,8 @@ TEST_F(TFlat06Test, Printed) {
   const std::string raw = FileBytes(rtf);
   EXPECT_NE(raw.find("{\\colortbl;\\red255\\green255\\blue255;}"), std::string::npos);
   EXPECT_EQ(raw.find("\\red0\\green0\\blue0"), std::string::npos);
-  EXPECT_NE(raw.find("\\clcbpat1"), std::string::npos);
+  EXPECT_EQ(ShadedCells(raw), 3 * 4);
+  EXPECT_EQ(CellsAhead(raw, "!5201!7025!"), 1);
   EXPECT_EQ(raw.find("\\clcbpat2"), std::string::npos);
   EXPECT_NE(raw.find("\\deff1"), std::string::npos);
   EXPECT_EQ(User().Pending(), 0u);

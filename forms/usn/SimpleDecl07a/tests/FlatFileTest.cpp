@@ -140,6 +140,11 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_TRUE(opener.WasOpened(rtf));
   const std::string text = TOffice::Text(rtf);
   EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7018", "7025", "7032"}));
+  // The barcode between the head's two black squares; two more close every page.
+  const std::string raw = FileBytes(rtf);
+  EXPECT_EQ(CellsAhead(raw, "!5201!7032!"), 1);
+  EXPECT_EQ(ShadedCells(raw), 3 * 4);
+  EXPECT_NE(raw.find("{\\colortbl;\\red0\\green0\\blue0;"), std::string::npos);
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
   EXPECT_TRUE(
