@@ -101,8 +101,6 @@ std::vector<fns::TFirmRow> FirmRowsOf2007(kit::TEFColLi_Rows &Description,
 TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                              TSenderMake SenderMake)
     : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy) {
-  // These forms shrink to 480 x 400.
-  setMinimumSize(480, 400);
   FirmRefreshAsked = true;
   ListF = SenderMake(ListPageAdd("TabSheetFirm", "Отпра&витель", true), *this);
   Sender = ListF.get();
@@ -158,6 +156,8 @@ void TFormOlderUsn::IdTick() {
 TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TFormD060Of2007Edition &Edition)
     : TFormOlderUsn(Host, Use, Values, Edition.Sender), Edition(Edition) {
+  if (Edition.Narrow)
+    setMinimumSize(480, 400);
   QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");
   QWidget *panel1 = ListPageAdd("TabSheetPart1", "Раздел &1");
   QWidget *panel2 = ListPageAdd("TabSheetPart2", "Раздел &2");

@@ -69,6 +69,8 @@ struct TFormD060Of2007Edition {
   bool KbkChecked;
   // "След. период" on the bar (2007).
   bool NextPeriod;
+  // The window shrinks to 480 wide (2006), not only to 600 (2007).
+  bool Narrow = false;
   // The flat file "Ф&айл" writes and the print of "Доку&мент".
   const TOlderFlatEdition *File = nullptr;
   const TOlderPrintEdition *Print = nullptr;

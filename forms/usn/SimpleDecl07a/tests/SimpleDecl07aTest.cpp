@@ -274,6 +274,7 @@ TEST_F(TDecl07Test, EditorOverHost) {
                       w.List0->Value(u0Date),
                   "32315.10.2007");
         EXPECT_EQ(w.PageControl1->count(), 4);
+        EXPECT_EQ(D->minimumSize(), QSize(600, 400));
         w.List0->RowSet(u0Object, "2");
         w.List0->RowSet(u0Period, "0");
         w.List2->RowSet(u2_010, "1000");
