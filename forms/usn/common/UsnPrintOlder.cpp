@@ -187,21 +187,30 @@ void TPrint::SignRows() {
     PersonWrite("Главный бухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
     signRow(org ? date : std::string(), {{.Edge = 9619}});
   }
-  PagesOnWrite();
+  // The 2007 form marks the seal's place under the head's and the representative's dates.
+  const std::string seal = E.Agent ? "М.П." : "";
+  PagesOnWrite(seal);
   P.TextWrite(RtfAlignLeft, true, Label, "Для индивидуального предпринимателя");
   signRow(org ? std::string() : date,
           {Text(7293, "с приложением подтверждающих", Label, RtfAlignRight), {.Edge = 9619}});
   CopiesWrite();
   if (E.Agent) {
+    // The tax office's date and number stand beside the representative's name and signature.
     P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
     PersonWrite("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации");
-    signRow(AgentNamed() ? date : std::string(), {{.Edge = 9625}});
+    TRow submitted = {{.Edge = 4875}};
+    DeclBoxesAt(submitted, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}, {});
+    P.RowWrite(submitted, 284);
+    signRow(AgentNamed() ? date : std::string(), RegisteredCells(12));
+    P.RowWrite({Text(4875, seal), {.Edge = 9625}});
     P.RowWrite({Text(4875, Key("Ф_ПМ"), Caption, RtfAlignCentre, true), {.Edge = 9625}});
     P.RowWrite({Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
                      Legend, RtfAlignCentre),
                 {.Edge = 9625}});
+  } else {
+    SubmittedWrite();
+    RegisteredWrite();
   }
-  RegisteredWrite();
   P.RowWrite({{.Edge = 4875}, Text(7503, "Фамилия И.О.", Legend), Text(9625, "Подпись", Legend)});
   P.EmptyWrite(1);
 }

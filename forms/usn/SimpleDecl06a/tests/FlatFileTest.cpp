@@ -155,6 +155,10 @@ TEST_F(TFlat06Test, Printed) {
   EXPECT_EQ(raw.find("\\red0\\green0\\blue0"), std::string::npos);
   EXPECT_EQ(ShadedCells(raw), 3 * 4);
   EXPECT_EQ(CellsAhead(raw, "!5201!7025!"), 1);
+  // The tax office's part: the date of submission and the number in eleven boxes, no seal.
+  EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Дата представления декларации"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "М.П."), lines.end());
   EXPECT_EQ(raw.find("\\clcbpat2"), std::string::npos);
   EXPECT_NE(raw.find("\\deff1"), std::string::npos);
   EXPECT_EQ(User().Pending(), 0u);
