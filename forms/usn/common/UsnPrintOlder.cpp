@@ -190,7 +190,7 @@ void TPrint::SignRows() {
   // The 2007 form marks the seal's place under the head's and the representative's dates.
   const std::string seal = E.Agent ? "М.П." : "";
   PagesOnWrite(seal);
-  P.TextWrite(RtfAlignLeft, true, Label, "Для индивидуального предпринимателя");
+  P.TextWrite(RtfAlignLeft, true, Label, E.EntrepreneurTitle);
   signRow(org ? std::string() : date,
           {Text(7293, "с приложением подтверждающих", Label, RtfAlignRight), {.Edge = 9619}});
   CopiesWrite();

@@ -55,6 +55,8 @@ struct TOlderPrintEdition {
   // The page barcode in the wide cell after the head's second square (2005) instead of the
   // narrow one between the squares.
   bool BarcodeWide = false;
+  // The caption over the entrepreneur's signature on the title page.
+  std::string EntrepreneurTitle = "Для индивидуального предпринимателя";
   std::string Section1Title;
   // What fills Section 1's date boxes after the date ("-" in 2007, where no date is ten "-").
   char DateFill = ' ';

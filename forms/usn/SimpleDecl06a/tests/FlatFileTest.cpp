@@ -159,6 +159,10 @@ TEST_F(TFlat06Test, Printed) {
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Дата представления декларации"), lines.end());
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "М.П."), lines.end());
+  // The 2006 form captions the entrepreneur's signature without "Для".
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Индивидуальный предприниматель"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "Для индивидуального предпринимателя"),
+            lines.end());
   EXPECT_EQ(raw.find("\\clcbpat2"), std::string::npos);
   EXPECT_NE(raw.find("\\deff1"), std::string::npos);
   EXPECT_EQ(User().Pending(), 0u);
