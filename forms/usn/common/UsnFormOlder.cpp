@@ -10,6 +10,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/storage/LxStr64.h"
 #include "framework/ui/LxForm.h"
 #include "platform/prompt/Prompt.h"
 
@@ -275,7 +276,7 @@ void TFormD060Of2007::PeriodNext() {
   List2->UpdateBegin();
   List0->RowSet(u0Period, to.Code);
   List2->CellSet(3, u2_120,
-                 AmountText(List2->IntOf(u2_120) + List2->IntOf(u2_130) - List2->IntOf(u2_140)));
+                 StrOfInt64(List2->IntOf(u2_120) + List2->IntOf(u2_130) - List2->IntOf(u2_140)));
   List2->ValueEditEnd(3, u2_120);
   List2->UpdateEnd();
   List1->UpdateEnd();

@@ -2,6 +2,7 @@
 
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
+#include "framework/storage/LxStr64.h"
 
 #include <cstdint>
 #include <limits>
@@ -76,22 +77,6 @@ kit::TListRows Section2Rows(const TOlderListsEdition &E, int Object) {
 
 } // namespace
 
-int64_t AmountOf(const std::string &Text) {
-  size_t i = 0;
-  const bool negative = !Text.empty() && Text[0] == '-';
-  if (!Text.empty() && (Text[0] == '+' || Text[0] == '-'))
-    ++i;
-  const int64_t bound = std::numeric_limits<int64_t>::max();
-  int64_t value = 0;
-  for (; i < Text.size() && Text[i] >= '0' && Text[i] <= '9'; ++i) {
-    const int digit = Text[i] - '0';
-    value = value > (bound - digit) / 10 ? bound : value * 10 + digit;
-  }
-  return negative ? -value : value;
-}
-
-std::string AmountText(int64_t X) { return std::to_string(X); }
-
 int64_t AmountPercent(int64_t Amount, int64_t Percent) {
   const __int128 product = static_cast<__int128>(Amount) * Percent;
   const __int128 magnitude = product < 0 ? -product : product;
@@ -111,8 +96,8 @@ void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value) {
 }
 
 void StepSplit(kit::TEFColLi_Rows &List, int64_t Difference, int Plus, int Minus) {
-  List.CellSet(3, Plus, Difference >= 0 ? AmountText(Difference) : "");
-  List.CellSet(3, Minus, Difference >= 0 ? "" : AmountText(-Difference));
+  List.CellSet(3, Plus, Difference >= 0 ? StrOfInt64(Difference) : "");
+  List.CellSet(3, Minus, Difference >= 0 ? "" : StrOfInt64(-Difference));
   List.ValueEditEnd(3, Plus);
   List.ValueEditEnd(3, Minus);
 }
@@ -121,7 +106,7 @@ TEFColLi_D060_2::TEFColLi_D060_2(QWidget *Panel, fns::TD060Form &Owner,
                                  const TOlderListsEdition &Edition, TEFColLi_D060_1 &Section1)
     : TEFColLi_D060(Panel, Owner), Edition(Edition), Section1(Section1) {}
 
-int64_t TEFColLi_D060_2::IntOf(int Row) const { return AmountOf(Value(Row)); }
+int64_t TEFColLi_D060_2::IntOf(int Row) const { return Int64OfStr(Value(Row)); }
 
 void TEFColLi_D060_2::RowsLoad(TLxBInfo &Record) {
   TaxObject = IntOfStr(Record.FieldGet("Д_О", "1"));
@@ -177,30 +162,30 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
     case u2_050: {
       const int64_t cap = AmountPercent(IntOf(u2_040), 30);
       if (cap < IntOf(u2_050))
-        set(u2_050, AmountText(cap));
+        set(u2_050, StrOfInt64(cap));
       else
-        set(u2_060, AmountText(IntOf(u2_040) - IntOf(u2_050)));
+        set(u2_060, StrOfInt64(IntOf(u2_040) - IntOf(u2_050)));
       break;
     }
     case u2_060:
     case u2_070:
-      set(u2_080, AmountText(AmountPercent(IntOf(u2_060), IntOf(u2_070))));
+      set(u2_080, StrOfInt64(AmountPercent(IntOf(u2_060), IntOf(u2_070))));
       break;
     case u2_080:
       ValueEditEnd(3, TaxObject == 1 ? u2_110 : u2_120);
       break;
     case u2_090:
       set(u2_100, Description && Description->MinTaxPeriod == 0
-                      ? AmountText(AmountPercent(IntOf(u2_010), IntOf(u2_090)))
+                      ? StrOfInt64(AmountPercent(IntOf(u2_010), IntOf(u2_090)))
                       : "");
       break;
     case u2_100:
-      set(u2_150, IntOf(u2_080) < IntOf(u2_100) ? AmountText(IntOf(u2_100)) : "");
+      set(u2_150, IntOf(u2_080) < IntOf(u2_100) ? StrOfInt64(IntOf(u2_100)) : "");
       break;
     case u2_110: {
       const int64_t cap = AmountPercent(IntOf(u2_080), 50);
       if (cap < IntOf(u2_110))
-        set(u2_110, AmountText(cap));
+        set(u2_110, StrOfInt64(cap));
       else
         ValueEditEnd(3, u2_120);
       break;
@@ -216,7 +201,7 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
       break;
     case u2_150:
       if (IntOf(u2_150) > 0)
-        Section1.CellSet(3, u1Pay, AmountText(IntOf(u2_150)));
+        Section1.CellSet(3, u1Pay, StrOfInt64(IntOf(u2_150)));
       break;
     default:
       break;

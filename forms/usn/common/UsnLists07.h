@@ -76,11 +76,9 @@ enum TSection2Row {
 // both rows' steps following.
 void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value);
 void StepSplit(kit::TEFColLi_Rows &List, int64_t Difference, int Plus, int Minus);
-// Amounts in whole roubles read and written in 64 bits, so that a large sum neither wraps nor
-// is cut: an optional sign and the leading digits (0 without digits, held at the bounds).
-int64_t AmountOf(const std::string &Text);
-std::string AmountText(int64_t X);
-// Amount x Percent / 100 in whole roubles, an exact half going to the even neighbour.
+// Amounts are read and written in 64 bits (Int64OfStr, StrOfInt64), so that a large sum neither
+// wraps nor is cut. Amount x Percent / 100 in whole roubles, an exact half going to the even
+// neighbour.
 int64_t AmountPercent(int64_t Amount, int64_t Percent);
 
 class TEFColLi_D060_0;
