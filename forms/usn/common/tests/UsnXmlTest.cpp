@@ -236,6 +236,15 @@ TEST_F(UsnXmlTest, Format504) {
   EXPECT_EQ(id, std::string("NO_USN_7701_7701_7701234560770101001_20150320_") + Guid);
   EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("504/" + id + ".xml"));
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+
+  // Odd sections, Section 2.1 beside Section 1.2 without Section 1.1: still siblings.
+  d.Lines["R11ok"] = "";
+  d.Lines["R12ok"] = "1";
+  d.Lines["R12s010k3"] = "45382000";
+  const std::string odd = FileBytes(Doc + Written(d, Edition504()) + ".xml");
+  const size_t closed = odd.find("      </СумНалПУ_СмНП>\r\n      <РасчНал1 ");
+  EXPECT_NE(closed, std::string::npos);
+  EXPECT_EQ(odd.find("<СумНалПУ_НП"), std::string::npos);
 }
 
 // A representative's INN that fails its check leaves the taxpayer's numbers in the name and
