@@ -184,7 +184,7 @@ void TDeclPageRtf::FootWrite() {
 
 void TDeclPageRtf::BreakWrite() { Page.PageWrite(10); }
 
-void TDeclPageRtf::SpacerWrite() { Page.ParWrite(10); }
+void TDeclPageRtf::SpacerWrite() { Page.ParWrite(Frame.SpacerSize); }
 
 void TDeclPageRtf::EmptyWrite(int Count, int Size) {
   for (int i = 0; i < Count; ++i)

@@ -68,6 +68,8 @@ struct TDeclPageFrame {
   bool BarcodeWide = false;
   // The form text under the head in bold, as the section text.
   bool FormTextBold = true;
+  // The empty spacer paragraph, in half-points (5 pt; 7 pt in the 2007 simplified tax form).
+  int SpacerSize = 10;
 };
 
 // The page head's values.
@@ -92,7 +94,7 @@ public:
   void FootWrite();
   // A 5-pt paragraph with a page break.
   void BreakWrite();
-  // A 5-pt empty paragraph.
+  // An empty spacer paragraph of the frame's size.
   void SpacerWrite();
   // Count empty 10-pt paragraphs (Size for other ones).
   void EmptyWrite(int Count, int Size = 20);

@@ -15,6 +15,7 @@ const usn::TOlderPrintEdition Print = {
     .Ogrn = false,
     .Telephone = true,
     .Agent = true,
+    .SpacersWide = true,
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "
                      "бюджет, по данным налогоплательщика",

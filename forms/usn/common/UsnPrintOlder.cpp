@@ -23,6 +23,11 @@ const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 // them.
 const fns::TDeclPageFrame Frame = {.SecondMarker = true};
 const fns::TDeclPageFrame FrameWide = {.SecondMarker = true, .BarcodeWide = true};
+const fns::TDeclPageFrame FrameSpaced = {.SecondMarker = true, .SpacerSize = 14};
+
+const fns::TDeclPageFrame &FrameOf(const TOlderPrintEdition &E) {
+  return E.BarcodeWide ? FrameWide : E.SpacersWide ? FrameSpaced : Frame;
+}
 
 std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   std::string text;
@@ -33,8 +38,7 @@ std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
 class TPrint : fns::TDeclTitle {
 public:
   TPrint(TRtfPage &Page, const TOlderPrintEdition &Edition, const TOlderPrintInput &Input)
-      : TDeclTitle(Page, Edition.BarcodeWide ? FrameWide : Frame, Input.Record), E(Edition),
-        In(Input) {}
+      : TDeclTitle(Page, FrameOf(Edition), Input.Record), E(Edition), In(Input) {}
   void Run();
 
 private:

@@ -55,6 +55,8 @@ struct TOlderPrintEdition {
   // The page barcode in the wide cell after the head's second square (2005) instead of the
   // narrow one between the squares.
   bool BarcodeWide = false;
+  // Spacer paragraphs of 7 pt (2007) instead of 5 pt.
+  bool SpacersWide = false;
   // The caption over the entrepreneur's signature on the title page.
   std::string EntrepreneurTitle = "Для индивидуального предпринимателя";
   std::string Section1Title;
