@@ -45,7 +45,7 @@ TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
     usn::OlderFlatFileRun(this, this->Host.Globals(), File, [this] { return FileValues(); });
   };
   OnDocument = [this] { DocumentPrint(); };
-  BarMake();
+  BarBuild();
   ButtonsPlaceSet(fns::DeclButtonsHalves);
 }
 

@@ -114,6 +114,11 @@ TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values
 
 TFormOlderUsn::~TFormOlderUsn() = default;
 
+void TFormOlderUsn::BarBuild(const std::function<void(QBoxLayout &Bar)> &Extra) {
+  BarMake(Extra, true);
+  BitBtnRtf->setObjectName(QStringLiteral("BitBtnPrint"));
+}
+
 void TFormOlderUsn::DescriptionSet(kit::TEFColLi_Rows &Description,
                                    std::vector<fns::TFirmRow> FirmRows) {
   FDescription = &Description;
@@ -177,7 +182,7 @@ TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Va
     };
   if (Edition.Print)
     OnDocument = [this] { DocumentPrint(); };
-  BarMake([this](QBoxLayout &Bar) {
+  BarBuild([this](QBoxLayout &Bar) {
     if (!this->Edition.NextPeriod)
       return;
     BitBtnPeriod =

@@ -7,9 +7,11 @@
 #include "forms/usn/common/UsnLists07.h"
 #include "forms/usn/common/UsnPrintOlder.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QPushButton;
 class TLxBUse;
 
@@ -51,6 +53,9 @@ public:
   void IdTick();
 
 protected:
+  // The bar of these forms: "Доку&мент" (BitBtnPrint), "Ф&айл", Extra's buttons, "Сохранить"
+  // and "Отменить".
+  void BarBuild(const std::function<void(QBoxLayout &Bar)> &Extra = {});
   // The description the document values and identifiers go into, and the getter table; set
   // once the window's lists exist.
   void DescriptionSet(kit::TEFColLi_Rows &Description, std::vector<fns::TFirmRow> FirmRows);

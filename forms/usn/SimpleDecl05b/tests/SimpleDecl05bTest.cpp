@@ -283,6 +283,7 @@ TEST_F(TDecl05Test, EditorOverHost) {
     EXPECT_EQ(Counter(ref, "З"), "1");
     EXPECT_EQ(w.PageControl1->count(), 5);
     EXPECT_EQ(D->minimumSize(), QSize(480, 400));
+    EXPECT_NE(D->findChild<QPushButton *>(QStringLiteral("BitBtnPrint")), nullptr);
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);
     EXPECT_EQ(w.ListF->Value(f5Type) + "|" + w.ListF->Value(f5INN) + "|" + w.ListF->Value(f5OGRN) +
                   "|" + w.List0->Value(u0Period) + w.List0->Value(u0Number),

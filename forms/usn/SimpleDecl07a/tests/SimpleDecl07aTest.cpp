@@ -10,6 +10,8 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
+#include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -275,6 +277,16 @@ TEST_F(TDecl07Test, EditorOverHost) {
                   "32315.10.2007");
         EXPECT_EQ(w.PageControl1->count(), 4);
         EXPECT_EQ(D->minimumSize(), QSize(600, 400));
+        // The bar from the left: the print, the file, the next period, then save and cancel.
+        std::vector<int> xs;
+        for (const char *n :
+             {"BitBtnPrint", "BitBtnFile", "BitBtnPeriod", "BitBtnOK", "BitBtnCancel"}) {
+          const auto *b = D->findChild<QPushButton *>(QString::fromLatin1(n));
+          xs.push_back(b ? b->x() : -1);
+        }
+        EXPECT_TRUE(xs[0] >= 0 && std::is_sorted(xs.begin(), xs.end()) &&
+                    std::adjacent_find(xs.begin(), xs.end()) == xs.end())
+            << xs[0] << " " << xs[1] << " " << xs[2] << " " << xs[3] << " " << xs[4];
         w.List0->RowSet(u0Object, "2");
         w.List0->RowSet(u0Period, "0");
         w.List2->RowSet(u2_010, "1000");
