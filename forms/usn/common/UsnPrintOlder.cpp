@@ -102,7 +102,7 @@ void TPrint::Run() {
 
 void TPrint::TitlePage() {
   P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
-  P.TextWrite(RtfAlignCentre, true, 18, E.Title);
+  P.TextWrite(RtfAlignCentre, E.TitleBold, 18, E.Title);
   P.SpacerWrite();
   P.TextWrite(RtfAlignLeft, false, Legend,
               "Вид документа: 1 – первичный, 3 – корректирующий (через дробь номер "

@@ -42,6 +42,7 @@ struct TOlderPrintEdition {
   std::vector<std::string> Barcodes; // one a page, in order
   std::string OrderText;
   std::string Title; // the title's second line
+  bool TitleBold = true; // of 9 pt, bold except in 2007
   std::string PeriodLegend;
   // The title page: the place of submission (2005); OGRN and OGRNIP (2005, 2006) or OKVED
   // (2007); the taxpayer's telephone (2006, 2007); the chief accountant (2005, 2006) or the

@@ -158,6 +158,7 @@ TEST_F(TFlat06Test, Printed) {
   // The tax office's part: the date of submission and the number in eleven boxes, no seal.
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
   EXPECT_NE(raw.find("\\fs10 \\par }"), std::string::npos);
+  EXPECT_NE(raw.find("\\b\\fs18 по единому налогу"), std::string::npos);
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Дата представления декларации"), lines.end());
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "М.П."), lines.end());
   // The 2006 form captions the entrepreneur's signature without "Для".

@@ -148,7 +148,9 @@ TEST_F(TFlat07Test, Printed) {
   // The tax office's part: the date of submission, the number in twelve boxes, the seal's
   // places.
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 12);
-  // Its spacers are 7-pt paragraphs.
+  // The title's second line is not bold; its spacers are 7-pt paragraphs.
+  EXPECT_NE(raw.find("\\fs18 по налогу, уплачиваемому"), std::string::npos);
+  EXPECT_EQ(raw.find("\\b\\fs18 по налогу, уплачиваемому"), std::string::npos);
   EXPECT_NE(raw.find("\\fs14 \\par }"), std::string::npos);
   EXPECT_EQ(raw.find("\\fs10 \\par }"), std::string::npos);
   const std::vector<std::string> lines = OfficeLines(text);
