@@ -41,7 +41,7 @@ struct TOlderPrintEdition {
   const TRtfHeadEdition *Head = nullptr;
   std::vector<std::string> Barcodes; // one a page, in order
   std::string OrderText;
-  std::string Title; // the title's second line
+  std::string Title;     // the title's second line
   bool TitleBold = true; // of 9 pt, bold except in 2007
   std::string PeriodLegend;
   // The title page: the place of submission (2005); OGRN and OGRNIP (2005, 2006) or OKVED
