@@ -224,11 +224,8 @@ TEST_F(UsnXmlTest, Format504) {
   d.Lines["R21s120k3"] = "6";
   // Section 1.1 as Section 2.1 gives it: each period's tax less its reduction, less the
   // periods before.
-  for (const auto &[line, value] : {std::pair{"020", "300"},
-                                    {"040", "300"},
-                                    {"070", "300"},
-                                    {"080", ""},
-                                    {"100", "450"}})
+  for (const auto &[line, value] :
+       {std::pair{"020", "300"}, {"040", "300"}, {"070", "300"}, {"080", ""}, {"100", "450"}})
     d.Lines[std::string("R11s") + line + "k3"] = value;
   d.R3 = {{"010", "20140110", "20141231", "1000", "800", "", "200"},
           {"020", "", "20150630", "500", "", "500", ""}};
