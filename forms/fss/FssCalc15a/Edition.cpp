@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/fss/FssCalc15a/Print.h"
 #include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssHost.h"
@@ -18,7 +19,16 @@ fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
   e.Cells = Cells();
-  e.Pages = fss::f2016::Pages(Cells());
+  // Table 5 has the funeral benefit as its row 6; table 6 keeps the 2014 form's layout.
+  std::vector<fss::f2016::TFormPage> tables = fss::f2016::FormTables(PrintPages());
+  for (fss::f2016::TFormPage &t : tables)
+    if (t.Name == "TabSheetR2T6")
+      t = fss::f2014::Table6Page();
+  e.Pages = fss::f2016::FormPages(Cells(), tables);
+  for (fss::TCellPage &p : e.Pages)
+    if (p.Name == "TabSheetR2T6")
+      p.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
+                 "Частичное финансирование из б&юджета"};
   e.RowCalcs = RowCalcs();
   // Table 5's total is the form's row 9.
   e.RowCalcCaption = [](const std::string &Button) {

@@ -16,12 +16,15 @@
 #include "framework/ui/LxForm.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -74,17 +77,26 @@ struct TCardField {
 const std::vector<TCardField> &FssCardFields();
 
 // A page of cells: the tab's object name and caption, the presence tick (none: always
-// present), and its rows, each a caption and its cells' keys (an empty key leaves a gap).
+// present), and its rows, each a caption and its cells' keys by column from 1 (an empty key
+// leaves a gap). A row's code stands in the page's code column, where the button that computes
+// the row (named after the row's cell with "Button" for "Edit" and its column "c2" or "k2")
+// takes its place; any other row button stands beside the cell it is named after.
 struct TCellRow {
   std::string Caption;
   std::vector<std::string> Keys;
+  std::string Code = {};
+  bool Sub = false; // a line under the row above: its caption indented, no code
+  // Cells beside the caption: the months' names (a table-wide key shown again, read-only, in
+  // every row that names it) or a payment order's date and number.
+  std::vector<std::string> CaptionKeys = {};
 };
 struct TCellPage {
   std::string Name, Caption;
   std::string Tick = {}; // CheckBoxR<x>ok; shows PanelR<x> only while ticked
-  std::vector<std::string> Heads = {};
+  std::vector<std::string> Heads = {}; // by grid column, the captions' column first
   std::vector<TCellRow> Rows = {};
   std::vector<std::string> Ticks = {}; // further check boxes of the page (key, caption pairs)
+  int CodeColumn = 0;                  // the grid column of the rows' codes; 0: none
 };
 
 // A word-wrapped heading label at the top of a page: the tab's object name, the label's name,
@@ -225,6 +237,18 @@ protected:
 private:
   void TitlePageMake(QWidget *Page);
   QWidget *CellPageMake(const TCellPage &Page);
+  // The grid of a page's rows with their row buttons; the buttons it could not place by name.
+  std::vector<std::string> CellGridMake(QWidget *Inner, QGridLayout *Grid, const TCellPage &Page,
+                                        std::vector<std::string> &Keys);
+  QPushButton *RowButtonMake(QWidget *Parent, const std::string &Name);
+  // Where a page's headings go: the layout, the place of the first (its notes go last), and
+  // whether it scrolls (what it does not fill then stays below its table).
+  struct THeadingPlace {
+    QBoxLayout *Layout;
+    int First;
+    bool Scrolled;
+  };
+  std::map<std::string, THeadingPlace> HeadingPlaces;
   // A page of a row list after the page After; its panel is handed back.
   QWidget *ListPageMake(const std::string &Page, const std::string &Caption,
                         const std::string &After, const std::string &Name, bool Tick = true);

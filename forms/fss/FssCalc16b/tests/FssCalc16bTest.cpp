@@ -14,6 +14,7 @@
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -1219,15 +1220,107 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
     EXPECT_NE(Form->Control(shown), nullptr) << shown;
   for (const char *disabled : {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"})
     EXPECT_FALSE(Form->Control(disabled)->isEnabled()) << disabled;
-  // The headings stand above a page's table, its notes below it.
+  // The presence mark stands at the top of its page, the headings above the table, its notes
+  // below it.
   QWidget *page = Form->PageControl1->findChild<QWidget *>(QStringLiteral("TabSheetR1T45"));
   auto *lay = qobject_cast<QBoxLayout *>(page->layout());
   ASSERT_NE(lay, nullptr);
-  const auto nameAt = [lay](int I) { return QtToCp(lay->itemAt(I)->widget()->objectName()); };
-  EXPECT_EQ(nameAt(0), "LabelR1T45_Top0");
-  EXPECT_EQ(QtToCp(static_cast<QLabel *>(lay->itemAt(0)->widget())->text()), "Таблица 4.3");
-  EXPECT_EQ(nameAt(1), "LabelR1T45_Top1");
+  const auto nameAt = [lay](int I) {
+    QWidget *w = lay->itemAt(I)->widget();
+    return w ? QtToCp(w->objectName()) : std::string();
+  };
+  EXPECT_EQ(nameAt(0), "CheckBoxR1T45ok");
+  EXPECT_EQ(nameAt(1), "LabelR1T45_Top0");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(lay->itemAt(1)->widget())->text()), "Таблица 4.3");
+  EXPECT_EQ(nameAt(2), "LabelR1T45_Top1");
   EXPECT_EQ(nameAt(lay->count() - 1), "LabelR1T45_Down0");
+}
+
+// Every table tab reads as the form: its rows' names and codes beside their cells, the row
+// buttons in their rows, the months' names beside each row of tables 1 and 7 that has months;
+// the window fits 1366x768 with its buttons on the screen.
+TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+  fss::FormLookShow(r, "16b");
+  struct TLine {
+    const char *Name, *Text, *Cell, *Button;
+  };
+  const TLine lines[] = {
+      {"LabelR1T1s8Name", "Всего (сумма стр.1+2+3+4+5+6+7)", "EditR1T1s8c3", "ButtonR1T1s8c2"},
+      {"LabelR1T1s4Name",
+       "Начислено страховых взносов плательщиком страховых взносов (страхователем) за прошлые "
+       "расчетные периоды",
+       "EditR1T1s4c3", "LabelR1T1s4Code"},
+      {"LabelR1T2s9Name", "Ежемесячное пособие по уходу за ребенком", "EditR1T2s9c4",
+       "ButtonR1T2s9c2"},
+      {"LabelR1T3s4Name", "Итого база для начисления страховых взносов (стр.1 - стр.2 - стр.3)",
+       "EditR1T3s4c3", "ButtonR1T3s4c2"},
+      {"LabelR1T42s4Name",
+       "Доля доходов, определяемая в целях применения части 5 статьи 58 Федерального закона от 24 "
+       "июля 2009 г. № 212-ФЗ (%) (стр.3 / стр.2) х 100",
+       "EditR1T42s4c3", "ButtonR1T42s4c2"},
+      {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+      {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
+       "EditR2T6s3k3", "ButtonR2T6s3k2"},
+      {"LabelR2T7s19Name", "Задолженность за страхователем на конец отчетного периода",
+       "EditR2T7s19c3", "ButtonR2T7s19c2"},
+      {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+       "ButtonR2T8s10c2"},
+      {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"},
+      {"LabelR2T10s1Name", "Проведение специальной оценки условий труда*", "EditR2T10s1k3",
+       "LabelR2T10s1Code"},
+  };
+  for (const TLine &l : lines) {
+    EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
+    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
+    ASSERT_NE(cell, nullptr) << l.Cell;
+    fss::FormTabOf(r, cell);
+    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
+    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
+  }
+  // Table 5's lines 6 to 8 are the window's rows 7 to 9.
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7Code"), "6");
+  EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()),
+            "8");
+  // A button beside its cell, not in a bar under the table, its caption whole.
+  for (const auto &[button, cell] :
+       {std::pair{"ButtonR1T1s2c1d2", "EditR1T1s2c1d2"}, {"ButtonR1T3s5c3", "EditR1T3s5c3"},
+        {"ButtonR2T7s16c1d2", "EditR2T7s16c1d2"}, {"ButtonNS3", "EditNS3"}}) {
+    auto *b = static_cast<QPushButton *>(fss::FormControl(r, button));
+    fss::FormTabOf(r, b);
+    EXPECT_TRUE(fss::SameLineBefore(b, fss::FormControl(r, cell))) << button;
+    EXPECT_GE(b->width(), b->sizeHint().width()) << button;
+  }
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditNS3"),
+                                  fss::FormControl(r, "BitBtnNS3Clear")));
+  // The months' names stand beside every row of months, read-only.
+  r.CellPut("T1m1", "Июль");
+  r.CellPut("T7m3", "Сентябрь");
+  for (const char *name : {"EditR1T1m1", "EditR1T1s3c1m1", "EditR1T1s15c1m1"}) {
+    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(r, name));
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(QtToCp(e->text()), "Июль") << name;
+    EXPECT_TRUE(e->isReadOnly()) << name;
+  }
+  EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(fss::FormControl(r, "EditR2T7s15c1m3"))->text()),
+            "Сентябрь");
+  EXPECT_EQ(fss::FormControl(r, "EditR1T1s16c1m1"), nullptr);
+  fss::FormTabOf(r, fss::FormControl(r, "EditR1T1s16c1pd2"));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditR1T1s16c1pd2"),
+                                  fss::FormControl(r, "EditR1T1s16c1Sym2")));
+  // The window fits the screen with its bottom buttons on it.
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+  EXPECT_LE(r.width(), 1366);
+  EXPECT_LE(r.height(), 768);
+  for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnNext"}) {
+    QWidget *w = fss::FormControl(r, b);
+    EXPECT_TRUE(r.rect().contains(QRect(w->mapTo(&r, QPoint(0, 0)), w->size()))) << b;
+  }
+  EXPECT_NE(fss::FormControl(r, "ScrollBoxMain"), nullptr);
 }
 
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
