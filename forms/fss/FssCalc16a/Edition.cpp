@@ -13,6 +13,7 @@ fss::TFssEdition EditionMake() {
   // No period is offered on opening.
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
+  e.XmlCaption = "XML-Ф&айл";
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };

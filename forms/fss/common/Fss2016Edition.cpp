@@ -112,6 +112,14 @@ const TRowDebt &Debt() {
 TFssEdition WindowEdition(bool Table61) {
   TFssEdition e;
   e.Caption = "Форма-4 ФСС";
+  e.TitleCaption = "Ти&тульный";
+  e.NextFirst = true;
+  e.PrintButton = "BitBtnRtf";
+  e.PrintHint = "Формирование и просмотр документа";
+  e.CheckHint = "Проверка отчетности";
+  e.XmlHint = "Формирование XML-файла";
+  e.OKHint = "Завершить и сохранить все изменения";
+  e.CancelHint = "Завершить с отменой всех изменений";
   e.Title = TitleKeys();
   for (const TTitleKey &k : TickKeys())
     if (Table61 || k.Key != "R2T61ok")

@@ -131,18 +131,23 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
-  BitBtnCheck = LxButtonAdd(this, bottom, "BitBtnCheck", Edition.CheckCaption);
-  BitBtnPrint = LxButtonAdd(this, bottom, Edition.PrintButton.c_str(), Edition.PrintCaption,
-                            Edition.PrintHint);
-  BitBtnXml = LxButtonAdd(this, bottom, "BitBtnXml", "XML-Фа&йл");
-  BitBtnImport =
-      LxButtonAdd(this, bottom, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
-  BitBtnNext =
-      LxButtonAdd(this, bottom, "BitBtnNext", "Сл. &период", "Установить следующий период");
+  BitBtnCheck = LxButtonMake(this, "BitBtnCheck", Edition.CheckCaption, Edition.CheckHint);
+  BitBtnPrint = LxButtonMake(this, Edition.PrintButton.c_str(), Edition.PrintCaption,
+                             Edition.PrintHint);
+  BitBtnXml = LxButtonMake(this, "BitBtnXml", Edition.XmlCaption, Edition.XmlHint);
+  BitBtnImport = LxButtonMake(this, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
+  BitBtnNext = LxButtonMake(this, "BitBtnNext", "Сл. &период", "Установить следующий период");
+  for (QPushButton *b :
+       Edition.NextFirst
+           ? std::vector<QPushButton *>{BitBtnNext, BitBtnImport, BitBtnCheck, BitBtnPrint,
+                                        BitBtnXml}
+           : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml, BitBtnImport,
+                                        BitBtnNext})
+    bottom->addWidget(b);
   bottom->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
+  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", Edition.OKHint);
   BitBtnOK->setDefault(true);
-  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
+  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", Edition.CancelHint);
   const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run) {
     B->setEnabled(Has);
     connect(B, &QPushButton::clicked, this, [B, Run = std::move(Run)] {

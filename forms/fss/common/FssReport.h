@@ -169,6 +169,12 @@ struct TFssEdition {
   // The print button's name, caption and hint; the import and check buttons' captions.
   std::string PrintButton = "BitBtnPrint", PrintCaption = "Пе&чать", PrintHint = {};
   std::string ImportCaption = "И&мпорт", CheckCaption = "Пров&ерить";
+  // The file button's caption; the hints of the check, the file and the two closing buttons.
+  std::string XmlCaption = "XML-Фа&йл", CheckHint = {}, XmlHint = {}, OKHint = {},
+              CancelHint = {};
+  // Whether the bottom row begins with the next period and the import (then the check, the
+  // print and the file) rather than with the check.
+  bool NextFirst = false;
   std::string ImportHint = "Импорт данных из программы \"Страхвес\"";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;

@@ -5,6 +5,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc15a/Edition.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/Fss2014.h"
@@ -106,6 +107,48 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
 }
 
 // The window shows table 6 by column; the budget tick is there, disabled and not stored.
+// The tables read as the form, and the window fits 1366x768 with its bottom row on it.
+TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+  fss::FormLookShow(r, "15a");
+  struct TLine {
+    const char *Name, *Text, *Cell, *Button;
+  };
+  const TLine lines[] = {
+      {"LabelR1T2s14Name",
+       "Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
+       "по погребению",
+       "EditR1T2s14c5", "LabelR1T2s14Code"},
+      {"LabelR1T5s6Name",
+       "Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
+       "по погребению",
+       "EditR1T5s6c3", "LabelR1T5s6Code"},
+      {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3,  6 - 8)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+      {"LabelR2T6s1Name", "Всего с начала расчетного периода", "EditR2T6s1c3", "ButtonR2T6s1c2"},
+      {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода",
+       "EditR2T6s2c5", "ButtonR2T6s2c2"},
+  };
+  for (const TLine &l : lines) {
+    EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
+    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
+    ASSERT_NE(cell, nullptr) << l.Cell;
+    fss::FormTabOf(r, cell);
+    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
+    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
+  }
+  EXPECT_EQ(fss::FormBottomRow(r),
+            (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
+                                      "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
+                                      "BitBtnXml XML-Ф&айл", "BitBtnOK Сохранить",
+                                      "BitBtnCancel Отменить"}));
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+  EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
+}
+
 TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {
   fss::TFssReport &r = *Form;
   for (const char *name : {"EditR2T6s1c3", "EditR2T6s1c10", "EditR2T6s1Bc5", "EditR2T6s5c5"})

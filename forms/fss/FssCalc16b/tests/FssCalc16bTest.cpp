@@ -1321,6 +1321,12 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_TRUE(r.rect().contains(QRect(w->mapTo(&r, QPoint(0, 0)), w->size()))) << b;
   }
   EXPECT_NE(fss::FormControl(r, "ScrollBoxMain"), nullptr);
+  EXPECT_EQ(fss::FormBottomRow(r),
+            (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
+                                      "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnOK Сохранить",
+                                      "BitBtnCancel Отменить"}));
+  EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
 }
 
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
@@ -1422,7 +1428,7 @@ TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "06");
   User().In("Внимание").Answer(mrOK).In("Внимание!").Answer(mrCancel);
-  ClickButton(&r, "BitBtnPrint");
+  ClickButton(&r, "BitBtnRtf");
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_FALSE(OsFileExists(rtf));
   r.TitleSet("ПЕР", "09");
@@ -1433,7 +1439,7 @@ TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
       {"7700123", "Ремонт обуви", "05", "20160701", "", "250.00", "", "250.00", "", ""});
   patents->Show();
   User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
-  ClickButton(&r, "BitBtnPrint");
+  ClickButton(&r, "BitBtnRtf");
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
   EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);

@@ -11,7 +11,10 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 #include <string>
 
 namespace fss {
@@ -59,6 +62,22 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
       R.PageControl1->setCurrentIndex(i);
       QApplication::processEvents();
     }
+}
+
+// The bottom buttons left to right, each "name caption", and whether each lies on the window.
+inline std::vector<std::string> FormBottomRow(TFssReport &R) {
+  std::vector<std::pair<int, std::string>> row;
+  for (QPushButton *b : R.findChildren<QPushButton *>())
+    if (b->parentWidget() == &R && b->isVisible()) {
+      const QRect at(b->mapTo(&R, QPoint(0, 0)), b->size());
+      row.push_back({at.left(), QtToCp(b->objectName()) + " " + QtToCp(b->text()) +
+                                    (R.rect().contains(at) ? "" : " (off the window)")});
+    }
+  std::sort(row.begin(), row.end());
+  std::vector<std::string> names;
+  for (const auto &[x, name] : row)
+    names.push_back(name);
+  return names;
 }
 
 } // namespace fss
