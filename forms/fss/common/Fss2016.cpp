@@ -126,7 +126,16 @@ std::vector<TTitleKey> TitleKeys() {
                  {"Шифр2", "EditShifr2", TTitleKind::Pad2OrEmpty, "Шифр 2"},
                  {"Шифр3", "EditShifr3", TTitleKind::Pad2OrEmpty, "Шифр 3"}});
   after("ЧСЛ", {{"ЖЕН", "EditWomen", TTitleKind::Integer, "из них: женщин"}});
-  after("УЛЧ", {{"OKVED", "EditOKVED", TTitleKind::Text, "ОКВЭД (раздел I)"}});
+  after("УЛЧ", {{"OKVED", "EditOKVED", TTitleKind::Text, "ОКВЭД", false, {}, "TabSheetR1T1"}});
+  // Section II's codes stand above table 6.
+  for (TTitleKey &k : keys) {
+    if (k.Key == "R2OKVED")
+      k.Caption = "ОКВЭД";
+    if (k.Key == "ИНВ")
+      k.Caption = "Численность работающих инвалидов";
+    if (k.Key == "R2OKVED" || k.Key == "ИНВ" || k.Key == "ВРУС")
+      k.Page = "TabSheetR2T6";
+  }
   return keys;
 }
 
@@ -684,10 +693,20 @@ std::vector<TFssListColumn> List61Look() {
 const std::vector<THeading> &Headings() {
   // clang-format off
   static const std::vector<THeading> h = {
+      {"TabSheetR1T1", "LabelR1T1_Top0",
+       "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И ПРОИЗВЕДЕННЫМ РАСХОДАМ"},
+      {"TabSheetR1T1", "LabelR1T1_Top1",
+       "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ"},
+      {"TabSheetR1T1", "LabelR1T1_Top2",
+       "Таблица 1"},
       {"TabSheetR1T2", "LabelR1T2_Top0",
        "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И РАСХОДЫ, ОСУЩЕСТВЛЯЕМЫЕ В СООТВЕТСТВИИ С ЗАКОНОДАТЕЛЬСТВОМ РОССИЙСКОЙ ФЕДЕРАЦИИ ЗА СЧЕТ МЕЖБЮДЖЕТНЫХ ТРАНСФЕРТОВ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА, ПРЕДОСТАВЛЯЕМЫХ БЮДЖЕТУ ФОНДА СОЦИАЛЬНОГО СТРАХОВАНИЯ РОССИЙСКОЙ ФЕДЕРАЦИИ"},
+      {"TabSheetR1T2", "LabelR1T2_Top1",
+       "Таблица 2"},
       {"TabSheetR1T3", "LabelR1T3_Top0",
        "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+      {"TabSheetR1T3", "LabelR1T3_Top1",
+       "Таблица 3"},
       {"TabSheetR1T31", "LabelR1T31_Top0",
        "СВЕДЕНИЯ ОБ ИНОСТРАННЫХ ГРАЖДАНАХ И ЛИЦАХ БЕЗ ГРАЖДАНСТВА, ВРЕМЕННО ПРЕБЫВАЮЩИХ В РОССИЙСКОЙ ФЕДЕРАЦИИ"},
       {"TabSheetR1T31", "LabelR1T31_Top1",
@@ -756,7 +775,16 @@ const std::vector<THeading> &Headings() {
        "* и (или) в соответствии со статьей 27 Федерального закона от 28 декабря 2013 г. №426-ФЗ результаты аттестации рабочих мест по условиям труда."},
   };
   // clang-format on
-  return h;
+  static const std::vector<THeading> all = [] {
+    std::vector<THeading> v = h;
+    // Table 4.1's notes on the activities, in the tab's memo below the table.
+    std::string notes;
+    for (const std::string &line : ActivityNotes())
+      notes += (notes.empty() ? "" : "\n") + line;
+    v.push_back({"TabSheetR1T43", "MemoR1T43", notes});
+    return v;
+  }();
+  return all;
 }
 
 std::vector<std::string> AccrualCodeNumbers() {

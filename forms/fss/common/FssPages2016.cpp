@@ -500,25 +500,21 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
     return it == F.Names.end() ? T1(Code) : it->second;
   };
   P.HeadWrite(true);
-  page.TextParWrite("РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ "
-                    "ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА "
-                    "СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С "
-                    "МАТЕРИНСТВОМ И ПРОИЗВЕДЕННЫМ РАСХОДАМ",
+  page.TextParWrite(HeadingOf(Headings(), "LabelR1T1_Top0"),
                     {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   page.ParWrite();
   // The OKVED code as typed, one character a box.
   if (F.Band)
     BandWrite(page, 1729, "Код по ОКВЕД", V(Values, "OKVED"), 8, true,
               F.Form2014 ? RtfAlignLeft : RtfAlignRight);
-  const char *const title = "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
-                            "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
+  const std::string title = HeadingOf(Headings(), "LabelR1T1_Top1");
   if (F.Form2014) {
     if (F.Band)
       page.ParWrite();
     page.TextParWrite(title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
     page.TextParWrite("(руб. коп.)    Таблица 1", {.Size = 16, .Align = RtfAlignRight});
   } else {
-    P.CaptionWrite("Таблица 1", title);
+    P.CaptionWrite(HeadingOf(Headings(), "LabelR1T1_Top2"), title);
   }
   using TCells = std::vector<TPrintCell>;
   // The widths of a half: name, its sub-name and sub-value, code, sum.
@@ -623,12 +619,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
-  P.CaptionWrite("Таблица 2",
-                 "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
-                 "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И РАСХОДЫ, ОСУЩЕСТВЛЯЕМЫЕ В "
-                 "СООТВЕТСТВИИ С ЗАКОНОДАТЕЛЬСТВОМ РОССИЙСКОЙ ФЕДЕРАЦИИ ЗА СЧЕТ МЕЖБЮДЖЕТНЫХ "
-                 "ТРАНСФЕРТОВ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА, ПРЕДОСТАВЛЯЕМЫХ БЮДЖЕТУ ФОНДА СОЦИАЛЬНОГО "
-                 "СТРАХОВАНИЯ РОССИЙСКОЙ ФЕДЕРАЦИИ");
+  P.CaptionWrite(HeadingOf(Headings(), "LabelR1T2_Top1"), HeadingOf(Headings(), "LabelR1T2_Top0"));
   const std::vector<int> w = {4564, 567, 1134, 1701, 1701};
   P.RowsWrite(
       {{0,
@@ -926,7 +917,7 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values) {
 
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
   P.HeadWrite(true);
-  P.CaptionWrite("Таблица 3", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
+  P.CaptionWrite(HeadingOf(Headings(), "LabelR1T3_Top1"), HeadingOf(Headings(), "LabelR1T3_Top0"));
   const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
   std::vector<TPrintRow> rows = {
       {0,

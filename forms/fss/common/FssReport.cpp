@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -115,15 +116,44 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     }
     if (!lay)
       continue;
-    auto *label = new QLabel(Q(h.Caption), parent);
+    QWidget *label = nullptr;
+    if (h.Name.starts_with("Memo")) {
+      // A long note reads in a box of its own.
+      auto *memo = new QPlainTextEdit(Q(h.Caption), parent);
+      memo->setReadOnly(true);
+      memo->setMinimumHeight(120);
+      label = memo;
+    } else {
+      auto *l = new QLabel(Q(h.Caption), parent);
+      l->setWordWrap(true);
+      label = l;
+    }
     label->setObjectName(Q(h.Name));
-    label->setWordWrap(true);
-    // A note ("_Down", "down") stands below the page's fields.
-    if (h.Name.find("_Down") != std::string::npos || h.Name.find("down") != std::string::npos)
+    // A note ("_Down", "down", a memo) stands below the page's fields.
+    if (h.Name.find("_Down") != std::string::npos || h.Name.find("down") != std::string::npos ||
+        h.Name.starts_with("Memo"))
       lay->addWidget(label);
     else
       lay->insertWidget(first + placed[h.Page]++, label);
   }
+  // A title field of a table's own stands above the table, under the section's heading.
+  for (const TTitleKey &t : Edition.Title)
+    if (const auto it = HeadingPlaces.find(t.Page); !t.Page.empty() && it != HeadingPlaces.end())
+      if (QWidget *w = Control(t.Control); w && TitleLabels.contains(t.Control)) {
+        QWidget *parent = it->second.Layout->parentWidget();
+        auto *row = new QHBoxLayout;
+        QWidget *label = TitleLabels[t.Control];
+        label->setParent(parent);
+        w->setParent(parent);
+        row->addWidget(label);
+        row->addWidget(w);
+        row->addStretch(1);
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+          EditWidthFit(e, "00000000000000");
+        it->second.Layout->insertLayout(std::min(1, it->second.Layout->count()) +
+                                            placed[t.Page + "\n"]++,
+                                        row);
+      }
   // What a scrolled page does not fill stays below its table.
   for (const auto &[page, place] : HeadingPlaces)
     if (place.Scrolled)
@@ -215,6 +245,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     auto *label = new QLabel(Q(Caption), Page);
     if (!Label.empty())
       label->setObjectName(Q(Label));
+    TitleLabels[QtToCp(W->objectName())] = label;
     grid->addWidget(label, line, 0);
     grid->addWidget(W, line, 1);
     ++line;
@@ -510,41 +541,41 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   auto *page = new QWidget(PageControl1);
   page->setObjectName(Q(P.Name));
   auto *lay = new QVBoxLayout(page);
-  QWidget *host = page;
-  std::string x;
   // The presence mark stands at the top of its page.
+  QCheckBox *tick = nullptr;
   if (!P.Tick.empty()) {
-    auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+    tick = new QCheckBox(Q("Присутствует &в отчете"), page);
     tick->setObjectName(Q(P.Tick));
     lay->addWidget(tick);
-    // CheckBoxR<x>ok shows PanelR<x>.
-    x = P.Tick.substr(9, P.Tick.size() - 11);
-    host = new QWidget(page);
-    host->setObjectName(Q("PanelR" + x));
-    host->hide();
-    connect(tick, &QCheckBox::toggled, this, [this, name = P.Tick] { TickShow(name); });
   }
   for (size_t i = 0; i + 1 < P.Ticks.size(); i += 2) {
     auto *t = new QCheckBox(Q(P.Ticks[i + 1]), page);
     t->setObjectName(Q(P.Ticks[i]));
     lay->addWidget(t);
   }
-  auto *hostLay = host == page ? lay : new QVBoxLayout(host);
-  if (host != page)
-    hostLay->setContentsMargins(0, 0, 0, 0);
   // The headings, the table and its notes scroll inside the page.
-  auto *scroll = new QScrollArea(host);
+  auto *scroll = new QScrollArea(page);
   scroll->setWidgetResizable(true);
   scroll->setObjectName(Q("ScrollBox" + P.Name.substr(std::min<size_t>(8, P.Name.size()))));
   auto *inner = new QWidget;
   auto *innerLay = new QVBoxLayout(inner);
   HeadingPlaces[P.Name] = {innerLay, 0, true};
+  // A table behind its presence mark: CheckBoxR<x>ok shows PanelR<x>.
+  QWidget *host = inner;
+  if (tick) {
+    host = new QWidget(inner);
+    host->setObjectName(Q("PanelR" + P.Tick.substr(9, P.Tick.size() - 11)));
+    host->hide();
+    connect(tick, &QCheckBox::toggled, this, [this, name = P.Tick] { TickShow(name); });
+    innerLay->addWidget(host);
+  }
+  auto *hostLay = host == inner ? innerLay : new QVBoxLayout(host);
+  if (host != inner)
+    hostLay->setContentsMargins(0, 0, 0, 0);
   auto *grid = new QGridLayout;
-  innerLay->addLayout(grid);
+  hostLay->addLayout(grid);
   std::vector<std::string> keys;
-  const std::vector<std::string> left = CellGridMake(inner, grid, P, keys);
-  scroll->setWidget(inner);
-  hostLay->addWidget(scroll, 1);
+  const std::vector<std::string> left = CellGridMake(host, grid, P, keys);
   // Buttons the page's rows do not name stand under the table.
   if (!left.empty()) {
     auto *buttons = new QHBoxLayout;
@@ -554,8 +585,8 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
         buttons->addWidget(button);
     buttons->addStretch(1);
   }
-  if (host != page)
-    lay->addWidget(host, 1);
+  scroll->setWidget(inner);
+  lay->addWidget(scroll, 1);
   return page;
 }
 

@@ -65,6 +65,7 @@ struct TTitleKey {
   std::string Caption = {};
   bool Hidden = false;      // stored and loaded like the others, never shown
   std::string Initial = {}; // the control's text before anything is loaded
+  std::string Page = {};    // the tab whose table it stands above; none: the title page
 };
 
 // A title field filled from the organisation card by one of the catalogue's getters.
@@ -255,6 +256,8 @@ private:
     bool Scrolled;
   };
   std::map<std::string, THeadingPlace> HeadingPlaces;
+  // The labels of the title keys' controls, by control name.
+  std::map<std::string, QWidget *> TitleLabels;
   // A page of a row list after the page After; its panel is handed back.
   QWidget *ListPageMake(const std::string &Page, const std::string &Caption,
                         const std::string &After, const std::string &Name, bool Tick = true);

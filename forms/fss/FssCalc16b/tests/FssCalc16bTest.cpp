@@ -1327,6 +1327,12 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
                                       "BitBtnXml XML-Фа&йл", "BitBtnOK Сохранить",
                                       "BitBtnCancel Отменить"}));
   EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
+  // Each section's codes stand above its first table; table 4.1's notes in their memo.
+  for (const auto &[page, control] :
+       {std::pair{"TabSheetR1T1", "EditOKVED"}, {"TabSheetR2T6", "EditR2OKVED"},
+        {"TabSheetR2T6", "EditInval"}, {"TabSheetR2T6", "EditRabVred"},
+        {"TabSheetR1T43", "MemoR1T43"}, {"TabSheetR1T1", "LabelR1T1_Top2"}})
+    EXPECT_TRUE(fss::FormControl(r, page)->isAncestorOf(fss::FormControl(r, control))) << control;
 }
 
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
