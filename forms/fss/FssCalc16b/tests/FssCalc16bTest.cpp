@@ -365,6 +365,10 @@ TEST(FssCalc16bCheck, TableThreeByMonthsCipherAndTableThreeOne) {
        true,
        fss::RatioNoCheckText},
       {"row 8 above row 4", "28", {{"T3s8c3", "2.00"}, {"T3s4c3", "1.00"}}, false, "1.00"},
+      {"a negative total", " 1", {{"T3s1c3", "-5.00"}}, false, "0"},
+      {"a negative base", " 7", {{"T3s4c3", "-0.50"}}, false, "0"},
+      {"a negative row 8", "25", {{"T3s8c3", "-1234.00"}}, false, "0"},
+      {"zero is not below zero", " 3", {{"T3s2c3", "0.00"}}, true, "0"},
   };
   for (const TCase &c : cases) {
     const fss::TRatioCheck check = checkOf(c.NN, c.Values);
