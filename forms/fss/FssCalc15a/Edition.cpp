@@ -19,6 +19,16 @@ fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
   e.XmlCaption = "XML-Ф&айл";
+  // The headcounts of section II stand on the title page.
+  fss::TitleWordsSet(e.Title, {{"ЧСЛ", "Численность работников"},
+                               {"ЖЕН", "женщин"},
+                               {"ИНВ", "работающих инвалидов"},
+                               {"ВРУС", "работающих, занятых на работах с вредными и (или) "
+                                        "опасными производственными факторами"},
+                               {"НКР", "Номер корректиковки"}});
+  for (fss::TTitleKey &k : e.Title)
+    if (k.Key == "ИНВ" || k.Key == "ВРУС")
+      k.Page.clear();
   e.Cells = Cells();
   // Table 5 has the funeral benefit as its row 6; table 6 keeps the 2014 form's layout.
   std::vector<fss::f2016::TFormPage> tables = fss::f2016::FormTables(PrintPages());

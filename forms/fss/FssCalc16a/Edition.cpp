@@ -14,6 +14,7 @@ fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
   e.XmlCaption = "XML-Ф&айл";
+  fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };

@@ -127,14 +127,32 @@ std::vector<TTitleKey> TitleKeys() {
                  {"Шифр3", "EditShifr3", TTitleKind::Pad2OrEmpty, "Шифр 3"}});
   after("ЧСЛ", {{"ЖЕН", "EditWomen", TTitleKind::Integer, "из них: женщин"}});
   after("УЛЧ", {{"OKVED", "EditOKVED", TTitleKind::Text, "ОКВЭД", false, {}, "TabSheetR1T1"}});
-  // Section II's codes stand above table 6.
+  // The title page as the 2016.07 form words it; section II's codes stand above table 6.
+  TitleWordsSet(keys, {{"ОБСП", "/"},
+                       {"БОСС", "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},
+                       {"НКР", "Номер корректиров."},
+                       {"ПЕР", "Отчетный период"},
+                       {"МЕЖ", "/"},
+                       {"OGRN", "ОГРН (ОГРНИП)"},
+                       {"TelIsp", "Номер телефона"},
+                       {"Email", "e-mail"},
+                       {"Шифр1", "Шифр страхователя"},
+                       {"Шифр2", "/"},
+                       {"Шифр3", "/"},
+                       {"ЖЕН", " из них : женщин"},
+                       {"СТЦ", "Расчет представлен на"},
+                       {"ДКУ", "с приложением подтверждающих документов или их копий на"},
+                       {"Upoln", "Достоверность и полноту сведений, указанных в настоящем "
+                                 "расчете, подтверждаю"},
+                       {"R2OKVED", "ОКВЭД"},
+                       {"ИНВ", "Численность работающих инвалидов"}});
   for (TTitleKey &k : keys) {
-    if (k.Key == "R2OKVED")
-      k.Caption = "ОКВЭД";
-    if (k.Key == "ИНВ")
-      k.Caption = "Численность работающих инвалидов";
     if (k.Key == "R2OKVED" || k.Key == "ИНВ" || k.Key == "ВРУС")
       k.Page = "TabSheetR2T6";
+    if (k.Key == "СТЦ")
+      k.After = "стр.";
+    if (k.Key == "ДКУ")
+      k.After = "листах";
   }
   return keys;
 }

@@ -312,7 +312,20 @@ void TFssReport::TitlePageMake(QWidget *Page) {
         EditKeyPressSet(e, EditKeyDigits);
       // "EditINN" has the label "LabelINN", and so on.
       const std::string label = t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4) : "";
-      place(caption, e, label);
+      if (t.After.empty()) {
+        place(caption, e, label);
+      } else {
+        auto *box = new QWidget(Page);
+        auto *h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        e->setParent(box);
+        h->addWidget(e);
+        h->addWidget(new QLabel(Q(t.After), box));
+        h->addStretch(1);
+        EditWidthFit(e, "0000000");
+        place(caption, box, label);
+        TitleLabels[t.Control] = grid->itemAtPosition(line - 1, 0)->widget();
+      }
       if (t.Hidden) {
         e->hide();
         grid->itemAtPosition(line - 1, 0)->widget()->hide();
@@ -1006,6 +1019,14 @@ void TFssReport::BitBtnOKClick() {
   Values = back;
   Modified = false;
   done(mrOK);
+}
+
+void TitleWordsSet(std::vector<TTitleKey> &Keys,
+                   const std::vector<std::pair<std::string, std::string>> &Captions) {
+  for (const auto &[key, caption] : Captions)
+    for (TTitleKey &k : Keys)
+      if (k.Key == key)
+        k.Caption = caption;
 }
 
 std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name) {

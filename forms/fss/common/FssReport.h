@@ -66,7 +66,12 @@ struct TTitleKey {
   bool Hidden = false;      // stored and loaded like the others, never shown
   std::string Initial = {}; // the control's text before anything is loaded
   std::string Page = {};    // the tab whose table it stands above; none: the title page
+  std::string After = {};   // a label after the control ("стр.")
 };
+// The captions of title keys by key, and the tab each stands on, where a form words or places
+// them otherwise than its family.
+void TitleWordsSet(std::vector<TTitleKey> &Keys,
+                   const std::vector<std::pair<std::string, std::string>> &Captions);
 
 // A title field filled from the organisation card by one of the catalogue's getters.
 using TCardGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);

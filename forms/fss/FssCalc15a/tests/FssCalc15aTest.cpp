@@ -106,7 +106,6 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   }
 }
 
-// The window shows table 6 by column; the budget tick is there, disabled and not stored.
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
 TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
@@ -147,8 +146,17 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
   EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
+  // The headcounts stand on the title page as this form words them.
+  for (const auto &[name, text] :
+       {std::pair{"LabelKolRab", "Численность работников"}, {"LabelWomen", "женщин"},
+        {"LabelInval", "работающих инвалидов"}, {"LabelNomKorr", "Номер корректиковки"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  EXPECT_TRUE(fss::FormControl(r, "TabSheetTitle")->isAncestorOf(fss::FormControl(r, "EditInval")));
+  EXPECT_TRUE(
+      fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
 }
 
+// The window shows table 6 by column; the budget tick is there, disabled and not stored.
 TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {
   fss::TFssReport &r = *Form;
   for (const char *name : {"EditR2T6s1c3", "EditR2T6s1c10", "EditR2T6s1Bc5", "EditR2T6s5c5"})

@@ -1339,6 +1339,32 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_TRUE(fss::FormControl(r, page)->isAncestorOf(fss::FormControl(r, control))) << control;
 }
 
+// The title page's labels as the form words them; the pages and sheets between their words.
+TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const std::pair<const char *, const char *> labels[] = {
+      {"LabelNomKorr", "Номер корректиров."},
+      {"LabelOGRN", "ОГРН (ОГРНИП)"},
+      {"LabelTelIsp", "Номер телефона"},
+      {"LabelEmail", "e-mail"},
+      {"LabelShifr1", "Шифр страхователя"},
+      {"LabelNameRuk", "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},
+      {"LabelStr", "Расчет представлен на"},
+      {"LabelKopDoc", "с приложением подтверждающих документов или их копий на"},
+      {"LabelKolRab", "Среднесписочная численность работников"},
+      {"LabelInval", "Численность работающих инвалидов"},
+      {"LabelOKVED", "ОКВЭД"},
+      {"LabelR2OKVED", "ОКВЭД"},
+  };
+  for (const auto &[name, text] : labels)
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  QWidget *pages = fss::FormControl(r, "EditStr");
+  bool after = false;
+  for (QLabel *l : pages->parentWidget()->findChildren<QLabel *>())
+    after = after || QtToCp(l->text()) == "стр.";
+  EXPECT_TRUE(after);
+}
+
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
   fss::TFssReport &r = *Form;
   TLxBase card;
