@@ -1621,6 +1621,8 @@ TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
   EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "500.00");
   EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_и"), "50.00");
   EXPECT_TRUE(r.BitBtnCancel->isEnabled());
+  // The move only prepares the window: the report is not marked changed.
+  EXPECT_FALSE(r.Modified);
   r.TitleSet("ПЕР", "12");
   User().In("Сообщение").Answer(mrOK);
   ReportEdition().NextPeriod(r, false);
