@@ -569,15 +569,17 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   // The headings, the table and its notes scroll inside the page.
   auto *scroll = new QScrollArea(page);
   scroll->setWidgetResizable(true);
-  scroll->setObjectName(Q("ScrollBox" + P.Name.substr(std::min<size_t>(8, P.Name.size()))));
+  // The page's own scroll box; a table behind a presence mark has its cells in ScrollBoxR<x>.
+  scroll->setObjectName(Q((tick ? "ScrollBoxPage" : "ScrollBox") +
+                          P.Name.substr(std::min<size_t>(8, P.Name.size()))));
   auto *inner = new QWidget;
   auto *innerLay = new QVBoxLayout(inner);
   HeadingPlaces[P.Name] = {innerLay, 0, true};
-  // A table behind its presence mark: CheckBoxR<x>ok shows PanelR<x>.
+  // A table behind its presence mark: CheckBoxR<x>ok shows ScrollBoxR<x>.
   QWidget *host = inner;
   if (tick) {
     host = new QWidget(inner);
-    host->setObjectName(Q("PanelR" + P.Tick.substr(9, P.Tick.size() - 11)));
+    host->setObjectName(Q("ScrollBoxR" + P.Tick.substr(9, P.Tick.size() - 11)));
     host->hide();
     connect(tick, &QCheckBox::toggled, this, [this, name = P.Tick] { TickShow(name); });
     innerLay->addWidget(host);

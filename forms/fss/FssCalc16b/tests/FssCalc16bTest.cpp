@@ -1325,6 +1325,14 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_TRUE(r.rect().contains(QRect(w->mapTo(&r, QPoint(0, 0)), w->size()))) << b;
   }
   EXPECT_NE(fss::FormControl(r, "ScrollBoxMain"), nullptr);
+  // A presence mark shows its table's cells: the scroll box of table 2 holds them.
+  fss::FormTabOf(r, fss::FormControl(r, "EditR1T2s1c4"));
+  static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T2ok"))->setChecked(false);
+  EXPECT_FALSE(fss::FormControl(r, "ScrollBoxR1T2")->isVisible());
+  EXPECT_TRUE(fss::FormControl(r, "ScrollBoxR1T2")->isAncestorOf(fss::FormControl(r, "EditR1T2s1c4")));
+  EXPECT_TRUE(fss::FormControl(r, "LabelR1T2_Top0")->isVisible());
+  static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T2ok"))->setChecked(true);
+  EXPECT_TRUE(fss::FormControl(r, "ScrollBoxR1T2")->isVisible());
   EXPECT_EQ(fss::FormBottomRow(r),
             (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
                                       "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
