@@ -263,6 +263,8 @@ std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFor
         for (const std::string &k : sub.CaptionKeys)
           if (k.find('*') != std::string::npos && has(of(k, l.Row)))
             line.CaptionKeys.push_back(of(k, l.Row));
+        if (!line.CaptionKeys.empty())
+          line.Caption = sub.OwnCaption;
         if (line.CaptionKeys.empty())
           for (const std::string &k : sub.CaptionKeys)
             if (k.find('*') == std::string::npos && has(k))
@@ -305,7 +307,8 @@ std::vector<TFormSub> MonthSubs(const std::string &Table) {
   for (const char *m : {"1", "2", "3"})
     subs.push_back({"",
                     Table + "s*c1Sym" + m,
-                    {Table + "s*c1pd" + m, Table + "s*c1pn" + m, Table + "m" + m}});
+                    {Table + "s*c1pd" + m, Table + "s*c1pn" + m, Table + "m" + m},
+                    "дата, № платеж. поруч"});
   return subs;
 }
 

@@ -39,6 +39,7 @@ struct TFormLine {
 struct TFormSub {
   std::string Caption, Key;
   std::vector<std::string> CaptionKeys = {};
+  std::string OwnCaption = {}; // the caption where the line's own cells stand beside it
 };
 struct TFormPage {
   std::string Name, Caption, Tick;
