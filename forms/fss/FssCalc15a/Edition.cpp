@@ -41,6 +41,15 @@ fss::TFssEdition EditionMake() {
       p.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
                  "Частичное финансирование из б&юджета"};
   e.RowCalcs = RowCalcs();
+  // Table 1's buttons "9" and "19" each fill their own debt.
+  for (fss::TFssEdition::TOwnButton &b : e.OwnButtons)
+    if (b.Name == "ButtonR1T1s9c2" || b.Name == "ButtonR1T1s19c2")
+      b.Run = [payer = b.Name == "ButtonR1T1s19c2"](fss::TFssReport &R) {
+        for (const auto &[key, value] :
+             Table1Debt([&R](const std::string &Key) { return R.Cell(Key); }, payer))
+          R.CellPut(key, value);
+        R.MarkModified();
+      };
   // Table 5's total is the form's row 9.
   e.RowCalcCaption = [](const std::string &Button) {
     return Button == "ButtonR1T5s9c2" ? std::string("9") : fss::f2016::RowCalcCaption(Button);

@@ -156,6 +156,57 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
       fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
 }
 
+// Table 1's buttons "9" and "19" of this form: each its own debt, not below zero; "9" splits
+// the fund's debt into rows 10 and 11 by the quarter's uncovered accruals.
+TEST_F(FssCalc15aWindow, TableOneDebtsByTheirOwnButtons) {
+  fss::TFssReport &r = *Form;
+  struct TCase {
+    const char *Name, *Button;
+    std::vector<std::pair<const char *, const char *>> Cells, Expected;
+  };
+  const TCase cases[] = {
+      {"the payer owes", "ButtonR1T1s19c2",
+       {{"T1s8c3", "250.00"}, {"T1s18c3", "100.00"}, {"T1s9c3", "7.00"}, {"T1s20c3", "8.00"}},
+       {{"T1s19c3", "150.00"}, {"T1s9c3", "7.00"}, {"T1s20c3", "8.00"}}},
+      {"the payer owes nothing", "ButtonR1T1s19c2", {{"T1s8c3", "100.00"}, {"T1s18c3", "250.00"}},
+       {{"T1s19c3", "0.00"}}},
+      {"expenses within the accruals", "ButtonR1T1s9c2",
+       {{"T1s8c3", "100.00"}, {"T1s18c3", "250.00"}, {"T1s19c3", "9.00"}},
+       {{"T1s9c3", "150.00"}, {"T1s10c3", "150.00"}, {"T1s11c3", "0.00"}, {"T1s19c3", "9.00"}}},
+      {"expenses above the accruals", "ButtonR1T1s9c2",
+       {{"T1s8c3", "100.00"},
+        {"T1s18c3", "250.00"},
+        {"T1s2c1d2", "60.00"},
+        {"T1s15c1d2", "100.00"},
+        {"T1s2c1Sym1", "20.00"},
+        {"T1s15c1Sym1", "10.00"},
+        {"T1s2c1Sym2", "20.00"},
+        {"T1s15c1Sym2", "15.00"},
+        {"T1s2c1Sym3", "20.00"},
+        {"T1s15c1Sym3", "75.00"},
+        {"T1s16c1d2", "40.00"}},
+       {{"T1s9c3", "150.00"}, {"T1s11c3", "25.00"}, {"T1s10c3", "125.00"}}},
+      {"paid less than uncovered", "ButtonR1T1s9c2",
+       {{"T1s8c3", "300.00"},
+        {"T1s18c3", "250.00"},
+        {"T1s2c1d2", "10.00"},
+        {"T1s15c1d2", "20.00"},
+        {"T1s2c1Sym1", "10.00"},
+        {"T1s16c1d2", "4.00"}},
+       {{"T1s9c3", "0.00"}, {"T1s11c3", "-6.00"}, {"T1s10c3", "6.00"}}},
+  };
+  for (const TCase &c : cases) {
+    for (const fss::TCellKey &k : Cells())
+      if (k.Key.starts_with("T1s"))
+        r.CellPut(k.Key, "");
+    for (const auto &[key, value] : c.Cells)
+      r.CellPut(key, value);
+    ClickButton(&r, c.Button);
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(r.Cell(key), value) << c.Name << " " << key;
+  }
+}
+
 // The window shows table 6 by column; the budget tick is there, disabled and not stored.
 TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {
   fss::TFssReport &r = *Form;
