@@ -149,6 +149,10 @@ std::vector<TTitleKey> TitleKeys() {
   for (TTitleKey &k : keys) {
     if (k.Key == "R2OKVED" || k.Key == "ИНВ" || k.Key == "ВРУС")
       k.Page = "TabSheetR2T6";
+    if (k.Key == "StrNum")
+      k.Hint = "Регистрационный номер страхователя (или обособленного подразделения)";
+    if (k.Key == "ОБСП")
+      k.Hint = "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ";
     if (k.Key == "СТЦ")
       k.After = "стр.";
     if (k.Key == "ДКУ")

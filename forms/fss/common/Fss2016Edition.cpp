@@ -145,7 +145,12 @@ TFssEdition WindowEdition(bool Table61) {
   e.Razdel61Look = List61Look();
   e.Razdel61SelectAdded = false;
   e.RowLists = RowListPages();
-  e.Headings = Headings();
+  // The title page is headed by the form's name; the 2016 and 2015 forms give their title too.
+  e.Headings = {{"TabSheetTitle", "LabelTop0", "РАСЧЕТ"}};
+  if (!Table61)
+    e.Headings.push_back({"TabSheetTitle", "LabelTop1", Top1Order59});
+  for (const THeading &h : Headings())
+    e.Headings.push_back(h);
   e.OwnButtons = {
       SplitButton("9", "(стр.10 + стр.11)"),
       SplitButton("19", "(стр.8 - стр.18), если > 0"),

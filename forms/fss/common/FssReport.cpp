@@ -246,6 +246,23 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     if (!Label.empty())
       label->setObjectName(Q(Label));
     TitleLabels[QtToCp(W->objectName())] = label;
+    // A part after a "/" stands beside the field it continues (the registration number, the
+    // period, the cipher).
+    QLayoutItem *before = line > 0 ? grid->itemAtPosition(line - 1, 1) : nullptr;
+    if (Caption == "/" && before && before->widget()) {
+      QWidget *first = before->widget();
+      grid->removeWidget(first);
+      auto *box = new QWidget(Page);
+      auto *h = new QHBoxLayout(box);
+      h->setContentsMargins(0, 0, 0, 0);
+      first->setParent(box);
+      h->addWidget(first, 1);
+      h->addWidget(label);
+      W->setParent(box);
+      h->addWidget(W, 1);
+      grid->addWidget(box, line - 1, 1);
+      return;
+    }
     grid->addWidget(label, line, 0);
     grid->addWidget(W, line, 1);
     ++line;
@@ -301,6 +318,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     default: {
       QLineEdit *e = edit(t.Control);
       e->setText(Q(t.Initial));
+      if (!t.Hint.empty())
+        HintSet(e, t.Hint);
       if (t.Kind == TTitleKind::Kpp)
         EditKeyPressSet(e, EditKeyKPP);
       else if (t.Kind == TTitleKind::Okved)

@@ -67,6 +67,7 @@ struct TTitleKey {
   std::string Initial = {}; // the control's text before anything is loaded
   std::string Page = {};    // the tab whose table it stands above; none: the title page
   std::string After = {};   // a label after the control ("стр.")
+  std::string Hint = {};
 };
 // The captions of title keys by key, and the tab each stands on, where a form words or places
 // them otherwise than its family.

@@ -146,6 +146,8 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
   EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40), "по начисленным и уплаченным страховым вз");
   // The headcounts stand on the title page as this form words them.
   for (const auto &[name, text] :
        {std::pair{"LabelKolRab", "Численность работников"}, {"LabelWomen", "женщин"},

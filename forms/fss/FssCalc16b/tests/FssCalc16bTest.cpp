@@ -1371,6 +1371,13 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
   for (QLabel *l : pages->parentWidget()->findChildren<QLabel *>())
     after = after || QtToCp(l->text()) == "стр.";
   EXPECT_TRUE(after);
+  // The separate subdivision's number continues the registration number's line, with its hint.
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
+                                  fss::FormControl(r, "EditStrNumObos")) ||
+              fss::FormControl(r, "EditStrNum")->parentWidget() ==
+                  fss::FormControl(r, "EditStrNumObos")->parentWidget());
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "EditStrNumObos")->toolTip()),
+            "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ");
 }
 
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
