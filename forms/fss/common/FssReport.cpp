@@ -289,7 +289,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
         connect(r, &QRadioButton::toggled, this, [this] {
           const bool ul = RadioButtonUL->isChecked();
-          for (const char *n : {"LabelKPP", "LabelKPPCheck", "EditKPP"})
+          for (const char *n : {"LabelKPP", "LabelKPPInfo", "EditKPP"})
             if (QWidget *w = Control(n))
               w->setEnabled(ul);
           InnCheck();
@@ -350,8 +350,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
         grid->itemAtPosition(line - 1, 0)->widget()->hide();
       }
       if (t.Control == "EditINN" || t.Control == "EditKPP") {
-        auto *check = new QLabel(Page);
-        check->setObjectName(Q(label + "Check"));
+        auto *check = new QLabel(QStringLiteral("___"), Page);
+        check->setObjectName(Q(label + "Info"));
         grid->addWidget(check, line - 1, 2);
       }
       if (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
@@ -842,7 +842,7 @@ void TFssReport::InnCheck() {
   const bool ul = RadioButtonUL && RadioButtonUL->isChecked();
   const int32_t code = ul ? INN10Check(inn) : INN12Check(inn);
   const std::string message = INNCheckMessage(inn, code);
-  QWidget *label = Control("LabelINNCheck");
+  QWidget *label = Control("LabelINNInfo");
   if (auto *l = qobject_cast<QLabel *>(label))
     l->setText(Q(code == 0 ? message : "Ошибка"));
   HintSet(label, message);
@@ -854,7 +854,7 @@ void TFssReport::InnCheck() {
 void TFssReport::KppCheck() {
   if (!EditKPP)
     return;
-  QWidget *label = Control("LabelKPPCheck");
+  QWidget *label = Control("LabelKPPInfo");
   auto *l = qobject_cast<QLabel *>(label);
   if (RadioButtonFL && RadioButtonFL->isChecked()) {
     HintSet(EditKPP, "Код причины постановки на учет");

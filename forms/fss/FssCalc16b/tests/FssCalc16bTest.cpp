@@ -1376,6 +1376,11 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
                                   fss::FormControl(r, "EditStrNumObos")) ||
               fss::FormControl(r, "EditStrNum")->parentWidget() ==
                   fss::FormControl(r, "EditStrNumObos")->parentWidget());
+  // The INN's verdict beside it.
+  r.TitleSet("INN", "7707083893");
+  EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибок нет");
+  r.TitleSet("INN", "770708389");
+  EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибка");
   EXPECT_EQ(QtToCp(fss::FormControl(r, "EditStrNumObos")->toolTip()),
             "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ");
 }
