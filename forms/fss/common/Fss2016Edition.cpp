@@ -126,6 +126,8 @@ TFssEdition WindowEdition(bool Table61) {
       e.Ticks.push_back(k);
   e.Periods = {"", "03", "06", "09", "12"};
   e.Signers = Signers();
+  // Only the representative (or no choice yet) names the document of his powers.
+  e.SignerDocEnabled = [](int Item) { return Item != 0 && Item != 2; };
   e.CardFields = CardFields();
   e.Disabled = {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"};
   for (const std::string &n : AccrualCodeNumbers())

@@ -884,9 +884,13 @@ void TFssReport::SignerChange() {
         w->setVisible(shown);
     return;
   }
-  const bool on = !c || c->currentIndex() <= 1;
+  const int item = c ? c->currentIndex() : -1;
+  const bool on = Edition.SignerDocEnabled ? Edition.SignerDocEnabled(item) : item <= 1;
   if (QWidget *doc = Control("EditDocUpoln"))
     doc->setEnabled(on);
+  if (Edition.SignerDocEnabled)
+    if (QWidget *label = Control("LabelDocUpoln"))
+      label->setEnabled(on);
 }
 
 void TFssReport::TickShow(const std::string &TickName) {

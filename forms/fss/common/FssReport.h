@@ -125,6 +125,9 @@ struct TFssEdition {
   // Whether the representative's document line is shown for the signer list's item (-1: none);
   // unset, the line is enabled for the first two items and none.
   std::function<bool(int Item)> SignerDocShown = {};
+  // Whether the representative's document line is enabled for the item (-1: none); unset, for
+  // the first two items and none.
+  std::function<bool(int Item)> SignerDocEnabled = {};
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on

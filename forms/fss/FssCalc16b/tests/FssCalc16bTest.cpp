@@ -1376,6 +1376,13 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
                                   fss::FormControl(r, "EditStrNumObos")) ||
               fss::FormControl(r, "EditStrNum")->parentWidget() ==
                   fss::FormControl(r, "EditStrNumObos")->parentWidget());
+  // The representative's document is for the representative alone, or while none is chosen.
+  auto *signer = static_cast<QComboBox *>(fss::FormControl(r, "ComboBoxUpoln"));
+  for (const auto &[item, enabled] : {std::pair{-1, true}, {0, false}, {1, true}, {2, false}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(fss::FormControl(r, "EditDocUpoln")->isEnabled(), enabled) << item;
+    EXPECT_EQ(fss::FormControl(r, "LabelDocUpoln")->isEnabled(), enabled) << item;
+  }
   // The INN's verdict beside it.
   r.TitleSet("INN", "7707083893");
   EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибок нет");
