@@ -19,6 +19,8 @@ fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
   e.XmlCaption = "XML-Ф&айл";
+  // The months' names beside the rows are typed.
+  e.MonthNamesReadOnly = false;
   // The headcounts of section II stand on the title page.
   fss::TitleWordsSet(e.Title, {{"ЧСЛ", "Численность работников"},
                                {"ЖЕН", "женщин"},

@@ -14,6 +14,8 @@ fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
   e.XmlCaption = "XML-Ф&айл";
+  // The months' names beside the rows are typed.
+  e.MonthNamesReadOnly = false;
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };

@@ -499,7 +499,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       if (const auto it = shown.find(key); it != shown.end()) {
         // The month's name again, read-only, named after its row.
         edit = new QLineEdit(Inner);
-        edit->setReadOnly(true);
+        edit->setReadOnly(Edition.MonthNamesReadOnly);
         edit->setObjectName(Q("Edit" + part + "c1" + key.substr(key.size() - 2)));
         edit->setText(it->second->text());
         connect(it->second, &QLineEdit::textChanged, edit, &QLineEdit::setText);
@@ -509,7 +509,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
         Keys.push_back(key);
         // The months' names are the import's; a payment order's details are typed.
         if (RowPartOf(key).empty())
-          edit->setReadOnly(true);
+          edit->setReadOnly(Edition.MonthNamesReadOnly);
         shown[key] = edit;
       }
       EditWidthFit(edit, "00.00.0000__");

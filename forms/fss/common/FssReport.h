@@ -185,6 +185,9 @@ struct TFssEdition {
   // Whether the bottom row begins with the next period and the import (then the check, the
   // print and the file) rather than with the check.
   bool NextFirst = false;
+  // Whether the months' names beside the rows are read-only (the import's); otherwise each is
+  // typed, row 2's kept and shown again in the others on loading.
+  bool MonthNamesReadOnly = true;
   std::string ImportHint = "Импорт данных из программы \"Страхвес\"";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;
