@@ -76,6 +76,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  // More tabs than the screen's width scroll rather than widen the window.
+  PageControl1->setUsesScrollButtons(true);
+  PageControl1->setElideMode(Qt::ElideNone);
   layout->addWidget(PageControl1, 1);
   auto *title = new QWidget(PageControl1);
   title->setObjectName(QStringLiteral("TabSheetTitle"));
