@@ -29,6 +29,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -1325,6 +1327,15 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_TRUE(r.rect().contains(QRect(w->mapTo(&r, QPoint(0, 0)), w->size()))) << b;
   }
   EXPECT_NE(fss::FormControl(r, "ScrollBoxMain"), nullptr);
+  // A list's heads are whole, its totals under their columns.
+  const fss::TFssRowList &patents = *r.RowList("R1T45");
+  const QFontMetrics metrics(patents.List->horizontalHeader()->font());
+  for (int c = 0; c < patents.List->columnCount(); ++c) {
+    EXPECT_GE(patents.List->columnWidth(c),
+              metrics.horizontalAdvance(patents.List->horizontalHeaderItem(c)->text()))
+        << c;
+    EXPECT_EQ(patents.Totals->columnWidth(c), patents.List->columnWidth(c)) << c;
+  }
   // A presence mark shows its table's cells: the scroll box of table 2 holds them.
   fss::FormTabOf(r, fss::FormControl(r, "EditR1T2s1c4"));
   static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T2ok"))->setChecked(false);
