@@ -293,7 +293,20 @@ const TCellTable &Table6Cells() {
 
 f2016::TFormPage Table6Page() {
   const f2016::TTableTexts t = Table6Texts();
-  enum { name, code, paid, charged, all, disabled, free, rate, discount, surcharge, since, percent };
+  enum {
+    name,
+    code,
+    paid,
+    charged,
+    all,
+    disabled,
+    free,
+    rate,
+    discount,
+    surcharge,
+    since,
+    percent
+  };
   f2016::TFormPage p{"TabSheetR2T6",
                      "Раздел 2.(Таб.&6)",
                      "",

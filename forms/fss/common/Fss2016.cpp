@@ -247,6 +247,7 @@ std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFor
   for (const TFormPage &p : Pages) {
     TCellPage page{.Name = p.Name, .Caption = p.Caption, .Tick = p.Tick, .Heads = p.Heads};
     page.CodeColumn = 1;
+    page.Groups = p.Groups;
     for (const TFormLine &l : p.Lines) {
       TCellRow row{l.Name, {""}, l.Code, l.Sub};
       bool any = false;
@@ -289,8 +290,8 @@ std::vector<TFormLine> Numbered(const std::vector<std::string> &Names,
   std::vector<TFormLine> lines;
   for (size_t i = 0; i < Names.size(); ++i) {
     const std::string n = StrOfInt(int(i + 1));
-    lines.push_back({n, Names[i], n,
-                     std::find(Subs.begin(), Subs.end(), int(i + 1)) != Subs.end()});
+    lines.push_back(
+        {n, Names[i], n, std::find(Subs.begin(), Subs.end(), int(i + 1)) != Subs.end()});
   }
   return lines;
 }
@@ -331,8 +332,8 @@ std::vector<TFormLine> Settlements(const std::function<std::string(const std::st
   return lines;
 }
 
-const std::vector<std::string> SettlementHeads = {"Наименование показателя", "Код строки",
-                                                  "Сумма", "Предыдущий период"};
+const std::vector<std::string> SettlementHeads = {"Наименование показателя", "Код строки", "Сумма",
+                                                  "Предыдущий период"};
 
 TFormPage PlainPage(const char *Name, const char *Caption, const char *Tick,
                     const std::string &Prefix, std::initializer_list<const char *> Columns,
@@ -349,16 +350,15 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
   pages.push_back({"TabSheetR1T1", "Раздел 1 (Таб.&1)", "", SettlementHeads,
                    Patterns("T1s", {"c3", "B"}), Settlements(Table1Name), MonthSubs("T1")});
   // Table 2 with the accrual codes beside their lines.
-  TFormPage t2{"TabSheetR1T2",
-               "Таб.&2",
-               "CheckBoxR1T2ok",
-               {"Наименование статей расходов", "Код строки",
-                "Число случаев (количество получателей)", "Количество дней, выплат, пособий",
-                "Расходы: всего",
-                "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета",
-                "Коды начислений"},
-               Patterns("T2s", {"c1", "c3", "c4", "c5"}),
-               {}};
+  TFormPage t2{
+      "TabSheetR1T2",
+      "Таб.&2",
+      "CheckBoxR1T2ok",
+      {"Наименование статей расходов", "Код строки", "Число случаев (количество получателей)",
+       "Количество дней, выплат, пособий", "Расходы: всего",
+       "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", "Коды начислений"},
+      Patterns("T2s", {"c1", "c3", "c4", "c5"}),
+      {}};
   t2.Columns.push_back("T2NS*");
   const std::vector<TTable2Line> &lines2 = Table2Lines();
   for (size_t i = 0; i < lines2.size(); ++i) {
@@ -372,17 +372,18 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
   // Table 3.
   {
     const TTableTexts t = TableTexts("T3s");
-    pages.push_back({"TabSheetR1T3",
-                     "Таб.&3",
-                     "",
-                     {t.Head[0], t.Head[1], t.Head[2], t.Head[3] + ": " + t.Head[4], t.Head[5],
-                      t.Head[6], "Предыдущий период"},
-                     Patterns("T3s", {"c3", "c4", "c5", "c6", "B"}),
-                     Numbered(t.Names, {5, 6, 7, 8})});
+    pages.push_back(
+        {"TabSheetR1T3",
+         "Таб.&3",
+         "",
+         {t.Head[0], t.Head[1], t.Head[2], t.Head[4], t.Head[5], t.Head[6], "Предыдущий период"},
+         Patterns("T3s", {"c3", "c4", "c5", "c6", "B"}),
+         Numbered(t.Names, {5, 6, 7, 8}),
+         {},
+         {{t.Head[3], 3, 3}}});
   }
   // Tables 4, 4.1 and 4.2; table 4's line 5 is the register's date and number.
-  TFormPage t4 =
-      PlainPage("TabSheetR1T42", "Таб.&4", "CheckBoxR1T42ok", "T42s", {"c3", "c4"}, {3});
+  TFormPage t4 = PlainPage("TabSheetR1T42", "Таб.&4", "CheckBoxR1T42ok", "T42s", {"c3", "c4"}, {3});
   t4.Lines.push_back({"5",
                       "Сведения из реестра аккредитованных организаций, осуществляющих "
                       "деятельность в области информационных технологий** (дата и № записи в "
@@ -394,19 +395,21 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
       PlainPage("TabSheetR1T44", "Таб.4.2", "CheckBoxR1T44ok", "T44s", {"c3", "c4"}, {2, 3, 4}));
   // Table 5: its lines are the window's rows they name.
   {
-    TFormPage t5{"TabSheetR1T5", "Таб.&5", "CheckBoxR1T5ok", {"Наименование статей", "Код строки"},
-                 {}, {}};
+    TFormPage t5{
+        "TabSheetR1T5", "Таб.&5", "CheckBoxR1T5ok", {"Наименование статей", "Код строки"}, {}, {}};
     const std::vector<std::string> groups = Table5GroupCaptions();
-    for (int g = 1; g <= 6; ++g)
+    for (int g = 1; g <= 6; ++g) {
+      t5.Groups.push_back({g == 1 ? std::string("Всего") : groups[size_t(g - 2)], 3 * g - 1, 3});
       for (const std::string &part : Table5Parts(Print, g)) {
-        t5.Heads.push_back((g == 1 ? std::string("Всего") : groups[size_t(g - 2)]) + ": " + part);
+        t5.Heads.push_back(part);
         t5.Columns.push_back("T5s*c" + StrOfInt(int(t5.Columns.size()) + 3));
       }
+    }
     const std::vector<TTable5Line> &lines5 = Table5Lines(Print);
     for (size_t i = 0; i < lines5.size(); ++i)
-      t5.Lines.push_back({StrOfInt(int(i + 1)), lines5[i].Name, lines5[i].Row,
-                          lines5[i].Name.starts_with("в том числе") ||
-                              lines5[i].Name.starts_with("по уходу")});
+      t5.Lines.push_back(
+          {StrOfInt(int(i + 1)), lines5[i].Name, lines5[i].Row,
+           lines5[i].Name.starts_with("в том числе") || lines5[i].Name.starts_with("по уходу")});
     pages.push_back(t5);
   }
   // Section II: table 6.
@@ -415,10 +418,11 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
                  "Раздел 2.(Таб.&6)",
                  "",
                  {"Наименование показателя", "Код строки", "Всего с начала расчетного периода",
-                  "Предыдущий период", Section2Pages().Table1Months + ": 1 месяц", "2 месяц",
-                  "3 месяц"},
+                  "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"},
                  Patterns("T6s", {"k3", "kB", "k4", "k5", "k6"}),
-                 Numbered(Section2Pages().Table1Names, {4})};
+                 Numbered(Section2Pages().Table1Names, {4}),
+                 {},
+                 {{Section2Pages().Table1Months, 4, 3}}};
     pages.push_back(t6);
   }
   // Table 7.
@@ -439,10 +443,11 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
     pages.push_back({"TabSheetR2T10",
                      "Таб.1&0",
                      "CheckBoxR2T10ok",
-                     {h[0], h[1], h[2], h[3] + ": " + h[4], h[5] + ": 3 класс", "4 класс", h[6],
-                      h[7]},
+                     {h[0], h[1], h[2], h[4], h[5] + ": 3 класс", "4 класс", h[6], h[7]},
                      Patterns("T10s", {"k3", "k4", "k5", "k6", "k7", "k8"}),
-                     Numbered(Section2Pages().Table5Names)});
+                     Numbered(Section2Pages().Table5Names),
+                     {},
+                     {{h[3], 3, 3}}});
   }
   return pages;
 }

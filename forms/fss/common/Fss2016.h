@@ -46,6 +46,7 @@ struct TFormPage {
   std::vector<std::string> Heads, Columns;
   std::vector<TFormLine> Lines;
   std::vector<TFormSub> Subs = {};
+  std::vector<TCellPage::TGroup> Groups = {}; // heads over several columns
 };
 // The pages over the cells: a line none of whose cells the table has is left out.
 std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFormPage> &Pages);

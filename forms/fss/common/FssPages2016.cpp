@@ -430,8 +430,8 @@ std::vector<std::string> Table5GroupCaptions() {
 }
 
 std::vector<std::string> Table5Parts(const TPrintPages &E, int Group) {
-  return {"число получа- телей",
-          Group == 4 || Group == 6 ? "коли- чество дней" : E.Table5Days, "расходы (сумма)"};
+  return {"число получа- телей", Group == 4 || Group == 6 ? "коли- чество дней" : E.Table5Days,
+          "расходы (сумма)"};
 }
 
 const char *const Top1Order59 =
@@ -921,8 +921,8 @@ void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
   const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
   std::vector<TPrintRow> rows = {
       {0,
-       {Down(w[0], Table3Head[0], 12), Down(w[1], Table3Head[1], 12),
-        Down(w[2], Table3Head[2], 12), Mid(w[3] + w[4] + w[5], Table3Head[3], 12)}},
+       {Down(w[0], Table3Head[0], 12), Down(w[1], Table3Head[1], 12), Down(w[2], Table3Head[2], 12),
+        Mid(w[3] + w[4] + w[5], Table3Head[3], 12)}},
       {0,
        {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], Table3Head[4], 12), Mid(w[4], Table3Head[5], 12),
         Mid(w[5], Table3Head[6], 12)}},

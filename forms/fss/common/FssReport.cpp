@@ -153,9 +153,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
         row->addStretch(1);
         if (auto *e = qobject_cast<QLineEdit *>(w))
           EditWidthFit(e, "00000000000000");
-        it->second.Layout->insertLayout(std::min(1, it->second.Layout->count()) +
-                                            placed[t.Page + "\n"]++,
-                                        row);
+        it->second.Layout->insertLayout(
+            std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, row);
       }
   // What a scrolled page does not fill stays below its table.
   for (const auto &[page, place] : HeadingPlaces)
@@ -165,17 +164,16 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
   BitBtnCheck = LxButtonMake(this, "BitBtnCheck", Edition.CheckCaption, Edition.CheckHint);
-  BitBtnPrint = LxButtonMake(this, Edition.PrintButton.c_str(), Edition.PrintCaption,
-                             Edition.PrintHint);
+  BitBtnPrint =
+      LxButtonMake(this, Edition.PrintButton.c_str(), Edition.PrintCaption, Edition.PrintHint);
   BitBtnXml = LxButtonMake(this, "BitBtnXml", Edition.XmlCaption, Edition.XmlHint);
   BitBtnImport = LxButtonMake(this, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "Сл. &период", "Установить следующий период");
-  for (QPushButton *b :
-       Edition.NextFirst
-           ? std::vector<QPushButton *>{BitBtnNext, BitBtnImport, BitBtnCheck, BitBtnPrint,
-                                        BitBtnXml}
-           : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml, BitBtnImport,
-                                        BitBtnNext})
+  for (QPushButton *b : Edition.NextFirst
+                            ? std::vector<QPushButton *>{BitBtnNext, BitBtnImport, BitBtnCheck,
+                                                         BitBtnPrint, BitBtnXml}
+                            : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml,
+                                                         BitBtnImport, BitBtnNext})
     bottom->addWidget(b);
   bottom->addStretch(1);
   BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", Edition.OKHint);
@@ -465,20 +463,27 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     l->setAlignment(Align);
     return l;
   };
+  const int headLine = P.Groups.empty() ? 0 : 1;
+  for (size_t g = 0; g < P.Groups.size(); ++g) {
+    QLabel *head = label(P.Groups[g].Caption, Qt::AlignHCenter | Qt::AlignBottom);
+    head->setObjectName(Q(P.Name + "_Group" + StrOfInt(int(g))));
+    head->setFrameShape(QFrame::StyledPanel);
+    Grid->addWidget(head, 0, P.Groups[g].Column, 1, P.Groups[g].Span);
+  }
   for (size_t c = 0; c < P.Heads.size(); ++c) {
     QLabel *head = label(P.Heads[c], Qt::AlignHCenter | Qt::AlignBottom);
     head->setObjectName(Q(P.Name + "_Head" + StrOfInt(int(c))));
     // A head wraps within its column, which its cells' width gives.
     if (c > 0)
       head->setMaximumWidth(c == size_t(P.CodeColumn) ? 70 : 160);
-    Grid->addWidget(head, 0, int(c));
+    Grid->addWidget(head, headLine, int(c));
   }
   // The captions' column takes what the cells leave of the page's width.
   Grid->setColumnStretch(0, 1);
   // A table-wide cell beside several rows' captions: the first shows the cell, the others
   // follow its text.
   std::map<std::string, QLineEdit *> shown;
-  int line = 1;
+  int line = headLine + 1;
   for (const TCellRow &row : P.Rows) {
     const std::string part = [&row] {
       for (const std::string &k : row.Keys)

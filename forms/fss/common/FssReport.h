@@ -99,11 +99,17 @@ struct TCellRow {
 };
 struct TCellPage {
   std::string Name, Caption;
-  std::string Tick = {}; // CheckBoxR<x>ok; shows PanelR<x> only while ticked
+  std::string Tick = {};               // CheckBoxR<x>ok; shows PanelR<x> only while ticked
   std::vector<std::string> Heads = {}; // by grid column, the captions' column first
   std::vector<TCellRow> Rows = {};
   std::vector<std::string> Ticks = {}; // further check boxes of the page (key, caption pairs)
   int CodeColumn = 0;                  // the grid column of the rows' codes; 0: none
+  // Heads over several columns above the columns' own (caption, first grid column, count).
+  struct TGroup {
+    std::string Caption;
+    int Column, Span;
+  };
+  std::vector<TGroup> Groups = {};
 };
 
 // A word-wrapped heading label at the top of a page: the tab's object name, the label's name,
@@ -180,8 +186,7 @@ struct TFssEdition {
   std::string PrintButton = "BitBtnPrint", PrintCaption = "Пе&чать", PrintHint = {};
   std::string ImportCaption = "И&мпорт", CheckCaption = "Пров&ерить";
   // The file button's caption; the hints of the check, the file and the two closing buttons.
-  std::string XmlCaption = "XML-Фа&йл", CheckHint = {}, XmlHint = {}, OKHint = {},
-              CancelHint = {};
+  std::string XmlCaption = "XML-Фа&йл", CheckHint = {}, XmlHint = {}, OKHint = {}, CancelHint = {};
   // Whether the bottom row begins with the next period and the import (then the check, the
   // print and the file) rather than with the check.
   bool NextFirst = false;

@@ -201,10 +201,10 @@ TFormPatent::TFormPatent(const std::string &Caption, QWidget *Owner) : TLxFormMa
   layout->addWidget(new QLabel(CpToQt("Суммы выплат и иных вознаграждений"), this));
   auto *sums = new QGridLayout;
   layout->addLayout(sums);
-  std::vector<QLineEdit *> amounts = FieldsMake(
-      this, sums,
-      {{"EditSumVsego", "Всего с начала расчетного периода", ""},
-       {"EditBefore", "Предыдущий период", ""}});
+  std::vector<QLineEdit *> amounts =
+      FieldsMake(this, sums,
+                 {{"EditSumVsego", "Всего с начала расчетного периода", ""},
+                  {"EditBefore", "Предыдущий период", ""}});
   // The three months stand under their heading.
   sums->addWidget(
       new QLabel(CpToQt("в том числе за последние три месяца отчетного периода:"), this), 2, 0, 1,

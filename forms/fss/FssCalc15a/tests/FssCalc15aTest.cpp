@@ -5,11 +5,11 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc15a/Edition.h"
-#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -127,8 +127,8 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
        "EditR1T5s6c3", "LabelR1T5s6Code"},
       {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3,  6 - 8)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
       {"LabelR2T6s1Name", "Всего с начала расчетного периода", "EditR2T6s1c3", "ButtonR2T6s1c2"},
-      {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода",
-       "EditR2T6s2c5", "ButtonR2T6s2c2"},
+      {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода", "EditR2T6s2c5",
+       "ButtonR2T6s2c2"},
   };
   for (const TLine &l : lines) {
     EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
@@ -154,11 +154,13 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(QtToCp(row5->text()), "Май");
   EXPECT_FALSE(row5->isReadOnly());
   EXPECT_FALSE(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1m2"))->isReadOnly());
-  EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40), "по начисленным и уплаченным страховым вз");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
+            "по начисленным и уплаченным страховым вз");
   // The headcounts stand on the title page as this form words them.
-  for (const auto &[name, text] :
-       {std::pair{"LabelKolRab", "Численность работников"}, {"LabelWomen", "женщин"},
-        {"LabelInval", "работающих инвалидов"}, {"LabelNomKorr", "Номер корректиковки"}})
+  for (const auto &[name, text] : {std::pair{"LabelKolRab", "Численность работников"},
+                                   {"LabelWomen", "женщин"},
+                                   {"LabelInval", "работающих инвалидов"},
+                                   {"LabelNomKorr", "Номер корректиковки"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_TRUE(fss::FormControl(r, "TabSheetTitle")->isAncestorOf(fss::FormControl(r, "EditInval")));
   EXPECT_TRUE(
@@ -174,15 +176,20 @@ TEST_F(FssCalc15aWindow, TableOneDebtsByTheirOwnButtons) {
     std::vector<std::pair<const char *, const char *>> Cells, Expected;
   };
   const TCase cases[] = {
-      {"the payer owes", "ButtonR1T1s19c2",
+      {"the payer owes",
+       "ButtonR1T1s19c2",
        {{"T1s8c3", "250.00"}, {"T1s18c3", "100.00"}, {"T1s9c3", "7.00"}, {"T1s20c3", "8.00"}},
        {{"T1s19c3", "150.00"}, {"T1s9c3", "7.00"}, {"T1s20c3", "8.00"}}},
-      {"the payer owes nothing", "ButtonR1T1s19c2", {{"T1s8c3", "100.00"}, {"T1s18c3", "250.00"}},
+      {"the payer owes nothing",
+       "ButtonR1T1s19c2",
+       {{"T1s8c3", "100.00"}, {"T1s18c3", "250.00"}},
        {{"T1s19c3", "0.00"}}},
-      {"expenses within the accruals", "ButtonR1T1s9c2",
+      {"expenses within the accruals",
+       "ButtonR1T1s9c2",
        {{"T1s8c3", "100.00"}, {"T1s18c3", "250.00"}, {"T1s19c3", "9.00"}},
        {{"T1s9c3", "150.00"}, {"T1s10c3", "150.00"}, {"T1s11c3", "0.00"}, {"T1s19c3", "9.00"}}},
-      {"expenses above the accruals", "ButtonR1T1s9c2",
+      {"expenses above the accruals",
+       "ButtonR1T1s9c2",
        {{"T1s8c3", "100.00"},
         {"T1s18c3", "250.00"},
         {"T1s2c1d2", "60.00"},
@@ -195,7 +202,8 @@ TEST_F(FssCalc15aWindow, TableOneDebtsByTheirOwnButtons) {
         {"T1s15c1Sym3", "75.00"},
         {"T1s16c1d2", "40.00"}},
        {{"T1s9c3", "150.00"}, {"T1s11c3", "25.00"}, {"T1s10c3", "125.00"}}},
-      {"paid less than uncovered", "ButtonR1T1s9c2",
+      {"paid less than uncovered",
+       "ButtonR1T1s9c2",
        {{"T1s8c3", "300.00"},
         {"T1s18c3", "250.00"},
         {"T1s2c1d2", "10.00"},

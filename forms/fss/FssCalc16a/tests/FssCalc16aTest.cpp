@@ -7,10 +7,10 @@
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc16a/Edition.h"
-#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/FssCalc16a/Tables.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -219,7 +219,8 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_LE(r.minimumSizeHint().height(), 768);
   EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
-  EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40), "по начисленным и уплаченным страховым вз");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
+            "по начисленным и уплаченным страховым вз");
 }
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {

@@ -1287,21 +1287,33 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
     EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
   }
+  // A group's head stands over its three columns.
+  EXPECT_EQ(fss::FormLabel(r, "TabSheetR1T5_Group1"), "Чернобыльская АЭС");
+  fss::FormTabOf(r, fss::FormControl(r, "EditR1T5s1c6"));
+  const auto spans = [&r](const char *Head, const char *Cell) {
+    QWidget *h = fss::FormControl(r, Head), *c = fss::FormControl(r, Cell);
+    const int x = c->mapTo(&r, QPoint(c->width() / 2, 0)).x(),
+              left = h->mapTo(&r, QPoint(0, 0)).x();
+    return x >= left && x <= left + h->width();
+  };
+  EXPECT_TRUE(spans("TabSheetR1T5_Group1", "EditR1T5s1c6"));
+  EXPECT_TRUE(spans("TabSheetR1T5_Group1", "EditR1T5s1c8"));
+  EXPECT_FALSE(spans("TabSheetR1T5_Group1", "EditR1T5s1c9"));
   // Table 5's lines 6 to 8 are the window's rows 7 to 9.
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7Code"), "6");
-  EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()),
-            "8");
+  EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()), "8");
   // A button beside its cell, not in a bar under the table, its caption whole.
-  for (const auto &[button, cell] :
-       {std::pair{"ButtonR1T1s2c1d2", "EditR1T1s2c1d2"}, {"ButtonR1T3s5c3", "EditR1T3s5c3"},
-        {"ButtonR2T7s16c1d2", "EditR2T7s16c1d2"}, {"ButtonNS3", "EditNS3"}}) {
+  for (const auto &[button, cell] : {std::pair{"ButtonR1T1s2c1d2", "EditR1T1s2c1d2"},
+                                     {"ButtonR1T3s5c3", "EditR1T3s5c3"},
+                                     {"ButtonR2T7s16c1d2", "EditR2T7s16c1d2"},
+                                     {"ButtonNS3", "EditNS3"}}) {
     auto *b = static_cast<QPushButton *>(fss::FormControl(r, button));
     fss::FormTabOf(r, b);
     EXPECT_TRUE(fss::SameLineBefore(b, fss::FormControl(r, cell))) << button;
     EXPECT_GE(b->width(), b->sizeHint().width()) << button;
   }
-  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditNS3"),
-                                  fss::FormControl(r, "BitBtnNS3Clear")));
+  EXPECT_TRUE(
+      fss::SameLineBefore(fss::FormControl(r, "EditNS3"), fss::FormControl(r, "BitBtnNS3Clear")));
   // The months' names stand beside every row of months, read-only.
   r.CellPut("T1m1", "Июль");
   r.CellPut("T7m3", "Сентябрь");
@@ -1340,7 +1352,8 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::FormTabOf(r, fss::FormControl(r, "EditR1T2s1c4"));
   static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T2ok"))->setChecked(false);
   EXPECT_FALSE(fss::FormControl(r, "ScrollBoxR1T2")->isVisible());
-  EXPECT_TRUE(fss::FormControl(r, "ScrollBoxR1T2")->isAncestorOf(fss::FormControl(r, "EditR1T2s1c4")));
+  EXPECT_TRUE(
+      fss::FormControl(r, "ScrollBoxR1T2")->isAncestorOf(fss::FormControl(r, "EditR1T2s1c4")));
   EXPECT_TRUE(fss::FormControl(r, "LabelR1T2_Top0")->isVisible());
   static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T2ok"))->setChecked(true);
   EXPECT_TRUE(fss::FormControl(r, "ScrollBoxR1T2")->isVisible());
@@ -1351,10 +1364,12 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
                                       "BitBtnCancel Отменить"}));
   EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
   // Each section's codes stand above its first table; table 4.1's notes in their memo.
-  for (const auto &[page, control] :
-       {std::pair{"TabSheetR1T1", "EditOKVED"}, {"TabSheetR2T6", "EditR2OKVED"},
-        {"TabSheetR2T6", "EditInval"}, {"TabSheetR2T6", "EditRabVred"},
-        {"TabSheetR1T43", "MemoR1T43"}, {"TabSheetR1T1", "LabelR1T1_Top2"}})
+  for (const auto &[page, control] : {std::pair{"TabSheetR1T1", "EditOKVED"},
+                                      {"TabSheetR2T6", "EditR2OKVED"},
+                                      {"TabSheetR2T6", "EditInval"},
+                                      {"TabSheetR2T6", "EditRabVred"},
+                                      {"TabSheetR1T43", "MemoR1T43"},
+                                      {"TabSheetR1T1", "LabelR1T1_Top2"}})
     EXPECT_TRUE(fss::FormControl(r, page)->isAncestorOf(fss::FormControl(r, control))) << control;
 }
 
