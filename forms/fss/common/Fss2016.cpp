@@ -369,9 +369,11 @@ std::vector<TFormPage> FormTables(const TPrintPages &Print) {
     t2.Lines.push_back({n, name, n, lines2[i].Sub});
   }
   pages.push_back(t2);
-  // Table 3.
+  // Table 3; rows 5 to 8 stand under "из них:".
   {
-    const TTableTexts t = TableTexts("T3s");
+    TTableTexts t = TableTexts("T3s");
+    if (t.Names.size() > 4)
+      t.Names[4] = "из них: " + t.Names[4];
     pages.push_back(
         {"TabSheetR1T3",
          "Таб.&3",

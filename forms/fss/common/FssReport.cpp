@@ -496,7 +496,7 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
     captionLay->setContentsMargins(row.Sub ? 24 : 0, 0, 0, 0);
     QLabel *caption = label(row.Caption, Qt::AlignLeft | Qt::AlignVCenter);
     caption->setMinimumWidth(row.Caption.empty() ? 0 : 240);
-    if (!part.empty() && !row.Sub)
+    if (!part.empty() && !row.Code.empty())
       caption->setObjectName(Q("LabelR" + part.substr(1) + "Name"));
     if (!row.Caption.empty())
       captionLay->addWidget(caption, 1);

@@ -1299,6 +1299,7 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(spans("TabSheetR1T5_Group1", "EditR1T5s1c6"));
   EXPECT_TRUE(spans("TabSheetR1T5_Group1", "EditR1T5s1c8"));
   EXPECT_FALSE(spans("TabSheetR1T5_Group1", "EditR1T5s1c9"));
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR1T3s5Name").starts_with("из них: сумма выплат"));
   // Table 5's lines 6 to 8 are the window's rows 7 to 9.
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7Code"), "6");
   EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()), "8");
