@@ -114,6 +114,7 @@ TFssEdition WindowEdition(bool Table61) {
   e.Caption = "Форма-4 ФСС";
   e.TitleCaption = "Ти&тульный";
   e.NextFirst = true;
+  e.CellColours = true;
   e.PrintButton = "BitBtnRtf";
   e.PrintHint = "Формирование и просмотр документа";
   e.CheckHint = "Проверка отчетности";

@@ -193,6 +193,9 @@ struct TFssEdition {
   // Whether the months' names beside the rows are read-only (the import's); otherwise each is
   // typed, row 2's kept and shown again in the others on loading.
   bool MonthNamesReadOnly = true;
+  // Whether the totals that row buttons compute stand on light green and the previous period's
+  // cells and the accrual codes on the button face's grey.
+  bool CellColours = false;
   std::string ImportHint = "Импорт данных из программы \"Страхвес\"";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;

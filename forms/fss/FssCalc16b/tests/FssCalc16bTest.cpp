@@ -1300,6 +1300,14 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(spans("TabSheetR1T5_Group1", "EditR1T5s1c8"));
   EXPECT_FALSE(spans("TabSheetR1T5_Group1", "EditR1T5s1c9"));
   EXPECT_TRUE(fss::FormLabel(r, "LabelR1T3s5Name").starts_with("из них: сумма выплат"));
+  // Computed totals on light green, previous periods and accrual codes grey, others plain.
+  for (const auto &[cell, colour] :
+       {std::pair{"EditR1T1s8c3", "#c0dcc0"}, {"EditR1T3s1B", "#d4d0c8"}, {"EditNS3", "#d4d0c8"},
+        {"EditR2T6s1kB", "#d4d0c8"}, {"EditR1T1s1c3", ""}})
+    EXPECT_EQ(fss::FormControl(r, cell)->styleSheet().contains(QString::fromLatin1(colour)) &&
+                  (*colour != 0 || fss::FormControl(r, cell)->styleSheet().isEmpty()),
+              true)
+        << cell;
   // Table 5's lines 6 to 8 are the window's rows 7 to 9.
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7Code"), "6");
   EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()), "8");
