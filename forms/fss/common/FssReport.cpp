@@ -550,11 +550,10 @@ std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *G
       // The cells keep their width; the captions take the room left.
       edit->setMaximumWidth(std::max(edit->minimumWidth(), 130));
       if (Edition.CellColours) {
-        const bool computed =
-            std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
-                        [&key](const TRowCalc &R) { return R.Target == key; });
-        const bool previous = key.ends_with("B") || key.find("B") == key.size() - 3 ||
-                              key.starts_with("T2NS");
+        const bool computed = std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
+                                          [&key](const TRowCalc &R) { return R.Target == key; });
+        const bool previous =
+            key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
         if (cell.Kind != TCellKind::Dash && (computed || previous))
           edit->setStyleSheet(computed ? QStringLiteral("QLineEdit { background-color: #c0dcc0 }")
                                        : QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));

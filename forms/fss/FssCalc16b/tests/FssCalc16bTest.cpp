@@ -1301,9 +1301,11 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_FALSE(spans("TabSheetR1T5_Group1", "EditR1T5s1c9"));
   EXPECT_TRUE(fss::FormLabel(r, "LabelR1T3s5Name").starts_with("из них: сумма выплат"));
   // Computed totals on light green, previous periods and accrual codes grey, others plain.
-  for (const auto &[cell, colour] :
-       {std::pair{"EditR1T1s8c3", "#c0dcc0"}, {"EditR1T3s1B", "#d4d0c8"}, {"EditNS3", "#d4d0c8"},
-        {"EditR2T6s1kB", "#d4d0c8"}, {"EditR1T1s1c3", ""}})
+  for (const auto &[cell, colour] : {std::pair{"EditR1T1s8c3", "#c0dcc0"},
+                                     {"EditR1T3s1B", "#d4d0c8"},
+                                     {"EditNS3", "#d4d0c8"},
+                                     {"EditR2T6s1kB", "#d4d0c8"},
+                                     {"EditR1T1s1c3", ""}})
     EXPECT_EQ(fss::FormControl(r, cell)->styleSheet().contains(QString::fromLatin1(colour)) &&
                   (*colour != 0 || fss::FormControl(r, cell)->styleSheet().isEmpty()),
               true)
