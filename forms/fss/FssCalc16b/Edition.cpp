@@ -19,6 +19,7 @@ namespace {
 
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(true);
+  e.ListsYellow = true;
   e.PeriodGate = [](fss::TFssReport &R) {
     if (IntOfStr(R.Title("ГОД")) != 2016 || IntOfStr(R.PeriodCode()) != 6)
       return false;

@@ -388,6 +388,9 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     note->setWordWrap(true);
     grid->addWidget(note, line++, 1);
   }
+  if (Edition.ListsYellow)
+    for (QComboBox *c : Page->findChildren<QComboBox *>())
+      c->setStyleSheet(QStringLiteral("QComboBox { background-color: yellow }"));
   EditYear = findChild<QLineEdit *>(QStringLiteral("EditYear"));
   EditNomKorr = findChild<QLineEdit *>(QStringLiteral("EditNomKorr"));
   EditPromRas = findChild<QLineEdit *>(QStringLiteral("EditPromRas"));

@@ -196,6 +196,8 @@ struct TFssEdition {
   // Whether the totals that row buttons compute stand on light green and the previous period's
   // cells and the accrual codes on the button face's grey.
   bool CellColours = false;
+  // Whether the title page's lists stand on yellow.
+  bool ListsYellow = false;
   std::string ImportHint = "Импорт данных из программы \"Страхвес\"";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;

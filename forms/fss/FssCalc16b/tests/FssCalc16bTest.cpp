@@ -1413,6 +1413,8 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
                                   fss::FormControl(r, "EditStrNumObos")) ||
               fss::FormControl(r, "EditStrNum")->parentWidget() ==
                   fss::FormControl(r, "EditStrNumObos")->parentWidget());
+  for (const char *list : {"ComboBoxPeriod", "ComboBoxLikvid", "ComboBoxUpoln"})
+    EXPECT_TRUE(fss::FormControl(r, list)->styleSheet().contains(QStringLiteral("yellow"))) << list;
   // The representative's document is for the representative alone, or while none is chosen.
   auto *signer = static_cast<QComboBox *>(fss::FormControl(r, "ComboBoxUpoln"));
   for (const auto &[item, enabled] : {std::pair{-1, true}, {0, false}, {1, true}, {2, false}}) {
