@@ -599,6 +599,11 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
       Books(*BooksOwn), Globals(Globals), Params(Params), Row(Row), Date(Year + "0101") {
   setObjectName(QStringLiteral("FormStavka"));
   setWindowTitle(CpToQt("Разделы справки по одной ставке налога"));
+  if (const QScreen *screen = QGuiApplication::primaryScreen();
+      screen && screen->size().height() > 600) {
+    setMinimumHeight(480);
+    resize(width(), 560);
+  }
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -645,14 +650,27 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   connect(BitBtnPDSave, &QPushButton::clicked, this, [this] { BitBtnPDSaveClick(); });
 
   auto *sums = new QWidget;
-  auto *sumsGrid = new QGridLayout(sums);
+  auto *sumsPage = new QVBoxLayout(sums);
+  auto *sumsGroups = new QHBoxLayout;
+  sumsPage->addLayout(sumsGroups);
+  auto *sumsGroup = new QGroupBox(CpToQt(" &1. Доходы и вычеты "), sums);
+  sumsGroup->setObjectName(QStringLiteral("GroupBoxSums"));
+  sumsGroups->addWidget(sumsGroup, 1);
+  auto *sumsGrid = new QGridLayout(sumsGroup);
   auto *taxes = new QWidget;
   auto *taxesGrid = new QGridLayout(taxes);
-  int sumRow = 0, taxRow = 0;
+  // Each value is shown as computed from the lines beside the one the certificate carries.
+  for (QGridLayout *grid : {sumsGrid, taxesGrid})
+    for (const auto &[column, caption] : {std::pair{1, "расчетная"}, {2, "фактическая"}}) {
+      auto *head = new QLabel(CpToQt(caption), grid->parentWidget());
+      head->setAlignment(Qt::AlignCenter);
+      grid->addWidget(head, 0, column);
+    }
+  int sumRow = 1, taxRow = 1;
   for (const TValueRow &r : ValueRows) {
     if (Row.Omits(r.Key))
       continue;
-    QWidget *page = r.Sum ? sums : taxes;
+    QWidget *page = r.Sum ? static_cast<QWidget *>(sumsGroup) : taxes;
     QGridLayout *grid = r.Sum ? sumsGrid : taxesGrid;
     int &row = r.Sum ? sumRow : taxRow;
     grid->addWidget(new QLabel(CpToQt(r.Caption), page), row, 0);
@@ -686,10 +704,10 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
         });
     EditRightNum = f.Num, EditRightDate = f.Date, EditRightFNS = f.FNS;
     LabelRightDateInfo = f.DateInfo;
-    sumsGrid->addWidget(group, 0, 3, sumRow, 1);
+    sumsGroups->addWidget(group, 0, Qt::AlignTop);
   }
   MemoSum = MemoMake(sums, "MemoSum");
-  sumsGrid->addWidget(MemoSum, sumRow, 0, 1, 3);
+  sumsPage->addWidget(MemoSum, 1);
   MemoTax = MemoMake(taxes, "MemoTax");
   taxesGrid->addWidget(MemoTax, taxRow, 0, 1, 3);
   PageControl1->addTab(sums, CpToQt("Су&ммы"));
@@ -715,6 +733,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   connect(BitBtnOK, &QPushButton::clicked, this, [this] {
     BitBtnOK->setFocus();
     ValuesFromEdits();
+    NoticesInShownOrder();
     done(1);
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
@@ -728,6 +747,20 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   Lines = PD->List.get();
   Notices = std::make_unique<TLxMaster>(panelUved);
   Notices->OnFill = [this](TLxMaster *, TLxColLi *) { NoticesFill(); };
+  Notices->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
+    if (Col == 0)
+      Text.clear();
+    else if (Col == 4)
+      Text = YMDToDateTextRaw(Text);
+  };
+  MasterKeysBind(*Notices);
+  Notices->ColLi->OnSelectionChange = [this](TLxColLi *l) {
+    const bool selected = l->RowSelected() >= 0;
+    Notices->BitBtnEdit->setEnabled(selected);
+    Notices->BitBtnDel->setEnabled(selected);
+  };
+  Notices->ColLi->HeaderDown->show();
+  Notices->ColLi->HeaderDown->setEnabled(true);
   Notices->OnAdd = [this](TLxMaster *) { NoticeRun(-1); };
   Notices->OnEdit = [this](TLxMaster *) { NoticeRun(Notices->ColLi->RowSelected()); };
   Notices->OnDelete = [this](TLxMaster *) {
@@ -735,6 +768,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     if (row < 0 || size_t(row) >= FSection.Notices.size() ||
         MsgOKCancel("Внимание!", "\rУдалить запись?\r", "Удалить", "Отменить") != 1)
       return;
+    CancelForbid();
     FSection.Notices.erase(FSection.Notices.begin() + row);
     Notices->Fill();
   };
@@ -832,8 +866,7 @@ void TFormStavka::CancelStateUpdate() {
       holds = holds || !TextTrim(e).empty();
   if (!holds)
     return;
-  FCancelForbidden = true;
-  BitBtnCancel->setEnabled(false);
+  CancelForbid();
 }
 
 void TFormStavka::reject() {
@@ -970,45 +1003,62 @@ void TFormStavka::BitBtnPDJoinClick() { PD->Join(); }
 void TFormStavka::NoticesFill() {
   TLxColLi *l = Notices->ColLi;
   l->UpdateBegin();
+  const auto text = [](int Weight, const char *Sample, const char *Header) {
+    return TLxColLiColumn{.WidthKind = TLxWidthKind::WeightOverCaption,
+                          .Width = Weight,
+                          .Caption = Sample,
+                          .HeaderText = Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .Storage = TLxStorage::Shown};
+  };
+  TLxColLiColumn kind = text(70, " 000 ", "Право на");
+  kind.TotalMode = TLxTotalMode::Rows;
+  kind.TotalAlign = TLxAlign::Right;
+  TLxColLiColumn date = text(10, " 00.00.0000 ", "Дата");
+  // Kept as YYYYMMDD, so the order is the dates'; shown as DD.MM.YYYY.
+  date.Storage = TLxStorage::Hooked;
+  date.SortMode = TLxSortMode::Cycle;
+  date.SortOrder = TLxSortOrder::Ascending;
+  date.CellAlign = TLxAlign::Center;
   l->ColumnsSet({
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 70,
-       .Caption = " 000 ",
-       .HeaderText = "Право на",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 10,
-       .Caption = " 0000 ",
-       .HeaderText = "ФНС",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 10,
-       .Caption = " 0000 ",
-       .HeaderText = "Номер",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 10,
-       .Caption = " 00.00.0000 ",
-       .HeaderText = "Дата",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown,
-       .CellAlign = TLxAlign::Center},
+      {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+      kind,
+      text(10, " 0000 ", "ФНС"),
+      text(10, " 0000 ", "Номер"),
+      date,
+      {.Width = 10},
   });
   l->Clear();
   static const char *const kinds[] = {"", "1 - Имущественный вычет", "2 - Социальный вычет",
                                       "3 - Уменьшение на авансовые платежи"};
   for (const TSectionNotice &n : FSection.Notices) {
     const int32_t k = IntOfStr(n.Kind);
-    l->CellAdd(0, k >= 1 && k <= 3 ? kinds[k] : n.Kind);
-    l->CellAdd(1, n.Office);
-    l->CellAdd(2, n.Number);
-    l->CellAdd(3, YMDToDateTextRaw(n.Date));
+    l->CellAdd(0, "");
+    l->CellAdd(1, k >= 1 && k <= 3 ? kinds[k] : n.Kind);
+    l->CellAdd(2, n.Office);
+    l->CellAdd(3, n.Number);
+    l->CellAdd(4, n.Date);
     l->RowAdd();
   }
+  l->Sort();
   l->UpdateEnd();
+}
+
+void TFormStavka::NoticesInShownOrder() {
+  TLxColLi *l = Notices->ColLi;
+  std::vector<TSectionNotice> shown;
+  for (int i = 0; i < int(FSection.Notices.size()); ++i) {
+    const int row = l->RowOfLine(i);
+    if (row < 0 || size_t(row) >= FSection.Notices.size())
+      return;
+    shown.push_back(FSection.Notices[size_t(row)]);
+  }
+  FSection.Notices = std::move(shown);
+}
+
+void TFormStavka::CancelForbid() {
+  FCancelForbidden = true;
+  BitBtnCancel->setEnabled(false);
 }
 
 void TFormStavka::ButtonsUpdate(int) {
@@ -1021,8 +1071,10 @@ void TFormStavka::NoticeRun(int Row) {
   if (Row >= int(FSection.Notices.size()))
     return;
   TFormStavUved dialog(this);
-  if (Row >= 0)
-    dialog.NoticeSet(FSection.Notices[size_t(Row)]);
+  // A new notice starts from the one selected.
+  const int from = Row >= 0 ? Row : Notices->ColLi->RowSelected();
+  if (from >= 0 && size_t(from) < FSection.Notices.size())
+    dialog.NoticeSet(FSection.Notices[size_t(from)]);
   for (;;) {
     if (!dialog.Execute())
       return;
@@ -1042,11 +1094,13 @@ void TFormStavka::NoticeRun(int Row) {
     }
     if (again)
       continue;
+    CancelForbid();
     if (Row >= 0)
       FSection.Notices[size_t(Row)] = n;
     else
       FSection.Notices.push_back(n);
     Notices->Fill();
+    Notices->ColLi->RowSelect(Row >= 0 ? Row : int(FSection.Notices.size()) - 1);
     return;
   }
 }

@@ -250,6 +250,9 @@ private:
   void ValuesFromEdits();
   void NoticesFill();
   void NoticeRun(int Row);
+  // The notices are kept in the order the list shows them.
+  void NoticesInShownOrder();
+  void CancelForbid();
   // "*" in an entered value: its computed twin copied in; false for a control that is none.
   bool ComputedCopy(QWidget *Control);
 

@@ -445,3 +445,47 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
 }
 
 } // namespace
+
+// The notices are listed by date with their count below; a new one starts from the selected
+// one, and the section keeps them in the order shown.
+TEST_F(FormStavkaTest, NoticesListedByDate) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  ndfl2::TSection section = RateSection("П");
+  section.Notices = {{"2", "7702", "20", "20170501"}, {"1", "7701", "15", "20170301"}};
+  form.SectionSet(section);
+  TLxColLi *list = form.Notices->ColLi;
+  const auto shown = [list](int Line, int Col) {
+    std::string t;
+    list->CellTextGet(Col, list->RowOfLine(Line), t, "");
+    return t;
+  };
+  EXPECT_EQ(shown(0, 4), "01.03.2017");
+  EXPECT_EQ(shown(0, 1), "1 - Имущественный вычет");
+  EXPECT_EQ(shown(1, 4), "01.05.2017");
+  EXPECT_EQ(list->TotalGet(1), "2");
+  std::map<std::string, std::string> seen;
+  User()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        list->LineSelect(1);
+        ClickButton(w, "PanelUvedLxMasterBitBtnAdd");
+        seen["after"] = ChildNamed(w, "BitBtnCancel")->isEnabled() ? "on" : "off";
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormStavUved")
+      .Then([&](QDialog *d) {
+        seen["fns"] = Text(d, "EditFNS");
+        seen["date"] = Text(d, "EditDate");
+        Type(d, "EditNum", "21");
+        Type(d, "EditDate", "01.02.2017");
+        ClickButton(d, "BitBtnOK");
+      });
+  ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(seen["fns"], "7702");
+  EXPECT_EQ(seen["date"], "01.05.2017");
+  EXPECT_EQ(seen["after"], "off");
+  EXPECT_EQ(form.Section().Notices,
+            (std::vector<ndfl2::TSectionNotice>{{"2", "7702", "21", "20170201"},
+                                                {"1", "7701", "15", "20170301"},
+                                                {"2", "7702", "20", "20170501"}}));
+}
