@@ -309,6 +309,7 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
       TListModule{Globals.DllDbfAccess08a(), "DbfAccess08a.dll", "- DBF-Справочники"},
       TListModule{Globals.DllAddrDir08a(), "AddrDir08a.dll", "- Адрес в России"}};
   std::vector<TLxDllFrm *> loaded;
+  std::vector<const char *> loadedNames;
   bool ready = true;
   for (const TListModule &m : modules) {
     if (Edition.ModulesNone)
@@ -330,6 +331,7 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
     }
     LogWrite(0, m.LogName);
     loaded.push_back(m.Dll);
+    loadedNames.push_back(m.LogName);
   }
   bool shown = false;
   if (ready) {
@@ -360,11 +362,12 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
     for (auto it = active.rbegin(); it != active.rend(); ++it)
       (*it)->Retreat();
   }
-  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
-    (*it)->LogDisable();
-    (*it)->Unload();
+  for (size_t i = loaded.size(); i-- > 0;) {
+    loaded[i]->LogDisable();
+    loaded[i]->Unload();
+    LogWrite(0, loadedNames[i]);
   }
-  if (ready)
+  if (ready || !loaded.empty())
     LogWrite(0, "Выгрузка модулей завершена");
   return shown;
 }

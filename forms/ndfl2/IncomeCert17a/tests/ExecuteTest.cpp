@@ -108,6 +108,33 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_TRUE(OsFileExists(Job + "People.LXB"));
 }
 
+// The log names every folder of the document and of the products, and each module as it is
+// loaded and again as it is unloaded.
+TEST_F(ExecuteTest, LogOfFoldersAndModules) {
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TDocValues values = NewValues();
+  User()
+      .In(Params)
+      .Then([](QDialog *w) { ClickButton(w, "BitBtnOK"); })
+      .In(List)
+      .Then([](QDialog *w) { ClickButton(w, "BitBtnCancel"); });
+  ASSERT_TRUE(TestHost().Execute(values));
+  TestHost().LogDisable();
+  const std::string log = LogText();
+  size_t at = 0;
+  for (const char *line :
+       {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=", "PathLxsoft=",
+        "PathMirvMain=", "PathMirvPeople=", "PathMirvTaxcard=", "PathOrdel=", "PathOrdelData=",
+        "Загрузка модулей...", "- LxB-Справочники", "- DBF-Справочники", "- Адрес в России",
+        "Загрузка модулей завершена", "Выгрузка модулей...", "- Адрес в России",
+        "- DBF-Справочники", "- LxB-Справочники", "Выгрузка модулей завершена"}) {
+    at = log.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << log;
+    ++at;
+  }
+}
+
 // Each road that does not accept the parameters answers false and gives nothing back; a
 // missing module the list needs keeps the list shut, but the parameters stand.
 TEST_F(ExecuteTest, RefusedRoads) {
