@@ -175,6 +175,27 @@ const ndfl2::TP050JobEdition CertEditor = {
               .BoxWidth = 0,
               .BoxHeight = 0},
     .NoticeRule = PropertyNoticeRule,
+    .Hints = ndfl2::CertEditorHints({
+        {"EditName", "Фамилия физического лица"},
+        {"EditName1", "Имя физического лица"},
+        {"EditName2", "Отчество физического лица"},
+        {"EditINN", "ИНН физического лица"},
+        {"EditDateBorn", "Дата рождения физического лица"},
+        {"ButtonDoc", "Выбор документа физического лица из справочника документов"},
+        {"EditDoc", "Документ физического лица"},
+        {"EditDocNum", "Серия и номер документа физического лица"},
+        {"ButtonCitizen", "Выбор гражданства физического лица из справочника стран"},
+        {"EditCitizen", "Страна, гражданином которой является физическое лицо"},
+        {"ButtonARus", "Адрес физического лица в России"},
+        {"EditARus", "Адрес физического лица в России"},
+        {"ButtonAOtherCountry", "Страна проживания физического лица"},
+        {"EditAOtherCountry", "Страна проживания физического лица"},
+        {"EditAOther", "Адрес физического лица в стране проживания"},
+    }),
+    .MainUpper = true,
+    .MainTabsShort = true,
+    .ResidenceCaption = "Адрес про&жив.",
+    .CitizenToAddress = true,
 };
 
 namespace {

@@ -69,6 +69,13 @@ const ndfl2::TP050JobEdition CertEditor = {
                                              {19, TCertPage::Main, "ButtonARus"},
                                              {21, TCertPage::Main}}),
     .Print = &PrintLayout,
+    .Hints = ndfl2::CertEditorHints(
+        {{"EditKorr", "Номер корректировки"},
+         {"EditINNOther", "ИНН (или аналог) в стране гражданства физического лица"}}),
+    .MainUpper = true,
+    .MainTabsShort = true,
+    .CorrectionRemark = ndfl2::CorrectionRemark,
+    .CitizenToAddress = true,
 };
 
 } // namespace incomecert15a

@@ -45,6 +45,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .WithheldSigns = "13",
     .ErrorFocus = ndfl2::CertErrorFocus({{4, TCertPage::Main, "EditKorr"}}),
     .WarningFocus = ndfl2::CertWarningFocus({{19, TCertPage::Stay}, {21, TCertPage::Stay}}),
+    .CorrectionRemark = ndfl2::CorrectionRemark,
 };
 
 } // namespace incomecert17a

@@ -27,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -159,6 +160,22 @@ bool PassportNumberValid(const std::string &Text) {
 std::string CorrectionNormalize(const std::string &Text, bool Cut) {
   const std::string n = StrPadLeft(StrOfInt(IntOfStr(Text)), '0', 2);
   return Cut ? n.substr(n.size() - 2) : n;
+}
+
+std::vector<std::pair<const char *, const char *>>
+CertEditorHints(std::vector<std::pair<const char *, const char *>> More) {
+  const std::pair<const char *, const char *> rows[] = {
+      {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+      {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+      {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"},
+      {"TabSheetMain", "Основные данные физического лица"},
+      {"EditNumber", "Номер справки о доходах"},
+      {"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"},
+      {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+      {"BitBtnMainLoad", "Восстановить ранее запомненные основные сведения"},
+      {"BitBtnMainSave", "Запомнить основные сведения для последующего восстановления"}};
+  More.insert(More.end(), std::begin(rows), std::end(rows));
+  return More;
 }
 
 std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More) {
@@ -311,7 +328,7 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     LxFieldEnable(EditAOtherCountry, false);
     BitBtnAOtherCountryClear = LxButtonMake(TabSheetMain, "BitBtnAOtherCountryClear", "X",
                                             "Убрать значение страны проживания");
-    auto *label = new QLabel(CpToQt("Адрес вн&е России"), TabSheetMain);
+    auto *label = new QLabel(CpToQt(Edition.ResidenceCaption), TabSheetMain);
     label->setObjectName(QStringLiteral("LabelAOther"));
     EditAOther = new QLineEdit(TabSheetMain);
     EditAOther->setObjectName(QStringLiteral("EditAOther"));
@@ -341,6 +358,20 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   if (Edition.NamesUpper)
     for (const char *e : {"EditName", "EditName1", "EditName2"})
       EditUpperCaseSet(Edit(e));
+  // Shown in capitals; the values stay as typed or loaded.
+  if (Edition.MainUpper)
+    for (QLineEdit *e : TabSheetMain->findChildren<QLineEdit *>()) {
+      QFont f = e->font();
+      f.setCapitalization(QFont::AllUppercase);
+      e->setFont(f);
+    }
+  if (Edition.MainTabsShort)
+    for (QWidget *w : {static_cast<QWidget *>(Edit("EditTN")), static_cast<QWidget *>(BitBtnMainLoad),
+                       static_cast<QWidget *>(BitBtnMainSave)})
+      w->setFocusPolicy(Qt::ClickFocus);
+  if (Edition.CorrectionRemark)
+    if (TLxField *f = Fields.Find("EditKorr"); f && f->Info)
+      f->Info->setText(CpToQt(Edition.CorrectionRemark));
   if (Edition.Sex)
     EditExitSet(Edit("EditName2"), [this](QWidget *E) {
       const std::string sex = SexOfPatronymic(TextTrimmedOf(E));
@@ -413,6 +444,12 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   connect(ButtonDoc, &QPushButton::clicked, this, [this] { ButtonDocClick(); });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   Combo("ComboBoxStatus")->setCurrentIndex(0);
+  for (const auto &[name, hint] : Edition.Hints)
+    if (const int page = PageControl1->indexOf(findChild<QWidget *>(QString::fromLatin1(name)));
+        page >= 0)
+      PageControl1->setTabToolTip(page, CpToQt(hint));
+    else if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
+      HintSet(w, hint);
   SectionList->Fill();
   if (Edition.OneRatePages) {
     OneRate = std::make_unique<TOneRatePages>(*this);
@@ -922,7 +959,9 @@ void TFormP050Job::ButtonCitizenClick() {
   if (!a || a->NotLoaded() || !a->CountryExecuteKod("Гражданство", CitizenCode, name))
     return;
   CitizenShow();
-  if (!Edit("EditINNOther")->isReadOnly())
+  if (Edition.CitizenToAddress && ButtonARus)
+    ButtonARus->setFocus();
+  else if (!Edit("EditINNOther")->isReadOnly())
     Edit("EditINNOther")->setFocus();
 }
 

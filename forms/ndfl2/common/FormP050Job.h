@@ -134,6 +134,14 @@ struct TCertFocus {
 std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More);
 std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More);
 
+// The hints of the editor's buttons, main page, number, personnel number and remembered main
+// data that the 2013 and 2015 forms give, after More.
+std::vector<std::pair<const char *, const char *>>
+CertEditorHints(std::vector<std::pair<const char *, const char *>> More);
+
+// The remark beside the correction number of the 2015 and 2017 forms.
+inline constexpr char CorrectionRemark[] = "00-первичная, 99-аннулирующая, NN-корректирующая";
+
 struct TP050JobEdition {
   // The items of the certificate sign.
   std::span<const char *const> SignItems;
@@ -204,6 +212,17 @@ struct TP050JobEdition {
   // The document kind and the countries chosen and named through the DBF access module over the
   // System folder's Document.cod and Country.cod (the 2006 form); nothing without the module.
   bool DbfCodes = false;
+  // The hints of the window's controls and pages, by their names.
+  std::vector<std::pair<const char *, const char *>> Hints = {};
+  // Every edit of the main page shows capitals; the personnel number and the buttons that
+  // remember and restore the main data are left out of the tab order.
+  bool MainUpper = false, MainTabsShort = false;
+  // The remark beside the correction number; none: no remark.
+  const char *CorrectionRemark = nullptr;
+  // The caption of the address abroad.
+  const char *ResidenceCaption = "Адрес вн&е России";
+  // The citizenship chosen, the focus goes to the address in Russia (else to the INN abroad).
+  bool CitizenToAddress = false;
 };
 
 class TFormP050Job : public TP050Editor {

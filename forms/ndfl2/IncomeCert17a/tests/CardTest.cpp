@@ -16,6 +16,7 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ TEST_F(CardTest, CardThroughTheEditorAndBack) {
   EXPECT_EQ(editor.CardCode, "7");
   EXPECT_EQ(TextOf(editor.Edit("EditDateBorn")), "15.02.1990");
   EXPECT_EQ(TextOf(editor.Edit("EditKorr")), "00");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelKorrInfo"))->text()),
+            "00-первичная, 99-аннулирующая, NN-корректирующая");
   ASSERT_EQ(editor.Sections.size(), 3u);
   EXPECT_EQ(editor.Sections[0].RateCode, "Н");
   ASSERT_EQ(editor.Sections[0].Lines.size(), 2u);
