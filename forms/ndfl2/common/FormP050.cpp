@@ -86,8 +86,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
   BitBtnFile = LxButtonMake(PanelResult, "BitBtnFile", "Фа&йл", "");
-  BitBtnReestr = LxButtonMake(PanelResult, "BitBtnReestr", "Р&еестр", "");
-  BitBtnPrint = LxButtonMake(PanelResult, "BitBtnPrint", "Пе&чать", "");
+  BitBtnReestr = LxButtonMake(PanelResult, "BitBtnReestr", "Р&еестр",
+                              "Формирование и просмотр реестра сведений");
+  BitBtnPrint = LxButtonMake(PanelResult, "BitBtnPrint", "Пе&чать",
+                             "Формирование и просмотр справок о доходах");
   int at = 0;
   for (QWidget *w : {static_cast<QWidget *>(BitBtnFile), static_cast<QWidget *>(BitBtnReestr),
                      static_cast<QWidget *>(BitBtnPrint), static_cast<QWidget *>(LabelProgress)})

@@ -124,12 +124,19 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   auto *layout = new QGridLayout(this);
   BitBtnLoad = LxButtonMake(this, "BitBtnLoad", "&1. Восстановить значения", "");
   layout->addWidget(BitBtnLoad, 0, 0, 1, 3);
+  const auto group = [this, layout](const char *Name, const char *Caption, int Row) {
+    auto *g = new QGroupBox(CpToQt(Caption), this);
+    g->setObjectName(QString::fromLatin1(Name));
+    layout->addWidget(g, Row, 0, 1, 3);
+    return new QGridLayout(g);
+  };
+  QGridLayout *month = group("GroupBoxMonth", " Месяц дохода ", 1);
   ComboBoxMonth = new QComboBox(this);
   ComboBoxMonth->setObjectName(QStringLiteral("ComboBoxMonth"));
   for (const char *m : MonthItems)
     ComboBoxMonth->addItem(CpToQt(m));
-  layout->addWidget(new QLabel(CpToQt("&6. Месяц"), this), 1, 0);
-  layout->addWidget(ComboBoxMonth, 1, 1, 1, 2);
+  month->addWidget(new QLabel(CpToQt("&6. Месяц"), this), 0, 0);
+  month->addWidget(ComboBoxMonth, 0, 1, 1, 2);
   auto edit = [this](const char *Name, bool ReadOnly) {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(Name));
@@ -147,15 +154,17 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
   int row = 2;
-  for (const auto &[caption, button, code, info, sumCaption, sum] :
-       {std::tuple{"Доход", ButtonPro, EditPro, EditProInfo, "&3. Сумма", EditProSum},
-        std::tuple{"Вычет", ButtonDed, EditDed, EditDedInfo, "&5. Сумма", EditDedSum}}) {
-    layout->addWidget(new QLabel(CpToQt(caption), this), row++, 0);
-    layout->addWidget(button, row, 0);
-    layout->addWidget(code, row, 1);
-    layout->addWidget(info, row++, 2);
-    layout->addWidget(new QLabel(CpToQt(sumCaption), this), row, 0);
-    layout->addWidget(sum, row++, 1);
+  for (const auto &[name, caption, button, code, info, sumCaption, sum] :
+       {std::tuple{"GroupBoxPro", " Доход ", ButtonPro, EditPro, EditProInfo, "&3. Сумма",
+                   EditProSum},
+        std::tuple{"GroupBoxDed", " Вычет ", ButtonDed, EditDed, EditDedInfo, "&5. Сумма",
+                   EditDedSum}}) {
+    QGridLayout *g = group(name, caption, row++);
+    g->addWidget(button, 0, 0);
+    g->addWidget(code, 0, 1);
+    g->addWidget(info, 0, 2);
+    g->addWidget(new QLabel(CpToQt(sumCaption), this), 1, 0);
+    g->addWidget(sum, 1, 1);
   }
   BitBtnSave = LxButtonMake(this, "BitBtnSave", "&0. Запомнить значения", "");
   layout->addWidget(BitBtnSave, row++, 0, 1, 3);

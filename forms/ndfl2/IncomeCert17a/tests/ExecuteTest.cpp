@@ -75,6 +75,8 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
         }
         seen["list"] = QtToCp(w->windowTitle());
         seen["renum"] = EditText(w, "EditRenum");
+        seen["print"] = QtToCp(ChildNamed(w, "BitBtnPrint")->toolTip());
+        seen["reestr"] = QtToCp(ChildNamed(w, "BitBtnReestr")->toolTip());
         ClickButton(w, "BitBtnCancel");
       });
   ASSERT_TRUE(TestHost().Execute(values));
@@ -91,6 +93,8 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(seen["list"], "Отчет: Справки за 2017");
   EXPECT_EQ(seen["maximised"], "yes");
   EXPECT_EQ(seen["renum"], "1");
+  EXPECT_EQ(seen["print"], "Формирование и просмотр справок о доходах");
+  EXPECT_EQ(seen["reestr"], "Формирование и просмотр реестра сведений");
   auto card = InitCard();
   EXPECT_EQ(card["ГО"], "2017");
   EXPECT_EQ(card["FNSA"], "7701");
@@ -123,12 +127,26 @@ TEST_F(ExecuteTest, LogOfFoldersAndModules) {
   TestHost().LogDisable();
   const std::string log = LogText();
   size_t at = 0;
-  for (const char *line :
-       {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=", "PathLxsoft=",
-        "PathMirvMain=", "PathMirvPeople=", "PathMirvTaxcard=", "PathOrdel=", "PathOrdelData=",
-        "Загрузка модулей...", "- LxB-Справочники", "- DBF-Справочники", "- Адрес в России",
-        "Загрузка модулей завершена", "Выгрузка модулей...", "- Адрес в России",
-        "- DBF-Справочники", "- LxB-Справочники", "Выгрузка модулей завершена"}) {
+  for (const char *line : {"PathApplication=",
+                           "PathSystem=",
+                           "PathARus=",
+                           "PathJob=",
+                           "PathLxsoft=",
+                           "PathMirvMain=",
+                           "PathMirvPeople=",
+                           "PathMirvTaxcard=",
+                           "PathOrdel=",
+                           "PathOrdelData=",
+                           "Загрузка модулей...",
+                           "- LxB-Справочники",
+                           "- DBF-Справочники",
+                           "- Адрес в России",
+                           "Загрузка модулей завершена",
+                           "Выгрузка модулей...",
+                           "- Адрес в России",
+                           "- DBF-Справочники",
+                           "- LxB-Справочники",
+                           "Выгрузка модулей завершена"}) {
     at = log.find(line, at);
     ASSERT_NE(at, std::string::npos) << line << "\n" << log;
     ++at;
