@@ -137,6 +137,19 @@ const ndfl2::TCertRtfWriter PrintWriter = [] {
   return w;
 }();
 
+// The section window of the 2013 form: no social deductions and no advance payments, the
+// property notice's fields, the debt and the overpayment only derived.
+const ndfl2::TStavkaRow SectionRow = {
+    .Omitted = {"СИУц", "НА"},
+    .NoticeFields = true,
+    .Captions = {{"Free", "Сумма дохода без примененных вычетов"},
+                 {"НД+", "Долг за налогоплательщиком (+)"},
+                 {"НД-", "Налог, излишне удержанный налоговым агентом (-)"},
+                 {"СИфнс", "Номер (код) ИФНС"}},
+    .Order = {"УУ", "СИУс", "СИУи", "СИУп", "УО", "Free", "НИ", "НУ", "НП", "НД+", "НД-"},
+    .BalanceDerived = true,
+    .SumHints = true};
+
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
     .Sections = &SectionTable,
@@ -158,7 +171,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .ForeignINN = false,
     .LineRules = &ndfl2::LineRules2013,
     .Recount = &ndfl2::Recount2013,
-    .Stavka = &ndfl2::Stavka2013,
+    .Stavka = &SectionRow,
     .Check = {.ErrorLead = "  ? ",
               .FixLead = "  - ",
               .NoteLead = "  - ",

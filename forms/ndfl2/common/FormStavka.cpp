@@ -676,9 +676,23 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
       grid->addWidget(head, 0, column);
     }
   int sumRow = 1, taxRow = 1;
-  for (const TValueRow &r : ValueRows) {
+  std::vector<TValueRow> rows(std::begin(ValueRows), std::end(ValueRows));
+  const auto rank = [this](const TValueRow &R) {
+    const auto at = std::find(this->Row.Order.begin(), this->Row.Order.end(), R.Key);
+    return at - this->Row.Order.begin();
+  };
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&rank](const TValueRow &A, const TValueRow &B) { return rank(A) < rank(B); });
+  for (TValueRow r : rows) {
     if (Row.Omits(r.Key))
       continue;
+    for (const auto &[key, caption] : Row.Captions)
+      if (key == r.Key)
+        r.Caption = caption.c_str();
+    const bool derived =
+        Row.BalanceDerived && (std::string(r.Key) == "НД+" || std::string(r.Key) == "НД-");
+    if (derived)
+      r.Twin = false;
     QWidget *page = r.Sum ? static_cast<QWidget *>(sumsGroup) : taxes;
     QGridLayout *grid = r.Sum ? sumsGrid : taxesGrid;
     int &row = r.Sum ? sumRow : taxRow;
@@ -692,9 +706,16 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
       ++row;
       continue;
     }
-    QLineEdit *e = EditMake(page, r.Edit, false);
+    QLineEdit *e = EditMake(page, r.Edit, derived);
     grid->addWidget(e, row, 2);
     FEntered.emplace_back(r.Key, e);
+    if (derived)
+      FDerived.emplace_back(r.Key, e);
+    if (Row.SumHints && r.Sum) {
+      if (QLineEdit *c = ComputedEdit(r.Key))
+        HintSet(c, "Сумма расчетная");
+      HintSet(e, "Сумма фактическая");
+    }
     EditKeyPressSet(e, r.Sum ? EditKeyAmount : EditKeyDigits);
     EditExitSet(e, r.Sum ? EditAmountNormalize : EditIntegerNormalize);
     connect(e, &QLineEdit::textChanged, this, [this] {
@@ -705,9 +726,13 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   }
   if (Row.NoticeFields) {
     TNoticeFields f;
+    const char *office = "Код ФНС";
+    for (const auto &[key, caption] : Row.Captions)
+      if (key == "СИфнс")
+        office = caption.c_str();
     QWidget *group = NoticeFieldsMake(
-        sums, {{"Дата", "EditRightDate"}, {"Номер", "EditRightNum"}, {"Код ФНС", "EditRightFNS"}},
-        f, [this] {
+        sums, {{"Дата", "EditRightDate"}, {"Номер", "EditRightNum"}, {office, "EditRightFNS"}}, f,
+        [this] {
           if (!FFilling)
             Recount();
         });
@@ -852,6 +877,16 @@ void TFormStavka::Recount() {
   for (const auto &[key, value] : shown)
     if (QLineEdit *e = ComputedEdit(key))
       TextSet(e, *value);
+  // The balance that is only derived is the section's value too.
+  for (const auto &[key, e] : FDerived) {
+    const std::string &v = key == "НД+" ? FComputed.TaxPlus : FComputed.TaxMinus;
+    if (TextOf(e) != v) {
+      const bool filling = std::exchange(FFilling, true);
+      TextSet(e, v);
+      FFilling = filling;
+      FSection.ValueSet(key, v);
+    }
+  }
   auto notes = [](QPlainTextEdit *Memo, const std::vector<std::string> &Lines) {
     Memo->clear();
     for (const std::string &l : Lines)

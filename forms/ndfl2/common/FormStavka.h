@@ -172,6 +172,14 @@ struct TStavkaRow {
   // of a card of one rate and counted into its debts (the 2005 and 2006 forms); otherwise
   // kept unseen and counting for nothing.
   bool PastTaxes = false;
+  // Captions worded otherwise (by key), and the keys laid out first in their order.
+  std::vector<std::pair<std::string, std::string>> Captions = {};
+  std::vector<std::string> Order = {};
+  // The taxpayer's debt and the overpayment (НД+, НД-) shown only as derived from the taxes,
+  // read-only, without a computed twin (the 2013 form).
+  bool BalanceDerived = false;
+  // The sums' edits hint "Сумма расчетная" and "Сумма фактическая".
+  bool SumHints = false;
 
   bool Omits(const std::string &Key) const;
 };
@@ -263,7 +271,7 @@ private:
   int FTaxInputMode = 1;
   TSection FSection;
   TSectionComputed FComputed;
-  std::vector<std::pair<std::string, QLineEdit *>> FEntered, FComputedEdits;
+  std::vector<std::pair<std::string, QLineEdit *>> FEntered, FComputedEdits, FDerived;
   bool FFilling = false;
   bool FCancelForbidden = false;
 };
