@@ -137,6 +137,13 @@ const ndfl2::TCertRtfWriter PrintWriter = [] {
   return w;
 }();
 
+// The 2013 lines: its nine rules, the deductions of no month standard, property or other, and
+// the keys that move on as Tab does.
+const ndfl2::TLineRules LineRules = {{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                     "СИФ",
+                                     "00 - Нет (для стандартных и имущественных вычетов)",
+                                     "+`~Ёё"};
+
 // The section window of the 2013 form: no social deductions and no advance payments, the
 // property notice's fields, the debt and the overpayment only derived.
 const ndfl2::TStavkaRow SectionRow = {
@@ -169,7 +176,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = true,
     .Correction = false,
     .ForeignINN = false,
-    .LineRules = &ndfl2::LineRules2013,
+    .LineRules = &LineRules,
     .Recount = &ndfl2::Recount2013,
     .Stavka = &SectionRow,
     .Check = {.ErrorLead = "  ? ",

@@ -15,6 +15,7 @@ namespace incomecert13a {
 extern const ndfl2::TI050Table ParamsTable;
 extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TSectionTable SectionTable;
+extern const ndfl2::TLineRules LineRules;
 extern const ndfl2::TStavkaRow SectionRow;
 extern const ndfl2::TP050JobEdition CertEditor;
 extern const ndfl2::TCertRtfWriter PrintWriter;
