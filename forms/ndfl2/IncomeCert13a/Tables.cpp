@@ -155,7 +155,8 @@ const ndfl2::TStavkaRow SectionRow = {
                  {"СИфнс", "Номер (код) ИФНС"}},
     .Order = {"УУ", "СИУс", "СИУи", "СИУп", "УО", "Free", "НИ", "НУ", "НП", "НД+", "НД-"},
     .BalanceDerived = true,
-    .SumHints = true};
+    .SumHints = true,
+    .MoveKeys = "+`~Ёё"};
 
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,

@@ -1181,7 +1181,7 @@ bool TFormStavka::PageJump(QWidget *Focus) {
     page = 2, to = Notices->ColLi->ListBox;
   else if (isAny({Notices->ColLi->ListBox, Notices->BitBtnDel}))
     page = 3, to = Entered("НИ");
-  else if (isAny({MemoTax}))
+  else if (isAny({MemoTax}) || (Row.BalanceDerived && isAny({Entered("НД-")})))
     page = 0, to = ButtonPDTax;
   if (!to)
     return false;
@@ -1213,7 +1213,8 @@ bool TFormStavka::KeyPreview(QWidget *Control, QKeyEvent *Event) {
     return true;
   }
   const bool star = KeyTyped(Event, '*');
-  if (!star && !KeyTyped(Event, '+'))
+  const bool move = Event->text().size() == 1 && CpToQt(Row.MoveKeys).contains(Event->text());
+  if (!star && !move)
     return false;
   const bool asPlus =
       !star || ComputedCopy(Control) || Within(MemoSum, Control) || Within(MemoTax, Control);

@@ -180,6 +180,8 @@ struct TStavkaRow {
   bool BalanceDerived = false;
   // The sums' edits hint "Сумма расчетная" and "Сумма фактическая".
   bool SumHints = false;
+  // The keys that move on as Tab does ("+" also from page to page).
+  const char *MoveKeys = "+";
 
   bool Omits(const std::string &Key) const;
 };

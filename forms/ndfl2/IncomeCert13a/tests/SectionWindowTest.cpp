@@ -8,7 +8,9 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QApplication>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,8 +96,23 @@ TEST_F(SectionWindowTest, SumsAndTaxesOfThe2013Form) {
   form.Entered("НУ")->setText(QStringLiteral("1100"));
   EXPECT_EQ(QtToCp(form.Entered("НД-")->text()), "100");
   EXPECT_EQ(QtToCp(form.Entered("НД+")->text()), "0");
-  User().In("FormStavka").Press("BitBtnOK");
+  std::vector<std::string> moved;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    // "~" and "ё" move on as "+": from the notice's office to the taxes, from the
+    // overpayment back to the rate.
+    for (const auto &[page, from, typed] :
+         {std::tuple<int, QWidget *, const char *>{1, form.EditRightFNS, "~"},
+          {2, form.Entered("НД-"), "ё"}}) {
+      form.PageControl1->setCurrentIndex(page);
+      from->setFocus();
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(typed));
+      QApplication::sendEvent(from, &key);
+      moved.push_back(QtToCp(w->focusWidget()->objectName()));
+    }
+    ClickButton(w, "BitBtnOK");
+  });
   ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(moved, (std::vector<std::string>{"EditTaxCount", "ButtonPDTax"}));
   EXPECT_EQ(form.Section().Value("НД-"), "100");
   const auto labels = form.findChildren<QLabel *>();
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
