@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -488,4 +489,23 @@ TEST_F(FormStavkaTest, NoticesListedByDate) {
             (std::vector<ndfl2::TSectionNotice>{{"2", "7702", "21", "20170201"},
                                                 {"1", "7701", "15", "20170301"},
                                                 {"2", "7702", "20", "20170501"}}));
+}
+
+// The sums and taxes stand under their heads "расчетная" and "фактическая", and the window of
+// every edition's row fits a 1366x768 screen with its buttons.
+TEST_F(FormStavkaTest, HeadsBesideTheCellsAndTheScreenFitted) {
+  for (const ndfl2::TStavkaRow *row : {&ndfl2::StavkaHead, &ndfl2::Stavka2013}) {
+    TFormStavka form(Globals, Params, "2017", 1, nullptr, *row);
+    for (const char *key : {"УУ", "НИ"}) {
+      QWidget *page = form.Entered(key)->parentWidget();
+      std::vector<std::string> heads;
+      for (QLabel *l : page->findChildren<QLabel *>())
+        if (l->text() == CpToQt("расчетная") || l->text() == CpToQt("фактическая"))
+          heads.push_back(QtToCp(l->text()));
+      EXPECT_EQ(heads.size(), 2u) << key;
+    }
+    const QSize hint = form.sizeHint();
+    EXPECT_LE(hint.width(), 1366);
+    EXPECT_LE(hint.height(), 768 - 40);
+  }
 }
