@@ -255,7 +255,8 @@ const ndfl2::TReestrRow Reestr = {
               "налога и сумме налога на доходы физических лиц,",
               "утвержденному приказом ФНС России", "от 16.09.2011 №ММВ-7-3/576@"},
     .Sender = true,
-    .SumsSignatures = true};
+    .SumsSignatures = true,
+    .AgentSignature = "Подпись налогового агента "};
 
 namespace {
 
