@@ -217,6 +217,8 @@ const ndfl2::TP050JobEdition CertEditor = {
     .MainTabsShort = true,
     .ResidenceCaption = "Адрес про&жив.",
     .CitizenToAddress = true,
+    .Size = {520, 480},
+    .MinSize = {480, 440},
 };
 
 namespace {

@@ -24,10 +24,10 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QFont>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStatusBar>
@@ -242,8 +242,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     : Fields(this), Globals(Host.GlobalsAs<THeadVarNdfl2>()), Edition(Edition),
       FRows(std::begin(Rows), std::end(Rows)), Host(Host), Params(Params), Use(Use) {
   setObjectName(QStringLiteral("FormP050Job"));
-  resize(520, 540);
-  setMinimumSize(480, 540);
+  resize(Edition.Size);
+  setMinimumSize(Edition.MinSize);
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -366,8 +366,9 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       e->setFont(f);
     }
   if (Edition.MainTabsShort)
-    for (QWidget *w : {static_cast<QWidget *>(Edit("EditTN")), static_cast<QWidget *>(BitBtnMainLoad),
-                       static_cast<QWidget *>(BitBtnMainSave)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(Edit("EditTN")), static_cast<QWidget *>(BitBtnMainLoad),
+          static_cast<QWidget *>(BitBtnMainSave)})
       w->setFocusPolicy(Qt::ClickFocus);
   if (Edition.CorrectionRemark)
     if (TLxField *f = Fields.Find("EditKorr"); f && f->Info)

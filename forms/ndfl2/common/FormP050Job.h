@@ -10,6 +10,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
 
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -223,6 +224,8 @@ struct TP050JobEdition {
   const char *ResidenceCaption = "Адрес вн&е России";
   // The citizenship chosen, the focus goes to the address in Russia (else to the INN abroad).
   bool CitizenToAddress = false;
+  // The window's size and its least size.
+  QSize Size = {520, 540}, MinSize = {480, 540};
 };
 
 class TFormP050Job : public TP050Editor {

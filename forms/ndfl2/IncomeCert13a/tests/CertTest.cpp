@@ -125,10 +125,10 @@ TEST_F(CertTest, MainPageOfThe2013Editor) {
   EXPECT_EQ(hint("EditARus"), "Адрес физического лица в России");
   EXPECT_EQ(hint("EditTN"), "Номер карточки физического лица (определяется при \"Импорте\")");
   EXPECT_EQ(ChildNamed(&editor, "EditTN")->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(editor.minimumSize(), QSize(480, 440));
   const auto labels = editor.findChildren<QLabel *>();
-  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [](QLabel *l) {
-    return QtToCp(l->text()) == "Адрес про&жив.";
-  }));
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](QLabel *l) { return QtToCp(l->text()) == "Адрес про&жив."; }));
   for (const char *n : {"EditName", "EditDocNum", "EditINN"})
     EXPECT_EQ(ChildNamed(&editor, n)->font().capitalization(), QFont::AllUppercase) << n;
 }
