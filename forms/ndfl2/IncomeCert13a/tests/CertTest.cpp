@@ -126,6 +126,9 @@ TEST_F(CertTest, MainPageOfThe2013Editor) {
   EXPECT_EQ(hint("EditTN"), "Номер карточки физического лица (определяется при \"Импорте\")");
   EXPECT_EQ(ChildNamed(&editor, "EditTN")->focusPolicy(), Qt::ClickFocus);
   EXPECT_EQ(editor.minimumSize(), QSize(480, 440));
+  // The whole page fits a 1366x768 screen with the window's buttons.
+  EXPECT_LE(editor.sizeHint().height(), 768 - 40);
+  EXPECT_LE(editor.sizeHint().width(), 1366);
   const auto labels = editor.findChildren<QLabel *>();
   EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
                           [](QLabel *l) { return QtToCp(l->text()) == "Адрес про&жив."; }));

@@ -339,6 +339,9 @@ TEST_F(CertTest, MainPageOfThe2015Editor) {
   for (const char *n : {"EditTN", "BitBtnMainLoad", "BitBtnMainSave"})
     EXPECT_EQ(ChildNamed(&editor, n)->focusPolicy(), Qt::ClickFocus) << n;
   EXPECT_NE(ChildNamed(&editor, "EditNumber")->focusPolicy(), Qt::ClickFocus);
+  // The whole page fits a 1366x768 screen with the window's buttons.
+  EXPECT_LE(editor.sizeHint().height(), 768 - 40);
+  EXPECT_LE(editor.sizeHint().width(), 1366);
 }
 
 } // namespace
