@@ -591,6 +591,9 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   } else {
     LoadedSections = std::max<int32_t>(0, IntOfStr(Record.FieldGet("СтавКол", "")));
     Sections = SectionsLoad(*Edition.Sections, Record);
+    // Each section's window lists its lines by month; the card takes them back so.
+    for (TSection &s : Sections)
+      LinesListOrder(s.Lines);
   }
   SectionList->Fill();
   if (TransferList) {

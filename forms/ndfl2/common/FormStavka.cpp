@@ -768,6 +768,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     BitBtnOK->setFocus();
     ValuesFromEdits();
     NoticesInShownOrder();
+    LinesInShownOrder();
     done(1);
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
@@ -1098,6 +1099,17 @@ void TFormStavka::NoticesInShownOrder() {
     shown.push_back(FSection.Notices[size_t(row)]);
   }
   FSection.Notices = std::move(shown);
+}
+
+void TFormStavka::LinesInShownOrder() {
+  std::vector<TSectionLine> shown;
+  for (int i = 0; i < int(FSection.Lines.size()); ++i) {
+    const int row = Lines->RowOfLine(i);
+    if (row < 0 || size_t(row) >= FSection.Lines.size())
+      return;
+    shown.push_back(FSection.Lines[size_t(row)]);
+  }
+  FSection.Lines = std::move(shown);
 }
 
 void TFormStavka::CancelForbid() {

@@ -262,6 +262,8 @@ private:
   void NoticeRun(int Row);
   // The notices are kept in the order the list shows them.
   void NoticesInShownOrder();
+  // The lines likewise: the card keeps them in the order the list shows them.
+  void LinesInShownOrder();
   void CancelForbid();
   // "*" in an entered value: its computed twin copied in; false for a control that is none.
   bool ComputedCopy(QWidget *Control);

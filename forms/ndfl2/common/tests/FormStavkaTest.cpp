@@ -441,8 +441,8 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
                       "no edit", "edit",
                       "00 - Нет (для стандартных, социальных, имущественных вычетов)", "1 "}));
   EXPECT_EQ(form.Section().Lines,
-            (std::vector<ndfl2::TSectionLine>{{"13", "", "", "126", "5.00"},
-                                              {"3", "2000", "100.00", "", ""}}));
+            (std::vector<ndfl2::TSectionLine>{{"3", "2000", "100.00", "", ""},
+                                              {"13", "", "", "126", "5.00"}}));
 }
 
 } // namespace
@@ -508,4 +508,29 @@ TEST_F(FormStavkaTest, HeadsBesideTheCellsAndTheScreenFitted) {
     EXPECT_LE(hint.width(), 1366);
     EXPECT_LE(hint.height(), 768 - 40);
   }
+}
+
+// The section takes its lines back in the order its list shows them: by month, the lines of no
+// month last; and so does a section of an import.
+TEST_F(FormStavkaTest, LinesKeptInTheOrderShown) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  form.SectionSet(RateSection("П", {{"13", "", "", "126", "500.00"},
+                                    {"5", "2000", "100.00", "", ""},
+                                    {"3", "2000", "200.00", "", ""}}));
+  User().In("FormStavka").Press("BitBtnOK");
+  ASSERT_TRUE(form.Execute());
+  std::vector<std::string> months;
+  for (const ndfl2::TSectionLine &l : form.Section().Lines)
+    months.push_back(l.Month);
+  EXPECT_EQ(months, (std::vector<std::string>{"3", "5", "13"}));
+  ndfl2::TImportSource source;
+  source.RateCode = "П";
+  source.Lines = {{"7", "2000", "10.00", "", ""}, {"2", "2000", "20.00", "", ""}};
+  source.NoMonth = {{"126", "1400.00"}};
+  const ndfl2::TSection imported =
+      ndfl2::SectionFromImport(source, {}, "13", "", "2017", form.Books, 1, ndfl2::RecountHead);
+  months.clear();
+  for (const ndfl2::TSectionLine &l : imported.Lines)
+    months.push_back(l.Month);
+  EXPECT_EQ(months, (std::vector<std::string>{"2", "7", "13"}));
 }
