@@ -41,6 +41,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
                .Payer = TFileIdPayer::Padded,
                .Agent = TFileIdAgent::Checked,
                .Date = TFileIdDate::Ymd},
+    .MinWidth = 600,
+    .MinHeight = 600,
 };
 
 // The 2015 form's print: its appendix and barcodes, the person's addresses, no reorganisation,
