@@ -1310,15 +1310,20 @@ bool TFormP050Job::CheckAndConfirm() {
   else if (InfoSizedAsk("Результаты проверки", "Вернуться", "Оставить так", width, height, "",
                         lines) != 1)
     return true;
-  const std::vector<TCertFocus> &table = error != 0 ? Edition.ErrorFocus : Edition.WarningFocus;
-  const int code = error != 0 ? error : warning;
-  if (OneRate && OneRate->Focus(error != 0, code))
-    return false;
+  FindingFocusMove(error, warning);
+  return false;
+}
+
+void TFormP050Job::FindingFocusMove(int Error, int Warning) {
+  const std::vector<TCertFocus> &table = Error != 0 ? Edition.ErrorFocus : Edition.WarningFocus;
+  const int code = Error != 0 ? Error : Warning;
+  if (OneRate && OneRate->Focus(Error != 0, code))
+    return;
   const auto at = std::find_if(table.begin(), table.end(),
                                [code](const TCertFocus &F) { return F.Code == code; });
   // A warning of the sections that no row names shows the sections.
   const TCertPage page = at != table.end()        ? at->Page
-                         : error == 0 && code > 9 ? TCertPage::Sections
+                         : Error == 0 && code > 9 ? TCertPage::Sections
                                                   : TCertPage::Stay;
   if (page == TCertPage::Sections) {
     PageControl1->setCurrentWidget(TabSheetStav);
@@ -1328,7 +1333,6 @@ bool TFormP050Job::CheckAndConfirm() {
     if (QWidget *w = at->Control ? findChild<QWidget *>(QString::fromLatin1(at->Control)) : nullptr)
       w->setFocus();
   }
-  return false;
 }
 
 void TFormP050Job::BitBtnOKClick() {

@@ -247,6 +247,9 @@ public:
   bool CertificateCheck(std::vector<std::string> &Lines, int &Error, int &Warning);
   // The check with its findings shown; true when the certificate may be saved.
   bool CheckAndConfirm();
+  // The page and control the first finding sends the user to (an error's code, else the
+  // warning's).
+  void FindingFocusMove(int Error, int Warning);
   void BitBtnOKClick();
   void BitBtnMainSaveClick();
   void BitBtnMainLoadClick();

@@ -211,6 +211,22 @@ TEST_F(CardTest, CheckOfASection) {
 namespace incomecert17a {
 namespace {
 
+// After "Вернуться" the warnings of the person show the main page, those of the sections the
+// sections' list, whichever page was shown.
+TEST_F(CardTest, WarningsPageOfThe2017Form) {
+  TFormP050Job editor(TestHost(), Params, Use);
+  for (const auto &[warning, page] : {std::pair{21, "TabSheetMain"},
+                                      {19, "TabSheetMain"},
+                                      {8, "TabSheetMain"},
+                                      {7, "TabSheetMain"},
+                                      {12, "TabSheetStav"},
+                                      {20, "TabSheetStav"}}) {
+    editor.PageControl1->setCurrentIndex(warning < 10 || warning == 19 || warning == 21 ? 1 : 0);
+    editor.FindingFocusMove(0, warning);
+    EXPECT_EQ(QtToCp(editor.PageControl1->currentWidget()->objectName()), page) << warning;
+  }
+}
+
 // The first finding sends the user to its field: an error always, a warning unless it is
 // kept with "Оставить так"; an error of a section opens the sections' page.
 TEST_F(CardTest, CheckSendsToTheFirstFinding) {
