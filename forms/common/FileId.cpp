@@ -28,8 +28,10 @@ std::string DatePart(TFileIdDate rule, const std::string &date) {
     return DateTextToYMD(date, StampToday());
   case TFileIdDate::YmdOr20010101:
   case TFileIdDate::DmyOr01012001: {
+    // A date that is none (20110231) takes the default whole, not the parts it could set.
     TLxDate d;
-    d.YMDSet(date);
+    if (!d.YMDSet(date))
+      d = TLxDate();
     return rule == TFileIdDate::YmdOr20010101 ? d.YMDGet() : d.DMYGet();
   }
   case TFileIdDate::Ymd:

@@ -15,8 +15,8 @@ enum class TFileIdPayer { Padded, Raw };
 // "00"), or without any check; or never.
 enum class TFileIdAgent { None, Checked, CheckedKppChars, Unchecked };
 // The date part: a DD.MM.YYYY text as YYYYMMDD, today's date when it is no valid date; a
-// stored YYYYMMDD as held; or a stored YYYYMMDD that is not 8 characters long as 20010101, or
-// as DDMMYYYY with 01012001 for one not 8 characters long.
+// stored YYYYMMDD as held; or a stored YYYYMMDD that is no date as 20010101, or as DDMMYYYY
+// with 01012001 for one that is no date.
 enum class TFileIdDate { FromText, Ymd, YmdOr20010101, DmyOr01012001 };
 
 struct TFileIdRules {

@@ -5,6 +5,8 @@
 
 #include <QDateTime>
 
+#include <cstdlib>
+
 #include <utility>
 
 namespace {
@@ -28,6 +30,10 @@ std::function<std::string()> &NowSource() {
 std::string StampGuid() {
   if (GuidSource())
     return GuidSource()();
+  // A road test runs the built modules, out of reach of StampSourcesFix: it names their GUID
+  // here.
+  if (const char *fixed = std::getenv("TOLM_STAMP_GUID"); fixed && *fixed)
+    return fixed;
   TOsGuid guid;
   return OsGuidCreate(guid) ? OsGuidText(guid) : std::string();
 }

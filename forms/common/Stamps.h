@@ -5,7 +5,8 @@
 #include <string>
 
 // A new GUID as text without braces: "XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX"; empty when the
-// system could not make one.
+// system could not make one. The environment's TOLM_STAMP_GUID, when set, stands in for the
+// system's (a road test's fixed GUID).
 std::string StampGuid();
 // Today as YYYYMMDD.
 std::string StampToday();

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 
@@ -27,6 +28,16 @@ const char *const DocName = "Справки за 2016 год";
 const char *const OldName = "Справки за 2014 год";
 const char *const Editor = "FormP050Job";
 const char *const Findings = "Результаты проверки";
+// The GUID the modules draw for this road, and the document's date: the file's name and its
+// golden file's.
+const char *const RoadGuid = "5B1D2C3E-4F60-4718-8A9B-0C1D2E3F4A5B";
+const char *const XmlName =
+    "NO_NDFL2_7701_7702_7707083893770701001_20170210_5B1D2C3E-4F60-4718-8A9B-0C1D2E3F4A5B.xml";
+
+struct TGuidFixed {
+  TGuidFixed() { setenv("TOLM_STAMP_GUID", RoadGuid, 1); }
+  ~TGuidFixed() { unsetenv("TOLM_STAMP_GUID"); }
+};
 
 using IncomeCert15aRoadTest = TCertRoadTest;
 
@@ -53,149 +64,164 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
   TOpenerStandIn opener;
-  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
-    U.In("FormI050Job")
-        .Then([&](QDialog *w) {
-          SaveScreenshot(w, "e2e-ndfl2-15a-params");
-          seen["inn"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditINN"))->text());
-          seen["name"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditFirmName"))->text());
-          seen["year"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditYear"))->text());
-          for (const auto &[edit, text] :
-               {std::pair<const char *, const char *>{"EditFNSA", "7701"},
-                {"EditFNSK", "7702"},
-                {"EditKPP", "770701001"},
-                {"EditOKTMO", "45382000"},
-                {"EditPodpisant1Name0", "Петров"},
-                {"EditPodpisant1Name1", "Петр"},
-                {"EditPodpisant1Name2", "Петрович"}})
-            TypeInto(w, edit, text);
-          ClickButton(w, "BitBtnOK");
-        })
-        .In("FormP050")
-        .Then([&](QDialog *l) {
-          SaveScreenshot(l, "e2e-ndfl2-15a-list");
-          seen["panel"] = ChildNamed(l, "PanelARus")->isVisible() ? "shown" : "hidden";
-          ClickButton(l, "BitBtnAdd");
-          ClickButton(l, "BitBtnAdd");
-          ClickButton(l, "BitBtnFile");
-          ClickButton(l, "BitBtnPrint");
-          // The import numbers on from 10, past the certificate typed.
-          static_cast<QLineEdit *>(ChildNamed(l, "EditRenum"))->setText(QStringLiteral("10"));
-          ClickButton(l, "BitBtnImpRur");
-          ClickButton(l, "BitBtnCancel");
-        })
-        .In(Editor)
-        .Then([&](QDialog *e) {
-          TypeInto(e, "EditNumber", "1");
-          TypeInto(e, "EditName", "Иванов");
-          TypeInto(e, "EditName1", "Иван");
-          TypeInto(e, "EditName2", "Иванович");
-          ClickButton(e, "ButtonARus");
-          seen["address"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(e, "EditARus"))->text());
-          ClickButton(e, "ButtonAOtherCountry");
-          seen["country"] =
-              QtToCp(static_cast<QLineEdit *>(ChildNamed(e, "EditAOtherCountry"))->text());
-          TypeInto(e, "EditAOther", "АЛМАТЫ, АБАЯ 1");
-          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
-          ClickButton(e, "PanelStavLxMasterBitBtnAdd");
-          ClickButton(e, "BitBtnOK");
-        })
-        .In("Адрес в России")
-        .Then([](QDialog *a) {
-          for (const auto &[edit, text] :
-               {std::pair<const char *, const char *>{"EditIndex", "141400"},
-                {"EditRegionName", "Московская"},
-                {"EditRegionAbbr", "обл"},
-                {"EditCityName", "Химки"},
-                {"EditCityAbbr", "г"},
-                {"EditStreetName", "Мира"},
-                {"EditStreetAbbr", "ул"},
-                {"EditHouse", "3"}})
-            TypeInto(a, edit, text);
-          ClickButton(a, "BitBtnOK");
-        })
-        .In("Страна проживания")
-        .Then(Chosen("398"))
-        .In("FormStavka")
-        .Then(SectionTyped("BitBtnPDAddMonth", "12000.00", "1560"))
-        .In("Ставки налога...")
-        .Then(Chosen("П"))
-        .In("FormP050JM12")
-        .Then([](QDialog *g) {
-          TypeInto(g, "EditPro", "2000");
-          TypeInto(g, "EditFun", "1000");
-          ClickButton(g, "BitBtnFunSet");
-          ClickButton(g, "BitBtnOK");
-        })
-        .In("FormStavka")
-        .Then(SectionTyped("BitBtnPDAdd", "5000.00", "650"))
-        .In("Ставки налога...")
-        .Then(Chosen("Д"))
-        .In("FormP050JPDJ")
-        .Then([](QDialog *l) {
-          ClickButton(l, "ButtonPro");
-          TypeInto(l, "EditProSum", "5000.00");
-          ClickButton(l, "BitBtnOK");
-        })
-        .In("Виды доходов...")
-        .Then(Chosen("1010"))
-        // Without birth date and document: warnings only.
-        .In(Findings)
-        .Then([&](QDialog *f) {
-          seen["warnings"] =
-              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
-          ClickButton(f, "BitBtnCancel"); // Оставить так
-        })
-        .In(Editor)
-        .Then([](QDialog *e) {
-          TypeInto(e, "EditNumber", "1");
-          TypeInto(e, "EditName", "Сидоров");
-          TypeInto(e, "EditName1", "Петр");
-          TypeInto(e, "EditKorr", "99");
-          ClickButton(e, "BitBtnOK");
-          ClickButton(e, "BitBtnCancel");
-        })
-        .In(Findings)
-        .Then([&](QDialog *f) {
-          seen["errors"] =
-              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
-          ClickButton(f, "BitBtnCancel"); // Вернуться
-        })
-        .In("FormP050File")
-        .Then([](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
-          ClickButton(w, "BitBtnSave");
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("Внимание!") // the warnings of the certificate
-        .Answer(mrOK)
-        .In("Итоговые сообщения")
-        .Answer(mrOK)
-        .In("SaveDialog1")
-        .Then(ProposalTaken(seen["xml"]))
-        .In("Сообщение")
-        .Answer(mrOK)
-        .In("FormPeop")
-        .Then([](QDialog *p) {
-          ClickButton(p, "BitBtnSelectAll");
-          ClickButton(p, "BitBtnOK");
-        })
-        .In("FormImp16")
-        .Then([&](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
-          for (const std::string &line : w->Lines)
-            seen["import"] += line + "\n";
-          ClickButton(w, "BitBtnCancel");
-        })
-        .In("Внимание!") // the old child deduction codes
-        .Answer(mrOK)
-        .In("Внимание") // the start number: the one in the list window
-        .Answer(mrOK);
-  }));
+  const TGuidFixed guid;
+  ASSERT_NO_FATAL_FAILURE(DocumentOpen(
+      DocName,
+      [&](TScriptedUser &U) {
+        U.In("FormI050Job")
+            .Then([&](QDialog *w) {
+              SaveScreenshot(w, "e2e-ndfl2-15a-params");
+              seen["inn"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditINN"))->text());
+              seen["name"] =
+                  QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditFirmName"))->text());
+              seen["year"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(w, "EditYear"))->text());
+              for (const auto &[edit, text] :
+                   {std::pair<const char *, const char *>{"EditFNSA", "7701"},
+                    {"EditFNSK", "7702"},
+                    {"EditKPP", "770701001"},
+                    {"EditOKTMO", "45382000"},
+                    {"EditPodpisant1Name0", "Петров"},
+                    {"EditPodpisant1Name1", "Петр"},
+                    {"EditPodpisant1Name2", "Петрович"}})
+                TypeInto(w, edit, text);
+              ClickButton(w, "BitBtnOK");
+            })
+            .In("FormP050")
+            .Then([&](QDialog *l) {
+              SaveScreenshot(l, "e2e-ndfl2-15a-list");
+              seen["panel"] = ChildNamed(l, "PanelARus")->isVisible() ? "shown" : "hidden";
+              ClickButton(l, "BitBtnAdd");
+              ClickButton(l, "BitBtnAdd");
+              ClickButton(l, "BitBtnFile");
+              ClickButton(l, "BitBtnPrint");
+              // The import numbers on from 10, past the certificate typed.
+              static_cast<QLineEdit *>(ChildNamed(l, "EditRenum"))->setText(QStringLiteral("10"));
+              ClickButton(l, "BitBtnImpRur");
+              ClickButton(l, "BitBtnCancel");
+            })
+            .In(Editor)
+            .Then([&](QDialog *e) {
+              TypeInto(e, "EditNumber", "1");
+              TypeInto(e, "EditName", "Иванов");
+              TypeInto(e, "EditName1", "Иван");
+              TypeInto(e, "EditName2", "Иванович");
+              TypeInto(e, "EditINN", "500100732259");
+              TypeInto(e, "EditDateBorn", "15.01.1980");
+              ClickButton(e, "ButtonDoc");
+              TypeInto(e, "EditDocNum", "45 01 123456");
+              ClickButton(e, "ButtonCitizen");
+              ClickButton(e, "ButtonARus");
+              seen["address"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(e, "EditARus"))->text());
+              ClickButton(e, "ButtonAOtherCountry");
+              seen["country"] =
+                  QtToCp(static_cast<QLineEdit *>(ChildNamed(e, "EditAOtherCountry"))->text());
+              TypeInto(e, "EditAOther", "АЛМАТЫ, АБАЯ 1");
+              ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+              ClickButton(e, "PanelStavLxMasterBitBtnAdd");
+              ClickButton(e, "BitBtnOK");
+            })
+            .In("Документы...")
+            .Then(Chosen("21"))
+            .In("Гражданство")
+            .Then(Chosen("643"))
+            .In("Адрес в России")
+            .Then([](QDialog *a) {
+              for (const auto &[edit, text] :
+                   {std::pair<const char *, const char *>{"EditIndex", "141400"},
+                    {"EditRegionCode", "50"},
+                    {"EditRegionName", "Московская"},
+                    {"EditRegionAbbr", "обл"},
+                    {"EditCityName", "Химки"},
+                    {"EditCityAbbr", "г"},
+                    {"EditStreetName", "Мира"},
+                    {"EditStreetAbbr", "ул"},
+                    {"EditHouse", "3"}})
+                TypeInto(a, edit, text);
+              ClickButton(a, "BitBtnOK");
+            })
+            .In("Страна проживания")
+            .Then(Chosen("398"))
+            .In("FormStavka")
+            .Then(SectionTyped("BitBtnPDAddMonth", "12000.00", "1560"))
+            .In("Ставки налога...")
+            .Then(Chosen("П"))
+            .In("FormP050JM12")
+            .Then([](QDialog *g) {
+              TypeInto(g, "EditPro", "2000");
+              TypeInto(g, "EditFun", "1000");
+              ClickButton(g, "BitBtnFunSet");
+              ClickButton(g, "BitBtnOK");
+            })
+            .In("FormStavka")
+            .Then(SectionTyped("BitBtnPDAdd", "5000.00", "650"))
+            .In("Ставки налога...")
+            .Then(Chosen("Д"))
+            .In("FormP050JPDJ")
+            .Then([](QDialog *l) {
+              ClickButton(l, "ButtonPro");
+              TypeInto(l, "EditProSum", "5000.00");
+              ClickButton(l, "BitBtnOK");
+            })
+            .In("Виды доходов...")
+            .Then(Chosen("1010"))
+            // Without birth date and document: warnings only.
+            .In(Findings)
+            .Then([&](QDialog *f) {
+              seen["warnings"] =
+                  QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
+              ClickButton(f, "BitBtnCancel"); // Оставить так
+            })
+            .In(Editor)
+            .Then([](QDialog *e) {
+              TypeInto(e, "EditNumber", "1");
+              TypeInto(e, "EditName", "Сидоров");
+              TypeInto(e, "EditName1", "Петр");
+              TypeInto(e, "EditKorr", "99");
+              ClickButton(e, "BitBtnOK");
+              ClickButton(e, "BitBtnCancel");
+            })
+            .In(Findings)
+            .Then([&](QDialog *f) {
+              seen["errors"] =
+                  QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
+              ClickButton(f, "BitBtnCancel"); // Вернуться
+            })
+            .In("FormP050File")
+            .Then([](QDialog *d) {
+              auto *w = static_cast<TFormEFFile *>(d);
+              ASSERT_TRUE(QTest::qWaitFor(
+                  [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+              ClickButton(w, "BitBtnSave");
+              ClickButton(w, "BitBtnCancel");
+            })
+            .In("Внимание!") // the warnings of the certificate
+            .Answer(mrOK)
+            .In("Итоговые сообщения")
+            .Answer(mrOK)
+            .In("SaveDialog1")
+            .Then(ProposalTaken(seen["xml"]))
+            .In("Сообщение")
+            .Answer(mrOK)
+            .In("FormPeop")
+            .Then([](QDialog *p) {
+              ClickButton(p, "BitBtnSelectAll");
+              ClickButton(p, "BitBtnOK");
+            })
+            .In("FormImp16")
+            .Then([&](QDialog *d) {
+              auto *w = static_cast<TFormEFFile *>(d);
+              ASSERT_TRUE(QTest::qWaitFor(
+                  [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
+              for (const std::string &line : w->Lines)
+                seen["import"] += line + "\n";
+              ClickButton(w, "BitBtnCancel");
+            })
+            .In("Внимание!") // the old child deduction codes
+            .Answer(mrOK)
+            .In("Внимание") // the start number: the one in the list window
+            .Answer(mrOK);
+      },
+      true, "10.02.2017"));
   EXPECT_EQ(seen["inn"], "7707083893");
   EXPECT_EQ(seen["name"], "ООО Ромашка");
   EXPECT_EQ(seen["year"], "2016");
@@ -209,9 +235,9 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
   ASSERT_FALSE(doc.empty());
   {
     SCOPED_TRACE("stage: the XML file of format 5.04 and the print");
-    const std::string name = StrAfterLastChar(seen["xml"], '/');
-    EXPECT_EQ(name.rfind("NO_NDFL2_7701_7702_7707083893770701001_20", 0), 0u) << name;
-    EXPECT_EQ(StrRight(name, 4), ".xml");
+    EXPECT_EQ(StrAfterLastChar(seen["xml"], '/'), XmlName);
+    EXPECT_EQ(FileBytes(seen["xml"]),
+              FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert15a/tests/data/road/" + XmlName));
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
     EXPECT_EQ(

@@ -269,8 +269,9 @@ protected:
   // Открыть: in the register a new document of the kind and the organisation is made and
   // opened in the kind's form plug-in, where PlugIn scripts what the user does. The first
   // document of a kind also makes the kind's folder.
+  // A DocDate (DD.MM.YYYY) dates the document in place of today.
   void DocumentOpen(const std::string &DocName, const std::function<void(TScriptedUser &)> &PlugIn,
-                    bool FirstOfKind = true) {
+                    bool FirstOfKind = true, const std::string &DocDate = "") {
     SCOPED_TRACE("stage: a document made in the register and opened in its plug-in");
     User().In(Register).Then([](QDialog *r) {
       SaveScreenshot(r, "e2e-register");
@@ -282,9 +283,11 @@ protected:
       User().In(FolderBox).Then(FolderCreate());
     User()
         .In(DocAdd)
-        .Then([DocName](QDialog *c) {
+        .Then([DocName, DocDate](QDialog *c) {
           SaveScreenshot(c, "e2e-card");
           TypeInto(c, "EditName", DocName);
+          if (!DocDate.empty())
+            TypeInto(c, "EditDate", DocDate);
           ClickButton(c, "BitBtnOK");
         })
         .In(FolderBox)

@@ -139,6 +139,12 @@ TEST(FileId, Cases) {
       {"the 2005 form's date not 8 long", Ndfl2Dmy,
        with(Organisation(), [](auto &v) { v.Date = "2018021"; }),
        "NO_NDFL2_7701_7702_" + Org + "_01012001_" + Guid},
+      {"stored date that is no date", Ndfl2Dated,
+       with(Organisation(), [](auto &v) { v.Date = "20110231"; }),
+       "NO_NDFL2_7701_7702_" + Org + "_20010101_" + Guid},
+      {"the 2005 form's date that is no date", Ndfl2Dmy,
+       with(Organisation(), [](auto &v) { v.Date = "20111301"; }),
+       "NO_NDFL2_7701_7702_" + Org + "_01012001_" + Guid},
   };
   for (const auto &c : cases) {
     const TFileId made = FileIdMake(c.Rules, c.Values);

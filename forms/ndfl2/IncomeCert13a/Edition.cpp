@@ -67,7 +67,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20151216",
                                           .CodeTables = true,
                                           .Columns = &ListColumns,
                                           .Commands = ListCommands,
-                                          .Kinds = KindTable};
+                                          .Kinds = KindTable,
+                                          .ProductPathsLogged = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

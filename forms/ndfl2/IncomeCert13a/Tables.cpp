@@ -137,6 +137,27 @@ const ndfl2::TCertRtfWriter PrintWriter = [] {
   return w;
 }();
 
+// The 2013 lines: its nine rules, the deductions of no month standard, property or other, and
+// the keys that move on as Tab does.
+const ndfl2::TLineRules LineRules = {{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                     "СИФ",
+                                     "00 - Нет (для стандартных и имущественных вычетов)",
+                                     "+`~Ёё"};
+
+// The section window of the 2013 form: no social deductions and no advance payments, the
+// property notice's fields, the debt and the overpayment only derived.
+const ndfl2::TStavkaRow SectionRow = {
+    .Omitted = {"СИУц", "НА"},
+    .NoticeFields = true,
+    .Captions = {{"Free", "Сумма дохода без примененных вычетов"},
+                 {"НД+", "Долг за налогоплательщиком (+)"},
+                 {"НД-", "Налог, излишне удержанный налоговым агентом (-)"},
+                 {"СИфнс", "Номер (код) ИФНС"}},
+    .Order = {"УУ", "СИУс", "СИУи", "СИУп", "УО", "Free", "НИ", "НУ", "НП", "НД+", "НД-"},
+    .BalanceDerived = true,
+    .SumHints = true,
+    .MoveKeys = "+`~Ёё"};
+
 const ndfl2::TP050JobEdition CertEditor = {
     .SignItems = SignItems,
     .Sections = &SectionTable,
@@ -156,9 +177,9 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = true,
     .Correction = false,
     .ForeignINN = false,
-    .LineRules = &ndfl2::LineRules2013,
+    .LineRules = &LineRules,
     .Recount = &ndfl2::Recount2013,
-    .Stavka = &ndfl2::Stavka2013,
+    .Stavka = &SectionRow,
     .Check = {.ErrorLead = "  ? ",
               .FixLead = "  - ",
               .NoteLead = "  - ",
@@ -175,6 +196,29 @@ const ndfl2::TP050JobEdition CertEditor = {
               .BoxWidth = 0,
               .BoxHeight = 0},
     .NoticeRule = PropertyNoticeRule,
+    .Hints = ndfl2::CertEditorHints({
+        {"EditName", "Фамилия физического лица"},
+        {"EditName1", "Имя физического лица"},
+        {"EditName2", "Отчество физического лица"},
+        {"EditINN", "ИНН физического лица"},
+        {"EditDateBorn", "Дата рождения физического лица"},
+        {"ButtonDoc", "Выбор документа физического лица из справочника документов"},
+        {"EditDoc", "Документ физического лица"},
+        {"EditDocNum", "Серия и номер документа физического лица"},
+        {"ButtonCitizen", "Выбор гражданства физического лица из справочника стран"},
+        {"EditCitizen", "Страна, гражданином которой является физическое лицо"},
+        {"ButtonARus", "Адрес физического лица в России"},
+        {"EditARus", "Адрес физического лица в России"},
+        {"ButtonAOtherCountry", "Страна проживания физического лица"},
+        {"EditAOtherCountry", "Страна проживания физического лица"},
+        {"EditAOther", "Адрес физического лица в стране проживания"},
+    }),
+    .MainUpper = true,
+    .MainTabsShort = true,
+    .ResidenceCaption = "Адрес про&жив.",
+    .CitizenToAddress = true,
+    .Size = {520, 480},
+    .MinSize = {480, 440},
 };
 
 namespace {
@@ -213,7 +257,8 @@ const ndfl2::TReestrRow Reestr = {
               "налога и сумме налога на доходы физических лиц,",
               "утвержденному приказом ФНС России", "от 16.09.2011 №ММВ-7-3/576@"},
     .Sender = true,
-    .SumsSignatures = true};
+    .SumsSignatures = true,
+    .AgentSignature = "Подпись налогового агента "};
 
 namespace {
 

@@ -3,6 +3,7 @@
 // window, of its certificate editor and of its list.
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "forms/ndfl2/common/FormP050Job.h"
+#include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/Imp16.h"
 #include "forms/ndfl2/common/P050View.h"
@@ -14,6 +15,8 @@ namespace incomecert13a {
 extern const ndfl2::TI050Table ParamsTable;
 extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TSectionTable SectionTable;
+extern const ndfl2::TLineRules LineRules;
+extern const ndfl2::TStavkaRow SectionRow;
 extern const ndfl2::TP050JobEdition CertEditor;
 extern const ndfl2::TCertRtfWriter PrintWriter;
 extern const ndfl2::TP050Columns ListColumns;

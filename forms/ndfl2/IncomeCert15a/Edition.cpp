@@ -47,7 +47,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20180207",
                                           .Dictionary = &ndfl2::PeopleDictionary,
                                           .AddressPanel = true,
                                           .Commands = ListCommands,
-                                          .Kinds = KindTable};
+                                          .Kinds = KindTable,
+                                          .ProductPathsLogged = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -41,6 +41,8 @@ const ndfl2::TI050JobEdition ParamsWindow = {
                .Payer = TFileIdPayer::Padded,
                .Agent = TFileIdAgent::Checked,
                .Date = TFileIdDate::Ymd},
+    .MinWidth = 600,
+    .MinHeight = 600,
 };
 
 // The 2015 form's print: its appendix and barcodes, the person's addresses, no reorganisation,
@@ -69,6 +71,13 @@ const ndfl2::TP050JobEdition CertEditor = {
                                              {19, TCertPage::Main, "ButtonARus"},
                                              {21, TCertPage::Main}}),
     .Print = &PrintLayout,
+    .Hints = ndfl2::CertEditorHints(
+        {{"EditKorr", "Номер корректировки"},
+         {"EditINNOther", "ИНН (или аналог) в стране гражданства физического лица"}}),
+    .MainUpper = true,
+    .MainTabsShort = true,
+    .CorrectionRemark = ndfl2::CorrectionRemark,
+    .CitizenToAddress = true,
 };
 
 } // namespace incomecert15a

@@ -47,7 +47,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20180404",
                                           .Editor = &CertEditor,
                                           .Dictionary = &PeopleDictionary,
                                           .Commands = ListCommands,
-                                          .Kinds = KindTable};
+                                          .Kinds = KindTable,
+                                          .ProductPathsLogged = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

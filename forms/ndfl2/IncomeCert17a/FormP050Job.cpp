@@ -44,7 +44,10 @@ const ndfl2::TP050JobEdition CertEditor = {
     .PersonRules = {DocumentRule},
     .WithheldSigns = "13",
     .ErrorFocus = ndfl2::CertErrorFocus({{4, TCertPage::Main, "EditKorr"}}),
-    .WarningFocus = ndfl2::CertWarningFocus({{19, TCertPage::Stay}, {21, TCertPage::Stay}}),
+    // The address and residence abroad are not shown: their warnings show the main page only.
+    .WarningFocus = ndfl2::CertWarningFocus(
+        {{8, TCertPage::Main}, {9, TCertPage::Main}, {19, TCertPage::Main}, {21, TCertPage::Main}}),
+    .CorrectionRemark = ndfl2::CorrectionRemark,
 };
 
 } // namespace incomecert17a

@@ -47,6 +47,17 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
         {"PathARus=", g.PathARus},
         {"PathJob=", g.PathJob}})
     LogWrite(1, name + path);
+  if (Edition.ProductPathsLogged) {
+    const auto &n = static_cast<const THeadVarNdfl2 &>(g);
+    for (const auto &[name, path] :
+         {std::pair<const char *, std::string>{"PathLxsoft=", n.PathProducts},
+          {"PathMirvMain=", n.PathMirvMain()},
+          {"PathMirvPeople=", n.PathMirvPeople()},
+          {"PathMirvTaxcard=", n.PathMirvTaxcard()},
+          {"PathOrdel=", n.PathOrdel()},
+          {"PathOrdelData=", n.PathOrdelData()}})
+      LogWrite(1, name + path);
+  }
   bool accepted = false;
   {
     TFormI050Job form(Host, *Edition.ParamsWindow, params, "Параметры отчета: " + Values[dvName]);

@@ -45,6 +45,9 @@ struct TDocumentEdition {
   bool ModulesNone = false;
   // The list's modules without the reference books, its imports on buttons, its renumbering.
   bool RefBooksNone = false, ImportButtons = false, Renumber = true;
+  // The opening log names the product folders too (root, Main, People, TaxCard, Ordel, its
+  // Data) after the document's own.
+  bool ProductPathsLogged = false;
 };
 
 // The parameters window and, once they are accepted, the list of certificates; true when the

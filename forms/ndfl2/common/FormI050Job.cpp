@@ -28,6 +28,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ndfl2 {
 
@@ -401,6 +402,9 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     setWindowState(Qt::WindowMaximized);
   else
     resize(width(), 640);
+  if (Edition.MinWidth != 0)
+    setMinimumSize(std::max(minimumWidth(), Edition.MinWidth),
+                   std::max(minimumHeight(), Edition.MinHeight));
 }
 
 TFormI050Job::~TFormI050Job() = default;

@@ -141,6 +141,8 @@ struct TI050JobEdition {
   std::function<void(TDllOrgs08a &Orgs, const std::string &Code, bool Person,
                      const std::function<void(const char *Edit, const std::string &Text)> &Put)>
       MoreFillOfType = {};
+  // The window's least size; 0: none of its own.
+  int MinWidth = 0, MinHeight = 0;
 };
 
 // The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax

@@ -86,8 +86,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
   BitBtnFile = LxButtonMake(PanelResult, "BitBtnFile", "Фа&йл", "");
-  BitBtnReestr = LxButtonMake(PanelResult, "BitBtnReestr", "Р&еестр", "");
-  BitBtnPrint = LxButtonMake(PanelResult, "BitBtnPrint", "Пе&чать", "");
+  BitBtnReestr = LxButtonMake(PanelResult, "BitBtnReestr", "Р&еестр",
+                              "Формирование и просмотр реестра сведений");
+  BitBtnPrint = LxButtonMake(PanelResult, "BitBtnPrint", "Пе&чать",
+                             "Формирование и просмотр справок о доходах");
   int at = 0;
   for (QWidget *w : {static_cast<QWidget *>(BitBtnFile), static_cast<QWidget *>(BitBtnReestr),
                      static_cast<QWidget *>(BitBtnPrint), static_cast<QWidget *>(LabelProgress)})
@@ -309,6 +311,7 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
       TListModule{Globals.DllDbfAccess08a(), "DbfAccess08a.dll", "- DBF-Справочники"},
       TListModule{Globals.DllAddrDir08a(), "AddrDir08a.dll", "- Адрес в России"}};
   std::vector<TLxDllFrm *> loaded;
+  std::vector<const char *> loadedNames;
   bool ready = true;
   for (const TListModule &m : modules) {
     if (Edition.ModulesNone)
@@ -330,6 +333,7 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
     }
     LogWrite(0, m.LogName);
     loaded.push_back(m.Dll);
+    loadedNames.push_back(m.LogName);
   }
   bool shown = false;
   if (ready) {
@@ -360,11 +364,12 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
     for (auto it = active.rbegin(); it != active.rend(); ++it)
       (*it)->Retreat();
   }
-  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
-    (*it)->LogDisable();
-    (*it)->Unload();
+  for (size_t i = loaded.size(); i-- > 0;) {
+    loaded[i]->LogDisable();
+    loaded[i]->Unload();
+    LogWrite(0, loadedNames[i]);
   }
-  if (ready)
+  if (ready || !loaded.empty())
     LogWrite(0, "Выгрузка модулей завершена");
   return shown;
 }

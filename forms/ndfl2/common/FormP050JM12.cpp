@@ -11,6 +11,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -69,6 +70,12 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
     : TLxFormMain(Owner), Rules(&LineRulesHead), Books(Books), Params(Params) {
   setObjectName(QStringLiteral("FormP050JM12"));
   auto *grid = new QGridLayout(this);
+  const auto group = [this, grid](const char *Name, const char *Caption, int Row) {
+    auto *g = new QGroupBox(CpToQt(Caption), this);
+    g->setObjectName(QString::fromLatin1(Name));
+    grid->addWidget(g, Row, 0, 1, 4);
+    return new QGridLayout(g);
+  };
   ButtonPro = LxButtonMake(this, "ButtonPro", "Доход", "");
   ButtonDed = LxButtonMake(this, "ButtonDed", "Вычет", "");
   EditPro = EditOf(this, "EditPro");
@@ -77,22 +84,23 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
   EditDedInfo = EditOf(this, "EditDedInfo");
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
-  grid->addWidget(new QLabel(CpToQt(" &3. Коды "), this), 0, 0);
-  grid->addWidget(ButtonPro, 1, 0);
-  grid->addWidget(EditPro, 1, 1);
-  grid->addWidget(EditProInfo, 1, 2, 1, 2);
-  grid->addWidget(ButtonDed, 2, 0);
-  grid->addWidget(EditDed, 2, 1);
-  grid->addWidget(EditDedInfo, 2, 2, 1, 2);
-  const int first = 3;
+  QGridLayout *codes = group("GroupBoxCode", " &3. Коды ", 0);
+  codes->addWidget(ButtonPro, 0, 0);
+  codes->addWidget(EditPro, 0, 1);
+  codes->addWidget(EditProInfo, 0, 2);
+  codes->addWidget(ButtonDed, 1, 0);
+  codes->addWidget(EditDed, 1, 1);
+  codes->addWidget(EditDedInfo, 1, 2);
+  codes->setColumnStretch(2, 1);
+  QGridLayout *months = group("GroupBoxMonth", " &2. Суммы по месяцам ", 1);
   for (int m = 0; m < 12; ++m) {
-    grid->addWidget(new QLabel(CpToQt(MonthNameOfNumber(m + 1)), this), first + m, 0);
+    months->addWidget(new QLabel(CpToQt(MonthNameOfNumber(m + 1)), this), m, 0);
     EditProSum[size_t(m)] = EditOf(this, "EditProSum" + StrOfInt(m + 1));
     EditDedSum[size_t(m)] = EditOf(this, "EditDedSum" + StrOfInt(m + 1));
     HintSet(EditProSum[size_t(m)], "Сумма дохода за месяц");
     HintSet(EditDedSum[size_t(m)], "Сумма вычета за месяц");
-    grid->addWidget(EditProSum[size_t(m)], first + m, 1);
-    grid->addWidget(EditDedSum[size_t(m)], first + m, 3);
+    months->addWidget(EditProSum[size_t(m)], m, 1);
+    months->addWidget(EditDedSum[size_t(m)], m, 2);
   }
   // Tab goes down the income months, then down the deduction months.
   for (size_t m = 1; m < 12; ++m) {
@@ -103,25 +111,28 @@ TFormP050JM12::TFormP050JM12(const TCodeBooks &Books, TI050Use &Params, QWidget 
   EditDedSumResult = EditOf(this, "EditDedSumResult");
   HintSet(EditProSumResult, "Сумма дохода всего");
   HintSet(EditDedSumResult, "Сумма вычета всего");
-  grid->addWidget(new QLabel(CpToQt("ИТОГО"), this), first + 12, 0);
-  grid->addWidget(EditProSumResult, first + 12, 1);
-  grid->addWidget(EditDedSumResult, first + 12, 3);
+  months->addWidget(new QLabel(CpToQt("ИТОГО"), this), 12, 0);
+  months->addWidget(EditProSumResult, 12, 1);
+  months->addWidget(EditDedSumResult, 12, 2);
   const char *const legend[] = {"* (знак \"умножить\")", "повтор суммы предыдущего месяца",
                                 "/ (знак \"разделить\") (только для \"вычета\")",
                                 "повтор суммы дохода этого же месяца"};
   for (int i = 0; i < 4; ++i) {
     auto *l = new QLabel(CpToQt(legend[i]), this);
     l->setObjectName(QStringLiteral("LabelSumRem%1").arg(i));
-    grid->addWidget(l, first + 13 + i / 2, (i % 2) * 2, 1, 2);
+    grid->addWidget(l, 2 + i / 2, (i % 2) * 2, 1, 2);
   }
+  QGridLayout *fun = group("GroupBoxFun", " &4. Функции ", 4);
+  GroupBoxFun = static_cast<QGroupBox *>(fun->parentWidget());
   EditFun = EditOf(this, "EditFun");
   HintSet(EditFun, "Число-значение, используемая в дополнительных функциях");
-  grid->addWidget(EditFun, first + 15, 0);
-  auto *fun = new QHBoxLayout;
-  BitBtnFunSet = LxButtonAdd(this, fun, "BitBtnFunSet", "Установить");
-  BitBtnFunAdd = LxButtonAdd(this, fun, "BitBtnFunAdd", "Прибавить");
-  BitBtnFunMul = LxButtonAdd(this, fun, "BitBtnFunMul", "Умножить");
-  grid->addLayout(fun, first + 15, 1, 1, 3);
+  fun->addWidget(EditFun, 0, 0);
+  auto *funButtons = new QHBoxLayout;
+  BitBtnFunSet = LxButtonAdd(this, funButtons, "BitBtnFunSet", "Установить");
+  BitBtnFunAdd = LxButtonAdd(this, funButtons, "BitBtnFunAdd", "Прибавить");
+  BitBtnFunMul = LxButtonAdd(this, funButtons, "BitBtnFunMul", "Умножить");
+  fun->addLayout(funButtons, 0, 1);
+  const int first = 2;
   auto *memory = new QHBoxLayout;
   BitBtnLoad = LxButtonAdd(this, memory, "BitBtnLoad", "&1. Восстановить значения");
   BitBtnSave = LxButtonAdd(this, memory, "BitBtnSave", "&0. Запомнить значения");
@@ -189,8 +200,8 @@ void TFormP050JM12::ProStateUpdate() {
     if (!income && e->text() != QString::fromLatin1(Zero))
       e->setText(QString::fromLatin1(Zero));
   }
-  for (QWidget *w :
-       std::initializer_list<QWidget *>{EditProSumResult, EditFun, ButtonDed, EditDed, EditDedInfo})
+  for (QWidget *w : std::initializer_list<QWidget *>{EditProSumResult, GroupBoxFun, ButtonDed,
+                                                     EditDed, EditDedInfo})
     w->setEnabled(income);
   for (QPushButton *b : {BitBtnFunSet, BitBtnFunAdd, BitBtnFunMul})
     b->setEnabled(income && !EditFun->text().isEmpty());

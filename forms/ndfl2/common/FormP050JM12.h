@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+class QGroupBox;
 class QLineEdit;
 
 namespace ndfl2 {
@@ -64,6 +65,7 @@ public:
   QLineEdit *EditPro, *EditProInfo, *EditDed, *EditDedInfo, *EditFun, *EditProSumResult,
       *EditDedSumResult;
   std::array<QLineEdit *, 12> EditProSum, EditDedSum;
+  QGroupBox *GroupBoxFun;
   QPushButton *ButtonPro, *ButtonDed, *BitBtnFunSet, *BitBtnFunAdd, *BitBtnFunMul, *BitBtnLoad,
       *BitBtnSave, *BitBtnOK, *BitBtnCancel;
 

@@ -24,6 +24,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QFont>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -161,6 +162,22 @@ std::string CorrectionNormalize(const std::string &Text, bool Cut) {
   return Cut ? n.substr(n.size() - 2) : n;
 }
 
+std::vector<std::pair<const char *, const char *>>
+CertEditorHints(std::vector<std::pair<const char *, const char *>> More) {
+  const std::pair<const char *, const char *> rows[] = {
+      {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+      {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+      {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"},
+      {"TabSheetMain", "Основные данные физического лица"},
+      {"EditNumber", "Номер справки о доходах"},
+      {"EditTN", "Номер карточки физического лица (определяется при \"Импорте\")"},
+      {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"},
+      {"BitBtnMainLoad", "Восстановить ранее запомненные основные сведения"},
+      {"BitBtnMainSave", "Запомнить основные сведения для последующего восстановления"}};
+  More.insert(More.end(), std::begin(rows), std::end(rows));
+  return More;
+}
+
 std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More) {
   std::vector<TCertFocus> rows = {
       {1, TCertPage::Main, "EditName"},   {2, TCertPage::Main, "EditName1"},
@@ -225,8 +242,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     : Fields(this), Globals(Host.GlobalsAs<THeadVarNdfl2>()), Edition(Edition),
       FRows(std::begin(Rows), std::end(Rows)), Host(Host), Params(Params), Use(Use) {
   setObjectName(QStringLiteral("FormP050Job"));
-  resize(520, 540);
-  setMinimumSize(480, 540);
+  resize(Edition.Size);
+  setMinimumSize(Edition.MinSize);
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -311,7 +328,7 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
     LxFieldEnable(EditAOtherCountry, false);
     BitBtnAOtherCountryClear = LxButtonMake(TabSheetMain, "BitBtnAOtherCountryClear", "X",
                                             "Убрать значение страны проживания");
-    auto *label = new QLabel(CpToQt("Адрес вн&е России"), TabSheetMain);
+    auto *label = new QLabel(CpToQt(Edition.ResidenceCaption), TabSheetMain);
     label->setObjectName(QStringLiteral("LabelAOther"));
     EditAOther = new QLineEdit(TabSheetMain);
     EditAOther->setObjectName(QStringLiteral("EditAOther"));
@@ -341,6 +358,21 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   if (Edition.NamesUpper)
     for (const char *e : {"EditName", "EditName1", "EditName2"})
       EditUpperCaseSet(Edit(e));
+  // Shown in capitals; the values stay as typed or loaded.
+  if (Edition.MainUpper)
+    for (QLineEdit *e : TabSheetMain->findChildren<QLineEdit *>()) {
+      QFont f = e->font();
+      f.setCapitalization(QFont::AllUppercase);
+      e->setFont(f);
+    }
+  if (Edition.MainTabsShort)
+    for (QWidget *w :
+         {static_cast<QWidget *>(Edit("EditTN")), static_cast<QWidget *>(BitBtnMainLoad),
+          static_cast<QWidget *>(BitBtnMainSave)})
+      w->setFocusPolicy(Qt::ClickFocus);
+  if (Edition.CorrectionRemark)
+    if (TLxField *f = Fields.Find("EditKorr"); f && f->Info)
+      f->Info->setText(CpToQt(Edition.CorrectionRemark));
   if (Edition.Sex)
     EditExitSet(Edit("EditName2"), [this](QWidget *E) {
       const std::string sex = SexOfPatronymic(TextTrimmedOf(E));
@@ -413,6 +445,12 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   connect(ButtonDoc, &QPushButton::clicked, this, [this] { ButtonDocClick(); });
   connect(ButtonCitizen, &QPushButton::clicked, this, [this] { ButtonCitizenClick(); });
   Combo("ComboBoxStatus")->setCurrentIndex(0);
+  for (const auto &[name, hint] : Edition.Hints)
+    if (const int page = PageControl1->indexOf(findChild<QWidget *>(QString::fromLatin1(name)));
+        page >= 0)
+      PageControl1->setTabToolTip(page, CpToQt(hint));
+    else if (QWidget *w = findChild<QWidget *>(QString::fromLatin1(name)))
+      HintSet(w, hint);
   SectionList->Fill();
   if (Edition.OneRatePages) {
     OneRate = std::make_unique<TOneRatePages>(*this);
@@ -553,6 +591,9 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   } else {
     LoadedSections = std::max<int32_t>(0, IntOfStr(Record.FieldGet("СтавКол", "")));
     Sections = SectionsLoad(*Edition.Sections, Record);
+    // Each section's window lists its lines by month; the card takes them back so.
+    for (TSection &s : Sections)
+      LinesListOrder(s.Lines);
   }
   SectionList->Fill();
   if (TransferList) {
@@ -922,7 +963,9 @@ void TFormP050Job::ButtonCitizenClick() {
   if (!a || a->NotLoaded() || !a->CountryExecuteKod("Гражданство", CitizenCode, name))
     return;
   CitizenShow();
-  if (!Edit("EditINNOther")->isReadOnly())
+  if (Edition.CitizenToAddress && ButtonARus)
+    ButtonARus->setFocus();
+  else if (!Edit("EditINNOther")->isReadOnly())
     Edit("EditINNOther")->setFocus();
 }
 
@@ -1267,15 +1310,20 @@ bool TFormP050Job::CheckAndConfirm() {
   else if (InfoSizedAsk("Результаты проверки", "Вернуться", "Оставить так", width, height, "",
                         lines) != 1)
     return true;
-  const std::vector<TCertFocus> &table = error != 0 ? Edition.ErrorFocus : Edition.WarningFocus;
-  const int code = error != 0 ? error : warning;
-  if (OneRate && OneRate->Focus(error != 0, code))
-    return false;
+  FindingFocusMove(error, warning);
+  return false;
+}
+
+void TFormP050Job::FindingFocusMove(int Error, int Warning) {
+  const std::vector<TCertFocus> &table = Error != 0 ? Edition.ErrorFocus : Edition.WarningFocus;
+  const int code = Error != 0 ? Error : Warning;
+  if (OneRate && OneRate->Focus(Error != 0, code))
+    return;
   const auto at = std::find_if(table.begin(), table.end(),
                                [code](const TCertFocus &F) { return F.Code == code; });
   // A warning of the sections that no row names shows the sections.
   const TCertPage page = at != table.end()        ? at->Page
-                         : error == 0 && code > 9 ? TCertPage::Sections
+                         : Error == 0 && code > 9 ? TCertPage::Sections
                                                   : TCertPage::Stay;
   if (page == TCertPage::Sections) {
     PageControl1->setCurrentWidget(TabSheetStav);
@@ -1285,7 +1333,6 @@ bool TFormP050Job::CheckAndConfirm() {
     if (QWidget *w = at->Control ? findChild<QWidget *>(QString::fromLatin1(at->Control)) : nullptr)
       w->setFocus();
   }
-  return false;
 }
 
 void TFormP050Job::BitBtnOKClick() {

@@ -10,6 +10,7 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
 
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -134,6 +135,14 @@ struct TCertFocus {
 std::vector<TCertFocus> CertErrorFocus(std::vector<TCertFocus> More);
 std::vector<TCertFocus> CertWarningFocus(std::vector<TCertFocus> More);
 
+// The hints of the editor's buttons, main page, number, personnel number and remembered main
+// data that the 2013 and 2015 forms give, after More.
+std::vector<std::pair<const char *, const char *>>
+CertEditorHints(std::vector<std::pair<const char *, const char *>> More);
+
+// The remark beside the correction number of the 2015 and 2017 forms.
+inline constexpr char CorrectionRemark[] = "00-первичная, 99-аннулирующая, NN-корректирующая";
+
 struct TP050JobEdition {
   // The items of the certificate sign.
   std::span<const char *const> SignItems;
@@ -204,6 +213,19 @@ struct TP050JobEdition {
   // The document kind and the countries chosen and named through the DBF access module over the
   // System folder's Document.cod and Country.cod (the 2006 form); nothing without the module.
   bool DbfCodes = false;
+  // The hints of the window's controls and pages, by their names.
+  std::vector<std::pair<const char *, const char *>> Hints = {};
+  // Every edit of the main page shows capitals; the personnel number and the buttons that
+  // remember and restore the main data are left out of the tab order.
+  bool MainUpper = false, MainTabsShort = false;
+  // The remark beside the correction number; none: no remark.
+  const char *CorrectionRemark = nullptr;
+  // The caption of the address abroad.
+  const char *ResidenceCaption = "Адрес вн&е России";
+  // The citizenship chosen, the focus goes to the address in Russia (else to the INN abroad).
+  bool CitizenToAddress = false;
+  // The window's size and its least size.
+  QSize Size = {520, 540}, MinSize = {480, 540};
 };
 
 class TFormP050Job : public TP050Editor {
@@ -225,6 +247,9 @@ public:
   bool CertificateCheck(std::vector<std::string> &Lines, int &Error, int &Warning);
   // The check with its findings shown; true when the certificate may be saved.
   bool CheckAndConfirm();
+  // The page and control the first finding sends the user to (an error's code, else the
+  // warning's).
+  void FindingFocusMove(int Error, int Warning);
   void BitBtnOKClick();
   void BitBtnMainSaveClick();
   void BitBtnMainLoadClick();

@@ -124,12 +124,19 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   auto *layout = new QGridLayout(this);
   BitBtnLoad = LxButtonMake(this, "BitBtnLoad", "&1. Восстановить значения", "");
   layout->addWidget(BitBtnLoad, 0, 0, 1, 3);
+  const auto group = [this, layout](const char *Name, const char *Caption, int Row) {
+    auto *g = new QGroupBox(CpToQt(Caption), this);
+    g->setObjectName(QString::fromLatin1(Name));
+    layout->addWidget(g, Row, 0, 1, 3);
+    return new QGridLayout(g);
+  };
+  QGridLayout *month = group("GroupBoxMonth", " Месяц дохода ", 1);
   ComboBoxMonth = new QComboBox(this);
   ComboBoxMonth->setObjectName(QStringLiteral("ComboBoxMonth"));
   for (const char *m : MonthItems)
     ComboBoxMonth->addItem(CpToQt(m));
-  layout->addWidget(new QLabel(CpToQt("&6. Месяц"), this), 1, 0);
-  layout->addWidget(ComboBoxMonth, 1, 1, 1, 2);
+  month->addWidget(new QLabel(CpToQt("&6. Месяц"), this), 0, 0);
+  month->addWidget(ComboBoxMonth, 0, 1, 1, 2);
   auto edit = [this](const char *Name, bool ReadOnly) {
     auto *e = new QLineEdit(this);
     e->setObjectName(QString::fromLatin1(Name));
@@ -147,15 +154,17 @@ TFormP050JPDJ::TFormP050JPDJ(const TCodeBooks &Books, TI050Use &Params, QWidget 
   EditPro->setMaxLength(4);
   EditDed->setMaxLength(3);
   int row = 2;
-  for (const auto &[caption, button, code, info, sumCaption, sum] :
-       {std::tuple{"Доход", ButtonPro, EditPro, EditProInfo, "&3. Сумма", EditProSum},
-        std::tuple{"Вычет", ButtonDed, EditDed, EditDedInfo, "&5. Сумма", EditDedSum}}) {
-    layout->addWidget(new QLabel(CpToQt(caption), this), row++, 0);
-    layout->addWidget(button, row, 0);
-    layout->addWidget(code, row, 1);
-    layout->addWidget(info, row++, 2);
-    layout->addWidget(new QLabel(CpToQt(sumCaption), this), row, 0);
-    layout->addWidget(sum, row++, 1);
+  for (const auto &[name, caption, button, code, info, sumCaption, sum] :
+       {std::tuple{"GroupBoxPro", " Доход ", ButtonPro, EditPro, EditProInfo, "&3. Сумма",
+                   EditProSum},
+        std::tuple{"GroupBoxDed", " Вычет ", ButtonDed, EditDed, EditDedInfo, "&5. Сумма",
+                   EditDedSum}}) {
+    QGridLayout *g = group(name, caption, row++);
+    g->addWidget(button, 0, 0);
+    g->addWidget(code, 0, 1);
+    g->addWidget(info, 0, 2);
+    g->addWidget(new QLabel(CpToQt(sumCaption), this), 1, 0);
+    g->addWidget(sum, 1, 1);
   }
   BitBtnSave = LxButtonMake(this, "BitBtnSave", "&0. Запомнить значения", "");
   layout->addWidget(BitBtnSave, row++, 0, 1, 3);
@@ -599,6 +608,11 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
       Books(*BooksOwn), Globals(Globals), Params(Params), Row(Row), Date(Year + "0101") {
   setObjectName(QStringLiteral("FormStavka"));
   setWindowTitle(CpToQt("Разделы справки по одной ставке налога"));
+  if (const QScreen *screen = QGuiApplication::primaryScreen();
+      screen && screen->size().height() > 600) {
+    setMinimumHeight(480);
+    resize(width(), 560);
+  }
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -645,14 +659,41 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   connect(BitBtnPDSave, &QPushButton::clicked, this, [this] { BitBtnPDSaveClick(); });
 
   auto *sums = new QWidget;
-  auto *sumsGrid = new QGridLayout(sums);
+  auto *sumsPage = new QVBoxLayout(sums);
+  auto *sumsGroups = new QHBoxLayout;
+  sumsPage->addLayout(sumsGroups);
+  auto *sumsGroup = new QGroupBox(CpToQt(" &1. Доходы и вычеты "), sums);
+  sumsGroup->setObjectName(QStringLiteral("GroupBoxSums"));
+  sumsGroups->addWidget(sumsGroup, 1);
+  auto *sumsGrid = new QGridLayout(sumsGroup);
   auto *taxes = new QWidget;
   auto *taxesGrid = new QGridLayout(taxes);
-  int sumRow = 0, taxRow = 0;
-  for (const TValueRow &r : ValueRows) {
+  // Each value is shown as computed from the lines beside the one the certificate carries.
+  for (QGridLayout *grid : {sumsGrid, taxesGrid})
+    for (const auto &[column, caption] : {std::pair{1, "расчетная"}, {2, "фактическая"}}) {
+      auto *head = new QLabel(CpToQt(caption), grid->parentWidget());
+      head->setAlignment(Qt::AlignCenter);
+      grid->addWidget(head, 0, column);
+    }
+  int sumRow = 1, taxRow = 1;
+  std::vector<TValueRow> rows(std::begin(ValueRows), std::end(ValueRows));
+  const auto rank = [this](const TValueRow &R) {
+    const auto at = std::find(this->Row.Order.begin(), this->Row.Order.end(), R.Key);
+    return at - this->Row.Order.begin();
+  };
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&rank](const TValueRow &A, const TValueRow &B) { return rank(A) < rank(B); });
+  for (TValueRow r : rows) {
     if (Row.Omits(r.Key))
       continue;
-    QWidget *page = r.Sum ? sums : taxes;
+    for (const auto &[key, caption] : Row.Captions)
+      if (key == r.Key)
+        r.Caption = caption.c_str();
+    const bool derived =
+        Row.BalanceDerived && (std::string(r.Key) == "НД+" || std::string(r.Key) == "НД-");
+    if (derived)
+      r.Twin = false;
+    QWidget *page = r.Sum ? static_cast<QWidget *>(sumsGroup) : taxes;
     QGridLayout *grid = r.Sum ? sumsGrid : taxesGrid;
     int &row = r.Sum ? sumRow : taxRow;
     grid->addWidget(new QLabel(CpToQt(r.Caption), page), row, 0);
@@ -665,9 +706,16 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
       ++row;
       continue;
     }
-    QLineEdit *e = EditMake(page, r.Edit, false);
+    QLineEdit *e = EditMake(page, r.Edit, derived);
     grid->addWidget(e, row, 2);
     FEntered.emplace_back(r.Key, e);
+    if (derived)
+      FDerived.emplace_back(r.Key, e);
+    if (Row.SumHints && r.Sum) {
+      if (QLineEdit *c = ComputedEdit(r.Key))
+        HintSet(c, "Сумма расчетная");
+      HintSet(e, "Сумма фактическая");
+    }
     EditKeyPressSet(e, r.Sum ? EditKeyAmount : EditKeyDigits);
     EditExitSet(e, r.Sum ? EditAmountNormalize : EditIntegerNormalize);
     connect(e, &QLineEdit::textChanged, this, [this] {
@@ -678,18 +726,22 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   }
   if (Row.NoticeFields) {
     TNoticeFields f;
+    const char *office = "Код ФНС";
+    for (const auto &[key, caption] : Row.Captions)
+      if (key == "СИфнс")
+        office = caption.c_str();
     QWidget *group = NoticeFieldsMake(
-        sums, {{"Дата", "EditRightDate"}, {"Номер", "EditRightNum"}, {"Код ФНС", "EditRightFNS"}},
-        f, [this] {
+        sums, {{"Дата", "EditRightDate"}, {"Номер", "EditRightNum"}, {office, "EditRightFNS"}}, f,
+        [this] {
           if (!FFilling)
             Recount();
         });
     EditRightNum = f.Num, EditRightDate = f.Date, EditRightFNS = f.FNS;
     LabelRightDateInfo = f.DateInfo;
-    sumsGrid->addWidget(group, 0, 3, sumRow, 1);
+    sumsGroups->addWidget(group, 0, Qt::AlignTop);
   }
   MemoSum = MemoMake(sums, "MemoSum");
-  sumsGrid->addWidget(MemoSum, sumRow, 0, 1, 3);
+  sumsPage->addWidget(MemoSum, 1);
   MemoTax = MemoMake(taxes, "MemoTax");
   taxesGrid->addWidget(MemoTax, taxRow, 0, 1, 3);
   PageControl1->addTab(sums, CpToQt("Су&ммы"));
@@ -715,6 +767,8 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   connect(BitBtnOK, &QPushButton::clicked, this, [this] {
     BitBtnOK->setFocus();
     ValuesFromEdits();
+    NoticesInShownOrder();
+    LinesInShownOrder();
     done(1);
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(2); });
@@ -728,6 +782,20 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
   Lines = PD->List.get();
   Notices = std::make_unique<TLxMaster>(panelUved);
   Notices->OnFill = [this](TLxMaster *, TLxColLi *) { NoticesFill(); };
+  Notices->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
+    if (Col == 0)
+      Text.clear();
+    else if (Col == 4)
+      Text = YMDToDateTextRaw(Text);
+  };
+  MasterKeysBind(*Notices);
+  Notices->ColLi->OnSelectionChange = [this](TLxColLi *l) {
+    const bool selected = l->RowSelected() >= 0;
+    Notices->BitBtnEdit->setEnabled(selected);
+    Notices->BitBtnDel->setEnabled(selected);
+  };
+  Notices->ColLi->HeaderDown->show();
+  Notices->ColLi->HeaderDown->setEnabled(true);
   Notices->OnAdd = [this](TLxMaster *) { NoticeRun(-1); };
   Notices->OnEdit = [this](TLxMaster *) { NoticeRun(Notices->ColLi->RowSelected()); };
   Notices->OnDelete = [this](TLxMaster *) {
@@ -735,6 +803,7 @@ TFormStavka::TFormStavka(THeadVarNdfl2 &Globals, TI050Use &Params, const std::st
     if (row < 0 || size_t(row) >= FSection.Notices.size() ||
         MsgOKCancel("Внимание!", "\rУдалить запись?\r", "Удалить", "Отменить") != 1)
       return;
+    CancelForbid();
     FSection.Notices.erase(FSection.Notices.begin() + row);
     Notices->Fill();
   };
@@ -809,6 +878,16 @@ void TFormStavka::Recount() {
   for (const auto &[key, value] : shown)
     if (QLineEdit *e = ComputedEdit(key))
       TextSet(e, *value);
+  // The balance that is only derived is the section's value too.
+  for (const auto &[key, e] : FDerived) {
+    const std::string &v = key == "НД+" ? FComputed.TaxPlus : FComputed.TaxMinus;
+    if (TextOf(e) != v) {
+      const bool filling = std::exchange(FFilling, true);
+      TextSet(e, v);
+      FFilling = filling;
+      FSection.ValueSet(key, v);
+    }
+  }
   auto notes = [](QPlainTextEdit *Memo, const std::vector<std::string> &Lines) {
     Memo->clear();
     for (const std::string &l : Lines)
@@ -832,8 +911,7 @@ void TFormStavka::CancelStateUpdate() {
       holds = holds || !TextTrim(e).empty();
   if (!holds)
     return;
-  FCancelForbidden = true;
-  BitBtnCancel->setEnabled(false);
+  CancelForbid();
 }
 
 void TFormStavka::reject() {
@@ -970,45 +1048,73 @@ void TFormStavka::BitBtnPDJoinClick() { PD->Join(); }
 void TFormStavka::NoticesFill() {
   TLxColLi *l = Notices->ColLi;
   l->UpdateBegin();
+  const auto text = [](int Weight, const char *Sample, const char *Header) {
+    return TLxColLiColumn{.WidthKind = TLxWidthKind::WeightOverCaption,
+                          .Width = Weight,
+                          .Caption = Sample,
+                          .HeaderText = Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .Storage = TLxStorage::Shown};
+  };
+  TLxColLiColumn kind = text(70, " 000 ", "Право на");
+  kind.TotalMode = TLxTotalMode::Rows;
+  kind.TotalAlign = TLxAlign::Right;
+  TLxColLiColumn date = text(10, " 00.00.0000 ", "Дата");
+  // Kept as YYYYMMDD, so the order is the dates'; shown as DD.MM.YYYY.
+  date.Storage = TLxStorage::Hooked;
+  date.SortMode = TLxSortMode::Cycle;
+  date.SortOrder = TLxSortOrder::Ascending;
+  date.CellAlign = TLxAlign::Center;
   l->ColumnsSet({
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 70,
-       .Caption = " 000 ",
-       .HeaderText = "Право на",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 10,
-       .Caption = " 0000 ",
-       .HeaderText = "ФНС",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 10,
-       .Caption = " 0000 ",
-       .HeaderText = "Номер",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown},
-      {.WidthKind = TLxWidthKind::WeightOverCaption,
-       .Width = 10,
-       .Caption = " 00.00.0000 ",
-       .HeaderText = "Дата",
-       .HeaderAlign = TLxAlign::Center,
-       .Storage = TLxStorage::Shown,
-       .CellAlign = TLxAlign::Center},
+      {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+      kind,
+      text(10, " 0000 ", "ФНС"),
+      text(10, " 0000 ", "Номер"),
+      date,
+      {.Width = 10},
   });
   l->Clear();
   static const char *const kinds[] = {"", "1 - Имущественный вычет", "2 - Социальный вычет",
                                       "3 - Уменьшение на авансовые платежи"};
   for (const TSectionNotice &n : FSection.Notices) {
     const int32_t k = IntOfStr(n.Kind);
-    l->CellAdd(0, k >= 1 && k <= 3 ? kinds[k] : n.Kind);
-    l->CellAdd(1, n.Office);
-    l->CellAdd(2, n.Number);
-    l->CellAdd(3, YMDToDateTextRaw(n.Date));
+    l->CellAdd(0, "");
+    l->CellAdd(1, k >= 1 && k <= 3 ? kinds[k] : n.Kind);
+    l->CellAdd(2, n.Office);
+    l->CellAdd(3, n.Number);
+    l->CellAdd(4, n.Date);
     l->RowAdd();
   }
+  l->Sort();
   l->UpdateEnd();
+}
+
+void TFormStavka::NoticesInShownOrder() {
+  TLxColLi *l = Notices->ColLi;
+  std::vector<TSectionNotice> shown;
+  for (int i = 0; i < int(FSection.Notices.size()); ++i) {
+    const int row = l->RowOfLine(i);
+    if (row < 0 || size_t(row) >= FSection.Notices.size())
+      return;
+    shown.push_back(FSection.Notices[size_t(row)]);
+  }
+  FSection.Notices = std::move(shown);
+}
+
+void TFormStavka::LinesInShownOrder() {
+  std::vector<TSectionLine> shown;
+  for (int i = 0; i < int(FSection.Lines.size()); ++i) {
+    const int row = Lines->RowOfLine(i);
+    if (row < 0 || size_t(row) >= FSection.Lines.size())
+      return;
+    shown.push_back(FSection.Lines[size_t(row)]);
+  }
+  FSection.Lines = std::move(shown);
+}
+
+void TFormStavka::CancelForbid() {
+  FCancelForbidden = true;
+  BitBtnCancel->setEnabled(false);
 }
 
 void TFormStavka::ButtonsUpdate(int) {
@@ -1021,8 +1127,10 @@ void TFormStavka::NoticeRun(int Row) {
   if (Row >= int(FSection.Notices.size()))
     return;
   TFormStavUved dialog(this);
-  if (Row >= 0)
-    dialog.NoticeSet(FSection.Notices[size_t(Row)]);
+  // A new notice starts from the one selected.
+  const int from = Row >= 0 ? Row : Notices->ColLi->RowSelected();
+  if (from >= 0 && size_t(from) < FSection.Notices.size())
+    dialog.NoticeSet(FSection.Notices[size_t(from)]);
   for (;;) {
     if (!dialog.Execute())
       return;
@@ -1042,11 +1150,13 @@ void TFormStavka::NoticeRun(int Row) {
     }
     if (again)
       continue;
+    CancelForbid();
     if (Row >= 0)
       FSection.Notices[size_t(Row)] = n;
     else
       FSection.Notices.push_back(n);
     Notices->Fill();
+    Notices->ColLi->RowSelect(Row >= 0 ? Row : int(FSection.Notices.size()) - 1);
     return;
   }
 }
@@ -1083,7 +1193,7 @@ bool TFormStavka::PageJump(QWidget *Focus) {
     page = 2, to = Notices->ColLi->ListBox;
   else if (isAny({Notices->ColLi->ListBox, Notices->BitBtnDel}))
     page = 3, to = Entered("НИ");
-  else if (isAny({MemoTax}))
+  else if (isAny({MemoTax}) || (Row.BalanceDerived && isAny({Entered("НД-")})))
     page = 0, to = ButtonPDTax;
   if (!to)
     return false;
@@ -1115,7 +1225,8 @@ bool TFormStavka::KeyPreview(QWidget *Control, QKeyEvent *Event) {
     return true;
   }
   const bool star = KeyTyped(Event, '*');
-  if (!star && !KeyTyped(Event, '+'))
+  const bool move = Event->text().size() == 1 && CpToQt(Row.MoveKeys).contains(Event->text());
+  if (!star && !move)
     return false;
   const bool asPlus =
       !star || ComputedCopy(Control) || Within(MemoSum, Control) || Within(MemoTax, Control);

@@ -172,6 +172,16 @@ struct TStavkaRow {
   // of a card of one rate and counted into its debts (the 2005 and 2006 forms); otherwise
   // kept unseen and counting for nothing.
   bool PastTaxes = false;
+  // Captions worded otherwise (by key), and the keys laid out first in their order.
+  std::vector<std::pair<std::string, std::string>> Captions = {};
+  std::vector<std::string> Order = {};
+  // The taxpayer's debt and the overpayment (НД+, НД-) shown only as derived from the taxes,
+  // read-only, without a computed twin (the 2013 form).
+  bool BalanceDerived = false;
+  // The sums' edits hint "Сумма расчетная" and "Сумма фактическая".
+  bool SumHints = false;
+  // The keys that move on as Tab does ("+" also from page to page).
+  const char *MoveKeys = "+";
 
   bool Omits(const std::string &Key) const;
 };
@@ -250,6 +260,11 @@ private:
   void ValuesFromEdits();
   void NoticesFill();
   void NoticeRun(int Row);
+  // The notices are kept in the order the list shows them.
+  void NoticesInShownOrder();
+  // The lines likewise: the card keeps them in the order the list shows them.
+  void LinesInShownOrder();
+  void CancelForbid();
   // "*" in an entered value: its computed twin copied in; false for a control that is none.
   bool ComputedCopy(QWidget *Control);
 
@@ -260,7 +275,7 @@ private:
   int FTaxInputMode = 1;
   TSection FSection;
   TSectionComputed FComputed;
-  std::vector<std::pair<std::string, QLineEdit *>> FEntered, FComputedEdits;
+  std::vector<std::pair<std::string, QLineEdit *>> FEntered, FComputedEdits, FDerived;
   bool FFilling = false;
   bool FCancelForbidden = false;
 };

@@ -121,10 +121,10 @@ namespace {
 
 // The signatures under a register: the agent's and the seal, the dates of handing in and
 // taking, and the tax office's.
-void Signatures(TRtfPage &Page, const char *Seal, const char *Taken, const char *Official) {
+void Signatures(TRtfPage &Page, const char *Seal, const char *Taken, const char *Official,
+                const char *Agent = "Подпись налогового агента") {
   const std::string under = "\\tab \\ul \\tab \\ulnone ";
-  Par(Page, L, 9, "\\par \\par \\par " + RtfEscaped("Подпись налогового агента") + under + "\\par ",
-      ";3969;6804");
+  Par(Page, L, 9, "\\par \\par \\par " + RtfEscaped(Agent) + under + "\\par ", ";3969;6804");
   Par(Page, L, 9, "\\par \\tab " + RtfEscaped(Seal) + "\\par \\par \\par ", ";1134;3969;6804");
   Par(Page, L, 9,
       RtfEscaped("Дата представления в налоговый орган") + under + "\\par \\par " +
@@ -231,7 +231,7 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
     Page.TextCellsWrite({{L, 18, false, "Итого справок:"}, {C, 18, false, count}}, true);
   }
   Signatures(Page, "М.П. (при наличии)", "Дата принятия в налоговом органе",
-             "Должностное лицо налогового органа ");
+             "Должностное лицо налогового органа ", Row.AgentSignature);
   Page.ParWrite(18);
   Page.EndWrite();
 }
@@ -259,7 +259,7 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
   SumsTableWrite(Page, rows, NumStrAdd, NumStrAdd);
   if (Row.SumsSignatures)
     Signatures(Page, "М.П.", "Дата принятия в налоговый орган ",
-               "Подпись работника налогового органа ");
+               "Подпись работника налогового органа ", Row.AgentSignature);
   Page.ParWrite(18);
   Page.EndWrite();
 }

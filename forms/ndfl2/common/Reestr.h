@@ -47,6 +47,8 @@ struct TReestrRow {
   // The agent's territory code under its OKATO; the table ends in an empty "Итого:" row
   // instead of the count of the certificates.
   bool Okato = false, TotalEmpty = false;
+  // The agent's signature line, as the edition words it (the 2013 form's ends with a blank).
+  const char *AgentSignature = "Подпись налогового агента";
 };
 // The head edition's row.
 extern const TReestrRow ReestrHeadRow;

@@ -94,6 +94,12 @@ std::string RateCodeOf(const std::string &Stored) {
   return Stored == "д" ? "Ы" : Stored == "п" ? "Н" : Stored;
 }
 
+void LinesListOrder(std::vector<TSectionLine> &Lines) {
+  std::stable_sort(Lines.begin(), Lines.end(), [](const TSectionLine &A, const TSectionLine &B) {
+    return IntOfStr(A.Month) < IntOfStr(B.Month);
+  });
+}
+
 std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card) {
   const int32_t count = IntOfStr(Card.FieldGet("СтавКол", ""));
   std::vector<TSection> sections;

@@ -57,6 +57,9 @@ std::string RateCodeOf(const std::string &Stored);
 
 // The card's sections (СтавКол of them).
 std::vector<TSection> SectionsLoad(const TSectionTable &Table, TLxBInfo &Card);
+// The lines in the order their list shows them at first: by month, a line of no month (13)
+// last, lines of one month as they came. A card keeps its lines in that order.
+void LinesListOrder(std::vector<TSectionLine> &Lines);
 // Removes what the Loaded sections held and writes Sections with their count.
 void SectionsSave(const TSectionTable &Table, TLxBInfo &Card, int32_t Loaded,
                   const std::vector<TSection> &Sections);

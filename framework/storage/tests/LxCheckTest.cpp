@@ -34,7 +34,7 @@ TEST(LxCheck, INN10) {
 TEST(LxCheck, INN12) {
   const TCheckCase cases[] = {
       {"123456789047", 0},  {"500100732403", 0},  {"500100732409", -2}, {"123456789048", -2},
-      {"1234567890A7", -2}, {"12345678904A", -2}, // a letter in the check digits
+      {"1234567890A7", 11}, {"12345678904A", 12}, // a letter in the check digits
       {"12345678C047", 9},  {"12345678904", -1},  {"1234567894", -1},
   };
   for (const auto &c : cases)

@@ -134,16 +134,13 @@ TEST_F(Xml501Test, LegalEntitysCertificates) {
   EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
 }
 
-// An eight-character date that is no date names the file as the date record reads it, not by
-// the default of 1 January 2001, and dates the certificates today.
+// An eight-character date that is no date names the file by the default of 1 January 2001,
+// not by the parts of it a date could take, and dates the certificates today.
 TEST_F(Xml501Test, ADateThatIsNoDate) {
   RecordsAppend(Job + "People.LXB", {Cards[0], Cards[2]});
   TOpenerStandIn opener;
   const std::string saved = Saved("20110231", mrNo);
-  TLxDate read;
-  read.YMDSet("20110231");
-  EXPECT_NE(read.YMDGet(), "20010101");
-  EXPECT_EQ(saved, Job + NameOf(read.YMDGet()));
+  EXPECT_EQ(saved, Job + NameOf("20010101"));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//Документ/@ДатаДок)", saved}, out), 0);
   EXPECT_EQ(QtToCp(QString::fromStdString(out).trimmed()), DateTextToday(""));

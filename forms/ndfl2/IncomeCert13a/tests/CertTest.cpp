@@ -14,6 +14,7 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 
@@ -111,6 +112,28 @@ TEST_F(CertTest, ANumberOfAnotherCertificateIsAnError) {
       .Answer(mrOK);
   EXPECT_EQ(UiModalShow(&editor), 2);
   EXPECT_EQ(focus, "EditNumber");
+}
+
+// The 2013 editor gives the hints of the person's particulars, capitals in every edit of the
+// main page and its own caption of the address abroad; it keeps no correction number.
+TEST_F(CertTest, MainPageOfThe2013Editor) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const auto hint = [&editor](const char *Name) {
+    return QtToCp(ChildNamed(&editor, Name)->toolTip());
+  };
+  EXPECT_EQ(hint("EditName2"), "Отчество физического лица");
+  EXPECT_EQ(hint("EditARus"), "Адрес физического лица в России");
+  EXPECT_EQ(hint("EditTN"), "Номер карточки физического лица (определяется при \"Импорте\")");
+  EXPECT_EQ(ChildNamed(&editor, "EditTN")->focusPolicy(), Qt::ClickFocus);
+  EXPECT_EQ(editor.minimumSize(), QSize(480, 440));
+  // The whole page fits a 1366x768 screen with the window's buttons.
+  EXPECT_LE(editor.sizeHint().height(), 768 - 40);
+  EXPECT_LE(editor.sizeHint().width(), 1366);
+  const auto labels = editor.findChildren<QLabel *>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](QLabel *l) { return QtToCp(l->text()) == "Адрес про&жив."; }));
+  for (const char *n : {"EditName", "EditDocNum", "EditINN"})
+    EXPECT_EQ(ChildNamed(&editor, n)->font().capitalization(), QFont::AllUppercase) << n;
 }
 
 } // namespace

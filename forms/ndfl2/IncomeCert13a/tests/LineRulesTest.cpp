@@ -1,7 +1,15 @@
 // The line rules of the 2013 form: a line needs one code, of either kind, where the head
 // edition asks a month line for its income code and a line of no month for its deduction code.
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
+#include "forms/ndfl2/common/FormStavka.h"
+#include "forms/ndfl2/common/tests/SectionFixture.h"
+#include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace incomecert13a {
@@ -52,6 +60,34 @@ TEST(LineRules2013, FirstFindingAgainstTheHeadEdition) {
   ASSERT_FALSE(none.empty());
   EXPECT_EQ(none.front().Text,
             "\rНе указан код дохода или вычета!\r\rУкажите код или выберите его из справочника.\r");
+}
+
+// The 2013 line editor words its line of no month as its form does, and "~", "Ё", "ё" and the
+// grave accent move on as "+" does, never typed.
+struct LineEditor2013Test : ndfl2::TSectionFixture {};
+
+TEST_F(LineEditor2013Test, NoMonthItemAndMoveKeys) {
+  const TBooks books;
+  ndfl2::TFormP050JPDJ editor(books, Params);
+  editor.Rules = &LineRules;
+  std::string item;
+  std::vector<std::string> after;
+  User().In("FormP050JPDJ").Then([&](QDialog *e) {
+    item = QtToCp(editor.ComboBoxMonth->itemText(12));
+    for (const char *typed : {"~", "ё", "Ё", "`"}) {
+      editor.EditPro->setFocus();
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(typed));
+      QApplication::sendEvent(editor.EditPro, &key);
+      after.push_back(QtToCp(e->focusWidget()->objectName()) + "|" +
+                      QtToCp(editor.EditPro->text()));
+    }
+    editor.BitBtnCancel->click();
+  });
+  EXPECT_FALSE(editor.Execute("Добавление дохода/вычета", 1, "П"));
+  EXPECT_EQ(item, "00 - Нет (для стандартных и имущественных вычетов)");
+  for (const std::string &a : after)
+    EXPECT_EQ(a.substr(a.size() - 1), "|") << a;
+  EXPECT_NE(after[0].rfind("EditPro|", 0), 0u) << after[0];
 }
 
 } // namespace

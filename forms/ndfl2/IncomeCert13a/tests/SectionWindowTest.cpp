@@ -1,15 +1,21 @@
 // The section window of the 2013 form: no social deductions and no advance payments, the
 // property notice as three fields of the section on the sums page in place of the list of
 // notices; a notice alone gives the window content, so Cancel is locked.
+#include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/tests/SectionFixture.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace incomecert13a {
@@ -62,6 +68,55 @@ TEST_F(SectionWindowTest, ANoticeNumberLocksCancel) {
   form.EditRightNum->setText(QStringLiteral("5"));
   EXPECT_TRUE(form.CancelForbidden());
   EXPECT_FALSE(form.BitBtnCancel->isEnabled());
+}
+
+// The sums and taxes as the 2013 form words and orders them; the debt and the overpayment are
+// only derived, shown read-only and kept with the section.
+TEST_F(SectionWindowTest, SumsAndTaxesOfThe2013Form) {
+  TFormStavka form(Globals, Params, "2014", 1, nullptr, SectionRow);
+  std::vector<std::string> captions;
+  for (QWidget *page : {form.PageControl1->widget(1), form.PageControl1->widget(2)}) {
+    auto *grid = page->findChild<QGridLayout *>();
+    for (int r = 1; r < grid->rowCount(); ++r)
+      if (QLayoutItem *i = grid->itemAtPosition(r, 0); i && qobject_cast<QLabel *>(i->widget()))
+        captions.push_back(QtToCp(static_cast<QLabel *>(i->widget())->text()));
+  }
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"Общая сумма дохода", "Сумма стандартных вычетов",
+                                      "Сумма имущественных вычетов", "Сумма прочих вычетов",
+                                      "Облагаемая сумма", "Сумма дохода без примененных вычетов",
+                                      "Налог исчисленный", "Налог удержанный",
+                                      "Налог перечисленный", "Долг за налогоплательщиком (+)",
+                                      "Налог, излишне удержанный налоговым агентом (-)"}));
+  EXPECT_EQ(form.ComputedEdit("НД+"), nullptr);
+  EXPECT_TRUE(form.Entered("НД-")->isReadOnly());
+  EXPECT_EQ(QtToCp(form.Entered("УУ")->toolTip()), "Сумма фактическая");
+  EXPECT_EQ(QtToCp(form.ComputedEdit("УУ")->toolTip()), "Сумма расчетная");
+  form.Entered("НИ")->setText(QStringLiteral("1000"));
+  form.Entered("НУ")->setText(QStringLiteral("1100"));
+  EXPECT_EQ(QtToCp(form.Entered("НД-")->text()), "100");
+  EXPECT_EQ(QtToCp(form.Entered("НД+")->text()), "0");
+  std::vector<std::string> moved;
+  User().In("FormStavka").Then([&](QDialog *w) {
+    // "~" and "ё" move on as "+": from the notice's office to the taxes, from the
+    // overpayment back to the rate.
+    for (const auto &[page, from, typed] :
+         {std::tuple<int, QWidget *, const char *>{1, form.EditRightFNS, "~"},
+          {2, form.Entered("НД-"), "ё"}}) {
+      form.PageControl1->setCurrentIndex(page);
+      from->setFocus();
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(typed));
+      QApplication::sendEvent(from, &key);
+      moved.push_back(QtToCp(w->focusWidget()->objectName()));
+    }
+    ClickButton(w, "BitBtnOK");
+  });
+  ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(moved, (std::vector<std::string>{"EditTaxCount", "ButtonPDTax"}));
+  EXPECT_EQ(form.Section().Value("НД-"), "100");
+  const auto labels = form.findChildren<QLabel *>();
+  EXPECT_TRUE(std::any_of(labels.begin(), labels.end(),
+                          [](QLabel *l) { return QtToCp(l->text()) == "Номер (код) ИФНС"; }));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -318,6 +319,29 @@ TEST_F(CertTest, ParametersStandWithoutTheList) {
   EXPECT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(values[dvYear], "2015");
   EXPECT_NE(box.find("Необходим модуль \"AddrDir08a.dll\""), std::string::npos) << box;
+}
+
+// The 2015 editor gives its hints, the remark of the correction number and capitals in every
+// edit of the main page; the personnel number and the remembering buttons take no tab stop.
+TEST_F(CertTest, MainPageOfThe2015Editor) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const auto hint = [&editor](const char *Name) {
+    return QtToCp(ChildNamed(&editor, Name)->toolTip());
+  };
+  EXPECT_EQ(hint("EditKorr"), "Номер корректировки");
+  EXPECT_EQ(hint("EditNumber"), "Номер справки о доходах");
+  EXPECT_EQ(hint("BitBtnCancel"), "Завершить работу с карточкой без сохранения изменений");
+  EXPECT_EQ(QtToCp(editor.PageControl1->tabToolTip(0)), "Основные данные физического лица");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelKorrInfo"))->text()),
+            "00-первичная, 99-аннулирующая, NN-корректирующая");
+  for (const char *n : {"EditName", "EditDocNum", "EditAOther"})
+    EXPECT_EQ(ChildNamed(&editor, n)->font().capitalization(), QFont::AllUppercase) << n;
+  for (const char *n : {"EditTN", "BitBtnMainLoad", "BitBtnMainSave"})
+    EXPECT_EQ(ChildNamed(&editor, n)->focusPolicy(), Qt::ClickFocus) << n;
+  EXPECT_NE(ChildNamed(&editor, "EditNumber")->focusPolicy(), Qt::ClickFocus);
+  // The whole page fits a 1366x768 screen with the window's buttons.
+  EXPECT_LE(editor.sizeHint().height(), 768 - 40);
+  EXPECT_LE(editor.sizeHint().width(), 1366);
 }
 
 } // namespace

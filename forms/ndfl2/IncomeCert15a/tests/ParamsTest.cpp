@@ -131,6 +131,8 @@ TEST_F(ParamsCheckTest, TheWindowOfThe2015Form) {
   EXPECT_EQ(Form.Combo("ComboBoxReorg"), nullptr);
   EXPECT_EQ(Form.BitBtnRem, nullptr);
   EXPECT_EQ(QtToCp(Form.PageControlMain->tabText(1)), "Рек&визиты плательщика");
+  EXPECT_EQ(Form.minimumWidth(), 600);
+  EXPECT_EQ(Form.minimumHeight(), 600);
 }
 
 TEST_F(ParamsCheckTest, EachCheckWithItsControl) {

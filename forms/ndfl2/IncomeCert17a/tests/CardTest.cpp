@@ -16,6 +16,7 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -54,6 +55,8 @@ TEST_F(CardTest, CardThroughTheEditorAndBack) {
   EXPECT_EQ(editor.CardCode, "7");
   EXPECT_EQ(TextOf(editor.Edit("EditDateBorn")), "15.02.1990");
   EXPECT_EQ(TextOf(editor.Edit("EditKorr")), "00");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelKorrInfo"))->text()),
+            "00-первичная, 99-аннулирующая, NN-корректирующая");
   ASSERT_EQ(editor.Sections.size(), 3u);
   EXPECT_EQ(editor.Sections[0].RateCode, "Н");
   ASSERT_EQ(editor.Sections[0].Lines.size(), 2u);
@@ -207,6 +210,22 @@ TEST_F(CardTest, CheckOfASection) {
 
 namespace incomecert17a {
 namespace {
+
+// After "Вернуться" the warnings of the person show the main page, those of the sections the
+// sections' list, whichever page was shown.
+TEST_F(CardTest, WarningsPageOfThe2017Form) {
+  TFormP050Job editor(TestHost(), Params, Use);
+  for (const auto &[warning, page] : {std::pair{21, "TabSheetMain"},
+                                      {19, "TabSheetMain"},
+                                      {8, "TabSheetMain"},
+                                      {7, "TabSheetMain"},
+                                      {12, "TabSheetStav"},
+                                      {20, "TabSheetStav"}}) {
+    editor.PageControl1->setCurrentIndex(warning < 10 || warning == 19 || warning == 21 ? 1 : 0);
+    editor.FindingFocusMove(0, warning);
+    EXPECT_EQ(QtToCp(editor.PageControl1->currentWidget()->objectName()), page) << warning;
+  }
+}
 
 // The first finding sends the user to its field: an error always, a warning unless it is
 // kept with "Оставить так"; an error of a section opens the sections' page.

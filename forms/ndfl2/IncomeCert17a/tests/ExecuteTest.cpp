@@ -75,6 +75,8 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
         }
         seen["list"] = QtToCp(w->windowTitle());
         seen["renum"] = EditText(w, "EditRenum");
+        seen["print"] = QtToCp(ChildNamed(w, "BitBtnPrint")->toolTip());
+        seen["reestr"] = QtToCp(ChildNamed(w, "BitBtnReestr")->toolTip());
         ClickButton(w, "BitBtnCancel");
       });
   ASSERT_TRUE(TestHost().Execute(values));
@@ -91,6 +93,8 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(seen["list"], "Отчет: Справки за 2017");
   EXPECT_EQ(seen["maximised"], "yes");
   EXPECT_EQ(seen["renum"], "1");
+  EXPECT_EQ(seen["print"], "Формирование и просмотр справок о доходах");
+  EXPECT_EQ(seen["reestr"], "Формирование и просмотр реестра сведений");
   auto card = InitCard();
   EXPECT_EQ(card["ГО"], "2017");
   EXPECT_EQ(card["FNSA"], "7701");
@@ -106,6 +110,47 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(StrLeft(g.FileXmlStem, 48), "NO_NDFL2_7701_7701_7707083893770701001_20180215_");
   EXPECT_EQ(g.FileXml, g.FileXmlStem + ".xml");
   EXPECT_TRUE(OsFileExists(Job + "People.LXB"));
+}
+
+// The log names every folder of the document and of the products, and each module as it is
+// loaded and again as it is unloaded.
+TEST_F(ExecuteTest, LogOfFoldersAndModules) {
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TDocValues values = NewValues();
+  User()
+      .In(Params)
+      .Then([](QDialog *w) { ClickButton(w, "BitBtnOK"); })
+      .In(List)
+      .Then([](QDialog *w) { ClickButton(w, "BitBtnCancel"); });
+  ASSERT_TRUE(TestHost().Execute(values));
+  TestHost().LogDisable();
+  const std::string log = LogText();
+  size_t at = 0;
+  for (const char *line : {"PathApplication=",
+                           "PathSystem=",
+                           "PathARus=",
+                           "PathJob=",
+                           "PathLxsoft=",
+                           "PathMirvMain=",
+                           "PathMirvPeople=",
+                           "PathMirvTaxcard=",
+                           "PathOrdel=",
+                           "PathOrdelData=",
+                           "Загрузка модулей...",
+                           "- LxB-Справочники",
+                           "- DBF-Справочники",
+                           "- Адрес в России",
+                           "Загрузка модулей завершена",
+                           "Выгрузка модулей...",
+                           "- Адрес в России",
+                           "- DBF-Справочники",
+                           "- LxB-Справочники",
+                           "Выгрузка модулей завершена"}) {
+    at = log.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << log;
+    ++at;
+  }
 }
 
 // Each road that does not accept the parameters answers false and gives nothing back; a

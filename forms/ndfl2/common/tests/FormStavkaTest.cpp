@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -440,8 +441,96 @@ TEST_F(FormStavkaTest, LinesListKeysAndMonths) {
                       "no edit", "edit",
                       "00 - Нет (для стандартных, социальных, имущественных вычетов)", "1 "}));
   EXPECT_EQ(form.Section().Lines,
-            (std::vector<ndfl2::TSectionLine>{{"13", "", "", "126", "5.00"},
-                                              {"3", "2000", "100.00", "", ""}}));
+            (std::vector<ndfl2::TSectionLine>{{"3", "2000", "100.00", "", ""},
+                                              {"13", "", "", "126", "5.00"}}));
 }
 
 } // namespace
+
+// The notices are listed by date with their count below; a new one starts from the selected
+// one, and the section keeps them in the order shown.
+TEST_F(FormStavkaTest, NoticesListedByDate) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  ndfl2::TSection section = RateSection("П");
+  section.Notices = {{"2", "7702", "20", "20170501"}, {"1", "7701", "15", "20170301"}};
+  form.SectionSet(section);
+  TLxColLi *list = form.Notices->ColLi;
+  const auto shown = [list](int Line, int Col) {
+    std::string t;
+    list->CellTextGet(Col, list->RowOfLine(Line), t, "");
+    return t;
+  };
+  EXPECT_EQ(shown(0, 4), "01.03.2017");
+  EXPECT_EQ(shown(0, 1), "1 - Имущественный вычет");
+  EXPECT_EQ(shown(1, 4), "01.05.2017");
+  EXPECT_EQ(list->TotalGet(1), "2");
+  std::map<std::string, std::string> seen;
+  User()
+      .In("FormStavka")
+      .Then([&](QDialog *w) {
+        list->LineSelect(1);
+        ClickButton(w, "PanelUvedLxMasterBitBtnAdd");
+        seen["after"] = ChildNamed(w, "BitBtnCancel")->isEnabled() ? "on" : "off";
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("FormStavUved")
+      .Then([&](QDialog *d) {
+        seen["fns"] = Text(d, "EditFNS");
+        seen["date"] = Text(d, "EditDate");
+        Type(d, "EditNum", "21");
+        Type(d, "EditDate", "01.02.2017");
+        ClickButton(d, "BitBtnOK");
+      });
+  ASSERT_TRUE(form.Execute());
+  EXPECT_EQ(seen["fns"], "7702");
+  EXPECT_EQ(seen["date"], "01.05.2017");
+  EXPECT_EQ(seen["after"], "off");
+  EXPECT_EQ(form.Section().Notices,
+            (std::vector<ndfl2::TSectionNotice>{{"2", "7702", "21", "20170201"},
+                                                {"1", "7701", "15", "20170301"},
+                                                {"2", "7702", "20", "20170501"}}));
+}
+
+// The sums and taxes stand under their heads "расчетная" and "фактическая", and the window of
+// every edition's row fits a 1366x768 screen with its buttons.
+TEST_F(FormStavkaTest, HeadsBesideTheCellsAndTheScreenFitted) {
+  for (const ndfl2::TStavkaRow *row : {&ndfl2::StavkaHead, &ndfl2::Stavka2013}) {
+    TFormStavka form(Globals, Params, "2017", 1, nullptr, *row);
+    for (const char *key : {"УУ", "НИ"}) {
+      QWidget *page = form.Entered(key)->parentWidget();
+      std::vector<std::string> heads;
+      for (QLabel *l : page->findChildren<QLabel *>())
+        if (l->text() == CpToQt("расчетная") || l->text() == CpToQt("фактическая"))
+          heads.push_back(QtToCp(l->text()));
+      EXPECT_EQ(heads.size(), 2u) << key;
+    }
+    const QSize hint = form.sizeHint();
+    EXPECT_LE(hint.width(), 1366);
+    EXPECT_LE(hint.height(), 768 - 40);
+  }
+}
+
+// The section takes its lines back in the order its list shows them: by month, the lines of no
+// month last; and so does a section of an import.
+TEST_F(FormStavkaTest, LinesKeptInTheOrderShown) {
+  TFormStavka form(Globals, Params, "2017", 1);
+  form.SectionSet(RateSection("П", {{"13", "", "", "126", "500.00"},
+                                    {"5", "2000", "100.00", "", ""},
+                                    {"3", "2000", "200.00", "", ""}}));
+  User().In("FormStavka").Press("BitBtnOK");
+  ASSERT_TRUE(form.Execute());
+  std::vector<std::string> months;
+  for (const ndfl2::TSectionLine &l : form.Section().Lines)
+    months.push_back(l.Month);
+  EXPECT_EQ(months, (std::vector<std::string>{"3", "5", "13"}));
+  ndfl2::TImportSource source;
+  source.RateCode = "П";
+  source.Lines = {{"7", "2000", "10.00", "", ""}, {"2", "2000", "20.00", "", ""}};
+  source.NoMonth = {{"126", "1400.00"}};
+  const ndfl2::TSection imported =
+      ndfl2::SectionFromImport(source, {}, "13", "", "2017", form.Books, 1, ndfl2::RecountHead);
+  months.clear();
+  for (const ndfl2::TSectionLine &l : imported.Lines)
+    months.push_back(l.Month);
+  EXPECT_EQ(months, (std::vector<std::string>{"2", "7", "13"}));
+}

@@ -8,6 +8,7 @@
 #include "testkit/TestKit.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -93,6 +94,37 @@ TEST_F(LineEditorTest, CaptionsWithAMarkedLetterLabelTheirFields) {
   EXPECT_EQ(buddies, (std::map<std::string, std::string>{{"&3. Сумма", "EditProSum"},
                                                          {"&5. Сумма", "EditDedSum"},
                                                          {"&6. Месяц", "ComboBoxMonth"}}));
+}
+
+// The line editor and the grid hold their fields in captioned groups; the grid's functions
+// wait, with their group, for an income code; the grid fits the screen.
+TEST_F(LineEditorTest, GroupsOfTheLineEditorAndTheGrid) {
+  const auto titles = [](QWidget *W) {
+    std::map<std::string, std::string> t;
+    for (QGroupBox *g : W->findChildren<QGroupBox *>())
+      t[QtToCp(g->objectName())] = QtToCp(g->title());
+    return t;
+  };
+  TFormP050JPDJ editor(Books, Params);
+  EXPECT_EQ(titles(&editor),
+            (std::map<std::string, std::string>{{"GroupBoxMonth", " Месяц дохода "},
+                                                {"GroupBoxPro", " Доход "},
+                                                {"GroupBoxDed", " Вычет "}}));
+  EXPECT_TRUE(ChildNamed(&editor, "GroupBoxPro")->isAncestorOf(ChildNamed(&editor, "EditProSum")));
+  TFormP050JM12 grid(Books, Params);
+  EXPECT_EQ(titles(&grid),
+            (std::map<std::string, std::string>{{"GroupBoxCode", " &3. Коды "},
+                                                {"GroupBoxMonth", " &2. Суммы по месяцам "},
+                                                {"GroupBoxFun", " &4. Функции "}}));
+  EXPECT_TRUE(ChildNamed(&grid, "GroupBoxMonth")->isAncestorOf(ChildNamed(&grid, "EditDedSum12")));
+  User().In("FormP050JM12").Then([&](QDialog *g) {
+    EXPECT_FALSE(ChildNamed(g, "GroupBoxFun")->isEnabled());
+    Type(g, "EditPro", "2000");
+    EXPECT_TRUE(ChildNamed(g, "GroupBoxFun")->isEnabled());
+    EXPECT_LE(g->height(), 768 - 40);
+    ClickButton(g, "BitBtnCancel");
+  });
+  EXPECT_FALSE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
 }
 
 TEST_F(LineEditorTest, PickersFilterByTheRateAndTheIncomeAndShowTheNames) {
