@@ -16,10 +16,13 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <set>
 
@@ -242,6 +245,35 @@ TEST_F(PersonTest, FarmMemberContributionsProrated) {
   TextSet(e.Fields.Edit("EditOPS"), "1.00");
   User().In("Внимание!").Answer(mrCancel).In("Внимание!").Answer(mrCancel); // "Оставить так"
   EXPECT_TRUE(e.BitBtnOKClick());
+}
+
+// The farm member editor of the 2017 calculation reads as its form: the membership dates under
+// their heading, the contributions under the caption of row 090; "*" in a contribution moves on.
+TEST_F(PersonTest, FarmMemberEditorShowsTheFormsWording) {
+  TFormRaz2P1 e;
+  QGridLayout *grid = e.Fields.Grid(0);
+  const auto line = [grid](QWidget *W) {
+    int row = -1, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return row;
+  };
+  const auto label = [&e](const char *Name) { return e.findChild<QLabel *>(CpToQt(Name)); };
+  ASSERT_NE(label("LabelPeriod"), nullptr);
+  ASSERT_NE(label("Label090"), nullptr);
+  EXPECT_EQ(QtToCp(label("LabelPeriod")->text()),
+            "Период членства в крестьянском (фермерском) хозяйстве в расчетный период");
+  EXPECT_EQ(QtToCp(label("Label090")->text()), "090 Начислено страховых взносов (руб.)");
+  EXPECT_EQ(line(label("LabelPeriod")) + 1, line(e.Fields.Edit("EditDMY1")));
+  EXPECT_EQ(line(label("Label090")) + 1, line(e.Fields.Edit("EditOPS")));
+  EXPECT_EQ(line(e.findChild<QPushButton *>(QStringLiteral("Button090"))),
+            line(e.Fields.Edit("EditOPS")));
+  e.show();
+  QLineEdit *ops = e.Fields.Edit("EditOPS");
+  TextSet(ops, "12.00");
+  ops->setFocus();
+  QTest::keyClick(ops, '*');
+  EXPECT_EQ(TextOf(ops), "12.00");
+  EXPECT_FALSE(ops->hasFocus());
 }
 
 // Appendix 9: the citizenship must be a three-digit code ("999" for none).
