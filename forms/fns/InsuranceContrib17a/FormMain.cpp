@@ -264,6 +264,10 @@ void TFormMain::PagesBuild() {
   Section1Build(r1);
   Section2Build(r2);
   auto *r3Layout = new QVBoxLayout(r3);
+  auto *r3Head =
+      new QLabel(CpToQt("Раздел 3. Персонифицированные сведения о застрахованных лицах"), r3);
+  r3Head->setObjectName(QStringLiteral("LabelR3"));
+  r3Layout->addWidget(r3Head);
   auto *panelR3 = new QWidget(r3);
   panelR3->setObjectName(QStringLiteral("PanelR3"));
   r3Layout->addWidget(panelR3, 1);
@@ -650,8 +654,16 @@ void TFormMain::Section2Build(QWidget *Page) {
     FStored.push_back({codeKey, code, TFieldKind::TextBox});
     form->addRow(CpToQt(caption), StoredEdit(panel, sumKey, TFieldKind::Amount));
   }
+  auto *heading = new QLabel(CpToQt("Приложение &1 Расчет сумм страховых взносов, подлежащих "
+                                    "уплате за главу и членов крестьянского (фермерского) "
+                                    "хозяйства к разделу 2"),
+                              panel);
+  heading->setObjectName(QStringLiteral("LabelR2P1a"));
+  heading->setWordWrap(true);
+  pl->addWidget(heading);
   auto *host = new QWidget(panel);
   host->setObjectName(QStringLiteral("PanelR2P1"));
+  heading->setBuddy(host);
   pl->addWidget(host, 1);
 }
 

@@ -202,6 +202,34 @@ TEST_F(PersonTest, SexRuleAndCardChecks) {
   EXPECT_NE(texts[0].find("2 > 1"), std::string::npos) << texts[0];
 }
 
+// The person card of the 2017 calculation shows the form's line code beside each field, the
+// heading of the three insured marks above them, and the form's hints of its two numbers.
+TEST_F(PersonTest, PersonCardShowsLineCodesAndTheInsuredHeading) {
+  TFormRaz3 e(TestHost());
+  QGridLayout *grid = e.Fields.Grid(0);
+  const auto line = [grid](QWidget *W) {
+    int row = -1, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return row;
+  };
+  const std::pair<const char *, const char *> codes[] = {
+      {"EditKorr", "010"}, {"EditNumber", "040"}, {"EditINN", "060"},     {"EditSNILS", "070"},
+      {"EditF", "080"},    {"EditDocNum", "150"}, {"ComboBoxOPS", "160"}, {"ComboBoxOSS", "180"}};
+  for (const auto &[name, code] : codes) {
+    auto *l = e.findChild<QLabel *>(CpToQt(std::string("LabelLine") + name));
+    ASSERT_NE(l, nullptr) << name;
+    EXPECT_EQ(QtToCp(l->text()), code);
+    EXPECT_EQ(line(l), line(e.findChild<QWidget *>(CpToQt(name)))) << name;
+  }
+  auto *heading = e.findChild<QLabel *>(QStringLiteral("LabelInsured"));
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(QtToCp(heading->text()), " &5. Признак застрахованного лица в системе: ");
+  EXPECT_EQ(line(heading) + 1, line(e.Fields.Combo("ComboBoxOPS")));
+  EXPECT_EQ(QtToCp(e.Fields.Edit("EditSNILS")->toolTip()),
+            "Номер свидетельства ПФ РФ (пластиковой карточки) физического лица");
+  EXPECT_EQ(QtToCp(e.Fields.Edit("EditINN")->toolTip()), "ИНН физического лица");
+}
+
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of
 // partial months, each part rounded on its own.
 TEST_F(PersonTest, FarmMemberContributionsProrated) {

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 
 namespace insurancecontrib17a {
 namespace {
@@ -308,6 +309,22 @@ TEST_F(ContribButtonsTest, Appendix2ShowsTheFormsWording) {
   const QSize least = Main().minimumSizeHint().expandedTo(Main().minimumSize());
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 768);
+}
+
+// The lists of section 2 appendix 1 and of section 3 stand under the form's headings.
+TEST_F(ContribButtonsTest, ListsOfSections2And3UnderTheirHeadings) {
+  const std::tuple<const char *, const char *, const char *> heads[] = {
+      {"LabelR2P1a",
+       "Приложение &1 Расчет сумм страховых взносов, подлежащих уплате за главу и членов "
+       "крестьянского (фермерского) хозяйства к разделу 2",
+       "PanelR2"},
+      {"LabelR3", "Раздел 3. Персонифицированные сведения о застрахованных лицах", "TabSheetR3"}};
+  for (const auto &[name, text, parent] : heads) {
+    auto *l = Main().findChild<QLabel *>(CpToQt(name));
+    ASSERT_NE(l, nullptr) << name;
+    EXPECT_EQ(QtToCp(l->text()), text);
+    EXPECT_EQ(QtToCp(l->parentWidget()->objectName()), parent);
+  }
 }
 
 TEST_F(ContribButtonsTest, NextPeriodCarriesTheColumns) {
