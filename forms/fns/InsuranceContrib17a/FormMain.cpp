@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 #include <limits>
 
 namespace insurancecontrib17a {
@@ -183,6 +184,21 @@ std::string AppendixCaption(int N) {
   return N < 10 ? "Прил. &" + StrOfInt(N) : std::string("Прил. 1&0");
 }
 
+// The heads of the title page's two columns above its rows.
+void ColumnHeadsAdd(QWidget *Page, const char *Stem) {
+  auto *layout = static_cast<QBoxLayout *>(Page->layout());
+  auto *heads = new QHBoxLayout;
+  for (const auto &[suffix, text, stretch] :
+       {std::tuple{"HeadName", "Показатели", 1}, {"HeadValue", "Значения показателей", 2}}) {
+    auto *l = new QLabel(CpToQt(text), Page);
+    l->setObjectName(CpToQt(std::string("Label") + Stem + suffix));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::StyledPanel);
+    heads->addWidget(l, stretch);
+  }
+  layout->insertLayout(0, heads);
+}
+
 QWidget *ScrollPage(QWidget *Page, QWidget *&Inner) {
   auto *layout = new QVBoxLayout(Page);
   auto *scroll = new QScrollArea(Page);
@@ -297,6 +313,8 @@ void TFormMain::PagesBuild() {
                           .InfoStart = "___"},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
+  ColumnHeadsAdd(firm, "Firm");
+  ColumnHeadsAdd(form, "Form");
   // The year is four digits, the correction number an integer.
   QLineEdit *year = Sender->Fields.Edit("EditYear");
   EditKeyPressSet(year, EditKeyDigits);
