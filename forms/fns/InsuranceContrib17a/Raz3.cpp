@@ -75,8 +75,9 @@ const char *const KindCaptionsFixed[] = {"Предыдущие", nullptr,   null
                                          nullptr,      "Квартал", "Всего (год)"};
 
 TLxColLiColumn SumColumn(const char *Header) {
-  return {.WidthKind = TLxWidthKind::Weight,
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
           .Width = 25,
+          .Caption = " 0000000.00 ",
           .HeaderText = Header,
           .HeaderAlign = TLxAlign::Center,
           .Storage = TLxStorage::Shown,
@@ -207,13 +208,13 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   MasterDoptar = std::make_unique<TLxMaster>(panelDoptar);
   MasterSum->OnFill = [](TLxMaster *, TLxColLi *l) {
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   {.WidthKind = TLxWidthKind::Weight,
-                    .Width = 12,
+                   {.WidthKind = TLxWidthKind::Caption,
+                    .Caption = " Месяц ",
                     .HeaderText = " Месяц ",
                     .HeaderAlign = TLxAlign::Center,
                     .Storage = TLxStorage::Shown},
-                   {.WidthKind = TLxWidthKind::Weight,
-                    .Width = 8,
+                   {.WidthKind = TLxWidthKind::Caption,
+                    .Caption = " ШШШШ ",
                     .HeaderText = "Код",
                     .HeaderAlign = TLxAlign::Center,
                     .Storage = TLxStorage::Shown},
@@ -225,13 +226,13 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   };
   MasterDoptar->OnFill = [](TLxMaster *, TLxColLi *l) {
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   {.WidthKind = TLxWidthKind::Weight,
-                    .Width = 12,
+                   {.WidthKind = TLxWidthKind::Caption,
+                    .Caption = " Предыдущие ",
                     .HeaderText = " Предыдущие ",
                     .HeaderAlign = TLxAlign::Center,
                     .Storage = TLxStorage::Shown},
-                   {.WidthKind = TLxWidthKind::Weight,
-                    .Width = 8,
+                   {.WidthKind = TLxWidthKind::Caption,
+                    .Caption = " ШШШШ ",
                     .HeaderText = "Код",
                     .HeaderAlign = TLxAlign::Center,
                     .Storage = TLxStorage::Shown},

@@ -230,6 +230,29 @@ TEST_F(PersonTest, PersonCardShowsLineCodesAndTheInsuredHeading) {
   EXPECT_EQ(QtToCp(e.Fields.Edit("EditINN")->toolTip()), "ИНН физического лица");
 }
 
+// The month and code columns of the person's sums list are as wide as their samples, the
+// amounts share the rest but never narrower than an amount of seven digits.
+TEST_F(PersonTest, SumsListColumnsTakeTheirSampleWidths) {
+  TFormRaz3 e(TestHost());
+  const struct {
+    TLxMaster *Master;
+    int Col;
+    TLxWidthKind Kind;
+    const char *Sample;
+  } cases[] = {{e.MasterSum.get(), 1, TLxWidthKind::Caption, " Месяц "},
+               {e.MasterSum.get(), 2, TLxWidthKind::Caption, " ШШШШ "},
+               {e.MasterSum.get(), 3, TLxWidthKind::WeightOverCaption, " 0000000.00 "},
+               {e.MasterSum.get(), 6, TLxWidthKind::WeightOverCaption, " 0000000.00 "},
+               {e.MasterDoptar.get(), 1, TLxWidthKind::Caption, " Предыдущие "},
+               {e.MasterDoptar.get(), 4, TLxWidthKind::WeightOverCaption, " 0000000.00 "}};
+  for (const auto &c : cases) {
+    const TLxColLiItem *col = c.Master->ColLi->ColumnGet(c.Col);
+    ASSERT_NE(col, nullptr) << c.Col;
+    EXPECT_EQ(col->WidthKind, c.Kind) << c.Col;
+    EXPECT_EQ(col->Caption, c.Sample) << c.Col;
+  }
+}
+
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of
 // partial months, each part rounded on its own.
 TEST_F(PersonTest, FarmMemberContributionsProrated) {
