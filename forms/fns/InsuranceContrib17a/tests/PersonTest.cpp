@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fns/InsuranceContrib17a/Edition.h"
+#include "forms/fns/InsuranceContrib17a/Raz1P1.h"
 #include "forms/fns/InsuranceContrib17a/Raz1P9.h"
 #include "forms/fns/InsuranceContrib17a/Raz2P1.h"
 #include "forms/fns/InsuranceContrib17a/Raz3.h"
@@ -250,6 +251,22 @@ TEST_F(PersonTest, SumsListColumnsTakeTheirSampleWidths) {
     ASSERT_NE(col, nullptr) << c.Col;
     EXPECT_EQ(col->WidthKind, c.Kind) << c.Col;
     EXPECT_EQ(col->Caption, c.Sample) << c.Col;
+  }
+}
+
+// Every editor of the calculation fits a 1366x768 screen with its buttons on it.
+TEST_F(PersonTest, EditorsFitASmallScreen) {
+  TFormRaz1P1 a1;
+  TFormRaz1P9 a9(TestHost());
+  TFormRaz2P1 farm;
+  TFormRaz3 card(TestHost());
+  TFormRaz3Sum sums;
+  const std::pair<const char *, QWidget *> editors[] = {
+      {"appendix 1", &a1}, {"appendix 9", &a9}, {"farm", &farm}, {"card", &card}, {"sums", &sums}};
+  for (const auto &[name, editor] : editors) {
+    const QSize least = editor->minimumSizeHint().expandedTo(editor->minimumSize());
+    EXPECT_LE(least.width(), 1366) << name;
+    EXPECT_LE(least.height(), 768) << name;
   }
 }
 
