@@ -101,9 +101,11 @@ TRowGroup R2Group(TRowSideList<std::string> &Comments) {
                     }}}};
 }
 
-TLxColLiColumn Sum(int Weight, const char *Header) {
-  return {.WidthKind = TLxWidthKind::Weight,
+// Each column takes its weight of the free width, never narrower than its sample.
+TLxColLiColumn Sum(int Weight, const char *Header, const char *Sample) {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
           .Width = Weight,
+          .Caption = Sample,
           .SortMode = TLxSortMode::AscendingOrOff,
           .ValueType = vtDecimal,
           .HeaderText = Header,
@@ -115,8 +117,9 @@ TLxColLiColumn Sum(int Weight, const char *Header) {
 }
 
 TLxColLiColumn DateColumn(const char *Header) {
-  return {.WidthKind = TLxWidthKind::Weight,
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
           .Width = 10,
+          .Caption = " 00.00.0000 ",
           .SortMode = TLxSortMode::AscendingOrOff,
           .SortOrder = TLxSortOrder::Ascending,
           .HeaderText = Header,
@@ -278,8 +281,9 @@ void TFormD060::MastersBind() {
   MasterR1->OnFill = [](TLxMaster *, TLxColLi *l) {
     l->ColumnsSet({
         {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-        {.WidthKind = TLxWidthKind::Weight,
+        {.WidthKind = TLxWidthKind::WeightOverCaption,
          .Width = 5,
+         .Caption = " 000 ",
          .SortMode = TLxSortMode::AscendingOrOff,
          .ValueType = vtInteger,
          .HeaderText = " Ставка ",
@@ -288,12 +292,12 @@ void TFormD060::MastersBind() {
          .TotalAlign = TLxAlign::Center,
          .Storage = TLxStorage::Shown,
          .CellAlign = TLxAlign::Center},
-        Sum(15, "Доход"),
-        Sum(15, "Дивиденды"),
-        Sum(15, "Вычеты"),
-        Sum(15, "Налог"),
-        Sum(15, "Налог (на дивиденды)"),
-        Sum(15, "Аванс"),
+        Sum(15, "Доход", " 000000.00 "),
+        Sum(15, "Дивиденды", " 000000.00 "),
+        Sum(15, "Вычеты", " 000000.00 "),
+        Sum(15, "Налог", " 000000 "),
+        Sum(15, "Налог (на дивиденды)", " 000000 "),
+        Sum(15, "Аванс", " 000000 "),
         {.Width = 10},
     });
   };
@@ -303,10 +307,11 @@ void TFormD060::MastersBind() {
         DateColumn(" Получен доход "),
         DateColumn(" Удержан налог "),
         DateColumn(" Срок перечисления "),
-        Sum(15, "Доход"),
-        Sum(15, "Налог"),
-        {.WidthKind = TLxWidthKind::Weight,
+        Sum(15, "Доход", " 000000.00 "),
+        Sum(15, "Налог", " 000000 "),
+        {.WidthKind = TLxWidthKind::WeightOverCaption,
          .Width = 40,
+         .Caption = " 000000 ",
          .HeaderText = "Комментарий по результатам \"Импорта\"",
          .HeaderAlign = TLxAlign::Center,
          .Storage = TLxStorage::Shown},

@@ -467,11 +467,13 @@ void TFormMain::CheckSections23(TCheckRun &Run) {
   }
   if (!list.Empty()) {
     TCheckFinding f = list.Finding({.Pages = {"TabSheetR3"}, .List = MasterR3->ColLi});
+    // The header ends its own line, and the findings text starts and ends with a break: an
+    // empty line stands between them and after the last finding.
     f.Text = (list.Errors ? "\rВНИМАНИЕ! Обнаружены ОШИБКИ в Разделе 3!\rОни должны быть "
-                            "устранены, иначе документ не будет принят!"
+                            "устранены, иначе документ не будет принят!\r"
                           : "\rВНИМАНИЕ! Обнаружены ПРЕДУПРЕЖДЕНИЯ в Разделе 3!\rЕсли уверены в "
-                            "правильности, нажмите \"Оставить так\"!") +
-             f.Text;
+                            "правильности, нажмите \"Оставить так\"!\r") +
+             f.Text + "\r";
     f.Width = 600;
     f.Height = 400;
     if (!Run.Report(f))

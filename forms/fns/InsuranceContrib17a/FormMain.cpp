@@ -34,6 +34,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 #include <limits>
 
 namespace insurancecontrib17a {
@@ -132,27 +133,40 @@ struct TAppendix2Row {
   const char *Code, *Caption;
 };
 const TAppendix2Row Appendix2Rows[] = {
-    {"010", "Количество застрахованных лиц"},
-    {"020", "Сумма выплат и иных вознаграждений"},
-    {"030", "Суммы, не подлежащие обложению страховыми взносами"},
-    {"040", "Сумма выплат, превышающих предельную величину базы"},
+    {"010", "Количество застрахованных лиц, всего (чел.)"},
+    {"020", "Сумма выплат и иных вознаграждений, исчисленных в пользу физических лиц"},
+    {"030", "Сумма, не подлежащая обложению страховыми взносами"},
+    {"040", "Сумма, превышающая предельную величину базы для исчисления страховых взносов"},
     {"050", "База для исчисления страховых взносов"},
-    {"051", "в том числе: аптечными организациями"},
-    {"052", "членам экипажей судов"},
-    {"053", "применяющими патентную систему"},
-    {"054", "иностранным гражданам, временно пребывающим в РФ"},
-    {"060", "Сумма исчисленных страховых взносов"},
-    {"070", "Сумма расходов на выплату страхового обеспечения"},
-    {"080", "Сумма возмещенных расходов"},
-    {"090", "Сумма страховых взносов, подлежащих уплате (превышения расходов)"},
+    {"051", "из них: сумма выплат и иных вознаграждений, производимых аптечными организациями и "
+            "индивидуальными предпринимателями, имеющими лицензию на фармацевтическую "
+            "деятельность, в пользу физических лиц, имеющих право на занятие фармацевтической "
+            "деятельностью"},
+    {"052", "сумма выплат и иных вознаграждений членам экипажей судов, зарегистрированных в "
+            "Российском международном реестре судов, за исполнение трудовых обязанностей члена "
+            "экипажа судна"},
+    {"053", "сумма выплат и иных вознаграждений, начисленных в пользу физических лиц, занятых в "
+            "виде экономической деятельности, указанном в патенте, индивидуальными "
+            "предпринимателями, применяющими патентную систему налогообложения"},
+    {"054", "сумма выплат и иных вознаграждений, начисленных в пользу иностранных граждан и лиц "
+            "без гражданства, временно пребывающих в Российской Федерации, кроме лиц, являющихся "
+            "гражданами государств - членов Евразийского экономического союза"},
+    {"060", "Исчислено страховых взносов"},
+    {"070", "Произведено расходов на выплату страхового обеспечения"},
+    {"080", "Возмещено ФСС расходов на выплату страхового обеспечения"},
+    {"090", "Сумма страховых взносов, подлежащая уплате (сумма превышения произведенных расходов "
+            "над исчисленными страховыми взносами)"},
 };
 const char *const Appendix2Columns[] = {"y", "b", "q", "m1", "m2", "m3"};
-const char *const Appendix2Headers[] = {"Всего с начала периода",
+// The heads of the columns and the form's column numbers under them (the previous period has
+// none).
+const char *const Appendix2Headers[] = {"Всего с начала расчетного периода",
                                         "Предыдущий период",
-                                        "Последние 3 месяца",
+                                        "Всего",
                                         "1 месяц",
                                         "2 месяц",
                                         "3 месяц"};
+const char *const Appendix2Numbers[] = {"1", "", "2", "3", "4", "5"};
 
 // The appendices of section 1 with their pages, in the order of the inner tabs.
 struct TAppendixPage {
@@ -168,6 +182,21 @@ QString Q(const std::string &Name) { return CpToQt(Name); }
 // The caption of an inner tab of appendix N: "Прил. &1" ... "Прил. 1&0".
 std::string AppendixCaption(int N) {
   return N < 10 ? "Прил. &" + StrOfInt(N) : std::string("Прил. 1&0");
+}
+
+// The heads of the title page's two columns above its rows.
+void ColumnHeadsAdd(QWidget *Page, const char *Stem) {
+  auto *layout = static_cast<QBoxLayout *>(Page->layout());
+  auto *heads = new QHBoxLayout;
+  for (const auto &[suffix, text, stretch] :
+       {std::tuple{"HeadName", "Показатели", 1}, {"HeadValue", "Значения показателей", 2}}) {
+    auto *l = new QLabel(CpToQt(text), Page);
+    l->setObjectName(CpToQt(std::string("Label") + Stem + suffix));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameShape(QFrame::StyledPanel);
+    heads->addWidget(l, stretch);
+  }
+  layout->insertLayout(0, heads);
 }
 
 QWidget *ScrollPage(QWidget *Page, QWidget *&Inner) {
@@ -251,12 +280,19 @@ void TFormMain::PagesBuild() {
   Section1Build(r1);
   Section2Build(r2);
   auto *r3Layout = new QVBoxLayout(r3);
+  auto *r3Head =
+      new QLabel(CpToQt("Раздел 3. Персонифицированные сведения о застрахованных лицах"), r3);
+  r3Head->setObjectName(QStringLiteral("LabelR3"));
+  r3Layout->addWidget(r3Head);
   auto *panelR3 = new QWidget(r3);
   panelR3->setObjectName(QStringLiteral("PanelR3"));
   r3Layout->addWidget(panelR3, 1);
 
+  // The sender's rows are taller than a small screen: they scroll inside their tab.
+  QWidget *firmRows = nullptr;
+  ScrollPage(firm, firmRows);
   Sender = std::make_unique<fns::TTaxSender>(
-      Host, this, firm, form,
+      Host, this, firmRows, form,
       fns::TTaxSenderForm{.Program = ProgramVersion,
                           .Format = "5.01",
                           .Knd = "1151111",
@@ -277,6 +313,8 @@ void TFormMain::PagesBuild() {
                           .InfoStart = "___"},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
+  ColumnHeadsAdd(firm, "Firm");
+  ColumnHeadsAdd(form, "Form");
   // The year is four digits, the correction number an integer.
   QLineEdit *year = Sender->Fields.Edit("EditYear");
   EditKeyPressSet(year, EditKeyDigits);
@@ -531,11 +569,26 @@ void TFormMain::Appendix2Build(QWidget *Page) {
   grid->addWidget(new QLabel(CpToQt("Признак выплат"), fields), 0, 0);
   grid->addWidget(priznak, 0, 1, 1, 3);
   FStored.push_back({"R1P2Priznak", priznak, TFieldKind::Code});
-  for (int c = 0; c < 6; ++c)
-    grid->addWidget(new QLabel(CpToQt(Appendix2Headers[c]), fields), 1, 2 * c + 1);
-  int line = 2;
+  for (int c = 0; c < 6; ++c) {
+    auto *head = new QLabel(CpToQt(Appendix2Headers[c]), fields);
+    head->setObjectName(Q(std::string("LabelR1P2Head") + Appendix2Columns[c]));
+    head->setWordWrap(true);
+    head->setAlignment(Qt::AlignCenter);
+    grid->addWidget(head, 1, 2 * c + 1);
+    auto *number = new QLabel(CpToQt(Appendix2Numbers[c]), fields);
+    number->setObjectName(Q(std::string("LabelR1P2Col") + Appendix2Columns[c]));
+    number->setAlignment(Qt::AlignCenter);
+    grid->addWidget(number, 2, 2 * c + 1);
+  }
+  // The captions take the free width and wrap; the cells keep a width for their amounts.
+  grid->setColumnStretch(0, 1);
+  grid->setColumnMinimumWidth(0, 260);
+  int line = 3;
   for (const TAppendix2Row &r : Appendix2Rows) {
-    grid->addWidget(new QLabel(CpToQt(std::string(r.Code) + " " + r.Caption), fields), line, 0);
+    auto *caption = new QLabel(CpToQt(std::string(r.Code) + " " + r.Caption), fields);
+    caption->setObjectName(Q(std::string("LabelR1P2s") + r.Code));
+    caption->setWordWrap(true);
+    grid->addWidget(caption, line, 0);
     const bool count = std::string(r.Code) == "010";
     const TFieldKind kind = count ? TFieldKind::Integer : TFieldKind::Amount;
     for (int c = 0; c < 6; ++c) {
@@ -619,8 +672,16 @@ void TFormMain::Section2Build(QWidget *Page) {
     FStored.push_back({codeKey, code, TFieldKind::TextBox});
     form->addRow(CpToQt(caption), StoredEdit(panel, sumKey, TFieldKind::Amount));
   }
+  auto *heading = new QLabel(CpToQt("Приложение &1 Расчет сумм страховых взносов, подлежащих "
+                                    "уплате за главу и членов крестьянского (фермерского) "
+                                    "хозяйства к разделу 2"),
+                              panel);
+  heading->setObjectName(QStringLiteral("LabelR2P1a"));
+  heading->setWordWrap(true);
+  pl->addWidget(heading);
   auto *host = new QWidget(panel);
   host->setObjectName(QStringLiteral("PanelR2P1"));
+  heading->setBuddy(host);
   pl->addWidget(host, 1);
 }
 

@@ -28,10 +28,12 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "040 ИНН", .Info = "LabelINNInfo", .Hint = "Индивидуальный номер налогоплательщика", .Line = 3, .Keys = EditKeyDigits, .Check = LxFieldInn12},
     {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "050 СНИЛС", .Info = "LabelSNILSinfo", .Hint = "Страховой номер индивидуального лицевого счета", .Line = 4, .Check = LxFieldSnils},
     {.Name = "EditBornYear", .Label = "LabelBornYear", .Caption = "060 Год рождения", .Line = 5, .Keys = EditKeyDigits},
-    {.Name = "EditDMY1", .Label = "LabelDMY1", .Caption = "070 Дата начала", .Info = "LabelDMY1info", .Line = 6, .Keys = DateKeyFilter, .Check = LxFieldWeekday},
-    {.Name = "EditDMY2", .Label = "LabelDMY2", .Caption = "080 Дата окончания", .Info = "LabelDMY2info", .Line = 7, .Keys = DateKeyFilter, .Check = LxFieldWeekday},
-    {.Name = "EditOPS", .Label = "LabelOPS", .Caption = "ОПС (1)", .Line = 8},
-    {.Name = "EditOMS", .Label = "LabelOMS", .Caption = "ОМС (2)", .Line = 9},
+    {.Label = "LabelPeriod", .Caption = "Период членства в крестьянском (фермерском) хозяйстве в расчетный период", .Line = 6},
+    {.Name = "EditDMY1", .Label = "LabelDMY1", .Caption = "070 Дата начала", .Info = "LabelDMY1info", .Line = 7, .Keys = DateKeyFilter, .Check = LxFieldWeekday},
+    {.Name = "EditDMY2", .Label = "LabelDMY2", .Caption = "080 Дата окончания", .Info = "LabelDMY2info", .Line = 8, .Keys = DateKeyFilter, .Check = LxFieldWeekday},
+    {.Label = "Label090", .Caption = "090 Начислено страховых взносов (руб.)", .Line = 9},
+    {.Name = "EditOPS", .Label = "LabelOPS", .Caption = "ОПС (1)", .Line = 10},
+    {.Name = "EditOMS", .Label = "LabelOMS", .Caption = "ОМС (2)", .Line = 11},
 };
 // clang-format on
 const char *const Names[] = {"EditNameF",    "EditNameI", "EditNameO", "EditINN", "EditSNILS",
@@ -57,11 +59,20 @@ TFormRaz2P1::TFormRaz2P1(QWidget *Owner) : TLxFormMain(Owner), Fields(this) {
   layout->addWidget(host, 1);
   Fields.Build(Rows, {host});
   Button090 = LxButtonMake(host, "Button090", "090", "");
-  Fields.Place(Button090, 0, 8, 3);
+  Fields.Place(Button090, 0, 10, 3);
   for (const char *name : {"EditOPS", "EditOMS"}) {
     QLineEdit *e = Fields.Edit(name);
     e->setReadOnly(true);
     EditExitSet(e, [](QWidget *Edit) { EditAmountNormalize(Edit); });
+    // "*" or "+" moves on.
+    EditKeyPressSet(e, [this](QWidget *Edit, char &Key) {
+      if (Key != '*' && Key != '+') {
+        EditKeyAmount(Edit, Key);
+        return;
+      }
+      Key = 0;
+      FocusNext(Edit);
+    });
   }
   EditExitSet(Fields.Edit("EditBornYear"), [](QWidget *Edit) {
     TextSet(Edit, StrPadLeft(StrOfInt(IntOfStr(TextOf(Edit))), '0', 4));

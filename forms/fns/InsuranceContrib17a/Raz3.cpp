@@ -41,25 +41,33 @@ const char DocAbsent[] = "---=== ОТСУТСТВУЕТ ===---";
 using K = TLxFieldKind;
 // clang-format off
 const TLxFieldRow MainRows[] = {
-    {.Name = "EditNumber", .Label = "LabelNumber", .Caption = "&1. Номер", .Hint = "Номер", .Line = 0, .Keys = EditKeyDigits},
-    {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректировки", .Hint = "Номер корректировки (0-999)", .Line = 1, .Keys = EditKeyDigits},
-    {.Name = "CheckBoxZeroOK", .Caption = "Нулевые суммы должны быть указаны в Расчете", .Line = 2, .Kind = K::Check},
-    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата", .Info = "LabelDateInfo", .Hint = "Дата представления сведений", .Line = 3, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday, .Enable = rDate},
-    {.Name = "EditF", .Label = "LabelF", .Caption = "Ф&амилия (080)", .Hint = "Фамилия", .Line = 4, .Flags = LxUpper},
-    {.Name = "EditI", .Label = "LabelI", .Caption = "И&мя (090)", .Hint = "Имя", .Line = 5, .Flags = LxUpper},
-    {.Name = "EditO", .Label = "LabelO", .Caption = "Отче&ство (100)", .Hint = "Отчество", .Line = 6, .Flags = LxUpper},
-    {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSinfo", .Hint = "Страховой номер индивидуального лицевого счета", .Line = 7, .Check = LxFieldSnils, .Flags = LxUpper},
-    {.Name = "EditINN", .Label = "LabelINN", .Caption = "&2. ИНН", .Info = "LabelINNInfo", .Hint = "Индивидуальный номер налогоплательщика", .Line = 8, .Keys = EditKeyDigits, .Check = LxFieldInn12},
-    {.Name = "EditDateBorn", .Label = "LabelDateBorn", .Caption = "Дата рождения", .Info = "LabelDateBornInfo", .Hint = "Дата рождения физического лица", .Line = 9, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday},
-    {.Name = "EditCitizen", .Label = "LabelCitizen", .Caption = "&3. Гражданство", .Hint = "Страна, гражданином которой является физическое лицо", .Line = 10},
-    {.Name = "ComboBoxSex", .Label = "LabelSex", .Caption = "По&л", .Line = 11, .Kind = K::Combo, .Items = SexItems},
-    {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "&4. Документ", .Hint = "Документ физического лица", .Line = 12},
-    {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия и &номер", .Info = "LabelDocNumInfo", .Hint = "Номер документа физического лица", .Line = 13, .Check = LxFieldLength, .Flags = LxUpper},
-    {.Name = "ComboBoxOPS", .Label = "LabelOPS", .Caption = "Обязательного пенсионного страхования", .Line = 14, .Kind = K::Combo, .Items = YesNo},
-    {.Name = "ComboBoxOMS", .Label = "LabelOMS", .Caption = "Обязательного медицинского страхования", .Line = 15, .Kind = K::Combo, .Items = YesNo},
-    {.Name = "ComboBoxOSS", .Label = "LabelOSS", .Caption = "Обязательного социального страхования", .Line = 16, .Kind = K::Combo, .Items = YesNo},
+    {.Name = "EditNumber", .Label = "LabelNumber", .Caption = "&1. Номер", .Hint = "Номер", .Line = 0, .Column = 2, .Keys = EditKeyDigits},
+    {.Name = "EditKorr", .Label = "LabelKorr", .Caption = "Номер корректировки", .Hint = "Номер корректировки (0-999)", .Line = 1, .Column = 2, .Keys = EditKeyDigits},
+    {.Name = "CheckBoxZeroOK", .Caption = "Нулевые суммы должны быть указаны в Расчете", .Line = 2, .Column = 2, .Kind = K::Check},
+    {.Name = "EditDate", .Label = "LabelDate", .Caption = "Дата", .Info = "LabelDateInfo", .Hint = "Дата представления сведений", .Line = 3, .Column = 2, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday, .Enable = rDate},
+    {.Name = "EditF", .Label = "LabelF", .Caption = "Ф&амилия (080)", .Hint = "Фамилия", .Line = 4, .Column = 2, .Flags = LxUpper},
+    {.Name = "EditI", .Label = "LabelI", .Caption = "И&мя (090)", .Hint = "Имя", .Line = 5, .Column = 2, .Flags = LxUpper},
+    {.Name = "EditO", .Label = "LabelO", .Caption = "Отче&ство (100)", .Hint = "Отчество", .Line = 6, .Column = 2, .Flags = LxUpper},
+    {.Name = "EditSNILS", .Label = "LabelSNILS", .Caption = "СНИЛС", .Info = "LabelSNILSinfo", .Hint = "Номер свидетельства ПФ РФ (пластиковой карточки) физического лица", .Line = 7, .Column = 2, .Check = LxFieldSnils, .Flags = LxUpper},
+    {.Name = "EditINN", .Label = "LabelINN", .Caption = "&2. ИНН", .Info = "LabelINNInfo", .Hint = "ИНН физического лица", .Line = 8, .Column = 2, .Keys = EditKeyDigits, .Check = LxFieldInn12},
+    {.Name = "EditDateBorn", .Label = "LabelDateBorn", .Caption = "Дата рождения", .Info = "LabelDateBornInfo", .Hint = "Дата рождения физического лица", .Line = 9, .Column = 2, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday},
+    {.Name = "EditCitizen", .Label = "LabelCitizen", .Caption = "&3. Гражданство", .Hint = "Страна, гражданином которой является физическое лицо", .Line = 10, .Column = 2},
+    {.Name = "ComboBoxSex", .Label = "LabelSex", .Caption = "По&л", .Line = 11, .Column = 2, .Kind = K::Combo, .Items = SexItems},
+    {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "&4. Документ", .Hint = "Документ физического лица", .Line = 12, .Column = 2},
+    {.Name = "EditDocNum", .Label = "LabelDocNum", .Caption = "Серия и &номер", .Info = "LabelDocNumInfo", .Hint = "Номер документа физического лица", .Line = 13, .Column = 2, .Check = LxFieldLength, .Flags = LxUpper},
+    {.Label = "LabelInsured", .Caption = " &5. Признак застрахованного лица в системе: ", .Line = 14, .Column = 2},
+    {.Name = "ComboBoxOPS", .Label = "LabelOPS", .Caption = "Обязательного пенсионного страхования", .Line = 15, .Column = 2, .Kind = K::Combo, .Items = YesNo},
+    {.Name = "ComboBoxOMS", .Label = "LabelOMS", .Caption = "Обязательного медицинского страхования", .Line = 16, .Column = 2, .Kind = K::Combo, .Items = YesNo},
+    {.Name = "ComboBoxOSS", .Label = "LabelOSS", .Caption = "Обязательного социального страхования", .Line = 17, .Column = 2, .Kind = K::Combo, .Items = YesNo},
 };
 // clang-format on
+// The form's line code printed beside each field.
+const std::pair<const char *, const char *> LineCodes[] = {
+    {"EditNumber", "040"},    {"EditKorr", "010"},    {"EditDate", "050"},    {"EditF", "080"},
+    {"EditI", "090"},         {"EditO", "100"},       {"EditSNILS", "070"},   {"EditINN", "060"},
+    {"EditDateBorn", "110"},  {"EditCitizen", "120"}, {"ComboBoxSex", "130"}, {"EditDoc", "140"},
+    {"EditDocNum", "150"},    {"ComboBoxOPS", "160"}, {"ComboBoxOMS", "170"}, {"ComboBoxOSS", "180"},
+};
 
 std::string Money(const std::string &V) { return StrOfFloat(2, FloatOfStr(V)); }
 
@@ -67,8 +75,9 @@ const char *const KindCaptionsFixed[] = {"Предыдущие", nullptr,   null
                                          nullptr,      "Квартал", "Всего (год)"};
 
 TLxColLiColumn SumColumn(const char *Header) {
-  return {.WidthKind = TLxWidthKind::Weight,
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
           .Width = 25,
+          .Caption = " 0000000.00 ",
           .HeaderText = Header,
           .HeaderAlign = TLxAlign::Center,
           .Storage = TLxStorage::Shown,
@@ -146,8 +155,15 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
                                "Выбор гражданства физического лица из справочника стран");
   ButtonDoc = LxButtonMake(main, "ButtonDoc", "Документ",
                            "Выбор документа физического лица из справочника документов");
-  Fields.Place(ButtonCitizen, 0, 10, 3);
-  Fields.Place(ButtonDoc, 0, 12, 3);
+  Fields.Place(ButtonCitizen, 0, 10, 4);
+  Fields.Place(ButtonDoc, 0, 12, 4);
+  for (const TLxFieldRow &r : MainRows)
+    for (const auto &[name, code] : LineCodes)
+      if (r.Name && std::string(r.Name) == name) {
+        auto *l = new QLabel(CpToQt(code), main);
+        l->setObjectName(CpToQt(std::string("LabelLine") + name));
+        Fields.Place(l, 0, r.Line, 0);
+      }
   for (const char *name : {"EditNumber", "EditKorr"})
     EditExitSet(Fields.Edit(name), [](QWidget *Edit) { EditIntegerNormalize(Edit); });
   for (const char *name :
@@ -159,7 +175,7 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   });
   connect(Fields.Edit("EditKorr"), &QLineEdit::textEdited, this, [this] { KorrApply(true); });
   BitBtnHelp = LxButtonMake(main, "BitBtnHelp", "&?", "");
-  Fields.Place(BitBtnHelp, 0, 1, 3);
+  Fields.Place(BitBtnHelp, 0, 1, 4);
   HelpBlink = std::make_unique<THelpBlink>(BitBtnHelp, this);
   connect(BitBtnHelp, &QPushButton::clicked, this, [this] { BitBtnHelpClick(); });
   // A card opened or typed with a correction number other than 0 draws the eye to the help.
@@ -192,13 +208,13 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   MasterDoptar = std::make_unique<TLxMaster>(panelDoptar);
   MasterSum->OnFill = [](TLxMaster *, TLxColLi *l) {
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   {.WidthKind = TLxWidthKind::Weight,
-                    .Width = 12,
+                   {.WidthKind = TLxWidthKind::Caption,
+                    .Caption = " Месяц ",
                     .HeaderText = " Месяц ",
                     .HeaderAlign = TLxAlign::Center,
                     .Storage = TLxStorage::Shown},
-                   {.WidthKind = TLxWidthKind::Weight,
-                    .Width = 8,
+                   {.WidthKind = TLxWidthKind::Caption,
+                    .Caption = " ШШШШ ",
                     .HeaderText = "Код",
                     .HeaderAlign = TLxAlign::Center,
                     .Storage = TLxStorage::Shown},
@@ -210,13 +226,13 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   };
   MasterDoptar->OnFill = [](TLxMaster *, TLxColLi *l) {
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-                   {.WidthKind = TLxWidthKind::Weight,
-                    .Width = 12,
+                   {.WidthKind = TLxWidthKind::Caption,
+                    .Caption = " Предыдущие ",
                     .HeaderText = " Предыдущие ",
                     .HeaderAlign = TLxAlign::Center,
                     .Storage = TLxStorage::Shown},
-                   {.WidthKind = TLxWidthKind::Weight,
-                    .Width = 8,
+                   {.WidthKind = TLxWidthKind::Caption,
+                    .Caption = " ШШШШ ",
                     .HeaderText = "Код",
                     .HeaderAlign = TLxAlign::Center,
                     .Storage = TLxStorage::Shown},

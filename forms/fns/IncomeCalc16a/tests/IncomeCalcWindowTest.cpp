@@ -17,6 +17,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <tuple>
 
 namespace incomecalc16a {
 namespace {
@@ -676,6 +678,38 @@ TEST_F(IncomeCalcWindowTest, StoredRowsAndAnUnknownPeriod) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(rows, "13/100.00/1;30/200.00/2;15/300.00/;");
   EXPECT_EQ(period, "");
+}
+
+// The section lists of the 2016 calculation: every column takes its weight of the free width
+// but never less than its sample; the window fits a 1366x768 screen.
+TEST_F(IncomeCalcWindowTest, SectionListsKeepTheirSampleWidths) {
+  TDocValues values = NewValues(Headed());
+  std::vector<std::string> seen;
+  QSize least;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormD060 &c = Calc(f);
+    const std::tuple<TLxMaster *, int, int, const char *> cases[] = {
+        {c.MasterR1.get(), 1, 5, " 000 "},         {c.MasterR1.get(), 2, 15, " 000000.00 "},
+        {c.MasterR1.get(), 5, 15, " 000000 "},     {c.MasterR1.get(), 7, 15, " 000000 "},
+        {c.MasterR2.get(), 1, 10, " 00.00.0000 "}, {c.MasterR2.get(), 3, 10, " 00.00.0000 "},
+        {c.MasterR2.get(), 4, 15, " 000000.00 "},  {c.MasterR2.get(), 5, 15, " 000000 "},
+        {c.MasterR2.get(), 6, 40, " 000000 "}};
+    for (const auto &[master, col, weight, sample] : cases) {
+      const TLxColLiItem *item = master->ColLi->ColumnGet(col);
+      seen.push_back(item && item->WidthKind == TLxWidthKind::WeightOverCaption
+                         ? StrOfInt(item->Width) + item->Caption
+                         : std::string("?"));
+    }
+    least = f->minimumSizeHint().expandedTo(f->minimumSize());
+    c.Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"5 000 ", "15 000000.00 ", "15 000000 ", "15 000000 ",
+                                            "10 00.00.0000 ", "10 00.00.0000 ", "15 000000.00 ",
+                                            "15 000000 ", "40 000000 "}));
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
 }
 
 // The date checks of the line editor.

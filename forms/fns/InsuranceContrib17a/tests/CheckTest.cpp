@@ -150,7 +150,10 @@ TEST_F(ContribCheckTest, Section3CardsListed) {
   EXPECT_FALSE(Check(1));
   ASSERT_EQ(Texts.size(), 1u);
   const std::string &t = Texts[0];
-  EXPECT_NE(t.find("ВНИМАНИЕ! Обнаружены ОШИБКИ в Разделе 3!"), std::string::npos) << t;
+  EXPECT_NE(t.find("ВНИМАНИЕ! Обнаружены ОШИБКИ в Разделе 3!\nОни должны быть устранены, иначе "
+                   "документ не будет принят!\n\n (1) ИВАНОВ ИВАН\n"),
+            std::string::npos)
+      << t;
   EXPECT_NE(t.find(" (1) ИВАНОВ ИВАН\n  Реквизит \"СНИЛС\"=\"112-233-445 95\" дублируется с "
                    "Строка 2: (2) ИВАНОВ ИВАН"),
             std::string::npos)

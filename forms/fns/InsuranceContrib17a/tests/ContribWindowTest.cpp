@@ -75,8 +75,9 @@ protected:
 };
 
 // InsuranceContrib17a's title page words its fields as its own form does over the shared
-// sender tabs: three captions, six hints and the label hint of the place code, and the six
-// information labels of the numbers show "___" until their check runs.
+// sender tabs: three captions, six hints and the label hint of the place code, the six
+// information labels of the numbers show "___" until their check runs, and the heads of the
+// two columns stand above both pages.
 TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
   std::unique_ptr<TLxBUse> record = RecordMake();
   record->FileNameSet(Doc + "Main.LXB");
@@ -102,6 +103,12 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
   for (const char *name : {"LabelINNInfo", "LabelKPPinfo", "LabelReorgINNInfo", "LabelReorgKPPInfo",
                            "LabelAgentINNInfo", "LabelAgentKPPInfo"})
     EXPECT_EQ(text(name), "___") << name;
+  // Both pages stand under the heads of their two columns.
+  for (const char *page : {"Firm", "Form"}) {
+    EXPECT_EQ(text((std::string("Label") + page + "HeadName").c_str()), "Показатели") << page;
+    EXPECT_EQ(text((std::string("Label") + page + "HeadValue").c_str()), "Значения показателей")
+        << page;
+  }
 }
 
 TEST_F(ContribWindowTest, NewCalculationSavedWithItsGroupsAndReopened) {

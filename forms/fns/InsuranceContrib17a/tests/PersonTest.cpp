@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fns/InsuranceContrib17a/Edition.h"
+#include "forms/fns/InsuranceContrib17a/Raz1P1.h"
 #include "forms/fns/InsuranceContrib17a/Raz1P9.h"
 #include "forms/fns/InsuranceContrib17a/Raz2P1.h"
 #include "forms/fns/InsuranceContrib17a/Raz3.h"
@@ -16,10 +17,13 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <set>
 
@@ -199,6 +203,73 @@ TEST_F(PersonTest, SexRuleAndCardChecks) {
   EXPECT_NE(texts[0].find("2 > 1"), std::string::npos) << texts[0];
 }
 
+// The person card of the 2017 calculation shows the form's line code beside each field, the
+// heading of the three insured marks above them, and the form's hints of its two numbers.
+TEST_F(PersonTest, PersonCardShowsLineCodesAndTheInsuredHeading) {
+  TFormRaz3 e(TestHost());
+  QGridLayout *grid = e.Fields.Grid(0);
+  const auto line = [grid](QWidget *W) {
+    int row = -1, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return row;
+  };
+  const std::pair<const char *, const char *> codes[] = {
+      {"EditKorr", "010"}, {"EditNumber", "040"}, {"EditINN", "060"},     {"EditSNILS", "070"},
+      {"EditF", "080"},    {"EditDocNum", "150"}, {"ComboBoxOPS", "160"}, {"ComboBoxOSS", "180"}};
+  for (const auto &[name, code] : codes) {
+    auto *l = e.findChild<QLabel *>(CpToQt(std::string("LabelLine") + name));
+    ASSERT_NE(l, nullptr) << name;
+    EXPECT_EQ(QtToCp(l->text()), code);
+    EXPECT_EQ(line(l), line(e.findChild<QWidget *>(CpToQt(name)))) << name;
+  }
+  auto *heading = e.findChild<QLabel *>(QStringLiteral("LabelInsured"));
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(QtToCp(heading->text()), " &5. Признак застрахованного лица в системе: ");
+  EXPECT_EQ(line(heading) + 1, line(e.Fields.Combo("ComboBoxOPS")));
+  EXPECT_EQ(QtToCp(e.Fields.Edit("EditSNILS")->toolTip()),
+            "Номер свидетельства ПФ РФ (пластиковой карточки) физического лица");
+  EXPECT_EQ(QtToCp(e.Fields.Edit("EditINN")->toolTip()), "ИНН физического лица");
+}
+
+// The month and code columns of the person's sums list are as wide as their samples, the
+// amounts share the rest but never narrower than an amount of seven digits.
+TEST_F(PersonTest, SumsListColumnsTakeTheirSampleWidths) {
+  TFormRaz3 e(TestHost());
+  const struct {
+    TLxMaster *Master;
+    int Col;
+    TLxWidthKind Kind;
+    const char *Sample;
+  } cases[] = {{e.MasterSum.get(), 1, TLxWidthKind::Caption, " Месяц "},
+               {e.MasterSum.get(), 2, TLxWidthKind::Caption, " ШШШШ "},
+               {e.MasterSum.get(), 3, TLxWidthKind::WeightOverCaption, " 0000000.00 "},
+               {e.MasterSum.get(), 6, TLxWidthKind::WeightOverCaption, " 0000000.00 "},
+               {e.MasterDoptar.get(), 1, TLxWidthKind::Caption, " Предыдущие "},
+               {e.MasterDoptar.get(), 4, TLxWidthKind::WeightOverCaption, " 0000000.00 "}};
+  for (const auto &c : cases) {
+    const TLxColLiItem *col = c.Master->ColLi->ColumnGet(c.Col);
+    ASSERT_NE(col, nullptr) << c.Col;
+    EXPECT_EQ(col->WidthKind, c.Kind) << c.Col;
+    EXPECT_EQ(col->Caption, c.Sample) << c.Col;
+  }
+}
+
+// Every editor of the calculation fits a 1366x768 screen with its buttons on it.
+TEST_F(PersonTest, EditorsFitASmallScreen) {
+  TFormRaz1P1 a1;
+  TFormRaz1P9 a9(TestHost());
+  TFormRaz2P1 farm;
+  TFormRaz3 card(TestHost());
+  TFormRaz3Sum sums;
+  const std::pair<const char *, QWidget *> editors[] = {
+      {"appendix 1", &a1}, {"appendix 9", &a9}, {"farm", &farm}, {"card", &card}, {"sums", &sums}};
+  for (const auto &[name, editor] : editors) {
+    const QSize least = editor->minimumSizeHint().expandedTo(editor->minimumSize());
+    EXPECT_LE(least.width(), 1366) << name;
+    EXPECT_LE(least.height(), 768) << name;
+  }
+}
+
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of
 // partial months, each part rounded on its own.
 TEST_F(PersonTest, FarmMemberContributionsProrated) {
@@ -242,6 +313,35 @@ TEST_F(PersonTest, FarmMemberContributionsProrated) {
   TextSet(e.Fields.Edit("EditOPS"), "1.00");
   User().In("Внимание!").Answer(mrCancel).In("Внимание!").Answer(mrCancel); // "Оставить так"
   EXPECT_TRUE(e.BitBtnOKClick());
+}
+
+// The farm member editor of the 2017 calculation reads as its form: the membership dates under
+// their heading, the contributions under the caption of row 090; "*" in a contribution moves on.
+TEST_F(PersonTest, FarmMemberEditorShowsTheFormsWording) {
+  TFormRaz2P1 e;
+  QGridLayout *grid = e.Fields.Grid(0);
+  const auto line = [grid](QWidget *W) {
+    int row = -1, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return row;
+  };
+  const auto label = [&e](const char *Name) { return e.findChild<QLabel *>(CpToQt(Name)); };
+  ASSERT_NE(label("LabelPeriod"), nullptr);
+  ASSERT_NE(label("Label090"), nullptr);
+  EXPECT_EQ(QtToCp(label("LabelPeriod")->text()),
+            "Период членства в крестьянском (фермерском) хозяйстве в расчетный период");
+  EXPECT_EQ(QtToCp(label("Label090")->text()), "090 Начислено страховых взносов (руб.)");
+  EXPECT_EQ(line(label("LabelPeriod")) + 1, line(e.Fields.Edit("EditDMY1")));
+  EXPECT_EQ(line(label("Label090")) + 1, line(e.Fields.Edit("EditOPS")));
+  EXPECT_EQ(line(e.findChild<QPushButton *>(QStringLiteral("Button090"))),
+            line(e.Fields.Edit("EditOPS")));
+  e.show();
+  QLineEdit *ops = e.Fields.Edit("EditOPS");
+  TextSet(ops, "12.00");
+  ops->setFocus();
+  QTest::keyClick(ops, '*');
+  EXPECT_EQ(TextOf(ops), "12.00");
+  EXPECT_FALSE(ops->hasFocus());
 }
 
 // Appendix 9: the citizenship must be a three-digit code ("999" for none).

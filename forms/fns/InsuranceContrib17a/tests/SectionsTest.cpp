@@ -12,9 +12,12 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <tuple>
 
 namespace insurancecontrib17a {
 namespace {
@@ -259,6 +262,71 @@ TEST_F(ContribButtonsTest, HelpButtonBlinksForACorrection) {
 // The next period: within a year the year-to-date columns become the previous period's; at
 // the turn of the year the previous period starts from zero; a card's months move with the
 // quarter; a period without successor says so and changes nothing.
+// Appendix 2 of the 2017 calculation reads as its form: each row's own caption on the line of
+// its code and cells, the column heads with the form's column numbers (the previous period has
+// none) above the cells; the window still fits a 1366x768 screen.
+TEST_F(ContribButtonsTest, Appendix2ShowsTheFormsWording) {
+  QWidget *cell = Main().Field("EditR1P2s010y");
+  auto *grid = static_cast<QGridLayout *>(cell->parentWidget()->layout());
+  const auto at = [grid](QWidget *W) {
+    int row = -1, column = -1, rows, columns;
+    grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return std::pair{row, column};
+  };
+  const auto label = [this](const std::string &Name) {
+    auto *l = Main().findChild<QLabel *>(CpToQt(Name));
+    return l ? QtToCp(l->text()) : std::string("(none)");
+  };
+  const std::pair<const char *, const char *> rows[] = {
+      {"010", "Количество застрахованных лиц, всего (чел.)"},
+      {"040", "Сумма, превышающая предельную величину базы для исчисления страховых взносов"},
+      {"070", "Произведено расходов на выплату страхового обеспечения"},
+      {"080", "Возмещено ФСС расходов на выплату страхового обеспечения"},
+      {"090", "Сумма страховых взносов, подлежащая уплате (сумма превышения произведенных "
+              "расходов над исчисленными страховыми взносами)"}};
+  for (const auto &[code, caption] : rows) {
+    const std::string name = std::string("LabelR1P2s") + code;
+    EXPECT_EQ(label(name), std::string(code) + " " + caption);
+    QWidget *l = Main().findChild<QLabel *>(CpToQt(name));
+    ASSERT_NE(l, nullptr) << code;
+    EXPECT_EQ(at(l).first, at(Main().Field(std::string("EditR1P2s") + code + "m3")).first) << code;
+  }
+  EXPECT_EQ(label("LabelR1P2s051").rfind("051 из них: сумма выплат и иных вознаграждений, "
+                                         "производимых аптечными организациями",
+                                         0),
+            0u);
+  const std::tuple<const char *, const char *, const char *> columns[] = {
+      {"y", "Всего с начала расчетного периода", "1"}, {"b", "Предыдущий период", ""},
+      {"q", "Всего", "2"},                             {"m1", "1 месяц", "3"},
+      {"m2", "2 месяц", "4"},                          {"m3", "3 месяц", "5"}};
+  for (const auto &[col, head, number] : columns) {
+    EXPECT_EQ(label(std::string("LabelR1P2Head") + col), head);
+    EXPECT_EQ(label(std::string("LabelR1P2Col") + col), number);
+    QWidget *h = Main().findChild<QLabel *>(CpToQt(std::string("LabelR1P2Head") + col));
+    ASSERT_NE(h, nullptr) << col;
+    EXPECT_EQ(at(h).second, at(Main().Field(std::string("EditR1P2s020") + col)).second) << col;
+  }
+  const QSize least = Main().minimumSizeHint().expandedTo(Main().minimumSize());
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
+}
+
+// The lists of section 2 appendix 1 and of section 3 stand under the form's headings.
+TEST_F(ContribButtonsTest, ListsOfSections2And3UnderTheirHeadings) {
+  const std::tuple<const char *, const char *, const char *> heads[] = {
+      {"LabelR2P1a",
+       "Приложение &1 Расчет сумм страховых взносов, подлежащих уплате за главу и членов "
+       "крестьянского (фермерского) хозяйства к разделу 2",
+       "PanelR2"},
+      {"LabelR3", "Раздел 3. Персонифицированные сведения о застрахованных лицах", "TabSheetR3"}};
+  for (const auto &[name, text, parent] : heads) {
+    auto *l = Main().findChild<QLabel *>(CpToQt(name));
+    ASSERT_NE(l, nullptr) << name;
+    EXPECT_EQ(QtToCp(l->text()), text);
+    EXPECT_EQ(QtToCp(l->parentWidget()->objectName()), parent);
+  }
+}
+
 TEST_F(ContribButtonsTest, NextPeriodCarriesTheColumns) {
   struct TCase {
     const char *Year, *Period, *NextYear, *NextPeriod;
