@@ -65,6 +65,14 @@ const std::vector<const char *> Features = {
     "2 - Индивидуальный предприниматель, не производящий выплаты и иные вознаграждения "
     "физическим лицам"};
 
+// The hints the declaration gives its sender's fields.
+const std::vector<fns::TTaxSenderForm::TWording> SenderWording = {
+    {.Name = "EditFNSK", .Hint = "Налоговый орган, для которого предназначена информация"},
+    {.Name = "EditFNSA", .Hint = "Налоговый орган-получатель на промежуточном этапе"},
+    {.Name = "ComboBoxType", .Hint = "Выбрать налогоплательщика"},
+    {.Name = "ComboBoxAgentType", .Hint = "Тип представителя"},
+    {.Name = "ComboBoxKodPlace", .Hint = "Выбрать код места, по которому представляется документ"}};
+
 TRowGroup GroupOf(const TRowKeys &Keys) {
   TRowGroup g{.Keys = Keys, .Cells = {{}}};
   for (const TRowKey &k : Keys)
@@ -139,23 +147,25 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   QWidget *kkt = Edition.Kkt
                      ? page("TabSheetKKT", Edition.Section4 ? "Раздел &4 (ККТ)" : "В&ычет по ККТ")
                      : nullptr;
-  Sender = std::make_unique<fns::TTaxSender>(
-      Host, this, firm, form,
-      fns::TTaxSenderForm{.Program = Edition.Program,
-                          .Format = Edition.Format,
-                          .Knd = Edition.Knd,
-                          .Periods = Periods,
-                          .Places = Places,
-                          .PlaceDefault = "",
-                          .Counter = Edition.Counter,
-                          .Oktmo = false,
-                          .Okved = true,
-                          .OkvedHidden = Edition.Section4,
-                          .Reorganisation = true,
-                          .KppEnvdFirst = Edition.KppEnvdFirst,
-                          .DateSteps = Edition.DateSteps,
-                          .AfterFill = [this] { FeatureApply(); }},
-      Values[dvFirm]);
+  Sender =
+      std::make_unique<fns::TTaxSender>(Host, this, firm, form,
+                                        fns::TTaxSenderForm{.Program = Edition.Program,
+                                                            .Format = Edition.Format,
+                                                            .Knd = Edition.Knd,
+                                                            .Periods = Periods,
+                                                            .Places = Places,
+                                                            .PlaceDefault = "",
+                                                            .Counter = Edition.Counter,
+                                                            .Oktmo = false,
+                                                            .Okved = true,
+                                                            .OkvedHidden = Edition.Section4,
+                                                            .Reorganisation = true,
+                                                            .KppEnvdFirst = Edition.KppEnvdFirst,
+                                                            .DateSteps = Edition.DateSteps,
+                                                            .AfterFill = [this] { FeatureApply(); },
+                                                            .Wording = SenderWording,
+                                                            .FirmCaption = "Организаци&я"},
+                                        Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this] { FeatureApply(); });

@@ -162,6 +162,29 @@ TEST_F(ImputedDeclWindowTest, EditsInDialogsAndRecalculationsAreNotDroppedSilent
   EXPECT_EQ(MainCard()["П2_БД"], "9999");
 }
 
+// The sender tab as the declaration words it: the organisation button of the check's message
+// and the hints of the fields the form names.
+TEST_F(ImputedDeclWindowTest, SenderTabWording) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    seen["BitBtnFirm"] = QtToCp(D->findChild<QPushButton *>(QStringLiteral("BitBtnFirm"))->text());
+    for (const char *name :
+         {"EditFNSK", "EditFNSA", "ComboBoxType", "ComboBoxAgentType", "ComboBoxKodPlace"})
+      seen[name] = QtToCp(D->findChild<QWidget *>(QString::fromLatin1(name))->toolTip());
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::map<std::string, std::string> expected = {
+      {"BitBtnFirm", "Организаци&я"},
+      {"EditFNSK", "Налоговый орган, для которого предназначена информация"},
+      {"EditFNSA", "Налоговый орган-получатель на промежуточном этапе"},
+      {"ComboBoxType", "Выбрать налогоплательщика"},
+      {"ComboBoxAgentType", "Тип представителя"},
+      {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"}};
+  EXPECT_EQ(seen, expected);
+}
+
 // A main record that is there but cannot be read is reported and the window does not open:
 // nothing is saved over it.
 TEST_F(ImputedDeclWindowTest, UnreadableDeclarationDoesNotOpen) {
