@@ -15,7 +15,6 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -245,8 +244,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                                       const char *ButtonCaption, QPushButton **Made) {
     auto *row = new QHBoxLayout;
     auto *e = new QLineEdit(r3);
+    // Free text: a wrong amount is the check's finding.
     e->setObjectName(QString::fromLatin1(Name));
-    EditKeyPressSet(e, EditKeyDecimal);
     connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
     row->addWidget(e, 1);
     if (Button) {

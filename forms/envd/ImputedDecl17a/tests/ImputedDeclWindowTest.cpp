@@ -12,6 +12,7 @@
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace imputeddecl17a {
 namespace {
@@ -183,6 +184,28 @@ TEST_F(ImputedDeclWindowTest, SenderTabWording) {
       {"ComboBoxAgentType", "Тип представителя"},
       {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"}};
   EXPECT_EQ(seen, expected);
+}
+
+// The Section 3 lines take any key: a wrong amount is left to the check.
+TEST_F(ImputedDeclWindowTest, Section3LinesAreFreeText) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *name : {"EditR3s010k3", "EditR3s020k3", "EditR3s030k3", "EditR3KKT1k3",
+                             "EditR3KKT2k3", "EditR3KKT3k3", "EditR3s040k3"}) {
+      auto *e = D->findChild<QLineEdit *>(QString::fromLatin1(name));
+      e->setEnabled(true);
+      TextSet(e, "");
+      QTest::keyClicks(e, QStringLiteral("1a,5-"));
+      seen[name] = TextOf(e);
+    }
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  for (const auto &[name, text] : seen)
+    EXPECT_EQ(text, "1a,5-") << name;
+  EXPECT_EQ(seen.size(), 7u);
 }
 
 // A main record that is there but cannot be read is reported and the window does not open:
