@@ -36,6 +36,13 @@ TFormD060Sheet::TFormD060Sheet(QWidget *Owner, std::string Question,
       PageControl1->addTab(page, CpToQt(caption));
       Panels.push_back(page);
     }
+    // The first page's list starts on its first line each time it is shown.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Index) {
+      if (Index == 0 && List) {
+        List->RowSelect(0);
+        List->SelectionChangeCall();
+      }
+    });
   }
   auto *bar = new QHBoxLayout;
   BottomBar = bar;
@@ -60,6 +67,8 @@ int TFormD060Sheet::SheetEditorShow(const std::string &Caption) {
     }
   if (PageControl1)
     PageControl1->setCurrentIndex(0);
+  if (List)
+    List->ListBox->setFocus();
   Changed = false;
   return UiModalShow(this);
 }

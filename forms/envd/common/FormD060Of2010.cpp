@@ -91,9 +91,11 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
           .EditCaption = "Расчет налога. Исправление листа: ",
           .Question = "\rВ Расчет налога были внесены изменения!\rОтменить их или вернуться для "
                       "сохранения?\r",
+          // The second page stays empty.
+          .Tabs = {"Раздел &1", "Раздел &3.1"},
           .ListMake =
               [this](TFormD060Sheet &W) {
-                W.List = std::make_unique<TEFColLi_D060_T1>(W.PanelMain, W, this->Edition);
+                W.List = std::make_unique<TEFColLi_D060_T1>(W.Panels[0], W, this->Edition);
               },
           .Load = [](TFormD060Sheet &W, int Sheet,
                      TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsLoad(R, Sheet); },
