@@ -135,6 +135,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   HintSet(PageControl1, "Декларируемая информация");
+  // The tabs scroll, so the window fits a small screen with its bar.
+  PagesScroll = true;
   const auto page = [this](const char *Name, const char *Caption) {
     return PageAdd(Name, Caption);
   };

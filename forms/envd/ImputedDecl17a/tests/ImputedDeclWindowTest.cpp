@@ -11,6 +11,7 @@
 #include "framework/ui/LxText.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -164,10 +165,17 @@ TEST_F(ImputedDeclWindowTest, EditsInDialogsAndRecalculationsAreNotDroppedSilent
 }
 
 // The sender tab as the declaration words it: the organisation button of the check's message
-// and the hints of the fields the form names.
-TEST_F(ImputedDeclWindowTest, SenderTabWording) {
+// and the hints of the fields the form names; the window fits a 1366 x 768 screen, its tabs
+// scrolling.
+TEST_F(ImputedDeclWindowTest, SenderTabWordingAndSmallScreen) {
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
+    const QSize least = D->minimumSizeHint();
+    seen["fits"] = least.width() <= 1366 && least.height() <= 768 ? "1" : "";
+    auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < tabs->count(); ++i)
+      if (!tabs->widget(i)->findChild<QScrollArea *>())
+        seen["fixed"] += QtToCp(tabs->tabText(i)) + " ";
     seen["BitBtnFirm"] = QtToCp(D->findChild<QPushButton *>(QStringLiteral("BitBtnFirm"))->text());
     for (const char *name :
          {"EditFNSK", "EditFNSA", "ComboBoxType", "ComboBoxAgentType", "ComboBoxKodPlace"})
@@ -182,7 +190,10 @@ TEST_F(ImputedDeclWindowTest, SenderTabWording) {
       {"EditFNSA", "Налоговый орган-получатель на промежуточном этапе"},
       {"ComboBoxType", "Выбрать налогоплательщика"},
       {"ComboBoxAgentType", "Тип представителя"},
-      {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"}};
+      {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"},
+      {"fits", "1"}};
+  EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
+  seen.erase("fixed");
   EXPECT_EQ(seen, expected);
 }
 
