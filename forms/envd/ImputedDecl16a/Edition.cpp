@@ -33,6 +33,7 @@ const envd::TD060Edition Declaration = {
     .TitleNotices = false,
     .Kkt = false,
     .Line040Less030 = false,
+    .Section3Heads = true,
 };
 
 TKindTable KindChanges() {

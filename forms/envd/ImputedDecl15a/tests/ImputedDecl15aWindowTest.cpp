@@ -7,6 +7,8 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -116,6 +118,44 @@ TEST_F(ImputedDecl15aWindowTest, SenderOptionsOfTheForm) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["kpp"], "770101001");
   EXPECT_EQ(seen["date"], "");
+}
+
+// Section 3 reads as the form: its column heads numbered, "(в рублях)", and each line's code
+// between its caption and its value.
+TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    QWidget *r3 = D->findChild<QWidget *>(QStringLiteral("TabSheetR3"));
+    auto *grid = r3->findChild<QGridLayout *>();
+    const auto at = [grid](int Row, int Column) {
+      QLayoutItem *item = grid->itemAtPosition(Row, Column);
+      auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+      return label ? QtToCp(label->text()) : std::string();
+    };
+    seen["sum"] = at(0, 2);
+    seen["heads"] = at(1, 0) + "|" + at(1, 1) + "|" + at(1, 2);
+    seen["numbers"] = at(2, 0) + at(2, 1) + at(2, 2);
+    for (QWidget *e :
+         {static_cast<QWidget *>(f.ComboBoxR3s005k3), static_cast<QWidget *>(f.EditR3s010k3),
+          static_cast<QWidget *>(f.EditR3s040k3)}) {
+      int row = -1, column = 0, rows = 0, columns = 0;
+      for (int i = 0; i < grid->count() && row < 0; ++i) {
+        QLayoutItem *item = grid->itemAt(i);
+        if (item->widget() == e || (item->layout() && item->layout()->indexOf(e) >= 0))
+          grid->getItemPosition(i, &row, &column, &rows, &columns);
+      }
+      seen[QtToCp(e->objectName())] = at(row, 1) + " at " + StrOfInt(column);
+    }
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::map<std::string, std::string> expected = {
+      {"sum", "(в рублях)"},        {"heads", "Показатели|Код строки|Значения показателей"},
+      {"numbers", "123"},           {"ComboBoxR3s005k3", "005 at 2"},
+      {"EditR3s010k3", "010 at 2"}, {"EditR3s040k3", "040 at 2"}};
+  EXPECT_EQ(seen, expected);
 }
 
 // A converted declaration opens recalculated at 15 %, unmarked, its flag kept on Cancel.
