@@ -38,6 +38,9 @@ struct TD060Edition {
   std::string YearFromText = {};
   int YearTo = 0;
   std::string YearToText = {};
+  // A change of the taxpayer's kind sets the place code: "214" for an organisation, "120" for
+  // a person.
+  bool PlaceByType = false;
   // The check's notices of a reorganisation code and of a correction number.
   bool TitleNotices = true;
   // The cash-register deduction of Section 3: its tab, its lines, keys and note; the forms

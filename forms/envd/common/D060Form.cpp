@@ -170,6 +170,14 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this] { FeatureApply(); });
+  // The place code follows the taxpayer's kind, also when the organisation's card sets it;
+  // a stored declaration's own code wins.
+  if (Edition.PlaceByType)
+    connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
+            [this](int Index) {
+              if (Sender->Loading == 0 && Index >= 0)
+                Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "214");
+            });
 
   const auto panelOf = [](QWidget *Tab, const char *Head, const char *Name) {
     auto *l = new QVBoxLayout(Tab);

@@ -120,6 +120,33 @@ TEST_F(ImputedDecl15aWindowTest, SenderOptionsOfTheForm) {
   EXPECT_EQ(seen["date"], "");
 }
 
+// The place code follows the taxpayer's kind, from the card and from the user; a stored
+// declaration keeps its own.
+TEST_F(ImputedDecl15aWindowTest, PlaceFollowsTheTaxpayersKind) {
+  const std::string ref = Person();
+  std::vector<std::string> seen;
+  const auto look = [&](bool Switch) {
+    User().In(Window).Then([&, Switch](QDialog *D) {
+      envd::TFormD060 &f = Form(D);
+      seen.push_back(f.Sender->Code("ComboBoxKodPlace"));
+      if (Switch) {
+        f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+        seen.push_back(f.Sender->Code("ComboBoxKodPlace"));
+        f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(1);
+        seen.push_back(f.Sender->Code("ComboBoxKodPlace"));
+      }
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = ValuesOf(ref);
+    EXPECT_FALSE(Execute(values));
+  };
+  look(true);
+  MainWrite({{"Ф_Тип", "2"}, {"Д_М", "320"}});
+  look(false);
+  EXPECT_EQ(seen, (std::vector<std::string>{"120", "214", "120", "320"}));
+}
+
 // Section 3 reads as the form: its column heads numbered, "(в рублях)", and each line's code
 // between its caption and its value.
 TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
