@@ -85,6 +85,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   FrameBuild(Values[dvName], 800, 640);
   setMinimumSize(600, 440);
   HintSet(PageControl1, "Декларируемая информация");
+  // The tabs scroll, so the window fits a small screen with its bar.
+  PagesScroll = true;
   QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
   QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
   QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");

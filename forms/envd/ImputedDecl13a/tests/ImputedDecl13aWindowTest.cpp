@@ -5,6 +5,9 @@
 #include "forms/envd/common/tests/D060Fixture13.h"
 #include "framework/ui/LxText.h"
 
+#include <QScrollArea>
+#include <QTabWidget>
+
 namespace imputeddecl13a {
 namespace {
 
@@ -59,6 +62,24 @@ TEST_F(ImputedDecl13aWindowTest, NewDeclarationFilledSavedAndReopened) {
   EXPECT_EQ(seen["okun"], "012345,016000");
   EXPECT_EQ(seen["060"], "4295");
   EXPECT_EQ(MainCard(), card);
+}
+
+// The window fits a 1366 x 768 screen with its bar: its tabs scroll.
+TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreen) {
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    const QSize least = D->minimumSizeHint();
+    seen["fits"] = least.width() <= 1366 && least.height() <= 768 ? "1" : "";
+    auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < tabs->count(); ++i)
+      if (!tabs->widget(i)->findChild<QScrollArea *>())
+        seen["fixed"] += QtToCp(tabs->tabText(i)) + " ";
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["fits"], "1");
+  EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
 }
 
 TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
