@@ -34,7 +34,7 @@ const envd::TD060Edition Declaration = {
     .TitleNotices = false,
     .Kkt = false,
     .Line040Less030 = false,
-    .Section3Heads = true,
+    .ColumnHeads = true,
 };
 
 TKindTable KindChanges() {

@@ -165,7 +165,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                                                             .DateSteps = Edition.DateSteps,
                                                             .AfterFill = [this] { FeatureApply(); },
                                                             .Wording = SenderWording,
-                                                            .FirmCaption = "Организаци&я"},
+                                                            .FirmCaption = "Организаци&я",
+                                                            .ColumnHeads = Edition.ColumnHeads},
                                         Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
@@ -255,7 +256,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     lines->addWidget(label, Row, Column);
     return label;
   };
-  if (Edition.Section3Heads) {
+  if (Edition.ColumnHeads) {
     cell("(в рублях)", 0, 2)->setAlignment(Qt::AlignRight);
     const char *const heads[] = {"Показатели", "Код строки", "Значения показателей"};
     for (int c = 0; c < 3; ++c) {

@@ -99,7 +99,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
                                                                      .Periods = Periods13,
                                                                      .Places = Places13,
                                                                      .ListsByCode = true,
-                                                                     .Reorganisation = true},
+                                                                     .Reorganisation = true,
+                                                                     .ColumnHeads = true},
                                                Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   const char *code = Edition.Okato ? "ОКАТО" : "ОКТМО";

@@ -5,6 +5,8 @@
 #include "forms/envd/common/tests/D060Fixture13.h"
 #include "framework/ui/LxText.h"
 
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 
@@ -64,10 +66,16 @@ TEST_F(ImputedDecl13aWindowTest, NewDeclarationFilledSavedAndReopened) {
   EXPECT_EQ(MainCard(), card);
 }
 
-// The window fits a 1366 x 768 screen with its bar: its tabs scroll.
-TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreen) {
+// The window fits a 1366 x 768 screen with its bar: its tabs scroll. The sender's and the
+// description's rows stand under the form's two heads.
+TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
   std::map<std::string, std::string> seen;
   User().In("FormD060").Then([&](QDialog *D) {
+    for (const char *tab : {"TabSheetFirm", "TabSheetForm"})
+      for (QLabel *head :
+           D->findChild<QWidget *>(QString::fromLatin1(tab))
+               ->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LabelHead"))))
+        seen[tab] += QtToCp(head->text()) + "|";
     const QSize least = D->minimumSizeHint();
     seen["fits"] = least.width() <= 1366 && least.height() <= 768 ? "1" : "";
     auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
@@ -79,6 +87,8 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreen) {
   TDocValues values = Values13(Person());
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["fits"], "1");
+  EXPECT_EQ(seen["TabSheetFirm"], "Показатели|Значения показателей|");
+  EXPECT_EQ(seen["TabSheetForm"], "Показатели|Значения показателей|");
   EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
 }
 

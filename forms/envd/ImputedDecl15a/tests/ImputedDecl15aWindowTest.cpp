@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -147,8 +148,9 @@ TEST_F(ImputedDecl15aWindowTest, PlaceFollowsTheTaxpayersKind) {
   EXPECT_EQ(seen, (std::vector<std::string>{"120", "214", "120", "320"}));
 }
 
-// Section 3 reads as the form: its column heads numbered, "(в рублях)", and each line's code
-// between its caption and its value.
+// The tabs read as the form: the sender's and the description's rows under their two heads;
+// Section 3 with its column heads numbered, "(в рублях)", and each line's code between its
+// caption and its value.
 TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
@@ -161,6 +163,11 @@ TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
       return label ? QtToCp(label->text()) : std::string();
     };
     seen["sum"] = at(0, 2);
+    for (const char *tab : {"TabSheetFirm", "TabSheetForm"})
+      for (QLabel *head :
+           D->findChild<QWidget *>(QString::fromLatin1(tab))
+               ->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LabelHead"))))
+        seen[tab] += QtToCp(head->text()) + "|";
     seen["heads"] = at(1, 0) + "|" + at(1, 1) + "|" + at(1, 2);
     seen["numbers"] = at(2, 0) + at(2, 1) + at(2, 2);
     for (QWidget *e :
@@ -179,9 +186,14 @@ TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
   TDocValues values = ValuesOf(Person());
   EXPECT_FALSE(Execute(values));
   const std::map<std::string, std::string> expected = {
-      {"sum", "(в рублях)"},        {"heads", "Показатели|Код строки|Значения показателей"},
-      {"numbers", "123"},           {"ComboBoxR3s005k3", "005 at 2"},
-      {"EditR3s010k3", "010 at 2"}, {"EditR3s040k3", "040 at 2"}};
+      {"sum", "(в рублях)"},
+      {"TabSheetFirm", "Показатели|Значения показателей|"},
+      {"TabSheetForm", "Показатели|Значения показателей|"},
+      {"heads", "Показатели|Код строки|Значения показателей"},
+      {"numbers", "123"},
+      {"ComboBoxR3s005k3", "005 at 2"},
+      {"EditR3s010k3", "010 at 2"},
+      {"EditR3s040k3", "040 at 2"}};
   EXPECT_EQ(seen, expected);
 }
 
