@@ -7,6 +7,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -110,6 +111,14 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
                       D060Column("OKATO", 12),
                       D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
           .Selected = [this] { ButtonsUpdate(2); }});
+  // The pages', the sheet lists' and the organisation button's hints.
+  const char *const pageHints[] = {"Отправитель", "Описание формы", "Раздел 1",
+                                   "Раздел 2",    "Раздел 3",       "Расчет налога"};
+  for (int i = 0; i < PageControl1->count(); ++i)
+    PageControl1->setTabToolTip(i, CpToQt(pageHints[i]));
+  HintSet(Part2->ListBox, "Раздел 2 (список)");
+  HintSet(Tax->ListBox, "Расчет налога (список)");
+  HintSet(BitBtnFirm, "-");
   D060SheetButtons(panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
                    "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
   D060SheetButtons(panelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel",

@@ -339,12 +339,20 @@ TEST_F(TDecl10Test, SheetsDeleteAndCancel) {
 
 // The tax-calculation sheet shows its list on the page "Раздел &1" beside an empty "Раздел &3.1";
 // it opens on the first page, whose list starts on its first line again when it comes back.
-// The document button stays disabled.
-TEST_F(TDecl10Test, TaxSheetPagesAndDocumentButton) {
+// The document button stays disabled; the pages, the sheet lists and the organisation button
+// carry their hints.
+TEST_F(TDecl10Test, TaxSheetPagesDocumentButtonAndHints) {
   for (const TEditionOf &e : Editions) {
     SCOPED_TRACE(e.Name);
     auto w = Window(e);
     EXPECT_FALSE(w->BitBtnRtf->isEnabled());
+    std::string hints;
+    for (int i = 0; i < w->PageControl1->count(); ++i)
+      hints += QtToCp(w->PageControl1->tabToolTip(i)) + "|";
+    hints += QtToCp(w->Part2->ListBox->toolTip()) + "|" + QtToCp(w->Tax->ListBox->toolTip()) + "|" +
+             QtToCp(w->BitBtnFirm->toolTip());
+    EXPECT_EQ(hints, "Отправитель|Описание формы|Раздел 1|Раздел 2|Раздел 3|Расчет налога|Раздел "
+                     "2 (список)|Расчет налога (список)|-");
     w->Tax->RowSelect(0);
     std::map<std::string, std::string> seen;
     User().In("FormD060Sheet").Then([&](QDialog *D) {
