@@ -36,11 +36,12 @@ TFormD060Sheet::TFormD060Sheet(QWidget *Owner, std::string Question,
       PageControl1->addTab(page, CpToQt(caption));
       Panels.push_back(page);
     }
-    // The first page's list starts on its first line each time it is shown.
+    // A page's list, where it has one, starts on its first line each time it is shown.
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Index) {
-      if (Index == 0 && List) {
-        List->RowSelect(0);
-        List->SelectionChangeCall();
+      fns::TEFColLi_D060 *list = Index == 0 ? List.get() : Index == 1 ? List2.get() : nullptr;
+      if (list) {
+        list->RowSelect(0);
+        list->SelectionChangeCall();
       }
     });
   }
