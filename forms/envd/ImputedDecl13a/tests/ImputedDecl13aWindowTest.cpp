@@ -3,12 +3,8 @@
 // year steps of the 2013 form, its page and Section 3 findings.
 #include "forms/envd/ImputedDecl13a/tests/Fixture.h"
 #include "forms/envd/common/tests/D060Fixture13.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
-
-#include <QLabel>
-#include <QRegularExpression>
-#include <QScrollArea>
-#include <QTabWidget>
 
 namespace imputeddecl13a {
 namespace {
@@ -71,25 +67,16 @@ TEST_F(ImputedDecl13aWindowTest, NewDeclarationFilledSavedAndReopened) {
 TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
   std::map<std::string, std::string> seen;
   User().In("FormD060").Then([&](QDialog *D) {
+    seen["misfit"] = envd::SmallScreenMisfit(D);
     for (const char *tab : {"TabSheetFirm", "TabSheetForm"})
-      for (QLabel *head :
-           D->findChild<QWidget *>(QString::fromLatin1(tab))
-               ->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LabelHead"))))
-        seen[tab] += QtToCp(head->text()) + "|";
-    const QSize least = D->minimumSizeHint();
-    seen["fits"] = least.width() <= 1366 && least.height() <= 768 ? "1" : "";
-    auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    for (int i = 0; i < tabs->count(); ++i)
-      if (!tabs->widget(i)->findChild<QScrollArea *>())
-        seen["fixed"] += QtToCp(tabs->tabText(i)) + " ";
+      seen[tab] = envd::TabHeads(D, tab);
     ClickButton(D, "BitBtnCancel");
   });
   TDocValues values = Values13(Person());
   EXPECT_FALSE(Execute(values));
-  EXPECT_EQ(seen["fits"], "1");
+  EXPECT_EQ(seen["misfit"], "");
   EXPECT_EQ(seen["TabSheetFirm"], "Показатели|Значения показателей|");
   EXPECT_EQ(seen["TabSheetForm"], "Показатели|Значения показателей|");
-  EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
 }
 
 TEST_F(ImputedDecl13aWindowTest, CheckFindings) {

@@ -3,13 +3,13 @@
 // on the organisation card, the year gates and next periods of 2015 and the checks that the
 // 2017 form makes and this one does not.
 #include "forms/envd/ImputedDecl15a/tests/Fixture.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 
@@ -164,10 +164,7 @@ TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
     };
     seen["sum"] = at(0, 2);
     for (const char *tab : {"TabSheetFirm", "TabSheetForm"})
-      for (QLabel *head :
-           D->findChild<QWidget *>(QString::fromLatin1(tab))
-               ->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LabelHead"))))
-        seen[tab] += QtToCp(head->text()) + "|";
+      seen[tab] = envd::TabHeads(D, tab);
     seen["heads"] = at(1, 0) + "|" + at(1, 1) + "|" + at(1, 2);
     seen["numbers"] = at(2, 0) + at(2, 1) + at(2, 2);
     for (QWidget *e :

@@ -6,12 +6,12 @@
 #include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Section2List.h"
 #include "forms/envd/common/Stranica.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 
@@ -170,12 +170,7 @@ TEST_F(ImputedDeclWindowTest, EditsInDialogsAndRecalculationsAreNotDroppedSilent
 TEST_F(ImputedDeclWindowTest, SenderTabWordingAndSmallScreen) {
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
-    const QSize least = D->minimumSizeHint();
-    seen["fits"] = least.width() <= 1366 && least.height() <= 768 ? "1" : "";
-    auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    for (int i = 0; i < tabs->count(); ++i)
-      if (!tabs->widget(i)->findChild<QScrollArea *>())
-        seen["fixed"] += QtToCp(tabs->tabText(i)) + " ";
+    seen["misfit"] = envd::SmallScreenMisfit(D);
     seen["BitBtnFirm"] = QtToCp(D->findChild<QPushButton *>(QStringLiteral("BitBtnFirm"))->text());
     for (const char *name :
          {"EditFNSK", "EditFNSA", "ComboBoxType", "ComboBoxAgentType", "ComboBoxKodPlace"})
@@ -191,9 +186,7 @@ TEST_F(ImputedDeclWindowTest, SenderTabWordingAndSmallScreen) {
       {"ComboBoxType", "Выбрать налогоплательщика"},
       {"ComboBoxAgentType", "Тип представителя"},
       {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"},
-      {"fits", "1"}};
-  EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
-  seen.erase("fixed");
+      {"misfit", ""}};
   EXPECT_EQ(seen, expected);
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// What the declaration windows' tests read of how a window looks: whether it fits a small
+// screen, and the heads over a tab's rows.
+#include "platform/ui/UiText.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <string>
+
+namespace envd {
+
+// Empty when the window fits a 1366 x 768 screen and every tab of PageControl1 scrolls; else
+// what is wrong.
+inline std::string SmallScreenMisfit(QDialog *D) {
+  std::string wrong;
+  const QSize least = D->minimumSizeHint();
+  if (least.width() > 1366 || least.height() > 768)
+    wrong += "larger than 1366 x 768; ";
+  auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+  for (int i = 0; tabs && i < tabs->count(); ++i)
+    if (!tabs->widget(i)->findChild<QScrollArea *>())
+      wrong += "tab " + QtToCp(tabs->tabText(i)) + " does not scroll; ";
+  return wrong;
+}
+
+// The heads over the rows of the named tab, each followed by "|".
+inline std::string TabHeads(QDialog *D, const char *Tab) {
+  std::string heads;
+  for (QLabel *head :
+       D->findChild<QWidget *>(QString::fromLatin1(Tab))
+           ->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LabelHead"))))
+    heads += QtToCp(head->text()) + "|";
+  return heads;
+}
+
+} // namespace envd
