@@ -8,6 +8,7 @@
 #include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Poyasn.h"
 #include "forms/envd/common/Section2List.h"
+#include "forms/envd/common/SectionLines.h"
 #include "forms/envd/common/Small.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
@@ -22,7 +23,6 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -244,58 +244,19 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   r3Head->setWordWrap(true);
   r3Layout->addWidget(r3Head);
   // The lines as the form has them: caption, line code, value.
-  auto *lines = new QGridLayout;
-  lines->setColumnStretch(0, 3);
-  lines->setColumnStretch(2, 2);
-  r3Layout->addLayout(lines);
-  const auto cell = [r3, lines](const char *Text, int Row, int Column) {
-    auto *label = new QLabel(CpToQt(Text), r3);
-    label->setWordWrap(true);
-    if (Column > 0)
-      label->setAlignment(Qt::AlignCenter);
-    lines->addWidget(label, Row, Column);
-    return label;
-  };
-  if (Edition.ColumnHeads) {
-    cell("(в рублях)", 0, 2)->setAlignment(Qt::AlignRight);
-    const char *const heads[] = {"Показатели", "Код строки", "Значения показателей"};
-    for (int c = 0; c < 3; ++c) {
-      cell(heads[c], 1, c)->setAlignment(Qt::AlignCenter);
-      cell(std::to_string(c + 1).c_str(), 2, c);
-    }
-  }
-  // A caption that begins with its line code shows the code in its own column.
-  const auto caption = [lines, cell](const char *Text) {
-    const int row = lines->rowCount();
-    const std::string text = Text;
-    const bool coded =
-        text.size() > 4 && text[3] == ' ' && std::all_of(text.begin(), text.begin() + 3, ::isdigit);
-    QLabel *label = cell(coded ? Text + 4 : Text, row, 0);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (coded)
-      cell(text.substr(0, 3).c_str(), row, 1);
-    return row;
-  };
+  TSectionLines lines(r3, r3Layout, Edition.ColumnHeads, Edition.ColumnHeads);
   ComboBoxR3s005k3 = new QComboBox(r3);
   ComboBoxR3s005k3->setObjectName(QStringLiteral("ComboBoxR3s005k3"));
   for (const char *f : Features)
     ComboBoxR3s005k3->addItem(CpToQt(f));
   ComboBoxR3s005k3->setCurrentIndex(-1);
-  lines->addWidget(ComboBoxR3s005k3, caption("005 Признак налогоплательщика:"), 2);
-  const auto line = [this, r3, lines, caption](const char *Name, const char *Caption,
-                                               const char *Button, const char *ButtonCaption,
-                                               QPushButton **Made) {
-    auto *row = new QHBoxLayout;
-    auto *e = new QLineEdit(r3);
-    // Free text: a wrong amount is the check's finding.
-    e->setObjectName(QString::fromLatin1(Name));
+  lines.Add(ComboBoxR3s005k3, "005 Признак налогоплательщика:");
+  // Free text: a wrong amount is the check's finding.
+  const auto line = [this, &lines](const char *Name, const char *Caption, const char *Button,
+                                   const char *ButtonCaption, QPushButton **Made) {
+    QLineEdit *e = Button ? lines.Line(Name, Caption, {{Button, ButtonCaption, Made}})
+                          : lines.Line(Name, Caption);
     connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
-    row->addWidget(e, 1);
-    if (Button) {
-      *Made = LxButtonMake(r3, Button, ButtonCaption, "");
-      row->addWidget(*Made);
-    }
-    lines->addLayout(row, caption(Caption), 2);
     return e;
   };
   EditR3s010k3 = line("EditR3s010k3",
@@ -333,7 +294,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
         r3);
     LabelR3Remark->setObjectName(QStringLiteral("LabelR3Remark"));
     LabelR3Remark->setWordWrap(true);
-    lines->addWidget(LabelR3Remark, lines->rowCount(), 0, 1, 3);
+    lines.Span(LabelR3Remark);
     EditR3s040k3 = line("EditR3s040k3",
                         "040 Сумма расходов по приобретению контрольно- кассовой техники, "
                         "уменьшающая сумму единого налога на вмененный доход, исчисленную с "
