@@ -1,9 +1,10 @@
 #pragma once
 // What the declaration windows' tests read of how a window looks: whether it fits a small
-// screen, and the heads over a tab's rows.
+// screen, the heads over a tab's rows, a row of a section's line grid.
 #include "platform/ui/UiText.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -34,6 +35,17 @@ inline std::string TabHeads(QDialog *D, const char *Tab) {
            ->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LabelHead"))))
     heads += QtToCp(head->text()) + "|";
   return heads;
+}
+
+// The label texts of one row of the named tab's line grid, each followed by "|".
+inline std::string GridRow(QDialog *D, const char *Tab, int Row) {
+  std::string texts;
+  auto *grid = D->findChild<QWidget *>(QString::fromLatin1(Tab))->findChild<QGridLayout *>();
+  for (int c = 0; grid && c < grid->columnCount(); ++c)
+    if (QLayoutItem *item = grid->itemAtPosition(Row, c))
+      if (auto *label = qobject_cast<QLabel *>(item->widget()))
+        texts += QtToCp(label->text()) + "|";
+  return texts;
 }
 
 } // namespace envd
