@@ -251,6 +251,11 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     ComboBoxR3s005k3->addItem(CpToQt(f));
   ComboBoxR3s005k3->setCurrentIndex(-1);
   lines.Add(ComboBoxR3s005k3, "005 Признак налогоплательщика:");
+  // The forms with the heads put the section's calculation right below line 005.
+  if (Edition.ColumnHeads) {
+    BitBtnR3Calc = LxButtonMake(r3, "BitBtnR3Calc", "Рас&чет всего раздела", "");
+    lines.Grid->addWidget(BitBtnR3Calc, lines.Grid->rowCount(), 2, Qt::AlignLeft);
+  }
   // Free text: a wrong amount is the check's finding.
   const auto line = [this, &lines](const char *Name, const char *Caption, const char *Button,
                                    const char *ButtonCaption, QPushButton **Made) {
@@ -332,7 +337,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                         "стр.010 - стр.030 >= 0",
                         "ButtonR3s040k2", "040", &ButtonR3s040k2);
   }
-  BitBtnR3Calc = LxButtonAdd(r3, r3Layout, "BitBtnR3Calc", "Рас&чет всего раздела");
+  if (!BitBtnR3Calc)
+    BitBtnR3Calc = LxButtonAdd(r3, r3Layout, "BitBtnR3Calc", "Рас&чет всего раздела");
   MemoR3 = new QPlainTextEdit(r3);
   MemoR3->setObjectName(QStringLiteral("MemoR3"));
   MemoR3->setReadOnly(true);

@@ -150,7 +150,7 @@ TEST_F(ImputedDecl15aWindowTest, PlaceFollowsTheTaxpayersKind) {
 
 // The tabs read as the form: the sender's and the description's rows under their two heads;
 // Section 3 with its column heads numbered, "(в рублях)", and each line's code between its
-// caption and its value.
+// caption and its value, the section's calculation right below line 005.
 TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
@@ -177,6 +177,10 @@ TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
           grid->getItemPosition(i, &row, &column, &rows, &columns);
       }
       seen[QtToCp(e->objectName())] = at(row, 1) + " at " + StrOfInt(column);
+      if (e == f.ComboBoxR3s005k3) {
+        QLayoutItem *below = grid->itemAtPosition(row + 1, 2);
+        seen["below 005"] = below && below->widget() ? QtToCp(below->widget()->objectName()) : "";
+      }
     }
     ClickButton(D, "BitBtnCancel");
   });
@@ -189,6 +193,7 @@ TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
       {"heads", "Показатели|Код строки|Значения показателей"},
       {"numbers", "123"},
       {"ComboBoxR3s005k3", "005 at 2"},
+      {"below 005", "BitBtnR3Calc"},
       {"EditR3s010k3", "010 at 2"},
       {"EditR3s040k3", "040 at 2"}};
   EXPECT_EQ(seen, expected);
