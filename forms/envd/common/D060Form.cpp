@@ -211,7 +211,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
   MasterR1->Fill();
   ListButtonsFollow(*MasterR1);
-  BitBtnR1Calc = LxButtonAdd(r1, r1Layout, "BitBtnR1Calc", "Рас&чет из Разделов 2 и 3");
+  // The calculation stands in a strip between the heading and the list.
+  BitBtnR1Calc = LxButtonMake(r1, "BitBtnR1Calc", "Рас&чет из Разделов 2 и 3", "");
+  r1Layout->insertWidget(1, BitBtnR1Calc, 0, Qt::AlignLeft);
   connect(BitBtnR1Calc, &QPushButton::clicked, this, [this] { BitBtnR1CalcClick(); });
 
   // Section 2.
@@ -230,8 +232,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     return dll && dll->Execute("Адрес в России", "Адрес в России", Host.Globals().FileInit, Parts);
   };
   ListButtonsFollow(*R2->Master);
-  BitBtnR2Calc = LxButtonAdd(r2, r2Layout, "BitBtnR2Calc", "Рас&чет всех разделов 2",
-                             "Перерасчет всех разделов 2");
+  BitBtnR2Calc =
+      LxButtonMake(r2, "BitBtnR2Calc", "Рас&чет всех разделов 2", "Перерасчет всех разделов 2");
+  r2Layout->insertWidget(1, BitBtnR2Calc, 0, Qt::AlignLeft);
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] {
     if (R2->Recalculate())
       ModifiedSet();

@@ -163,6 +163,16 @@ TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
       return label ? QtToCp(label->text()) : std::string();
     };
     seen["sum"] = at(0, 2);
+    // Sections 1 and 2: the calculation in a strip between the heading and the list.
+    for (const char *button : {"BitBtnR1Calc", "BitBtnR2Calc"}) {
+      QLayout *strip =
+          D->findChild<QWidget *>(QString::fromLatin1(button))->parentWidget()->layout();
+      std::string order;
+      for (int i = 0; i < strip->count(); ++i)
+        if (QWidget *w = strip->itemAt(i)->widget())
+          order += QtToCp(w->objectName()) + "|";
+      seen[button] = order;
+    }
     for (const char *tab : {"TabSheetFirm", "TabSheetForm"})
       seen[tab] = envd::TabHeads(D, tab);
     seen["heads"] = at(1, 0) + "|" + at(1, 1) + "|" + at(1, 2);
@@ -194,6 +204,8 @@ TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
       {"numbers", "123"},
       {"ComboBoxR3s005k3", "005 at 2"},
       {"below 005", "BitBtnR3Calc"},
+      {"BitBtnR1Calc", "|BitBtnR1Calc|PanelR1|"},
+      {"BitBtnR2Calc", "|BitBtnR2Calc|PanelR2|"},
       {"EditR3s010k3", "010 at 2"},
       {"EditR3s040k3", "040 at 2"}};
   EXPECT_EQ(seen, expected);
