@@ -151,7 +151,7 @@ TEST_F(ImputedDecl15aWindowTest, PlaceFollowsTheTaxpayersKind) {
 // The tabs read as the form: the sender's and the description's rows under their two heads;
 // Section 3 with its column heads numbered, "(в рублях)", and each line's code between its
 // caption and its value, the section's calculation right below line 005.
-TEST_F(ImputedDecl15aWindowTest, Section3ShowsTheFormsHeads) {
+TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
   std::map<std::string, std::string> seen;
   User().In(Window).Then([&](QDialog *D) {
     envd::TFormD060 &f = Form(D);
