@@ -30,9 +30,11 @@ const envd::TD060Edition Declaration = {
     .YearToText = "\r\"Отчетный год\" не может быть больше \"2015\"!\r\rНачиная с отчетности за "
                   "1 квартал 2016 года,\rданная форма декларации НЕ ПРИМЕНЯЕТСЯ.\r\rПриказ ФНС "
                   "России от 22.12.2015 №ММВ-7-3/590@.\r",
+    .PlaceByType = true,
     .TitleNotices = false,
     .Kkt = false,
     .Line040Less030 = false,
+    .ColumnHeads = true,
 };
 
 TKindTable KindChanges() {

@@ -30,9 +30,11 @@ const envd::TD060Edition Declaration = {
     .YearToText = "\r\"Отчетный год\" не может быть больше \"2016\"!\r\rНачиная с отчетности за "
                   "1 квартал 2017 года\rприменяется новая форма декларации!\r\rПриказ ФНС России "
                   "от 19.10.2016 №ММВ-7-3/574@.\r",
+    .PlaceByType = true,
     .TitleNotices = false,
     .Kkt = false,
     .Line040Less030 = false,
+    .ColumnHeads = true,
 };
 
 TKindTable KindChanges() {

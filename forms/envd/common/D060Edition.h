@@ -38,6 +38,9 @@ struct TD060Edition {
   std::string YearFromText = {};
   int YearTo = 0;
   std::string YearToText = {};
+  // A change of the taxpayer's kind sets the place code: "214" for an organisation, "120" for
+  // a person.
+  bool PlaceByType = false;
   // The check's notices of a reorganisation code and of a correction number.
   bool TitleNotices = true;
   // The cash-register deduction of Section 3: its tab, its lines, keys and note; the forms
@@ -50,6 +53,10 @@ struct TD060Edition {
   // on line 040 from Section 4, the register list with the parts used earlier and now, and
   // pays line 050; the OKVED code is kept but neither shown nor filed.
   bool Section4 = false;
+  // The form's column heads: "Показатели" and "Значения показателей" over the sender's and the
+  // description's rows; "Показатели", "Код строки", "Значения показателей", numbered, and
+  // "(в рублях)" over Section 3's lines.
+  bool ColumnHeads = false;
   // Red notices above the tabs, blinking once after the window first shows.
   std::vector<std::string> Notices = {};
   // The 2012 and 2013 forms' editor: the municipal code named OKATO and its length not asked

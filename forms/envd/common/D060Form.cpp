@@ -8,6 +8,7 @@
 #include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Poyasn.h"
 #include "forms/envd/common/Section2List.h"
+#include "forms/envd/common/SectionLines.h"
 #include "forms/envd/common/Small.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
@@ -15,7 +16,6 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
-#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
@@ -23,7 +23,6 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -64,6 +63,14 @@ const std::vector<const char *> Features = {
     "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим лицам",
     "2 - Индивидуальный предприниматель, не производящий выплаты и иные вознаграждения "
     "физическим лицам"};
+
+// The hints the declaration gives its sender's fields.
+const std::vector<fns::TTaxSenderForm::TWording> SenderWording = {
+    {.Name = "EditFNSK", .Hint = "Налоговый орган, для которого предназначена информация"},
+    {.Name = "EditFNSA", .Hint = "Налоговый орган-получатель на промежуточном этапе"},
+    {.Name = "ComboBoxType", .Hint = "Выбрать налогоплательщика"},
+    {.Name = "ComboBoxAgentType", .Hint = "Тип представителя"},
+    {.Name = "ComboBoxKodPlace", .Hint = "Выбрать код места, по которому представляется документ"}};
 
 TRowGroup GroupOf(const TRowKeys &Keys) {
   TRowGroup g{.Keys = Keys, .Cells = {{}}};
@@ -128,6 +135,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   Timer1->setInterval(100);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   HintSet(PageControl1, "Декларируемая информация");
+  // The tabs scroll, so the window fits a small screen with its bar.
+  PagesScroll = true;
   const auto page = [this](const char *Name, const char *Caption) {
     return PageAdd(Name, Caption);
   };
@@ -139,26 +148,37 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   QWidget *kkt = Edition.Kkt
                      ? page("TabSheetKKT", Edition.Section4 ? "Раздел &4 (ККТ)" : "В&ычет по ККТ")
                      : nullptr;
-  Sender = std::make_unique<fns::TTaxSender>(
-      Host, this, firm, form,
-      fns::TTaxSenderForm{.Program = Edition.Program,
-                          .Format = Edition.Format,
-                          .Knd = Edition.Knd,
-                          .Periods = Periods,
-                          .Places = Places,
-                          .PlaceDefault = "",
-                          .Counter = Edition.Counter,
-                          .Oktmo = false,
-                          .Okved = true,
-                          .OkvedHidden = Edition.Section4,
-                          .Reorganisation = true,
-                          .KppEnvdFirst = Edition.KppEnvdFirst,
-                          .DateSteps = Edition.DateSteps,
-                          .AfterFill = [this] { FeatureApply(); }},
-      Values[dvFirm]);
+  Sender =
+      std::make_unique<fns::TTaxSender>(Host, this, firm, form,
+                                        fns::TTaxSenderForm{.Program = Edition.Program,
+                                                            .Format = Edition.Format,
+                                                            .Knd = Edition.Knd,
+                                                            .Periods = Periods,
+                                                            .Places = Places,
+                                                            .PlaceDefault = "",
+                                                            .Counter = Edition.Counter,
+                                                            .Oktmo = false,
+                                                            .Okved = true,
+                                                            .OkvedHidden = Edition.Section4,
+                                                            .Reorganisation = true,
+                                                            .KppEnvdFirst = Edition.KppEnvdFirst,
+                                                            .DateSteps = Edition.DateSteps,
+                                                            .AfterFill = [this] { FeatureApply(); },
+                                                            .Wording = SenderWording,
+                                                            .FirmCaption = "Организаци&я",
+                                                            .ColumnHeads = Edition.ColumnHeads},
+                                        Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this] { FeatureApply(); });
+  // The place code follows the taxpayer's kind, also when the organisation's card sets it;
+  // a stored declaration's own code wins.
+  if (Edition.PlaceByType)
+    connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
+            [this](int Index) {
+              if (Sender->Loading == 0 && Index >= 0)
+                Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "214");
+            });
 
   const auto panelOf = [](QWidget *Tab, const char *Head, const char *Name) {
     auto *l = new QVBoxLayout(Tab);
@@ -191,7 +211,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
   MasterR1->Fill();
   ListButtonsFollow(*MasterR1);
-  BitBtnR1Calc = LxButtonAdd(r1, r1Layout, "BitBtnR1Calc", "Рас&чет из Разделов 2 и 3");
+  // The calculation stands in a strip between the heading and the list.
+  BitBtnR1Calc = LxButtonMake(r1, "BitBtnR1Calc", "Рас&чет из Разделов 2 и 3", "");
+  r1Layout->insertWidget(1, BitBtnR1Calc, 0, Qt::AlignLeft);
   connect(BitBtnR1Calc, &QPushButton::clicked, this, [this] { BitBtnR1CalcClick(); });
 
   // Section 2.
@@ -210,8 +232,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     return dll && dll->Execute("Адрес в России", "Адрес в России", Host.Globals().FileInit, Parts);
   };
   ListButtonsFollow(*R2->Master);
-  BitBtnR2Calc = LxButtonAdd(r2, r2Layout, "BitBtnR2Calc", "Рас&чет всех разделов 2",
-                             "Перерасчет всех разделов 2");
+  BitBtnR2Calc =
+      LxButtonMake(r2, "BitBtnR2Calc", "Рас&чет всех разделов 2", "Перерасчет всех разделов 2");
+  r2Layout->insertWidget(1, BitBtnR2Calc, 0, Qt::AlignLeft);
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] {
     if (R2->Recalculate())
       ModifiedSet();
@@ -223,29 +246,25 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
       CpToQt("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период"), r3);
   r3Head->setWordWrap(true);
   r3Layout->addWidget(r3Head);
-  auto *lines = new QFormLayout;
-  r3Layout->addLayout(lines);
+  // The lines as the form has them: caption, line code, value.
+  TSectionLines lines(r3, r3Layout, Edition.ColumnHeads, Edition.ColumnHeads);
   ComboBoxR3s005k3 = new QComboBox(r3);
   ComboBoxR3s005k3->setObjectName(QStringLiteral("ComboBoxR3s005k3"));
   for (const char *f : Features)
     ComboBoxR3s005k3->addItem(CpToQt(f));
   ComboBoxR3s005k3->setCurrentIndex(-1);
-  lines->addRow(CpToQt("005 Признак налогоплательщика:"), ComboBoxR3s005k3);
-  const auto line = [this, r3, lines](const char *Name, const char *Caption, const char *Button,
-                                      const char *ButtonCaption, QPushButton **Made) {
-    auto *row = new QHBoxLayout;
-    auto *e = new QLineEdit(r3);
-    e->setObjectName(QString::fromLatin1(Name));
-    EditKeyPressSet(e, EditKeyDecimal);
+  lines.Add(ComboBoxR3s005k3, "005 Признак налогоплательщика:");
+  // The forms with the heads put the section's calculation right below line 005.
+  if (Edition.ColumnHeads) {
+    BitBtnR3Calc = LxButtonMake(r3, "BitBtnR3Calc", "Рас&чет всего раздела", "");
+    lines.Grid->addWidget(BitBtnR3Calc, lines.Grid->rowCount(), 2, Qt::AlignLeft);
+  }
+  // Free text: a wrong amount is the check's finding.
+  const auto line = [this, &lines](const char *Name, const char *Caption, const char *Button,
+                                   const char *ButtonCaption, QPushButton **Made) {
+    QLineEdit *e = Button ? lines.Line(Name, Caption, {{Button, ButtonCaption, Made}})
+                          : lines.Line(Name, Caption);
     connect(e, &QLineEdit::textChanged, this, [this] { ModifiedSet(); });
-    row->addWidget(e, 1);
-    if (Button) {
-      *Made = LxButtonMake(r3, Button, ButtonCaption, "");
-      row->addWidget(*Made);
-    }
-    auto *label = new QLabel(CpToQt(Caption), r3);
-    label->setWordWrap(true);
-    lines->addRow(label, row);
     return e;
   };
   EditR3s010k3 = line("EditR3s010k3",
@@ -283,7 +302,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
         r3);
     LabelR3Remark->setObjectName(QStringLiteral("LabelR3Remark"));
     LabelR3Remark->setWordWrap(true);
-    lines->addRow(LabelR3Remark);
+    lines.Span(LabelR3Remark);
     EditR3s040k3 = line("EditR3s040k3",
                         "040 Сумма расходов по приобретению контрольно- кассовой техники, "
                         "уменьшающая сумму единого налога на вмененный доход, исчисленную с "
@@ -321,7 +340,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                         "стр.010 - стр.030 >= 0",
                         "ButtonR3s040k2", "040", &ButtonR3s040k2);
   }
-  BitBtnR3Calc = LxButtonAdd(r3, r3Layout, "BitBtnR3Calc", "Рас&чет всего раздела");
+  if (!BitBtnR3Calc)
+    BitBtnR3Calc = LxButtonAdd(r3, r3Layout, "BitBtnR3Calc", "Рас&чет всего раздела");
   MemoR3 = new QPlainTextEdit(r3);
   MemoR3->setObjectName(QStringLiteral("MemoR3"));
   MemoR3->setReadOnly(true);

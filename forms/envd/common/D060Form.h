@@ -109,8 +109,8 @@ public:
       *EditR3KKT1k3 = nullptr, *EditR3KKT2k3 = nullptr, *EditR3KKT3k3 = nullptr, *EditR3s040k3,
       *EditR3s050k3 = nullptr, *EditR3Befk3 = nullptr;
   QPushButton *ButtonR3s010k2, *ButtonR3s040k2, *ButtonR3s050k2 = nullptr, *ButtonR3KKTk2 = nullptr,
-                                                *BitBtnR3Calc, *BitBtnR1Calc, *BitBtnR2Calc,
-                                                *BitBtnKKTrtf = nullptr;
+                                                *BitBtnR3Calc = nullptr, *BitBtnR1Calc,
+                                                *BitBtnR2Calc, *BitBtnKKTrtf = nullptr;
   QLabel *LabelR3Remark = nullptr, *LabelKKTtop = nullptr, *LabelKKTbottom = nullptr;
   QWidget *PanelKKT = nullptr;
   QRadioButton *RadioButtonKKTall = nullptr, *RadioButtonKKTsum = nullptr;

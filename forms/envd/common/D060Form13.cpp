@@ -8,6 +8,7 @@
 #include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Section1.h"
 #include "forms/envd/common/Section2List13.h"
+#include "forms/envd/common/SectionLines.h"
 #include "forms/envd/common/Small.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +85,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   FrameBuild(Values[dvName], 800, 640);
   setMinimumSize(600, 440);
   HintSet(PageControl1, "Декларируемая информация");
+  // The tabs scroll, so the window fits a small screen with its bar.
+  PagesScroll = true;
   QWidget *firm = PageAdd("TabSheetFirm", "Отпра&витель");
   QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
   QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
@@ -97,7 +99,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
                                                                      .Periods = Periods13,
                                                                      .Places = Places13,
                                                                      .ListsByCode = true,
-                                                                     .Reorganisation = true},
+                                                                     .Reorganisation = true,
+                                                                     .ColumnHeads = true},
                                                Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   const char *code = Edition.Okato ? "ОКАТО" : "ОКТМО";
@@ -108,13 +111,12 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
       CpToQt("Раздел 1. Сумма единого налога на вмененный доход, подлежащая уплате в бюджет"), r1);
   r1Head->setWordWrap(true);
   r1Layout->addWidget(r1Head);
-  auto *kbk = new QFormLayout;
-  r1Layout->addLayout(kbk);
+  TSectionLines kbk(r1, r1Layout, true);
   ComboBoxR1s010k3 = new QComboBox(r1);
   ComboBoxR1s010k3->setObjectName(QStringLiteral("ComboBoxR1s010k3"));
   ComboBoxR1s010k3->addItem(CpToQt(D060Kbk13));
   HintSet(ComboBoxR1s010k3, "Код бюджетной классификации");
-  kbk->addRow(CpToQt("010 Код бюджетной классификации"), ComboBoxR1s010k3);
+  kbk.Add(ComboBoxR1s010k3, "010 Код бюджетной классификации");
   auto *panelR1 = new QWidget(r1);
   panelR1->setObjectName(QStringLiteral("PanelR1"));
   panelR1->setMinimumHeight(160);
@@ -180,31 +182,21 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   // Section 3.
   auto *r3Layout = new QVBoxLayout(r3);
   auto *r3Head = new QLabel(
-      CpToQt("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период\r(в "
-             "рублях)"),
-      r3);
+      CpToQt("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период"), r3);
   r3Head->setWordWrap(true);
   r3Layout->addWidget(r3Head);
   ButtonR3Calc = LxButtonAdd(r3, r3Layout, "ButtonR3Calc", "Рас&чет всего раздела");
   connect(ButtonR3Calc, &QPushButton::clicked, this, [this] { ButtonR3CalcClick(); });
-  auto *lines = new QFormLayout;
-  r3Layout->addLayout(lines);
-  const auto line = [this, r3, lines](const char *Name, const std::string &Caption,
-                                      std::vector<std::pair<const char *, const char *>> Buttons,
-                                      std::vector<QPushButton **> Made) {
-    auto *row = new QHBoxLayout;
-    auto *e = new QLineEdit(r3);
-    e->setObjectName(QString::fromLatin1(Name));
+  TSectionLines lines(r3, r3Layout, true, true);
+  const auto line = [this, &lines](const char *Name, const std::string &Caption,
+                                   std::vector<std::pair<const char *, const char *>> Buttons,
+                                   std::vector<QPushButton **> Made) {
+    std::vector<TSectionLines::TButton> buttons;
+    for (size_t b = 0; b < Buttons.size(); ++b)
+      buttons.push_back({Buttons[b].first, Buttons[b].second, Made[b]});
+    QLineEdit *e = lines.Line(Name, Caption, buttons);
     EditKeyPressSet(e, EditKeyDecimal);
     connect(e, &QLineEdit::textEdited, this, [this] { ModifiedSet(); });
-    row->addWidget(e, 1);
-    for (size_t b = 0; b < Buttons.size(); ++b) {
-      *Made[b] = LxButtonMake(r3, Buttons[b].first, Buttons[b].second, "");
-      row->addWidget(*Made[b]);
-    }
-    auto *label = new QLabel(CpToQt(Caption), r3);
-    label->setWordWrap(true);
-    lines->addRow(label, row);
     return e;
   };
   EditR3s010k3 = line("EditR3s010k3",

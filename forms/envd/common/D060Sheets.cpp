@@ -36,6 +36,14 @@ TFormD060Sheet::TFormD060Sheet(QWidget *Owner, std::string Question,
       PageControl1->addTab(page, CpToQt(caption));
       Panels.push_back(page);
     }
+    // A page's list, where it has one, starts on its first line each time it is shown.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Index) {
+      fns::TEFColLi_D060 *list = Index == 0 ? List.get() : Index == 1 ? List2.get() : nullptr;
+      if (list) {
+        list->RowSelect(0);
+        list->SelectionChangeCall();
+      }
+    });
   }
   auto *bar = new QHBoxLayout;
   BottomBar = bar;
@@ -60,6 +68,8 @@ int TFormD060Sheet::SheetEditorShow(const std::string &Caption) {
     }
   if (PageControl1)
     PageControl1->setCurrentIndex(0);
+  if (List)
+    List->ListBox->setFocus();
   Changed = false;
   return UiModalShow(this);
 }

@@ -114,6 +114,7 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
                     std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W, this->Edition.Sheet2);
                 if (!this->Edition.Sheet2.CalculatorKept)
                   return;
+                HintSet(W.PanelMain, "Информация о папке документа");
                 QPushButton *k2 = LxButtonMake(&W, "BitBtnK2", "Расчет К2",
                                                "Расчет коэффициента К2 с учетом фактического "
                                                "периода ведения предпринимательской деятельности");

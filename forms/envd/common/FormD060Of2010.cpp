@@ -7,6 +7,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
@@ -91,9 +92,11 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
           .EditCaption = "Расчет налога. Исправление листа: ",
           .Question = "\rВ Расчет налога были внесены изменения!\rОтменить их или вернуться для "
                       "сохранения?\r",
+          // The second page stays empty.
+          .Tabs = {"Раздел &1", "Раздел &3.1"},
           .ListMake =
               [this](TFormD060Sheet &W) {
-                W.List = std::make_unique<TEFColLi_D060_T1>(W.PanelMain, W, this->Edition);
+                W.List = std::make_unique<TEFColLi_D060_T1>(W.Panels[0], W, this->Edition);
               },
           .Load = [](TFormD060Sheet &W, int Sheet,
                      TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsLoad(R, Sheet); },
@@ -108,6 +111,14 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
                       D060Column("OKATO", 12),
                       D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
           .Selected = [this] { ButtonsUpdate(2); }});
+  // The pages', the sheet lists' and the organisation button's hints.
+  const char *const pageHints[] = {"Отправитель", "Описание формы", "Раздел 1",
+                                   "Раздел 2",    "Раздел 3",       "Расчет налога"};
+  for (int i = 0; i < PageControl1->count(); ++i)
+    PageControl1->setTabToolTip(i, CpToQt(pageHints[i]));
+  HintSet(Part2->ListBox, "Раздел 2 (список)");
+  HintSet(Tax->ListBox, "Расчет налога (список)");
+  HintSet(BitBtnFirm, "-");
   D060SheetButtons(panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
                    "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
   D060SheetButtons(panelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel",

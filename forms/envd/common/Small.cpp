@@ -4,6 +4,7 @@
 #include "forms/common/RowStore.h"
 
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -17,7 +18,7 @@
 
 namespace envd {
 
-const TSmallEdition SmallOktmo = {.Code = "Код ОКТМО", .Check = true};
+const TSmallEdition SmallOktmo = {.Code = "Код ОКТМО", .Check = true, .Upper = true};
 const TSmallEdition SmallOf2013 = {.Code = "Код ОКАТО", .Check = false};
 
 TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
@@ -35,6 +36,8 @@ TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
   grid->addWidget(new QLabel(QStringLiteral("030"), this), 2, 1);
   EditR1s030k3 = new QLineEdit(this);
   EditR1s030k3->setObjectName(QStringLiteral("EditR1s030k3"));
+  if (Edition.Upper)
+    EditUpperCaseSet(EditR1s030k3);
   grid->addWidget(EditR1s030k3, 2, 2);
 }
 

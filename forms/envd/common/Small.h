@@ -13,6 +13,8 @@ namespace envd {
 struct TSmallEdition {
   const char *Code;
   bool Check;
+  // The sum is shown in upper case as it is typed.
+  bool Upper = false;
 };
 // The 2015-2018 forms: "Код ОКТМО", checked.
 extern const TSmallEdition SmallOktmo;

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -241,6 +242,22 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   Append(FRows, FormRows(d));
   if (d.SignerNamesApart)
     SignerRowsApart(FRows);
+  if (d.ColumnHeads) {
+    // The heads take the first line of both tabs; the rows move down under them.
+    for (TLxFieldRow &row : FRows)
+      ++row.Line;
+    for (QWidget *host : {senderFields, formFields}) {
+      auto *grid = new QGridLayout(host);
+      const char *const heads[] = {"Показатели", "Значения показателей"};
+      for (int c = 0; c < 2; ++c) {
+        auto *head = new QLabel(CpToQt(heads[c]), host);
+        head->setObjectName(QStringLiteral("LabelHead%1").arg(c));
+        head->setAlignment(Qt::AlignCenter);
+        head->setFrameShape(QFrame::Panel);
+        grid->addWidget(head, 0, c, 1, c == 0 ? 1 : 2);
+      }
+    }
+  }
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     const int kind = Fields.Combo("ComboBoxType")->currentIndex();
     const int signer = Fields.Combo("ComboBoxPodpisant")->currentIndex();

@@ -98,6 +98,8 @@ struct TTaxSenderForm {
   std::string InfoStart = {};
   // The organisation bar's button where the form words it otherwise than its generation.
   std::string FirmCaption = {};
+  // Both tabs head their rows with "Показатели" and "Значения показателей".
+  bool ColumnHeads = false;
 };
 
 class TTaxSender;

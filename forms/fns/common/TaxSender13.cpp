@@ -141,7 +141,8 @@ TTaxSenderForm FormOf(TTaxSender13Form D) {
           .Oktmo = false,
           .Okved = true,
           .Reorganisation = D.Reorganisation,
-          .AfterFill = std::move(D.AfterFill)};
+          .AfterFill = std::move(D.AfterFill),
+          .ColumnHeads = D.ColumnHeads};
 }
 
 } // namespace

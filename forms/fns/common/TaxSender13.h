@@ -26,6 +26,8 @@ struct TTaxSender13Form {
   // forms without a "none" item and a clear button; the successor's numbers only for a form
   // that has one (liquidation stores none).
   bool Reorganisation = false;
+  // Both tabs head their rows with "Показатели" and "Значения показателей".
+  bool ColumnHeads = false;
 };
 
 // The two periods of the 2013 forms.

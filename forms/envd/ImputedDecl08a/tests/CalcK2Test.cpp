@@ -84,7 +84,9 @@ TEST_F(TCalcK2Test, SheetButton) {
       D->done(Answer);
     };
   };
-  User().In("FormD060Sheet").Then([](QDialog *D) {
+  std::string panelHint;
+  User().In("FormD060Sheet").Then([&panelHint](QDialog *D) {
+    panelHint = QtToCp(ChildNamed(D, "PanelMain")->toolTip());
     ClickButton(D, "BitBtnK2");
     ClickButton(D, "BitBtnCancel");
   });
@@ -94,6 +96,7 @@ TEST_F(TCalcK2Test, SheetButton) {
   EXPECT_EQ(seen, (TList{"45286560000", "101000, Регион 77, Москва, 5", "Июль 31 7 31",
                          "Август 31 8 10", "Сентябрь 30 9 ", "0.353 ___0"}));
   EXPECT_EQ(sheet.Value(s8K2) + " " + sheet.Value(s8TaxBase), "1 " + base);
+  EXPECT_EQ(panelHint, "Информация о папке документа");
 
   User()
       .In("FormD060Sheet")

@@ -416,6 +416,15 @@ TEST_F(TDecl08Test, TaxSheetsAndIdentifier) {
         auto &sheet = static_cast<TFormD060Sheet &>(*D);
         ASSERT_TRUE(sheet.PageControl1 && sheet.List2);
         EXPECT_EQ(sheet.PageControl1->count(), 2);
+        // Each page's list starts on its first line when the page is shown.
+        sheet.List2->RowSelect(2);
+        sheet.List->RowSelect(1);
+        ASSERT_EQ(sheet.List2->RowSelected() * sheet.List->RowSelected(), 2);
+        sheet.PageControl1->setCurrentIndex(1);
+        EXPECT_EQ(sheet.List2->RowSelected(), 0);
+        sheet.List->RowSelect(1);
+        sheet.PageControl1->setCurrentIndex(0);
+        EXPECT_EQ(sheet.List->RowSelected(), 0);
         sheet.List->ValueEditBegin(3, 0);
         sheet.List->RowSet(0, "46");
         sheet.List2->RowSet(t31Base, "9");

@@ -16,6 +16,7 @@
 #include "testkit/TestKit.h"
 
 #include <QPushButton>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -334,6 +335,48 @@ TEST_F(TDecl10Test, SheetsDeleteAndCancel) {
   w->Part2->SheetEdit();
   EXPECT_EQ(w->Sheet2(0).Value(s2K2), "0.9");
   EXPECT_EQ(w->Sheet2(0).Value(s2K1), "1.295");
+}
+
+// The tax-calculation sheet shows its list on the page "Раздел &1" beside an empty "Раздел &3.1";
+// it opens on the first page, whose list starts on its first line again when it comes back.
+// The document button stays disabled; the pages, the sheet lists and the organisation button
+// carry their hints.
+TEST_F(TDecl10Test, TaxSheetPagesDocumentButtonAndHints) {
+  for (const TEditionOf &e : Editions) {
+    SCOPED_TRACE(e.Name);
+    auto w = Window(e);
+    EXPECT_FALSE(w->BitBtnRtf->isEnabled());
+    std::string hints;
+    for (int i = 0; i < w->PageControl1->count(); ++i)
+      hints += QtToCp(w->PageControl1->tabToolTip(i)) + "|";
+    hints += QtToCp(w->Part2->ListBox->toolTip()) + "|" + QtToCp(w->Tax->ListBox->toolTip()) + "|" +
+             QtToCp(w->BitBtnFirm->toolTip());
+    EXPECT_EQ(hints, "Отправитель|Описание формы|Раздел 1|Раздел 2|Раздел 3|Расчет налога|Раздел "
+                     "2 (список)|Расчет налога (список)|-");
+    w->Tax->RowSelect(0);
+    std::map<std::string, std::string> seen;
+    User().In("FormD060Sheet").Then([&](QDialog *D) {
+      auto &sheet = static_cast<TFormD060Sheet &>(*D);
+      QTabWidget *pages = sheet.PageControl1;
+      ASSERT_NE(pages, nullptr);
+      seen["pages"] = QtToCp(pages->tabText(0)) + "|" + QtToCp(pages->tabText(1));
+      seen["current"] = StrOfInt(pages->currentIndex());
+      seen["list on page 1"] = pages->widget(0)->isAncestorOf(sheet.List->ListBox) ? "1" : "";
+      sheet.List->RowSelect(1);
+      pages->setCurrentIndex(1);
+      seen["row on page 2"] = StrOfInt(sheet.List->RowSelected());
+      pages->setCurrentIndex(0);
+      seen["row back"] = StrOfInt(sheet.List->RowSelected());
+      ClickButton(D, "BitBtnCancel");
+    });
+    w->Tax->SheetEdit();
+    const std::map<std::string, std::string> expected = {{"pages", "Раздел &1|Раздел &3.1"},
+                                                         {"current", "0"},
+                                                         {"list on page 1", "1"},
+                                                         {"row on page 2", "1"},
+                                                         {"row back", "0"}};
+    EXPECT_EQ(seen, expected);
+  }
 }
 
 // The check in its order: the taxpayer, the sender, the description, the code, the sheets with

@@ -3,6 +3,7 @@
 // year steps of the 2013 form, its page and Section 3 findings.
 #include "forms/envd/ImputedDecl13a/tests/Fixture.h"
 #include "forms/envd/common/tests/D060Fixture13.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
 
 namespace imputeddecl13a {
@@ -59,6 +60,34 @@ TEST_F(ImputedDecl13aWindowTest, NewDeclarationFilledSavedAndReopened) {
   EXPECT_EQ(seen["okun"], "012345,016000");
   EXPECT_EQ(seen["060"], "4295");
   EXPECT_EQ(MainCard(), card);
+}
+
+// The window fits a 1366 x 768 screen with its bar: its tabs scroll. The sender's and the
+// description's rows stand under the form's two heads, Sections 1 and 3 under its three.
+TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    seen["misfit"] = envd::SmallScreenMisfit(D);
+    for (const char *tab : {"TabSheetFirm", "TabSheetForm"})
+      seen[tab] = envd::TabHeads(D, tab);
+    for (int row = 0; row < 4; ++row) {
+      seen["R1"] += envd::GridRow(D, "TabSheetR1", row) + " ";
+      seen["R3"] += envd::GridRow(D, "TabSheetR3", row) + " ";
+    }
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["misfit"], "");
+  EXPECT_EQ(seen["TabSheetFirm"], "Показатели|Значения показателей|");
+  EXPECT_EQ(seen["TabSheetForm"], "Показатели|Значения показателей|");
+  // Sections 1 and 3 under the form's numbered column heads, each line's code beside it.
+  EXPECT_EQ(seen["R1"], " Показатели|Код строки|Значения показателей| 1|2|3| Код бюджетной "
+                        "классификации|010| ");
+  EXPECT_EQ(seen["R3"].substr(0, 80),
+            std::string("(в рублях)| Показатели|Код строки|Значения показателей| 1|2|3| Налоговая "
+                        "база, исчисленная по всем кодам ОКТМО")
+                .substr(0, 80));
 }
 
 TEST_F(ImputedDecl13aWindowTest, CheckFindings) {

@@ -3,10 +3,13 @@
 // on the organisation card, the year gates and next periods of 2015 and the checks that the
 // 2017 form makes and this one does not.
 #include "forms/envd/ImputedDecl15a/tests/Fixture.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QTabWidget>
 #include <QTest>
 
@@ -116,6 +119,96 @@ TEST_F(ImputedDecl15aWindowTest, SenderOptionsOfTheForm) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["kpp"], "770101001");
   EXPECT_EQ(seen["date"], "");
+}
+
+// The place code follows the taxpayer's kind, from the card and from the user; a stored
+// declaration keeps its own.
+TEST_F(ImputedDecl15aWindowTest, PlaceFollowsTheTaxpayersKind) {
+  const std::string ref = Person();
+  std::vector<std::string> seen;
+  const auto look = [&](bool Switch) {
+    User().In(Window).Then([&, Switch](QDialog *D) {
+      envd::TFormD060 &f = Form(D);
+      seen.push_back(f.Sender->Code("ComboBoxKodPlace"));
+      if (Switch) {
+        f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+        seen.push_back(f.Sender->Code("ComboBoxKodPlace"));
+        f.Sender->Fields.Combo("ComboBoxType")->setCurrentIndex(1);
+        seen.push_back(f.Sender->Code("ComboBoxKodPlace"));
+      }
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = ValuesOf(ref);
+    EXPECT_FALSE(Execute(values));
+  };
+  look(true);
+  MainWrite({{"Ф_Тип", "2"}, {"Д_М", "320"}});
+  look(false);
+  EXPECT_EQ(seen, (std::vector<std::string>{"120", "214", "120", "320"}));
+}
+
+// The tabs read as the form: the sender's and the description's rows under their two heads;
+// Section 3 with its column heads numbered, "(в рублях)", and each line's code between its
+// caption and its value, the section's calculation right below line 005.
+TEST_F(ImputedDecl15aWindowTest, TabsReadAsTheForm) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    QWidget *r3 = D->findChild<QWidget *>(QStringLiteral("TabSheetR3"));
+    auto *grid = r3->findChild<QGridLayout *>();
+    const auto at = [grid](int Row, int Column) {
+      QLayoutItem *item = grid->itemAtPosition(Row, Column);
+      auto *label = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+      return label ? QtToCp(label->text()) : std::string();
+    };
+    seen["sum"] = at(0, 2);
+    // Sections 1 and 2: the calculation in a strip between the heading and the list.
+    for (const char *button : {"BitBtnR1Calc", "BitBtnR2Calc"}) {
+      QLayout *strip =
+          D->findChild<QWidget *>(QString::fromLatin1(button))->parentWidget()->layout();
+      std::string order;
+      for (int i = 0; i < strip->count(); ++i)
+        if (QWidget *w = strip->itemAt(i)->widget())
+          order += QtToCp(w->objectName()) + "|";
+      seen[button] = order;
+    }
+    for (const char *tab : {"TabSheetFirm", "TabSheetForm"})
+      seen[tab] = envd::TabHeads(D, tab);
+    seen["heads"] = at(1, 0) + "|" + at(1, 1) + "|" + at(1, 2);
+    seen["numbers"] = at(2, 0) + at(2, 1) + at(2, 2);
+    for (QWidget *e :
+         {static_cast<QWidget *>(f.ComboBoxR3s005k3), static_cast<QWidget *>(f.EditR3s010k3),
+          static_cast<QWidget *>(f.EditR3s040k3)}) {
+      int row = -1, column = 0, rows = 0, columns = 0;
+      for (int i = 0; i < grid->count() && row < 0; ++i) {
+        QLayoutItem *item = grid->itemAt(i);
+        if (item->widget() == e || (item->layout() && item->layout()->indexOf(e) >= 0))
+          grid->getItemPosition(i, &row, &column, &rows, &columns);
+      }
+      seen[QtToCp(e->objectName())] = at(row, 1) + " at " + StrOfInt(column);
+      if (e == f.ComboBoxR3s005k3) {
+        QLayoutItem *below = grid->itemAtPosition(row + 1, 2);
+        seen["below 005"] = below && below->widget() ? QtToCp(below->widget()->objectName()) : "";
+      }
+    }
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::map<std::string, std::string> expected = {
+      {"sum", "(в рублях)"},
+      {"TabSheetFirm", "Показатели|Значения показателей|"},
+      {"TabSheetForm", "Показатели|Значения показателей|"},
+      {"heads", "Показатели|Код строки|Значения показателей"},
+      {"numbers", "123"},
+      {"ComboBoxR3s005k3", "005 at 2"},
+      {"below 005", "BitBtnR3Calc"},
+      {"BitBtnR1Calc", "|BitBtnR1Calc|PanelR1|"},
+      {"BitBtnR2Calc", "|BitBtnR2Calc|PanelR2|"},
+      {"EditR3s010k3", "010 at 2"},
+      {"EditR3s040k3", "040 at 2"}};
+  EXPECT_EQ(seen, expected);
 }
 
 // A converted declaration opens recalculated at 15 %, unmarked, its flag kept on Cancel.

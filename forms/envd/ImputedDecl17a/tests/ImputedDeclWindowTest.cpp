@@ -6,12 +6,14 @@
 #include "forms/envd/common/LineDialog.h"
 #include "forms/envd/common/Section2List.h"
 #include "forms/envd/common/Stranica.h"
+#include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 namespace imputeddecl17a {
 namespace {
@@ -160,6 +162,54 @@ TEST_F(ImputedDeclWindowTest, EditsInDialogsAndRecalculationsAreNotDroppedSilent
   EXPECT_EQ(boxes, std::vector<std::string>{"\rВ декларацию были внесены изменения!\rОтменить их "
                                             "или вернуться для сохранения?\r"});
   EXPECT_EQ(MainCard()["П2_БД"], "9999");
+}
+
+// The sender tab as the declaration words it: the organisation button of the check's message
+// and the hints of the fields the form names; the window fits a 1366 x 768 screen, its tabs
+// scrolling.
+TEST_F(ImputedDeclWindowTest, SenderTabWordingAndSmallScreen) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    seen["misfit"] = envd::SmallScreenMisfit(D);
+    seen["BitBtnFirm"] = QtToCp(D->findChild<QPushButton *>(QStringLiteral("BitBtnFirm"))->text());
+    for (const char *name :
+         {"EditFNSK", "EditFNSA", "ComboBoxType", "ComboBoxAgentType", "ComboBoxKodPlace"})
+      seen[name] = QtToCp(D->findChild<QWidget *>(QString::fromLatin1(name))->toolTip());
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::map<std::string, std::string> expected = {
+      {"BitBtnFirm", "Организаци&я"},
+      {"EditFNSK", "Налоговый орган, для которого предназначена информация"},
+      {"EditFNSA", "Налоговый орган-получатель на промежуточном этапе"},
+      {"ComboBoxType", "Выбрать налогоплательщика"},
+      {"ComboBoxAgentType", "Тип представителя"},
+      {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"},
+      {"misfit", ""}};
+  EXPECT_EQ(seen, expected);
+}
+
+// The Section 3 lines take any key: a wrong amount is left to the check.
+TEST_F(ImputedDeclWindowTest, Section3LinesAreFreeText) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    for (const char *name : {"EditR3s010k3", "EditR3s020k3", "EditR3s030k3", "EditR3KKT1k3",
+                             "EditR3KKT2k3", "EditR3KKT3k3", "EditR3s040k3"}) {
+      auto *e = D->findChild<QLineEdit *>(QString::fromLatin1(name));
+      e->setEnabled(true);
+      TextSet(e, "");
+      QTest::keyClicks(e, QStringLiteral("1a,5-"));
+      seen[name] = TextOf(e);
+    }
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  for (const auto &[name, text] : seen)
+    EXPECT_EQ(text, "1a,5-") << name;
+  EXPECT_EQ(seen.size(), 7u);
 }
 
 // A main record that is there but cannot be read is reported and the window does not open:

@@ -98,9 +98,9 @@ TDeclValues Entrepreneur() {
           .L020 = "1000",
           .L030 = "500",
           .L040 = "12767",
-          .KktTotal = "18000",
+          .KktTotal = "1800",
           .KktBefore = "0",
-          .KktNow = "300"};
+          .KktNow = "1800"};
   return v;
 }
 
@@ -136,8 +136,8 @@ TDeclValues Organisation() {
   v.Num = "1";
   v.Place = "215";
   v.Pages = {PageOf("02", "45382000", "6305")};
-  v.Section1 = {{"45382000", "3153"}};
-  v.R3 = {.Feature = "2", .L010 = "6305", .L020 = "", .L030 = "0", .L040 = "3153"};
+  v.Section1 = {{"45382000", "3305"}};
+  v.R3 = {.Feature = "1", .L010 = "6305", .L020 = "3000", .L030 = "", .L040 = "3305"};
   return v;
 }
 
@@ -182,12 +182,13 @@ TEST_F(D060FileTest, OrganisationByItsRepresentative) {
 // them or only the used ones, and none when none is used.
 TEST_F(D060FileTest, EntrepreneurWithRegisters509) {
   TDeclValues v = Of2018Form(Entrepreneur());
-  v.R3.L040 = "1500";
-  v.R3.L050 = "11267";
-  v.R3.KktTotal = "1500";
-  v.Kkt = {{"ККМ-1", "Москва", "001", "0001-0002-0003-0004", "20180110", "18000", "5000", "300"},
-           {"ККМ-2", "Москва", "002", "0002", "20180201", "10000", "0", "0"},
-           {" ККМ-3 ", "Химки", " 003 ", "0003 ", "20180301", "9000", "0", "1200 "}};
+  // Each register's rest used up: line 040 is all the rows allow.
+  v.R3.L040 = "14200";
+  v.R3.L050 = "367";
+  v.Section1 = {{"45382000", "288"}, {"46000000", "79"}};
+  v.Kkt = {{"ККМ-1", "Москва", "001", "0001-0002-0003-0004", "20180110", "18000", "5000", "13000"},
+           {"ККМ-2", "Москва", "002", "0002", "20180201", "10000", "10000", "0"},
+           {" ККМ-3 ", "Химки", " 003 ", "0003 ", "20180301", "9000", "7800", "1200 "}};
   struct TCase {
     bool NonZeroOnly;
     const char *Folder;
@@ -210,7 +211,7 @@ TEST_F(D060FileTest, EntrepreneurWithRegisters509) {
 TEST_F(D060FileTest, OrganisationWithRegisters509) {
   TDeclValues v = Of2018Form(Organisation());
   v.R3.L040 = "500";
-  v.R3.L050 = "3153";
+  v.R3.L050 = "3305";
   v.R3.KktTotal = "500";
   v.Kkt = {{"ККМ-1", "Москва", "001", "0001", "20180110", "18000", "0", "500"}};
   const std::string id = Written(v, Edition18);

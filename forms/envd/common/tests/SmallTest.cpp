@@ -1,5 +1,6 @@
-// The Section 1 line dialog of both generations: the 2015-2018 forms check their OKTMO code, the
-// 2012 and 2013 forms name the code OKATO and save the line as typed.
+// The Section 1 line dialog of both generations: the 2015-2018 forms check their OKTMO code and
+// show the sum in upper case, the 2012 and 2013 forms name the code OKATO and save the line as
+// typed.
 #include "forms/envd/common/Small.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
@@ -7,6 +8,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace envd {
@@ -19,13 +22,18 @@ TEST(FormSmall, TheCodeByEdition) {
     const TSmallEdition &Edition;
     const char *Label;
     bool EmptySaved, ShortSaved;
-  } rows[] = {{SmallOktmo, "Код ОКТМО", false, false}, {SmallOf2013, "Код ОКАТО", true, true}};
+    const char *Typed;
+  } rows[] = {{SmallOktmo, "Код ОКТМО", false, false, "1E"},
+              {SmallOf2013, "Код ОКАТО", true, true, "1e"}};
   for (const auto &r : rows) {
     SCOPED_TRACE(r.Label);
     user.Reset();
     user.Captions.clear();
     TFormSmall d(nullptr, r.Edition);
     EXPECT_EQ(QtToCp(d.findChild<QLabel *>(QStringLiteral("LabelR1s020k3"))->text()), r.Label);
+    // The later forms show the sum in upper case as it is typed.
+    QTest::keyClicks(d.EditR1s030k3, QStringLiteral("1e"));
+    EXPECT_EQ(QtToCp(d.EditR1s030k3->text()), r.Typed);
     if (!r.EmptySaved)
       user.In("Внимание!").Answer(mrOK);
     EXPECT_EQ(d.Validate(), r.EmptySaved);

@@ -1,0 +1,75 @@
+#include "forms/envd/common/SectionLines.h"
+
+#include "framework/ui/LxForm.h"
+#include "platform/ui/UiText.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+
+namespace envd {
+
+namespace {
+
+QLabel *Cell(QWidget *Tab, QGridLayout *Grid, const std::string &Text, int Row, int Column) {
+  auto *label = new QLabel(CpToQt(Text), Tab);
+  label->setWordWrap(true);
+  label->setAlignment(Column > 0 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+  Grid->addWidget(label, Row, Column);
+  return label;
+}
+
+} // namespace
+
+TSectionLines::TSectionLines(QWidget *TabOf, QBoxLayout *Layout, bool Heads, bool Roubles)
+    : Grid(new QGridLayout), Tab(TabOf) {
+  Grid->setColumnStretch(0, 3);
+  Grid->setColumnStretch(2, 2);
+  Layout->addLayout(Grid);
+  if (Roubles)
+    Cell(Tab, Grid, "(в рублях)", 0, 2)->setAlignment(Qt::AlignRight);
+  if (!Heads)
+    return;
+  const int row = Grid->rowCount();
+  const char *const heads[] = {"Показатели", "Код строки", "Значения показателей"};
+  for (int c = 0; c < 3; ++c) {
+    Cell(Tab, Grid, heads[c], row, c)->setAlignment(Qt::AlignCenter);
+    Cell(Tab, Grid, std::to_string(c + 1), row + 1, c);
+  }
+}
+
+int TSectionLines::Caption(const std::string &Text) {
+  const int row = Grid->rowCount();
+  const bool coded =
+      Text.size() > 4 && Text[3] == ' ' &&
+      std::all_of(Text.begin(), Text.begin() + 3, [](char C) { return C >= '0' && C <= '9'; });
+  Cell(Tab, Grid, coded ? Text.substr(4) : Text, row, 0);
+  if (coded)
+    Cell(Tab, Grid, Text.substr(0, 3), row, 1);
+  return row;
+}
+
+void TSectionLines::Add(QWidget *Control, const std::string &CaptionText) {
+  Grid->addWidget(Control, Caption(CaptionText), 2);
+}
+
+QLineEdit *TSectionLines::Line(const char *Name, const std::string &CaptionText,
+                               std::vector<TButton> Buttons) {
+  auto *row = new QHBoxLayout;
+  auto *e = new QLineEdit(Tab);
+  e->setObjectName(QString::fromLatin1(Name));
+  row->addWidget(e, 1);
+  for (const TButton &b : Buttons) {
+    *b.Made = LxButtonMake(Tab, b.Name, b.Caption, "");
+    row->addWidget(*b.Made);
+  }
+  Grid->addLayout(row, Caption(CaptionText), 2);
+  return e;
+}
+
+void TSectionLines::Span(QWidget *Widget) { Grid->addWidget(Widget, Grid->rowCount(), 0, 1, 3); }
+
+} // namespace envd

@@ -1,0 +1,41 @@
+#pragma once
+// The lines of a declaration's section as the form prints them: the caption, the line code in
+// a column of its own and the value with its buttons, optionally under the form's numbered
+// column heads.
+#include <string>
+#include <utility>
+#include <vector>
+
+class QBoxLayout;
+class QGridLayout;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace envd {
+
+class TSectionLines {
+public:
+  struct TButton {
+    const char *Name, *Caption;
+    QPushButton **Made;
+  };
+  // Heads: "Показатели", "Код строки", "Значения показателей" numbered 1 to 3; Roubles:
+  // "(в рублях)" above them.
+  TSectionLines(QWidget *Tab, QBoxLayout *Layout, bool Heads, bool Roubles = false);
+  // A caption that begins with its three-digit line code shows the code in the code column;
+  // answers the line's row.
+  int Caption(const std::string &Text);
+  // A control beside its caption.
+  void Add(QWidget *Control, const std::string &Caption);
+  // An edit beside its caption, its buttons after it.
+  QLineEdit *Line(const char *Name, const std::string &Caption, std::vector<TButton> Buttons = {});
+  // A widget across the three columns.
+  void Span(QWidget *Widget);
+  QGridLayout *Grid;
+
+private:
+  QWidget *Tab;
+};
+
+} // namespace envd

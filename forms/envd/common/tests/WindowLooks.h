@@ -1,0 +1,51 @@
+#pragma once
+// What the declaration windows' tests read of how a window looks: whether it fits a small
+// screen, the heads over a tab's rows, a row of a section's line grid.
+#include "platform/ui/UiText.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <string>
+
+namespace envd {
+
+// Empty when the window fits a 1366 x 768 screen and every tab of PageControl1 scrolls; else
+// what is wrong.
+inline std::string SmallScreenMisfit(QDialog *D) {
+  std::string wrong;
+  const QSize least = D->minimumSizeHint();
+  if (least.width() > 1366 || least.height() > 768)
+    wrong += "larger than 1366 x 768; ";
+  auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+  for (int i = 0; tabs && i < tabs->count(); ++i)
+    if (!tabs->widget(i)->findChild<QScrollArea *>())
+      wrong += "tab " + QtToCp(tabs->tabText(i)) + " does not scroll; ";
+  return wrong;
+}
+
+// The heads over the rows of the named tab, each followed by "|".
+inline std::string TabHeads(QDialog *D, const char *Tab) {
+  std::string heads;
+  for (QLabel *head :
+       D->findChild<QWidget *>(QString::fromLatin1(Tab))
+           ->findChildren<QLabel *>(QRegularExpression(QStringLiteral("^LabelHead"))))
+    heads += QtToCp(head->text()) + "|";
+  return heads;
+}
+
+// The label texts of one row of the named tab's line grid, each followed by "|".
+inline std::string GridRow(QDialog *D, const char *Tab, int Row) {
+  std::string texts;
+  auto *grid = D->findChild<QWidget *>(QString::fromLatin1(Tab))->findChild<QGridLayout *>();
+  for (int c = 0; grid && c < grid->columnCount(); ++c)
+    if (QLayoutItem *item = grid->itemAtPosition(Row, c))
+      if (auto *label = qobject_cast<QLabel *>(item->widget()))
+        texts += QtToCp(label->text()) + "|";
+  return texts;
+}
+
+} // namespace envd
