@@ -246,8 +246,10 @@ void TSzvFormMain::TitleBuild() {
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (auto *edit = qobject_cast<QLineEdit *>(f.Control))
       MarkOnEdit(edit);
-    if (auto *combo = qobject_cast<QComboBox *>(f.Control))
+    if (auto *combo = qobject_cast<QComboBox *>(f.Control)) {
+      LxFieldEnable(combo, true); // the title's lists are yellow
       connect(combo, &QComboBox::activated, this, [this] { Modified = true; });
+    }
   }
   auto lineOf = [rows](const char *Label) {
     for (const TLxFieldRow &r : rows)

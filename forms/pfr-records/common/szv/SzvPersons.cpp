@@ -147,9 +147,13 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, 
   auto *card = new QWidget(this);
   layout->addWidget(card, 1);
   Fields->Build(std::span<const TLxFieldRow>(EditorRows, size_t(FieldCount)), {card});
-  for (const TLxField &f : Fields->Fields())
+  for (const TLxField &f : Fields->Fields()) {
     if (f.Label)
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The SNILS pattern a new person opens with is read in full beside its field.
+    if (f.Info)
+      f.Info->setMinimumWidth(f.Info->fontMetrics().horizontalAdvance(CpToQt("999-999-999 99")));
+  }
   layout->addWidget(LxSaveCancelPanel(this, [this] { return Validate(); }));
 }
 
