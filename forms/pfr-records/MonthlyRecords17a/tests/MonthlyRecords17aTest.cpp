@@ -272,7 +272,8 @@ TEST_F(MonthlyRecordsWindowTest, NextPeriodDateNoticeMissingCardsAndAnUnreadable
 TEST_F(MonthlyRecordsWindowTest, EveryCaptionFitsAtTheOpeningSizeAndTheListsAreYellow) {
   for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
     ASSERT_NO_FATAL_FAILURE(Load(module));
-    TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170610", ""};
+    // A Monday: the widest weekday beside the date.
+    TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""};
     std::map<std::string, std::vector<std::string>> cut;
     std::map<std::string, QColor> colours;
     User().In(Window).Then([&](QDialog *f) {

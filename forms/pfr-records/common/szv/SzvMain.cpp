@@ -36,6 +36,7 @@
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pfrrecords {
 
@@ -264,6 +265,10 @@ void TSzvFormMain::TitleBuild() {
   zone->setObjectName(QStringLiteral("LabelZone"));
   Fields.Place(zone, 0, lineOf("LabelTime"), 2);
   Fields.TabOrderSet();
+  // The weekday beside the date has the room of the widest name, Monday's in this font.
+  QLabel *weekday = Fields.Find("EditDate")->Info;
+  weekday->setFixedWidth(std::max(
+      weekday->width(), weekday->fontMetrics().horizontalAdvance(CpToQt("Понедельник")) + 4));
   Fields.Edit("EditDate")->setReadOnly(true);
   Fields.Edit("EditTime")->setReadOnly(true);
 

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace pfrrecords {
@@ -152,7 +153,9 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, 
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The SNILS pattern a new person opens with is read in full beside its field.
     if (f.Info)
-      f.Info->setMinimumWidth(f.Info->fontMetrics().horizontalAdvance(CpToQt("999-999-999 99")));
+      f.Info->setFixedWidth(
+          std::max(f.Info->width(),
+                   f.Info->fontMetrics().horizontalAdvance(CpToQt("999-999-999 99")) + 4));
   }
   layout->addWidget(LxSaveCancelPanel(this, [this] { return Validate(); }));
 }
