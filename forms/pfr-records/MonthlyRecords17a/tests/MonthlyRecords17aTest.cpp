@@ -278,7 +278,8 @@ TEST_F(MonthlyRecordsWindowTest, EveryCaptionFitsAtTheOpeningSizeAndTheListsAreY
     std::map<std::string, QColor> colours;
     User().In(Window).Then([&](QDialog *f) {
       for (const char *name : {"ComboBoxType", "ComboBoxPeriod", "ComboBoxTipForm"})
-        colours[name] = static_cast<QWidget *>(ChildNamed(f, name))->palette().color(QPalette::Base);
+        colours[name] =
+            static_cast<QWidget *>(ChildNamed(f, name))->palette().color(QPalette::Base);
       auto *pages = static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"));
       for (int k = 0; k < pages->count(); ++k) {
         pages->setCurrentIndex(k);

@@ -29,10 +29,12 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
@@ -183,6 +185,12 @@ bool TSzvFormMain::Run() {
   Fields.ChecksRun();
   PageControl->setCurrentIndex(0);
   Fields.Edit("EditNumPFR")->setFocus();
+  // A screen no higher than the window shows it maximised; on any other it is 580 high.
+  if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+      screen && screen->geometry().height() <= 580)
+    setWindowState(windowState() | Qt::WindowMaximized);
+  else
+    resize(width(), 580);
   // Showing the window clears the mark once, here; a later show (after a minimise) keeps it.
   Modified = false;
   const bool saved = UiModalShow(this) == mrOK;

@@ -153,9 +153,8 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, 
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The SNILS pattern a new person opens with is read in full beside its field.
     if (f.Info)
-      f.Info->setFixedWidth(
-          std::max(f.Info->width(),
-                   f.Info->fontMetrics().horizontalAdvance(CpToQt("999-999-999 99")) + 4));
+      f.Info->setFixedWidth(std::max(
+          f.Info->width(), f.Info->fontMetrics().horizontalAdvance(CpToQt("999-999-999 99")) + 4));
   }
   layout->addWidget(LxSaveCancelPanel(this, [this] { return Validate(); }));
 }
