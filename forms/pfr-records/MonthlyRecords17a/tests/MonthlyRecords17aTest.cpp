@@ -288,6 +288,17 @@ TEST_F(MonthlyRecordsWindowTest, EveryCaptionFitsAtTheOpeningSizeAndTheListsAreY
       }
       TScriptedUser::Get().In("FormSmallRaschet").Then([&cut](QDialog *e) {
         cut["editor"] = CutTexts(e);
+        // The SNILS label's longest texts, wrapped within its room.
+        auto *info = static_cast<QLabel *>(ChildNamed(e, "LabelSNILSInfo"));
+        for (const char *snils : {"112-233-445 96", "112 233-445 95"}) {
+          TypeInto(e, "EditSNILS", snils);
+          QApplication::processEvents();
+          const bool whole = info->wordWrap()
+                                 ? info->heightForWidth(info->width()) <= info->height()
+                                 : info->sizeHint().width() <= info->width();
+          if (!whole)
+            cut["editor"].push_back(snils + (": " + QtToCp(info->text())));
+        }
         ClickButton(e, "BitBtnCancel");
       });
       ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");

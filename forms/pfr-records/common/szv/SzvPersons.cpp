@@ -151,10 +151,15 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, 
   for (const TLxField &f : Fields->Fields()) {
     if (f.Label)
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The SNILS pattern a new person opens with is read in full beside its field.
-    if (f.Info)
-      f.Info->setFixedWidth(std::max(
-          f.Info->width(), f.Info->fontMetrics().horizontalAdvance(CpToQt("999-999-999 99")) + 4));
+    // The SNILS label reads the pattern a new person opens with on one line and the check's
+    // longer texts on two, within the editor's fixed height.
+    if (f.Info && f.Control == Edit(pfSnils)) {
+      int wide = f.Info->width();
+      for (const char *t : {"999-999-999 99", "Неверная контрольная", "Неверный символ \"0\" в"})
+        wide = std::max(wide, f.Info->fontMetrics().horizontalAdvance(CpToQt(t)) + 4);
+      f.Info->setFixedWidth(wide);
+      f.Info->setWordWrap(true);
+    }
   }
   layout->addWidget(LxSaveCancelPanel(this, [this] { return Validate(); }));
 }
