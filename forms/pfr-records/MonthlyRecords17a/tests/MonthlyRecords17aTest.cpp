@@ -4,6 +4,10 @@
 // kinds each edition converts.
 #include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
 #include "forms/pfr/common/EdPfr.h"
+#include "testkit/WindowFit.h"
+
+#include <QApplication>
+#include <QTabWidget>
 
 namespace {
 
@@ -261,6 +265,53 @@ TEST_F(MonthlyRecordsWindowTest, NextPeriodDateNoticeMissingCardsAndAnUnreadable
   // Renewed as "Обновить" renews it: the moment is the fund's, not the machine's local one.
   EXPECT_EQ(date, pfr::EdPfrNow().DateText);
   EXPECT_NE(newGuid, guid);
+}
+
+// Both pages, the person editor and both editions: every caption has the room of its text
+// at the window's opening size, and the title's three lists are yellow.
+TEST_F(MonthlyRecordsWindowTest, EveryCaptionFitsAtTheOpeningSizeAndTheListsAreYellow) {
+  for (const char *module : {"MonthlyRecords17a", "MonthlyRecords16a"}) {
+    ASSERT_NO_FATAL_FAILURE(Load(module));
+    // A Monday: the widest weekday beside the date.
+    TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170612", ""};
+    std::map<std::string, std::vector<std::string>> cut;
+    std::map<std::string, QColor> colours;
+    User().In(Window).Then([&](QDialog *f) {
+      for (const char *name : {"ComboBoxType", "ComboBoxPeriod", "ComboBoxTipForm"})
+        colours[name] =
+            static_cast<QWidget *>(ChildNamed(f, name))->palette().color(QPalette::Base);
+      auto *pages = static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"));
+      for (int k = 0; k < pages->count(); ++k) {
+        pages->setCurrentIndex(k);
+        QApplication::processEvents();
+        cut[QtToCp(pages->tabText(k))] = CutTexts(f);
+      }
+      TScriptedUser::Get().In("FormSmallRaschet").Then([&cut](QDialog *e) {
+        cut["editor"] = CutTexts(e);
+        // The SNILS label's longest texts, wrapped within its room.
+        auto *info = static_cast<QLabel *>(ChildNamed(e, "LabelSNILSInfo"));
+        for (const char *snils : {"112-233-445 96", "112 233-445 95"}) {
+          TypeInto(e, "EditSNILS", snils);
+          QApplication::processEvents();
+          const bool whole = info->wordWrap()
+                                 ? info->heightForWidth(info->width()) <= info->height()
+                                 : info->sizeHint().width() <= info->width();
+          if (!whole)
+            cut["editor"].push_back(snils + (": " + QtToCp(info->text())));
+        }
+        ClickButton(e, "BitBtnCancel");
+      });
+      ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Form.Execute(values));
+    EXPECT_EQ(cut.size(), 3u) << module;
+    for (const auto &[name, colour] : colours)
+      EXPECT_EQ(colour, QColor(Qt::yellow)) << module << " " << name;
+    for (const auto &[page, texts] : cut)
+      EXPECT_EQ(texts, std::vector<std::string>()) << module << " " << page;
+    Form.Unload();
+  }
 }
 
 } // namespace

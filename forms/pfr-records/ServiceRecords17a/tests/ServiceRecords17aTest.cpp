@@ -4,8 +4,10 @@
 // back with the manager typed; without the periods module the window opens silently and
 // adding a person only shows the module's box.
 #include "forms/pfr-records/common/szv/tests/MonthlyRecordsFixture.h"
+#include "testkit/WindowFit.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QTabWidget>
 
 namespace {
@@ -204,6 +206,33 @@ TEST_F(ServiceRecordsWindowTest, TypingMarksTheReportAndThePensionFormIsRefused)
   EXPECT_FALSE(Form.VeveChangePossible("ServiceRecords17a", ";", list));
   EXPECT_EQ(list, "x");
   EXPECT_FALSE(Form.VeveChange("ServiceRecords17a", "ServiceRecords17a"));
+}
+
+// The three pages and the person editor: every caption has the room of its text at the
+// window's opening size.
+TEST_F(ServiceRecordsWindowTest, EveryCaptionFitsAtTheOpeningSize) {
+  PeriodsModuleAdd();
+  ASSERT_NO_FATAL_FAILURE(Load("ServiceRecords17a"));
+  TDocValues values = {"СЗВ-СТАЖ", Manager(), "2017", "0", "0", "20180115", ""};
+  std::map<std::string, std::vector<std::string>> cut;
+  User().In(Window).Then([&](QDialog *f) {
+    auto *pages = static_cast<QTabWidget *>(ChildNamed(f, "PageControl1"));
+    for (int k = 0; k < pages->count(); ++k) {
+      pages->setCurrentIndex(k);
+      QApplication::processEvents();
+      cut[QtToCp(pages->tabText(k))] = CutTexts(f);
+    }
+    TScriptedUser::Get().In(Editor).Then([&cut](QDialog *e) {
+      cut["editor"] = CutTexts(e);
+      ClickButton(e, "BitBtnCancel");
+    });
+    ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(cut.size(), 4u);
+  for (const auto &[page, texts] : cut)
+    EXPECT_EQ(texts, std::vector<std::string>()) << page;
 }
 
 } // namespace

@@ -29,13 +29,16 @@
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pfrrecords {
 
@@ -182,6 +185,12 @@ bool TSzvFormMain::Run() {
   Fields.ChecksRun();
   PageControl->setCurrentIndex(0);
   Fields.Edit("EditNumPFR")->setFocus();
+  // A screen no higher than the window shows it maximised; on any other it is 580 high.
+  if (const QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+      screen && screen->geometry().height() <= 580)
+    setWindowState(windowState() | Qt::WindowMaximized);
+  else
+    resize(width(), 580);
   // Showing the window clears the mark once, here; a later show (after a minimise) keeps it.
   Modified = false;
   const bool saved = UiModalShow(this) == mrOK;
@@ -246,8 +255,10 @@ void TSzvFormMain::TitleBuild() {
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     if (auto *edit = qobject_cast<QLineEdit *>(f.Control))
       MarkOnEdit(edit);
-    if (auto *combo = qobject_cast<QComboBox *>(f.Control))
+    if (auto *combo = qobject_cast<QComboBox *>(f.Control)) {
+      LxFieldEnable(combo, true); // the title's lists are yellow
       connect(combo, &QComboBox::activated, this, [this] { Modified = true; });
+    }
   }
   auto lineOf = [rows](const char *Label) {
     for (const TLxFieldRow &r : rows)
@@ -262,6 +273,10 @@ void TSzvFormMain::TitleBuild() {
   zone->setObjectName(QStringLiteral("LabelZone"));
   Fields.Place(zone, 0, lineOf("LabelTime"), 2);
   Fields.TabOrderSet();
+  // The weekday beside the date has the room of the widest name, Monday's in this font.
+  QLabel *weekday = Fields.Find("EditDate")->Info;
+  weekday->setFixedWidth(std::max(
+      weekday->width(), weekday->fontMetrics().horizontalAdvance(CpToQt("Понедельник")) + 4));
   Fields.Edit("EditDate")->setReadOnly(true);
   Fields.Edit("EditTime")->setReadOnly(true);
 

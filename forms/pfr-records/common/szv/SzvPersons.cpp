@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 namespace pfrrecords {
@@ -147,9 +148,19 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, 
   auto *card = new QWidget(this);
   layout->addWidget(card, 1);
   Fields->Build(std::span<const TLxFieldRow>(EditorRows, size_t(FieldCount)), {card});
-  for (const TLxField &f : Fields->Fields())
+  for (const TLxField &f : Fields->Fields()) {
     if (f.Label)
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The SNILS label reads the pattern a new person opens with on one line and the check's
+    // longer texts on two, within the editor's fixed height.
+    if (f.Info && f.Control == Edit(pfSnils)) {
+      int wide = f.Info->width();
+      for (const char *t : {"999-999-999 99", "Неверная контрольная", "Неверный символ \"0\" в"})
+        wide = std::max(wide, f.Info->fontMetrics().horizontalAdvance(CpToQt(t)) + 4);
+      f.Info->setFixedWidth(wide);
+      f.Info->setWordWrap(true);
+    }
+  }
   layout->addWidget(LxSaveCancelPanel(this, [this] { return Validate(); }));
 }
 
