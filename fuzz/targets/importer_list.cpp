@@ -3,6 +3,7 @@
 // data folder. No document of the list is lost, nothing is made outside the data folder, and the
 // list is not written.
 #include "outside/Importer06a/FormImport.h"
+#include "framework/modules/LxExport.h"
 #include "framework/storage/LxStr.h"
 #include "fuzz/FuzzKit.h"
 
@@ -51,13 +52,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
 
   const std::vector<importer06a::TDocValues> docs = importer06a::ImportSourceRead(data);
   FUZZ_CHECK(docs.size() == LinesWithText(bytes), "a document of the list was lost");
-  const std::set<std::string> before = Entries(root);
+  // Besides the documents' folders below the data folder, only the register's own files
+  // beside its card file may come into being.
+  const std::set<std::string> before = Entries(Folder());
   for (size_t i = 0; i < docs.size() && i < 6; ++i)
     importer06a::ImportDocAdd(files, docs[i]);
-  for (const std::string &entry : Entries(root))
-    FUZZ_CHECK(before.count(entry) != 0 || entry.rfind(data, 0) == 0 ||
-                   entry.rfind(files.MainFile, 0) == 0,
+  for (const std::string &entry : Entries(Folder())) {
+    const fs::path path(entry);
+    const bool registerFile =
+        path.parent_path().string() + "/" == root && fs::is_regular_file(path);
+    FUZZ_CHECK(before.count(entry) != 0 || entry.rfind(data, 0) == 0 || registerFile,
                "the import made " + entry + " outside the data folder");
+  }
   Unchanged(list, bytes, "the import");
   fs::remove_all(root);
   return 0;
