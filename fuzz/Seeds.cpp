@@ -196,6 +196,79 @@ int main(int argc, char **argv) {
     return Put(File, PartsJoin({Read(File), names})) == File;
   });
 
+  Seed("vozpf", "VozPf.LXB", [](const std::string &File) {
+    const auto row = [](const char *Start, const char *End, const char *From, const char *To,
+                        const char *Tariff, const char *Mins, const char *Max, const char *Shv,
+                        const char *Nak, const char *Sshv) -> TFixtureItems {
+      TFixtureItems items = {{"СТР", Start}, {"КОН", End},  {"РНЧ", From}, {"РКН", To},
+                             {"ПРД", Tariff}, {"МИНС", Mins}, {"МАКС", Max}, {"СХВ", Shv},
+                             {"НАК", Nak}};
+      if (*Sshv)
+        items.push_back({"ССХВ", Sshv});
+      return items;
+    };
+    return ForeignFileMake(
+        File,
+        {row("2008", "2009", "", "1966", "НР", "0", "280000", "14", "0", ""),
+         row("2008", "2009", "1967", "", "НР", "280001", "600000", "3.1", "2.4", "22400"),
+         row("2010", "2010", "", "1966", "01", "0", "415000", "20", "0", ""),
+         row("2010", "2010", "", "1966", "01", "415000", "", "0", "0", "83000")},
+        {{"СТР", "Начало действия"}, {"КОН", "Окончание действия"}, {"РНЧ", "Год рождения с"},
+         {"РКН", "Год рождения по"}, {"ПРД", "Код тарифа (категория)"}, {"МИНС", "База от"},
+         {"МАКС", "База до"}, {"СХВ", "Страховая часть, %"}, {"НАК", "Накопительная часть, %"},
+         {"ССХВ", "Страховая часть, сумма"}});
+  });
+
+  // The payroll tables, one file a part in the target's order: People.ini, Tax, Carry, Profit,
+  // Deduct, Property.dbf.
+  Seed("payroll_tables", "tables", [](const std::string &File) {
+    std::vector<TDbfField> tax = {{"CODE", 'C', 6, 0, 0}, {"YEAR", 'N', 4, 0, 0}};
+    std::vector<TDbfField> profit = {{"CODE", 'C', 6, 0, 0}, {"YEAR", 'N', 4, 0, 0},
+                                     {"PROFITC", 'C', 4, 0, 0}};
+    std::vector<TDbfField> deduct = {{"CODE", 'C', 6, 0, 0}, {"YEAR", 'N', 4, 0, 0},
+                                     {"DEDUCTC", 'C', 4, 0, 0}};
+    std::vector<std::string> taxRow = {"1", "2013"}, profitRow = {"1", "2013", "2000"},
+                             deductRow = {"1", "2013", "103"};
+    for (int m = 1; m <= 3; ++m) {
+      tax.push_back({"INCOME" + std::to_string(m), 'N', 10, 2, 0});
+      taxRow.push_back(std::to_string(1000 * m) + ".50");
+      profit.push_back({"PROFIT" + std::to_string(m), 'N', 10, 2, 0});
+      profitRow.push_back(std::to_string(2000 * m));
+      deduct.push_back({"DEDUCT" + std::to_string(m), 'N', 10, 2, 0});
+      deductRow.push_back("400");
+    }
+    const std::vector<TDbfField> property = {
+        {"FACE", 'C', 1, 0, 0},  {"NAME", 'C', 40, 0, 0},   {"INNCODE", 'C', 9, 0, 0},
+        {"INN", 'C', 12, 0, 0},  {"TEL", 'C', 20, 0, 0},    {"PROFSUR", 'C', 20, 0, 0},
+        {"PROFNAME", 'C', 20, 0, 0}};
+    std::vector<std::string> parts;
+    const auto table = [&](const std::vector<TDbfField> &Fields,
+                           const std::vector<TDbfWriter::TRow> &Rows) {
+      const std::string name = File + ".part";
+      Remove(name);
+      if (!DbfTableMake(name, Fields, Rows))
+        return false;
+      parts.push_back(Read(name));
+      Remove(name);
+      return true;
+    };
+    const bool made =
+        table({{"YEAR", 'N', 4, 0, 0}}, {{{"2013"}, false}}) && table(tax, {{taxRow, false}}) &&
+        table({{"CODE", 'C', 6, 0, 0}}, {{{"1"}, false}}) &&
+        table(profit, {{profitRow, false}, {profitRow, true}}) &&
+        table(deduct, {{deductRow, false}}) &&
+        table(property, {{{"О", "ООО Ромашка", "771001001", "7710012345", "495-1234567",
+                           "Петрова", "Анна"},
+                          false}});
+    return made && Put(File, PartsJoin(parts)) == File;
+  });
+
+  Text("importer_list", "Importer06a.txt",
+       "Расчет 4-ФСС;Вид\\F14a;Орг\\1;2014;03;0;FSS4\\F14a0001;20140415;1\r\n"
+       "\r\n"
+       "Справка;Вид\\N13a;;2013;12;1;..\\Вне;20131231\n"
+       " ; ; ;\n");
+
   std::printf("fuzz_seeds: %d seeds made in %s\n", Made, Out.c_str());
   return Failed ? 1 : 0;
 }

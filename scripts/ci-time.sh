@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prints the build and test figures of the committed HEAD on a machine of CI's size:
 #   the start command's build (what the suite runs) from a cold compiler cache,
-#   the rest of a clean build, the whole suite, the suite's peak disk use,
-#   and the build of a second clone of the same commit from the cache it left.
+#   the rest of a clean build, the whole suite, the suite's peak disk use, CI's robustness
+#   step (the sanitizer build and tests and the fuzz targets), and the build of a second clone of the same commit from the cache it left.
 # Each figure is wall time with the CPU time (user + system) beside it.
 # TOLM_CI_CORES (default 8) limits every step to that many cores.
 set -euo pipefail
@@ -55,6 +55,12 @@ grep -E 'tests passed|tests failed' "$WORK/log" | tail -1
 echo "suite:                           $FIGURE"
 awk -v b="$before" -v p="$(cat "$WORK/peak")" \
   'BEGIN { printf "suite peak disk (clone and build): %.1f GB, of it the suite %.1f GB\n", p / 1e9, (p - b) / 1e9 }'
+
+# CI's robustness step: the sanitizer build of the whole tree from the same cold cache, every
+# test under the sanitizers and the bounded run of every fuzz target.
+measure env TOLM_JOBS="$CORES" "$WORK/first/scripts/robustness.sh"
+grep -E '^[0-9]+ passed, [0-9]+ failed$' "$WORK/log" | tail -1 | sed 's/^/robustness: /'
+echo "robustness step:                 $FIGURE"
 
 ccache --zero-stats >/dev/null
 measure "$WORK/second/scripts/setup.sh"

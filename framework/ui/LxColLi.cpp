@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -1063,20 +1064,33 @@ void TLxColLi::CaptionTranslate(const std::string &Text, std::string &Result) { 
 namespace {
 
 // What is made of a style's standard pictures, once per style and picture: lists built one
-// after another (a person list per pack) share it. A style's pictures go with the style.
+// after another (a person list per pack) share it. A style's pictures go with the style; the
+// whole store goes with the module that made it, and with it its calls on a style's end (a
+// module unloaded while the program's style lives on would leave them pointing nowhere).
+template <class T> struct TStyleMade {
+  using TKey = std::pair<const QStyle *, int>;
+  std::map<TKey, T> Made;
+  std::vector<QMetaObject::Connection> Links;
+  ~TStyleMade() {
+    for (const QMetaObject::Connection &link : Links)
+      QObject::disconnect(link);
+  }
+};
+
 template <class T, class TMake>
 const T &StyleMade(const QStyle *Style, int Pixmap, const TMake &Make) {
-  using TKey = std::pair<const QStyle *, int>;
-  static auto *made = new std::map<TKey, T>;
-  const auto at = made->find({Style, Pixmap});
-  if (at != made->end())
+  static TStyleMade<T> store;
+  using TKey = typename TStyleMade<T>::TKey;
+  std::map<TKey, T> &made = store.Made;
+  const auto at = made.find({Style, Pixmap});
+  if (at != made.end())
     return at->second;
-  if (std::none_of(made->begin(), made->end(),
+  if (std::none_of(made.begin(), made.end(),
                    [Style](const auto &e) { return e.first.first == Style; }))
-    QObject::connect(Style, &QObject::destroyed, [Style] {
-      std::erase_if(*made, [Style](const auto &e) { return e.first.first == Style; });
-    });
-  return made->emplace(TKey{Style, Pixmap}, Make()).first->second;
+    store.Links.push_back(QObject::connect(Style, &QObject::destroyed, [Style, &made] {
+      std::erase_if(made, [Style](const auto &e) { return e.first.first == Style; });
+    }));
+  return made.emplace(TKey{Style, Pixmap}, Make()).first->second;
 }
 
 // A style's standard picture at 16 x 16, drawn once.

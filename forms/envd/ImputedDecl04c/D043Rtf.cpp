@@ -38,9 +38,18 @@ public:
 
   void Run() {
     P.Page.HeadWrite(fns::DeclRtfHead());
-    void (TPrint::*const pages[6])() = {&TPrint::TitlePage,     &TPrint::Section1Page,
-                                        &TPrint::Section2Page,  &TPrint::Section2Next,
-                                        &TPrint::Section21Page, &TPrint::Section3Page};
+    // The pages by number through a switch: g++'s bounds check misreads an index into an
+    // array of member pointers.
+    const auto page = [this](int I) {
+      switch (I) {
+      case 0: return TitlePage();
+      case 1: return Section1Page();
+      case 2: return Section2Page();
+      case 3: return Section2Next();
+      case 4: return Section21Page();
+      default: return Section3Page();
+      }
+    };
     for (int i = 0; i < 6; ++i) {
       if (i > 0)
         P.BreakWrite();
@@ -48,7 +57,7 @@ public:
                    i == 0 ? "Приложение № 1 к приказу Министерства финансов Российской "
                             "Федерации от 01.11.2004 г. № 96н"
                           : ""});
-      (this->*pages[i])();
+      page(i);
       P.EmptyWrite(3);
       P.FootWrite();
     }

@@ -93,7 +93,8 @@ public:
   // The initialisation of the save dialog with the short name.
   void ShortNameSet();
 
-  const TFlatFileEdition &Edition;
+  // A copy: callers hand in tables and temporaries alike.
+  const TFlatFileEdition Edition;
   std::string FullName, ShortName;
   std::string TaxOfficeName; // the barcode's "/N:"
 

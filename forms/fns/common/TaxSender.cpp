@@ -212,7 +212,10 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
                        TTaxSenderForm Definition, const std::string &FirmRef)
     : TTaxSender(Host, Owner, Sender, Form, std::move(Definition), FirmRef, Current) {}
 
-TTaxSender::~TTaxSender() = default;
+TTaxSender::~TTaxSender() {
+  for (const QPointer<QObject> &hook : FHooks)
+    delete hook.data();
+}
 
 TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidget *Form,
                        TTaxSenderForm Definition, const std::string &FirmRef,
@@ -371,14 +374,14 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
     if (!f.Control || f.Row->Host != 1)
       continue;
     auto *combo = qobject_cast<QComboBox *>(f.Control);
-    new TLxEventHook(f.Control, [this, combo](QEvent *Event) {
+    FHooks.emplace_back(new TLxEventHook(f.Control, [this, combo](QEvent *Event) {
       if (Event->type() == QEvent::FocusIn && combo &&
           !(this->Generation.Has(tsListsQuiet) && Loading > 0))
         MemoShow(combo);
       else if (Event->type() == QEvent::FocusOut && !this->Generation.Has(tsListsQuiet))
         MemoForm->clear();
       return false;
-    });
+    }));
   }
   QObject::connect(BitBtnFirm, &QPushButton::clicked, Owner, [this] { FirmChoose(); });
   QObject::connect(BitBtnFirmClear, &QPushButton::clicked, Owner, [this] { FirmClear(); });

@@ -10,6 +10,8 @@
 #include "forms/fns/common/TaxEnvelope.h"
 #include "framework/ui/LxFieldRows.h"
 
+#include <QPointer>
+
 #include <functional>
 #include <span>
 #include <string>
@@ -216,6 +218,9 @@ private:
   TTaxSenderForm Definition;
   const TTaxSenderGeneration &Generation;
   std::vector<TLxFieldRow> FRows;
+  // The focus hooks on the form's fields, which call back into the sender: they go with it, as
+  // the window that owns the fields may still move the focus while it is destroyed.
+  std::vector<QPointer<QObject>> FHooks;
 };
 
 // The rules of the field rows, answered by the sender's lists.

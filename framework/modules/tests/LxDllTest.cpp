@@ -8,9 +8,11 @@
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiIcon.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 using testing::ElementsAre;
@@ -49,6 +51,22 @@ TEST_F(TLxDllTest, ThirdCandidateWinsAndLoadsAreCounted) {
                           // the destructor's unload of an unloaded wrapper
                           "LxDll: Missing1.dll выгружен (0)"));
   EXPECT_THAT(JournalLines(), ElementsAre("CloneCreate 7", "CloneFree 7", "unloaded"));
+}
+
+// A module's lists and boxes keep the style's pictures while it is loaded; unloaded, it leaves
+// nothing that the end of the program's style would call into.
+TEST_F(TLxDllTest, AnUnloadedModuleLeavesNoCallOnTheStylesEnd) {
+  TLxDll dll;
+  dll.Candidates = {Probe("IconProbe")};
+  ASSERT_TRUE(dll.LoadQuiet());
+  EXPECT_EQ(dll.FuncCall("IconsDraw"), 1);
+  dll.Unload();
+  ASSERT_TRUE(dll.NotLoaded());
+  // A new style deletes the one the module drew with; the test's own comes back after it.
+  const QString before = QApplication::style()->name();
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+  EXPECT_EQ(QApplication::style()->name(), QStringLiteral("windows"));
+  QApplication::setStyle(before);
 }
 
 TEST_F(TLxDllTest, MissingModule) {
