@@ -30,6 +30,8 @@ fss::TFssEdition EditionMake() {
   e.Ticks = fss::f2017::TickKeys();
   e.Periods = {"", "03", "06", "09", "12"};
   e.Signers = Signers();
+  fss::f2017::WindowLookSet(e);
+  e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
   e.CardFields = CardFields();
   e.Disabled = {"CheckBoxR2T6Budjet"};
   e.Cells = Cells();
@@ -78,7 +80,10 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return fss::FssHostEdition("20170906", "FssCalc17a: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e =
+      fss::FssHostEdition("20170906", "FssCalc17a: ", HostOf, ReportEdition, KindChanges());
+  fss::FssHostLogBlockAdd(e, HostOf);
+  return e;
 }
 
 } // namespace fsscalc17a

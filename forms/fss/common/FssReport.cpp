@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -271,6 +272,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     }
   }
   EditName = edit("EditName");
+  EditName->setReadOnly(Edition.NameReadOnly);
   place("Наименование", EditName);
   EditARus = edit("EditARus");
   EditARus->setReadOnly(true);
@@ -278,14 +280,14 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   auto *addr = new QHBoxLayout;
   grid->addLayout(addr, line++, 1);
   auto *kladr = LxButtonAdd(Page, addr, "BitBtnARus", "Адрес по КЛАДР");
-  auto *clear = LxButtonAdd(Page, addr, "BitBtnARusClear", "Очистить");
+  auto *clear = LxButtonAdd(Page, addr, "BitBtnARusClear", "Очистить", Edition.ARusClearHint);
   connect(kladr, &QPushButton::clicked, this, [this] { BitBtnARusClick(); });
   connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });
   ComboBoxLikvid = new QComboBox(Page);
   ComboBoxLikvid->setObjectName(QStringLiteral("ComboBoxLikvid"));
   ComboBoxLikvid->addItems({QString(), QStringLiteral("Л")});
   place("Прекращение деятельности", ComboBoxLikvid);
-  CheckBoxBefOK = new QCheckBox(Q("Выполнять расчет полей \"Предыдущий период\" ..."), Page);
+  CheckBoxBefOK = new QCheckBox(Q(Edition.BefOKCaption), Page);
   CheckBoxBefOK->setObjectName(QStringLiteral("CheckBoxBefOK"));
   grid->addWidget(CheckBoxBefOK, line++, 1);
   CheckBoxBefOK->setVisible(Edition.BefOK);
@@ -642,6 +644,13 @@ void TFssReport::SignerChange() {
         w->setVisible(shown);
     return;
   }
+  if (Edition.SignerDocEnabled) {
+    const bool on = Edition.SignerDocEnabled(c ? c->currentIndex() : -1);
+    for (const char *name : {"EditDocUpoln", "LabelDocUpoln"})
+      if (QWidget *w = Control(name))
+        w->setEnabled(on);
+    return;
+  }
   const bool on = !c || c->currentIndex() <= 1;
   if (QWidget *doc = Control("EditDocUpoln"))
     doc->setEnabled(on);
@@ -805,6 +814,15 @@ std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &
     if (h.Name == Name)
       return h.Caption;
   return {};
+}
+
+void TFssReport::keyPressEvent(QKeyEvent *Event) {
+  if (EscapeSaves && Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+    Event->accept();
+    BitBtnOK->click();
+    return;
+  }
+  TLxFormMain::keyPressEvent(Event);
 }
 
 void TFssReport::done(int Result) {

@@ -106,6 +106,8 @@ struct TFssEdition {
   // Whether the representative's document line is shown for the signer list's item (-1: none);
   // unset, the line is enabled for the first two items and none.
   std::function<bool(int Item)> SignerDocShown = {};
+  // Whether the line (caption and field) is enabled for the item; unset, as said above.
+  std::function<bool(int Item)> SignerDocEnabled = {};
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
@@ -113,6 +115,10 @@ struct TFssEdition {
   std::string LegacySigner = {};
   // The note beside the previous-period tick; empty: none.
   std::string BefOKNote = {};
+  std::string BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" ...";
+  // The address clear button's hint, and whether the name field is only filled from the card.
+  std::string ARusClearHint = {};
+  bool NameReadOnly = false;
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
   bool BefOK = true;
   // Whether the correction number is shown from the document's status and given back as it;
@@ -206,6 +212,8 @@ public:
   kit::TOrgChoice Firm;
   TAddressParts Address;
   bool Modified = false;
+  // Escape presses Сохранить in place of Отменить (the window can be left only by saving).
+  bool EscapeSaves = false;
   std::unique_ptr<TRazdel61> Razdel61;
   // The edition's further row lists, in the order of its table; nullptr for a name it lacks.
   std::vector<std::unique_ptr<TFssRowList>> RowLists;
@@ -221,6 +229,7 @@ public:
 
 protected:
   void done(int Result) override;
+  void keyPressEvent(QKeyEvent *Event) override;
 
 private:
   void TitlePageMake(QWidget *Page);

@@ -51,6 +51,7 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
   if (!FssNextPeriodRun(Edition, w, Automatic) || !Automatic)
     return;
   R.BitBtnCancel->setEnabled(false);
+  R.EscapeSaves = true;
 }
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {

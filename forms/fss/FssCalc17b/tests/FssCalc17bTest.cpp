@@ -225,6 +225,66 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
   EXPECT_FALSE(Execute(again));
 }
 
+// The log holds the document's values and folders before the window, its closing after it, and
+// after a save the values given back; a window left unsaved closes the log without them.
+TEST_F(FssCalc17bTest, LogsTheDocumentAroundItsWindow) {
+  const std::string ref = Organisation();
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TDocValues v = NewValues(ref);
+  v[dvStatus] = "002";
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnOK"); });
+  User().In("Внимание").Answer(mrOK).In("Внимание!").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ASSERT_TRUE(Execute(v));
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(Execute(v));
+  TestHost().LogDisable();
+  std::vector<std::string> lines;
+  for (const std::string &line : LxSplit(LogText(), '\n')) {
+    // The module's own lines of levels 0 and 1, without the line end.
+    const size_t at = line.find("FssCalc17b: (");
+    if (at == std::string::npos)
+      continue;
+    std::string own = line.substr(at + 13);
+    if (!own.empty() && own.back() == '\r')
+      own.pop_back();
+    if (own.starts_with("0)") || own.starts_with("1)"))
+      lines.push_back(own);
+  }
+  const std::string code = StrLastItem(ref);
+  const std::vector<std::string> block = {"1) - Организация (G-код): " + ref,
+                                          "1) - Организация (K-код): " + code,
+                                          "0) - Организация: Ромашка",
+                                          "0) - Год: 2017",
+                                          "0) - Период: 09 / ",
+                                          "0) - Статус: 002",
+                                          "0) - Дата (ГМД):20171015",
+                                          "0) - Номер: 1"};
+  std::vector<std::string> expected = {"0) Отчет..."};
+  expected.insert(expected.end(), block.begin(), block.end());
+  for (const std::string &path : std::vector<std::string>{
+           "PathApplication=" + App, "PathSystem=" + System, "PathARus=", "PathJob=" + Job,
+           "PathLxsoft=", "PathMirvMain=", "PathMirvPeople=", "PathMirvTaxcard=", "PathOrdel=",
+           "PathOrdelData="})
+    expected.push_back("1) " + path);
+  expected.push_back("0) Отчет закрыт");
+  std::vector<std::string> back = block;
+  back[5] = "0) - Статус: 2"; // the correction number given back
+  expected.insert(expected.end(), back.begin(), back.end());
+  const auto at = std::search(lines.begin(), lines.end(), expected.begin(), expected.end(),
+                              [](const std::string &Line, const std::string &Expected) {
+                                return Line.starts_with(Expected);
+                              });
+  std::string shown;
+  for (const std::string &l : lines)
+    shown += l + "\n";
+  EXPECT_NE(at, lines.end()) << shown;
+  const auto closed = std::find(lines.rbegin(), lines.rend(), "0) Отчет закрыт");
+  ASSERT_NE(closed, lines.rend());
+  EXPECT_TRUE(closed == lines.rbegin() || !closed[-1].starts_with("1) - Организация"))
+      << "the values are logged again only after a save";
+}
+
 // The insurer's number is ten digits: a card that holds it with blanks or dashes between them
 // and a number pasted so give the digits; another shape stays for the check to find.
 TEST_F(FssCalc17bTest, TheRegistrationNumberIsItsTenDigits) {
@@ -248,6 +308,24 @@ TEST_F(FssCalc17bTest, TheRegistrationNumberIsItsTenDigits) {
       .Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(shown, (std::vector<std::string>{"0101234567", "0202345678", "12-345"}));
+}
+
+// A document of the first half-year moved on opening to the next period can be left only by
+// saving: Отменить is disabled and Escape presses Сохранить.
+TEST_F(FssCalc17bTest, MovedOnOpeningItIsLeftOnlyBySaving) {
+  TDocValues v = NewValues(Organisation());
+  v[dvPeriod] = "06 / ";
+  bool cancel = true;
+  User().In("Внимание!").Answer(mrOK); // "Выполнить"
+  User().In(Window).Then([&cancel](QDialog *d) {
+    cancel = Report(d).BitBtnCancel->isEnabled();
+    QTest::keyClick(d, Qt::Key_Escape);
+  });
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ASSERT_TRUE(Execute(v));
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(v[dvPeriod], "09 / ");
+  EXPECT_EQ(MainCard().at("ПЕР"), "09");
 }
 
 TEST_F(FssCalc17bTest, CancelAsksAfterTyping) {
@@ -354,6 +432,47 @@ TEST_F(FssCalc17bWindowTest, HeadingsWrapToThePagesWidth) {
     EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name;
   }
   r.hide();
+}
+
+// The title page reads as the form: the tabs' captions, the lists' items, the tick's caption,
+// the address clear button's hint, the name only filled from the card, and the
+// representative's document line enabled only for the representative or no signer.
+TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
+  fss::TFssReport &r = *Form;
+  std::vector<std::string> tabs;
+  for (int i = 0; i < r.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1",
+                                            "Таблица &2", "Таблица &3", "Таблица &4",
+                                            "Таблица &5"}));
+  const auto items = [&r](const char *Name) {
+    std::vector<std::string> texts;
+    auto *c = static_cast<QComboBox *>(r.Control(Name));
+    for (int i = 0; i < c->count(); ++i)
+      texts.push_back(QtToCp(c->itemText(i)));
+    return texts;
+  };
+  EXPECT_EQ(items("ComboBoxBudv"),
+            (std::vector<std::string>{"--- === НЕТ === ---", "1 - Федеральный бюджет",
+                                      "2 - Бюджет субъекта Российской Федерации",
+                                      "3 - Бюджет муниципального образования",
+                                      "4 - Смешанное финансирование"}));
+  EXPECT_EQ(items("ComboBoxUpoln"),
+            (std::vector<std::string>{"1 - страхователь",
+                                      "2 - уполномоченный представитель страхователя",
+                                      "3 - правопреемник"}));
+  EXPECT_EQ(QtToCp(r.CheckBoxBefOK->text()),
+            "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете (в т.ч. "
+            "при \"Импорте\")");
+  EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
+  EXPECT_TRUE(r.EditName->isReadOnly());
+  auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  for (const auto &[item, enabled] :
+       std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {-1, true}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(r.Control("EditDocUpoln")->isEnabled(), enabled) << item;
+    EXPECT_EQ(r.Control("LabelDocUpoln")->isEnabled(), enabled) << item;
+  }
 }
 
 // The tables' rows read as the form names them, and the calculation buttons carry their hints.
