@@ -75,6 +75,7 @@ const fss::TFssRunEdition &RunEdition() {
       .ImportPreviousCopies = ImportPreviousCopies(),
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
+      .PrintLogAlways = true,
   };
   return e;
 }

@@ -123,6 +123,7 @@ const fss::TFssRunEdition &RunEdition() {
           },
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
+      .PrintLogAlways = true,
   };
   return e;
 }

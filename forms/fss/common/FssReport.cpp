@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -131,16 +132,24 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
-  const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run) {
+  // A button is disabled while its work runs; the focus goes back where it was (the print
+  // button keeps it).
+  const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run,
+                           bool Focused = false) {
     B->setEnabled(Has);
-    connect(B, &QPushButton::clicked, this, [B, Run = std::move(Run)] {
+    connect(B, &QPushButton::clicked, this, [B, Run = std::move(Run), Focused] {
+      if (Focused)
+        B->setFocus();
+      const QPointer<QWidget> had = B->window()->focusWidget();
       B->setEnabled(false);
       Run();
       B->setEnabled(true);
+      if (had && had->isEnabled() && had->isVisible())
+        had->setFocus();
     });
   };
   hook(BitBtnCheck, bool(Edition.Check), [this] { this->Edition.Check(*this, true); });
-  hook(BitBtnPrint, bool(Edition.Print), [this] { this->Edition.Print(*this); });
+  hook(BitBtnPrint, bool(Edition.Print), [this] { this->Edition.Print(*this); }, true);
   hook(BitBtnXml, bool(Edition.Xml), [this] { this->Edition.Xml(*this); });
   hook(BitBtnImport, bool(Edition.Import), [this] { this->Edition.Import(*this); });
   hook(BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); });

@@ -328,6 +328,41 @@ TEST_F(FssCalc17bTest, MovedOnOpeningItIsLeftOnlyBySaving) {
   EXPECT_EQ(MainCard().at("ПЕР"), "09");
 }
 
+// A bottom button gives the focus back to where it was when its work ends (the print button
+// keeps it), and the print's log lines frame a print that the check refused.
+TEST_F(FssCalc17bTest, ButtonsGiveTheFocusBackAndThePrintLogsItsEnd) {
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TDocValues v = NewValues(Organisation());
+  // The object name of the control with the focus.
+  const auto focused = [](QWidget *Window) {
+    QWidget *w = Window->focusWidget();
+    return w ? QtToCp(w->objectName()) : std::string();
+  };
+  std::string afterImport, afterPrint;
+  User().In(Window).Then([&](QDialog *d) {
+    fss::TFssReport &r = Report(d);
+    r.BitBtnImport->setFocus();
+    ClickButton(d, "BitBtnImport");
+    afterImport = focused(d);
+    r.Control("EditR2T6s1k3")->setFocus();
+    ClickButton(d, "BitBtnPrint");
+    afterPrint = focused(d);
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrOK).In("Внимание!").Answer(mrCancel); // no funds data
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);    // the check refuses
+  EXPECT_FALSE(Execute(v));
+  TestHost().LogDisable();
+  EXPECT_EQ(afterImport, "BitBtnImport");
+  EXPECT_EQ(afterPrint, "BitBtnPrint");
+  EXPECT_FALSE(OsFileExists(Job + "FSS4.RTF"));
+  const std::string log = LogText();
+  const size_t begun = log.find("FssCalc17b: (0) Печать...");
+  ASSERT_NE(begun, std::string::npos);
+  EXPECT_NE(log.find("FssCalc17b: (0) Печать завершена", begun), std::string::npos);
+}
+
 TEST_F(FssCalc17bTest, CancelAsksAfterTyping) {
   TDocValues v = NewValues(Organisation());
   User()
