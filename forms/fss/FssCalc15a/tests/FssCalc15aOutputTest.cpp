@@ -324,7 +324,8 @@ TEST_F(FssCalc15aOutput, XmlFileMatchesItsGoldenFile) {
   for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
            {"T1s1c3", "1234.5"},         {"T1s2c1d1", "580.00"},    {"T1s2c1Sym1", "290.00"},
            {"T1s16c1d1", "580.00"},      {"T1s16c1Sym1", "290.00"}, {"T1s16c1pd1", "15.07.2015"},
-           {"T1s16c1pn1", "117"},        {"T1s16c1pn2", "118"},     {"T3s1c3", "30000"},
+           {"T1s16c1pn1", "117"},        {"T1s16c1pn2", "118"},     {"T1s16c1pd2", "14.08.2015"},
+           {"T1s16c1Sym2", "290.00"},    {"T3s1c3", "30000"},
            {"T3s1c4", "10000"},          {"T3s8c3", "6000"},        {"T5s6c3", "1"},
            {"T5s6c5", "5000"},           {"T5s6c6", "1"},           {"T5s6c8", "5000"},
            {"T6s1c3", "30000"},          {"T6s1c6", "0.2"},         {"T6s1c8", "01.01.2015"},
@@ -373,6 +374,12 @@ TEST_F(FssCalc15aOutput, SectionOneChildrenOnlyWhileTheirSourcesCount) {
       });
     };
     EXPECT_EQ(has("PAYM_ORDER"), *c.Order != 0);
+    // An order given only its number: the empty date and sum.
+    if (*c.Order) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(),
+                          "    <PAYM_ORDER NUM=\"117\" DT=\"--\" SUM=\"0.00\"/>"),
+                lines.end());
+    }
     EXPECT_FALSE(has("F4INOST"));
     EXPECT_EQ(has("F4PAT"), c.Patents);
   }

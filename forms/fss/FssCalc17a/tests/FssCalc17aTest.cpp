@@ -563,6 +563,8 @@ TEST_F(FssCalc17aWindow, XmlFileMatchesItsGoldenFile) {
                                                         {"T7s2c1Sym1", "0.6"},
                                                         {"T7s14c3", "3"},
                                                         {"T7s16c1pn2", "17"},
+                                                        {"T7s16c1pd2", "14.07.2017"},
+                                                        {"T7s16c1Sym2", "0.6"},
                                                         {"T7s8c3", "-5"},
                                                         {"T8s1c3", "3"},
                                                         {"T8s1c4", "1500"},
@@ -591,6 +593,18 @@ TEST_F(FssCalc17aWindow, XmlFileMatchesItsGoldenFile) {
               out),
       0)
       << out;
+}
+
+// A payment order given only its number is written with the empty date and sum.
+TEST_F(FssCalc17aWindow, PaymentOrderWithoutItsDate) {
+  Form->CellPut("T7s16c1pn3", "5");
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "f.xml", Job);
+  file.FileBuild();
+  std::vector<std::string> orders;
+  for (const std::string &line : file.Lines)
+    if (line.find("PAYM_ORDER") != std::string::npos)
+      orders.push_back(line);
+  EXPECT_EQ(orders, (std::vector<std::string>{"    <PAYM_ORDER NUM=\"5\" DT=\"--\" SUM=\"0.00\"/>"}));
 }
 
 // The import over the funds product's files of 2017 beside the installation.
