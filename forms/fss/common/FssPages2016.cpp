@@ -401,34 +401,34 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
   row(340,
       {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L), Gap(850, R),
        Gap(3120, L)},
-      12);
+      page.ParSize);
   row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(850), blank(11)},
-      12);
+      page.ParSize);
   row(340,
       {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(850),
        blank(2), Gap(2556)},
-      12);
+      page.ParSize);
   row(340,
       {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
        Gap(283, L), Gap(850), blank(4), Gap(1988)},
-      12);
+      page.ParSize);
   row(0,
       {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
        Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)},
-      12);
+      page.ParSize);
   TitleAddressWrite(page, v);
   row(284,
       {Lab(3997, StrTrim(E.Headcount), R), Field(1134, tvHeadcount), Gap(283, L),
        Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
        Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)},
-      12);
+      page.ParSize);
   row(0, {Lab(3997, "из них:"), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"),
           Gap(1418)});
   row(284,
       {Lab(3997, "женщин", R), Field(1134, tvWomen), Gap(283, L),
        Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
        Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)},
-      12);
+      page.ParSize);
   TitleSignWrite(page, v, RtfAlignRight);
 }
 
@@ -940,6 +940,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
   TFssPageValues heads = PageValuesOf(Values);
   heads.SeparateBoxed = E.SeparateBoxed;
   TFssPrint p(Page, heads);
+  // The empty paragraphs of the 2015 and 2016 forms are of 5 points.
+  Page.ParSize = 10;
   Page.HeadWrite({});
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
   for (const TPrintStep &step : PrintSequence(ticked)) {

@@ -123,7 +123,7 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
       {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
        Lab(1701, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED),
        okvedOpen, Box(2, tvOKVED)},
-      12);
+      page.ParSize);
   // The budget box and its legend, where the edition has them.
   const auto budget = [&E](const char *Text) { return E.Budget ? Text : ""; };
   row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(1134),
@@ -141,27 +141,27 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
   row(340,
       {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
        Gap(283, L), Gap(3974)},
-      12);
+      page.ParSize);
   row(340,
       {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
        Gap(283), Gap(1417)},
-      12);
+      page.ParSize);
   TitleAddressWrite(page, v);
   row(284,
       {Lab(3997, "Среднесписочная численность работников", R), Field(1134, tvHeadcount),
        Gap(283, L), Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
        Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)},
-      12);
+      page.ParSize);
   row(0, {Gap(3997), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"), Gap(1418)});
   row(284,
       {Lab(3997, "Численность работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L),
        Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
        Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)},
-      12);
+      page.ParSize);
   row(0, {Lab(3997, "Численность работников, занятых на"), Gap(1134), Gap(283), Gap(4252)});
   row(284, {Lab(3997, "работах с вредными и (или) опасными", R), Field(1134, tvHarmful),
             Gap(283, L), Gap(4252)});
-  row(0, {Lab(3997, "производственными факторами"), Gap(1134), Gap(283), Gap(4252)}, 12);
+  row(0, {Lab(3997, "производственными факторами"), Gap(1134), Gap(283), Gap(4252)}, page.ParSize);
   TitleSignWrite(page, v, RtfAlignLeft);
 }
 
@@ -497,6 +497,8 @@ void Fss2017Write(TRtfPage &Page, const TFss2017Pages &E, const TValues &Values,
                   const std::vector<std::vector<std::string>> &Rows11) {
   TFssPrint p(
       Page, {V(Values, "StrNum"), V(Values, "ОБСП"), V(Values, "Kod_Podch"), V(Values, "DocDate")});
+  // The empty paragraphs of the 2017 forms are of 5 points.
+  Page.ParSize = 10;
   Page.HeadWrite({});
   TitlePageWrite(p, E, Values);
   Page.PageWrite();
