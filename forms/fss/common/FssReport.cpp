@@ -175,6 +175,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   };
   Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { LoadFields(Card); };
   Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { SaveFields(Card); };
+  if (Edition.Made)
+    Edition.Made(*this);
 }
 
 TFssReport::~TFssReport() {

@@ -168,6 +168,8 @@ struct TFssEdition {
   std::function<bool(TFssReport &, bool Show)> Check;
   std::function<void(TFssReport &)> Print, Xml, Import;
   std::function<void(TFssReport &, bool Automatic)> NextPeriod;
+  // The edition's last touches once the window is made (hints, the bottom row's order).
+  std::function<void(TFssReport &)> Made = {};
 };
 
 class TFssReport : public TLxFormMain {

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QTest>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -426,6 +427,44 @@ protected:
   std::unique_ptr<TLxBUse> Record;
   std::unique_ptr<fss::TFssReport> Form;
 };
+
+// The window reads as the form: its tabs, the bottom row in the form's order with its hints,
+// the previous-period tick, the address clear hint and the representative's document line.
+TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
+  fss::TFssReport &r = *Form;
+  std::vector<std::string> tabs;
+  for (int i = 0; i < r.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1",
+                                            "Таблица &2", "Таблица &3", "Таблица &4",
+                                            "Таблица &5"}));
+  r.resize(1000, 700);
+  r.show();
+  QTest::qWait(0);
+  std::vector<std::pair<int, std::string>> shown;
+  for (const char *name : {"BitBtnNext", "BitBtnImport", "BitBtnCheck", "BitBtnRtf", "BitBtnXml",
+                           "BitBtnOK", "BitBtnCancel"}) {
+    QWidget *b = r.Control(name);
+    ASSERT_NE(b, nullptr) << name;
+    shown.push_back({b->x(), QtToCp(b->toolTip())});
+  }
+  r.hide();
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_EQ(shown[2].second, "Проверка отчетности");
+  EXPECT_EQ(shown[3].second, "Формирование и просмотр документа");
+  EXPECT_EQ(shown[4].second, "Формирование XML-файла");
+  EXPECT_EQ(shown[5].second, "Завершить и сохранить все изменения");
+  EXPECT_EQ(shown[6].second, "Завершить с отменой всех изменений");
+  EXPECT_EQ(QtToCp(r.CheckBoxBefOK->text()),
+            "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете");
+  EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
+  auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  for (const auto &[item, enabled] :
+       std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {-1, true}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(r.Control("EditDocUpoln")->isEnabled(), enabled) << item;
+  }
+}
 
 TEST_F(FssCalc17aWindow, HiddenCodesDisabledBudgetAndTheTerminationMarkKept) {
   fss::TFssReport &r = *Form;
