@@ -744,9 +744,10 @@ TEST_F(FssCalc17aImport, PreviousPeriodsClearedThenCopied) {
 TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "06");
-  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+  // Both the persons' file and the personnel file are needed.
+  for (const std::string &missing : {Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
     Sources({Person("1", "", {"100"})});
-    std::filesystem::remove(OsNativePath(Year + missing));
+    std::filesystem::remove(OsNativePath(missing));
     r.CellPut("T6s1k3", "5.00");
     User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
       EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
@@ -755,11 +756,12 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
     r.Edition.Import(r);
     EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
   }
-  // The personnel file only names the persons.
+  // Without the rates the import goes on with an empty tariff.
   Sources({Person("1", "", {"100"})});
-  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
+  std::filesystem::remove(OsNativePath(Year + "Init.LXB"));
   Import();
   EXPECT_EQ(r.Cell("T6s1k3"), "100.00");
+  EXPECT_EQ(IntOfStr(r.Cell("T6s5k3")), 0) << r.Cell("T6s5k3");
 }
 
 } // namespace

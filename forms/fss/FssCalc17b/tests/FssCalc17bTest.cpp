@@ -742,15 +742,11 @@ protected:
     TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
     Form->TitleSet("ГОД", "2017");
   }
-  void Sources(const std::vector<TFundsPerson> &Persons, bool Init = true, bool Staffed = true) {
-    if (Init) {
-      ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
-    }
+  void Sources(const std::vector<TFundsPerson> &Persons) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
     ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", Persons));
-    if (Staffed) {
-      ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
-                                    {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
-    }
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
   }
   // The import with its boxes answered: the notice, the difference of row 2 when it comes,
   // then the end.
@@ -818,8 +814,8 @@ TEST_F(FssCalc17bImportTest, FirstMonthAccrualOfTheCase) {
   std::vector<std::string> a(12, ""), b(12, "");
   a[6] = "900";
   b[6] = "100";
-  // Without the personnel file the import runs; the log names the card codes.
-  Sources({Person("1", "", a), Person("9", "03", b)}, true, false);
+  // A person the personnel file lacks is named by the card code in the log.
+  Sources({Person("1", "", a), Person("9", "03", b)});
   Import(false);
   EXPECT_EQ(r.Cell("T6s3k4"), "1000.00");
   EXPECT_EQ(r.Cell("T6s4k4"), "100.00");
@@ -829,12 +825,14 @@ TEST_F(FssCalc17bImportTest, FirstMonthAccrualOfTheCase) {
   EXPECT_EQ(r.Cell("T7s19c3"), "1.92");
 }
 
+// Without the persons' file or the personnel file the import refuses and the window stays as
+// it was; without the rates it goes on, the tariff counting as 0.
 TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "06");
-  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+  for (const std::string &missing : {Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
     Sources({Person("1", "", Monthly("100", 6))});
-    std::filesystem::remove(OsNativePath(Year + missing));
+    std::filesystem::remove(OsNativePath(missing));
     r.CellPut("T6s1k3", "5.00");
     User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
       EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
@@ -843,6 +841,13 @@ TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {
     ImportRun(r);
     EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
   }
+  Sources({Person("1", "", Monthly("100", 6))});
+  std::filesystem::remove(OsNativePath(Year + "Init.LXB"));
+  r.CellPut("T6s5k3", "0.2");
+  Import(false);
+  EXPECT_EQ(r.Cell("T6s1k3"), "600.00");
+  EXPECT_EQ(IntOfStr(r.Cell("T6s5k3")), 0) << r.Cell("T6s5k3");
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "0.00");
 }
 
 } // namespace
