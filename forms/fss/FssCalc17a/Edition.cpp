@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/fss/FssCalc17a/Tables.h"
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssHost.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBUse.h"
@@ -76,6 +77,8 @@ fss::TFssEdition EditionMake() {
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = fss::f2017::RowCalcCaption;
   e.Razdel61 = true;
+  // Table 1.1 sorts by any column, with the row count and the bases' sums below it.
+  e.Razdel61Look = fss::f2016::List61Look();
   e.Headings = fss::f2017::Headings();
   e.OwnButtons = {
       DebtButton("9", "", "Расчет (стр.18-стр.8, если >=0)"),

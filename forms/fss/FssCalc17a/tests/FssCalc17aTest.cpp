@@ -466,6 +466,22 @@ TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
   }
 }
 
+// Table 1.1's list counts its rows and sums the bases below them.
+TEST_F(FssCalc17aWindow, TableOneOneTotalsBelowTheList) {
+  fss::TFssReport &r = *Form;
+  r.Razdel61->Store.Add(fss::Razdel61Normalized(
+      {"0201234567", "7701234560", "01.11", "3", "1000", "10", "", "", "300"}));
+  r.Razdel61->Store.Add(fss::Razdel61Normalized(
+      {"0301234567", "7801234564", "02.10", "1", "500.5", "", "", "", "200"}));
+  r.Razdel61->Show();
+  const std::vector<std::string> totals = r.Razdel61->TotalsShown();
+  ASSERT_GE(totals.size(), 9u);
+  EXPECT_EQ(totals[0], "2");
+  EXPECT_EQ(totals[4], "1500.50");
+  EXPECT_EQ(totals[5], "10.00");
+  EXPECT_EQ(totals[8], "500.00");
+}
+
 TEST_F(FssCalc17aWindow, HiddenCodesDisabledBudgetAndTheTerminationMarkKept) {
   fss::TFssReport &r = *Form;
   for (const char *hidden : {"EditShifr1", "EditShifr2", "EditShifr3", "EditWomen"}) {
