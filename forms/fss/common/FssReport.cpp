@@ -80,7 +80,15 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   layout->addWidget(PageControl1, 1);
   auto *title = new QWidget(PageControl1);
   title->setObjectName(QStringLiteral("TabSheetTitle"));
-  PageControl1->addTab(title, Q(Edition.TitleCaption));
+  QWidget *titleTab = title;
+  if (Edition.TitleScrolled) {
+    auto *scroll = new QScrollArea(PageControl1);
+    scroll->setObjectName(QStringLiteral("ScrollBoxTitle"));
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(title);
+    titleTab = scroll;
+  }
+  PageControl1->addTab(titleTab, Q(Edition.TitleCaption));
   TitlePageMake(title);
   for (const TCellPage &p : Edition.Pages)
     PageControl1->addTab(CellPageMake(p), Q(p.Caption));
@@ -196,6 +204,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   int line = 0;
   const auto place = [&](const std::string &Caption, QWidget *W, const std::string &Label = {}) {
     auto *label = new QLabel(Q(Caption), Page);
+    label->setWordWrap(Edition.TitleScrolled);
     if (!Label.empty())
       label->setObjectName(Q(Label));
     grid->addWidget(label, line, 0);

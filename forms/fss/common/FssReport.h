@@ -98,6 +98,8 @@ std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &
 struct TFssEdition {
   std::string Caption;                         // "Форма-4 ФСС"
   std::string TitleCaption = "Титульный лист"; // the title page's tab
+  // Whether the title page scrolls inside its tab, its captions wrapped (a small screen).
+  bool TitleScrolled = false;
   std::vector<TTitleKey> Title;
   std::vector<TTitleKey> Ticks;     // table options and presence ticks, by key
   std::vector<std::string> Periods; // items of the period list

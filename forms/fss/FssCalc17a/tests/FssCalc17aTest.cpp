@@ -438,6 +438,9 @@ TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
   EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1",
                                             "Таблица &2", "Таблица &3", "Таблица &4",
                                             "Таблица &5"}));
+  // It fits a screen of 1366 by 768, the title page scrolling inside its tab.
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768 - 60);
   r.resize(1000, 700);
   r.show();
   QTest::qWait(0);

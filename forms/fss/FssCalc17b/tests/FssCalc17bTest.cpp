@@ -28,6 +28,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -508,6 +510,23 @@ TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
     EXPECT_EQ(r.Control("EditDocUpoln")->isEnabled(), enabled) << item;
     EXPECT_EQ(r.Control("LabelDocUpoln")->isEnabled(), enabled) << item;
   }
+}
+
+// The window fits a screen of 1366 by 768: its pages scroll, the bottom row stays on it.
+TEST_F(FssCalc17bWindowTest, FitsTheSmallScreen) {
+  const QSize least = Form->minimumSizeHint();
+  EXPECT_LE(least.width(), 1366) << least.width();
+  EXPECT_LE(least.height(), 768 - 60) << least.height(); // the window's frame and title
+  // On such a screen the title page scrolls down, never sideways.
+  Form->resize(1366, 708);
+  Form->show();
+  QTest::qWait(20);
+  auto *title = Form->findChild<QScrollArea *>(QStringLiteral("ScrollBoxTitle"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(title->verticalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(Form->BitBtnOK->isVisible());
+  Form->hide();
 }
 
 // The tables' rows read as the form names them, and the calculation buttons carry their hints.
