@@ -160,6 +160,11 @@ TEST(FssCalc15aPrint, TitlePageWithItsCodesAddressAndHeadcounts) {
   EXPECT_EQ(text.find("(в ред."), std::string::npos);
   EXPECT_EQ(text.find("Москва"), std::string::npos);
   EXPECT_EQ(text.find("субъект"), std::string::npos);
+  // The date of signing in boxes 284 and 283 wide by turns, the tenth ending at 4962.
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  EXPECT_NE(rtf.find("\\cellx2694 "), std::string::npos);
+  EXPECT_NE(rtf.find("\\cellx4962 "), std::string::npos);
+  EXPECT_EQ(rtf.find("\\cellx4967 "), std::string::npos);
 }
 
 // Table 6 by column under the section's OKVED code, row 1's rates once over the five rows;

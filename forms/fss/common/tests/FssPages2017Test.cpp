@@ -92,5 +92,30 @@ TEST(FssPages2017, EmptyParagraphsOfFivePoints) {
             std::set<std::string>{"10"});
 }
 
+// The date boxes of the title page are 284 and 283 wide by turns, the tenth ending at 4962.
+TEST(FssPages2017, TitleDateBoxesByTurns) {
+  TTempFolder folder;
+  const std::map<std::string, std::string> values = {{"DocDate", "20171015"}};
+  const std::vector<std::function<void(TRtfPage &)>> prints = {
+      [&](TRtfPage &Page) { Fss2017Write(Page, {.Headings = f2017::Headings()}, values, {}); },
+      [&](TRtfPage &Page) { f2016::DocumentWrite(Page, {}, values, {}); }};
+  for (const auto &print : prints) {
+    const std::string rtf = folder / "FSS4.RTF";
+    {
+      TLxFile file;
+      file.FileAssign(rtf);
+      file.Rewrite();
+      file.Open();
+      TRtfPage page(file);
+      print(page);
+      file.Close();
+    }
+    const std::string bytes = FileBytes(rtf);
+    for (const char *edge : {"\\cellx2694 ", "\\cellx3261 ", "\\cellx4962 ", "\\cellx9639 "})
+      EXPECT_NE(bytes.find(edge), std::string::npos) << edge;
+    EXPECT_EQ(bytes.find("\\cellx4967 "), std::string::npos);
+  }
+}
+
 } // namespace
 } // namespace fss
