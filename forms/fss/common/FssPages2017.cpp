@@ -124,20 +124,25 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
        Lab(1701, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED),
        okvedOpen, Box(2, tvOKVED)},
       page.ParSize);
-  // The budget box and its legend, where the edition has them.
-  const auto budget = [&E](const char *Text) { return E.Budget ? Text : ""; };
-  row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(1134),
-            Lab(2271, budget("Бюджетная организация"), E.Budget ? R : RtfNoSides, RtfAlignLeft),
-            Box(1, tvBudget, 284, E.Budget ? RtfSides : RtfNoSides), Gap(284, E.Budget ? L : 0)});
-  row(0, {Gap(5705), Gap(1134),
-          Lab(2839, budget("1 - Федеральный бюджет;"), RtfNoSides, RtfAlignLeft, 12)});
-  row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(1134),
-            Lab(2839,
-                budget("2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет муниципального "
-                       "образования;"),
-                RtfNoSides, RtfAlignLeft, 12)});
-  row(0, {Gap(5705), Gap(1134),
-          Lab(2839, budget("4 - Смешанное финансирование."), RtfNoSides, RtfAlignLeft, 12)});
+  if (E.Budget) {
+    // The budget box and its legend beside the KPP and the OGRN.
+    row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(1134),
+              Lab(2271, "Бюджетная организация", R, RtfAlignLeft), Box(1, tvBudget), Gap(284, L)});
+    row(0, {Gap(5705), Gap(1134), Lab(2839, "1 - Федеральный бюджет;", RtfNoSides, RtfAlignLeft, 12)});
+    row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L),
+              Gap(1134),
+              Lab(2839,
+                  "2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет муниципального "
+                  "образования;",
+                  RtfNoSides, RtfAlignLeft, 12)});
+    row(0, {Gap(5705), Gap(1134),
+            Lab(2839, "4 - Смешанное финансирование.", RtfNoSides, RtfAlignLeft, 12)});
+  } else {
+    // Without it the two rows end blank, each followed by an empty paragraph.
+    row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(5949, L)}, page.ParSize);
+    row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(4245, L)},
+        page.ParSize);
+  }
   row(340,
       {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
        Gap(283, L), Gap(3974)},

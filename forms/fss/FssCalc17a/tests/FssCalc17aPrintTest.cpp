@@ -43,6 +43,9 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
   for (const char *gone : {"07.06.2017 №275", "Бюджетная организация", "Федеральный бюджет",
                            "\n1.1\n", "1.01", "\n14.1\n"})
     EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  // Without the budget box the KPP and OGRN rows end blank: no legend rows, no budget cells.
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(bytes.find("\\cellx6811 "), std::string::npos);
   // Rows 1 and 2 in their order; row 14 stands in the right half.
   EXPECT_EQ(TextsMissingInOrder(text, {"\n1\n11.11\n", "\n2\n22.22\n"}), "");
   EXPECT_NE(text.find("\n14\n14.14\n"), std::string::npos);
