@@ -56,7 +56,15 @@ const std::vector<fss::TCardField> &CardFields() {
 }
 
 const std::vector<fss::TCellPage> &Pages() {
-  static const std::vector<fss::TCellPage> pages = fss::f2017::Pages(Form, Cells());
+  // Table 1's rows are worded as this form words them, on the window as in the print.
+  static const std::vector<fss::TCellPage> pages = [] {
+    std::vector<fss::TCellPage> p = fss::f2017::Pages(Form, Cells());
+    for (fss::TCellPage &page : p)
+      if (page.Name == "TabSheetT1")
+        for (size_t r = 0; r < page.Rows.size() && r < fss::Table1NamesOf2016().size(); ++r)
+          page.Rows[r].Caption = "стр. " + StrOfInt(int(r + 1)) + "  " + fss::Table1NamesOf2016()[r];
+    return p;
+  }();
   return pages;
 }
 
@@ -160,6 +168,9 @@ const fss::TFss2017Pages &PrintPages() {
   static const fss::TFss2017Pages pages{.Budget = false,
                                         .Rows11 = false,
                                         .Headings = fss::f2017::Headings(),
+                                        .Table1Names = fss::Table1NamesOf2016(),
+                                        .Table1Months = "В том числе за последние три месяца "
+                                                        "отчетного периода",
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",
                                                   "Российской Федерации от 26.09.2016 №381"}};

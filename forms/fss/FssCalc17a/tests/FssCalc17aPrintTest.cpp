@@ -43,6 +43,14 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
   for (const char *gone : {"07.06.2017 №275", "Бюджетная организация", "Федеральный бюджет",
                            "\n1.1\n", "1.01", "\n14.1\n"})
     EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  // Table 1's rows as this form words them.
+  EXPECT_EQ(TextsMissingInOrder(text, {"В том числе за последние три месяца отчетного периода",
+                                       "в соответствии со статьей 20.1", "статьей 20.2",
+                                       "Итого база для начисления страховых взносов (стр. 1 - стр. "
+                                       "2)",
+                                       "Скидка к страховому тарифу (%)",
+                                       "Дата установления надбавки\n"}),
+            "");
   // Without the budget box the KPP and OGRN rows end blank: no legend rows, no budget cells.
   const std::string bytes = FileBytes(rtf);
   EXPECT_EQ(bytes.find("\\cellx6811 "), std::string::npos);

@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QTest>
 
 #include <filesystem>
@@ -460,6 +461,11 @@ TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
   EXPECT_EQ(shown[6].second, "Завершить с отменой всех изменений");
   EXPECT_EQ(QtToCp(r.CheckBoxBefOK->text()),
             "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете");
+  // Table 1's rows worded as the print words them.
+  bool named = false;
+  for (QLabel *l : r.Control("TabSheetT1")->findChildren<QLabel *>())
+    named = named || QtToCp(l->text()) == "стр. 6  Скидка к страховому тарифу (%)";
+  EXPECT_TRUE(named);
   EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
   auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
   for (const auto &[item, enabled] :
