@@ -56,13 +56,22 @@ const std::vector<fss::TCardField> &CardFields() {
 }
 
 const std::vector<fss::TCellPage> &Pages() {
-  // Table 1's rows are worded as this form words them, on the window as in the print.
+  // Tables 1 and 2 are worded as this form words them, on the window as in the print.
   static const std::vector<fss::TCellPage> pages = [] {
     std::vector<fss::TCellPage> p = fss::f2017::Pages(Form, Cells());
+    const std::vector<std::string> &names1 = fss::Table1NamesOf2016();
     for (fss::TCellPage &page : p)
-      if (page.Name == "TabSheetT1")
-        for (size_t r = 0; r < page.Rows.size() && r < fss::Table1NamesOf2016().size(); ++r)
-          page.Rows[r].Caption = "стр. " + StrOfInt(int(r + 1)) + "  " + fss::Table1NamesOf2016()[r];
+      for (size_t r = 0; r < page.Rows.size(); ++r) {
+        std::string &caption = page.Rows[r].Caption;
+        if (page.Name == "TabSheetT1" && r < names1.size())
+          caption = "стр. " + StrOfInt(int(r + 1)) + "  " + names1[r];
+        if (page.Name == "TabSheetT2" && caption.starts_with("стр. ")) {
+          const std::string code = caption.substr(5, caption.find(' ', 5) - 5);
+          const auto it = fss::Table2NamesOf2016().find(code);
+          if (it != fss::Table2NamesOf2016().end())
+            caption = "стр. " + code + "  " + it->second;
+        }
+      }
     return p;
   }();
   return pages;
@@ -171,6 +180,7 @@ const fss::TFss2017Pages &PrintPages() {
                                         .Table1Names = fss::Table1NamesOf2016(),
                                         .Table1Months = "В том числе за последние три месяца "
                                                         "отчетного периода",
+                                        .Table2Names = fss::Table2NamesOf2016(),
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",
                                                   "Российской Федерации от 26.09.2016 №381"}};

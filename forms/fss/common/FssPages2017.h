@@ -43,6 +43,8 @@ std::string Fss2017RowCaption(int Table, const std::string &Row);
 // Table 1's row names as the 2016 forms (their table 6) and the 2017 first half-year form word
 // them, after the articles 20.1 and 20.2 of the law of 24 July 1998.
 const std::vector<std::string> &Table1NamesOf2016();
+// Table 2's row names, by code, where those forms (their table 7) word them otherwise.
+const std::map<std::string, std::string> &Table2NamesOf2016();
 
 // Table 1's page, table 1.1's landscape pages of 15 rows (the landscape section is the
 // caller's) and table 2's page.

@@ -51,6 +51,11 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
                                        "Скидка к страховому тарифу (%)",
                                        "Дата установления надбавки\n"}),
             "");
+  // And table 2's.
+  for (const char *name : {"Начислено взносов по результатам проверок",
+                           "Задолженность за страхователем на конец отчетного периода",
+                           "Всего (сумма строк 12+15+16+17)"})
+    EXPECT_NE(text.find(name), std::string::npos) << name;
   // Without the budget box the KPP and OGRN rows end blank: no legend rows, no budget cells.
   const std::string bytes = FileBytes(rtf);
   EXPECT_EQ(bytes.find("\\cellx6811 "), std::string::npos);

@@ -462,10 +462,15 @@ TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
   EXPECT_EQ(QtToCp(r.CheckBoxBefOK->text()),
             "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете");
   // Table 1's rows worded as the print words them.
-  bool named = false;
-  for (QLabel *l : r.Control("TabSheetT1")->findChildren<QLabel *>())
-    named = named || QtToCp(l->text()) == "стр. 6  Скидка к страховому тарифу (%)";
-  EXPECT_TRUE(named);
+  const auto named = [&r](const char *Page, const std::string &Caption) {
+    for (QLabel *l : r.Control(Page)->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == Caption)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(named("TabSheetT1", "стр. 6  Скидка к страховому тарифу (%)"));
+  EXPECT_TRUE(named("TabSheetT2", "стр. 19  Задолженность за страхователем на конец отчетного "
+                                  "периода"));
   EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
   auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
   for (const auto &[item, enabled] :
