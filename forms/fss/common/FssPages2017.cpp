@@ -387,10 +387,12 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
       Numbers(284, w3, 12)};
   for (size_t r = 0; r < std::size(Table3Rows); ++r) {
     const std::string n = StrOfInt(int(r + 1)), p = "T8s" + n + "c";
-    rows.push_back(
-        {284,
-         {Name(w3[0], Table3Rows[r].first, 16, Table3Rows[r].second ? 284 : 0), Mid(w3[1], n),
-          Mid(w3[2], V(Values, p + "3"), 20), Mid(w3[3], V(Values, p + "4"), 20)}});
+    const auto &[name, indented] = r < E.Table3Names.size()
+                                       ? E.Table3Names[r]
+                                       : std::pair<std::string, bool>(Table3Rows[r]);
+    rows.push_back({284,
+                    {Name(w3[0], name, 16, indented ? 284 : 0), Mid(w3[1], n),
+                     Mid(w3[2], V(Values, p + "3"), 20), Mid(w3[3], V(Values, p + "4"), 20)}});
   }
   P.RowsWrite(rows);
   P.Page.ParWrite();
@@ -403,9 +405,12 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
           Numbers(284, w4, 12)};
   for (size_t r = 0; r < std::size(Table4Rows); ++r) {
     const std::string n = StrOfInt(int(r + 1));
+    const auto &[name, indented] = r < E.Table4Names.size()
+                                       ? E.Table4Names[r]
+                                       : std::pair<std::string, bool>(Table4Rows[r]);
     rows.push_back({284,
-                    {Name(w4[0], Table4Rows[r].first, 16, Table4Rows[r].second ? 284 : 0),
-                     Mid(w4[1], n), Mid(w4[2], V(Values, "T9s" + n + "c3"), 20)}});
+                    {Name(w4[0], name, 16, indented ? 284 : 0), Mid(w4[1], n),
+                     Mid(w4[2], V(Values, "T9s" + n + "c3"), 20)}});
   }
   P.RowsWrite(rows);
   PortraitClose(P, E);
@@ -509,6 +514,41 @@ const std::map<std::string, std::string> &Table2NamesOf2016() {
       {"17", "Списанная сумма задолженности страхователя"},
       {"18", "Всего (сумма строк 12+15+16+17)"},
       {"19", "Задолженность за страхователем на конец отчетного периода"}};
+  return names;
+}
+
+const std::vector<std::pair<std::string, bool>> &Table3NamesOf2016() {
+  static const std::vector<std::pair<std::string, bool>> names = {
+      {"Пособия по временной нетрудоспособности в связи с несчастными случаями на производстве, "
+       "всего",
+       false},
+      {"из них:\nпо внешнему совместительству", true},
+      {"пострадавшим в другой организации", true},
+      {"Пособия по временной нетрудоспособности в связи с профессиональными заболеваниями, всего",
+       false},
+      {"из них:\nпо внешнему совместительству", true},
+      {"пострадавшим в другой организации", true},
+      {"Оплата отпуска для санаторно-курортного лечения застрахованным (сверх ежегодного "
+       "оплачиваемого отпуска, установленного законодательством Российской Федерации)",
+       false},
+      {"из них:\nпострадавшим в другой организации", true},
+      {"Финансирование предупредительных мер по сокращению производственного травматизма и "
+       "профзаболеваний",
+       false},
+      {"Всего расходов (сумма стр. 1, 4, 7, 9)", false},
+      {"Справочно: начисленные и невыплаченные пособия", false}};
+  return names;
+}
+
+const std::vector<std::pair<std::string, bool>> &Table4NamesOf2016() {
+  static const std::vector<std::pair<std::string, bool>> names = {
+      {"По несчастным случаям", false},
+      {"из них: со смертельным исходом", true},
+      {"По профессиональным заболеваниям", false},
+      {"ВСЕГО пострадавших (стр.1+3)", false},
+      {"в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
+       "нетрудоспособностью",
+       true}};
   return names;
 }
 

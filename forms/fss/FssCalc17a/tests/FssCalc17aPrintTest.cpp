@@ -54,7 +54,12 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
   // And table 2's.
   for (const char *name : {"Начислено взносов по результатам проверок",
                            "Задолженность за страхователем на конец отчетного периода",
-                           "Всего (сумма строк 12+15+16+17)"})
+                           "Всего (сумма строк 12+15+16+17)",
+                           // tables 3, 4 and 5
+                           "Справочно: начисленные и невыплаченные пособия",
+                           "ВСЕГО пострадавших (стр.1+3)",
+                           "Общее количество рабочих мест плательщика страховых взносов",
+                           "(аттестации рабочих мест по условиям труда)*"})
     EXPECT_NE(text.find(name), std::string::npos) << name;
   // Without the budget box the KPP and OGRN rows end blank: no legend rows, no budget cells.
   const std::string bytes = FileBytes(rtf);
