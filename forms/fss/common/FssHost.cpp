@@ -77,7 +77,7 @@ void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)()) {
       folders.push_back(name);
   Edition.ProductFolders = folders;
   Edition.Window = [HostOf, Window = std::move(Edition.Window)](TLxBUse &Record,
-                                                                 TDocValues &Values) {
+                                                                TDocValues &Values) {
     kit::THost &host = HostOf();
     const THeadVar &g = host.Globals();
     LogWrite(0, "Отчет...");

@@ -43,8 +43,8 @@ struct TImportResult {
 };
 
 // Reads the sources for the period code (3, 6, 9 or 12); false with nothing in Out when the
-// persons file, or a source the edition requires, is missing or unreadable. Previous: the previous period's
-// columns are summed too.
+// persons file, or a source the edition requires, is missing or unreadable. Previous: the previous
+// period's columns are summed too.
 bool FssImportRead(const TImportEdition &Edition, const TImportSources &Sources, int Period,
                    bool Previous, TImportResult &Out);
 

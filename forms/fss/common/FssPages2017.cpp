@@ -128,13 +128,14 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
     // The budget box and its legend beside the KPP and the OGRN.
     row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(1134),
               Lab(2271, "Бюджетная организация", R, RtfAlignLeft), Box(1, tvBudget), Gap(284, L)});
-    row(0, {Gap(5705), Gap(1134), Lab(2839, "1 - Федеральный бюджет;", RtfNoSides, RtfAlignLeft, 12)});
-    row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L),
-              Gap(1134),
-              Lab(2839,
-                  "2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет муниципального "
-                  "образования;",
-                  RtfNoSides, RtfAlignLeft, 12)});
+    row(0,
+        {Gap(5705), Gap(1134), Lab(2839, "1 - Федеральный бюджет;", RtfNoSides, RtfAlignLeft, 12)});
+    row(340,
+        {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(1134),
+         Lab(2839,
+             "2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет муниципального "
+             "образования;",
+             RtfNoSides, RtfAlignLeft, 12)});
     row(0, {Gap(5705), Gap(1134),
             Lab(2839, "4 - Смешанное финансирование.", RtfNoSides, RtfAlignLeft, 12)});
   } else {
@@ -387,9 +388,8 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
       Numbers(284, w3, 12)};
   for (size_t r = 0; r < std::size(Table3Rows); ++r) {
     const std::string n = StrOfInt(int(r + 1)), p = "T8s" + n + "c";
-    const auto &[name, indented] = r < E.Table3Names.size()
-                                       ? E.Table3Names[r]
-                                       : std::pair<std::string, bool>(Table3Rows[r]);
+    const auto &[name, indented] =
+        r < E.Table3Names.size() ? E.Table3Names[r] : std::pair<std::string, bool>(Table3Rows[r]);
     rows.push_back({284,
                     {Name(w3[0], name, 16, indented ? 284 : 0), Mid(w3[1], n),
                      Mid(w3[2], V(Values, p + "3"), 20), Mid(w3[3], V(Values, p + "4"), 20)}});
@@ -405,9 +405,8 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
           Numbers(284, w4, 12)};
   for (size_t r = 0; r < std::size(Table4Rows); ++r) {
     const std::string n = StrOfInt(int(r + 1));
-    const auto &[name, indented] = r < E.Table4Names.size()
-                                       ? E.Table4Names[r]
-                                       : std::pair<std::string, bool>(Table4Rows[r]);
+    const auto &[name, indented] =
+        r < E.Table4Names.size() ? E.Table4Names[r] : std::pair<std::string, bool>(Table4Rows[r]);
     rows.push_back({284,
                     {Name(w4[0], name, 16, indented ? 284 : 0), Mid(w4[1], n),
                      Mid(w4[2], V(Values, "T9s" + n + "c3"), 20)}});

@@ -157,7 +157,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     });
   };
   hook(BitBtnCheck, bool(Edition.Check), [this] { this->Edition.Check(*this, true); });
-  hook(BitBtnPrint, bool(Edition.Print), [this] { this->Edition.Print(*this); }, true);
+  hook(
+      BitBtnPrint, bool(Edition.Print), [this] { this->Edition.Print(*this); }, true);
   hook(BitBtnXml, bool(Edition.Xml), [this] { this->Edition.Xml(*this); });
   hook(BitBtnImport, bool(Edition.Import), [this] { this->Edition.Import(*this); });
   hook(BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); });

@@ -436,9 +436,8 @@ TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
   std::vector<std::string> tabs;
   for (int i = 0; i < r.PageControl1->count(); ++i)
     tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
-  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1",
-                                            "Таблица &2", "Таблица &3", "Таблица &4",
-                                            "Таблица &5"}));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1", "Таблица &2",
+                                            "Таблица &3", "Таблица &4", "Таблица &5"}));
   // It fits a screen of 1366 by 768, the title page scrolling inside its tab.
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768 - 60);
@@ -673,7 +672,8 @@ TEST_F(FssCalc17aWindow, PaymentOrderWithoutItsDate) {
   for (const std::string &line : file.Lines)
     if (line.find("PAYM_ORDER") != std::string::npos)
       orders.push_back(line);
-  EXPECT_EQ(orders, (std::vector<std::string>{"    <PAYM_ORDER NUM=\"5\" DT=\"--\" SUM=\"0.00\"/>"}));
+  EXPECT_EQ(orders,
+            (std::vector<std::string>{"    <PAYM_ORDER NUM=\"5\" DT=\"--\" SUM=\"0.00\"/>"}));
 }
 
 // The import over the funds product's files of 2017 beside the installation.

@@ -353,7 +353,7 @@ TEST_F(FssCalc17bTest, ButtonsGiveTheFocusBackAndThePrintLogsItsEnd) {
     ClickButton(d, "BitBtnCancel");
   });
   User().In("Внимание!").Answer(mrOK).In("Внимание!").Answer(mrCancel); // no funds data
-  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);    // the check refuses
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);     // the check refuses
   EXPECT_FALSE(Execute(v));
   TestHost().LogDisable();
   EXPECT_EQ(afterImport, "BitBtnImport");
@@ -479,9 +479,8 @@ TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
   std::vector<std::string> tabs;
   for (int i = 0; i < r.PageControl1->count(); ++i)
     tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
-  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1",
-                                            "Таблица &2", "Таблица &3", "Таблица &4",
-                                            "Таблица &5"}));
+  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1", "Таблица &2",
+                                            "Таблица &3", "Таблица &4", "Таблица &5"}));
   const auto items = [&r](const char *Name) {
     std::vector<std::string> texts;
     auto *c = static_cast<QComboBox *>(r.Control(Name));
@@ -494,10 +493,10 @@ TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
                                       "2 - Бюджет субъекта Российской Федерации",
                                       "3 - Бюджет муниципального образования",
                                       "4 - Смешанное финансирование"}));
-  EXPECT_EQ(items("ComboBoxUpoln"),
-            (std::vector<std::string>{"1 - страхователь",
-                                      "2 - уполномоченный представитель страхователя",
-                                      "3 - правопреемник"}));
+  EXPECT_EQ(
+      items("ComboBoxUpoln"),
+      (std::vector<std::string>{"1 - страхователь", "2 - уполномоченный представитель страхователя",
+                                "3 - правопреемник"}));
   EXPECT_EQ(QtToCp(r.CheckBoxBefOK->text()),
             "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете (в т.ч. "
             "при \"Импорте\")");

@@ -1,14 +1,14 @@
 // The 2017 pages of FSS4.RTF as an edition without the budget box and without rows 1.1 and
 // 14.1 of table 2 has them, read back by LibreOffice.
+#include "forms/fss/common/FssPages2017.h"
 #include "forms/fss/common/Fss2017.h"
 #include "forms/fss/common/FssPages2016.h"
-#include "forms/fss/common/FssPages2017.h"
 #include "framework/storage/LxFile.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
-#include <gtest/gtest.h>
 #include <functional>
+#include <gtest/gtest.h>
 #include <regex>
 #include <set>
 
@@ -82,8 +82,7 @@ TEST(FssPages2017, EmptyParagraphsOfFivePoints) {
       found.insert((*it)[1]);
     return found;
   };
-  const std::map<std::string, std::string> values = {{"StrNum", "0101234567"},
-                                                     {"R2T10ok", "1"}};
+  const std::map<std::string, std::string> values = {{"StrNum", "0101234567"}, {"R2T10ok", "1"}};
   EXPECT_EQ(sizes([&](TRtfPage &Page) {
               Fss2017Write(Page, {.Headings = f2017::Headings()}, values, {});
             }),
