@@ -154,7 +154,7 @@ TEST_F(FssCalc15aRoadTest, CalculationTypedImportedCheckedSavedPrintedWrittenAnd
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(ReportWindow)
         .Then([](QDialog *f) {
-          ClickButton(f, "BitBtnPrint");
+          ClickButton(f, "BitBtnRtf");
           ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnCancel");

@@ -96,7 +96,7 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
           EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T45ok"))->isChecked());
           EXPECT_EQ(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->rowCount(), 1);
           ClickButton(f, "BitBtnCheck");
-          ClickButton(f, "BitBtnPrint");
+          ClickButton(f, "BitBtnRtf");
           ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnCancel");
         })

@@ -186,7 +186,7 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
               QtToCp(static_cast<QTableWidget *>(ChildNamed(f, "ListR1T45"))->item(0, 3)->text()),
               "01.07.2016");
           ClickButton(f, "BitBtnCheck");
-          ClickButton(f, "BitBtnPrint");
+          ClickButton(f, "BitBtnRtf");
           ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnCancel");
         })

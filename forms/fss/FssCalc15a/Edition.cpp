@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/fss/FssCalc15a/Print.h"
 #include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "forms/fss/common/FssHost.h"
@@ -17,9 +18,40 @@ namespace {
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
+  e.XmlCaption = "XML-Ф&айл";
+  // The months' names beside the rows are typed.
+  e.MonthNamesReadOnly = false;
+  // The headcounts of section II stand on the title page.
+  fss::TitleWordsSet(e.Title, {{"ЧСЛ", "Численность работников"},
+                               {"ЖЕН", "женщин"},
+                               {"ИНВ", "работающих инвалидов"},
+                               {"ВРУС", "работающих, занятых на работах с вредными и (или) "
+                                        "опасными производственными факторами"},
+                               {"НКР", "Номер корректиковки"}});
+  for (fss::TTitleKey &k : e.Title)
+    if (k.Key == "ИНВ" || k.Key == "ВРУС")
+      k.Page.clear();
   e.Cells = Cells();
-  e.Pages = fss::f2016::Pages(Cells());
+  // Table 5 has the funeral benefit as its row 6; table 6 keeps the 2014 form's layout.
+  std::vector<fss::f2016::TFormPage> tables = fss::f2016::FormTables(PrintPages());
+  for (fss::f2016::TFormPage &t : tables)
+    if (t.Name == "TabSheetR2T6")
+      t = fss::f2014::Table6Page();
+  e.Pages = fss::f2016::FormPages(Cells(), tables);
+  for (fss::TCellPage &p : e.Pages)
+    if (p.Name == "TabSheetR2T6")
+      p.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
+                 "Частичное финансирование из б&юджета"};
   e.RowCalcs = RowCalcs();
+  // Table 1's buttons "9" and "19" each fill their own debt.
+  for (fss::TFssEdition::TOwnButton &b : e.OwnButtons)
+    if (b.Name == "ButtonR1T1s9c2" || b.Name == "ButtonR1T1s19c2")
+      b.Run = [payer = b.Name == "ButtonR1T1s19c2"](fss::TFssReport &R) {
+        for (const auto &[key, value] :
+             Table1Debt([&R](const std::string &Key) { return R.Cell(Key); }, payer))
+          R.CellPut(key, value);
+        R.MarkModified();
+      };
   // Table 5's total is the form's row 9.
   e.RowCalcCaption = [](const std::string &Button) {
     return Button == "ButtonR1T5s9c2" ? std::string("9") : fss::f2016::RowCalcCaption(Button);

@@ -115,6 +115,29 @@ const fss::TRowCalcTable &RowCalcs() {
   return t;
 }
 
+std::vector<std::pair<std::string, std::string>>
+Table1Debt(const std::function<std::string(const std::string &Key)> &Get, bool Payer) {
+  const auto c = [&Get](const std::string &Key) { return Get("T1s" + Key); };
+  // A difference that must not be negative stands as "0.00" then.
+  const auto cut = [](const std::string &V) { return V.starts_with("-") ? "0.00" : V; };
+  if (Payer)
+    return {{"T1s19c3", cut(NumStrSub(c("8c3"), c("18c3")))}};
+  const std::string nine = cut(NumStrSub(c("18c3"), c("8c3")));
+  std::string eleven = "0.00";
+  if (FloatOfStr(c("15c1d2")) > FloatOfStr(c("2c1d2"))) {
+    // The months whose expenses stay below their accruals leave the excess uncovered.
+    std::string uncovered = "0.00";
+    for (const char *m : {"1", "2", "3"}) {
+      const std::string accrued = c(std::string("2c1Sym") + m),
+                        spent = c(std::string("15c1Sym") + m);
+      if (FloatOfStr(spent) < FloatOfStr(accrued))
+        uncovered = NumStrAdd(uncovered, NumStrSub(accrued, spent));
+    }
+    eleven = NumStrSub(c("16c1d2"), uncovered);
+  }
+  return {{"T1s9c3", nine}, {"T1s11c3", eleven}, {"T1s10c3", cut(NumStrSub(nine, eleven))}};
+}
+
 const TNextPeriodEdition &NextPeriod() {
   static const TNextPeriodEdition e = [] {
     TNextPeriodEdition n = fss::f2016::NextPeriod();

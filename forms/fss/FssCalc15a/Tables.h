@@ -12,6 +12,9 @@
 #include "forms/fss/common/FssRowCalc.h"
 #include "forms/fss/common/FssRun.h"
 
+#include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace fsscalc15a {
@@ -20,6 +23,11 @@ namespace fsscalc15a {
 const fss::TCellTable &Cells();
 
 const fss::TRowCalcTable &RowCalcs();
+// Table 1's debts by their buttons: "9" the fund's debt (row 18 - row 8, not below zero) split
+// into rows 10 and 11, "19" the payer's (row 8 - row 18, not below zero); rows 19 and 20, and
+// 9 to 11, are left to the other button.
+std::vector<std::pair<std::string, std::string>>
+Table1Debt(const std::function<std::string(const std::string &Key)> &Get, bool Payer);
 // The quarters of one year and what the next one carries: the 2016 form's carries with table
 // 6's row 1 into its previous-period columns.
 const TNextPeriodEdition &NextPeriod();

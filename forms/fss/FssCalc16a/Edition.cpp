@@ -13,6 +13,10 @@ fss::TFssEdition EditionMake() {
   // No period is offered on opening.
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
+  e.XmlCaption = "XML-Ф&айл";
+  // The months' names beside the rows are typed.
+  e.MonthNamesReadOnly = false;
+  fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };

@@ -19,6 +19,7 @@ namespace {
 
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(true);
+  e.ListsYellow = true;
   e.PeriodGate = [](fss::TFssReport &R) {
     if (IntOfStr(R.Title("ГОД")) != 2016 || IntOfStr(R.PeriodCode()) != 6)
       return false;
@@ -30,9 +31,9 @@ fss::TFssEdition EditionMake() {
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
   // Offered on opening or pressed, the step asks its question and the window stays free to
-  // be left without saving.
+  // be left without saving; the move does not mark the report changed.
   e.NextPeriod = [](fss::TFssReport &R, bool) {
-    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false);
+    fss::FssNextPeriodRun2017(R, NextPeriod(), {}, false, false);
   };
   return e;
 }

@@ -7,11 +7,7 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxIni.h"
-#include "framework/ui/LxForm.h"
 #include "platform/ui/UiApp.h"
-
-#include <QBoxLayout>
-#include <QPushButton>
 
 namespace fsscalc17a {
 
@@ -28,37 +24,6 @@ fss::TFssEdition::TOwnButton DebtButton(const std::string &Row, const std::strin
           Hint};
 }
 
-QLayout *LayoutOf(QLayout *Layout, QWidget *W) {
-  if (!Layout || Layout->indexOf(W) >= 0)
-    return Layout;
-  for (int i = 0; i < Layout->count(); ++i)
-    if (QLayout *found = LayoutOf(Layout->itemAt(i)->layout(), W))
-      return found;
-  return nullptr;
-}
-
-// The bottom row as the form has it: next period, import, check, print, file, then the two
-// closing buttons, each with its hint.
-void BottomRowSet(fss::TFssReport &R) {
-  const std::pair<QPushButton *, const char *> buttons[] = {
-      {R.BitBtnNext, "Установить следующий период"},
-      {R.BitBtnImport, "Импорт данных из программы \"Страхвес\""},
-      {R.BitBtnCheck, "Проверка отчетности"},
-      {R.BitBtnPrint, "Формирование и просмотр документа"},
-      {R.BitBtnXml, "Формирование XML-файла"}};
-  auto *row = qobject_cast<QBoxLayout *>(LayoutOf(R.layout(), R.BitBtnOK));
-  if (!row)
-    return;
-  for (int i = 0; i < int(std::size(buttons)); ++i) {
-    row->removeWidget(buttons[i].first);
-    row->insertWidget(i, buttons[i].first);
-  }
-  for (const auto &[button, hint] : buttons)
-    HintSet(button, hint);
-  HintSet(R.BitBtnOK, "Завершить и сохранить все изменения");
-  HintSet(R.BitBtnCancel, "Завершить с отменой всех изменений");
-}
-
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e;
   e.Caption = "Форма-4 ФСС";
@@ -66,8 +31,7 @@ fss::TFssEdition EditionMake() {
   e.Ticks = fss::f2017::TickKeys();
   e.Periods = {"", "03", "06", "09", "12"};
   e.Signers = Signers();
-  e.PrintButton = "BitBtnRtf";
-  e.Made = BottomRowSet;
+  fss::f2016::BottomRowSet(e);
   fss::f2017::WindowLookSet(e);
   e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
   e.CardFields = CardFields();

@@ -291,6 +291,41 @@ const TCellTable &Table6Cells() {
   return t;
 }
 
+f2016::TFormPage Table6Page() {
+  const f2016::TTableTexts t = Table6Texts();
+  enum {
+    name,
+    code,
+    paid,
+    charged,
+    all,
+    disabled,
+    free,
+    rate,
+    discount,
+    surcharge,
+    since,
+    percent
+  };
+  f2016::TFormPage p{"TabSheetR2T6",
+                     "Раздел 2.(Таб.&6)",
+                     "",
+                     {t.Head[name], t.Head[code], t.Head[charged] + ": " + t.Head[all],
+                      t.Head[disabled], t.Head[free], t.Head[rate], t.Head[discount],
+                      t.Head[surcharge] + ": " + t.Head[since], t.Head[percent], t.Head.back()},
+                     {},
+                     {}};
+  for (int c = 3; c <= 10; ++c)
+    p.Columns.push_back("T6s*c" + StrOfInt(c));
+  for (size_t i = 0; i < t.Names.size(); ++i) {
+    const std::string n = StrOfInt(int(i + 1));
+    p.Lines.push_back({n, t.Names[i], n, i >= 2});
+    if (i == 0)
+      p.Lines.push_back({"", "Предыдущий период", "1B", true});
+  }
+  return p;
+}
+
 TCellTable Cells(const TCellTable &Table6) {
   return CellTables({Kept({"1"}), Table2(), Kept({"3"}), Table4("4", 3), Table4("41", 6),
                      Kept({"42", "43", "44"}), Table5(), Table6, Table7(), Tables8To10()});

@@ -6,6 +6,7 @@
 // marks and the pages.
 #include "forms/common/NextPeriod.h"
 #include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssImport.h"
 #include "forms/fss/common/FssReport.h"
@@ -26,6 +27,8 @@ TCellTable Cells(const TCellTable &Table6);
 // disabled and the exempt sums of the year, the previous period, the quarter and its months in
 // rows; the rates in row 1.
 const TCellTable &Table6Cells();
+// Table 6's page of that layout as the form words it, the previous period under row 1.
+f2016::TFormPage Table6Page();
 // The title page keys in the order they are written.
 const std::vector<TTitleKey> &TitleKeys();
 // The OKATO code of the older forms: a title key after OGRN, filled from the organisation card.

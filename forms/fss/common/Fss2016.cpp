@@ -7,6 +7,7 @@
 #include "framework/storage/LxStr.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace fss::f2016 {
@@ -125,7 +126,38 @@ std::vector<TTitleKey> TitleKeys() {
                  {"Шифр2", "EditShifr2", TTitleKind::Pad2OrEmpty, "Шифр 2"},
                  {"Шифр3", "EditShifr3", TTitleKind::Pad2OrEmpty, "Шифр 3"}});
   after("ЧСЛ", {{"ЖЕН", "EditWomen", TTitleKind::Integer, "из них: женщин"}});
-  after("УЛЧ", {{"OKVED", "EditOKVED", TTitleKind::Text, "ОКВЭД (раздел I)"}});
+  after("УЛЧ", {{"OKVED", "EditOKVED", TTitleKind::Text, "ОКВЭД", false, {}, "TabSheetR1T1"}});
+  // The title page as the 2016.07 form words it; section II's codes stand above table 6.
+  TitleWordsSet(keys, {{"ОБСП", "/"},
+                       {"БОСС", "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},
+                       {"НКР", "Номер корректиров."},
+                       {"ПЕР", "Отчетный период"},
+                       {"МЕЖ", "/"},
+                       {"OGRN", "ОГРН (ОГРНИП)"},
+                       {"TelIsp", "Номер телефона"},
+                       {"Email", "e-mail"},
+                       {"Шифр1", "Шифр страхователя"},
+                       {"Шифр2", "/"},
+                       {"Шифр3", "/"},
+                       {"ЖЕН", " из них : женщин"},
+                       {"СТЦ", "Расчет представлен на"},
+                       {"ДКУ", "с приложением подтверждающих документов или их копий на"},
+                       {"Upoln", "Достоверность и полноту сведений, указанных в настоящем "
+                                 "расчете, подтверждаю"},
+                       {"R2OKVED", "ОКВЭД"},
+                       {"ИНВ", "Численность работающих инвалидов"}});
+  for (TTitleKey &k : keys) {
+    if (k.Key == "R2OKVED" || k.Key == "ИНВ" || k.Key == "ВРУС")
+      k.Page = "TabSheetR2T6";
+    if (k.Key == "StrNum")
+      k.Hint = "Регистрационный номер страхователя (или обособленного подразделения)";
+    if (k.Key == "ОБСП")
+      k.Hint = "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ";
+    if (k.Key == "СТЦ")
+      k.After = "стр.";
+    if (k.Key == "ДКУ")
+      k.After = "листах";
+  }
   return keys;
 }
 
@@ -201,22 +233,229 @@ std::vector<TCellPage> PagesOf(const TCellTable &Cells, const std::vector<TPageR
   return out;
 }
 
-std::vector<TCellPage> Pages(const TCellTable &Cells) {
-  std::vector<TCellPage> out =
-      PagesOf(Cells, {
-                         {"TabSheetR1T1", "Раздел 1 (Таб.&1)", "1", "", "месяцы"},
-                         {"TabSheetR1T2", "Таб.&2", "2", "CheckBoxR1T2ok", "коды начислений"},
-                         {"TabSheetR1T3", "Таб.&3", "3", "", ""},
-                         {"TabSheetR1T42", "Таб.&4", "42", "CheckBoxR1T42ok", ""},
-                         {"TabSheetR1T43", "Таб.4.1", "43", "CheckBoxR1T43ok", ""},
-                         {"TabSheetR1T44", "Таб.4.2", "44", "CheckBoxR1T44ok", ""},
-                         {"TabSheetR1T5", "Таб.&5", "5", "CheckBoxR1T5ok", ""},
-                         {"TabSheetR2T6", "Раздел 2.(Таб.&6)", "6", "", ""},
-                         {"TabSheetR2T7", "Таб.&7", "7", "", "месяцы"},
-                         {"TabSheetR2T8", "Таб.&8", "8", "CheckBoxR2T8ok", ""},
-                         {"TabSheetR2T9", "Таб.&9", "9", "CheckBoxR2T9ok", ""},
-                         {"TabSheetR2T10", "Таб.1&0", "10", "CheckBoxR2T10ok", ""},
-                     });
+std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFormPage> &Pages) {
+  const auto has = [&Cells](const std::string &Key) {
+    return std::any_of(Cells.begin(), Cells.end(),
+                       [&Key](const TCellKey &C) { return C.Key == Key; });
+  };
+  const auto of = [](std::string Pattern, const std::string &Row) {
+    if (const size_t at = Pattern.find('*'); at != std::string::npos)
+      Pattern.replace(at, 1, Row);
+    return Pattern;
+  };
+  std::vector<TCellPage> out;
+  for (const TFormPage &p : Pages) {
+    TCellPage page{.Name = p.Name, .Caption = p.Caption, .Tick = p.Tick, .Heads = p.Heads};
+    page.CodeColumn = 1;
+    page.Groups = p.Groups;
+    for (const TFormLine &l : p.Lines) {
+      TCellRow row{l.Name, {""}, l.Code, l.Sub};
+      bool any = false;
+      for (const std::string &c : p.Columns) {
+        const std::string key = of(c, l.Row);
+        any = any || has(key);
+        row.Keys.push_back(has(key) ? key : "");
+      }
+      if (!any)
+        continue;
+      page.Rows.push_back(row);
+      for (const TFormSub &sub : p.Subs) {
+        const std::string key = of(sub.Key, l.Row);
+        if (!has(key))
+          continue;
+        TCellRow line{sub.Caption, {"", key}, "", true};
+        // The row's own cells beside the caption, else the table's.
+        for (const std::string &k : sub.CaptionKeys)
+          if (k.find('*') != std::string::npos && has(of(k, l.Row)))
+            line.CaptionKeys.push_back(of(k, l.Row));
+        if (!line.CaptionKeys.empty())
+          line.Caption = sub.OwnCaption;
+        if (line.CaptionKeys.empty())
+          for (const std::string &k : sub.CaptionKeys)
+            if (k.find('*') == std::string::npos && has(k))
+              line.CaptionKeys.push_back(k);
+        page.Rows.push_back(line);
+      }
+    }
+    out.push_back(page);
+  }
+  return out;
+}
+
+namespace {
+
+// Lines coded 1 to the count of Names over the key rows of the same numbers.
+std::vector<TFormLine> Numbered(const std::vector<std::string> &Names,
+                                const std::vector<int> &Subs = {}) {
+  std::vector<TFormLine> lines;
+  for (size_t i = 0; i < Names.size(); ++i) {
+    const std::string n = StrOfInt(int(i + 1));
+    lines.push_back(
+        {n, Names[i], n, std::find(Subs.begin(), Subs.end(), int(i + 1)) != Subs.end()});
+  }
+  return lines;
+}
+
+std::vector<std::string> Patterns(const std::string &Prefix,
+                                  std::initializer_list<const char *> Columns) {
+  std::vector<std::string> v;
+  for (const char *c : Columns)
+    v.push_back(Prefix + "*" + c);
+  return v;
+}
+
+// The lines under a row of tables 1 and 7: the amount at the start of the period, the
+// quarter's, and each month's beside its name (or the payment order's date and number).
+std::vector<TFormSub> MonthSubs(const std::string &Table) {
+  std::vector<TFormSub> subs = {{"на начало отчетного периода", Table + "s*c1d1"},
+                                {"за последние три месяца отчетного периода", Table + "s*c1d2"}};
+  for (const char *m : {"1", "2", "3"})
+    subs.push_back({"",
+                    Table + "s*c1Sym" + m,
+                    {Table + "s*c1pd" + m, Table + "s*c1pn" + m, Table + "m" + m},
+                    "дата, № платеж. поруч"});
+  return subs;
+}
+
+// The settlements of tables 1 and 7: twenty lines named by Name, "в том числе" before the parts
+// of lines 9 and 12.
+std::vector<TFormLine> Settlements(const std::function<std::string(const std::string &)> &Name) {
+  std::vector<TFormLine> lines;
+  for (int i = 1; i <= 20; ++i) {
+    const std::string n = StrOfInt(i);
+    const bool sub = i == 10 || i == 11 || i == 13 || i == 14 || i == 20;
+    std::string name = Name(n);
+    if (i == 10 || i == 13)
+      name = "в том числе: " + name;
+    lines.push_back({n, name, n, sub});
+  }
+  return lines;
+}
+
+const std::vector<std::string> SettlementHeads = {"Наименование показателя", "Код строки", "Сумма",
+                                                  "Предыдущий период"};
+
+TFormPage PlainPage(const char *Name, const char *Caption, const char *Tick,
+                    const std::string &Prefix, std::initializer_list<const char *> Columns,
+                    const std::vector<int> &Subs = {}) {
+  const TTableTexts t = TableTexts(Prefix);
+  return {Name, Caption, Tick, t.Head, Patterns(Prefix, Columns), Numbered(t.Names, Subs)};
+}
+
+} // namespace
+
+std::vector<TFormPage> FormTables(const TPrintPages &Print) {
+  std::vector<TFormPage> pages;
+  // Table 1.
+  pages.push_back({"TabSheetR1T1", "Раздел 1 (Таб.&1)", "", SettlementHeads,
+                   Patterns("T1s", {"c3", "B"}), Settlements(Table1Name), MonthSubs("T1")});
+  // Table 2 with the accrual codes beside their lines.
+  TFormPage t2{
+      "TabSheetR1T2",
+      "Таб.&2",
+      "CheckBoxR1T2ok",
+      {"Наименование статей расходов", "Код строки", "Число случаев (количество получателей)",
+       "Количество дней, выплат, пособий", "Расходы: всего",
+       "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", "Коды начислений"},
+      Patterns("T2s", {"c1", "c3", "c4", "c5"}),
+      {}};
+  t2.Columns.push_back("T2NS*");
+  const std::vector<TTable2Line> &lines2 = Table2Lines();
+  for (size_t i = 0; i < lines2.size(); ++i) {
+    std::string name;
+    for (const char *part : lines2[i].Name)
+      name += (name.empty() ? "" : " ") + std::string(part);
+    const std::string n = StrOfInt(int(i + 1));
+    t2.Lines.push_back({n, name, n, lines2[i].Sub});
+  }
+  pages.push_back(t2);
+  // Table 3; rows 5 to 8 stand under "из них:".
+  {
+    TTableTexts t = TableTexts("T3s");
+    if (t.Names.size() > 4)
+      t.Names[4] = "из них: " + t.Names[4];
+    pages.push_back(
+        {"TabSheetR1T3",
+         "Таб.&3",
+         "",
+         {t.Head[0], t.Head[1], t.Head[2], t.Head[4], t.Head[5], t.Head[6], "Предыдущий период"},
+         Patterns("T3s", {"c3", "c4", "c5", "c6", "B"}),
+         Numbered(t.Names, {5, 6, 7, 8}),
+         {},
+         {{t.Head[3], 3, 3}}});
+  }
+  // Tables 4, 4.1 and 4.2; table 4's line 5 is the register's date and number.
+  TFormPage t4 = PlainPage("TabSheetR1T42", "Таб.&4", "CheckBoxR1T42ok", "T42s", {"c3", "c4"}, {3});
+  t4.Lines.push_back({"5",
+                      "Сведения из реестра аккредитованных организаций, осуществляющих "
+                      "деятельность в области информационных технологий** (дата и № записи в "
+                      "реестре)",
+                      "5"});
+  pages.push_back(t4);
+  pages.push_back(PlainPage("TabSheetR1T43", "Таб.4.1", "CheckBoxR1T43ok", "T43s", {"c3"}, {2}));
+  pages.push_back(
+      PlainPage("TabSheetR1T44", "Таб.4.2", "CheckBoxR1T44ok", "T44s", {"c3", "c4"}, {2, 3, 4}));
+  // Table 5: its lines are the window's rows they name.
+  {
+    TFormPage t5{
+        "TabSheetR1T5", "Таб.&5", "CheckBoxR1T5ok", {"Наименование статей", "Код строки"}, {}, {}};
+    const std::vector<std::string> groups = Table5GroupCaptions();
+    for (int g = 1; g <= 6; ++g) {
+      t5.Groups.push_back({g == 1 ? std::string("Всего") : groups[size_t(g - 2)], 3 * g - 1, 3});
+      for (const std::string &part : Table5Parts(Print, g)) {
+        t5.Heads.push_back(part);
+        t5.Columns.push_back("T5s*c" + StrOfInt(int(t5.Columns.size()) + 3));
+      }
+    }
+    const std::vector<TTable5Line> &lines5 = Table5Lines(Print);
+    for (size_t i = 0; i < lines5.size(); ++i)
+      t5.Lines.push_back(
+          {StrOfInt(int(i + 1)), lines5[i].Name, lines5[i].Row,
+           lines5[i].Name.starts_with("в том числе") || lines5[i].Name.starts_with("по уходу")});
+    pages.push_back(t5);
+  }
+  // Section II: table 6.
+  {
+    TFormPage t6{"TabSheetR2T6",
+                 "Раздел 2.(Таб.&6)",
+                 "",
+                 {"Наименование показателя", "Код строки", "Всего с начала расчетного периода",
+                  "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"},
+                 Patterns("T6s", {"k3", "kB", "k4", "k5", "k6"}),
+                 Numbered(Section2Pages().Table1Names, {4}),
+                 {},
+                 {{Section2Pages().Table1Months, 4, 3}}};
+    pages.push_back(t6);
+  }
+  // Table 7.
+  pages.push_back({"TabSheetR2T7", "Таб.&7", "", SettlementHeads, Patterns("T7s", {"c3", "B"}),
+                   Settlements([](const std::string &Code) {
+                     const auto &own = Section2Pages().Table2Names;
+                     const auto it = own.find(Code);
+                     return it != own.end() ? it->second : Fss2017RowCaption(2, Code);
+                   }),
+                   MonthSubs("T7")});
+  // Tables 8 and 9.
+  pages.push_back(
+      PlainPage("TabSheetR2T8", "Таб.&8", "CheckBoxR2T8ok", "T8s", {"c3", "c4"}, {2, 3, 5, 6, 8}));
+  pages.push_back(PlainPage("TabSheetR2T9", "Таб.&9", "CheckBoxR2T9ok", "T9s", {"c3"}, {2, 5}));
+  // Table 10: the workplaces assessed and the workers examined.
+  {
+    const std::vector<std::string> &h = Section2Pages().Table5Head;
+    pages.push_back({"TabSheetR2T10",
+                     "Таб.1&0",
+                     "CheckBoxR2T10ok",
+                     {h[0], h[1], h[2], h[4], h[5] + ": 3 класс", "4 класс", h[6], h[7]},
+                     Patterns("T10s", {"k3", "k4", "k5", "k6", "k7", "k8"}),
+                     Numbered(Section2Pages().Table5Names),
+                     {},
+                     {{h[3], 3, 3}}});
+  }
+  return pages;
+}
+
+std::vector<TCellPage> Pages(const TCellTable &Cells, const TPrintPages &Print) {
+  std::vector<TCellPage> out = FormPages(Cells, FormTables(Print));
   for (TCellPage &page : out)
     if (page.Name == "TabSheetR2T6")
       page.Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
@@ -486,10 +725,20 @@ std::vector<TFssListColumn> List61Look() {
 const std::vector<THeading> &Headings() {
   // clang-format off
   static const std::vector<THeading> h = {
+      {"TabSheetR1T1", "LabelR1T1_Top0",
+       "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И ПРОИЗВЕДЕННЫМ РАСХОДАМ"},
+      {"TabSheetR1T1", "LabelR1T1_Top1",
+       "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ"},
+      {"TabSheetR1T1", "LabelR1T1_Top2",
+       "Таблица 1"},
       {"TabSheetR1T2", "LabelR1T2_Top0",
        "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И РАСХОДЫ, ОСУЩЕСТВЛЯЕМЫЕ В СООТВЕТСТВИИ С ЗАКОНОДАТЕЛЬСТВОМ РОССИЙСКОЙ ФЕДЕРАЦИИ ЗА СЧЕТ МЕЖБЮДЖЕТНЫХ ТРАНСФЕРТОВ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА, ПРЕДОСТАВЛЯЕМЫХ БЮДЖЕТУ ФОНДА СОЦИАЛЬНОГО СТРАХОВАНИЯ РОССИЙСКОЙ ФЕДЕРАЦИИ"},
+      {"TabSheetR1T2", "LabelR1T2_Top1",
+       "Таблица 2"},
       {"TabSheetR1T3", "LabelR1T3_Top0",
        "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+      {"TabSheetR1T3", "LabelR1T3_Top1",
+       "Таблица 3"},
       {"TabSheetR1T31", "LabelR1T31_Top0",
        "СВЕДЕНИЯ ОБ ИНОСТРАННЫХ ГРАЖДАНАХ И ЛИЦАХ БЕЗ ГРАЖДАНСТВА, ВРЕМЕННО ПРЕБЫВАЮЩИХ В РОССИЙСКОЙ ФЕДЕРАЦИИ"},
       {"TabSheetR1T31", "LabelR1T31_Top1",
@@ -558,7 +807,16 @@ const std::vector<THeading> &Headings() {
        "* и (или) в соответствии со статьей 27 Федерального закона от 28 декабря 2013 г. №426-ФЗ результаты аттестации рабочих мест по условиям труда."},
   };
   // clang-format on
-  return h;
+  static const std::vector<THeading> all = [] {
+    std::vector<THeading> v = h;
+    // Table 4.1's notes on the activities, in the tab's memo below the table.
+    std::string notes;
+    for (const std::string &line : ActivityNotes())
+      notes += (notes.empty() ? "" : "\n") + line;
+    v.push_back({"TabSheetR1T43", "MemoR1T43", notes});
+    return v;
+  }();
+  return all;
 }
 
 std::vector<std::string> AccrualCodeNumbers() {

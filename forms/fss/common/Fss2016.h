@@ -27,8 +27,33 @@ std::vector<TTitleKey> TitleKeys();
 const std::vector<TTitleKey> &TickKeys();
 // The fields filled from the organisation card: the family's, the cipher and section I's code.
 const std::vector<TCardField> &CardFields();
+// A table's page as the form words it: its tab, caption and presence tick, the heads of the
+// captions' column, the codes' column and the value columns, the key of each value column ("*"
+// the line's key row), the lines (code, name, key row, whether a sub-line), and the lines under
+// a line that holds their cells (caption, key, the cells beside the caption: those of the
+// line's own row, else the table-wide ones).
+struct TFormLine {
+  std::string Code, Name, Row;
+  bool Sub = false;
+};
+struct TFormSub {
+  std::string Caption, Key;
+  std::vector<std::string> CaptionKeys = {};
+  std::string OwnCaption = {}; // the caption where the line's own cells stand beside it
+};
+struct TFormPage {
+  std::string Name, Caption, Tick;
+  std::vector<std::string> Heads, Columns;
+  std::vector<TFormLine> Lines;
+  std::vector<TFormSub> Subs = {};
+  std::vector<TCellPage::TGroup> Groups = {}; // heads over several columns
+};
+// The pages over the cells: a line none of whose cells the table has is left out.
+std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFormPage> &Pages);
+// The 2016 forms' tables with the print's wording (table 5's lines those of Print).
+std::vector<TFormPage> FormTables(const TPrintPages &Print = {});
 // One page per table over the cells (the row lists have pages of their own).
-std::vector<TCellPage> Pages(const TCellTable &Cells);
+std::vector<TCellPage> Pages(const TCellTable &Cells, const TPrintPages &Print = {});
 // A table's page: its tab and caption, the table ("42": the keys "T42s..." by row, "стр. 2"
 // ...), its presence tick, and the caption of a last row of its keys without a row (month
 // labels).
@@ -45,6 +70,9 @@ std::string RowCalcCaption(const std::string &Button);
 TFssRowColumns List31();
 TFssRowColumns List43();
 std::vector<TFssEdition::TRowListPage> RowListPages();
+// The bottom row of the 2016 forms: next period and import first, the print button BitBtnRtf,
+// each button with its hint.
+void BottomRowSet(TFssEdition &E);
 // Table 6.1's columns: each sorts on a header click, the count and the bases totalled.
 std::vector<TFssListColumn> List61Look();
 // The tabs' heading labels above their tables and the notes below them ("_Down").

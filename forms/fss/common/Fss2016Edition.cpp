@@ -109,15 +109,30 @@ const TRowDebt &Debt() {
   return d;
 }
 
+void BottomRowSet(TFssEdition &E) {
+  E.NextFirst = true;
+  E.PrintButton = "BitBtnRtf";
+  E.PrintHint = "Формирование и просмотр документа";
+  E.CheckHint = "Проверка отчетности";
+  E.XmlHint = "Формирование XML-файла";
+  E.OKHint = "Завершить и сохранить все изменения";
+  E.CancelHint = "Завершить с отменой всех изменений";
+}
+
 TFssEdition WindowEdition(bool Table61) {
   TFssEdition e;
   e.Caption = "Форма-4 ФСС";
+  e.TitleCaption = "Ти&тульный";
+  BottomRowSet(e);
+  e.CellColours = true;
   e.Title = TitleKeys();
   for (const TTitleKey &k : TickKeys())
     if (Table61 || k.Key != "R2T61ok")
       e.Ticks.push_back(k);
   e.Periods = {"", "03", "06", "09", "12"};
   e.Signers = Signers();
+  // Only the representative (or no choice yet) names the document of his powers.
+  e.SignerDocEnabled = [](int Item) { return Item != 0 && Item != 2; };
   e.CardFields = CardFields();
   e.Disabled = {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"};
   for (const std::string &n : AccrualCodeNumbers())
@@ -137,7 +152,12 @@ TFssEdition WindowEdition(bool Table61) {
   e.Razdel61Look = List61Look();
   e.Razdel61SelectAdded = false;
   e.RowLists = RowListPages();
-  e.Headings = Headings();
+  // The title page is headed by the form's name; the 2016 and 2015 forms give their title too.
+  e.Headings = {{"TabSheetTitle", "LabelTop0", "РАСЧЕТ"}};
+  if (!Table61)
+    e.Headings.push_back({"TabSheetTitle", "LabelTop1", Top1Order59});
+  for (const THeading &h : Headings())
+    e.Headings.push_back(h);
   e.OwnButtons = {
       SplitButton("9", "(стр.10 + стр.11)"),
       SplitButton("19", "(стр.8 - стр.18), если > 0"),

@@ -283,7 +283,7 @@ TRowCalcTable RowCalcs(const TRowCalcTable &Own) {
 
 void WindowLookSet(TFssEdition &E) {
   E.TitleCaption = "Ти&тульный";
-  E.TitleScrolled = true;
+  E.TitleWrapped = true;
   E.ARusClearHint = "Стереть адрес по КЛАДР";
   E.SignerDocEnabled = [](int Item) { return Item == 1 || Item < 0; };
 }

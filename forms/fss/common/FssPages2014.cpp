@@ -914,6 +914,13 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
   TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs);
 }
 
+f2016::TTableTexts Table6Texts() {
+  f2016::TTableTexts t{{std::begin(Table6Head), std::end(Table6Head)}, {}};
+  for (const auto &[name, code] : Table6Rows)
+    t.Names.push_back(name);
+  return t;
+}
+
 void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, const TTable6Form &F,
                  bool Band) {
   P.Page.TextParWrite(F.Section.empty() ? fss::HeadingOf(fss::f2016::Headings(), "LabelR2T6_Top0")

@@ -148,6 +148,10 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
 // forms have it; the page head and foot are the caller's. With NumberLine (the 2014 form) the
 // code's caption stands left-aligned and the table's title above the line of its unit and
 // number; else its number stands above the title.
+// Table 6's head (name, code, the payments, their parts, the tariff, the discount, the
+// surcharge with its date and percent, the resulting tariff) and its lines' names, as the
+// print words them.
+f2016::TTableTexts Table6Texts();
 void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine = false,
                  const TTable6Form &F = {}, bool Band = true);
 

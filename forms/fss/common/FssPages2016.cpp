@@ -359,7 +359,68 @@ const char *const Table3Rows[] = {
     "государств-членов ЕАЭС",
 };
 
+// Table 3's head: name, code, the total since the start and the quarter's three months.
+const char *const Table3Head[] = {"Наименование показателя",
+                                  "Код строки",
+                                  "Всего с начала расчетного периода",
+                                  "В том числе за последние три месяца отчетного периода",
+                                  "1 месяц",
+                                  "2 месяц",
+                                  "3 месяц"};
+
+// Table 5's groups after its total, whose three columns each the form heads alike.
+const char *const Table5GroupNames[] = {
+    "Чернобыльская АЭС", "ПО \"Маяк\"", "Семипалатинский полигон", "подразделения особого риска",
+    "сведения о дополнительных выплатах в соответствии с Федеральным законом от 29 декабря 2006 "
+    "г. №255-ФЗ* (зачет в страховой стаж нестраховых периодов)"};
+
+// The 2016 forms' lines of table 5 by their names and the rows of the window that hold them.
+const std::vector<TTable5Line> Lines2016 = {
+    {"Пособие по временной нетрудоспособности", "1"},
+    {"Пособие по беременности и родам", "2"},
+    {"Ежемесячное пособие по уходу за ребенком, всего (стр. 4, 5)", "3"},
+    {"в том числе: по уходу за первым ребенком", "4"},
+    {"по уходу за вторым и последующими детьми", "5"},
+    {"Оплата дополнительных выходных дней для ухода за детьми-инвалидами", "7"},
+    {"Страховые взносы в государственные внебюджетные фонды, начисленные на оплату "
+     "дополнительных выходных дней для ухода за детьми-инвалидами",
+     "8"},
+    {"ВСЕГО (строки 1 - 3, 6, 7)", "9"}};
+
 } // namespace
+
+std::string Table1Name(const std::string &Code) { return T1(Code); }
+
+const std::vector<TTable2Line> &Table2Lines() { return Table2Rows; }
+
+TTableTexts TableTexts(const std::string &Key) {
+  const auto of = [](const TPlainTable &T) {
+    TTableTexts t{{T.Head.begin(), T.Head.end()}, {}};
+    for (const TPlainLine &l : T.Lines)
+      t.Names.push_back(StrCharReplace(l.Name, '\n', ' '));
+    return t;
+  };
+  if (Key == "T3s")
+    return {{std::begin(Table3Head), std::end(Table3Head)},
+            {std::begin(Table3Rows), std::end(Table3Rows)}};
+  for (const TPlainTable *t : {&Table4, &Table41, &Table42, &Table8, &Table9})
+    if (t->Key == Key)
+      return of(*t);
+  return {};
+}
+
+const std::vector<TTable5Line> &Table5Lines(const TPrintPages &E) {
+  return E.Table5Lines.empty() ? Lines2016 : E.Table5Lines;
+}
+
+std::vector<std::string> Table5GroupCaptions() {
+  return {std::begin(Table5GroupNames), std::end(Table5GroupNames)};
+}
+
+std::vector<std::string> Table5Parts(const TPrintPages &E, int Group) {
+  return {"число получа- телей", Group == 4 || Group == 6 ? "коли- чество дней" : E.Table5Days,
+          "расходы (сумма)"};
+}
 
 const char *const Top1Order59 =
     "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
@@ -427,25 +488,21 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
     return it == F.Names.end() ? T1(Code) : it->second;
   };
   P.HeadWrite(true);
-  page.TextParWrite("РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ "
-                    "ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА "
-                    "СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С "
-                    "МАТЕРИНСТВОМ И ПРОИЗВЕДЕННЫМ РАСХОДАМ",
+  page.TextParWrite(HeadingOf(Headings(), "LabelR1T1_Top0"),
                     {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   page.ParWrite();
   // The OKVED code as typed, one character a box.
   if (F.Band)
     BandWrite(page, 1729, "Код по ОКВЕД", V(Values, "OKVED"), 8, true,
               F.Form2014 ? RtfAlignLeft : RtfAlignRight);
-  const char *const title = "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
-                            "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
+  const std::string title = HeadingOf(Headings(), "LabelR1T1_Top1");
   if (F.Form2014) {
     if (F.Band)
       page.ParWrite();
     page.TextParWrite(title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
     page.TextParWrite("(руб. коп.)    Таблица 1", {.Size = 16, .Align = RtfAlignRight});
   } else {
-    P.CaptionWrite("Таблица 1", title);
+    P.CaptionWrite(HeadingOf(Headings(), "LabelR1T1_Top2"), title);
   }
   using TCells = std::vector<TPrintCell>;
   // The widths of a half: name, its sub-name and sub-value, code, sum.
@@ -550,12 +607,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
-  P.CaptionWrite("Таблица 2",
-                 "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
-                 "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И РАСХОДЫ, ОСУЩЕСТВЛЯЕМЫЕ В "
-                 "СООТВЕТСТВИИ С ЗАКОНОДАТЕЛЬСТВОМ РОССИЙСКОЙ ФЕДЕРАЦИИ ЗА СЧЕТ МЕЖБЮДЖЕТНЫХ "
-                 "ТРАНСФЕРТОВ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА, ПРЕДОСТАВЛЯЕМЫХ БЮДЖЕТУ ФОНДА СОЦИАЛЬНОГО "
-                 "СТРАХОВАНИЯ РОССИЙСКОЙ ФЕДЕРАЦИИ");
+  P.CaptionWrite(HeadingOf(Headings(), "LabelR1T2_Top1"), HeadingOf(Headings(), "LabelR1T2_Top0"));
   const std::vector<int> w = {4564, 567, 1134, 1701, 1701};
   P.RowsWrite(
       {{0,
@@ -740,30 +792,12 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
       {284, {On(w[0]), On(w[1]), On(2268)}},
       {284, {On(w[0]), On(w[1])}},
       Numbers(284, w, 12)};
-  for (const char *group :
-       {"Чернобыльская АЭС", "ПО \"Маяк\"", "Семипалатинский полигон",
-        "подразделения особого риска",
-        "сведения о дополнительных выплатах в соответствии с Федеральным законом от 29 декабря "
-        "2006 г. №255-ФЗ* (зачет в страховой стаж нестраховых периодов)"})
+  for (const char *group : Table5GroupNames)
     rows[1].Cells.push_back(Mid(2268, group, 12));
   for (int g = 1; g <= 6; ++g)
-    for (const char *part :
-         {"число получа- телей", g == 4 || g == 6 ? "коли- чество дней" : E.Table5Days.c_str(),
-          "расходы (сумма)"})
+    for (const std::string &part : Table5Parts(E, g))
       rows[2].Cells.push_back(Mid(w[rows[2].Cells.size()], part, 12));
-  // The lines by their names and the rows of the window that hold them.
-  static const std::vector<TTable5Line> Lines2016 = {
-      {"Пособие по временной нетрудоспособности", "1"},
-      {"Пособие по беременности и родам", "2"},
-      {"Ежемесячное пособие по уходу за ребенком, всего (стр. 4, 5)", "3"},
-      {"в том числе: по уходу за первым ребенком", "4"},
-      {"по уходу за вторым и последующими детьми", "5"},
-      {"Оплата дополнительных выходных дней для ухода за детьми-инвалидами", "7"},
-      {"Страховые взносы в государственные внебюджетные фонды, начисленные на оплату "
-       "дополнительных выходных дней для ухода за детьми-инвалидами",
-       "8"},
-      {"ВСЕГО (строки 1 - 3, 6, 7)", "9"}};
-  const std::vector<TTable5Line> &lines = E.Table5Lines.empty() ? Lines2016 : E.Table5Lines;
+  const std::vector<TTable5Line> &lines = Table5Lines(E);
   for (size_t l = 0; l < lines.size(); ++l) {
     TPrintRow row{425, {Name(w[0], lines[l].Name, 12), Mid(w[1], StrOfInt(int(l + 1)))}};
     for (size_t c = 2; c < w.size(); ++c)
@@ -850,16 +884,15 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values) {
 
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values) {
   P.HeadWrite(true);
-  P.CaptionWrite("Таблица 3", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
+  P.CaptionWrite(HeadingOf(Headings(), "LabelR1T3_Top1"), HeadingOf(Headings(), "LabelR1T3_Top0"));
   const std::vector<int> w = {3430, 567, 1417, 1418, 1417, 1418};
   std::vector<TPrintRow> rows = {
       {0,
-       {Down(w[0], "Наименование показателя", 12), Down(w[1], "Код строки", 12),
-        Down(w[2], "Всего с начала расчетного периода", 12),
-        Mid(w[3] + w[4] + w[5], "В том числе за последние три месяца отчетного периода", 12)}},
+       {Down(w[0], Table3Head[0], 12), Down(w[1], Table3Head[1], 12), Down(w[2], Table3Head[2], 12),
+        Mid(w[3] + w[4] + w[5], Table3Head[3], 12)}},
       {0,
-       {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "1 месяц", 12), Mid(w[4], "2 месяц", 12),
-        Mid(w[5], "3 месяц", 12)}},
+       {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], Table3Head[4], 12), Mid(w[4], Table3Head[5], 12),
+        Mid(w[5], Table3Head[6], 12)}},
       Numbers(0, w, 12)};
   for (size_t r = 0; r < std::size(Table3Rows); ++r) {
     const std::string n = StrOfInt(int(r + 1));

@@ -189,6 +189,20 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values);
 void Table3PageWrite(TFssPrint &P, const TPrintValues &Values);
 void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows);
 
+// The texts the form words its tables with, which the print and the window read alike: table
+// 1's line names by code, table 2's lines, the head and the line names of the tables keyed
+// "T3s", "T42s", "T43s", "T44s", "T8s" and "T9s" (none for another key), and table 5's lines
+// (the 2016 forms' unless E gives its own), groups and the parts of a group (1 to 6).
+std::string Table1Name(const std::string &Code);
+const std::vector<TTable2Line> &Table2Lines();
+struct TTableTexts {
+  std::vector<std::string> Head, Names;
+};
+TTableTexts TableTexts(const std::string &Key);
+const std::vector<TTable5Line> &Table5Lines(const TPrintPages &E);
+std::vector<std::string> Table5GroupCaptions();
+std::vector<std::string> Table5Parts(const TPrintPages &E, int Group);
+
 // The rows of the lists the print reads: table 3.1's, table 4.3's with the texts of its totals
 // line, and table 6.1's, each as the page writers above take them.
 struct TPrintLists {

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -77,18 +78,13 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  // More tabs than the screen's width scroll rather than widen the window.
+  PageControl1->setUsesScrollButtons(true);
+  PageControl1->setElideMode(Qt::ElideNone);
   layout->addWidget(PageControl1, 1);
   auto *title = new QWidget(PageControl1);
   title->setObjectName(QStringLiteral("TabSheetTitle"));
-  QWidget *titleTab = title;
-  if (Edition.TitleScrolled) {
-    auto *scroll = new QScrollArea(PageControl1);
-    scroll->setObjectName(QStringLiteral("ScrollBoxTitle"));
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(title);
-    titleTab = scroll;
-  }
-  PageControl1->addTab(titleTab, Q(Edition.TitleCaption));
+  PageControl1->addTab(title, Q(Edition.TitleCaption));
   TitlePageMake(title);
   for (const TCellPage &p : Edition.Pages)
     PageControl1->addTab(CellPageMake(p), Q(p.Caption));
@@ -107,39 +103,84 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
     RowLists.back()->OnModified = [this] { MarkModified(); };
   }
 
-  // Each page's heading labels stand above its fields, in the table's order, its notes below
-  // them; word-wrapped in the page's layout, they take the height of their text at the page's
-  // width whenever the window is resized or another page is shown.
+  // Each page's heading labels stand above its table, in the table's order, its notes below
+  // it; word-wrapped, they take the height of their text at the page's width whenever the
+  // window is resized or another page is shown.
   std::map<std::string, int> placed;
   for (const THeading &h : Edition.Headings) {
-    auto *page = PageControl1->findChild<QWidget *>(Q(h.Page));
-    auto *lay = page ? qobject_cast<QBoxLayout *>(page->layout()) : nullptr;
+    QBoxLayout *lay = nullptr;
+    QWidget *parent = nullptr;
+    int first = 0;
+    if (const auto it = HeadingPlaces.find(h.Page); it != HeadingPlaces.end()) {
+      lay = it->second.Layout;
+      first = it->second.First;
+      parent = lay->parentWidget();
+    } else if (auto *page = PageControl1->findChild<QWidget *>(Q(h.Page))) {
+      lay = qobject_cast<QBoxLayout *>(page->layout());
+      parent = page;
+    }
     if (!lay)
       continue;
-    auto *label = new QLabel(Q(h.Caption), page);
+    QWidget *label = nullptr;
+    if (h.Name.starts_with("Memo")) {
+      // A long note reads in a box of its own.
+      auto *memo = new QPlainTextEdit(Q(h.Caption), parent);
+      memo->setReadOnly(true);
+      memo->setMinimumHeight(120);
+      label = memo;
+    } else {
+      auto *l = new QLabel(Q(h.Caption), parent);
+      l->setWordWrap(true);
+      label = l;
+    }
     label->setObjectName(Q(h.Name));
-    label->setWordWrap(true);
-    // A note ("_Down") stands below the page's fields.
-    if (h.Name.find("_Down") != std::string::npos)
+    // A note ("_Down", "down", a memo) stands below the page's fields.
+    if (h.Name.find("_Down") != std::string::npos || h.Name.find("down") != std::string::npos ||
+        h.Name.starts_with("Memo"))
       lay->addWidget(label);
     else
-      lay->insertWidget(placed[h.Page]++, label);
+      lay->insertWidget(first + placed[h.Page]++, label);
   }
+  // A title field of a table's own stands above the table, under the section's heading.
+  for (const TTitleKey &t : Edition.Title)
+    if (const auto it = HeadingPlaces.find(t.Page); !t.Page.empty() && it != HeadingPlaces.end())
+      if (QWidget *w = Control(t.Control); w && TitleLabels.contains(t.Control)) {
+        QWidget *parent = it->second.Layout->parentWidget();
+        auto *row = new QHBoxLayout;
+        QWidget *label = TitleLabels[t.Control];
+        label->setParent(parent);
+        w->setParent(parent);
+        row->addWidget(label);
+        row->addWidget(w);
+        row->addStretch(1);
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+          EditWidthFit(e, "00000000000000");
+        it->second.Layout->insertLayout(
+            std::min(1, it->second.Layout->count()) + placed[t.Page + "\n"]++, row);
+      }
+  // What a scrolled page does not fill stays below its table.
+  for (const auto &[page, place] : HeadingPlaces)
+    if (place.Scrolled)
+      place.Layout->addStretch(1);
 
   auto *bottom = new QHBoxLayout;
   layout->addLayout(bottom);
-  BitBtnCheck = LxButtonAdd(this, bottom, "BitBtnCheck", Edition.CheckCaption);
-  BitBtnPrint = LxButtonAdd(this, bottom, Edition.PrintButton.c_str(), Edition.PrintCaption,
-                            Edition.PrintHint);
-  BitBtnXml = LxButtonAdd(this, bottom, "BitBtnXml", "XML-Фа&йл");
-  BitBtnImport =
-      LxButtonAdd(this, bottom, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
-  BitBtnNext =
-      LxButtonAdd(this, bottom, "BitBtnNext", "Сл. &период", "Установить следующий период");
+  BitBtnCheck = LxButtonMake(this, "BitBtnCheck", Edition.CheckCaption, Edition.CheckHint);
+  BitBtnPrint =
+      LxButtonMake(this, Edition.PrintButton.c_str(), Edition.PrintCaption, Edition.PrintHint);
+  BitBtnXml = LxButtonMake(this, "BitBtnXml", Edition.XmlCaption, Edition.XmlHint);
+  BitBtnImport = LxButtonMake(this, "BitBtnImport", Edition.ImportCaption, Edition.ImportHint);
+  BitBtnNext = LxButtonMake(this, "BitBtnNext", "Сл. &период", "Установить следующий период");
+  for (QPushButton *b : Edition.NextFirst
+                            ? std::vector<QPushButton *>{BitBtnNext, BitBtnImport, BitBtnCheck,
+                                                         BitBtnPrint, BitBtnXml}
+                            : std::vector<QPushButton *>{BitBtnCheck, BitBtnPrint, BitBtnXml,
+                                                         BitBtnImport, BitBtnNext})
+    bottom->addWidget(b);
   bottom->addStretch(1);
-  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить");
+  BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", Edition.OKHint);
   BitBtnOK->setDefault(true);
-  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить");
+  BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", Edition.CancelHint);
   // A button is disabled while its work runs; the focus goes back where it was (the print
   // button keeps it).
   const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run,
@@ -184,8 +225,6 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   };
   Ini.OnValuesRead = [this](TLxIni &, TLxBase &Card) { LoadFields(Card); };
   Ini.OnValuesWrite = [this](TLxIni &, TLxBase &Card) { SaveFields(Card); };
-  if (Edition.Made)
-    Edition.Made(*this);
 }
 
 TFssReport::~TFssReport() {
@@ -195,19 +234,48 @@ TFssReport::~TFssReport() {
 }
 
 void TFssReport::TitlePageMake(QWidget *Page) {
-  auto *lay = new QVBoxLayout(Page);
-  const kit::TOrgBar bar = kit::OrgBarMake(Page, lay, "Организаци&я");
+  auto *outer = new QVBoxLayout(Page);
+  const kit::TOrgBar bar = kit::OrgBarMake(Page, outer, "Организаци&я");
   EditFirm = bar.Edit;
   connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
+  // Under the organisation's bar the title page scrolls.
+  auto *scroll = new QScrollArea(Page);
+  scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  outer->addWidget(scroll, 1);
+  auto *inner = new QWidget(scroll);
+  auto *lay = new QVBoxLayout(inner);
+  scroll->setWidget(inner);
+  HeadingPlaces[QtToCp(Page->objectName())] = {lay, 0, true};
+  Page = inner;
   auto *grid = new QGridLayout;
   lay->addLayout(grid);
   int line = 0;
   const auto place = [&](const std::string &Caption, QWidget *W, const std::string &Label = {}) {
     auto *label = new QLabel(Q(Caption), Page);
-    label->setWordWrap(Edition.TitleScrolled);
+    label->setWordWrap(Edition.TitleWrapped);
     if (!Label.empty())
       label->setObjectName(Q(Label));
+    TitleLabels[QtToCp(W->objectName())] = label;
+    // A part after a "/" stands beside the field it continues (the registration number, the
+    // period, the cipher).
+    QLayoutItem *before = line > 0 ? grid->itemAtPosition(line - 1, 1) : nullptr;
+    if (Caption == "/" && before && before->widget()) {
+      QWidget *first = before->widget();
+      grid->removeWidget(first);
+      auto *box = new QWidget(Page);
+      auto *h = new QHBoxLayout(box);
+      h->setContentsMargins(0, 0, 0, 0);
+      first->setParent(box);
+      h->addWidget(first, 1);
+      h->addWidget(label);
+      W->setParent(box);
+      h->addWidget(W, 1);
+      grid->addWidget(box, line - 1, 1);
+      return;
+    }
     grid->addWidget(label, line, 0);
     grid->addWidget(W, line, 1);
     ++line;
@@ -234,7 +302,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
       for (QRadioButton *r : {RadioButtonUL, RadioButtonFL})
         connect(r, &QRadioButton::toggled, this, [this] {
           const bool ul = RadioButtonUL->isChecked();
-          for (const char *n : {"LabelKPP", "LabelKPPCheck", "EditKPP"})
+          for (const char *n : {"LabelKPP", "LabelKPPInfo", "EditKPP"})
             if (QWidget *w = Control(n))
               w->setEnabled(ul);
           InnCheck();
@@ -263,6 +331,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     default: {
       QLineEdit *e = edit(t.Control);
       e->setText(Q(t.Initial));
+      if (!t.Hint.empty())
+        HintSet(e, t.Hint);
       if (t.Kind == TTitleKind::Kpp)
         EditKeyPressSet(e, EditKeyKPP);
       else if (t.Kind == TTitleKind::Okved)
@@ -274,14 +344,27 @@ void TFssReport::TitlePageMake(QWidget *Page) {
         EditKeyPressSet(e, EditKeyDigits);
       // "EditINN" has the label "LabelINN", and so on.
       const std::string label = t.Control.starts_with("Edit") ? "Label" + t.Control.substr(4) : "";
-      place(caption, e, label);
+      if (t.After.empty()) {
+        place(caption, e, label);
+      } else {
+        auto *box = new QWidget(Page);
+        auto *h = new QHBoxLayout(box);
+        h->setContentsMargins(0, 0, 0, 0);
+        e->setParent(box);
+        h->addWidget(e);
+        h->addWidget(new QLabel(Q(t.After), box));
+        h->addStretch(1);
+        EditWidthFit(e, "0000000");
+        place(caption, box, label);
+        TitleLabels[t.Control] = grid->itemAtPosition(line - 1, 0)->widget();
+      }
       if (t.Hidden) {
         e->hide();
         grid->itemAtPosition(line - 1, 0)->widget()->hide();
       }
       if (t.Control == "EditINN" || t.Control == "EditKPP") {
-        auto *check = new QLabel(Page);
-        check->setObjectName(Q(label + "Check"));
+        auto *check = new QLabel(QStringLiteral("___"), Page);
+        check->setObjectName(Q(label + "Info"));
         grid->addWidget(check, line - 1, 2);
       }
       if (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
@@ -318,7 +401,9 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     note->setWordWrap(true);
     grid->addWidget(note, line++, 1);
   }
-  lay->addStretch(1);
+  if (Edition.ListsYellow)
+    for (QComboBox *c : Page->findChildren<QComboBox *>())
+      c->setStyleSheet(QStringLiteral("QComboBox { background-color: yellow }"));
   EditYear = findChild<QLineEdit *>(QStringLiteral("EditYear"));
   EditNomKorr = findChild<QLineEdit *>(QStringLiteral("EditNomKorr"));
   EditPromRas = findChild<QLineEdit *>(QStringLiteral("EditPromRas"));
@@ -331,78 +416,244 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     connect(EditKPP, &QLineEdit::textChanged, this, [this] { KppCheck(); });
 }
 
+QPushButton *TFssReport::RowButtonMake(QWidget *Parent, const std::string &Name) {
+  for (const TRowCalc &r : Edition.RowCalcs)
+    if (r.Button == Name) {
+      auto *button = LxButtonMake(Parent, Name.c_str(), Edition.RowCalcCaption(Name), r.Hint);
+      connect(button, &QPushButton::clicked, this, [this, Name] {
+        RowCalcRun(this, this->Edition.RowCalcs, this->Edition.Cells, Name, this->Edition.Num());
+      });
+      return button;
+    }
+  for (const TFssEdition::TOwnButton &own : Edition.OwnButtons)
+    if (own.Name == Name) {
+      auto *button = LxButtonMake(Parent, own.Name.c_str(), own.Caption, own.Hint);
+      connect(button, &QPushButton::clicked, this, [this, &own] { own.Run(*this); });
+      return button;
+    }
+  return nullptr;
+}
+
+namespace {
+
+// The row part of a cell's control name: "R1T1s2" of "EditR1T1s2c3"; empty without one.
+std::string RowPartOf(const std::string &Key) {
+  const std::string name = CellName(Key).substr(4);
+  const size_t t = name.find('T');
+  const size_t s = t == std::string::npos ? t : name.find('s', t);
+  if (s == std::string::npos)
+    return {};
+  const size_t end = name.find_first_not_of("0123456789", s + 1);
+  return end == s + 1 ? std::string() : name.substr(0, end);
+}
+
+} // namespace
+
+std::vector<std::string> TFssReport::CellGridMake(QWidget *Inner, QGridLayout *Grid,
+                                                  const TCellPage &P,
+                                                  std::vector<std::string> &Keys) {
+  // The page's row buttons: those whose cells it shows, and the edition's own of the page.
+  std::vector<std::string> buttons;
+  for (const std::string &b : RowCalcButtons(Edition.RowCalcs))
+    for (const TRowCalc &r : Edition.RowCalcs)
+      if (r.Button == b) {
+        for (const TCellRow &row : P.Rows)
+          if (std::find(row.Keys.begin(), row.Keys.end(), r.Target) != row.Keys.end())
+            buttons.push_back(b);
+        break;
+      }
+  for (const TFssEdition::TOwnButton &own : Edition.OwnButtons)
+    if (own.Page == P.Name)
+      buttons.push_back(own.Name);
+  std::vector<std::string> placed;
+  const auto take = [&](const std::string &Name) -> QPushButton * {
+    if (std::find(buttons.begin(), buttons.end(), Name) == buttons.end() ||
+        std::find(placed.begin(), placed.end(), Name) != placed.end())
+      return nullptr;
+    placed.push_back(Name);
+    return RowButtonMake(Inner, Name);
+  };
+  const auto label = [Inner](const std::string &Text, Qt::Alignment Align) {
+    auto *l = new QLabel(Q(Text), Inner);
+    l->setWordWrap(true);
+    l->setAlignment(Align);
+    return l;
+  };
+  const int headLine = P.Groups.empty() ? 0 : 1;
+  for (size_t g = 0; g < P.Groups.size(); ++g) {
+    QLabel *head = label(P.Groups[g].Caption, Qt::AlignHCenter | Qt::AlignBottom);
+    head->setObjectName(Q(P.Name + "_Group" + StrOfInt(int(g))));
+    head->setFrameShape(QFrame::StyledPanel);
+    Grid->addWidget(head, 0, P.Groups[g].Column, 1, P.Groups[g].Span);
+  }
+  for (size_t c = 0; c < P.Heads.size(); ++c) {
+    QLabel *head = label(P.Heads[c], Qt::AlignHCenter | Qt::AlignBottom);
+    head->setObjectName(Q(P.Name + "_Head" + StrOfInt(int(c))));
+    // A head wraps within its column, which its cells' width gives.
+    if (c > 0)
+      head->setMaximumWidth(c == size_t(P.CodeColumn) ? 70 : 160);
+    Grid->addWidget(head, headLine, int(c));
+  }
+  // The captions' column takes what the cells leave of the page's width.
+  Grid->setColumnStretch(0, 1);
+  // A table-wide cell beside several rows' captions: the first shows the cell, the others
+  // follow its text.
+  std::map<std::string, QLineEdit *> shown;
+  int line = headLine + 1;
+  for (const TCellRow &row : P.Rows) {
+    const std::string part = [&row] {
+      for (const std::string &k : row.Keys)
+        if (!k.empty() && !RowPartOf(k).empty())
+          return RowPartOf(k);
+      return std::string();
+    }();
+    auto *captionBox = new QWidget(Inner);
+    auto *captionLay = new QHBoxLayout(captionBox);
+    captionLay->setContentsMargins(row.Sub ? 24 : 0, 0, 0, 0);
+    QLabel *caption = label(row.Caption, Qt::AlignLeft | Qt::AlignVCenter);
+    caption->setMinimumWidth(row.Caption.empty() ? 0 : 240);
+    if (!part.empty() && !row.Code.empty())
+      caption->setObjectName(Q("LabelR" + part.substr(1) + "Name"));
+    if (!row.Caption.empty())
+      captionLay->addWidget(caption, 1);
+    else
+      delete caption;
+    for (const std::string &key : row.CaptionKeys) {
+      QLineEdit *edit = nullptr;
+      if (const auto it = shown.find(key); it != shown.end()) {
+        // The month's name again, read-only, named after its row.
+        edit = new QLineEdit(Inner);
+        edit->setReadOnly(Edition.MonthNamesReadOnly);
+        edit->setObjectName(Q("Edit" + part + "c1" + key.substr(key.size() - 2)));
+        edit->setText(it->second->text());
+        connect(it->second, &QLineEdit::textChanged, edit, &QLineEdit::setText);
+      } else {
+        const TCellKind kind = CellKindOf(Edition.Cells, key);
+        edit = CellEditMake(Inner, {key, kind}, Edition.Num());
+        Keys.push_back(key);
+        // The months' names are the import's; a payment order's details are typed.
+        if (RowPartOf(key).empty())
+          edit->setReadOnly(Edition.MonthNamesReadOnly);
+        shown[key] = edit;
+      }
+      EditWidthFit(edit, "00.00.0000__");
+      captionLay->addWidget(edit);
+    }
+    if (row.CaptionKeys.size() > 0 && row.Caption.empty())
+      captionLay->addStretch(1);
+    Grid->addWidget(captionBox, line, 0);
+    if (P.CodeColumn > 0 && !row.Code.empty()) {
+      QPushButton *b = nullptr;
+      if (!part.empty())
+        for (const char *column : {"c2", "k2"})
+          if (!b)
+            b = take("Button" + part + column);
+      if (b)
+        Grid->addWidget(b, line, P.CodeColumn);
+      else {
+        QLabel *code = label(row.Code, Qt::AlignCenter);
+        if (!part.empty())
+          code->setObjectName(Q("LabelR" + part.substr(1) + "Code"));
+        Grid->addWidget(code, line, P.CodeColumn);
+      }
+    }
+    for (size_t c = 0; c < row.Keys.size(); ++c) {
+      const std::string &key = row.Keys[c];
+      if (key.empty())
+        continue;
+      const TCellKey cell{key, CellKindOf(Edition.Cells, key)};
+      QLineEdit *edit = CellEditMake(Inner, cell, Edition.Num());
+      // The cells keep their width; the captions take the room left.
+      edit->setMaximumWidth(std::max(edit->minimumWidth(), 130));
+      if (Edition.CellColours) {
+        const bool computed = std::any_of(Edition.RowCalcs.begin(), Edition.RowCalcs.end(),
+                                          [&key](const TRowCalc &R) { return R.Target == key; });
+        const bool previous =
+            key.ends_with("B") || key.find("B") == key.size() - 3 || key.starts_with("T2NS");
+        if (cell.Kind != TCellKind::Dash && (computed || previous))
+          edit->setStyleSheet(computed ? QStringLiteral("QLineEdit { background-color: #c0dcc0 }")
+                                       : QStringLiteral("QLineEdit { background-color: #d4d0c8 }"));
+      }
+      Keys.push_back(key);
+      const std::string x = CellName(key).substr(4);
+      QPushButton *before = take("Button" + x);
+      QPushButton *after = take("BitBtn" + x + "Clear");
+      if (!before && !after) {
+        Grid->addWidget(edit, line, int(c) + 1);
+        continue;
+      }
+      auto *box = new QWidget(Inner);
+      auto *h = new QHBoxLayout(box);
+      h->setContentsMargins(0, 0, 0, 0);
+      if (before)
+        h->addWidget(before);
+      h->addWidget(edit, 1);
+      if (after)
+        h->addWidget(after);
+      Grid->addWidget(box, line, int(c) + 1);
+    }
+    ++line;
+  }
+  std::vector<std::string> left;
+  for (const std::string &b : buttons)
+    if (std::find(placed.begin(), placed.end(), b) == placed.end() &&
+        std::find(left.begin(), left.end(), b) == left.end())
+      left.push_back(b);
+  return left;
+}
+
 QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   auto *page = new QWidget(PageControl1);
   page->setObjectName(Q(P.Name));
   auto *lay = new QVBoxLayout(page);
-  QWidget *host = page;
+  // The presence mark stands at the top of its page.
+  QCheckBox *tick = nullptr;
+  if (!P.Tick.empty()) {
+    tick = new QCheckBox(Q("Присутствует &в отчете"), page);
+    tick->setObjectName(Q(P.Tick));
+    lay->addWidget(tick);
+  }
   for (size_t i = 0; i + 1 < P.Ticks.size(); i += 2) {
     auto *t = new QCheckBox(Q(P.Ticks[i + 1]), page);
     t->setObjectName(Q(P.Ticks[i]));
     lay->addWidget(t);
   }
-  if (!P.Tick.empty()) {
-    auto *tick = new QCheckBox(Q("Присутствует &в отчете"), page);
-    tick->setObjectName(Q(P.Tick));
-    lay->addWidget(tick);
-    // CheckBoxR<x>ok shows PanelR<x>.
-    const std::string x = P.Tick.substr(9, P.Tick.size() - 11);
-    host = new QWidget(page);
-    host->setObjectName(Q("PanelR" + x));
-    host->hide();
-    connect(tick, &QCheckBox::toggled, this, [this, name = P.Tick] { TickShow(name); });
-  }
+  // The headings, the table and its notes scroll inside the page.
   auto *scroll = new QScrollArea(page);
   scroll->setWidgetResizable(true);
+  // The page's own scroll box; a table behind a presence mark has its cells in ScrollBoxR<x>.
+  scroll->setObjectName(Q((tick ? "ScrollBoxPage" : "ScrollBox") +
+                          P.Name.substr(std::min<size_t>(8, P.Name.size()))));
   auto *inner = new QWidget;
-  auto *grid = new QGridLayout(inner);
-  for (size_t c = 0; c < P.Heads.size(); ++c) {
-    auto *head = new QLabel(Q(P.Heads[c]), inner);
-    head->setWordWrap(true);
-    head->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    grid->addWidget(head, 0, int(c));
+  auto *innerLay = new QVBoxLayout(inner);
+  HeadingPlaces[P.Name] = {innerLay, 0, true};
+  // A table behind its presence mark: CheckBoxR<x>ok shows ScrollBoxR<x>.
+  QWidget *host = inner;
+  if (tick) {
+    host = new QWidget(inner);
+    host->setObjectName(Q("ScrollBoxR" + P.Tick.substr(9, P.Tick.size() - 11)));
+    host->hide();
+    connect(tick, &QCheckBox::toggled, this, [this, name = P.Tick] { TickShow(name); });
+    innerLay->addWidget(host);
   }
-  int line = 1;
+  auto *hostLay = host == inner ? innerLay : new QVBoxLayout(host);
+  if (host != inner)
+    hostLay->setContentsMargins(0, 0, 0, 0);
+  auto *grid = new QGridLayout;
+  hostLay->addLayout(grid);
   std::vector<std::string> keys;
-  for (const TCellRow &row : P.Rows) {
-    grid->addWidget(new QLabel(Q(row.Caption), inner), line, 0);
-    for (size_t c = 0; c < row.Keys.size(); ++c)
-      if (!row.Keys[c].empty()) {
-        const TCellKey cell{row.Keys[c], CellKindOf(Edition.Cells, row.Keys[c])};
-        grid->addWidget(CellEditMake(inner, cell, Edition.Num()), line, int(c) + 1);
-        keys.push_back(row.Keys[c]);
-      }
-    ++line;
+  const std::vector<std::string> left = CellGridMake(host, grid, P, keys);
+  // Buttons the page's rows do not name stand under the table.
+  if (!left.empty()) {
+    auto *buttons = new QHBoxLayout;
+    hostLay->addLayout(buttons);
+    for (const std::string &b : left)
+      if (QPushButton *button = RowButtonMake(host, b))
+        buttons->addWidget(button);
+    buttons->addStretch(1);
   }
-  // The rows stand together under their heads; the room left stays below them.
-  grid->setRowStretch(line, 1);
   scroll->setWidget(inner);
-  auto *hostLay = host == page ? lay : new QVBoxLayout(host);
-  hostLay->addWidget(scroll, 1);
-  auto *buttons = new QHBoxLayout;
-  hostLay->addLayout(buttons);
-  for (const std::string &b : RowCalcButtons(Edition.RowCalcs)) {
-    const TRowCalc *first = nullptr;
-    for (const TRowCalc &r : Edition.RowCalcs)
-      if (r.Button == b) {
-        first = &r;
-        break;
-      }
-    if (std::find(keys.begin(), keys.end(), first->Target) == keys.end())
-      continue;
-    auto *button = LxButtonAdd(host, buttons, b.c_str(), Edition.RowCalcCaption(b), first->Hint);
-    connect(button, &QPushButton::clicked, this, [this, b] {
-      RowCalcRun(this, this->Edition.RowCalcs, this->Edition.Cells, b, this->Edition.Num());
-    });
-  }
-  for (const TFssEdition::TOwnButton &own : Edition.OwnButtons)
-    if (own.Page == P.Name) {
-      auto *button = LxButtonAdd(host, buttons, own.Name.c_str(), own.Caption, own.Hint);
-      connect(button, &QPushButton::clicked, this, [this, &own] { own.Run(*this); });
-    }
-  buttons->addStretch(1);
-  if (host != page)
-    lay->addWidget(host, 1);
+  lay->addWidget(scroll, 1);
   return page;
 }
 
@@ -418,6 +669,7 @@ QWidget *TFssReport::ListPageMake(const std::string &Page, const std::string &Ca
     tick->setObjectName(Q(tickName));
     lay->addWidget(tick);
   }
+  HeadingPlaces[Page] = {lay, tick ? 1 : 0, false};
   auto *panel = new QWidget(page);
   panel->setObjectName(Q("Panel" + Name));
   lay->addWidget(panel, 1);
@@ -623,7 +875,7 @@ void TFssReport::InnCheck() {
   const bool ul = RadioButtonUL && RadioButtonUL->isChecked();
   const int32_t code = ul ? INN10Check(inn) : INN12Check(inn);
   const std::string message = INNCheckMessage(inn, code);
-  QWidget *label = Control("LabelINNCheck");
+  QWidget *label = Control("LabelINNInfo");
   if (auto *l = qobject_cast<QLabel *>(label))
     l->setText(Q(code == 0 ? message : "Ошибка"));
   HintSet(label, message);
@@ -635,7 +887,7 @@ void TFssReport::InnCheck() {
 void TFssReport::KppCheck() {
   if (!EditKPP)
     return;
-  QWidget *label = Control("LabelKPPCheck");
+  QWidget *label = Control("LabelKPPInfo");
   auto *l = qobject_cast<QLabel *>(label);
   if (RadioButtonFL && RadioButtonFL->isChecked()) {
     HintSet(EditKPP, "Код причины постановки на учет");
@@ -665,16 +917,13 @@ void TFssReport::SignerChange() {
         w->setVisible(shown);
     return;
   }
-  if (Edition.SignerDocEnabled) {
-    const bool on = Edition.SignerDocEnabled(c ? c->currentIndex() : -1);
-    for (const char *name : {"EditDocUpoln", "LabelDocUpoln"})
-      if (QWidget *w = Control(name))
-        w->setEnabled(on);
-    return;
-  }
-  const bool on = !c || c->currentIndex() <= 1;
+  const int item = c ? c->currentIndex() : -1;
+  const bool on = Edition.SignerDocEnabled ? Edition.SignerDocEnabled(item) : item <= 1;
   if (QWidget *doc = Control("EditDocUpoln"))
     doc->setEnabled(on);
+  if (Edition.SignerDocEnabled)
+    if (QWidget *label = Control("LabelDocUpoln"))
+      label->setEnabled(on);
 }
 
 void TFssReport::TickShow(const std::string &TickName) {
@@ -828,6 +1077,14 @@ void TFssReport::BitBtnOKClick() {
   Values = back;
   Modified = false;
   done(mrOK);
+}
+
+void TitleWordsSet(std::vector<TTitleKey> &Keys,
+                   const std::vector<std::pair<std::string, std::string>> &Captions) {
+  for (const auto &[key, caption] : Captions)
+    for (TTitleKey &k : Keys)
+      if (k.Key == key)
+        k.Caption = caption;
 }
 
 std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name) {

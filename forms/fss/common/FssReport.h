@@ -16,12 +16,15 @@
 #include "framework/ui/LxForm.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -62,7 +65,14 @@ struct TTitleKey {
   std::string Caption = {};
   bool Hidden = false;      // stored and loaded like the others, never shown
   std::string Initial = {}; // the control's text before anything is loaded
+  std::string Page = {};    // the tab whose table it stands above; none: the title page
+  std::string After = {};   // a label after the control ("стр.")
+  std::string Hint = {};
 };
+// The captions of title keys by key, and the tab each stands on, where a form words or places
+// them otherwise than its family.
+void TitleWordsSet(std::vector<TTitleKey> &Keys,
+                   const std::vector<std::pair<std::string, std::string>> &Captions);
 
 // A title field filled from the organisation card by one of the catalogue's getters.
 using TCardGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
@@ -74,17 +84,32 @@ struct TCardField {
 const std::vector<TCardField> &FssCardFields();
 
 // A page of cells: the tab's object name and caption, the presence tick (none: always
-// present), and its rows, each a caption and its cells' keys (an empty key leaves a gap).
+// present), and its rows, each a caption and its cells' keys by column from 1 (an empty key
+// leaves a gap). A row's code stands in the page's code column, where the button that computes
+// the row (named after the row's cell with "Button" for "Edit" and its column "c2" or "k2")
+// takes its place; any other row button stands beside the cell it is named after.
 struct TCellRow {
   std::string Caption;
   std::vector<std::string> Keys;
+  std::string Code = {};
+  bool Sub = false; // a line under the row above: its caption indented, no code
+  // Cells beside the caption: the months' names (a table-wide key shown again, read-only, in
+  // every row that names it) or a payment order's date and number.
+  std::vector<std::string> CaptionKeys = {};
 };
 struct TCellPage {
   std::string Name, Caption;
-  std::string Tick = {}; // CheckBoxR<x>ok; shows PanelR<x> only while ticked
-  std::vector<std::string> Heads = {};
+  std::string Tick = {};               // CheckBoxR<x>ok; shows PanelR<x> only while ticked
+  std::vector<std::string> Heads = {}; // by grid column, the captions' column first
   std::vector<TCellRow> Rows = {};
   std::vector<std::string> Ticks = {}; // further check boxes of the page (key, caption pairs)
+  int CodeColumn = 0;                  // the grid column of the rows' codes; 0: none
+  // Heads over several columns above the columns' own (caption, first grid column, count).
+  struct TGroup {
+    std::string Caption;
+    int Column, Span;
+  };
+  std::vector<TGroup> Groups = {};
 };
 
 // A word-wrapped heading label at the top of a page: the tab's object name, the label's name,
@@ -98,8 +123,8 @@ std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &
 struct TFssEdition {
   std::string Caption;                         // "Форма-4 ФСС"
   std::string TitleCaption = "Титульный лист"; // the title page's tab
-  // Whether the title page scrolls inside its tab, its captions wrapped (a small screen).
-  bool TitleScrolled = false;
+  // Whether the title page's captions wrap (a small screen; the page itself always scrolls).
+  bool TitleWrapped = false;
   std::vector<TTitleKey> Title;
   std::vector<TTitleKey> Ticks;     // table options and presence ticks, by key
   std::vector<std::string> Periods; // items of the period list
@@ -108,7 +133,8 @@ struct TFssEdition {
   // Whether the representative's document line is shown for the signer list's item (-1: none);
   // unset, the line is enabled for the first two items and none.
   std::function<bool(int Item)> SignerDocShown = {};
-  // Whether the line (caption and field) is enabled for the item; unset, as said above.
+  // Whether the representative's document line is enabled for the item (-1: none); unset, for
+  // the first two items and none.
   std::function<bool(int Item)> SignerDocEnabled = {};
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
@@ -165,13 +191,24 @@ struct TFssEdition {
   // The print button's name, caption and hint; the import and check buttons' captions.
   std::string PrintButton = "BitBtnPrint", PrintCaption = "Пе&чать", PrintHint = {};
   std::string ImportCaption = "И&мпорт", CheckCaption = "Пров&ерить";
+  // The file button's caption; the hints of the check, the file and the two closing buttons.
+  std::string XmlCaption = "XML-Фа&йл", CheckHint = {}, XmlHint = {}, OKHint = {}, CancelHint = {};
+  // Whether the bottom row begins with the next period and the import (then the check, the
+  // print and the file) rather than with the check.
+  bool NextFirst = false;
+  // Whether the months' names beside the rows are read-only (the import's); otherwise each is
+  // typed, row 2's kept and shown again in the others on loading.
+  bool MonthNamesReadOnly = true;
+  // Whether the totals that row buttons compute stand on light green and the previous period's
+  // cells and the accrual codes on the button face's grey.
+  bool CellColours = false;
+  // Whether the title page's lists stand on yellow.
+  bool ListsYellow = false;
   std::string ImportHint = "Импорт данных из программы \"Страхвес\"";
   // The bottom buttons' work; a missing hook leaves its button disabled.
   std::function<bool(TFssReport &, bool Show)> Check;
   std::function<void(TFssReport &)> Print, Xml, Import;
   std::function<void(TFssReport &, bool Automatic)> NextPeriod;
-  // The edition's last touches once the window is made (hints, the bottom row's order).
-  std::function<void(TFssReport &)> Made = {};
 };
 
 class TFssReport : public TLxFormMain {
@@ -238,6 +275,20 @@ protected:
 private:
   void TitlePageMake(QWidget *Page);
   QWidget *CellPageMake(const TCellPage &Page);
+  // The grid of a page's rows with their row buttons; the buttons it could not place by name.
+  std::vector<std::string> CellGridMake(QWidget *Inner, QGridLayout *Grid, const TCellPage &Page,
+                                        std::vector<std::string> &Keys);
+  QPushButton *RowButtonMake(QWidget *Parent, const std::string &Name);
+  // Where a page's headings go: the layout, the place of the first (its notes go last), and
+  // whether it scrolls (what it does not fill then stays below its table).
+  struct THeadingPlace {
+    QBoxLayout *Layout;
+    int First;
+    bool Scrolled;
+  };
+  std::map<std::string, THeadingPlace> HeadingPlaces;
+  // The labels of the title keys' controls, by control name.
+  std::map<std::string, QWidget *> TitleLabels;
   // A page of a row list after the page After; its panel is handed back.
   QWidget *ListPageMake(const std::string &Page, const std::string &Caption,
                         const std::string &After, const std::string &Name, bool Tick = true);

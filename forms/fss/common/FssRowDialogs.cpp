@@ -28,7 +28,7 @@ struct TField {
 // The fields of a dialog on a grid, each with its label; the label's name where it has one.
 std::vector<QLineEdit *> FieldsMake(QWidget *Form, QGridLayout *Grid,
                                     const std::vector<TField> &Fields,
-                                    const std::vector<std::string> &Labels = {}) {
+                                    const std::vector<std::string> &Labels = {}, int First = 0) {
   std::vector<QLineEdit *> edits;
   for (size_t i = 0; i < Fields.size(); ++i) {
     auto *label = new QLabel(CpToQt(Fields[i].Caption), Form);
@@ -37,8 +37,8 @@ std::vector<QLineEdit *> FieldsMake(QWidget *Form, QGridLayout *Grid,
     auto *edit = new QLineEdit(Form);
     edit->setObjectName(QString::fromLatin1(Fields[i].Name));
     HintSet(edit, Fields[i].Hint);
-    Grid->addWidget(label, int(i), 0);
-    Grid->addWidget(edit, int(i), 1);
+    Grid->addWidget(label, First + int(i), 0);
+    Grid->addWidget(edit, First + int(i), 1);
     edits.push_back(edit);
   }
   return edits;
@@ -201,16 +201,20 @@ TFormPatent::TFormPatent(const std::string &Caption, QWidget *Owner) : TLxFormMa
   layout->addWidget(new QLabel(CpToQt("Суммы выплат и иных вознаграждений"), this));
   auto *sums = new QGridLayout;
   layout->addLayout(sums);
-  const std::vector<QLineEdit *> amounts =
+  std::vector<QLineEdit *> amounts =
       FieldsMake(this, sums,
                  {{"EditSumVsego", "Всего с начала расчетного периода", ""},
-                  {"EditBefore", "Предыдущий период", ""},
-                  {"EditMonth1", "1 месяц", ""},
-                  {"EditMonth2", "2 месяц", ""},
-                  {"EditMonth3", "3 месяц", ""}});
+                  {"EditBefore", "Предыдущий период", ""}});
+  // The three months stand under their heading.
   sums->addWidget(
-      new QLabel(CpToQt("в том числе за последние три месяца отчетного периода:"), this), 5, 0, 1,
+      new QLabel(CpToQt("в том числе за последние три месяца отчетного периода:"), this), 2, 0, 1,
       3);
+  for (QLineEdit *e : FieldsMake(this, sums,
+                                 {{"EditMonth1", "1 месяц", ""},
+                                  {"EditMonth2", "2 месяц", ""},
+                                  {"EditMonth3", "3 месяц", ""}},
+                                 {}, 3))
+    amounts.push_back(e);
   for (QLineEdit *e : amounts) {
     EditKeyPressSet(e, EditKeyAmount);
     EditExitSet(e, EditAmountNormalize);

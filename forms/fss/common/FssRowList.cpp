@@ -9,6 +9,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -99,6 +100,17 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     Totals->setSelectionMode(QAbstractItemView::NoSelection);
     Totals->setMaximumHeight(Totals->rowHeight(0) + 2 * Totals->frameWidth());
     layout->addWidget(Totals);
+  }
+  // Each column is at least as wide as its head; the totals stand under their columns.
+  const QFontMetrics metrics(List->horizontalHeader()->font());
+  for (int c = 0; c < List->columnCount(); ++c)
+    List->setColumnWidth(c, std::max(List->columnWidth(c), metrics.horizontalAdvance(heads[c]) +
+                                                               4 * metrics.averageCharWidth()));
+  if (Totals) {
+    for (int c = 0; c < List->columnCount(); ++c)
+      Totals->setColumnWidth(c, List->columnWidth(c));
+    QObject::connect(List->horizontalHeader(), &QHeaderView::sectionResized, Totals,
+                     [this](int Column, int, int Size) { Totals->setColumnWidth(Column, Size); });
   }
   QObject::connect(List->horizontalHeader(), &QHeaderView::sectionClicked, Panel,
                    [this](int Column) { SortToggle(Column); });

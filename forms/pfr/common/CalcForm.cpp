@@ -12,6 +12,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
@@ -228,8 +229,13 @@ TCalcForm::~TCalcForm() {
 }
 
 QWidget *TCalcForm::TitlePageMake() {
+  // The title page is taller than a small screen: it scrolls inside its tab.
+  auto *sheet = new QScrollArea;
+  sheet->setObjectName(QStringLiteral("TabSheetMain"));
+  sheet->setWidgetResizable(true);
+  sheet->setFrameShape(QFrame::NoFrame);
   auto *page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheetMain"));
+  page->setObjectName(QStringLiteral("ScrollBoxMain"));
   auto *lay = new QVBoxLayout(page);
   const kit::TOrgBar bar = kit::OrgBarMake(page, lay, "Организаци&я");
   EditFirm = bar.Edit;
@@ -307,6 +313,14 @@ QWidget *TCalcForm::TitlePageMake() {
   EditNumKorrect = edit("EditNumKorrect", Edition.NumKorrectCaption);
   EditKeyPressSet(EditNumKorrect, EditKeyDigits);
   EditExitSet(EditNumKorrect, [this](QWidget *) { EditNumKorrectExit(); });
+  const auto note = [&](const char *Name, const std::string &Text) {
+    if (Text.empty())
+      return;
+    auto *l = new QLabel(Q(Text), page);
+    l->setObjectName(QString::fromLatin1(Name));
+    grid->addWidget(l, line, 2);
+  };
+  note("LabelNumKorrectNote", Edition.NumKorrectNote);
   ++line;
   ComboBoxKorrTip = combo("ComboBoxKorrTip", Edition.KorrTipCaption, Edition.KorrTipItems);
   // An edition without correction types shows no such list.
@@ -316,6 +330,7 @@ QWidget *TCalcForm::TitlePageMake() {
         item->widget()->setVisible(false);
   ++line;
   ComboBoxPeriod = combo("ComboBoxPeriod", "Отчетный период", Edition.PeriodItems);
+  note("LabelPeriodNote", Edition.PeriodNote);
   ++line;
   EditYear = edit("EditYear", "Календарный год");
   EditKeyPressSet(EditYear, EditKeyDigits);
@@ -418,7 +433,26 @@ QWidget *TCalcForm::TitlePageMake() {
       dated(e, "Label" + std::string(t.Name).substr(4) + "Info");
     ++line;
   }
-  return page;
+  sheet->setWidget(page);
+  return sheet;
+}
+
+int TCalcForm::RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row,
+                               int Line) {
+  if (!Edition.RowCaption)
+    return 0;
+  if (Row.empty())
+    return 1;
+  const std::string caption = Edition.RowCaption(Page, Row);
+  if (caption.empty())
+    return 1;
+  auto *label = new QLabel(Q(caption), Grid->parentWidget());
+  label->setObjectName(Q("Label" + Page + "s" + Row + "k1"));
+  label->setWordWrap(true);
+  label->setMinimumWidth(300);
+  Grid->addWidget(label, Line, 0);
+  Grid->setColumnStretch(0, 1);
+  return 1;
 }
 
 QWidget *TCalcForm::Section1PageMake() {
@@ -435,18 +469,21 @@ QWidget *TCalcForm::Section1PageMake() {
   for (const TRowButton &b : Edition.RowButtons("1"))
     buttons[b.Row] = b;
   const std::vector<std::string> &columns = Edition.Section1Columns;
+  const int first = RowCaptionPlace(grid, "R1", "", 0);
   for (size_t c = 0; c < columns.size(); ++c)
-    grid->addWidget(new QLabel(QString::number(int(c) + 3), body), 0, int(c) + 2);
+    grid->addWidget(new QLabel(QString::number(int(c) + 3), body), 0, first + int(c) + 2);
   int line = 1;
   for (const std::string &row : Edition.Section1Rows) {
-    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line, 0);
+    RowCaptionPlace(grid, "R1", row, line);
+    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line,
+                    first);
     if (auto it = buttons.find(row); it != buttons.end()) {
       QPushButton *b = LxButtonMake(body, it->second.Name, it->second.Caption, "");
       if (row == "120" || row == "121")
         b->setToolTip(Q("Из Раздела 4"));
       const std::string name = it->second.Name;
       connect(b, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
-      grid->addWidget(b, line, 1);
+      grid->addWidget(b, line, first + 1);
     }
     for (size_t c = 0; c < columns.size(); ++c) {
       auto *e = new QLineEdit(body);
@@ -460,7 +497,7 @@ QWidget *TCalcForm::Section1PageMake() {
         EditKeyPressSet(e, EditKeyAmount);
         EditExitSet(e, EditAmountNormalize);
       }
-      grid->addWidget(e, line, int(c) + 2);
+      grid->addWidget(e, line, first + int(c) + 2);
     }
     ++line;
   }
@@ -576,10 +613,23 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     connect(btn, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
     return btn;
   };
+  const int first = RowCaptionPlace(grid, Section, "", 0);
   int line = 0;
+  if (!Page.Heads.empty()) {
+    for (size_t i = 0; i < Page.Heads.size(); ++i) {
+      int col = i == 0 ? 0 : i == 1 ? first : first + int(i);
+      if (Page.Totals && i > 2 && Page.Columns.front() == "3")
+        ++col;
+      auto *head = new QLabel(Q(Page.Heads[i]), body);
+      head->setWordWrap(true);
+      grid->addWidget(head, 0, col);
+    }
+    ++line;
+  }
   for (const std::string &row : Page.Rows) {
-    grid->addWidget(new QLabel(Q(row), body), line, 0);
-    int col = 2;
+    RowCaptionPlace(grid, Section, row, line);
+    grid->addWidget(new QLabel(Q(row), body), line, first);
+    int col = first + 2;
     for (const std::string &column : Page.Columns) {
       if (Page.Absent && Page.Absent(row, column)) {
         ++col;
@@ -591,18 +641,25 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
       e->setObjectName(Q("Edit" + key));
       grid->addWidget(e, line, col++);
       Page.Cells(e, row, column);
-      if (Page.Totals && column == "3")
+      if (Page.Totals && column == "3") {
+        const int at = col;
         if (auto it = buttons.find(row); it != buttons.end())
           for (const TRowButton &b : it->second)
             if (std::string(b.Caption) == "<")
               grid->addWidget(button(b), line, col++);
+        if (!Page.Heads.empty())
+          col = at + 1;
+      }
     }
     if (auto it = buttons.find(row); it != buttons.end())
       for (const TRowButton &b : it->second)
         if (std::string(b.Caption) != "<")
-          grid->addWidget(button(b), line, 1);
+          grid->addWidget(button(b), line, first + 1);
     ++line;
   }
+  // Worded rows keep their heights; the room left stays below them.
+  if (!Page.Heads.empty())
+    grid->setRowStretch(line, 1);
   return page;
 }
 
@@ -664,19 +721,11 @@ QWidget *TCalcForm::Section25PageMake() {
   panel->hide();
   lay->addWidget(panel, 1);
   auto *grid = new QGridLayout(panel);
-  struct TPackButton {
-    const char *Name, *Caption, *Register;
-  };
-  const TPackButton packs[] = {
-      {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
-      {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
-      {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)", "Kard"},
-  };
   int line = 0;
-  for (const TPackButton &p : packs) {
+  for (const TCalcEdition::TPackButton &p : Edition.PackButtons) {
     QPushButton *b = LxButtonMake(panel, p.Name, p.Caption, "");
     const std::string reg = p.Register;
-    connect(b, &QPushButton::clicked, this, [this, reg] {
+    connect(b, &QPushButton::clicked, this, [this, reg, p] {
       TPackRegister *r = RegisterOf(reg);
       if (!r || !r->Show)
         return;
@@ -684,7 +733,7 @@ QWidget *TCalcForm::Section25PageMake() {
         return;
       Report.ReportYearSet(TextTrimmedOf(EditYear));
       Report.ReportPeriodSet(PeriodCode());
-      Report.ReportRegNumber = TextOf(Edit("EditNumPFR"));
+      Report.ReportRegNumber = RegNumber();
       Report.ReportINN = TextTrimmedOf(EditINN);
       Report.ReportKPP = TextTrimmedOf(EditKPP);
       Report.ReportFirmName = TextOf(Edit("EditFirmName"));
@@ -697,7 +746,29 @@ QWidget *TCalcForm::Section25PageMake() {
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;
+      if (Edition.PackChainOnOpen) {
+        std::string next = StrOfInt(IntOfStr(TextTrimmedOf(EditPach)));
+        Report.PackNumberMax = next;
+        for (TPackRegister &other : Registers) {
+          if (other.Name == reg)
+            continue;
+          Report.PackNumberBase = next;
+          if (other.PackNumberMaxSet)
+            other.PackNumberMaxSet();
+          next = Report.PackNumberMax;
+        }
+        // The register opened scans its own list last, as its load does.
+        Report.PackNumberBase = next;
+        if (r->PackNumberMaxSet)
+          r->PackNumberMaxSet();
+      }
+      if (p.Log)
+        LogWrite(0, p.Log);
+      if (p.Title && r->CaptionSet)
+        r->CaptionSet(p.Title);
       r->Show();
+      if (p.Done)
+        LogWrite(0, p.Done);
       // The register wrote its packs already: from now on the window is saved, not dropped.
       MarkModified();
       FPacksShown = true;
@@ -706,7 +777,7 @@ QWidget *TCalcForm::Section25PageMake() {
     grid->addWidget(b, line++, 0, 1, 2);
   }
   const std::pair<const char *, const char *> edits[] = {{"EditNameShort", "Короткое наименование"},
-                                                         {"EditForma", "Форма &собственности"},
+                                                         {"EditForma", Edition.FormaCaption},
                                                          {"EditBossJob", "Руководитель: должность"},
                                                          {"EditBossName0", "ФИО"},
                                                          {"EditBossName1", ""},
@@ -775,6 +846,11 @@ std::string TCalcForm::PeriodCode() const {
   std::string code;
   ComboCodeGet(ComboBoxPeriod, "03", code);
   return CodeTwoDigits(code);
+}
+
+std::string TCalcForm::RegNumber() const {
+  QLineEdit *number = Edit("EditNumPFR");
+  return number ? PfrRegNumDashed(TextOf(number)) : std::string();
 }
 
 void TCalcForm::EditNumKorrectExit() {
@@ -1264,7 +1340,8 @@ void TCalcForm::BitBtnOKClick() {
     return;
   TDocValues back = Values;
   back[dvFirm] = Firm.Ref();
-  back[dvStatus] = StrOfInt(IntOfStr(TextTrimmedOf(EditNumKorrect)));
+  back[dvStatus] = Edition.StatusTyped ? TextOf(EditNumKorrect)
+                                       : StrOfInt(IntOfStr(TextTrimmedOf(EditNumKorrect)));
   back[dvPeriod] = PeriodCode();
   back[dvYear] = TextOf(EditYear);
   PackNumbersChain();

@@ -18,6 +18,7 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -84,8 +85,9 @@ struct TPackRegister {
   // PackNumberMax := the larger of PackNumberBase and the register's highest pack number.
   std::function<void()> PackNumberMaxSet = {};
   std::function<int()> Lines = {};
-  // The register's window, shown by its section 2.5 button.
+  // The register's window, shown by its section 2.5 button, and its caption set.
   std::function<void()> Show = {};
+  std::function<void(const std::string &)> CaptionSet = {};
   // The total of its persons column, and the page after which the print numbers its pages.
   std::function<int()> Persons = {};
   std::function<void(int)> PagesBeforeSet = {};
@@ -130,6 +132,9 @@ struct TCalcPage {
   bool (*Absent)(const std::string &Row, const std::string &Column) = nullptr;
   // Grid: always part of the report, without a presence box.
   bool Always = false;
+  // Grid: the heads over the rows' captions, their codes and each of Columns; with heads every
+  // row keeps the place of the "<" buttons, so that each column stands under its head.
+  std::vector<std::string> Heads = {};
   // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.
   std::string TariffCombo = {};
   std::vector<TPageBox> Boxes = {};
@@ -177,6 +182,8 @@ struct TCalcEdition {
   // none: the title page has no such list.
   std::vector<std::string> TariffItems = {};
   std::string NumKorrectCaption, KorrTipCaption;
+  // The notes beside the correction number and the period; none: no note.
+  std::string NumKorrectNote = {}, PeriodNote = {};
   // Section 1: rows top to bottom, column suffixes left to right, the cells that do not apply.
   std::vector<std::string> Section1Rows, Section1Columns;
   bool (*Section1Fixed)(const std::string &Row, const std::string &Column);
@@ -214,6 +221,20 @@ struct TCalcEdition {
     std::function<void(TCalcForm &)> Run;
   };
   std::vector<TBottomButton> BottomButtons = {};
+  // The section 2.5 buttons in their order: the register each opens, the log lines before and
+  // after its run and its window's caption (none: no lines, the register's own caption).
+  struct TPackButton {
+    const char *Name, *Caption, *Register;
+    const char *Log = nullptr, *Done = nullptr, *Title = nullptr;
+  };
+  std::vector<TPackButton> PackButtons = {
+      {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
+      {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
+      {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)", "Kard"}};
+  const char *FormaCaption = "Форма &собственности";
+  // The caption of a row of section 1 ("R1") or of a grid page by its name, shown beside the
+  // row's code and cells; unset: the rows show their codes only.
+  std::function<std::string(const std::string &Page, const std::string &Row)> RowCaption = {};
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;
@@ -221,6 +242,12 @@ struct TCalcEdition {
   std::vector<TCalcCaption> Captions = {};
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach = false;
+  // The register gets the correction number back as the field holds it ("001"), not as an
+  // integer.
+  bool StatusTyped = false;
+  // A section 2.5 button numbers on from the title page's pack number and the highest numbers
+  // of the two other registers, scanned in turn, before its register opens.
+  bool PackChainOnOpen = false;
   // The name (and a person's signer) as the catalogue writes it with capitals, a person's
   // three parts each with a capital first letter.
   bool NamesCapital = false;
@@ -269,6 +296,8 @@ public:
   // The presence box CheckBox + Ok is ticked.
   bool Ticked(const std::string &Ok) const;
   std::string PeriodCode() const;
+  // The fund's number as files and prints take it: dashed, however it was typed or loaded.
+  std::string RegNumber() const;
 
   // The field rules.
   void EditNumKorrectExit();
@@ -327,6 +356,9 @@ protected:
 
 private:
   QWidget *TitlePageMake();
+  // The caption of Row beside it at Line of a page's grid; the column of the rows' codes (for
+  // an empty Row only that column).
+  int RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row, int Line);
   QWidget *Section1PageMake();
   QWidget *GridPageMake(const TCalcPage &Page);
   QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);

@@ -139,6 +139,9 @@ using TCalcGroups21 = std::vector<std::pair<const char *, std::vector<TCalcRow21
 // The fifteen rows of section 1, the name of row 120 the edition's; the pension group of 2.1.
 std::vector<TCalcRow1> CalcPrintRows1(const char *Name120);
 std::pair<const char *, std::vector<TCalcRow21>> CalcPrintPension21();
+// The name the shared reduced-tariff tables print for a row of page R34, R36 or R37 ("341",
+// "345" ...); empty for another.
+std::string CalcPrintRowName3(const std::string &Page, const std::string &Row);
 // A table of 2.2 or 2.3: its box, key prefix, caption, footnote and rows, the last a count;
 // the rows' names (none: the family's five) and the table's head (none: the family's).
 struct TCalcSection22 {
@@ -239,6 +242,9 @@ struct TCalcPrintEdition {
   std::vector<TCalcSection22> Sections22;
   std::string Title24;
   std::array<std::string, 2> Ground24;
+  // The names of a 2.4 block's five rows ("%1", "%2": its payments and exempt rows); unset: the
+  // family's.
+  std::array<const char *, 5> Names24 = {};
   THeader Header252;
   // The section 3 pages, between 2.5 and 4.
   std::function<void(TCalcPrint &)> Section3;

@@ -11,8 +11,10 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pfr {
@@ -59,6 +61,22 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
       done(mrOK);
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TFormPfrRow::RowsScroll() {
+  auto *lay = static_cast<QVBoxLayout *>(layout());
+  const int at = lay->indexOf(PanelMain);
+  lay->removeWidget(PanelMain);
+  auto *scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(PanelMain);
+  lay->insertWidget(at, scroll, 1);
+  for (QLabel *l : PanelMain->findChildren<QLabel *>())
+    if (l->text().size() > 60) {
+      l->setWordWrap(true);
+      l->setMinimumWidth(300);
+    }
 }
 
 bool TFormPfrRow::Execute(TLxBInfo &Row) {

@@ -47,6 +47,17 @@ std::string GateText(int Year, int Period) {
   return {};
 }
 
+// A negative total of table 3 is below zero: its ratio fails, and zero passes.
+TEST(FssCalc15aCheck, TableThreeNegativeTotalFails) {
+  for (const char *row : {"1", "4", "8"}) {
+    const std::string key = std::string("T3s") + row + "c3";
+    const fss::TFssCheck wrong = CheckOf(Ratios(), {{key, "-5.00"}});
+    EXPECT_TRUE(Has(wrong.Failed, ValueRow("-5.00", ">=", "0", false))) << row;
+    const fss::TFssCheck right = CheckOf(Ratios(), {{key, "0.00"}});
+    EXPECT_TRUE(Has(right.Passed, ValueRow("0.00", ">=", "0", true))) << row;
+  }
+}
+
 TEST(FssCalc15aCheck, GateServesTheYear2015) {
   const std::string before = "\rДанная форма применяется,\rначиная с отчетности за 1 квартал "
                              "2015 года!\r\rПриказ ФСС России от 26.02.2015 №59.\r";

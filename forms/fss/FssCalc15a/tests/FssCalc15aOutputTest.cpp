@@ -226,7 +226,7 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   Tick("CheckBoxR1T5ok");
   r.RowList("R1T31")->Store.Add({"ЛИ", "ВЭЙ", "", "771234567859", "112-233-445 95", "156"});
   r.RowList("R1T31")->Store.Add({"ПАК", "ЮН", "СУ", "", "", "410"});
-  ClickButton(&r, "BitBtnPrint");
+  ClickButton(&r, "BitBtnRtf");
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
   EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
   const std::string text = TOffice::Text(rtf);
@@ -263,7 +263,7 @@ TEST_F(FssCalc15aOutput, PrintThatCannotBeWrittenSaysSo) {
     text = BoxText(b);
     b->done(mrCancel);
   });
-  ClickButton(&r, "BitBtnPrint");
+  ClickButton(&r, "BitBtnRtf");
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_NE(text.find("Ошибка создания файла:"), std::string::npos) << text;
   EXPECT_FALSE(OsFileExists(viewed));

@@ -9,6 +9,7 @@
 #include "forms/fss/FssCalc15a/tests/FssCalc15aFixture.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -102,6 +103,124 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
     for (const fss::TRowOperand &o : c.Operands)
       EXPECT_TRUE(ownSix(o.Key)) << c.Button << " " << o.Key;
     EXPECT_EQ(c.IfTicked, "") << c.Button;
+  }
+}
+
+// The tables read as the form, and the window fits 1366x768 with its bottom row on it.
+TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+  fss::FormLookShow(r, "15a");
+  struct TLine {
+    const char *Name, *Text, *Cell, *Button;
+  };
+  const TLine lines[] = {
+      {"LabelR1T2s14Name",
+       "Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
+       "по погребению",
+       "EditR1T2s14c5", "LabelR1T2s14Code"},
+      {"LabelR1T5s6Name",
+       "Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
+       "по погребению",
+       "EditR1T5s6c3", "LabelR1T5s6Code"},
+      {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3,  6 - 8)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+      {"LabelR2T6s1Name", "Всего с начала расчетного периода", "EditR2T6s1c3", "ButtonR2T6s1c2"},
+      {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода", "EditR2T6s2c5",
+       "ButtonR2T6s2c2"},
+  };
+  for (const TLine &l : lines) {
+    EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
+    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
+    ASSERT_NE(cell, nullptr) << l.Cell;
+    fss::FormTabOf(r, cell);
+    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
+    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
+  }
+  EXPECT_EQ(fss::FormBottomRow(r),
+            (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
+                                      "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
+                                      "BitBtnXml XML-Ф&айл", "BitBtnOK Сохранить",
+                                      "BitBtnCancel Отменить"}));
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+  EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
+  // The months' names stand beside each row of months, typed; row 2's are the stored ones.
+  r.CellPut("T1m2", "Май");
+  auto *row5 = qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1s5c1m2"));
+  ASSERT_NE(row5, nullptr);
+  EXPECT_EQ(QtToCp(row5->text()), "Май");
+  EXPECT_FALSE(row5->isReadOnly());
+  EXPECT_FALSE(qobject_cast<QLineEdit *>(fss::FormControl(r, "EditR1T1m2"))->isReadOnly());
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
+            "по начисленным и уплаченным страховым вз");
+  // The headcounts stand on the title page as this form words them.
+  for (const auto &[name, text] : {std::pair{"LabelKolRab", "Численность работников"},
+                                   {"LabelWomen", "женщин"},
+                                   {"LabelInval", "работающих инвалидов"},
+                                   {"LabelNomKorr", "Номер корректиковки"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  EXPECT_TRUE(fss::FormControl(r, "TabSheetTitle")->isAncestorOf(fss::FormControl(r, "EditInval")));
+  EXPECT_TRUE(
+      fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
+}
+
+// Table 1's buttons "9" and "19" of this form: each its own debt, not below zero; "9" splits
+// the fund's debt into rows 10 and 11 by the quarter's uncovered accruals.
+TEST_F(FssCalc15aWindow, TableOneDebtsByTheirOwnButtons) {
+  fss::TFssReport &r = *Form;
+  struct TCase {
+    const char *Name, *Button;
+    std::vector<std::pair<const char *, const char *>> Cells, Expected;
+  };
+  const TCase cases[] = {
+      {"the payer owes",
+       "ButtonR1T1s19c2",
+       {{"T1s8c3", "250.00"}, {"T1s18c3", "100.00"}, {"T1s9c3", "7.00"}, {"T1s20c3", "8.00"}},
+       {{"T1s19c3", "150.00"}, {"T1s9c3", "7.00"}, {"T1s20c3", "8.00"}}},
+      {"the payer owes nothing",
+       "ButtonR1T1s19c2",
+       {{"T1s8c3", "100.00"}, {"T1s18c3", "250.00"}},
+       {{"T1s19c3", "0.00"}}},
+      {"expenses within the accruals",
+       "ButtonR1T1s9c2",
+       {{"T1s8c3", "100.00"}, {"T1s18c3", "250.00"}, {"T1s19c3", "9.00"}},
+       {{"T1s9c3", "150.00"}, {"T1s10c3", "150.00"}, {"T1s11c3", "0.00"}, {"T1s19c3", "9.00"}}},
+      {"expenses above the accruals",
+       "ButtonR1T1s9c2",
+       {{"T1s8c3", "100.00"},
+        {"T1s18c3", "250.00"},
+        {"T1s2c1d2", "60.00"},
+        {"T1s15c1d2", "100.00"},
+        {"T1s2c1Sym1", "20.00"},
+        {"T1s15c1Sym1", "10.00"},
+        {"T1s2c1Sym2", "20.00"},
+        {"T1s15c1Sym2", "15.00"},
+        {"T1s2c1Sym3", "20.00"},
+        {"T1s15c1Sym3", "75.00"},
+        {"T1s16c1d2", "40.00"}},
+       {{"T1s9c3", "150.00"}, {"T1s11c3", "25.00"}, {"T1s10c3", "125.00"}}},
+      {"paid less than uncovered",
+       "ButtonR1T1s9c2",
+       {{"T1s8c3", "300.00"},
+        {"T1s18c3", "250.00"},
+        {"T1s2c1d2", "10.00"},
+        {"T1s15c1d2", "20.00"},
+        {"T1s2c1Sym1", "10.00"},
+        {"T1s16c1d2", "4.00"}},
+       {{"T1s9c3", "0.00"}, {"T1s11c3", "-6.00"}, {"T1s10c3", "6.00"}}},
+  };
+  for (const TCase &c : cases) {
+    for (const fss::TCellKey &k : Cells())
+      if (k.Key.starts_with("T1s"))
+        r.CellPut(k.Key, "");
+    for (const auto &[key, value] : c.Cells)
+      r.CellPut(key, value);
+    ClickButton(&r, c.Button);
+    for (const auto &[key, value] : c.Expected)
+      EXPECT_EQ(r.Cell(key), value) << c.Name << " " << key;
   }
 }
 

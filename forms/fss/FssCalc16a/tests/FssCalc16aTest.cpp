@@ -10,6 +10,7 @@
 #include "forms/fss/FssCalc16a/Tables.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -184,6 +185,44 @@ protected:
                           {"4-ФСС", "", "2016", "03 / ", "0", "20160715", "1"}) {}
 };
 
+// The tables read as the form, and the window fits 1366x768 with its bottom row on it.
+TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+  fss::FormLookShow(r, "16a");
+  struct TLine {
+    const char *Name, *Text, *Cell, *Button;
+  };
+  const TLine lines[] = {
+      {"LabelR1T1s18Name", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
+      {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+      {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
+       "EditR2T6s3k3", "ButtonR2T6s3k2"},
+      {"LabelR2T7s8Name", "Всего (сумма строк 1+2+3+4+5+6+7)", "EditR2T7s8c3", "ButtonR2T7s8c2"},
+  };
+  for (const TLine &l : lines) {
+    EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
+    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
+    ASSERT_NE(cell, nullptr) << l.Cell;
+    fss::FormTabOf(r, cell);
+    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
+    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
+  }
+  EXPECT_EQ(fss::FormBottomRow(r),
+            (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
+                                      "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
+                                      "BitBtnXml XML-Ф&айл", "BitBtnOK Сохранить",
+                                      "BitBtnCancel Отменить"}));
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+  EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
+            "по начисленным и уплаченным страховым вз");
+}
+
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   fss::TFssReport &r = *Form;
   std::vector<std::string> tabs;
@@ -199,7 +238,7 @@ TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   EXPECT_NE(r.RowList("R1T31"), nullptr);
   EXPECT_NE(r.RowList("R1T45"), nullptr);
   for (const char *on :
-       {"BitBtnCheck", "BitBtnPrint", "BitBtnXml", "BitBtnImport", "BitBtnNext", "BitBtnOK"})
+       {"BitBtnCheck", "BitBtnRtf", "BitBtnXml", "BitBtnImport", "BitBtnNext", "BitBtnOK"})
     EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
 }
 
@@ -306,7 +345,7 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   r.TitleSet("ПЕР", "09");
   r.CellPut("T6s1k3", "1000.00");
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T5ok"))->setChecked(true);
-  ClickButton(&r, "BitBtnPrint");
+  ClickButton(&r, "BitBtnRtf");
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
   EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
   const std::string text = TOffice::Text(rtf);

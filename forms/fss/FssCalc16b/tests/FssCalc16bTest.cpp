@@ -14,6 +14,7 @@
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -28,6 +29,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -364,6 +367,10 @@ TEST(FssCalc16bCheck, TableThreeByMonthsCipherAndTableThreeOne) {
        true,
        fss::RatioNoCheckText},
       {"row 8 above row 4", "28", {{"T3s8c3", "2.00"}, {"T3s4c3", "1.00"}}, false, "1.00"},
+      {"a negative total", " 1", {{"T3s1c3", "-5.00"}}, false, "0"},
+      {"a negative base", " 7", {{"T3s4c3", "-0.50"}}, false, "0"},
+      {"a negative row 8", "25", {{"T3s8c3", "-1234.00"}}, false, "0"},
+      {"zero is not below zero", " 3", {{"T3s2c3", "0.00"}}, true, "0"},
   };
   for (const TCase &c : cases) {
     const fss::TRatioCheck check = checkOf(c.NN, c.Values);
@@ -1219,15 +1226,209 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
     EXPECT_NE(Form->Control(shown), nullptr) << shown;
   for (const char *disabled : {"CheckBoxR2T6Budjet", "ButtonR1T1s10c2", "ButtonR1T1s11c2"})
     EXPECT_FALSE(Form->Control(disabled)->isEnabled()) << disabled;
-  // The headings stand above a page's table, its notes below it.
+  // The presence mark stands at the top of its page, the headings above the table, its notes
+  // below it.
   QWidget *page = Form->PageControl1->findChild<QWidget *>(QStringLiteral("TabSheetR1T45"));
   auto *lay = qobject_cast<QBoxLayout *>(page->layout());
   ASSERT_NE(lay, nullptr);
-  const auto nameAt = [lay](int I) { return QtToCp(lay->itemAt(I)->widget()->objectName()); };
-  EXPECT_EQ(nameAt(0), "LabelR1T45_Top0");
-  EXPECT_EQ(QtToCp(static_cast<QLabel *>(lay->itemAt(0)->widget())->text()), "Таблица 4.3");
-  EXPECT_EQ(nameAt(1), "LabelR1T45_Top1");
+  const auto nameAt = [lay](int I) {
+    QWidget *w = lay->itemAt(I)->widget();
+    return w ? QtToCp(w->objectName()) : std::string();
+  };
+  EXPECT_EQ(nameAt(0), "CheckBoxR1T45ok");
+  EXPECT_EQ(nameAt(1), "LabelR1T45_Top0");
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(lay->itemAt(1)->widget())->text()), "Таблица 4.3");
+  EXPECT_EQ(nameAt(2), "LabelR1T45_Top1");
   EXPECT_EQ(nameAt(lay->count() - 1), "LabelR1T45_Down0");
+}
+
+// Every table tab reads as the form: its rows' names and codes beside their cells, the row
+// buttons in their rows, the months' names beside each row of tables 1 and 7 that has months;
+// the window fits 1366x768 with its buttons on the screen.
+TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+  fss::FormLookShow(r, "16b");
+  struct TLine {
+    const char *Name, *Text, *Cell, *Button;
+  };
+  const TLine lines[] = {
+      {"LabelR1T1s8Name", "Всего (сумма стр.1+2+3+4+5+6+7)", "EditR1T1s8c3", "ButtonR1T1s8c2"},
+      {"LabelR1T1s4Name",
+       "Начислено страховых взносов плательщиком страховых взносов (страхователем) за прошлые "
+       "расчетные периоды",
+       "EditR1T1s4c3", "LabelR1T1s4Code"},
+      {"LabelR1T2s9Name", "Ежемесячное пособие по уходу за ребенком", "EditR1T2s9c4",
+       "ButtonR1T2s9c2"},
+      {"LabelR1T3s4Name", "Итого база для начисления страховых взносов (стр.1 - стр.2 - стр.3)",
+       "EditR1T3s4c3", "ButtonR1T3s4c2"},
+      {"LabelR1T42s4Name",
+       "Доля доходов, определяемая в целях применения части 5 статьи 58 Федерального закона от 24 "
+       "июля 2009 г. № 212-ФЗ (%) (стр.3 / стр.2) х 100",
+       "EditR1T42s4c3", "ButtonR1T42s4c2"},
+      {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+      {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
+       "EditR2T6s3k3", "ButtonR2T6s3k2"},
+      {"LabelR2T7s19Name", "Задолженность за страхователем на конец отчетного периода",
+       "EditR2T7s19c3", "ButtonR2T7s19c2"},
+      {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+       "ButtonR2T8s10c2"},
+      {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"},
+      {"LabelR2T10s1Name", "Проведение специальной оценки условий труда*", "EditR2T10s1k3",
+       "LabelR2T10s1Code"},
+  };
+  for (const TLine &l : lines) {
+    EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
+    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
+    ASSERT_NE(cell, nullptr) << l.Cell;
+    fss::FormTabOf(r, cell);
+    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
+    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
+  }
+  // A group's head stands over its three columns.
+  EXPECT_EQ(fss::FormLabel(r, "TabSheetR1T5_Group1"), "Чернобыльская АЭС");
+  fss::FormTabOf(r, fss::FormControl(r, "EditR1T5s1c6"));
+  const auto spans = [&r](const char *Head, const char *Cell) {
+    QWidget *h = fss::FormControl(r, Head), *c = fss::FormControl(r, Cell);
+    const int x = c->mapTo(&r, QPoint(c->width() / 2, 0)).x(),
+              left = h->mapTo(&r, QPoint(0, 0)).x();
+    return x >= left && x <= left + h->width();
+  };
+  EXPECT_TRUE(spans("TabSheetR1T5_Group1", "EditR1T5s1c6"));
+  EXPECT_TRUE(spans("TabSheetR1T5_Group1", "EditR1T5s1c8"));
+  EXPECT_FALSE(spans("TabSheetR1T5_Group1", "EditR1T5s1c9"));
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR1T3s5Name").starts_with("из них: сумма выплат"));
+  // Computed totals on light green, previous periods and accrual codes grey, others plain.
+  for (const auto &[cell, colour] : {std::pair{"EditR1T1s8c3", "#c0dcc0"},
+                                     {"EditR1T3s1B", "#d4d0c8"},
+                                     {"EditNS3", "#d4d0c8"},
+                                     {"EditR2T6s1kB", "#d4d0c8"},
+                                     {"EditR1T1s1c3", ""}})
+    EXPECT_EQ(fss::FormControl(r, cell)->styleSheet().contains(QString::fromLatin1(colour)) &&
+                  (*colour != 0 || fss::FormControl(r, cell)->styleSheet().isEmpty()),
+              true)
+        << cell;
+  // Table 5's lines 6 to 8 are the window's rows 7 to 9.
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T5s7Code"), "6");
+  EXPECT_EQ(QtToCp(static_cast<QPushButton *>(fss::FormControl(r, "ButtonR1T5s9c2"))->text()), "8");
+  // A button beside its cell, not in a bar under the table, its caption whole.
+  for (const auto &[button, cell] : {std::pair{"ButtonR1T1s2c1d2", "EditR1T1s2c1d2"},
+                                     {"ButtonR1T3s5c3", "EditR1T3s5c3"},
+                                     {"ButtonR2T7s16c1d2", "EditR2T7s16c1d2"},
+                                     {"ButtonNS3", "EditNS3"}}) {
+    auto *b = static_cast<QPushButton *>(fss::FormControl(r, button));
+    fss::FormTabOf(r, b);
+    EXPECT_TRUE(fss::SameLineBefore(b, fss::FormControl(r, cell))) << button;
+    EXPECT_GE(b->width(), b->sizeHint().width()) << button;
+  }
+  EXPECT_TRUE(
+      fss::SameLineBefore(fss::FormControl(r, "EditNS3"), fss::FormControl(r, "BitBtnNS3Clear")));
+  // The months' names stand beside every row of months, read-only.
+  r.CellPut("T1m1", "Июль");
+  r.CellPut("T7m3", "Сентябрь");
+  for (const char *name : {"EditR1T1m1", "EditR1T1s3c1m1", "EditR1T1s15c1m1"}) {
+    auto *e = qobject_cast<QLineEdit *>(fss::FormControl(r, name));
+    ASSERT_NE(e, nullptr) << name;
+    EXPECT_EQ(QtToCp(e->text()), "Июль") << name;
+    EXPECT_TRUE(e->isReadOnly()) << name;
+  }
+  EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(fss::FormControl(r, "EditR2T7s15c1m3"))->text()),
+            "Сентябрь");
+  EXPECT_EQ(fss::FormControl(r, "EditR1T1s16c1m1"), nullptr);
+  fss::FormTabOf(r, fss::FormControl(r, "EditR1T1s16c1pd2"));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditR1T1s16c1pd2"),
+                                  fss::FormControl(r, "EditR1T1s16c1Sym2")));
+  // The window fits the screen with its bottom buttons on it.
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+  EXPECT_LE(r.width(), 1366);
+  EXPECT_LE(r.height(), 768);
+  for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnNext"}) {
+    QWidget *w = fss::FormControl(r, b);
+    EXPECT_TRUE(r.rect().contains(QRect(w->mapTo(&r, QPoint(0, 0)), w->size()))) << b;
+  }
+  EXPECT_NE(fss::FormControl(r, "ScrollBoxMain"), nullptr);
+  // A list's heads are whole, its totals under their columns.
+  const fss::TFssRowList &patents = *r.RowList("R1T45");
+  const QFontMetrics metrics(patents.List->horizontalHeader()->font());
+  for (int c = 0; c < patents.List->columnCount(); ++c) {
+    EXPECT_GE(patents.List->columnWidth(c),
+              metrics.horizontalAdvance(patents.List->horizontalHeaderItem(c)->text()))
+        << c;
+    EXPECT_EQ(patents.Totals->columnWidth(c), patents.List->columnWidth(c)) << c;
+  }
+  // A presence mark shows its table's cells: the scroll box of table 2 holds them.
+  fss::FormTabOf(r, fss::FormControl(r, "EditR1T2s1c4"));
+  static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T2ok"))->setChecked(false);
+  EXPECT_FALSE(fss::FormControl(r, "ScrollBoxR1T2")->isVisible());
+  EXPECT_TRUE(
+      fss::FormControl(r, "ScrollBoxR1T2")->isAncestorOf(fss::FormControl(r, "EditR1T2s1c4")));
+  EXPECT_TRUE(fss::FormControl(r, "LabelR1T2_Top0")->isVisible());
+  static_cast<QCheckBox *>(fss::FormControl(r, "CheckBoxR1T2ok"))->setChecked(true);
+  EXPECT_TRUE(fss::FormControl(r, "ScrollBoxR1T2")->isVisible());
+  EXPECT_EQ(fss::FormBottomRow(r),
+            (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
+                                      "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnOK Сохранить",
+                                      "BitBtnCancel Отменить"}));
+  EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
+  // Each section's codes stand above its first table; table 4.1's notes in their memo.
+  for (const auto &[page, control] : {std::pair{"TabSheetR1T1", "EditOKVED"},
+                                      {"TabSheetR2T6", "EditR2OKVED"},
+                                      {"TabSheetR2T6", "EditInval"},
+                                      {"TabSheetR2T6", "EditRabVred"},
+                                      {"TabSheetR1T43", "MemoR1T43"},
+                                      {"TabSheetR1T1", "LabelR1T1_Top2"}})
+    EXPECT_TRUE(fss::FormControl(r, page)->isAncestorOf(fss::FormControl(r, control))) << control;
+}
+
+// The title page's labels as the form words them; the pages and sheets between their words.
+TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const std::pair<const char *, const char *> labels[] = {
+      {"LabelNomKorr", "Номер корректиров."},
+      {"LabelOGRN", "ОГРН (ОГРНИП)"},
+      {"LabelTelIsp", "Номер телефона"},
+      {"LabelEmail", "e-mail"},
+      {"LabelShifr1", "Шифр страхователя"},
+      {"LabelNameRuk", "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},
+      {"LabelStr", "Расчет представлен на"},
+      {"LabelKopDoc", "с приложением подтверждающих документов или их копий на"},
+      {"LabelKolRab", "Среднесписочная численность работников"},
+      {"LabelInval", "Численность работающих инвалидов"},
+      {"LabelOKVED", "ОКВЭД"},
+      {"LabelR2OKVED", "ОКВЭД"},
+  };
+  for (const auto &[name, text] : labels)
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  QWidget *pages = fss::FormControl(r, "EditStr");
+  bool after = false;
+  for (QLabel *l : pages->parentWidget()->findChildren<QLabel *>())
+    after = after || QtToCp(l->text()) == "стр.";
+  EXPECT_TRUE(after);
+  // The separate subdivision's number continues the registration number's line, with its hint.
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
+                                  fss::FormControl(r, "EditStrNumObos")) ||
+              fss::FormControl(r, "EditStrNum")->parentWidget() ==
+                  fss::FormControl(r, "EditStrNumObos")->parentWidget());
+  for (const char *list : {"ComboBoxPeriod", "ComboBoxLikvid", "ComboBoxUpoln"})
+    EXPECT_TRUE(fss::FormControl(r, list)->styleSheet().contains(QStringLiteral("yellow"))) << list;
+  // The representative's document is for the representative alone, or while none is chosen.
+  auto *signer = static_cast<QComboBox *>(fss::FormControl(r, "ComboBoxUpoln"));
+  for (const auto &[item, enabled] : {std::pair{-1, true}, {0, false}, {1, true}, {2, false}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(fss::FormControl(r, "EditDocUpoln")->isEnabled(), enabled) << item;
+    EXPECT_EQ(fss::FormControl(r, "LabelDocUpoln")->isEnabled(), enabled) << item;
+  }
+  // The INN's verdict beside it.
+  r.TitleSet("INN", "7707083893");
+  EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибок нет");
+  r.TitleSet("INN", "770708389");
+  EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибка");
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "EditStrNumObos")->toolTip()),
+            "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ");
 }
 
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
@@ -1329,7 +1530,7 @@ TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "06");
   User().In("Внимание").Answer(mrOK).In("Внимание!").Answer(mrCancel);
-  ClickButton(&r, "BitBtnPrint");
+  ClickButton(&r, "BitBtnRtf");
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_FALSE(OsFileExists(rtf));
   r.TitleSet("ПЕР", "09");
@@ -1340,7 +1541,7 @@ TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
       {"7700123", "Ремонт обуви", "05", "20160701", "", "250.00", "", "250.00", "", ""});
   patents->Show();
   User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
-  ClickButton(&r, "BitBtnPrint");
+  ClickButton(&r, "BitBtnRtf");
   EXPECT_EQ(User().Pending(), 0u);
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
   EXPECT_NE(FileBytes(viewed).find("FSS4.RTF"), std::string::npos);
@@ -1486,6 +1687,8 @@ TEST_F(FssCalc16bWindow, NextPeriodCarriesCellsAndLists) {
   EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_у"), "500.00");
   EXPECT_EQ(r.Razdel61->Store.Value(0, "П61_и"), "50.00");
   EXPECT_TRUE(r.BitBtnCancel->isEnabled());
+  // The move only prepares the window: the report is not marked changed.
+  EXPECT_FALSE(r.Modified);
   r.TitleSet("ПЕР", "12");
   User().In("Сообщение").Answer(mrOK);
   ReportEdition().NextPeriod(r, false);

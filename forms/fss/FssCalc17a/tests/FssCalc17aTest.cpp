@@ -10,6 +10,7 @@
 #include "forms/fss/FssCalc17a/Tables.h"
 #include "forms/fss/common/FssConvert.h"
 #include "forms/fss/common/Razdel61.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -433,11 +434,9 @@ protected:
 // the previous-period tick, the address clear hint and the representative's document line.
 TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
   fss::TFssReport &r = *Form;
-  std::vector<std::string> tabs;
-  for (int i = 0; i < r.PageControl1->count(); ++i)
-    tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
-  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1", "Таблица &2",
-                                            "Таблица &3", "Таблица &4", "Таблица &5"}));
+  EXPECT_EQ(fss::FormTabs(r),
+            (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1", "Таблица &2",
+                                      "Таблица &3", "Таблица &4", "Таблица &5"}));
   // It fits a screen of 1366 by 768, the title page scrolling inside its tab.
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768 - 60);

@@ -13,6 +13,7 @@
 #include "forms/fss/FssCalc17b/Tables.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/Razdel61.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -476,11 +477,9 @@ TEST_F(FssCalc17bWindowTest, HeadingsWrapToThePagesWidth) {
 // representative's document line enabled only for the representative or no signer.
 TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
   fss::TFssReport &r = *Form;
-  std::vector<std::string> tabs;
-  for (int i = 0; i < r.PageControl1->count(); ++i)
-    tabs.push_back(QtToCp(r.PageControl1->tabText(i)));
-  EXPECT_EQ(tabs, (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1", "Таблица &2",
-                                            "Таблица &3", "Таблица &4", "Таблица &5"}));
+  EXPECT_EQ(fss::FormTabs(r),
+            (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1", "Таблица &2",
+                                      "Таблица &3", "Таблица &4", "Таблица &5"}));
   const auto items = [&r](const char *Name) {
     std::vector<std::string> texts;
     auto *c = static_cast<QComboBox *>(r.Control(Name));
@@ -520,7 +519,7 @@ TEST_F(FssCalc17bWindowTest, FitsTheSmallScreen) {
   Form->resize(1366, 708);
   Form->show();
   QTest::qWait(20);
-  auto *title = Form->findChild<QScrollArea *>(QStringLiteral("ScrollBoxTitle"));
+  auto *title = Form->findChild<QScrollArea *>(QStringLiteral("ScrollBoxMain"));
   ASSERT_NE(title, nullptr);
   EXPECT_EQ(title->horizontalScrollBar()->maximum(), 0);
   EXPECT_GT(title->verticalScrollBar()->maximum(), 0);

@@ -10,10 +10,12 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace fss {
@@ -112,6 +114,17 @@ TEST_F(FssRowDialogs, PatentDatesTotalAndAmounts) {
   EXPECT_EQ(d.Values()[3], "01.07.2016");
   User().In("FormPatent").Then([](QDialog *w) { ClickButton(w, "BitBtnCancel"); });
   EXPECT_FALSE(d.Execute());
+  // The three months stand under their heading, the previous period above it.
+  d.show();
+  QApplication::processEvents();
+  QLabel *months = nullptr;
+  for (QLabel *l : d.findChildren<QLabel *>())
+    if (QtToCp(l->text()) == "в том числе за последние три месяца отчетного периода:")
+      months = l;
+  ASSERT_NE(months, nullptr);
+  const auto y = [&d](QWidget *W) { return W->mapTo(&d, QPoint(0, 0)).y(); };
+  EXPECT_LT(y(d.findChild<QWidget *>(QStringLiteral("EditBefore"))), y(months));
+  EXPECT_LT(y(months), y(d.findChild<QWidget *>(QStringLiteral("EditMonth1"))));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "forms/pfr/common/section6/RegisterUse.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "platform/ui/UiText.h"
 
 namespace pfr {
 
@@ -57,6 +58,7 @@ TPackRegister PackRegisterOf(const std::string &Name, TFormRegister &Form) {
           .PackNumberMaxSet = [&Form] { Form.View->PackNumberMaxSet(); },
           .Lines = [&Form] { return Form.View->ItemCode.Count(); },
           .Show = [&Form] { Form.PackSelect(true, true, true); },
+          .CaptionSet = [&Form](const std::string &C) { Form.setWindowTitle(CpToQt(C)); },
           .Persons =
               [&Form] {
                 int32_t persons = 0;
@@ -85,6 +87,7 @@ std::vector<TPackRegister> TCalcRegisters::Registers() {
            .PackNumberMaxSet = [this] { Kard.View->PackNumberMaxSet(); },
            .Lines = [this] { return Kard.View->ItemCode.Count(); },
            .Show = [this] { Kard.ExecuteChoose(true, true, true); },
+           .CaptionSet = [this](const std::string &C) { Kard.setWindowTitle(CpToQt(C)); },
            .Packs = [this] { return ListPacks(*Kard.View, LegacyColumns); }},
           PackRegisterOf("Krkt", Krkt)};
 }

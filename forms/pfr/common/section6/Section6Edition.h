@@ -5,6 +5,7 @@
 // the pack window of its edition.
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/section6/CrimRtf.h"
 
 #include <cstdint>
 #include <functional>
@@ -55,6 +56,8 @@ struct TSection6Table {
   bool UnreadPersonPassed = false;
   // The pack file's root element carries the fund's namespace.
   bool XmlNamespace = true;
+  // The forms' texts.
+  TSection6PrintTexts PrintTexts = {};
 };
 
 // The 2014 calculation's section 6: the card without the dismissed mark, the 2015 rates up to

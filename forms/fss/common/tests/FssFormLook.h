@@ -1,0 +1,91 @@
+#pragma once
+// How a report window reads on the screen: shown offscreen at 1366x768, a control found by name,
+// whether two controls stand on one line of their page, and every tab saved as a PNG into the
+// folder TOLM_GRAB_DIR names (none: nothing saved) for a look at the pictures.
+#include "forms/fss/common/FssReport.h"
+#include "platform/ui/UiText.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fss {
+
+inline void FormLookShow(TFssReport &R, const std::string &Grab = {}) {
+  R.resize(1366, 768);
+  R.show();
+  QApplication::processEvents();
+  const char *dir = std::getenv("TOLM_GRAB_DIR");
+  for (int i = 0; i < R.PageControl1->count(); ++i) {
+    R.PageControl1->setCurrentIndex(i);
+    QApplication::processEvents();
+    if (dir && !Grab.empty())
+      R.grab().save(QString::fromUtf8(dir) + QStringLiteral("/") + QString::fromUtf8(Grab) +
+                    QStringLiteral("-") + R.PageControl1->widget(i)->objectName() +
+                    QStringLiteral(".png"));
+  }
+  R.PageControl1->setCurrentIndex(0);
+  QApplication::processEvents();
+}
+
+inline QWidget *FormControl(TFssReport &R, const std::string &Name) {
+  return R.findChild<QWidget *>(CpToQt(Name));
+}
+
+inline std::string FormLabel(TFssReport &R, const std::string &Name) {
+  auto *l = qobject_cast<QLabel *>(FormControl(R, Name));
+  return l ? QtToCp(l->text()) : std::string("<none>");
+}
+
+// Whether A's middle stands within B's height (both on one page, which must be shown), and A
+// left of B.
+inline bool SameLineBefore(QWidget *A, QWidget *B) {
+  if (!A || !B)
+    return false;
+  QWidget *top = A->window();
+  const QRect a(A->mapTo(top, QPoint(0, 0)), A->size()), b(B->mapTo(top, QPoint(0, 0)), B->size());
+  return a.center().y() >= b.top() && a.center().y() <= b.bottom() && a.right() <= b.left();
+}
+
+// Shows the tab that holds W.
+inline void FormTabOf(TFssReport &R, QWidget *W) {
+  for (int i = 0; i < R.PageControl1->count(); ++i)
+    if (R.PageControl1->widget(i)->isAncestorOf(W)) {
+      R.PageControl1->setCurrentIndex(i);
+      QApplication::processEvents();
+    }
+}
+
+// The tabs' captions left to right.
+inline std::vector<std::string> FormTabs(TFssReport &R) {
+  std::vector<std::string> tabs;
+  for (int i = 0; i < R.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(R.PageControl1->tabText(i)));
+  return tabs;
+}
+
+// The bottom buttons left to right, each "name caption", and whether each lies on the window.
+inline std::vector<std::string> FormBottomRow(TFssReport &R) {
+  std::vector<std::pair<int, std::string>> row;
+  for (QPushButton *b : R.findChildren<QPushButton *>())
+    if (b->parentWidget() == &R && b->isVisible()) {
+      const QRect at(b->mapTo(&R, QPoint(0, 0)), b->size());
+      row.push_back({at.left(), QtToCp(b->objectName()) + " " + QtToCp(b->text()) +
+                                    (R.rect().contains(at) ? "" : " (off the window)")});
+    }
+  std::sort(row.begin(), row.end());
+  std::vector<std::string> names;
+  for (const auto &[x, name] : row)
+    names.push_back(name);
+  return names;
+}
+
+} // namespace fss
