@@ -187,7 +187,7 @@ void TRtfPage::EndWrite() { Put("}"); }
 
 void TRtfPage::ParWrite(int Size) {
   Put(ParBegin(RtfAlignLeft, false));
-  Put("\\fs" + StrOfInt(Size) + " \\par }");
+  Put("\\fs" + StrOfInt(Size > 0 ? Size : ParSize) + " \\par }");
 }
 
 void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {

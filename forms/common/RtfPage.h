@@ -218,8 +218,9 @@ public:
 
   void HeadWrite(const TRtfHeadEdition &Edition);
   void EndWrite();
-  // An empty plain paragraph of Size half-points.
-  void ParWrite(int Size = 12);
+  // An empty plain paragraph of Size half-points (0: the page's size of one, 12 unless set).
+  void ParWrite(int Size = 0);
+  int ParSize = 12;
   // A plain paragraph holding Text, escaped.
   void TextParWrite(const std::string &Text, const TRtfText &Format);
   // A page break between two empty paragraphs of Size half-points.

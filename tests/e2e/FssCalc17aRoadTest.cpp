@@ -103,7 +103,7 @@ TEST_F(FssCalc17aRoadTest, CalculationTypedImportedSavedCheckedFiledAndChanged) 
 
   std::string fileName;
   const TOpenerStandIn opener;
-  ASSERT_NO_FATAL_FAILURE(CheckPrintFile("EditR2T6s1k3", "6000.00", fileName));
+  ASSERT_NO_FATAL_FAILURE(CheckPrintFile("EditR2T6s1k3", "6000.00", fileName, "BitBtnRtf"));
   {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     const std::string rtf = DocFolder() + "FSS4.RTF";

@@ -137,15 +137,17 @@ protected:
         .In("Ошибки") // Сохранить goes on past the errors
         .Answer(mrOK);
   }
-  // Opened again: Cell shows Value; Проверить (its errors closed), Печать and XML-Файл past
-  // the errors, the file saved under the name the program gives it (into FileName).
-  void CheckPrintFile(const std::string &Cell, const std::string &Value, std::string &FileName) {
+  // Opened again: Cell shows Value; Проверить (its errors closed), Печать (the button Print)
+  // and XML-Файл past the errors, the file saved under the name the program gives it (into
+  // FileName).
+  void CheckPrintFile(const std::string &Cell, const std::string &Value, std::string &FileName,
+                      const std::string &Print = "BitBtnPrint") {
     ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
       User.In(ReportWindow)
-          .Then([Cell, Value](QDialog *f) {
+          .Then([Cell, Value, Print](QDialog *f) {
             EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Cell))->text()), Value);
             ClickButton(f, "BitBtnCheck");
-            ClickButton(f, "BitBtnPrint");
+            ClickButton(f, Print);
             ClickButton(f, "BitBtnXml");
             ClickButton(f, "BitBtnCancel");
           })

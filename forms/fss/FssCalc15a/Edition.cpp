@@ -88,6 +88,7 @@ const fss::TFssRunEdition &RunEdition() {
       .PageCountSet = false,
       // The print takes the window as it stands, unchecked.
       .PrintChecks = false,
+      .PrintLogAlways = true,
       .PrintWrite = [](TRtfPage &Page,
                        const fss::TFssReport &R) { fss::f2016::PrintWrite(Page, PrintPages(), R); },
   };

@@ -7,7 +7,7 @@
 namespace fsscalc15a {
 
 void TitlePageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
-  fss::f2014::TitlePageWrite(P, PrintPages(), Values);
+  fss::f2014::TitlePageWrite(P, PrintPages(), Values, {.DatePairs = true});
 }
 
 void Table6PageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {

@@ -54,6 +54,7 @@ const fss::TFssRunEdition &RunEdition() {
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PageCount = PageCount,
+      .PrintLogAlways = true,
       .PrintWrite = [](TRtfPage &Page,
                        const fss::TFssReport &R) { fss::f2016::PrintWrite(Page, PrintPages(), R); },
   };

@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/fss/FssCalc17a/Tables.h"
+#include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssHost.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBUse.h"
@@ -30,6 +31,9 @@ fss::TFssEdition EditionMake() {
   e.Ticks = fss::f2017::TickKeys();
   e.Periods = {"", "03", "06", "09", "12"};
   e.Signers = Signers();
+  fss::f2016::BottomRowSet(e);
+  fss::f2017::WindowLookSet(e);
+  e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
   e.CardFields = CardFields();
   e.Disabled = {"CheckBoxR2T6Budjet"};
   e.Cells = Cells();
@@ -37,6 +41,8 @@ fss::TFssEdition EditionMake() {
   e.RowCalcs = RowCalcs();
   e.RowCalcCaption = fss::f2017::RowCalcCaption;
   e.Razdel61 = true;
+  // Table 1.1 sorts by any column, with the row count and the bases' sums below it.
+  e.Razdel61Look = fss::f2016::List61Look();
   e.Headings = fss::f2017::Headings();
   e.OwnButtons = {
       DebtButton("9", "", "Расчет (стр.18-стр.8, если >=0)"),
@@ -73,12 +79,16 @@ const fss::TFssRunEdition &RunEdition() {
       .ImportPreviousCopies = ImportPreviousCopies(),
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
+      .PrintLogAlways = true,
   };
   return e;
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return fss::FssHostEdition("20170906", "FssCalc17a: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e =
+      fss::FssHostEdition("20170906", "FssCalc17a: ", HostOf, ReportEdition, KindChanges());
+  fss::FssHostLogBlockAdd(e, HostOf);
+  return e;
 }
 
 } // namespace fsscalc17a

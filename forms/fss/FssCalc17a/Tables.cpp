@@ -1,6 +1,7 @@
 #include "forms/fss/FssCalc17a/Tables.h"
 
 #include "forms/fss/common/FssConvert.h"
+#include "forms/fss/common/FssPages2016.h"
 #include "framework/storage/LxStr.h"
 
 namespace fsscalc17a {
@@ -56,7 +57,32 @@ const std::vector<fss::TCardField> &CardFields() {
 }
 
 const std::vector<fss::TCellPage> &Pages() {
-  static const std::vector<fss::TCellPage> pages = fss::f2017::Pages(Form, Cells());
+  // Tables 1 to 4 are worded as this form words them, on the window as in the print.
+  static const std::vector<fss::TCellPage> pages = [] {
+    std::vector<fss::TCellPage> p = fss::f2017::Pages(Form, Cells());
+    const std::vector<std::string> &names1 = fss::Table1NamesOf2016();
+    for (fss::TCellPage &page : p)
+      for (size_t r = 0; r < page.Rows.size(); ++r) {
+        std::string &caption = page.Rows[r].Caption;
+        if (page.Name == "TabSheetT1" && r < names1.size())
+          caption = "стр. " + StrOfInt(int(r + 1)) + "  " + names1[r];
+        const auto named = [&caption, r](const std::vector<std::pair<std::string, bool>> &N) {
+          if (r < N.size())
+            caption = "стр. " + StrOfInt(int(r + 1)) + "  " + StrCharReplace(N[r].first, '\n', ' ');
+        };
+        if (page.Name == "TabSheetT3")
+          named(fss::Table3NamesOf2016());
+        if (page.Name == "TabSheetT4")
+          named(fss::Table4NamesOf2016());
+        if (page.Name == "TabSheetT2" && caption.starts_with("стр. ")) {
+          const std::string code = caption.substr(5, caption.find(' ', 5) - 5);
+          const auto it = fss::Table2NamesOf2016().find(code);
+          if (it != fss::Table2NamesOf2016().end())
+            caption = "стр. " + code + "  " + it->second;
+        }
+      }
+    return p;
+  }();
   return pages;
 }
 
@@ -160,6 +186,19 @@ const fss::TFss2017Pages &PrintPages() {
   static const fss::TFss2017Pages pages{.Budget = false,
                                         .Rows11 = false,
                                         .Headings = fss::f2017::Headings(),
+                                        .Table1Names = fss::Table1NamesOf2016(),
+                                        .Table1Months = "В том числе за последние три месяца "
+                                                        "отчетного периода",
+                                        .Table2Names = fss::Table2NamesOf2016(),
+                                        .Table3Names = fss::Table3NamesOf2016(),
+                                        .Table4Names = fss::Table4NamesOf2016(),
+                                        .Table5Head = fss::f2016::Section2Pages().Table5Head,
+                                        .Table5Names = {"Проведение специальной оценки условий "
+                                                        "труда (аттестации рабочих мест по "
+                                                        "условиям труда)*",
+                                                        "Проведение обязательных предварительных "
+                                                        "и периодических медицинских осмотров "
+                                                        "работников"},
                                         .Order = {"Приложение 1",
                                                   "к приказу Фонда социального страхования",
                                                   "Российской Федерации от 26.09.2016 №381"}};

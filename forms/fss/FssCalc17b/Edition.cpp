@@ -10,7 +10,10 @@
 namespace fsscalc17b {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return fss::FssHostEdition("20180405", "FssCalc17b: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e =
+      fss::FssHostEdition("20180405", "FssCalc17b: ", HostOf, ReportEdition, KindChanges());
+  fss::FssHostLogBlockAdd(e, HostOf);
+  return e;
 }
 
 } // namespace fsscalc17b

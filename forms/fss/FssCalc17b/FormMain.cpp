@@ -5,6 +5,7 @@
 #include "forms/fss/FssCalc17b/Print.h"
 #include "forms/fss/FssCalc17b/Split.h"
 #include "forms/fss/FssCalc17b/Tables.h"
+#include "forms/fss/common/Fss2017.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssNextPeriod.h"
 #include "forms/fss/common/FssRun.h"
@@ -31,9 +32,15 @@ fss::TFssEdition EditionMake() {
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
   e.Periods = {"", "03", "06", "09", "12"};
-  e.Budgets = {"--- === НЕТ === ---", "1 - федеральный бюджет", "2 - бюджет субъекта РФ",
-               "3 - бюджет муниципального образования", "4 - смешанное финансирование"};
-  e.Signers = {"1 - страхователь", "2 - представитель страхователя", "3 - правопреемник"};
+  e.Budgets = {"--- === НЕТ === ---", "1 - Федеральный бюджет",
+               "2 - Бюджет субъекта Российской Федерации", "3 - Бюджет муниципального образования",
+               "4 - Смешанное финансирование"};
+  e.Signers = {"1 - страхователь", "2 - уполномоченный представитель страхователя",
+               "3 - правопреемник"};
+  fss::f2017::WindowLookSet(e);
+  e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете "
+                   "(в т.ч. при \"Импорте\")";
+  e.NameReadOnly = true;
   e.Cells = Cells();
   e.Pages = Pages();
   e.RowCalcs = RowCalcs();
@@ -116,6 +123,7 @@ const fss::TFssRunEdition &RunEdition() {
           },
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
+      .PrintLogAlways = true,
   };
   return e;
 }

@@ -70,6 +70,9 @@ std::string RowCalcCaption(const std::string &Button);
 TFssRowColumns List31();
 TFssRowColumns List43();
 std::vector<TFssEdition::TRowListPage> RowListPages();
+// The bottom row of the 2016 forms: next period and import first, the print button BitBtnRtf,
+// each button with its hint.
+void BottomRowSet(TFssEdition &E);
 // Table 6.1's columns: each sorts on a header click, the count and the bases totalled.
 std::vector<TFssListColumn> List61Look();
 // The tabs' heading labels above their tables and the notes below them ("_Down").

@@ -109,18 +109,22 @@ const TRowDebt &Debt() {
   return d;
 }
 
+void BottomRowSet(TFssEdition &E) {
+  E.NextFirst = true;
+  E.PrintButton = "BitBtnRtf";
+  E.PrintHint = "Формирование и просмотр документа";
+  E.CheckHint = "Проверка отчетности";
+  E.XmlHint = "Формирование XML-файла";
+  E.OKHint = "Завершить и сохранить все изменения";
+  E.CancelHint = "Завершить с отменой всех изменений";
+}
+
 TFssEdition WindowEdition(bool Table61) {
   TFssEdition e;
   e.Caption = "Форма-4 ФСС";
   e.TitleCaption = "Ти&тульный";
-  e.NextFirst = true;
+  BottomRowSet(e);
   e.CellColours = true;
-  e.PrintButton = "BitBtnRtf";
-  e.PrintHint = "Формирование и просмотр документа";
-  e.CheckHint = "Проверка отчетности";
-  e.XmlHint = "Формирование XML-файла";
-  e.OKHint = "Завершить и сохранить все изменения";
-  e.CancelHint = "Завершить с отменой всех изменений";
   e.Title = TitleKeys();
   for (const TTitleKey &k : TickKeys())
     if (Table61 || k.Key != "R2T61ok")

@@ -132,30 +132,30 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells) {
       {RowCaption(5, "2"), {"", "", "", "", "T10s2k7", "T10s2k8"}}};
   return {
       {.Name = "TabSheetT1",
-       .Caption = "Таблица 1",
+       .Caption = "Таблица &1",
        .Heads = {"", "3\nВсего с начала расчетного периода", "Пред.\nза предыдущий отчетный период",
                  "4\n1 месяц", "5\n2 месяц", "6\n3 месяц"},
        .Rows = t1,
        .Ticks = {"CheckBoxR2T6Inv", "Л&ьгота 60%", "CheckBoxR2T6Budjet",
                  "Частичное финансирование из б&юджета"}},
       {.Name = "TabSheetT2",
-       .Caption = "Таблица 2",
+       .Caption = "Таблица &2",
        .Heads = {"", "3\nСумма", "Пред.\nза предыдущий отчетный период",
                  "на начало отчетного периода", "за последние три месяца отчетного периода",
                  "1 месяц", "2 месяц", "3 месяц"},
        .Rows = t2},
       {.Name = "TabSheetT3",
-       .Caption = "Таблица 3",
+       .Caption = "Таблица &3",
        .Tick = "CheckBoxR2T8ok",
        .Heads = {"", "3\nКоличество дней", "4\nСумма (руб., коп.)"},
        .Rows = t3},
       {.Name = "TabSheetT4",
-       .Caption = "Таблица 4",
+       .Caption = "Таблица &4",
        .Tick = "CheckBoxR2T9ok",
        .Heads = {"", "3\nЧисленность пострадавших человек"},
        .Rows = t4},
       {.Name = "TabSheetT5",
-       .Caption = "Таблица 5",
+       .Caption = "Таблица &5",
        .Tick = "CheckBoxR2T10ok",
        .Heads = {"", "3\nОбщее количество рабочих мест страхователя", "4\nвсего", "5\n3 класс",
                  "6\n4 класс",
@@ -279,6 +279,13 @@ TRowCalcTable RowCalcs(const TRowCalcTable &Own) {
                .Operands = {Plus("T9s1c3"), Plus("T9s3c3")},
                .Hint = "Рассчитать (стр.1+3)"});
   return t;
+}
+
+void WindowLookSet(TFssEdition &E) {
+  E.TitleCaption = "Ти&тульный";
+  E.TitleWrapped = true;
+  E.ARusClearHint = "Стереть адрес по КЛАДР";
+  E.SignerDocEnabled = [](int Item) { return Item == 1 || Item < 0; };
 }
 
 std::string RowCalcCaption(const std::string &Button) {

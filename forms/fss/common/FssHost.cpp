@@ -5,9 +5,33 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBUse.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
 #include "platform/ui/UiApp.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace fss {
+
+namespace {
+
+void DocValuesLog(kit::THost &Host, const TDocValues &Values) {
+  const std::string code = StrLastItem(Values[dvFirm]);
+  std::string name;
+  if (TDllOrgs08a *orgs = Host.Orgs08a())
+    orgs->FindFirmNameOfCard(code, name);
+  LogWrite(1, "- Организация (G-код): " + Values[dvFirm]);
+  LogWrite(1, "- Организация (K-код): " + code);
+  LogWrite(0, "- Организация: " + name);
+  LogWrite(0, "- Год: " + Values[dvYear]);
+  LogWrite(0, "- Период: " + Values[dvPeriod]);
+  LogWrite(0, "- Статус: " + Values[dvStatus]);
+  LogWrite(0, "- Дата (ГМД):" + Values[dvDate]);
+  LogWrite(0, "- Номер: " + Values[dvNumber]);
+}
+
+} // namespace
 
 std::unique_ptr<TLxBUse> FssRecordMake() {
   return kit::SettingsRecordMake("Основные",
@@ -43,6 +67,41 @@ kit::THostEdition FssHostEdition(const std::string &Version, const std::string &
   e.ChangeList = hooks.VeveChangePossible;
   e.Change = hooks.VeveChange;
   return e;
+}
+
+void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)()) {
+  // The folders the block names are looked up with the others (never made).
+  std::vector<std::string> folders = {"Main", "People", "TaxCard", "Ordel"};
+  for (const std::string &name : Edition.ProductFolders)
+    if (std::find(folders.begin(), folders.end(), name) == folders.end())
+      folders.push_back(name);
+  Edition.ProductFolders = folders;
+  Edition.Window = [HostOf, Window = std::move(Edition.Window)](TLxBUse &Record,
+                                                                TDocValues &Values) {
+    kit::THost &host = HostOf();
+    const THeadVar &g = host.Globals();
+    LogWrite(0, "Отчет...");
+    DocValuesLog(host, Values);
+    const std::pair<const char *, std::string> paths[] = {
+        {"PathApplication=", g.PathApplication},
+        {"PathSystem=", g.PathSystem},
+        {"PathARus=", g.PathARus},
+        {"PathJob=", g.PathJob},
+        {"PathLxsoft=", g.PathProducts},
+        {"PathMirvMain=", g.ProductFolder("Main")},
+        {"PathMirvPeople=", g.ProductFolder("People")},
+        {"PathMirvTaxcard=", g.ProductFolder("TaxCard")},
+        {"PathOrdel=", g.ProductFolder("Ordel")},
+        {"PathOrdelData=", g.ProductFolder("Ordel/Data")},
+    };
+    for (const auto &[key, folder] : paths)
+      LogWrite(1, key + folder);
+    const bool saved = Window(Record, Values);
+    LogWrite(0, "Отчет закрыт");
+    if (saved)
+      DocValuesLog(host, Values);
+    return saved;
+  };
 }
 
 kit::THostEdition FssHostEditionPayroll(const std::string &Version, const std::string &LogPrefix,

@@ -32,5 +32,8 @@ kit::THostEdition FssHostEdition(const std::string &Version, const std::string &
 kit::THostEdition FssHostEditionPayroll(const std::string &Version, const std::string &LogPrefix,
                                         kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
                                         const TKindTable &Changes);
+// The 2017 forms' log around their window: the document's values and folders before it,
+// "Отчет закрыт" after it and, after a save, the values given back.
+void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)());
 
 } // namespace fss

@@ -3,6 +3,7 @@
 #include "forms/common/PersonnelReaders.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
 
 #include <algorithm>
 #include <array>
@@ -33,9 +34,11 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
                    bool Previous, TImportResult &Out) {
   Out = {};
   TFundsSettings rates;
-  if (!rates.Read(Sources.Init, E.InitRule))
+  if (!rates.Read(Sources.Init, E.InitRule) && E.RatesRequired)
     return false;
-  // The personnel cards only name the persons: read once, and optional.
+  if (E.PersonnelRequired && !OsFileExists(Sources.Personnel))
+    return false;
+  // The personnel cards only name the persons: read once.
   TPersonnelCards cards(Sources.Personnel);
   cards.Load();
   const int m3 = Period, p0 = Period - 3;

@@ -2,7 +2,7 @@
 // The import of the Form-4 editions from the maker's funds product (Init.LXB with the rates,
 // DedUzav.LXB with every person's monthly payments and exempt sums) with the persons named
 // from the personnel product's Main.LXB. Every source is read before anything in the window
-// changes: a missing or unreadable rates card or persons file leaves the window as it was.
+// changes: a missing or unreadable source that the import needs leaves the window as it was.
 // The sums land in an edition's table 1 keys; the window then derives the accruals.
 #include "forms/common/FundsReaders.h"
 #include "framework/storage/LxStr.h"
@@ -26,6 +26,9 @@ struct TImportEdition {
   std::vector<std::string> MonthColumns = {"4", "5", "6"};
   std::string DisabledTariff = "03"; // ТРФ of the working disabled
   std::string PaysKey = "ИТ", FreeKindKey = "ТРк", FreeMonthKey = "ТР";
+  // A missing rates card leaves the rates empty (the tariff then counts as 0) and the import
+  // goes on; the personnel file, which only names the persons, must be there all the same.
+  bool RatesRequired = false, PersonnelRequired = true;
 };
 
 struct TImportSources {
@@ -40,8 +43,8 @@ struct TImportResult {
 };
 
 // Reads the sources for the period code (3, 6, 9 or 12); false with nothing in Out when the
-// rates card or the persons file is missing or unreadable. Previous: the previous period's
-// columns are summed too.
+// persons file, or a source the edition requires, is missing or unreadable. Previous: the previous
+// period's columns are summed too.
 bool FssImportRead(const TImportEdition &Edition, const TImportSources &Sources, int Period,
                    bool Previous, TImportResult &Out);
 

@@ -911,7 +911,7 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
       0);
   row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
               Gap(283, L), Gap(4252)});
-  TitleSignWrite(page, v, RtfAlignRight, F.Form2012);
+  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs);
 }
 
 f2016::TTableTexts Table6Texts() {

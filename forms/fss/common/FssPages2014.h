@@ -133,6 +133,8 @@ struct TTitleForm {
   // The 2012 form: the OKATO caption and boxes at the right, the date boxes 284 and 283 wide
   // by turns.
   bool Form2012 = false;
+  // The date boxes 284 and 283 wide by turns on another form too (the 2015 form).
+  bool DatePairs = false;
   // The 2011 form: the OKPO, OKOPF and OKFS codes in boxes at the right of the KPP, OGRN and
   // telephone rows.
   bool Codes2011 = false;

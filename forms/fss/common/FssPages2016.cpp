@@ -263,6 +263,14 @@ const TPlainTable Table42{
      {"Доля доходов, определяемая в целях применения части 5.1 статьи 58 Федерального закона от "
       "24 июля 2009 г. №212-ФЗ (%) (с.2 + с.3 + с.4) / с.1) х 100"}}};
 
+// The plain table's lines of a list of names (and whether each stands indented).
+std::vector<TPlainLine> LinesOf(const std::vector<std::pair<std::string, bool>> &Names) {
+  std::vector<TPlainLine> lines;
+  for (const auto &[name, indented] : Names)
+    lines.push_back({name.c_str(), indented ? 284 : 0});
+  return lines;
+}
+
 const TPlainTable Table8{
     "Таблица 8",
     "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И "
@@ -273,21 +281,7 @@ const TPlainTable Table8{
     {"Наименование статей", "Код строки", "Количество дней", "Сумма (руб., коп.)"},
     284,
     "T8s",
-    {{"Пособия по временной нетрудоспособности в связи с несчастными случаями на производстве, "
-      "всего"},
-     {"из них:\nпо внешнему совместительству", 284},
-     {"пострадавшим в другой организации", 284},
-     {"Пособия по временной нетрудоспособности в связи с профессиональными заболеваниями, "
-      "всего"},
-     {"из них:\nпо внешнему совместительству", 284},
-     {"пострадавшим в другой организации", 284},
-     {"Оплата отпуска для санаторно-курортного лечения застрахованным (сверх ежегодного "
-      "оплачиваемого отпуска, установленного законодательством Российской Федерации)"},
-     {"из них:\nпострадавшим в другой организации", 284},
-     {"Финансирование предупредительных мер по сокращению производственного травматизма и "
-      "профзаболеваний"},
-     {"Всего расходов (сумма стр. 1, 4, 7, 9)"},
-     {"Справочно: начисленные и невыплаченные пособия"}}};
+    LinesOf(Table3NamesOf2016())};
 
 const TPlainTable Table9{
     "Таблица 9",
@@ -299,13 +293,7 @@ const TPlainTable Table9{
     {"Наименование показателя", "Код строк", "Численность пострадавших человек"},
     284,
     "T9s",
-    {{"По несчастным случаям"},
-     {"из них: со смертельным исходом", 284},
-     {"По профессиональным заболеваниям"},
-     {"ВСЕГО пострадавших (стр.1+3)"},
-     {"в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
-      "нетрудоспособностью",
-      284}}};
+    LinesOf(Table4NamesOf2016())};
 
 void PlainTableBodyWrite(TFssPrint &P, const TPlainTable &T, const TPrintValues &Values);
 
@@ -462,35 +450,35 @@ void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Valu
   row(340,
       {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L), Gap(850, R),
        Gap(3120, L)},
-      12);
+      page.ParSize);
   row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(850), blank(11)},
-      12);
+      page.ParSize);
   row(340,
       {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(850),
        blank(2), Gap(2556)},
-      12);
+      page.ParSize);
   row(340,
       {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
        Gap(283, L), Gap(850), blank(4), Gap(1988)},
-      12);
+      page.ParSize);
   row(0,
       {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
        Gap(283), Lab(1417, "Шифр страхователя", R, RtfAlignCentre), Box(9, tvCipher)},
-      12);
+      page.ParSize);
   TitleAddressWrite(page, v);
   row(284,
       {Lab(3997, StrTrim(E.Headcount), R), Field(1134, tvHeadcount), Gap(283, L),
        Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
        Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)},
-      12);
+      page.ParSize);
   row(0, {Lab(3997, "из них:"), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"),
           Gap(1418)});
   row(284,
       {Lab(3997, "женщин", R), Field(1134, tvWomen), Gap(283, L),
        Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
        Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)},
-      12);
-  TitleSignWrite(page, v, RtfAlignRight);
+      page.ParSize);
+  TitleSignWrite(page, v, RtfAlignRight, true);
 }
 
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F) {
@@ -845,31 +833,10 @@ const TFss2017Pages &Section2Pages() {
                       V(Values, "ВРУС"), 6, false);
             P.Page.ParWrite();
           },
-      .Table1Names =
-          {"Суммы выплат и иных вознаграждений, начисленных в пользу физических лиц в "
-           "соответствии со статьей 20.1 Федерального закона от 24 июля 1998 г. N 125-ФЗ",
-           "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 20.2 "
-           "Федерального закона от 24 июля 1998 г. N 125-ФЗ",
-           "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
-           "из них: сумма выплат в пользу работающих инвалидов",
-           "Размер страхового тарифа в соответствии с классом профессионального риска (%)",
-           "Скидка к страховому тарифу (%)", "Надбавка к страховому тарифу (%)",
-           "Дата установления надбавки",
-           "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "
-           "десятичными знаками после запятой)"},
+      .Table1Names = Table1NamesOf2016(),
       .Table1Months = "В том числе за последние три месяца отчетного периода",
       // Table 7's names where they differ from the 2017 form's table 2.
-      .Table2Names =
-          {{"3", "Начислено взносов по результатам проверок"},
-           {"4", "Не принято к зачету расходов территориальным органом Фонда за прошлые расчетные "
-                 "периоды"},
-           {"5", "Начислено взносов страхователем за прошлые расчетные периоды"},
-           {"6", "Получено от территориального органа Фонда на банковский счет"},
-           {"7", "Возврат сумм излишне уплаченных (взысканных) страховых взносов"},
-           {"8", "Всего (сумма строк 1+2+3+4+5+6+7)"},
-           {"17", "Списанная сумма задолженности страхователя"},
-           {"18", "Всего (сумма строк 12+15+16+17)"},
-           {"19", "Задолженность за страхователем на конец отчетного периода"}},
+      .Table2Names = Table2NamesOf2016(),
       .ClosePars = 2,
       .Table5Head = {"Наименование показателя", "Код строки",
                      "Общее количество рабочих мест плательщика страховых взносов (страхователя)",
@@ -973,6 +940,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
   TFssPageValues heads = PageValuesOf(Values);
   heads.SeparateBoxed = E.SeparateBoxed;
   TFssPrint p(Page, heads);
+  // The empty paragraphs of the 2015 and 2016 forms are of 5 points.
+  Page.ParSize = 10;
   Page.HeadWrite({});
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
   for (const TPrintStep &step : PrintSequence(ticked)) {

@@ -123,46 +123,52 @@ void TitlePageWrite(TFssPrint &P, const TFss2017Pages &E, const TValues &Values)
       {Lab(1162, "ИНН", R, RtfAlignCentre), Box(12, tcINN), Gap(1135, L),
        Lab(1701, "Код по ОКВЭД", R, RtfAlignCentre), Box(2, tvOKVED), okvedOpen, Box(2, tvOKVED),
        okvedOpen, Box(2, tvOKVED)},
-      12);
-  // The budget box and its legend, where the edition has them.
-  const auto budget = [&E](const char *Text) { return E.Budget ? Text : ""; };
-  row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(1134),
-            Lab(2271, budget("Бюджетная организация"), E.Budget ? R : RtfNoSides, RtfAlignLeft),
-            Box(1, tvBudget, 284, E.Budget ? RtfSides : RtfNoSides), Gap(284, E.Budget ? L : 0)});
-  row(0, {Gap(5705), Gap(1134),
-          Lab(2839, budget("1 - Федеральный бюджет;"), RtfNoSides, RtfAlignLeft, 12)});
-  row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(1134),
-            Lab(2839,
-                budget("2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет муниципального "
-                       "образования;"),
-                RtfNoSides, RtfAlignLeft, 12)});
-  row(0, {Gap(5705), Gap(1134),
-          Lab(2839, budget("4 - Смешанное финансирование."), RtfNoSides, RtfAlignLeft, 12)});
+      page.ParSize);
+  if (E.Budget) {
+    // The budget box and its legend beside the KPP and the OGRN.
+    row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(1987, L), Gap(1134),
+              Lab(2271, "Бюджетная организация", R, RtfAlignLeft), Box(1, tvBudget), Gap(284, L)});
+    row(0,
+        {Gap(5705), Gap(1134), Lab(2839, "1 - Федеральный бюджет;", RtfNoSides, RtfAlignLeft, 12)});
+    row(340,
+        {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(283, L), Gap(1134),
+         Lab(2839,
+             "2 - Бюджет субъекта Российской Федерации;\n3 - Бюджет муниципального "
+             "образования;",
+             RtfNoSides, RtfAlignLeft, 12)});
+    row(0, {Gap(5705), Gap(1134),
+            Lab(2839, "4 - Смешанное финансирование.", RtfNoSides, RtfAlignLeft, 12)});
+  } else {
+    // Without it the two rows end blank, each followed by an empty paragraph.
+    row(340, {Lab(1162, "КПП", R, RtfAlignCentre), Box(9, tcKPP), Gap(5949, L)}, page.ParSize);
+    row(340, {Lab(1162, "ОГРН (ОГРНИП)", R, RtfAlignCentre), Box(15, tcOGRN), Gap(4245, L)},
+        page.ParSize);
+  }
   row(340,
       {Lab(1162, "Номер контактного телефона", R, RtfAlignCentre, 12), Box(15, tcPhone),
        Gap(283, L), Gap(3974)},
-      12);
+      page.ParSize);
   row(340,
       {Gap(595, R), Field(1701, tcPostal), Lab(3118, "Адрес регистрации", L, RtfAlignCentre),
        Gap(283), Gap(1417)},
-      12);
+      page.ParSize);
   TitleAddressWrite(page, v);
   row(284,
       {Lab(3997, "Среднесписочная численность работников", R), Field(1134, tvHeadcount),
        Gap(283, L), Lab(2835, "Расчет представлен на", R), Box(1, tcPages), Box(1, tcPages, 283),
        Box(1, tcPages), Lab(567, "стр.", L, RtfAlignLeft)},
-      12);
+      page.ParSize);
   row(0, {Gap(3997), Gap(1134), Gap(283), Lab(2835, "с приложением подтверждающих"), Gap(1418)});
   row(284,
       {Lab(3997, "Численность работающих инвалидов", R), Field(1134, tvDisabled), Gap(283, L),
        Lab(2835, "документов или их копий на", R), Box(1, tcSheets), Box(1, tcSheets, 283),
        Box(1, tcSheets), Lab(567, "листах", L, RtfAlignLeft)},
-      12);
+      page.ParSize);
   row(0, {Lab(3997, "Численность работников, занятых на"), Gap(1134), Gap(283), Gap(4252)});
   row(284, {Lab(3997, "работах с вредными и (или) опасными", R), Field(1134, tvHarmful),
             Gap(283, L), Gap(4252)});
-  row(0, {Lab(3997, "производственными факторами"), Gap(1134), Gap(283), Gap(4252)}, 12);
-  TitleSignWrite(page, v, RtfAlignLeft);
+  row(0, {Lab(3997, "производственными факторами"), Gap(1134), Gap(283), Gap(4252)}, page.ParSize);
+  TitleSignWrite(page, v, RtfAlignLeft, true);
 }
 
 // Empty paragraphs and the attestation close a portrait page.
@@ -382,10 +388,11 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
       Numbers(284, w3, 12)};
   for (size_t r = 0; r < std::size(Table3Rows); ++r) {
     const std::string n = StrOfInt(int(r + 1)), p = "T8s" + n + "c";
-    rows.push_back(
-        {284,
-         {Name(w3[0], Table3Rows[r].first, 16, Table3Rows[r].second ? 284 : 0), Mid(w3[1], n),
-          Mid(w3[2], V(Values, p + "3"), 20), Mid(w3[3], V(Values, p + "4"), 20)}});
+    const auto &[name, indented] =
+        r < E.Table3Names.size() ? E.Table3Names[r] : std::pair<std::string, bool>(Table3Rows[r]);
+    rows.push_back({284,
+                    {Name(w3[0], name, 16, indented ? 284 : 0), Mid(w3[1], n),
+                     Mid(w3[2], V(Values, p + "3"), 20), Mid(w3[3], V(Values, p + "4"), 20)}});
   }
   P.RowsWrite(rows);
   P.Page.ParWrite();
@@ -398,9 +405,11 @@ void Table34Write(TFssPrint &P, const TFss2017Pages &E, const TValues &Values) {
           Numbers(284, w4, 12)};
   for (size_t r = 0; r < std::size(Table4Rows); ++r) {
     const std::string n = StrOfInt(int(r + 1));
+    const auto &[name, indented] =
+        r < E.Table4Names.size() ? E.Table4Names[r] : std::pair<std::string, bool>(Table4Rows[r]);
     rows.push_back({284,
-                    {Name(w4[0], Table4Rows[r].first, 16, Table4Rows[r].second ? 284 : 0),
-                     Mid(w4[1], n), Mid(w4[2], V(Values, "T9s" + n + "c3"), 20)}});
+                    {Name(w4[0], name, 16, indented ? 284 : 0), Mid(w4[1], n),
+                     Mid(w4[2], V(Values, "T9s" + n + "c3"), 20)}});
   }
   P.RowsWrite(rows);
   PortraitClose(P, E);
@@ -475,6 +484,73 @@ void Fss2017Table5Write(TFssPrint &P, const TFss2017Pages &Pages, const TValues 
   Table5Write(P, Pages, Values);
 }
 
+const std::vector<std::string> &Table1NamesOf2016() {
+  static const std::vector<std::string> names = {
+      "Суммы выплат и иных вознаграждений, начисленных в пользу физических лиц в соответствии со "
+      "статьей 20.1 Федерального закона от 24 июля 1998 г. N 125-ФЗ",
+      "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 20.2 "
+      "Федерального закона от 24 июля 1998 г. N 125-ФЗ",
+      "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
+      "из них: сумма выплат в пользу работающих инвалидов",
+      "Размер страхового тарифа в соответствии с классом профессионального риска (%)",
+      "Скидка к страховому тарифу (%)",
+      "Надбавка к страховому тарифу (%)",
+      "Дата установления надбавки",
+      "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя десятичными "
+      "знаками после запятой)"};
+  return names;
+}
+
+const std::map<std::string, std::string> &Table2NamesOf2016() {
+  static const std::map<std::string, std::string> names = {
+      {"3", "Начислено взносов по результатам проверок"},
+      {"4", "Не принято к зачету расходов территориальным органом Фонда за прошлые расчетные "
+            "периоды"},
+      {"5", "Начислено взносов страхователем за прошлые расчетные периоды"},
+      {"6", "Получено от территориального органа Фонда на банковский счет"},
+      {"7", "Возврат сумм излишне уплаченных (взысканных) страховых взносов"},
+      {"8", "Всего (сумма строк 1+2+3+4+5+6+7)"},
+      {"17", "Списанная сумма задолженности страхователя"},
+      {"18", "Всего (сумма строк 12+15+16+17)"},
+      {"19", "Задолженность за страхователем на конец отчетного периода"}};
+  return names;
+}
+
+const std::vector<std::pair<std::string, bool>> &Table3NamesOf2016() {
+  static const std::vector<std::pair<std::string, bool>> names = {
+      {"Пособия по временной нетрудоспособности в связи с несчастными случаями на производстве, "
+       "всего",
+       false},
+      {"из них:\nпо внешнему совместительству", true},
+      {"пострадавшим в другой организации", true},
+      {"Пособия по временной нетрудоспособности в связи с профессиональными заболеваниями, всего",
+       false},
+      {"из них:\nпо внешнему совместительству", true},
+      {"пострадавшим в другой организации", true},
+      {"Оплата отпуска для санаторно-курортного лечения застрахованным (сверх ежегодного "
+       "оплачиваемого отпуска, установленного законодательством Российской Федерации)",
+       false},
+      {"из них:\nпострадавшим в другой организации", true},
+      {"Финансирование предупредительных мер по сокращению производственного травматизма и "
+       "профзаболеваний",
+       false},
+      {"Всего расходов (сумма стр. 1, 4, 7, 9)", false},
+      {"Справочно: начисленные и невыплаченные пособия", false}};
+  return names;
+}
+
+const std::vector<std::pair<std::string, bool>> &Table4NamesOf2016() {
+  static const std::vector<std::pair<std::string, bool>> names = {
+      {"По несчастным случаям", false},
+      {"из них: со смертельным исходом", true},
+      {"По профессиональным заболеваниям", false},
+      {"ВСЕГО пострадавших (стр.1+3)", false},
+      {"в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
+       "нетрудоспособностью",
+       true}};
+  return names;
+}
+
 std::string Fss2017RowCaption(int Table, const std::string &Row) {
   const size_t at = size_t(IntOfStr(Row)) - 1;
   std::string caption;
@@ -497,6 +573,8 @@ void Fss2017Write(TRtfPage &Page, const TFss2017Pages &E, const TValues &Values,
                   const std::vector<std::vector<std::string>> &Rows11) {
   TFssPrint p(
       Page, {V(Values, "StrNum"), V(Values, "ОБСП"), V(Values, "Kod_Podch"), V(Values, "DocDate")});
+  // The empty paragraphs of the 2017 forms are of 5 points.
+  Page.ParSize = 10;
   Page.HeadWrite({});
   TitlePageWrite(p, E, Values);
   Page.PageWrite();

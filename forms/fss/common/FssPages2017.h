@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fss {
@@ -25,6 +26,8 @@ struct TFss2017Pages {
   std::vector<std::string> Table1Names = {};
   std::string Table1Months = "в том числе за последние три месяца отчетного периода";
   std::map<std::string, std::string> Table2Names = {};
+  // Tables 3 and 4's rows (name, indented) where the form words them otherwise.
+  std::vector<std::pair<std::string, bool>> Table3Names = {}, Table4Names = {};
   int ClosePars = 4;
   // Table 5 as the 2016 forms' table 10 has it: the head's captions (name, code, workplaces,
   // assessed workplaces, their total, their classes, workers to examine, workers examined) and
@@ -40,6 +43,15 @@ struct TFss2017Pages {
 // The caption the form gives row Row ("1", "1.1", ...) of table Table (1 to 5) on one line;
 // empty for a row it does not name.
 std::string Fss2017RowCaption(int Table, const std::string &Row);
+// Table 1's row names as the 2016 forms (their table 6) and the 2017 first half-year form word
+// them, after the articles 20.1 and 20.2 of the law of 24 July 1998.
+const std::vector<std::string> &Table1NamesOf2016();
+// Table 2's row names, by code, where those forms (their table 7) word them otherwise.
+const std::map<std::string, std::string> &Table2NamesOf2016();
+// Tables 3 and 4's rows (name, "\n" before its second line; indented) as those forms (their
+// tables 8 and 9) word them.
+const std::vector<std::pair<std::string, bool>> &Table3NamesOf2016();
+const std::vector<std::pair<std::string, bool>> &Table4NamesOf2016();
 
 // Table 1's page, table 1.1's landscape pages of 15 rows (the landscape section is the
 // caller's) and table 2's page.

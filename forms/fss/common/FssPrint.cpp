@@ -20,7 +20,7 @@ TRtfRun Boxes(int Count, int Value, int Sides = RtfSides) {
 
 } // namespace
 
-TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed) {
+TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed, int ParSize) {
   const int w = Portrait ? 0 : 6067;
   TRtfPageHead head;
   const TRtfRun separator = SeparateBoxed
@@ -31,8 +31,8 @@ TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed) {
        {Label(2296, "Регистрационный номер страхователя", RtfRight), Boxes(10, 0), separator,
         Boxes(10, 1, SeparateBoxed ? RtfSides : RtfNoSides), Label(567 + w, "Стр.", RtfRight),
         Boxes(3, 2)},
-       12},
-      {340, {Label(2296, "Код подчиненности", RtfRight), Boxes(5, 3)}, 12},
+       ParSize},
+      {340, {Label(2296, "Код подчиненности", RtfRight), Boxes(5, 3)}, ParSize},
   };
   // Registration number, separate subdivision's number, page, subordination code.
   head.Fills = {
@@ -53,7 +53,7 @@ void TFssPrint::HeadWrite(bool Portrait, bool First) {
     Page.PageCounter = 1;
   else
     ++Page.PageCounter;
-  Page.PageHeadWrite(FssPageHead(Portrait, Values.SeparateBoxed),
+  Page.PageHeadWrite(FssPageHead(Portrait, Values.SeparateBoxed, Page.ParSize),
                      {Values.RegNum, Values.Separate, Values.SubCode});
 }
 

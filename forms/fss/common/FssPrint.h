@@ -20,7 +20,7 @@ struct TFssPageValues {
   bool SeparateBoxed = false;
 };
 
-TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed = false);
+TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed = false, int ParSize = 12);
 TRtfPageFoot FssPageFoot(bool Portrait);
 
 // One cell of a printed row; each "\n" of its text starts a new line of the cell. A cell that

@@ -190,7 +190,7 @@ void TitleTopWrite(TFssPrint &P, const std::vector<std::string> &v,
        Gap(283), Lab(4536, PeriodNote, RtfNoSides, RtfAlignCentre, 12)});
   TRtfRun termination = Lab(9384, "Прекращение деятельности", R);
   termination.Underline = Top.Underlined;
-  row(Top.AutoRows ? 0 : 284, {termination, Box(1, tcLiquidation, 283)}, 12);
+  row(Top.AutoRows ? 0 : 284, {termination, Box(1, tcLiquidation, 283)}, page.ParSize);
   row(boxes, {{.Width = 9667, .Sides = RtfSides, .Text = v[tcName]}});
   page.TextParWrite("(полное наименование организации, обособленного подразделения / Ф.И.О. "
                     "индивидуального предпринимателя, физического лица)",
@@ -206,12 +206,12 @@ void TitleAddressWrite(TRtfPage &page, const std::vector<std::string> &v) {
                                      {"район", tcDistrict},
                                      {"город", tcCity},
                                      {"улица", tcStreet}})
-    row(340, {Lab(1162, label, R, RtfAlignCentre, 20), Field(8505, value)}, 12);
+    row(340, {Lab(1162, label, R, RtfAlignCentre, 20), Field(8505, value)}, page.ParSize);
   row(283,
       {Lab(1162, "дом", R, RtfAlignCentre, 20), Field(1701, tcHouse),
        Lab(1984, "корпус (строение)", LR, RtfAlignRight, 20), Field(1701, tcBuilding),
        Lab(1701, "квартира (офис)", LR, RtfAlignRight, 20), Field(1418, tcFlat)},
-      12);
+      page.ParSize);
 }
 
 void BandWrite(TRtfPage &Page, int LabelWidth, const std::string &Label, const std::string &Value,

@@ -20,9 +20,11 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -179,16 +181,25 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   BitBtnOK = LxButtonAdd(this, bottom, "BitBtnOK", "Сохранить", Edition.OKHint);
   BitBtnOK->setDefault(true);
   BitBtnCancel = LxButtonAdd(this, bottom, "BitBtnCancel", "Отменить", Edition.CancelHint);
-  const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run) {
+  // A button is disabled while its work runs; the focus goes back where it was (the print
+  // button keeps it).
+  const auto hook = [this](QPushButton *B, bool Has, std::function<void()> Run,
+                           bool Focused = false) {
     B->setEnabled(Has);
-    connect(B, &QPushButton::clicked, this, [B, Run = std::move(Run)] {
+    connect(B, &QPushButton::clicked, this, [B, Run = std::move(Run), Focused] {
+      if (Focused)
+        B->setFocus();
+      const QPointer<QWidget> had = B->window()->focusWidget();
       B->setEnabled(false);
       Run();
       B->setEnabled(true);
+      if (had && had->isEnabled() && had->isVisible())
+        had->setFocus();
     });
   };
   hook(BitBtnCheck, bool(Edition.Check), [this] { this->Edition.Check(*this, true); });
-  hook(BitBtnPrint, bool(Edition.Print), [this] { this->Edition.Print(*this); });
+  hook(
+      BitBtnPrint, bool(Edition.Print), [this] { this->Edition.Print(*this); }, true);
   hook(BitBtnXml, bool(Edition.Xml), [this] { this->Edition.Xml(*this); });
   hook(BitBtnImport, bool(Edition.Import), [this] { this->Edition.Import(*this); });
   hook(BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); });
@@ -244,6 +255,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   int line = 0;
   const auto place = [&](const std::string &Caption, QWidget *W, const std::string &Label = {}) {
     auto *label = new QLabel(Q(Caption), Page);
+    label->setWordWrap(Edition.TitleWrapped);
     if (!Label.empty())
       label->setObjectName(Q(Label));
     TitleLabels[QtToCp(W->objectName())] = label;
@@ -364,6 +376,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
     }
   }
   EditName = edit("EditName");
+  EditName->setReadOnly(Edition.NameReadOnly);
   place("Наименование", EditName);
   EditARus = edit("EditARus");
   EditARus->setReadOnly(true);
@@ -371,14 +384,14 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   auto *addr = new QHBoxLayout;
   grid->addLayout(addr, line++, 1);
   auto *kladr = LxButtonAdd(Page, addr, "BitBtnARus", "Адрес по КЛАДР");
-  auto *clear = LxButtonAdd(Page, addr, "BitBtnARusClear", "Очистить");
+  auto *clear = LxButtonAdd(Page, addr, "BitBtnARusClear", "Очистить", Edition.ARusClearHint);
   connect(kladr, &QPushButton::clicked, this, [this] { BitBtnARusClick(); });
   connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });
   ComboBoxLikvid = new QComboBox(Page);
   ComboBoxLikvid->setObjectName(QStringLiteral("ComboBoxLikvid"));
   ComboBoxLikvid->addItems({QString(), QStringLiteral("Л")});
   place("Прекращение деятельности", ComboBoxLikvid);
-  CheckBoxBefOK = new QCheckBox(Q("Выполнять расчет полей \"Предыдущий период\" ..."), Page);
+  CheckBoxBefOK = new QCheckBox(Q(Edition.BefOKCaption), Page);
   CheckBoxBefOK->setObjectName(QStringLiteral("CheckBoxBefOK"));
   grid->addWidget(CheckBoxBefOK, line++, 1);
   CheckBoxBefOK->setVisible(Edition.BefOK);
@@ -1079,6 +1092,15 @@ std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &
     if (h.Name == Name)
       return h.Caption;
   return {};
+}
+
+void TFssReport::keyPressEvent(QKeyEvent *Event) {
+  if (EscapeSaves && Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+    Event->accept();
+    BitBtnOK->click();
+    return;
+  }
+  TLxFormMain::keyPressEvent(Event);
 }
 
 void TFssReport::done(int Result) {

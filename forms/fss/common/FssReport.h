@@ -123,6 +123,8 @@ std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &
 struct TFssEdition {
   std::string Caption;                         // "Форма-4 ФСС"
   std::string TitleCaption = "Титульный лист"; // the title page's tab
+  // Whether the title page's captions wrap (a small screen; the page itself always scrolls).
+  bool TitleWrapped = false;
   std::vector<TTitleKey> Title;
   std::vector<TTitleKey> Ticks;     // table options and presence ticks, by key
   std::vector<std::string> Periods; // items of the period list
@@ -141,6 +143,10 @@ struct TFssEdition {
   std::string LegacySigner = {};
   // The note beside the previous-period tick; empty: none.
   std::string BefOKNote = {};
+  std::string BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" ...";
+  // The address clear button's hint, and whether the name field is only filled from the card.
+  std::string ARusClearHint = {};
+  bool NameReadOnly = false;
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
   bool BefOK = true;
   // Whether the correction number is shown from the document's status and given back as it;
@@ -247,6 +253,8 @@ public:
   kit::TOrgChoice Firm;
   TAddressParts Address;
   bool Modified = false;
+  // Escape presses Сохранить in place of Отменить (the window can be left only by saving).
+  bool EscapeSaves = false;
   std::unique_ptr<TRazdel61> Razdel61;
   // The edition's further row lists, in the order of its table; nullptr for a name it lacks.
   std::vector<std::unique_ptr<TFssRowList>> RowLists;
@@ -262,6 +270,7 @@ public:
 
 protected:
   void done(int Result) override;
+  void keyPressEvent(QKeyEvent *Event) override;
 
 private:
   void TitlePageMake(QWidget *Page);

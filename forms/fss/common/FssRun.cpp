@@ -51,6 +51,7 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
   if (!FssNextPeriodRun(Edition, w, Automatic) || !Automatic)
     return;
   R.BitBtnCancel->setEnabled(false);
+  R.EscapeSaves = true;
 }
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
@@ -130,15 +131,19 @@ void FssXmlRun(TFssReport &R, const TFssRunEdition &E) {
 }
 
 void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
-  if (E.PrintChecks && !R.Edition.Check(R, false))
-    return;
-  const THeadVar &g = R.Host.Globals();
-  RtfPrintRun({g.FilePrint, g.Print, 0, true}, [&](TRtfPage &Page) {
-    if (E.PrintWrite)
-      E.PrintWrite(Page, R);
-    else
-      Fss2017Write(Page, *E.Print, R.ValuesByKey(), RowsOf(R));
-  });
+  if (E.PrintLogAlways)
+    LogWrite(0, "Печать...");
+  if (!E.PrintChecks || R.Edition.Check(R, false)) {
+    const THeadVar &g = R.Host.Globals();
+    RtfPrintRun({g.FilePrint, g.Print, 0, !E.PrintLogAlways}, [&](TRtfPage &Page) {
+      if (E.PrintWrite)
+        E.PrintWrite(Page, R);
+      else
+        Fss2017Write(Page, *E.Print, R.ValuesByKey(), RowsOf(R));
+    });
+  }
+  if (E.PrintLogAlways)
+    LogWrite(0, "Печать завершена");
 }
 
 void FssImportRun(TFssReport &R, const TFssRunEdition &E) {

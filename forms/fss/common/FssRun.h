@@ -52,6 +52,9 @@ struct TFssRunEdition {
   // Whether the print runs the check first (the XML file always does), and the document it
   // writes of the window; none: the 2017 pages of Print.
   bool PrintChecks = true;
+  // Whether "Печать..." opens every print, before its check, and "Печать завершена" closes it
+  // however it ended (a refused check, a file that failed); otherwise they frame a shown file.
+  bool PrintLogAlways = false;
   std::function<void(TRtfPage &, const TFssReport &)> PrintWrite = {};
 };
 

@@ -160,6 +160,11 @@ TEST(FssCalc15aPrint, TitlePageWithItsCodesAddressAndHeadcounts) {
   EXPECT_EQ(text.find("(в ред."), std::string::npos);
   EXPECT_EQ(text.find("Москва"), std::string::npos);
   EXPECT_EQ(text.find("субъект"), std::string::npos);
+  // The date of signing in boxes 284 and 283 wide by turns, the tenth ending at 4962.
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  EXPECT_NE(rtf.find("\\cellx2694 "), std::string::npos);
+  EXPECT_NE(rtf.find("\\cellx4962 "), std::string::npos);
+  EXPECT_EQ(rtf.find("\\cellx4967 "), std::string::npos);
 }
 
 // Table 6 by column under the section's OKVED code, row 1's rates once over the five rows;
@@ -322,14 +327,15 @@ TEST_F(FssCalc15aOutput, XmlFileMatchesItsGoldenFile) {
   r.EditName->setText(CpToQt("ООО \"Ромашка & <Сын>\""));
   r.ComboBoxLikvid->setCurrentIndex(1);
   for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
-           {"T1s1c3", "1234.5"},         {"T1s2c1d1", "580.00"},    {"T1s2c1Sym1", "290.00"},
-           {"T1s16c1d1", "580.00"},      {"T1s16c1Sym1", "290.00"}, {"T1s16c1pd1", "15.07.2015"},
-           {"T1s16c1pn1", "117"},        {"T1s16c1pn2", "118"},     {"T3s1c3", "30000"},
-           {"T3s1c4", "10000"},          {"T3s8c3", "6000"},        {"T5s6c3", "1"},
-           {"T5s6c5", "5000"},           {"T5s6c6", "1"},           {"T5s6c8", "5000"},
-           {"T6s1c3", "30000"},          {"T6s1c6", "0.2"},         {"T6s1c8", "01.01.2015"},
-           {"T6s3c3", "10000"},          {"T7s2c1Sym1", "20.00"},   {"T7s16c1Sym1", "20.00"},
-           {"T7s16c1pd1", "14.07.2015"}, {"T7s16c1pn1", "120"}})
+           {"T1s1c3", "1234.5"},      {"T1s2c1d1", "580.00"},    {"T1s2c1Sym1", "290.00"},
+           {"T1s16c1d1", "580.00"},   {"T1s16c1Sym1", "290.00"}, {"T1s16c1pd1", "15.07.2015"},
+           {"T1s16c1pn1", "117"},     {"T1s16c1pn2", "118"},     {"T1s16c1pd2", "14.08.2015"},
+           {"T1s16c1Sym2", "290.00"}, {"T3s1c3", "30000"},       {"T3s1c4", "10000"},
+           {"T3s8c3", "6000"},        {"T5s6c3", "1"},           {"T5s6c5", "5000"},
+           {"T5s6c6", "1"},           {"T5s6c8", "5000"},        {"T6s1c3", "30000"},
+           {"T6s1c6", "0.2"},         {"T6s1c8", "01.01.2015"},  {"T6s3c3", "10000"},
+           {"T7s2c1Sym1", "20.00"},   {"T7s16c1Sym1", "20.00"},  {"T7s16c1pd1", "14.07.2015"},
+           {"T7s16c1pn1", "120"}})
     r.CellPut(key, value);
   for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok", "CheckBoxR1T5ok"})
     Tick(tick);
@@ -373,6 +379,12 @@ TEST_F(FssCalc15aOutput, SectionOneChildrenOnlyWhileTheirSourcesCount) {
       });
     };
     EXPECT_EQ(has("PAYM_ORDER"), *c.Order != 0);
+    // An order given only its number: the empty date and sum.
+    if (*c.Order) {
+      EXPECT_NE(std::find(lines.begin(), lines.end(),
+                          "    <PAYM_ORDER NUM=\"117\" DT=\"--\" SUM=\"0.00\"/>"),
+                lines.end());
+    }
     EXPECT_FALSE(has("F4INOST"));
     EXPECT_EQ(has("F4PAT"), c.Patents);
   }

@@ -600,6 +600,8 @@ TEST_F(FssCalc16aWindow, XmlFileMatchesItsGoldenFile) {
                                                           {"T1s2c1d1", "290.00"},
                                                           {"T1s2c1Sym1", "290.00"},
                                                           {"T1s16c1pn1", "17"},
+                                                          {"T1s16c1pd1", "15.04.2016"},
+                                                          {"T1s16c1Sym1", "290.00"},
                                                           {"T3s1c3", "20000"},
                                                           {"T3s1c4", "10000"},
                                                           {"T6s3k3", "20000"},

@@ -43,6 +43,27 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
   for (const char *gone : {"07.06.2017 №275", "Бюджетная организация", "Федеральный бюджет",
                            "\n1.1\n", "1.01", "\n14.1\n"})
     EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  // Table 1's rows as this form words them.
+  EXPECT_EQ(
+      TextsMissingInOrder(text, {"В том числе за последние три месяца отчетного периода",
+                                 "в соответствии со статьей 20.1", "статьей 20.2",
+                                 "Итого база для начисления страховых взносов (стр. 1 - стр. "
+                                 "2)",
+                                 "Скидка к страховому тарифу (%)", "Дата установления надбавки\n"}),
+      "");
+  // And table 2's.
+  for (const char *name :
+       {"Начислено взносов по результатам проверок",
+        "Задолженность за страхователем на конец отчетного периода",
+        "Всего (сумма строк 12+15+16+17)",
+        // tables 3, 4 and 5
+        "Справочно: начисленные и невыплаченные пособия", "ВСЕГО пострадавших (стр.1+3)",
+        "Общее количество рабочих мест плательщика страховых взносов",
+        "(аттестации рабочих мест по условиям труда)*"})
+    EXPECT_NE(text.find(name), std::string::npos) << name;
+  // Without the budget box the KPP and OGRN rows end blank: no legend rows, no budget cells.
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(bytes.find("\\cellx6811 "), std::string::npos);
   // Rows 1 and 2 in their order; row 14 stands in the right half.
   EXPECT_EQ(TextsMissingInOrder(text, {"\n1\n11.11\n", "\n2\n22.22\n"}), "");
   EXPECT_NE(text.find("\n14\n14.14\n"), std::string::npos);

@@ -10,6 +10,7 @@
 #include "forms/fss/FssCalc17a/Tables.h"
 #include "forms/fss/common/FssConvert.h"
 #include "forms/fss/common/Razdel61.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -23,6 +24,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
+#include <QTest>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -427,6 +430,70 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// The window reads as the form: its tabs, the bottom row in the form's order with its hints,
+// the previous-period tick, the address clear hint and the representative's document line.
+TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
+  fss::TFssReport &r = *Form;
+  EXPECT_EQ(fss::FormTabs(r),
+            (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1", "Таблица &2",
+                                      "Таблица &3", "Таблица &4", "Таблица &5"}));
+  // It fits a screen of 1366 by 768, the title page scrolling inside its tab.
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768 - 60);
+  r.resize(1000, 700);
+  r.show();
+  QTest::qWait(0);
+  std::vector<std::pair<int, std::string>> shown;
+  for (const char *name : {"BitBtnNext", "BitBtnImport", "BitBtnCheck", "BitBtnRtf", "BitBtnXml",
+                           "BitBtnOK", "BitBtnCancel"}) {
+    QWidget *b = r.Control(name);
+    ASSERT_NE(b, nullptr) << name;
+    shown.push_back({b->x(), QtToCp(b->toolTip())});
+  }
+  r.hide();
+  EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end()));
+  EXPECT_EQ(shown[2].second, "Проверка отчетности");
+  EXPECT_EQ(shown[3].second, "Формирование и просмотр документа");
+  EXPECT_EQ(shown[4].second, "Формирование XML-файла");
+  EXPECT_EQ(shown[5].second, "Завершить и сохранить все изменения");
+  EXPECT_EQ(shown[6].second, "Завершить с отменой всех изменений");
+  EXPECT_EQ(QtToCp(r.CheckBoxBefOK->text()),
+            "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете");
+  // Table 1's rows worded as the print words them.
+  const auto named = [&r](const char *Page, const std::string &Caption) {
+    for (QLabel *l : r.Control(Page)->findChildren<QLabel *>())
+      if (QtToCp(l->text()) == Caption)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(named("TabSheetT1", "стр. 6  Скидка к страховому тарифу (%)"));
+  EXPECT_TRUE(named("TabSheetT2", "стр. 19  Задолженность за страхователем на конец отчетного "
+                                  "периода"));
+  EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
+  auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  for (const auto &[item, enabled] :
+       std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {-1, true}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(r.Control("EditDocUpoln")->isEnabled(), enabled) << item;
+  }
+}
+
+// Table 1.1's list counts its rows and sums the bases below them.
+TEST_F(FssCalc17aWindow, TableOneOneTotalsBelowTheList) {
+  fss::TFssReport &r = *Form;
+  r.Razdel61->Store.Add(fss::Razdel61Normalized(
+      {"0201234567", "7701234560", "01.11", "3", "1000", "10", "", "", "300"}));
+  r.Razdel61->Store.Add(fss::Razdel61Normalized(
+      {"0301234567", "7801234564", "02.10", "1", "500.5", "", "", "", "200"}));
+  r.Razdel61->Show();
+  const std::vector<std::string> totals = r.Razdel61->TotalsShown();
+  ASSERT_GE(totals.size(), 9u);
+  EXPECT_EQ(totals[0], "2");
+  EXPECT_EQ(totals[4], "1500.50");
+  EXPECT_EQ(totals[5], "10.00");
+  EXPECT_EQ(totals[8], "500.00");
+}
+
 TEST_F(FssCalc17aWindow, HiddenCodesDisabledBudgetAndTheTerminationMarkKept) {
   fss::TFssReport &r = *Form;
   for (const char *hidden : {"EditShifr1", "EditShifr2", "EditShifr3", "EditWomen"}) {
@@ -563,6 +630,8 @@ TEST_F(FssCalc17aWindow, XmlFileMatchesItsGoldenFile) {
                                                         {"T7s2c1Sym1", "0.6"},
                                                         {"T7s14c3", "3"},
                                                         {"T7s16c1pn2", "17"},
+                                                        {"T7s16c1pd2", "14.07.2017"},
+                                                        {"T7s16c1Sym2", "0.6"},
                                                         {"T7s8c3", "-5"},
                                                         {"T8s1c3", "3"},
                                                         {"T8s1c4", "1500"},
@@ -591,6 +660,19 @@ TEST_F(FssCalc17aWindow, XmlFileMatchesItsGoldenFile) {
               out),
       0)
       << out;
+}
+
+// A payment order given only its number is written with the empty date and sum.
+TEST_F(FssCalc17aWindow, PaymentOrderWithoutItsDate) {
+  Form->CellPut("T7s16c1pn3", "5");
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "f.xml", Job);
+  file.FileBuild();
+  std::vector<std::string> orders;
+  for (const std::string &line : file.Lines)
+    if (line.find("PAYM_ORDER") != std::string::npos)
+      orders.push_back(line);
+  EXPECT_EQ(orders,
+            (std::vector<std::string>{"    <PAYM_ORDER NUM=\"5\" DT=\"--\" SUM=\"0.00\"/>"}));
 }
 
 // The import over the funds product's files of 2017 beside the installation.
@@ -691,9 +773,10 @@ TEST_F(FssCalc17aImport, PreviousPeriodsClearedThenCopied) {
 TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "06");
-  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+  // Both the persons' file and the personnel file are needed.
+  for (const std::string &missing : {Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
     Sources({Person("1", "", {"100"})});
-    std::filesystem::remove(OsNativePath(Year + missing));
+    std::filesystem::remove(OsNativePath(missing));
     r.CellPut("T6s1k3", "5.00");
     User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
       EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
@@ -702,11 +785,12 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
     r.Edition.Import(r);
     EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
   }
-  // The personnel file only names the persons.
+  // Without the rates the import goes on with an empty tariff.
   Sources({Person("1", "", {"100"})});
-  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
+  std::filesystem::remove(OsNativePath(Year + "Init.LXB"));
   Import();
   EXPECT_EQ(r.Cell("T6s1k3"), "100.00");
+  EXPECT_EQ(IntOfStr(r.Cell("T6s5k3")), 0) << r.Cell("T6s5k3");
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "forms/fss/FssCalc17b/Tables.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/Razdel61.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -28,6 +29,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <filesystem>
@@ -225,6 +228,66 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
   EXPECT_FALSE(Execute(again));
 }
 
+// The log holds the document's values and folders before the window, its closing after it, and
+// after a save the values given back; a window left unsaved closes the log without them.
+TEST_F(FssCalc17bTest, LogsTheDocumentAroundItsWindow) {
+  const std::string ref = Organisation();
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TDocValues v = NewValues(ref);
+  v[dvStatus] = "002";
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnOK"); });
+  User().In("Внимание").Answer(mrOK).In("Внимание!").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ASSERT_TRUE(Execute(v));
+  User().In(Window).Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(Execute(v));
+  TestHost().LogDisable();
+  std::vector<std::string> lines;
+  for (const std::string &line : LxSplit(LogText(), '\n')) {
+    // The module's own lines of levels 0 and 1, without the line end.
+    const size_t at = line.find("FssCalc17b: (");
+    if (at == std::string::npos)
+      continue;
+    std::string own = line.substr(at + 13);
+    if (!own.empty() && own.back() == '\r')
+      own.pop_back();
+    if (own.starts_with("0)") || own.starts_with("1)"))
+      lines.push_back(own);
+  }
+  const std::string code = StrLastItem(ref);
+  const std::vector<std::string> block = {"1) - Организация (G-код): " + ref,
+                                          "1) - Организация (K-код): " + code,
+                                          "0) - Организация: Ромашка",
+                                          "0) - Год: 2017",
+                                          "0) - Период: 09 / ",
+                                          "0) - Статус: 002",
+                                          "0) - Дата (ГМД):20171015",
+                                          "0) - Номер: 1"};
+  std::vector<std::string> expected = {"0) Отчет..."};
+  expected.insert(expected.end(), block.begin(), block.end());
+  for (const std::string &path : std::vector<std::string>{
+           "PathApplication=" + App, "PathSystem=" + System, "PathARus=", "PathJob=" + Job,
+           "PathLxsoft=", "PathMirvMain=", "PathMirvPeople=", "PathMirvTaxcard=", "PathOrdel=",
+           "PathOrdelData="})
+    expected.push_back("1) " + path);
+  expected.push_back("0) Отчет закрыт");
+  std::vector<std::string> back = block;
+  back[5] = "0) - Статус: 2"; // the correction number given back
+  expected.insert(expected.end(), back.begin(), back.end());
+  const auto at = std::search(lines.begin(), lines.end(), expected.begin(), expected.end(),
+                              [](const std::string &Line, const std::string &Expected) {
+                                return Line.starts_with(Expected);
+                              });
+  std::string shown;
+  for (const std::string &l : lines)
+    shown += l + "\n";
+  EXPECT_NE(at, lines.end()) << shown;
+  const auto closed = std::find(lines.rbegin(), lines.rend(), "0) Отчет закрыт");
+  ASSERT_NE(closed, lines.rend());
+  EXPECT_TRUE(closed == lines.rbegin() || !closed[-1].starts_with("1) - Организация"))
+      << "the values are logged again only after a save";
+}
+
 // The insurer's number is ten digits: a card that holds it with blanks or dashes between them
 // and a number pasted so give the digits; another shape stays for the check to find.
 TEST_F(FssCalc17bTest, TheRegistrationNumberIsItsTenDigits) {
@@ -248,6 +311,59 @@ TEST_F(FssCalc17bTest, TheRegistrationNumberIsItsTenDigits) {
       .Answer(mrCancel);
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(shown, (std::vector<std::string>{"0101234567", "0202345678", "12-345"}));
+}
+
+// A document of the first half-year moved on opening to the next period can be left only by
+// saving: Отменить is disabled and Escape presses Сохранить.
+TEST_F(FssCalc17bTest, MovedOnOpeningItIsLeftOnlyBySaving) {
+  TDocValues v = NewValues(Organisation());
+  v[dvPeriod] = "06 / ";
+  bool cancel = true;
+  User().In("Внимание!").Answer(mrOK); // "Выполнить"
+  User().In(Window).Then([&cancel](QDialog *d) {
+    cancel = Report(d).BitBtnCancel->isEnabled();
+    QTest::keyClick(d, Qt::Key_Escape);
+  });
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrOK);
+  ASSERT_TRUE(Execute(v));
+  EXPECT_FALSE(cancel);
+  EXPECT_EQ(v[dvPeriod], "09 / ");
+  EXPECT_EQ(MainCard().at("ПЕР"), "09");
+}
+
+// A bottom button gives the focus back to where it was when its work ends (the print button
+// keeps it), and the print's log lines frame a print that the check refused.
+TEST_F(FssCalc17bTest, ButtonsGiveTheFocusBackAndThePrintLogsItsEnd) {
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TDocValues v = NewValues(Organisation());
+  // The object name of the control with the focus.
+  const auto focused = [](QWidget *Window) {
+    QWidget *w = Window->focusWidget();
+    return w ? QtToCp(w->objectName()) : std::string();
+  };
+  std::string afterImport, afterPrint;
+  User().In(Window).Then([&](QDialog *d) {
+    fss::TFssReport &r = Report(d);
+    r.BitBtnImport->setFocus();
+    ClickButton(d, "BitBtnImport");
+    afterImport = focused(d);
+    r.Control("EditR2T6s1k3")->setFocus();
+    ClickButton(d, "BitBtnPrint");
+    afterPrint = focused(d);
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrOK).In("Внимание!").Answer(mrCancel); // no funds data
+  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);     // the check refuses
+  EXPECT_FALSE(Execute(v));
+  TestHost().LogDisable();
+  EXPECT_EQ(afterImport, "BitBtnImport");
+  EXPECT_EQ(afterPrint, "BitBtnPrint");
+  EXPECT_FALSE(OsFileExists(Job + "FSS4.RTF"));
+  const std::string log = LogText();
+  const size_t begun = log.find("FssCalc17b: (0) Печать...");
+  ASSERT_NE(begun, std::string::npos);
+  EXPECT_NE(log.find("FssCalc17b: (0) Печать завершена", begun), std::string::npos);
 }
 
 TEST_F(FssCalc17bTest, CancelAsksAfterTyping) {
@@ -354,6 +470,61 @@ TEST_F(FssCalc17bWindowTest, HeadingsWrapToThePagesWidth) {
     EXPECT_GE(l->height(), l->heightForWidth(l->width())) << name;
   }
   r.hide();
+}
+
+// The title page reads as the form: the tabs' captions, the lists' items, the tick's caption,
+// the address clear button's hint, the name only filled from the card, and the
+// representative's document line enabled only for the representative or no signer.
+TEST_F(FssCalc17bWindowTest, TitlePageReadsAsTheForm) {
+  fss::TFssReport &r = *Form;
+  EXPECT_EQ(fss::FormTabs(r),
+            (std::vector<std::string>{"Ти&тульный", "Таблица &1", "Таблица 1.1", "Таблица &2",
+                                      "Таблица &3", "Таблица &4", "Таблица &5"}));
+  const auto items = [&r](const char *Name) {
+    std::vector<std::string> texts;
+    auto *c = static_cast<QComboBox *>(r.Control(Name));
+    for (int i = 0; i < c->count(); ++i)
+      texts.push_back(QtToCp(c->itemText(i)));
+    return texts;
+  };
+  EXPECT_EQ(items("ComboBoxBudv"),
+            (std::vector<std::string>{"--- === НЕТ === ---", "1 - Федеральный бюджет",
+                                      "2 - Бюджет субъекта Российской Федерации",
+                                      "3 - Бюджет муниципального образования",
+                                      "4 - Смешанное финансирование"}));
+  EXPECT_EQ(
+      items("ComboBoxUpoln"),
+      (std::vector<std::string>{"1 - страхователь", "2 - уполномоченный представитель страхователя",
+                                "3 - правопреемник"}));
+  EXPECT_EQ(QtToCp(r.CheckBoxBefOK->text()),
+            "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете (в т.ч. "
+            "при \"Импорте\")");
+  EXPECT_EQ(QtToCp(r.Control("BitBtnARusClear")->toolTip()), "Стереть адрес по КЛАДР");
+  EXPECT_TRUE(r.EditName->isReadOnly());
+  auto *signer = static_cast<QComboBox *>(r.Control("ComboBoxUpoln"));
+  for (const auto &[item, enabled] :
+       std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {-1, true}}) {
+    signer->setCurrentIndex(item);
+    EXPECT_EQ(r.Control("EditDocUpoln")->isEnabled(), enabled) << item;
+    EXPECT_EQ(r.Control("LabelDocUpoln")->isEnabled(), enabled) << item;
+  }
+}
+
+// The window fits a screen of 1366 by 768: its pages scroll, the bottom row stays on it.
+TEST_F(FssCalc17bWindowTest, FitsTheSmallScreen) {
+  const QSize least = Form->minimumSizeHint();
+  EXPECT_LE(least.width(), 1366) << least.width();
+  EXPECT_LE(least.height(), 768 - 60) << least.height(); // the window's frame and title
+  // On such a screen the title page scrolls down, never sideways.
+  Form->resize(1366, 708);
+  Form->show();
+  QTest::qWait(20);
+  auto *title = Form->findChild<QScrollArea *>(QStringLiteral("ScrollBoxMain"));
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(title->verticalScrollBar()->maximum(), 0);
+  EXPECT_TRUE(Form->BitBtnOK->isVisible());
+  Form->hide();
 }
 
 // The tables' rows read as the form names them, and the calculation buttons carry their hints.
@@ -588,15 +759,11 @@ protected:
     TestHost().Globals().ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
     Form->TitleSet("ГОД", "2017");
   }
-  void Sources(const std::vector<TFundsPerson> &Persons, bool Init = true, bool Staffed = true) {
-    if (Init) {
-      ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
-    }
+  void Sources(const std::vector<TFundsPerson> &Persons) {
+    ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}}));
     ASSERT_TRUE(DedUzavMake(Year + "DedUzav.LXB", Persons));
-    if (Staffed) {
-      ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
-                                    {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
-    }
+    ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB",
+                                  {{{"К", "1"}, {"ФН", "7"}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}}}));
   }
   // The import with its boxes answered: the notice, the difference of row 2 when it comes,
   // then the end.
@@ -664,8 +831,8 @@ TEST_F(FssCalc17bImportTest, FirstMonthAccrualOfTheCase) {
   std::vector<std::string> a(12, ""), b(12, "");
   a[6] = "900";
   b[6] = "100";
-  // Without the personnel file the import runs; the log names the card codes.
-  Sources({Person("1", "", a), Person("9", "03", b)}, true, false);
+  // A person the personnel file lacks is named by the card code in the log.
+  Sources({Person("1", "", a), Person("9", "03", b)});
   Import(false);
   EXPECT_EQ(r.Cell("T6s3k4"), "1000.00");
   EXPECT_EQ(r.Cell("T6s4k4"), "100.00");
@@ -675,12 +842,14 @@ TEST_F(FssCalc17bImportTest, FirstMonthAccrualOfTheCase) {
   EXPECT_EQ(r.Cell("T7s19c3"), "1.92");
 }
 
+// Without the persons' file or the personnel file the import refuses and the window stays as
+// it was; without the rates it goes on, the tariff counting as 0.
 TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ПЕР", "06");
-  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+  for (const std::string &missing : {Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
     Sources({Person("1", "", Monthly("100", 6))});
-    std::filesystem::remove(OsNativePath(Year + missing));
+    std::filesystem::remove(OsNativePath(missing));
     r.CellPut("T6s1k3", "5.00");
     User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
       EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
@@ -689,6 +858,13 @@ TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {
     ImportRun(r);
     EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
   }
+  Sources({Person("1", "", Monthly("100", 6))});
+  std::filesystem::remove(OsNativePath(Year + "Init.LXB"));
+  r.CellPut("T6s5k3", "0.2");
+  Import(false);
+  EXPECT_EQ(r.Cell("T6s1k3"), "600.00");
+  EXPECT_EQ(IntOfStr(r.Cell("T6s5k3")), 0) << r.Cell("T6s5k3");
+  EXPECT_EQ(r.Cell("T7s2c1Sym1"), "0.00");
 }
 
 } // namespace

@@ -64,6 +64,14 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
     }
 }
 
+// The tabs' captions left to right.
+inline std::vector<std::string> FormTabs(TFssReport &R) {
+  std::vector<std::string> tabs;
+  for (int i = 0; i < R.PageControl1->count(); ++i)
+    tabs.push_back(QtToCp(R.PageControl1->tabText(i)));
+  return tabs;
+}
+
 // The bottom buttons left to right, each "name caption", and whether each lies on the window.
 inline std::vector<std::string> FormBottomRow(TFssReport &R) {
   std::vector<std::pair<int, std::string>> row;

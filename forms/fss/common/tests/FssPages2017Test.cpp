@@ -1,11 +1,16 @@
 // The 2017 pages of FSS4.RTF as an edition without the budget box and without rows 1.1 and
 // 14.1 of table 2 has them, read back by LibreOffice.
 #include "forms/fss/common/FssPages2017.h"
+#include "forms/fss/common/Fss2017.h"
+#include "forms/fss/common/FssPages2016.h"
 #include "framework/storage/LxFile.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <regex>
+#include <set>
 
 namespace fss {
 namespace {
@@ -52,6 +57,63 @@ TEST(FssPages2017, BudgetBoxAndRowsOneOneOnlyWhereTheEditionHasThem) {
   EXPECT_EQ(TextsMissingInOrder(
                 without, {"ОГРН (ОГРНИП)\n0\n0\n1\n0\n2\n7", "\nТаблица 2\n", "\n2\n22.22\n"}),
             "");
+}
+
+// The empty paragraphs between the blocks of the 2015 to 2017 forms' pages, the page heads' own
+// included, are of 5 points.
+TEST(FssPages2017, EmptyParagraphsOfFivePoints) {
+  TTempFolder folder;
+  const auto sizes = [&folder](const std::function<void(TRtfPage &)> &Write) {
+    const std::string rtf = folder / "FSS4.RTF";
+    {
+      TLxFile file;
+      file.FileAssign(rtf);
+      file.Rewrite();
+      file.Open();
+      TRtfPage page(file);
+      Write(page);
+      file.Close();
+    }
+    const std::string bytes = FileBytes(rtf);
+    std::set<std::string> found;
+    const std::regex empty("\n\\\\fs([0-9]+) \\\\par \\}");
+    for (auto it = std::sregex_iterator(bytes.begin(), bytes.end(), empty);
+         it != std::sregex_iterator(); ++it)
+      found.insert((*it)[1]);
+    return found;
+  };
+  const std::map<std::string, std::string> values = {{"StrNum", "0101234567"}, {"R2T10ok", "1"}};
+  EXPECT_EQ(sizes([&](TRtfPage &Page) {
+              Fss2017Write(Page, {.Headings = f2017::Headings()}, values, {});
+            }),
+            std::set<std::string>{"10"});
+  EXPECT_EQ(sizes([&](TRtfPage &Page) { f2016::DocumentWrite(Page, {}, values, {}); }),
+            std::set<std::string>{"10"});
+}
+
+// The date boxes of the title page are 284 and 283 wide by turns, the tenth ending at 4962.
+TEST(FssPages2017, TitleDateBoxesByTurns) {
+  TTempFolder folder;
+  const std::map<std::string, std::string> values = {{"DocDate", "20171015"}};
+  const std::vector<std::function<void(TRtfPage &)>> prints = {
+      [&](TRtfPage &Page) { Fss2017Write(Page, {.Headings = f2017::Headings()}, values, {}); },
+      [&](TRtfPage &Page) { f2016::DocumentWrite(Page, {}, values, {}); }};
+  for (const auto &print : prints) {
+    const std::string rtf = folder / "FSS4.RTF";
+    {
+      TLxFile file;
+      file.FileAssign(rtf);
+      file.Rewrite();
+      file.Open();
+      TRtfPage page(file);
+      print(page);
+      file.Close();
+    }
+    const std::string bytes = FileBytes(rtf);
+    for (const char *edge : {"\\cellx2694 ", "\\cellx3261 ", "\\cellx4962 ", "\\cellx9639 "})
+      EXPECT_NE(bytes.find(edge), std::string::npos) << edge;
+    EXPECT_EQ(bytes.find("\\cellx4967 "), std::string::npos);
+  }
 }
 
 } // namespace
