@@ -22,6 +22,7 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
+    w.Pages = fss::f2014::FormPagesOf(Cells());
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };

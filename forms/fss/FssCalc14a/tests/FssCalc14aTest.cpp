@@ -9,6 +9,7 @@
 #include "forms/fss/FssCalc14a/Tables.h"
 #include "forms/fss/FssCalc14a/tests/FssCalc14aFixture.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
@@ -105,6 +106,59 @@ protected:
                           {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
 };
+
+// Every table tab reads as the form: the names and codes of its rows beside their cells, the
+// row buttons in their rows, the months under tables 1 and 7's rows; the window fits the screen.
+TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+  fss::FormLookShow(r, "14a");
+  struct TLine {
+    const char *Name, *Text, *Cell, *Button;
+  };
+  const TLine lines[] = {
+      {"LabelR1T1s4Name", "Начислено страховых взносов страхователем за прошлые расчетные периоды",
+       "EditR1T1s4c3", "LabelR1T1s4Code"},
+      {"LabelR1T1s9Name", "", "EditR1T1s9c3", "ButtonR1T1s9c2"},
+      {"LabelR1T2s12Name", "Итого (сумма строк 1+3+5+6+7+10+11)", "EditR1T2s12c4",
+       "ButtonR1T2s12c2"},
+      {"LabelR1T3s8Name", "", "EditR1T3s8c3", "LabelR1T3s8Code"},
+      {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
+       "EditR1T41s6c3", "ButtonR1T41s6c2"},
+      {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
+      {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+      {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода", "EditR2T6s2c5",
+       "ButtonR2T6s2c2"},
+      {"LabelR2T7s14Name", "Всего (сумма строк 10+11+12+13)", "EditR2T7s14c3", "ButtonR2T7s14c2"},
+      {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+       "ButtonR2T8s10c2"},
+      {"LabelR2T8s8Name", "из них: пострадавшим в другой организации", "EditR2T8s8c4",
+       "LabelR2T8s8Code"},
+      {"LabelR2T9s2Name", "из них: со смертельным исходом", "EditR2T9s2c3", "LabelR2T9s2Code"},
+      {"LabelR2T10s2Name",
+       "Проведение обязательных предварительных и периодических медицинских осмотров работников",
+       "EditR2T10s2k8", "LabelR2T10s2Code"},
+  };
+  for (const TLine &l : lines) {
+    if (*l.Text)
+      EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
+    else
+      EXPECT_FALSE(fss::FormLabel(r, l.Name).empty()) << l.Name;
+    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
+    ASSERT_NE(cell, nullptr) << l.Cell;
+    fss::FormTabOf(r, cell);
+    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
+    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
+  }
+  // Table 3 ends at row 8 of the patents' payments; table 7's row 12 holds the orders' months.
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8Name").substr(0, 40),
+            "сумма выплат и иных вознаграждений, прои");
+  EXPECT_NE(fss::FormControl(r, "EditR2T7s12c1pd1"), nullptr);
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
 
 // A new card: the correction number "000", the first signer, the four quarters, no mark
 // ticked, the fixed cells "X"; the window's tabs and their marks as the form has them.
