@@ -385,7 +385,7 @@ TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   Tick("CheckBoxR1T5ok");
   Form->RowList("R1T31")->Store.Add(
       {"СИДОРОВА", "АННА", "", "20120101", "", "1000.00", "", "", "500.00", "500.00"});
-  const std::string text = PrintedThrough("BitBtnPrint");
+  const std::string text = PrintedThrough("BitBtnRtf");
   ASSERT_FALSE(text.empty());
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
@@ -403,7 +403,7 @@ TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
 TEST_F(FssCalc14aOutput, PrintedSignerIsTheChosenItemsPlace) {
   for (const auto &[item, shown] : {std::pair{0, "1"}, {2, "3"}, {-1, "0"}}) {
     static_cast<QComboBox *>(Form->Control("ComboBoxUpoln"))->setCurrentIndex(item);
-    const std::vector<std::string> lines = OfficeLines(PrintedThrough("BitBtnPrint"));
+    const std::vector<std::string> lines = OfficeLines(PrintedThrough("BitBtnRtf"));
     const auto note = std::ranges::find(lines, "1 - страхователь,");
     ASSERT_NE(note, lines.end());
     ASSERT_NE(note, lines.begin());

@@ -156,6 +156,13 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8Name").substr(0, 40),
             "сумма выплат и иных вознаграждений, прои");
   EXPECT_NE(fss::FormControl(r, "EditR2T7s12c1pd1"), nullptr);
+  EXPECT_EQ(fss::FormBottomRow(r),
+            (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
+                                      "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnOK Сохранить",
+                                      "BitBtnCancel Отменить"}));
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "BitBtnRtf")->toolTip()),
+            "Формирование и просмотр документа");
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
