@@ -23,6 +23,7 @@ const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
     w.Pages = fss::f2014::FormPagesOf(Cells());
+    w.Headings = fss::f2014::FormHeadings(PrintFlags());
     // The bottom row as this form has it: the next period and the import first, then the
     // check, the print and the file, each with its hint.
     w.NextFirst = true;

@@ -42,6 +42,8 @@ std::vector<TCellPage> Pages(const TCellTable &Cells);
 // The tables' pages as the 2014 and 2013 forms word them: the print's headings, column heads, row
 // names and codes beside the cells (Table3Rows: the rows of table 3 the form has).
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows = 8);
+// The title page's heading and the tabs' titles, table numbers and notes, as the print words them.
+std::vector<THeading> FormHeadings(const TPrintFlags &F);
 // The disabled persons of table 3.1 over the kit's dialog, and the patents of table 4.5.
 TFssRowColumns List31();
 TFssRowColumns List45();

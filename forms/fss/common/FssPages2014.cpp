@@ -206,12 +206,13 @@ const std::vector<f2016::TTable2Line> Table2Lines = {
      nullptr},
     {false, {"Итого (сумма строк 1+3+5+6+7+10+11)"}, nullptr}};
 
+const char *const Table2Title = "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
+                                "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
+
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
-  page.TextParWrite("РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
-                    "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ",
-                    {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  page.TextParWrite(Table2Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   page.TextParWrite("(руб. коп.)    Таблица 2", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({4536, 5103, 6237, 7938, 9639});
   P.RowsWrite(
@@ -536,11 +537,11 @@ const char *const Table7Names[] = {
 // Table 7 in its two halves of name, code and sum with a spacer between them: a row whole (its
 // code and sum merged down over the sub-lines that follow with Merge), a sub-line splitting the
 // name cell, or a continued row.
+const char *const Table7Title = "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ "
+                                "СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ";
+
 void Table7Write(TFssPrint &P, const TPrintValues &Values) {
-  TitleNumberWrite(P,
-                   "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА "
-                   "ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ",
-                   "Таблица 7");
+  TitleNumberWrite(P, Table7Title, "Таблица 7");
   const int name = 3119, code = 425, sum = 1134, spacer = 283;
   using TCells = std::vector<TPrintCell>;
   const auto bottom = [](TPrintCell C) {
@@ -690,6 +691,13 @@ const std::map<std::string, std::string> Table1Names = {
 
 // Table 5 on its landscape page: name, code, then six groups of recipients, days (or payments)
 // and amount: all of them, and the five kinds of payment.
+const char *const Table5Title =
+    "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА";
+const std::vector<std::string> Table5Notes = {
+    "<*> Дополнительные выплаты в соответствии с Федеральным законом от 29 декабря 2006 г. N "
+    "255-ФЗ (зачет в страховой стаж нестраховых периодов)",
+    "<**> Социальное пособие на погребение или возмещение стоимости гарантированного перечня "
+    "услуг по погребению"};
 const char *const Table5Kinds[] = {"Чернобыльская АЭС", "ПО \"Маяк\"", "Семипалатинский полигон",
                                    "Подразделения особого риска", "Дополнительные выплаты <*>"};
 const char *Table5Part(int Group, int Part) {
@@ -709,8 +717,7 @@ const char *const Table5Names[] = {"Пособие по временной не�
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
   // The page head stands as on the portrait pages; only the foot spans the landscape page.
   P.HeadWrite(true);
-  TitleNumberWrite(P, "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА",
-                   "(руб. коп.)       Таблица 5");
+  TitleNumberWrite(P, Table5Title, "(руб. коп.)       Таблица 5");
   std::vector<int> edges = {1701, 2098};
   for (int g = 0; g < 6; ++g)
     for (int part : {567, 1134, 2268})
@@ -740,10 +747,7 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
   P.Page.ParWrite();
   P.Page.ParWrite();
   P.FootWrite(false);
-  for (const char *note : {"<*> Дополнительные выплаты в соответствии с Федеральным законом от 29 "
-                           "декабря 2006 г. N 255-ФЗ (зачет в страховой стаж нестраховых периодов)",
-                           "<**> Социальное пособие на погребение или возмещение стоимости "
-                           "гарантированного перечня услуг по погребению"})
+  for (const std::string &note : Table5Notes)
     P.Page.TextParWrite(note, {.Size = 12});
 }
 
@@ -765,6 +769,9 @@ const char *const Table10Head[] = {
     "Количество работников, занятых на работах с вредными и (или) опасными производственными "
     "факторами, прошедших обязательные предварительные и периодические медицинские осмотры на "
     "начало года (чел.)"};
+const char *const Table10Title =
+    "Сведения о результатах проведенной специальной оценки условий труда* и проведенных "
+    "обязательных предварительных и периодических медицинских осмотров работников на начало года";
 const char *const Table10Names[] = {"Проведение специальной оценки условий труда*",
                                     "Проведение обязательных предварительных и периодических "
                                     "медицинских осмотров работников"};
@@ -773,10 +780,7 @@ const char *const Table10Names[] = {"Проведение специальной
 // its footnote after the foot where the form has one.
 void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Note) {
   P.HeadWrite(true);
-  P.Page.TextParWrite("Сведения о результатах проведенной специальной оценки условий труда* и "
-                      "проведенных обязательных предварительных и периодических медицинских "
-                      "осмотров работников на начало года",
-                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite(Table10Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 10", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({2268, 2835, 3827, 4819, 5811, 6804, 8222, 9639});
   std::vector<TPrintRow> rows = {
@@ -1318,6 +1322,50 @@ std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
     t10.Lines.push_back({StrOfInt(r), Table10Names[r - 1], StrOfInt(r)});
   pages.push_back(t10);
   return f2016::FormPages(Cells, pages);
+}
+
+std::vector<THeading> FormHeadings(const TPrintFlags &F) {
+  const f2016::TPrintPages &title = F.Title ? *F.Title : TitlePages();
+  std::vector<THeading> h = {{"TabSheetTitle", "LabelTop0", title.Top0},
+                             {"TabSheetTitle", "LabelTop1", title.Top1}};
+  // A tab's title lines, its number and its notes, as the print has them.
+  const auto add = [&h](const std::string &Page, std::vector<std::string> Tops,
+                        const std::string &Number, const std::vector<std::string> &Notes = {},
+                        bool Memo = false) {
+    const std::string stem = "LabelR" + Page.substr(9);
+    std::erase(Tops, std::string());
+    Tops.push_back(Number);
+    for (size_t i = 0; i < Tops.size(); ++i)
+      h.push_back({Page, stem + "_Top" + StrOfInt(int(i)), Tops[i]});
+    if (Memo) {
+      std::string memo;
+      for (const std::string &n : Notes)
+        memo += (memo.empty() ? "" : "\n") + n;
+      h.push_back({Page, "Memo" + Page.substr(8), memo});
+      return;
+    }
+    for (size_t i = 0; i < Notes.size(); ++i)
+      h.push_back({Page, stem + "_Down" + StrOfInt(int(i)), Notes[i]});
+  };
+  const auto grid = [&add](const std::string &Page, const TGrid &G, bool Memo = false) {
+    std::vector<std::string> notes = G.Notes;
+    if (G.Note)
+      notes.insert(notes.begin(), G.Note);
+    add(Page, {G.Title.begin(), G.Title.end()}, G.Number, notes, Memo);
+  };
+  add("TabSheetR1T2", {Table2Title}, "Таблица 2");
+  grid("TabSheetR1T3", Table3(F.Table3Rows));
+  grid("TabSheetR1T4", Table4);
+  grid("TabSheetR1T41", Table41);
+  grid("TabSheetR1T42", Table42);
+  grid("TabSheetR1T43", Table43(), true);
+  grid("TabSheetR1T44", Table44);
+  add("TabSheetR1T5", {Table5Title}, "Таблица 5", Table5Notes);
+  add("TabSheetR2T7", {Table7Title}, "Таблица 7");
+  add("TabSheetR2T8", {Table8.Title}, Table8.Number);
+  add("TabSheetR2T9", {Table9.Title}, Table9.Number);
+  add("TabSheetR2T10", {Table10Title}, "Таблица 10");
+  return h;
 }
 
 } // namespace fss::f2014

@@ -25,6 +25,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -156,6 +157,21 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8Name").substr(0, 40),
             "сумма выплат и иных вознаграждений, прои");
   EXPECT_NE(fss::FormControl(r, "EditR2T7s12c1pd1"), nullptr);
+  // The titles, numbers and notes of the tables above and below their cells.
+  for (const auto &[name, text] :
+       {std::pair{"LabelTop0", "РАСЧЕТ"},
+        {"LabelR1T3_Top0", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+        {"LabelR1T3_Top1", "Таблица 3"},
+        {"LabelR1T41_Top2", "Таблица 4.1"},
+        {"LabelR2T9_Top1", "Таблица 9"},
+        {"LabelR1T5_Down1", "<**> Социальное пособие на погребение или возмещение стоимости "
+                            "гарантированного перечня услуг по погребению"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
+            "по начисленным и уплаченным страховым вз");
+  auto *memo = qobject_cast<QPlainTextEdit *>(fss::FormControl(r, "MemoR1T43"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(QtToCp(memo->toPlainText()).starts_with("<*> К плательщикам страховых взносов"));
   EXPECT_EQ(fss::FormBottomRow(r),
             (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
                                       "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
