@@ -1247,6 +1247,9 @@ std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
   for (f2016::TFormLine &l : t1.Lines)
     if (const auto it = Table1Names.find(l.Code); it != Table1Names.end())
       l.Name = it->second;
+  for (f2016::TFormSub &sub : t1.Subs)
+    if (!sub.OwnCaption.empty())
+      sub.OwnCaption = "дата, N платеж. поруч.";
   pages.push_back(t1);
   f2016::TFormPage t2{
       "TabSheetR1T2",

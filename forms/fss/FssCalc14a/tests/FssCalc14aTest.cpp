@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -157,6 +158,15 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8Name").substr(0, 40),
             "сумма выплат и иных вознаграждений, прои");
   EXPECT_NE(fss::FormControl(r, "EditR2T7s12c1pd1"), nullptr);
+  // Row 16's payment orders under the form's own caption.
+  const QLabel *orders = nullptr;
+  for (const QLabel *l : fss::FormControl(r, "TabSheetR1T1")->findChildren<QLabel *>())
+    if (!orders && QtToCp(l->text()) == "дата, N платеж. поруч.")
+      orders = l;
+  ASSERT_NE(orders, nullptr);
+  fss::FormTabOf(r, fss::FormControl(r, "EditR1T1s16c1pd1"));
+  EXPECT_TRUE(
+      fss::SameLineBefore(const_cast<QLabel *>(orders), fss::FormControl(r, "EditR1T1s16c1pd1")));
   // The titles, numbers and notes of the tables above and below their cells.
   for (const auto &[name, text] :
        {std::pair{"LabelTop0", "РАСЧЕТ"},
