@@ -179,6 +179,16 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
+  // The continued fields stand after their "/" on the title page; the OKVED codes above
+  // tables 1 and 6.
+  fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
+                                  fss::FormControl(r, "EditStrNumObos")));
+  EXPECT_TRUE(
+      fss::SameLineBefore(fss::FormControl(r, "EditShifr2"), fss::FormControl(r, "EditShifr3")));
+  EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  EXPECT_TRUE(
+      fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
   auto *memo = qobject_cast<QPlainTextEdit *>(fss::FormControl(r, "MemoR1T43"));
   ASSERT_NE(memo, nullptr);
   EXPECT_TRUE(QtToCp(memo->toPlainText()).starts_with("<*> К плательщикам страховых взносов"));
