@@ -26,26 +26,8 @@ const fss::TFssEdition &ReportEdition() {
     w.Headings = fss::f2014::FormHeadings(PrintFlags());
     // The bottom row as this form has it: the next period and the import first, then the
     // check, the print and the file, each with its hint.
-    // The title page as the form words it: continued fields after "/", the units after their
-    // counts, the OKVED codes above tables 1 and 6.
-    fss::TitleWordsSet(w.Title, {{"ОБСП", "/"},
-                                 {"МЕЖ", "/"},
-                                 {"Шифр2", "/"},
-                                 {"Шифр3", "/"},
-                                 {"ЖЕН", " из них : женщин"},
-                                 {"СТЦ", "Расчет представлен на "},
-                                 {"ДКУ", "с приложением подтверждающих документов или их копий на"},
-                                 {"R2OKVED", "ОКВЭД"}});
-    for (fss::TTitleKey &k : w.Title) {
-      if (k.Key == "OKVED")
-        k.Page = "TabSheetR1T1";
-      if (k.Key == "R2OKVED")
-        k.Page = "TabSheetR2T6";
-      if (k.Key == "СТЦ")
-        k.After = "стр.";
-      if (k.Key == "ДКУ")
-        k.After = "листах";
-    }
+    fss::f2014::TitleOfTheForm(w.Title);
+    fss::TitleWordsSet(w.Title, {{"ЖЕН", " из них : женщин"}});
     w.NextFirst = true;
     w.PrintButton = "BitBtnRtf";
     w.PrintHint = "Формирование и просмотр документа";

@@ -61,6 +61,13 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "LabelR1T3s7Name"),
                                   fss::FormControl(r, "LabelR1T3s7Code")));
   EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "LabelR1T3s7Code"), cell));
+  // The title page's continued fields after their "/", its own captions.
+  fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
+                                  fss::FormControl(r, "EditStrNumObos")));
+  EXPECT_EQ(fss::FormLabel(r, "LabelOGRN"), "ОГРН (ОГРННП)");
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
+  EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
