@@ -169,7 +169,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
     User.In(ReportWindow)
         .Then([](QDialog *f) {
-          ClickButton(f, "BitBtnPrint");
+          ClickButton(f, "BitBtnRtf");
           ClickButton(f, "BitBtnXml");
           ClickButton(f, "BitBtnCancel");
         })

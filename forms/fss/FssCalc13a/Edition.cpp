@@ -23,6 +23,10 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
+    w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags().Table3Rows);
+    w.Headings = fss::f2014::FormHeadings(PrintFlags());
+    fss::f2014::TitleOfTheForm(w.Title);
+    fss::TitleWordsSet(w.Title, {{"ЖЕН", "женщин"}, {"OGRN", "ОГРН (ОГРННП)"}});
     // The code of the territory after the OGRN, filled from the card.
     const auto ogrn = std::find_if(w.Title.begin(), w.Title.end(),
                                    [](const fss::TTitleKey &K) { return K.Key == "OGRN"; });

@@ -369,6 +369,26 @@ const std::vector<TTitleKey> &TitleKeys() {
   return keys;
 }
 
+void TitleOfTheForm(std::vector<TTitleKey> &Keys) {
+  TitleWordsSet(Keys, {{"ОБСП", "/"},
+                       {"МЕЖ", "/"},
+                       {"Шифр2", "/"},
+                       {"Шифр3", "/"},
+                       {"СТЦ", "Расчет представлен на "},
+                       {"ДКУ", "с приложением подтверждающих документов или их копий на"},
+                       {"R2OKVED", "ОКВЭД"}});
+  for (TTitleKey &k : Keys) {
+    if (k.Key == "OKVED")
+      k.Page = "TabSheetR1T1";
+    if (k.Key == "R2OKVED")
+      k.Page = "TabSheetR2T6";
+    if (k.Key == "СТЦ")
+      k.After = "стр.";
+    if (k.Key == "ДКУ")
+      k.After = "листах";
+  }
+}
+
 const std::vector<TTitleKey> &TickKeys() {
   static const std::vector<TTitleKey> keys = [] {
     std::vector<TTitleKey> k;

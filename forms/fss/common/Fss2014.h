@@ -39,6 +39,14 @@ const std::vector<TTitleKey> &TickKeys();
 const std::vector<std::string> &Signers();
 // One page a table over the cells.
 std::vector<TCellPage> Pages(const TCellTable &Cells);
+// The tables' pages as the 2014 and 2013 forms word them: the print's headings, column heads, row
+// names and codes beside the cells (Table3Rows: the rows of table 3 the form has).
+std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows = 8);
+// The title page's heading and the tabs' titles, table numbers and notes, as the print words them.
+std::vector<THeading> FormHeadings(const TPrintFlags &F);
+// The title page as the 2014 and 2013 forms word it: the continued fields after "/", the units
+// after the page counts, the OKVED codes above tables 1 and 6.
+void TitleOfTheForm(std::vector<TTitleKey> &Keys);
 // The disabled persons of table 3.1 over the kit's dialog, and the patents of table 4.5.
 TFssRowColumns List31();
 TFssRowColumns List45();

@@ -1,5 +1,6 @@
 #include "forms/fss/common/FssPages2014.h"
 
+#include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2016.h"
 #include "forms/fss/common/FssPrintCells.h"
 #include "forms/fss/common/FssReport.h"
@@ -53,6 +54,12 @@ enum TTitleValue : int {
 std::vector<std::string> TitleValuesOf(const TPrintValues &Values) {
   std::vector<std::string> v = TitleCommonValues(Values);
   v.resize(tvCount);
+  // These forms keep the signer as the chosen item's index: the box shows its place, 0 when
+  // none is chosen, as the file's Upoln does.
+  if (Values.find("Upoln") == Values.end()) {
+    const std::string index = Trim(Values, "УЧН");
+    v[tcSigner] = StrOfInt(index.empty() ? 0 : std::max(IntOfStr(index), -1) + 1);
+  }
   // The region line holds the region's part as it stands; the city and the settlement have
   // lines of their own.
   v[tcRegion] = Trim(Values, "РР");
@@ -199,12 +206,13 @@ const std::vector<f2016::TTable2Line> Table2Lines = {
      nullptr},
     {false, {"Итого (сумма строк 1+3+5+6+7+10+11)"}, nullptr}};
 
+const char *const Table2Title = "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
+                                "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
+
 void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
-  page.TextParWrite("РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
-                    "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ",
-                    {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  page.TextParWrite(Table2Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   page.TextParWrite("(руб. коп.)    Таблица 2", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({4536, 5103, 6237, 7938, 9639});
   P.RowsWrite(
@@ -529,11 +537,11 @@ const char *const Table7Names[] = {
 // Table 7 in its two halves of name, code and sum with a spacer between them: a row whole (its
 // code and sum merged down over the sub-lines that follow with Merge), a sub-line splitting the
 // name cell, or a continued row.
+const char *const Table7Title = "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ "
+                                "СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ";
+
 void Table7Write(TFssPrint &P, const TPrintValues &Values) {
-  TitleNumberWrite(P,
-                   "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА "
-                   "ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ",
-                   "Таблица 7");
+  TitleNumberWrite(P, Table7Title, "Таблица 7");
   const int name = 3119, code = 425, sum = 1134, spacer = 283;
   using TCells = std::vector<TPrintCell>;
   const auto bottom = [](TPrintCell C) {
@@ -683,11 +691,33 @@ const std::map<std::string, std::string> Table1Names = {
 
 // Table 5 on its landscape page: name, code, then six groups of recipients, days (or payments)
 // and amount: all of them, and the five kinds of payment.
+const char *const Table5Title =
+    "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА";
+const std::vector<std::string> Table5Notes = {
+    "<*> Дополнительные выплаты в соответствии с Федеральным законом от 29 декабря 2006 г. N "
+    "255-ФЗ (зачет в страховой стаж нестраховых периодов)",
+    "<**> Социальное пособие на погребение или возмещение стоимости гарантированного перечня "
+    "услуг по погребению"};
+const char *const Table5Kinds[] = {"Чернобыльская АЭС", "ПО \"Маяк\"", "Семипалатинский полигон",
+                                   "Подразделения особого риска", "Дополнительные выплаты <*>"};
+const char *Table5Part(int Group, int Part) {
+  const char *const parts[] = {
+      "число получа- телей",
+      Group == 6 ? "коли- чество дней" : "коли- чество дней, выплат, пособий", "расходы (сумма)"};
+  return parts[Part];
+}
+const char *const Table5Names[] = {"Пособие по временной нетрудоспособности",
+                                   "Пособие по беременности и родам",
+                                   "Ежемесячное пособие по уходу за ребенком, всего (стр. 4, 5)",
+                                   "в том числе: по уходу за первым ребенком",
+                                   "по уходу за вторым и последующими детьми",
+                                   "Социальное пособие на погребение <**>",
+                                   "ВСЕГО (1+2+3+6)"};
+
 void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
   // The page head stands as on the portrait pages; only the foot spans the landscape page.
   P.HeadWrite(true);
-  TitleNumberWrite(P, "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ ФЕДЕРАЛЬНОГО БЮДЖЕТА",
-                   "(руб. коп.)       Таблица 5");
+  TitleNumberWrite(P, Table5Title, "(руб. коп.)       Таблица 5");
   std::vector<int> edges = {1701, 2098};
   for (int g = 0; g < 6; ++g)
     for (int part : {567, 1134, 2268})
@@ -701,24 +731,14 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
       {284, {On(w[0]), On(w[1]), On(group)}},
       {284, {On(w[0]), On(w[1])}},
       Numbers(284, w, 12)};
-  for (const char *kind : {"Чернобыльская АЭС", "ПО \"Маяк\"", "Семипалатинский полигон",
-                           "Подразделения особого риска", "Дополнительные выплаты <*>"})
+  for (const char *kind : Table5Kinds)
     rows[1].Cells.push_back(Mid(group, kind, 12));
   for (int g = 1; g <= 6; ++g)
-    for (const char *part :
-         {"число получа- телей",
-          g == 6 ? "коли- чество дней" : "коли- чество дней, выплат, пособий", "расходы (сумма)"})
-      rows[2].Cells.push_back(Mid(w[rows[2].Cells.size()], part, 12));
-  const char *const lines[] = {"Пособие по временной нетрудоспособности",
-                               "Пособие по беременности и родам",
-                               "Ежемесячное пособие по уходу за ребенком, всего (стр. 4, 5)",
-                               "в том числе: по уходу за первым ребенком",
-                               "по уходу за вторым и последующими детьми",
-                               "Социальное пособие на погребение <**>",
-                               "ВСЕГО (1+2+3+6)"};
-  for (size_t l = 0; l < std::size(lines); ++l) {
+    for (int part = 0; part < 3; ++part)
+      rows[2].Cells.push_back(Mid(w[rows[2].Cells.size()], Table5Part(g, part), 12));
+  for (size_t l = 0; l < std::size(Table5Names); ++l) {
     const std::string n = StrOfInt(int(l + 1));
-    TPrintRow row{567, {Name(w[0], lines[l]), Mid(w[1], n)}};
+    TPrintRow row{567, {Name(w[0], Table5Names[l]), Mid(w[1], n)}};
     for (size_t c = 2; c < w.size(); ++c)
       row.Cells.push_back(Mid(w[c], V(Values, "T5s" + n + "c" + StrOfInt(int(c + 1)))));
     rows.push_back(row);
@@ -727,54 +747,56 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
   P.Page.ParWrite();
   P.Page.ParWrite();
   P.FootWrite(false);
-  for (const char *note : {"<*> Дополнительные выплаты в соответствии с Федеральным законом от 29 "
-                           "декабря 2006 г. N 255-ФЗ (зачет в страховой стаж нестраховых периодов)",
-                           "<**> Социальное пособие на погребение или возмещение стоимости "
-                           "гарантированного перечня услуг по погребению"})
+  for (const std::string &note : Table5Notes)
     P.Page.TextParWrite(note, {.Size = 12});
 }
+
+// Table 10's heads: name, code, the workplaces, those assessed (all, in harmful classes 3 and 4),
+// the workers to examine and those examined; and its lines.
+const char *const Table10Head[] = {
+    "Наименование показателя",
+    "Код строки",
+    "Общее количество рабочих мест страхователя",
+    "Количество рабочих мест, в отношении условий труда на которых проведена специальная оценка "
+    "условий труда* на начало года",
+    "всего",
+    "в том числе отнесенных к вредным и опасным условиям труда",
+    "3 класс",
+    "4 класс",
+    "Общее число работников, занятых на работах с вредными и (или) опасными производственными "
+    "факторами, подлежащих обязательным предварительным и периодическим медицинским осмотрам "
+    "(чел.)",
+    "Количество работников, занятых на работах с вредными и (или) опасными производственными "
+    "факторами, прошедших обязательные предварительные и периодические медицинские осмотры на "
+    "начало года (чел.)"};
+const char *const Table10Title =
+    "Сведения о результатах проведенной специальной оценки условий труда* и проведенных "
+    "обязательных предварительных и периодических медицинских осмотров работников на начало года";
+const char *const Table10Names[] = {"Проведение специальной оценки условий труда*",
+                                    "Проведение обязательных предварительных и периодических "
+                                    "медицинских осмотров работников"};
 
 // Table 10 of the assessment of working conditions, its values as the window holds them, and
 // its footnote after the foot where the form has one.
 void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Note) {
   P.HeadWrite(true);
-  P.Page.TextParWrite("Сведения о результатах проведенной специальной оценки условий труда* и "
-                      "проведенных обязательных предварительных и периодических медицинских "
-                      "осмотров работников на начало года",
-                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite(Table10Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 10", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({2268, 2835, 3827, 4819, 5811, 6804, 8222, 9639});
   std::vector<TPrintRow> rows = {
       {284,
-       {Down(w[0], "Наименование показателя", 14), Down(w[1], "Код строки", 14),
-        Down(w[2], "Общее количество рабочих мест страхователя", 14),
-        Mid(w[3] + w[4] + w[5],
-            "Количество рабочих мест, в отношении условий труда на которых проведена специальная "
-            "оценка условий труда* на начало года",
-            14),
-        Down(w[6],
-             "Общее число работников, занятых на работах с вредными и (или) опасными "
-             "производственными факторами, подлежащих обязательным предварительным и "
-             "периодическим медицинским осмотрам (чел.)",
-             14),
-        Down(w[7],
-             "Количество работников, занятых на работах с вредными и (или) опасными "
-             "производственными факторами, прошедших обязательные предварительные и "
-             "периодические медицинские осмотры на начало года (чел.)",
-             14)}},
+       {Down(w[0], Table10Head[0], 14), Down(w[1], Table10Head[1], 14),
+        Down(w[2], Table10Head[2], 14), Mid(w[3] + w[4] + w[5], Table10Head[3], 14),
+        Down(w[6], Table10Head[8], 14), Down(w[7], Table10Head[9], 14)}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], "всего", 14),
-        Mid(w[4] + w[5], "в том числе отнесенных к вредным и опасным условиям труда", 14), On(w[6]),
-        On(w[7])}},
+       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], Table10Head[4], 14),
+        Mid(w[4] + w[5], Table10Head[5], 14), On(w[6]), On(w[7])}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], "3 класс", 14), Mid(w[5], "4 класс", 14),
-        On(w[6]), On(w[7])}},
+       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], Table10Head[6], 14),
+        Mid(w[5], Table10Head[7], 14), On(w[6]), On(w[7])}},
       Numbers(284, w, 14)};
-  const char *const names[] = {"Проведение специальной оценки условий труда*",
-                               "Проведение обязательных предварительных и периодических "
-                               "медицинских осмотров работников"};
   for (int r = 1; r <= 2; ++r) {
-    TPrintRow row{1701, {Name(w[0], names[r - 1]), Mid(w[1], StrOfInt(r))}};
+    TPrintRow row{1701, {Name(w[0], Table10Names[r - 1]), Mid(w[1], StrOfInt(r))}};
     for (int c = 3; c <= 8; ++c)
       row.Cells.push_back(
           Mid(w[size_t(c) - 1], V(Values, "T10s" + StrOfInt(r) + "k" + StrOfInt(c)), 20));
@@ -1156,6 +1178,197 @@ void PrintWrite(TRtfPage &Page, const TPrintFlags &F, const TFssReport &R) {
     lists.Totals45 = l->TotalsShown();
   }
   DocumentWrite(Page, F, R.ValuesByKey(), lists);
+}
+
+namespace {
+
+// A print text as the window shows it: its words whole where the print breaks them ("- ").
+std::string Unbroken(std::string Text) {
+  for (size_t at = Text.find("- "); at != std::string::npos; at = Text.find("- ", at))
+    if (at > 0 && Text[at - 1] != ' ')
+      Text.erase(at, 2);
+    else
+      at += 2;
+  return Text;
+}
+
+std::vector<std::string> Patterns(const std::string &Prefix, std::vector<std::string> Columns) {
+  for (std::string &c : Columns)
+    c = Prefix + "*" + c;
+  return Columns;
+}
+
+std::vector<std::string> ValueColumns(const std::string &Prefix, const std::string &Col,
+                                      size_t Count) {
+  std::vector<std::string> v;
+  for (size_t c = 0; c < Count; ++c)
+    v.push_back(Prefix + "*" + Col + StrOfInt(int(c + 3)));
+  return v;
+}
+
+f2016::TFormPage GridPage(const char *Name, const char *Caption, const char *Tick, const TGrid &G) {
+  f2016::TFormPage p{Name, Caption, Tick, {"Наименование показателя", G.CodeHead}, {}, {}};
+  for (const char *h : G.Head)
+    p.Heads.push_back(Unbroken(h));
+  if (G.Group)
+    p.Groups.push_back({G.Group, 3, int(G.Head.size()) - 1});
+  p.Columns = ValueColumns(G.Key, G.Col, G.Head.size());
+  for (size_t l = 0; l < G.Lines.size(); ++l) {
+    const int n = int(l + 1);
+    const bool sub = std::ranges::find(G.Indented, n) != G.Indented.end();
+    p.Lines.push_back({StrOfInt(n), G.Lines[l], StrOfInt(n), sub});
+  }
+  return p;
+}
+
+f2016::TFormPage RowsPage(const char *Name, const char *Caption, const char *Tick,
+                          const TTable2Rows &T) {
+  f2016::TFormPage p{Name, Caption, Tick, {}, ValueColumns(T.Key, "c", T.Head.size() - 2), {}};
+  for (const char *h : T.Head)
+    p.Heads.push_back(h);
+  for (size_t r = 0; r < T.Rows.size(); ++r) {
+    const TTable2Rows::TRow &l = T.Rows[r];
+    const std::string n = StrOfInt(int(r + 1));
+    p.Lines.push_back({n, l.Above ? std::string(l.Above) + " " + l.Name : l.Name, n, l.Indent > 0});
+  }
+  return p;
+}
+
+} // namespace
+
+std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
+  // Tables 1 and 7 keep the months' lines of the later form under their rows.
+  const std::vector<f2016::TFormPage> later = f2016::FormTables();
+  const auto laterPage = [&later](const std::string &Name) {
+    return *std::ranges::find(later, Name, &f2016::TFormPage::Name);
+  };
+  std::vector<f2016::TFormPage> pages;
+  f2016::TFormPage t1 = laterPage("TabSheetR1T1");
+  for (f2016::TFormLine &l : t1.Lines)
+    if (const auto it = Table1Names.find(l.Code); it != Table1Names.end())
+      l.Name = it->second;
+  for (f2016::TFormSub &sub : t1.Subs)
+    if (!sub.OwnCaption.empty())
+      sub.OwnCaption = "дата, N платеж. поруч.";
+  pages.push_back(t1);
+  f2016::TFormPage t2{
+      "TabSheetR1T2",
+      "Таб.&2",
+      "CheckBoxR1T2ok",
+      {"Наименование статей", "Код строки", "Число случаев (количество получателей)",
+       "Количество дней, выплат, пособий", "Расходы: всего",
+       "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", "Коды начислений"},
+      Patterns("T2s", {"c1", "c3", "c4", "c5"}),
+      {}};
+  t2.Columns.push_back("T2NS*");
+  for (size_t i = 0; i < Table2Lines.size(); ++i) {
+    std::string name;
+    for (const char *part : Table2Lines[i].Name)
+      name += (name.empty() ? "" : " ") + std::string(part);
+    const std::string n = StrOfInt(int(i + 1));
+    t2.Lines.push_back({n, name, n, Table2Lines[i].Sub});
+  }
+  pages.push_back(t2);
+  f2016::TFormPage t3 = GridPage("TabSheetR1T3", "Таб.&3", "", Table3(Table3Rows));
+  t3.Heads.push_back("Предыдущий период");
+  t3.Columns.push_back("T3s*B");
+  pages.push_back(t3);
+  pages.push_back(GridPage("TabSheetR1T4", "Таб.&4", "CheckBoxR1T4ok", Table4));
+  pages.push_back(GridPage("TabSheetR1T41", "Таб.4.1", "CheckBoxR1T41ok", Table41));
+  f2016::TFormPage t42 = GridPage("TabSheetR1T42", "Таб.4.2", "CheckBoxR1T42ok", Table42);
+  t42.Lines.push_back({"5",
+                       "Сведения из реестра аккредитованных организаций, осуществляющих "
+                       "деятельность в области информационных технологий <*> (дата и № записи в "
+                       "реестре)",
+                       "5"});
+  pages.push_back(t42);
+  pages.push_back(GridPage("TabSheetR1T43", "Таб.4.3", "CheckBoxR1T43ok", Table43()));
+  pages.push_back(GridPage("TabSheetR1T44", "Таб.4.4", "CheckBoxR1T44ok", Table44));
+  // Table 5: six groups of recipients, days and sums.
+  f2016::TFormPage t5{
+      "TabSheetR1T5", "Таб.&5", "CheckBoxR1T5ok", {"Наименование статей", "Код строки"}, {}, {}};
+  for (int g = 1; g <= 6; ++g) {
+    t5.Groups.push_back({g == 1 ? std::string("Всего") : Table5Kinds[g - 2], 3 * g - 1, 3});
+    for (int part = 0; part < 3; ++part) {
+      t5.Heads.push_back(Unbroken(Table5Part(g, part)));
+      t5.Columns.push_back("T5s*c" + StrOfInt(int(t5.Columns.size()) + 3));
+    }
+  }
+  for (size_t l = 0; l < std::size(Table5Names); ++l) {
+    const std::string n = StrOfInt(int(l + 1));
+    t5.Lines.push_back({n, Table5Names[l], n, l == 3 || l == 4});
+  }
+  pages.push_back(t5);
+  f2016::TFormPage t6 = Table6Page();
+  for (std::string &h : t6.Heads)
+    h = Unbroken(h);
+  pages.push_back(t6);
+  f2016::TFormPage t7 = laterPage("TabSheetR2T7");
+  t7.Lines.clear();
+  for (size_t l = 0; l < std::size(Table7Names); ++l) {
+    const std::string n = StrOfInt(int(l + 1));
+    t7.Lines.push_back({n, Table7Names[l], n, l == 15});
+  }
+  pages.push_back(t7);
+  pages.push_back(RowsPage("TabSheetR2T8", "Таб.&8", "CheckBoxR2T8ok", Table8));
+  pages.push_back(RowsPage("TabSheetR2T9", "Таб.&9", "CheckBoxR2T9ok", Table9));
+  f2016::TFormPage t10{"TabSheetR2T10",
+                       "Таб.1&0",
+                       "CheckBoxR2T10ok",
+                       {Table10Head[0], Table10Head[1], Table10Head[2], Table10Head[4],
+                        std::string(Table10Head[5]) + ": " + Table10Head[6], Table10Head[7],
+                        Table10Head[8], Table10Head[9]},
+                       Patterns("T10s", {"k3", "k4", "k5", "k6", "k7", "k8"}),
+                       {}};
+  t10.Groups.push_back({Table10Head[3], 3, 3});
+  for (int r = 1; r <= 2; ++r)
+    t10.Lines.push_back({StrOfInt(r), Table10Names[r - 1], StrOfInt(r)});
+  pages.push_back(t10);
+  return f2016::FormPages(Cells, pages);
+}
+
+std::vector<THeading> FormHeadings(const TPrintFlags &F) {
+  const f2016::TPrintPages &title = F.Title ? *F.Title : TitlePages();
+  std::vector<THeading> h = {{"TabSheetTitle", "LabelTop0", title.Top0},
+                             {"TabSheetTitle", "LabelTop1", title.Top1}};
+  // A tab's title lines, its number and its notes, as the print has them.
+  const auto add = [&h](const std::string &Page, std::vector<std::string> Tops,
+                        const std::string &Number, const std::vector<std::string> &Notes = {},
+                        bool Memo = false) {
+    const std::string stem = "LabelR" + Page.substr(9);
+    std::erase(Tops, std::string());
+    Tops.push_back(Number);
+    for (size_t i = 0; i < Tops.size(); ++i)
+      h.push_back({Page, stem + "_Top" + StrOfInt(int(i)), Tops[i]});
+    if (Memo) {
+      std::string memo;
+      for (const std::string &n : Notes)
+        memo += (memo.empty() ? "" : "\n") + n;
+      h.push_back({Page, "Memo" + Page.substr(8), memo});
+      return;
+    }
+    for (size_t i = 0; i < Notes.size(); ++i)
+      h.push_back({Page, stem + "_Down" + StrOfInt(int(i)), Notes[i]});
+  };
+  const auto grid = [&add](const std::string &Page, const TGrid &G, bool Memo = false) {
+    std::vector<std::string> notes = G.Notes;
+    if (G.Note)
+      notes.insert(notes.begin(), G.Note);
+    add(Page, {G.Title.begin(), G.Title.end()}, G.Number, notes, Memo);
+  };
+  add("TabSheetR1T2", {Table2Title}, "Таблица 2");
+  grid("TabSheetR1T3", Table3(F.Table3Rows));
+  grid("TabSheetR1T4", Table4);
+  grid("TabSheetR1T41", Table41);
+  grid("TabSheetR1T42", Table42);
+  grid("TabSheetR1T43", Table43(), true);
+  grid("TabSheetR1T44", Table44);
+  add("TabSheetR1T5", {Table5Title}, "Таблица 5", Table5Notes);
+  add("TabSheetR2T7", {Table7Title}, "Таблица 7");
+  add("TabSheetR2T8", {Table8.Title}, Table8.Number);
+  add("TabSheetR2T9", {Table9.Title}, Table9.Number);
+  add("TabSheetR2T10", {Table10Title}, "Таблица 10");
+  return h;
 }
 
 } // namespace fss::f2014

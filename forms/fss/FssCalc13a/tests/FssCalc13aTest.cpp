@@ -10,6 +10,7 @@
 #include "forms/fss/FssCalc13a/Edition.h"
 #include "forms/fss/FssCalc13a/Tables.h"
 #include "forms/fss/FssCalc13a/tests/FssCalc13aFixture.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
@@ -43,6 +44,33 @@ protected:
       : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}) {}
 };
+
+// The tables read as the form: table 3 named to its row 7 beside its cells and buttons, no row 8;
+// the window fits the screen.
+TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  fss::FormLookShow(r, "13a");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s4Name"),
+            "Итого база для начисления страховых взносов (стр.1-стр.2-стр.3)");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
+            "сумма выплат и иных вознаграждений члена");
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8Name"), nullptr);
+  QWidget *cell = fss::FormControl(r, "EditR1T3s7c3");
+  ASSERT_NE(cell, nullptr);
+  fss::FormTabOf(r, cell);
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "LabelR1T3s7Name"),
+                                  fss::FormControl(r, "LabelR1T3s7Code")));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "LabelR1T3s7Code"), cell));
+  // The title page's continued fields after their "/", its own captions.
+  fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
+                                  fss::FormControl(r, "EditStrNumObos")));
+  EXPECT_EQ(fss::FormLabel(r, "LabelOGRN"), "ОГРН (ОГРННП)");
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
+  EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
 
 // The window of 2013: the 2014 pages less table 4.5, eleven switches, table 3 to its row 7,
 // the OKATO field stored under its key, the print button "Доку&мент" and "&Импорт".

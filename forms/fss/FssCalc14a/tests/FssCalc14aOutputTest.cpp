@@ -385,7 +385,7 @@ TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   Tick("CheckBoxR1T5ok");
   Form->RowList("R1T31")->Store.Add(
       {"СИДОРОВА", "АННА", "", "20120101", "", "1000.00", "", "", "500.00", "500.00"});
-  const std::string text = PrintedThrough("BitBtnPrint");
+  const std::string text = PrintedThrough("BitBtnRtf");
   ASSERT_FALSE(text.empty());
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
@@ -398,8 +398,22 @@ TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
+// The printed signer's box holds the chosen item's place, as the file's Upoln: the window keeps
+// the item's index under its own key.
+TEST_F(FssCalc14aOutput, PrintedSignerIsTheChosenItemsPlace) {
+  for (const auto &[item, shown] : {std::pair{0, "1"}, {2, "3"}, {-1, "0"}}) {
+    static_cast<QComboBox *>(Form->Control("ComboBoxUpoln"))->setCurrentIndex(item);
+    const std::vector<std::string> lines = OfficeLines(PrintedThrough("BitBtnRtf"));
+    const auto note = std::ranges::find(lines, "1 - страхователь,");
+    ASSERT_NE(note, lines.end());
+    ASSERT_NE(note, lines.begin());
+    EXPECT_EQ(*(note - 1), shown) << item;
+    OsFileDelete(Tmp / "started");
+  }
+}
+
 // The 0.6 file of the half-year of 2014: "&" and "<" in the name, two disabled persons (one
-// without an end date), one patent, table 1's orders (one with a number only), table 5, table 6
+// without an end date), one patent, table 1's two dated orders, table 5, table 6
 // by column, tables 8 and 9, table 7's order; saved under its prescribed name, as xmllint reads
 // it.
 TEST_F(FssCalc14aOutput, XmlFileMatchesItsGoldenFile) {
@@ -423,21 +437,38 @@ TEST_F(FssCalc14aOutput, XmlFileMatchesItsGoldenFile) {
           {"БОСС", "Петров Петр Петрович"},
           {"R2OKVED", "85.11.1"}});
   Form->EditName->setText(CpToQt("ООО Ромашка & <Сын>"));
-  Cells({{"T1s1c3", "1234.5"},      {"T1s2c1d1", "580.00"},
-         {"T1s2c1Sym1", "290.00"},  {"T1s16c1d1", "580.00"},
-         {"T1s16c1Sym1", "290.00"}, {"T1s16c1pd1", "15.05.2014"},
-         {"T1s16c1pn1", "117"},     {"T1s16c1pn2", "118"},
-         {"T2s1c1", "2"},           {"T2s1c3", "14"},
-         {"T2s1c4", "7000.00"},     {"T2s7c1", "1"},
-         {"T3s1c3", "30000"},       {"T3s1c4", "10000"},
-         {"T3s5c3", "2000"},        {"T3s8c3", "600"},
-         {"T4s1c3", "3"},           {"T5s1c6", "1"},
-         {"T5s1c8", "5000"},        {"T6s1c3", "30000"},
-         {"T6s1c6", "0.2"},         {"T6s1c8", "01.01.2014"},
-         {"T6s3c3", "10000"},       {"T7s2c1Sym1", "20.00"},
-         {"T7s12c1Sym1", "20.00"},  {"T7s12c1pd1", "14.05.2014"},
-         {"T7s12c1pn1", "120"},     {"T8s1c3", "1"},
-         {"T8s1c4", "150.00"},      {"T9s1c3", "4"}});
+  Cells({{"T1s1c3", "1234.5"},
+         {"T1s2c1d1", "580.00"},
+         {"T1s2c1Sym1", "290.00"},
+         {"T1s16c1d1", "580.00"},
+         {"T1s16c1Sym1", "290.00"},
+         {"T1s16c1pd1", "15.05.2014"},
+         {"T1s16c1pn1", "117"},
+         {"T1s16c1pn2", "118"},
+         {"T1s16c1pd2", "16.06.2014"},
+         {"T1s16c1Sym2", "150.00"},
+         {"T2s1c1", "2"},
+         {"T2s1c3", "14"},
+         {"T2s1c4", "7000.00"},
+         {"T2s7c1", "1"},
+         {"T3s1c3", "30000"},
+         {"T3s1c4", "10000"},
+         {"T3s5c3", "2000"},
+         {"T3s8c3", "600"},
+         {"T4s1c3", "3"},
+         {"T5s1c6", "1"},
+         {"T5s1c8", "5000"},
+         {"T6s1c3", "30000"},
+         {"T6s1c6", "0.2"},
+         {"T6s1c8", "01.01.2014"},
+         {"T6s3c3", "10000"},
+         {"T7s2c1Sym1", "20.00"},
+         {"T7s12c1Sym1", "20.00"},
+         {"T7s12c1pd1", "14.05.2014"},
+         {"T7s12c1pn1", "120"},
+         {"T8s1c3", "1"},
+         {"T8s1c4", "150.00"},
+         {"T9s1c3", "4"}});
   for (const char *tick :
        {"CheckBoxR1T2ok", "CheckBoxR1T4ok", "CheckBoxR1T5ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok"})
     Tick(tick);

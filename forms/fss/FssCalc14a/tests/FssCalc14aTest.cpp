@@ -9,6 +9,7 @@
 #include "forms/fss/FssCalc14a/Tables.h"
 #include "forms/fss/FssCalc14a/tests/FssCalc14aFixture.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
@@ -23,7 +24,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -105,6 +108,100 @@ protected:
                           {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"}) {}
   QComboBox *Combo(const char *Name) const { return static_cast<QComboBox *>(Form->Control(Name)); }
 };
+
+// Every table tab reads as the form: the names and codes of its rows beside their cells, the
+// row buttons in their rows, the months under tables 1 and 7's rows; the window fits the screen.
+TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+  fss::FormLookShow(r, "14a");
+  struct TLine {
+    const char *Name, *Text, *Cell, *Button;
+  };
+  const TLine lines[] = {
+      {"LabelR1T1s4Name", "Начислено страховых взносов страхователем за прошлые расчетные периоды",
+       "EditR1T1s4c3", "LabelR1T1s4Code"},
+      {"LabelR1T1s9Name", "", "EditR1T1s9c3", "ButtonR1T1s9c2"},
+      {"LabelR1T2s12Name", "Итого (сумма строк 1+3+5+6+7+10+11)", "EditR1T2s12c4",
+       "ButtonR1T2s12c2"},
+      {"LabelR1T3s8Name", "", "EditR1T3s8c3", "LabelR1T3s8Code"},
+      {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
+       "EditR1T41s6c3", "ButtonR1T41s6c2"},
+      {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
+      {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+      {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода", "EditR2T6s2c5",
+       "ButtonR2T6s2c2"},
+      {"LabelR2T7s14Name", "Всего (сумма строк 10+11+12+13)", "EditR2T7s14c3", "ButtonR2T7s14c2"},
+      {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+       "ButtonR2T8s10c2"},
+      {"LabelR2T8s8Name", "из них: пострадавшим в другой организации", "EditR2T8s8c4",
+       "LabelR2T8s8Code"},
+      {"LabelR2T9s2Name", "из них: со смертельным исходом", "EditR2T9s2c3", "LabelR2T9s2Code"},
+      {"LabelR2T10s2Name",
+       "Проведение обязательных предварительных и периодических медицинских осмотров работников",
+       "EditR2T10s2k8", "LabelR2T10s2Code"},
+  };
+  for (const TLine &l : lines) {
+    if (*l.Text)
+      EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
+    else
+      EXPECT_FALSE(fss::FormLabel(r, l.Name).empty()) << l.Name;
+    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
+    ASSERT_NE(cell, nullptr) << l.Cell;
+    fss::FormTabOf(r, cell);
+    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
+    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
+  }
+  // Table 3 ends at row 8 of the patents' payments; table 7's row 12 holds the orders' months.
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8Name").substr(0, 40),
+            "сумма выплат и иных вознаграждений, прои");
+  EXPECT_NE(fss::FormControl(r, "EditR2T7s12c1pd1"), nullptr);
+  // Row 16's payment orders under the form's own caption.
+  const QLabel *orders = nullptr;
+  for (const QLabel *l : fss::FormControl(r, "TabSheetR1T1")->findChildren<QLabel *>())
+    if (!orders && QtToCp(l->text()) == "дата, N платеж. поруч.")
+      orders = l;
+  ASSERT_NE(orders, nullptr);
+  fss::FormTabOf(r, fss::FormControl(r, "EditR1T1s16c1pd1"));
+  EXPECT_TRUE(
+      fss::SameLineBefore(const_cast<QLabel *>(orders), fss::FormControl(r, "EditR1T1s16c1pd1")));
+  // The titles, numbers and notes of the tables above and below their cells.
+  for (const auto &[name, text] :
+       {std::pair{"LabelTop0", "РАСЧЕТ"},
+        {"LabelR1T3_Top0", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+        {"LabelR1T3_Top1", "Таблица 3"},
+        {"LabelR1T41_Top2", "Таблица 4.1"},
+        {"LabelR2T9_Top1", "Таблица 9"},
+        {"LabelR1T5_Down1", "<**> Социальное пособие на погребение или возмещение стоимости "
+                            "гарантированного перечня услуг по погребению"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
+            "по начисленным и уплаченным страховым вз");
+  // The continued fields stand after their "/" on the title page; the OKVED codes above
+  // tables 1 and 6.
+  fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
+                                  fss::FormControl(r, "EditStrNumObos")));
+  EXPECT_TRUE(
+      fss::SameLineBefore(fss::FormControl(r, "EditShifr2"), fss::FormControl(r, "EditShifr3")));
+  EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  EXPECT_TRUE(
+      fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
+  auto *memo = qobject_cast<QPlainTextEdit *>(fss::FormControl(r, "MemoR1T43"));
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(QtToCp(memo->toPlainText()).starts_with("<*> К плательщикам страховых взносов"));
+  EXPECT_EQ(fss::FormBottomRow(r),
+            (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
+                                      "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnOK Сохранить",
+                                      "BitBtnCancel Отменить"}));
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "BitBtnRtf")->toolTip()),
+            "Формирование и просмотр документа");
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
 
 // A new card: the correction number "000", the first signer, the four quarters, no mark
 // ticked, the fixed cells "X"; the window's tabs and their marks as the form has them.
