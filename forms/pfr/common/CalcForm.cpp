@@ -12,6 +12,7 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
@@ -191,6 +192,18 @@ void TCalcForm::CaptionsPlace() {
   std::map<std::string, QVBoxLayout *> headings;
   for (const TCalcCaption &c : Edition.Captions) {
     QWidget *w = Control(c.Control);
+    if (!w && Edition.CaptionsBeside && std::string(c.Control).find("down") != std::string::npos) {
+      // A footnote goes under the page's cells.
+      QWidget *page = Control(c.Page);
+      auto *lay = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
+      if (!lay)
+        continue;
+      auto *label = new QLabel(page);
+      label->setObjectName(QString::fromLatin1(c.Control));
+      label->setWordWrap(true);
+      lay->addWidget(label);
+      FControls[c.Control] = w = label;
+    }
     if (!w) {
       QWidget *page = Control(c.Page);
       if (!page || !qobject_cast<QVBoxLayout *>(page->layout()))
@@ -228,9 +241,19 @@ TCalcForm::~TCalcForm() {
 }
 
 QWidget *TCalcForm::TitlePageMake() {
+  auto *sheet = new QWidget;
+  sheet->setObjectName(QStringLiteral("TabSheetMain"));
+  // The page scrolls inside its tab on a small screen.
+  auto *outer = new QVBoxLayout(sheet);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new QScrollArea(sheet);
+  scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  outer->addWidget(scroll);
   auto *page = new QWidget;
-  page->setObjectName(QStringLiteral("TabSheetMain"));
   auto *lay = new QVBoxLayout(page);
+  scroll->setWidget(page);
   const kit::TOrgBar bar = kit::OrgBarMake(page, lay, "Организаци&я");
   EditFirm = bar.Edit;
   EditFirm->setToolTip(Q("Наименование организации"));
@@ -418,7 +441,7 @@ QWidget *TCalcForm::TitlePageMake() {
       dated(e, "Label" + std::string(t.Name).substr(4) + "Info");
     ++line;
   }
-  return page;
+  return sheet;
 }
 
 QWidget *TCalcForm::Section1PageMake() {
@@ -435,18 +458,26 @@ QWidget *TCalcForm::Section1PageMake() {
   for (const TRowButton &b : Edition.RowButtons("1"))
     buttons[b.Row] = b;
   const std::vector<std::string> &columns = Edition.Section1Columns;
-  for (size_t c = 0; c < columns.size(); ++c)
-    grid->addWidget(new QLabel(QString::number(int(c) + 3), body), 0, int(c) + 2);
+  // The rows' names stand before their codes when the edition words them.
+  const int at = Edition.CaptionsBeside ? 1 : 0;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    QLabel *head = CaptionLabel(body, "LabelR1s_k" + columns[c]);
+    if (!head)
+      head = new QLabel(QString::number(int(c) + 3), body);
+    grid->addWidget(head, 0, int(c) + 2 + at);
+  }
   int line = 1;
   for (const std::string &row : Edition.Section1Rows) {
-    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line, 0);
+    if (QLabel *name = CaptionLabel(body, "LabelR1s" + row + "k1"))
+      grid->addWidget(name, line, 0);
+    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line, at);
     if (auto it = buttons.find(row); it != buttons.end()) {
       QPushButton *b = LxButtonMake(body, it->second.Name, it->second.Caption, "");
       if (row == "120" || row == "121")
         b->setToolTip(Q("Из Раздела 4"));
       const std::string name = it->second.Name;
       connect(b, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
-      grid->addWidget(b, line, 1);
+      grid->addWidget(b, line, 1 + at);
     }
     for (size_t c = 0; c < columns.size(); ++c) {
       auto *e = new QLineEdit(body);
@@ -460,10 +491,12 @@ QWidget *TCalcForm::Section1PageMake() {
         EditKeyPressSet(e, EditKeyAmount);
         EditExitSet(e, EditAmountNormalize);
       }
-      grid->addWidget(e, line, int(c) + 2);
+      grid->addWidget(e, line, int(c) + 2 + at);
     }
     ++line;
   }
+  if (at)
+    grid->setColumnStretch(0, 1);
   if (Edition.Razdel1FromRazdel2Click) {
     QPushButton *take = LxButtonAdd(page, lay, "ButtonR1_R2", Edition.Razdel1FromRazdel2Caption);
     connect(take, &QPushButton::clicked, this, [this] { Edition.Razdel1FromRazdel2Click(*this); });
@@ -576,34 +609,62 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     connect(btn, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
     return btn;
   };
-  int line = 0;
+  // With the edition's captions beside the cells: the rows' names first, the column heads
+  // above the first row.
+  const int at = Edition.CaptionsBeside ? 1 : 0;
+  const std::string prefix = Page.Prefix.empty() ? Section + "s" : Page.Prefix;
+  int line = at;
+  std::map<std::string, int> placed;
   for (const std::string &row : Page.Rows) {
-    grid->addWidget(new QLabel(Q(row), body), line, 0);
-    int col = 2;
+    if (QLabel *name = CaptionLabel(body, "Label" + prefix + row + Page.Mid + "1"))
+      grid->addWidget(name, line, 0);
+    grid->addWidget(new QLabel(Q(row), body), line, at);
+    int col = 2 + at;
     for (const std::string &column : Page.Columns) {
       if (Page.Absent && Page.Absent(row, column)) {
         ++col;
         continue;
       }
-      const std::string key =
-          (Page.Prefix.empty() ? Section + "s" : Page.Prefix) + row + Page.Mid + column;
+      const std::string key = prefix + row + Page.Mid + column;
       auto *e = new QLineEdit(body);
       e->setObjectName(Q("Edit" + key));
+      placed.emplace(column, col);
       grid->addWidget(e, line, col++);
       Page.Cells(e, row, column);
-      if (Page.Totals && column == "3")
+      if (Page.Totals && column == "3") {
         if (auto it = buttons.find(row); it != buttons.end())
           for (const TRowButton &b : it->second)
             if (std::string(b.Caption) == "<")
-              grid->addWidget(button(b), line, col++);
+              grid->addWidget(button(b), line, col);
+        // A row without its button keeps the next columns under the others'.
+        ++col;
+      }
     }
     if (auto it = buttons.find(row); it != buttons.end())
       for (const TRowButton &b : it->second)
         if (std::string(b.Caption) != "<")
-          grid->addWidget(button(b), line, 1);
+          grid->addWidget(button(b), line, 1 + at);
     ++line;
   }
+  for (const auto &[column, col] : placed)
+    if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
+      grid->addWidget(head, 0, col);
+  if (at)
+    grid->setColumnStretch(0, 1);
   return page;
+}
+
+QLabel *TCalcForm::CaptionLabel(QWidget *Parent, const std::string &Name) {
+  if (!Edition.CaptionsBeside)
+    return nullptr;
+  for (const TCalcCaption &c : Edition.Captions)
+    if (Name == c.Control) {
+      auto *l = new QLabel(Parent);
+      l->setObjectName(Q(Name));
+      l->setWordWrap(true);
+      return l;
+    }
+  return nullptr;
 }
 
 QWidget *TCalcForm::ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels) {
@@ -664,26 +725,32 @@ QWidget *TCalcForm::Section25PageMake() {
   panel->hide();
   lay->addWidget(panel, 1);
   auto *grid = new QGridLayout(panel);
-  struct TPackButton {
-    const char *Name, *Caption, *Register;
-  };
-  const TPackButton packs[] = {
+  static const std::vector<TCalcPackButton> family = {
       {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
       {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
       {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)", "Kard"},
   };
   int line = 0;
-  for (const TPackButton &p : packs) {
+  for (const TCalcPackButton &p : Edition.PackButtons.empty() ? family : Edition.PackButtons) {
     QPushButton *b = LxButtonMake(panel, p.Name, p.Caption, "");
-    const std::string reg = p.Register;
-    connect(b, &QPushButton::clicked, this, [this, reg] {
-      TPackRegister *r = RegisterOf(reg);
+    connect(b, &QPushButton::clicked, this, [this, &p] {
+      TPackRegister *r = RegisterOf(p.Register);
       if (!r || !r->Show)
         return;
       if (!CheckRun(false))
         return;
       Report.ReportYearSet(TextTrimmedOf(EditYear));
       Report.ReportPeriodSet(PeriodCode());
+      if (!p.Chain.empty()) {
+        // The numbers in use in the other registers, so that a new pack is numbered above
+        // them all.
+        Report.PackNumberBase = StrOfInt(IntOfStr(TextTrimmedOf(EditPach)));
+        for (const std::string &other : p.Chain)
+          if (TPackRegister *o = RegisterOf(other); o && o->PackNumberMaxSet) {
+            o->PackNumberMaxSet();
+            Report.PackNumberBase = Report.PackNumberMax;
+          }
+      }
       Report.ReportRegNumber = TextOf(Edit("EditNumPFR"));
       Report.ReportINN = TextTrimmedOf(EditINN);
       Report.ReportKPP = TextTrimmedOf(EditKPP);
@@ -697,7 +764,13 @@ QWidget *TCalcForm::Section25PageMake() {
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;
+      if (p.Log)
+        LogWrite(0, std::string("Работа со списком ") + p.Log + "...");
+      if (p.WindowCaption && r->CaptionSet)
+        r->CaptionSet(p.WindowCaption);
       r->Show();
+      if (p.Log)
+        LogWrite(0, std::string("Работа со списком ") + p.Log + " завершена");
       // The register wrote its packs already: from now on the window is saved, not dropped.
       MarkModified();
       FPacksShown = true;
@@ -1215,8 +1288,36 @@ void TCalcForm::PackNumbersChain() {
   Report.PackNumberBase = next;
 }
 
+void TCalcForm::RunValuesLog(bool Closed) {
+  std::string name;
+  if (TDllOrgs08a *orgs = Host.Orgs08a())
+    orgs->FindFirmNameOfCard(Firm.Code(), name);
+  kit::DocValuesLog(Closed ? "Отчет закрыт" : "Отчет...", Values[dvFirm], Firm.Code(), Values,
+                    &name, 0);
+  if (Closed)
+    return;
+  const THeadVar &g = Host.Globals();
+  const std::pair<const char *, const std::string *> paths[] = {
+      {"PathApplication=", &g.PathApplication},
+      {"PathSystem=", &g.PathSystem},
+      {"PathARus=", &g.PathARus},
+      {"PathJob=", &g.PathJob}};
+  for (const auto &[name, path] : paths)
+    LogWrite(1, name + *path);
+  if (const auto *fss = dynamic_cast<const THeadVarFss *>(&g)) {
+    const std::pair<const char *, const std::string *> products[] = {
+        {"PathLxsoft=", &fss->PathProducts},   {"PathMirvMain=", &fss->PathMain},
+        {"PathMirvPeople=", &fss->PathPeople}, {"PathMirvTaxcard=", &fss->PathTaxCard},
+        {"PathOrdel=", &fss->PathOrdel},       {"PathOrdelData=", &fss->PathOrdelData}};
+    for (const auto &[name, path] : products)
+      LogWrite(1, name + *path);
+  }
+}
+
 bool TCalcForm::CalcRun() {
   Values[dvPeriod] = CodeTwoDigits(Values[dvPeriod]);
+  if (Edition.RunLog)
+    RunValuesLog(false);
   AddressClear();
   FirmFieldsFill(true);
   Firm.Hold();
@@ -1251,6 +1352,8 @@ bool TCalcForm::CalcRun() {
   Modified = false;
   const bool saved = UiModalShow(this) == mrOK;
   Firm.Release();
+  if (Edition.RunLog)
+    RunValuesLog(true);
   return saved;
 }
 

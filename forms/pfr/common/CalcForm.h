@@ -91,6 +91,17 @@ struct TPackRegister {
   std::function<void(int)> PagesBeforeSet = {};
   // The packs of its list in the list's order.
   std::function<std::vector<TPackLine>()> Packs = {};
+  // Its window's caption.
+  std::function<void(const std::string &)> CaptionSet = {};
+};
+
+// A button of the section 2.5 page: its name and caption, the register it opens; with Log,
+// the register's log word ("Работа со списком " + Log + "..."), its window's caption and the
+// registers whose pack numbers are chained into the report's before it opens, in that order.
+struct TCalcPackButton {
+  const char *Name, *Caption, *Register;
+  const char *Log = nullptr, *WindowCaption = nullptr;
+  std::vector<std::string> Chain = {};
 };
 
 // The key filter and exit rule of a grid cell by its row and column.
@@ -217,13 +228,22 @@ struct TCalcEdition {
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;
+  // The buttons of the section 2.5 page; none: the family's three.
+  std::vector<TCalcPackButton> PackButtons = {};
   // The section pages' captions, which the print reads too.
   std::vector<TCalcCaption> Captions = {};
+  // The captions of a grid's rows ("Label" + section + "s" + row + mid + "1") and column heads
+  // ("Label" + section + "s_" + mid + column) stand beside its cells, a page's footnotes
+  // ("...down...") under them; unset: every caption among the page's headings.
+  bool CaptionsBeside = false;
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach = false;
   // The name (and a person's signer) as the catalogue writes it with capitals, a person's
   // three parts each with a capital first letter.
   bool NamesCapital = false;
+  // The run logs the document's values and folders before the window shows, and its values
+  // again after it closed.
+  bool RunLog = false;
   // The KPP check of the title page and its message.
   int32_t (*KppCheck)(const std::string &) = nullptr;
   std::string (*KppMessage)(const std::string &, int32_t) = nullptr;
@@ -339,6 +359,10 @@ private:
   void TitleWrite(TLxBInfo &Record, const std::string &Key);
   bool BoxDefault(const std::string &Name) const;
   void DocumentValuesShow();
+  void RunValuesLog(bool Closed);
+  // A label of this name for a caption of the edition's table beside the cells; null when the
+  // table has none.
+  QLabel *CaptionLabel(QWidget *Parent, const std::string &Name);
 
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;

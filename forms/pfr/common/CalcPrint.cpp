@@ -875,9 +875,11 @@ void TCalcPrint::Row3(const THeader &H, const TCalcRow3 &R, const std::vector<st
   RowWrite(P, 340, cells, 16, H.Left);
 }
 
-void TCalcPrint::RowsIT(bool Ticked, int Align) {
+void TCalcPrint::RowsIT(bool Ticked, int Align, const std::vector<TCalcRow3> *Rows,
+                        const char *Name345Of) {
   HeaderWrite(P, Header31);
-  for (const TCalcRow3 &r : Rows31)
+  for (const TCalcRow3 &r :
+       Rows ? *Rows : std::vector<TCalcRow3>(std::begin(Rows31), std::end(Rows31)))
     Row3(Header31, r, {std::string("R34s") + r.Code + "k3", std::string("R34s") + r.Code + "k4"},
          Ticked);
   RtfParWrite(P);
@@ -894,7 +896,7 @@ void TCalcPrint::RowsIT(bool Ticked, int Align) {
                  .Bold = true};
   };
   RowWrite(P, 340,
-           {{.Width = 4281, .Text = Name345, .Align = RtfAlignLeft},
+           {{.Width = 4281, .Text = Name345Of ? Name345Of : Name345, .Align = RtfAlignLeft},
             {.Width = 850, .Text = "345"},
             value("R34s345k3"),
             value("R34s345k4")});

@@ -322,8 +322,9 @@ public:
   void Row3(const THeader &H, const TCalcRow3 &R, const std::vector<std::string> &Keys,
             bool Ticked);
   // The IT companies' table, rows 341 to 344, and the register row 345 with its values aligned
-  // as Align when ticked.
-  void RowsIT(bool Ticked, int Align = RtfAlignCentre);
+  // as Align when ticked; the rows and the name of 345 the edition's where given.
+  void RowsIT(bool Ticked, int Align = RtfAlignCentre, const std::vector<TCalcRow3> *Rows = nullptr,
+              const char *Name345 = nullptr);
   // The page of the simplified taxation's table (rows 361 to 363) and the non-profit
   // organisations' one (371 to 375) under their captions, when either box is ticked.
   void PageUSN(const char *CaptionUSN, const char *CaptionNPO);

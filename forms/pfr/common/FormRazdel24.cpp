@@ -27,18 +27,30 @@ const char *const Classes[] = {"Класс условий труда - опас�
                                "Класс условий труда - вредный, подкласс условий труда - 3.2",
                                "Класс условий труда - вредный, подкласс условий труда - 3.1"};
 
-// The rows of a block by their offset from its first row, with their captions.
+// The rows of a block by their offset from its first row, with their captions: the 2014
+// form's short ones and the 2015 form's in full.
 struct TBlockRow {
   int Offset;
-  const char *Caption; // "%1" and "%2": the block's payments and exempt rows
+  const char *Caption, *Full; // "%1" and "%2": the block's payments and exempt rows
   bool Persons;
 };
 const TBlockRow BlockRows[] = {
-    {0, "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц", false},
-    {1, "Суммы, не подлежащие обложению страховыми взносами", false},
-    {3, "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)", false},
-    {4, "Начислено страховых взносов по дополнительному тарифу, всего", false},
-    {5, "Количество физических лиц, с выплат которым начислены страховые взносы", true},
+    {0, "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц",
+     "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц в соответствии "
+     "со статьей 7 Федерального закона от 24 июля 2009 г. N 212-ФЗ",
+     false},
+    {1, "Суммы, не подлежащие обложению страховыми взносами",
+     "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 9 "
+     "Федерального закона от 24 июля 2009 г. N 212-ФЗ",
+     false},
+    {3, "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)",
+     "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)", false},
+    {4, "Начислено страховых взносов по дополнительному тарифу, всего",
+     "Начислено страховых взносов по дополнительному тарифу, всего", false},
+    {5, "Количество физических лиц, с выплат которым начислены страховые взносы",
+     "Количество физических лиц, с выплат и иных вознаграждений которым начислены страховые "
+     "взносы по дополнительному тарифу (чел.)",
+     true},
 };
 
 struct TColumn {
@@ -57,8 +69,8 @@ struct TGrid {
   const char *Keep(std::string Text) { return Texts.emplace_back(std::move(Text)).c_str(); }
 };
 
-const TGrid &Grid() {
-  static const TGrid grid = [] {
+TGrid GridMake(bool Full) {
+  {
     TGrid g;
     g.Rows.push_back({.Name = "ComboBoxOsn",
                       .Label = "LabelOsn",
@@ -92,7 +104,7 @@ const TGrid &Grid() {
       for (const TBlockRow &r : BlockRows) {
         const std::string row = StrOfInt(first + r.Offset);
         g.RowCodes.push_back(row);
-        std::string caption = row + " " + r.Caption;
+        std::string caption = row + " " + (Full ? r.Full : r.Caption);
         for (const auto &[mark, value] : {std::pair{"%1", first}, {"%2", first + 1}})
           if (const size_t at = caption.find(mark); at != std::string::npos)
             caption.replace(at, 2, StrOfInt(value));
@@ -113,7 +125,11 @@ const TGrid &Grid() {
       }
     }
     return g;
-  }();
+  }
+}
+
+const TGrid &Grid() {
+  static const TGrid grid = GridMake(true);
   return grid;
 }
 
@@ -134,7 +150,8 @@ const char *const Grounds2014[] = {
 
 const std::vector<TLxFieldRow> &Rows2014() {
   static const std::vector<TLxFieldRow> rows = [] {
-    std::vector<TLxFieldRow> r = Grid().Rows;
+    static const TGrid grid = GridMake(false);
+    std::vector<TLxFieldRow> r = grid.Rows;
     for (TLxFieldRow &row : r)
       if (row.Name && std::string(row.Name) == "ComboBoxOsn")
         row.Items = Grounds2014;

@@ -80,13 +80,17 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
                       .ValueType = c.Sort == TListColumn::Integer ? vtInteger
                                    : c.Sort == TListColumn::Dated ? vtDate
                                                                   : vtText,
-                      .SortOrder = sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
+                      .SortOrder = sorted && !c.Off ? TLxSortOrder::Ascending : TLxSortOrder::None,
                       .HeaderText = c.Header,
                       .HeaderAlign = TLxAlign::Center,
-                      .TotalMode = amount ? TLxTotalMode::AmountSum : TLxTotalMode::None,
-                      .TotalAlign = TLxAlign::Right,
+                      .TotalMode = amount    ? TLxTotalMode::AmountSum
+                                   : c.Count ? TLxTotalMode::Rows
+                                             : TLxTotalMode::None,
+                      .TotalAlign = c.Count ? TLxAlign::Left : TLxAlign::Right,
                       .Storage = TLxStorage::Shown,
-                      .CellAlign = right ? TLxAlign::Right : TLxAlign::Left});
+                      .CellAlign = c.Centred ? TLxAlign::Center
+                                   : right   ? TLxAlign::Right
+                                             : TLxAlign::Left});
     }
     cols.push_back({.Width = 10});
     l->ColumnsSet(cols);
@@ -120,9 +124,10 @@ void TSectionList::Changed() {
 int TSectionList::Selected() const { return FMaster->ColLi->RowSelected(); }
 
 void TSectionList::RowAdd() {
-  // A new row starts as a copy of the selected one.
+  // A new row starts as a copy of the selected one, or with nothing in the dialog at all.
   TLxBase record;
-  RowToRecord(*FStore, Selected(), record);
+  if (!AddEmpty)
+    RowToRecord(*FStore, Selected(), record);
   if (!FEditor || !FEditor(record))
     return;
   FStore->Add(RowOfRecord(FStore->Group(), record));

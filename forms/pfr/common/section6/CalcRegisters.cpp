@@ -5,6 +5,7 @@
 #include "forms/pfr/common/section6/RegisterUse.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxColLi.h"
+#include "platform/ui/UiText.h"
 
 namespace pfr {
 
@@ -65,7 +66,8 @@ TPackRegister PackRegisterOf(const std::string &Name, TFormRegister &Form) {
                 return int(persons);
               },
           .PagesBeforeSet = [&Form](int Pages) { Form.PagesBefore = Pages; },
-          .Packs = [&Form] { return RegisterPacks(Form); }};
+          .Packs = [&Form] { return RegisterPacks(Form); },
+          .CaptionSet = [&Form](const std::string &C) { Form.setWindowTitle(CpToQt(C)); }};
 }
 
 TCalcRegisters::TCalcRegisters(TSection6Edition &Section6, pfrlegacy::TLegacyEdition &Legacy,
@@ -85,7 +87,8 @@ std::vector<TPackRegister> TCalcRegisters::Registers() {
            .PackNumberMaxSet = [this] { Kard.View->PackNumberMaxSet(); },
            .Lines = [this] { return Kard.View->ItemCode.Count(); },
            .Show = [this] { Kard.ExecuteChoose(true, true, true); },
-           .Packs = [this] { return ListPacks(*Kard.View, LegacyColumns); }},
+           .Packs = [this] { return ListPacks(*Kard.View, LegacyColumns); },
+           .CaptionSet = [this](const std::string &C) { Kard.setWindowTitle(CpToQt(C)); }},
           PackRegisterOf("Krkt", Krkt)};
 }
 
