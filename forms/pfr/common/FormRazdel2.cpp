@@ -52,10 +52,11 @@ std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
                   .Load = PfrComboCodeLoad,
                   .Save = PfrComboCodeSave});
   int line = 2;
+  const int at = E.Names.empty() ? 0 : 1;
   for (const std::string &row : E.Rows) {
     if (Holds(E.Hidden, row))
       continue;
-    int column = 2;
+    int column = 2 + at;
     for (const char *suffix : Suffixes) {
       names.push_back("EditR2s" + row + suffix);
       const char *name = names.back().c_str();
@@ -158,12 +159,21 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   grid->addWidget(BitBtnImport, 0, 3);
   const char *heads[] = {"Всего с начала расчетного периода", "Предыдущий период", "1 месяц",
                          "2 месяц", "3 месяц"};
+  // With the rows' names the codes and buttons move one column on.
+  const int at = Edition.Names.empty() ? 0 : 1;
   for (int c = 0; c < 5; ++c)
-    grid->addWidget(new QLabel(CpToQt(heads[c]), PanelMain), 1, c + 2);
+    grid->addWidget(new QLabel(CpToQt(heads[c]), PanelMain), 1, c + 2 + at);
   int line = 2;
   for (const std::string &row : Edition.Rows) {
     if (!Shown(row))
       continue;
+    for (const auto &[of, name] : Edition.Names)
+      if (of == row) {
+        auto *l = new QLabel(CpToQt(name), PanelMain);
+        l->setObjectName(CpToQt("LabelR2s" + row + "k1"));
+        l->setWordWrap(true);
+        grid->addWidget(l, line, 0);
+      }
     std::string printed = row;
     for (const auto &[name, number] : Edition.Printed)
       if (name == row)
@@ -175,14 +185,14 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
       const std::string name = "ButtonR2s" + row + "k2";
       QPushButton *b = LxButtonMake(PanelMain, name.c_str(), printed, "");
       connect(b, &QPushButton::clicked, this, [this, name] { RowButtonRun(name); });
-      grid->addWidget(b, line, 0);
+      grid->addWidget(b, line, at);
     } else
-      grid->addWidget(new QLabel(CpToQt(printed), PanelMain), line, 0);
+      grid->addWidget(new QLabel(CpToQt(printed), PanelMain), line, at);
     if (!CountRow(row)) {
       const std::string name = "ButtonR2s" + row;
       QPushButton *b = LxButtonMake(PanelMain, name.c_str(), "<", "");
       connect(b, &QPushButton::clicked, this, [this, name] { RowButtonRun(name); });
-      grid->addWidget(b, line, 1);
+      grid->addWidget(b, line, 1 + at);
     }
     for (const char *s : Suffixes) {
       QLineEdit *e = Edit("EditR2s" + row + s);
@@ -192,11 +202,18 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
     }
     ++line;
   }
+  if (at)
+    grid->setColumnStretch(0, 1);
   MemoKodTarifInfo = new QPlainTextEdit(this);
   MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));
   MemoKodTarifInfo->setReadOnly(true);
   static_cast<QVBoxLayout *>(layout())->insertWidget(1, MemoKodTarifInfo);
   static_cast<QVBoxLayout *>(layout())->insertWidget(2, new QLabel(CpToQt(Edition.Footnote), this));
+  if (Edition.Heading) {
+    auto *heading = new QLabel(CpToQt(Edition.Heading), this);
+    heading->setObjectName(QStringLiteral("LabelR2"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, heading);
+  }
   connect(ComboBoxR2KodTarif, &QComboBox::currentIndexChanged, this,
           [this] { ComboBoxR2KodTarifChange(); });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });

@@ -64,6 +64,10 @@ struct TRazdel2Edition {
   std::function<void(TFormRazdel2 &Form, const THeadVarFss *Head)> ImportRun = {};
   // The dialog's caption.
   const char *Caption = "Раздел 2.1";
+  // The form's heading over the rows and the rows' names before their codes; none: the rows
+  // by their codes alone.
+  const char *Heading = nullptr;
+  std::vector<std::pair<std::string, std::string>> Names = {};
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each
