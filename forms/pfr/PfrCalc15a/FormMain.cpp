@@ -15,7 +15,9 @@
 #include "framework/ui/LxText.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <deque>
 
@@ -68,9 +70,18 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                               return editor.Execute(Row);
                                             });
   F.List21->AddEmpty = true;
+  F.List21->TotalsShow();
   F.List24 = pfr::CalcList24Make(Panels.at("PanelR24"), Group24(),
                                  pfr::RowDialog<pfr::TFormRazdel24>(), true);
   pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2015, true);
+  // Line 501's name stands over its register entries.
+  QWidget *entries = Panels.at("PanelR5Master1");
+  if (auto *lay = qobject_cast<QVBoxLayout *>(entries->parentWidget()->layout())) {
+    auto *name = new QLabel(entries->parentWidget());
+    name->setObjectName(QStringLiteral("LabelR5s501k1"));
+    name->setWordWrap(true);
+    lay->insertWidget(lay->indexOf(entries), name);
+  }
   // "Тарифы..." leads the tariff list's buttons.
   QPushButton *tariffs =
       LxButtonMake(F.List21->Master().PanelButton, "PanelR2LxMasterBitBtnCheck", "Тарифы...",

@@ -37,6 +37,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <set>
+
 namespace pfr {
 
 namespace {
@@ -190,6 +192,7 @@ void TCalcForm::ControlsCollect() {
 
 void TCalcForm::CaptionsPlace() {
   std::map<std::string, QVBoxLayout *> headings;
+  std::set<std::string> footed;
   for (const TCalcCaption &c : Edition.Captions) {
     QWidget *w = Control(c.Control);
     if (!w && Edition.CaptionsBeside && std::string(c.Control).find("down") != std::string::npos) {
@@ -198,9 +201,13 @@ void TCalcForm::CaptionsPlace() {
       auto *lay = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
       if (!lay)
         continue;
+      // Room a hidden section leaves goes above the footnotes, not into them.
+      if (footed.insert(c.Page).second)
+        lay->addStretch(0);
       auto *label = new QLabel(page);
       label->setObjectName(QString::fromLatin1(c.Control));
       label->setWordWrap(true);
+      label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
       lay->addWidget(label);
       FControls[c.Control] = w = label;
     }
@@ -209,6 +216,15 @@ void TCalcForm::CaptionsPlace() {
       if (!page || !qobject_cast<QVBoxLayout *>(page->layout()))
         continue;
       QVBoxLayout *&box = headings[c.Page];
+      if (!box && Edition.CaptionsBeside) {
+        // The headings as tall as their lines, over the cells.
+        auto *head = new QWidget(page);
+        head->setObjectName(Q(std::string("PanelHead") + c.Page));
+        head->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        box = new QVBoxLayout(head);
+        box->setContentsMargins(0, 0, 0, 0);
+        static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, head);
+      }
       if (!box) {
         auto *scroll = new QScrollArea(page);
         scroll->setObjectName(Q(std::string("ScrollBoxHead") + c.Page));
@@ -495,8 +511,10 @@ QWidget *TCalcForm::Section1PageMake() {
     }
     ++line;
   }
-  if (at)
-    grid->setColumnStretch(0, 1);
+  if (at) {
+    grid->setColumnMinimumWidth(0, 320);
+    grid->setRowStretch(line, 1);
+  }
   if (Edition.Razdel1FromRazdel2Click) {
     QPushButton *take = LxButtonAdd(page, lay, "ButtonR1_R2", Edition.Razdel1FromRazdel2Caption);
     connect(take, &QPushButton::clicked, this, [this] { Edition.Razdel1FromRazdel2Click(*this); });
@@ -649,8 +667,11 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   for (const auto &[column, col] : placed)
     if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
       grid->addWidget(head, 0, col);
-  if (at)
-    grid->setColumnStretch(0, 1);
+  if (at) {
+    grid->setColumnMinimumWidth(0, 320);
+    // The rows keep their height; the room left stays under them.
+    grid->setRowStretch(line, 1);
+  }
   return page;
 }
 

@@ -273,6 +273,7 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
                                                                .Count = true}},
                                                std::move(Editor));
     list->AddEmpty = true;
+    list->TotalsShow();
     return list;
   }
   return std::make_unique<TSectionList>(Panel, Group,
@@ -351,6 +352,8 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
                                              TFormRazdel4 form(Razdel4);
                                              return form.Execute(Row);
                                            });
+  if (Sorted)
+    F.List4->TotalsShow();
   CalcLists5Make(F, Panels, Sorted);
 }
 
@@ -385,6 +388,8 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                            RowDialog<TFormRazdel5>());
   F.List501 = std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
                                              columns501, RowDialog<TFormRazd501>());
+  if (Sorted)
+    F.List5->TotalsShow();
 }
 
 namespace {

@@ -203,7 +203,7 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
     ++line;
   }
   if (at)
-    grid->setColumnStretch(0, 1);
+    grid->setColumnMinimumWidth(0, 320);
   MemoKodTarifInfo = new QPlainTextEdit(this);
   MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));
   MemoKodTarifInfo->setReadOnly(true);

@@ -156,6 +156,11 @@ void TSectionList::RowDelete() {
   Changed();
 }
 
+void TSectionList::TotalsShow() {
+  FMaster->ColLi->HeaderDown->show();
+  FMaster->ColLi->HeaderDown->setEnabled(true);
+}
+
 std::string TSectionList::Total(const std::string &Key) const {
   std::string sum = "0.00";
   for (const std::string &v : FStore->Values(Key))

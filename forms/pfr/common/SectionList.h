@@ -61,6 +61,8 @@ public:
   int Selected() const;
   // The shares shown again after the rows were loaded.
   void SharesRefresh();
+  // The bottom header with the columns' totals is shown.
+  void TotalsShow();
   // The sum of a key's values over every row, two decimals.
   std::string Total(const std::string &Key) const;
 

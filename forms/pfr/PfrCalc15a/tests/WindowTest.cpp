@@ -13,6 +13,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -79,6 +80,7 @@ TEST_F(WindowTest, TheTariffListShowsBothFundsByColumnSortedByCode) {
   EXPECT_EQ(Shown(l, "R2S205K4"), (std::vector<std::string>{"0.00", "1.5", "7.00"}));
   TLxColLi &list = *l.Master().ColLi;
   EXPECT_EQ(list.TotalGet(1), "3");
+  EXPECT_FALSE(list.HeaderDown->isHidden());
   // The quarter keeps the most decimals of its months.
   std::string quarter;
   list.CellGet(6, list.RowOfLine(1), "", quarter);
@@ -199,17 +201,25 @@ TEST_F(WindowTest, TheFormsWordingStandsBesideTheCells) {
   for (const auto &[page, footnote] :
        {std::pair{"TabSheetR1", "LabelR1down2"}, std::pair{"TabSheetR4", "LabelR4down3"}}) {
     QLayout *lay = f->Control(page)->layout();
-    const int head = lay->indexOf(ChildNamed(f.get(), std::string("ScrollBoxHead") + page));
+    const int head = lay->indexOf(ChildNamed(f.get(), std::string("PanelHead") + page));
     EXPECT_EQ(head, 0) << page;
     EXPECT_GT(lay->indexOf(f->Control(footnote)), head) << page;
   }
   EXPECT_EQ(LabelText(f.get(), "LabelR2"), "2.1. Расчет страховых взносов по тарифу <*>");
+  // Line 501's name over its entries.
+  QWidget *name = f->Control("LabelR5s501k1"), *entries = f->Control("PanelR5Master1");
+  ASSERT_TRUE(name && entries);
+  QLayout *lay = entries->parentWidget()->layout();
+  EXPECT_EQ(lay->indexOf(name) + 1, lay->indexOf(entries));
 }
 
 // At 1366 x 768 every page fits or scrolls inside its tab, and the button bar stays on the
 // screen.
 TEST_F(WindowTest, TheWindowFitsTheScreen) {
   auto f = Calculation();
+  // Every section present, so that its cells show.
+  for (QCheckBox *b : f->findChildren<QCheckBox *>())
+    b->setChecked(true);
   f->resize(1366, 768);
   f->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
@@ -220,6 +230,8 @@ TEST_F(WindowTest, TheWindowFitsTheScreen) {
     EXPECT_LE(f->minimumSizeHint().height(), 768);
     EXPECT_LE(f->minimumSizeHint().width(), 1366);
     EXPECT_LE(f->height(), 768);
+    if (getenv("PFR15_SHOT"))
+      SaveScreenshot(f.get(), "page" + std::to_string(i));
     for (QPushButton *b : {f->BitBtnOK, f->BitBtnCancel, f->BitBtnPrint})
       EXPECT_LE(b->mapTo(f.get(), QPoint(0, b->height())).y(), f->height());
   }
