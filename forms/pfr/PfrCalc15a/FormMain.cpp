@@ -148,6 +148,8 @@ pfr::TCalcEdition EditionMake() {
   e.PlatItems = PlatItems();
   e.NumKorrectCaption = "Номер уточнения";
   e.KorrTipCaption = "Причина уточнения";
+  e.NumKorrectNote = "(000 - исходная, уточнение 001 и т.д.)";
+  e.PeriodNote = "(03 - 1 кв., 06 - полугодие, 09 - 9 месяцев, 12 - год)";
   e.Section1Rows = Section1Rows();
   e.Section1Columns = Section1Columns();
   e.Section1Fixed = Section1Fixed;

@@ -120,6 +120,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
                   "тарифу, применяемому в отношении выплат застрахованным лицам.",
       .Heading = "2.1. Расчет страховых взносов по тарифу <*>",
       .Names = Names21(),
+      .CodeDefault01 = true,
   };
   return e;
 }

@@ -343,7 +343,10 @@ QWidget *TCalcForm::TitlePageMake() {
     TextSet(e, PfrRegNumDashed(TextOf(e)));
   });
   ++line;
-  EditNumKorrect = edit("EditNumKorrect", Edition.NumKorrectCaption);
+  const auto noted = [](const std::string &Caption, const std::string &Note) {
+    return Note.empty() ? Caption : Caption + "\n" + Note;
+  };
+  EditNumKorrect = edit("EditNumKorrect", noted(Edition.NumKorrectCaption, Edition.NumKorrectNote));
   EditKeyPressSet(EditNumKorrect, EditKeyDigits);
   EditExitSet(EditNumKorrect, [this](QWidget *) { EditNumKorrectExit(); });
   ++line;
@@ -354,7 +357,8 @@ QWidget *TCalcForm::TitlePageMake() {
       if (QLayoutItem *item = grid->itemAtPosition(line, c))
         item->widget()->setVisible(false);
   ++line;
-  ComboBoxPeriod = combo("ComboBoxPeriod", "Отчетный период", Edition.PeriodItems);
+  ComboBoxPeriod =
+      combo("ComboBoxPeriod", noted("Отчетный период", Edition.PeriodNote), Edition.PeriodItems);
   ++line;
   EditYear = edit("EditYear", "Календарный год");
   EditKeyPressSet(EditYear, EditKeyDigits);

@@ -188,6 +188,8 @@ struct TCalcEdition {
   // none: the title page has no such list.
   std::vector<std::string> TariffItems = {};
   std::string NumKorrectCaption, KorrTipCaption;
+  // The lines under the correction number's and the period's captions; none: the caption alone.
+  std::string NumKorrectNote = {}, PeriodNote = {};
   // Section 1: rows top to bottom, column suffixes left to right, the cells that do not apply.
   std::vector<std::string> Section1Rows, Section1Columns;
   bool (*Section1Fixed)(const std::string &Row, const std::string &Column);

@@ -37,6 +37,12 @@ bool Holds(const std::vector<std::string> &List, const std::string &Row) {
   return std::find(List.begin(), List.end(), Row) != List.end();
 }
 
+void TariffCodeSave01(TLxField &Field, TLxBInfo &Record) {
+  std::string code;
+  ComboCodeGet(static_cast<QComboBox *>(Field.Control), "01", code);
+  Record.FieldSet(Field.Key(), code);
+}
+
 // The editor's field rows: the code list, then every cell, named and stored as the block
 // keeps it ("EditR2s200k3b" as "R2S200K3b").
 std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
@@ -50,7 +56,7 @@ std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
                   .Items = E.TariffItems,
                   .Key = "Kod",
                   .Load = PfrComboCodeLoad,
-                  .Save = PfrComboCodeSave});
+                  .Save = E.CodeDefault01 ? TariffCodeSave01 : PfrComboCodeSave});
   int line = 2;
   const int at = E.Names.empty() ? 0 : 1;
   for (const std::string &row : E.Rows) {

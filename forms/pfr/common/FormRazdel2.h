@@ -68,6 +68,8 @@ struct TRazdel2Edition {
   // by their codes alone.
   const char *Heading = nullptr;
   std::vector<std::pair<std::string, std::string>> Names = {};
+  // A block saved with no code chosen takes "01"; unset: it keeps none.
+  bool CodeDefault01 = false;
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

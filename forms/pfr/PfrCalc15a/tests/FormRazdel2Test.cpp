@@ -105,6 +105,9 @@ TEST_F(FormRazdel2Test, TheRowsAreNamedBesideTheirCells) {
     grid->getItemPosition(grid->indexOf(cell), &cr, &c, &rs, &cs);
     EXPECT_EQ(lr, cr);
   }
+  // Names and cells fit the screen.
+  EXPECT_LE(f.minimumSizeHint().width(), 1366);
+  EXPECT_LE(f.minimumSizeHint().height(), 768);
   // Row 213 is kept, not shown.
   EXPECT_EQ(f.findChild<QWidget *>(QStringLiteral("LabelR2s213k1")), nullptr);
 }

@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <map>
+#include <set>
 
 namespace pfrcalc15a {
 namespace {
@@ -102,7 +103,8 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
         EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxR2KodTarif"))->currentIndex(),
                   -1);
         EXPECT_EQ(TextOf(ChildNamed(d, "EditR2s200k3")), "0.00");
-        d->done(mrCancel);
+        // Saved with no code chosen, the block takes "01".
+        ClickButton(d, "BitBtnOK");
       })
       .In("FormRazdel24")
       .Then([](QDialog *d) {
@@ -118,7 +120,8 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
       });
   f->List21->RowAdd();
   f->List24->RowAdd();
-  EXPECT_EQ(f->List21->Store().Count(), 1);
+  ASSERT_EQ(f->List21->Store().Count(), 2);
+  EXPECT_EQ(f->List21->Store().Value(1, "Kod"), "01");
   EXPECT_EQ(f->List24->Store().Count(), 1);
 }
 
@@ -206,6 +209,13 @@ TEST_F(WindowTest, TheFormsWordingStandsBesideTheCells) {
     EXPECT_GT(lay->indexOf(f->Control(footnote)), head) << page;
   }
   EXPECT_EQ(LabelText(f.get(), "LabelR2"), "2.1. Расчет страховых взносов по тарифу <*>");
+  // The title page explains the correction number and the period codes under their captions.
+  std::set<std::string> labels;
+  for (QLabel *l : f->Control("TabSheetMain")->findChildren<QLabel *>())
+    labels.insert(QtToCp(l->text()));
+  EXPECT_TRUE(labels.count("Номер уточнения\n(000 - исходная, уточнение 001 и т.д.)"));
+  EXPECT_TRUE(
+      labels.count("Отчетный период\n(03 - 1 кв., 06 - полугодие, 09 - 9 месяцев, 12 - год)"));
   // Line 501's name over its entries.
   QWidget *name = f->Control("LabelR5s501k1"), *entries = f->Control("PanelR5Master1");
   ASSERT_TRUE(name && entries);
