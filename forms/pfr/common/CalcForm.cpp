@@ -793,6 +793,8 @@ QWidget *TCalcForm::Section25PageMake() {
         LogWrite(0, std::string("Работа со списком ") + p.Log + "...");
       if (p.WindowCaption && r->CaptionSet)
         r->CaptionSet(p.WindowCaption);
+      if (p.PackLabelClear && r->PackLabelClear)
+        r->PackLabelClear();
       r->Show();
       if (p.Log)
         LogWrite(0, std::string("Работа со списком ") + p.Log + " завершена");

@@ -91,8 +91,9 @@ struct TPackRegister {
   std::function<void(int)> PagesBeforeSet = {};
   // The packs of its list in the list's order.
   std::function<std::vector<TPackLine>()> Packs = {};
-  // Its window's caption.
+  // Its window's caption, and the label of the pack being worked on, emptied.
   std::function<void(const std::string &)> CaptionSet = {};
+  std::function<void()> PackLabelClear = {};
 };
 
 // A button of the section 2.5 page: its name and caption, the register it opens; with Log,
@@ -102,6 +103,8 @@ struct TCalcPackButton {
   const char *Name, *Caption, *Register;
   const char *Log = nullptr, *WindowCaption = nullptr;
   std::vector<std::string> Chain = {};
+  // The register's label of the current pack is emptied before it opens.
+  bool PackLabelClear = false;
 };
 
 // The key filter and exit rule of a grid cell by its row and column.

@@ -17,6 +17,7 @@
 #include "platform/os/OsFile.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -347,12 +348,23 @@ TEST_F(PfrCalcTest, APackRegisterOpensWithTheNumbersInUseNamedAndLogged) {
         f.Check = nullptr;
         static_cast<QPushButton *>(ChildNamed(d, "BitBtnR251"))->click();
         EXPECT_FALSE(f.BitBtnCancel->isEnabled());
+        // The legacy register's label of a pack worked on before is emptied.
+        for (QWidget *w : QApplication::topLevelWidgets())
+          if (w->objectName() == QStringLiteral("FormKard"))
+            static_cast<QLabel *>(ChildNamed(w, "LabelPach"))->setText(QStringLiteral("N 00003"));
+        static_cast<QPushButton *>(ChildNamed(d, "BitBtnR252_2013"))->click();
         ClickButton(d, "BitBtnOK");
       })
       .In("FormIhod")
       .Then([](QDialog *d) {
         EXPECT_EQ(QtToCp(d->windowTitle()), "Исходные пачки");
         EXPECT_EQ(pfr::PfrReport().PackNumberBase, "20");
+        d->done(mrCancel);
+      })
+      .In("FormKard")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(QtToCp(d->windowTitle()), "Корректирующие/Отменяющие пачки (по 2013 год)");
+        EXPECT_EQ(LabelText(d, "LabelPach"), "");
         d->done(mrCancel);
       });
   ASSERT_TRUE(Execute(v));

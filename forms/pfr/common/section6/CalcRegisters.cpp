@@ -7,6 +7,8 @@
 #include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
+#include <QLabel>
+
 namespace pfr {
 
 namespace {
@@ -88,7 +90,12 @@ std::vector<TPackRegister> TCalcRegisters::Registers() {
            .Lines = [this] { return Kard.View->ItemCode.Count(); },
            .Show = [this] { Kard.ExecuteChoose(true, true, true); },
            .Packs = [this] { return ListPacks(*Kard.View, LegacyColumns); },
-           .CaptionSet = [this](const std::string &C) { Kard.setWindowTitle(CpToQt(C)); }},
+           .CaptionSet = [this](const std::string &C) { Kard.setWindowTitle(CpToQt(C)); },
+           .PackLabelClear =
+               [this] {
+                 if (Kard.LabelPach)
+                   Kard.LabelPach->clear();
+               }},
           PackRegisterOf("Krkt", Krkt)};
 }
 
