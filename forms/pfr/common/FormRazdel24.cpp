@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -135,7 +136,7 @@ const TGrid &Grid() {
 
 } // namespace
 
-const TPfrRowEdition Razdel24Edition2015{"FormRazdel24", 0, 0, Grid().Rows};
+const TPfrRowEdition Razdel24Edition2015{"FormRazdel24", 0, 0, Grid().Rows, true};
 const std::vector<std::string> Razdel24RowCodes = Grid().RowCodes;
 
 namespace {
@@ -186,6 +187,13 @@ TFormRazdel24::TFormRazdel24(const TPfrRowEdition &Edition) : TFormPfrRow("FormR
   RadioButton3 = radios[2];
   Fields.Place(box, 0, 1, 1, 6);
   Fields.TabOrderSet();
+  // The rows' names wrap within their column.
+  if (Edition.Scrolled)
+    for (const std::string &row : Grid().RowCodes)
+      if (auto *name = PanelMain->findChild<QLabel *>(CpToQt("LabelR24s" + row))) {
+        name->setWordWrap(true);
+        name->setMinimumWidth(360);
+      }
   ExitsSet(Grid().Amounts, EditAmountNormalize);
   ExitsSet(Grid().Persons, EditIntegerNormalize);
   QComboBox *ground = Fields.Combo("ComboBoxOsn");

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace pfr {
@@ -40,7 +41,15 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
   auto *lay = new QVBoxLayout(this);
   PanelMain = new QWidget(this);
   PanelMain->setObjectName(QStringLiteral("PanelMain"));
-  lay->addWidget(PanelMain, 1);
+  if (Edition.Scrolled) {
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(PanelMain);
+    lay->addWidget(scroll, 1);
+  } else
+    lay->addWidget(PanelMain, 1);
   auto *panelDown = new QWidget(this);
   panelDown->setObjectName(QStringLiteral("PanelDown"));
   auto *buttons = new QHBoxLayout(panelDown);

@@ -21,6 +21,8 @@ struct TPfrRowEdition {
   const char *Caption;
   int MinWidth = 0, MinHeight = 0;
   std::span<const TLxFieldRow> Rows;
+  // The fields scroll inside the dialog, so that a long sheet fits the screen.
+  bool Scrolled = false;
 };
 
 // A combo box whose items read "code - text", stored as the code.

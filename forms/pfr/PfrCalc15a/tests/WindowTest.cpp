@@ -112,6 +112,8 @@ TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
         for (const char *r : {"RadioButton1", "RadioButton2", "RadioButton3"})
           EXPECT_FALSE(static_cast<QRadioButton *>(ChildNamed(d, r))->isChecked()) << r;
         EXPECT_EQ(TextOf(ChildNamed(d, "EditR24s240k3")), "0.00");
+        EXPECT_LE(d->minimumSizeHint().height(), 768);
+        EXPECT_LE(d->minimumSizeHint().width(), 1366);
         // The rows are named in full.
         EXPECT_EQ(LabelText(d, "LabelR24s245"),
                   "245 Количество физических лиц, с выплат и иных вознаграждений которым "
@@ -240,8 +242,6 @@ TEST_F(WindowTest, TheWindowFitsTheScreen) {
     EXPECT_LE(f->minimumSizeHint().height(), 768);
     EXPECT_LE(f->minimumSizeHint().width(), 1366);
     EXPECT_LE(f->height(), 768);
-    if (getenv("PFR15_SHOT"))
-      SaveScreenshot(f.get(), "page" + std::to_string(i));
     for (QPushButton *b : {f->BitBtnOK, f->BitBtnCancel, f->BitBtnPrint})
       EXPECT_LE(b->mapTo(f.get(), QPoint(0, b->height())).y(), f->height());
   }
