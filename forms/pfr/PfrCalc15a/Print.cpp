@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/FormRazdel2.h"
 #include "forms/pfr/common/CalcPrint.h"
+#include "forms/pfr/common/FormRazdel24.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "framework/storage/LxStr.h"
 
@@ -134,6 +135,10 @@ const pfr::TCalcPrintEdition &PrintEdition() {
     r.CountRows21 = {"207", "208", "216"};
     r.Sections22 = Sections22();
     r.Title24 = CaptionOf("LabelR24a0");
+    // The rows as the sheet names them.
+    r.Name24 = [](const std::string &Row) {
+      return pfr::Razdel24RowName(pfr::Razdel24Edition2015, Row);
+    };
     for (size_t g = 0; g < 2; ++g)
       for (const char *piece : Ground24[g])
         r.Ground24[g] += piece;

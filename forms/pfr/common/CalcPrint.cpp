@@ -760,7 +760,7 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
         group[i] = rows[size_t(g * 5 + i)].c_str();
       for (int i = 0; i < 5; ++i) {
         TCells cells = {{.Width = 4564,
-                         .Text = NameOfFive(i, group[0], group[1]),
+                         .Text = E.Name24 ? E.Name24(group[i]) : NameOfFive(i, group[0], group[1]),
                          .Align = RtfAlignLeft,
                          .Size = 12},
                         {.Width = 567, .Text = group[i]}};

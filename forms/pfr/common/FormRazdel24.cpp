@@ -169,6 +169,16 @@ const std::vector<TLxFieldRow> &Rows2014() {
 
 const TPfrRowEdition Razdel24Edition2014{"FormRazdel24", 0, 0, Rows2014()};
 
+std::string Razdel24RowName(const TPfrRowEdition &Edition, const std::string &Row) {
+  const std::string label = "LabelR24s" + Row;
+  for (const TLxFieldRow &r : Edition.Rows)
+    if (r.Label && label == r.Label && r.Caption) {
+      const std::string caption = r.Caption;
+      return caption.rfind(Row + " ", 0) == 0 ? caption.substr(Row.size() + 1) : caption;
+    }
+  return "";
+}
+
 TFormRazdel24::TFormRazdel24(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel24", Edition) {
   auto *box = new QGroupBox(CpToQt("Раздел 2.4 заполнен на основании:"), PanelMain);
   box->setObjectName(QStringLiteral("GroupBoxRez"));

@@ -12,6 +12,8 @@ extern const TPfrRowEdition Razdel24Edition2015;
 extern const TPfrRowEdition Razdel24Edition2014;
 // The sheet's row codes, block by block.
 extern const std::vector<std::string> Razdel24RowCodes;
+// The name a sheet of this edition gives a row (without its code); empty for none.
+std::string Razdel24RowName(const TPfrRowEdition &Edition, const std::string &Row);
 
 class TFormRazdel24 : public TFormPfrRow {
 public:
