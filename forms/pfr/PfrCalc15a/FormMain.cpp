@@ -49,13 +49,22 @@ const std::vector<TListColumn> &Columns21() {
   }();
   static const std::vector<TListColumn> columns = [] {
     using C = TListColumn;
-    std::vector<C> c = {
-        {.Header = "Код тарифа", .Key = "Kod", .Kind = C::Code, .Sort = C::Sorted, .Count = true}};
+    std::vector<C> c = {{.Header = "Код тарифа",
+                         .Key = "Kod",
+                         .Kind = C::Code,
+                         .Sort = C::Sorted,
+                         .Count = true,
+                         .Weight = 1,
+                         .Sample = " Код тарифа "}};
     const char *const keys[] = {"R2S205K3b", "R2S205K4", "R2S205K5",  "R2S205K6",
                                 "R2S205",    "R2S205K3", "R2S215K3b", "R2S215K4",
                                 "R2S215K5",  "R2S215K6", "R2S215",    "R2S215K3"};
     for (size_t i = 0; i < texts.size(); ++i)
-      c.push_back({texts[i].c_str(), keys[i], i % 6 == 4 ? C::Quarter : C::Amount});
+      c.push_back({.Header = texts[i].c_str(),
+                   .Key = keys[i],
+                   .Kind = i % 6 == 4 ? C::Quarter : C::Amount,
+                   .Weight = 1,
+                   .Sample = " 00000000.00 "});
     return c;
   }();
   return columns;

@@ -270,7 +270,8 @@ std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Gr
                                                                .Key = "R24Osn",
                                                                .Kind = C::Code,
                                                                .Sort = C::Sorted,
-                                                               .Count = true}},
+                                                               .Count = true,
+                                                               .Weight = 15}},
                                                std::move(Editor));
     list->AddEmpty = true;
     list->TotalsShow();
@@ -341,11 +342,19 @@ void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Pa
   if (Sorted)
     // By year, then month, as integers; ground and code switchable; rows counted under the
     // first three.
-    for (size_t i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < columns.size(); ++i) {
+      static const char *const samples[] = {" 00 ", " 000 ", " 0000 ", " Месяц "};
+      if (i >= 4) {
+        columns[i].Weight = 15;
+        columns[i].Sample = " 000000.00 ";
+        continue;
+      }
       columns[i].Sort = C::Integer;
       columns[i].Off = i < 2;
       columns[i].Count = i < 3;
       columns[i].Centred = true;
+      columns[i].Weight = i < 3 ? 5 : 10;
+      columns[i].Sample = samples[i];
     }
   F.List4 = std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(), columns,
                                            [&Razdel4](TLxBInfo &Row) {
@@ -375,11 +384,27 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                {"Номер записи в реестре", "R501_М"}};
   if (Sorted) {
     // By surname, name and patronymic; the certificates switchable; the students counted.
-    for (size_t i = 0; i < 7; ++i) {
-      columns5[i].Sort = columns5[i].Kind == C::Date ? C::Dated : C::Sorted;
-      columns5[i].Off = i >= 3;
+    static const std::string heads[] = {" Номер (студ.отряд) ", " Дата (студ.отряд) ",
+                                        " Номер (очное обучение) ", " Дата (очное обучение) "};
+    for (size_t i = 0; i < columns5.size(); ++i) {
+      if (i < 7) {
+        columns5[i].Sort = columns5[i].Kind == C::Date ? C::Dated : C::Sorted;
+        columns5[i].Off = i >= 3;
+      }
+      if (i < 3) {
+        columns5[i].Weight = i == 0 ? 15 : 10;
+        columns5[i].Sample = i < 2 ? " ШШШШШШШШШ " : " ШШШШ ";
+      } else if (i < 7) {
+        columns5[i].Weight = -1;
+        columns5[i].Sample = heads[i - 3].c_str();
+      } else {
+        columns5[i].Weight = 10;
+        columns5[i].Sample = i == 7 ? " 000000 " : " 00000 ";
+      }
     }
     columns5[0].Count = true;
+    for (C &c : columns501)
+      c.Weight = 50;
     columns501[0].Sort = C::Dated;
     columns501[1].Sort = C::Sorted;
     columns501[1].Off = true;

@@ -31,6 +31,11 @@ struct TListColumn {
   enum TSort { Unsorted, Sorted, Integer, Dated } Sort = Unsorted;
   bool Off = false;
   bool Count = false;
+  // Its share of the list's width and the text it is never narrower than; 0 and none: the
+  // family's (15 for amounts, 10 else, over the header). A negative share: exactly as wide as
+  // the sample.
+  int Weight = 0;
+  const char *Sample = nullptr;
   // Cell alignment: false left (right for amounts and shares), true centred.
   bool Centred = false;
 };
