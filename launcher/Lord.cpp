@@ -376,17 +376,9 @@ void TFormLord::FormCreate() {
                                "\"Продолжить\",\rдля завершения программы нажмите "
                                "\"Завершить\".\r",
                                "Продолжить", "Завершить") != mrOK;
-    } else {
-      // Without the passes the data folder is in no state to work on; say why we stop.
-      std::string files;
-      for (const std::string &f : update.RenameFailures)
-        files += "\r\"" + f + "\"";
-      MsgOK("Внимание!",
-            "\rМодификация файлов (вариант " + update.RenameFailedPass + ") НЕ выполнена!\r" +
-                (files.empty() ? "" : "\rНЕ переименованы файлы:" + files + "\r") +
-                "\rРабота программы будет завершена.\rОбратитесь к обслуживающему персоналу.\r",
-            "Да");
     }
+    // A rename pass not done leaves NotReady set: the program ends without a word, the log
+    // tells which pass and which file.
     // A data folder without a kinds catalogue gets the kinds of the plug-ins built.
     if (!NotReady && DllKinds10a() && !OsFileExists(FileVeveLxB))
       StarterKindsAdd(*DllKinds10a(), StarterKinds);
@@ -730,38 +722,40 @@ void TFormLord::BitBtnDocClick() {
   for (const TFilter &f : filters)
     if (f.Edit != EditDateMiddle)
       TextTrim(f.Edit);
-  // The register gets its values before it is activated for its window.
-  if (TDllDocs10a *dll = DllDocs10a(); LxDllReady(dll)) {
-    TDllDocs10a &docs = *dll;
-    docs.PrintSet(IniMUse->ViewerProgram);
-    docs.PathShablSet(IniMUse->TemplatesFolder);
-    docs.CardFirmSet(CardFirm);
-    docs.CardVeveSet(CardVeve);
+  // The register gets its values before it is activated for its window; the log tells what
+  // was asked for, whether the register is there or not.
+  TDllDocs10a *docs = DllDocs10a();
+  const bool ready = LxDllReady(docs);
+  if (ready) {
+    docs->PrintSet(IniMUse->ViewerProgram);
+    docs->PathShablSet(IniMUse->TemplatesFolder);
+    docs->CardFirmSet(CardFirm);
+    docs->CardVeveSet(CardVeve);
     for (const TFilter &f : filters)
-      (docs.*f.Set)(TextOf(f.Edit));
-    LogWrite(1, "- Код организации (" + CardFirm + ")");
-    LogWrite(1, "- Вид документа (" + CardVeve + ")");
-    for (const TFilter &f : filters)
-      LogWrite(1, f.Label + Quoted(TextOf(f.Edit)));
-    const std::tuple<QCheckBox *, QLineEdit *, void (TDllDocs10a::*)(const std::string &),
-                     const char *>
-        bounds[] = {
-            {CheckBoxDMYStart, EditDMYStart, &TDllDocs10a::YMDStartSet, "- Дата от: "},
-            {CheckBoxDMYFinish, EditDMYFinish, &TDllDocs10a::YMDFinishSet, "- Дата по: "},
-        };
-    for (const auto &[box, edit, set, label] : bounds) {
-      if (box->isChecked()) {
-        (docs.*set)(DateTextToYMDRaw(TextOf(edit)));
-        LogWrite(1, label + Quoted(TextOf(edit)));
-      } else {
-        (docs.*set)("");
-      }
-    }
-    LogWrite(1, "- Приложение просмотра и печати: " + Quoted(IniMUse->ViewerProgram));
-    LogWrite(0, "- Папка шаблонов для TaxDocPrt: " + Quoted(IniMUse->TemplatesFolder));
-    LxStepRun("Работа со списком документов",
-              [&] { LxDllUse(&docs, [&] { docs.Execute("ТОЛМ-Документы"); }); });
+      (docs->*f.Set)(TextOf(f.Edit));
   }
+  LogWrite(1, "- Код организации (" + CardFirm + ")");
+  LogWrite(1, "- Вид документа (" + CardVeve + ")");
+  for (const TFilter &f : filters)
+    LogWrite(1, f.Label + Quoted(TextOf(f.Edit)));
+  const std::tuple<QCheckBox *, QLineEdit *, void (TDllDocs10a::*)(const std::string &),
+                   const char *>
+      bounds[] = {
+          {CheckBoxDMYStart, EditDMYStart, &TDllDocs10a::YMDStartSet, "- Дата от: "},
+          {CheckBoxDMYFinish, EditDMYFinish, &TDllDocs10a::YMDFinishSet, "- Дата по: "},
+      };
+  for (const auto &[box, edit, set, label] : bounds) {
+    const bool ticked = box->isChecked();
+    if (ready)
+      (docs->*set)(ticked ? DateTextToYMDRaw(TextOf(edit)) : std::string());
+    if (ticked)
+      LogWrite(1, label + Quoted(TextOf(edit)));
+  }
+  LogWrite(1, "- Приложение просмотра и печати: " + Quoted(IniMUse->ViewerProgram));
+  LogWrite(0, "- Папка шаблонов для TaxDocPrt: " + Quoted(IniMUse->TemplatesFolder));
+  if (ready)
+    LxStepRun("Работа со списком документов",
+              [&] { LxDllUse(docs, [&] { docs->Execute("ТОЛМ-Документы"); }); });
   ControlsEnable();
   LogWrite(0, "Работа со списком документов (Docs10a) завершена");
 }

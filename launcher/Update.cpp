@@ -131,15 +131,13 @@ bool TLordUpdate::DocFileRename(const std::string &Folder, const std::string &Su
   if (OsFileRename(at + OldName, at + NewName))
     return true;
   LogWrite(0, "  " + Subfolder + OldName + " - НЕ переименован");
-  RenameFailures.push_back(at + OldName);
   PassResult = false;
   return false;
 }
 
-void TLordUpdate::Renamed(const std::string &OldName, const std::string &NewName, bool Ok) {
+void TLordUpdate::Renamed(const std::string &OldName, const std::string &NewName,
+                          bool Ok) const {
   LogWrite(0, "\"" + OldName + "\" => \"" + NewName + "\" - " + Not(Ok) + "переименован");
-  if (!Ok)
-    RenameFailures.push_back(OldName);
 }
 
 bool TLordUpdate::CatalogueFileMove(const std::string &NewName, const std::string &OldName) {
@@ -196,28 +194,23 @@ bool TLordUpdate::Pass02() {
   for (const char *n : {"00", "01"}) {
     const std::string from = PathData + "Modify" + n + ".txt",
                       to = PathData + "Modify" + n + "._OK";
-    if (OsFileExists(from)) {
-      const bool ok = OsFileRename(from, to);
-      Renamed(from, to, ok);
-    }
+    if (OsFileExists(from))
+      OsFileRename(from, to);
   }
   return PassEnd("02", MarkerExists("Modify00._OK") && MarkerExists("Modify01._OK"));
 }
 
 bool TLordUpdate::RenamePasses() {
   struct TPass {
-    const char *Name;
     bool (TLordUpdate::*Run)();
     std::vector<const char *> Markers;
   };
   const TPass passes[] = {
-      {"00", &TLordUpdate::Pass00, {"Modify00.txt", "Modify00._OK"}},
-      {"01", &TLordUpdate::Pass01, {"Modify01.txt", "Modify01._OK"}},
-      {"02", &TLordUpdate::Pass02, {"Modify02._OK"}},
+      {&TLordUpdate::Pass00, {"Modify00.txt", "Modify00._OK"}},
+      {&TLordUpdate::Pass01, {"Modify01.txt", "Modify01._OK"}},
+      {&TLordUpdate::Pass02, {"Modify02._OK"}},
   };
   int attempted = 0, done = 0;
-  RenameFailedPass.clear();
-  RenameFailures.clear();
   for (const TPass &pass : passes) {
     if (attempted != done)
       break;
@@ -225,8 +218,6 @@ bool TLordUpdate::RenamePasses() {
     const bool marked = std::any_of(pass.Markers.begin(), pass.Markers.end(), MarkerExists);
     if (marked || (this->*pass.Run)())
       ++done;
-    else
-      RenameFailedPass = pass.Name;
   }
   return attempted == done;
 }
@@ -285,8 +276,6 @@ void TLordUpdate::ModuleStep(TProtocol &P, const std::string &Folder, const std:
   if (replace) {
     done = ModuleReplace(source, target);
     P.Add("  ... " + Not(done) + "обновлен");
-    if (done)
-      P.Add("  ... новый модуль начнет работать со следующего запуска программы");
   }
   if (done)
     OsFileDelete(source);
@@ -423,12 +412,12 @@ bool TLordUpdate::UpdateFolderInstall(const std::string &Name) {
   LogWrite(0, "  Протокол в папке: " + protocolName);
   LogWrite(0, "Прием обновления \"" + Name + "\" завершен");
   if (installed) {
-    bool removed = true;
+    // The first file that stays ends the clean-up and keeps the folder, without a word.
+    bool emptied = true;
     for (const std::string &file : OsFolderList(folder, false, true))
-      if (!(removed = OsFileDelete(folder + file)))
+      if (!(emptied = OsFileDelete(folder + file)))
         break;
-    // A folder that keeps a file stays too, and the user hears of it as of a folder left.
-    if (!removed || !OsFolderDelete(folder))
+    if (emptied && !OsFolderDelete(folder))
       MsgOK("Внимание!",
             "\rПапка обновления\r\"" + folder + "\"" + "\rНЕ удалена!\r" +
                 "\rСообщите об этом обслуживающему персоналу." +

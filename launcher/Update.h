@@ -33,10 +33,6 @@ public:
   bool DocFileRename(const std::string &Folder, const std::string &Subfolder,
                      const std::string &OldName, const std::string &NewName, bool &PassResult);
 
-  // The pass that was not done and the files that kept their names, for telling the user.
-  std::string RenameFailedPass;
-  std::vector<std::string> RenameFailures;
-
 private:
   struct TProtocol;
   void Status(const std::string &text);
@@ -44,7 +40,7 @@ private:
   bool Pass01();
   bool Pass02();
   bool CatalogueFileMove(const std::string &NewName, const std::string &OldName);
-  void Renamed(const std::string &OldName, const std::string &NewName, bool Ok);
+  void Renamed(const std::string &OldName, const std::string &NewName, bool Ok) const;
   bool UpdateFolderInstall(const std::string &Name);
   void ModuleStep(TProtocol &P, const std::string &Folder, const std::string &Name,
                   const std::string &ProtocolFolder, bool &Installed);

@@ -6,6 +6,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -145,6 +146,7 @@ TEST_F(TolmTdpTest, PrintsThroughTheStandInAndClosesOnItsOwn) {
   EXPECT_EQ(form.size(), QSize(232, 37));
   EXPECT_EQ(LabelText(&form, "LabelWait"), "Ожидайте...");
   form.show();
+  EXPECT_EQ(CutTexts(&form), std::vector<std::string>());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !form.isVisible(); }, 5000));
   EXPECT_EQ(opened, std::vector<std::string>{tmp / "NO_USN.pdf"});
   EXPECT_TRUE(OsFileExists(tmp / "NO_USN.pdf"));

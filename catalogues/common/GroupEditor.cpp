@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -28,6 +29,29 @@ const std::string Q = "\"";
 TFormMainJob::TFormMainJob(QWidget *Owner) : TLxFormMain(Owner) {}
 
 TFormMainJob::~TFormMainJob() { delete Panel; }
+
+void TFormMainJob::DesignSizeSet(int Width, int Height) {
+  FDesignWidth = Width;
+  FDesignHeight = Height;
+  resize(Width, Height);
+  setMinimumSize(Width, Height);
+}
+
+void TFormMainJob::DesignSizeFit() {
+  if (!layout())
+    return;
+  // Captions may have changed since the window was built (a loaded card names its numbering).
+  layout()->activate();
+  const QSize need = QSize(FDesignWidth, FDesignHeight).expandedTo(layout()->totalMinimumSize());
+  setMinimumSize(need);
+  if (width() < need.width() || height() < need.height())
+    resize(size().expandedTo(need));
+}
+
+void TFormMainJob::showEvent(QShowEvent *event) {
+  DesignSizeFit();
+  TLxFormMain::showEvent(event);
+}
 
 void TFormMainJob::StoreSet(TLxBUseIt *Use) {
   Store = Use;

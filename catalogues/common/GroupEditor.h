@@ -33,11 +33,21 @@ public:
   // Closes with OK only when the checks pass.
   void BitBtnOKClick();
 
+  // The window's design size and least size: no smaller, and never smaller than its
+  // controls need with the fonts at hand, so that no caption is cut.
+  void DesignSizeSet(int Width, int Height);
+
 protected:
+  void showEvent(QShowEvent *event) override;
   // Builds the membership panel on its host with the pictures of its list and buttons.
   void PanelCreate(QWidget *Host);
   // The bottom panel: save and cancel, and the claim counter of the item.
   void PanelDownCreate(const std::string &OKHint, const std::string &CancelHint);
+
+private:
+  int FDesignWidth = 0, FDesignHeight = 0;
+  // The least size raised to what the controls need now.
+  void DesignSizeFit();
 };
 
 class TFormMainGrp : public TFormMainJob {

@@ -247,9 +247,20 @@ bool THost::Execute(TDocValues &Values) {
   }
 
   // Loading: the organisations module with its box, then the others.
+  const bool logged = FEdition.OrgsLoadLogged;
+  if (logged)
+    LogWrite(0, "Загрузка модуля \"Организации\"...");
   if (!orgs->LoadWarn())
     return false;
-  undo.Add([orgs] { orgs->Unload(); });
+  if (logged)
+    LogWrite(0, "Загрузка модуля \"Организации\" завершена");
+  undo.Add([orgs, logged] {
+    if (logged)
+      LogWrite(0, "Выгрузка модуля \"Организации\"...");
+    orgs->Unload();
+    if (logged)
+      LogWrite(0, "Выгрузка модуля \"Организации\" завершена");
+  });
   std::vector<bool> loaded;
   for (size_t i = 0; i < FBound.size(); ++i) {
     TLxDllFrm &dll = *FBound[i].second;

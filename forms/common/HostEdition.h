@@ -83,6 +83,9 @@ struct THostEdition {
   TOrgsGeneration Orgs = TOrgsGeneration::Current;
   std::string DllFirmDefault = "Orgs08a.dll";
   bool DllFirmKept = true;
+  // Execute writes the organisations module's loading and unloading into the log, a line
+  // before each and one after.
+  bool OrgsLoadLogged = false;
   // The modules bound by Execute after it, in the order of binding.
   std::vector<THostModule> Modules;
   // The other products' folders looked up by Execute and VeveChange (THeadVar names).

@@ -139,10 +139,11 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
     Put(FontEntry(font));
   Put("}");
   std::string colours = "{\\colortbl;";
-  for (const auto &c : Colours)
-    colours +=
-        "\\red" + StrOfInt(c[0]) + "\\green" + StrOfInt(c[1]) + "\\blue" + StrOfInt(c[2]) + ";";
-  if (Edition.WhiteAgain)
+  if (!Edition.WhiteOnly)
+    for (const auto &c : Colours)
+      colours +=
+          "\\red" + StrOfInt(c[0]) + "\\green" + StrOfInt(c[1]) + "\\blue" + StrOfInt(c[2]) + ";";
+  if (Edition.WhiteAgain || Edition.WhiteOnly)
     colours += "\\red255\\green255\\blue255;";
   Put(colours + "}");
   Put(StyleSheet(Edition));

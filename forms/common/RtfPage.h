@@ -52,6 +52,8 @@ struct TRtfHeadEdition {
   std::string ExtraStyles;           // style groups that the edition's pages refer to, as RTF
   bool WhiteAgain = false;           // a 17th colour, white once more
   std::string Title;                 // of the information group; empty: none
+  // The colour table holds white alone in place of the 16 colours: shaded cells print white.
+  bool WhiteOnly = false;
   // A running page head with the page number field, centred, of this size; 0: none.
   int PageNumberSize = 0;
   // Document options after the page set-up: the default tab stop and the zoom of the page

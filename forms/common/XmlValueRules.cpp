@@ -2,6 +2,7 @@
 
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/storage/LxStr64.h"
 
 TXmlAttr XmlRate(const std::string &Name, const std::string &Key, bool IfNotZero) {
   return {Name, Key, TXmlRule::Text, [Key, IfNotZero](const TXmlScope &S, std::string &Value) {
@@ -43,7 +44,7 @@ TXmlAttr XmlFirstWord(const std::string &Name, const std::string &Key, bool Trim
 
 TXmlAttr XmlInteger(const std::string &Name, const std::string &Key, bool IfNotZero) {
   return {Name, Key, TXmlRule::Text, [Key, IfNotZero](const TXmlScope &S, std::string &Value) {
-            Value = StrOfInt(IntOfStr(S.Value(Key)));
+            Value = StrOfInt64(Int64OfStr(S.Value(Key)));
             return !IfNotZero || Value != "0";
           }};
 }

@@ -19,7 +19,8 @@ TXmlAttr XmlDateOfYmd(const std::string &Name, const std::string &Key);
 
 // The text up to its first blank; with Trimmed without blanks at its ends.
 TXmlAttr XmlFirstWord(const std::string &Name, const std::string &Key, bool Trimmed = false);
-// StrOfInt(IntOfStr(value)): "" gives "0"; with IfNotZero left out when that is "0".
+// StrOfInt64(Int64OfStr(value)): "" gives "0", a large amount does not wrap; with IfNotZero
+// left out when that is "0".
 TXmlAttr XmlInteger(const std::string &Name, const std::string &Key, bool IfNotZero = false);
 // The digits of the value before its first "-": "182 1 05 01011 01 1000 110 - ..." gives
 // "18210501011011000110".

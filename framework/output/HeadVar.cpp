@@ -314,7 +314,7 @@ void THeadVarDecl::K1OfYearGet(const std::string &Year, std::string &K1) const {
     return;
   }
   if (FK1.Years.empty()) {
-    K1 = "1.868";
+    K1 = year == 2017 ? "1.798" : "1.868";
     return;
   }
   K1 = FK1.Years.front().second;

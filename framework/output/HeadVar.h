@@ -188,7 +188,7 @@ public:
   int32_t DllAddrDir08aCount() const { return AddrDir08a.Count(); }
 
   // The deflator coefficient K1 of the imputed income tax for the year by the edition's table;
-  // an empty table without Other gives "1.868".
+  // an empty table without Other gives "1.798" for 2017 and "1.868" for every other year.
   void K1OfYearGet(const std::string &Year, std::string &K1) const;
   std::string K1OfYear(const std::string &Year) const {
     std::string k1;

@@ -285,7 +285,7 @@ bool TLxBUseIt::CardNew(int32_t /*kind*/, TLxBInfo &record) {
 }
 
 std::string TLxBUseIt::CardTitleGet(int32_t kind, TLxBInfo &record) {
-  return record.FieldGet(CodeKeyGetCall(kind), "без кода");
+  return record.FieldGet(CodeKeyGetCall(kind), "Ну, в общем, вот эта вот :-)");
 }
 
 void TLxBUseIt::CodeGenPrepare(int32_t /*kind*/, TLxKey & /*key*/) {}

@@ -270,7 +270,7 @@ bool LxFileRemoveFree(const std::string &Name) {
 bool FileLinesRead(const std::string &name, std::vector<std::string> &lines) {
   TLxFile file;
   file.FileNameSet(name);
-  file.OpenMode(0); // read-only, shared with other readers
+  file.OpenMode(32); // read-only, shared with other readers (sharing 32 denies writers only)
   if (file.Error.Failed())
     return false;
   const std::string text = file.StrRead(static_cast<int>(file.Size()));

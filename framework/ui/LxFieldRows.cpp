@@ -219,8 +219,10 @@ void TLxFieldRows::Build(std::span<const TLxFieldRow> Rows,
       for (const std::string &t : {InfoText, std::string("Ошибок нет"), std::string("Ошибка"),
                                    std::string("ДД.ММ.ГГГГ"), std::string("Воскресенье")})
         wide = std::max(wide, info->fontMetrics().horizontalAdvance(CpToQt(t)));
-      info->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-      info->setMinimumWidth(wide + 2 * info->margin() + 4);
+      // A fixed width: a grid gives a column of an ignored hint no room at all when it has
+      // room to spare.
+      info->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+      info->setFixedWidth(wide + 2 * info->margin() + 4);
       grid->addWidget(info, row.Line, row.Column + row.Span);
     }
     FFields.push_back({&row, this, control, label, info});

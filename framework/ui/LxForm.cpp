@@ -3,6 +3,7 @@
 #include "framework/storage/LxStr.h"
 #include "platform/os/Cp1251.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
@@ -25,6 +26,12 @@ TLxForm::~TLxForm() {
 void TLxForm::ButtonsUpdate(int) {}
 
 void TLxForm::reject() { done(mrCancel); }
+
+void TLxForm::setVisible(bool visible) {
+  if (visible && !isVisible())
+    UiMaximisedFit(this);
+  QDialog::setVisible(visible);
+}
 
 namespace {
 

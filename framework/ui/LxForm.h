@@ -31,6 +31,10 @@ public:
   // gets the control and the key and answers true when it took the key.
   void KeyPreviewEnable();
 
+  // A window that asks to open maximised covers the screen before it shows (showMaximized
+  // included), so it does where no window manager maximises it.
+  void setVisible(bool visible) override;
+
 protected:
   // Esc and the window frame answer Cancel, the platform's result for a window closed so.
   void reject() override;

@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -87,20 +89,18 @@ void TFormLxInfo::ButtonsAsk(const std::string &OKCaption, const std::string &Ca
 }
 
 void TFormLxInfo::LinesAdd(const std::vector<std::string> &Lines) {
-  // One append for all, as the appends line by line would leave it (an empty line appended
-  // to an empty memo adds no paragraph): each append of its own lays the document out again.
-  bool empty = MemoMain->document()->isEmpty(), any = false;
-  std::string text;
-  for (const auto &line : Lines) {
-    if (empty && line.empty())
-      continue;
-    empty = false;
-    if (std::exchange(any, true))
-      text += '\n';
-    text += line;
+  // Every line in order, empty ones before the first text included; one insert for all, as
+  // each insert of its own lays the document out again.
+  if (!Lines.empty()) {
+    std::string text;
+    for (size_t i = 0; i < Lines.size(); ++i)
+      text += (i ? "\n" : "") + Lines[i];
+    QTextCursor cursor(MemoMain->document());
+    cursor.movePosition(QTextCursor::End);
+    if (std::exchange(Lined, true))
+      cursor.insertBlock();
+    cursor.insertText(CpToQt(text));
   }
-  if (any)
-    MemoMain->appendPlainText(CpToQt(text));
   MemoMain->moveCursor(QTextCursor::Start);
 }
 

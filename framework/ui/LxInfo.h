@@ -24,7 +24,11 @@ public:
   // One button captioned CloseCaption, which Enter and Esc press.
   void ButtonsShow(const std::string &CloseCaption);
   void ButtonsAsk(const std::string &OKCaption, const std::string &CancelCaption);
+  // Appends every line in order after the lines already shown.
   void LinesAdd(const std::vector<std::string> &Lines);
+
+private:
+  bool Lined = false;
 };
 
 // The lines of a text whose first character separates them.

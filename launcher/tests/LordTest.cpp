@@ -7,6 +7,7 @@
 #include "launcher/tests/LauncherTree.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -124,6 +125,7 @@ TEST_F(LordTest, StartSetsTheModulesUpInOrderWithTheirFoldersAndCodedFiles) {
   EXPECT_TRUE(Lord->isVisible());
   EXPECT_TRUE(Lord->BitBtnDoc->hasFocus() || !QApplication::focusWidget());
   SaveScreenshot(Lord.get(), "FormLord");
+  EXPECT_EQ(CutTexts(Lord.get()), std::vector<std::string>());
 
   Lord->close();
   EXPECT_TRUE(Logged("Выгрузка основных модулей завершена"));
@@ -250,7 +252,7 @@ TEST_F(LordTest, RefusedActivationSkipsTheRegisterSilently) {
 TEST_F(LordTest, MissingModulesAreReportedAndTheWindowStillOpens) {
   for (int k = 0; k < 7; ++k)
     Prompt.Answer(mrCancel);
-  Start();
+  Start({"/2L:1"});
   ASSERT_EQ(Prompt.Calls.size(), 3u);
   const char *order[] = {"Kinds10a", "Orgs08a", "Docs10a"};
   for (int k = 0; k < 3; ++k)
@@ -267,6 +269,16 @@ TEST_F(LordTest, MissingModulesAreReportedAndTheWindowStillOpens) {
   EXPECT_NE(Prompt.Calls[5].Text.find("Kinds10a.dll"), std::string::npos);
   EXPECT_NE(Prompt.Calls[6].Text.find("Docs10a.dll"), std::string::npos);
   EXPECT_EQ(Edit("EditVeve"), "---=== Любой из группы ===---");
+  // Открыть logs what it was asked for all the same.
+  const auto lines = LogLines();
+  for (const std::string head : {"- Код организации ()", "- Вид документа ()",
+                                 "- Наименование начинается с: \"\"", "- Дата содержит: \"\"",
+                                 "- Приложение просмотра и печати: \"",
+                                 "- Папка шаблонов для TaxDocPrt: \"",
+                                 "Работа со списком документов (Docs10a) завершена"})
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const std::string &l) { return l.rfind(head, 0) == 0; }))
+        << head;
 }
 
 TEST_F(LordTest, HelpKeyStopsTheStartAndTheWindowClosesAtOnce) {
@@ -330,22 +342,18 @@ TEST_F(LordTest, IncompleteUpdateAsksWhetherToGoOn) {
   }
 }
 
-TEST_F(LordTest, FailedRenamePassTellsWhyTheProgramStops) {
+// The program ends without a word; its log tells the pass and the file.
+TEST_F(LordTest, FailedRenamePassEndsTheProgramQuietly) {
   ProbesInstall();
   OsFolderCreate(Data + "Doc1");
   FileBytesWrite(Data + "Doc1/Doc_.LXB", "card");
   OsFolderCreate(Data + "Doc1/Doca.LXB");
   FileBytesWrite(Data + "Doc1/Doca.LXB/x", "");
-  Prompt.Answer(mrOK);
   Start();
-  ASSERT_EQ(Prompt.Calls.size(), 1u);
-  EXPECT_EQ(Prompt.Calls[0].Caption, "Внимание!");
-  EXPECT_EQ(Prompt.Calls[0].Text,
-            "\rМодификация файлов (вариант 00) НЕ выполнена!\r\rНЕ переименованы файлы:\r\"" +
-                Data +
-                "Doc1/Doc_.LXB\"\r\rРабота программы будет завершена.\rОбратитесь к "
-                "обслуживающему персоналу.\r");
+  EXPECT_TRUE(Prompt.Calls.empty());
   EXPECT_TRUE(Lord->NotReady);
+  EXPECT_TRUE(Logged("  Doc1/Doc_.LXB - НЕ переименован"));
+  EXPECT_TRUE(Logged("Модификация файлов (вариант 00) НЕ выполнена"));
   Show();
   QCoreApplication::processEvents();
   EXPECT_FALSE(Lord->isVisible());
@@ -361,6 +369,7 @@ TEST_F(LordTest, SettingsDialogShowsTheMachineSettings) {
   bool locked = false;
   TScriptedUser::Get().Then([&](QDialog *d) {
     shown = QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditPrint"))->text());
+    EXPECT_EQ(CutTexts(d), std::vector<std::string>());
     locked = !Lord->BitBtnDoc->isEnabled();
     ClickButton(d, "BitBtnCancel");
   });

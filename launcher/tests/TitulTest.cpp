@@ -1,6 +1,7 @@
 #include "launcher/Titul.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
+#include "testkit/WindowFit.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -35,6 +36,7 @@ TEST(Titul, WindowAndLabels) {
   EXPECT_EQ(t.geometry().center(), screen.center()) << "centred";
   t.show();
   SaveScreenshot(&t, "Titul");
+  EXPECT_EQ(CutTexts(&t), std::vector<std::string>());
 }
 
 // Wait 10 ticks, fade out in 13, move to the corner and fade in in 13, wait again.

@@ -7,6 +7,7 @@
 #include "platform/os/OsFile.h"
 #include "testkit/ScriptedUser.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
@@ -87,6 +88,9 @@ TEST_F(RenamePassesTest, TextMarkersOfOlderInstallationsCountAndAreRenamed) {
   EXPECT_EQ(FileBytes(Data + "Modify01._OK"), "y");
   EXPECT_EQ(FileBytes(Data + "Modify02._OK"), "Выполнено\r\n");
   EXPECT_TRUE(OsFileExists(Data + "Vid_.LXB")) << "passes 00 and 01 counted as done";
+  for (const std::string &line : LogLines())
+    EXPECT_EQ(line.find("=>"), std::string::npos) << "pass 02 renames without a line: " << line;
+  EXPECT_TRUE(Logged("Модификация файлов (вариант 02) выполнена"));
 }
 
 TEST_F(RenamePassesTest, FileThatKeepsItsNameStopsThePassesAndIsNamed) {
@@ -96,8 +100,6 @@ TEST_F(RenamePassesTest, FileThatKeepsItsNameStopsThePassesAndIsNamed) {
   OsFolderCreate(Data + "Doc1/Veve.LXB");
   FileBytesWrite(Data + "Doc1/Veve.LXB/x", "");
   EXPECT_FALSE(Update.RenamePasses());
-  EXPECT_EQ(Update.RenameFailedPass, "00");
-  EXPECT_EQ(Update.RenameFailures, std::vector<std::string>{Data + "Doc1/Vid_.LXB"});
   for (const char *m : {"Modify00._OK", "Modify01._OK", "Modify02._OK"})
     EXPECT_FALSE(OsFileExists(Data + m)) << m;
   EXPECT_TRUE(Logged("  Doc1/Vid_.LXB - НЕ переименован"));
@@ -202,9 +204,7 @@ TEST_F(UpdatesInstallTest, NewModuleIsCopiedWithoutQuestionAndTheFolderRemoved) 
   EXPECT_FALSE(OsFolderExists(Folder("U1")));
   EXPECT_EQ(Protocol(), Head("U1") +
                             Lines({"Модуль: Upd.so", "  ... версия модуля-обновления: 20190101",
-                                   "  ... обновлен",
-                                   "  ... новый модуль начнет работать со следующего "
-                                   "запуска программы"}) +
+                                   "  ... обновлен"}) +
                             Tail(true));
   const auto &captions = TScriptedUser::Get().Captions;
   ASSERT_EQ(captions.size(), 2u);
@@ -215,6 +215,32 @@ TEST_F(UpdatesInstallTest, NewModuleIsCopiedWithoutQuestionAndTheFolderRemoved) 
 
 // The installed module may be loaded: it is replaced by a rename, so its holder keeps running
 // the old code, and the new file takes effect at the next load.
+// A file the clean-up cannot delete (a name cp1251 cannot hold) keeps the folder without a box:
+// the box speaks of the emptied folder that cannot be removed.
+TEST_F(UpdatesInstallTest, FileThatCannotBeDeletedKeepsTheFolderQuietly) {
+  UpdateMake("U1", {{"Upd.so", "VersionProbe2019"}});
+  std::ofstream(OsNativePath(Folder("U1")) + "\xe4\xb8\xad.txt") << "x";
+  Accept();
+  EXPECT_TRUE(Update.UpdatesInstall());
+  EXPECT_TRUE(Prompt.Calls.empty());
+  EXPECT_TRUE(OsFolderExists(Folder("U1")));
+  EXPECT_NE(Protocol().find("Обновление выполнено успешно"), std::string::npos);
+
+  // An emptied folder that cannot go (a folder left in it) is told of.
+  UpdateMake("U2", {{"Upd.so", "VersionProbe2019"}});
+  OsFolderCreate(Folder("U2") + "sub");
+  Decline(); // U1 again
+  Accept();
+  Prompt.Answer(mrOK);
+  EXPECT_FALSE(Update.UpdatesInstall());
+  ASSERT_EQ(Prompt.Calls.size(), 1u);
+  EXPECT_EQ(Prompt.Calls[0].Text, "\rПапка обновления\r\"" + Folder("U2") +
+                                      "\"\rНЕ удалена!\r\rСообщите об этом обслуживающему "
+                                      "персоналу.\rПри последующих запусках возможно "
+                                      "появление\rсообщения об ошибке в данной папке.\r");
+  EXPECT_EQ(Prompt.Calls[0].Caption + "/" + Prompt.Calls[0].Button1, "Внимание!/Да");
+}
+
 TEST_F(UpdatesInstallTest, LoadedModuleIsReplacedBesideItsHolderAndBackedUp) {
   ModuleCopy("VersionProbe2018", Prog + "Dll/Upd.so");
   struct stat before {};

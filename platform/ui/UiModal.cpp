@@ -1,13 +1,41 @@
 #include "platform/ui/UiModal.h"
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <dlfcn.h>
+
+void UiMaximisedFit(QWidget *window) {
+  // A window already on the screen is left to whatever placed it: moving a window that a
+  // window manager maximised would undo its maximising.
+  if (!window || !window->isWindow() || window->isVisible() ||
+      !(window->windowState() & Qt::WindowMaximized))
+    return;
+  QScreen *screen = window->screen();
+  if (!screen)
+    screen = QGuiApplication::primaryScreen();
+  if (!screen)
+    return;
+  // Placing a window takes its maximised state away: it is asked for again over the new place.
+  const Qt::WindowStates state = window->windowState();
+  window->setGeometry(screen->availableGeometry());
+  window->setWindowState(state);
+}
+
+void UiShowMaximised(QWidget *window) {
+  if (!window)
+    return;
+  window->setWindowState(window->windowState() | Qt::WindowMaximized);
+  UiMaximisedFit(window);
+  window->show();
+}
 
 int UiModalShow(QDialog *dialog) {
   using THook = int (*)(void *);
   static const THook hook = reinterpret_cast<THook>(::dlsym(RTLD_DEFAULT, "TolmScriptedModal"));
   if (!dialog)
     return 0;
+  UiMaximisedFit(dialog);
   if (hook) {
     int r = hook(dialog);
     if (r != UiModalNotScripted)

@@ -9,7 +9,17 @@
 #include <climits>
 
 class QDialog;
+class QWidget;
 
 inline constexpr int UiModalNotScripted = INT_MIN;
 
 int UiModalShow(QDialog *dialog);
+
+// A window that asks to open maximised covers its screen's available area already before it
+// is shown: where no window manager maximises it (a kiosk, a remote session), it would open
+// at its design size. UiModalShow does it for every modal window; a window shown without it
+// calls it before its show (a window already visible is left as it is).
+void UiMaximisedFit(QWidget *window);
+
+// The maximised show of a window that is not modal: maximised, fitted to the screen, shown.
+void UiShowMaximised(QWidget *window);

@@ -260,8 +260,8 @@ void OkAfterOpening(QDialog *Card) {
   });
 }
 
-// In the register a document opens by Enter and by a double click as "Открыть" of its card
-// window opens it: the card window shows, its plug-in above it; a group still opens by them.
+// In the register a document opens by Enter, by Да and by a double click as "Открыть" of its
+// card window opens it: the card window shows, its plug-in above it; a group still opens by them.
 TEST_F(KitFormRoadTest, RegisterOpensADocumentByEnterAndDoubleClick) {
   ASSERT_NO_FATAL_FAILURE(KitKindChoose());
   std::string inForm;
@@ -281,6 +281,7 @@ TEST_F(KitFormRoadTest, RegisterOpensADocumentByEnterAndDoubleClick) {
         list->setFocus();
         QTest::keyClick(list, Qt::Key_End);
         QTest::keyClick(list, Qt::Key_Return);
+        ClickButton(r, "BitBtnOK");
         const int row = list->ItemIndex() - list->TopIndex();
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
                            QPoint(10, row * list->ItemHeight + list->ItemHeight / 2));
@@ -293,10 +294,14 @@ TEST_F(KitFormRoadTest, RegisterOpensADocumentByEnterAndDoubleClick) {
       .In(DocEdit)
       .Then(cardLeft)
       .In(KitWindow)
+      .Then(plugIn)
+      .In(DocEdit)
+      .Then(cardLeft)
+      .In(KitWindow)
       .Then(plugIn);
   ClickButton(Lord.get(), "BitBtnDoc");
   ASSERT_TRUE(AsScripted()) << User().Pending() << " step(s) left";
-  EXPECT_EQ(opened, (std::vector<std::string>{"ООО Ромашка и партнеры", "ООО Ромашка и партнеры"}));
+  EXPECT_EQ(opened, std::vector<std::string>(3, "ООО Ромашка и партнеры"));
 }
 
 } // namespace

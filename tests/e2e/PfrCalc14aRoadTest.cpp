@@ -392,7 +392,7 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
     // The full check runs first each time: the page count put right once, the title's one insured
     // person against the pack's two and the missing tariff 09 let stand.
     ASSERT_EQ(printChecks.size(), 3u);
-    EXPECT_NE(printChecks[0].find("Количество страниц установлено в \"10\""), std::string::npos)
+    EXPECT_NE(printChecks[0].find("Количество страниц установлено в \"000010\""), std::string::npos)
         << Utf8(printChecks[0]);
     EXPECT_NE(printChecks[1].find("1 <> 2"), std::string::npos) << Utf8(printChecks[1]);
     const std::string rtf = DocFolder() + "00000_R0.rtf";

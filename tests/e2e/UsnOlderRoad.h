@@ -27,7 +27,7 @@ protected:
     DocumentAgain([&](TScriptedUser &User) {
       User.In(Window)
           .Then([](QDialog *D) {
-            ClickButton(D, "BitBtnRtf");
+            ClickButton(D, "BitBtnPrint");
             ClickButton(D, "BitBtnFile");
             ClickButton(D, "BitBtnCancel");
           })

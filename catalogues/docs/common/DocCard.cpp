@@ -68,7 +68,7 @@ TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng,
     : TFormMainJob(Owner) {
   setObjectName(QStringLiteral("FormMainCard"));
   StoreSet(Use);
-  setMinimumSize(640, 420);
+  DesignSizeSet(640, 420);
   if (!IconPng.empty())
     setWindowIcon(UiIconOfPng(IconPng.data(), int32_t(IconPng.size())));
 

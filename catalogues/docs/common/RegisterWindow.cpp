@@ -423,6 +423,15 @@ void TRegisterForm::ButtonsRefresh(int32_t Kind, bool FromList) {
   // A group may be chosen for the copy too: the copy itself refuses it.
   const bool on = isEnabled() && (!CopyNeedsAdd || View->AddAllowed(KindCard));
   CommandSet(CmdItemCopy, on && selected, "Копировать " + word, true, FromList);
+  if (isEnabled() && Kind == KindCard && View->DocumentOpens())
+    CommandSet(CmdOK, true, "Выбрать " + word, true, FromList);
+}
+
+void TRegisterForm::OKRun() {
+  if (View->DocumentOpens())
+    View->DocumentOpen();
+  else
+    TCatWindow::OKRun();
 }
 
 bool TRegisterForm::ListPrepare() {

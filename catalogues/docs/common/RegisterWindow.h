@@ -104,6 +104,9 @@ public:
   // "Открыть" of its card window does: the card window shows with the plug-in above it.
   void ListBoxDblClick() override;
   void ListBoxKeyPress(char &Key) override;
+  // True when the selected row is a document that opens: the register is no chooser.
+  bool DocumentOpens();
+  void DocumentOpen();
 
 private:
   // Doca.LXB of the document folder rewritten from the card.
@@ -113,9 +116,6 @@ private:
   // The record files of one document folder copied into another's; false when the copy
   // could not be made at all.
   bool FilesCopy(const std::string &From, const std::string &NewCode);
-  // True when the selected row is a document that opens: the register is no chooser.
-  bool DocumentOpens();
-  void DocumentOpen();
 };
 
 class TRegisterForm : public TCatWindow {
@@ -132,6 +132,8 @@ public:
   bool CopyNeedsAdd = true;
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  // Да does what its key Enter does: outside choose mode a document opens.
+  void OKRun() override;
   // Maximised once the card file is usable.
   bool ListPrepare() override;
 };

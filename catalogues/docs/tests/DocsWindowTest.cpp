@@ -10,6 +10,7 @@
 #include "catalogues/docs/tests/DocsApp.h"
 #include "framework/modules/DllDocs10a.h"
 #include "framework/storage/LxDate.h"
+#include "testkit/WindowFit.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -163,13 +164,15 @@ TEST_F(DocsWindowTest, RowsShowTheKindAndTheDateAndTheCommandsFollowTheSelection
   EXPECT_EQ(QtToCp(Form->CmdItemCopy.Menu->text()), "Копировать документ");
   EXPECT_TRUE(Form->BitBtnItemCopy->isEnabled());
   EXPECT_EQ(QtToCp(Form->CmdItemUnlock.Menu->text()), "Разрешить доступ к документу");
-  // A list, not a chooser: a document is not chosen.
-  EXPECT_FALSE(Form->BitBtnOK->isEnabled());
+  // A list, not a chooser: Да opens a document as its key Enter does.
+  EXPECT_TRUE(Form->BitBtnOK->isEnabled());
+  EXPECT_EQ(QtToCp(Form->CmdOK.Menu->text()), "Выбрать документ");
   Select(KindGroup, " ");
   EXPECT_TRUE(Form->BitBtnOK->isEnabled());
   EXPECT_EQ(QtToCp(Form->CmdOK.Menu->text()), "Открыть группу");
   EXPECT_EQ(QtToCp(Form->CmdItemCopy.Menu->text()), "Копировать группу");
   SaveScreenshot(Form.get(), "DocsWindow");
+  EXPECT_EQ(CutTexts(Form.get()), std::vector<std::string>());
 }
 
 TEST_F(DocsWindowTest, MissingCatalogueKeepsTheWindowShut) {

@@ -12,6 +12,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -139,6 +140,7 @@ TEST_F(MainCardTest, NewCardTakesKindAndOrganisationAndClaimsThemOnSave) {
   std::string code;
   EXPECT_TRUE(Add(
       [&](TFormMainCard &f) {
+        EXPECT_EQ(CutTexts(&f), std::vector<std::string>());
         EXPECT_EQ(Text(f.EditName), "Расчет РСВ-1");
         EXPECT_EQ(Text(f.EditVeve), "РСВ-1");
         EXPECT_EQ(Text(f.EditFirm), "ООО Ромашка");

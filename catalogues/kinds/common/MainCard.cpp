@@ -169,7 +169,7 @@ TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone_, TMainUse *Store, bo
     : TFormMainJob(Owner), Older(Older_) {
   Clone = Clone_;
   setObjectName(QStringLiteral("FormMainCard"));
-  setMinimumSize(520, 520);
+  DesignSizeSet(520, 520);
   resize(560, 600);
 
   auto *top = new QWidget(this);

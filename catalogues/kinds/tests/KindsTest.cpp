@@ -8,6 +8,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -448,6 +449,7 @@ TEST_F(KindsTest, WindowAddsAKindThroughTheEditorAndChoosesIt) {
         EXPECT_EQ(QtToCp(w->findChild<QPlainTextEdit *>(QStringLiteral("MemoRem"))->toPlainText()),
                   "Приказ 123");
         SaveScreenshot(w, "kinds-window");
+        EXPECT_EQ(CutTexts(w), std::vector<std::string>());
         ClickButton(w, "BitBtnOK");
       })
       .Then([](QDialog *e) {
@@ -466,6 +468,7 @@ TEST_F(KindsTest, WindowAddsAKindThroughTheEditorAndChoosesIt) {
         CheckBox(e, "CheckBoxView")->click();
         EXPECT_EQ(CheckBox(e, "CheckBoxView")->checkState(), Qt::PartiallyChecked);
         SaveScreenshot(e, "kinds-editor");
+        EXPECT_EQ(CutTexts(e), std::vector<std::string>());
         ClickButton(e, "BitBtnOK");
       })
       .Then(Box("Внимание!",

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orgs07a {
 
@@ -131,7 +132,7 @@ const std::array<TLxFieldRow, 7> AgentRows = orgs::AgentRows(Agent);
 
 TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   setObjectName(QStringLiteral("FormMainCard"));
-  setMinimumSize(640, 480);
+  DesignSizeSet(640, 480);
 
   auto *panelName = new QFrame(this);
   panelName->setObjectName(QStringLiteral("PanelName"));
@@ -150,6 +151,12 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   Fields.Build({CardHead, AgentRows, CardTail},
                {panelName, TabSheetMain, TabSheetResponsible, agent});
   EditName = Fields.Edit("EditName");
+  // The label beside ИНН shows the check's message itself: its column takes the longest.
+  QLabel *innInfo = Fields.Find("EditINN")->Info;
+  int innWide = innInfo->width();
+  for (const char *message : {"Неверная контрольная сумма", "Неверный символ \"Ш\" в позиции: 12"})
+    innWide = std::max(innWide, innInfo->fontMetrics().horizontalAdvance(CpToQt(message)) + 4);
+  innInfo->setFixedWidth(innWide);
   Fields.Grid(Top)->setColumnStretch(1, 1);
   auto *panelGroup = new QFrame(TabSheetMain);
   panelGroup->setObjectName(QStringLiteral("PanelGroup"));

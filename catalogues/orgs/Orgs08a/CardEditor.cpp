@@ -421,8 +421,7 @@ const std::pair<const char *, const char *> NumberWidths[] = {
 
 TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
   setObjectName(QStringLiteral("FormMainCard"));
-  resize(640, 560);
-  setMinimumSize(640, 560);
+  DesignSizeSet(640, 560);
 
   auto *panelName = new QFrame(this);
   panelName->setObjectName(QStringLiteral("PanelName"));

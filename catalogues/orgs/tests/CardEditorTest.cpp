@@ -3,6 +3,7 @@
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowFit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -296,4 +297,25 @@ TEST_F(CardEditorTest, TextsSetShowFromTheirStart) {
   QLineEdit *e = Edit("EditFNSName");
   TextSet(e, "Инспекция Федеральной налоговой службы № 7 по г. Москве");
   EXPECT_EQ(e->cursorPosition(), 0);
+}
+
+// At its opening size every caption of every page shows whole, an information label that
+// reads "Ошибка" too.
+TEST_F(CardEditorTest, EveryPageShowsItsCaptionsWhole) {
+  Form->show();
+  QCoreApplication::processEvents();
+  Type(Edit("EditENVDKPP"), "12");
+  Type(Edit("EditKPP"), "12");
+  ASSERT_EQ(Text(Label("LabelENVDKPPinfo")), "Ошибка");
+  EXPECT_GE(Form->width(), 640);
+  EXPECT_GE(Form->height(), 560);
+  auto *pages = Form->findChild<QTabWidget *>(QStringLiteral("PageControlMain"));
+  for (int i = 0; i < pages->count(); ++i) {
+    pages->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    SaveScreenshot(Form.get(), "FormMainCard" + std::to_string(i));
+    EXPECT_EQ(CutTexts(Form.get()), std::vector<std::string>()) << QtToCp(pages->tabText(i));
+  }
+  EXPECT_LE(Form->width(), 1366);
+  EXPECT_LE(Form->height(), 768);
 }

@@ -9,6 +9,7 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,10 +91,12 @@ protected:
 TEST_F(TOrgs07aEditorTest, LegalEntityWithoutANameTakesItsFullName) {
   TScriptedUser::Get()
       .Then([](QDialog *e) {
+        EXPECT_EQ(CutTexts(e), std::vector<std::string>());
         EXPECT_EQ(LabelText(e, "LabelNumber"), "Начальный номер (2)");
         TypeInto(e, "EditUName", " ООО Фиалка ");
         TypeInto(e, "EditINN", "77012A7890");
         EXPECT_EQ(LabelText(e, "LabelINNInfo"), "Неверный символ \"A\" в позиции: 6");
+        EXPECT_EQ(CutTexts(e), std::vector<std::string>()) << "the check's message stands whole";
         TypeInto(e, "EditINN", "7707083893");
         EXPECT_EQ(LabelText(e, "LabelINNInfo"), "Ошибок нет");
         TypeInto(e, "EditKPP", "7701");

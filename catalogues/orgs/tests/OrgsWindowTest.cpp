@@ -6,6 +6,7 @@
 #include "catalogues/orgs/tests/OrgsCloneFiles.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "platform/ui/UiText.h"
+#include "testkit/WindowFit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -72,6 +73,7 @@ TEST_F(OrgsWindowTest, ACardIsAddedInTwoGroupsEditedGuardedAgainstASecondEditorA
     // It belongs to the two groups only, so the root does not list it.
     EXPECT_EQ(Rows(w), (std::vector<std::string>{"Организации", "Склады", "Юг"}));
     SaveScreenshot(&w, "orgs-window-list");
+    EXPECT_EQ(CutTexts(&w), std::vector<std::string>());
 
     Select(w, 1, "5");
     ClickButton(&w, "BitBtnOK"); // a group opens
@@ -110,6 +112,7 @@ TEST_F(OrgsWindowTest, ACardIsAddedInTwoGroupsEditedGuardedAgainstASecondEditorA
         c.Panel->GroupRemove();
         EXPECT_EQ(Group(" ", "З"), "");
         SaveScreenshot(&c, "orgs-card-editor");
+        EXPECT_EQ(CutTexts(&c), std::vector<std::string>());
         ClickButton(&c, "BitBtnOK");
       })
       .Press("YesButton")

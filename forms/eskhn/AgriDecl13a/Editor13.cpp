@@ -1,6 +1,7 @@
 #include "forms/eskhn/AgriDecl13a/Editor13.h"
 
 #include "forms/common/Host.h"
+#include "forms/eskhn/common/EshnEditor.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -112,6 +113,7 @@ bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     : TTaxDeclForm(HostOf, UseOf, ValuesOf, true) {
   CardFill = fns::TTaxDeclFill::First;
+  PagesScroll = true;
   SenderBuild({.Program = eskhn::EshnProgram13,
                .Format = eskhn::EshnFormat13,
                .Knd = eskhn::EshnKnd,
@@ -142,6 +144,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
             LxButtonMake(Tab, l.Button, std::string(l.Key).substr(l.Key[2] == '_' ? 3 : 5), "");
         connect(b, &QPushButton::clicked, this, [this, rule = l.Rule] { RuleClick(rule); });
         G->addWidget(b, Row, 3);
+        eskhn::EshnComputedPaint(G->itemAtPosition(Row, 1)->widget());
       }
       ++Row;
     }
@@ -195,7 +198,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
 
   auto [l21, g21] =
       SectionGrid(r21, "Раздел 2.1. Расчет суммы убытка, уменьшающей налоговую базу по "
-                       "единому сельскохозяйственному налогу за налоговый период");
+                       "единому сельскохозяйственному налогу за налогоаый период");
   row = 0;
   lines(r21, g21, {Line010}, row);
   losses(r21, g21, 20, row);
@@ -204,9 +207,11 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   l21->addStretch(1);
 
   PrintButtonAdd();
-  ButtonAll = LxButtonAdd(this, BottomBar, "ButtonAll", "Рассчитать все");
+  ButtonAll = LxButtonMake(this, "ButtonAll", "Рассчитать все", "");
   connect(ButtonAll, &QPushButton::clicked, this, [this] { RuleClick(std::nullopt); });
   BarFinish(PageControl1);
+  // "Рассчитать все" follows "Ф&айл".
+  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, ButtonAll);
 }
 
 void TFormD060::OktmoFill(const std::string &Oktmo) {

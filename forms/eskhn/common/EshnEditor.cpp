@@ -86,6 +86,12 @@ using fns::TaxDeclControlText;
 
 } // namespace
 
+void EshnComputedPaint(QWidget *Field) {
+  QPalette green = Field->palette();
+  green.setColor(QPalette::Base, QColor(192, 220, 192));
+  Field->setPalette(green);
+}
+
 std::string EshnControlName(const TEshnRow &Row) {
   const bool list = Row.Key == "П1_001" || Row.Key == "П1_003";
   return (list ? "ComboBox" : "Edit") + Stem(Row.Key) + (Row.Kind == TEshnKind::Year ? "k1" : "k3");
@@ -101,11 +107,16 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                      TDocValues &ValuesOf)
     : TTaxDeclForm(HostOf, UseOf, ValuesOf, false), Edition(EditionOf) {
   CardFill = fns::TTaxDeclFill::Marked;
+  // The tabs scroll, so the window fits a small screen with its bar.
+  PagesScroll = true;
   SenderBuild({.Program = Edition.Program,
                .Format = Edition.Format,
                .Knd = EshnKnd,
                .Places = Places,
-               .PlaceDefault = "214"});
+               .PlaceDefault = "214",
+               .FirmCaption = "Организаци&я",
+               .Wording = {{.Name = "ComboBoxReorg",
+                            .Caption = "Форма реорганизации (ликвидация) (код)"}}});
   // The place code goes with the taxpayer's kind, also when the organisation's card sets it.
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this](int Index) {
@@ -121,12 +132,15 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                                          "Не использовано / Срок истек"},
                              .HelpFile = Edition.HelpFile,
                              .DateWarnings = true,
-                             .Presence = "Присутствует в декларации"});
+                             .Presence = "Присутствует в декларации",
+                             .CardNumbers = false});
   Section3->OnChanged = [this] { ModifiedSet(); };
 
-  BitBtnCalcAll = LxButtonAdd(this, BottomBar, "BitBtnCalcAll", "Рассчитать все");
+  BitBtnCalcAll = LxButtonMake(this, "BitBtnCalcAll", "Рассчитать все", "");
   connect(BitBtnCalcAll, &QPushButton::clicked, this, [this] { CalculateAll(); });
   BarFinish(PageControl1);
+  // "Рассчитать все" follows "Ф&айл".
+  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnCalcAll);
 }
 
 void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
@@ -188,6 +202,7 @@ void TFormD060::SectionBuild(const char *Prefix, QWidget *Tab) {
       QPushButton *button = LxButtonMake(Tab, buttonName.c_str(), r.Line, "");
       connect(button, &QPushButton::clicked, this, [this, b] { RuleClick(b->Rule, b->Focus); });
       grid->addWidget(button, line, 3);
+      EshnComputedPaint(control);
     }
     ++line;
   }

@@ -38,6 +38,9 @@ struct TEshnDecl : fns::TTaxDeclHead {
   std::vector<std::vector<std::string>> R3; // Section 3 in the list's order
 };
 
+// A computed line's field, the one with a button beside it: shown on green.
+void EshnComputedPaint(QWidget *Field);
+
 // The control of a line's key: "П2.1_020" -> "EditR21s020k3", its year "EditR21s020k1";
 // lines 001 and 003 are editable lists.
 std::string EshnControlName(const TEshnRow &Row);

@@ -105,6 +105,8 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   const std::vector<int> &e = Frame.Head;
   // The barcode and order cells run down the four rows of the head.
   const auto merged = [&](bool First) {
+    if (Frame.BarcodeWide)
+      return std::vector<TDeclCell>{{.Edge = e[1]}};
     return std::vector<TDeclCell>{
         {.Edge = e[1],
          .Text = First ? H.Barcode : std::string(),
@@ -123,8 +125,15 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   std::vector<TDeclCell> row1 = {{.Edge = e[0], .Shaded = Frame.Markers}};
   for (const TDeclCell &c : merged(true))
     row1.push_back(c);
-  row1.push_back({.Edge = e[2]});
-  row1.push_back({.Edge = e[3]});
+  row1.push_back({.Edge = e[2], .Shaded = Frame.Markers && Frame.SecondMarker});
+  if (Frame.BarcodeWide)
+    row1.push_back({.Edge = e[3],
+                    .Text = H.Barcode,
+                    .Align = RtfAlignCentre,
+                    .Size = 72,
+                    .Font = Frame.BarcodeFont});
+  else
+    row1.push_back({.Edge = e[3]});
   row1.push_back(order);
   RowWrite(row1, 284);
 
@@ -175,7 +184,7 @@ void TDeclPageRtf::FootWrite() {
 
 void TDeclPageRtf::BreakWrite() { Page.PageWrite(10); }
 
-void TDeclPageRtf::SpacerWrite() { Page.ParWrite(10); }
+void TDeclPageRtf::SpacerWrite() { Page.ParWrite(Frame.SpacerSize); }
 
 void TDeclPageRtf::EmptyWrite(int Count, int Size) {
   for (int i = 0; i < Count; ++i)

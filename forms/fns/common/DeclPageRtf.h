@@ -61,8 +61,15 @@ struct TDeclPageFrame {
   int BarcodeFont = 87;
   // The black squares at the head's and the foot's corners; without them those cells stay empty.
   bool Markers = true;
+  // With Markers, the head's third cell a square as well (the simplified tax forms).
+  bool SecondMarker = false;
+  // The barcode line in the wide fourth cell of the head's first row alone, the narrow second
+  // cell left empty (the 2005 simplified tax form).
+  bool BarcodeWide = false;
   // The form text under the head in bold, as the section text.
   bool FormTextBold = true;
+  // The empty spacer paragraph, in half-points (5 pt; 7 pt in the 2007 simplified tax form).
+  int SpacerSize = 10;
 };
 
 // The page head's values.
@@ -87,7 +94,7 @@ public:
   void FootWrite();
   // A 5-pt paragraph with a page break.
   void BreakWrite();
-  // A 5-pt empty paragraph.
+  // An empty spacer paragraph of the frame's size.
   void SpacerWrite();
   // Count empty 10-pt paragraphs (Size for other ones).
   void EmptyWrite(int Count, int Size = 20);

@@ -93,8 +93,8 @@ void TDeclTitle::HeadSignWrite() {
   P.RowWrite(row, 284);
 }
 
-void TDeclTitle::PagesOnWrite() {
-  std::vector<TDeclCell> on = {{.Edge = 4870}, Text(5985, "на ", Label, RtfAlignRight)};
+void TDeclTitle::PagesOnWrite(const std::string &Left) {
+  std::vector<TDeclCell> on = {Text(4870, Left), Text(5985, "на ", Label, RtfAlignRight)};
   DeclBoxesAt(on, {6234, 6483, 6733}, {});
   on.push_back(Text(9619, "страницах"));
   P.RowWrite(on, 284);
@@ -108,11 +108,29 @@ void TDeclTitle::CopiesWrite() {
   P.RowWrite(copies, 284);
 }
 
-void TDeclTitle::RegisteredWrite() {
-  std::vector<TDeclCell> registered = {{.Edge = 4875},
-                                       Text(7143, "Зарегистрирована за №", Label, RtfAlignCentre)};
-  DeclBoxesAt(registered, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413, 9647}, {});
+void TDeclTitle::RegisteredWrite(int Count) {
+  std::vector<TDeclCell> registered = {{.Edge = 4875}};
+  for (const TDeclCell &c : RegisteredCells(Count))
+    registered.push_back(c);
   P.RowWrite(registered, 284);
+}
+
+std::vector<TDeclCell> TDeclTitle::RegisteredCells(int Count) {
+  // Eleven boxes after the caption; a twelfth takes room from the caption.
+  std::vector<int> edges = {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413, 9647};
+  if (Count > 11)
+    edges.insert(edges.begin(), 7143);
+  std::vector<TDeclCell> cells = {
+      Text(edges.front() - 227, "Зарегистрирована за №", Label, RtfAlignCentre)};
+  DeclBoxesAt(cells, edges, {});
+  return cells;
+}
+
+void TDeclTitle::SubmittedWrite() {
+  std::vector<TDeclCell> submitted = {
+      {.Edge = 4875}, Text(7143, "Дата представления декларации", Label, RtfAlignCentre)};
+  DeclBoxesAt(submitted, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}, {});
+  P.RowWrite(submitted, 284);
 }
 
 } // namespace fns

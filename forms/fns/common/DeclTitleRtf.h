@@ -45,12 +45,16 @@ protected:
   // The head named for an organisation beside "Данная декларация представлена", and the head's
   // sign row, dated for an organisation, beside the boxes of the ways it was handed in.
   void HeadSignWrite();
-  // The tax office's "на" empty boxes "страницах" in the right column.
-  void PagesOnWrite();
+  // The tax office's "на" empty boxes "страницах" in the right column, Left beside them.
+  void PagesOnWrite(const std::string &Left = {});
   // The tax office's "документов или их копий на" empty boxes "листах".
   void CopiesWrite();
-  // The tax office's "Зарегистрирована за №" and its empty boxes.
-  void RegisteredWrite();
+  // The tax office's "Зарегистрирована за №" and its Count empty boxes.
+  void RegisteredWrite(int Count = 11);
+  // The same as the right column's cells of a row.
+  static std::vector<TDeclCell> RegisteredCells(int Count);
+  // The tax office's "Дата представления декларации" and its ten empty boxes.
+  void SubmittedWrite();
 
   TDeclPageRtf P;
   TLxBInfo &Record;

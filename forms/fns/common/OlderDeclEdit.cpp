@@ -65,20 +65,27 @@ QWidget *TOlderDeclEdit::ListPageAdd(const char *Name, const std::string &Captio
   return panel;
 }
 
-void TOlderDeclEdit::BarMake(const std::function<void(QBoxLayout &Bar)> &Extra) {
+void TOlderDeclEdit::BarMake(const std::function<void(QBoxLayout &Bar)> &Extra,
+                             bool ExtraAfterFile) {
   BitBtnRtf = LxButtonAdd(this, BottomBar, "BitBtnRtf", "Доку&мент", "Просмотр и печать документа");
   BitBtnRtf->setEnabled(bool(OnDocument));
   connect(BitBtnRtf, &QPushButton::clicked, this, [this] {
     if (OnDocument)
       OnDocument();
   });
-  if (Extra)
+  if (Extra && !ExtraAfterFile)
     Extra(*BottomBar);
   BitBtnFile = DeclBarMake(BottomBar, [this] {
     if (OnFile)
       FileRun(OnFile);
   });
   BitBtnFile->setEnabled(bool(OnFile));
+  if (Extra && ExtraAfterFile) {
+    auto *extra = new QHBoxLayout;
+    extra->setContentsMargins(0, 0, 0, 0);
+    Extra(*extra);
+    BottomBar->insertLayout(BottomBar->indexOf(BitBtnFile) + 1, extra);
+  }
 }
 
 void TOlderDeclEdit::EditBegun() {

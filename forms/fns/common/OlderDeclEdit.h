@@ -128,8 +128,9 @@ public:
   std::function<void()> OnFile, OnDocument;
   QPushButton *BitBtnRtf = nullptr;
   QPushButton *BitBtnFile = nullptr;
-  // The bar: "Доку&мент", "Ф&айл", then Extra's buttons, then "Сохранить" and "Отменить".
-  void BarMake(const std::function<void(QBoxLayout &Bar)> &Extra = {});
+  // The bar: "Доку&мент", Extra's buttons, "Ф&айл" (with ExtraAfterFile: "Ф&айл", then
+  // Extra's), then "Сохранить" and "Отменить".
+  void BarMake(const std::function<void(QBoxLayout &Bar)> &Extra = {}, bool ExtraAfterFile = false);
 
   void EditBegun() override;
   void EditEnded() override;

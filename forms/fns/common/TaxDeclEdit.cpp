@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <algorithm>
 
@@ -86,11 +88,42 @@ TTaxFrame TaxFrameBuild(QWidget &Window, const std::string &Caption, int Width, 
   return f;
 }
 
-QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption) {
+namespace {
+
+// A tab's content that scrolls up and down only: the area is as wide as its content asks.
+class TTabScroll : public QScrollArea {
+public:
+  using QScrollArea::QScrollArea;
+  QSize minimumSizeHint() const override { return Wide(QScrollArea::minimumSizeHint()); }
+  QSize sizeHint() const override { return Wide(QScrollArea::sizeHint()); }
+
+private:
+  QSize Wide(QSize Size) const {
+    if (widget())
+      Size.setWidth(widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() +
+                    2 * frameWidth());
+    return Size;
+  }
+};
+
+} // namespace
+
+QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption, bool Scroll) {
   auto *sheet = new QWidget(&Pages);
   sheet->setObjectName(QString::fromLatin1(Name));
   Pages.addTab(sheet, CpToQt(Caption));
-  return sheet;
+  if (!Scroll)
+    return sheet;
+  auto *layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto *scroll = new TTabScroll(sheet);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setFrameShape(QFrame::NoFrame);
+  layout->addWidget(scroll);
+  auto *content = new QWidget(scroll);
+  scroll->setWidget(content);
+  return content;
 }
 
 void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height) {
@@ -100,7 +133,7 @@ void TTaxDeclEdit::FrameBuild(const std::string &DocName, int Width, int Height)
 }
 
 QWidget *TTaxDeclEdit::PageAdd(const char *Name, const std::string &Caption) {
-  return TaxPageAdd(*PageControl1, Name, Caption);
+  return TaxPageAdd(*PageControl1, Name, Caption, PagesScroll);
 }
 
 bool TTaxDeclEdit::EditRun(kit::TOrgChoice &Firm) {

@@ -52,8 +52,10 @@ struct TTaxFrame {
   QHBoxLayout *Bar;
 };
 TTaxFrame TaxFrameBuild(QWidget &Window, const std::string &Caption, int Width, int Height);
-// A tab of a frame's page control.
-QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption);
+// A tab of a frame's page control; with Scroll its content scrolls inside the tab (the answer
+// is then the content's host inside the tab named Name).
+QWidget *TaxPageAdd(QTabWidget &Pages, const char *Name, const std::string &Caption,
+                    bool Scroll = false);
 
 class TTaxDeclEdit : public TLxFormMain {
 public:
@@ -100,6 +102,8 @@ public:
   void FrameBuild(const std::string &DocName, int Width, int Height);
   // A tab of the page control.
   QWidget *PageAdd(const char *Name, const std::string &Caption);
+  // The tabs made from here on scroll their content, so that the window fits a small screen.
+  bool PagesScroll = false;
   QTabWidget *PageControl1 = nullptr;
   QHBoxLayout *BottomBar = nullptr;
 

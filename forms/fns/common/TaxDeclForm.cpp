@@ -68,7 +68,9 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .Okved = true,
                                                          .Reorganisation = true,
                                                          .KindsByIndex = true,
-                                                         .AfterFill = filled},
+                                                         .AfterFill = filled,
+                                                         .Wording = F.Wording,
+                                                         .FirmCaption = F.FirmCaption},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   PlaceOrganisation = F.PlaceOrganisation;
@@ -82,6 +84,13 @@ void TTaxDeclForm::PrintButtonAdd() {
 }
 
 void TTaxDeclForm::BarFinish(QWidget *First) {
+  // Scrolling tabs keep to the screen's width: a list no longer asks the room of its longest
+  // entry (the memo under the tab shows that whole).
+  if (PagesScroll)
+    for (QComboBox *c : PageControl1->findChildren<QComboBox *>()) {
+      c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      c->setMinimumContentsLength(24);
+    }
   BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
   OnCheck = [this] { return CheckDeclaration(); };
   SaveBind(

@@ -52,6 +52,10 @@ struct TTaxDeclSender {
   std::string PlaceDefault = {};
   // Where the default is a person's: the place a new declaration of an organisation starts at.
   std::string PlaceOrganisation = {};
+  // The forms since 2014: the organisation button and the fields the form words otherwise
+  // than the sender's rows (none: theirs).
+  std::string FirmCaption = {};
+  std::vector<TTaxSenderForm::TWording> Wording = {};
 };
 
 // When the organisation's requisites fill a new declaration's sender: after the record is

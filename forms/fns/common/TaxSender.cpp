@@ -221,7 +221,8 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   const TTaxSenderForm &d = this->Definition;
   const TTaxSenderGeneration &g = Generation;
   auto *senderLayout = new QVBoxLayout(Sender);
-  const kit::TOrgBar bar = kit::OrgBarMake(Sender, senderLayout, g.FirmCaption);
+  const kit::TOrgBar bar =
+      kit::OrgBarMake(Sender, senderLayout, d.FirmCaption.empty() ? g.FirmCaption : d.FirmCaption);
   BitBtnFirm = bar.Choose;
   EditFirm = bar.Edit;
   BitBtnFirmClear = bar.Clear;

@@ -96,6 +96,8 @@ struct TTaxSenderForm {
   std::vector<TWording> Wording = {};
   // What the sender tab's information labels show until their check runs (empty: nothing).
   std::string InfoStart = {};
+  // The organisation bar's button where the form words it otherwise than its generation.
+  std::string FirmCaption = {};
 };
 
 class TTaxSender;

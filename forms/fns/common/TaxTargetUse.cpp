@@ -66,7 +66,8 @@ TFormRazdel3::TFormRazdel3(const THeadVar &GlobalsOf, const TTaxTargetUseForm &F
     line->addWidget(Field, 1);
     if (Beside)
       line->addWidget(Beside);
-    fields->addRow(CpToQt(std::string("(") + Number + ") " + Caption), line);
+    fields->addRow(CpToQt(Form.CardNumbers ? std::string("(") + Number + ") " + Caption : Caption),
+                   line);
   };
   EditKodVid = edit("EditKodVid", EditKeyDigits);
   EditExitSet(EditKodVid, [](QWidget *E) { TextSet(E, TextTrimmedOf(E)); });

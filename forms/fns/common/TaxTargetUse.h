@@ -36,6 +36,8 @@ struct TTaxTargetUseForm {
   bool DateWarnings = false;
   // The caption of the presence box.
   std::string Presence = "При&сутствует в декларации";
+  // The card's captions carry the form's column numbers: "(1) Код вида поступлений".
+  bool CardNumbers = true;
 };
 
 // The row card.

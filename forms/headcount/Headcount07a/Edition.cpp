@@ -10,6 +10,7 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.Version = "20141217";
   e.LogPrefix = "Headcount07a: ";
   e.LogOwn = true;
+  e.OrgsLoadLogged = true;
   e.VersionLine = kit::TVersionLine::None;
   e.PrintFile = "Sred.rtf";
   e.DllFirmDefault = "Orgs08a.dll";

@@ -3,6 +3,7 @@
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc14a/Calc.h"
 #include "forms/pfr/PfrCalc14a/FormRazdel2.h"
+#include "forms/pfr/PfrCalc14a/Print.h"
 #include "forms/pfr/PfrCalc14a/Tables.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "forms/pfr/common/FormRazdel24.h"
@@ -60,7 +61,9 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
     pfr::TFormRazdel24 form(pfr::Razdel24Edition2014);
     return form.Execute(Row);
   });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition);
+  static const pfr::TRow351Words row351 = {"Сведения из реестра СМИ <****>",
+                                           "Дата внесения в реестр СМИ", "№ записи в реестре СМИ"};
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition, &row351);
   pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2014);
 }
 
@@ -112,6 +115,8 @@ pfr::TCalcEdition EditionMake() {
   e.PlatItems = pfr::CalcPlatItems();
   e.NumKorrectCaption = "Номер корректировки";
   e.KorrTipCaption = "Тип корректировки";
+  e.NumKorrectNote = "(000 - исходная, 001-999-номер\nкорректировки)";
+  e.PeriodNote = "(03 - 1 кв., 06 - полугодие,\n09 - 9 месяцев, 12 - год)";
   e.Section1Rows = pfr::CalcSection1Rows();
   e.Section1Columns = pfr::CalcSection1Columns();
   e.Section1Fixed = pfr::CalcSection1Fixed;
@@ -121,6 +126,55 @@ pfr::TCalcEdition EditionMake() {
   };
   e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
   e.ListsMake = ListsMake;
+  const char *const records =
+      "Перечень пачек документов корректирующих сведений индивидуального (персонифицированного) "
+      "учета";
+  static const std::string up2013 = std::string("2.5.2. ") + records + " (по 2013 год)",
+                           from2014 = std::string("2.5.2. ") + records + " (с 2014 года)";
+  // Each button numbers on from the title page's pack number through the two other registers'
+  // highest numbers, its own register's last.
+  e.PackButtons = {{"BitBtnR251",
+                    "2.5.1. Перечень пачек документов исходных сведений индивидуального "
+                    "(персонифицированного) учета",
+                    "Ihod",
+                    "ИСХОДНЫХ пачек",
+                    "Исходные пачки",
+                    {"Kard", "Krkt", "Ihod"}},
+                   {"BitBtnR252_2013",
+                    up2013.c_str(),
+                    "Kard",
+                    "КОРР/ОТМ пачек (по 2013 год)",
+                    "Корректирующие/Отменяющие пачки (по 2013 год)",
+                    {"Ihod", "Krkt", "Kard"}},
+                   {"BitBtnR252_2014",
+                    from2014.c_str(),
+                    "Krkt",
+                    "КОРР/ОТМ пачек (с 2014 года)",
+                    "Корректирующие/Отменяющие пачки (с 2014 года)",
+                    {"Ihod", "Kard", "Krkt"}}};
+  e.FormaCaption = "Форма собственности";
+  e.StatusTyped = true;
+  // The pages read as the form: headings above, each row's name beside its code and cells,
+  // the heads over the columns.
+  e.RowCaption = RowCaption;
+  e.Captions = PageCaptions();
+  const std::string name = "Наименование показателя", code = "Код строки",
+                    total = "Всего с начала расчетного периода";
+  const std::map<std::string, std::vector<std::string>> heads = {
+      {"R22", {name, code, total, "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"}},
+      {"R23", {name, code, total, "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"}},
+      {"R32", {name, code, total, "1 месяц", "2 месяц", "3 месяц"}},
+      {"R33", {name, code, total, "Предыдущий период", "1 месяц", "2 месяц", "3 месяц"}},
+      {"R34",
+       {name, code, "По итогам 9-ти месяцев года, предшествующего текущему расчетному периоду",
+        "По итогам текущего отчетного (расчетного) периода"}},
+      {"R36", {name, code, "С начала отчетного (расчетного) периода"}},
+      {"R37",
+       {name, code, "По итогам года, предшествующего текущему расчетному периоду",
+        "По итогам текущего расчетного периода"}}};
+  for (pfr::TCalcPage &p : e.Pages)
+    if (auto at = heads.find(p.Name); at != heads.end())
+      p.Heads = at->second;
   return e;
 }
 

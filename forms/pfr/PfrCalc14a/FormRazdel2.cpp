@@ -1,9 +1,11 @@
 #include "forms/pfr/PfrCalc14a/FormRazdel2.h"
 
 #include "forms/pfr/PfrCalc14a/Tables.h"
+#include "forms/pfr/common/CalcPrint.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxStr.h"
 
+#include <map>
 #include <vector>
 
 namespace pfrcalc14a {
@@ -31,6 +33,79 @@ std::string CodeWarning(int Year, int Code, const std::string &Text) {
   if (Year == 2015 && gone)
     return "\r\"Код тарифа\" = \"" + Text + "\" с 2015 года НЕ действует!\r";
   return "";
+}
+
+} // namespace
+
+const pfr::TCalcGroups21 &Groups21() {
+  static const pfr::TCalcGroups21 groups = [] {
+    static const std::string law = " Федерального закона от 24 июля 2009 г. №212-ФЗ";
+    static const std::string paid = "Сумма выплат и иных вознаграждений, начисленных в пользу "
+                                    "физических лиц в соответствии со статьей 7" +
+                                    law + " и в соответствии с международными договорами",
+                             exempt = "Суммы, не подлежащие обложению страховыми взносами в "
+                                      "соответствии со статьей 9" +
+                                      law + " и в соответствии с международными договорами",
+                             exempt211 = "Суммы, не подлежащие обложению страховыми взносами "
+                                         "в соответствии с частями 1, 2 статьи 9" +
+                                         law + " и в соответствии с международными договорами",
+                             deducted = "Сумма расходов, принимаемых к вычету в соответствии с "
+                                        "частью 7 статьи 8" +
+                                        law;
+    const char *const above = "Суммы выплат и иных вознаграждений, превышающие предельную "
+                              "величину базы для начисления страховых взносов";
+    const char *const accrued = "Начислено страховых взносов на обязательное пенсионное "
+                                "страхование";
+    return pfr::TCalcGroups21{
+        {"На обязательное пенсионное страхование",
+         {{"200", "200", paid.c_str()},
+          {"201", "201", exempt.c_str()},
+          {"202", "202", deducted.c_str()},
+          {"203", "203", above},
+          {"204", "204",
+           "База для начисления страховых взносов на обязательное пенсионное страхование "
+           "(с.200 - с.201 - с.202 - с.203)"},
+          {"205", "205", accrued, true,
+           "с сумм, не превышающих предельную базу для начисления страховых взносов"},
+          {"206", "206", accrued, true,
+           "с сумм, превышающих предельную величину базы для начисления страховых взносов"},
+          {"207", "207",
+           "Количество физических лиц, с выплат и иных вознаграждений которым начислены "
+           "страховые взносы в соответствии с тарифом страховых взносов, всего (чел.)"},
+          {"208", "208",
+           "в том числе количество физических лиц, выплаты и иные вознаграждения которым "
+           "превысили предельную величину базы для начисления страховых взносов (чел.)"}}},
+        {"На обязательное медицинское страхование",
+         {{"210", "210", paid.c_str()},
+          {"211", "211", exempt211.c_str()},
+          {"212", "212", deducted.c_str()},
+          {"213", "213", above},
+          {"214", "214",
+           "База для начисления страховых взносов на обязательное медицинское страхование "
+           "(с.210 - с.211 - с.212 - с.213)"},
+          {"215", "215", "Начислено страховых взносов на обязательное медицинское страхование",
+           true}}}};
+  }();
+  return groups;
+}
+
+namespace {
+
+// The dialog's caption of a row: its name, its part and the computation its button makes.
+std::vector<std::pair<std::string, std::string>> Captions21() {
+  const std::map<std::string, const char *> formulas = {
+      {"205", "(с.204 * тариф)"}, {"206", "(с.203 * тариф)"}, {"215", "(с.214*тариф)"}};
+  std::vector<std::pair<std::string, std::string>> captions;
+  for (const auto &[head, rows] : Groups21())
+    for (const pfr::TCalcRow21 &r : rows) {
+      std::string caption = r.Name;
+      if (r.Part)
+        caption += std::string(" ") + r.Part;
+      if (const auto at = formulas.find(r.Row); at != formulas.end())
+        caption += std::string(" ") + at->second;
+      captions.emplace_back(r.Row, caption);
+    }
+  return captions;
 }
 
 } // namespace
@@ -78,6 +153,10 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
                   "тарифу, применяемому в отношении выплат застрахованным лицам, в том числе в "
                   "отношении выплат в пользу работников, являющихся инвалидами I, II или III "
                   "группы.",
+      .Heading = "2.1. Расчет страховых взносов по тарифу <*>",
+      .RowCaptions = Captions21(),
+      .GroupHeads = {{"200", "На обязательное пенсионное страхование"},
+                     {"210", "На обязательное медицинское страхование"}},
   };
   return e;
 }

@@ -4,6 +4,7 @@
 #include "forms/pfr/PfrCalc14a/FormRazdel2.h"
 #include "forms/pfr/common/CalcRows.h"
 #include "forms/pfr/common/FormRazdel2.h"
+#include "forms/pfr/common/FormRazdel24.h"
 #include "forms/pfr/common/PfrRtf.h"
 #include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxStr.h"
@@ -23,39 +24,37 @@ const char *const Law173 =
     "Федерального закона от 17 декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в Российской "
     "Федерации\"";
 
-// ---------------------------------------------------------------------------------------------
-// Section 2.1's medical rows: 213 is the excess over the base limit, 214 the base.
-
-std::pair<const char *, std::vector<pfr::TCalcRow21>> Medical21() {
-  return {
-      "На обязательное медицинское страхование",
-      {{"210", "210", "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц"},
-       {"211", "211",
-        "Сумма выплат и иных вознаграждений, не подлежащих обложению страховыми взносами"},
-       {"212", "212", "Сумма расходов, принимаемых к вычету"},
-       {"213", "213",
-        "Сумма выплат и иных вознаграждений, превышающих предельную величину базы для "
-        "начисления страховых взносов"},
-       {"214", "214", "База для начисления страховых взносов (с.210 - с.211 - с.212 - с.213)"},
-       {"215", "215", "Начислено страховых взносов на обязательное медицинское страхование",
-        true}}};
-}
-
 // Sections 2.2 and 2.3: the additional tariffs of article 58.3's parts 1 and 2.
 std::string Caption22(const char *Number, const char *Part, const char *Mark) {
   return std::string(Number) +
          " Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
          "плательщиков страховых взносов, указанных в части " +
-         Part + " статьи 58.3 Федерального закона от 24 июля 2009 г. N 212-ФЗ " + Mark;
+         Part + " статьи 58.3 Федерального закона от 24 июля 2009 г. № 212-ФЗ " + Mark;
 }
 std::string Footnote22(const char *Mark, const char *Points) {
   return std::string(Mark) +
          " В отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
          "соответствующих видах работ, указанных в " +
-         Points + " пункта 1 статьи 27 " + Law173 + ".";
+         Points +
+         " пункта 1 статьи 27 Федерального закона от 17 декабря 2001 г. № 173-ФЗ \"О трудовых "
+         "пенсиях в Российской Федерации\".";
 }
 
 bool TariffKnown(const std::string &Code) { return pfr::TariffCodeKnownIn(Razdel2Edition(), Code); }
+
+// The rows of 2.2 (2.3 alike) as the window and the print name them.
+std::vector<std::string> Names22(const char *Paid, const char *Exempt) {
+  const std::string law = "Федерального закона от 24 июля 2009 г. №212-ФЗ";
+  return {"Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц в соответствии "
+          "со статьей 7 " +
+              law + " ",
+          "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 9 " + law,
+          std::string("База для начисления страховых взносов по дополнительному тарифу (с.") +
+              Paid + " - с." + Exempt + ")",
+          "Начислено страховых взносов по дополнительному тарифу ",
+          "Количество физических лиц, с выплат и иных вознаграждений которым начислены страховые "
+          "взносы по дополнительному тарифу (чел.)"};
+}
 
 // ---------------------------------------------------------------------------------------------
 // Section 2.5.2: the amounts additionally accrued.
@@ -243,15 +242,24 @@ pfr::TCalcPrintEdition EditionMake() {
                               "пункта 1 статьи 27 ") +
                       Law173};
   r.TariffKnown = TariffKnown;
-  r.Groups21 = {pfr::CalcPrintPension21(), Medical21()};
+  r.Groups21 = Groups21();
   r.CountRows21 = {"207", "208"};
   static const std::string caption22 = Caption22("2.2.", "1", "<*>"),
                            note22 = Footnote22("<*>", "подпункте 1"),
                            caption23 = Caption22("2.3.", "2", "<**>"),
-                           note23 = Footnote22("<**>", "подпунктах 2 - 18");
-  r.Sections22 = {
-      {"R22ok", "R22s", caption22.c_str(), note22.c_str(), {"220", "221", "223", "224", "225"}},
-      {"R23ok", "R23s", caption23.c_str(), note23.c_str(), {"230", "231", "233", "234", "235"}}};
+                           note23 = Footnote22("<**>", "подпунктах 2-18");
+  r.Sections22 = {{"R22ok",
+                   "R22s",
+                   caption22.c_str(),
+                   note22.c_str(),
+                   {"220", "221", "223", "224", "225"},
+                   Names22("220", "221")},
+                  {"R23ok",
+                   "R23s",
+                   caption23.c_str(),
+                   note23.c_str(),
+                   {"230", "231", "233", "234", "235"},
+                   Names22("230", "231")}};
   r.Title24 = "2.4. Расчет страховых взносов по дополнительному тарифу для отдельных категорий "
               "плательщиков страховых взносов, указанных в части 2.1 статьи 58.3 Федерального "
               "закона от 24 июля 2009 г. №212-ФЗ <*>";
@@ -261,6 +269,9 @@ pfr::TCalcPrintEdition EditionMake() {
                 "2 - в отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
                 "видах работ, указанных в подпунктах 2 - 18 пункта 1 статьи 27 Федерального закона "
                 "от 17 декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в Российской Федерации\"."};
+  r.Name24 = [](const std::string &Row) {
+    return pfr::Razdel24RowName(pfr::Razdel24Edition2014, Row);
+  };
   r.Header252 = Header252;
   r.Section3 = [](pfr::TCalcPrint &P) {
     Page31(P);
@@ -303,6 +314,98 @@ pfr::TCalcPrintEdition EditionMake() {
 const pfr::TCalcPrintEdition &PrintEdition() {
   static const pfr::TCalcPrintEdition e = EditionMake();
   return e;
+}
+
+const std::vector<pfr::TCalcCaption> &PageCaptions() {
+  static const std::vector<std::string> texts = {
+      "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу",
+      Caption22("2.2.", "1", "<*>"),
+      Footnote22("<*>", "подпункте 1"),
+      Caption22("2.3.", "2", "<**>"),
+      Footnote22("<**>", "подпунктах 2-18"),
+      Heading3,
+      Heading("3.1.", "3"),
+      Heading("3.2.", "3"),
+      "Для организаций, уставный капитал которых полностью состоит из вкладов общественных "
+      "организаций инвалидов",
+      Heading("3.3.", "6"),
+      "Для организаций, осуществляющих деятельность в области информационных технологий <*>",
+      Heading("3.4.", "7"),
+      "Для организаций и индивидуальных предпринимателей, осуществляющих деятельность в "
+      "области массовых коммуникаций <***>",
+      Heading("3.5.", "8"),
+      Heading("3.6.", "11"),
+      "Для некоммерческих организаций (за исключением государственных (муниципальных) "
+      "учреждений), применяющих упрощенную систему налогообложения"};
+  const auto t = [](size_t I) { return texts[I].c_str(); };
+  // The heads and notes of sections 1, 2.4, 4 and 5, as the print writes them.
+  const pfr::TCalcPrintEdition &e = PrintEdition();
+  static const std::string class24 =
+      "<*> В зависимости от класса условий труда, выявленного по результатам специальной оценки "
+      "условий труда, проводимой в порядке, установленном законодательством Российской "
+      "Федерации.";
+  static const std::vector<pfr::TCalcCaption> lists = {
+      {"TabSheetR1", "LabelR1a", "Раздел 1. Расчет по начисленным и уплаченным страховым взносам"},
+      {"TabSheetR1", "LabelR1down0", e.Footnotes1[0].c_str()},
+      {"TabSheetR1", "LabelR1down1", e.Footnotes1[1].c_str()},
+      {"TabSheetR1", "LabelR1down2", e.Footnotes1[2].c_str()},
+      {"TabSheetR2", "LabelR2a", Razdel2Edition().Heading},
+      {"TabSheetR2", "LabelR2down0", Razdel2Edition().Footnote.c_str()},
+      {"TabSheetR25", "LabelR25a0",
+       "2.5. Сведения по пачкам документов, содержащих расчет сумм начисленных страховых взносов "
+       "в отношении застрахованных лиц"},
+      {"TabSheetR24", "LabelR24a0", e.Title24.c_str()},
+      {"TabSheetR24", "LabelR24down0", class24.c_str()},
+      {"TabSheetR4", "LabelR4a", e.Title4.c_str()},
+      {"TabSheetR4", "LabelR4down0", e.Footnotes4[0].c_str()},
+      {"TabSheetR4", "LabelR4down1", e.Footnotes4[1].c_str()},
+      {"TabSheetR4", "LabelR4down2", e.Footnotes4[2].c_str()},
+      {"TabSheetR5", "LabelR5a", e.Title5.c_str()},
+      {"TabSheetR5", "LabelR5down0", e.Footnotes5[0].c_str()},
+      {"TabSheetR5", "LabelR5down1", e.Footnotes5[3].c_str()}};
+  static const std::vector<pfr::TCalcCaption> captions = [&t] {
+    std::vector<pfr::TCalcCaption> c = {
+        {"TabSheetR22", "LabelR22a0", t(0)},    {"TabSheetR22", "LabelR22a1", t(1)},
+        {"TabSheetR22", "LabelR22down0", t(2)}, {"TabSheetR23", "LabelR23a0", t(0)},
+        {"TabSheetR23", "LabelR23a1", t(3)},    {"TabSheetR23", "LabelR23down0", t(4)},
+        {"TabSheetR32", "LabelR32a0", t(5)},    {"TabSheetR32", "LabelR32a1", t(6)},
+        {"TabSheetR33", "LabelR33a0", t(5)},    {"TabSheetR33", "LabelR33a1", t(7)},
+        {"TabSheetR33", "LabelR33a3", t(8)},    {"TabSheetR34", "LabelR34a0", t(5)},
+        {"TabSheetR34", "LabelR34a1", t(9)},    {"TabSheetR34", "LabelR34a3", t(10)},
+        {"TabSheetR35", "LabelR35a0", t(5)},    {"TabSheetR35", "LabelR35a1", t(11)},
+        {"TabSheetR35", "LabelR35a3", t(12)},   {"TabSheetR36", "LabelR36a", t(5)},
+        {"TabSheetR36", "LabelR36b", t(13)},    {"TabSheetR37", "LabelR37a", t(5)},
+        {"TabSheetR37", "LabelR37b", t(14)},    {"TabSheetR37", "LabelR37d", t(15)}};
+    c.insert(c.begin(), lists.begin(), lists.end());
+    return c;
+  }();
+  return captions;
+}
+
+std::string RowCaption(const std::string &Page, const std::string &Row) {
+  const pfr::TCalcPrintEdition &e = PrintEdition();
+  const auto in = [&Row](const TCalcRow3 *Rows, size_t Count) {
+    for (size_t i = 0; i < Count; ++i)
+      if (Row == Rows[i].Code)
+        return std::string(Rows[i].Name);
+    return std::string();
+  };
+  if (Page == "R1") {
+    for (const pfr::TCalcRow1 &r : e.Rows1)
+      if (Row == r.Code)
+        return r.Name;
+    return "";
+  }
+  for (const pfr::TCalcSection22 &t : e.Sections22)
+    if (Page + "s" == t.Prefix)
+      for (size_t i = 0; i < t.Rows.size() && i < t.Names.size(); ++i)
+        if (Row == t.Rows[i])
+          return t.Names[i];
+  if (Page == "R32")
+    return in(Rows31, std::size(Rows31));
+  if (Page == "R33")
+    return in(Rows32, std::size(Rows32));
+  return pfr::CalcPrintRowName3(Page, Row);
 }
 
 void BitBtnPrintClick(TFormMain &F) { pfr::CalcPrintRun(F, PrintEdition()); }

@@ -119,7 +119,7 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Footnote = "<*> Представляется плательщиками страховых взносов отдельно по каждому "
                   "тарифу, применяемому в отношении выплат застрахованным лицам.",
       .Heading = "2.1. Расчет страховых взносов по тарифу <*>",
-      .Names = Names21(),
+      .RowCaptions = Names21(),
       .CodeDefault01 = true,
   };
   return e;

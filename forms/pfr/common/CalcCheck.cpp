@@ -263,9 +263,11 @@ void CalcCheck25(TCheckRun &R, TCalcForm &F, bool Full) {
                 .Target = CheckAt("TabSheetMain", "EditZ_Face"),
                 .Caption = "Внимание"});
   }
+  // The short name is trimmed in its field whatever the findings before.
+  const std::string name = TextTrimmedOf(F.Edit("EditNameShort"));
+  TextSet(F.Edit("EditNameShort"), name);
   if (!R.Ok())
     return;
-  const std::string name = TextTrimmedOf(F.Edit("EditNameShort"));
   if (name.empty())
     R.Report({.Text = "\rНе указано \"Короткое наименование\"!\r",
               .Target = CheckAt(page, "EditNameShort")});

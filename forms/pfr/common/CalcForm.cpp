@@ -257,19 +257,14 @@ TCalcForm::~TCalcForm() {
 }
 
 QWidget *TCalcForm::TitlePageMake() {
-  auto *sheet = new QWidget;
+  // The title page is taller than a small screen: it scrolls inside its tab.
+  auto *sheet = new QScrollArea;
   sheet->setObjectName(QStringLiteral("TabSheetMain"));
-  // The page scrolls inside its tab on a small screen.
-  auto *outer = new QVBoxLayout(sheet);
-  outer->setContentsMargins(0, 0, 0, 0);
-  auto *scroll = new QScrollArea(sheet);
-  scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
-  scroll->setWidgetResizable(true);
-  scroll->setFrameShape(QFrame::NoFrame);
-  outer->addWidget(scroll);
+  sheet->setWidgetResizable(true);
+  sheet->setFrameShape(QFrame::NoFrame);
   auto *page = new QWidget;
+  page->setObjectName(QStringLiteral("ScrollBoxMain"));
   auto *lay = new QVBoxLayout(page);
-  scroll->setWidget(page);
   const kit::TOrgBar bar = kit::OrgBarMake(page, lay, "Организаци&я");
   EditFirm = bar.Edit;
   EditFirm->setToolTip(Q("Наименование организации"));
@@ -343,12 +338,17 @@ QWidget *TCalcForm::TitlePageMake() {
     TextSet(e, PfrRegNumDashed(TextOf(e)));
   });
   ++line;
-  const auto noted = [](const std::string &Caption, const std::string &Note) {
-    return Note.empty() ? Caption : Caption + "\n" + Note;
-  };
-  EditNumKorrect = edit("EditNumKorrect", noted(Edition.NumKorrectCaption, Edition.NumKorrectNote));
+  EditNumKorrect = edit("EditNumKorrect", Edition.NumKorrectCaption);
   EditKeyPressSet(EditNumKorrect, EditKeyDigits);
   EditExitSet(EditNumKorrect, [this](QWidget *) { EditNumKorrectExit(); });
+  const auto note = [&](const char *Name, const std::string &Text) {
+    if (Text.empty())
+      return;
+    auto *l = new QLabel(Q(Text), page);
+    l->setObjectName(QString::fromLatin1(Name));
+    grid->addWidget(l, line, 2);
+  };
+  note("LabelNumKorrectNote", Edition.NumKorrectNote);
   ++line;
   ComboBoxKorrTip = combo("ComboBoxKorrTip", Edition.KorrTipCaption, Edition.KorrTipItems);
   // An edition without correction types shows no such list.
@@ -357,8 +357,8 @@ QWidget *TCalcForm::TitlePageMake() {
       if (QLayoutItem *item = grid->itemAtPosition(line, c))
         item->widget()->setVisible(false);
   ++line;
-  ComboBoxPeriod =
-      combo("ComboBoxPeriod", noted("Отчетный период", Edition.PeriodNote), Edition.PeriodItems);
+  ComboBoxPeriod = combo("ComboBoxPeriod", "Отчетный период", Edition.PeriodItems);
+  note("LabelPeriodNote", Edition.PeriodNote);
   ++line;
   EditYear = edit("EditYear", "Календарный год");
   EditKeyPressSet(EditYear, EditKeyDigits);
@@ -461,6 +461,7 @@ QWidget *TCalcForm::TitlePageMake() {
       dated(e, "Label" + std::string(t.Name).substr(4) + "Info");
     ++line;
   }
+  sheet->setWidget(page);
   return sheet;
 }
 
@@ -479,7 +480,7 @@ QWidget *TCalcForm::Section1PageMake() {
     buttons[b.Row] = b;
   const std::vector<std::string> &columns = Edition.Section1Columns;
   // The rows' names stand before their codes when the edition words them.
-  const int at = Edition.CaptionsBeside ? 1 : 0;
+  const int at = RowsWorded() ? 1 : 0;
   for (size_t c = 0; c < columns.size(); ++c) {
     QLabel *head = CaptionLabel(body, "LabelR1s_k" + columns[c]);
     if (!head)
@@ -488,7 +489,7 @@ QWidget *TCalcForm::Section1PageMake() {
   }
   int line = 1;
   for (const std::string &row : Edition.Section1Rows) {
-    if (QLabel *name = CaptionLabel(body, "LabelR1s" + row + "k1"))
+    if (QLabel *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1"))
       grid->addWidget(name, line, 0);
     grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line, at);
     if (auto it = buttons.find(row); it != buttons.end()) {
@@ -517,6 +518,7 @@ QWidget *TCalcForm::Section1PageMake() {
   }
   if (at) {
     grid->setColumnMinimumWidth(0, 320);
+    grid->setColumnStretch(0, 1);
     grid->setRowStretch(line, 1);
   }
   if (Edition.Razdel1FromRazdel2Click) {
@@ -631,14 +633,14 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     connect(btn, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
     return btn;
   };
-  // With the edition's captions beside the cells: the rows' names first, the column heads
+  // With the edition's words beside the cells: the rows' names first, the column heads
   // above the first row.
-  const int at = Edition.CaptionsBeside ? 1 : 0;
+  const int at = RowsWorded() ? 1 : 0;
   const std::string prefix = Page.Prefix.empty() ? Section + "s" : Page.Prefix;
-  int line = at;
+  int line = Edition.CaptionsBeside || !Page.Heads.empty() ? 1 : 0;
   std::map<std::string, int> placed;
   for (const std::string &row : Page.Rows) {
-    if (QLabel *name = CaptionLabel(body, "Label" + prefix + row + Page.Mid + "1"))
+    if (QLabel *name = RowNameLabel(body, Section, row, "Label" + prefix + row + Page.Mid + "1"))
       grid->addWidget(name, line, 0);
     grid->addWidget(new QLabel(Q(row), body), line, at);
     int col = 2 + at;
@@ -671,12 +673,46 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   for (const auto &[column, col] : placed)
     if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
       grid->addWidget(head, 0, col);
+  // The edition's heads over the rows' names, their codes and each column.
+  for (size_t i = 0; i < Page.Heads.size(); ++i) {
+    int col = i == 0 ? 0 : at;
+    if (i > 1) {
+      if (i - 2 >= Page.Columns.size())
+        break;
+      auto it = placed.find(Page.Columns[i - 2]);
+      if (it == placed.end())
+        continue;
+      col = it->second;
+    }
+    auto *head = new QLabel(Q(Page.Heads[i]), body);
+    head->setWordWrap(true);
+    grid->addWidget(head, 0, col);
+  }
   if (at) {
     grid->setColumnMinimumWidth(0, 320);
-    // The rows keep their height; the room left stays under them.
-    grid->setRowStretch(line, 1);
+    grid->setColumnStretch(0, 1);
   }
+  // Worded rows keep their heights; the room left stays below them.
+  if (at || !Page.Heads.empty())
+    grid->setRowStretch(line, 1);
   return page;
+}
+
+bool TCalcForm::RowsWorded() const {
+  return Edition.CaptionsBeside || bool(Edition.RowCaption);
+}
+
+QLabel *TCalcForm::RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
+                                const std::string &Name) {
+  if (!Edition.RowCaption)
+    return CaptionLabel(Parent, Name);
+  const std::string caption = Edition.RowCaption(Page, Row);
+  if (caption.empty())
+    return nullptr;
+  auto *l = new QLabel(Q(caption), Parent);
+  l->setObjectName(Q("Label" + Page + "s" + Row + "k1"));
+  l->setWordWrap(true);
+  return l;
 }
 
 QLabel *TCalcForm::CaptionLabel(QWidget *Parent, const std::string &Name) {
@@ -750,15 +786,10 @@ QWidget *TCalcForm::Section25PageMake() {
   panel->hide();
   lay->addWidget(panel, 1);
   auto *grid = new QGridLayout(panel);
-  static const std::vector<TCalcPackButton> family = {
-      {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
-      {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
-      {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)", "Kard"},
-  };
   int line = 0;
-  for (const TCalcPackButton &p : Edition.PackButtons.empty() ? family : Edition.PackButtons) {
+  for (const TCalcPackButton &p : Edition.PackButtons) {
     QPushButton *b = LxButtonMake(panel, p.Name, p.Caption, "");
-    connect(b, &QPushButton::clicked, this, [this, &p] {
+    connect(b, &QPushButton::clicked, this, [this, p] {
       TPackRegister *r = RegisterOf(p.Register);
       if (!r || !r->Show)
         return;
@@ -766,17 +797,7 @@ QWidget *TCalcForm::Section25PageMake() {
         return;
       Report.ReportYearSet(TextTrimmedOf(EditYear));
       Report.ReportPeriodSet(PeriodCode());
-      if (!p.Chain.empty()) {
-        // The numbers in use in the other registers, so that a new pack is numbered above
-        // them all.
-        Report.PackNumberBase = StrOfInt(IntOfStr(TextTrimmedOf(EditPach)));
-        for (const std::string &other : p.Chain)
-          if (TPackRegister *o = RegisterOf(other); o && o->PackNumberMaxSet) {
-            o->PackNumberMaxSet();
-            Report.PackNumberBase = Report.PackNumberMax;
-          }
-      }
-      Report.ReportRegNumber = TextOf(Edit("EditNumPFR"));
+      Report.ReportRegNumber = RegNumber();
       Report.ReportINN = TextTrimmedOf(EditINN);
       Report.ReportKPP = TextTrimmedOf(EditKPP);
       Report.ReportFirmName = TextOf(Edit("EditFirmName"));
@@ -789,6 +810,16 @@ QWidget *TCalcForm::Section25PageMake() {
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;
+      if (!p.Chain.empty()) {
+        // The numbers in use in the registers of the chain, so that a new pack is numbered
+        // above them all.
+        Report.PackNumberBase = StrOfInt(IntOfStr(TextTrimmedOf(EditPach)));
+        for (const std::string &other : p.Chain)
+          if (TPackRegister *o = RegisterOf(other); o && o->PackNumberMaxSet) {
+            o->PackNumberMaxSet();
+            Report.PackNumberBase = Report.PackNumberMax;
+          }
+      }
       if (p.Log)
         LogWrite(0, std::string("Работа со списком ") + p.Log + "...");
       if (p.WindowCaption && r->CaptionSet)
@@ -806,7 +837,7 @@ QWidget *TCalcForm::Section25PageMake() {
     grid->addWidget(b, line++, 0, 1, 2);
   }
   const std::pair<const char *, const char *> edits[] = {{"EditNameShort", "Короткое наименование"},
-                                                         {"EditForma", "Форма &собственности"},
+                                                         {"EditForma", Edition.FormaCaption},
                                                          {"EditBossJob", "Руководитель: должность"},
                                                          {"EditBossName0", "ФИО"},
                                                          {"EditBossName1", ""},
@@ -875,6 +906,11 @@ std::string TCalcForm::PeriodCode() const {
   std::string code;
   ComboCodeGet(ComboBoxPeriod, "03", code);
   return CodeTwoDigits(code);
+}
+
+std::string TCalcForm::RegNumber() const {
+  QLineEdit *number = Edit("EditNumPFR");
+  return number ? PfrRegNumDashed(TextOf(number)) : std::string();
 }
 
 void TCalcForm::EditNumKorrectExit() {
@@ -1394,7 +1430,8 @@ void TCalcForm::BitBtnOKClick() {
     return;
   TDocValues back = Values;
   back[dvFirm] = Firm.Ref();
-  back[dvStatus] = StrOfInt(IntOfStr(TextTrimmedOf(EditNumKorrect)));
+  back[dvStatus] = Edition.StatusTyped ? TextOf(EditNumKorrect)
+                                       : StrOfInt(IntOfStr(TextTrimmedOf(EditNumKorrect)));
   back[dvPeriod] = PeriodCode();
   back[dvYear] = TextOf(EditYear);
   PackNumbersChain();

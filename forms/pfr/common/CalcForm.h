@@ -97,8 +97,9 @@ struct TPackRegister {
 };
 
 // A button of the section 2.5 page: its name and caption, the register it opens; with Log,
-// the register's log word ("Работа со списком " + Log + "..."), its window's caption and the
-// registers whose pack numbers are chained into the report's before it opens, in that order.
+// the register's log word ("Работа со списком " + Log + "..." and "... завершена"), its
+// window's caption and the registers whose pack numbers are chained into the report's before
+// it opens, in that order (each scanned from the highest number found so far).
 struct TCalcPackButton {
   const char *Name, *Caption, *Register;
   const char *Log = nullptr, *WindowCaption = nullptr;
@@ -144,6 +145,9 @@ struct TCalcPage {
   bool (*Absent)(const std::string &Row, const std::string &Column) = nullptr;
   // Grid: always part of the report, without a presence box.
   bool Always = false;
+  // Grid: the heads over the rows' captions, their codes and each of Columns; with heads every
+  // row keeps the place of the "<" buttons, so that each column stands under its head.
+  std::vector<std::string> Heads = {};
   // Grid: a list of the edition's tariff items above the cells, by its name, and boxes.
   std::string TariffCombo = {};
   std::vector<TPageBox> Boxes = {};
@@ -191,7 +195,7 @@ struct TCalcEdition {
   // none: the title page has no such list.
   std::vector<std::string> TariffItems = {};
   std::string NumKorrectCaption, KorrTipCaption;
-  // The lines under the correction number's and the period's captions; none: the caption alone.
+  // The notes beside the correction number and the period; none: no note.
   std::string NumKorrectNote = {}, PeriodNote = {};
   // Section 1: rows top to bottom, column suffixes left to right, the cells that do not apply.
   std::vector<std::string> Section1Rows, Section1Columns;
@@ -230,11 +234,18 @@ struct TCalcEdition {
     std::function<void(TCalcForm &)> Run;
   };
   std::vector<TBottomButton> BottomButtons = {};
+  // The section 2.5 buttons in their order.
+  std::vector<TCalcPackButton> PackButtons = {
+      {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
+      {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
+      {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)", "Kard"}};
+  const char *FormaCaption = "Форма &собственности";
+  // The caption of a row of section 1 ("R1") or of a grid page by its name, shown beside the
+  // row's code and cells; unset: the rows show their codes only.
+  std::function<std::string(const std::string &Page, const std::string &Row)> RowCaption = {};
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;
-  // The buttons of the section 2.5 page; none: the family's three.
-  std::vector<TCalcPackButton> PackButtons = {};
   // The section pages' captions, which the print reads too.
   std::vector<TCalcCaption> Captions = {};
   // The captions of a grid's rows ("Label" + section + "s" + row + mid + "1") and column heads
@@ -243,6 +254,9 @@ struct TCalcEdition {
   bool CaptionsBeside = false;
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach = false;
+  // The register gets the correction number back as the field holds it ("001"), not as an
+  // integer.
+  bool StatusTyped = false;
   // The name (and a person's signer) as the catalogue writes it with capitals, a person's
   // three parts each with a capital first letter.
   bool NamesCapital = false;
@@ -294,6 +308,8 @@ public:
   // The presence box CheckBox + Ok is ticked.
   bool Ticked(const std::string &Ok) const;
   std::string PeriodCode() const;
+  // The fund's number as files and prints take it: dashed, however it was typed or loaded.
+  std::string RegNumber() const;
 
   // The field rules.
   void EditNumKorrectExit();
@@ -368,6 +384,13 @@ private:
   // A label of this name for a caption of the edition's table beside the cells; null when the
   // table has none.
   QLabel *CaptionLabel(QWidget *Parent, const std::string &Name);
+  // The rows of the section pages are named beside their cells, by the edition's RowCaption
+  // or its caption table.
+  bool RowsWorded() const;
+  // The name of Row of Page (section 1: "R1") beside its cells; the table's label Name
+  // without RowCaption; null when the row has no name.
+  QLabel *RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
+                       const std::string &Name);
 
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;

@@ -1,5 +1,7 @@
 #include "forms/pfr/common/CalcPrint.h"
 
+#include <span>
+
 #include "forms/common/Host.h"
 #include "forms/pfr/common/CalcForm.h"
 #include "forms/pfr/common/CalcRows.h"
@@ -430,6 +432,26 @@ const TCalcRow3 Rows33[] = {
      "CC"},
     {"375", "Доля доходов, определяемая в целях применения пункта 11 части 1 статьи 58 (%)", "SS"}};
 
+} // namespace
+
+std::string CalcPrintRowName3(const std::string &Page, const std::string &Row) {
+  const auto in = [&Row](std::span<const TCalcRow3> Rows) {
+    for (const TCalcRow3 &r : Rows)
+      if (Row == r.Code)
+        return std::string(r.Name);
+    return std::string();
+  };
+  if (Page == "R34")
+    return Row == "345" ? std::string(Name345) : in(Rows31);
+  if (Page == "R36")
+    return in(Rows32);
+  if (Page == "R37")
+    return in(Rows33);
+  return "";
+}
+
+namespace {
+
 // The two-column tables of 3.1 and 3.3: the year before and the period now.
 THeader HeaderOfTwo(const char *Before, const char *Now) {
   return {.Size = 12,
@@ -800,7 +822,7 @@ void TCalcPrint::Section25(const TCalcPrintEdition &E) {
   TPfrReport &report = F.Report;
   report.ReportYearSet(Text("EditYear"));
   report.ReportPeriodSet(F.PeriodCode());
-  report.ReportRegNumber = TextOf(F.Edit("EditNumPFR"));
+  report.ReportRegNumber = F.RegNumber();
   const auto fileName = [&report](const std::string &Pach) {
     return PfrPackFileName(report.ReportYear, report.ReportRegNumber, Pach);
   };
@@ -1136,10 +1158,7 @@ void TCalcPrint::PageBegin() {
   RtfParWrite(P);
 }
 
-void TCalcPrint::PageHeadWrite(int32_t Page) {
-  QLineEdit *number = F.Edit("EditNumPFR");
-  PageHead(P, number ? TextOf(number) : std::string(), Page);
-}
+void TCalcPrint::PageHeadWrite(int32_t Page) { PageHead(P, F.RegNumber(), Page); }
 
 void TCalcPrint::FootWrite(int Gap) {
   RtfParWrite(P);

@@ -139,6 +139,9 @@ using TCalcGroups21 = std::vector<std::pair<const char *, std::vector<TCalcRow21
 // The fifteen rows of section 1, the name of row 120 the edition's; the pension group of 2.1.
 std::vector<TCalcRow1> CalcPrintRows1(const char *Name120);
 std::pair<const char *, std::vector<TCalcRow21>> CalcPrintPension21();
+// The name the shared reduced-tariff tables print for a row of page R34, R36 or R37 ("341",
+// "345" ...); empty for another.
+std::string CalcPrintRowName3(const std::string &Page, const std::string &Row);
 // A table of 2.2 or 2.3: its box, key prefix, caption, footnote and rows, the last a count;
 // the rows' names (none: the family's five) and the table's head (none: the family's).
 struct TCalcSection22 {

@@ -237,8 +237,8 @@ void Razdel1FromRazdel2(TCalcForm &F, const TCalcRows &Rows) {
   for (const auto &[column, row] : AccrualRows) {
     for (const char *c : AccrualColumns)
       F.CellSet(Section1Key(row, c), "0.00");
-    F.CellSet(Section1Key(row, "3"), "Х");
-    F.CellSet(Section1Key(row, "4"), "Х");
+    F.CellSet(Section1Key(row, "3"), Rows.AccrualsFixed);
+    F.CellSet(Section1Key(row, "4"), Rows.AccrualsFixed);
   }
   const TRowStore &t = F.List21->Store();
   for (int block = 0; block < t.Count(); ++block)

@@ -53,6 +53,8 @@ struct TCalcRows {
   std::function<void(TCalcForm &)> Accruals = {};
   // A section 1 sum shows two decimals; else as many as its terms have.
   bool SumsNormalized = true;
+  // What the accruals taken from the sections 2 put into the cells of the periods up to 2013.
+  const char *AccrualsFixed = "Х";
 };
 
 // The buttons and rules both editions' sections 1, 2.2, 2.3, 3.3, 3.5 and 3.6 have; an edition

@@ -296,7 +296,7 @@ const TCellSection &CalcSection351() {
 }
 
 void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
-                    const TPfrRowEdition &Dialog) {
+                    const TPfrRowEdition &Dialog, const TRow351Words *Row351) {
   using C = TListColumn;
   F.List34 = std::make_unique<TSectionList>(Panels.at("PanelR35Master"), CalcGroup35(),
                                             std::vector<C>{{"Наименование", "R35_Н"},
@@ -311,12 +311,30 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   auto *grid = new QGridLayout(panel);
   const std::pair<const char *, const char *> cells[] = {
       {"EditR35s351k3", "351 Дата записи в реестре"}, {"EditR35s351k4", "Номер записи в реестре"}};
-  int line = 0;
-  for (const auto &[name, caption] : cells) {
-    grid->addWidget(new QLabel(CpToQt(caption), panel), line, 0);
-    auto *e = new QLineEdit(panel);
-    e->setObjectName(QString::fromLatin1(name));
-    grid->addWidget(e, line++, 1);
+  if (Row351) {
+    // The form's row: its name and code beside the two cells, their heads above them.
+    const auto label = [panel, grid](const char *Name, const char *Caption, int Line, int Col) {
+      auto *l = new QLabel(CpToQt(Caption), panel);
+      l->setObjectName(QString::fromLatin1(Name));
+      grid->addWidget(l, Line, Col);
+    };
+    label("LabelR35s351k3", Row351->Date, 0, 2);
+    label("LabelR35s351k4", Row351->Number, 0, 3);
+    label("LabelR35s351k1", Row351->Name, 1, 0);
+    label("LabelR35s351k2", "351", 1, 1);
+    for (int c = 0; c < 2; ++c) {
+      auto *e = new QLineEdit(panel);
+      e->setObjectName(QString::fromLatin1(cells[c].first));
+      grid->addWidget(e, 1, 2 + c);
+    }
+  } else {
+    int line = 0;
+    for (const auto &[name, caption] : cells) {
+      grid->addWidget(new QLabel(CpToQt(caption), panel), line, 0);
+      auto *e = new QLineEdit(panel);
+      e->setObjectName(QString::fromLatin1(name));
+      grid->addWidget(e, line++, 1);
+    }
   }
   EditKeyPressSet(panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k3")), DateKeyFilter);
   EditExitSet(panel->findChild<QLineEdit *>(QStringLiteral("EditR35s351k4")),

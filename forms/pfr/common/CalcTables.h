@@ -90,8 +90,13 @@ void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> 
 // register entry, row 351 (date and number), on the panels PanelR35Master and PanelR35Data.
 const TRowGroup &CalcGroup35();
 const TCellSection &CalcSection351();
+// Row351: the row's words as the form gives them (its name, then the heads of the date and the
+// number above their cells); none: each cell with a caption of its own.
+struct TRow351Words {
+  const char *Name, *Date, *Number;
+};
 void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                    const TPfrRowEdition &Dialog);
+                    const TPfrRowEdition &Dialog, const TRow351Words *Row351 = nullptr);
 // The lists of section 5 and line 501 alone.
 void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
                     bool Sorted = false);

@@ -283,7 +283,7 @@ void TCalcXmlBody::Title() {
   const int L = 4;
   std::string code;
   Leaf(L, "НомерВпачке", "1");
-  Leaf(L, "РегистрационныйНомерПФР", TextOf(M.Edit("EditNumPFR")));
+  Leaf(L, "РегистрационныйНомерПФР", M.RegNumber());
   Leaf(L, "НомерКорректировки", PfrNumberOfThree(TextOf(M.EditNumKorrect)));
   ComboCodeGet(M.ComboBoxPeriod, "03", code);
   Leaf(L, "КодОтчетногоПериода", PfrPeriodForm(code));
@@ -417,7 +417,7 @@ void TCalcXmlBody::Section25() {
   TPfrReport &report = M.Report;
   report.ReportYearSet(TextOf(M.EditYear));
   report.ReportPeriodSet(M.PeriodCode());
-  report.ReportRegNumber = TextOf(M.Edit("EditNumPFR"));
+  report.ReportRegNumber = M.RegNumber();
   if (!M.Ticked("R25ok"))
     return;
   const auto fileName = [&](const std::string &Pach) {
@@ -670,8 +670,7 @@ void TCalcXml::PartBegin(const std::string &Name) {
 
 void TCalcXml::BodyBuild() {
   LogWrite(0, "  Формирование сведений...");
-  FileName = PfrCalcFileName(Main.Report.ReportYear, TextOf(Main.Edit("EditNumPFR")),
-                             TextOf(Main.EditPach));
+  FileName = PfrCalcFileName(Main.Report.ReportYear, Main.RegNumber(), TextOf(Main.EditPach));
   GaugeProgress->setValue(0);
   LabelProgress->setText(CpToQt("Заголовок файла"));
   PfrEnvelopeBegin(*this, Edition.Envelope, FileName);

@@ -73,7 +73,7 @@ public:
 
   void Title() {
     std::string code;
-    Leaf(0, "РегистрационныйНомерПФР", TextOf(M.Edit("EditNumPFR")));
+    Leaf(0, "РегистрационныйНомерПФР", M.RegNumber());
     Leaf(0, "НомерКорректировки", PfrNumberOfThree(TextOf(M.EditNumKorrect)));
     ComboCodeGet(M.ComboBoxPeriod, "03", code);
     Leaf(0, "КодОтчетногоПериода", code);
@@ -399,8 +399,7 @@ void TCalcXmlEarly::Step(const std::string &Label) {
 
 void TCalcXmlEarly::BodyBuild() {
   LogWrite(0, "  Формирование сведений...");
-  FileName = PfrCalcFileName(TextOf(Main.EditYear), TextOf(Main.Edit("EditNumPFR")),
-                             TextOf(Main.EditPach));
+  FileName = PfrCalcFileName(TextOf(Main.EditYear), Main.RegNumber(), TextOf(Main.EditPach));
   GaugeProgress->setValue(0);
   LabelProgress->setText(CpToQt("Заголовок файла"));
   QCoreApplication::processEvents();

@@ -43,6 +43,32 @@ void TariffCodeSave01(TLxField &Field, TLxBInfo &Record) {
   Record.FieldSet(Field.Key(), code);
 }
 
+const std::string *Lookup(const std::vector<std::pair<std::string, std::string>> &Table,
+                          const std::string &Row) {
+  for (const auto &[row, text] : Table)
+    if (row == Row)
+      return &text;
+  return nullptr;
+}
+
+// The first column of the rows' codes: a block with captions shows them before the codes.
+int CodeColumn(const TRazdel2Edition &E) { return E.RowCaptions.empty() ? 0 : 1; }
+
+// The grid line of each shown row; a group head takes the line above its first row.
+std::vector<std::pair<std::string, int>> RowLines(const TRazdel2Edition &E) {
+  std::vector<std::pair<std::string, int>> lines;
+  // The worded block heads its columns on two lines and numbers them on a third.
+  int line = E.RowCaptions.empty() ? 2 : 4;
+  for (const std::string &row : E.Rows) {
+    if (Holds(E.Hidden, row))
+      continue;
+    if (Lookup(E.GroupHeads, row))
+      ++line;
+    lines.emplace_back(row, line++);
+  }
+  return lines;
+}
+
 // The editor's field rows: the code list, then every cell, named and stored as the block
 // keeps it ("EditR2s200k3b" as "R2S200K3b").
 std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
@@ -57,12 +83,8 @@ std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
                   .Key = "Kod",
                   .Load = PfrComboCodeLoad,
                   .Save = E.CodeDefault01 ? TariffCodeSave01 : PfrComboCodeSave});
-  int line = 2;
-  const int at = E.Names.empty() ? 0 : 1;
-  for (const std::string &row : E.Rows) {
-    if (Holds(E.Hidden, row))
-      continue;
-    int column = 2 + at;
+  for (const auto &[row, line] : RowLines(E)) {
+    int column = CodeColumn(E) + 2;
     for (const char *suffix : Suffixes) {
       names.push_back("EditR2s" + row + suffix);
       const char *name = names.back().c_str();
@@ -74,7 +96,6 @@ std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
                       .Keys = Holds(E.Counts, row) ? EditKeyDigits : EditKeyAmount,
                       .Key = names.back().c_str()});
     }
-    ++line;
   }
   return rows;
 }
@@ -162,24 +183,43 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   QGridLayout *grid = Fields.Grid(0);
   BitBtnImport =
       LxButtonMake(PanelMain, "BitBtnImport", "&Импорт", "Импорт данных из программы \"Страхвес\"");
-  grid->addWidget(BitBtnImport, 0, 3);
+  const int first = CodeColumn(Edition);
+  grid->addWidget(BitBtnImport, 0, first + 3);
   const char *heads[] = {"Всего с начала расчетного периода", "Предыдущий период", "1 месяц",
                          "2 месяц", "3 месяц"};
-  // With the rows' names the codes and buttons move one column on.
-  const int at = Edition.Names.empty() ? 0 : 1;
-  for (int c = 0; c < 5; ++c)
-    grid->addWidget(new QLabel(CpToQt(heads[c]), PanelMain), 1, c + 2 + at);
-  int line = 2;
-  for (const std::string &row : Edition.Rows) {
-    if (!Shown(row))
-      continue;
-    for (const auto &[of, name] : Edition.Names)
-      if (of == row) {
-        auto *l = new QLabel(CpToQt(name), PanelMain);
-        l->setObjectName(CpToQt("LabelR2s" + row + "k1"));
-        l->setWordWrap(true);
-        grid->addWidget(l, line, 0);
-      }
+  const auto wrapped = [this](const std::string &Text) {
+    auto *l = new QLabel(CpToQt(Text), PanelMain);
+    l->setWordWrap(true);
+    return l;
+  };
+  if (first) {
+    // The form's heads: the months under the last three months' group, then the numbers of the
+    // columns (the previous period has none).
+    grid->addWidget(wrapped("Наименование показателя"), 1, 0, 2, 1);
+    grid->addWidget(wrapped("Код строки"), 1, 1, 2, 1);
+    for (int c = 0; c < 2; ++c)
+      grid->addWidget(wrapped(heads[c]), 1, first + c + 2, 2, 1);
+    grid->addWidget(wrapped("В том числе за последние три месяца отчетного периода"), 1, first + 4,
+                    1, 3);
+    for (int c = 2; c < 5; ++c)
+      grid->addWidget(wrapped(heads[c]), 2, first + c + 2);
+    const std::pair<int, const char *> numbers[] = {
+        {0, "1"}, {1, "2"}, {first + 2, "3"}, {first + 4, "4"}, {first + 5, "5"}, {first + 6, "6"}};
+    for (const auto &[column, number] : numbers)
+      grid->addWidget(new QLabel(QString::fromLatin1(number), PanelMain), 3, column);
+    grid->setColumnStretch(0, 1);
+  } else
+    for (int c = 0; c < 5; ++c)
+      grid->addWidget(new QLabel(CpToQt(heads[c]), PanelMain), 1, first + c + 2);
+  for (const auto &[row, line] : RowLines(Edition)) {
+    if (const std::string *head = Lookup(Edition.GroupHeads, row))
+      grid->addWidget(wrapped(*head), line - 1, 0, 1, first + 7);
+    if (const std::string *caption = Lookup(Edition.RowCaptions, row)) {
+      QLabel *l = wrapped(*caption);
+      l->setObjectName(CpToQt("LabelR2s" + row + "k1"));
+      l->setMinimumWidth(360);
+      grid->addWidget(l, line, 0);
+    }
     std::string printed = row;
     for (const auto &[name, number] : Edition.Printed)
       if (name == row)
@@ -191,14 +231,14 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
       const std::string name = "ButtonR2s" + row + "k2";
       QPushButton *b = LxButtonMake(PanelMain, name.c_str(), printed, "");
       connect(b, &QPushButton::clicked, this, [this, name] { RowButtonRun(name); });
-      grid->addWidget(b, line, at);
+      grid->addWidget(b, line, first);
     } else
-      grid->addWidget(new QLabel(CpToQt(printed), PanelMain), line, at);
+      grid->addWidget(new QLabel(CpToQt(printed), PanelMain), line, first);
     if (!CountRow(row)) {
       const std::string name = "ButtonR2s" + row;
       QPushButton *b = LxButtonMake(PanelMain, name.c_str(), "<", "");
       connect(b, &QPushButton::clicked, this, [this, name] { RowButtonRun(name); });
-      grid->addWidget(b, line, 1 + at);
+      grid->addWidget(b, line, first + 1);
     }
     for (const char *s : Suffixes) {
       QLineEdit *e = Edit("EditR2s" + row + s);
@@ -206,20 +246,25 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
       if (std::string(s) == "k3b")
         EditColourSet(e, TLxFieldColour::ButtonFace);
     }
-    ++line;
   }
-  if (at)
-    grid->setColumnMinimumWidth(0, 320);
-  MemoKodTarifInfo = new QPlainTextEdit(this);
-  MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));
-  MemoKodTarifInfo->setReadOnly(true);
-  static_cast<QVBoxLayout *>(layout())->insertWidget(1, MemoKodTarifInfo);
-  static_cast<QVBoxLayout *>(layout())->insertWidget(2, new QLabel(CpToQt(Edition.Footnote), this));
+  // The worded block is taller than a screen: its rows scroll, the buttons stay.
   if (Edition.Heading) {
-    auto *heading = new QLabel(CpToQt(Edition.Heading), this);
+    RowsScroll();
+    QLabel *heading = wrapped(Edition.Heading);
     heading->setObjectName(QStringLiteral("LabelR2"));
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, heading);
   }
+  MemoKodTarifInfo = new QPlainTextEdit(this);
+  MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));
+  MemoKodTarifInfo->setReadOnly(true);
+  const int below = Edition.Heading ? 2 : 1;
+  // Beside worded rows the rates' three lines need no more room than theirs.
+  if (Edition.Heading)
+    MemoKodTarifInfo->setMaximumHeight(4 * MemoKodTarifInfo->fontMetrics().lineSpacing());
+  auto *footnote = new QLabel(CpToQt(Edition.Footnote), this);
+  footnote->setWordWrap(Edition.Heading != nullptr);
+  static_cast<QVBoxLayout *>(layout())->insertWidget(below, MemoKodTarifInfo);
+  static_cast<QVBoxLayout *>(layout())->insertWidget(below + 1, footnote);
   connect(ComboBoxR2KodTarif, &QComboBox::currentIndexChanged, this,
           [this] { ComboBoxR2KodTarifChange(); });
   connect(BitBtnImport, &QPushButton::clicked, this, [this] { BitBtnImportClick(); });

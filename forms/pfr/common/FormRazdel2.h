@@ -64,10 +64,10 @@ struct TRazdel2Edition {
   std::function<void(TFormRazdel2 &Form, const THeadVarFss *Head)> ImportRun = {};
   // The dialog's caption.
   const char *Caption = "Раздел 2.1";
-  // The form's heading over the rows and the rows' names before their codes; none: the rows
-  // by their codes alone.
+  // The block as the form words it: its heading, the caption of each row beside its code and
+  // the heads of the row groups above their first rows; none: the rows show their codes only.
   const char *Heading = nullptr;
-  std::vector<std::pair<std::string, std::string>> Names = {};
+  std::vector<std::pair<std::string, std::string>> RowCaptions = {}, GroupHeads = {};
   // A block saved with no code chosen takes "01"; unset: it keeps none.
   bool CodeDefault01 = false;
 };

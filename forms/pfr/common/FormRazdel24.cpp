@@ -7,7 +7,6 @@
 
 #include <QComboBox>
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -28,27 +27,24 @@ const char *const Classes[] = {"Класс условий труда - опас�
                                "Класс условий труда - вредный, подкласс условий труда - 3.2",
                                "Класс условий труда - вредный, подкласс условий труда - 3.1"};
 
-// The rows of a block by their offset from its first row, with their captions: the 2014
-// form's short ones and the 2015 form's in full.
+// The rows of a block by their offset from its first row, with the form's captions.
 struct TBlockRow {
   int Offset;
-  const char *Caption, *Full; // "%1" and "%2": the block's payments and exempt rows
+  const char *Caption; // "%1" and "%2": the block's payments and exempt rows
   bool Persons;
 };
 const TBlockRow BlockRows[] = {
-    {0, "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц",
+    {0,
      "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц в соответствии "
      "со статьей 7 Федерального закона от 24 июля 2009 г. N 212-ФЗ",
      false},
-    {1, "Суммы, не подлежащие обложению страховыми взносами",
+    {1,
      "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 9 "
      "Федерального закона от 24 июля 2009 г. N 212-ФЗ",
      false},
-    {3, "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)",
-     "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)", false},
-    {4, "Начислено страховых взносов по дополнительному тарифу, всего",
-     "Начислено страховых взносов по дополнительному тарифу, всего", false},
-    {5, "Количество физических лиц, с выплат которым начислены страховые взносы",
+    {3, "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)", false},
+    {4, "Начислено страховых взносов по дополнительному тарифу, всего", false},
+    {5,
      "Количество физических лиц, с выплат и иных вознаграждений которым начислены страховые "
      "взносы по дополнительному тарифу (чел.)",
      true},
@@ -70,8 +66,8 @@ struct TGrid {
   const char *Keep(std::string Text) { return Texts.emplace_back(std::move(Text)).c_str(); }
 };
 
-TGrid GridMake(bool Full) {
-  {
+const TGrid &Grid() {
+  static const TGrid grid = [] {
     TGrid g;
     g.Rows.push_back({.Name = "ComboBoxOsn",
                       .Label = "LabelOsn",
@@ -105,7 +101,7 @@ TGrid GridMake(bool Full) {
       for (const TBlockRow &r : BlockRows) {
         const std::string row = StrOfInt(first + r.Offset);
         g.RowCodes.push_back(row);
-        std::string caption = row + " " + (Full ? r.Full : r.Caption);
+        std::string caption = row + " " + r.Caption;
         for (const auto &[mark, value] : {std::pair{"%1", first}, {"%2", first + 1}})
           if (const size_t at = caption.find(mark); at != std::string::npos)
             caption.replace(at, 2, StrOfInt(value));
@@ -126,17 +122,13 @@ TGrid GridMake(bool Full) {
       }
     }
     return g;
-  }
-}
-
-const TGrid &Grid() {
-  static const TGrid grid = GridMake(true);
+  }();
   return grid;
 }
 
 } // namespace
 
-const TPfrRowEdition Razdel24Edition2015{"FormRazdel24", 0, 0, Grid().Rows, true};
+const TPfrRowEdition Razdel24Edition2015{"FormRazdel24", 0, 0, Grid().Rows};
 const std::vector<std::string> Razdel24RowCodes = Grid().RowCodes;
 
 namespace {
@@ -151,8 +143,7 @@ const char *const Grounds2014[] = {
 
 const std::vector<TLxFieldRow> &Rows2014() {
   static const std::vector<TLxFieldRow> rows = [] {
-    static const TGrid grid = GridMake(false);
-    std::vector<TLxFieldRow> r = grid.Rows;
+    std::vector<TLxFieldRow> r = Grid().Rows;
     for (TLxFieldRow &row : r)
       if (row.Name && std::string(row.Name) == "ComboBoxOsn")
         row.Items = Grounds2014;
@@ -197,13 +188,7 @@ TFormRazdel24::TFormRazdel24(const TPfrRowEdition &Edition) : TFormPfrRow("FormR
   RadioButton3 = radios[2];
   Fields.Place(box, 0, 1, 1, 6);
   Fields.TabOrderSet();
-  // The rows' names wrap within their column.
-  if (Edition.Scrolled)
-    for (const std::string &row : Grid().RowCodes)
-      if (auto *name = PanelMain->findChild<QLabel *>(CpToQt("LabelR24s" + row))) {
-        name->setWordWrap(true);
-        name->setMinimumWidth(360);
-      }
+  RowsScroll();
   ExitsSet(Grid().Amounts, EditAmountNormalize);
   ExitsSet(Grid().Persons, EditIntegerNormalize);
   QComboBox *ground = Fields.Combo("ComboBoxOsn");

@@ -11,6 +11,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -41,15 +42,7 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
   auto *lay = new QVBoxLayout(this);
   PanelMain = new QWidget(this);
   PanelMain->setObjectName(QStringLiteral("PanelMain"));
-  if (Edition.Scrolled) {
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(PanelMain);
-    lay->addWidget(scroll, 1);
-  } else
-    lay->addWidget(PanelMain, 1);
+  lay->addWidget(PanelMain, 1);
   auto *panelDown = new QWidget(this);
   panelDown->setObjectName(QStringLiteral("PanelDown"));
   auto *buttons = new QHBoxLayout(panelDown);
@@ -68,6 +61,23 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
       done(mrOK);
   });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+}
+
+void TFormPfrRow::RowsScroll() {
+  auto *lay = static_cast<QVBoxLayout *>(layout());
+  const int at = lay->indexOf(PanelMain);
+  lay->removeWidget(PanelMain);
+  auto *scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(PanelMain);
+  lay->insertWidget(at, scroll, 1);
+  for (QLabel *l : PanelMain->findChildren<QLabel *>())
+    if (l->text().size() > 60) {
+      l->setWordWrap(true);
+      l->setMinimumWidth(300);
+    }
 }
 
 bool TFormPfrRow::Execute(TLxBInfo &Row) {

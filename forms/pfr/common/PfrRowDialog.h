@@ -21,8 +21,6 @@ struct TPfrRowEdition {
   const char *Caption;
   int MinWidth = 0, MinHeight = 0;
   std::span<const TLxFieldRow> Rows;
-  // The fields scroll inside the dialog, so that a long sheet fits the screen.
-  bool Scrolled = false;
 };
 
 // A combo box whose items read "code - text", stored as the code.
@@ -56,6 +54,9 @@ protected:
   void ExitsSet(const std::vector<std::string> &Names, void (*Normalize)(QWidget *));
   void Normalized(const std::vector<std::string> &Names, void (*Normalize)(QWidget *));
   void Trimmed(const std::vector<std::string> &Names);
+  // The fields' panel scrolls inside the dialog and its long captions wrap, so that a dialog
+  // of many worded rows fits a small screen with its buttons in view.
+  void RowsScroll();
   // A stop box with "Вернуться", the focus on Focus; always false.
   bool Refused(const std::string &Caption, const std::string &Text, QWidget *Focus);
   // "Вернуться" or "Оставить так": true when the user goes back (the focus then on Focus).

@@ -16,6 +16,7 @@ kit::THostEdition Edition() {
   e.Version = "20140918";
   e.LogPrefix = "Receipts09a: ";
   e.LogOwn = true;
+  e.OrgsLoadLogged = true;
   e.VersionLine = kit::TVersionLine::None;
   e.PrintFile = "Kvit.rtf";
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};

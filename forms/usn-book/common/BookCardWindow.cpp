@@ -13,6 +13,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -186,30 +187,35 @@ namespace {
 
 std::string Code3(int n) { return StrPadLeft(StrOfInt(n), '0', 3); }
 
+// The grid line of a line of Section 3 by its code: the form's order, under the two head lines.
+int LossLine(int Code) {
+  const std::vector<TBookLossRow> &rows = BookLossRows();
+  for (size_t i = 0; i < rows.size(); ++i)
+    if (rows[i].Code == Code)
+      return int(i) + 2;
+  return 0;
+}
+
 // The 45 fields in the order the card keeps them: the years of 020 to 110, the amounts of 010
-// to 150, the years of 160 to 250, the amounts of 160 to 250.
+// to 150, the years of 160 to 250, the amounts of 160 to 250. A year stands first on its line,
+// the word "год" beside it; the code, then the amount, close every line.
 struct TUbbItkiTable {
-  std::deque<std::string> Texts; // the rows' names, captions and keys
+  std::deque<std::string> Texts; // the rows' names and keys
   std::vector<TLxFieldRow> Rows;
   std::vector<std::pair<std::string, std::string>> Captions;
 
   const char *Keep(const std::string &Text) { return Texts.emplace_back(Text).c_str(); }
   void Year(int n) {
     Rows.push_back({.Name = Keep("Edit" + Code3(n) + "Year"),
-                    .Label = Keep("Label" + Code3(n) + "Year"),
-                    .Caption = "в т.ч. за",
                     .Hint = "Год",
-                    .Line = n / 10,
-                    .Column = 1,
+                    .Line = LossLine(n),
+                    .Column = 0,
                     .Key = Keep("Г" + Code3(n))});
     Captions.emplace_back("Г" + Code3(n), "Год по коду строки " + Code3(n));
   }
   void Amount(int n) {
     Rows.push_back({.Name = Keep("Edit" + Code3(n)),
-                    .Label = Keep("Label" + Code3(n)),
-                    .Caption = Keep((n >= 20 && n <= 110) || n >= 160 ? "год  " + Code3(n)
-                                                                      : "Строка " + Code3(n)),
-                    .Line = n / 10,
+                    .Line = LossLine(n),
                     .Column = 3,
                     .Key = Keep("У" + Code3(n))});
     Captions.emplace_back("У" + Code3(n), "Сумма по коду строки " + Code3(n));
@@ -239,6 +245,42 @@ TFormUbbItki::TFormUbbItki(const TBookDoc &Doc) : TBookCardWindow(Doc, "UbbItki.
   setMinimumSize(590, 400);
   Fields.Build(UbbItkiTable().Rows, {Body});
   Fields.TabOrderSet();
+  // The form's table around the fields: its heads and their numbers, then each line's caption
+  // (or its year's "год") and code.
+  QGridLayout *grid = Fields.Grid(0);
+  const auto label = [this, grid](const std::string &Name, const std::string &Text, int Line,
+                                  int Column, int Span, Qt::Alignment Align) {
+    auto *l = new QLabel(CpToQt(Text), Body);
+    l->setObjectName(QString::fromStdString(Name));
+    l->setWordWrap(true);
+    l->setAlignment(Align | Qt::AlignVCenter);
+    grid->addWidget(l, Line, Column, 1, Span);
+  };
+  for (int c = 0; c < 3; ++c) {
+    label("LabelHead" + StrOfInt(c + 1), BookLossHeads[c], 0, c ? c + 1 : 0, c ? 1 : 2,
+          Qt::AlignHCenter);
+    label("LabelHeadNumber" + StrOfInt(c + 1), StrOfInt(c + 1), 1, c ? c + 1 : 0, c ? 1 : 2,
+          Qt::AlignHCenter);
+  }
+  for (size_t i = 0; i < BookLossRows().size(); ++i) {
+    const TBookLossRow &row = BookLossRows()[i];
+    const int line = int(i) + 2;
+    if (!row.Code) {
+      label("", row.Caption, line, 0, 2, Qt::AlignLeft);
+      continue;
+    }
+    if (row.Caption)
+      label("Label" + Code3(row.Code), row.Caption, line, 0, 2, Qt::AlignLeft);
+    else
+      label("Label" + Code3(row.Code) + "Year", "год", line, 1, 1, Qt::AlignLeft);
+    label("LabelCode" + Code3(row.Code), Code3(row.Code), line, 2, 1, Qt::AlignHCenter);
+  }
+  // A year keeps a year's width; the captions take what is left.
+  for (const TLxField &f : Fields.Fields())
+    if (f.Control && f.Control->objectName().endsWith(QStringLiteral("Year")))
+      f.Control->setMaximumWidth(
+          f.Control->fontMetrics().horizontalAdvance(QStringLiteral("00000000")));
+  grid->setColumnStretch(1, 1);
 }
 
 void TFormUbbItki::Dictionary(TLxBase &Record) {
@@ -254,26 +296,29 @@ void TFormUbbItki::PrintWrite(TRtfPage &Page) {
 
 namespace {
 
+// The title page's fields in the order the card keeps them, each under its caption.
 // clang-format off
 const TLxFieldRow TitulRows[] = {
-    {.Name = "EditOKUD", .Label = "LabelOKUD", .Caption = "Форма по ОКУД", .Line = 0,
-     .Key = "ОКУД"},
-    {.Name = "EditDateDoc", .Label = "LabelDateDoc", .Caption = "Дата (год, месяц, число)",
-     .Info = "LabelDateDocInfo", .Line = 1, .Keys = kit::DateStepKeys, .Check = LxFieldWeekday},
-    {.Name = "EditName", .Label = "LabelName", .Caption = "Налогоплательщик", .Line = 2,
-     .Key = "Н"},
-    {.Name = "EditINNOrgPay", .Label = "LabelINNOrgPay", .Caption = "ИНН организации", .Line = 3,
-     .Key = "ИНН"},
-    {.Name = "EditKPPOrgPay", .Label = "LabelKPPOrgPay", .Caption = "КПП организации", .Line = 4,
-     .Key = "КПП"},
-    {.Name = "EditINNPay", .Label = "LabelINNPay", .Caption = "ИНН индивидуального предпринимателя",
-     .Line = 5, .Key = "ИННИП"},
-    {.Name = "EditObject", .Label = "LabelObject", .Caption = "Объект налогообложения", .Line = 6,
-     .Key = "ОН"},
-    {.Name = "EditAddress", .Label = "LabelAddress", .Caption = "Адрес", .Line = 7, .Key = "ОА"},
-    {.Name = "EditNum", .Label = "LabelNum", .Caption = "Номера счетов", .Line = 8, .Key = "НС"},
-    {.Name = nullptr, .Label = "LabelOKEI", .Caption = "Единица измерения: руб.   по ОКЕИ   383",
-     .Line = 9},
+    {.Label = "LabelOKUD", .Caption = "Форма по ОКУД", .Line = 0, .Column = 0, .Span = 2},
+    {.Name = "EditOKUD", .Line = 1, .Column = 0, .Key = "ОКУД"},
+    {.Label = "LabelDateDoc", .Caption = "Дата (год, месяц, число)", .Line = 2, .Column = 0, .Span = 2},
+    {.Name = "EditDateDoc", .Info = "LabelDateDocInfo", .Line = 3, .Column = 0,
+     .Keys = kit::DateStepKeys, .Check = LxFieldWeekday},
+    {.Label = "LabelName", .Caption = "Налогоплательщик", .Line = 4, .Column = 0, .Span = 2},
+    {.Name = "EditName", .Line = 5, .Column = 0, .Key = "Н"},
+    {.Label = "LabelINNOrgPay", .Caption = "ИНН организации", .Line = 6, .Column = 0, .Span = 2},
+    {.Name = "EditINNOrgPay", .Line = 7, .Column = 0, .Key = "ИНН"},
+    {.Label = "LabelKPPOrgPay", .Caption = "КПП организации", .Line = 8, .Column = 0, .Span = 2},
+    {.Name = "EditKPPOrgPay", .Line = 9, .Column = 0, .Key = "КПП"},
+    {.Label = "LabelINNPay", .Caption = "ИНН индивидуального предпринимателя", .Line = 10, .Column = 0, .Span = 2},
+    {.Name = "EditINNPay", .Line = 11, .Column = 0, .Key = "ИННИП"},
+    {.Label = "LabelObject", .Caption = "Объект налогообложения", .Line = 12, .Column = 0, .Span = 2},
+    {.Name = "EditObject", .Line = 13, .Column = 0, .Key = "ОН"},
+    {.Label = "LabelAddress", .Caption = "Адрес", .Line = 14, .Column = 0, .Span = 2},
+    {.Name = "EditAddress", .Line = 15, .Column = 0, .Key = "ОА"},
+    {.Label = "LabelNum", .Caption = "Номера счетов", .Line = 16, .Column = 0, .Span = 2},
+    {.Name = "EditNum", .Line = 17, .Column = 0, .Key = "НС"},
+    {.Label = "LabelOKEI", .Caption = "Единица измерения: руб.   по ОКЕИ   383", .Line = 18, .Column = 0, .Span = 2},
 };
 // clang-format on
 

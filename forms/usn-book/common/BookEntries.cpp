@@ -83,7 +83,9 @@ const TEntrySection &Raz4Section() {
       .TitleWithTotal = true, .Quote = TQuote::Brackets, .NumberSteps = false,
       .AmountsCut = false, .ContentEmpty = "\rНе указан \"Период\"!\r",
       .ZeroText = "\rНе указана \"Сумма\"!\r", .ZeroFocus = TZeroFocus::Stays,
-      .ContentHeader = "Период", .DocWeight = 7, .ContentWeight = 23, .AmountWeight = 10};
+      .ContentHeader = "Период", .DocWeight = 7, .ContentWeight = 23, .AmountWeight = 10,
+      .NumberHint = "Номер по-порядку", .NumberGrey = true,
+      .AmountGroups = {{0, "Страховые взносы:"}, {4, "Расходы и платежи:"}}};
   return s;
 }
 // clang-format on
@@ -207,6 +209,12 @@ TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
   layout->addLayout(grid);
   EditNumber = EditMake(this, "EditNumber");
   EditNumber->setReadOnly(true);
+  HintSet(EditNumber, Section.NumberHint);
+  if (Section.NumberGrey) {
+    QPalette grey = EditNumber->palette();
+    grey.setColor(QPalette::Base, grey.color(QPalette::Window));
+    EditNumber->setPalette(grey);
+  }
   EditDMY = EditMake(this, "EditDMY");
   HintSet(EditDMY, "Дата документа");
   LabelDMYDays = new QLabel(this);
@@ -237,6 +245,9 @@ TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
   grid->addWidget(LabelMake(this, Section.ContentLabel, content), line, 0);
   grid->addWidget(content, line++, 1, 1, 2);
   for (const TEntryAmount &a : Section.Amounts) {
+    for (const auto &[before, caption] : Section.AmountGroups)
+      if (before == Amounts.size())
+        grid->addWidget(new QLabel(CpToQt(caption), this), line++, 0, 1, 3);
     QLineEdit *e = EditMake(this, a.Field);
     EditKeyPressSet(e, EditKeyAmount);
     EditExitSet(e, EditAmountNormalize);

@@ -387,6 +387,34 @@ std::string LineCode(int n) { return StrPadLeft(StrOfInt(n), '0', 3); }
 
 } // namespace
 
+const char *const BookLossHeads[3] = {"Наименование показателя", "Код строки",
+                                      "Значения показателей"};
+
+const std::vector<TBookLossRow> &BookLossRows() {
+  static const std::vector<TBookLossRow> rows = [] {
+    std::vector<TBookLossRow> r = {
+        {10, "Сумма убытков, полученных в предыдущих налоговых периодах, которые не были "
+             "перенесены на начало истекшего налогового периода - всего"},
+        {0, "(сумма по кодам строк 020 - 110) в том числе за:"}};
+    for (int n = 20; n <= 110; n += 10)
+      r.push_back({n, nullptr});
+    r.push_back({120, "Налоговая база за истекший налоговый период, которая может быть уменьшена "
+                      "на убытки предыдущих налоговых периодов"});
+    r.push_back({130, "Сумма убытков, на которую налогоплательщик фактически уменьшил налоговую "
+                      "базу за истекший налоговый период (в пределах суммы убытков, указанных по "
+                      "коду стр. 010)"});
+    r.push_back({140, "Сумма убытка за истекший налоговый период"});
+    r.push_back({150, "Сумма убытков на начало следующего налогового периода, которые "
+                      "налогоплательщик вправе перенести на будущие налоговые периоды (код стр. "
+                      "010 - код стр. 130 + код стр. 140) - всего"});
+    r.push_back({0, "в том числе за:"});
+    for (int n = 160; n <= 250; n += 10)
+      r.push_back({n, nullptr});
+    return r;
+  }();
+  return rows;
+}
+
 void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field) {
   TRtfHeadEdition e;
   e.Page = {11906, 16838, 1134, 1134, 1134, 1134};
@@ -401,50 +429,31 @@ void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field) {
     return TCellText{t, a, false, false};
   };
   RowWrite(Page, 0, cells,
-           {fixed("Наименование показателя", RtfAlignCentre), fixed("Код строки", RtfAlignCentre),
-            fixed("Значения показателей", RtfAlignCentre)},
+           {fixed(BookLossHeads[0], RtfAlignCentre), fixed(BookLossHeads[1], RtfAlignCentre),
+            fixed(BookLossHeads[2], RtfAlignCentre)},
            1, 12);
   RowWrite(Page, 0, cells,
            {fixed("1", RtfAlignCentre), fixed("2", RtfAlignCentre), fixed("3", RtfAlignCentre)}, 1,
            12);
   auto amount = [&](int n) { return TCellText{Field("Edit" + LineCode(n)), RtfAlignCentre, true}; };
-  // A by-year row: "за", the year in bold, "год".
-  auto yearRow = [&](int n) {
-    Page.RowDefWrite(0, cells);
-    Page.Put("\\pard\\plain \\ql \\intbl{\\f1\\fs18 " + Fixed("за ") + "}{\\f1\\fs18\\b ");
-    Page.TextPut(Field("Edit" + LineCode(n) + "Year"));
-    Page.Put("}{\\f1\\fs18 " + Fixed(" год") + "}\\cell ");
-    CellWrite(Page, fixed(LineCode(n), RtfAlignCentre), 1, 18);
-    CellWrite(Page, amount(n), 1, 18);
-    RowEnd(Page);
-  };
-  RowWrite(Page, 0, cells,
-           {fixed("Сумма убытков, полученных в предыдущих налоговых периодах, которые не были "
-                  "перенесены на начало истекшего налогового периода - всего"),
-            fixed("010", RtfAlignCentre), amount(10)},
-           1, 18);
-  RowWrite(Page, 0, cells,
-           {fixed("(сумма по кодам строк 020 - 110) в том числе за:"), fixed(""), fixed("")}, 1,
-           18);
-  for (int n = 20; n <= 110; n += 10)
-    yearRow(n);
-  const char *captions[] = {
-      "Налоговая база за истекший налоговый период, которая может быть уменьшена на убытки "
-      "предыдущих налоговых периодов",
-      "Сумма убытков, на которую налогоплательщик фактически уменьшил налоговую базу за истекший "
-      "налоговый период (в пределах суммы убытков, указанных по коду стр. 010)",
-      "Сумма убытка за истекший налоговый период",
-      "Сумма убытков на начало следующего налогового периода, которые налогоплательщик вправе "
-      "перенести на будущие налоговые периоды (код стр. 010 - код стр. 130 + код стр. 140) - "
-      "всего"};
-  for (int i = 0; i < 4; ++i)
-    RowWrite(
-        Page, 0, cells,
-        {fixed(captions[i]), fixed(LineCode(120 + 10 * i), RtfAlignCentre), amount(120 + 10 * i)},
-        1, 18);
-  RowWrite(Page, 0, cells, {fixed("в том числе за:"), fixed(""), fixed("")}, 1, 18);
-  for (int n = 160; n <= 250; n += 10)
-    yearRow(n);
+  for (const TBookLossRow &row : BookLossRows()) {
+    if (!row.Code) {
+      RowWrite(Page, 0, cells, {fixed(row.Caption), fixed(""), fixed("")}, 1, 18);
+    } else if (row.Caption) {
+      RowWrite(Page, 0, cells,
+               {fixed(row.Caption), fixed(LineCode(row.Code), RtfAlignCentre), amount(row.Code)}, 1,
+               18);
+    } else {
+      // A by-year row: "за", the year in bold, "год".
+      Page.RowDefWrite(0, cells);
+      Page.Put("\\pard\\plain \\ql \\intbl{\\f1\\fs18 " + Fixed("за ") + "}{\\f1\\fs18\\b ");
+      Page.TextPut(Field("Edit" + LineCode(row.Code) + "Year"));
+      Page.Put("}{\\f1\\fs18 " + Fixed(" год") + "}\\cell ");
+      CellWrite(Page, fixed(LineCode(row.Code), RtfAlignCentre), 1, 18);
+      CellWrite(Page, amount(row.Code), 1, 18);
+      RowEnd(Page);
+    }
+  }
   Page.ParWrite();
   Page.EndWrite();
 }

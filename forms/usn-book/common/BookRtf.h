@@ -6,6 +6,7 @@
 // sums of the window; the card prints write the window's current values, saved or not.
 #include <functional>
 #include <string>
+#include <vector>
 
 class TRtfPage;
 
@@ -27,6 +28,18 @@ void BookR4Write(TRtfPage &Page, TFormPeriod &Window);
 void BookR2Write(TRtfPage &Page, TRashView &View, const std::string &Year);
 void BookSpravWrite(TRtfPage &Page, const TFieldText &Field);
 void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field);
+
+// A line of Section 3 as the form words it, for its window and its print: a line with its
+// caption, a by-year line (year, "год", code, amount; no caption) or a caption of its own.
+struct TBookLossRow {
+  int Code;            // 0: a caption of its own
+  const char *Caption; // none: a by-year line
+};
+// The lines in the order the form shows them: 010, its years 020 to 110, 120 to 150 and the
+// years 160 to 250 of line 150, each group of years after its caption.
+const std::vector<TBookLossRow> &BookLossRows();
+// The column heads of the Section 3 table.
+extern const char *const BookLossHeads[3];
 // The title page; Year the working year, the date cells from the date field (today for a
 // date that is not valid).
 void BookTitulWrite(TRtfPage &Page, const TFieldText &Field, const std::string &Year);

@@ -6,6 +6,7 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBUseIt.h"
 #include "framework/ui/LxBVisIt.h"
+#include "framework/ui/LxForm.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -161,6 +162,11 @@ std::unique_ptr<TFormPeriod> FormRaz4Make(const TBookDoc &Doc) {
   auto f = std::make_unique<TFormPeriod>(Doc, Raz4Section(), "_R4.rtf", BookR4Write);
   f->setObjectName(QStringLiteral("FormRaz4"));
   f->setWindowTitle(CpToQt("Раздел 4. Книга: " + Doc.DocName));
+  // Section 4 names its parts in hints; the other sections' windows leave them bare.
+  f->CmdCancel.Tool->setToolTip(CpToQt("Отказаться от выбора карточки"));
+  HintSet(f->PanelMain, "Список карточек");
+  HintSet(f->PanelEdit, "Кнопки правки карточек");
+  HintSet(f->BitBtnCancel, "Завершить работу с кногой доходов и расходов");
   return f;
 }
 

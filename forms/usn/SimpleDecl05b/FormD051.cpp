@@ -27,6 +27,8 @@ const usn::TOlderListsEdition Lists = {
 TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
     : TFormOlderUsn(Host, Use, Values, usn::SenderOf2005) {
   setObjectName(QStringLiteral("FormD051"));
+  // The 2005 window shrinks to 480 x 400.
+  setMinimumSize(480, 400);
   QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");
   QWidget *panel1 = ListPageAdd("TabSheetPart1", "Раздел &1");
   QWidget *panel2 = ListPageAdd("TabSheetPart2", "Раздел &2");
@@ -43,7 +45,7 @@ TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
     usn::OlderFlatFileRun(this, this->Host.Globals(), File, [this] { return FileValues(); });
   };
   OnDocument = [this] { DocumentPrint(); };
-  BarMake();
+  BarBuild();
   ButtonsPlaceSet(fns::DeclButtonsHalves);
 }
 

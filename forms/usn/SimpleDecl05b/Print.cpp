@@ -24,6 +24,7 @@ const usn::TOlderPrintEdition Print = {
     .Telephone = false,
     .Agent = false,
     .ObjectAfterNumbers = true,
+    .BarcodeWide = true,
     .Section1Title = "Раздел 1. Сумма единого (минимального) налога, уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате, по "
                      "данным налогоплательщика.",

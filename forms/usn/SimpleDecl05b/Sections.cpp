@@ -2,6 +2,7 @@
 
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
+#include "framework/storage/LxStr64.h"
 
 #include <cstdint>
 #include <string>
@@ -10,7 +11,7 @@ namespace simpledecl05b {
 
 namespace {
 
-using usn::Int32Text;
+using usn::AmountPercent;
 using usn::u1Pay;
 using usn::u1Reduce;
 
@@ -104,7 +105,7 @@ TEFColLi_D051_2::TEFColLi_D051_2(QWidget *Panel, fns::TD060Form &Owner,
                                  usn::TEFColLi_D060_1 &Section1)
     : TEFColLi_D060(Panel, Owner), Section1(Section1) {}
 
-int TEFColLi_D051_2::IntOf(int Row) const { return IntOfStr(Value(Row)); }
+int64_t TEFColLi_D051_2::IntOf(int Row) const { return Int64OfStr(Value(Row)); }
 
 void TEFColLi_D051_2::RowsLoad(TLxBInfo &Record) {
   TaxObject = IntOfStr(Record.FieldGet("Д_О", "1"));
@@ -141,7 +142,7 @@ void TEFColLi_D051_2::ValueEditEnd(int Col, int Row) {
     case s2_010:
     case s2_020:
     case s2_030:
-      split(int64_t{IntOf(s2_010)} - (int64_t{IntOf(s2_020)} + IntOf(s2_030)), s2_040, s2_041);
+      split(IntOf(s2_010) - (IntOf(s2_020) + IntOf(s2_030)), s2_040, s2_041);
       if (TaxObject != 1)
         ValueEditEnd(3, s2_090);
       break;
@@ -153,11 +154,11 @@ void TEFColLi_D051_2::ValueEditEnd(int Col, int Row) {
       ValueEditEnd(3, s2_050);
       break;
     case s2_050:
-      set(s2_060, Int32Text(int64_t{IntOf(s2_040)} - IntOf(s2_050)));
+      set(s2_060, StrOfInt64(IntOf(s2_040) - IntOf(s2_050)));
       break;
     case s2_060:
     case s2_070:
-      set(s2_080, StrOfInt(IntPercentHalfEven(IntOf(s2_060), IntOf(s2_070))));
+      set(s2_080, StrOfInt64(AmountPercent(IntOf(s2_060), IntOf(s2_070))));
       break;
     case s2_080:
       if (TaxObject == 1)
@@ -166,26 +167,26 @@ void TEFColLi_D051_2::ValueEditEnd(int Col, int Row) {
         set(s2_150, Value(s2_080));
       break;
     case s2_090:
-      set(s2_100, year ? StrOfInt(IntPercentHalfEven(IntOf(s2_010), IntOf(s2_090))) : "");
+      set(s2_100, year ? StrOfInt64(AmountPercent(IntOf(s2_010), IntOf(s2_090))) : "");
       break;
     case s2_100:
-      set(s2_190, IntOf(s2_080) < IntOf(s2_100) ? StrOfInt(IntOf(s2_100)) : "");
+      set(s2_190, IntOf(s2_080) < IntOf(s2_100) ? StrOfInt64(IntOf(s2_100)) : "");
       break;
     case s2_110: {
       // The contributions reduce the tax by at most half of line 080.
-      const int cap = IntPercentHalfEven(IntOf(s2_080), 50);
-      set(s2_120, StrOfInt(cap >= IntOf(s2_110) ? IntOf(s2_110) : cap));
+      const int64_t cap = AmountPercent(IntOf(s2_080), 50);
+      set(s2_120, StrOfInt64(cap >= IntOf(s2_110) ? IntOf(s2_110) : cap));
       break;
     }
     case s2_120:
     case s2_140: {
-      const int64_t rest = int64_t{IntOf(s2_080)} - IntOf(s2_120) - IntOf(s2_140);
-      set(s2_150, rest >= 0 ? Int32Text(rest) : "");
+      const int64_t rest = IntOf(s2_080) - IntOf(s2_120) - IntOf(s2_140);
+      set(s2_150, rest >= 0 ? StrOfInt64(rest) : "");
       break;
     }
     case s2_150:
     case s2_160:
-      split(int64_t{IntOf(s2_150)} - IntOf(s2_160), s2_170, s2_180);
+      split(IntOf(s2_150) - IntOf(s2_160), s2_170, s2_180);
       break;
     case s2_170:
       Section1.CellSet(3, u1Pay, Value(s2_170));
@@ -195,7 +196,7 @@ void TEFColLi_D051_2::ValueEditEnd(int Col, int Row) {
       break;
     case s2_190:
       if (IntOf(s2_190) > 0)
-        Section1.CellSet(3, u1Pay, StrOfInt(IntOf(s2_190)));
+        Section1.CellSet(3, u1Pay, StrOfInt64(IntOf(s2_190)));
       break;
     default:
       break;
@@ -209,7 +210,7 @@ TEFColLi_D051_21::TEFColLi_D051_21(QWidget *Panel, fns::TD060Form &Owner, TEFCol
   Section2.Section21 = this;
 }
 
-int TEFColLi_D051_21::IntOf(int Row) const { return IntOfStr(Value(Row)); }
+int64_t TEFColLi_D051_21::IntOf(int Row) const { return Int64OfStr(Value(Row)); }
 
 void TEFColLi_D051_21::RowsLoad(TLxBInfo &Record) {
   fns::RowsReload(*this, Section21Rows(Section21Kind(IntOfStr(Record.FieldGet("Д_П", "3")))),
@@ -231,18 +232,18 @@ void TEFColLi_D051_21::ValueEditEnd(int Col, int Row) {
     switch (Row) {
     case s21_010:
     case s21_020:
-      usn::StepSet(*this, s21_030, Int32Text(int64_t{IntOf(s21_010)} + IntOf(s21_020)));
+      usn::StepSet(*this, s21_030, StrOfInt64(IntOf(s21_010) + IntOf(s21_020)));
       break;
     case s21_030:
     case s21_040: {
       // The loss reduces the base by at most 30 %.
-      const int cap = IntPercentHalfEven(IntOf(s21_040), 30);
-      usn::StepSet(*this, s21_050, StrOfInt(cap >= IntOf(s21_030) ? IntOf(s21_030) : cap));
+      const int64_t cap = AmountPercent(IntOf(s21_040), 30);
+      usn::StepSet(*this, s21_050, StrOfInt64(cap >= IntOf(s21_030) ? IntOf(s21_030) : cap));
       break;
     }
     case s21_050:
       usn::StepSet(Section2, s2_050, Value(s21_050));
-      usn::StepSet(*this, s21_060, Int32Text(int64_t{IntOf(s21_030)} - IntOf(s21_050)));
+      usn::StepSet(*this, s21_060, StrOfInt64(IntOf(s21_030) - IntOf(s21_050)));
       break;
     case s21_060:
     case s21_070:
@@ -254,7 +255,7 @@ void TEFColLi_D051_21::ValueEditEnd(int Col, int Row) {
         int64_t sum = 0;
         for (int r = s21_080; r <= s21_170; r += 2)
           sum += IntOf(r);
-        usn::StepSet(*this, s21_070, Int32Text(sum));
+        usn::StepSet(*this, s21_070, StrOfInt64(sum));
       }
       break;
     }

@@ -59,7 +59,7 @@ public:
   // The kinds, rates and emptied rows of an object; nothing is recalculated.
   void ObjectSet(int Object) override;
   void ValueEditEnd(int Col, int Row) override;
-  int IntOf(int Row) const;
+  int64_t IntOf(int Row) const;
 };
 
 class TEFColLi_D051_21 : public fns::TEFColLi_D060, public usn::TDescFollower {
@@ -71,7 +71,7 @@ public:
   // Open only for the tax year (0); values stay.
   void PeriodSet(int MinTaxPeriod) override;
   void ValueEditEnd(int Col, int Row) override;
-  int IntOf(int Row) const;
+  int64_t IntOf(int Row) const;
 };
 
 } // namespace simpledecl05b

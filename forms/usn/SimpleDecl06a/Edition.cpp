@@ -25,6 +25,7 @@ const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
                                                  .FirmRows = usn::FirmRowsOf2005,
                                                  .KbkChecked = false,
                                                  .NextPeriod = false,
+                                                 .Narrow = true,
                                                  .File = &File,
                                                  .Print = &Print};
 

@@ -2,9 +2,26 @@
 
 namespace simpledecl06a {
 
+namespace {
+
+// Arial of the Cyrillic set by default, Times New Roman and the barcode font; white the one
+// colour, so the head's and foot's corner cells print white.
+const TRtfHeadEdition Head = [] {
+  TRtfHeadEdition head = fns::DeclRtfHead();
+  head.DefaultFont = 1;
+  head.Fonts = {{0, "froman", 204, 2, "02020603050405020304", "Times New Roman"},
+                {1, "fswiss", 204, 2, "020b0604020202020204", "Arial"},
+                {87, "fnil", 0, 2, "00000000000000000000", "EanGnivc"}};
+  head.WhiteOnly = true;
+  return head;
+}();
+
+} // namespace
+
 // OGRN and OGRNIP, the taxpayer's telephone, the chief accountant; every signature of Section 1
 // dated.
 const usn::TOlderPrintEdition Print = {
+    .Head = &Head,
     .Barcodes = {"!5201!7011!", "!5201!7025!", "!5201!7032!"},
     .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации от "
                  "17.01.2006 г. № 7н",
@@ -16,6 +33,7 @@ const usn::TOlderPrintEdition Print = {
     .Ogrn = true,
     .Telephone = true,
     .Agent = false,
+    .EntrepreneurTitle = "Индивидуальный предприниматель",
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "
                      "бюджет, по данным налогоплательщика",

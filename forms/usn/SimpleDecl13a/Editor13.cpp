@@ -133,7 +133,12 @@ bool Run13(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
 
 TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     : TTaxDeclForm(HostOf, UseOf, ValuesOf, true) {
-  SenderBuild({.Program = Program, .Format = Format, .Knd = usn::UsnKnd, .Places = Places});
+  // A new organisation's declaration starts at its own place, which the check asks for.
+  SenderBuild({.Program = Program,
+               .Format = Format,
+               .Knd = usn::UsnKnd,
+               .Places = Places,
+               .PlaceOrganisation = "210"});
   QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
   QWidget *r2 = PageAdd("TabSheetR2", "Раздел &2");
   connect(Sender->Fields.Edit("EditYear"), &QLineEdit::textChanged, this,

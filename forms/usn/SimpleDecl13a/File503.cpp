@@ -3,6 +3,7 @@
 #include "forms/common/XmlValueRules.h"
 #include "forms/usn/common/UsnFamily.h"
 #include "framework/storage/LxStr.h"
+#include "framework/storage/LxStr64.h"
 
 namespace simpledecl13a {
 
@@ -18,7 +19,7 @@ std::string Of(const usn::TUsnValues &V, const std::string &Key) {
 // A value that falls back on the negated whole number of another line: line 060 or minus line
 // 070, line 240 or minus line 250.
 std::string OrMinus(const std::string &Value, const std::string &Other) {
-  return Value.empty() ? StrOfInt(-IntOfStr(Other)) : Value;
+  return Value.empty() ? StrOfInt64(-Int64OfStr(Other)) : Value;
 }
 
 } // namespace
@@ -41,7 +42,7 @@ TXmlTable File503Table() {
                  XmlInteger("УбытПред", "П2_230", true), XmlInteger("НалБазаУбыт", "usn.240"),
                  XmlInteger("Исчисл", "П2_260", true), {"ИсчислМин", "П2_270"}}},
       {.Level = 8, .Name = "НалМин", .Attrs = {XmlKbkDigits("КБК", "П1_080"), XmlInteger("НалПУМин", "П1_090")},
-       .When = [](const TXmlScope &S) { return IntOfStr(S.Value("П1_090")) != 0; }},
+       .When = [](const TXmlScope &S) { return Int64OfStr(S.Value("П1_090")) != 0; }},
       {.Level = 6, .Name = "РасчНал1",
        .Attrs = {{"Ставка", "П2_201"}, XmlInteger("Доход", "П2_210"), XmlInteger("НалБаза", "П2_240"),
                  XmlInteger("Исчисл", "П2_260"), XmlInteger("УменНал", "П2_280")},
@@ -64,8 +65,8 @@ TXmlData File503Data(const TDecl13 &D, const std::string &FileId) {
     v[key] = value;
   v["usn.Object"] = StrBeforeChar(Of(D.Lines, "П1_001"), ' ');
   v["usn.060"] = OrMinus(Of(D.Lines, "П1_060"), Of(D.Lines, "П1_070"));
-  v["usn.240"] = IntOfStr(Of(D.Lines, "П2_240")) != 0 ? Of(D.Lines, "П2_240")
-                                                      : StrOfInt(-IntOfStr(Of(D.Lines, "П2_250")));
+  v["usn.240"] = OrMinus(Int64OfStr(Of(D.Lines, "П2_240")) != 0 ? Of(D.Lines, "П2_240") : "",
+                         Of(D.Lines, "П2_250"));
   return d;
 }
 

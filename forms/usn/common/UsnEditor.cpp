@@ -97,12 +97,14 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
   const auto page = [this](const char *Name, const std::string &Caption) {
     return FTabs[Name] = PageAdd(Name, Caption);
   };
-  QWidget *form = SenderBuild({.Program = Edition.Program,
-                               .Format = Edition.Format,
-                               .Knd = UsnKnd,
-                               .Places = Places,
-                               .PlaceDefault = "120",
-                               .PlaceOrganisation = "210"});
+  QWidget *form =
+      SenderBuild({.Program = Edition.Program,
+                   .Format = Edition.Format,
+                   .Knd = UsnKnd,
+                   .Places = Places,
+                   .PlaceDefault = "120",
+                   .PlaceOrganisation = "210",
+                   .Wording = {{"ComboBoxReorg", "Форма реорганизации (ликвидация) (код)"}}});
   // The object of taxation below the description's fields; its full text goes to the memo.
   auto *objectRow = new QHBoxLayout;
   auto *objectLabel = new QLabel(CpToQt("Объект налогообложения"), form);

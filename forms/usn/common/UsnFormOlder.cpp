@@ -10,6 +10,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/storage/LxStr64.h"
 #include "framework/ui/LxForm.h"
 #include "platform/prompt/Prompt.h"
 
@@ -59,7 +60,7 @@ std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2006(QWidget *Panel, fns::TD0
 }
 
 std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2007(QWidget *Panel, fns::TD060Form &Owner) {
-  return std::make_unique<fns::TEFColLi_Sender0708>(Panel, Owner, rkKPP);
+  return std::make_unique<fns::TEFColLi_Sender0708>(Panel, Owner, rkDigits);
 }
 
 std::vector<fns::TFirmRow> FirmRowsOf2005(kit::TEFColLi_Rows &Description, kit::TEFColLi_Rows &) {
@@ -113,6 +114,11 @@ TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values
 
 TFormOlderUsn::~TFormOlderUsn() = default;
 
+void TFormOlderUsn::BarBuild(const std::function<void(QBoxLayout &Bar)> &Extra) {
+  BarMake(Extra, true);
+  BitBtnRtf->setObjectName(QStringLiteral("BitBtnPrint"));
+}
+
 void TFormOlderUsn::DescriptionSet(kit::TEFColLi_Rows &Description,
                                    std::vector<fns::TFirmRow> FirmRows) {
   FDescription = &Description;
@@ -156,6 +162,8 @@ void TFormOlderUsn::IdTick() {
 TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TFormD060Of2007Edition &Edition)
     : TFormOlderUsn(Host, Use, Values, Edition.Sender), Edition(Edition) {
+  if (Edition.Narrow)
+    setMinimumSize(480, 400);
   QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");
   QWidget *panel1 = ListPageAdd("TabSheetPart1", "Раздел &1");
   QWidget *panel2 = ListPageAdd("TabSheetPart2", "Раздел &2");
@@ -174,7 +182,7 @@ TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Va
     };
   if (Edition.Print)
     OnDocument = [this] { DocumentPrint(); };
-  BarMake([this](QBoxLayout &Bar) {
+  BarBuild([this](QBoxLayout &Bar) {
     if (!this->Edition.NextPeriod)
       return;
     BitBtnPeriod =
@@ -273,8 +281,7 @@ void TFormD060Of2007::PeriodNext() {
   List2->UpdateBegin();
   List0->RowSet(u0Period, to.Code);
   List2->CellSet(3, u2_120,
-                 StrOfInt(static_cast<int32_t>(int64_t{List2->IntOf(u2_120)} +
-                                               List2->IntOf(u2_130) - List2->IntOf(u2_140))));
+                 StrOfInt64(List2->IntOf(u2_120) + List2->IntOf(u2_130) - List2->IntOf(u2_140)));
   List2->ValueEditEnd(3, u2_120);
   List2->UpdateEnd();
   List1->UpdateEnd();

@@ -7,9 +7,11 @@
 #include "forms/usn/common/UsnLists07.h"
 #include "forms/usn/common/UsnPrintOlder.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QBoxLayout;
 class QPushButton;
 class TLxBUse;
 
@@ -26,8 +28,8 @@ using TSenderMake = std::unique_ptr<fns::TEFColLi_OlderSender> (*)(QWidget *Pane
 using TFirmRowsMake = std::vector<fns::TFirmRow> (*)(kit::TEFColLi_Rows &Description,
                                                      kit::TEFColLi_Rows &Section1);
 
-// The 2005 sender; the 2006 one with the taxpayer's telephone; the 2007 one of the 2007 and
-// 2008 declarations, its KPP of kind 22.
+// The 2005 sender; the 2006 one with the taxpayer's telephone; the 2007 one of the 2007
+// imputed-tax declaration, its KPP of digits only.
 std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2005(QWidget *Panel, fns::TD060Form &Owner);
 std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2006(QWidget *Panel, fns::TD060Form &Owner);
 std::unique_ptr<fns::TEFColLi_OlderSender> SenderOf2007(QWidget *Panel, fns::TD060Form &Owner);
@@ -51,6 +53,9 @@ public:
   void IdTick();
 
 protected:
+  // The bar of these forms: "Доку&мент" (BitBtnPrint), "Ф&айл", Extra's buttons, "Сохранить"
+  // and "Отменить".
+  void BarBuild(const std::function<void(QBoxLayout &Bar)> &Extra = {});
   // The description the document values and identifiers go into, and the getter table; set
   // once the window's lists exist.
   void DescriptionSet(kit::TEFColLi_Rows &Description, std::vector<fns::TFirmRow> FirmRows);
@@ -69,6 +74,8 @@ struct TFormD060Of2007Edition {
   bool KbkChecked;
   // "След. период" on the bar (2007).
   bool NextPeriod;
+  // The window shrinks to 480 wide (2006), not only to 600 (2007).
+  bool Narrow = false;
   // The flat file "Ф&айл" writes and the print of "Доку&мент".
   const TOlderFlatEdition *File = nullptr;
   const TOlderPrintEdition *Print = nullptr;

@@ -2,8 +2,10 @@
 
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
+#include "framework/storage/LxStr64.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace usn {
 
@@ -75,7 +77,18 @@ kit::TListRows Section2Rows(const TOlderListsEdition &E, int Object) {
 
 } // namespace
 
-std::string Int32Text(int64_t X) { return StrOfInt(static_cast<int32_t>(X)); }
+int64_t AmountPercent(int64_t Amount, int64_t Percent) {
+  const __int128 product = static_cast<__int128>(Amount) * Percent;
+  const __int128 magnitude = product < 0 ? -product : product;
+  __int128 whole = magnitude / 100;
+  const __int128 rest = magnitude % 100;
+  if (rest > 50 || (rest == 50 && whole % 2 == 1))
+    ++whole;
+  const __int128 bound = std::numeric_limits<int64_t>::max();
+  if (whole > bound)
+    whole = bound;
+  return static_cast<int64_t>(product < 0 ? -whole : whole);
+}
 
 void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value) {
   List.CellSet(3, Row, Value);
@@ -83,8 +96,8 @@ void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value) {
 }
 
 void StepSplit(kit::TEFColLi_Rows &List, int64_t Difference, int Plus, int Minus) {
-  List.CellSet(3, Plus, Difference >= 0 ? Int32Text(Difference) : "");
-  List.CellSet(3, Minus, Difference >= 0 ? "" : Int32Text(-Difference));
+  List.CellSet(3, Plus, Difference >= 0 ? StrOfInt64(Difference) : "");
+  List.CellSet(3, Minus, Difference >= 0 ? "" : StrOfInt64(-Difference));
   List.ValueEditEnd(3, Plus);
   List.ValueEditEnd(3, Minus);
 }
@@ -93,7 +106,7 @@ TEFColLi_D060_2::TEFColLi_D060_2(QWidget *Panel, fns::TD060Form &Owner,
                                  const TOlderListsEdition &Edition, TEFColLi_D060_1 &Section1)
     : TEFColLi_D060(Panel, Owner), Edition(Edition), Section1(Section1) {}
 
-int TEFColLi_D060_2::IntOf(int Row) const { return IntOfStr(Value(Row)); }
+int64_t TEFColLi_D060_2::IntOf(int Row) const { return Int64OfStr(Value(Row)); }
 
 void TEFColLi_D060_2::RowsLoad(TLxBInfo &Record) {
   TaxObject = IntOfStr(Record.FieldGet("Д_О", "1"));
@@ -139,7 +152,7 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
       if (TaxObject == 1)
         set(u2_060, Value(u2_010));
       else {
-        split(int64_t{IntOf(u2_010)} - (int64_t{IntOf(u2_020)} + IntOf(u2_030)), u2_040, u2_041);
+        split(IntOf(u2_010) - (IntOf(u2_020) + IntOf(u2_030)), u2_040, u2_041);
         ValueEditEnd(3, u2_090);
       }
       break;
@@ -147,38 +160,38 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
       ValueEditEnd(3, u2_050);
       break;
     case u2_050: {
-      const int cap = IntPercentHalfEven(IntOf(u2_040), 30);
+      const int64_t cap = AmountPercent(IntOf(u2_040), 30);
       if (cap < IntOf(u2_050))
-        set(u2_050, StrOfInt(cap));
+        set(u2_050, StrOfInt64(cap));
       else
-        set(u2_060, Int32Text(int64_t{IntOf(u2_040)} - IntOf(u2_050)));
+        set(u2_060, StrOfInt64(IntOf(u2_040) - IntOf(u2_050)));
       break;
     }
     case u2_060:
     case u2_070:
-      set(u2_080, StrOfInt(IntPercentHalfEven(IntOf(u2_060), IntOf(u2_070))));
+      set(u2_080, StrOfInt64(AmountPercent(IntOf(u2_060), IntOf(u2_070))));
       break;
     case u2_080:
       ValueEditEnd(3, TaxObject == 1 ? u2_110 : u2_120);
       break;
     case u2_090:
       set(u2_100, Description && Description->MinTaxPeriod == 0
-                      ? StrOfInt(IntPercentHalfEven(IntOf(u2_010), IntOf(u2_090)))
+                      ? StrOfInt64(AmountPercent(IntOf(u2_010), IntOf(u2_090)))
                       : "");
       break;
     case u2_100:
-      set(u2_150, IntOf(u2_080) < IntOf(u2_100) ? StrOfInt(IntOf(u2_100)) : "");
+      set(u2_150, IntOf(u2_080) < IntOf(u2_100) ? StrOfInt64(IntOf(u2_100)) : "");
       break;
     case u2_110: {
-      const int cap = IntPercentHalfEven(IntOf(u2_080), 50);
+      const int64_t cap = AmountPercent(IntOf(u2_080), 50);
       if (cap < IntOf(u2_110))
-        set(u2_110, StrOfInt(cap));
+        set(u2_110, StrOfInt64(cap));
       else
         ValueEditEnd(3, u2_120);
       break;
     }
     case u2_120:
-      split(int64_t{IntOf(u2_080)} - (int64_t{IntOf(u2_110)} + IntOf(u2_120)), u2_130, u2_140);
+      split(IntOf(u2_080) - (IntOf(u2_110) + IntOf(u2_120)), u2_130, u2_140);
       break;
     case u2_130:
       Section1.CellSet(3, u1Pay, Value(u2_130));
@@ -188,7 +201,7 @@ void TEFColLi_D060_2::ValueEditEnd(int Col, int Row) {
       break;
     case u2_150:
       if (IntOf(u2_150) > 0)
-        Section1.CellSet(3, u1Pay, StrOfInt(IntOf(u2_150)));
+        Section1.CellSet(3, u1Pay, StrOfInt64(IntOf(u2_150)));
       break;
     default:
       break;

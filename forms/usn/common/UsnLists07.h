@@ -76,8 +76,10 @@ enum TSection2Row {
 // both rows' steps following.
 void StepSet(kit::TEFColLi_Rows &List, int Row, const std::string &Value);
 void StepSplit(kit::TEFColLi_Rows &List, int64_t Difference, int Plus, int Minus);
-// A sum or difference written back as the 32-bit text the form has always held.
-std::string Int32Text(int64_t X);
+// Amounts are read and written in 64 bits (Int64OfStr, StrOfInt64), so that a large sum neither
+// wraps nor is cut. Amount x Percent / 100 in whole roubles, an exact half going to the even
+// neighbour.
+int64_t AmountPercent(int64_t Amount, int64_t Percent);
 
 class TEFColLi_D060_0;
 
@@ -104,7 +106,7 @@ public:
   // The kinds, rates and emptied rows of an object; nothing is recalculated.
   void ObjectSet(int Object) override;
   void ValueEditEnd(int Col, int Row) override;
-  int IntOf(int Row) const;
+  int64_t IntOf(int Row) const;
 
 private:
   void ObjectApply(int Object, bool RateReset);

@@ -19,7 +19,15 @@ using TRow = std::vector<TDeclCell>;
 const char *const Form = "Форма по КНД 1152017";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
-const fns::TDeclPageFrame Frame = {};
+// Two marker squares in every head's first row, the barcode between them or, in 2005, after
+// them.
+const fns::TDeclPageFrame Frame = {.SecondMarker = true};
+const fns::TDeclPageFrame FrameWide = {.SecondMarker = true, .BarcodeWide = true};
+const fns::TDeclPageFrame FrameSpaced = {.SecondMarker = true, .SpacerSize = 14};
+
+const fns::TDeclPageFrame &FrameOf(const TOlderPrintEdition &E) {
+  return E.BarcodeWide ? FrameWide : E.SpacersWide ? FrameSpaced : Frame;
+}
 
 std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   std::string text;
@@ -30,7 +38,7 @@ std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
 class TPrint : fns::TDeclTitle {
 public:
   TPrint(TRtfPage &Page, const TOlderPrintEdition &Edition, const TOlderPrintInput &Input)
-      : TDeclTitle(Page, Frame, Input.Record), E(Edition), In(Input) {}
+      : TDeclTitle(Page, FrameOf(Edition), Input.Record), E(Edition), In(Input) {}
   void Run();
 
 private:
@@ -64,7 +72,7 @@ private:
 };
 
 void TPrint::Run() {
-  P.Page.HeadWrite(fns::DeclRtfHead());
+  P.Page.HeadWrite(E.Head ? *E.Head : fns::DeclRtfHead());
   PageHead({}, E.OrderText);
   TitlePage();
   PageEnd(false);
@@ -94,7 +102,7 @@ void TPrint::Run() {
 
 void TPrint::TitlePage() {
   P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
-  P.TextWrite(RtfAlignCentre, true, 18, E.Title);
+  P.TextWrite(RtfAlignCentre, E.TitleBold, 18, E.Title);
   P.SpacerWrite();
   P.TextWrite(RtfAlignLeft, false, Legend,
               "Вид документа: 1 – первичный, 3 – корректирующий (через дробь номер "
@@ -183,21 +191,30 @@ void TPrint::SignRows() {
     PersonWrite("Главный бухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
     signRow(org ? date : std::string(), {{.Edge = 9619}});
   }
-  PagesOnWrite();
-  P.TextWrite(RtfAlignLeft, true, Label, "Для индивидуального предпринимателя");
+  // The 2007 form marks the seal's place under the head's and the representative's dates.
+  const std::string seal = E.Agent ? "М.П." : "";
+  PagesOnWrite(seal);
+  P.TextWrite(RtfAlignLeft, true, Label, E.EntrepreneurTitle);
   signRow(org ? std::string() : date,
           {Text(7293, "с приложением подтверждающих", Label, RtfAlignRight), {.Edge = 9619}});
   CopiesWrite();
   if (E.Agent) {
+    // The tax office's date and number stand beside the representative's name and signature.
     P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
     PersonWrite("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации");
-    signRow(AgentNamed() ? date : std::string(), {{.Edge = 9625}});
+    TRow submitted = {{.Edge = 4875}};
+    DeclBoxesAt(submitted, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}, {});
+    P.RowWrite(submitted, 284);
+    signRow(AgentNamed() ? date : std::string(), RegisteredCells(12));
+    P.RowWrite({Text(4875, seal), {.Edge = 9625}});
     P.RowWrite({Text(4875, Key("Ф_ПМ"), Caption, RtfAlignCentre, true), {.Edge = 9625}});
     P.RowWrite({Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
                      Legend, RtfAlignCentre),
                 {.Edge = 9625}});
+  } else {
+    SubmittedWrite();
+    RegisteredWrite();
   }
-  RegisteredWrite();
   P.RowWrite({{.Edge = 4875}, Text(7503, "Фамилия И.О.", Legend), Text(9625, "Подпись", Legend)});
   P.EmptyWrite(1);
 }

@@ -37,9 +37,12 @@ struct TPrint21Line {
 };
 
 struct TOlderPrintEdition {
+  // The document head; none: the older prints' own (16 colours, black marker squares).
+  const TRtfHeadEdition *Head = nullptr;
   std::vector<std::string> Barcodes; // one a page, in order
   std::string OrderText;
-  std::string Title; // the title's second line
+  std::string Title;     // the title's second line
+  bool TitleBold = true; // of 9 pt, bold except in 2007
   std::string PeriodLegend;
   // The title page: the place of submission (2005); OGRN and OGRNIP (2005, 2006) or OKVED
   // (2007); the taxpayer's telephone (2006, 2007); the chief accountant (2005, 2006) or the
@@ -50,6 +53,13 @@ struct TOlderPrintEdition {
   bool Agent = false;
   // The object of taxation after the registration numbers (2005) instead of before them.
   bool ObjectAfterNumbers = false;
+  // The page barcode in the wide cell after the head's second square (2005) instead of the
+  // narrow one between the squares.
+  bool BarcodeWide = false;
+  // Spacer paragraphs of 7 pt (2007) instead of 5 pt.
+  bool SpacersWide = false;
+  // The caption over the entrepreneur's signature on the title page.
+  std::string EntrepreneurTitle = "Для индивидуального предпринимателя";
   std::string Section1Title;
   // What fills Section 1's date boxes after the date ("-" in 2007, where no date is ten "-").
   char DateFill = ' ';

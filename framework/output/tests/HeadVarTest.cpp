@@ -145,7 +145,10 @@ TEST(HeadVarTest, YearlyConstants) {
                                 {"2020", "2.005"},
                                 {"2031", "2.005"}})
     EXPECT_EQ(decl.K1OfYear(year), expected) << year;
-  EXPECT_EQ(THeadVarDecl().K1OfYear("2017"), "1.868");
+  // Without an edition's table: 2017 has its own, every other year the later one.
+  for (auto [year, expected] :
+       {std::pair{"2017", "1.798"}, {"2016", "1.868"}, {"2018", "1.868"}, {"", "1.868"}})
+    EXPECT_EQ(THeadVarDecl().K1OfYear(year), expected) << year;
   // A coefficient for any other year: only the years named take their own, before and after.
   const THeadVarDecl other(THeadVarDecl::TK1Table({{2013, "1.569"}, {2014, "1.672"}}, "1.798"));
   for (auto [year, expected] : {std::pair{"2012", "1.798"},

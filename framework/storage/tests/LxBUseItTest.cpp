@@ -387,7 +387,7 @@ TEST(LxBUseItWords, TitleAndNewCard) {
   TLxBUseIt use;
   TLxBase card;
   card.ItemAdd("Н", "Иванов");
-  EXPECT_EQ(use.CardTitleGet(0, card), "без кода");
+  EXPECT_EQ(use.CardTitleGet(0, card), "Ну, в общем, вот эта вот :-)");
   card.ItemAdd("К", "15");
   EXPECT_EQ(use.CardTitleGet(0, card), "15");
   EXPECT_FALSE(use.CardNew(0, card));

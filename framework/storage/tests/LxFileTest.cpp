@@ -344,3 +344,20 @@ TEST(LxFileRemoveFree, RemovesOnlyAFileNobodyHolds) {
   EXPECT_TRUE(LxFileRemoveFree(name));
   EXPECT_FALSE(OsFileExists(name));
 }
+
+// A text file is read as the platform loads text: its lines, while another reader has it open
+// too; a file held by a writer is refused.
+TEST_F(TFileFixture, TextLinesReadBesideAnotherReader) {
+  FileBytesWrite(Name, "\r\nа\r\nb\rc\n\r");
+  TOsFile reader;
+  ASSERT_TRUE(reader.OpenRead(Name, TOsFile::TShare::Read));
+  std::vector<std::string> lines;
+  ASSERT_TRUE(FileLinesRead(Name, lines));
+  EXPECT_EQ(lines, (std::vector<std::string>{"", "а", "b", "c", ""}));
+  reader.Close();
+  TOsFile writer;
+  ASSERT_TRUE(writer.OpenReadWrite(Name));
+  lines.clear();
+  EXPECT_FALSE(FileLinesRead(Name, lines));
+  EXPECT_TRUE(lines.empty());
+}

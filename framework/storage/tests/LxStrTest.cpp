@@ -1,4 +1,5 @@
 #include "framework/storage/LxStr.h"
+#include "framework/storage/LxStr64.h"
 #include "platform/os/OsProcess.h"
 #include "testkit/TestKit.h"
 
@@ -34,6 +35,15 @@ TEST(LxStrInt, IntOfStrReadsSignAndLeadingDigits) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(IntOfStr(c.Text), c.Value) << c.Text;
+}
+
+// The 64-bit reading takes what the 32-bit one wraps, and holds at its bounds.
+TEST(LxStrInt, Int64OfStrReadsWideAndHolds) {
+  EXPECT_EQ(Int64OfStr("2147483648"), int64_t{2147483648});
+  EXPECT_EQ(Int64OfStr("-4294967296 руб"), int64_t{-4294967296});
+  EXPECT_EQ(Int64OfStr("x12"), 0);
+  EXPECT_EQ(Int64OfStr("99999999999999999999"), INT64_MAX);
+  EXPECT_EQ(StrOfInt64(Int64OfStr("-9223372036854775807")), "-9223372036854775807");
 }
 
 TEST(LxStrInt, IntOfStrWrapsOnOverflow) {

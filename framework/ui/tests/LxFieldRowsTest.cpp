@@ -285,6 +285,26 @@ TEST(LxFieldRows, LiveChecksFollowTheTextAndTheRules) {
   EXPECT_EQ(Text(e.Label("LabelNoInfo")), "2, 6");
 }
 
+// An information label keeps one width of its own beside its field, whatever it says: the
+// grid gives its column that room, so "Ошибок нет" shows whole within the host.
+TEST(LxFieldRows, InformationLabelsKeepTheirRoomBesideTheirFields) {
+  TRowsEditor e;
+  e.resize(900, 600);
+  e.show();
+  e.KindClick(1);
+  e.Edit("EditCode")->setText(QStringLiteral("1234"));
+  QApplication::processEvents();
+  QLabel *info = e.Label("LabelCodeInfo");
+  const int needed = info->fontMetrics().horizontalAdvance(info->text());
+  EXPECT_GE(info->width(), needed);
+  EXPECT_LE(info->geometry().right(), info->parentWidget()->width());
+  EXPECT_GE(info->geometry().left(), e.Edit("EditCode")->geometry().right());
+  const int width = info->width();
+  e.Edit("EditCode")->setText(QStringLiteral("12"));
+  QApplication::processEvents();
+  EXPECT_EQ(info->width(), width) << "the message does not move its neighbours";
+}
+
 TEST(LxFieldRows, TrimTakesTheMarkedEditsOrAll) {
   TRowsEditor e;
   for (const char *name : {"EditName", "EditNote", "EditBoss"})

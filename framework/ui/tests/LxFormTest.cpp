@@ -3,10 +3,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTest>
@@ -138,6 +140,21 @@ TEST(LxForm, KeyPreviewSeesTheKeysOfItsControlsFirst) {
   QTest::keyClicks(&other, QStringLiteral("+"));
   EXPECT_EQ(other.text(), QStringLiteral("+"));
   EXPECT_TRUE(form.Seen.empty());
+}
+
+// A window shown maximised without the modal point (showMaximized) covers the screen before it
+// shows: where nothing maximises it, its normal place is what the screen sees.
+TEST(LxForm, AMaximisedShowCoversTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  TLxFormMain form;
+  form.resize(300, 200);
+  form.showMaximized();
+  EXPECT_TRUE(form.isMaximized());
+  EXPECT_EQ(form.normalGeometry(), screen);
+  TLxForm plain;
+  plain.resize(300, 200);
+  plain.show();
+  EXPECT_EQ(plain.size(), QSize(300, 200));
 }
 
 TEST(LxImageList, ChainNumberingLookupAndClear) {

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
@@ -38,28 +39,33 @@ TEST(LxInfo, SeparatorLedTextSplitsIntoLines) {
     EXPECT_EQ(InfoLinesOfText(c.Text), c.Lines) << c.Text;
 }
 
-// The lines shown at once make the memo that appending them one by one makes: empty lines
-// before the first text add no paragraph.
-TEST_F(LxInfoTest, LinesAddedAtOnceReadAsAddedOneByOne) {
+// The memo holds every line in order, empty lines before the first text included, after the
+// lines it already shows.
+TEST_F(LxInfoTest, MemoHoldsEveryLineInOrder) {
   const std::vector<std::vector<std::string>> cases = {
-      {}, {""}, {"", "", "a", "", "b", ""}, {"a"}, {"a", "", ""}, {"Ошибка! {x}", "\tb"}};
+      {"", "x"}, {"", "", "a", "", "b", ""}, {"a"}, {"a", "", ""}, {"Ошибка! {x}", "\tb"}};
   for (const auto &lines : cases)
-    for (int before : {0, 1}) {
-      QPlainTextEdit single;
+    for (const std::vector<std::string> &before :
+         {std::vector<std::string>{}, std::vector<std::string>{"x"}, std::vector<std::string>{""}}) {
       TFormLxInfo form;
-      auto *memo = form.findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
-      if (before) {
-        single.appendPlainText(QStringLiteral("x"));
-        form.LinesAdd({"x"});
-      }
-      for (const std::string &line : lines)
-        single.appendPlainText(CpToQt(line));
+      form.LinesAdd(before);
+      form.LinesAdd({});
       form.LinesAdd(lines);
-      EXPECT_EQ(QtToCp(memo->toPlainText()), QtToCp(single.toPlainText()))
-          << lines.size() << before;
-      EXPECT_EQ(memo->document()->blockCount(), single.document()->blockCount());
-      EXPECT_EQ(memo->textCursor().position(), 0);
+      std::vector<std::string> want = before, shown;
+      want.insert(want.end(), lines.begin(), lines.end());
+      for (QTextBlock b = form.MemoMain->document()->begin(); b.isValid(); b = b.next())
+        shown.push_back(QtToCp(b.text()));
+      EXPECT_EQ(shown, want) << lines.size() << before.size();
+      EXPECT_EQ(form.MemoMain->textCursor().position(), 0);
     }
+}
+
+TEST_F(LxInfoTest, TextShowKeepsLeadingEmptyLines) {
+  TScriptedUser::Get().Then([](QDialog *d) {
+    EXPECT_EQ(MemoText(d), "\nx");
+    d->reject();
+  });
+  InfoTextShow("Сообщение", "Закрыть", "||x");
 }
 
 TEST_F(LxInfoTest, ShowHasOneButtonThatEnterAndEscPress) {
@@ -159,9 +165,9 @@ TEST_F(LxInfoTest, WideAsksOfBothSizes) {
 
 TEST_F(LxInfoTest, FileAskShowsTheFileAndRefusesAMissingOne) {
   TTempFolder dir;
-  FileBytesWrite(dir / "Info.txt", "Версия 2\r\nИсправлено:\nпечать\r\r");
+  FileBytesWrite(dir / "Info.txt", "\r\nВерсия 2\r\nИсправлено:\nпечать\r\r");
   TScriptedUser::Get().Then([](QDialog *d) {
-    EXPECT_EQ(MemoText(d), "Версия 2\nИсправлено:\nпечать\n");
+    EXPECT_EQ(MemoText(d), "\nВерсия 2\nИсправлено:\nпечать\n");
     ClickButton(d, "BitBtnOK");
   });
   EXPECT_EQ(InfoFileAsk("Обновление", "Установить", "Отмена", dir / "Info.txt"), mrOK);

@@ -11,11 +11,13 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -79,6 +81,35 @@ TEST(UiModal, AWindowLeftToItsTimerClosesByItself) {
   TCardDialog dlg;
   QTimer::singleShot(50, &dlg, [&dlg] { dlg.done(mrRetry); });
   EXPECT_EQ(UiModalShow(&dlg), mrRetry);
+}
+
+// A window that asks to be maximised covers the screen before it shows, so that it does so
+// where no window manager maximises it; one that does not ask keeps its size.
+TEST(UiModal, AMaximisedWindowCoversTheScreenBeforeItShows) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  TCardDialog maximised;
+  maximised.resize(300, 200);
+  maximised.setWindowState(Qt::WindowMaximized);
+  UiMaximisedFit(&maximised);
+  EXPECT_FALSE(maximised.isVisible());
+  EXPECT_EQ(maximised.geometry(), screen);
+  EXPECT_TRUE(maximised.isMaximized()); // a window manager still maximises it
+  TCardDialog plain;
+  plain.resize(300, 200);
+  UiMaximisedFit(&plain);
+  EXPECT_EQ(plain.size(), QSize(300, 200));
+  // On the screen already: left where it stands.
+  plain.show();
+  plain.setWindowState(Qt::WindowMaximized);
+  const QRect shown = plain.geometry();
+  UiMaximisedFit(&plain);
+  EXPECT_EQ(plain.geometry(), shown);
+  TCardDialog modeless;
+  modeless.resize(300, 200);
+  UiShowMaximised(&modeless);
+  EXPECT_TRUE(modeless.isVisible());
+  EXPECT_TRUE(modeless.isMaximized());
+  EXPECT_EQ(modeless.normalGeometry(), screen); // what shows where nothing maximises it
 }
 
 TEST(UiApp, ModulesShareTheHostApplication) {

@@ -8,9 +8,13 @@
 
 #include "framework/storage/LxStr.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace agridecl13a {
 namespace {
@@ -37,6 +41,11 @@ TEST_F(AgriDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
     seen["place"] = QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText()).substr(0, 3);
     seen["001"] = StrOfInt(f.ComboBox001->currentIndex());
     seen["mark"] = f.Modified ? "1" : "";
+    // The Section 2.1 heading as the form words it, its misprint included.
+    for (QLabel *l :
+         D->findChild<QWidget *>(QStringLiteral("TabSheetR21"))->findChildren<QLabel *>())
+      if (l->text().startsWith(QStringLiteral("Раздел 2.1.")))
+        seen["heading"] = QtToCp(l->text());
     Type(D, "Edit2_010", "1000000");
     Type(D, "Edit2_020", "400000");
     Type(D, "Edit2_040", "50000");
@@ -60,6 +69,9 @@ TEST_F(AgriDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
   EXPECT_EQ(seen["place"], "210");
   EXPECT_EQ(seen["001"], "0");
   EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(seen["heading"],
+            "Раздел 2.1. Расчет суммы убытка, уменьшающей налоговую базу по единому "
+            "сельскохозяйственному налогу за налогоаый период");
   EXPECT_EQ(seen["Edit2_030"], "600000");
   EXPECT_EQ(seen["Edit2_050"], "33000");
   EXPECT_EQ(seen["Edit004"], "13000");
@@ -259,6 +271,39 @@ TEST_F(AgriDecl13aWindowTest, CheckFindings) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(boxes, expectedBoxes);
   EXPECT_EQ(outcomes, expectedOutcomes);
+}
+
+// The bar in the form's order, and a window that fits a 1366 x 768 screen with tabs that scroll.
+TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref, "2013");
+  std::string bar, fixed, green;
+  bool fits = false;
+  User().In("FormD060").Then([&](QDialog *D) {
+    std::vector<std::pair<int, std::string>> order;
+    for (const char *n : {"BitBtnCancel", "BitBtnOK", "ButtonAll", "BitBtnFile", "BitBtnPrint"})
+      order.emplace_back(D->findChild<QPushButton *>(QString::fromLatin1(n))->x(), n);
+    std::sort(order.begin(), order.end());
+    for (const auto &[x, n] : order)
+      bar += n + " ";
+    fits = D->minimumSizeHint().height() <= 768 && D->minimumSizeHint().width() <= 1366;
+    for (const char *n : {"Edit004", "Edit005", "Edit2_030", "Edit2_050", "Edit010", "Edit120",
+                          "Edit130", "Edit003", "Edit2_040", "Edit020"})
+      if (D->findChild<QWidget *>(QString::fromLatin1(n))->palette().color(QPalette::Base) ==
+          QColor(192, 220, 192))
+        green += std::string(n) + " ";
+    auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < tabs->count(); ++i)
+      if (!tabs->widget(i)->findChild<QScrollArea *>())
+        fixed += QtToCp(tabs->tabText(i)) + " ";
+    ClickButton(D, "BitBtnCancel");
+  });
+  Execute(values);
+  EXPECT_EQ(bar, "BitBtnPrint BitBtnFile ButtonAll BitBtnOK BitBtnCancel ");
+  EXPECT_TRUE(fits);
+  EXPECT_EQ(green, "Edit004 Edit005 Edit2_030 Edit2_050 Edit010 Edit120 Edit130 ")
+      << "the computed lines on green, the typed ones not";
+  EXPECT_EQ(fixed, "") << "tabs that do not scroll";
 }
 
 } // namespace

@@ -26,13 +26,15 @@ TEST_F(AgriDeclFileTest, EntrepreneurSigningHimself) {
 }
 
 // A date that is no date gives today's date in the name while ДатаДок carries the field's
-// text; a loss year without its amount is left out.
+// text; an empty rate is written as "0"; a loss year without its amount is left out.
 TEST_F(AgriDeclFileTest, OddValuesWrittenAsTheyAre) {
   TEshnDecl person = EntrepreneurDecl();
   person.Date = "31.02.2016";
+  person.Lines["П2_045"] = "";
   std::string id = Written(Declaration(), person);
   EXPECT_EQ(id, std::string("NO_ESHN_0000_5001_500100732259_20160401_") + FileGuid);
   EXPECT_NE(FileBytes(Doc + id + ".xml").find("ДатаДок=\"31.02.2016\""), std::string::npos);
+  EXPECT_NE(FileBytes(Doc + id + ".xml").find("Ставка=\"0\""), std::string::npos);
 
   TEshnDecl org = OrganisationDecl();
   org.Lines["П2.1_040Г"] = "2012";

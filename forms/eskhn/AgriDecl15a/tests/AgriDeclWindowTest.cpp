@@ -8,7 +8,10 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace agridecl15a {
 namespace {
@@ -51,7 +54,11 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
     Type(D, "EditR2s040k3", "50000");
     Click(D, "ButtonR21s130");
     f.Section3->CheckBoxR3ok->setChecked(true);
-    User().In("FormRazdel3").Then([](QDialog *C) {
+    User().In("FormRazdel3").Then([&seen](QDialog *C) {
+      // The card's captions carry no column numbers on this form.
+      for (QLabel *l : C->findChildren<QLabel *>())
+        if (l->text().contains(QStringLiteral("Код вида поступлений")))
+          seen["kind"] = QtToCp(l->text());
       const char *names[] = {"EditKodVid", "EditDate1", "EditDate2", "EditSumA"};
       const char *texts[] = {"010", "10.01.2015", "31.12.2015", "1000"};
       for (size_t i = 0; i < 4; ++i)
@@ -63,6 +70,7 @@ TEST_F(AgriDeclWindowTest, NewDeclarationComputedAndSaved) {
   });
   ASSERT_TRUE(Execute(values));
   EXPECT_EQ(seen["mark"], "");
+  EXPECT_EQ(seen["kind"], "Код вида поступлений");
   // The 2015 form's captions, the rate line among them.
   EXPECT_EQ(seen["LabelR2s050"],
             "Сумма налога, исчисленного за налоговый период ((стр.030 - стр.040) x стр.045 / 100)");
@@ -238,6 +246,51 @@ TEST_F(AgriDeclWindowTest, CheckFindings) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(results, outcomes);
   EXPECT_EQ(boxes, expectedBoxes);
+}
+
+// The window words its sender tab as the form does, keeps the form's order in its bar and fits
+// a 1366 x 768 screen: its tabs scroll, the bar stays on the screen.
+TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    seen["firm"] = QtToCp(D->findChild<QPushButton *>(QStringLiteral("BitBtnFirm"))->text());
+    seen["reorg"] = QtToCp(D->findChild<QLabel *>(QStringLiteral("LabelReorg"))->text());
+    std::vector<std::pair<int, std::string>> bar;
+    for (const char *n : {"BitBtnCancel", "BitBtnOK", "BitBtnCalcAll", "BitBtnFile"})
+      bar.emplace_back(D->findChild<QPushButton *>(QString::fromLatin1(n))->x(), n);
+    std::sort(bar.begin(), bar.end());
+    for (const auto &[x, n] : bar)
+      seen["bar"] += n + " ";
+    // The computed lines, those with a button, stand on green; the typed ones do not.
+    const auto base = [D](const char *Name) {
+      return D->findChild<QWidget *>(QString::fromLatin1(Name))->palette().color(QPalette::Base);
+    };
+    for (const char *n : {"EditR1s004k3", "EditR1s005k3", "EditR2s030k3", "EditR2s040k3",
+                          "EditR2s050k3", "EditR21s010k3", "EditR21s120k3", "EditR21s130k3"})
+      if (base(n) != QColor(192, 220, 192))
+        seen["white"] += std::string(n) + " ";
+    for (const char *n : {"EditR1s002k3", "EditR2s010k3", "EditR2s045k3", "EditR21s020k3"})
+      if (base(n) == QColor(192, 220, 192))
+        seen["green"] += std::string(n) + " ";
+    const QSize least = D->minimumSizeHint();
+    seen["fits"] = least.width() <= 1366 && least.height() <= 768 ? "1" : "";
+    D->resize(1366, 768);
+    auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    for (int i = 0; i < tabs->count(); ++i)
+      if (!tabs->widget(i)->findChild<QScrollArea *>())
+        seen["fixed"] += QtToCp(tabs->tabText(i)) + " ";
+    ClickButton(D, "BitBtnCancel");
+  });
+  Execute(values);
+  EXPECT_EQ(seen["firm"], "Организаци&я");
+  EXPECT_EQ(seen["reorg"], "Форма реорганизации (ликвидация) (код)");
+  EXPECT_EQ(seen["bar"], "BitBtnFile BitBtnCalcAll BitBtnOK BitBtnCancel ");
+  EXPECT_EQ(seen["white"], "") << "computed lines not on green";
+  EXPECT_EQ(seen["green"], "") << "typed lines on green";
+  EXPECT_EQ(seen["fits"], "1");
+  EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
 }
 
 } // namespace

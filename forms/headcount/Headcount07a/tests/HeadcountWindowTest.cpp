@@ -218,6 +218,13 @@ TEST_F(HeadcountWindowTest, NewDocumentFilledFromTheCardCheckedAndSaved) {
   for (const char *line : {"Headcount07a: (0) Отчет...", "Headcount07a: (0) - Год: 2015",
                            "Headcount07a: (1) Папка не найдена: Ordel/Data"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  EXPECT_EQ(
+      TextsMissingInOrder(log, {"Headcount07a: (0) Загрузка модуля \"Организации\"...",
+                                "Headcount07a: (0) Загрузка модуля \"Организации\" завершена",
+                                "Headcount07a: (0) Отчет...", "Headcount07a: (0) Отчет закрыт",
+                                "Headcount07a: (0) Выгрузка модуля \"Организации\"...",
+                                "Headcount07a: (0) Выгрузка модуля \"Организации\" завершена"}),
+      "");
 }
 
 TEST_F(HeadcountWindowTest, RefreshFullAndPartial) {

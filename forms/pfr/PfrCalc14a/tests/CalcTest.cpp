@@ -114,7 +114,8 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   TDocValues v = NewValues(firm);
   ASSERT_TRUE(Form.Execute(v));
   EXPECT_EQ(v[dvPeriod], "06");
-  EXPECT_EQ(v[dvStatus], "1");
+  // The correction number goes back as the field shows it.
+  EXPECT_EQ(v[dvStatus], "001");
   EXPECT_EQ(v[dvNumber], "4");
   EXPECT_EQ(MainCard().at("Period"), "06");
 }
@@ -195,7 +196,7 @@ TEST_F(PfrCalc14aTest, StoredValuesOverTheSlotsAndThePackNumberBack) {
     ClickButton(d, "BitBtnOK");
   });
   ASSERT_TRUE(Execute(v));
-  EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "3", "20141020", "20"}));
+  EXPECT_EQ(v, (TDocValues{"РСВ-1", v[dvFirm], "2014", "09", "003", "20141020", "20"}));
 }
 
 // The row dialogs of the 2014 window: section 4 offers the grounds 1 to 3 only, section 2.4

@@ -17,8 +17,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -200,6 +203,20 @@ TEST_F(PfrCalc14aStepTest, TitlePageAndSections2) {
   StepCases(steps);
 }
 
+// Section 2.5 present: the short name is trimmed in its field, also where the check goes on.
+TEST_F(PfrCalc14aStepTest, TheShortNameIsTrimmedInItsField) {
+  StepCases({{"a short name between blanks",
+              [](TFormMain &F) {
+                F.Box("CheckBoxR25ok")->setChecked(true);
+                F.Registers = {
+                    {.Name = "Ihod", .Lines = [] { return 1; }, .Persons = [] { return 1; }}};
+                TextSet(F.Edit("EditNameShort"), "  Ромашка  ");
+              },
+              {},
+              true,
+              [](TFormMain &F) { EXPECT_EQ(TextOf(F.Edit("EditNameShort")), "Ромашка"); }}});
+}
+
 // Two 2.1 blocks, 2.2 and 2.3, a 2.4 entry, 3.1 and 3.2, 3.4 and section 4: the pairs count
 // one page each.
 TEST_F(PfrCalc14aCheckTest, PageCount) {
@@ -214,6 +231,181 @@ TEST_F(PfrCalc14aCheckTest, PageCount) {
   for (const char *ok : {"R22ok", "R23ok", "R32ok", "R33ok", "R35ok", "R4ok"})
     f.Box(std::string("CheckBox") + ok)->setChecked(true);
   EXPECT_EQ(PageCount(f), 2 + 2 + 1 + 1 + 1 + 1 + 1);
+}
+
+// A page count that differs is set in six digits, and the notice names it as set; the check
+// goes on.
+TEST_F(PfrCalc14aCheckTest, AWrongPageCountIsSetInSixDigits) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  Fill(f);
+  f.List21->Store().Add({"01"});
+  TextSet(f.EditPage, "7");
+  std::string shown;
+  User().In("Внимание").Then([&shown](QDialog *d) {
+    shown = Shown(d);
+    d->done(mrOK);
+  });
+  EXPECT_TRUE(CheckReport(f, true));
+  EXPECT_EQ(shown, "\rКоличество страниц установлено в \"000003\"\r");
+  EXPECT_EQ(TextOf(f.EditPage), "000003");
+}
+
+// The 2014 section 2.5 names its registers as the form does, in the form's order, and each
+// button captions the register's window before it shows it, once the check passed.
+TEST_F(PfrCalc14aCheckTest, TheSection25ButtonsOf2014) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  Fill(f);
+  f.List21->Store().Add({"01"});
+  TextSet(f.EditPage, "000003");
+  std::vector<std::string> shown;
+  for (const char *name : {"Ihod", "Kard", "Krkt"})
+    f.Registers.push_back(
+        {.Name = name,
+         .Show = [&shown, name] { shown.push_back(std::string(name) + " shown"); },
+         .CaptionSet = [&shown](const std::string &C) { shown.push_back(C); }});
+  std::vector<std::string> captions;
+  for (QPushButton *b :
+       f.findChild<QWidget *>(QStringLiteral("PanelR25"))->findChildren<QPushButton *>())
+    captions.push_back(QtToCp(b->text()));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{
+                "2.5.1. Перечень пачек документов исходных сведений индивидуального "
+                "(персонифицированного) учета",
+                "2.5.2. Перечень пачек документов корректирующих сведений индивидуального "
+                "(персонифицированного) учета (по 2013 год)",
+                "2.5.2. Перечень пачек документов корректирующих сведений индивидуального "
+                "(персонифицированного) учета (с 2014 года)"}));
+  for (const char *b : {"BitBtnR252_2013", "BitBtnR251", "BitBtnR252_2014"})
+    f.findChild<QPushButton *>(QString::fromLatin1(b))->click();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Корректирующие/Отменяющие пачки (по 2013 год)",
+                                             "Kard shown", "Исходные пачки", "Ihod shown",
+                                             "Корректирующие/Отменяющие пачки (с 2014 года)",
+                                             "Krkt shown"}));
+}
+
+// The 2014 pages read as the form: each row's name on the line of its code and cells, the
+// heads over the columns (the "<" column kept in every row), the headings above; the window
+// fits a 1366x768 screen.
+TEST_F(PfrCalc14aCheckTest, ThePagesShowTheFormsWording) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  const auto lineOf = [&f](const std::string &Name) {
+    QWidget *w = f.findChild<QWidget *>(CpToQt(Name));
+    if (!w)
+      return std::pair{-1, -1};
+    int row = -1, column = -1, rows, columns;
+    for (QGridLayout *grid : w->parentWidget()->findChildren<QGridLayout *>())
+      if (grid->indexOf(w) >= 0)
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+    return std::pair{row, column};
+  };
+  const auto text = [&f](const std::string &Name) {
+    auto *l = f.findChild<QLabel *>(CpToQt(Name));
+    return l ? QtToCp(l->text()) : std::string("(none)");
+  };
+  const struct {
+    const char *Label, *Cell, *Part;
+  } cases[] = {
+      {"LabelR1s100k1", "Edit1_100_2a", "Остаток страховых взносов, подлежащих уплате"},
+      {"LabelR22s220k1", "EditR22s220k3",
+       "в соответствии со статьей 7 Федерального закона от 24 июля 2009 г. №212-ФЗ"},
+      {"LabelR23s233k1", "EditR23s233k3", "(с.230 - с.231)"},
+      {"LabelR23s235k1", "EditR23s235k6", "по дополнительному тарифу (чел.)"},
+      {"LabelR32s323k1", "EditR32s323k3", "Удельный вес численности инвалидов"},
+      {"LabelR34s342k1", "EditR34s342k4", "статьей 248 Налогового кодекса"},
+      {"LabelR37s375k1", "EditR37s375c3", "пункта 11 части 1 статьи 58"},
+  };
+  for (const auto &c : cases) {
+    EXPECT_NE(text(c.Label).find(c.Part), std::string::npos) << c.Label << ": " << text(c.Label);
+    EXPECT_EQ(lineOf(c.Label).first, lineOf(c.Cell).first) << c.Label;
+    EXPECT_EQ(lineOf(c.Label).second, 0) << c.Label;
+  }
+  // Row 225 has no "<": its cells stand in the columns of row 224's.
+  for (const char *k : {"k3b", "k6"})
+    EXPECT_EQ(lineOf(std::string("EditR22s225") + k).second,
+              lineOf(std::string("EditR22s224") + k).second);
+  EXPECT_EQ(text("LabelR22a1").substr(0, 5), "2.2. ");
+  EXPECT_NE(text("LabelR23down0").find("подпунктах 2-18 пункта 1 статьи 27"), std::string::npos);
+  EXPECT_NE(text("LabelR33a3").find("уставный капитал"), std::string::npos);
+  EXPECT_NE(text("LabelR25a0").find("2.5. Сведения по пачкам документов"), std::string::npos);
+  EXPECT_NE(text("LabelR2down0").find("<*> Представляется плательщиками"), std::string::npos);
+  EXPECT_EQ(text("LabelR4a"),
+            "Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода");
+  EXPECT_NE(text("LabelR24down0").find("В зависимости от класса условий труда"), std::string::npos);
+  EXPECT_NE(text("LabelR5a").find("в студенческом отряде"), std::string::npos);
+  EXPECT_EQ(text("LabelR35s351k1"), "Сведения из реестра СМИ <****>");
+  EXPECT_EQ(text("LabelR35s351k3"), "Дата внесения в реестр СМИ");
+  EXPECT_EQ(lineOf("LabelR35s351k1").first, lineOf("EditR35s351k4").first);
+  EXPECT_EQ(lineOf("LabelR35s351k4").second, lineOf("EditR35s351k4").second);
+  EXPECT_EQ(text("LabelNumKorrectNote"), "(000 - исходная, 001-999-номер\nкорректировки)");
+  EXPECT_EQ(text("LabelPeriodNote"), "(03 - 1 кв., 06 - полугодие,\n09 - 9 месяцев, 12 - год)");
+  EXPECT_EQ(lineOf("LabelPeriodNote").first, lineOf("ComboBoxPeriod").first);
+  const QSize least = f.minimumSizeHint();
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
+}
+
+// A section 2.5 button numbers on from the title page's pack and the other registers' highest
+// packs, then its own register's: a pack typed above them all wins.
+TEST_F(PfrCalc14aCheckTest, ASection25ButtonChainsThePackNumbers) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "\\ \\1", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  Fill(f);
+  f.List21->Store().Add({"01"});
+  TextSet(f.EditPage, "000003");
+  TextSet(f.EditPach, "00012");
+  pfr::TPfrReport &report = f.Report;
+  std::vector<std::string> scans;
+  const auto scan = [&report, &scans](const char *Name, int Highest) {
+    return [&report, &scans, Name, Highest] {
+      scans.push_back(std::string(Name) + " from " + report.PackNumberBase);
+      report.PackNumberMax = StrOfInt(std::max(Highest, IntOfStr(report.PackNumberBase)));
+    };
+  };
+  f.Registers = {{.Name = "Ihod", .PackNumberMaxSet = scan("Ihod", 3), .Show = [] {}},
+                 {.Name = "Kard", .PackNumberMaxSet = scan("Kard", 15), .Show = [] {}},
+                 {.Name = "Krkt", .PackNumberMaxSet = scan("Krkt", 9), .Show = [] {}}};
+  f.findChild<QPushButton *>(QStringLiteral("BitBtnR251"))->click();
+  EXPECT_EQ(scans, (std::vector<std::string>{"Kard from 12", "Krkt from 15", "Ihod from 15"}));
+  EXPECT_EQ(report.PackNumberMax, "15");
+  scans.clear();
+  TextSet(f.EditPach, "00020");
+  f.findChild<QPushButton *>(QStringLiteral("BitBtnR252_2014"))->click();
+  EXPECT_EQ(scans, (std::vector<std::string>{"Ihod from 20", "Kard from 20", "Krkt from 20"}));
+  EXPECT_EQ(report.PackNumberMax, "20");
+}
+
+// "Взять начисления из Разделов 2" of 2014: rows 205 and 206 of every block, row 224 of a
+// present 2.2 beside the last 2.4 entry of ground 1, and a Latin X in the cells of 2010 to 2013.
+TEST_F(PfrCalc14aCheckTest, TheAccrualsTakenFromTheSections2) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2014", "12", "0", "20150115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  f.CalcDefaultsSet();
+  Row(*f.List21, {{"Kod", "01"}, {"R2S205K3", "1000.00"}, {"R2S206K3", "20.00"}});
+  Row(*f.List21, {{"Kod", "03"}, {"R2S205K3", "500.00"}, {"R2S205K3b", "7.50"}});
+  Row(*f.List24, {{"R24Osn", "1"}, {"R24S244K4", "50.00"}});
+  Row(*f.List24, {{"R24Osn", "1"}, {"R24S250K4", "5.00"}});
+  Tick(f, "R22ok");
+  f.CellSet("R22s224k4", "300.00");
+  User().In("Внимание!").Answer(mrOK);
+  f.findChild<QPushButton *>(QStringLiteral("ButtonR1_R2"))->click();
+  EXPECT_EQ(User().Pending(), 0u);
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"1_110_2a", "1520.00"},
+                                                          {"1_11B_2a", "7.50"},
+                                                          {"1_111_5", "305.00"},
+                                                          {"1_114_5", "305.00"},
+                                                          {"1_112_7", "0.00"},
+                                                          {"1_110_3", "X"},
+                                                          {"1_113_4", "X"}})
+    EXPECT_EQ(f.Cell(key), value) << key;
 }
 
 // Section 1 of the 2014 form against the sections 2, its totals rows, and columns 6 and 7

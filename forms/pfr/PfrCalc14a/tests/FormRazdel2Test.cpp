@@ -10,7 +10,11 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace pfrcalc14a {
 namespace {
@@ -164,6 +168,55 @@ TEST_F(FormRazdel2Test, ImportForAYearWithoutLimitReadsNothing) {
   f.BitBtnImportClick();
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(f.Cell("200", "k3"), "5.00");
+}
+
+// The 2014 block reads as the form: each row's caption on the line of its code and cells, the
+// two group heads, the heading; its rows scroll so that the dialog fits a 1366x768 screen.
+TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
+  TFormRazdel2 f(&Head);
+  QGridLayout *grid = f.Fields.Grid(0);
+  const auto lineOf = [grid](QWidget *W) {
+    int row = -1, column, rows, columns;
+    grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return row;
+  };
+  const struct {
+    const char *Row, *Part, *Code;
+  } cases[] = {
+      {"200",
+       "в соответствии со статьей 7 Федерального закона от 24 июля 2009 г. №212-ФЗ и в "
+       "соответствии с международными договорами",
+       nullptr},
+      {"205",
+       "с сумм, не превышающих предельную базу для начисления страховых взносов (с.204 * "
+       "тариф)",
+       "ButtonR2s205k2"},
+      {"208", "в том числе количество физических лиц", nullptr},
+      {"211", "в соответствии с частями 1, 2 статьи 9", "ButtonR2s211k2"},
+      {"215", "Начислено страховых взносов на обязательное медицинское страхование (с.214*тариф)",
+       "ButtonR2s215k2"},
+  };
+  for (const auto &c : cases) {
+    auto *label = f.findChild<QLabel *>(CpToQt(std::string("LabelR2s") + c.Row + "k1"));
+    ASSERT_NE(label, nullptr) << c.Row;
+    EXPECT_NE(QtToCp(label->text()).find(c.Part), std::string::npos) << QtToCp(label->text());
+    QWidget *cell = f.findChild<QLineEdit *>(CpToQt(std::string("EditR2s") + c.Row + "k3"));
+    EXPECT_EQ(lineOf(label), lineOf(cell)) << c.Row;
+    if (c.Code) {
+      EXPECT_EQ(lineOf(f.findChild<QPushButton *>(QString::fromLatin1(c.Code))), lineOf(cell));
+    }
+  }
+  std::vector<std::string> texts;
+  for (QLabel *l : f.findChildren<QLabel *>())
+    texts.push_back(QtToCp(l->text()));
+  for (const char *text :
+       {"2.1. Расчет страховых взносов по тарифу <*>", "На обязательное пенсионное страхование",
+        "На обязательное медицинское страхование", "Наименование показателя", "Код строки",
+        "В том числе за последние три месяца отчетного периода"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+  const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
 }
 
 } // namespace

@@ -197,6 +197,30 @@ TEST_F(MainXml14Test, AnIndividualWithNoSections) {
   Compare("PFR-700-Y-2014-ORG-087-001-000124-DCK-00007-DPT-000000-DCK-00000.XML");
 }
 
+// The fund's number reaches the file dashed however it came into the field (typed, pasted or
+// loaded without dashes); what is not twelve digits stays as it is.
+TEST_F(MainXml14Test, TheRegistrationNumberIsWrittenDashed) {
+  Form->CellSet("Pach", "00012");
+  Form->CellSet("Year", "2014");
+  const struct {
+    const char *Typed, *Written;
+  } cases[] = {{"087001000123", "087-001-000123"},
+               {" 087-001-000123 ", "087-001-000123"},
+               {"08700100012", "08700100012"}};
+  for (const auto &c : cases) {
+    Form->CellSet("NumPFR", c.Typed);
+    Form->Report.ReportYearSet(TextOf(Form->EditYear));
+    pfr::TCalcXml xml(*Form, XmlEdition(), Job);
+    xml.FileBuild();
+    EXPECT_EQ(xml.FileName, "PFR-700-Y-2014-ORG-" + std::string(c.Written) +
+                                "-DCK-00012-DPT-000000-DCK-00000.XML")
+        << c.Typed;
+    EXPECT_TRUE(Has(xml.Lines, "    <РегистрационныйНомерПФР>" + std::string(c.Written) +
+                                   "</РегистрационныйНомерПФР>"))
+        << c.Typed;
+  }
+}
+
 // 2014 writes every amount of sections 1 and 4, a zero too, where 2015 leaves them out.
 TEST_F(MainXml14Test, ZeroAmountsAreWritten) {
   Tick({"R4ok"});

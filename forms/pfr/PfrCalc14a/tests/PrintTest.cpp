@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrCalc14a/Edition.h"
 #include "forms/pfr/PfrCalc14a/FormMain.h"
 #include "forms/pfr/PfrCalc14a/tests/Rows.h"
+#include "forms/pfr/common/FormRazdel24.h"
 #include "framework/storage/LxIni.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
@@ -15,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -109,10 +111,12 @@ TEST_F(Print14Test, TheTitleSection1AndATariffIn2014Words) {
                   {"<**> занятых на видах работ, указанных в подпункте 1 пункта 1 статьи 27"},
                   {"207", "3", "0", "0", "0"},
                   {"На обязательное медицинское страхование"},
-                  {"Сумма выплат и иных вознаграждений, превышающих предельную величину базы",
+                  // The rows in the words of the block's dialog.
+                  {"Суммы выплат и иных вознаграждений, превышающие предельную величину базы",
                    "213", "1500.00"},
-                  {"База для начисления страховых взносов (с.210 - с.211 - с.212 - с.213)", "214",
-                   "10500.00"},
+                  {"База для начисления страховых взносов на обязательное медицинское "
+                   "страхование (с.210 - с.211 - с.212 - с.213)",
+                   "214", "10500.00"},
                   {"Начислено страховых взносов на обязательное медицинское страхование", "215",
                    "535.50"}}),
       "")
@@ -184,9 +188,33 @@ TEST_F(Print14Test, PagesRunOnAndTheirHeads) {
                                        "подпункте 1 пункта 1 статьи 27 Федерального закона от 17 "
                                        "декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в "
                                        "Российской Федерации\";"},
-                                      {"Код основания", "2"}}),
+                                      {"Код основания", "2"},
+                                      {"Количество физических лиц, с выплат и иных "
+                                       "вознаграждений которым начислены страховые взносы по "
+                                       "дополнительному тарифу (чел.)",
+                                       "245"},
+                                      {"База для начисления страховых взносов по "
+                                       "дополнительному тарифу (с. 246 - с. 247)",
+                                       "249"}}),
             "")
       << Utf8(Text);
+  // The dialog of an entry shows the rows in the words the print writes, and fits a 1366x768
+  // screen: its rows scroll.
+  pfr::TFormRazdel24 dialog(pfr::Razdel24Edition2014);
+  const QSize least = dialog.minimumSizeHint().expandedTo(dialog.minimumSize());
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
+  for (const auto &[label, words] :
+       {std::pair{"LabelR24s245",
+                  "245 Количество физических лиц, с выплат и иных вознаграждений которым "
+                  "начислены страховые взносы по дополнительному тарифу (чел.)"},
+        std::pair{"LabelR24s265", "265 Суммы, не подлежащие обложению страховыми взносами в "
+                                  "соответствии со статьей 9 Федерального закона от 24 июля "
+                                  "2009 г. N 212-ФЗ"}}) {
+    auto *l = dialog.findChild<QLabel *>(QString::fromLatin1(label));
+    ASSERT_NE(l, nullptr) << label;
+    EXPECT_EQ(QtToCp(l->text()), words);
+  }
   EXPECT_NE(FileBytes(Job + "00012_R0.rtf").find("\\{"), std::string::npos);
   Form->CellSet("NumPFR", "");
   lines = Print();
@@ -238,6 +266,27 @@ TEST_F(Print14Test, Section25AndSection4) {
            {"Итого доначислено", "10.50"}}),
       "")
       << Utf8(Text);
+}
+
+// Sections 2.2 and 2.3 print the rows, headings and footnotes in the words their tabs show.
+TEST_F(Print14Test, Sections22And23InTheWordsOfTheirTabs) {
+  Tick("R23ok");
+  Form->CellSet("R23s233k3", "1000");
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(
+                lines, {{"База для начисления страховых взносов по дополнительному тарифу (с.230 - "
+                         "с.231)",
+                         "233", "1000.00"},
+                        {"Количество физических лиц, с выплат и иных вознаграждений которым "
+                         "начислены страховые взносы по дополнительному тарифу (чел.)",
+                         "235"}}),
+            "")
+      << Utf8(Text);
+  for (const char *words :
+       {"указанных в части 2 статьи 58.3 Федерального закона от 24 июля 2009 г. № 212-ФЗ <**>",
+        "указанных в подпунктах 2-18 пункта 1 статьи 27 Федерального закона от 17 декабря 2001 "
+        "г. № 173-ФЗ"})
+    EXPECT_NE(Text.find(words), std::string::npos) << words << "\n" << Utf8(Text);
 }
 
 } // namespace

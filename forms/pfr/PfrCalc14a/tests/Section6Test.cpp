@@ -252,6 +252,17 @@ TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
       {"01.10.2014", 1},
       {"15.10.2014", 1},
       {"31.12.2014", 2},
+      // The 2014 form's words of 6.4, 6.7 and 6.8.
+      {"(руб. коп)", 4},
+      {"(руб. коп.)", 2},
+      {"указанных в частях 1, 2 и 2.1 статьи 58.3 Федерального закона от 24 июля 2009 г. "
+       "N212-ФЗ",
+       2},
+      {"указанных в подпункте 1 пункта 1 статьи 27 Федерального закона от 17 декабря 2001 г. "
+       "N173-ФЗ",
+       2},
+      {"указанных в подпунктах 2-18 пункта 1 статьи 27", 2},
+      {"Территориальные условия  (код)", 2},
   };
   for (const auto &p : parts)
     EXPECT_EQ(count(text, p.Part), p.Times) << p.Part;
@@ -397,6 +408,34 @@ TEST_F(Section6_14aTest, TheImportPassesOverAPersonWhoseCardCannotBeRead) {
       EXPECT_NE(boxes[i].find(c.Boxes[i]), std::string::npos) << boxes[i];
     if (c.Boxes.empty())
       User().Reset();
+  }
+}
+
+// Without the reference books the category import of a 2014 pack says that the module is
+// missing, also when its wrapper was never made, and opens no persons window.
+TEST_F(Section6_14aTest, TheCategoryImportWithoutTheBooksSaysSo) {
+  for (const bool made : {true, false}) {
+    SCOPED_TRACE(made);
+    if (made)
+      Base.BooksLoad(false);
+    else
+      Base.Books.reset();
+    QWidget panel;
+    pfr::TCrimView view(&panel, Edition);
+    pfr::TCrimUse &use = *view.Use;
+    use.FileNameSet(Edition.PackFile("7"));
+    static_cast<pfr::TCrimContext &>(use) = Context(0, "2014", "12");
+    view.ColumnsDefine();
+    const pfr::TCrimImport import = {view, *view.CrimJob, use, Base.Globals(), "", nullptr, {}};
+    std::string shown;
+    User().In("Внимание!").Then([&shown](QDialog *d) {
+      shown = pfrlegacy::test::BoxText(d);
+      d->done(mrCancel);
+    });
+    pfr::CrimImportCommand(import, Edition, nullptr);
+    EXPECT_NE(shown.find("RefBooks10a.dll"), std::string::npos) << shown;
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
   }
 }
 

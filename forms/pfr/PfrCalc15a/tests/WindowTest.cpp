@@ -210,13 +210,11 @@ TEST_F(WindowTest, TheFormsWordingStandsBesideTheCells) {
     EXPECT_GT(lay->indexOf(f->Control(footnote)), head) << page;
   }
   EXPECT_EQ(LabelText(f.get(), "LabelR2"), "2.1. Расчет страховых взносов по тарифу <*>");
-  // The title page explains the correction number and the period codes under their captions.
-  std::set<std::string> labels;
-  for (QLabel *l : f->Control("TabSheetMain")->findChildren<QLabel *>())
-    labels.insert(QtToCp(l->text()));
-  EXPECT_TRUE(labels.count("Номер уточнения\n(000 - исходная, уточнение 001 и т.д.)"));
-  EXPECT_TRUE(
-      labels.count("Отчетный период\n(03 - 1 кв., 06 - полугодие, 09 - 9 месяцев, 12 - год)"));
+  // The title page explains the correction number and the period codes beside their fields.
+  QWidget *title = f->Control("TabSheetMain");
+  EXPECT_EQ(LabelText(title, "LabelNumKorrectNote"), "(000 - исходная, уточнение 001 и т.д.)");
+  EXPECT_EQ(LabelText(title, "LabelPeriodNote"),
+            "(03 - 1 кв., 06 - полугодие, 09 - 9 месяцев, 12 - год)");
   // Line 501's name over its entries.
   QWidget *name = f->Control("LabelR5s501k1"), *entries = f->Control("PanelR5Master1");
   ASSERT_TRUE(name && entries);

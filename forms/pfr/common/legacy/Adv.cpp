@@ -110,24 +110,36 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
     ComboBoxDg->setCurrentIndex(-1);
     top->addWidget(ComboBoxDg, 4, 1, 1, 2);
   }
-  grid->addWidget(panel1, 0, 0, 1, 4);
+  grid->addWidget(panel1, 0, 0, 1, 5);
 
+  // The labels of the form's table, by their names.
+  const auto named = [this](const char *Name, const std::string &Caption) {
+    QLabel *l = Label(this, Caption);
+    l->setObjectName(QString::fromLatin1(Name));
+    return l;
+  };
   int row = 1;
-  grid->addWidget(Label(this, "Примечание "), row, 0);
+  grid->addWidget(named("Label5", "Примечание "), row, 0);
   Edit2 = Edit(this, "Edit2", false);
-  grid->addWidget(Edit2, row++, 1, 1, 3);
-  grid->addWidget(Label(this, std::string("Сведения о начисленных и улаченных страховых взносах ") +
-                                  (Nova ? "СЗВ-6-4" : "СЗВ-6-1")),
+  grid->addWidget(Edit2, row++, 1, 1, 4);
+  grid->addWidget(named("Label6", "Наименование входящих документов"), row, 0, 1, 3);
+  grid->addWidget(named("Label7", "Количество документов в пачке"), row++, 3, 1, 2);
+  grid->addWidget(named("Label8", std::string("Сведения о начисленных и улаченных страховых "
+                                              "взносах ") +
+                                      (Nova ? "СЗВ-6-4" : "СЗВ-6-1")),
                   row, 0, 1, 3);
   Edit3 = Edit(this, "Edit3", true);
-  grid->addWidget(Edit3, row++, 3);
-  grid->addWidget(Label(this, "Иные входящие докуметны:"), row, 0);
+  grid->addWidget(Edit3, row++, 3, 1, 2);
+  grid->addWidget(named("Label10", "Иные входящие докуметны:"), row, 0);
   Edit5 = Edit(this, "Edit5", false);
   Edit4 = Edit(this, "Edit4", false);
   grid->addWidget(Edit5, row, 1, 1, 2);
-  grid->addWidget(Edit4, row++, 3);
+  grid->addWidget(Edit4, row++, 3, 1, 2);
   if (Nova) {
-    grid->addWidget(Label(this, "Суммы доходов: всего, до предела, сверх"), row++, 0, 1, 4);
+    grid->addWidget(named("Label9", "Суммы доходов"), row, 0);
+    grid->addWidget(named("Label17", "всего"), row, 1);
+    grid->addWidget(named("Label18", "до предела"), row, 2);
+    grid->addWidget(named("Label19", "сверх"), row++, 3);
     EditPachSum = Edit(this, "EditPachSum", false);
     EditPachStd = Edit(this, "EditPachStd", false);
     EditPachUxx = Edit(this, "EditPachUxx", false);
@@ -135,25 +147,28 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
     grid->addWidget(EditPachStd, row, 2);
     grid->addWidget(EditPachUxx, row++, 3);
   }
-  grid->addWidget(Label(this, "Суммы страховой части / накопительной части: начислено, уплачено"),
-                  row++, 0, 1, 4);
-  grid->addWidget(Label(this, "ВСЕГО"), row, 0);
+  grid->addWidget(named("Label11", "Суммы страховой части "), row, 1, 1, 2);
+  grid->addWidget(named("Label12", "Суммы накопительной части "), row++, 3, 1, 2);
+  grid->addWidget(named("Label13", "Начислено"), row, 1);
+  grid->addWidget(named("Label4", "Уплачено"), row, 2);
+  grid->addWidget(named("Label14", "Начислено"), row, 3);
+  grid->addWidget(named("Label16", "Уплачено"), row++, 4);
+  grid->addWidget(named("Label15", "ВСЕГО"), row, 0);
   EditSN = Edit(this, "EditSN", true);
   EditSU = Edit(this, "EditSU", true);
   EditNN = Edit(this, "EditNN", true);
   EditNU = Edit(this, "EditNU", true);
   grid->addWidget(EditSN, row, 1);
   grid->addWidget(EditSU, row, 2);
-  grid->addWidget(EditNN, row + 1, 1);
-  grid->addWidget(EditNU, row + 1, 2);
-  row += 2;
+  grid->addWidget(EditNN, row, 3);
+  grid->addWidget(EditNU, row++, 4);
   BButtonRTF =
       LxButtonMake(this, "BButtonRTF", "Доку&мент", "Формирование, просмотр и печать документа");
   BitBtnCancel = LxButtonMake(this, "BitBtnCancel", "Отменить",
                               "Отменить внесенные в параметры отчета изменения и отказаться от "
                               "работы с отчетом");
-  grid->addWidget(BButtonRTF, row, 2);
-  grid->addWidget(BitBtnCancel, row, 3);
+  grid->addWidget(BButtonRTF, row, 3);
+  grid->addWidget(BitBtnCancel, row, 4);
   connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
   CorrPeriodEnable();

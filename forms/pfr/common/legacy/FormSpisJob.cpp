@@ -160,6 +160,10 @@ const TCalcColumn Contrib[] = {
 };
 // clang-format on
 
+// The calculation tab's lines: the group heads, the column heads, then the rows (the 6-1 tab
+// has no before row, so its first month stands on line 3 as the 6-4 tab's).
+constexpr int CalcFirstLine = 2;
+
 std::vector<TLxFieldRow> CalcRows(bool Nova) {
   static std::deque<std::string> names; // the rows keep pointers into it
   std::vector<TLxFieldRow> rows;
@@ -172,7 +176,7 @@ std::vector<TLxFieldRow> CalcRows(bool Nova) {
         names.push_back(std::string(Columns[c].Prefix) + RowSuffixes[r]);
         TLxFieldRow row{.Name = names.back().c_str(),
                         .Host = Host,
-                        .Line = int(r) + 1,
+                        .Line = int(r) + CalcFirstLine,
                         .Column = FirstColumn + int(c),
                         .Keys = EditKeyAmount,
                         .Key = Columns[c].Keys[r],
@@ -424,44 +428,56 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
                           !Nova || r < 2 ? lineCaptions[r] : "Месяц " + StrOfInt(r));
     // A caption's short-cut goes to the first edit of its line.
     l->setBuddy(Edit(std::string(Nova ? "EditCalcSum" : "EditCalc") + RowSuffixes[size_t(r)]));
-    Fields.Place(l, hCalc, r + 1, 0);
+    Fields.Place(l, hCalc, r + CalcFirstLine, 0);
   }
   ButtonCalcQ = LxButtonMake(this, "ButtonCalcQ", "&4. Квартал", "");
-  Fields.Place(ButtonCalcQ, hCalc, 5, 0);
+  Fields.Place(ButtonCalcQ, hCalc, 4 + CalcFirstLine, 0);
   connect(ButtonCalcQ, &QPushButton::clicked, this, [this] { ButtonCalcQClick(); });
   LabelS = LabelMake(this, "LabelS", "Страховая");
   LabelN = LabelMake(this, "LabelN", "Накопительная");
   LabelA = LabelMake(this, "LabelA", "Страховая");
   const int contribHost = Nova ? hContrib : hCalc, contribColumn = Nova ? 1 : 2;
-  Fields.Place(LabelS, contribHost, 0, contribColumn);
-  Fields.Place(LabelN, contribHost, 0, contribColumn + 1);
-  Fields.Place(LabelA, contribHost, 0, contribColumn + 2);
+  Fields.Place(LabelS, contribHost, 1, contribColumn);
+  Fields.Place(LabelN, contribHost, 1, contribColumn + 1);
+  Fields.Place(LabelA, contribHost, 1, contribColumn + 2);
+  // The heads of the column groups above their columns.
+  const auto group = [this](const char *Name, const char *Caption, int Host, int Column, int Span) {
+    QLabel *l = LabelMake(this, Name, Caption);
+    l->setAlignment(Qt::AlignCenter);
+    Fields.Place(l, Host, 0, Column, Span);
+  };
+  group("LabelYoung", "Год рождения >= 1967", contribHost, contribColumn, 2);
+  group("LabelOld", "Г.р. <= 1966", contribHost, contribColumn + 2, 1);
+  if (!Nova)
+    Fields.Place(LabelMake(this, "LabelCalcHead0", "Сумма дохода"), hCalc, 1, 1);
   if (Nova) {
+    group("LabelTaxed", "Облагаемые суммы", hCalc, 2, 2);
+    group("LabelDopTarif", "Суммы для расчета доп. тарифа", hCalc, 4, 2);
     const char *const heads[] = {"Сумма дохода", "(&2) до предела", "сверх предела", "", ""};
     for (int c = 0; c < 5; ++c) {
       QLabel *l = LabelMake(this, ("LabelCalcHead" + StrOfInt(c)).c_str(), heads[c]);
       l->setBuddy(Edit(std::string(NovaIncome[c].Prefix) + "1"));
-      Fields.Place(l, hCalc, 0, c + 1);
+      Fields.Place(l, hCalc, 1, c + 1);
     }
     ButtonCalcY = LxButtonMake(this, "ButtonCalcY", "Всего", "");
-    Fields.Place(ButtonCalcY, hCalc, 6, 0);
+    Fields.Place(ButtonCalcY, hCalc, 5 + CalcFirstLine, 0);
     connect(ButtonCalcY, &QPushButton::clicked, this, [this] { ButtonCalcYClick(); });
     BitBtnSumToStdUxx = LxButtonMake(this, "BitBtnSumToStdUxx", "Из сумм", "");
-    Fields.Place(BitBtnSumToStdUxx, hCalc, 7, 2);
+    Fields.Place(BitBtnSumToStdUxx, hCalc, 6 + CalcFirstLine, 2);
     connect(BitBtnSumToStdUxx, &QPushButton::clicked, this, [this] { BitBtnSumToStdUxxClick(); });
     const char *const contribLines[] = {"Предыдущий", "Месяц 1", "Месяц 2",
                                         "Месяц 3",    "Квартал", "Всего"};
     for (int r = 0; r < 6; ++r)
       Fields.Place(LabelMake(this, ("LabelContribLine" + StrOfInt(r)).c_str(), contribLines[r]),
-                   hContrib, r + 1, 0);
+                   hContrib, r + CalcFirstLine, 0);
   }
   ButtonCalc = LxButtonMake(this, "ButtonCalc", Nova ? "Расчет" : "&5. Расчет", "");
   BitBtn1 =
       LxButtonMake(this, "BitBtn1", Nova ? "Перенести в текущие" : "&6. Перенести в текущие", "");
   BitBtn2 = LxButtonMake(this, "BitBtn2", Nova ? "&5. В текущие" : "&7. В текущие", "");
-  Fields.Place(ButtonCalc, contribHost, 8, 0);
-  Fields.Place(BitBtn1, contribHost, 8, contribColumn);
-  Fields.Place(BitBtn2, contribHost, 8, contribColumn + 2);
+  Fields.Place(ButtonCalc, contribHost, 7 + CalcFirstLine, 0);
+  Fields.Place(BitBtn1, contribHost, 7 + CalcFirstLine, contribColumn);
+  Fields.Place(BitBtn2, contribHost, 7 + CalcFirstLine, contribColumn + 2);
   connect(ButtonCalc, &QPushButton::clicked, this, [this] { ButtonCalcClick(); });
   connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
   connect(BitBtn2, &QPushButton::clicked, this, [this] { BitBtn2Click(); });

@@ -504,7 +504,8 @@ void TFormCrim::Section6RtfWrite(TRtfPage &Page, std::vector<int> &Unread) {
                            .ReportYear = report.ReportYear,
                            .ReportPeriod = report.ReportPeriod,
                            .DismissedColumn = View->DismissedColumn(),
-                           .CorrectionsSplit = Edition.Table.CorrectionsSplit};
+                           .CorrectionsSplit = Edition.Table.CorrectionsSplit,
+                           .Texts = Edition.Table.PrintTexts};
   Section6PagesWrite(Page, data, Unread);
 }
 

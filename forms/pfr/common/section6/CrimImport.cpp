@@ -300,13 +300,9 @@ namespace {
 // The category of a pack before 2016, chosen in the reference books' chooser; empty when the
 // module is missing or the user chose none.
 std::string CategoryChoose(TSection6Edition &Edition, const std::string &Year) {
-  TDllRefBooks10a *books = Edition.RefBooks();
-  if (!books || books->NotLoaded()) {
-    if (books)
-      books->MissingMessageShow();
-    return "";
-  }
-  if (books->Alarm() == 0)
+  // A module that is missing says so, whether or not its wrapper was ever made.
+  TDllRefBooks10a *books = pfrlegacy::RefBooksAlarm(Edition);
+  if (!books)
     return "";
   const std::string book = Edition.PathSystem() + "Category.LXB", date = Year + "0101";
   std::string k, category;

@@ -191,7 +191,7 @@ void Block63(TForm &F, const TCardForm &K) {
 void Block64(TForm &F, const TCardForm &K) {
   F.Title("6.4. Сведения о сумме выплат и иных вознаграждений,");
   F.Text("начисленных в пользу физического лица");
-  F.Text("(руб. коп.)", Label, false, R);
+  F.Text(K.Data.Texts.Unit, Label, false, R);
   F.Captions(284,
              {{1418, RtfSides, 1},
               {567, RtfSides, 1},
@@ -312,17 +312,21 @@ void Block67(TForm &F, const TCardForm &K) {
       "Российской Федерации, Фонд социального страхования Российской Федерации,",
       "Федеральный фонд обязательного медицинского страхования\""};
   F.Par();
-  for (const char *line : Lines)
-    F.Text(line);
-  F.Text("(руб. коп.)", Label, false, R);
+  if (K.Data.Texts.Heading67)
+    F.Text(K.Data.Texts.Heading67);
+  else
+    for (const char *line : Lines)
+      F.Text(line);
+  F.Text(K.Data.Texts.Unit, Label, false, R);
   const std::string work = "Сумма выплат и иных вознаграждений, начисленных в пользу "
                            "физического лица, занятого на видах работ, указанных в ";
   const std::string law = " части 1 статьи 27 Федерального закона от 17 декабря 2001 г. "
                           "№ 173-ФЗ \"О трудовых пенсиях в Российской Федерации\"";
   const TCells cols = Plain({2835, 567, 1134, 2552, 2551});
   F.Captions(284, cols,
-             {"", "Код строки", "Код специальной оценки условий труда", work + "пункте 1" + law,
-              work + "пунктах 2 - 18" + law});
+             {"", "Код строки", "Код специальной оценки условий труда",
+              K.Data.Texts.Work67[0] ? K.Data.Texts.Work67[0] : work + "пункте 1" + law,
+              K.Data.Texts.Work67[1] ? K.Data.Texts.Work67[1] : work + "пунктах 2 - 18" + law});
   F.Numbers(cols);
   if (!K.Cancelling()) {
     int base = 70;
@@ -377,8 +381,8 @@ void Block68(TForm &F, const TCardForm &K) {
               {2693},
               {2551}},
              {"№ п/п", "Начало периода с (дд.мм.гггг)", "Конец периода\nпо (дд.мм.гггг)",
-              "Территориальные условия (код)", "Особые условия труда (код)",
-              "Исчисление страхового стажа", "Условия досрочного назначения трудовой пенсии"});
+              K.Data.Texts.Territorial, "Особые условия труда (код)", "Исчисление страхового стажа",
+              "Условия досрочного назначения трудовой пенсии"});
   F.Captions(0,
              {{284, RtfSides, 2},
               {992, RtfSides, 2},

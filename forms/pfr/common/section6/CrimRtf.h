@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/PechLib13.h"
 #include "forms/pfr/common/section6/CrimUse.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,16 @@ namespace pfr {
 
 // What the pages read: the card list in display order (columns 2 to 5, 10 and the dismissed
 // mark's column, the card of each line), the pack's context and the report's values.
+// The texts in which one edition's forms differ: the amounts' unit, the 6.7 heading (none: the
+// family's lines), the heads of its two columns of payments (none: the family's) and the head of
+// the territorial conditions of 6.8.
+struct TSection6PrintTexts {
+  const char *Unit = "(руб. коп.)";
+  const char *Heading67 = nullptr;
+  std::array<const char *, 2> Work67 = {};
+  const char *Territorial = "Территориальные условия (код)";
+};
+
 struct TSection6Data {
   pfrlegacy::TPrintList List;
   pfr::TCrimContext Pack;
@@ -20,6 +31,7 @@ struct TSection6Data {
   int DismissedColumn = 11;
   // TSection6Table::CorrectionsSplit of the edition.
   bool CorrectionsSplit = true;
+  TSection6PrintTexts Texts = {};
 };
 
 // The pages of every readable card; Unread gets the numbers (from 1) of the lines whose card

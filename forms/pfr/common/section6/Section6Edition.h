@@ -5,6 +5,7 @@
 // the pack window of its edition.
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/LegacyEdition.h"
+#include "forms/pfr/common/section6/CrimRtf.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,6 +58,8 @@ struct TSection6Table {
   bool XmlNamespace = true;
   // The filter of the register's open dialog of saved packs.
   const char *RestoreFilter = "(*s.LXB;*IKO.LXB) Пачки|*s.LXB;*IKO.LXB";
+  // The forms' texts.
+  TSection6PrintTexts PrintTexts = {};
 };
 
 // The 2014 calculation's section 6: the card without the dismissed mark, the 2015 rates up to

@@ -92,10 +92,18 @@ TEST_F(Receipts09aWindowTest, NewDocumentOfAnOrganisationPrintedAndSaved) {
   for (const char *line : {"Receipts09a: (0) Отчет...", "Receipts09a: (0) Отчет закрыт",
                            "Receipts09a: (0) - Дата (ГМД):20150120"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
+  // The organisations module's loading and unloading around the window.
+  EXPECT_EQ(
+      TextsMissingInOrder(log, {"Receipts09a: (0) Загрузка модуля \"Организации\"...",
+                                "Receipts09a: (0) Загрузка модуля \"Организации\" завершена",
+                                "Receipts09a: (0) Отчет закрыт",
+                                "Receipts09a: (0) Выгрузка модуля \"Организации\"...",
+                                "Receipts09a: (0) Выгрузка модуля \"Организации\" завершена"}),
+      "");
 
   // The templates file of the data folder; the other products' folders only looked up.
-  EXPECT_EQ(FileBytes(Templates), FileBytes(SourceFolder() +
-                                            "/forms/receipts/Receipts09a/tests/data/builtin.ini"));
+  EXPECT_EQ(FileBytes(Templates),
+            FileBytes(SourceFolder() + "/forms/receipts/Receipts09a/tests/data/builtin.ini"));
   EXPECT_FALSE(OsFolderExists(Tmp / "Ordel"));
   EXPECT_FALSE(OsFolderExists(Tmp / "Pomvar"));
 

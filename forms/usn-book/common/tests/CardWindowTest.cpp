@@ -7,6 +7,8 @@
 #include "framework/storage/LxFile.h"
 #include "framework/ui/LxText.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -89,6 +91,82 @@ TEST_F(BookCardWindowTest, LossCalculationKeepsAll45ValuesAsTyped) {
   TFormUbbItki again(Doc);
   again.CardEdit();
   EXPECT_EQ(back, "xEdit160Year, -1");
+}
+
+// The loss calculation reads as the form: its heads over the columns, and on each field's line
+// the line's caption (a year's "год") and its code.
+TEST_F(BookCardWindowTest, LossCalculationShowsTheFormsCaptionsAndCodesBesideTheFields) {
+  TFormUbbItki form(Doc);
+  auto *grid = qobject_cast<QGridLayout *>(form.Body->layout());
+  ASSERT_NE(grid, nullptr);
+  const auto at = [&](int Line, int Column) {
+    QLayoutItem *item = grid->itemAtPosition(Line, Column);
+    auto *l = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    return l ? QtToCp(l->text()) : std::string("-");
+  };
+  const auto lineOf = [&](const char *Name) {
+    int line = -1, column, span, spanColumns;
+    grid->getItemPosition(grid->indexOf(form.findChild<QWidget *>(QString::fromLatin1(Name))),
+                          &line, &column, &span, &spanColumns);
+    return line;
+  };
+  EXPECT_EQ(at(0, 0), "Наименование показателя");
+  EXPECT_EQ(at(0, 2), "Код строки");
+  EXPECT_EQ(at(0, 3), "Значения показателей");
+  EXPECT_EQ(at(1, 0) + at(1, 2) + at(1, 3), "123");
+  const struct {
+    const char *Field, *Caption, *Code;
+  } lines[] = {
+      {"Edit010",
+       "Сумма убытков, полученных в предыдущих налоговых периодах, которые не были перенесены на "
+       "начало истекшего налогового периода - всего",
+       "010"},
+      {"Edit020", "-", "020"},
+      {"Edit140", "Сумма убытка за истекший налоговый период", "140"},
+      {"Edit250", "-", "250"},
+  };
+  for (const auto &l : lines) {
+    const int line = lineOf(l.Field);
+    ASSERT_GT(line, 1) << l.Field;
+    if (std::string(l.Caption) != "-") {
+      EXPECT_EQ(at(line, 0), l.Caption) << l.Field;
+    }
+    EXPECT_EQ(at(line, 2), l.Code) << l.Field;
+  }
+  const int year = lineOf("Edit020Year");
+  EXPECT_EQ(year, lineOf("Edit020"));
+  EXPECT_EQ(at(year, 1), "год");
+  EXPECT_EQ(at(year - 1, 0), "(сумма по кодам строк 020 - 110) в том числе за:");
+  EXPECT_EQ(at(lineOf("Edit160") - 1, 0), "в том числе за:");
+  EXPECT_EQ(QtToCp(form.Fields.Edit("Edit110Year")->toolTip()), "Год");
+}
+
+// The title page shows each field under its caption, the date's weekday beside the date.
+TEST_F(BookCardWindowTest, TitlePageFieldsStandUnderTheirCaptions) {
+  TFormTitul form(Doc);
+  auto *grid = qobject_cast<QGridLayout *>(form.Body->layout());
+  ASSERT_NE(grid, nullptr);
+  const auto place = [&](const char *Name) {
+    int line = -1, column = -1, rows, columns;
+    grid->getItemPosition(grid->indexOf(form.findChild<QWidget *>(QString::fromLatin1(Name))),
+                          &line, &column, &rows, &columns);
+    return std::pair{line, column};
+  };
+  const std::pair<const char *, const char *> pairs[] = {{"LabelOKUD", "EditOKUD"},
+                                                         {"LabelDateDoc", "EditDateDoc"},
+                                                         {"LabelName", "EditName"},
+                                                         {"LabelINNOrgPay", "EditINNOrgPay"},
+                                                         {"LabelKPPOrgPay", "EditKPPOrgPay"},
+                                                         {"LabelINNPay", "EditINNPay"},
+                                                         {"LabelObject", "EditObject"},
+                                                         {"LabelAddress", "EditAddress"},
+                                                         {"LabelNum", "EditNum"}};
+  for (const auto &[label, field] : pairs) {
+    EXPECT_EQ(place(label).first + 1, place(field).first) << field;
+    EXPECT_EQ(place(label).second, place(field).second) << field;
+  }
+  EXPECT_EQ(place("LabelDateDocInfo").first, place("EditDateDoc").first);
+  EXPECT_GT(place("LabelDateDocInfo").second, place("EditDateDoc").second);
 }
 
 TEST_F(BookCardWindowTest, TitlePageWriteThatFailsKeepsTheWindowAndTheDocument) {

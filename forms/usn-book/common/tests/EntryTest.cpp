@@ -7,6 +7,8 @@
 #include "framework/ui/LxText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -323,6 +325,39 @@ TEST_F(BookCardFormTest, ShiftPlusStepsTheNumberAndTheEditionChoosesTheSelection
     QTest::keyClick(form.EditDoc, Qt::Key_End);
     QTest::keyClick(form.EditDoc, Qt::Key_Minus);
     EXPECT_EQ(TextOf(form.EditDoc), "ПКО-0100/а-");
+  }
+}
+
+// The Section 4 card groups its amounts under the form's captions and hints its number; the
+// Section 1 and 5 cards have neither.
+TEST_F(BookCardFormTest, Section4CardGroupsItsAmountsUnderTheirCaptions) {
+  const auto lineOf = [](QGridLayout *Grid, QWidget *W) {
+    int line = -1, column, rows, columns;
+    Grid->getItemPosition(Grid->indexOf(W), &line, &column, &rows, &columns);
+    return line;
+  };
+  const auto captionAt = [](QGridLayout *Grid, int Line) {
+    QLayoutItem *item = Grid->itemAtPosition(Line, 0);
+    auto *l = item ? qobject_cast<QLabel *>(item->widget()) : nullptr;
+    return l && !l->buddy() ? QtToCp(l->text()) : std::string();
+  };
+  TFormEntryJob raz4(Raz4Section(), Doc);
+  auto *grid = raz4.findChild<QGridLayout *>();
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(captionAt(grid, lineOf(grid, raz4.Amounts[0]) - 1), "Страховые взносы:");
+  EXPECT_EQ(captionAt(grid, lineOf(grid, raz4.Amounts[3]) + 1), "Расходы и платежи:");
+  EXPECT_EQ(lineOf(grid, raz4.Amounts[4]), lineOf(grid, raz4.Amounts[3]) + 2);
+  EXPECT_EQ(QtToCp(raz4.EditNumber->toolTip()), "Номер по-порядку");
+  const QPalette &number = raz4.EditNumber->palette();
+  EXPECT_EQ(number.color(QPalette::Base), number.color(QPalette::Window)) << "a grey field";
+  for (const TEntrySection *s : {&BookSection(), &TorgSection()}) {
+    TFormEntryJob other(*s, Doc);
+    auto *g = other.findChild<QGridLayout *>();
+    EXPECT_EQ(captionAt(g, lineOf(g, other.Amounts[0]) - 1), "") << s->File;
+    EXPECT_EQ(other.EditNumber->toolTip(), QString()) << s->File;
+    EXPECT_NE(other.EditNumber->palette().color(QPalette::Base),
+              other.EditNumber->palette().color(QPalette::Window))
+        << s->File;
   }
 }
 

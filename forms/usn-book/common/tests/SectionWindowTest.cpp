@@ -8,7 +8,9 @@
 
 #include "platform/os/OsPath.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -98,6 +100,19 @@ TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAga
   window->ExecuteShow(true, true, true);
   EXPECT_EQ(after, "First");
   EXPECT_EQ(Card("Main.LXB", "1").at("ДС"), "First");
+}
+
+// The Section 4 window names its parts in hints, as its form does; Section 1 keeps them bare.
+TEST_F(BookSectionWindowTest, Section4WindowHintsItsParts) {
+  auto raz4 = FormRaz4Make(Doc);
+  EXPECT_EQ(QtToCp(raz4->CmdCancel.Tool->toolTip()), "Отказаться от выбора карточки");
+  EXPECT_EQ(QtToCp(raz4->PanelMain->toolTip()), "Список карточек");
+  EXPECT_EQ(QtToCp(raz4->PanelEdit->toolTip()), "Кнопки правки карточек");
+  EXPECT_EQ(QtToCp(raz4->BitBtnCancel->toolTip()), "Завершить работу с кногой доходов и расходов");
+  EXPECT_EQ(QtToCp(raz4->BitBtnPrint->toolTip()), "Просмотр и печать книги доходов и расходов");
+  auto book = FormBookMake(Doc);
+  EXPECT_EQ(book->PanelEdit->toolTip(), QString());
+  EXPECT_EQ(book->BitBtnCancel->toolTip(), QString());
 }
 
 } // namespace

@@ -171,6 +171,11 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_TRUE(opener.WasOpened(rtf));
   const std::string text = TOffice::Text(rtf);
   EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7018", "7032", "7049", "7056", "7063"}));
+  // Two squares open every head, the barcode in the wide cell after them; two close every page.
+  const std::string raw = FileBytes(rtf);
+  EXPECT_EQ(CellsAhead(raw, "!5201!7056!"), 3);
+  EXPECT_EQ(ShadedCells(raw), 5 * 4);
+  EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005"}));
@@ -178,6 +183,7 @@ TEST_F(TFlat05Test, Printed) {
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
   EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах"}));
   EXPECT_TRUE(LinesHold(lines, {"Ёлкин Семён Петрович"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Дата представления декларации"), lines.end());
   // The 2005 title page gives the object of taxation after the registration numbers.
   const auto firstHolding = [&](const std::string &Piece) {
     for (size_t i = 0; i < lines.size(); ++i)

@@ -159,6 +159,23 @@ TEST(SimpleDecl05bSections, Cascade) {
        "0",
        {{"21:080", "500"}, {"21:090", "300"}},
        {{"21:070", "800"}}},
+      {"sums beyond 32 bits neither wrap nor are cut",
+       "2",
+       "0",
+       {{"010", "5000000000"}, {"020", "1000000000"}},
+       {{"040", "4000000000"},
+        {"21:040", "4000000000"},
+        {"060", "4000000000"},
+        {"080", "600000000"},
+        {"100", "50000000"},
+        {"190", ""},
+        {"170", "600000000"},
+        {"S030", "600000000"}}},
+      {"incomes beyond 32 bits",
+       "1",
+       "3",
+       {{"010", "3000000001"}, {"110", "2147483648"}},
+       {{"060", "3000000001"}, {"080", "180000000"}, {"120", "90000000"}, {"150", "90000000"}}},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -265,6 +282,8 @@ TEST_F(TDecl05Test, EditorOverHost) {
     auto &w = static_cast<TFormD051 &>(*D);
     EXPECT_EQ(Counter(ref, "З"), "1");
     EXPECT_EQ(w.PageControl1->count(), 5);
+    EXPECT_EQ(D->minimumSize(), QSize(480, 400));
+    EXPECT_NE(D->findChild<QPushButton *>(QStringLiteral("BitBtnPrint")), nullptr);
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);
     EXPECT_EQ(w.ListF->Value(f5Type) + "|" + w.ListF->Value(f5INN) + "|" + w.ListF->Value(f5OGRN) +
                   "|" + w.List0->Value(u0Period) + w.List0->Value(u0Number),

@@ -149,6 +149,24 @@ TEST_F(TFlat06Test, Printed) {
                                               {"110", "6000", "Х"},
                                               {"150", "Х", "---"}})
     EXPECT_TRUE(LinesHold(lines, run)) << run[0] << " " << run[1];
+  // White the one colour: the shaded corner cells of heads and foots print white, not black.
+  const std::string raw = FileBytes(rtf);
+  EXPECT_NE(raw.find("{\\colortbl;\\red255\\green255\\blue255;}"), std::string::npos);
+  EXPECT_EQ(raw.find("\\red0\\green0\\blue0"), std::string::npos);
+  EXPECT_EQ(ShadedCells(raw), 3 * 4);
+  EXPECT_EQ(CellsAhead(raw, "!5201!7025!"), 1);
+  // The tax office's part: the date of submission and the number in eleven boxes, no seal.
+  EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
+  EXPECT_NE(raw.find("\\fs10 \\par }"), std::string::npos);
+  EXPECT_NE(raw.find("\\b\\fs18 по единому налогу"), std::string::npos);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Дата представления декларации"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "М.П."), lines.end());
+  // The 2006 form captions the entrepreneur's signature without "Для".
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Индивидуальный предприниматель"), lines.end());
+  EXPECT_EQ(std::find(lines.begin(), lines.end(), "Для индивидуального предпринимателя"),
+            lines.end());
+  EXPECT_EQ(raw.find("\\clcbpat2"), std::string::npos);
+  EXPECT_NE(raw.find("\\deff1"), std::string::npos);
   EXPECT_EQ(User().Pending(), 0u);
 }
 

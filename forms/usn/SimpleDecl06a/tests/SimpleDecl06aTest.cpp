@@ -152,6 +152,7 @@ TEST_F(TDecl06Test, EditorOverHost) {
               "32615.07.20064");
     EXPECT_EQ(w.List0->Value(u0DocId), "7701234567**770101001200600000004");
     EXPECT_EQ(w.PageControl1->count(), 4);
+    EXPECT_EQ(D->minimumSize(), QSize(480, 400));
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);
     w.ListF->RowSet(f5SenderTel, "123-45-67");
     w.List0->RowSet(u0Object, "2");

@@ -140,12 +140,28 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_TRUE(opener.WasOpened(rtf));
   const std::string text = TOffice::Text(rtf);
   EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7018", "7025", "7032"}));
+  // The barcode between the head's two black squares; two more close every page.
+  const std::string raw = FileBytes(rtf);
+  EXPECT_EQ(CellsAhead(raw, "!5201!7032!"), 1);
+  EXPECT_EQ(ShadedCells(raw), 3 * 4);
+  EXPECT_NE(raw.find("{\\colortbl;\\red0\\green0\\blue0;"), std::string::npos);
+  // The tax office's part: the date of submission, the number in twelve boxes, the seal's
+  // places.
+  EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 12);
+  // The title's second line is not bold; its spacers are 7-pt paragraphs.
+  EXPECT_NE(raw.find("\\fs18 по налогу, уплачиваемому"), std::string::npos);
+  EXPECT_EQ(raw.find("\\b\\fs18 по налогу, уплачиваемому"), std::string::npos);
+  EXPECT_NE(raw.find("\\fs14 \\par }"), std::string::npos);
+  EXPECT_EQ(raw.find("\\fs10 \\par }"), std::string::npos);
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"}));
   EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах"}));
   EXPECT_TRUE(LinesHold(lines, {"КПП", "7", "7", "0", "7", "0", "1", "0", "0", "1", "Стр."}));
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "М.П."), 2);
+  EXPECT_TRUE(LinesHold(lines, {"Представитель налогоплательщика"}));
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Дата представления декларации"), lines.end());
   // No representative: ten "-" in his date boxes of Section 1.
   EXPECT_TRUE(LinesHold(lines, {"Представитель налогоплательщика", "Подпись", "Дата", "-", "-", "-",
                                 "-", "-", "-", "-", "-", "-", "-"}));

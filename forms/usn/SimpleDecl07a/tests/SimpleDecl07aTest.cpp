@@ -10,6 +10,8 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
+#include <QPushButton>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -36,7 +38,7 @@ struct TOwner : fns::TD060Form {
 // The four lists of the 2007 form on one panel, wired as the window wires them.
 struct TLists {
   explicit TLists(const TOlderListsEdition &Edition)
-      : F(&Panel, Owner, rkKPP), S1(&Panel, Owner), S2(&Panel, Owner, Edition, S1),
+      : F(&Panel, Owner, rkDigits), S1(&Panel, Owner), S2(&Panel, Owner, Edition, S1),
         D(&Panel, Owner, Edition, F, S2) {}
   void Load(TLxBase &Record) {
     D.Year = "2007";
@@ -95,6 +97,11 @@ TEST_F(TDecl07Test, Section2Cascade) {
        "3",
        {{u2_010, "1000"}, {u2_050, "200"}},
        {{"050", "200"}, {"060", "800"}, {"080", "120"}}},
+      {"sums beyond 32 bits",
+       "2",
+       "3",
+       {{u2_010, "5000000000"}, {u2_020, "1000000000"}},
+       {{"040", "4000000000"}, {"060", "4000000000"}, {"080", "600000000"}, {"S030", "600000000"}}},
       {"15 % half to even down", "2", "3", {{u2_060, "30"}}, {{"080", "4"}}},
       {"15 % half to even up", "2", "3", {{u2_060, "10"}}, {{"080", "2"}}},
       {"6 %", "1", "3", {{u2_010, "1000"}}, {{"060", "1000"}, {"080", "60"}, {"S030", "60"}}},
@@ -227,6 +234,22 @@ TEST_F(TDecl07Test, DocumentIdentifier) {
   EXPECT_EQ(l.D.Value(u0Correction), "");
 }
 
+// The 2007 sender is that of the 2007 imputed-tax form: its KPP takes digits, not the checked
+// KPP kind, also after the sender kind went to a person and back.
+TEST_F(TDecl07Test, SenderKppOfDigits) {
+  QWidget panel;
+  TOwner owner;
+  const auto f = SenderOf2007(&panel, owner);
+  TLxBase record;
+  record.FieldSet("Ф_КПП", "770701001");
+  f->RowsLoad(record);
+  EXPECT_EQ(f->RowKindGet(fns::f7KPP), rkDigits);
+  f->RowSet(fns::f7Type, "2");
+  EXPECT_EQ(f->RowKindGet(fns::f7KPP), rkReadOnly);
+  f->RowSet(fns::f7Type, "1");
+  EXPECT_EQ(f->RowKindGet(fns::f7KPP), rkDigits);
+}
+
 // The window over the host: a new document filled from the card, the budget code asked per
 // object, saved; reopened, every key is back and the five values went out.
 TEST_F(TDecl07Test, EditorOverHost) {
@@ -253,6 +276,17 @@ TEST_F(TDecl07Test, EditorOverHost) {
                       w.List0->Value(u0Date),
                   "32315.10.2007");
         EXPECT_EQ(w.PageControl1->count(), 4);
+        EXPECT_EQ(D->minimumSize(), QSize(600, 400));
+        // The bar from the left: the print, the file, the next period, then save and cancel.
+        std::vector<int> xs;
+        for (const char *n :
+             {"BitBtnPrint", "BitBtnFile", "BitBtnPeriod", "BitBtnOK", "BitBtnCancel"}) {
+          const auto *b = D->findChild<QPushButton *>(QString::fromLatin1(n));
+          xs.push_back(b ? b->x() : -1);
+        }
+        EXPECT_TRUE(xs[0] >= 0 && std::is_sorted(xs.begin(), xs.end()) &&
+                    std::adjacent_find(xs.begin(), xs.end()) == xs.end())
+            << xs[0] << " " << xs[1] << " " << xs[2] << " " << xs[3] << " " << xs[4];
         w.List0->RowSet(u0Object, "2");
         w.List0->RowSet(u0Period, "0");
         w.List2->RowSet(u2_010, "1000");

@@ -156,6 +156,23 @@ TEST_F(SimpleDecl13aFileTest, DateThatIsNoDate) {
   EXPECT_NE(FileBytes(Doc + w.FileId + ".xml").find("ДатаДок=\"31.02.2014\""), std::string::npos);
 }
 
+// Amounts beyond 32 bits are written whole: neither the integer rule nor the negated line
+// wraps.
+TEST_F(SimpleDecl13aFileTest, WideAmountsWrittenWhole) {
+  TDecl13 d = Entrepreneur();
+  d.Lines["П2_210"] = "3000000000";
+  d.Lines["П2_250"] = "2500000000";
+  d.Lines["П1_070"] = "2200000000";
+  TFormD060File w(nullptr, d, Guid, Globals);
+  w.FileBuild();
+  w.SaveDialogInit();
+  ASSERT_TRUE(w.FileSaveQuiet());
+  const std::string text = FileBytes(Doc + w.FileId + ".xml");
+  for (const char *attr :
+       {"Доход=\"3000000000\"", "НалБазаУбыт=\"-2500000000\"", "НалПУ=\"-2200000000\""})
+    EXPECT_NE(text.find(attr), std::string::npos) << attr;
+}
+
 // The legal entity's tick wins over the person's; its numbers failing their check leave the
 // taxpayer's in the name.
 TEST_F(SimpleDecl13aFileTest, NamesByTheTwoTicks) {

@@ -85,6 +85,23 @@ TEST_F(SimpleDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
   EXPECT_EQ(card["П2_250"], "200000");
 }
 
+// A new organisation's declaration opens at the organisation's place "210", the one its check
+// asks for, unmarked; the entrepreneur's above stays at "120".
+TEST_F(SimpleDecl13aWindowTest, NewOrganisationStartsAtItsPlace) {
+  std::string place;
+  bool marked = true;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    place = QtToCp(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentText());
+    marked = f.Modified;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation(), "2013");
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(place, "210 - По месту нахождения российской организации");
+  EXPECT_FALSE(marked);
+}
+
 // A converted declaration opens with Sections 2 and 1 recalculated.
 TEST_F(SimpleDecl13aWindowTest, ConvertedDeclarationIsRecalculated) {
   MainWrite({{"Д_Д", "20140301"},

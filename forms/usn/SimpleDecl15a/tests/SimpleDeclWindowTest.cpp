@@ -349,13 +349,15 @@ TEST_F(SimpleDeclWindowTest, Section3HelpFile) {
   EXPECT_NE(boxes[0].find("R3.rtf"), std::string::npos);
 }
 
-// The lines' captions carry their formulas; the bottom buttons stand by the file button's rule.
+// The lines' captions carry their formulas; the bottom buttons stand by the file button's rule;
+// the reorganisation field is worded as the form has it.
 TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
   TDocValues values = NewValues(Organisation());
   std::map<std::string, std::string> seen;
   std::pair<int, int> gaps;
   User().In(Window).Then([&](QDialog *D) {
-    for (const char *n : {"EditR11s020k3", "EditR21s130k3", "EditR21s110k1", "EditR212s160k3"})
+    for (const char *n :
+         {"EditR11s020k3", "EditR21s130k3", "EditR21s110k1", "EditR212s160k3", "ComboBoxReorg"})
       seen[n] = CaptionOf(D, n);
     gaps = SaveCancelGaps(D);
     Click(D, "BitBtnCancel");
@@ -368,6 +370,8 @@ TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
   EXPECT_EQ(seen["EditR21s110k1"], "Сумма полученных доходов за квартал 1, 2, 3, 4");
   EXPECT_NE(seen["EditR212s160k3"].find("не больше стр.150 .. 153"), std::string::npos);
   EXPECT_EQ(gaps, std::make_pair(4, 8));
+  // The simplified tax form words the reorganisation field as its own.
+  EXPECT_EQ(seen["ComboBoxReorg"], "Форма реорганизации (ликвидация) (код)");
 }
 
 } // namespace

@@ -61,6 +61,31 @@ inline std::vector<std::string> PageBarcodes(const std::string &Text) {
   return codes;
 }
 
+// Of a print's RTF: the cells of its row ahead of the one holding Text and after it, and how
+// many cells are shaded (the marker squares).
+inline int CellsAhead(const std::string &Rtf, const std::string &Text) {
+  const size_t at = Rtf.find(Text);
+  const size_t row = Rtf.rfind("\\row", at);
+  int cells = 0;
+  for (size_t c = Rtf.find("\\cell }", row); c < at; c = Rtf.find("\\cell }", c + 1))
+    ++cells;
+  return cells;
+}
+inline int CellsAfter(const std::string &Rtf, const std::string &Text) {
+  const size_t at = Rtf.find(Text);
+  const size_t row = Rtf.find("\\row", at);
+  int cells = -1;
+  for (size_t c = Rtf.find("\\cell }", at); c < row; c = Rtf.find("\\cell }", c + 1))
+    ++cells;
+  return cells;
+}
+inline int ShadedCells(const std::string &Rtf) {
+  int n = 0;
+  for (size_t c = Rtf.find("\\clcbpat1"); c != std::string::npos; c = Rtf.find("\\clcbpat1", c + 1))
+    ++n;
+  return n;
+}
+
 // Whether the lines hold Run one after another.
 inline bool LinesHold(const std::vector<std::string> &Lines, const std::vector<std::string> &Run) {
   return std::search(Lines.begin(), Lines.end(), Run.begin(), Run.end()) != Lines.end();

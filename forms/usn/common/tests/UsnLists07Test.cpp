@@ -23,7 +23,7 @@ const TOlderListsEdition Fixed = {.Format = "3.00003",
 
 struct TLists {
   TLists()
-      : F(&Panel, Owner, rkKPP), S1(&Panel, Owner), S2(&Panel, Owner, Fixed, S1),
+      : F(&Panel, Owner, rkDigits), S1(&Panel, Owner), S2(&Panel, Owner, Fixed, S1),
         D(&Panel, Owner, Fixed, F, S2) {}
   void Load(TLxBase &R) {
     S1.RowsLoad(R);

@@ -215,18 +215,33 @@ TEST_F(UsnXmlTest, OddValuesWrittenAsTyped) {
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
-// 5.04: the sections are siblings, Section 2.1 without Section 1.1 too.
+// 5.04: the sections are siblings under the element of the tax; a declaration of 2014, the one
+// year the form serves, its one rate of 6 % and no Section 2.1.2.
 TEST_F(UsnXmlTest, Format504) {
   TUsnDecl d = Organisation();
+  d.Date = "20.03.2015";
+  d.Year = "2014";
+  d.Lines["R21s120k3"] = "6";
+  // Section 1.1 as Section 2.1 gives it: each period's tax less its reduction, less the
+  // periods before.
+  for (const auto &[line, value] :
+       {std::pair{"020", "300"}, {"040", "300"}, {"070", "300"}, {"080", ""}, {"100", "450"}})
+    d.Lines[std::string("R11s") + line + "k3"] = value;
+  d.R3 = {{"010", "20140110", "20141231", "1000", "800", "", "200"},
+          {"020", "", "20150630", "500", "", "500", ""}};
+  const std::string id = Written(d, Edition504());
+  EXPECT_EQ(id, std::string("NO_USN_7701_7701_7701234560770101001_20150320_") + Guid);
+  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("504/" + id + ".xml"));
+  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+
+  // Odd sections, Section 2.1 beside Section 1.2 without Section 1.1: still siblings.
   d.Lines["R11ok"] = "";
   d.Lines["R12ok"] = "1";
   d.Lines["R12s010k3"] = "45382000";
-  d.Lines["R12s100k3"] = "";
-  d.Lines["R21s120k3"] = "6";
-  d.Lines["R22ok"] = "";
-  const std::string id = Written(d, Edition504());
-  EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("504/" + id + ".xml"));
-  EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
+  const std::string odd = FileBytes(Doc + Written(d, Edition504()) + ".xml");
+  const size_t closed = odd.find("      </СумНалПУ_СмНП>\r\n      <РасчНал1 ");
+  EXPECT_NE(closed, std::string::npos);
+  EXPECT_EQ(odd.find("<СумНалПУ_НП"), std::string::npos);
 }
 
 // A representative's INN that fails its check leaves the taxpayer's numbers in the name and

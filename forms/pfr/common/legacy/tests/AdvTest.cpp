@@ -7,6 +7,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <algorithm>
 #include <tuple>
@@ -131,6 +133,52 @@ TEST_F(AdvTest, Adv65NamesThePacksDocumentsInTheEditionsWording) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     EXPECT_NE(text.find(shown), std::string::npos) << row << "\n" << text;
     EXPECT_EQ(text.find(absent), std::string::npos) << row;
+  }
+}
+
+// Both inventories read as the form: the column heads over the counts, the heads of the sums
+// over their cells (the income sums only in ADV-6-5), and each on the line of what it names.
+TEST_F(AdvTest, TheInventoryWindowsShowTheFormsTable) {
+  TFormAdv63 adv63(Edition);
+  TFormAdv65 adv65(Edition);
+  for (QDialog *d : std::initializer_list<QDialog *>{&adv63, &adv65}) {
+    auto *grid = qobject_cast<QGridLayout *>(d->layout());
+    ASSERT_NE(grid, nullptr);
+    const auto at = [grid, d](const char *Name) {
+      QWidget *w = d->findChild<QWidget *>(QString::fromLatin1(Name));
+      int row = -1, column = -1, rows, columns;
+      if (w)
+        grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+      return std::pair{row, column};
+    };
+    const auto text = [d](const char *Name) {
+      auto *l = d->findChild<QLabel *>(QString::fromLatin1(Name));
+      return l ? QtToCp(l->text()) : std::string("(none)");
+    };
+    EXPECT_EQ(text("Label6"), "Наименование входящих документов");
+    EXPECT_EQ(text("Label7"), "Количество документов в пачке");
+    EXPECT_EQ(at("Label7").second, at("Edit3").second);
+    EXPECT_EQ(text("Label11"), "Суммы страховой части ");
+    EXPECT_EQ(text("Label12"), "Суммы накопительной части ");
+    for (const auto &[head, cell, caption] :
+         {std::tuple{"Label13", "EditSN", "Начислено"}, std::tuple{"Label4", "EditSU", "Уплачено"},
+          std::tuple{"Label14", "EditNN", "Начислено"},
+          std::tuple{"Label16", "EditNU", "Уплачено"}}) {
+      EXPECT_EQ(text(head), caption);
+      EXPECT_EQ(at(head).second, at(cell).second) << head;
+      EXPECT_EQ(at(head).first + 1, at(cell).first) << head;
+    }
+    EXPECT_EQ(at("Label15").first, at("EditSN").first);
+    const bool nova = d == &adv65;
+    EXPECT_EQ(text("Label9"), nova ? "Суммы доходов" : "(none)");
+    if (nova) {
+      for (const auto &[head, cell, caption] : {std::tuple{"Label17", "EditPachSum", "всего"},
+                                                std::tuple{"Label18", "EditPachStd", "до предела"},
+                                                std::tuple{"Label19", "EditPachUxx", "сверх"}}) {
+        EXPECT_EQ(text(head), caption);
+        EXPECT_EQ(at(head).second, at(cell).second) << head;
+      }
+    }
   }
 }
 

@@ -10,11 +10,13 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <tuple>
 
 namespace pfrlegacy::test {
 namespace {
@@ -416,6 +418,44 @@ TEST_F(PersonEditor, PeriodOutsideThePackAsksFirst) {
   EXPECT_EQ(question, "\nНачальная дата стажа (01.09.2012)\nнаходится вне отчетного "
                       "периода\n(01.10.2012-31.12.2012)\n");
   ServicePeriods.Retreat();
+}
+
+// The calculation tabs head their column groups as the form: the contributions by year of
+// birth, and on the 6-4 tab the taxed sums and those of the additional tariff, each head over
+// its columns.
+TEST_F(PersonEditor, CalculationTabsHeadTheirColumnGroups) {
+  const auto at = [](QWidget &W, const char *Name) {
+    QWidget *w = W.findChild<QWidget *>(QString::fromLatin1(Name));
+    int row = -1, column = -1, rows = 0, columns = 0;
+    if (w)
+      for (QGridLayout *g : w->parentWidget()->findChildren<QGridLayout *>())
+        if (g->indexOf(w) >= 0)
+          g->getItemPosition(g->indexOf(w), &row, &column, &rows, &columns);
+    return std::tuple{row, column, columns};
+  };
+  const auto text = [](QWidget &W, const char *Name) {
+    auto *l = W.findChild<QLabel *>(QString::fromLatin1(Name));
+    return l ? QtToCp(l->text()) : std::string("(none)");
+  };
+  TFormSpisJob spis(Pack(false, 0), Job.Place);
+  TFormNovaJob nova(Pack(true, 0), Job.Place);
+  for (QWidget *w : std::initializer_list<QWidget *>{&spis, &nova}) {
+    EXPECT_EQ(text(*w, "LabelYoung"), "Год рождения >= 1967");
+    EXPECT_EQ(text(*w, "LabelOld"), "Г.р. <= 1966");
+    const auto [youngRow, youngColumn, youngSpan] = at(*w, "LabelYoung");
+    EXPECT_EQ(youngColumn, std::get<1>(at(*w, "EditS1")));
+    EXPECT_EQ(youngSpan, 2);
+    EXPECT_EQ(std::get<1>(at(*w, "EditN1")), youngColumn + 1);
+    EXPECT_EQ(std::get<1>(at(*w, "LabelOld")), std::get<1>(at(*w, "EditA1")));
+    EXPECT_LT(youngRow, std::get<0>(at(*w, "LabelS")));
+    EXPECT_LT(std::get<0>(at(*w, "LabelS")), std::get<0>(at(*w, "EditS1")));
+  }
+  EXPECT_EQ(text(spis, "LabelCalcHead0"), "Сумма дохода");
+  EXPECT_EQ(std::get<1>(at(spis, "LabelCalcHead0")), std::get<1>(at(spis, "EditCalc1")));
+  EXPECT_EQ(text(nova, "LabelTaxed"), "Облагаемые суммы");
+  EXPECT_EQ(text(nova, "LabelDopTarif"), "Суммы для расчета доп. тарифа");
+  EXPECT_EQ(std::get<1>(at(nova, "LabelTaxed")), std::get<1>(at(nova, "EditCalcStd1")));
+  EXPECT_EQ(std::get<1>(at(nova, "LabelDopTarif")), std::get<1>(at(nova, "EditCalcCh11")));
 }
 
 TEST_F(PersonEditor, CalculationTabs) {
