@@ -134,7 +134,7 @@ SettingsRecordMake(const std::string &CardCode,
 }
 
 void DocValuesLog(const std::string &Head, const std::string &Ref, const std::string &Code,
-                  const TDocValues &Values, const std::string *FirmName) {
+                  const TDocValues &Values, const std::string *FirmName, int32_t StatusLevel) {
   LogWrite(0, Head);
   LogWrite(1, "- Организация (G-код): " + Ref);
   LogWrite(1, "- Организация (K-код): " + Code);
@@ -142,7 +142,7 @@ void DocValuesLog(const std::string &Head, const std::string &Ref, const std::st
     LogWrite(0, "- Организация: " + *FirmName);
   LogWrite(0, "- Год: " + Values[dvYear]);
   LogWrite(0, "- Период: " + Values[dvPeriod]);
-  LogWrite(1, "- Статус: " + Values[dvStatus]);
+  LogWrite(StatusLevel, "- Статус: " + Values[dvStatus]);
   LogWrite(0, "- Дата (ГМД):" + Values[dvDate]);
   LogWrite(0, "- Номер: " + Values[dvNumber]);
 }

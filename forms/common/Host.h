@@ -93,9 +93,10 @@ private:
 };
 
 // The log block of an opened document under Head: its organisation's reference and card code,
-// with FirmName its name, year, period, status, date and number.
+// with FirmName its name, year, period, status (at StatusLevel), date and number.
 void DocValuesLog(const std::string &Head, const std::string &Ref, const std::string &Code,
-                  const TDocValues &Values, const std::string *FirmName = nullptr);
+                  const TDocValues &Values, const std::string *FirmName = nullptr,
+                  int32_t StatusLevel = 1);
 
 // The seven buffers of Execute as document values, and the values back into them.
 TDocValues HostValuesOf(const std::array<char *, dvCount> &Bufs);

@@ -131,22 +131,29 @@ pfr::TCalcEdition EditionMake() {
       "учета";
   static const std::string up2013 = std::string("2.5.2. ") + records + " (по 2013 год)",
                            from2014 = std::string("2.5.2. ") + records + " (с 2014 года)";
+  // Each button numbers on from the title page's pack number through the two other registers'
+  // highest numbers, its own register's last.
   e.PackButtons = {{"BitBtnR251",
                     "2.5.1. Перечень пачек документов исходных сведений индивидуального "
                     "(персонифицированного) учета",
-                    "Ihod", "Работа со списком ИСХОДНЫХ пачек...",
-                    "Работа со списком ИСХОДНЫХ пачек завершена", "Исходные пачки"},
-                   {"BitBtnR252_2013", up2013.c_str(), "Kard",
-                    "Работа со списком КОРР/ОТМ пачек (по 2013 год)...",
-                    "Работа со списком КОРР/ОТМ пачек (по 2013 год) завершена",
-                    "Корректирующие/Отменяющие пачки (по 2013 год)"},
-                   {"BitBtnR252_2014", from2014.c_str(), "Krkt",
-                    "Работа со списком КОРР/ОТМ пачек (с 2014 года)...",
-                    "Работа со списком КОРР/ОТМ пачек (с 2014 года) завершена",
-                    "Корректирующие/Отменяющие пачки (с 2014 года)"}};
+                    "Ihod",
+                    "ИСХОДНЫХ пачек",
+                    "Исходные пачки",
+                    {"Kard", "Krkt", "Ihod"}},
+                   {"BitBtnR252_2013",
+                    up2013.c_str(),
+                    "Kard",
+                    "КОРР/ОТМ пачек (по 2013 год)",
+                    "Корректирующие/Отменяющие пачки (по 2013 год)",
+                    {"Ihod", "Krkt", "Kard"}},
+                   {"BitBtnR252_2014",
+                    from2014.c_str(),
+                    "Krkt",
+                    "КОРР/ОТМ пачек (с 2014 года)",
+                    "Корректирующие/Отменяющие пачки (с 2014 года)",
+                    {"Ihod", "Kard", "Krkt"}}};
   e.FormaCaption = "Форма собственности";
   e.StatusTyped = true;
-  e.PackChainOnOpen = true;
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.
   e.RowCaption = RowCaption;

@@ -269,7 +269,9 @@ pfr::TCalcPrintEdition EditionMake() {
                 "2 - в отношении выплат и иных вознаграждений в пользу физических лиц, занятых на "
                 "видах работ, указанных в подпунктах 2 - 18 пункта 1 статьи 27 Федерального закона "
                 "от 17 декабря 2001 г. N 173-ФЗ \"О трудовых пенсиях в Российской Федерации\"."};
-  r.Names24 = pfr::Razdel24Names2014;
+  r.Name24 = [](const std::string &Row) {
+    return pfr::Razdel24RowName(pfr::Razdel24Edition2014, Row);
+  };
   r.Header252 = Header252;
   r.Section3 = [](pfr::TCalcPrint &P) {
     Page31(P);

@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc15a/Calc.h"
+#include "forms/pfr/PfrCalc15a/Captions.h"
 #include "forms/pfr/PfrCalc15a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
 #include "forms/pfr/PfrCalc15a/Tariffs.h"
@@ -14,7 +15,11 @@
 #include "framework/ui/LxText.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
+
+#include <deque>
 
 namespace pfrcalc15a {
 
@@ -32,25 +37,60 @@ const char *const MemoR36Text =
 
 TFormMain &Main(pfr::TCalcForm &F) { return static_cast<TFormMain &>(F); }
 
+// The tariff list: the code, then the pension and the medical contributions by column.
+const std::vector<TListColumn> &Columns21() {
+  static const std::deque<std::string> texts = [] {
+    std::deque<std::string> t;
+    for (const char *fund : {"ПФР", "ОМС"})
+      for (const char *caption :
+           {" (предыдущий)", " (1 месяц)", " (2 месяц)", " (3 месяц)", " (Квартал)", " (Период)"})
+        t.push_back(fund + std::string(caption));
+    return t;
+  }();
+  static const std::vector<TListColumn> columns = [] {
+    using C = TListColumn;
+    std::vector<C> c = {{.Header = "Код тарифа",
+                         .Key = "Kod",
+                         .Kind = C::Code,
+                         .Sort = C::Sorted,
+                         .Count = true,
+                         .Weight = 1,
+                         .Sample = " Код тарифа "}};
+    const char *const keys[] = {"R2S205K3b", "R2S205K4", "R2S205K5",  "R2S205K6",
+                                "R2S205",    "R2S205K3", "R2S215K3b", "R2S215K4",
+                                "R2S215K5",  "R2S215K6", "R2S215",    "R2S215K3"};
+    for (size_t i = 0; i < texts.size(); ++i)
+      c.push_back({.Header = texts[i].c_str(),
+                   .Key = keys[i],
+                   .Kind = i % 6 == 4 ? C::Quarter : C::Amount,
+                   .Weight = 1,
+                   .Sample = " 00000000.00 "});
+    return c;
+  }();
+  return columns;
+}
+
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
-  using C = TListColumn;
-  std::vector<C> c21 = {{"Код тарифа", "Kod", C::Code}};
-  for (const char *row : {"200", "205", "206", "215"})
-    c21.push_back({row, nullptr, C::Amount});
-  // Column keys must outlive the table: take them from the group itself.
-  static const std::vector<std::string> keys21 = {"R2S200K3", "R2S205K3", "R2S206K3", "R2S215K3"};
-  for (size_t i = 0; i < keys21.size(); ++i)
-    c21[i + 1].Key = keys21[i].c_str();
-  F.List21 =
-      std::make_unique<TSectionList>(Panels.at("PanelR2"), Group21(), c21, [&F](TLxBInfo &Row) {
-        TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
-        editor.Year = TextTrimmedOf(F.EditYear);
-        editor.Period = F.PeriodCode();
-        return editor.Execute(Row);
-      });
-  F.List24 =
-      pfr::CalcList24Make(Panels.at("PanelR24"), Group24(), pfr::RowDialog<pfr::TFormRazdel24>());
-  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2015);
+  F.List21 = std::make_unique<TSectionList>(Panels.at("PanelR2"), Group21(), Columns21(),
+                                            [&F](TLxBInfo &Row) {
+                                              TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
+                                              editor.Year = TextTrimmedOf(F.EditYear);
+                                              editor.Period = F.PeriodCode();
+                                              return editor.Execute(Row);
+                                            });
+  F.List21->AddEmpty = true;
+  F.List21->TotalsShow();
+  F.List24 = pfr::CalcList24Make(Panels.at("PanelR24"), Group24(),
+                                 pfr::RowDialog<pfr::TFormRazdel24>(), true);
+  pfr::CalcLists4And5Make(F, Panels, pfr::Razdel4Edition2015, true);
+  // Line 501's name stands over its register entries.
+  QWidget *entries = Panels.at("PanelR5Master1");
+  if (auto *lay = qobject_cast<QVBoxLayout *>(entries->parentWidget()->layout())) {
+    auto *name = new QLabel(entries->parentWidget());
+    name->setObjectName(QStringLiteral("LabelR5s501k1"));
+    name->setWordWrap(true);
+    lay->insertWidget(lay->indexOf(entries), name);
+  }
   // "Тарифы..." leads the tariff list's buttons.
   QPushButton *tariffs =
       LxButtonMake(F.List21->Master().PanelButton, "PanelR2LxMasterBitBtnCheck", "Тарифы...",
@@ -94,10 +134,7 @@ pfr::TCalcEdition EditionMake() {
            .Mid = "c"},
           {.Kind = P::List, .Name = "R4", .Caption = "Раздел &4", .Ok = "R4ok"},
           {.Kind = P::List, .Name = "R5", .Caption = "Раздел &5", .Ok = "R5ok", .Panels = 2},
-          {.Kind = P::Text,
-           .Name = "R6",
-           .Caption = "Раздел 6",
-           .Lines = {"Раздел 6 заполняется в списках пачек Раздела 2.5"}},
+          pfr::CalcPageOfSection6(),
       });
   e.TitleKeys = TitleKeys();
   e.TitleSaveOrder = TitleSaveOrder();
@@ -120,6 +157,8 @@ pfr::TCalcEdition EditionMake() {
   e.PlatItems = PlatItems();
   e.NumKorrectCaption = "Номер уточнения";
   e.KorrTipCaption = "Причина уточнения";
+  e.NumKorrectNote = "(000 - исходная, уточнение 001 и т.д.)";
+  e.PeriodNote = "(03 - 1 кв., 06 - полугодие, 09 - 9 месяцев, 12 - год)";
   e.Section1Rows = Section1Rows();
   e.Section1Columns = Section1Columns();
   e.Section1Fixed = Section1Fixed;
@@ -129,6 +168,33 @@ pfr::TCalcEdition EditionMake() {
   };
   e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { ButtonR1_R2Click(Main(F)); };
   e.ListsMake = ListsMake;
+  e.RunLog = true;
+  e.Captions = Captions();
+  e.CaptionsBeside = true;
+  e.PackButtons = {
+      {"BitBtnR251",
+       "2.5.1. Перечень пачек документов &исходных сведений индивидуального "
+       "(персонифицированного) учета",
+       "Ihod",
+       "ИСХОДНЫХ пачек",
+       "Исходные пачки",
+       {"Kard", "Krkt"}},
+      {"BitBtnR252_2013",
+       "2.5.2. Перечень пачек документов к&орректирующих сведений индивидуального "
+       "(персонифицированного) учета (по 2013 год)",
+       "Kard",
+       "КОРР/ОТМ пачек (по 2013 год)",
+       "Корректирующие/Отменяющие пачки (по 2013 год)",
+       {"Ihod", "Krkt"},
+       true},
+      {"BitBtnR252_2014",
+       "2.5.2. Перечень пачек документов &корректирующих сведений индивидуального "
+       "(персонифицированного) учета (с 2014 года)",
+       "Krkt",
+       "КОРР/ОТМ пачек (с 2014 года)",
+       "Корректирующие/Отменяющие пачки (с 2014 года)",
+       {"Ihod", "Kard"}},
+  };
   return e;
 }
 

@@ -40,6 +40,42 @@ std::string CodeWarning(int Year, int Code, const std::string &Text) {
 
 } // namespace
 
+const pfr::TCalcGroups21 &Groups21() {
+  static const pfr::TCalcGroups21 g = {
+      pfr::CalcPrintPension21(),
+      {"На обязательное медицинское страхование",
+       {{"210", "210", "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц"},
+        {"211", "211",
+         "Сумма выплат и иных вознаграждений, не подлежащих обложению страховыми взносами"},
+        {"212", "212", "Сумма расходов, принимаемых к вычету"},
+        {"214", "213", "База для начисления страховых взносов (с.210 - с.211 - с.212)"},
+        {"215", "214", "Начислено страховых взносов на обязательное медицинское страхование", true},
+        {"216", "215", "Количество физических лиц, с выплат которым исчислены страховые взносы"}}}};
+  return g;
+}
+
+namespace {
+
+// The editor's row names: the form's name with its part, and how a computed row is computed.
+std::vector<std::pair<std::string, std::string>> Names21() {
+  const std::pair<const char *, const char *> remarks[] = {
+      {"205", " (с.204 * тариф)"}, {"206", " (с.203 * тариф)"}, {"215", " (с.213*тариф)"}};
+  std::vector<std::pair<std::string, std::string>> names;
+  for (const auto &[group, rows] : Groups21())
+    for (const pfr::TCalcRow21 &r : rows) {
+      std::string name = r.Name;
+      if (r.Part)
+        name += std::string(" ") + r.Part;
+      for (const auto &[row, remark] : remarks)
+        if (std::string(r.Row) == row)
+          name += remark;
+      names.emplace_back(r.Row, name);
+    }
+  return names;
+}
+
+} // namespace
+
 bool TariffRatesOf(const std::string &Year, const std::string &Code, TTariffRates &Rates) {
   const int32_t year = IntOfStr(Year);
   Rates = {};
@@ -82,6 +118,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Fits = pfr::RsvOfTariffCheck,
       .Footnote = "<*> Представляется плательщиками страховых взносов отдельно по каждому "
                   "тарифу, применяемому в отношении выплат застрахованным лицам.",
+      .Heading = "2.1. Расчет страховых взносов по тарифу <*>",
+      .RowCaptions = Names21(),
+      .CodeDefault01 = true,
   };
   return e;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The section 2.1 tariff block of the 2015 form: rows 200 to 216 (213 kept, not shown), the
 // rates of 2015 and 2016, the codes given up in 2015 warned.
+#include "forms/pfr/common/CalcPrint.h"
 #include "forms/pfr/common/FormRazdel2.h"
 
 #include <string>
@@ -18,6 +19,9 @@ bool TariffRatesOf(const std::string &Year, const std::string &Code, TTariffRate
 bool TariffCodeKnown(const std::string &Code);
 
 const pfr::TRazdel2Edition &Razdel2Edition();
+// The rows of a tariff block under their groups as the form names them: the editor shows them
+// beside its rows and the print prints them.
+const pfr::TCalcGroups21 &Groups21();
 
 class TFormRazdel2 : public pfr::TFormRazdel2 {
 public:

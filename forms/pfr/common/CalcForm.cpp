@@ -37,6 +37,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <set>
+
 namespace pfr {
 
 namespace {
@@ -190,13 +192,39 @@ void TCalcForm::ControlsCollect() {
 
 void TCalcForm::CaptionsPlace() {
   std::map<std::string, QVBoxLayout *> headings;
+  std::set<std::string> footed;
   for (const TCalcCaption &c : Edition.Captions) {
     QWidget *w = Control(c.Control);
+    if (!w && Edition.CaptionsBeside && std::string(c.Control).find("down") != std::string::npos) {
+      // A footnote goes under the page's cells.
+      QWidget *page = Control(c.Page);
+      auto *lay = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
+      if (!lay)
+        continue;
+      // Room a hidden section leaves goes above the footnotes, not into them.
+      if (footed.insert(c.Page).second)
+        lay->addStretch(0);
+      auto *label = new QLabel(page);
+      label->setObjectName(QString::fromLatin1(c.Control));
+      label->setWordWrap(true);
+      label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+      lay->addWidget(label);
+      FControls[c.Control] = w = label;
+    }
     if (!w) {
       QWidget *page = Control(c.Page);
       if (!page || !qobject_cast<QVBoxLayout *>(page->layout()))
         continue;
       QVBoxLayout *&box = headings[c.Page];
+      if (!box && Edition.CaptionsBeside) {
+        // The headings as tall as their lines, over the cells.
+        auto *head = new QWidget(page);
+        head->setObjectName(Q(std::string("PanelHead") + c.Page));
+        head->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        box = new QVBoxLayout(head);
+        box->setContentsMargins(0, 0, 0, 0);
+        static_cast<QVBoxLayout *>(page->layout())->insertWidget(0, head);
+      }
       if (!box) {
         auto *scroll = new QScrollArea(page);
         scroll->setObjectName(Q(std::string("ScrollBoxHead") + c.Page));
@@ -437,24 +465,6 @@ QWidget *TCalcForm::TitlePageMake() {
   return sheet;
 }
 
-int TCalcForm::RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row,
-                               int Line) {
-  if (!Edition.RowCaption)
-    return 0;
-  if (Row.empty())
-    return 1;
-  const std::string caption = Edition.RowCaption(Page, Row);
-  if (caption.empty())
-    return 1;
-  auto *label = new QLabel(Q(caption), Grid->parentWidget());
-  label->setObjectName(Q("Label" + Page + "s" + Row + "k1"));
-  label->setWordWrap(true);
-  label->setMinimumWidth(300);
-  Grid->addWidget(label, Line, 0);
-  Grid->setColumnStretch(0, 1);
-  return 1;
-}
-
 QWidget *TCalcForm::Section1PageMake() {
   auto *page = new QWidget;
   page->setObjectName(QStringLiteral("TabSheetR1"));
@@ -469,21 +479,26 @@ QWidget *TCalcForm::Section1PageMake() {
   for (const TRowButton &b : Edition.RowButtons("1"))
     buttons[b.Row] = b;
   const std::vector<std::string> &columns = Edition.Section1Columns;
-  const int first = RowCaptionPlace(grid, "R1", "", 0);
-  for (size_t c = 0; c < columns.size(); ++c)
-    grid->addWidget(new QLabel(QString::number(int(c) + 3), body), 0, first + int(c) + 2);
+  // The rows' names stand before their codes when the edition words them.
+  const int at = RowsWorded() ? 1 : 0;
+  for (size_t c = 0; c < columns.size(); ++c) {
+    QLabel *head = CaptionLabel(body, "LabelR1s_k" + columns[c]);
+    if (!head)
+      head = new QLabel(QString::number(int(c) + 3), body);
+    grid->addWidget(head, 0, int(c) + 2 + at);
+  }
   int line = 1;
   for (const std::string &row : Edition.Section1Rows) {
-    RowCaptionPlace(grid, "R1", row, line);
-    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line,
-                    first);
+    if (QLabel *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1"))
+      grid->addWidget(name, line, 0);
+    grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line, at);
     if (auto it = buttons.find(row); it != buttons.end()) {
       QPushButton *b = LxButtonMake(body, it->second.Name, it->second.Caption, "");
       if (row == "120" || row == "121")
         b->setToolTip(Q("Из Раздела 4"));
       const std::string name = it->second.Name;
       connect(b, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
-      grid->addWidget(b, line, first + 1);
+      grid->addWidget(b, line, 1 + at);
     }
     for (size_t c = 0; c < columns.size(); ++c) {
       auto *e = new QLineEdit(body);
@@ -497,9 +512,14 @@ QWidget *TCalcForm::Section1PageMake() {
         EditKeyPressSet(e, EditKeyAmount);
         EditExitSet(e, EditAmountNormalize);
       }
-      grid->addWidget(e, line, first + int(c) + 2);
+      grid->addWidget(e, line, int(c) + 2 + at);
     }
     ++line;
+  }
+  if (at) {
+    grid->setColumnMinimumWidth(0, 320);
+    grid->setColumnStretch(0, 1);
+    grid->setRowStretch(line, 1);
   }
   if (Edition.Razdel1FromRazdel2Click) {
     QPushButton *take = LxButtonAdd(page, lay, "ButtonR1_R2", Edition.Razdel1FromRazdel2Caption);
@@ -613,54 +633,99 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
     connect(btn, &QPushButton::clicked, this, [this, name] { Edition.RowButtonRun(*this, name); });
     return btn;
   };
-  const int first = RowCaptionPlace(grid, Section, "", 0);
-  int line = 0;
-  if (!Page.Heads.empty()) {
-    for (size_t i = 0; i < Page.Heads.size(); ++i) {
-      int col = i == 0 ? 0 : i == 1 ? first : first + int(i);
-      if (Page.Totals && i > 2 && Page.Columns.front() == "3")
-        ++col;
-      auto *head = new QLabel(Q(Page.Heads[i]), body);
-      head->setWordWrap(true);
-      grid->addWidget(head, 0, col);
-    }
-    ++line;
-  }
+  // With the edition's words beside the cells: the rows' names first, the column heads
+  // above the first row.
+  const int at = RowsWorded() ? 1 : 0;
+  const std::string prefix = Page.Prefix.empty() ? Section + "s" : Page.Prefix;
+  int line = Edition.CaptionsBeside || !Page.Heads.empty() ? 1 : 0;
+  std::map<std::string, int> placed;
   for (const std::string &row : Page.Rows) {
-    RowCaptionPlace(grid, Section, row, line);
-    grid->addWidget(new QLabel(Q(row), body), line, first);
-    int col = first + 2;
+    if (QLabel *name = RowNameLabel(body, Section, row, "Label" + prefix + row + Page.Mid + "1"))
+      grid->addWidget(name, line, 0);
+    grid->addWidget(new QLabel(Q(row), body), line, at);
+    int col = 2 + at;
     for (const std::string &column : Page.Columns) {
       if (Page.Absent && Page.Absent(row, column)) {
         ++col;
         continue;
       }
-      const std::string key =
-          (Page.Prefix.empty() ? Section + "s" : Page.Prefix) + row + Page.Mid + column;
+      const std::string key = prefix + row + Page.Mid + column;
       auto *e = new QLineEdit(body);
       e->setObjectName(Q("Edit" + key));
+      placed.emplace(column, col);
       grid->addWidget(e, line, col++);
       Page.Cells(e, row, column);
       if (Page.Totals && column == "3") {
-        const int at = col;
         if (auto it = buttons.find(row); it != buttons.end())
           for (const TRowButton &b : it->second)
             if (std::string(b.Caption) == "<")
-              grid->addWidget(button(b), line, col++);
-        if (!Page.Heads.empty())
-          col = at + 1;
+              grid->addWidget(button(b), line, col);
+        // A row without its button keeps the next columns under the others'.
+        ++col;
       }
     }
     if (auto it = buttons.find(row); it != buttons.end())
       for (const TRowButton &b : it->second)
         if (std::string(b.Caption) != "<")
-          grid->addWidget(button(b), line, first + 1);
+          grid->addWidget(button(b), line, 1 + at);
     ++line;
   }
+  for (const auto &[column, col] : placed)
+    if (QLabel *head = CaptionLabel(body, "Label" + prefix + "_" + Page.Mid + column))
+      grid->addWidget(head, 0, col);
+  // The edition's heads over the rows' names, their codes and each column.
+  for (size_t i = 0; i < Page.Heads.size(); ++i) {
+    int col = i == 0 ? 0 : at;
+    if (i > 1) {
+      if (i - 2 >= Page.Columns.size())
+        break;
+      auto it = placed.find(Page.Columns[i - 2]);
+      if (it == placed.end())
+        continue;
+      col = it->second;
+    }
+    auto *head = new QLabel(Q(Page.Heads[i]), body);
+    head->setWordWrap(true);
+    grid->addWidget(head, 0, col);
+  }
+  if (at) {
+    grid->setColumnMinimumWidth(0, 320);
+    grid->setColumnStretch(0, 1);
+  }
   // Worded rows keep their heights; the room left stays below them.
-  if (!Page.Heads.empty())
+  if (at || !Page.Heads.empty())
     grid->setRowStretch(line, 1);
   return page;
+}
+
+bool TCalcForm::RowsWorded() const {
+  return Edition.CaptionsBeside || bool(Edition.RowCaption);
+}
+
+QLabel *TCalcForm::RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
+                                const std::string &Name) {
+  if (!Edition.RowCaption)
+    return CaptionLabel(Parent, Name);
+  const std::string caption = Edition.RowCaption(Page, Row);
+  if (caption.empty())
+    return nullptr;
+  auto *l = new QLabel(Q(caption), Parent);
+  l->setObjectName(Q("Label" + Page + "s" + Row + "k1"));
+  l->setWordWrap(true);
+  return l;
+}
+
+QLabel *TCalcForm::CaptionLabel(QWidget *Parent, const std::string &Name) {
+  if (!Edition.CaptionsBeside)
+    return nullptr;
+  for (const TCalcCaption &c : Edition.Captions)
+    if (Name == c.Control) {
+      auto *l = new QLabel(Parent);
+      l->setObjectName(Q(Name));
+      l->setWordWrap(true);
+      return l;
+    }
+  return nullptr;
 }
 
 QWidget *TCalcForm::ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels) {
@@ -722,11 +787,10 @@ QWidget *TCalcForm::Section25PageMake() {
   lay->addWidget(panel, 1);
   auto *grid = new QGridLayout(panel);
   int line = 0;
-  for (const TCalcEdition::TPackButton &p : Edition.PackButtons) {
+  for (const TCalcPackButton &p : Edition.PackButtons) {
     QPushButton *b = LxButtonMake(panel, p.Name, p.Caption, "");
-    const std::string reg = p.Register;
-    connect(b, &QPushButton::clicked, this, [this, reg, p] {
-      TPackRegister *r = RegisterOf(reg);
+    connect(b, &QPushButton::clicked, this, [this, p] {
+      TPackRegister *r = RegisterOf(p.Register);
       if (!r || !r->Show)
         return;
       if (!CheckRun(false))
@@ -746,29 +810,25 @@ QWidget *TCalcForm::Section25PageMake() {
       Report.ReportDateSet(DateTextToYMD(TextTrimmedOf(EditDate), ""));
       Values[dvYear] = Report.ReportYear;
       Values[dvPeriod] = Report.ReportPeriod;
-      if (Edition.PackChainOnOpen) {
-        std::string next = StrOfInt(IntOfStr(TextTrimmedOf(EditPach)));
-        Report.PackNumberMax = next;
-        for (TPackRegister &other : Registers) {
-          if (other.Name == reg)
-            continue;
-          Report.PackNumberBase = next;
-          if (other.PackNumberMaxSet)
-            other.PackNumberMaxSet();
-          next = Report.PackNumberMax;
-        }
-        // The register opened scans its own list last, as its load does.
-        Report.PackNumberBase = next;
-        if (r->PackNumberMaxSet)
-          r->PackNumberMaxSet();
+      if (!p.Chain.empty()) {
+        // The numbers in use in the registers of the chain, so that a new pack is numbered
+        // above them all.
+        Report.PackNumberBase = StrOfInt(IntOfStr(TextTrimmedOf(EditPach)));
+        for (const std::string &other : p.Chain)
+          if (TPackRegister *o = RegisterOf(other); o && o->PackNumberMaxSet) {
+            o->PackNumberMaxSet();
+            Report.PackNumberBase = Report.PackNumberMax;
+          }
       }
       if (p.Log)
-        LogWrite(0, p.Log);
-      if (p.Title && r->CaptionSet)
-        r->CaptionSet(p.Title);
+        LogWrite(0, std::string("Работа со списком ") + p.Log + "...");
+      if (p.WindowCaption && r->CaptionSet)
+        r->CaptionSet(p.WindowCaption);
+      if (p.PackLabelClear && r->PackLabelClear)
+        r->PackLabelClear();
       r->Show();
-      if (p.Done)
-        LogWrite(0, p.Done);
+      if (p.Log)
+        LogWrite(0, std::string("Работа со списком ") + p.Log + " завершена");
       // The register wrote its packs already: from now on the window is saved, not dropped.
       MarkModified();
       FPacksShown = true;
@@ -1291,8 +1351,36 @@ void TCalcForm::PackNumbersChain() {
   Report.PackNumberBase = next;
 }
 
+void TCalcForm::RunValuesLog(bool Closed) {
+  std::string name;
+  if (TDllOrgs08a *orgs = Host.Orgs08a())
+    orgs->FindFirmNameOfCard(Firm.Code(), name);
+  kit::DocValuesLog(Closed ? "Отчет закрыт" : "Отчет...", Values[dvFirm], Firm.Code(), Values,
+                    &name, 0);
+  if (Closed)
+    return;
+  const THeadVar &g = Host.Globals();
+  const std::pair<const char *, const std::string *> paths[] = {
+      {"PathApplication=", &g.PathApplication},
+      {"PathSystem=", &g.PathSystem},
+      {"PathARus=", &g.PathARus},
+      {"PathJob=", &g.PathJob}};
+  for (const auto &[name, path] : paths)
+    LogWrite(1, name + *path);
+  if (const auto *fss = dynamic_cast<const THeadVarFss *>(&g)) {
+    const std::pair<const char *, const std::string *> products[] = {
+        {"PathLxsoft=", &fss->PathProducts},   {"PathMirvMain=", &fss->PathMain},
+        {"PathMirvPeople=", &fss->PathPeople}, {"PathMirvTaxcard=", &fss->PathTaxCard},
+        {"PathOrdel=", &fss->PathOrdel},       {"PathOrdelData=", &fss->PathOrdelData}};
+    for (const auto &[name, path] : products)
+      LogWrite(1, name + *path);
+  }
+}
+
 bool TCalcForm::CalcRun() {
   Values[dvPeriod] = CodeTwoDigits(Values[dvPeriod]);
+  if (Edition.RunLog)
+    RunValuesLog(false);
   AddressClear();
   FirmFieldsFill(true);
   Firm.Hold();
@@ -1327,6 +1415,8 @@ bool TCalcForm::CalcRun() {
   Modified = false;
   const bool saved = UiModalShow(this) == mrOK;
   Firm.Release();
+  if (Edition.RunLog)
+    RunValuesLog(true);
   return saved;
 }
 

@@ -18,7 +18,6 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -85,14 +84,28 @@ struct TPackRegister {
   // PackNumberMax := the larger of PackNumberBase and the register's highest pack number.
   std::function<void()> PackNumberMaxSet = {};
   std::function<int()> Lines = {};
-  // The register's window, shown by its section 2.5 button, and its caption set.
+  // The register's window, shown by its section 2.5 button.
   std::function<void()> Show = {};
-  std::function<void(const std::string &)> CaptionSet = {};
   // The total of its persons column, and the page after which the print numbers its pages.
   std::function<int()> Persons = {};
   std::function<void(int)> PagesBeforeSet = {};
   // The packs of its list in the list's order.
   std::function<std::vector<TPackLine>()> Packs = {};
+  // Its window's caption, and the label of the pack being worked on, emptied.
+  std::function<void(const std::string &)> CaptionSet = {};
+  std::function<void()> PackLabelClear = {};
+};
+
+// A button of the section 2.5 page: its name and caption, the register it opens; with Log,
+// the register's log word ("Работа со списком " + Log + "..." and "... завершена"), its
+// window's caption and the registers whose pack numbers are chained into the report's before
+// it opens, in that order (each scanned from the highest number found so far).
+struct TCalcPackButton {
+  const char *Name, *Caption, *Register;
+  const char *Log = nullptr, *WindowCaption = nullptr;
+  std::vector<std::string> Chain = {};
+  // The register's label of the current pack is emptied before it opens.
+  bool PackLabelClear = false;
 };
 
 // The key filter and exit rule of a grid cell by its row and column.
@@ -221,13 +234,8 @@ struct TCalcEdition {
     std::function<void(TCalcForm &)> Run;
   };
   std::vector<TBottomButton> BottomButtons = {};
-  // The section 2.5 buttons in their order: the register each opens, the log lines before and
-  // after its run and its window's caption (none: no lines, the register's own caption).
-  struct TPackButton {
-    const char *Name, *Caption, *Register;
-    const char *Log = nullptr, *Done = nullptr, *Title = nullptr;
-  };
-  std::vector<TPackButton> PackButtons = {
+  // The section 2.5 buttons in their order.
+  std::vector<TCalcPackButton> PackButtons = {
       {"BitBtnR251", "2.5.1. Перечень пачек исходных сведений ПУ", "Ihod"},
       {"BitBtnR252_2014", "2.5.2. Перечень пачек корректирующих сведений (с 2014 г.)", "Krkt"},
       {"BitBtnR252_2013", "2.5.2. Перечень пачек корректирующих сведений (2010-2013 гг.)", "Kard"}};
@@ -240,17 +248,21 @@ struct TCalcEdition {
   bool Address = false;
   // The section pages' captions, which the print reads too.
   std::vector<TCalcCaption> Captions = {};
+  // The captions of a grid's rows ("Label" + section + "s" + row + mid + "1") and column heads
+  // ("Label" + section + "s_" + mid + column) stand beside its cells, a page's footnotes
+  // ("...down...") under them; unset: every caption among the page's headings.
+  bool CaptionsBeside = false;
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach = false;
   // The register gets the correction number back as the field holds it ("001"), not as an
   // integer.
   bool StatusTyped = false;
-  // A section 2.5 button numbers on from the title page's pack number and the highest numbers
-  // of the two other registers, scanned in turn, before its register opens.
-  bool PackChainOnOpen = false;
   // The name (and a person's signer) as the catalogue writes it with capitals, a person's
   // three parts each with a capital first letter.
   bool NamesCapital = false;
+  // The run logs the document's values and folders before the window shows, and its values
+  // again after it closed.
+  bool RunLog = false;
   // The KPP check of the title page and its message.
   int32_t (*KppCheck)(const std::string &) = nullptr;
   std::string (*KppMessage)(const std::string &, int32_t) = nullptr;
@@ -356,9 +368,6 @@ protected:
 
 private:
   QWidget *TitlePageMake();
-  // The caption of Row beside it at Line of a page's grid; the column of the rows' codes (for
-  // an empty Row only that column).
-  int RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row, int Line);
   QWidget *Section1PageMake();
   QWidget *GridPageMake(const TCalcPage &Page);
   QWidget *ListPageMake(const TCalcPage &Page, std::map<std::string, QWidget *> &Panels);
@@ -371,6 +380,17 @@ private:
   void TitleWrite(TLxBInfo &Record, const std::string &Key);
   bool BoxDefault(const std::string &Name) const;
   void DocumentValuesShow();
+  void RunValuesLog(bool Closed);
+  // A label of this name for a caption of the edition's table beside the cells; null when the
+  // table has none.
+  QLabel *CaptionLabel(QWidget *Parent, const std::string &Name);
+  // The rows of the section pages are named beside their cells, by the edition's RowCaption
+  // or its caption table.
+  bool RowsWorded() const;
+  // The name of Row of Page (section 1: "R1") beside its cells; the table's label Name
+  // without RowCaption; null when the row has no name.
+  QLabel *RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
+                       const std::string &Name);
 
   TLxIni &Ini;
   std::map<std::string, QWidget *> FControls;

@@ -781,14 +781,10 @@ void TCalcPrint::Section24(const TCalcPrintEdition &E) {
       for (int i = 0; i < 5; ++i)
         group[i] = rows[size_t(g * 5 + i)].c_str();
       for (int i = 0; i < 5; ++i) {
-        std::string name = NameOfFive(i, group[0], group[1]);
-        if (E.Names24[size_t(i)]) {
-          name = E.Names24[size_t(i)];
-          for (const auto &[mark, value] : {std::pair{"%1", group[0]}, {"%2", group[1]}})
-            if (const size_t at = name.find(mark); at != std::string::npos)
-              name.replace(at, 2, value);
-        }
-        TCells cells = {{.Width = 4564, .Text = name, .Align = RtfAlignLeft, .Size = 12},
+        TCells cells = {{.Width = 4564,
+                         .Text = E.Name24 ? E.Name24(group[i]) : NameOfFive(i, group[0], group[1]),
+                         .Align = RtfAlignLeft,
+                         .Size = 12},
                         {.Width = 567, .Text = group[i]}};
         for (const char *c : Columns3To6) {
           const std::string v = s.Value(row, std::string("R24S") + group[i] + c);
@@ -901,9 +897,11 @@ void TCalcPrint::Row3(const THeader &H, const TCalcRow3 &R, const std::vector<st
   RowWrite(P, 340, cells, 16, H.Left);
 }
 
-void TCalcPrint::RowsIT(bool Ticked, int Align) {
+void TCalcPrint::RowsIT(bool Ticked, int Align, const std::vector<TCalcRow3> *Rows,
+                        const char *Name345Of) {
   HeaderWrite(P, Header31);
-  for (const TCalcRow3 &r : Rows31)
+  for (const TCalcRow3 &r :
+       Rows ? *Rows : std::vector<TCalcRow3>(std::begin(Rows31), std::end(Rows31)))
     Row3(Header31, r, {std::string("R34s") + r.Code + "k3", std::string("R34s") + r.Code + "k4"},
          Ticked);
   RtfParWrite(P);
@@ -920,7 +918,7 @@ void TCalcPrint::RowsIT(bool Ticked, int Align) {
                  .Bold = true};
   };
   RowWrite(P, 340,
-           {{.Width = 4281, .Text = Name345, .Align = RtfAlignLeft},
+           {{.Width = 4281, .Text = Name345Of ? Name345Of : Name345, .Align = RtfAlignLeft},
             {.Width = 850, .Text = "345"},
             value("R34s345k3"),
             value("R34s345k4")});

@@ -241,10 +241,9 @@ struct TCalcPrintEdition {
   TCalcLayout21 Layout21 = {};
   std::vector<TCalcSection22> Sections22;
   std::string Title24;
+  // The name of a 2.4 row by its code; unset: the family's five names.
+  std::function<std::string(const std::string &Row)> Name24 = {};
   std::array<std::string, 2> Ground24;
-  // The names of a 2.4 block's five rows ("%1", "%2": its payments and exempt rows); unset: the
-  // family's.
-  std::array<const char *, 5> Names24 = {};
   THeader Header252;
   // The section 3 pages, between 2.5 and 4.
   std::function<void(TCalcPrint &)> Section3;
@@ -328,8 +327,9 @@ public:
   void Row3(const THeader &H, const TCalcRow3 &R, const std::vector<std::string> &Keys,
             bool Ticked);
   // The IT companies' table, rows 341 to 344, and the register row 345 with its values aligned
-  // as Align when ticked.
-  void RowsIT(bool Ticked, int Align = RtfAlignCentre);
+  // as Align when ticked; the rows and the name of 345 the edition's where given.
+  void RowsIT(bool Ticked, int Align = RtfAlignCentre, const std::vector<TCalcRow3> *Rows = nullptr,
+              const char *Name345 = nullptr);
   // The page of the simplified taxation's table (rows 361 to 363) and the non-profit
   // organisations' one (371 to 375) under their captions, when either box is ticked.
   void PageUSN(const char *CaptionUSN, const char *CaptionNPO);

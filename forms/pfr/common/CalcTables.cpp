@@ -19,6 +19,17 @@
 
 namespace pfr {
 
+TCalcPage CalcPageOfSection6() {
+  return {.Kind = TCalcPage::Text,
+          .Name = "R6",
+          .Caption = "Раздел 6",
+          .Lines = {"Раздел 6. Сведения о сумме выплат и иных вознаграждений и страховом стаже "
+                    "застрахованного лица.",
+                    "Разделы 6 формируются в пачки по 200 шт. Пачки исходных сведений отражаются в "
+                    "Разделе 2.5.1.",
+                    "Пачки корректирующих и отменяющих сведения отражаются в разделе 2.5.2."}};
+}
+
 std::vector<TCalcPage> CalcPagesHead() {
   using P = TCalcPage;
   const std::vector<std::string> columns = {"3", "3b", "4", "5", "6"};
@@ -251,8 +262,21 @@ const TRowGroup &CalcGroup24() {
 }
 
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
-                                             TRowEditor Editor) {
+                                             TRowEditor Editor, bool CodeOnly) {
   using C = TListColumn;
+  if (CodeOnly) {
+    auto list = std::make_unique<TSectionList>(Panel, Group,
+                                               std::vector<C>{{.Header = "Код основания",
+                                                               .Key = "R24Osn",
+                                                               .Kind = C::Code,
+                                                               .Sort = C::Sorted,
+                                                               .Count = true,
+                                                               .Weight = 15}},
+                                               std::move(Editor));
+    list->AddEmpty = true;
+    list->TotalsShow();
+    return list;
+  }
   return std::make_unique<TSectionList>(Panel, Group,
                                         std::vector<C>{{"Код основания", "R24Osn", C::Code},
                                                        {"Основание", "R24Rez", C::Code},
@@ -318,52 +342,97 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
 }
 
 void CalcLists4And5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
-                        const TPfrRowEdition &Razdel4) {
+                        const TPfrRowEdition &Razdel4, bool Sorted) {
   using C = TListColumn;
-  F.List4 = std::make_unique<TSectionList>(
-      Panels.at("PanelR4"), CalcGroup4(),
-      std::vector<C>{{" Основание ", "R4_Осн", C::Code},
-                     {" Код ", "R4_Код", C::Code},
-                     {" Год ", "R4_Г", C::Code},
-                     {" Месяц ", "R4_М", C::Code},
-                     {"ПФР(2014)", "R4_ПФ", C::Amount},
-                     {"ПФР(2014) превышение", "R4_ПФп", C::Amount},
-                     {"ПФР Страховая часть", "R4_ПФс", C::Amount},
-                     {"ПФР превышение", "R4_ПФс568000", C::Amount},
-                     {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
-                     {"ПФР ч.1 доп.тарифа", "R4_ПФч1", C::Amount},
-                     {"ПФР ч.2 доп.тарифа", "R4_ПФч2", C::Amount},
-                     {"ПФР ч.2.1 доп.тарифа", "R4_ПФч21", C::Amount},
-                     {"ОМС", "R4_ОМС", C::Amount}},
-      [&Razdel4](TLxBInfo &Row) {
-        TFormRazdel4 form(Razdel4);
-        return form.Execute(Row);
-      });
-  CalcLists5Make(F, Panels);
+  std::vector<C> columns = {{" Основание ", "R4_Осн", C::Code},
+                            {" Код ", "R4_Код", C::Code},
+                            {" Год ", "R4_Г", C::Code},
+                            {" Месяц ", "R4_М", C::Code},
+                            {"ПФР(2014)", "R4_ПФ", C::Amount},
+                            {"ПФР(2014) превышение", "R4_ПФп", C::Amount},
+                            {"ПФР Страховая часть", "R4_ПФс", C::Amount},
+                            {"ПФР превышение", "R4_ПФс568000", C::Amount},
+                            {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
+                            {"ПФР ч.1 доп.тарифа", "R4_ПФч1", C::Amount},
+                            {"ПФР ч.2 доп.тарифа", "R4_ПФч2", C::Amount},
+                            {"ПФР ч.2.1 доп.тарифа", "R4_ПФч21", C::Amount},
+                            {"ОМС", "R4_ОМС", C::Amount}};
+  if (Sorted)
+    // By year, then month, as integers; ground and code switchable; rows counted under the
+    // first three.
+    for (size_t i = 0; i < columns.size(); ++i) {
+      static const char *const samples[] = {" 00 ", " 000 ", " 0000 ", " Месяц "};
+      if (i >= 4) {
+        columns[i].Weight = 15;
+        columns[i].Sample = " 000000.00 ";
+        continue;
+      }
+      columns[i].Sort = C::Integer;
+      columns[i].Off = i < 2;
+      columns[i].Count = i < 3;
+      columns[i].Centred = true;
+      columns[i].Weight = i < 3 ? 5 : 10;
+      columns[i].Sample = samples[i];
+    }
+  F.List4 = std::make_unique<TSectionList>(Panels.at("PanelR4"), CalcGroup4(), columns,
+                                           [&Razdel4](TLxBInfo &Row) {
+                                             TFormRazdel4 form(Razdel4);
+                                             return form.Execute(Row);
+                                           });
+  if (Sorted)
+    F.List4->TotalsShow();
+  CalcLists5Make(F, Panels, Sorted);
 }
 
-void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels, bool Sorted) {
   using C = TListColumn;
-  F.List5 =
-      std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(),
-                                     std::vector<C>{{" Фамилия ", "R5_Ф"},
-                                                    {" Имя ", "R5_И"},
-                                                    {" Отчество ", "R5_О"},
-                                                    {"Номер (студ.отряд)", "R5_М1"},
-                                                    {"Дата (студ.отряд)", "R5_Д1", C::Date},
-                                                    {"Номер (очное обучение)", "R5_М2"},
-                                                    {"Дата (очное обучение)", "R5_Д2", C::Date},
-                                                    {"ВСЕГО", "R5_У", C::Amount},
-                                                    {"Предыдущий", "R5_у", C::Amount},
-                                                    {"1 месяц", "R5_1", C::Amount},
-                                                    {"2 месяц", "R5_2", C::Amount},
-                                                    {"3 месяц", "R5_3", C::Amount}},
-                                     RowDialog<TFormRazdel5>());
-  F.List501 =
-      std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
-                                     std::vector<C>{{"Дата записи в реестре", "R501_Д", C::Date},
-                                                    {"Номер записи в реестре", "R501_М"}},
-                                     RowDialog<TFormRazd501>());
+  std::vector<C> columns5 = {{" Фамилия ", "R5_Ф"},
+                             {" Имя ", "R5_И"},
+                             {" Отчество ", "R5_О"},
+                             {"Номер (студ.отряд)", "R5_М1"},
+                             {"Дата (студ.отряд)", "R5_Д1", C::Date},
+                             {"Номер (очное обучение)", "R5_М2"},
+                             {"Дата (очное обучение)", "R5_Д2", C::Date},
+                             {"ВСЕГО", "R5_У", C::Amount},
+                             {"Предыдущий", "R5_у", C::Amount},
+                             {"1 месяц", "R5_1", C::Amount},
+                             {"2 месяц", "R5_2", C::Amount},
+                             {"3 месяц", "R5_3", C::Amount}};
+  std::vector<C> columns501 = {{"Дата записи в реестре", "R501_Д", C::Date},
+                               {"Номер записи в реестре", "R501_М"}};
+  if (Sorted) {
+    // By surname, name and patronymic; the certificates switchable; the students counted.
+    static const std::string heads[] = {" Номер (студ.отряд) ", " Дата (студ.отряд) ",
+                                        " Номер (очное обучение) ", " Дата (очное обучение) "};
+    for (size_t i = 0; i < columns5.size(); ++i) {
+      if (i < 7) {
+        columns5[i].Sort = columns5[i].Kind == C::Date ? C::Dated : C::Sorted;
+        columns5[i].Off = i >= 3;
+      }
+      if (i < 3) {
+        columns5[i].Weight = i == 0 ? 15 : 10;
+        columns5[i].Sample = i < 2 ? " ШШШШШШШШШ " : " ШШШШ ";
+      } else if (i < 7) {
+        columns5[i].Weight = -1;
+        columns5[i].Sample = heads[i - 3].c_str();
+      } else {
+        columns5[i].Weight = 10;
+        columns5[i].Sample = i == 7 ? " 000000 " : " 00000 ";
+      }
+    }
+    columns5[0].Count = true;
+    for (C &c : columns501)
+      c.Weight = 50;
+    columns501[0].Sort = C::Dated;
+    columns501[1].Sort = C::Sorted;
+    columns501[1].Off = true;
+  }
+  F.List5 = std::make_unique<TSectionList>(Panels.at("PanelR5Master0"), CalcGroup5(), columns5,
+                                           RowDialog<TFormRazdel5>());
+  F.List501 = std::make_unique<TSectionList>(Panels.at("PanelR5Master1"), CalcGroup501(),
+                                             columns501, RowDialog<TFormRazd501>());
+  if (Sorted)
+    F.List5->TotalsShow();
 }
 
 namespace {

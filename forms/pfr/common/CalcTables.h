@@ -20,6 +20,8 @@ const std::vector<TTitleKey> &CalcTitleKeys();
 // The pages every edition opens with: title, section 1, sections 2.1 to 2.4 and the packs of
 // 2.5; each edition's section 3 and later pages follow them.
 std::vector<TCalcPage> CalcPagesHead();
+// The section 6 page of the forms from 2014: what section 6 is and where its packs are listed.
+TCalcPage CalcPageOfSection6();
 // The section 3 pages of rows 321 to 375 that the 2013 and 2014 forms share, each under the
 // caption the edition numbers it with, in that order; Memo36 stands beside rows 361 to 363.
 std::vector<TCalcPage> CalcPagesOfSection3(const std::array<const char *, 6> &Captions,
@@ -75,12 +77,15 @@ template <class TDialog> TRowEditor RowDialog() {
   };
 }
 
-// The section 2.4 list over an edition's group and dialog.
+// The section 2.4 list over an edition's group and dialog. CodeOnly: the one column of the
+// ground code, sorted, with the number of blocks under it, and a new block starts empty.
 std::unique_ptr<TSectionList> CalcList24Make(QWidget *Panel, const TRowGroup &Group,
-                                             TRowEditor Editor);
-// The lists of sections 4 and 5 and of line 501 with their columns and dialogs.
+                                             TRowEditor Editor, bool CodeOnly = false);
+// The lists of sections 4 and 5 and of line 501 with their columns and dialogs. Sorted: each
+// list sorted by its form's columns (section 4 by year and month, section 5 by name, 501 by
+// date), the others switchable, and the number of rows under its first columns.
 void CalcLists4And5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                        const TPfrRowEdition &Razdel4);
+                        const TPfrRowEdition &Razdel4, bool Sorted = false);
 // The activity list of the mass media's reduced tariff (name, OKVED code, income) and its
 // register entry, row 351 (date and number), on the panels PanelR35Master and PanelR35Data.
 const TRowGroup &CalcGroup35();
@@ -93,6 +98,7 @@ struct TRow351Words {
 void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
                     const TPfrRowEdition &Dialog, const TRow351Words *Row351 = nullptr);
 // The lists of section 5 and line 501 alone.
-void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels);
+void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
+                    bool Sorted = false);
 
 } // namespace pfr

@@ -37,6 +37,12 @@ bool Holds(const std::vector<std::string> &List, const std::string &Row) {
   return std::find(List.begin(), List.end(), Row) != List.end();
 }
 
+void TariffCodeSave01(TLxField &Field, TLxBInfo &Record) {
+  std::string code;
+  ComboCodeGet(static_cast<QComboBox *>(Field.Control), "01", code);
+  Record.FieldSet(Field.Key(), code);
+}
+
 const std::string *Lookup(const std::vector<std::pair<std::string, std::string>> &Table,
                           const std::string &Row) {
   for (const auto &[row, text] : Table)
@@ -76,7 +82,7 @@ std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
                   .Items = E.TariffItems,
                   .Key = "Kod",
                   .Load = PfrComboCodeLoad,
-                  .Save = PfrComboCodeSave});
+                  .Save = E.CodeDefault01 ? TariffCodeSave01 : PfrComboCodeSave});
   for (const auto &[row, line] : RowLines(E)) {
     int column = CodeColumn(E) + 2;
     for (const char *suffix : Suffixes) {
@@ -210,7 +216,7 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
       grid->addWidget(wrapped(*head), line - 1, 0, 1, first + 7);
     if (const std::string *caption = Lookup(Edition.RowCaptions, row)) {
       QLabel *l = wrapped(*caption);
-      l->setObjectName(CpToQt("LabelR2s" + row));
+      l->setObjectName(CpToQt("LabelR2s" + row + "k1"));
       l->setMinimumWidth(360);
       grid->addWidget(l, line, 0);
     }
@@ -244,7 +250,9 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   // The worded block is taller than a screen: its rows scroll, the buttons stay.
   if (Edition.Heading) {
     RowsScroll();
-    static_cast<QVBoxLayout *>(layout())->insertWidget(0, wrapped(Edition.Heading));
+    QLabel *heading = wrapped(Edition.Heading);
+    heading->setObjectName(QStringLiteral("LabelR2"));
+    static_cast<QVBoxLayout *>(layout())->insertWidget(0, heading);
   }
   MemoKodTarifInfo = new QPlainTextEdit(this);
   MemoKodTarifInfo->setObjectName(QStringLiteral("MemoKodTarifInfo"));

@@ -68,6 +68,8 @@ struct TRazdel2Edition {
   // the heads of the row groups above their first rows; none: the rows show their codes only.
   const char *Heading = nullptr;
   std::vector<std::pair<std::string, std::string>> RowCaptions = {}, GroupHeads = {};
+  // A block saved with no code chosen takes "01"; unset: it keeps none.
+  bool CodeDefault01 = false;
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

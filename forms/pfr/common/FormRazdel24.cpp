@@ -27,18 +27,27 @@ const char *const Classes[] = {"Класс условий труда - опас�
                                "Класс условий труда - вредный, подкласс условий труда - 3.2",
                                "Класс условий труда - вредный, подкласс условий труда - 3.1"};
 
-// The rows of a block by their offset from its first row, with their captions.
+// The rows of a block by their offset from its first row, with the form's captions.
 struct TBlockRow {
   int Offset;
   const char *Caption; // "%1" and "%2": the block's payments and exempt rows
   bool Persons;
 };
 const TBlockRow BlockRows[] = {
-    {0, "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц", false},
-    {1, "Суммы, не подлежащие обложению страховыми взносами", false},
+    {0,
+     "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц в соответствии "
+     "со статьей 7 Федерального закона от 24 июля 2009 г. N 212-ФЗ",
+     false},
+    {1,
+     "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 9 "
+     "Федерального закона от 24 июля 2009 г. N 212-ФЗ",
+     false},
     {3, "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)", false},
     {4, "Начислено страховых взносов по дополнительному тарифу, всего", false},
-    {5, "Количество физических лиц, с выплат которым начислены страховые взносы", true},
+    {5,
+     "Количество физических лиц, с выплат и иных вознаграждений которым начислены страховые "
+     "взносы по дополнительному тарифу (чел.)",
+     true},
 };
 
 struct TColumn {
@@ -122,16 +131,6 @@ const TGrid &Grid() {
 const TPfrRowEdition Razdel24Edition2015{"FormRazdel24", 0, 0, Grid().Rows};
 const std::vector<std::string> Razdel24RowCodes = Grid().RowCodes;
 
-const std::array<const char *, 5> Razdel24Names2014 = {
-    "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц в соответствии со "
-    "статьей 7 Федерального закона от 24 июля 2009 г. N 212-ФЗ",
-    "Суммы, не подлежащие обложению страховыми взносами в соответствии со статьей 9 Федерального "
-    "закона от 24 июля 2009 г. N 212-ФЗ",
-    "База для начисления страховых взносов по дополнительному тарифу (с. %1 - с. %2)",
-    "Начислено страховых взносов по дополнительному тарифу, всего",
-    "Количество физических лиц, с выплат и иных вознаграждений которым начислены страховые "
-    "взносы по дополнительному тарифу (чел.)"};
-
 namespace {
 
 // The 2014 form names the grounds by the law on labour pensions and heads the months with a
@@ -142,25 +141,11 @@ const char *const Grounds2014[] = {
     "2 - указанных пп.2-18 п.1 ст.27 ФЗ от 17.12.2001 N173-ФЗ \"О трудовых пенсиях в Российской "
     "Федерации\"."};
 
-// A row's caption of the 2014 dialog: its code and its role's name.
-const char *Caption2014(const std::string &Row) {
-  static std::deque<std::string> texts;
-  const int row = IntOfStr(Row), first = 240 + (row - 240) / 6 * 6;
-  const int at = row - first < 2 ? row - first : row - first - 1;
-  std::string caption = Row + " " + Razdel24Names2014[size_t(at)];
-  for (const auto &[mark, value] : {std::pair{"%1", first}, {"%2", first + 1}})
-    if (const size_t p = caption.find(mark); p != std::string::npos)
-      caption.replace(p, 2, StrOfInt(value));
-  return texts.emplace_back(std::move(caption)).c_str();
-}
-
 const std::vector<TLxFieldRow> &Rows2014() {
   static const std::vector<TLxFieldRow> rows = [] {
     std::vector<TLxFieldRow> r = Grid().Rows;
     for (TLxFieldRow &row : r)
-      if (row.Label && !row.Name && std::string(row.Label).rfind("LabelR24s2", 0) == 0)
-        row.Caption = Caption2014(std::string(row.Label).substr(9));
-      else if (row.Name && std::string(row.Name) == "ComboBoxOsn")
+      if (row.Name && std::string(row.Name) == "ComboBoxOsn")
         row.Items = Grounds2014;
       else if (row.Label && std::string(row.Label) == "LabelColumns") {
         row.Label = "LabelR24sAk456";
@@ -174,6 +159,16 @@ const std::vector<TLxFieldRow> &Rows2014() {
 } // namespace
 
 const TPfrRowEdition Razdel24Edition2014{"FormRazdel24", 0, 0, Rows2014()};
+
+std::string Razdel24RowName(const TPfrRowEdition &Edition, const std::string &Row) {
+  const std::string label = "LabelR24s" + Row;
+  for (const TLxFieldRow &r : Edition.Rows)
+    if (r.Label && label == r.Label && r.Caption) {
+      const std::string caption = r.Caption;
+      return caption.rfind(Row + " ", 0) == 0 ? caption.substr(Row.size() + 1) : caption;
+    }
+  return "";
+}
 
 TFormRazdel24::TFormRazdel24(const TPfrRowEdition &Edition) : TFormPfrRow("FormRazdel24", Edition) {
   auto *box = new QGroupBox(CpToQt("Раздел 2.4 заполнен на основании:"), PanelMain);

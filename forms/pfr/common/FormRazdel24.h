@@ -1,5 +1,4 @@
 #pragma once
-#include <array>
 // One sheet of section 2.4: a ground code with its 25 rows of the additional tariff, five
 // blocks of five rows, one block a class of working conditions.
 #include "forms/pfr/common/PfrRowDialog.h"
@@ -11,11 +10,10 @@ namespace pfr {
 extern const TPfrRowEdition Razdel24Edition2015;
 // The 2014 form's: the grounds of the law on labour pensions.
 extern const TPfrRowEdition Razdel24Edition2014;
-// The 2014 names of a block's five rows, which its dialog shows and its print writes; "%1" and
-// "%2" stand for the block's payments and exempt rows.
-extern const std::array<const char *, 5> Razdel24Names2014;
 // The sheet's row codes, block by block.
 extern const std::vector<std::string> Razdel24RowCodes;
+// The name a sheet of this edition gives a row (without its code); empty for none.
+std::string Razdel24RowName(const TPfrRowEdition &Edition, const std::string &Row);
 
 class TFormRazdel24 : public TFormPfrRow {
 public:

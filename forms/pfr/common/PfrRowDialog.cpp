@@ -70,6 +70,7 @@ void TFormPfrRow::RowsScroll() {
   auto *scroll = new QScrollArea(this);
   scroll->setObjectName(QStringLiteral("ScrollBoxMain"));
   scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidget(PanelMain);
   lay->insertWidget(at, scroll, 1);
   for (QLabel *l : PanelMain->findChildren<QLabel *>())

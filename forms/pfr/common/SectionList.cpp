@@ -73,20 +73,27 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
       const bool amount = c.Kind == TListColumn::Amount || c.Kind == TListColumn::Quarter;
       const bool right = amount || c.Kind == TListColumn::Share;
       const bool sorted = c.Sort != TListColumn::Unsorted;
-      cols.push_back({.WidthKind = TLxWidthKind::WeightOverCaption,
-                      .Width = amount ? 15 : 10,
-                      .Caption = std::string(" ") + c.Header + " ",
-                      .SortMode = sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
-                      .ValueType = c.Sort == TListColumn::Integer ? vtInteger
-                                   : c.Sort == TListColumn::Dated ? vtDate
-                                                                  : vtText,
-                      .SortOrder = sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
-                      .HeaderText = c.Header,
-                      .HeaderAlign = TLxAlign::Center,
-                      .TotalMode = amount ? TLxTotalMode::AmountSum : TLxTotalMode::None,
-                      .TotalAlign = TLxAlign::Right,
-                      .Storage = TLxStorage::Shown,
-                      .CellAlign = right ? TLxAlign::Right : TLxAlign::Left});
+      cols.push_back(
+          {.WidthKind = c.Weight < 0 ? TLxWidthKind::Caption : TLxWidthKind::WeightOverCaption,
+           .Width = c.Weight > 0 ? c.Weight
+                    : amount     ? 15
+                                 : 10,
+           .Caption = c.Sample ? c.Sample : std::string(" ") + c.Header + " ",
+           .SortMode = sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
+           .ValueType = c.Sort == TListColumn::Integer ? vtInteger
+                        : c.Sort == TListColumn::Dated ? vtDate
+                                                       : vtText,
+           .SortOrder = sorted && !c.Off ? TLxSortOrder::Ascending : TLxSortOrder::None,
+           .HeaderText = c.Header,
+           .HeaderAlign = TLxAlign::Center,
+           .TotalMode = amount    ? TLxTotalMode::AmountSum
+                        : c.Count ? TLxTotalMode::Rows
+                                  : TLxTotalMode::None,
+           .TotalAlign = c.Count ? TLxAlign::Left : TLxAlign::Right,
+           .Storage = TLxStorage::Shown,
+           .CellAlign = c.Centred ? TLxAlign::Center
+                        : right   ? TLxAlign::Right
+                                  : TLxAlign::Left});
     }
     cols.push_back({.Width = 10});
     l->ColumnsSet(cols);
@@ -120,9 +127,10 @@ void TSectionList::Changed() {
 int TSectionList::Selected() const { return FMaster->ColLi->RowSelected(); }
 
 void TSectionList::RowAdd() {
-  // A new row starts as a copy of the selected one.
+  // A new row starts as a copy of the selected one, or with nothing in the dialog at all.
   TLxBase record;
-  RowToRecord(*FStore, Selected(), record);
+  if (!AddEmpty)
+    RowToRecord(*FStore, Selected(), record);
   if (!FEditor || !FEditor(record))
     return;
   FStore->Add(RowOfRecord(FStore->Group(), record));
@@ -149,6 +157,11 @@ void TSectionList::RowDelete() {
     return;
   FStore->Delete(row);
   Changed();
+}
+
+void TSectionList::TotalsShow() {
+  FMaster->ColLi->HeaderDown->show();
+  FMaster->ColLi->HeaderDown->setEnabled(true);
 }
 
 std::string TSectionList::Total(const std::string &Key) const {

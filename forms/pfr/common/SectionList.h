@@ -22,13 +22,22 @@ namespace pfr {
 // A Text column with Shown shows what it makes of the value.
 // A sorted column sorts the list ascending when it is built; a click on its header turns the
 // sorting off and on in turn (as integers with Integer, shown dates by their day with Dated,
-// else as texts).
+// else as texts); with Off it starts unsorted. Count: its bottom total is the number of rows.
 struct TListColumn {
   const char *Header;
   const char *Key;
   enum TKind { Text, Code, Amount, Date, Share, Quarter } Kind = Text;
   std::string (*Shown)(const std::string &Value) = nullptr;
   enum TSort { Unsorted, Sorted, Integer, Dated } Sort = Unsorted;
+  bool Off = false;
+  bool Count = false;
+  // Its share of the list's width and the text it is never narrower than; 0 and none: the
+  // family's (15 for amounts, 10 else, over the header). A negative share: exactly as wide as
+  // the sample.
+  int Weight = 0;
+  const char *Sample = nullptr;
+  // Cell alignment: false left (right for amounts and shares), true centred.
+  bool Centred = false;
 };
 
 // Edits the values of one row given and taken as a record of the group's keys; true when the
@@ -47,14 +56,18 @@ public:
   // Runs after a row was added, changed or deleted by the user.
   std::function<void()> OnModified;
 
-  // The row in the dialog; a new one starts as a copy of the selected row, else empty.
+  // The row in the dialog; a new one starts as a copy of the selected row, else empty; with
+  // AddEmpty always empty.
   void RowAdd();
+  bool AddEmpty = false;
   void RowEdit();
   void RowDelete();
   // The store row under the selection; -1 for none.
   int Selected() const;
   // The shares shown again after the rows were loaded.
   void SharesRefresh();
+  // The bottom header with the columns' totals is shown.
+  void TotalsShow();
   // The sum of a key's values over every row, two decimals.
   std::string Total(const std::string &Key) const;
 

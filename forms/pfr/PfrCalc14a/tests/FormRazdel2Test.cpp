@@ -197,7 +197,7 @@ TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
        "ButtonR2s215k2"},
   };
   for (const auto &c : cases) {
-    auto *label = f.findChild<QLabel *>(CpToQt(std::string("LabelR2s") + c.Row));
+    auto *label = f.findChild<QLabel *>(CpToQt(std::string("LabelR2s") + c.Row + "k1"));
     ASSERT_NE(label, nullptr) << c.Row;
     EXPECT_NE(QtToCp(label->text()).find(c.Part), std::string::npos) << QtToCp(label->text());
     QWidget *cell = f.findChild<QLineEdit *>(CpToQt(std::string("EditR2s") + c.Row + "k3"));

@@ -4,8 +4,11 @@
 
 namespace pfrcalc15a {
 
-const pfr::TSection6Table Section6Table2015 = {
-    .CrimFields = pfr::CrimFields2015(), .Dismissed = true, .RateYearLast = 2016};
+// The saved packs are offered by their card files; a register copy is still taken when named.
+const pfr::TSection6Table Section6Table2015 = {.CrimFields = pfr::CrimFields2015(),
+                                               .Dismissed = true,
+                                               .RateYearLast = 2016,
+                                               .RestoreFilter = "(*s.LXB) Пачки|*s.LXB"};
 
 TSection6_15a::TSection6_15a(pfrlegacy::TLegacyEdition &Base)
     : TSection6Edition(Base, Section6Table2015) {

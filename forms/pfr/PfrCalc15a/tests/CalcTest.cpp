@@ -8,17 +8,21 @@
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
 #include "forms/pfr/PfrCalc15a/Tables.h"
+#include "forms/pfr/common/PfrReport.h"
 #include "forms/pfr/common/legacy/KardUse.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
@@ -188,6 +192,15 @@ TEST_F(PfrCalcTest, ExecuteRoads) {
     EXPECT_EQ(shown, c.Road == TCase::Ok || c.Road == TCase::Cancel);
     TDocValues expected = given;
     if (c.Result) {
+      // The values as opened, then as closed.
+      const std::string log = LogText();
+      const size_t open = log.rfind("PfrCalc15a: (0) Отчет...");
+      ASSERT_NE(open, std::string::npos);
+      const size_t closed = log.find("PfrCalc15a: (0) Отчет закрыт", open);
+      EXPECT_NE(log.find("PfrCalc15a: (0) - Номер: 1", open), std::string::npos);
+      EXPECT_NE(log.find("PfrCalc15a: (1) PathJob=", open), std::string::npos);
+      ASSERT_NE(closed, std::string::npos);
+      EXPECT_NE(log.find("PfrCalc15a: (0) - Номер: 7", closed), std::string::npos);
       expected[dvPeriod] = "03";
       expected[dvStatus] = "2";
       expected[dvNumber] = "7";
@@ -273,10 +286,11 @@ TEST_F(PfrCalcTest, TheStoredCardReadsAndWritesBack) {
   EXPECT_EQ(card.at("KorrTip"), "2");
   EXPECT_EQ(card.at("Date"), "15.04.2016");
   EXPECT_FALSE(card.count("1_110_3"));
+  // The tariff blocks go back in the list's order, ascending by code.
   EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "Kod"),
-            (std::vector<std::string>{"01", "52", "08"}));
+            (std::vector<std::string>{"01", "08", "52"}));
   EXPECT_EQ(FixtureCardItems(Job + "Main.LXB", "Основные", "R2S200K3"),
-            (std::vector<std::string>{"100.00", " ", "0.00"}));
+            (std::vector<std::string>{"100.00", "0.00", " "}));
   EXPECT_EQ(card.at("R22s220k4"), "10.00");
   EXPECT_EQ(card.at("R4_ПФ"), "5.00");
   EXPECT_EQ(card.at("R501_Д"), "20150101");
@@ -312,6 +326,53 @@ TEST_F(PfrCalcTest, PackNumberFollowsTheDocumentAndTheRegisters) {
     ASSERT_TRUE(Execute(v));
     EXPECT_EQ(v[dvNumber], c.Back);
   }
+}
+
+// A section 2.5 button chains the pack numbers anew, names and logs the register it opens, and
+// the window can then only be saved.
+TEST_F(PfrCalcTest, APackRegisterOpensWithTheNumbersInUseNamedAndLogged) {
+  LogFileDefine(Log, "", 0, 20);
+  LogFileEnable();
+  CardWrite({{"Pach", "5"}, {"R25ok", "1"}});
+  LegacyPackAdd("00003");
+  TDocValues v = NewValues(CardAdd("Ромашка"));
+  User()
+      .In(Window)
+      .Then([](QDialog *d) {
+        TFormMain &f = Main(d);
+        EXPECT_EQ(QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BitBtnR252_2013"))->text()),
+                  "2.5.2. Перечень пачек документов к&орректирующих сведений индивидуального "
+                  "(персонифицированного) учета (по 2013 год)");
+        // A number typed after the registers were read is the base of the next pack.
+        TextSet(f.EditPach, "00020");
+        f.Check = nullptr;
+        static_cast<QPushButton *>(ChildNamed(d, "BitBtnR251"))->click();
+        EXPECT_FALSE(f.BitBtnCancel->isEnabled());
+        // The legacy register's label of a pack worked on before is emptied.
+        for (QWidget *w : QApplication::topLevelWidgets())
+          if (w->objectName() == QStringLiteral("FormKard"))
+            static_cast<QLabel *>(ChildNamed(w, "LabelPach"))->setText(QStringLiteral("N 00003"));
+        static_cast<QPushButton *>(ChildNamed(d, "BitBtnR252_2013"))->click();
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormIhod")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(QtToCp(d->windowTitle()), "Исходные пачки");
+        EXPECT_EQ(pfr::PfrReport().PackNumberBase, "20");
+        d->done(mrCancel);
+      })
+      .In("FormKard")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(QtToCp(d->windowTitle()), "Корректирующие/Отменяющие пачки (по 2013 год)");
+        EXPECT_EQ(LabelText(d, "LabelPach"), "");
+        d->done(mrCancel);
+      });
+  ASSERT_TRUE(Execute(v));
+  const std::string log = LogText();
+  const size_t open = log.find("Работа со списком ИСХОДНЫХ пачек...");
+  EXPECT_NE(open, std::string::npos);
+  EXPECT_NE(log.find("Работа со списком ИСХОДНЫХ пачек завершена", open), std::string::npos);
+  LogFileDisable();
 }
 
 // An exception inside Execute after the window saved: the exported entry answers false with

@@ -8,6 +8,7 @@
 #include "framework/ui/LxMsg.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 
 namespace pfrcalc15a {
 namespace {
@@ -79,6 +80,36 @@ TEST_F(FormRazdel2Test, ContributionsFollowTheRoundedRunningTotals) {
   User().In("Сообщение").Answer(mrCancel);
   f.RowButtonRun("ButtonR2s205k2");
   EXPECT_EQ(f.Cell("205", "k3"), "0.00");
+}
+
+// The rows stand under the form's heading with their names and how the computed ones are
+// computed, on the line of their cells.
+TEST_F(FormRazdel2Test, TheRowsAreNamedBesideTheirCells) {
+  TFormRazdel2 f;
+  EXPECT_EQ(LabelText(&f, "LabelR2"), "2.1. Расчет страховых взносов по тарифу <*>");
+  const std::pair<const char *, const char *> rows[] = {
+      {"204", "База для начисления страховых взносов, не превышающая предельную величину "
+              "(с.200 - с.201 - с.202 - с.203)"},
+      {"205", "Начислено страховых взносов на обязательное пенсионное страхование с сумм, не "
+              "превышающих предельную базу для начисления страховых взносов (с.204 * тариф)"},
+      {"215", "Начислено страховых взносов на обязательное медицинское страхование (с.213*тариф)"},
+      {"216", "Количество физических лиц, с выплат которым исчислены страховые взносы"}};
+  for (const auto &[row, name] : rows) {
+    SCOPED_TRACE(row);
+    const std::string label = std::string("LabelR2s") + row + "k1";
+    EXPECT_EQ(LabelText(&f, label), name);
+    QWidget *l = ChildNamed(&f, label), *cell = ChildNamed(&f, std::string("EditR2s") + row + "k3");
+    auto *grid = static_cast<QGridLayout *>(l->parentWidget()->layout());
+    int lr = 0, cr = 0, c = 0, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(l), &lr, &c, &rs, &cs);
+    grid->getItemPosition(grid->indexOf(cell), &cr, &c, &rs, &cs);
+    EXPECT_EQ(lr, cr);
+  }
+  // Names and cells fit the screen.
+  EXPECT_LE(f.minimumSizeHint().width(), 1366);
+  EXPECT_LE(f.minimumSizeHint().height(), 768);
+  // Row 213 is kept, not shown.
+  EXPECT_EQ(f.findChild<QWidget *>(QStringLiteral("LabelR2s213k1")), nullptr);
 }
 
 TEST_F(FormRazdel2Test, TheCheckAsksAboutClosedCodesAndMissingPersons) {

@@ -1,6 +1,7 @@
 // The 2015 pack window under its registers: PackOpen's pack context and the totals it writes
 // back, a missing module, the pack check before the pack's file, and the card list's columns.
 #include "forms/pfr/PfrCalc15a/section6/Section6_15a.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/section6/Crim.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
@@ -8,10 +9,12 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 
 #include "framework/ui/LxMaster.h"
 #include "platform/os/OsPath.h"
 
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -86,6 +89,19 @@ protected:
     return n;
   }
 };
+
+// The saved packs are offered by their card files.
+TEST_F(Section6Test, TheRestoreOffersTheSavedPacksCardFiles) {
+  OsFolderCreate(pfrlegacy::PackSaveFolder(Edition));
+  QStringList filters;
+  User().In("OpenDialog1").Then([&filters](QDialog *d) {
+    filters = qobject_cast<QFileDialog *>(d)->nameFilters();
+    d->reject();
+  });
+  Ihod->PackRestoreRun();
+  EXPECT_EQ(filters, QStringList{QStringLiteral("(*s.LXB) Пачки (*s.LXB)")})
+      << QtToCp(filters.join(QStringLiteral("|")));
+}
 
 TEST_F(Section6Test, TheInitialRegisterGivesThePackItsContextAndFirstPage) {
   Pack(*Ihod, "00001", "10");

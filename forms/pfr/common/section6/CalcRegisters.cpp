@@ -7,6 +7,8 @@
 #include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
+#include <QLabel>
+
 namespace pfr {
 
 namespace {
@@ -58,7 +60,6 @@ TPackRegister PackRegisterOf(const std::string &Name, TFormRegister &Form) {
           .PackNumberMaxSet = [&Form] { Form.View->PackNumberMaxSet(); },
           .Lines = [&Form] { return Form.View->ItemCode.Count(); },
           .Show = [&Form] { Form.PackSelect(true, true, true); },
-          .CaptionSet = [&Form](const std::string &C) { Form.setWindowTitle(CpToQt(C)); },
           .Persons =
               [&Form] {
                 int32_t persons = 0;
@@ -67,7 +68,8 @@ TPackRegister PackRegisterOf(const std::string &Name, TFormRegister &Form) {
                 return int(persons);
               },
           .PagesBeforeSet = [&Form](int Pages) { Form.PagesBefore = Pages; },
-          .Packs = [&Form] { return RegisterPacks(Form); }};
+          .Packs = [&Form] { return RegisterPacks(Form); },
+          .CaptionSet = [&Form](const std::string &C) { Form.setWindowTitle(CpToQt(C)); }};
 }
 
 TCalcRegisters::TCalcRegisters(TSection6Edition &Section6, pfrlegacy::TLegacyEdition &Legacy,
@@ -87,8 +89,13 @@ std::vector<TPackRegister> TCalcRegisters::Registers() {
            .PackNumberMaxSet = [this] { Kard.View->PackNumberMaxSet(); },
            .Lines = [this] { return Kard.View->ItemCode.Count(); },
            .Show = [this] { Kard.ExecuteChoose(true, true, true); },
+           .Packs = [this] { return ListPacks(*Kard.View, LegacyColumns); },
            .CaptionSet = [this](const std::string &C) { Kard.setWindowTitle(CpToQt(C)); },
-           .Packs = [this] { return ListPacks(*Kard.View, LegacyColumns); }},
+           .PackLabelClear =
+               [this] {
+                 if (Kard.LabelPach)
+                   Kard.LabelPach->clear();
+               }},
           PackRegisterOf("Krkt", Krkt)};
 }
 

@@ -109,6 +109,10 @@ TFormCrim::TFormCrim(pfr::TSection6Edition &Edition, QWidget *Owner)
   QMenu *serv = MainMenu->addMenu(CpToQt("Сервис"));
   MenuServToRan = serv->addAction(CpToQt("Скопировать \"текущие\" начисления в \"предыдущие\""));
   MenuServToRan->setObjectName(QStringLiteral("MenuServToRan"));
+  const QString toRanHint = CpToQt("Скопировать \"текущие\" начисления в \"предыдущие\" (только "
+                                   "для \"корректирующих\" или \"отменяющих\" сведений)");
+  MenuServToRan->setToolTip(toRanHint);
+  MenuServToRan->setStatusTip(toRanHint);
   if (Edition.Table.PersonMenus) {
     MenuServSave = serv->addAction(CpToQt("Выгрузить ФИО, СНИЛС в текстовый файл для СЗВ-М"));
     MenuServSave->setObjectName(QStringLiteral("MenuServSave"));

@@ -287,7 +287,7 @@ void TFormRegister::PackRestoreRun() {
       return;
     TLxOpenDialog open;
     open.Title = "Сохраненные пачки";
-    open.Filter = "(*s.LXB;*IKO.LXB) Пачки|*s.LXB;*IKO.LXB";
+    open.Filter = Edition.Table.RestoreFilter;
     open.DefaultExt = ".LXB";
     open.InitialDir = folder;
     std::string number;

@@ -56,6 +56,8 @@ struct TSection6Table {
   bool UnreadPersonPassed = false;
   // The pack file's root element carries the fund's namespace.
   bool XmlNamespace = true;
+  // The filter of the register's open dialog of saved packs.
+  const char *RestoreFilter = "(*s.LXB;*IKO.LXB) Пачки|*s.LXB;*IKO.LXB";
   // The forms' texts.
   TSection6PrintTexts PrintTexts = {};
 };

@@ -4,6 +4,7 @@
 // check on "Сохранить", and the rows of an edition without the dismissed mark.
 #include "forms/pfr/common/section6/CrimAmounts.h"
 #include "forms/pfr/common/section6/CrimJob.h"
+#include "forms/pfr/common/section6/CrimKorr.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
@@ -72,6 +73,18 @@ protected:
   }
   std::unique_ptr<TSection6Edition> FEdition;
 };
+
+// The editor and its row dialogs fit a 1366 x 768 screen.
+TEST_F(CardEditorTest, TheEditorAndItsDialogsFitTheScreen) {
+  TFormCrimSum sum(Edition);
+  TFormCrimDop dop;
+  TFormCrimKorr korr;
+  for (QWidget *w : std::initializer_list<QWidget *>{Form.get(), &sum, &dop, &korr}) {
+    SCOPED_TRACE(w->metaObject()->className());
+    EXPECT_LE(w->minimumSizeHint().width(), 1366);
+    EXPECT_LE(w->minimumSizeHint().height(), 768);
+  }
+}
 
 TEST_F(CardEditorTest, TheCardReadIntoItsListsIsWrittenBackWithEveryKeyOfAGroupEquallyOften) {
   TLxBInfo card;

@@ -1,0 +1,249 @@
+// The 2015 calculation window as its form reads, over a window of this test program: the
+// lists' columns, orders and totals, new rows that start empty, the texts beside the cells and
+// a window that fits the screen.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
+#include "forms/pfr/PfrCalc15a/Captions.h"
+#include "forms/pfr/PfrCalc15a/Edition.h"
+#include "forms/pfr/PfrCalc15a/FormMain.h"
+#include "forms/pfr/PfrCalc15a/tests/CalcRows.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
+#include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTest>
+
+#include <map>
+#include <set>
+
+namespace pfrcalc15a {
+namespace {
+
+kit::THost &WindowHost() {
+  static kit::THost host(Edition(WindowHost));
+  return host;
+}
+
+using TCells = std::map<std::string, std::string>;
+
+class WindowTest : public TKitFixture {
+protected:
+  WindowTest() { HostGlobalsSet(WindowHost().Globals(), Job); }
+  std::unique_ptr<TFormMain> Calculation() {
+    auto f = std::make_unique<TFormMain>(WindowHost(), Ini, Values);
+    f->CalcDefaultsSet();
+    TextSet(f->EditYear, "2015");
+    return f;
+  }
+  // The values of a key in the order the list shows its rows.
+  static std::vector<std::string> Shown(TSectionList &List, const std::string &Key) {
+    std::vector<std::string> v;
+    for (int row : List.Store().Order())
+      v.push_back(List.Store().Value(row, Key));
+    return v;
+  }
+  static std::vector<std::string> Heads(TSectionList &List) {
+    std::vector<std::string> h;
+    for (int c = 1; TLxColLiItem *i = List.Master().ColLi->ColumnGet(c); ++c)
+      if (!i->HeaderText.empty())
+        h.push_back(i->HeaderText);
+    return h;
+  }
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "", "2015", "03", "0", "20150415", "1"};
+};
+
+// The tariff list shows both funds by column, sorted by code with equal codes in the order
+// added, and counts its blocks.
+TEST_F(WindowTest, TheTariffListShowsBothFundsByColumnSortedByCode) {
+  auto f = Calculation();
+  TSectionList &l = *f->List21;
+  EXPECT_EQ(Heads(l), (std::vector<std::string>{"Код тарифа", "ПФР (предыдущий)", "ПФР (1 месяц)",
+                                                "ПФР (2 месяц)", "ПФР (3 месяц)", "ПФР (Квартал)",
+                                                "ПФР (Период)", "ОМС (предыдущий)", "ОМС (1 месяц)",
+                                                "ОМС (2 месяц)", "ОМС (3 месяц)", "ОМС (Квартал)",
+                                                "ОМС (Период)"}));
+  RowAdd(l, {{"Kod", "06"}, {"R2S205K4", "1.5"}, {"R2S205K5", "2"}, {"R2S205K6", "0.25"}});
+  RowAdd(l, {{"Kod", "01"}});
+  RowAdd(l, {{"Kod", "06"}, {"R2S205K4", "7.00"}});
+  EXPECT_EQ(Shown(l, "Kod"), (std::vector<std::string>{"01", "06", "06"}));
+  EXPECT_EQ(Shown(l, "R2S205K4"), (std::vector<std::string>{"0.00", "1.5", "7.00"}));
+  TLxColLi &list = *l.Master().ColLi;
+  EXPECT_EQ(list.TotalGet(1), "3");
+  EXPECT_FALSE(list.HeaderDown->isHidden());
+  // The quarter keeps the most decimals of its months.
+  std::string quarter;
+  list.CellGet(6, list.RowOfLine(1), "", quarter);
+  EXPECT_EQ(quarter, "3.75");
+}
+
+// A new tariff block and a new 2.4 block open an empty editor, whatever row is selected; the
+// 2.4 list shows its ground codes only.
+TEST_F(WindowTest, NewBlocksStartEmptyWithARowSelected) {
+  auto f = Calculation();
+  RowAdd(*f->List21, {{"Kod", "06"}, {"R2S200K3", "100.00"}});
+  RowAdd(*f->List24, {{"R24Osn", "2"}, {"R24Rez", "3"}, {"R24S240K3", "5.00"}});
+  EXPECT_EQ(Heads(*f->List24), (std::vector<std::string>{"Код основания"}));
+  f->List21->Master().ColLi->LineSelect(0);
+  f->List24->Master().ColLi->LineSelect(0);
+  User()
+      .In("FormRazdel2")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxR2KodTarif"))->currentIndex(),
+                  -1);
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditR2s200k3")), "0.00");
+        // Saved with no code chosen, the block takes "01".
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormRazdel24")
+      .Then([](QDialog *d) {
+        EXPECT_EQ(static_cast<QComboBox *>(ChildNamed(d, "ComboBoxOsn"))->currentIndex(), -1);
+        for (const char *r : {"RadioButton1", "RadioButton2", "RadioButton3"})
+          EXPECT_FALSE(static_cast<QRadioButton *>(ChildNamed(d, r))->isChecked()) << r;
+        EXPECT_EQ(TextOf(ChildNamed(d, "EditR24s240k3")), "0.00");
+        EXPECT_LE(d->minimumSizeHint().height(), 768);
+        EXPECT_LE(d->minimumSizeHint().width(), 1366);
+        // The rows are named in full.
+        EXPECT_EQ(LabelText(d, "LabelR24s245"),
+                  "245 Количество физических лиц, с выплат и иных вознаграждений которым "
+                  "начислены страховые взносы по дополнительному тарифу (чел.)");
+        d->done(mrCancel);
+      });
+  f->List21->RowAdd();
+  f->List24->RowAdd();
+  ASSERT_EQ(f->List21->Store().Count(), 2);
+  EXPECT_EQ(f->List21->Store().Value(1, "Kod"), "01");
+  EXPECT_EQ(f->List24->Store().Count(), 1);
+}
+
+// The lists of sections 4, 5 and 501 sorted as the form orders them, with their row counts.
+TEST_F(WindowTest, TheRowListsAreSortedAndCounted) {
+  auto f = Calculation();
+  for (const TCells &r : {TCells{{"R4_Г", "2014"}, {"R4_М", "05"}, {"R4_Осн", "1"}},
+                          TCells{{"R4_Г", "2013"}, {"R4_М", "12"}, {"R4_Осн", "2"}},
+                          TCells{{"R4_Г", "2014"}, {"R4_М", "3"}, {"R4_Осн", "3"}}})
+    RowAdd(*f->List4, r);
+  EXPECT_EQ(Shown(*f->List4, "R4_Осн"), (std::vector<std::string>{"2", "3", "1"}));
+  for (int c = 1; c <= 3; ++c)
+    EXPECT_EQ(f->List4->Master().ColLi->TotalGet(c), "3") << c;
+  EXPECT_EQ(f->List4->Master().ColLi->TotalGet(4), "");
+  for (const TCells &r :
+       {TCells{{"R5_Ф", "Сидоров"}, {"R5_И", "Петр"}}, TCells{{"R5_Ф", "Иванов"}, {"R5_И", "Юрий"}},
+        TCells{{"R5_Ф", "Иванов"}, {"R5_И", "Андрей"}}})
+    RowAdd(*f->List5, r);
+  EXPECT_EQ(Shown(*f->List5, "R5_И"), (std::vector<std::string>{"Андрей", "Юрий", "Петр"}));
+  EXPECT_EQ(f->List5->Master().ColLi->TotalGet(1), "3");
+  for (const char *d : {"20150301", "20140101", "20150102"})
+    RowAdd(*f->List501, {{"R501_Д", d}});
+  EXPECT_EQ(Shown(*f->List501, "R501_Д"),
+            (std::vector<std::string>{"20140101", "20150102", "20150301"}));
+}
+
+// The grid position of a control in its page's grid.
+std::pair<int, int> Place(QWidget *W) {
+  auto *grid = qobject_cast<QGridLayout *>(W->parentWidget()->layout());
+  if (!grid)
+    return {-1, -1};
+  int row = -1, column = -1, rows = 0, columns = 0;
+  grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+  return {row, column};
+}
+
+// Each table's wording stands beside its cells: the row names on their rows, the column heads
+// over their columns, the footnotes under them; the print's texts are the same.
+TEST_F(WindowTest, TheFormsWordingStandsBesideTheCells) {
+  auto f = Calculation();
+  struct TCase {
+    const char *Label, *Cell;
+    bool SameRow; // else the same column
+    const char *Text;
+  };
+  const TCase cases[] = {
+      {"LabelR1s100k1", "Edit1_100_2a", true,
+       "Остаток страховых взносов, подлежащих уплате на начало расчетного периода (+) "
+       "задолженность, (-) переплата"},
+      {"LabelR1s_k5", "Edit1_150_5", false, "6. По дополнительному тарифу: ст.30 ч. 1 п.1 <**>"},
+      {"LabelR22s223k1", "EditR22s223k4", true,
+       "База для начисления страховых взносов по дополнительному тарифу (с. 220 - с. 221)"},
+      {"LabelR23s_k3b", "EditR23s235k3b", false, "Предыдущий период"},
+      {"LabelR34s341k1", "EditR34s341k4", true,
+       "Сумма доходов, определяемая в соответствии со статьей 248 Налогового кодекса "
+       "Российской Федерации, всего (руб.)"},
+      {"LabelR34s344k1", "EditR34s344k3", true, "Среднесписочная численность работников (человек)"},
+      {"LabelR34s_k4", "EditR34s343k4", false, "По итогам текущего отчетного (расчетного) периода"},
+      {"LabelR36s363k1", "EditR36s363k3", true,
+       "Доля доходов от осуществления основного экономического вида деятельности (%)"},
+      {"LabelR37s_c3", "EditR37s371c3", false,
+       "По итогам года, предшествующего текущему расчетному периоду"},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Label);
+    QWidget *label = f->Control(c.Label), *cell = f->Control(c.Cell);
+    ASSERT_TRUE(label && cell);
+    EXPECT_EQ(LabelText(f.get(), c.Label), c.Text);
+    EXPECT_EQ(label->parentWidget(), cell->parentWidget());
+    const auto [lr, lc] = Place(label);
+    const auto [cr, cc] = Place(cell);
+    if (c.SameRow)
+      EXPECT_EQ(lr, cr);
+    else
+      EXPECT_EQ(lc, cc);
+    EXPECT_STREQ(CaptionOf(c.Label), c.Text);
+  }
+  // Headings above the page's cells, footnotes below them.
+  for (const auto &[page, footnote] :
+       {std::pair{"TabSheetR1", "LabelR1down2"}, std::pair{"TabSheetR4", "LabelR4down3"}}) {
+    QLayout *lay = f->Control(page)->layout();
+    const int head = lay->indexOf(ChildNamed(f.get(), std::string("PanelHead") + page));
+    EXPECT_EQ(head, 0) << page;
+    EXPECT_GT(lay->indexOf(f->Control(footnote)), head) << page;
+  }
+  EXPECT_EQ(LabelText(f.get(), "LabelR2"), "2.1. Расчет страховых взносов по тарифу <*>");
+  // The title page explains the correction number and the period codes beside their fields.
+  QWidget *title = f->Control("TabSheetMain");
+  EXPECT_EQ(LabelText(title, "LabelNumKorrectNote"), "(000 - исходная, уточнение 001 и т.д.)");
+  EXPECT_EQ(LabelText(title, "LabelPeriodNote"),
+            "(03 - 1 кв., 06 - полугодие, 09 - 9 месяцев, 12 - год)");
+  // Line 501's name over its entries.
+  QWidget *name = f->Control("LabelR5s501k1"), *entries = f->Control("PanelR5Master1");
+  ASSERT_TRUE(name && entries);
+  QLayout *lay = entries->parentWidget()->layout();
+  EXPECT_EQ(lay->indexOf(name) + 1, lay->indexOf(entries));
+}
+
+// At 1366 x 768 every page fits or scrolls inside its tab, and the button bar stays on the
+// screen.
+TEST_F(WindowTest, TheWindowFitsTheScreen) {
+  auto f = Calculation();
+  // Every section present, so that its cells show.
+  for (QCheckBox *b : f->findChildren<QCheckBox *>())
+    b->setChecked(true);
+  f->resize(1366, 768);
+  f->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+  for (int i = 0; i < f->PageControl1->count(); ++i) {
+    f->PageControl1->setCurrentIndex(i);
+    QTest::qWait(0);
+    SCOPED_TRACE(QtToCp(f->PageControl1->tabText(i)));
+    EXPECT_LE(f->minimumSizeHint().height(), 768);
+    EXPECT_LE(f->minimumSizeHint().width(), 1366);
+    EXPECT_LE(f->height(), 768);
+    for (QPushButton *b : {f->BitBtnOK, f->BitBtnCancel, f->BitBtnPrint})
+      EXPECT_LE(b->mapTo(f.get(), QPoint(0, b->height())).y(), f->height());
+  }
+  f->hide();
+}
+
+} // namespace
+} // namespace pfrcalc15a
