@@ -177,6 +177,8 @@ TFormP050JM12::~TFormP050JM12() { FocusRelease(); }
 bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateCode) {
   setWindowTitle(CpToQt(Caption));
   Rate = RateCode;
+  for (int i = 0; i < 4; ++i)
+    findChild<QLabel *>(QStringLiteral("LabelSumRem%1").arg(i))->setVisible(Rules->GridSlash);
   ProStateUpdate();
   ButtonPro->setFocus();
   return UiModalShow(this) == 1;
@@ -323,13 +325,13 @@ bool TFormP050JM12::KeyPreview(QWidget *Control, QKeyEvent *Event) {
       from = EditProSum[m];
     else if (star && m > 0)
       from = income ? EditProSum[m - 1] : EditDedSum[m - 1];
-    else if (slash && deduction)
+    else if (slash && deduction && Rules->GridSlash)
       from = EditProSum[m];
     if (from) {
       TextSet(Control, TextOf(from));
       FocusNext(Control);
     }
-    return star || deduction;
+    return star || (deduction && Rules->GridSlash);
   }
   return false;
 }

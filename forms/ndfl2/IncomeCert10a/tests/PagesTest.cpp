@@ -107,6 +107,9 @@ TEST_F(Pages10aTest, ThePassportOfA2010Certificate) {
   editor.CertificateCheck(lines, error, warning);
   for (const std::string &line : lines)
     EXPECT_EQ(line.find("кода документа"), std::string::npos) << line;
+  // The names are kept in capitals as they are typed.
+  editor.Edit("EditName1")->setText(CpToQt("ольга"));
+  EXPECT_EQ(Text(editor.Edit("EditName1")), "ОЛЬГА");
 }
 
 // The keys that move on go from the last field of a page to the next page; "*" in a sum or a
