@@ -152,7 +152,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
     EXPECT_EQ(init["ПОД"], "Бухгалтер");
     EXPECT_EQ(init.count("Priznak"), 0u);
     auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
-    EXPECT_EQ(card["ФФ"], "Иванов");
+    EXPECT_EQ(card["ФФ"], "ИВАНОВ") << "typed into the names in capitals";
     EXPECT_EQ(card["НСк"], "П");
     EXPECT_EQ(card["ДВК"], "2000");
     EXPECT_EQ(card["УУ"], "14000.00");
@@ -170,7 +170,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
         seen["xml"],
         {{"string(/*/@*[local-name()='ВерсФорм'])", "5.01"},
          {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ОКАТО'])", "45286555000"},
-         {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
+         {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "ИВАНОВ"},
          {"string(//*[local-name()='СведДох']/@*[local-name()='Ставка'])", "13"},
          {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1820"}});
     // The golden file has the GUID and the document date of its own name.
@@ -188,14 +188,14 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
     const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
     EXPECT_NE(reestr.find("Файл: " + StrAfterLastChar(seen["xml"], '/')), std::string::npos)
         << reestr;
-    EXPECT_NE(reestr.find("Иванов Иван Иванович"), std::string::npos) << reestr;
+    EXPECT_NE(reestr.find("ИВАНОВ ИВАН ИВАНОВИЧ"), std::string::npos) << reestr;
   }
   {
     SCOPED_TRACE("stage: the print of all certificates");
     ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     for (const char *part : {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
-                             "1.3. ОКАТО 45286555000", "Иванов Иван Иванович", "12000.00"})
+                             "1.3. ОКАТО 45286555000", "ИВАНОВ ИВАН ИВАНОВИЧ", "12000.00"})
       EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
   }
   {

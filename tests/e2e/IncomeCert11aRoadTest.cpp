@@ -139,8 +139,8 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
     EXPECT_EQ(init["Reestr"], "5");
     EXPECT_EQ(init.count("ПОКТМО"), 0u);
     auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
-    EXPECT_EQ(card["ФФ"], "Кузнецов");
-    EXPECT_EQ(card["ФО"], "Павлович");
+    EXPECT_EQ(card["ФФ"], "КУЗНЕЦОВ") << "through the names in capitals";
+    EXPECT_EQ(card["ФО"], "ПАВЛОВИЧ");
     EXPECT_EQ(card["ФTN"], "21");
     EXPECT_EQ(card["СтавКол"], "2");
   }
@@ -160,7 +160,7 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
   {
     SCOPED_TRACE("stage: the register and the sums sheet");
     for (const char *part :
-         {"ОКАТО налогового агента: 45286555000", "Реестр № 5", "Кузнецов Олег Павлович", "Итого:"})
+         {"ОКАТО налогового агента: 45286555000", "Реестр № 5", "КУЗНЕЦОВ ОЛЕГ ПАВЛОВИЧ", "Итого:"})
       EXPECT_NE(seen["reestr"].find(part), std::string::npos) << part << "\n" << seen["reestr"];
     for (const char *part : {"НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", "60000.00", "10000.00"})
       EXPECT_NE(seen["sums"].find(part), std::string::npos) << part << "\n" << seen["sums"];
@@ -171,7 +171,7 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
     ASSERT_NO_FATAL_FAILURE(second = ExchangeLoaded(SecondName, ParamsTyped, exchange, doc));
     ASSERT_FALSE(second.empty());
     const auto card = FixtureCardRead(second, "1", "ФН");
-    EXPECT_EQ(card.at("ФФ"), "Кузнецов");
+    EXPECT_EQ(card.at("ФФ"), "КУЗНЕЦОВ");
     EXPECT_EQ(card.at("СтавКол"), "2");
   }
   {
