@@ -1,9 +1,10 @@
 // The road of the 2010 certificates: a fresh data folder offers the 2010 starter kind; a
 // document opened from the register in IncomeCert10a shows the document's year, takes the
 // payer's requisites from the payroll product's Property.dbf and is accepted; a certificate of
-// the rate "П" is added on the editor's own pages: the rate chosen in the rates book, a line
-// whose income code is picked from the System folder's Profit.mod, two months from the grid,
-// the sums and taxes taken from their computed values with "*"; it is saved at the card's own
+// the rate "П" with the passport of the documents book is added on the editor's own pages: the
+// rate chosen in the rates book, a line whose income code is picked from the System folder's
+// Profit.mod, two months from the grid, the sums and taxes taken from their computed values
+// with "*"; its check finds nothing; it is saved at the card's own
 // keys; the XML file of format 5.01 is saved under its prescribed name, read by xmllint and
 // equal to its golden file (but for the window's GUID and the document's date), its register
 // opens; the print of all certificates opens; the register changes the kind to the 2006 form
@@ -95,6 +96,8 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
           TypeInto(e, "EditName2", "Иванович");
           TypeInto(e, "EditINN", "500100732259");
           TypeInto(e, "EditDateBorn", "15.01.1980");
+          ClickButton(e, "ButtonDoc");
+          TypeInto(e, "EditDocNum", "45 01 123456");
           ClickButton(e, "ButtonPDTax");
           ClickButton(e, "BitBtnPDAdd");
           ClickButton(e, "BitBtnPDAddMonth");
@@ -105,6 +108,8 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
               QtToCp(static_cast<QLineEdit *>(ChildNamed(e, "EditTaxCount"))->text());
           ClickButton(e, "BitBtnOK");
         })
+        .In("Документы...")
+        .Then(Chosen("21"))
         .In("Ставки налога...")
         .Then(Chosen("П"))
         .In("FormP050JPDJ")
@@ -126,14 +131,9 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
         })
         .In("Виды доходов")
         .Then(Picked("2000"))
-        // Without document and address: warnings only (the reference books' identity documents
-        // start in 2011).
-        .In("Результаты проверки")
-        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }) // Оставить так
+        // A sound certificate: the editor's check shows nothing.
         .In("FormP050File")
-        .Then(CertFileSaved)
-        .In("Итоговые сообщения") // the certificate's warnings
-        .Answer(mrOK);
+        .Then(CertFileSaved); // and no warnings of the certificate
     SavedWithRegister(U, seen["xml"]);
   }));
   EXPECT_EQ(seen["year"], "2010");
