@@ -179,6 +179,20 @@ bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateC
   Rate = RateCode;
   for (int i = 0; i < 4; ++i)
     findChild<QLabel *>(QStringLiteral("LabelSumRem%1").arg(i))->setVisible(Rules->GridSlash);
+  if (Rules->GridHints) {
+    const std::pair<QWidget *, const char *> hints[] = {
+        {ButtonPro, "Выбор кода из справочника"},
+        {ButtonDed, "Выбор кода из справочника"},
+        {EditPro, "Поле ручного ввода кода"},
+        {EditDed, "Поле ручного ввода кода"},
+        {BitBtnFunSet, "Установить число-значение в каждый месяц"},
+        {BitBtnFunAdd, "Прибавить число-значение к сумме каждого месяца"},
+        {BitBtnFunMul, "Умножить сумму каждого месяца на число-значение"},
+        {BitBtnLoad, "Восстановить ранее запомненные значения"},
+        {BitBtnSave, "Запомнить значения для последующего восстановления"}};
+    for (const auto &[w, hint] : hints)
+      HintSet(w, hint);
+  }
   ProStateUpdate();
   ButtonPro->setFocus();
   return UiModalShow(this) == 1;

@@ -21,6 +21,7 @@ const TLineRules LineRules2010 = {{0, 6, 7, 8, 9, 10, 11, 12},
                                   "+`~Ёё",
                                   true,
                                   false,
+                                  true,
                                   true};
 
 bool LineMoveKey(const TLineRules &Rules, const QString &Text) {

@@ -49,6 +49,8 @@ struct TLineRules {
   bool GridSlash = true;
   // A line added opens on its sum with the text selected, as an edited one does.
   bool AddOnSum = false;
+  // The grid's code buttons and edits, functions and remembered values carry their hints.
+  bool GridHints = false;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;
