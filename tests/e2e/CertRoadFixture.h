@@ -103,11 +103,10 @@ inline std::string GoldenPinned(const std::string &File, const std::string &Date
   const auto dayFirst = [](const std::string &Ymd) {
     return "_" + Ymd.substr(6, 2) + Ymd.substr(4, 2) + Ymd.substr(0, 4) + "_";
   };
-  const std::pair<std::string, std::string> pinned[] = {
-      {guid, GoldenGuid},
-      {"_" + Date + "_", "_" + GoldenDate + "_"},
-      {dayFirst(Date), dayFirst(GoldenDate)},
-      {shown(Date), shown(GoldenDate)}};
+  const std::pair<std::string, std::string> pinned[] = {{guid, GoldenGuid},
+                                                        {"_" + Date + "_", "_" + GoldenDate + "_"},
+                                                        {dayFirst(Date), dayFirst(GoldenDate)},
+                                                        {shown(Date), shown(GoldenDate)}};
   for (const auto &[from, to] : pinned)
     for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))
       bytes.replace(at, from.size(), to);

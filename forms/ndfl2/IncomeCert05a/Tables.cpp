@@ -187,6 +187,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NamesUpper = true,
     .TabNumber = false,
     .SystemCodes = true,
+    .NumberHint = "Номер карточки физического лица",
 };
 
 namespace {

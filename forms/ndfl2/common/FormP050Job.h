@@ -204,6 +204,8 @@ struct TP050JobEdition {
   // The document kind and the countries chosen and named through the DBF access module over the
   // System folder's Document.cod and Country.cod (the 2006 form); nothing without the module.
   bool DbfCodes = false;
+  // The hint of the certificate's number, where the edition gives one.
+  const char *NumberHint = nullptr;
 };
 
 class TFormP050Job : public TP050Editor {

@@ -278,6 +278,9 @@ TEST_F(Cert05aTest, TheLineEditorOfThe2010Rules) {
   });
   editor.OneRate->PD->Run(-1);
   EXPECT_EQ(User().Pending(), 0u);
+  // The number is the card's.
+  EXPECT_EQ(QtToCp(ChildNamed(&editor, "EditNumber")->toolTip()),
+            "Номер карточки физического лица");
   EXPECT_EQ(item, "00 - Нет (для стандартных и имущественных вычетов)");
   EXPECT_NE(moved, "EditPro");
 }

@@ -125,9 +125,10 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   EXPECT_NE(seen.back(), "EditDedSum2");
   EXPECT_EQ(slashed, "0.00") << "\"/\" is no key of the 2010 grid";
   EXPECT_FALSE(legend) << "no legend of keys the grid has not";
-  EXPECT_EQ(hints, (std::vector<std::string>{"Выбор кода из справочника", "Поле ручного ввода кода",
-                                             "Умножить сумму каждого месяца на число-значение",
-                                             "Запомнить значения для последующего восстановления"}));
+  EXPECT_EQ(hints,
+            (std::vector<std::string>{"Выбор кода из справочника", "Поле ручного ввода кода",
+                                      "Умножить сумму каждого месяца на число-значение",
+                                      "Запомнить значения для последующего восстановления"}));
   const std::vector<TSectionLine> lines = grid.Lines();
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[1], (TSectionLine{"2", "2760", "300.00", "503", "300.00"}));

@@ -107,6 +107,7 @@ TEST_F(Pages10aTest, ThePassportOfA2010Certificate) {
   editor.CertificateCheck(lines, error, warning);
   for (const std::string &line : lines)
     EXPECT_EQ(line.find("кода документа"), std::string::npos) << line;
+  EXPECT_EQ(QtToCp(editor.Edit("EditNumber")->toolTip()), "Номер справки о доходах");
   // The names are kept in capitals as they are typed.
   editor.Edit("EditName1")->setText(CpToQt("ольга"));
   EXPECT_EQ(Text(editor.Edit("EditName1")), "ОЛЬГА");
