@@ -7,7 +7,8 @@ namespace {
 
 // Source: the appendix "Коды видов документов, удостоверяющих личность налогоплательщика" of
 // the Federal Tax Service's orders on the income certificate, from the order of 17.11.2010
-// No. ММВ-7-3/611@ on; listed from 2011, the first year they are known here for certain.
+// No. ММВ-7-3/611@ on; listed from 2004, the first year a certificate of the house is made for,
+// as the codes in use on them: a certificate of an earlier year names its passport too.
 constexpr TCodeName DocumentTable[] = {
     {"03", "Свидетельство о рождении"},
     {"07", "Военный билет"},
@@ -54,7 +55,7 @@ constexpr TCodeName CountryTable[] = {
 
 } // namespace
 
-const char *const DocumentCodesFrom = "20110101";
+const char *const DocumentCodesFrom = "20040101";
 
 std::span<const TCodeName> DocumentCodes() { return DocumentTable; }
 std::span<const TCodeName> Countries() { return CountryTable; }

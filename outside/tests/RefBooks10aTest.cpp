@@ -194,6 +194,10 @@ TEST_F(TRefBooksTest, BooksKeyTheirCodesByPeriod) {
       {docs, "20180101", "21", true, "Паспорт гражданина Российской Федерации", "", "", ""},
       {docs, "20180101", "12", true, "Вид на жительство в Российской Федерации", "", "", ""},
       {docs, "20180101", "99", false, nullptr, "", "", ""},
+      // The certificates of 2004 to 2010 name their documents too.
+      {docs, "20100101", "21", true, "Паспорт гражданина Российской Федерации", "", "", ""},
+      {docs, "20040101", "10", true, "Паспорт иностранного гражданина", "", "", ""},
+      {docs, "20031231", "21", false, nullptr, "", "", ""},
       {cats, "20100101", "НР", true, "Наемный работник", "", "", ""},
       {cats, "20110101", "ВЖНР", false, nullptr, "", "", ""}, // foreigners are insured from 2012
       {cats, "20120101", "ВЖНР", true, nullptr, "", "", ""},

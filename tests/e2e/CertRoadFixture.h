@@ -90,8 +90,8 @@ inline void RegisterAndSumsRead(QDialog *List, const std::string &Folder, std::s
 }
 
 // The bytes of a saved XML file as its golden file has them: its name's GUID (the part after the
-// last "_") and the document's date Date (YYYYMMDD, in the name and as DD.MM.YYYY) replaced by
-// GoldenGuid and GoldenDate.
+// last "_") and the document's date Date (YYYYMMDD, in the name as YYYYMMDD or DDMMYYYY and in
+// the file as DD.MM.YYYY) replaced by GoldenGuid and GoldenDate.
 inline std::string GoldenPinned(const std::string &File, const std::string &Date,
                                 const std::string &GoldenGuid, const std::string &GoldenDate) {
   const std::string name = StrAfterLastChar(File, '/');
@@ -100,8 +100,12 @@ inline std::string GoldenPinned(const std::string &File, const std::string &Date
     return Ymd.substr(6, 2) + "." + Ymd.substr(4, 2) + "." + Ymd.substr(0, 4);
   };
   std::string bytes = FileBytes(File);
+  const auto dayFirst = [](const std::string &Ymd) {
+    return "_" + Ymd.substr(6, 2) + Ymd.substr(4, 2) + Ymd.substr(0, 4) + "_";
+  };
   const std::pair<std::string, std::string> pinned[] = {{guid, GoldenGuid},
                                                         {"_" + Date + "_", "_" + GoldenDate + "_"},
+                                                        {dayFirst(Date), dayFirst(GoldenDate)},
                                                         {shown(Date), shown(GoldenDate)}};
   for (const auto &[from, to] : pinned)
     for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))

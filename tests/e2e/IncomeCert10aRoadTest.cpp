@@ -1,9 +1,10 @@
 // The road of the 2010 certificates: a fresh data folder offers the 2010 starter kind; a
 // document opened from the register in IncomeCert10a shows the document's year, takes the
 // payer's requisites from the payroll product's Property.dbf and is accepted; a certificate of
-// the rate "П" is added on the editor's own pages: the rate chosen in the rates book, a line
-// whose income code is picked from the System folder's Profit.mod, two months from the grid,
-// the sums and taxes taken from their computed values with "*"; it is saved at the card's own
+// the rate "П" with the passport of the documents book is added on the editor's own pages: the
+// rate chosen in the rates book, a line whose income code is picked from the System folder's
+// Profit.mod, two months from the grid, the sums and taxes taken from their computed values
+// with "*"; its check finds nothing; it is saved at the card's own
 // keys; the XML file of format 5.01 is saved under its prescribed name, read by xmllint and
 // equal to its golden file (but for the window's GUID and the document's date), its register
 // opens; the print of all certificates opens; the register changes the kind to the 2006 form
@@ -95,6 +96,8 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
           TypeInto(e, "EditName2", "Иванович");
           TypeInto(e, "EditINN", "500100732259");
           TypeInto(e, "EditDateBorn", "15.01.1980");
+          ClickButton(e, "ButtonDoc");
+          TypeInto(e, "EditDocNum", "45 01 123456");
           ClickButton(e, "ButtonPDTax");
           ClickButton(e, "BitBtnPDAdd");
           ClickButton(e, "BitBtnPDAddMonth");
@@ -105,6 +108,8 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
               QtToCp(static_cast<QLineEdit *>(ChildNamed(e, "EditTaxCount"))->text());
           ClickButton(e, "BitBtnOK");
         })
+        .In("Документы...")
+        .Then(Chosen("21"))
         .In("Ставки налога...")
         .Then(Chosen("П"))
         .In("FormP050JPDJ")
@@ -126,14 +131,9 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
         })
         .In("Виды доходов")
         .Then(Picked("2000"))
-        // Without document and address: warnings only (the reference books' identity documents
-        // start in 2011).
-        .In("Результаты проверки")
-        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); }) // Оставить так
+        // A sound certificate: the editor's check shows nothing.
         .In("FormP050File")
-        .Then(CertFileSaved)
-        .In("Итоговые сообщения") // the certificate's warnings
-        .Answer(mrOK);
+        .Then(CertFileSaved); // and no warnings of the certificate
     SavedWithRegister(U, seen["xml"]);
   }));
   EXPECT_EQ(seen["year"], "2010");
@@ -152,7 +152,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
     EXPECT_EQ(init["ПОД"], "Бухгалтер");
     EXPECT_EQ(init.count("Priznak"), 0u);
     auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
-    EXPECT_EQ(card["ФФ"], "Иванов");
+    EXPECT_EQ(card["ФФ"], "ИВАНОВ") << "typed into the names in capitals";
     EXPECT_EQ(card["НСк"], "П");
     EXPECT_EQ(card["ДВК"], "2000");
     EXPECT_EQ(card["УУ"], "14000.00");
@@ -170,7 +170,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
         seen["xml"],
         {{"string(/*/@*[local-name()='ВерсФорм'])", "5.01"},
          {"string(/*/*[local-name()='СвРекв']/@*[local-name()='ОКАТО'])", "45286555000"},
-         {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "Иванов"},
+         {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "ИВАНОВ"},
          {"string(//*[local-name()='СведДох']/@*[local-name()='Ставка'])", "13"},
          {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1820"}});
     // The golden file has the GUID and the document date of its own name.
@@ -188,14 +188,14 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
     const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
     EXPECT_NE(reestr.find("Файл: " + StrAfterLastChar(seen["xml"], '/')), std::string::npos)
         << reestr;
-    EXPECT_NE(reestr.find("Иванов Иван Иванович"), std::string::npos) << reestr;
+    EXPECT_NE(reestr.find("ИВАНОВ ИВАН ИВАНОВИЧ"), std::string::npos) << reestr;
   }
   {
     SCOPED_TRACE("stage: the print of all certificates");
     ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     for (const char *part : {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
-                             "1.3. ОКАТО 45286555000", "Иванов Иван Иванович", "12000.00"})
+                             "1.3. ОКАТО 45286555000", "ИВАНОВ ИВАН ИВАНОВИЧ", "12000.00"})
       EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
   }
   {

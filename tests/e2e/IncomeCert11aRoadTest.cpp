@@ -3,7 +3,8 @@
 // the payroll totals import, after the notice of the 2011 child deductions and the question of
 // their sums, makes one certificate of two rate sections with the child codes of 2011; the
 // certificate is opened, edited and saved; the XML file of format 5.02 is saved under its
-// prescribed name and read by xmllint; the register and the sums sheet open; the exchange file
+// prescribed name, read by xmllint and equal to its golden file (but for the GUID and the
+// document date of its name); the register and the sums sheet open; the exchange file
 // goes into a second document; the register changes the kind to the 2013 form and back, and a
 // 2010 document becomes a 2011 one after "Выполнить".
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -25,6 +26,7 @@ using namespace tolm::e2e;
 const char *const DocName = "Справки за 2011 год";
 const char *const SecondName = "Справки за 2011 год, вторые";
 const char *const OldName = "Справки за 2010 год";
+const char *const Guid0 = "3A4B5C6D-7E8F-4A1B-9C2D-3E4F5A6B7C8D";
 
 using IncomeCert11aRoadTest = TCertRoadTest;
 
@@ -46,14 +48,24 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
   ASSERT_TRUE(root.Made);
   ASSERT_TRUE(root.PayrollModulesLay());
   ASSERT_TRUE(root.PayTotalsDataMake(
-      "2011", {{"ДОХ", "5", "13", "1", "2000", "60000.00"},
+      "2011", {{"ДОХ", "5", "13", "1", "2000", "84000.00"},
                {"ВЫЧ", "5", "13", "108", "36000"},
                {"НАЛ", "5", "13", "1", "3120", "0", "3120", "3120", "0", "0", "0"},
                {"ДОХ", "5", "9", "5", "1010", "10000.00"},
                {"НАЛ", "5", "9", "5", "900", "0", "900", "900", "0", "0", "0"}}));
-  ASSERT_TRUE(PersonnelMainMake(
-      root.YearFolder("Ordel", "2011") + "Main.LXB",
-      {{{"К", "5"}, {"ФН", "21"}, {"ФФ", "Кузнецов"}, {"ФИ", "Олег"}, {"ФО", "Петрович"}}}));
+  ASSERT_TRUE(
+      PersonnelMainMake(root.YearFolder("Ordel", "2011") + "Main.LXB", {{{"К", "5"},
+                                                                         {"ФН", "21"},
+                                                                         {"ФФ", "Кузнецов"},
+                                                                         {"ФИ", "Олег"},
+                                                                         {"ФО", "Петрович"},
+                                                                         {"ФИНН", "500100732259"},
+                                                                         {"ФДр", "19800115"},
+                                                                         {"ФМ", "21"},
+                                                                         {"ФМн", "45 01 123456"},
+                                                                         {"ФГ", "643"},
+                                                                         {"РИ", "141400"},
+                                                                         {"РР", "50"}}}));
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("IncomeCert11a"));
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
@@ -139,8 +151,8 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
     EXPECT_EQ(init["Reestr"], "5");
     EXPECT_EQ(init.count("ПОКТМО"), 0u);
     auto card = FixtureCardRead(doc + "People.LXB", "1", "ФН");
-    EXPECT_EQ(card["ФФ"], "Кузнецов");
-    EXPECT_EQ(card["ФО"], "Павлович");
+    EXPECT_EQ(card["ФФ"], "КУЗНЕЦОВ") << "through the names in capitals";
+    EXPECT_EQ(card["ФО"], "ПАВЛОВИЧ");
     EXPECT_EQ(card["ФTN"], "21");
     EXPECT_EQ(card["СтавКол"], "2");
   }
@@ -156,13 +168,21 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
          {"count(//*[local-name()='Документ'])", "1"},
          {"count(//*[local-name()='СведДох'])", "2"},
          {"count(//*[local-name()='ПредВычССИ'][@*[local-name()='КодВычет']='116'])", "1"}});
+    // The golden file has the GUID and the document date of its own name.
+    const std::string date = DocCardField(DocName, "ДД");
+    ASSERT_EQ(date.size(), 8u);
+    const std::string golden = SourceFolder() +
+                               "/forms/ndfl2/IncomeCert11a/tests/data/road/"
+                               "NO_NDFL2_7701_7702_7707083893770701001_20120210_" +
+                               std::string(Guid0) + ".xml";
+    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20120210"), FileBytes(golden));
   }
   {
     SCOPED_TRACE("stage: the register and the sums sheet");
     for (const char *part :
-         {"ОКАТО налогового агента: 45286555000", "Реестр № 5", "Кузнецов Олег Павлович", "Итого:"})
+         {"ОКАТО налогового агента: 45286555000", "Реестр № 5", "КУЗНЕЦОВ ОЛЕГ ПАВЛОВИЧ", "Итого:"})
       EXPECT_NE(seen["reestr"].find(part), std::string::npos) << part << "\n" << seen["reestr"];
-    for (const char *part : {"НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", "60000.00", "10000.00"})
+    for (const char *part : {"НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", "84000.00", "10000.00"})
       EXPECT_NE(seen["sums"].find(part), std::string::npos) << part << "\n" << seen["sums"];
   }
   {
@@ -171,7 +191,7 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
     ASSERT_NO_FATAL_FAILURE(second = ExchangeLoaded(SecondName, ParamsTyped, exchange, doc));
     ASSERT_FALSE(second.empty());
     const auto card = FixtureCardRead(second, "1", "ФН");
-    EXPECT_EQ(card.at("ФФ"), "Кузнецов");
+    EXPECT_EQ(card.at("ФФ"), "КУЗНЕЦОВ");
     EXPECT_EQ(card.at("СтавКол"), "2");
   }
   {

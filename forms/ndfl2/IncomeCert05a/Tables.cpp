@@ -173,7 +173,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .StatusByNumber = true,
     .Correction = false,
     .ForeignINN = false,
-    .LineRules = &ndfl2::LineRules2013,
+    .LineRules = &ndfl2::LineRules2010,
     .Recount = &ndfl2::Recount2013,
     .Stavka = &ndfl2::Stavka2005,
     .OneRate = true,
@@ -187,6 +187,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .NamesUpper = true,
     .TabNumber = false,
     .SystemCodes = true,
+    .NumberHint = "Номер карточки физического лица",
 };
 
 namespace {

@@ -159,9 +159,9 @@ const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::AddressCaptionsAround(
                              {"НД+", "Долг по налогу (долг)"},
                              {"НД-", "Долг по налогу (переплата)"}}}));
 
-// The sex kept but not shown, the names in capitals, no personnel number, the document kind and
-// countries through the DBF access module; no other deductions, the rates of IncomTax.mod and
-// the past years' taxes on the taxes page.
+// The sex kept but not shown, no personnel number, the document kind and countries through the
+// DBF access module; no other deductions, the rates of IncomTax.mod and the past years' taxes on
+// the taxes page.
 const ndfl2::TP050JobEdition CertEditor = [] {
   ndfl2::TP050JobEdition e = ndfl2::OneRateEditorRow();
   e.SignItems = SignItems;
@@ -170,7 +170,6 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.Stavka = &ndfl2::Stavka2006;
   e.Sex = true;
   e.SexHidden = true;
-  e.NamesUpper = true;
   e.TabNumber = false;
   e.DbfCodes = true;
   // A month's line of a deduction alone is no finding of its own.

@@ -128,6 +128,7 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.SignItems = SignItems;
   e.Writer = &PrintWriter;
   e.StatusItems = StatusItems;
+  e.NumberHint = "Номер справки о доходах";
   return e;
 }();
 

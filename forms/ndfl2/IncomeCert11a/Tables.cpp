@@ -65,13 +65,14 @@ const ndfl2::TCertRtfWriter &PrintWriter() {
   return writer;
 }
 
-// The 2013 editor with the 2011 print, and no finding of a total income below the total
-// deductions.
+// The 2013 editor with the 2011 print, the names in capitals, and no finding of a total income
+// below the total deductions.
 const ndfl2::TP050JobEdition &CertEditor() {
   static const ndfl2::TP050JobEdition editor = [] {
     ndfl2::TP050JobEdition e = incomecert13a::CertEditor;
     e.Writer = &PrintWriter();
     e.Check.IncomeBelowDeductions = false;
+    e.NamesUpper = true;
     return e;
   }();
   return editor;

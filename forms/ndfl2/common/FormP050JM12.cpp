@@ -188,6 +188,22 @@ TFormP050JM12::~TFormP050JM12() { FocusRelease(); }
 bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateCode) {
   setWindowTitle(CpToQt(Caption));
   Rate = RateCode;
+  for (int i = 0; i < 4; ++i)
+    findChild<QLabel *>(QStringLiteral("LabelSumRem%1").arg(i))->setVisible(Rules->GridSlash);
+  if (Rules->GridHints) {
+    const std::pair<QWidget *, const char *> hints[] = {
+        {ButtonPro, "Выбор кода из справочника"},
+        {ButtonDed, "Выбор кода из справочника"},
+        {EditPro, "Поле ручного ввода кода"},
+        {EditDed, "Поле ручного ввода кода"},
+        {BitBtnFunSet, "Установить число-значение в каждый месяц"},
+        {BitBtnFunAdd, "Прибавить число-значение к сумме каждого месяца"},
+        {BitBtnFunMul, "Умножить сумму каждого месяца на число-значение"},
+        {BitBtnLoad, "Восстановить ранее запомненные значения"},
+        {BitBtnSave, "Запомнить значения для последующего восстановления"}};
+    for (const auto &[w, hint] : hints)
+      HintSet(w, hint);
+  }
   ProStateUpdate();
   ButtonPro->setFocus();
   return UiModalShow(this) == 1;
@@ -334,13 +350,13 @@ bool TFormP050JM12::KeyPreview(QWidget *Control, QKeyEvent *Event) {
       from = EditProSum[m];
     else if (star && m > 0)
       from = income ? EditProSum[m - 1] : EditDedSum[m - 1];
-    else if (slash && deduction)
+    else if (slash && deduction && Rules->GridSlash)
       from = EditProSum[m];
     if (from) {
       TextSet(Control, TextOf(from));
       FocusNext(Control);
     }
-    return star || deduction;
+    return star || (deduction && Rules->GridSlash);
   }
   return false;
 }

@@ -271,6 +271,8 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
                      .Kind = TLxFieldKind::Combo,
                      .Items = SexItems});
   Fields.Build(FRows, {TabSheetMain});
+  if (Edition.NumberHint)
+    HintSet(Edit("EditNumber"), Edition.NumberHint);
   if (Edition.Sex)
     for (QWidget *w : {static_cast<QWidget *>(Combo("ComboBoxPr")),
                        static_cast<QWidget *>(Fields.Find("ComboBoxPr")->Label)})

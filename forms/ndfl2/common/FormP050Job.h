@@ -226,6 +226,8 @@ struct TP050JobEdition {
   bool CitizenToAddress = false;
   // The window's size and its least size.
   QSize Size = {520, 540}, MinSize = {480, 540};
+  // The hint of the certificate's number, where the edition gives one.
+  const char *NumberHint = nullptr;
 };
 
 class TFormP050Job : public TP050Editor {

@@ -243,7 +243,7 @@ bool TFormP050JPDJ::Execute(const std::string &Caption, int Mode, const std::str
   MonthChange();
   ProExit();
   DedExit();
-  if (Mode == 2) {
+  if (Mode == 2 || Rules->AddOnSum) {
     QLineEdit *sum = EditProSum->isEnabled() ? EditProSum : EditDedSum;
     sum->setFocus();
     sum->selectAll();

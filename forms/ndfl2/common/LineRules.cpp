@@ -19,6 +19,9 @@ const TLineRules LineRules2010 = {{0, 6, 7, 8, 9, 10, 11, 12},
                                   "СИ9",
                                   "00 - Нет (для стандартных и имущественных вычетов)",
                                   "+`~Ёё",
+                                  true,
+                                  false,
+                                  true,
                                   true};
 
 bool LineMoveKey(const TLineRules &Rules, const QString &Text) {

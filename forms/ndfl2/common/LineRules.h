@@ -44,6 +44,13 @@ struct TLineRules {
   const char *MoveKeys = "+";
   // In the grid "*" in a month's deduction takes that month's income (else the month before's).
   bool GridIncomeStar = false;
+  // The grid's "/" in a month's deduction takes that month's income, and its legend tells the
+  // two keys; without it "/" is no key of the grid and no legend is shown.
+  bool GridSlash = true;
+  // A line added opens on its sum with the text selected, as an edited one does.
+  bool AddOnSum = false;
+  // The grid's code buttons and edits, functions and remembered values carry their hints.
+  bool GridHints = false;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;

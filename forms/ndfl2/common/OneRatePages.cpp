@@ -644,6 +644,7 @@ TP050JobEdition OneRateEditorRow() {
       .OneRate = true,
       .OneRatePages = true,
       .SignOwn = true,
+      .NamesUpper = true,
   };
 }
 

@@ -17,7 +17,9 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -255,6 +257,32 @@ TEST_F(Cert05aTest, TransferLinesAddEditDelete) {
   list.EntryDelete();
   ASSERT_EQ(list.Lines().size(), 1u);
   EXPECT_EQ(list.LineSelected(), 0);
+}
+
+// The line editor of the 2005 form keeps the 2010 form's rules: a month of none for the
+// standard and property deductions, and the keys "ё" and "~" moving on as Tab does.
+TEST_F(Cert05aTest, TheLineEditorOfThe2010Rules) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  std::string item, moved;
+  User().In("FormP050JPDJ").Then([&](QDialog *l) {
+    item = QtToCp(static_cast<QComboBox *>(ChildNamed(l, "ComboBoxMonth"))->itemText(12));
+    QWidget *c = ChildNamed(l, "EditPro");
+    c->setFocus();
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt("ё"));
+    QApplication::sendEvent(c, &key);
+    moved = QtToCp(l->focusWidget()->objectName());
+    ClickButton(l, "BitBtnCancel");
+  });
+  editor.OneRate->PD->Run(-1);
+  EXPECT_EQ(User().Pending(), 0u);
+  // The number is the card's.
+  EXPECT_EQ(QtToCp(ChildNamed(&editor, "EditNumber")->toolTip()),
+            "Номер карточки физического лица");
+  EXPECT_EQ(item, "00 - Нет (для стандартных и имущественных вычетов)");
+  EXPECT_NE(moved, "EditPro");
 }
 
 // Leaving the patronymic sets the sex its ending tells; the names stay in capitals.

@@ -18,7 +18,6 @@ namespace {
 using ndfl2::TFormP050Job;
 
 struct Check10aTest : TEditorFixture {
-  Check10aTest() : TEditorFixture("2011") {}
   ~Check10aTest() override { EXPECT_EQ(User().Pending(), 0u); }
   static TScriptedUser &User() { return TScriptedUser::Get(); }
 };

@@ -20,8 +20,6 @@ namespace incomecert10a {
 
 class TEditorFixture : public TDocumentFixture {
 protected:
-  // The identity documents' book holds its codes from 2011: a check that needs them reads the
-  // books at a later year's first day.
   explicit TEditorFixture(const char *Year = "2010") {
     TestHost().Globals().Year = Year;
     Use.FileNameSet(Job + "People.LXB");

@@ -72,9 +72,9 @@ TEST_F(ImportTest, TotalsACertificateEachRate) {
   EXPECT_EQ(first.at("ФPr"), "2"); // the person's own sign
   EXPECT_EQ(first.count("СтавКол"), 0u);
   EXPECT_EQ(second.at("НСк"), "Д");
-  EXPECT_EQ(second.at("ФФ"), "Иванов");
+  EXPECT_EQ(second.at("ФФ"), "ИВАНОВ") << "through the editor's names in capitals";
   EXPECT_EQ(third.at("НСк"), "Б");
-  EXPECT_EQ(third.at("ФФ"), "Шмидт");
+  EXPECT_EQ(third.at("ФФ"), "ШМИДТ");
 }
 
 // The tax-card import: a certificate for each rate letter of a resident, the child deduction
@@ -95,7 +95,7 @@ TEST_F(ImportTest, TaxCardsACertificateEachLetter) {
   EXPECT_EQ(Certificate("1").at("НСк"), "П");
   EXPECT_EQ(Certificate("2").at("НСк"), "Д");
   EXPECT_EQ(Certificate("3").at("НСк"), "Б");
-  EXPECT_EQ(Certificate("3").at("ФФ"), "Шмидт");
+  EXPECT_EQ(Certificate("3").at("ФФ"), "ШМИДТ");
 }
 
 } // namespace

@@ -64,8 +64,10 @@ TEST_F(Lines10aTest, TheLineRulesOfTheForm) {
 TEST_F(Lines10aTest, TheLineEditorsMonthOfNone) {
   ndfl2::TFormP050JPDJ editor(Books, Params);
   editor.Rules = &ndfl2::LineRules2010;
-  std::string item, moved;
+  std::string item, moved, opened, selected;
   User().In("FormP050JPDJ").Then([&](QDialog *l) {
+    opened = QtToCp(l->focusWidget()->objectName());
+    selected = QtToCp(static_cast<QLineEdit *>(ChildNamed(l, "EditProSum"))->selectedText());
     item = QtToCp(static_cast<QComboBox *>(ChildNamed(l, "ComboBoxMonth"))->itemText(12));
     Typed(l, "EditPro", "ё");
     moved = QtToCp(l->focusWidget()->objectName());
@@ -74,16 +76,22 @@ TEST_F(Lines10aTest, TheLineEditorsMonthOfNone) {
   editor.LineSet({"1", "2000", "1.00", "", ""});
   EXPECT_FALSE(editor.Execute("Добавление дохода/вычета", 1, "П"));
   EXPECT_EQ(item, "00 - Нет (для стандартных и имущественных вычетов)");
+  // A line added from the selected one opens on its sum, selected: what is typed replaces it.
+  EXPECT_EQ(opened, "EditProSum");
+  EXPECT_EQ(selected, "1.00");
   EXPECT_NE(moved, "EditPro");
   EXPECT_EQ(Text(&editor, "EditPro"), "2000") << "the key is not typed";
 }
 
 // Set 1000, multiply by 1.5, add -500: the income months only; "*" in a deduction takes the
-// month's income, in an income the month before's.
+// month's income, in an income the month before's; "/" does nothing and no legend tells of it.
 TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   ndfl2::TFormP050JM12 grid(Books, Params);
   grid.Rules = &ndfl2::LineRules2010;
   std::vector<std::string> seen;
+  std::string slashed;
+  bool legend = false;
+  std::vector<std::string> hints;
   User().In("FormP050JM12").Then([&](QDialog *g) {
     TypeInto(g, "EditPro", "2760");
     TypeInto(g, "EditDed", "503");
@@ -102,6 +110,12 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
     seen.push_back(Text(g, "EditProSum3") + " " + Text(g, "EditDedSum2"));
     Typed(g, "EditDedSum2", "~");
     seen.push_back(QtToCp(g->focusWidget()->objectName()));
+    Typed(g, "EditDedSum5", "/");
+    slashed = Text(g, "EditDedSum5");
+    for (int i = 0; i < 4; ++i)
+      legend = legend || !ChildNamed(g, ("LabelSumRem" + std::to_string(i)).c_str())->isHidden();
+    for (const char *name : {"ButtonDed", "EditPro", "BitBtnFunMul", "BitBtnSave"})
+      hints.push_back(QtToCp(ChildNamed(g, name)->toolTip()));
     ClickButton(g, "BitBtnOK");
   });
   ASSERT_TRUE(grid.Execute("Добавление доходов и вычетов по месяцам", "П"));
@@ -109,6 +123,12 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
             (std::vector<std::string>{"1000.00 12000.00 7.00", "1500.00 18000.00 7.00",
                                       "1000.00 12000.00 7.00", "300.00 300.00", seen.back()}));
   EXPECT_NE(seen.back(), "EditDedSum2");
+  EXPECT_EQ(slashed, "0.00") << "\"/\" is no key of the 2010 grid";
+  EXPECT_FALSE(legend) << "no legend of keys the grid has not";
+  EXPECT_EQ(hints,
+            (std::vector<std::string>{"Выбор кода из справочника", "Поле ручного ввода кода",
+                                      "Умножить сумму каждого месяца на число-значение",
+                                      "Запомнить значения для последующего восстановления"}));
   const std::vector<TSectionLine> lines = grid.Lines();
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[1], (TSectionLine{"2", "2760", "300.00", "503", "300.00"}));

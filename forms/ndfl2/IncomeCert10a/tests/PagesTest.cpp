@@ -95,6 +95,24 @@ TEST_F(Pages10aTest, ACardShownWithItsComputedValuesAndSavedBack) {
   EXPECT_EQ(deductions, (std::vector<std::string>{"", "503", "103", "311"}));
 }
 
+// The identity documents' book is read at the first day of the report year: a 2010 certificate
+// names its passport, and its check finds nothing wrong with the code.
+TEST_F(Pages10aTest, ThePassportOfA2010Certificate) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  EXPECT_EQ(Text(static_cast<QLineEdit *>(ChildNamed(&editor, "EditDoc"))),
+            "Паспорт гражданина Российской Федерации");
+  std::vector<std::string> lines;
+  int error = 0, warning = 0;
+  editor.CertificateCheck(lines, error, warning);
+  for (const std::string &line : lines)
+    EXPECT_EQ(line.find("кода документа"), std::string::npos) << line;
+  EXPECT_EQ(QtToCp(editor.Edit("EditNumber")->toolTip()), "Номер справки о доходах");
+  // The names are kept in capitals as they are typed.
+  editor.Edit("EditName1")->setText(CpToQt("ольга"));
+  EXPECT_EQ(Text(editor.Edit("EditName1")), "ОЛЬГА");
+}
+
 // The keys that move on go from the last field of a page to the next page; "*" in a sum or a
 // tax takes its computed twin and moves on, in a field without one it is dropped.
 TEST_F(Pages10aTest, KeysBetweenThePages) {

@@ -7,8 +7,10 @@
 #include "forms/ndfl2/common/CardTables.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
+#include <QLineEdit>
 #include <algorithm>
 
 namespace incomecert11a {
@@ -42,7 +44,7 @@ TEST_F(CertTest, ThePrintOfThe2011Form) {
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   for (const char *part : {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
                            "(в ред. Приказа ФНС РФ от 06.12.2011 №ММВ-7-3/909@)",
-                           "1.3. ОКАТО 45286555000", "Орлов Олег"})
+                           "1.3. ОКАТО 45286555000", "ОРЛОВ ОЛЕГ"})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   EXPECT_EQ(text.find("ОКТМО"), std::string::npos) << text;
   EXPECT_EQ(text.find("от 14.11.2013"), std::string::npos) << text;
@@ -74,6 +76,14 @@ TEST_F(CertTest, NoFindingOfAnIncomeBelowTheDeductions) {
     });
   };
   EXPECT_TRUE(below(findings(incomecert13a::CertEditor)));
+  {
+    // The names in capitals as they are typed.
+    ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
+    auto *name = editor.findChild<QLineEdit *>(QStringLiteral("EditName"));
+    ASSERT_NE(name, nullptr);
+    name->setText(CpToQt("Орлов"));
+    EXPECT_EQ(QtToCp(name->text()), "ОРЛОВ");
+  }
   const std::vector<std::string> own = findings(CertEditor());
   EXPECT_FALSE(below(own));
   // The finding of the line itself stays.
