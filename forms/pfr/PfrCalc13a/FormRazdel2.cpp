@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc13a/FormRazdel2.h"
 
 #include "forms/pfr/PfrCalc13a/Tables.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrImport21.h"
 #include "forms/pfr/common/Razdel2Block.h"
@@ -98,6 +99,29 @@ void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
 
 } // namespace
 
+const pfr::TCalcGroups21 &Groups21() {
+  static const pfr::TCalcGroups21 groups = pfr::CalcGroups21Early(
+      {{"240", "240", pfr::CalcBase240Early, false,
+        "на финансирование страховой части трудовой пенсии (с.201+с.203-с.211-с.213- "
+        "с.221-с.223-с.231-с.233)"},
+       {"241", "241", pfr::CalcBase240Early, false,
+        "на финансирование накопительной части трудовой пенсии (с.202-с.212-с.222-с.232)"},
+       {"250", "250", pfr::CalcCharged250Early, true,
+        "на финансирование страховой части трудовой пенсии"},
+       {"251", "251", pfr::CalcCharged250Early, true,
+        "на финансирование накопительной части трудовой пенсии"},
+       {"252", "252", pfr::CalcCharged250Early, true,
+        "с сумм, превышающих предельную величину базы для начисления страховых взносов"},
+       {"260", "260",
+        "Количество физических лиц, с выплат которым начислены страховые взносы в соответствии с "
+        "тарифом, всего (чел.)"},
+       {"261", "261",
+        "в том числе количество физических лиц, выплаты которым превысили предельную величину "
+        "базы для начисления страховых взносов  (чел.)"}},
+      {"276", "276", "Начислено страховых взносов на обязательное медицинское страхование", true});
+  return groups;
+}
+
 bool Rates2013Of(const std::string &Year, const std::string &Code, TRates2013 &Rates) {
   Rates = Fallback;
   if (IntOfStr(Year) != 2013)
@@ -134,6 +158,17 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .RatesMemo = RatesMemo,
       .Import = true,
       .ImportRun = ImportRun,
+      .Caption = "Раздел 2",
+      .Heading = "2.1. Расчет страховых взносов по тарифу",
+      .Groups = &Groups21(),
+      .Formulas = {{"250", "Label1", "(с.240*тариф+с.241*тариф)"},
+                   {"251", "Label2", "(с.241*тариф)"},
+                   {"252", "Label3", "((с.231+с.232+с.233)*тариф)"},
+                   {"276", "Label4", "(с.275*тариф)"}},
+      .Hints = {{"ButtonR2s271k2", "(с.201+с.202+с.203)"},
+                {"ButtonR2s272k2", "(с.211+с.212+с.213)"},
+                {"ButtonR2s273k2", "(с.221+с.222+с.223)"},
+                {"ButtonR2s274k2", "(с.231+с.232+с.233)"}},
   };
   return e;
 }

@@ -16,6 +16,8 @@ using TRates2013 = std::array<std::string, 7>;
 bool Rates2013Of(const std::string &Year, const std::string &Code, TRates2013 &Rates);
 
 const pfr::TRazdel2Edition &Razdel2Edition();
+// The block's rows in the form's words, for the dialog and the print.
+const pfr::TCalcGroups21 &Groups21();
 
 class TFormRazdel2 : public pfr::TFormRazdel2 {
 public:
