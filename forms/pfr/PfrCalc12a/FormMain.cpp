@@ -119,6 +119,7 @@ pfr::TCalcEdition EditionMake() {
   e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
   e.ListsMake = ListsMake;
   e.Captions = Captions();
+  e.CaptionsBeside = true;
   return e;
 }
 

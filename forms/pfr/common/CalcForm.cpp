@@ -439,10 +439,51 @@ QWidget *TCalcForm::TitlePageMake() {
 
 int TCalcForm::RowCaptionPlace(QGridLayout *Grid, const std::string &Page, const std::string &Row,
                                int Line) {
-  if (!Edition.RowCaption)
+  if (!Edition.RowCaption && !Edition.CaptionsBeside)
     return 0;
   if (Row.empty())
     return 1;
+  if (!Edition.RowCaption) {
+    const auto find = [this](const std::string &Name) -> const TCalcCaption * {
+      for (const TCalcCaption &c : Edition.Captions)
+        if (Name == c.Control)
+          return &c;
+      return nullptr;
+    };
+    const auto made = [](const TCalcCaption &C, QWidget *Parent) {
+      auto *label = new QLabel(Q(C.Caption), Parent);
+      label->setObjectName(QString::fromLatin1(C.Control));
+      label->setWordWrap(true);
+      return label;
+    };
+    const std::string base = "Label" + Page + "s" + Row;
+    QWidget *cell = nullptr;
+    for (const char *own : {"k1", "c1"})
+      if (const TCalcCaption *c = find(base + own))
+        cell = made(*c, Grid->parentWidget());
+    if (const TCalcCaption *b = cell ? nullptr : find(base + "k1b")) {
+      // A month row: its group's caption on the first of them, its own after it.
+      cell = new QWidget(Grid->parentWidget());
+      auto *lay = new QHBoxLayout(cell);
+      lay->setContentsMargins(0, 0, 0, 0);
+      QLabel *group = nullptr;
+      if (const TCalcCaption *a = find(base + "k1a"))
+        group = made(*a, cell);
+      else
+        group = new QLabel(cell);
+      group->setMinimumWidth(150);
+      lay->addWidget(group, 1);
+      QLabel *label = made(*b, cell);
+      label->setMinimumWidth(120);
+      lay->addWidget(label, 1);
+    }
+    if (cell) {
+      cell->setMinimumWidth(300);
+      Grid->addWidget(cell, Line, 0);
+      Grid->setColumnStretch(0, 1);
+    }
+    return 1;
+  }
   const std::string caption = Edition.RowCaption(Page, Row);
   if (caption.empty())
     return 1;

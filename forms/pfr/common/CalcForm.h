@@ -235,6 +235,9 @@ struct TCalcEdition {
   // The caption of a row of section 1 ("R1") or of a grid page by its name, shown beside the
   // row's code and cells; unset: the rows show their codes only.
   std::function<std::string(const std::string &Page, const std::string &Row)> RowCaption = {};
+  // Without RowCaption: the rows' captions of the Captions table ("LabelR1s100k1", a month's
+  // "LabelR1s111k1b" after its group's "k1a", "LabelR37s371c1") stand beside their cells.
+  bool CaptionsBeside = false;
   // The address row: the 21 parts kept under their keys, chosen through AddrDir08a and filled
   // from the organisation's card; without it the row stays disabled.
   bool Address = false;
