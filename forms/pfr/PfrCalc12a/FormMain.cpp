@@ -76,7 +76,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] {
     pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
   });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
       std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer},
@@ -88,7 +88,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
         return form.Execute(Row);
       });
-  pfr::CalcLists5Make(F, Panels);
+  pfr::CalcLists5Make(F, Panels, true);
 }
 
 bool NoneFixed(const std::string &, const std::string &) { return false; }

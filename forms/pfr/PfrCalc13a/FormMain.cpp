@@ -42,9 +42,9 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       });
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
-      std::vector<C>{{" Фамилия ", "R31_Ф"},
-                     {" Имя ", "R31_И"},
-                     {" Отчество ", "R31_О"},
+      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted},
+                     {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
+                     {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
                      {"Дата выдачи", "R31_Д1", C::Text, CertificatesShown},
                      {"Дата окончания", "R31_Д2", C::Text, CertificatesShown},
                      {"ВСЕГО", "R31_У", C::Amount},
@@ -54,12 +54,12 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {"3 месяц", "R31_3", C::Amount}},
       pfr::RowDialog<TFormSmallCertificates>());
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] { Section31Import(F); });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
-      std::vector<C>{{" Основание ", "R4_Осн", C::Code},
-                     {" Год ", "R4_Г", C::Code},
-                     {" Месяц ", "R4_М", C::Code},
+      std::vector<C>{{" Основание ", "R4_Осн", C::Code, nullptr, C::IntegerToggle},
+                     {" Год ", "R4_Г", C::Code, nullptr, C::Integer},
+                     {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
                      {"ПФР Страховая часть", "R4_ПФс", C::Amount},
                      {"ПФР с превышения", "R4_ПФс568000", C::Amount},
                      {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
@@ -70,7 +70,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
         return form.Execute(Row);
       });
-  pfr::CalcLists5Make(F, Panels);
+  pfr::CalcLists5Make(F, Panels, true);
 }
 
 pfr::TCalcEdition EditionMake() {

@@ -77,10 +77,16 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
                       .Width = amount ? 15 : 10,
                       .Caption = std::string(" ") + c.Header + " ",
                       .SortMode = sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
-                      .ValueType = c.Sort == TListColumn::Integer ? vtInteger
-                                   : c.Sort == TListColumn::Dated ? vtDate
-                                                                  : vtText,
-                      .SortOrder = sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
+                      .ValueType = c.Sort == TListColumn::Integer ||
+                                           c.Sort == TListColumn::IntegerToggle
+                                       ? vtInteger
+                                   : c.Sort == TListColumn::Dated ||
+                                           c.Sort == TListColumn::DatedToggle
+                                       ? vtDate
+                                       : vtText,
+                      .SortOrder = sorted && c.Sort < TListColumn::Toggle
+                                       ? TLxSortOrder::Ascending
+                                       : TLxSortOrder::None,
                       .HeaderText = c.Header,
                       .HeaderAlign = TLxAlign::Center,
                       .TotalMode = amount ? TLxTotalMode::AmountSum : TLxTotalMode::None,

@@ -22,13 +22,13 @@ namespace pfr {
 // A Text column with Shown shows what it makes of the value.
 // A sorted column sorts the list ascending when it is built; a click on its header turns the
 // sorting off and on in turn (as integers with Integer, shown dates by their day with Dated,
-// else as texts).
+// else as texts). A toggled one sorts so only once its header is clicked.
 struct TListColumn {
   const char *Header;
   const char *Key;
   enum TKind { Text, Code, Amount, Date, Share, Quarter } Kind = Text;
   std::string (*Shown)(const std::string &Value) = nullptr;
-  enum TSort { Unsorted, Sorted, Integer, Dated } Sort = Unsorted;
+  enum TSort { Unsorted, Sorted, Integer, Dated, Toggle, IntegerToggle, DatedToggle } Sort = Unsorted;
 };
 
 // Edits the values of one row given and taken as a record of the group's keys; true when the

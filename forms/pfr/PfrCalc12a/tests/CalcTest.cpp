@@ -232,7 +232,8 @@ TEST_F(PfrCalc12aTest, Section1Sums) {
 }
 
 // The lists write their rows in the order they show: the records by code, the persons by
-// names and certificate dates, section 4 by year and month.
+// names and certificate dates, section 4 by year and month, the students by names, the
+// register by date.
 TEST_F(PfrCalc12aTest, TheListsOrder) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
@@ -248,10 +249,26 @@ TEST_F(PfrCalc12aTest, TheListsOrder) {
   f.List4->Store().Add({"2011", "03", "1.00"});
   f.List4->Store().Add({"2010", "12", "1.00"});
   EXPECT_EQ(f.List4->Store().Order(), (std::vector<int>{2, 1, 0}));
+  // The students by surname, name and patronymic, the register by its date, oldest first; the
+  // activities of 3.5 stay as added.
+  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{{"СИДОРОВ", "ИВАН", "", "2"},
+                                                               {"ИВАНОВ", "ПЕТР", "", "1"},
+                                                               {"ИВАНОВ", "ИВАН", "", "3"}})
+    f.List5->Store().Add(r);
+  EXPECT_EQ(f.List5->Store().Order(), (std::vector<int>{2, 1, 0}));
+  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{
+           {"20120105", "7"}, {"20111231", "9"}, {"20120104", "1"}})
+    f.List501->Store().Add(r);
+  EXPECT_EQ(f.List501->Store().Order(), (std::vector<int>{1, 2, 0}));
+  f.List34->Store().Add({"Я", "58.1", "1.00"});
+  f.List34->Store().Add({"А", "22.1", "1.00"});
+  EXPECT_EQ(f.List34->Store().Order(), (std::vector<int>{0, 1}));
   TLxBase card;
   f.CalcValuesWrite(card);
   EXPECT_EQ(card.FieldGet("Kod", ""), "01");
   EXPECT_EQ(card.FieldGet("R4_М", ""), "12");
+  EXPECT_EQ(card.FieldGet("R5_Ф", ""), "ИВАНОВ");
+  EXPECT_EQ(card.FieldGet("R501_Д", ""), "20111231");
 }
 
 // The reduced tariff's shares of sections 3.3, 3.6 and 3.7 and the "<" of row 334.

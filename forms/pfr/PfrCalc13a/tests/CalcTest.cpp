@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc13a/Edition.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
+#include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -356,6 +357,38 @@ TEST_F(PfrCalc13aRowsTest, AccrualsFromSectionsTwoAndFour) {
                                                                      {"1_121_3", "2.00"},
                                                                      {"1_121_4", "Х"}})
     EXPECT_EQ(f.Cell(key), value) << key;
+}
+
+// The 2013 lists show and write their rows in the form's order: the disabled persons and the
+// students by their names, section 4 by year and month, the register by date; the activities
+// of 3.5 as added.
+TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  const std::vector<TRowStore::TRow> persons = {
+      {"СИДОРОВ", "ИВАН", ""}, {"ИВАНОВ", "ПЕТР", ""}, {"ИВАНОВ", "ИВАН", "Б"}, {"ИВАНОВ", "ИВАН", "А"}};
+  for (const TRowStore::TRow &r : persons) {
+    f.List31->Store().Add(r);
+    f.List5->Store().Add(r);
+  }
+  EXPECT_EQ(f.List31->Store().Order(), (std::vector<int>{3, 2, 1, 0}));
+  EXPECT_EQ(f.List5->Store().Order(), (std::vector<int>{3, 2, 1, 0}));
+  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{
+           {"2", "2012", "11"}, {"1", "2013", "2"}, {"1", "2012", "12"}, {"1", "2013", "10"}})
+    f.List4->Store().Add(r);
+  EXPECT_EQ(f.List4->Store().Order(), (std::vector<int>{0, 2, 1, 3}));
+  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{
+           {"20130105", "7"}, {"20121231", "9"}, {"20130104", "1"}})
+    f.List501->Store().Add(r);
+  EXPECT_EQ(f.List501->Store().Order(), (std::vector<int>{1, 2, 0}));
+  f.List34->Store().Add({"Я", "58.1", "1.00"});
+  f.List34->Store().Add({"А", "22.1", "1.00"});
+  EXPECT_EQ(f.List34->Store().Order(), (std::vector<int>{0, 1}));
+  TLxBase card;
+  f.CalcValuesWrite(card);
+  EXPECT_EQ(card.FieldGet("R31_О", ""), "А");
+  EXPECT_EQ(card.FieldGet("R4_М", ""), "11");
+  EXPECT_EQ(card.FieldGet("R501_Д", ""), "20121231");
 }
 
 } // namespace
