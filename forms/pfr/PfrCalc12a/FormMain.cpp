@@ -105,21 +105,14 @@ pfr::TCalcEdition EditionMake() {
        .Ok = "R31ok",
        .PanelNames = {"PanelR31Master"}},
   };
-  for (pfr::TCalcPage &p : pfr::CalcPagesFrom32To5())
-    e.Pages.push_back(std::move(p));
-  pfr::CalcTitleOfAddress(e);
-  e.Order = StoreOrder();
-  e.Section1Rows = Section1Rows();
-  e.Section1Columns = Section1Columns();
-  e.Section1Fixed = NoneFixed;
-  e.RowButtons = RowButtonsOf;
-  e.RowButtonRun = [](pfr::TCalcForm &F, const std::string &Name) {
-    return pfr::RowButtonRun(F, CalcRows(), Name);
-  };
-  e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
-  e.ListsMake = ListsMake;
-  e.Captions = Captions();
-  e.CaptionsBeside = true;
+  pfr::CalcEditionEarlyFinish(e, {.Order = StoreOrder(),
+                                  .Rows1 = Section1Rows(),
+                                  .Columns1 = Section1Columns(),
+                                  .Fixed1 = NoneFixed,
+                                  .RowButtons = RowButtonsOf,
+                                  .Rows = CalcRows,
+                                  .ListsMake = ListsMake,
+                                  .Captions = Captions()});
   return e;
 }
 

@@ -15,36 +15,23 @@ namespace pfrcalc12a {
 
 namespace {
 
-// The rates by code; every code not named takes the first row.
-struct TRateRow {
-  std::vector<int> Codes;
-  pfr::TBlockRates Rates;
-};
-const TRateRow RateTable[] = {
-    {{1, 14, 52, 53}, {"22", "0", "16", "6", "10", "0", "5.1"}},
-    {{3, 4, 18, 19, 20}, {"16", "0", "10", "6", "0", "0", "2.3"}},
-    {{6, 8, 36}, {"8", "0", "2", "6", "0", "0", "4"}},
-    {{7, 11, 12, 13}, {"20", "0", "14", "6", "0", "0", "0"}},
-    {{9}, {"20.8", "0", "14.8", "6", "0", "0", "3.3"}},
-    {{10}, {"14", "0", "8", "6", "0", "0", "0"}},
-    {{15}, {"0", "0", "0", "0", "0", "0", "0"}},
-};
-const pfr::TBlockRates Fallback = {"26", "0", "20", "6", "10", "0", "5.1"};
+// The 2012 rates by code; every code not named takes the first row's.
+const pfr::TBlockRateTable Rates2012 = {
+    2012,
+    {{{1, 14, 52, 53}, {"22", "0", "16", "6", "10", "0", "5.1"}},
+     {{3, 4, 18, 19, 20}, {"16", "0", "10", "6", "0", "0", "2.3"}},
+     {{6, 8, 36}, {"8", "0", "2", "6", "0", "0", "4"}},
+     {{7, 11, 12, 13}, {"20", "0", "14", "6", "0", "0", "0"}},
+     {{9}, {"20.8", "0", "14.8", "6", "0", "0", "3.3"}},
+     {{10}, {"14", "0", "8", "6", "0", "0", "0"}},
+     {{15}, {"0", "0", "0", "0", "0", "0", "0"}}},
+    {"26", "0", "20", "6", "10", "0", "5.1"},
+    [](int Year, const std::string &) -> std::string {
+      return Year == 2010 || Year == 2011 ? "\rДля 2010 и 2011 годов применяется другая форма!\r"
+                                          : "\rДля 2013 и последующих годов временно отключено!\r";
+    }};
 
-// The rates of the dialog's code; another year than 2012 is told each time they are taken.
-pfr::TBlockRates RatesAsked(pfr::TFormRazdel2 &F) {
-  std::string code;
-  ComboCodeGet(F.ComboBoxR2KodTarif, "01", code);
-  pfr::TBlockRates r;
-  if (!Rates2012Of(F.Year, code, r)) {
-    const int32_t year = IntOfStr(F.Year);
-    MsgCancelTextLast("Сообщение", "Отменить",
-                      year == 2010 || year == 2011
-                          ? "\rДля 2010 и 2011 годов применяется другая форма!\r"
-                          : "\rДля 2013 и последующих годов временно отключено!\r");
-  }
-  return r;
-}
+pfr::TBlockRates RatesAsked(pfr::TFormRazdel2 &F) { return pfr::BlockRatesAsked(Rates2012, F); }
 
 const pfr::TBlockSumRow SumRows[] = {
     {"240", {"201", "203"}, {"211", "213", "221", "223", "231", "233"}, "ButtonR2s241k2"},
@@ -81,16 +68,7 @@ void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
 } // namespace
 
 bool Rates2012Of(const std::string &Year, const std::string &Code, pfr::TBlockRates &Rates) {
-  Rates = Fallback;
-  if (IntOfStr(Year) != 2012)
-    return false;
-  const int32_t code = IntOfStr(Code);
-  Rates = RateTable[0].Rates;
-  for (const TRateRow &r : RateTable)
-    for (int c : r.Codes)
-      if (c == code)
-        Rates = r.Rates;
-  return true;
+  return pfr::BlockRatesOf(Rates2012, Year, Code, Rates);
 }
 
 const pfr::TRazdel2Edition &Razdel2Edition() {
