@@ -90,6 +90,8 @@ void CalcEditionEarlyFinish(TCalcEdition &E, TCalcEarlyParts Parts) {
   E.ListsMake = std::move(Parts.ListsMake);
   E.Captions = std::move(Parts.Captions);
   E.CaptionsBeside = true;
+  E.NumKorrectNote = "(000 - исходная, 001-999-номер\nкорректировки)";
+  E.PeriodNote = "(03 - 1 кв., 06 - полугодие,\n09 -9 месяцев, 12 - год)";
 }
 
 std::vector<TCalcPage> CalcPagesFrom32To5() {

@@ -378,6 +378,10 @@ TEST_F(PfrCalc13aCheckTest, TheRowsCaptionsStandBesideTheirCells) {
                 ->findChild<QWidget *>(QStringLiteral("LabelR1a")),
             nullptr);
   EXPECT_EQ(text("LabelR1a"), "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");
+  // The title page notes the forms of the correction number and the period beside them.
+  EXPECT_EQ(text("LabelNumKorrectNote"), "(000 - исходная, 001-999-номер\nкорректировки)");
+  EXPECT_EQ(text("LabelPeriodNote"), "(03 - 1 кв., 06 - полугодие,\n09 -9 месяцев, 12 - год)");
+  EXPECT_EQ(lineOf("LabelPeriodNote").first, lineOf("ComboBoxPeriod").first);
 }
 
 } // namespace
