@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc13a/Edition.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
+#include "forms/pfr/common/FormRazdel4.h"
 #include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -389,6 +390,33 @@ TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
   EXPECT_EQ(card.FieldGet("R31_О", ""), "А");
   EXPECT_EQ(card.FieldGet("R4_М", ""), "11");
   EXPECT_EQ(card.FieldGet("R501_Д", ""), "20121231");
+}
+
+// The 2013 section 4 dialog words its ground and amounts as the 2013 form, without the notes of
+// the later forms.
+TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013) {
+  pfr::TFormRazdel4 f(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
+  const auto text = [&f](const char *Name) {
+    auto *l = f.findChild<QLabel *>(QString::fromLatin1(Name));
+    return l ? QtToCp(l->text()) : std::string("(none)");
+  };
+  const std::pair<const char *, const char *> cases[] = {
+      {"LabelOsn", "Основание для доначисления страховых взносов"},
+      {"LabelSums", "Сумма доначисленных страховых взносов (руб. коп.)"},
+      {"LabelPenS", "Страховая часть"},
+      {"LabelPenS568000", "в том числе с сумм, превышающих предельную величину базы для "
+                          "начисления страховых взносов"},
+      {"LabelPenN", "Накопительная часть"},
+      {"LabelExtra", "по дополнительному тарифу для отдельных категорий плательщиков страховых "
+                     "взносов"},
+      {"LabelPenD2", "в соответствии с частью 2 статьи 58.3 Федерального закона от 24 июля 2009 "
+                     "г. №212-ФЗ"},
+      {"LabelMed", "Медицинское страхование"},
+      {"LabelNote1", "(none)"},
+      {"LabelNote2", "(none)"},
+  };
+  for (const auto &[name, words] : cases)
+    EXPECT_EQ(text(name), words) << name;
 }
 
 } // namespace
