@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc12a/FormRazdel2.h"
 
 #include "forms/pfr/PfrCalc12a/Tables.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
@@ -67,6 +68,24 @@ void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
 
 } // namespace
 
+const pfr::TCalcGroups21 &Groups21() {
+  const char *const base = pfr::CalcBase240Early, *const charged = pfr::CalcCharged250Early;
+  static const pfr::TCalcGroups21 groups = pfr::CalcGroups21Early(
+      {{"240", "240", base, false,
+        "1966 г.р. и старше (с.201+с.203-с.211-с.213- с.221-с.223-с.231-с.233)"},
+       {"241", "241", base, false, "1967 г.р. и моложе (с.202-с.212-с.222-с.232)"},
+       {"250", "250", charged, false, "страховая часть (с.240*тариф+с.241*тариф)"},
+       {"251", "251", charged, false, "накопительная часть (с.241*тариф)"},
+       {"252", "252", charged, false,
+        "с сумм, превышающих предельную величину базы ((с.231+с.232+с.233)*тариф)"},
+       {"260", "260",
+        "Количество физических лиц, по которым величина базы превысила предел, установленный "
+        "статьей 8 Федерального закона от 24.07.2009 №212-ФЗ (чел.)"}},
+      {"276", "276",
+       "Начислено страховых взносов на обязательное медицинское страхование (с.275*тариф)"});
+  return groups;
+}
+
 bool Rates2012Of(const std::string &Year, const std::string &Code, pfr::TBlockRates &Rates) {
   return pfr::BlockRatesOf(Rates2012, Year, Code, Rates);
 }
@@ -95,6 +114,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Import = true,
       .ImportRun = ImportRun,
       .Caption = "Раздел 2",
+      .Heading = "Раздел 2. Расчет страховых взносов по тарифу",
+      .Groups = &Groups21(),
+      .Hints = {{"ButtonR2s271k2", "(с.201+с.202+с.203)"}},
   };
   return e;
 }

@@ -21,6 +21,8 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QLabel>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -526,6 +528,45 @@ TEST_F(PfrCalc12aImportTest, Section31ThePeriodsPersons) {
   EXPECT_EQ(text,
             "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
   EXPECT_EQ(f.List31->Store().Count(), 2);
+}
+
+// The 2012 record reads as the form: its heading, the group captions beside the rows' own, the
+// single rows' captions and the codes, on the lines of their cells, and it fits the screen.
+TEST_F(PfrCalc12aTest, TheRecordShowsTheFormsWording) {
+  TFormRazdel2 f;
+  QGridLayout *grid = f.Fields.Grid(0);
+  const auto place = [grid](QWidget *W) {
+    int row = -1, column = -1, rows = 0, columns = 0;
+    if (W && grid->indexOf(W) >= 0)
+      grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return std::pair{row, rows};
+  };
+  const auto label = [&f](const std::string &Name) {
+    QLabel *l = f.findChild<QLabel *>(CpToQt(Name));
+    return l ? QtToCp(l->text()) : "<" + Name + " missing>";
+  };
+  const auto lineOf = [&](const char *Row) {
+    return place(f.findChild<QLineEdit *>(CpToQt(std::string("EditR2s") + Row + "k3"))).first;
+  };
+  EXPECT_EQ(label("LabelR2a"), "Раздел 2. Расчет страховых взносов по тарифу");
+  EXPECT_EQ(label("LabelR2b"), "На обязательное пенсионное страхование");
+  EXPECT_EQ(label("LabelR2c"), "На обязательное медицинское страхование");
+  EXPECT_EQ(label("LabelR2s240k1a"),
+            "База для начисления страховых взносов на обязательное пенсионное страхование");
+  EXPECT_EQ(place(f.findChild<QLabel *>(QStringLiteral("LabelR2s240k1a"))),
+            (std::pair{lineOf("240"), 2}));
+  EXPECT_EQ(label("LabelR2s250k1b"), "страховая часть (с.240*тариф+с.241*тариф)");
+  EXPECT_EQ(place(f.findChild<QLabel *>(QStringLiteral("LabelR2s250k1b"))).first, lineOf("250"));
+  EXPECT_NE(label("LabelR2s260k1").find("по которым величина базы превысила предел"),
+            std::string::npos);
+  EXPECT_EQ(place(f.findChild<QLabel *>(QStringLiteral("LabelR2s276k1"))).first, lineOf("276"));
+  auto *b271 = f.findChild<QPushButton *>(QStringLiteral("ButtonR2s271k2"));
+  ASSERT_NE(b271, nullptr);
+  EXPECT_EQ(QtToCp(b271->toolTip()), "(с.201+с.202+с.203)");
+  EXPECT_EQ(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s273k2")), nullptr);
+  const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
 }
 
 } // namespace
