@@ -626,6 +626,8 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
       auto *box = new QCheckBox(Q(b.Caption), page);
       box->setObjectName(QString::fromLatin1(b.Name));
       box->setChecked(b.Default);
+      if (b.Hint)
+        box->setToolTip(Q(b.Hint));
       row->addWidget(box);
     }
     row->addStretch(1);

@@ -112,6 +112,7 @@ void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string
 struct TPageBox {
   const char *Name, *Caption;
   bool Default = true;
+  const char *Hint = nullptr;
 };
 
 // A page of the window. Its widget is "TabSheet" + Name.
