@@ -33,7 +33,8 @@ using C = pfr::TListColumn;
 // The lists of sections 2.1, 3.1 (with its import), 3.5, 4 and 5.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
-      Panels.at("PanelR2"), Group21(), std::vector<C>{{" Код тарифа ", "Kod", C::Code}},
+      Panels.at("PanelR2"), Group21(),
+      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted}},
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);

@@ -360,12 +360,15 @@ TEST_F(PfrCalc13aRowsTest, AccrualsFromSectionsTwoAndFour) {
     EXPECT_EQ(f.Cell(key), value) << key;
 }
 
-// The 2013 lists show and write their rows in the form's order: the disabled persons and the
-// students by their names, section 4 by year and month, the register by date; the activities
+// The 2013 lists show and write their rows in the form's order: the blocks by code, the
+// disabled persons and the students by their names, section 4 by year and month, the register by date; the activities
 // of 3.5 as added.
 TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
   TFormMain f(TestHost(), Ini, Values);
   f.CalcDefaultsSet();
+  f.List21->Store().Add({"03"});
+  f.List21->Store().Add({"01"});
+  EXPECT_EQ(f.List21->Store().Order(), (std::vector<int>{1, 0}));
   const std::vector<TRowStore::TRow> persons = {
       {"СИДОРОВ", "ИВАН", ""}, {"ИВАНОВ", "ПЕТР", ""}, {"ИВАНОВ", "ИВАН", "Б"}, {"ИВАНОВ", "ИВАН", "А"}};
   for (const TRowStore::TRow &r : persons) {
