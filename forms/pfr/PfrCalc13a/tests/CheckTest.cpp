@@ -382,6 +382,9 @@ TEST_F(PfrCalc13aCheckTest, TheRowsCaptionsStandBesideTheirCells) {
   EXPECT_EQ(text("LabelNumKorrectNote"), "(000 - исходная, 001-999-номер\nкорректировки)");
   EXPECT_EQ(text("LabelPeriodNote"), "(03 - 1 кв., 06 - полугодие,\n09 -9 месяцев, 12 - год)");
   EXPECT_EQ(lineOf("LabelPeriodNote").first, lineOf("ComboBoxPeriod").first);
+  const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
 }
 
 } // namespace
