@@ -51,7 +51,8 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group2(),
-      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted}}, [&F](TLxBInfo &Row) {
+      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted, true}},
+      [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
         editor.Period = F.PeriodCode();
@@ -59,7 +60,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       });
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
-      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted},
+      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},
                      {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
                      {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
                      {"Дата выдачи", "R31_Д1", C::Date, nullptr, C::Dated},
@@ -79,7 +80,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
-      std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer},
+      std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},
                      {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
                      {"ПФР Страховая часть", "R4_ПФс", C::Amount},
                      {"ПФР Накопительная часть", "R4_ПФн", C::Amount},

@@ -34,7 +34,7 @@ using C = pfr::TListColumn;
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group21(),
-      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted}},
+      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted, true}},
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
@@ -43,7 +43,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       });
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
-      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted},
+      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},
                      {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
                      {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
                      {"Дата выдачи", "R31_Д1", C::Text, CertificatesShown},
@@ -58,8 +58,8 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
-      std::vector<C>{{" Основание ", "R4_Осн", C::Code, nullptr, C::IntegerToggle},
-                     {" Год ", "R4_Г", C::Code, nullptr, C::Integer},
+      std::vector<C>{{" Основание ", "R4_Осн", C::Code, nullptr, C::IntegerToggle, true},
+                     {" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},
                      {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
                      {"ПФР Страховая часть", "R4_ПФс", C::Amount},
                      {"ПФР с превышения", "R4_ПФс568000", C::Amount},

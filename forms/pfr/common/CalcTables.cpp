@@ -275,17 +275,16 @@ void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                     const TPfrRowEdition &Dialog, const TRow351Words *Row351, bool Toggled) {
   using C = TListColumn;
   const C::TSort toggle = Toggled ? C::Toggle : C::Unsorted;
-  F.List34 = std::make_unique<TSectionList>(Panels.at("PanelR35Master"), CalcGroup35(),
-                                            std::vector<C>{{"Наименование", "R35_Н", C::Text,
-                                                            nullptr, toggle},
-                                                           {"ОКВЭД", "R35_Э", C::Text, nullptr,
-                                                            toggle},
-                                                           {"Доходы", "R35_У", C::Amount},
-                                                           {"%", "R35_У", C::Share}},
-                                            [&Dialog](TLxBInfo &Row) {
-                                              TFormRazdel35 form(Dialog);
-                                              return form.Execute(Row);
-                                            });
+  F.List34 = std::make_unique<TSectionList>(
+      Panels.at("PanelR35Master"), CalcGroup35(),
+      std::vector<C>{{"Наименование", "R35_Н", C::Text, nullptr, toggle, Toggled},
+                     {"ОКВЭД", "R35_Э", C::Text, nullptr, toggle},
+                     {"Доходы", "R35_У", C::Amount},
+                     {"%", "R35_У", C::Share}},
+      [&Dialog](TLxBInfo &Row) {
+        TFormRazdel35 form(Dialog);
+        return form.Execute(Row);
+      });
   QWidget *panel = Panels.at("PanelR35Data");
   auto *grid = new QGridLayout(panel);
   const std::pair<const char *, const char *> cells[] = {
@@ -351,7 +350,7 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                  date = Sorted ? C::DatedToggle : C::Unsorted;
   F.List5 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master0"), CalcGroup5(),
-      std::vector<C>{{" Фамилия ", "R5_Ф", C::Text, nullptr, name},
+      std::vector<C>{{" Фамилия ", "R5_Ф", C::Text, nullptr, name, Sorted},
                      {" Имя ", "R5_И", C::Text, nullptr, name},
                      {" Отчество ", "R5_О", C::Text, nullptr, name},
                      {"Номер (студ.отряд)", "R5_М1", C::Text, nullptr, other},
@@ -366,9 +365,9 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       RowDialog<TFormRazdel5>());
   F.List501 = std::make_unique<TSectionList>(
       Panels.at("PanelR5Master1"), CalcGroup501(),
-      std::vector<C>{{"Дата записи в реестре", "R501_Д", C::Date, nullptr,
-                      Sorted ? C::Dated : C::Unsorted},
-                     {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
+      std::vector<C>{
+          {"Дата записи в реестре", "R501_Д", C::Date, nullptr, Sorted ? C::Dated : C::Unsorted},
+          {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
       RowDialog<TFormRazd501>());
 }
 

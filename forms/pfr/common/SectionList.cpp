@@ -73,26 +73,25 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
       const bool amount = c.Kind == TListColumn::Amount || c.Kind == TListColumn::Quarter;
       const bool right = amount || c.Kind == TListColumn::Share;
       const bool sorted = c.Sort != TListColumn::Unsorted;
-      cols.push_back({.WidthKind = TLxWidthKind::WeightOverCaption,
-                      .Width = amount ? 15 : 10,
-                      .Caption = std::string(" ") + c.Header + " ",
-                      .SortMode = sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
-                      .ValueType = c.Sort == TListColumn::Integer ||
-                                           c.Sort == TListColumn::IntegerToggle
-                                       ? vtInteger
-                                   : c.Sort == TListColumn::Dated ||
-                                           c.Sort == TListColumn::DatedToggle
-                                       ? vtDate
-                                       : vtText,
-                      .SortOrder = sorted && c.Sort < TListColumn::Toggle
-                                       ? TLxSortOrder::Ascending
-                                       : TLxSortOrder::None,
-                      .HeaderText = c.Header,
-                      .HeaderAlign = TLxAlign::Center,
-                      .TotalMode = amount ? TLxTotalMode::AmountSum : TLxTotalMode::None,
-                      .TotalAlign = TLxAlign::Right,
-                      .Storage = TLxStorage::Shown,
-                      .CellAlign = right ? TLxAlign::Right : TLxAlign::Left});
+      cols.push_back(
+          {.WidthKind = TLxWidthKind::WeightOverCaption,
+           .Width = amount ? 15 : 10,
+           .Caption = std::string(" ") + c.Header + " ",
+           .SortMode = sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
+           .ValueType =
+               c.Sort == TListColumn::Integer || c.Sort == TListColumn::IntegerToggle ? vtInteger
+               : c.Sort == TListColumn::Dated || c.Sort == TListColumn::DatedToggle   ? vtDate
+                                                                                      : vtText,
+           .SortOrder = sorted && c.Sort < TListColumn::Toggle ? TLxSortOrder::Ascending
+                                                               : TLxSortOrder::None,
+           .HeaderText = c.Header,
+           .HeaderAlign = TLxAlign::Center,
+           .TotalMode = amount      ? TLxTotalMode::AmountSum
+                        : c.Counted ? TLxTotalMode::Rows
+                                    : TLxTotalMode::None,
+           .TotalAlign = TLxAlign::Right,
+           .Storage = TLxStorage::Shown,
+           .CellAlign = right ? TLxAlign::Right : TLxAlign::Left});
     }
     cols.push_back({.Width = 10});
     l->ColumnsSet(cols);

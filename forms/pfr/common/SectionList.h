@@ -29,6 +29,8 @@ struct TListColumn {
   enum TKind { Text, Code, Amount, Date, Share, Quarter } Kind = Text;
   std::string (*Shown)(const std::string &Value) = nullptr;
   enum TSort { Unsorted, Sorted, Integer, Dated, Toggle, IntegerToggle, DatedToggle } Sort = Unsorted;
+  // The foot of the column counts the rows.
+  bool Counted = false;
 };
 
 // Edits the values of one row given and taken as a record of the group's keys; true when the

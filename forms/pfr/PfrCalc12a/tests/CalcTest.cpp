@@ -16,13 +16,15 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
-#include <QLabel>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -253,18 +255,25 @@ TEST_F(PfrCalc12aTest, TheListsOrder) {
   EXPECT_EQ(f.List4->Store().Order(), (std::vector<int>{2, 1, 0}));
   // The students by surname, name and patronymic, the register by its date, oldest first; the
   // activities of 3.5 stay as added.
-  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{{"СИДОРОВ", "ИВАН", "", "2"},
-                                                               {"ИВАНОВ", "ПЕТР", "", "1"},
-                                                               {"ИВАНОВ", "ИВАН", "", "3"}})
+  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{
+           {"СИДОРОВ", "ИВАН", "", "2"}, {"ИВАНОВ", "ПЕТР", "", "1"}, {"ИВАНОВ", "ИВАН", "", "3"}})
     f.List5->Store().Add(r);
   EXPECT_EQ(f.List5->Store().Order(), (std::vector<int>{2, 1, 0}));
-  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{
-           {"20120105", "7"}, {"20111231", "9"}, {"20120104", "1"}})
+  for (const TRowStore::TRow &r :
+       std::vector<TRowStore::TRow>{{"20120105", "7"}, {"20111231", "9"}, {"20120104", "1"}})
     f.List501->Store().Add(r);
   EXPECT_EQ(f.List501->Store().Order(), (std::vector<int>{1, 2, 0}));
   f.List34->Store().Add({"Я", "58.1", "1.00"});
   f.List34->Store().Add({"А", "22.1", "1.00"});
   EXPECT_EQ(f.List34->Store().Order(), (std::vector<int>{0, 1}));
+  // The feet count the records, persons, rows and activities; the register has none.
+  const auto foot = [](pfr::TSectionList &L) { return L.Master().ColLi->TotalGet(1); };
+  EXPECT_EQ(foot(*f.List21), "2");
+  EXPECT_EQ(foot(*f.List31), "3");
+  EXPECT_EQ(foot(*f.List4), "3");
+  EXPECT_EQ(foot(*f.List5), "3");
+  EXPECT_EQ(foot(*f.List34), "2");
+  EXPECT_EQ(foot(*f.List501), "");
   TLxBase card;
   f.CalcValuesWrite(card);
   EXPECT_EQ(card.FieldGet("Kod", ""), "01");

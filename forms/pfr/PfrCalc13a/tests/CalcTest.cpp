@@ -12,6 +12,8 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -361,16 +363,18 @@ TEST_F(PfrCalc13aRowsTest, AccrualsFromSectionsTwoAndFour) {
 }
 
 // The 2013 lists show and write their rows in the form's order: the blocks by code, the
-// disabled persons and the students by their names, section 4 by year and month, the register by date; the activities
-// of 3.5 as added.
+// disabled persons and the students by their names, section 4 by year and month, the register by
+// date; the activities of 3.5 as added.
 TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
   TFormMain f(TestHost(), Ini, Values);
   f.CalcDefaultsSet();
   f.List21->Store().Add({"03"});
   f.List21->Store().Add({"01"});
   EXPECT_EQ(f.List21->Store().Order(), (std::vector<int>{1, 0}));
-  const std::vector<TRowStore::TRow> persons = {
-      {"СИДОРОВ", "ИВАН", ""}, {"ИВАНОВ", "ПЕТР", ""}, {"ИВАНОВ", "ИВАН", "Б"}, {"ИВАНОВ", "ИВАН", "А"}};
+  const std::vector<TRowStore::TRow> persons = {{"СИДОРОВ", "ИВАН", ""},
+                                                {"ИВАНОВ", "ПЕТР", ""},
+                                                {"ИВАНОВ", "ИВАН", "Б"},
+                                                {"ИВАНОВ", "ИВАН", "А"}};
   for (const TRowStore::TRow &r : persons) {
     f.List31->Store().Add(r);
     f.List5->Store().Add(r);
@@ -381,13 +385,22 @@ TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
            {"2", "2012", "11"}, {"1", "2013", "2"}, {"1", "2012", "12"}, {"1", "2013", "10"}})
     f.List4->Store().Add(r);
   EXPECT_EQ(f.List4->Store().Order(), (std::vector<int>{0, 2, 1, 3}));
-  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{
-           {"20130105", "7"}, {"20121231", "9"}, {"20130104", "1"}})
+  for (const TRowStore::TRow &r :
+       std::vector<TRowStore::TRow>{{"20130105", "7"}, {"20121231", "9"}, {"20130104", "1"}})
     f.List501->Store().Add(r);
   EXPECT_EQ(f.List501->Store().Order(), (std::vector<int>{1, 2, 0}));
   f.List34->Store().Add({"Я", "58.1", "1.00"});
   f.List34->Store().Add({"А", "22.1", "1.00"});
   EXPECT_EQ(f.List34->Store().Order(), (std::vector<int>{0, 1}));
+  // The feet count the blocks, persons, rows and activities; the register has none.
+  const auto foot = [](pfr::TSectionList &L) { return L.Master().ColLi->TotalGet(1); };
+  EXPECT_EQ(foot(*f.List21), "2");
+  EXPECT_EQ(foot(*f.List31), "4");
+  EXPECT_EQ(foot(*f.List5), "4");
+  EXPECT_EQ(foot(*f.List4), "4");
+  EXPECT_EQ(f.List4->Master().ColLi->TotalGet(2), "4");
+  EXPECT_EQ(foot(*f.List34), "2");
+  EXPECT_EQ(foot(*f.List501), "");
   TLxBase card;
   f.CalcValuesWrite(card);
   EXPECT_EQ(card.FieldGet("R31_О", ""), "А");
