@@ -277,8 +277,17 @@ bool BitBtnImportClick(TFormMain &F) {
   const int before = period == "06" ? 3 : period == "09" ? 6 : period == "12" ? 9 : 0;
   const THeadVarFss &head = F.Host.GlobalsAs<THeadVarFss>();
   pfr::TImportSources sources;
+  // A year without a base limit would make every payment an excess and every contribution
+  // zero: it is told and nothing is read.
+  const bool limited = limit > 0;
+  if (!limited) {
+    MsgOKTextLast("Внимание!", "Вернуться",
+                  "\rДля " + year + " года не определена предельная величина базы!\r"
+                  "Импорт не выполнен.\r");
+    LogWrite(0, " Импорт не выполнен: нет предельной базы " + year + " года");
+  }
   // Both files are read before anything is cleared: a failed import leaves the form as it was.
-  if (pfr::ImportSourcesRead(&head, year, sources, SourcesTexts)) {
+  if (limited && pfr::ImportSourcesRead(&head, year, sources, SourcesTexts)) {
     const pfr::TVozPfBook book(head.PathSystem + "VozPf.LXB");
     TargetsClear(F);
     TCellSums sums;

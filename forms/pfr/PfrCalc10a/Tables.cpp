@@ -185,7 +185,7 @@ std::vector<pfr::TCalcPage> Pages() {
   };
   P section2 = totalled("2", "Раздел &2", "2_", Rows2());
   section2.TariffCombo = "ComboBoxKod";
-  section2.Boxes = {{"CheckBox2", "Лист", true}};
+  section2.Boxes = {{"CheckBox2", "Лист", true, "Раздел печатать на отдельном листе"}};
   P section43 =
       grid("7", "Раздел 4.3 (&6)", "4_3_", {"430", "431", "432", "433", "434"}, {"3", "4"});
   section43.Absent = Absent43;

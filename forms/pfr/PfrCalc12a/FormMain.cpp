@@ -51,7 +51,8 @@ TRowStore::TRow Person31(const pfr::TDisabledPerson &P) {
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR2"), Group2(),
-      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted}}, [&F](TLxBInfo &Row) {
+      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted, true}},
+      [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
         editor.Period = F.PeriodCode();
@@ -59,7 +60,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       });
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
-      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted},
+      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},
                      {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
                      {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
                      {"Дата выдачи", "R31_Д1", C::Date, nullptr, C::Dated},
@@ -76,10 +77,10 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] {
     pfr::CalcImport31Run(F, {.Year = 2012, .Fits = pfr::RsvOfTariffCheck2012, .RowOf = Person31});
   });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
-      std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer},
+      std::vector<C>{{" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},
                      {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
                      {"ПФР Страховая часть", "R4_ПФс", C::Amount},
                      {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
@@ -88,7 +89,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2012, pfr::Razdel4Amounts2012);
         return form.Execute(Row);
       });
-  pfr::CalcLists5Make(F, Panels);
+  pfr::CalcLists5Early(F, Panels);
 }
 
 bool NoneFixed(const std::string &, const std::string &) { return false; }
@@ -105,20 +106,14 @@ pfr::TCalcEdition EditionMake() {
        .Ok = "R31ok",
        .PanelNames = {"PanelR31Master"}},
   };
-  for (pfr::TCalcPage &p : pfr::CalcPagesFrom32To5())
-    e.Pages.push_back(std::move(p));
-  pfr::CalcTitleOfAddress(e);
-  e.Order = StoreOrder();
-  e.Section1Rows = Section1Rows();
-  e.Section1Columns = Section1Columns();
-  e.Section1Fixed = NoneFixed;
-  e.RowButtons = RowButtonsOf;
-  e.RowButtonRun = [](pfr::TCalcForm &F, const std::string &Name) {
-    return pfr::RowButtonRun(F, CalcRows(), Name);
-  };
-  e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
-  e.ListsMake = ListsMake;
-  e.Captions = Captions();
+  pfr::CalcEditionEarlyFinish(e, {.Order = StoreOrder(),
+                                  .Rows1 = Section1Rows(),
+                                  .Columns1 = Section1Columns(),
+                                  .Fixed1 = NoneFixed,
+                                  .RowButtons = RowButtonsOf,
+                                  .Rows = CalcRows,
+                                  .ListsMake = ListsMake,
+                                  .Captions = Captions()});
   return e;
 }
 

@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc12a/FormRazdel2.h"
 
 #include "forms/pfr/PfrCalc12a/Tables.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
@@ -15,36 +16,23 @@ namespace pfrcalc12a {
 
 namespace {
 
-// The rates by code; every code not named takes the first row.
-struct TRateRow {
-  std::vector<int> Codes;
-  pfr::TBlockRates Rates;
-};
-const TRateRow RateTable[] = {
-    {{1, 14, 52, 53}, {"22", "0", "16", "6", "10", "0", "5.1"}},
-    {{3, 4, 18, 19, 20}, {"16", "0", "10", "6", "0", "0", "2.3"}},
-    {{6, 8, 36}, {"8", "0", "2", "6", "0", "0", "4"}},
-    {{7, 11, 12, 13}, {"20", "0", "14", "6", "0", "0", "0"}},
-    {{9}, {"20.8", "0", "14.8", "6", "0", "0", "3.3"}},
-    {{10}, {"14", "0", "8", "6", "0", "0", "0"}},
-    {{15}, {"0", "0", "0", "0", "0", "0", "0"}},
-};
-const pfr::TBlockRates Fallback = {"26", "0", "20", "6", "10", "0", "5.1"};
+// The 2012 rates by code; every code not named takes the first row's.
+const pfr::TBlockRateTable Rates2012 = {
+    2012,
+    {{{1, 14, 52, 53}, {"22", "0", "16", "6", "10", "0", "5.1"}},
+     {{3, 4, 18, 19, 20}, {"16", "0", "10", "6", "0", "0", "2.3"}},
+     {{6, 8, 36}, {"8", "0", "2", "6", "0", "0", "4"}},
+     {{7, 11, 12, 13}, {"20", "0", "14", "6", "0", "0", "0"}},
+     {{9}, {"20.8", "0", "14.8", "6", "0", "0", "3.3"}},
+     {{10}, {"14", "0", "8", "6", "0", "0", "0"}},
+     {{15}, {"0", "0", "0", "0", "0", "0", "0"}}},
+    {"26", "0", "20", "6", "10", "0", "5.1"},
+    [](int Year, const std::string &) -> std::string {
+      return Year == 2010 || Year == 2011 ? "\rДля 2010 и 2011 годов применяется другая форма!\r"
+                                          : "\rДля 2013 и последующих годов временно отключено!\r";
+    }};
 
-// The rates of the dialog's code; another year than 2012 is told each time they are taken.
-pfr::TBlockRates RatesAsked(pfr::TFormRazdel2 &F) {
-  std::string code;
-  ComboCodeGet(F.ComboBoxR2KodTarif, "01", code);
-  pfr::TBlockRates r;
-  if (!Rates2012Of(F.Year, code, r)) {
-    const int32_t year = IntOfStr(F.Year);
-    MsgCancelTextLast("Сообщение", "Отменить",
-                      year == 2010 || year == 2011
-                          ? "\rДля 2010 и 2011 годов применяется другая форма!\r"
-                          : "\rДля 2013 и последующих годов временно отключено!\r");
-  }
-  return r;
-}
+pfr::TBlockRates RatesAsked(pfr::TFormRazdel2 &F) { return pfr::BlockRatesAsked(Rates2012, F); }
 
 const pfr::TBlockSumRow SumRows[] = {
     {"240", {"201", "203"}, {"211", "213", "221", "223", "231", "233"}, "ButtonR2s241k2"},
@@ -80,17 +68,26 @@ void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
 
 } // namespace
 
+const pfr::TCalcGroups21 &Groups21() {
+  const char *const base = pfr::CalcBase240Early, *const charged = pfr::CalcCharged250Early;
+  static const pfr::TCalcGroups21 groups = pfr::CalcGroups21Early(
+      {{"240", "240", base, false,
+        "1966 г.р. и старше (с.201+с.203-с.211-с.213- с.221-с.223-с.231-с.233)"},
+       {"241", "241", base, false, "1967 г.р. и моложе (с.202-с.212-с.222-с.232)"},
+       {"250", "250", charged, false, "страховая часть (с.240*тариф+с.241*тариф)"},
+       {"251", "251", charged, false, "накопительная часть (с.241*тариф)"},
+       {"252", "252", charged, false,
+        "с сумм, превышающих предельную величину базы ((с.231+с.232+с.233)*тариф)"},
+       {"260", "260",
+        "Количество физических лиц, по которым величина базы превысила предел, установленный "
+        "статьей 8 Федерального закона от 24.07.2009 №212-ФЗ (чел.)"}},
+      {"276", "276",
+       "Начислено страховых взносов на обязательное медицинское страхование (с.275*тариф)"});
+  return groups;
+}
+
 bool Rates2012Of(const std::string &Year, const std::string &Code, pfr::TBlockRates &Rates) {
-  Rates = Fallback;
-  if (IntOfStr(Year) != 2012)
-    return false;
-  const int32_t code = IntOfStr(Code);
-  Rates = RateTable[0].Rates;
-  for (const TRateRow &r : RateTable)
-    for (int c : r.Codes)
-      if (c == code)
-        Rates = r.Rates;
-  return true;
+  return pfr::BlockRatesOf(Rates2012, Year, Code, Rates);
 }
 
 const pfr::TRazdel2Edition &Razdel2Edition() {
@@ -117,6 +114,9 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .Import = true,
       .ImportRun = ImportRun,
       .Caption = "Раздел 2",
+      .Heading = "Раздел 2. Расчет страховых взносов по тарифу",
+      .Groups = &Groups21(),
+      .Hints = {{"ButtonR2s271k2", "(с.201+с.202+с.203)"}},
   };
   return e;
 }

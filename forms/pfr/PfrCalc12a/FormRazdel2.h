@@ -11,6 +11,8 @@ namespace pfrcalc12a {
 bool Rates2012Of(const std::string &Year, const std::string &Code, pfr::TBlockRates &Rates);
 
 const pfr::TRazdel2Edition &Razdel2Edition();
+// The record's rows in the form's words, for the dialog and the print.
+const pfr::TCalcGroups21 &Groups21();
 
 class TFormRazdel2 : public pfr::TFormRazdel2 {
 public:

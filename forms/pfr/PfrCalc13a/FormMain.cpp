@@ -33,7 +33,8 @@ using C = pfr::TListColumn;
 // The lists of sections 2.1, 3.1 (with its import), 3.5, 4 and 5.
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List21 = std::make_unique<pfr::TSectionList>(
-      Panels.at("PanelR2"), Group21(), std::vector<C>{{" Код тарифа ", "Kod", C::Code}},
+      Panels.at("PanelR2"), Group21(),
+      std::vector<C>{{" Код тарифа ", "Kod", C::Code, nullptr, C::Sorted, true}},
       [&F](TLxBInfo &Row) {
         TFormRazdel2 editor(&F.Host.GlobalsAs<THeadVarFss>());
         editor.Year = TextTrimmedOf(F.EditYear);
@@ -42,9 +43,9 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
       });
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR31Master"), Group31(),
-      std::vector<C>{{" Фамилия ", "R31_Ф"},
-                     {" Имя ", "R31_И"},
-                     {" Отчество ", "R31_О"},
+      std::vector<C>{{" Фамилия ", "R31_Ф", C::Text, nullptr, C::Sorted, true},
+                     {" Имя ", "R31_И", C::Text, nullptr, C::Sorted},
+                     {" Отчество ", "R31_О", C::Text, nullptr, C::Sorted},
                      {"Дата выдачи", "R31_Д1", C::Text, CertificatesShown},
                      {"Дата окончания", "R31_Д2", C::Text, CertificatesShown},
                      {"ВСЕГО", "R31_У", C::Amount},
@@ -54,12 +55,12 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                      {"3 месяц", "R31_3", C::Amount}},
       pfr::RowDialog<TFormSmallCertificates>());
   pfr::CalcImport31ButtonMake(F, Panels.at("PanelR31Master"), [&F] { Section31Import(F); });
-  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013);
+  pfr::CalcList35Make(F, Panels, pfr::Razdel35Edition2013, nullptr, true);
   F.List4 = std::make_unique<pfr::TSectionList>(
       Panels.at("PanelR4"), Group4(),
-      std::vector<C>{{" Основание ", "R4_Осн", C::Code},
-                     {" Год ", "R4_Г", C::Code},
-                     {" Месяц ", "R4_М", C::Code},
+      std::vector<C>{{" Основание ", "R4_Осн", C::Code, nullptr, C::IntegerToggle, true},
+                     {" Год ", "R4_Г", C::Code, nullptr, C::Integer, true},
+                     {" Месяц ", "R4_М", C::Code, nullptr, C::Integer},
                      {"ПФР Страховая часть", "R4_ПФс", C::Amount},
                      {"ПФР с превышения", "R4_ПФс568000", C::Amount},
                      {"ПФР Накопительная часть", "R4_ПФн", C::Amount},
@@ -70,7 +71,7 @@ void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels
         pfr::TFormRazdel4 form(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
         return form.Execute(Row);
       });
-  pfr::CalcLists5Make(F, Panels);
+  pfr::CalcLists5Early(F, Panels);
 }
 
 pfr::TCalcEdition EditionMake() {
@@ -100,20 +101,14 @@ pfr::TCalcEdition EditionMake() {
        .Ok = "R31ok",
        .PanelNames = {"PanelR31Master"}},
   };
-  for (pfr::TCalcPage &p : pfr::CalcPagesFrom32To5())
-    e.Pages.push_back(std::move(p));
-  pfr::CalcTitleOfAddress(e);
-  e.Order = StoreOrder();
-  e.Section1Rows = Section1Rows();
-  e.Section1Columns = Section1Columns();
-  e.Section1Fixed = Section1Fixed;
-  e.RowButtons = RowButtonsOf;
-  e.RowButtonRun = [](pfr::TCalcForm &F, const std::string &Name) {
-    return pfr::RowButtonRun(F, CalcRows(), Name);
-  };
-  e.Razdel1FromRazdel2Click = [](pfr::TCalcForm &F) { pfr::ButtonR1_R2Click(F, CalcRows()); };
-  e.ListsMake = ListsMake;
-  e.Captions = Captions();
+  pfr::CalcEditionEarlyFinish(e, {.Order = StoreOrder(),
+                                  .Rows1 = Section1Rows(),
+                                  .Columns1 = Section1Columns(),
+                                  .Fixed1 = Section1Fixed,
+                                  .RowButtons = RowButtonsOf,
+                                  .Rows = CalcRows,
+                                  .ListsMake = ListsMake,
+                                  .Captions = Captions()});
   return e;
 }
 

@@ -1,6 +1,7 @@
 #include "forms/pfr/PfrCalc13a/FormRazdel2.h"
 
 #include "forms/pfr/PfrCalc13a/Tables.h"
+#include "forms/pfr/common/CalcPrintEarly.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/PfrImport21.h"
 #include "forms/pfr/common/Razdel2Block.h"
@@ -21,22 +22,23 @@ namespace pfrcalc13a {
 
 namespace {
 
-// The rates by code; every code not named takes the first row.
-struct TRateRow {
-  std::vector<int> Codes;
-  TRates2013 Rates;
-};
-const TRateRow RateTable[] = {
-    {{1, 52, 53}, {"22", "0", "16", "6", "10", "0", "5.1"}},
-    {{3, 4, 18, 19, 20}, {"21", "0", "15", "6", "0", "0", "3.7"}},
-    {{6, 8, 36}, {"8", "0", "2", "6", "0", "0", "4"}},
-    {{7, 11, 12, 13, 16}, {"20", "0", "14", "6", "0", "0", "0"}},
-    {{9}, {"21.6", "0", "15.6", "6", "0", "0", "3.5"}},
-    {{10}, {"14", "0", "8", "6", "0", "0", "0"}},
-    {{14}, {"22", "0", "16", "6", "0", "0", "5.1"}},
-    {{15}, {"0", "0", "0", "0", "0", "0", "0"}},
-};
-const TRates2013 Fallback = {"26", "0", "20", "6", "10", "0", "5.1"};
+// The 2013 rates by code; every code not named takes the first row's.
+const pfr::TBlockRateTable Rates2013 = {
+    2013,
+    {{{1, 52, 53}, {"22", "0", "16", "6", "10", "0", "5.1"}},
+     {{3, 4, 18, 19, 20}, {"21", "0", "15", "6", "0", "0", "3.7"}},
+     {{6, 8, 36}, {"8", "0", "2", "6", "0", "0", "4"}},
+     {{7, 11, 12, 13, 16}, {"20", "0", "14", "6", "0", "0", "0"}},
+     {{9}, {"21.6", "0", "15.6", "6", "0", "0", "3.5"}},
+     {{10}, {"14", "0", "8", "6", "0", "0", "0"}},
+     {{14}, {"22", "0", "16", "6", "0", "0", "5.1"}},
+     {{15}, {"0", "0", "0", "0", "0", "0", "0"}}},
+    {"26", "0", "20", "6", "10", "0", "5.1"},
+    [](int Year, const std::string &Text) -> std::string {
+      return Year >= 2010 && Year <= 2012
+                 ? "\rДля 2010-2012 годов применяется другая форма!\r"
+                 : "\rОпределение тарифов для (" + Text + ") года временно ОТКЛЮЧЕНО!\r";
+    }};
 
 std::string Off(const std::string &Year) {
   return "Для (" + Year + ") года определение тарифов временно ОТКЛЮЧЕНО!";
@@ -49,21 +51,7 @@ std::string RatesMemo(const std::string &Year, const std::string &Code) {
   return pfr::BlockRatesMemo(r);
 }
 
-// The rates of the dialog's code, told when its year has none.
-TRates2013 RatesAsked(pfr::TFormRazdel2 &F) {
-  std::string code;
-  ComboCodeGet(F.ComboBoxR2KodTarif, "01", code);
-  TRates2013 r;
-  if (!Rates2013Of(F.Year, code, r)) {
-    const int32_t year = IntOfStr(F.Year);
-    MsgCancelTextLast("Сообщение", "Отменить",
-                      year >= 2010 && year <= 2012
-                          ? "\rДля 2010-2012 годов применяется другая форма!\r"
-                          : "\r" + std::string("Определение тарифов для (") + F.Year +
-                                ") года временно ОТКЛЮЧЕНО!\r");
-  }
-  return r;
-}
+TRates2013 RatesAsked(pfr::TFormRazdel2 &F) { return pfr::BlockRatesAsked(Rates2013, F); }
 
 const pfr::TBlockSumRow SumRows[] = {
     {"240", {"201", "203"}, {"211", "213", "221", "223", "231", "233"}, "ButtonR2s241k2"},
@@ -98,17 +86,31 @@ void ImportRun(pfr::TFormRazdel2 &F, const THeadVarFss *Head) {
 
 } // namespace
 
+const pfr::TCalcGroups21 &Groups21() {
+  static const pfr::TCalcGroups21 groups = pfr::CalcGroups21Early(
+      {{"240", "240", pfr::CalcBase240Early, false,
+        "на финансирование страховой части трудовой пенсии (с.201+с.203-с.211-с.213- "
+        "с.221-с.223-с.231-с.233)"},
+       {"241", "241", pfr::CalcBase240Early, false,
+        "на финансирование накопительной части трудовой пенсии (с.202-с.212-с.222-с.232)"},
+       {"250", "250", pfr::CalcCharged250Early, true,
+        "на финансирование страховой части трудовой пенсии"},
+       {"251", "251", pfr::CalcCharged250Early, true,
+        "на финансирование накопительной части трудовой пенсии"},
+       {"252", "252", pfr::CalcCharged250Early, true,
+        "с сумм, превышающих предельную величину базы для начисления страховых взносов"},
+       {"260", "260",
+        "Количество физических лиц, с выплат которым начислены страховые взносы в соответствии с "
+        "тарифом, всего (чел.)"},
+       {"261", "261",
+        "в том числе количество физических лиц, выплаты которым превысили предельную величину "
+        "базы для начисления страховых взносов  (чел.)"}},
+      {"276", "276", "Начислено страховых взносов на обязательное медицинское страхование", true});
+  return groups;
+}
+
 bool Rates2013Of(const std::string &Year, const std::string &Code, TRates2013 &Rates) {
-  Rates = Fallback;
-  if (IntOfStr(Year) != 2013)
-    return false;
-  const int32_t code = IntOfStr(Code);
-  Rates = RateTable[0].Rates;
-  for (const TRateRow &r : RateTable)
-    for (int c : r.Codes)
-      if (c == code)
-        Rates = r.Rates;
-  return true;
+  return pfr::BlockRatesOf(Rates2013, Year, Code, Rates);
 }
 
 const pfr::TRazdel2Edition &Razdel2Edition() {
@@ -134,6 +136,17 @@ const pfr::TRazdel2Edition &Razdel2Edition() {
       .RatesMemo = RatesMemo,
       .Import = true,
       .ImportRun = ImportRun,
+      .Caption = "Раздел 2",
+      .Heading = "2.1. Расчет страховых взносов по тарифу",
+      .Groups = &Groups21(),
+      .Formulas = {{"250", "Label1", "(с.240*тариф+с.241*тариф)"},
+                   {"251", "Label2", "(с.241*тариф)"},
+                   {"252", "Label3", "((с.231+с.232+с.233)*тариф)"},
+                   {"276", "Label4", "(с.275*тариф)"}},
+      .Hints = {{"ButtonR2s271k2", "(с.201+с.202+с.203)"},
+                {"ButtonR2s272k2", "(с.211+с.212+с.213)"},
+                {"ButtonR2s273k2", "(с.221+с.222+с.223)"},
+                {"ButtonR2s274k2", "(с.231+с.232+с.233)"}},
   };
   return e;
 }

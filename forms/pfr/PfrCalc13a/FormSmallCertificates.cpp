@@ -42,43 +42,58 @@ const std::vector<TLxFieldRow> &Rows() {
          .Key = "R31_О"},
         {.Label = "LabelCertificates",
          .Caption = "Справка учреждения медико-социальной экспертизы, ВТЭК",
-         .Line = 3},
+         .Line = 3,
+         .Column = 0,
+         .Span = 5},
     };
+    // The date columns under their heads, each pair on the line of its certificate.
+    r.push_back({.Label = "LabelSDateK1", .Caption = "Дата выдачи", .Line = 4, .Column = 1});
+    r.push_back({.Label = "LabelSDateK2", .Caption = "Дата окончания", .Line = 4, .Column = 3});
     for (int pair = 1; pair <= 5; ++pair)
       for (int column = 1; column <= 2; ++column) {
         names.push_back(DateName(pair, column));
         const char *name = names.back().c_str();
         names.push_back("LabelSDate" + StrOfInt(pair) + "Info" + StrOfInt(column));
         const char *info = names.back().c_str();
-        names.push_back(column == 1 ? "Справка " + StrOfInt(pair) + ": Дата выдачи"
-                                    : "Дата окончания");
+        names.push_back("LabelSDate" + StrOfInt(pair));
+        const char *label = names.back().c_str();
+        names.push_back("Справка " + StrOfInt(pair));
         r.push_back({.Name = name,
-                     .Label = nullptr,
-                     .Caption = names.back().c_str(),
+                     .Label = column == 1 ? label : nullptr,
+                     .Caption = column == 1 ? names.back().c_str() : nullptr,
                      .Info = info,
                      .Hint = column == 1 ? "Дата выдачи справки учреждения медико-социальной "
                                            "экспертизы"
                                          : "Дата окончания действия справки учреждения "
                                            "медико-социальной экспертизы",
-                     .Line = 3 + pair,
-                     .Column = column * 3 - 2,
+                     .Line = 4 + pair,
+                     .Column = column * 2 - 1,
                      .Keys = DateKeyFilter});
       }
     r.push_back({.Label = "LabelSums",
                  .Caption = "Суммы выплат и иных вознаграждений по каждому физическому лицу - "
                             "инвалиду (руб. коп.)",
-                 .Line = 9});
+                 .Line = 10,
+                 .Column = 0,
+                 .Span = 5});
+    r.push_back({.Label = "LabelMonths",
+                 .Caption = "в том числе за последние три месяца отчетного периода:",
+                 .Line = 13,
+                 .Column = 0,
+                 .Span = 5});
     const std::pair<const char *, const char *> sums[] = {
         {"Всего с начала расчетного периода", "R31_У"},
         {"Предыдущий период", "R31_у"},
         {"1 месяц", "R31_1"},
         {"2 месяц", "R31_2"},
         {"3 месяц", "R31_3"}};
+    const char *const labels[] = {"LabelSumVsego", "LabelBefore", "LabelMonth1", "LabelMonth2",
+                                  "LabelMonth3"};
     for (size_t i = 0; i < Amounts.size(); ++i)
       r.push_back({.Name = Amounts[i].c_str(),
-                   .Label = nullptr,
+                   .Label = labels[i],
                    .Caption = sums[i].first,
-                   .Line = 10 + int(i),
+                   .Line = 11 + int(i) + (i >= 2),
                    .Keys = EditKeyDecimal,
                    .Key = sums[i].second});
     return r;
@@ -131,7 +146,7 @@ TFormSmallCertificates::TFormSmallCertificates() : TFormPfrRow("FormSmall", Edit
       });
     }
   auto *calc = LxButtonMake(PanelMain, "ButtonCalc", "<", "");
-  Fields.Grid(0)->addWidget(calc, 10, 3);
+  Fields.Grid(0)->addWidget(calc, 11, 2);
   connect(calc, &QPushButton::clicked, this, [this] {
     TextSet(Edit("EditSumVsego"), NumStrSum4(Text("EditBefore"), Text("EditMonth1"),
                                              Text("EditMonth2"), Text("EditMonth3")));

@@ -2,6 +2,7 @@
 
 #include "forms/common/Host.h"
 #include "forms/pfr/common/CalcHeadVar.h"
+#include "forms/pfr/common/CalcRows.h"
 #include "forms/pfr/common/CalcTables.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBUse.h"
@@ -71,6 +72,26 @@ void CalcTitleOfAddress(TCalcEdition &E) {
   E.NamesCapital = true;
   E.KppCheck = KPPCheckChars;
   E.KppMessage = KPPCheckCharsMessage;
+}
+
+void CalcEditionEarlyFinish(TCalcEdition &E, TCalcEarlyParts Parts) {
+  for (TCalcPage &p : CalcPagesFrom32To5())
+    E.Pages.push_back(std::move(p));
+  CalcTitleOfAddress(E);
+  E.Order = std::move(Parts.Order);
+  E.Section1Rows = Parts.Rows1;
+  E.Section1Columns = Parts.Columns1;
+  E.Section1Fixed = Parts.Fixed1;
+  E.RowButtons = Parts.RowButtons;
+  E.RowButtonRun = [rows = Parts.Rows](TCalcForm &F, const std::string &Name) {
+    return RowButtonRun(F, rows(), Name);
+  };
+  E.Razdel1FromRazdel2Click = [rows = Parts.Rows](TCalcForm &F) { ButtonR1_R2Click(F, rows()); };
+  E.ListsMake = std::move(Parts.ListsMake);
+  E.Captions = std::move(Parts.Captions);
+  E.CaptionsBeside = true;
+  E.NumKorrectNote = "(000 - исходная, 001-999-номер\nкорректировки)";
+  E.PeriodNote = "(03 - 1 кв., 06 - полугодие,\n09 -9 месяцев, 12 - год)";
 }
 
 std::vector<TCalcPage> CalcPagesFrom32To5() {

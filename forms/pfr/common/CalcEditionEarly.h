@@ -17,6 +17,7 @@ class THost;
 namespace pfr {
 
 class TCalcHeadVar;
+struct TCalcRows;
 
 // The host table of a plug-in of either form: the card "Основные" of Main.LXB, the
 // calculation's globals, RSV1.RTF, the reference books and the address directory bound quietly,
@@ -33,6 +34,19 @@ void CalcRunPrepare(kit::THost &Host);
 void CalcTitleOfAddress(TCalcEdition &Edition);
 // The pages "Раздел 3.2" to "Раздел &5".
 std::vector<TCalcPage> CalcPagesFrom32To5();
+// The rest of a 2012 or 2013 window after its pages up to 3.1: the pages from 3.2 on, the
+// title page, the store order, section 1 with its row buttons computed by Rows, the lists, and
+// the pages' captions shown beside their rows.
+struct TCalcEarlyParts {
+  std::vector<TStoreStep> Order;
+  const std::vector<std::string> &Rows1, &Columns1;
+  bool (*Fixed1)(const std::string &Row, const std::string &Column);
+  std::vector<TRowButton> (*RowButtons)(const std::string &Section);
+  const TCalcRows &(*Rows)();
+  std::function<void(TCalcForm &, const std::map<std::string, QWidget *> &Panels)> ListsMake;
+  std::vector<TCalcCaption> Captions;
+};
+void CalcEditionEarlyFinish(TCalcEdition &Edition, TCalcEarlyParts Parts);
 // The print's pages: title and section 1, one a section 2 record, one a section ticked; Extra
 // more.
 int CalcPageCountEarly(TCalcForm &Form, int Extra);

@@ -489,7 +489,7 @@ QWidget *TCalcForm::Section1PageMake() {
   }
   int line = 1;
   for (const std::string &row : Edition.Section1Rows) {
-    if (QLabel *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1"))
+    if (QWidget *name = RowNameLabel(body, "R1", row, "LabelR1s" + row + "k1"))
       grid->addWidget(name, line, 0);
     grid->addWidget(new QLabel(Q(row.back() == 'B' ? "Предыдущий период" : row), body), line, at);
     if (auto it = buttons.find(row); it != buttons.end()) {
@@ -605,6 +605,8 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
       auto *box = new QCheckBox(Q(b.Caption), page);
       box->setObjectName(QString::fromLatin1(b.Name));
       box->setChecked(b.Default);
+      if (b.Hint)
+        box->setToolTip(Q(b.Hint));
       row->addWidget(box);
     }
     row->addStretch(1);
@@ -640,7 +642,7 @@ QWidget *TCalcForm::GridPageMake(const TCalcPage &Page) {
   int line = Edition.CaptionsBeside || !Page.Heads.empty() ? 1 : 0;
   std::map<std::string, int> placed;
   for (const std::string &row : Page.Rows) {
-    if (QLabel *name = RowNameLabel(body, Section, row, "Label" + prefix + row + Page.Mid + "1"))
+    if (QWidget *name = RowNameLabel(body, Section, row, "Label" + prefix + row + Page.Mid + "1"))
       grid->addWidget(name, line, 0);
     grid->addWidget(new QLabel(Q(row), body), line, at);
     int col = 2 + at;
@@ -702,10 +704,31 @@ bool TCalcForm::RowsWorded() const {
   return Edition.CaptionsBeside || bool(Edition.RowCaption);
 }
 
-QLabel *TCalcForm::RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
-                                const std::string &Name) {
-  if (!Edition.RowCaption)
-    return CaptionLabel(Parent, Name);
+QWidget *TCalcForm::RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
+                                 const std::string &Name) {
+  if (!Edition.RowCaption) {
+    if (QLabel *single = CaptionLabel(Parent, Name))
+      return single;
+    // A month row of the earlier forms: its group's caption on the first of them, its own
+    // after it.
+    const std::string own = Name + "b";
+    if (!Edition.CaptionsBeside ||
+        std::none_of(Edition.Captions.begin(), Edition.Captions.end(),
+                     [&own](const TCalcCaption &C) { return own == C.Control; }))
+      return nullptr;
+    auto *cell = new QWidget(Parent);
+    auto *lay = new QHBoxLayout(cell);
+    lay->setContentsMargins(0, 0, 0, 0);
+    QLabel *group = CaptionLabel(cell, Name + "a");
+    if (!group)
+      group = new QLabel(cell);
+    group->setMinimumWidth(150);
+    lay->addWidget(group, 1);
+    QLabel *label = CaptionLabel(cell, own);
+    label->setMinimumWidth(120);
+    lay->addWidget(label, 1);
+    return cell;
+  }
   const std::string caption = Edition.RowCaption(Page, Row);
   if (caption.empty())
     return nullptr;

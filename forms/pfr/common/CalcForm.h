@@ -125,6 +125,7 @@ void CellIncomeShares(QLineEdit *Edit, const std::string &Row, const std::string
 struct TPageBox {
   const char *Name, *Caption;
   bool Default = true;
+  const char *Hint = nullptr;
 };
 
 // A page of the window. Its widget is "TabSheet" + Name.
@@ -250,7 +251,8 @@ struct TCalcEdition {
   std::vector<TCalcCaption> Captions = {};
   // The captions of a grid's rows ("Label" + section + "s" + row + mid + "1") and column heads
   // ("Label" + section + "s_" + mid + column) stand beside its cells, a page's footnotes
-  // ("...down...") under them; unset: every caption among the page's headings.
+  // ("...down...") under them, a month row's own caption ("k1b") after its group's ("k1a");
+  // unset: every caption among the page's headings.
   bool CaptionsBeside = false;
   // Year and pack number are the document's again after the card is read.
   bool DocumentYearPach = false;
@@ -389,7 +391,7 @@ private:
   bool RowsWorded() const;
   // The name of Row of Page (section 1: "R1") beside its cells; the table's label Name
   // without RowCaption; null when the row has no name.
-  QLabel *RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
+  QWidget *RowNameLabel(QWidget *Parent, const std::string &Page, const std::string &Row,
                        const std::string &Name);
 
   TLxIni &Ini;

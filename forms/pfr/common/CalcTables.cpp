@@ -296,17 +296,19 @@ const TCellSection &CalcSection351() {
 }
 
 void CalcList35Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels,
-                    const TPfrRowEdition &Dialog, const TRow351Words *Row351) {
+                    const TPfrRowEdition &Dialog, const TRow351Words *Row351, bool Toggled) {
   using C = TListColumn;
-  F.List34 = std::make_unique<TSectionList>(Panels.at("PanelR35Master"), CalcGroup35(),
-                                            std::vector<C>{{"Наименование", "R35_Н"},
-                                                           {"ОКВЭД", "R35_Э"},
-                                                           {"Доходы", "R35_У", C::Amount},
-                                                           {"%", "R35_У", C::Share}},
-                                            [&Dialog](TLxBInfo &Row) {
-                                              TFormRazdel35 form(Dialog);
-                                              return form.Execute(Row);
-                                            });
+  const C::TSort toggle = Toggled ? C::Toggle : C::Unsorted;
+  F.List34 = std::make_unique<TSectionList>(
+      Panels.at("PanelR35Master"), CalcGroup35(),
+      std::vector<C>{{"Наименование", "R35_Н", C::Text, nullptr, toggle, Toggled},
+                     {"ОКВЭД", "R35_Э", C::Text, nullptr, toggle},
+                     {"Доходы", "R35_У", C::Amount},
+                     {"%", "R35_У", C::Share}},
+      [&Dialog](TLxBInfo &Row) {
+        TFormRazdel35 form(Dialog);
+        return form.Execute(Row);
+      });
   QWidget *panel = Panels.at("PanelR35Data");
   auto *grid = new QGridLayout(panel);
   const std::pair<const char *, const char *> cells[] = {
@@ -433,6 +435,32 @@ void CalcLists5Make(TCalcForm &F, const std::map<std::string, QWidget *> &Panels
                                              columns501, RowDialog<TFormRazd501>());
   if (Sorted)
     F.List5->TotalsShow();
+}
+
+void CalcLists5Early(TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
+  using C = TListColumn;
+  const C::TSort name = C::Sorted, other = C::Toggle, date = C::DatedToggle;
+  F.List5 = std::make_unique<TSectionList>(
+      Panels.at("PanelR5Master0"), CalcGroup5(),
+      std::vector<C>{{" Фамилия ", "R5_Ф", C::Text, nullptr, name, true},
+                     {" Имя ", "R5_И", C::Text, nullptr, name},
+                     {" Отчество ", "R5_О", C::Text, nullptr, name},
+                     {"Номер (студ.отряд)", "R5_М1", C::Text, nullptr, other},
+                     {"Дата (студ.отряд)", "R5_Д1", C::Date, nullptr, date},
+                     {"Номер (очное обучение)", "R5_М2", C::Text, nullptr, other},
+                     {"Дата (очное обучение)", "R5_Д2", C::Date, nullptr, date},
+                     {"ВСЕГО", "R5_У", C::Amount},
+                     {"Предыдущий", "R5_у", C::Amount},
+                     {"1 месяц", "R5_1", C::Amount},
+                     {"2 месяц", "R5_2", C::Amount},
+                     {"3 месяц", "R5_3", C::Amount}},
+      RowDialog<TFormRazdel5>());
+  F.List501 = std::make_unique<TSectionList>(
+      Panels.at("PanelR5Master1"), CalcGroup501(),
+      std::vector<C>{
+          {"Дата записи в реестре", "R501_Д", C::Date, nullptr, C::Dated},
+          {"Номер записи в реестре", "R501_М", C::Text, nullptr, other}},
+      RowDialog<TFormRazd501>());
 }
 
 namespace {

@@ -95,10 +95,17 @@ const TCellSection &CalcSection351();
 struct TRow351Words {
   const char *Name, *Date, *Number;
 };
+// Toggled: the name and code sort once their heads are clicked, the names counted at the foot
+// (the 2012 and 2013 forms).
 void CalcList35Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
-                    const TPfrRowEdition &Dialog, const TRow351Words *Row351 = nullptr);
-// The lists of section 5 and line 501 alone.
+                    const TPfrRowEdition &Dialog, const TRow351Words *Row351 = nullptr,
+                    bool Toggled = false);
+// The lists of section 5 and line 501 alone (Sorted: as CalcLists4And5Make sorts them).
 void CalcLists5Make(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels,
                     bool Sorted = false);
+// The same lists as the 2012 and 2013 forms sort them: the students by their names, the
+// register by its date, the other columns on a click of their heads, the students counted at the
+// foot of their surnames.
+void CalcLists5Early(TCalcForm &Form, const std::map<std::string, QWidget *> &Panels);
 
 } // namespace pfr

@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QRadioButton>
 
+#include <deque>
+
 namespace pfr {
 
 namespace {
@@ -302,6 +304,42 @@ private:
 };
 
 } // namespace
+
+std::vector<TCalcXmlBlock1> CalcXmlSection1Early(const std::string &Year, bool Accrued120) {
+  // The names live as long as the editions' tables that point at them.
+  static std::deque<std::string> names;
+  const auto name = [&Year](const char *Base) {
+    names.push_back(Base + Year);
+    return names.back().c_str();
+  };
+  const auto months = [&](std::vector<TCalcXmlBlock1> &R, const char *Group,
+                          const char *Rows[5]) {
+    R.push_back({name(Group), 6, nullptr});
+    const char *const elements[] = {"ВсегоСначалаРасчетногоПериода", "ПоследниеТриМесяца1с",
+                                    "ПоследниеТриМесяца2с", "ПоследниеТриМесяца3с",
+                                    "ПоследниеТриМесяцаИтого"};
+    for (int i = 0; i < 5; ++i)
+      R.push_back({name(elements[i]), 8, Rows[i]});
+    R.push_back({name(Group), 6, ""});
+  };
+  std::vector<TCalcXmlBlock1> r = {{name("ОстатокЗадолженностиНаНачалоРасчетногоПериода"), 6, "100"}};
+  const char *accrued[] = {"110", "111", "112", "113", "114"},
+             *paid[] = {"140", "141", "142", "143", "144"};
+  months(r, "НачисленоСначалаРасчетногоПериода", accrued);
+  if (Accrued120) {
+    const char *group = name("ДоначисленоСначалаРасчетногоПериода");
+    r.push_back({group, 6, nullptr});
+    r.push_back({name("ВсегоСначалаРасчетногоПериода"), 8, "120"});
+    r.push_back({"СсуммПревышающихПредельнуюВеличинуБазы", 8, "121"});
+    r.push_back({group, 6, ""});
+  } else
+    r.push_back({name("ДоначисленоСначалаРасчетногоПериода"), 6, "120"});
+  r.push_back({name("ВсегоКуплате"), 6, "130"});
+  months(r, "УплаченоСначалаРасчетногоПериода", paid);
+  r.push_back({name("ВтомЧислеЗаПредыдущиеРасчетныеПериоды"), 6, "145"});
+  r.push_back({name("ОстатокЗадолженностиНаКонецРасчетногоПериода"), 6, "150"});
+  return r;
+}
 
 const std::vector<TCalcXmlRowBlock> &CalcXmlByAgeEarly() {
   static const std::vector<TCalcXmlRowBlock> rows = {

@@ -42,6 +42,9 @@ struct TCalcXmlEarlyEdition {
 // The section 2 rows of both years: the pension rows 201 to 233 by age group, the medical rows.
 const std::vector<TCalcXmlRowBlock> &CalcXmlByAgeEarly();
 const std::vector<TCalcXmlRowBlock> &CalcXmlMedicalEarly();
+// Section 1 of both years, its elements named after Year ("2012"); Accrued120: row 120 as a
+// group of its total and row 121 (2013), else a row of its own.
+std::vector<TCalcXmlBlock1> CalcXmlSection1Early(const std::string &Year, bool Accrued120);
 // The subsections 3.1 to 3.8 of both years, under the 2013 names.
 std::vector<TCalcXmlBlock3> CalcXmlBlocks3Early();
 

@@ -51,18 +51,47 @@ const std::string *Lookup(const std::vector<std::pair<std::string, std::string>>
   return nullptr;
 }
 
-// The first column of the rows' codes: a block with captions shows them before the codes.
-int CodeColumn(const TRazdel2Edition &E) { return E.RowCaptions.empty() ? 0 : 1; }
+// The first column of the rows' codes: a block with captions shows them before the codes, in
+// two columns where a run of rows shares a caption beside the rows' own.
+int CodeColumn(const TRazdel2Edition &E) {
+  return E.Groups ? 2 : E.RowCaptions.empty() ? 0 : 1;
+}
+
+// The row of the two-level table and its group's index; null for a row it does not word.
+const TCalcRow21 *GroupRow(const TRazdel2Edition &E, const std::string &Row, size_t *Group) {
+  if (E.Groups)
+    for (size_t g = 0; g < E.Groups->size(); ++g)
+      for (const TCalcRow21 &r : (*E.Groups)[g].second)
+        if (Row == r.Row) {
+          if (Group)
+            *Group = g;
+          return &r;
+        }
+  return nullptr;
+}
+
+// The head of a group above its first row: its text, and its index in the two-level table.
+const char *HeadAbove(const TRazdel2Edition &E, const std::string &Row, size_t &Group) {
+  if (E.Groups) {
+    for (Group = 0; Group < E.Groups->size(); ++Group)
+      if (!(*E.Groups)[Group].second.empty() && Row == (*E.Groups)[Group].second.front().Row)
+        return (*E.Groups)[Group].first;
+    return nullptr;
+  }
+  const std::string *head = Lookup(E.GroupHeads, Row);
+  return head ? head->c_str() : nullptr;
+}
 
 // The grid line of each shown row; a group head takes the line above its first row.
 std::vector<std::pair<std::string, int>> RowLines(const TRazdel2Edition &E) {
   std::vector<std::pair<std::string, int>> lines;
   // The worded block heads its columns on two lines and numbers them on a third.
-  int line = E.RowCaptions.empty() ? 2 : 4;
+  int line = CodeColumn(E) ? 4 : 2;
   for (const std::string &row : E.Rows) {
     if (Holds(E.Hidden, row))
       continue;
-    if (Lookup(E.GroupHeads, row))
+    size_t group = 0;
+    if (HeadAbove(E, row, group))
       ++line;
     lines.emplace_back(row, line++);
   }
@@ -75,8 +104,8 @@ std::vector<TLxFieldRow> RowsMake(const TRazdel2Edition &E) {
   static std::deque<std::string> names;
   std::vector<TLxFieldRow> rows;
   rows.push_back({.Name = "ComboBoxR2KodTarif",
-                  .Label = "LabelKodTarif",
-                  .Caption = "Код тари&фа",
+                  .Label = E.Groups ? "LabelR2KodTarif" : "LabelKodTarif",
+                  .Caption = E.Groups ? "Код тарифа" : "Код тари&фа",
                   .Line = 0,
                   .Kind = TLxFieldKind::Combo,
                   .Items = E.TariffItems,
@@ -187,38 +216,86 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   grid->addWidget(BitBtnImport, 0, first + 3);
   const char *heads[] = {"Всего с начала расчетного периода", "Предыдущий период", "1 месяц",
                          "2 месяц", "3 месяц"};
-  const auto wrapped = [this](const std::string &Text) {
+  const char *headNames[] = {"LabelR2sA3", "LabelR2sA3b", "LabelR2sB4", "LabelR2sB5",
+                             "LabelR2sB6"};
+  const auto wrapped = [this](const std::string &Text, const std::string &Name = {}) {
     auto *l = new QLabel(CpToQt(Text), PanelMain);
     l->setWordWrap(true);
+    if (!Name.empty())
+      l->setObjectName(CpToQt(Name));
     return l;
   };
   if (first) {
     // The form's heads: the months under the last three months' group, then the numbers of the
     // columns (the previous period has none).
-    grid->addWidget(wrapped("Наименование показателя"), 1, 0, 2, 1);
-    grid->addWidget(wrapped("Код строки"), 1, 1, 2, 1);
+    grid->addWidget(wrapped("Наименование показателя", "LabelR2sA1"), 1, 0, 2, first);
+    grid->addWidget(wrapped("Код строки", "LabelR2sA2"), 1, first, 2, 1);
     for (int c = 0; c < 2; ++c)
-      grid->addWidget(wrapped(heads[c]), 1, first + c + 2, 2, 1);
-    grid->addWidget(wrapped("В том числе за последние три месяца отчетного периода"), 1, first + 4,
-                    1, 3);
+      grid->addWidget(wrapped(heads[c], headNames[c]), 1, first + c + 2, 2, 1);
+    grid->addWidget(wrapped("В том числе за последние три месяца отчетного периода", "LabelR2sA4"),
+                    1, first + 4, 1, 3);
     for (int c = 2; c < 5; ++c)
-      grid->addWidget(wrapped(heads[c]), 2, first + c + 2);
+      grid->addWidget(wrapped(heads[c], headNames[c]), 2, first + c + 2);
     const std::pair<int, const char *> numbers[] = {
-        {0, "1"}, {1, "2"}, {first + 2, "3"}, {first + 4, "4"}, {first + 5, "5"}, {first + 6, "6"}};
+        {0, "1"}, {first, "2"}, {first + 2, "3"}, {first + 4, "4"}, {first + 5, "5"}, {first + 6, "6"}};
     for (const auto &[column, number] : numbers)
-      grid->addWidget(new QLabel(QString::fromLatin1(number), PanelMain), 3, column);
+      grid->addWidget(wrapped(number, std::string("LabelR2sC") + number), 3, column, 1,
+                      column ? 1 : first);
     grid->setColumnStretch(0, 1);
   } else
     for (int c = 0; c < 5; ++c)
       grid->addWidget(new QLabel(CpToQt(heads[c]), PanelMain), 1, first + c + 2);
-  for (const auto &[row, line] : RowLines(Edition)) {
-    if (const std::string *head = Lookup(Edition.GroupHeads, row))
-      grid->addWidget(wrapped(*head), line - 1, 0, 1, first + 7);
+  const std::vector<std::pair<std::string, int>> lines = RowLines(Edition);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const auto &[row, line] = lines[i];
+    size_t group = 0;
+    if (const char *head = HeadAbove(Edition, row, group))
+      grid->addWidget(wrapped(head, Edition.Groups ? std::string("LabelR2") + char('b' + group)
+                                                   : std::string()),
+                      line - 1, 0, 1, first + 7);
     if (const std::string *caption = Lookup(Edition.RowCaptions, row)) {
       QLabel *l = wrapped(*caption);
       l->setObjectName(CpToQt("LabelR2s" + row + "k1"));
       l->setMinimumWidth(360);
       grid->addWidget(l, line, 0);
+    }
+    if (const TCalcRow21 *r = GroupRow(Edition, row, &group)) {
+      // A formula stands under the caption of its row.
+      const auto withFormula = [&](QLabel *Caption) -> QWidget * {
+        for (const auto &[at, name, text] : Edition.Formulas)
+          if (row == at) {
+            auto *box = new QWidget(PanelMain);
+            auto *lay = new QVBoxLayout(box);
+            lay->setContentsMargins(0, 0, 0, 0);
+            Caption->setParent(box);
+            lay->addWidget(Caption);
+            lay->addWidget(wrapped(text, name));
+            return box;
+          }
+        return Caption;
+      };
+      if (r->Part) {
+        const TCalcRow21 *before = i ? GroupRow(Edition, lines[i - 1].first, nullptr) : nullptr;
+        if (!before || !before->Part || std::string(before->Name) != r->Name) {
+          int run = 1;
+          while (i + run < lines.size()) {
+            const TCalcRow21 *next = GroupRow(Edition, lines[i + run].first, nullptr);
+            if (!next || !next->Part || std::string(next->Name) != r->Name)
+              break;
+            ++run;
+          }
+          QLabel *shared = wrapped(r->Name, "LabelR2s" + row + "k1a");
+          shared->setMinimumWidth(240);
+          grid->addWidget(shared, line, 0, run, 1);
+        }
+        QLabel *own = wrapped(r->Part, "LabelR2s" + row + "k1b");
+        own->setMinimumWidth(200);
+        grid->addWidget(withFormula(own), line, 1);
+      } else {
+        QLabel *l = wrapped(r->Name, "LabelR2s" + row + "k1");
+        l->setMinimumWidth(440);
+        grid->addWidget(withFormula(l), line, 0, 1, 2);
+      }
     }
     std::string printed = row;
     for (const auto &[name, number] : Edition.Printed)
@@ -229,11 +306,15 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
                               : Holds(Edition.Computed, row);
     if (computed) {
       const std::string name = "ButtonR2s" + row + "k2";
-      QPushButton *b = LxButtonMake(PanelMain, name.c_str(), printed, "");
+      const char *hint = "";
+      for (const auto &[button, text] : Edition.Hints)
+        if (name == button)
+          hint = text;
+      QPushButton *b = LxButtonMake(PanelMain, name.c_str(), printed, hint);
       connect(b, &QPushButton::clicked, this, [this, name] { RowButtonRun(name); });
       grid->addWidget(b, line, first);
     } else
-      grid->addWidget(new QLabel(CpToQt(printed), PanelMain), line, first);
+      grid->addWidget(wrapped(printed, "LabelR2s" + row + "k2"), line, first);
     if (!CountRow(row)) {
       const std::string name = "ButtonR2s" + row;
       QPushButton *b = LxButtonMake(PanelMain, name.c_str(), "<", "");
@@ -251,7 +332,8 @@ TFormRazdel2::TFormRazdel2(const TRazdel2Edition &Edition, const THeadVarFss *He
   if (Edition.Heading) {
     RowsScroll();
     QLabel *heading = wrapped(Edition.Heading);
-    heading->setObjectName(QStringLiteral("LabelR2"));
+    // The earlier forms name their heading as their print reads it.
+    heading->setObjectName(QString::fromLatin1(Edition.Groups ? "LabelR2a" : "LabelR2"));
     static_cast<QVBoxLayout *>(layout())->insertWidget(0, heading);
   }
   MemoKodTarifInfo = new QPlainTextEdit(this);

@@ -3,10 +3,12 @@
 // rows, the buttons that compute the base and contribution rows at the tariff's rates, the
 // block's check and the import of the year's payments from the funds and personnel products.
 // What an edition's block has and how its rates and checks read is its TRazdel2Edition.
+#include "forms/pfr/common/CalcPrint.h"
 #include "forms/pfr/common/PfrRowDialog.h"
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,6 +72,15 @@ struct TRazdel2Edition {
   std::vector<std::pair<std::string, std::string>> RowCaptions = {}, GroupHeads = {};
   // A block saved with no code chosen takes "01"; unset: it keeps none.
   bool CodeDefault01 = false;
+  // The block in the two levels of the earlier forms, from the table its print writes: the
+  // heads of the groups ("LabelR2b" ...), the shared caption of a run of rows
+  // ("LabelR2s201k1a") beside each row's own ("k1b"), a single row's caption ("k1"); with the
+  // heading on "LabelR2a" and the column heads and numbers on their named labels.
+  const TCalcGroups21 *Groups = nullptr;
+  // The formula captions under the captions of their rows: row, label, text.
+  std::vector<std::tuple<const char *, const char *, const char *>> Formulas = {};
+  // The hints of the row buttons ("ButtonR2s271k2" ...).
+  std::vector<std::pair<const char *, const char *>> Hints = {};
 };
 
 // A lookup answered once per code and kept for the command: the tariff book is read for each

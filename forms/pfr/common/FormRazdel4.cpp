@@ -9,6 +9,9 @@
 #include <QLineEdit>
 #include <QStatusBar>
 
+#include <map>
+#include <string>
+
 namespace pfr {
 
 namespace {
@@ -103,13 +106,27 @@ const char *const Bases2013[] = {"1 - акт", "2 - самостоятельно
 
 const std::vector<TLxFieldRow> &Rows2013() {
   static const std::vector<TLxFieldRow> rows = [] {
+    // The 2013 form words every amount in full and has no notes.
+    const std::map<std::string, const char *> words = {
+        {"LabelOsn", "Основание для доначисления страховых взносов"},
+        {"LabelSums", "Сумма доначисленных страховых взносов (руб. коп.)"},
+        {"LabelPenS", "Страховая часть"},
+        {"LabelPenS568000", "в том числе с сумм, превышающих предельную величину базы для "
+                            "начисления страховых взносов"},
+        {"LabelPenN", "Накопительная часть"},
+        {"LabelPenD1", "в соответствии с частью 1 статьи 58.3 Федерального закона от 24 июля "
+                       "2009 г. №212-ФЗ"},
+        {"LabelPenD2", "в соответствии с частью 2 статьи 58.3 Федерального закона от 24 июля "
+                       "2009 г. №212-ФЗ"}};
     std::vector<TLxFieldRow> r;
     for (const TLxFieldRow &row : Rows) {
-      const std::string name = row.Name ? row.Name : "";
+      const std::string name = row.Name ? row.Name : "", label = row.Label ? row.Label : "";
       if (name == "ComboBoxKod" || name == "Edit2014" || name == "Edit2014b" ||
-          name == "EditPenD21")
+          name == "EditPenD21" || label == "LabelNote1" || label == "LabelNote2")
         continue;
       r.push_back(row);
+      if (const auto at = words.find(label); at != words.end())
+        r.back().Caption = at->second;
     }
     r[0].Items = Bases2013;
     return r;

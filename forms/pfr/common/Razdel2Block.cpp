@@ -5,6 +5,7 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
@@ -21,6 +22,29 @@ void Focus(TFormRazdel2 &F, const std::string &Name) {
 }
 
 } // namespace
+
+bool BlockRatesOf(const TBlockRateTable &T, const std::string &Year, const std::string &Code,
+                  TBlockRates &Rates) {
+  Rates = T.Fallback;
+  if (IntOfStr(Year) != T.Year)
+    return false;
+  const int32_t code = IntOfStr(Code);
+  Rates = T.Rows.front().Rates;
+  for (const TBlockRateRow &r : T.Rows)
+    for (int c : r.Codes)
+      if (c == code)
+        Rates = r.Rates;
+  return true;
+}
+
+TBlockRates BlockRatesAsked(const TBlockRateTable &T, TFormRazdel2 &F) {
+  std::string code;
+  ComboCodeGet(F.ComboBoxR2KodTarif, "01", code);
+  TBlockRates r;
+  if (!BlockRatesOf(T, F.Year, code, r))
+    MsgCancelTextLast("Сообщение", "Отменить", T.Other(IntOfStr(F.Year), F.Year));
+  return r;
+}
 
 std::string BlockRatesMemo(const TBlockRates &R) {
   return "ПФР для 1966 и старше: " + R[0] + "%, " + R[1] + "%\nПФР для 1967 и моложе: " + R[2] +

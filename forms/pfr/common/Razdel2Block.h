@@ -23,6 +23,24 @@ struct TBlockSumRow {
   const char *Focus;
 };
 
+// An edition's rates of its year by code; the first row's are those of every code not named,
+// the fallback set those of another year, which the box Other(year, year's text) tells of.
+struct TBlockRateRow {
+  std::vector<int> Codes;
+  TBlockRates Rates;
+};
+struct TBlockRateTable {
+  int Year;
+  std::vector<TBlockRateRow> Rows;
+  TBlockRates Fallback;
+  std::string (*Other)(int Year, const std::string &YearText);
+};
+// The rates of a code (compared as a number) in Year; false, with the fallback, for another.
+bool BlockRatesOf(const TBlockRateTable &Table, const std::string &Year, const std::string &Code,
+                  TBlockRates &Rates);
+// The rates of the dialog's code, another year told each time they are taken.
+TBlockRates BlockRatesAsked(const TBlockRateTable &Table, TFormRazdel2 &Form);
+
 // The four lines of the rates memo.
 std::string BlockRatesMemo(const TBlockRates &Rates);
 // Runs the button Name of a record: a sum row of Sums or a contribution at the rates Rates

@@ -80,15 +80,17 @@ TSectionList::TSectionList(QWidget *Panel, const TRowGroup &Group, std::vector<T
                                  : 10,
            .Caption = c.Sample ? c.Sample : std::string(" ") + c.Header + " ",
            .SortMode = sorted ? TLxSortMode::AscendingOrOff : TLxSortMode::None,
-           .ValueType = c.Sort == TListColumn::Integer ? vtInteger
-                        : c.Sort == TListColumn::Dated ? vtDate
-                                                       : vtText,
-           .SortOrder = sorted && !c.Off ? TLxSortOrder::Ascending : TLxSortOrder::None,
+           .ValueType =
+               c.Sort == TListColumn::Integer || c.Sort == TListColumn::IntegerToggle ? vtInteger
+               : c.Sort == TListColumn::Dated || c.Sort == TListColumn::DatedToggle   ? vtDate
+                                                                                      : vtText,
+           .SortOrder = sorted && c.Sort < TListColumn::Toggle && !c.Off ? TLxSortOrder::Ascending
+                                                                         : TLxSortOrder::None,
            .HeaderText = c.Header,
            .HeaderAlign = TLxAlign::Center,
-           .TotalMode = amount    ? TLxTotalMode::AmountSum
-                        : c.Count ? TLxTotalMode::Rows
-                                  : TLxTotalMode::None,
+           .TotalMode = amount                  ? TLxTotalMode::AmountSum
+                        : c.Count || c.Counted ? TLxTotalMode::Rows
+                                               : TLxTotalMode::None,
            .TotalAlign = c.Count ? TLxAlign::Left : TLxAlign::Right,
            .Storage = TLxStorage::Shown,
            .CellAlign = c.Centred ? TLxAlign::Center

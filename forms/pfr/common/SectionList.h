@@ -22,13 +22,16 @@ namespace pfr {
 // A Text column with Shown shows what it makes of the value.
 // A sorted column sorts the list ascending when it is built; a click on its header turns the
 // sorting off and on in turn (as integers with Integer, shown dates by their day with Dated,
-// else as texts); with Off it starts unsorted. Count: its bottom total is the number of rows.
+// else as texts); a toggled one, or one with Off, starts unsorted and sorts so only once its
+// header is clicked. Counted or Count: its bottom total is the number of rows.
 struct TListColumn {
   const char *Header;
   const char *Key;
   enum TKind { Text, Code, Amount, Date, Share, Quarter } Kind = Text;
   std::string (*Shown)(const std::string &Value) = nullptr;
-  enum TSort { Unsorted, Sorted, Integer, Dated } Sort = Unsorted;
+  enum TSort { Unsorted, Sorted, Integer, Dated, Toggle, IntegerToggle, DatedToggle } Sort = Unsorted;
+  // The foot of the column counts the rows, right-aligned (Counted) or left-aligned (Count).
+  bool Counted = false;
   bool Off = false;
   bool Count = false;
   // Its share of the list's width and the text it is never narrower than; 0 and none: the

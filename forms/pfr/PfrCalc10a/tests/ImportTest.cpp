@@ -366,6 +366,20 @@ TEST_F(PfrCalc10aImportTest, MissingSourceNamedAndNothingCleared) {
                                            "Сл. &период", "Сохранить", "Отменить"}));
 }
 
+// A year outside 2010 to 2012 has no base limit: the import says so and leaves the form as it
+// was, instead of filling every contribution with zero.
+TEST_F(PfrCalc10aImportTest, AYearWithoutALimitIsToldAndNothingCleared) {
+  ASSERT_NO_FATAL_FAILURE(Lay("2013", {Paid("1", "01", "1000")}, {Card("1", "19800101")}));
+  auto f = Form("2013", "12");
+  f->CellSet("2_201_3", "77");
+  EXPECT_FALSE(Import(*f, false));
+  ASSERT_EQ(Calls.size(), 1u);
+  EXPECT_EQ(Calls[0].Text,
+            "\rДля 2013 года не определена предельная величина базы!\rИмпорт не выполнен.\r");
+  EXPECT_EQ(f->Cell("2_201_3"), "77");
+  EXPECT_EQ(f->Cell("2_241_3"), "");
+}
+
 // No birth date: "Продолжить" passes the person over, "Завершить" ends the walk, and then the
 // rows stand as far as it went but no box says the import was done.
 TEST_F(PfrCalc10aImportTest, NoBirthDateGoesOnOrEnds) {

@@ -163,6 +163,8 @@ TEST_F(Print10Test, PageHeadsAndTheSection2Page) {
        {"Регистрационный номер в ПФР", "0", "8", "7", "-", "0", "1", "2", "-", "0", "0", "0", "1",
         "2", "3", "Стр."}},
   };
+  // The box says what it does.
+  EXPECT_EQ(QtToCp(Form->Box("CheckBox2")->toolTip()), "Раздел печатать на отдельном листе");
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Number);
     Set({{"NumPFR", c.Number}});

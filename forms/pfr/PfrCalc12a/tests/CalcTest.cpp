@@ -16,11 +16,15 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -232,7 +236,8 @@ TEST_F(PfrCalc12aTest, Section1Sums) {
 }
 
 // The lists write their rows in the order they show: the records by code, the persons by
-// names and certificate dates, section 4 by year and month.
+// names and certificate dates, section 4 by year and month, the students by names, the
+// register by date.
 TEST_F(PfrCalc12aTest, TheListsOrder) {
   TFormMain f(CalcHost(), Ini, Values);
   f.CalcDefaultsSet();
@@ -248,10 +253,33 @@ TEST_F(PfrCalc12aTest, TheListsOrder) {
   f.List4->Store().Add({"2011", "03", "1.00"});
   f.List4->Store().Add({"2010", "12", "1.00"});
   EXPECT_EQ(f.List4->Store().Order(), (std::vector<int>{2, 1, 0}));
+  // The students by surname, name and patronymic, the register by its date, oldest first; the
+  // activities of 3.5 stay as added.
+  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{
+           {"СИДОРОВ", "ИВАН", "", "2"}, {"ИВАНОВ", "ПЕТР", "", "1"}, {"ИВАНОВ", "ИВАН", "", "3"}})
+    f.List5->Store().Add(r);
+  EXPECT_EQ(f.List5->Store().Order(), (std::vector<int>{2, 1, 0}));
+  for (const TRowStore::TRow &r :
+       std::vector<TRowStore::TRow>{{"20120105", "7"}, {"20111231", "9"}, {"20120104", "1"}})
+    f.List501->Store().Add(r);
+  EXPECT_EQ(f.List501->Store().Order(), (std::vector<int>{1, 2, 0}));
+  f.List34->Store().Add({"Я", "58.1", "1.00"});
+  f.List34->Store().Add({"А", "22.1", "1.00"});
+  EXPECT_EQ(f.List34->Store().Order(), (std::vector<int>{0, 1}));
+  // The feet count the records, persons, rows and activities; the register has none.
+  const auto foot = [](pfr::TSectionList &L) { return L.Master().ColLi->TotalGet(1); };
+  EXPECT_EQ(foot(*f.List21), "2");
+  EXPECT_EQ(foot(*f.List31), "3");
+  EXPECT_EQ(foot(*f.List4), "3");
+  EXPECT_EQ(foot(*f.List5), "3");
+  EXPECT_EQ(foot(*f.List34), "2");
+  EXPECT_EQ(foot(*f.List501), "");
   TLxBase card;
   f.CalcValuesWrite(card);
   EXPECT_EQ(card.FieldGet("Kod", ""), "01");
   EXPECT_EQ(card.FieldGet("R4_М", ""), "12");
+  EXPECT_EQ(card.FieldGet("R5_Ф", ""), "ИВАНОВ");
+  EXPECT_EQ(card.FieldGet("R501_Д", ""), "20111231");
 }
 
 // The reduced tariff's shares of sections 3.3, 3.6 and 3.7 and the "<" of row 334.
@@ -509,6 +537,45 @@ TEST_F(PfrCalc12aImportTest, Section31ThePeriodsPersons) {
   EXPECT_EQ(text,
             "\rИмпорт данных за 2013 год не выполняется:\rрасчет составляется за 2012 год.\r");
   EXPECT_EQ(f.List31->Store().Count(), 2);
+}
+
+// The 2012 record reads as the form: its heading, the group captions beside the rows' own, the
+// single rows' captions and the codes, on the lines of their cells, and it fits the screen.
+TEST_F(PfrCalc12aTest, TheRecordShowsTheFormsWording) {
+  TFormRazdel2 f;
+  QGridLayout *grid = f.Fields.Grid(0);
+  const auto place = [grid](QWidget *W) {
+    int row = -1, column = -1, rows = 0, columns = 0;
+    if (W && grid->indexOf(W) >= 0)
+      grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return std::pair{row, rows};
+  };
+  const auto label = [&f](const std::string &Name) {
+    QLabel *l = f.findChild<QLabel *>(CpToQt(Name));
+    return l ? QtToCp(l->text()) : "<" + Name + " missing>";
+  };
+  const auto lineOf = [&](const char *Row) {
+    return place(f.findChild<QLineEdit *>(CpToQt(std::string("EditR2s") + Row + "k3"))).first;
+  };
+  EXPECT_EQ(label("LabelR2a"), "Раздел 2. Расчет страховых взносов по тарифу");
+  EXPECT_EQ(label("LabelR2b"), "На обязательное пенсионное страхование");
+  EXPECT_EQ(label("LabelR2c"), "На обязательное медицинское страхование");
+  EXPECT_EQ(label("LabelR2s240k1a"),
+            "База для начисления страховых взносов на обязательное пенсионное страхование");
+  EXPECT_EQ(place(f.findChild<QLabel *>(QStringLiteral("LabelR2s240k1a"))),
+            (std::pair{lineOf("240"), 2}));
+  EXPECT_EQ(label("LabelR2s250k1b"), "страховая часть (с.240*тариф+с.241*тариф)");
+  EXPECT_EQ(place(f.findChild<QLabel *>(QStringLiteral("LabelR2s250k1b"))).first, lineOf("250"));
+  EXPECT_NE(label("LabelR2s260k1").find("по которым величина базы превысила предел"),
+            std::string::npos);
+  EXPECT_EQ(place(f.findChild<QLabel *>(QStringLiteral("LabelR2s276k1"))).first, lineOf("276"));
+  auto *b271 = f.findChild<QPushButton *>(QStringLiteral("ButtonR2s271k2"));
+  ASSERT_NE(b271, nullptr);
+  EXPECT_EQ(QtToCp(b271->toolTip()), "(с.201+с.202+с.203)");
+  EXPECT_EQ(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s273k2")), nullptr);
+  const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
 }
 
 } // namespace

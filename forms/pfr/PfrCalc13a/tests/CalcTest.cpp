@@ -7,9 +7,13 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/PfrCalc13a/Edition.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
+#include "forms/pfr/common/FormRazdel4.h"
+#include "forms/pfr/common/SectionList.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -356,6 +360,79 @@ TEST_F(PfrCalc13aRowsTest, AccrualsFromSectionsTwoAndFour) {
                                                                      {"1_121_3", "2.00"},
                                                                      {"1_121_4", "Х"}})
     EXPECT_EQ(f.Cell(key), value) << key;
+}
+
+// The 2013 lists show and write their rows in the form's order: the blocks by code, the
+// disabled persons and the students by their names, section 4 by year and month, the register by
+// date; the activities of 3.5 as added.
+TEST_F(PfrCalc13aRowsTest, TheListsOrder) {
+  TFormMain f(TestHost(), Ini, Values);
+  f.CalcDefaultsSet();
+  f.List21->Store().Add({"03"});
+  f.List21->Store().Add({"01"});
+  EXPECT_EQ(f.List21->Store().Order(), (std::vector<int>{1, 0}));
+  const std::vector<TRowStore::TRow> persons = {{"СИДОРОВ", "ИВАН", ""},
+                                                {"ИВАНОВ", "ПЕТР", ""},
+                                                {"ИВАНОВ", "ИВАН", "Б"},
+                                                {"ИВАНОВ", "ИВАН", "А"}};
+  for (const TRowStore::TRow &r : persons) {
+    f.List31->Store().Add(r);
+    f.List5->Store().Add(r);
+  }
+  EXPECT_EQ(f.List31->Store().Order(), (std::vector<int>{3, 2, 1, 0}));
+  EXPECT_EQ(f.List5->Store().Order(), (std::vector<int>{3, 2, 1, 0}));
+  for (const TRowStore::TRow &r : std::vector<TRowStore::TRow>{
+           {"2", "2012", "11"}, {"1", "2013", "2"}, {"1", "2012", "12"}, {"1", "2013", "10"}})
+    f.List4->Store().Add(r);
+  EXPECT_EQ(f.List4->Store().Order(), (std::vector<int>{0, 2, 1, 3}));
+  for (const TRowStore::TRow &r :
+       std::vector<TRowStore::TRow>{{"20130105", "7"}, {"20121231", "9"}, {"20130104", "1"}})
+    f.List501->Store().Add(r);
+  EXPECT_EQ(f.List501->Store().Order(), (std::vector<int>{1, 2, 0}));
+  f.List34->Store().Add({"Я", "58.1", "1.00"});
+  f.List34->Store().Add({"А", "22.1", "1.00"});
+  EXPECT_EQ(f.List34->Store().Order(), (std::vector<int>{0, 1}));
+  // The feet count the blocks, persons, rows and activities; the register has none.
+  const auto foot = [](pfr::TSectionList &L) { return L.Master().ColLi->TotalGet(1); };
+  EXPECT_EQ(foot(*f.List21), "2");
+  EXPECT_EQ(foot(*f.List31), "4");
+  EXPECT_EQ(foot(*f.List5), "4");
+  EXPECT_EQ(foot(*f.List4), "4");
+  EXPECT_EQ(f.List4->Master().ColLi->TotalGet(2), "4");
+  EXPECT_EQ(foot(*f.List34), "2");
+  EXPECT_EQ(foot(*f.List501), "");
+  TLxBase card;
+  f.CalcValuesWrite(card);
+  EXPECT_EQ(card.FieldGet("R31_О", ""), "А");
+  EXPECT_EQ(card.FieldGet("R4_М", ""), "11");
+  EXPECT_EQ(card.FieldGet("R501_Д", ""), "20121231");
+}
+
+// The 2013 section 4 dialog words its ground and amounts as the 2013 form, without the notes of
+// the later forms.
+TEST_F(PfrCalc13aRowsTest, TheSection4DialogOf2013) {
+  pfr::TFormRazdel4 f(pfr::Razdel4Edition2013, pfr::Razdel4Amounts2013);
+  const auto text = [&f](const char *Name) {
+    auto *l = f.findChild<QLabel *>(QString::fromLatin1(Name));
+    return l ? QtToCp(l->text()) : std::string("(none)");
+  };
+  const std::pair<const char *, const char *> cases[] = {
+      {"LabelOsn", "Основание для доначисления страховых взносов"},
+      {"LabelSums", "Сумма доначисленных страховых взносов (руб. коп.)"},
+      {"LabelPenS", "Страховая часть"},
+      {"LabelPenS568000", "в том числе с сумм, превышающих предельную величину базы для "
+                          "начисления страховых взносов"},
+      {"LabelPenN", "Накопительная часть"},
+      {"LabelExtra", "по дополнительному тарифу для отдельных категорий плательщиков страховых "
+                     "взносов"},
+      {"LabelPenD2", "в соответствии с частью 2 статьи 58.3 Федерального закона от 24 июля 2009 "
+                     "г. №212-ФЗ"},
+      {"LabelMed", "Медицинское страхование"},
+      {"LabelNote1", "(none)"},
+      {"LabelNote2", "(none)"},
+  };
+  for (const auto &[name, words] : cases)
+    EXPECT_EQ(text(name), words) << name;
 }
 
 } // namespace

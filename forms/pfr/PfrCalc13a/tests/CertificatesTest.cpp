@@ -6,8 +6,12 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 namespace pfrcalc13a {
 namespace {
@@ -74,6 +78,40 @@ TEST_F(PfrCalc13aCertificatesTest, APairWithOneDateIsRefused) {
   f.CertificatesFromFields(issues, ends, ';');
   EXPECT_EQ(issues, ";20130101");
   EXPECT_EQ(ends, ";20131231");
+}
+
+// The dialog reads as the form: each certificate's row named beside its two dates, the heads of
+// the dates above them, the amounts' heads, the months under theirs.
+TEST_F(PfrCalc13aCertificatesTest, TheDialogShowsTheFormsWording) {
+  TFormSmallCertificates f;
+  QGridLayout *grid = f.Fields.Grid(0);
+  const auto at = [&f, grid](const char *Name) {
+    QWidget *w = f.findChild<QWidget *>(QString::fromLatin1(Name));
+    int row = -1, column = -1, rows, columns;
+    if (w && grid->indexOf(w) >= 0)
+      grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+    return std::pair{row, column};
+  };
+  const auto text = [&f](const char *Name) {
+    auto *l = f.findChild<QLabel *>(QString::fromLatin1(Name));
+    return l ? QtToCp(l->text()) : std::string("(none)");
+  };
+  EXPECT_EQ(text("LabelSDate1"), "Справка 1");
+  EXPECT_EQ(text("LabelSDate5"), "Справка 5");
+  EXPECT_EQ(at("LabelSDate5").first, at("EditSDate5k2").first);
+  EXPECT_EQ(text("LabelSDateK1"), "Дата выдачи");
+  EXPECT_EQ(text("LabelSDateK2"), "Дата окончания");
+  EXPECT_EQ(at("LabelSDateK1").second, at("EditSDate1k1").second);
+  EXPECT_EQ(at("LabelSDateK2").second, at("EditSDate1k2").second);
+  EXPECT_LT(at("LabelSDateK1").first, at("EditSDate1k1").first);
+  EXPECT_EQ(text("LabelCertificates"), "Справка учреждения медико-социальной экспертизы, ВТЭК");
+  EXPECT_EQ(text("LabelSums"),
+            "Суммы выплат и иных вознаграждений по каждому физическому лицу - инвалиду (руб. коп.)");
+  EXPECT_EQ(text("LabelMonths"), "в том числе за последние три месяца отчетного периода:");
+  EXPECT_LT(at("EditBefore").first, at("LabelMonths").first);
+  EXPECT_LT(at("LabelMonths").first, at("EditMonth1").first);
+  EXPECT_EQ(text("LabelMonth2"), "2 месяц");
+  EXPECT_EQ(at("ButtonCalc").first, at("EditSumVsego").first);
 }
 
 } // namespace

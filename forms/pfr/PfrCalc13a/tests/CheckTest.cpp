@@ -15,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -328,6 +330,61 @@ TEST_F(PfrCalc13aCheckTest, Sections3To5) {
        {{"Внимание", "Либо заполните обе таблицы раздела"}},
        false},
   });
+}
+
+// The 2013 pages read as the form: each row's caption of the window's table stands beside its
+// code and cells, a month row's after its group's caption, not in a box above the page.
+TEST_F(PfrCalc13aCheckTest, TheRowsCaptionsStandBesideTheirCells) {
+  TLxIni ini;
+  TDocValues values = {"РСВ-1", "", "2013", "12", "0", "20140115", "1"};
+  TFormMain f(CheckHost(), ini, values);
+  const auto lineOf = [&f](const std::string &Name) {
+    QWidget *w = f.findChild<QWidget *>(CpToQt(Name));
+    int row = -1, column = -1, rows, columns;
+    for (; w; w = w->parentWidget())
+      for (QGridLayout *grid : w->parentWidget()->findChildren<QGridLayout *>())
+        if (grid->indexOf(w) >= 0) {
+          grid->getItemPosition(grid->indexOf(w), &row, &column, &rows, &columns);
+          return std::pair{row, column};
+        }
+    return std::pair{row, column};
+  };
+  const auto text = [&f](const std::string &Name) {
+    auto *l = f.findChild<QLabel *>(CpToQt(Name));
+    return l ? QtToCp(l->text()) : std::string("(none)");
+  };
+  const struct {
+    const char *Label, *Cell, *Part;
+  } cases[] = {
+      {"LabelR1s100k1", "Edit1_100_3", "Остаток страховых взносов, подлежащих уплате"},
+      {"LabelR1s111k1a", "Edit1_111_3", "в том числе за последние три месяца"},
+      {"LabelR1s112k1b", "Edit1_112_4", "2 месяц"},
+      {"LabelR1s145k1", "Edit1_145_7", "за предыдущие расчетные периоды"},
+      {"LabelR22s283k1", "EditR22s283k3", ""},
+      {"LabelR23s295k1", "EditR23s295k6", ""},
+      {"LabelR32s323k1", "EditR32s323k3", ""},
+      {"LabelR37s375c1", "EditR37s375c3", ""},
+  };
+  for (const auto &c : cases) {
+    EXPECT_NE(text(c.Label).find(c.Part), std::string::npos) << c.Label << ": " << text(c.Label);
+    EXPECT_NE(text(c.Label), "") << c.Label;
+    EXPECT_NE(lineOf(c.Cell).first, -1) << c.Cell;
+    EXPECT_EQ(lineOf(c.Label).first, lineOf(c.Cell).first) << c.Label;
+    EXPECT_EQ(lineOf(c.Label).second, 0) << c.Label;
+  }
+  // The headings stay above their pages.
+  EXPECT_EQ(f.findChild<QWidget *>(QStringLiteral("LabelR1s100k1"))
+                ->parentWidget()
+                ->findChild<QWidget *>(QStringLiteral("LabelR1a")),
+            nullptr);
+  EXPECT_EQ(text("LabelR1a"), "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");
+  // The title page notes the forms of the correction number and the period beside them.
+  EXPECT_EQ(text("LabelNumKorrectNote"), "(000 - исходная, 001-999-номер\nкорректировки)");
+  EXPECT_EQ(text("LabelPeriodNote"), "(03 - 1 кв., 06 - полугодие,\n09 -9 месяцев, 12 - год)");
+  EXPECT_EQ(lineOf("LabelPeriodNote").first, lineOf("ComboBoxPeriod").first);
+  const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -207,6 +209,100 @@ TEST_F(FormRazdel2Test, TheCheckOfRow260) {
   f.CellSet("260", "k4", "1");
   f.CellSet("260", "k5", "1");
   EXPECT_TRUE(f.ValuesCheck());
+}
+
+// The 2013 block reads as the form: the heads and numbers of its columns, the shared caption
+// of a run of rows beside each row's own, the single rows' captions, the formulas and the
+// codes, each on its named label on the line of its cells.
+TEST_F(FormRazdel2Test, TheBlockShowsTheFormsWording) {
+  TFormRazdel2 f;
+  EXPECT_EQ(QtToCp(f.windowTitle()), "Раздел 2");
+  QGridLayout *grid = f.Fields.Grid(0);
+  const auto place = [grid](QWidget *W) {
+    while (W && grid->indexOf(W) < 0)
+      W = W->parentWidget();
+    int row = -1, column = -1, rows = 0, columns = 0;
+    if (W)
+      grid->getItemPosition(grid->indexOf(W), &row, &column, &rows, &columns);
+    return std::array<int, 3>{row, column, rows};
+  };
+  const auto label = [&f](const std::string &Name) {
+    QLabel *l = f.findChild<QLabel *>(CpToQt(Name));
+    return l ? QtToCp(l->text()) : "<" + Name + " missing>";
+  };
+  const auto lineOf = [&](const std::string &Row) {
+    return place(f.findChild<QLineEdit *>(CpToQt("EditR2s" + Row + "k3")))[0];
+  };
+  // Label, text, the row whose line it stands on, the rows it spans.
+  const struct {
+    const char *Name, *Text, *Row;
+    int Rows;
+  } cases[] = {
+      {"LabelR2s201k1a",
+       "Сумма выплат и иных вознаграждений, начисленных в пользу физических лиц, в "
+       "соответствии со статьей 7 Федерального закона от 24.07.2009 №212-ФЗ и в соответствии с "
+       "межгосударственными соглашениями",
+       "201", 3},
+      {"LabelR2s202k1b", "1967 г.р. и моложе", "202", 1},
+      {"LabelR2s233k1b",
+       "иностранные граждане и лица без гражданства, временно проживающие/пребывающие на "
+       "территории РФ",
+       "233", 1},
+      {"LabelR2s240k1a",
+       "База для начисления страховых взносов на обязательное пенсионное страхование", "240", 2},
+      {"LabelR2s250k1a", "Начислено страховых взносов на обязательное пенсионное страхование",
+       "250", 3},
+      {"LabelR2s252k1b",
+       "с сумм, превышающих предельную величину базы для начисления страховых взносов", "252",
+       1},
+      {"Label1", "(с.240*тариф+с.241*тариф)", "250", 1},
+      {"Label3", "((с.231+с.232+с.233)*тариф)", "252", 1},
+      {"Label4", "(с.275*тариф)", "276", 1},
+      {"LabelR2s261k1",
+       "в том числе количество физических лиц, выплаты которым превысили предельную величину "
+       "базы для начисления страховых взносов  (чел.)",
+       "261", 1},
+      {"LabelR2s275k1",
+       "База для начисления страховых взносов на обязательное медицинское страхование "
+       "(с.271-с.272-с.273-с.274)",
+       "275", 1},
+      {"LabelR2s260k2", "260", "260", 1},
+  };
+  for (const auto &c : cases) {
+    EXPECT_EQ(label(c.Name), c.Text);
+    QWidget *w = f.findChild<QLabel *>(CpToQt(c.Name));
+    EXPECT_EQ(place(w)[0], lineOf(c.Row)) << c.Name;
+    EXPECT_EQ(place(w)[2], c.Rows) << c.Name;
+  }
+  // The heads and column numbers.
+  for (const auto &[name, text] :
+       std::vector<std::pair<const char *, const char *>>{
+           {"LabelR2a", "2.1. Расчет страховых взносов по тарифу"},
+           {"LabelR2b", "На обязательное пенсионное страхование"},
+           {"LabelR2c", "На обязательное медицинское страхование"},
+           {"LabelR2KodTarif", "Код тарифа"},
+           {"LabelR2sA1", "Наименование показателя"},
+           {"LabelR2sA2", "Код строки"},
+           {"LabelR2sA3", "Всего с начала расчетного периода"},
+           {"LabelR2sA3b", "Предыдущий период"},
+           {"LabelR2sA4", "В том числе за последние три месяца отчетного периода"},
+           {"LabelR2sB5", "2 месяц"},
+           {"LabelR2sC1", "1"},
+           {"LabelR2sC6", "6"}})
+    EXPECT_EQ(label(name), text);
+  EXPECT_EQ(place(f.findChild<QLabel *>(QStringLiteral("LabelR2b")))[0], lineOf("201") - 1);
+  EXPECT_EQ(place(f.findChild<QLabel *>(QStringLiteral("LabelR2c")))[0], lineOf("271") - 1);
+  // The computed rows show their code on their button, the sums of the medical rows their
+  // sources as hints.
+  auto *b271 = f.findChild<QPushButton *>(QStringLiteral("ButtonR2s271k2"));
+  ASSERT_NE(b271, nullptr);
+  EXPECT_EQ(QtToCp(b271->text()), "271");
+  EXPECT_EQ(QtToCp(b271->toolTip()), "(с.201+с.202+с.203)");
+  EXPECT_EQ(place(b271)[0], lineOf("271"));
+  EXPECT_EQ(f.findChild<QPushButton *>(QStringLiteral("ButtonR2s260")), nullptr);
+  const QSize least = f.minimumSizeHint().expandedTo(f.minimumSize());
+  EXPECT_LE(least.width(), 1366);
+  EXPECT_LE(least.height(), 768);
 }
 
 } // namespace

@@ -63,6 +63,17 @@ protected:
   }
 };
 
+// A telephone number of fourteen characters prints in its fourteen boxes, the last one too.
+TEST_F(Print13Test, TheTelephoneFillsItsFourteenBoxes) {
+  Set({{"Tel", "84951234567890"}});
+  const std::vector<std::string> lines = Print();
+  EXPECT_EQ(OfficeRunsMissing(lines, {{"Номер контактного телефона", "8", "4", "9", "5", "1",
+                                       "2", "3", "4", "5", "6", "7", "8", "9", "0",
+                                       "Почтовый индекс"}}),
+            "")
+      << Utf8(Text);
+}
+
 // The title page of the 2012 order with the window's values as typed, the document's own date,
 // the address as held; section 1 under the window's captions; the 2013 heads.
 TEST_F(Print13Test, TitlePageAndSection1) {
