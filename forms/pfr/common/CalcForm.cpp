@@ -37,6 +37,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 namespace pfr {
