@@ -104,6 +104,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
                    .Places = Places,
                    .PlaceDefault = "120",
                    .PlaceOrganisation = "210",
+                   .FirmCaption = "Организаци&я",
                    .Wording = {{"ComboBoxReorg", "Форма реорганизации (ликвидация) (код)"}}});
   // The object of taxation below the description's fields; its full text goes to the memo.
   auto *objectRow = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "framework/ui/LxMaster.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <sys/stat.h>
@@ -360,9 +361,13 @@ TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
          {"EditR11s020k3", "EditR21s130k3", "EditR21s110k1", "EditR212s160k3", "ComboBoxReorg"})
       seen[n] = CaptionOf(D, n);
     gaps = SaveCancelGaps(D);
+    if (auto *b = D->findChild<QPushButton *>(QStringLiteral("BitBtnFirm")))
+      seen["BitBtnFirm"] = QtToCp(b->text());
     Click(D, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
+  // The organisation button as the form words it.
+  EXPECT_EQ(seen["BitBtnFirm"], "Организаци&я");
   EXPECT_EQ(seen["EditR11s020k3"],
             "020 Сумма авансового платежа к уплате не позднее двадцать пятого апреля\n(стр.130 - "
             "стр.140 Раздела 2.1.1 - стр.160 Раздела 2.1.2 (если не меньше 0))");
