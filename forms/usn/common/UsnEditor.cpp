@@ -94,9 +94,15 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
                      TDocValues &ValuesOf)
     : TTaxDeclForm(HostOf, UseOf, ValuesOf, false), Edition(EditionOf) {
   HintSet(PageControl1, "Декларируемая информация");
+  // A tab is known by its sheet: with scrolling tabs what PageAdd hands back for filling lies
+  // inside the sheet's scroll box.
   const auto page = [this](const char *Name, const std::string &Caption) {
-    return FTabs[Name] = PageAdd(Name, Caption);
+    QWidget *content = PageAdd(Name, Caption);
+    FTabs[Name] = PageControl1->widget(PageControl1->count() - 1);
+    return content;
   };
+  // The tabs scroll, so the window fits a small screen with its bar.
+  PagesScroll = true;
   QWidget *form =
       SenderBuild({.Program = Edition.Program,
                    .Format = Edition.Format,

@@ -363,11 +363,15 @@ TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
     gaps = SaveCancelGaps(D);
     if (auto *b = D->findChild<QPushButton *>(QStringLiteral("BitBtnFirm")))
       seen["BitBtnFirm"] = QtToCp(b->text());
+    const QSize least = D->minimumSizeHint();
+    seen["fits"] = least.width() <= 1366 && least.height() <= 768 ? "1" : "";
     Click(D, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
-  // The organisation button as the form words it.
+  // The organisation button as the form words it; the tabs scroll, so a 1366 x 768 screen holds
+  // the window with its bar.
   EXPECT_EQ(seen["BitBtnFirm"], "Организаци&я");
+  EXPECT_EQ(seen["fits"], "1");
   EXPECT_EQ(seen["EditR11s020k3"],
             "020 Сумма авансового платежа к уплате не позднее двадцать пятого апреля\n(стр.130 - "
             "стр.140 Раздела 2.1.1 - стр.160 Раздела 2.1.2 (если не меньше 0))");
