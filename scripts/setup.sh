@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsqlite3-dev libzint-dev libzxing-dev
-  fonts-dejavu-core poppler-utils libxml2-utils
+  fonts-dejavu-core fonts-liberation2 poppler-utils libxml2-utils # the prints name Arial and Times New Roman: Liberation has their metrics
   libreoffice-writer libreoffice-calc libreoffice-base-drivers xdg-utils qt6-translations-l10n
   libclang-rt-14-dev # libFuzzer of the fuzz targets (scripts/fuzz.sh)
 )

@@ -199,7 +199,7 @@ void TTaxDocPrint::PreviewFile(const std::string &fileName, int) {
                                  static_cast<int>(k), static_cast<int>(count)));
   const std::string pdf = TaxDocPdfName(fileName);
   PdfWrite(pdf, fileName, PrintTiffParam(TaxDocReceiverParam), symbols);
-  const bool opened = Opener() ? Opener()(pdf) : OsShellOpen(pdf);
+  const bool opened = Opener() ? Opener()(pdf) : TaxDocViewerOpen(pdf);
   if (!opened)
     throw EOleError("Файл " + pdf + " не может быть открыт для просмотра.\r" +
                     TaxDocViewerWhereSet);
@@ -207,7 +207,21 @@ void TTaxDocPrint::PreviewFile(const std::string &fileName, int) {
 
 const char *const TaxDocViewerWhereSet =
     "PDF-файлы открывает программа просмотра, которая задана для них на компьютере по "
-    "умолчанию (xdg-open).";
+    "умолчанию (xdg-open), а без нее - LibreOffice.";
+
+bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Root) {
+  if (OsShellOpen(pdfName))
+    return true;
+  // A machine without a desktop viewer for PDF still has the office the prints open in.
+  static const char *const office[] = {"usr/bin/libreoffice", "usr/bin/soffice",
+                                       "usr/lib/libreoffice/program/soffice",
+                                       "opt/libreoffice/program/soffice"};
+  const std::string root = Root.empty() || Root.back() == OsPathSep ? Root : Root + OsPathSep;
+  for (const char *path : office)
+    if (OsFileExists(root + path))
+      return OsProcessStart({root + path, "--view", pdfName});
+  return false;
+}
 
 std::string TaxDocPdfName(const std::string &fileName) {
   size_t sep = fileName.rfind(OsPathSep);

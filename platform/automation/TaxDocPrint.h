@@ -40,7 +40,11 @@ std::string TaxDocPdfName(const std::string &fileName);
 // What the error of a PDF that could not be opened adds: where its viewer is set.
 extern const char *const TaxDocViewerWhereSet;
 
-// Opens the finished PDF; OsShellOpen unless replaced (tests keep any viewer from starting).
-// An empty opener restores the default.
+// Opens a PDF with the desktop's viewer (xdg-open); where the desktop has none for it,
+// LibreOffice, found under Root at its usual install paths, shows it. False when neither starts.
+bool TaxDocViewerOpen(const std::string &pdfName, const std::string &Root = "/");
+
+// Opens the finished PDF; TaxDocViewerOpen unless replaced (tests keep any viewer from
+// starting). An empty opener restores the default.
 using TTaxDocOpener = std::function<bool(const std::string &pdfName)>;
 void TaxDocOpenerSet(TTaxDocOpener opener);

@@ -7,6 +7,8 @@
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -146,6 +148,49 @@ TEST_F(TaxDocPrintTest, FailuresRaiseWithoutOpeningAViewer) {
     EXPECT_NE(std::string(e.what()).find("по умолчанию (xdg-open)"), std::string::npos);
   }
   EXPECT_EQ(Opened.size(), 1u);
+}
+
+// The desktop's viewer first; without one for PDF, LibreOffice at its usual place shows the file;
+// without either, the open fails.
+TEST(TaxDocViewer, DesktopViewerElseLibreOffice) {
+  TTempFolder root;
+  const std::string pdf = root / "a.pdf";
+  FileBytesWrite(pdf, "%PDF-1.4");
+  const auto script = [](const std::string &Name, const std::string &Body) {
+    FileBytesWrite(Name, "#!/bin/sh\n" + Body);
+    ::chmod(OsNativePath(Name).c_str(), 0755);
+  };
+  ASSERT_TRUE(OsFolderCreate(root / "tools") && OsFolderCreate(root / "usr") &&
+              OsFolderCreate(root / "usr/bin"));
+  const std::string office = root / "usr/bin/soffice";
+  script(office, "echo \"$@\" > \"$(dirname \"$0\")/asked\"\n");
+  const char *was = std::getenv("PATH");
+  const std::string path = was ? was : "/usr/bin:/bin";
+  ::setenv("PATH", (OsNativePath(root / "tools") + ":" + path).c_str(), 1);
+  const auto asked = [&] {
+    for (int k = 0; k < 200 && !OsFileExists(root / "usr/bin/asked"); ++k)
+      ::usleep(10000);
+    return OsFileExists(root / "usr/bin/asked") ? FileBytes(root / "usr/bin/asked") : "";
+  };
+
+  // A desktop that has a viewer for it: LibreOffice is not asked.
+  script(root / "tools/xdg-open", "echo \"$1\" > \"$(dirname \"$0\")/opened\"\n");
+  const bool byDesktop = TaxDocViewerOpen(pdf, root.Path());
+  EXPECT_TRUE(byDesktop);
+  EXPECT_EQ(FileBytes(root / "tools/opened"), OsNativePath(pdf) + "\n");
+  EXPECT_FALSE(OsFileExists(root / "usr/bin/asked"));
+
+  // The desktop answers that it has none: LibreOffice shows the PDF.
+  script(root / "tools/xdg-open", "exit 3\n");
+  const bool byOffice = TaxDocViewerOpen(pdf, root.Path());
+  EXPECT_TRUE(byOffice);
+  EXPECT_EQ(asked(), "--view " + OsNativePath(pdf) + "\n");
+
+  // Neither: the open fails, so the print says so.
+  ASSERT_TRUE(OsFileDelete(office));
+  const bool byNone = TaxDocViewerOpen(pdf, root.Path());
+  ::setenv("PATH", path.c_str(), 1);
+  EXPECT_FALSE(byNone);
 }
 
 TEST(OleAuto, RegistryAndDispatchErrors) {
