@@ -5,6 +5,7 @@
 #include "platform/os/OsProcess.h"
 #include "testkit/TestKit.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -55,6 +56,16 @@ std::string TOffice::Text(const std::string &Document) {
 
 std::string TOffice::Flat(const std::string &Document) {
   return Converted(Document, "fodt", ".fodt");
+}
+
+int TOffice::Sheets(const std::string &Document) {
+  const std::string pdf = OfficeConvert(Document, "pdf", ".pdf", FolderOf(Document) + "office/");
+  if (pdf.empty())
+    return -1;
+  std::string info;
+  EXPECT_EQ(ToolRun({"pdfinfo", pdf}, info), 0) << "pdfinfo is needed; scripts/setup.sh installs it";
+  const size_t at = info.find("\nPages:");
+  return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 8);
 }
 
 size_t OfficeLandscapeSections(const std::string &Flat) {

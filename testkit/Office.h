@@ -20,6 +20,9 @@ public:
   // The document's text (cp1251).
   static std::string Text(const std::string &Document);
   static std::string Flat(const std::string &Document);
+  // The sheets the document comes out on, as LibreOffice lays it out for print (its PDF's
+  // pages, counted by pdfinfo); -1 after a test failure.
+  static int Sheets(const std::string &Document);
 };
 
 // Whether the text run that holds exactly Text (cp1251) in a document's flat XML is set in bold

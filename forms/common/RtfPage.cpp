@@ -243,7 +243,8 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
     RtfRowBorders(text);
     Put(text);
   }
-  int edge = -28;
+  // Each cell's right edge runs on from the row's own left edge.
+  int edge = Left;
   for (const TRtfCell &c : Cells) {
     edge += c.Width;
     const auto side = [&c](int s) { return ((c.Sides | c.Dashed) & s) != 0 ? 10 : 0; };

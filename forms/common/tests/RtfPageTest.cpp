@@ -396,9 +396,10 @@ TEST(RtfPage, BoxRowsOfMachineReadForms) {
   for (const char *part :
        {"\\trleft511\\trftsWidth3\\trpaddl28\\trpaddr28\\trpaddfl3\\trpaddfr3 \\tphpg\\tposx567"
         "\\tpvpg\\tposy15989",
-        "\\clcbpat1\\clvertalc", "\\clwWidth312\\cellx284 ", "\\clvmgf \\clvertalc",
-        "\\clwWidth1985\\cellx2269 ", "\\clwWidth198\\cellx2467 ", "\\clwWidth199\\cellx2666 ",
-        "\\clwWidth198\\cellx2864 ", "\\clwWidth199\\cellx3063 ", "1\\cell 2\\cell \\cell \\cell }",
+        // The cells' right edges run on from the row's left edge (539), not from the margin.
+        "\\clcbpat1\\clvertalc", "\\clwWidth312\\cellx851 ", "\\clvmgf \\clvertalc",
+        "\\clwWidth1985\\cellx2836 ", "\\clwWidth198\\cellx3034 ", "\\clwWidth199\\cellx3233 ",
+        "\\clwWidth198\\cellx3431 ", "\\clwWidth199\\cellx3630 ", "1\\cell 2\\cell \\cell \\cell }",
         "\\{x\\}\\cell \\cell \\cell }", "\\li284\\ri0", "из них:\\par в т.ч.\\cell }",
         "a\nb\\cell }", "\\li567\\ri0\\fi283", "\\b\\fs14 Сноска\\par }"})
     EXPECT_NE(rtf.find(part), std::string::npos) << part << "\n" << rtf;

@@ -63,14 +63,16 @@ TRtfRun BarcodeCell(int Merge) {
 void PageHeadWrite(TRtfPage &Page, const std::vector<std::string> &F) {
   const std::vector<std::string> values = {StrPadLeft(F[fINN], '0', 12),
                                            StrPadLeft(F[fKPP], ' ', 9), "001"};
+  // The rows beside the barcode keep their heights exactly (a negative height): without the
+  // barcode font its text would wrap in a wider font and push the page onto a second sheet.
   const TRtfBoxRow rows[] = {
-      {284, {RtfMarker(312), BarcodeCell(1), RtfMarker(284), Empty(5387), Empty(2835, 1)}},
-      {340,
+      {-284, {RtfMarker(312), BarcodeCell(1), RtfMarker(284), Empty(5387), Empty(2835, 1)}},
+      {-340,
        {Empty(312), BarcodeCell(2), Empty(284),
         Label(1134, "ИНН", 20, RtfAlignCentre, false, RtfRight), Boxes(12, 0), Empty(851),
         Empty(2835, 2)}},
-      {340, {Empty(312), BarcodeCell(2), Empty(284), Empty(5387), Empty(2835, 2)}},
-      {340,
+      {-340, {Empty(312), BarcodeCell(2), Empty(284), Empty(5387), Empty(2835, 2)}},
+      {-340,
        {Empty(312), BarcodeCell(2), Empty(284),
         Label(1134, "КПП", 20, RtfAlignCentre, false, RtfRight), Boxes(9, 1),
         Label(851, "Стр.", 20, RtfAlignRight, false, RtfSideLines), Boxes(3, 2), Empty(2835, 2)}},

@@ -488,6 +488,7 @@ TEST_F(HeadcountWindowTest, PrintReadByLibreOffice) {
   const TPrintCells print(TOffice::Text(Doc + "Sred.rtf"));
   EXPECT_TRUE(print.Has("!1110!0188!")) << print.Text;
   EXPECT_TRUE(print.Has("Форма по КНД 1110018"));
+  EXPECT_EQ(TOffice::Sheets(Doc + "Sred.rtf"), 1);
   EXPECT_EQ(print.After("ИНН", 12), "007701234560");
   EXPECT_EQ(print.After("КПП", 9), "770101001");
   EXPECT_EQ(print.After("Код", 4), "5002");

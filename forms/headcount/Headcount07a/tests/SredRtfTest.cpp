@@ -47,6 +47,9 @@ TEST(SredRtf, EntrepreneurWithEdgeValues) {
   // The representative's document dates his block; braces print as typed.
   EXPECT_EQ(print.After("Дата", 10, 3), "20.01.2016");
   EXPECT_TRUE(print.Has("Доверенность {1}"));
+  // The return is one page: the signature rows' cells stand where their rows begin, so
+  // "Подпись" is not squeezed into a column of letters that pushes the foot onto a second sheet.
+  EXPECT_EQ(TOffice::Sheets(tmp / "Sred.rtf"), 1);
 }
 
 TEST(SredRtf, DateBoxes) {
