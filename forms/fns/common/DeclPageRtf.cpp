@@ -135,7 +135,9 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   else
     row1.push_back({.Edge = e[3]});
   row1.push_back(order);
-  RowWrite(row1, 284);
+  // The rows beside the barcode keep their heights exactly (a negative height): without the
+  // barcode font its text would wrap in a wider one and push the page's foot onto another sheet.
+  RowWrite(row1, -284);
 
   std::vector<TDeclCell> row2 = {{.Edge = e[0]}};
   for (const TDeclCell &c : merged(false))
@@ -145,7 +147,7 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
               StrPadLeft(H.INN, '0', 12));
   row2.push_back({.Edge = e[3]});
   row2.push_back(orderBelow);
-  RowWrite(row2, 284);
+  RowWrite(row2, -284);
 
   std::vector<TDeclCell> row3 = {{.Edge = e[0]}};
   for (const TDeclCell &c : merged(false))
@@ -163,7 +165,7 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   row4.push_back({.Edge = 6785, .Text = "Стр.", .Align = RtfAlignRight, .Size = 20});
   DeclBoxesAt(row4, {7068, 7352, e[3]}, StrPadLeft(StrOfInt(H.Page), '0', 3));
   row4.push_back(orderBelow);
-  RowWrite(row4, 284);
+  RowWrite(row4, -284);
 
   SpacerWrite();
   for (const auto &[text, bold] :

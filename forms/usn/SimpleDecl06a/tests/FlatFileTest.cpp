@@ -137,6 +137,8 @@ TEST_F(TFlat06Test, Printed) {
   EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7011", "7025", "7032"}));
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
+  // Each page on its own sheet, also without the barcode font (the head keeps its height).
+  EXPECT_EQ(TOffice::Sheets(rtf), 3);
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
   EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах"}));

@@ -155,6 +155,8 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_EQ(raw.find("\\fs10 \\par }"), std::string::npos);
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
+  // Each page on its own sheet, also without the barcode font (the head keeps its height).
+  EXPECT_EQ(TOffice::Sheets(rtf), 3);
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"}));
   EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах"}));
