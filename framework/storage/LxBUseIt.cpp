@@ -157,6 +157,60 @@ struct TLxBUseIt::TCodesSeen {
   }
 };
 
+// Where each code's card starts, by one walk of the file, kept while the file stays as it was:
+// a picker or an import asking for thousands of cards by code walks the file once, not once a
+// card. A lone search walks only as far as its card, so the places are read at the second.
+struct TLxBUseIt::TCodesAt {
+  std::string Key, File;
+  TD_Class Stamp;
+  int32_t EndPos = -1;
+  int Searches = 0;
+  bool Ready = false;
+  std::unordered_map<std::string, int32_t> At;
+  bool Fits(const TLxBase &Base, const std::string &CodeKey, const std::string &Name) const {
+    return Key == CodeKey && File == Name && EndPos == Base.EndPos &&
+           Stamp.Compare(Base.Stamp) == 0;
+  }
+};
+
+TLxBUseIt::TCodeAt TLxBUseIt::CodeAtFind(TLxBase &Base, const std::string &Key,
+                                         const std::string &Code) {
+  if (!FCodesAt || !FCodesAt->Fits(Base, Key, FileName())) {
+    FCodesAt = std::make_unique<TCodesAt>();
+    FCodesAt->Key = Key;
+    FCodesAt->File = FileName();
+    FCodesAt->Stamp = Base.Stamp;
+    FCodesAt->EndPos = Base.EndPos;
+  }
+  TCodesAt &codes = *FCodesAt;
+  if (!codes.Ready) {
+    if (++codes.Searches < 2)
+      return TCodeAt::Unknown;
+    // The card a walk stops at is the first whose code group holds the code alone.
+    std::string value;
+    bool ok = Base.RecordGo(SysRecordCount);
+    while (ok && Base.RecordNext())
+      if (Base.FieldRead(Key, value) && Base.RecordIs(Key, value))
+        codes.At.emplace(value, Base.Pos);
+    ok = ok && Base.Error.Ok();
+    if (!ok) {
+      FCodesAt.reset();
+      Base.Error.Clear();
+      Base.RecordGo(SysRecordCount);
+      return TCodeAt::Unknown;
+    }
+    codes.Ready = true;
+  }
+  const auto at = codes.At.find(Code);
+  if (at == codes.At.end())
+    return TCodeAt::Absent;
+  if (RecordHeadAt(Base, at->second) && Base.RecordIs(Key, Code))
+    return TCodeAt::Found;
+  FCodesAt.reset();
+  Base.RecordGo(SysRecordCount);
+  return TCodeAt::Unknown;
+}
+
 TLxBUseIt::TLxBUseIt() = default;
 
 TLxBUseIt::~TLxBUseIt() = default;
@@ -373,6 +427,8 @@ bool TLxBUseIt::CardByCode(int32_t kind, const std::string &code, const TAnswer 
           const bool found = HeldFind(base, key, code, known);
           if (known)
             return found;
+          if (const TCodeAt at = CodeAtFind(base, key, code); at != TCodeAt::Unknown)
+            return at == TCodeAt::Found;
         }
         return base.RecordFind(key, code);
       },

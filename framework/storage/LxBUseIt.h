@@ -162,6 +162,13 @@ public:
 private:
   struct TCodesSeen;
   std::unique_ptr<TCodesSeen> FCodesSeen;
+  struct TCodesAt;
+  std::unique_ptr<TCodesAt> FCodesAt;
+  enum class TCodeAt { Unknown, Found, Absent };
+  // Base at the card of Code by the places of the codes read in one walk of the file (made at
+  // the second search since the file last changed); Unknown when the walk is not made yet or
+  // the places no longer fit, and the search goes on as a walk from the system records.
+  TCodeAt CodeAtFind(TLxBase &Base, const std::string &Key, const std::string &Code);
 
   using TTest = std::function<bool(TLxBInfo &)>;
   using TAnswer = std::function<void(TLxBInfo &)>;

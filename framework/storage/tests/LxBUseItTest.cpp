@@ -1,6 +1,7 @@
 #include "framework/storage/LxBUseIt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxKey.h"
+#include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/TestKit.h"
 
@@ -143,6 +144,42 @@ TEST_F(TUseItTest, CacheFollowsAChangeMadeElsewhere) {
   EXPECT_EQ(v, "Новиков");
   CardRemove(Name, "2");
   EXPECT_FALSE(Use.CardExists(0, "2"));
+}
+
+// Cards asked for one after another by code, as a picker answers an import: each answer is the
+// one a walk of the file gives (the first card of a code, none for a group record or a missing
+// code), and follows every change another program makes, in place, added, removed or moved.
+TEST_F(TUseItTest, CardsByCodeOneAfterAnotherFollowTheFile) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  std::vector<TItems> records;
+  for (int i = 1; i <= 300; ++i)
+    records.push_back({{"К", StrOfInt(i)}, {"Н", "Карточка " + StrOfInt(i)}});
+  records.push_back({{"К", "7"}, {"Н", "Второй седьмой"}});
+  records.push_back({{"Г", "301"}, {"Н", "Группа"}});
+  RecordsAppend(Name, records);
+  Use.CacheCount = 0;
+  const auto name = [this](const std::string &Code) {
+    std::string v = "-";
+    return Use.CardValueGet(0, Code, "Н", v) ? v : std::string("нет");
+  };
+  for (int i : {250, 3, 300, 1, 299})
+    EXPECT_EQ(name(StrOfInt(i)), "Карточка " + StrOfInt(i)) << i;
+  EXPECT_EQ(name("7"), "Карточка 7");
+  EXPECT_EQ(name("301"), "нет");
+  EXPECT_EQ(name("0"), "нет");
+
+  CardFieldSet(Name, "250", "Н", "Новое имя");
+  EXPECT_EQ(name("250"), "Новое имя");
+  EXPECT_EQ(name("251"), "Карточка 251");
+  RecordsAppend(Name, {{{"К", "302"}, {"Н", "Новая"}}});
+  EXPECT_EQ(name("302"), "Новая");
+  EXPECT_EQ(name("5"), "Карточка 5");
+  CardRemove(Name, "7");
+  EXPECT_EQ(name("7"), "Второй седьмой");
+  CardRemove(Name, "1");
+  EXPECT_EQ(name("1"), "нет");
+  EXPECT_EQ(name("2"), "Карточка 2");
+  EXPECT_TRUE(User.Calls.empty());
 }
 
 TEST_F(TUseItTest, ValueUpdateWritesTheCardAndItsSnapshot) {
