@@ -385,18 +385,25 @@ void TFormSpis::ButtonsRefresh(int32_t Kind_, bool FromList) {
 
 void TFormSpis::OKRun() { PersonView->CardChoose(); }
 
+std::unique_ptr<TFormPeop> ImportPickerMake(const TSzv4Doc &Doc, const TSpisUse &Use,
+                                            const std::string &Folder) {
+  auto peop = std::make_unique<TFormPeop>(PeopSzv4Descriptor(Use), Doc.G(), Folder);
+  peop->List->PeriodStart = Doc.PeriodBegin;
+  peop->List->PeriodEnd = Doc.PeriodEnd;
+  peop->List->Year = Doc.ReportYear();
+  peop->List->PeriodCountMax = Use.PeriodCountMax;
+  peop->List->SpecialWanted = Use.SpecialWanted;
+  return peop;
+}
+
 void TFormSpis::BitBtnImportClick() {
   PersonView->SearchClose();
   PersonView->TimerDisable();
   setEnabled(false);
   // The picker keeps a reference to its folder.
   const std::string ordel = Doc.OrdelData();
-  TFormPeop peop(PeopSzv4Descriptor(Use), Doc.G(), ordel);
-  peop.List->PeriodStart = Doc.PeriodBegin;
-  peop.List->PeriodEnd = Doc.PeriodEnd;
-  peop.List->Year = Doc.ReportYear();
-  peop.List->PeriodCountMax = Use.PeriodCountMax;
-  peop.List->SpecialWanted = Use.SpecialWanted;
+  const std::unique_ptr<TFormPeop> picker = ImportPickerMake(Doc, Use, ordel);
+  TFormPeop &peop = *picker;
   if (peop.CardsImportShow() == mrOK) {
     PersonView->UpdateBegin();
     const std::string pomvar = Doc.PomvarData();

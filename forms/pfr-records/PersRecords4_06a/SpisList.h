@@ -16,6 +16,7 @@
 
 class QLabel;
 class TDedUzavFile;
+class TFormPeop;
 class TDedUzavPerson;
 class TLxBInfo;
 
@@ -44,6 +45,11 @@ struct TPersonsImport {
 // editor. A failed add stops the import with a box naming the person. The count added.
 int PersonsImportRun(const TPersonsImport &Import, const std::vector<std::string> &Codes,
                      const std::function<bool(const std::string &, TLxBInfo &)> &CardGet);
+
+// The import button's person picker over the personnel cards of Folder (which it keeps a
+// reference to), set to the document's period and the pack's limits.
+std::unique_ptr<TFormPeop> ImportPickerMake(const TSzv4Doc &Doc, const TSpisUse &Use,
+                                            const std::string &Folder);
 
 class TFormSpis : public TLxListWindow {
   Q_OBJECT

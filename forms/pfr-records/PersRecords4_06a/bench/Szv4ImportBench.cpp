@@ -1,7 +1,7 @@
-// The import of an SZV-4 pack and the split by 200, at 1,000 and 10,000: the import adds every
-// person of a personnel card file against a DedUzav.LXB of as many records (read once into a
-// map by КФ, not searched per person); the split moves the cards of a pack of that many into
-// packs of 200. Prints each step's time and its time per card, then the goals: the import of
+// The import of an SZV-4 pack and the split by 200, at 1,000 and 10,000: the import runs what
+// its button does, the person picker over a personnel card file shown and every person marked,
+// each card then read through the picker and added against a DedUzav.LXB of as many records;
+// the split moves the cards of a pack of that many into packs of 200. Prints each step's time and its time per card, then the goals: the import of
 // 10,000 against reading its two input files once, and each step at 10,000 over 1,000 (the
 // split per card it moves).
 #include "forms/common/FundsReaders.h"
@@ -13,10 +13,13 @@
 #include "forms/pfr-records/common/older07/KardView07.h"
 #include "forms/pfr-records/common/older07/Rekv07.h"
 #include "framework/output/HeadVar.h"
+#include "framework/output/Peop.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiApp.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 #include "testkit/BenchGoal.h"
 
 #include <QApplication>
@@ -63,7 +66,8 @@ TTimes Run(const std::string &Folder, int Count) {
                      {"ФФ", "ФАМИЛИЯ" + code},
                      {"ФПФН", "112-233-445 95"},
                      {"С1", "20090101"},
-                     {"С2", "20091231"}});
+                     {"С2", "20091231"},
+                     {"СТ", "РКС"}}); // special data, as an SZV-4-1 pack takes it
     // The funds records in the reverse order, so that a search per person would walk far.
     funds.push_back({.Code = StrOfInt(Count - i),
                      .Tariff = "",
@@ -87,6 +91,7 @@ TTimes Run(const std::string &Folder, int Count) {
   THeadVar &g = Host().Globals();
   g.PathSystem = root.System;
   g.PathJobSet(Folder + "/");
+  g.ProductFoldersSet({"Ordel/Data", "Pomvar/Data"});
   TDocValues values{"", "", "2009", "4", "", "20100115", "1"};
   std::unique_ptr<TLxBUse> ini = pfrrecords::RekvRecordMake();
   ini->FileNameSet(Folder + "/Rekv.LXB");
@@ -103,21 +108,23 @@ TTimes Run(const std::string &Folder, int Count) {
   pfrrecords::TKardView view(&panel, edition, std::make_unique<TSpisJob>(doc));
   auto &job = static_cast<TSpisJob &>(*view.KardJob);
   job.Use = &use;
-  // The picker hands the cards over by code; read once here so that only the import is timed.
-  std::map<std::string, TFixtureItems> byCode;
-  for (const TFixtureItems &card : cards)
-    byCode[card[0].second] = card;
+  // What the "Импорт" button runs: its picker shown over the personnel cards (loaded, every
+  // person marked, OK), then each marked card looked up by the picker as the import asks.
   const TPackRow pack{"1", "НР", "СЗВ-4-1", "ИСХД"};
-  start = TClock::now();
-  const int added = PersonsImportRun(
-      {view, job, pack, root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", nullptr}, codes,
-      [&byCode](const std::string &Code, TLxBInfo &Card) {
-        Card.ItemsClear();
-        for (const auto &[name, value] : byCode.at(Code))
-          Card.ItemAdd(name, value);
-        return true;
-      });
-  times.Import = Print(added, "import", Since(start));
+  doc.PeriodBegin = "20090101";
+  doc.PeriodEnd = "20091231";
+  use.FormSet("СЗВ-4-1");
+  int added = 0;
+  {
+    TFormSpis list(doc, use, pack);
+    start = TClock::now();
+    list.BitBtnImportClick();
+    times.Import = Since(start);
+    added = use.CardCountGet();
+  }
+  Print(added, "import", times.Import);
+  if (added != Count)
+    std::printf("  %d of %d persons imported\n", added, Count);
 
   TKardUse kard;
   kard.FileNameSet(Folder + "/Pachki.LXB");
@@ -133,6 +140,18 @@ TTimes Run(const std::string &Folder, int Count) {
 }
 
 } // namespace
+
+// The picker answers itself as the user would: every person marked, then OK.
+extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *Dialog) {
+  auto *picker = dynamic_cast<TFormPeop_ *>(static_cast<QDialog *>(Dialog));
+  if (!picker)
+    return UiModalNotScripted;
+  picker->show();
+  picker->BitBtnSelectAllClick();
+  picker->BitBtnOKClick();
+  picker->hide();
+  return picker->result();
+}
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
