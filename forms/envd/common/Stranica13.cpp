@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -55,7 +56,8 @@ void FocusIfCan(QWidget *W) {
 TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
     : TPageEditor(Owner), FOkato(Okato) {
   QGridLayout *grid =
-      LineDialogFrame(this, "FormStranica", "Раздел 2", [this] { return PageCheck(); });
+      LineDialogFrame(this, "FormStranica", "Раздел 2", [this] { return PageCheck(); },
+                      {.Numbers = true, .Scrolled = true});
   setMinimumSize(600, 480);
   resize(600, 600);
   int row = grid->rowCount();
@@ -136,9 +138,14 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
         ++row, 0);
   ButtonR2s110k2 = g.Button("ButtonR2s110k2", "110", row, 1);
   EditR2s110k3 = g.Edit("EditR2s110k3", row, 2, EditKeyDigits);
-  BitBtnCalc = g.Button("BitBtnCalc", "Рас&чет", ++row, 0);
-  HintSet(BitBtnCalc, "Перерасчет раздела");
+  // "Рас&чет" at the left of the bottom bar, "Сохранить" and "Отменить" at its right.
   BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
+  auto *bar = static_cast<QHBoxLayout *>(BitBtnOK->parentWidget()->layout());
+  BitBtnCalc = LxButtonMake(BitBtnOK->parentWidget(), "BitBtnCalc", "Рас&чет", "Перерасчет раздела");
+  BitBtnCalc->setAutoDefault(false);
+  delete bar->takeAt(bar->indexOf(BitBtnOK) + 1);
+  bar->insertWidget(0, BitBtnCalc);
+  bar->insertStretch(1, 1);
 
   connect(ButtonOKUN, &QPushButton::clicked, this, [this] { OkunHelpClick(); });
   connect(ButtonR2s080k2, &QPushButton::clicked, this, [this] { K1Click(); });
