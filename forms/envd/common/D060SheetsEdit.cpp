@@ -50,9 +50,9 @@ void TD060SheetsEdit::TaxMake(TD060SheetsKind Kind) {
   Kind.Selected = [this] { ButtonsUpdate(2); };
   Tax = std::make_unique<TD060Sheets>(PanelT, *this, std::move(Kind));
   D060SheetButtons(Panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
-                   "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
+                   "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del, SheetButtonsRight);
   D060SheetButtons(PanelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel",
-                   "расчет", BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
+                   "расчет", BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel, SheetButtonsRight);
   connect(BitBtnPart2Add, &QPushButton::clicked, this, [this] { Part2->SheetAdd(); });
   connect(BitBtnPart2Edit, &QPushButton::clicked, this, [this] { Part2->SheetEdit(); });
   connect(BitBtnPart2Del, &QPushButton::clicked, this, [this] { Part2->SheetDelete(); });

@@ -29,6 +29,8 @@ public:
   void ButtonsUpdate(int Kind);
 
 protected:
+  // The lists' buttons on a bar right of the list; else above it.
+  bool SheetButtonsRight = false;
   // The Section 2 list on its page; the kind's captions, question and columns are the family's.
   void Part2Make(TD060SheetsKind Kind);
   // The tax-calculation list on its page, and both lists' buttons.

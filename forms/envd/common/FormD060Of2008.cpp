@@ -67,7 +67,9 @@ void Firm0708(TFormD060Of2008 &Form) {
                              {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
                              {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
                              {f7Type, nullptr, TFirmWhen::Person, "2"},
-                             {f7OKVED, &O::FindOKVEDOfCard}}};
+                             {f7OKVED, &O::FindOKVEDOfCard},
+                             {d7Number, &O::FindNumberOfCode, TFirmWhen::Always, "",
+                              Form.List0.get()}}};
 }
 
 } // namespace
@@ -137,6 +139,8 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
       SheetT3(i).ValueEditEnd(3, t31AllBase);
     Tax->LinesRebuild();
   };
+  // These editions keep the sheet buttons on a bar right of their lists.
+  SheetButtonsRight = true;
   TaxMake({.ListMake =
                [this](TFormD060Sheet &W) {
                  auto t1 = std::make_unique<TEFColLi_D060_T1Of2008>(W.Panels[0], W,
