@@ -76,6 +76,7 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
                       TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsLoad(R, Sheet); },
            .Save = [](TFormD060Sheet &W, int Sheet,
                       TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsSave(R, Sheet); }});
+  PageLists = {ListF.get(), List0.get(), List1.get(), Part2.get(), List3.get(), Tax.get()};
   // The pages', the sheet lists' and the organisation button's hints.
   const char *const pageHints[] = {"Отправитель", "Описание формы", "Раздел 1",
                                    "Раздел 2",    "Раздел 3",       "Расчет налога"};

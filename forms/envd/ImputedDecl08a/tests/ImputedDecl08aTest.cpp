@@ -451,8 +451,9 @@ TEST_F(TDecl08Test, TaxSheetsAndIdentifier) {
 
 namespace {
 
-// The 2007 and 2008 windows: the organisation's card gives the document number too, and the
-// sheet lists carry their buttons on a bar right of the list.
+// The 2007 and 2008 windows: the organisation's card gives the document number too, the sheet
+// lists carry their buttons on a bar right of the list, and a tab shown starts its list on the
+// first line.
 TEST_F(TDecl08Test, CardNumberAndSheetButtonsBar) {
   const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
   CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ДН", "15"}});
@@ -466,17 +467,22 @@ TEST_F(TDecl08Test, CardNumberAndSheetButtonsBar) {
     TDocValues values = {"ЕНВД", ref, "2008", "3: 02", "1", "20080715", "7"};
     std::string number;
     bool right = false;
+    int first = -1;
     User().In("FormD060").Then([&](QDialog *D) {
       auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
       w.FirmFill(true);
       number = w.List0->Value(fns::d7Number);
       right = rightOf(w.Panel2, w.BitBtnPart2Add) && rightOf(w.PanelT, w.BitBtnTaxAdd);
+      w.List3->LineSelect(3);
+      w.PageControl1->setCurrentIndex(4);
+      first = w.List3->LineSelected();
       w.Modified = false;
       ClickButton(D, "BitBtnCancel");
     });
     EXPECT_FALSE(host().Execute(values));
     EXPECT_EQ(number, "15");
     EXPECT_TRUE(right);
+    EXPECT_EQ(first, 0);
   }
 }
 
