@@ -87,8 +87,6 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
   g.Label("Базовая доходность на единицу физического показателя в месяц (руб.)", ++row, 0);
   g.Label("040", row, 1);
   EditR2s040k3 = g.Edit("EditR2s040k3", row, 2, EditKeyDigits);
-  LabelRem2 = g.Label("", ++row, 0, 4);
-  LabelRem2->setObjectName(QStringLiteral("LabelRem2"));
   g.Label("Дней", ++row, 0);
   g.Label("Всего в месяце", row, 2);
   const char *months[3][6] = {{"ButtonR2s050k1", "Величина физического показателя за 1 месяц",
@@ -123,6 +121,9 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
     line->addWidget(EditInd[m], 0, 5);
     connect(b, &QPushButton::clicked, this, [this, m] { MonthClick(int(m)); });
   }
+  // The indicator's name between the months and K1.
+  LabelRem2 = g.Label("", ++row, 0, 4);
+  LabelRem2->setObjectName(QStringLiteral("LabelRem2"));
   g.Label("Корректирующий коэффициент К1", ++row, 0);
   ButtonR2s080k2 = g.Button("ButtonR2s080k2", "080", row, 1);
   EditR2s080k3 = g.Edit("EditR2s080k3", row, 2, EditKeyDecimal);

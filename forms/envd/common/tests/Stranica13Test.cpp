@@ -69,6 +69,11 @@ TEST_F(Stranica13Test, HeadsNumbersScrollAndBar) {
   EXPECT_EQ(bar->itemAt(2)->widget(), e.BitBtnOK);
   EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(bar->itemAt(3)->widget())->text()), "Отменить");
   EXPECT_EQ(QtToCp(e.BitBtnCalc->toolTip()), "Перерасчет раздела");
+  // The indicator's name stands right above line 080.
+  int rem = -1, k1 = -1, col = 0, span = 0;
+  grid->getItemPosition(grid->indexOf(e.LabelRem2), &rem, &col, &span, &span);
+  grid->getItemPosition(grid->indexOf(e.EditR2s080k3), &k1, &col, &span, &span);
+  EXPECT_EQ(rem + 1, k1);
 }
 
 TEST_F(Stranica13Test, MonthButtonsByYearAndQuarter) {
