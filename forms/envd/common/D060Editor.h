@@ -8,6 +8,8 @@
 #include "forms/envd/common/D060Edition.h"
 #include "forms/envd/common/Section1.h"
 #include "forms/fns/common/TaxDeclEdit.h"
+#include "framework/storage/D060Use.h"
+#include "platform/ui/UiApp.h"
 
 #include <functional>
 #include <memory>
@@ -16,7 +18,6 @@
 
 class QLineEdit;
 class QPushButton;
-class TD060Use;
 class TLxBase;
 class TLxMaster;
 
@@ -87,5 +88,14 @@ private:
   void ExecuteValuesPut();
   const TSmallEdition &FSmall;
 };
+
+// The host's window hook of an editor class: true when the declaration was saved.
+template <class TEditor>
+bool D060EditorRun(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record,
+                   TDocValues &Values) {
+  UiAppEnsure();
+  TEditor form(Host, Edition, static_cast<TD060Use &>(Record), Values);
+  return form.EditCycle();
+}
 
 } // namespace envd

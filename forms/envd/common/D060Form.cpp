@@ -105,9 +105,7 @@ void LabelsColour(const std::vector<QLabel *> &Labels, const QColor &Colour) {
 } // namespace
 
 bool D060Run(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values) {
-  UiAppEnsure();
-  TFormD060 form(Host, Edition, static_cast<TD060Use &>(Record), Values);
-  return form.EditCycle();
+  return D060EditorRun<TFormD060>(Host, Edition, Record, Values);
 }
 
 TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use &UseOf,

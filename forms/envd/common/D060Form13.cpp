@@ -72,9 +72,7 @@ void FocusIfCan(QWidget *W) {
 } // namespace
 
 bool D060Run13(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values) {
-  UiAppEnsure();
-  TFormD060Of2013 form(Host, Edition, static_cast<TD060Use &>(Record), Values);
-  return form.EditCycle();
+  return D060EditorRun<TFormD060Of2013>(Host, Edition, Record, Values);
 }
 
 TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use &UseOf,
