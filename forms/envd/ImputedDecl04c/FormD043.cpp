@@ -16,6 +16,7 @@ namespace imputeddecl04c {
 TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
     : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy) {
   setObjectName(QStringLiteral("FormD043"));
+  setMinimumSize(480, 400);
   QWidget *panelF = ListPageAdd("TabSheetFirm", "Отпра&витель", true);
   QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");
   QWidget *panel1 = ListPageAdd("TabSheetPart1", "Раздел &1");

@@ -270,6 +270,7 @@ TEST_F(TImputedDecl04Test, EditorOverHost) {
     EXPECT_EQ(Counter(ref, "З"), "1");
     EXPECT_EQ(Counter(ref, "В"), "");
     EXPECT_EQ(w.PageControl1->count(), 6);
+    EXPECT_EQ(w.minimumSize(), QSize(480, 400));
     EXPECT_EQ(w.ListF->Value(fns::f5Type) + " " + w.ListF->Value(fns::f5INN) + " " +
                   w.ListF->Value(fns::f5OGRNIP),
               "2 500100732259 304500135600231");

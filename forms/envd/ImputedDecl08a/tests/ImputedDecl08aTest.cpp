@@ -468,6 +468,7 @@ TEST_F(TDecl08Test, CardNumberAndSheetButtonsBar) {
     std::string number;
     bool right = false;
     int first = -1;
+    QSize least;
     User().In("FormD060").Then([&](QDialog *D) {
       auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
       w.FirmFill(true);
@@ -476,6 +477,7 @@ TEST_F(TDecl08Test, CardNumberAndSheetButtonsBar) {
       w.List3->LineSelect(3);
       w.PageControl1->setCurrentIndex(4);
       first = w.List3->LineSelected();
+      least = w.minimumSize();
       w.Modified = false;
       ClickButton(D, "BitBtnCancel");
     });
@@ -483,6 +485,7 @@ TEST_F(TDecl08Test, CardNumberAndSheetButtonsBar) {
     EXPECT_EQ(number, "15");
     EXPECT_TRUE(right);
     EXPECT_EQ(first, 0);
+    EXPECT_EQ(least, QSize(480, 400));
   }
 }
 
