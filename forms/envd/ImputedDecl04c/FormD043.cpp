@@ -16,6 +16,7 @@ namespace imputeddecl04c {
 TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
     : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy) {
   setObjectName(QStringLiteral("FormD043"));
+  setMinimumSize(480, 400);
   QWidget *panelF = ListPageAdd("TabSheetFirm", "Отпра&витель", true);
   QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");
   QWidget *panel1 = ListPageAdd("TabSheetPart1", "Раздел &1");
@@ -32,6 +33,7 @@ TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   List21->Section2 = List2.get();
   List3->Section1 = List1.get();
   List2->OnTax = [this](const std::string &Tax) { List3->RowSet(t4Tax, Tax); };
+  PageLists = {ListF.get(), List0.get(), List1.get(), List2.get(), List21.get(), List3.get()};
   // The payer's numbers head both identifiers.
   ListF->OnPayerChanged = [this] {
     List0->ValueEditEnd(3, fns::d7Number);

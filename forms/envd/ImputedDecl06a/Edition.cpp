@@ -19,7 +19,8 @@ const fns::TFlatFileEdition File = {.Save = fns::TFlatFileEdition::TSave::Floppy
 const fns::TDesc0708Edition Description = {.FormatFrom = "17.01.2006",
                                            .Program = "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2006) (2008.09.03)",
                                            .Format = "3.00004",
-                                           .FormatTo = "19.12.2006"};
+                                           .FormatTo = "19.12.2006",
+                                           .SeparatorKey = "Д_М"};
 
 const envd::TD060SenderEdition Sender = {
     .Make = [](QWidget *Panel, fns::TD060Form &Owner,

@@ -2,7 +2,6 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/NextPeriod.h"
-#include "forms/common/Stamps.h"
 #include "forms/envd/common/D060File.h"
 #include "forms/envd/common/KktItem.h"
 #include "forms/envd/common/LineDialog.h"
@@ -10,7 +9,6 @@
 #include "forms/envd/common/Section2List.h"
 #include "forms/envd/common/SectionLines.h"
 #include "forms/envd/common/Small.h"
-#include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -107,14 +105,13 @@ void LabelsColour(const std::vector<QLabel *> &Labels, const QColor &Colour) {
 } // namespace
 
 bool D060Run(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values) {
-  UiAppEnsure();
-  TFormD060 form(Host, Edition, static_cast<TD060Use &>(Record), Values);
-  return form.EditCycle();
+  return D060EditorRun<TFormD060>(Host, Edition, Record, Values);
 }
 
 TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use &UseOf,
                      TDocValues &ValuesOf)
-    : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
+    : TD060Editor(HostOf, EditionOf, UseOf, ValuesOf, SmallOktmo) {
+  YearIntoRecord = true;
   FrameBuild(Values[dvName], 1000, 800);
   // The edition's notices stand above the tabs.
   auto *layout = static_cast<QVBoxLayout *>(this->layout());
@@ -223,15 +220,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
               "деятельности",
               "PanelR2");
   R2 = std::make_unique<TSection2List>(panelR2, Edition);
-  R2->YearOf = [this] { return Year(); };
-  R2->PeriodOf = [this] { return Period(); };
-  R2->K1Of = [this](const std::string &Year) { return K1Of(Year); };
-  R2->OnChanged = [this] { ModifiedSet(); };
-  R2->OnAddress = [this](TAddressParts &Parts) {
-    auto *dll = static_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
-    return dll && dll->Execute("Адрес в России", "Адрес в России", Host.Globals().FileInit, Parts);
-  };
-  ListButtonsFollow(*R2->Master);
+  PageListBind(*R2);
   BitBtnR2Calc =
       LxButtonMake(r2, "BitBtnR2Calc", "Рас&чет всех разделов 2", "Перерасчет всех разделов 2");
   r2Layout->insertWidget(1, BitBtnR2Calc, 0, Qt::AlignLeft);
@@ -425,22 +414,13 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
     connect(BitBtnKKTrtf, &QPushButton::clicked, this, [this] { BitBtnKKTrtfClick(); });
   }
 
-  BitBtnFile = DeclBarMake(BottomBar, [this] { BitBtnFileClick(); });
-  // "След. &период" right after the file button.
-  BitBtnPeriod = LxButtonMake(this, "BitBtnPeriod", "След. &период", "Установить следующий период");
-  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnPeriod);
-  connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });
-
+  DeclBarBind([this] { BitBtnFileClick(); });
   OnCheck = [this] { return CheckDeclaration(); };
-  SaveBind(
-      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
-  OnFirstActivate = [this] {
-    PageControl1->setCurrentIndex(0);
-    Sender->Fields.Edit("EditFNSK")->setFocus();
+  FirstActivateSet([this] {
     // The notices blink once; a later activation leaves them still.
     if (!LabelTop.empty())
       Timer1->start();
-  };
+  });
   FeatureApply();
   if (Edition.Section4)
     KktChoiceShow();
@@ -456,39 +436,6 @@ void TFormD060::Timer1Timer() {
 }
 
 TFormD060::~TFormD060() = default;
-
-std::string TFormD060::Year() const { return TextTrimmedOf(Sender->Fields.Edit("EditYear")); }
-
-std::string TFormD060::Period() const { return Sender->Code("ComboBoxPeriod"); }
-
-std::string TFormD060::K1Of(const std::string &Year) const {
-  return Host.GlobalsAs<THeadVarDecl>().K1OfYear(Year);
-}
-
-void TFormD060::ExecuteValuesPut() {
-  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
-  Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
-  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
-  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
-}
-
-bool TFormD060::EditCycle() {
-  LoadingBegin();
-  Sender->FirmDataShow(true);
-  ExecuteValuesPut();
-  bool isNew = false;
-  const bool read = fns::TaxDeclRead(Use, isNew);
-  LoadingEnd();
-  if (!read)
-    return false;
-  Use.MainRecord->FieldSet("Д_Г", Values[dvYear]);
-  Load(*Use.MainRecord);
-  LoadingBegin();
-  ExecuteValuesPut();
-  LoadingEnd();
-  showMaximized();
-  return EditRun(Sender->Firm);
-}
 
 void TFormD060::Load(TLxBase &Record) {
   LoadingBegin();
@@ -596,33 +543,11 @@ TDeclValues TFormD060::DeclValues() const {
 
 // ---- Section 1 ----------------------------------------------------------------------------------
 
-void TFormD060::Section1Add() {
-  if (Section1RowAdd(this, SmallOktmo, *R1, MasterR1->ColLi->RowSelected()))
-    ModifiedSet();
-}
-
-void TFormD060::Section1Edit() {
-  if (Section1RowEdit(this, SmallOktmo, *R1, MasterR1->ColLi->RowSelected()))
-    ModifiedSet();
-}
-
-void TFormD060::Section1Delete() {
-  if (Section1RowDelete(*R1, MasterR1->ColLi->RowSelected()))
-    ModifiedSet();
-}
-
 void TFormD060::BitBtnR1CalcClick() {
   std::vector<TPageTax> pages;
   for (const TPage &p : R2->Added())
     pages.push_back({p[pvOktmo], p[pvTax]});
-  std::vector<TSection1Line> lines = Section1Lines(*R1);
-  if (Section1Split(pages, TextTrimmedOf(EditR3s010k3), TextTrimmedOf(EditPayable()), lines) ==
-      TSplit::NoDivisor) {
-    MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
-    return;
-  }
-  if (Section1Put(*R1, lines))
-    ModifiedSet();
+  Section1Spread(pages, EditR3s010k3, EditPayable());
 }
 
 // ---- Section 3 ----------------------------------------------------------------------------------

@@ -8,8 +8,8 @@
 #include "forms/common/NextPeriod.h"
 #include "forms/common/RowStore.h"
 #include "forms/envd/common/D060Edition.h"
+#include "forms/envd/common/D060Editor.h"
 #include "forms/envd/common/D060Values.h"
-#include "forms/fns/common/TaxDeclEdit.h"
 #include "forms/fns/common/TaxSender.h"
 
 #include <memory>
@@ -45,16 +45,13 @@ void D060NextPeriodRun(const TD060Edition &Edition, fns::TTaxSender &Sender,
 // The host's window hook of an edition: true when the declaration was saved.
 bool D060Run(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values);
 
-class TFormD060 : public fns::TTaxDeclEdit {
+class TFormD060 : public TD060Editor {
 public:
   TFormD060(kit::THost &Host, const TD060Edition &Edition, TD060Use &Use, TDocValues &Values);
   ~TFormD060() override;
 
-  // Opens, shows and saves the declaration; false when it was not saved. A main record that is
-  // there but cannot be read is reported and the window does not open.
-  bool EditCycle();
-  void Load(TLxBase &Record);
-  void Save(TLxBase &Record);
+  void Load(TLxBase &Record) override;
+  void Save(TLxBase &Record) override;
   TDeclValues DeclValues() const;
   TSection3 R3Values() const;
   bool CheckDeclaration();
@@ -63,9 +60,6 @@ public:
   bool CheckSection1(TCheckRun &Run, const std::vector<TPage> &Pages, const TSection3 &S);
 
   // Section 1.
-  void Section1Add();
-  void Section1Edit();
-  void Section1Delete();
   void BitBtnR1CalcClick();
   // Section 3 and the deduction.
   void FeatureApply();
@@ -86,20 +80,13 @@ public:
   void BitBtnKKTrtfClick();
   // Bottom bar.
   void BitBtnFileClick();
-  void BitBtnPeriodClick();
+  void BitBtnPeriodClick() override;
   // The load-time recalculation of a converted declaration: pages, Section 3, Section 1.
   void RecalculateAll();
 
-  std::string Year() const;
-  std::string Period() const;
-  std::string K1Of(const std::string &Year) const;
-
-  kit::THost &Host;
-  const TD060Edition &Edition;
-  const std::string FileGuid;
   std::unique_ptr<fns::TTaxSender> Sender;
-  std::unique_ptr<TLxMaster> MasterR1, MasterKKT;
-  std::unique_ptr<TRowStore> R1, Kkt;
+  std::unique_ptr<TLxMaster> MasterKKT;
+  std::unique_ptr<TRowStore> Kkt;
   std::unique_ptr<TSection2List> R2;
   QComboBox *ComboBoxR3s005k3;
   // The 2017 deduction fields and the "ККТ" button exist in the 2017 form only, line 050, the
@@ -121,15 +108,14 @@ public:
   // The field of the tax payable: line 040 of the 2017 form, line 050 of the 2018 one.
   QLineEdit *EditPayable() const { return Edition.Section4 ? EditR3s050k3 : EditR3s040k3; }
   QPlainTextEdit *MemoR3;
-  QPushButton *BitBtnFile, *BitBtnPeriod;
+
+protected:
+  fns::TTaxSender &TaxSender() const override { return *Sender; }
 
 private:
-  void ExecuteValuesPut();
   std::string KktTotal() const;
   std::string KktSum(const char *Key) const;
   bool KktDialogRun(TFormKKTitem &D, const std::string &Others);
-  TD060Use &Use;
-  TDocValues &Values;
 };
 
 } // namespace envd

@@ -2,7 +2,6 @@
 
 #include "forms/common/Host.h"
 #include "forms/common/NextPeriod.h"
-#include "forms/common/Stamps.h"
 #include "forms/envd/common/D060Form.h"
 #include "forms/envd/common/D060Values.h"
 #include "forms/envd/common/LineDialog.h"
@@ -10,7 +9,6 @@
 #include "forms/envd/common/Section2List13.h"
 #include "forms/envd/common/SectionLines.h"
 #include "forms/envd/common/Small.h"
-#include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
@@ -74,14 +72,13 @@ void FocusIfCan(QWidget *W) {
 } // namespace
 
 bool D060Run13(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, TDocValues &Values) {
-  UiAppEnsure();
-  TFormD060Of2013 form(Host, Edition, static_cast<TD060Use &>(Record), Values);
-  return form.EditCycle();
+  return D060EditorRun<TFormD060Of2013>(Host, Edition, Record, Values);
 }
 
 TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use &UseOf,
                                  TDocValues &ValuesOf)
-    : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf) {
+    : TD060Editor(HostOf, EditionOf, UseOf, ValuesOf, SmallOf2013) {
+  PeriodFirstByDefault = true;
   FrameBuild(Values[dvName], 800, 640);
   setMinimumSize(600, 440);
   HintSet(PageControl1, "Декларируемая информация");
@@ -166,16 +163,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   panelR2->setMinimumHeight(160);
   r2Layout->addWidget(panelR2, 1);
   R2 = std::make_unique<TSection2ListOf2013>(panelR2, Edition.Okato);
-  R2->YearOf = [this] { return Year(); };
-  R2->PeriodOf = [this] { return Period(); };
-  R2->K1Of = [this](const std::string &Y) { return K1Of(Y); };
   R2->Globals = &Host.Globals();
-  R2->OnChanged = [this] { ModifiedSet(); };
-  R2->OnAddress = [this](TAddressParts &Parts) {
-    auto *dll = static_cast<TDllAddrDir08a *>(Host.Module("AddrDir08a.dll"));
-    return dll && dll->Execute("Адрес в России", "Адрес в России", Host.Globals().FileInit, Parts);
-  };
-  ListButtonsFollow(*R2->Master);
+  PageListBind(*R2);
   // The recalculation marks nothing: it is the program's own fill.
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] { R2->Recalculate(); });
 
@@ -244,61 +233,18 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   connect(ButtonR3s060k2, &QPushButton::clicked, this, [this] { ButtonR3s060k2Click(); });
   r3Layout->addStretch(1);
 
-  BitBtnFile = DeclBarMake(BottomBar, [this] {
+  DeclBarBind([this] {
     FileRun([this] {
       TFormD060File13 file(
           this, Edition, [this] { return DeclValues(); }, FileGuid, Host.Globals());
       file.ModalShow();
     });
   });
-  BitBtnPeriod = LxButtonMake(this, "BitBtnPeriod", "След. &период", "Установить следующий период");
-  BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, BitBtnPeriod);
-  connect(BitBtnPeriod, &QPushButton::clicked, this, [this] { BitBtnPeriodClick(); });
-
   OnCheck = [this] { return CheckDeclaration(); };
-  SaveBind(
-      Use, Values, [this](TLxBase &Record) { Save(Record); }, *Sender);
-  OnFirstActivate = [this] {
-    PageControl1->setCurrentIndex(0);
-    Sender->Fields.Edit("EditFNSK")->setFocus();
-  };
+  FirstActivateSet();
 }
 
 TFormD060Of2013::~TFormD060Of2013() = default;
-
-std::string TFormD060Of2013::Year() const { return TextTrimmedOf(Sender->Fields.Edit("EditYear")); }
-
-std::string TFormD060Of2013::Period() const { return Sender->Code("ComboBoxPeriod"); }
-
-std::string TFormD060Of2013::K1Of(const std::string &Y) const {
-  return Host.GlobalsAs<THeadVarDecl>().K1OfYear(Y);
-}
-
-void TFormD060Of2013::ExecuteValuesPut() {
-  TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
-  Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
-  if (Sender->Fields.Combo("ComboBoxPeriod")->currentIndex() < 0)
-    Sender->Fields.Combo("ComboBoxPeriod")->setCurrentIndex(0);
-  TextSet(Sender->Fields.Edit("EditDate"), YMDToDateText(Values[dvDate], ""));
-  TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
-}
-
-bool TFormD060Of2013::EditCycle() {
-  LoadingBegin();
-  Sender->FirmDataShow(true);
-  ExecuteValuesPut();
-  bool isNew = false;
-  const bool read = fns::TaxDeclRead(Use, isNew);
-  LoadingEnd();
-  if (!read)
-    return false;
-  Load(*Use.MainRecord);
-  LoadingBegin();
-  ExecuteValuesPut();
-  LoadingEnd();
-  showMaximized();
-  return EditRun(Sender->Firm);
-}
 
 void TFormD060Of2013::Load(TLxBase &Record) {
   LoadingBegin();
@@ -364,21 +310,6 @@ void TFormD060Of2013::LineSet(QLineEdit *Edit, const std::string &Text) {
 
 // ---- Section 1 ----------------------------------------------------------------------------------
 
-void TFormD060Of2013::Section1Add() {
-  if (Section1RowAdd(this, SmallOf2013, *R1, MasterR1->ColLi->RowSelected()))
-    ModifiedSet();
-}
-
-void TFormD060Of2013::Section1Edit() {
-  if (Section1RowEdit(this, SmallOf2013, *R1, MasterR1->ColLi->RowSelected()))
-    ModifiedSet();
-}
-
-void TFormD060Of2013::Section1Delete() {
-  if (Section1RowDelete(*R1, MasterR1->ColLi->RowSelected()))
-    ModifiedSet();
-}
-
 void TFormD060Of2013::ButtonR1CalcClick() {
   // Line 060 spread by each code's share of the tax base.
   std::vector<TPageTax> pages;
@@ -386,14 +317,7 @@ void TFormD060Of2013::ButtonR1CalcClick() {
     const TPage13 p = R2->Page(row);
     pages.push_back({p.Page[pvOktmo], p.Page[pvBase]});
   }
-  std::vector<TSection1Line> lines = Section1Lines(*R1);
-  if (Section1Split(pages, TextTrimmedOf(EditR3s010k3), TextTrimmedOf(EditR3s060k3), lines) ==
-      TSplit::NoDivisor) {
-    MsgOKTextLast("Внимание", "Продолжить", "\rРаздел 3 НЕ заполнен!\r");
-    return;
-  }
-  if (Section1Put(*R1, lines))
-    ModifiedSet();
+  Section1Spread(pages, EditR3s010k3, EditR3s060k3);
 }
 
 // ---- Section 3 ----------------------------------------------------------------------------------

@@ -7,7 +7,7 @@
 // periods (the edition's table).
 #include "forms/common/HostEdition.h"
 #include "forms/common/RowStore.h"
-#include "forms/envd/common/D060Edition.h"
+#include "forms/envd/common/D060Editor.h"
 #include "forms/envd/common/D060File.h"
 #include "forms/envd/common/Section3Of2013.h"
 #include "forms/fns/common/TaxDeclEdit.h"
@@ -38,21 +38,17 @@ bool D060Run13(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record, T
 // The budget code of Section 1, its one item.
 extern const char D060Kbk13[];
 
-class TFormD060Of2013 : public fns::TTaxDeclEdit {
+class TFormD060Of2013 : public TD060Editor {
 public:
   TFormD060Of2013(kit::THost &Host, const TD060Edition &Edition, TD060Use &Use, TDocValues &Values);
   ~TFormD060Of2013() override;
 
-  bool EditCycle();
-  void Load(TLxBase &Record);
-  void Save(TLxBase &Record);
+  void Load(TLxBase &Record) override;
+  void Save(TLxBase &Record) override;
   TDecl13Values DeclValues() const;
   TSection3Of2013 R3Values() const;
   bool CheckDeclaration();
 
-  void Section1Add();
-  void Section1Edit();
-  void Section1Delete();
   void ButtonR1CalcClick();
   void ButtonR3s010k2Click();
   void ButtonR3s020k2Click();
@@ -60,33 +56,24 @@ public:
   void ButtonR3s050k2_100Click();
   void ButtonR3s060k2Click();
   void ButtonR3CalcClick();
-  void BitBtnPeriodClick();
+  void BitBtnPeriodClick() override;
   void RecalculateAll();
 
-  std::string Year() const;
-  std::string Period() const;
-  std::string K1Of(const std::string &Year) const;
-
-  kit::THost &Host;
-  const TD060Edition &Edition;
-  const std::string FileGuid;
   std::unique_ptr<fns::TTaxSender13> Sender;
-  std::unique_ptr<TLxMaster> MasterR1;
-  std::unique_ptr<TRowStore> R1;
   std::unique_ptr<TSection2ListOf2013> R2;
   QComboBox *ComboBoxR1s010k3;
   QPlainTextEdit *Memo1;
   QLineEdit *EditR3s010k3, *EditR3s020k3, *EditR3s030k3, *EditR3s040k3, *EditR3s050k3,
       *EditR3s060k3;
   QPushButton *ButtonR1Calc, *BitBtnR2Calc, *ButtonR3Calc, *ButtonR3s010k2, *ButtonR3s020k2,
-      *ButtonR3s050k2, *ButtonR3s050k2_100, *ButtonR3s060k2, *BitBtnFile, *BitBtnPeriod;
+      *ButtonR3s050k2, *ButtonR3s050k2_100, *ButtonR3s060k2;
+
+protected:
+  fns::TTaxSender &TaxSender() const override { return *Sender; }
 
 private:
-  void ExecuteValuesPut();
   // Sets a Section 3 line; a changed value marks the declaration.
   void LineSet(QLineEdit *Edit, const std::string &Text);
-  TD060Use &Use;
-  TDocValues &Values;
 };
 
 } // namespace envd

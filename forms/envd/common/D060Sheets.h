@@ -51,14 +51,14 @@ private:
 // What a list of sheets is: its window's tabs and lists, its columns and captions, and what
 // runs after a sheet was added, edited or deleted.
 struct TD060SheetsKind {
-  std::string AddCaption, EditCaption, Question;
+  std::string AddCaption = {}, EditCaption = {}, Question = {};
   std::vector<std::string> Tabs = {};
   // The window's lists made on its panels.
-  std::function<void(TFormD060Sheet &Window)> ListMake;
-  std::function<void(TFormD060Sheet &Window, int Sheet, TLxBInfo &Record)> Load, Save;
+  std::function<void(TFormD060Sheet &Window)> ListMake = {};
+  std::function<void(TFormD060Sheet &Window, int Sheet, TLxBInfo &Record)> Load = {}, Save = {};
   // The line's cells 2, 3 and 4 from the sheet.
-  std::function<std::vector<std::string>(TFormD060Sheet &Window)> Cells;
-  std::vector<TLxColLiColumn> Columns;
+  std::function<std::vector<std::string>(TFormD060Sheet &Window)> Cells = {};
+  std::vector<TLxColLiColumn> Columns = {};
   // Before a new sheet shows (none: nothing), after Save closed it.
   std::function<void(TFormD060Sheet &Window)> Prepare = {}, Saved = {};
   std::function<void()> Changed = {};
@@ -104,9 +104,9 @@ private:
 
 // A column of a sheet list and of the declaration's lists.
 TLxColLiColumn D060Column(const char *Header, int Width, TLxTotalMode Total = TLxTotalMode::None);
-// The three buttons of a sheet list above it on its tab.
+// The three buttons of a sheet list above it on its tab, or on a bar right of it.
 void D060SheetButtons(QWidget *Page, const char *Add, const char *Edit, const char *Del,
                       const char *What, QPushButton *&AddBtn, QPushButton *&EditBtn,
-                      QPushButton *&DelBtn);
+                      QPushButton *&DelBtn, bool Right = false);
 
 } // namespace envd

@@ -67,7 +67,9 @@ void Firm0708(TFormD060Of2008 &Form) {
                              {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
                              {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
                              {f7Type, nullptr, TFirmWhen::Person, "2"},
-                             {f7OKVED, &O::FindOKVEDOfCard}}};
+                             {f7OKVED, &O::FindOKVEDOfCard},
+                             {d7Number, &O::FindNumberOfCode, TFirmWhen::Always, "",
+                              Form.List0.get()}}};
 }
 
 } // namespace
@@ -90,62 +92,48 @@ const TD060SenderEdition D060Sender0708 = {
 
 TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2008Edition &Edition)
-    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Claim), Edition(Edition) {
+    : TD060SheetsEdit(Host, Use, Values, kit::TOrgCounter::Claim), Edition(Edition) {
+  // These forms' window narrows to 480 (the 2009 and 2010 one stops at 600).
+  setMinimumSize(480, 400);
   FirmRefreshAsked = Edition.FirmRefreshAsked;
-  QWidget *panelF = ListPageAdd("TabSheetF", "Отпра&витель", true);
-  QWidget *panel0 = ListPageAdd("TabSheet0", "Описание &формы");
-  QWidget *panel1 = ListPageAdd("TabSheet1", "Раздел &1");
-  QWidget *panel2 = ListPageAdd("TabSheet2", "Раздел &2");
-  QWidget *panel3 = ListPageAdd("TabSheet3", "Раздел &3");
-  QWidget *panelT = ListPageAdd("TabSheet4", "Расчет налога (&4)");
-  ListF = Edition.SenderList.Make(panelF, *this, Edition.SenderKppKind);
-  List0 = std::make_unique<fns::TEFColLi_Desc0708>(panel0, *this, Edition.Description, *ListF);
-  List1 = std::make_unique<TEFColLi_D060_1>(panel1, *this, Edition.Lists);
-  Part2 = std::make_unique<TD060Sheets>(
-      panel2, *this,
-      TD060SheetsKind{
-          .AddCaption = "Раздел 2. Добавление листа: ",
-          .EditCaption = "Раздел 2. Исправление листа: ",
-          .Question = "\rВ Раздел 2 были внесены изменения!\rОтменить их или вернуться для "
-                      "сохранения?\r",
-          .ListMake =
-              [this](TFormD060Sheet &W) {
-                W.List =
-                    std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W, this->Edition.Sheet2);
-                if (!this->Edition.Sheet2.CalculatorKept)
-                  return;
-                HintSet(W.PanelMain, "Информация о папке документа");
-                QPushButton *k2 = LxButtonMake(&W, "BitBtnK2", "Расчет К2",
-                                               "Расчет коэффициента К2 с учетом фактического "
-                                               "периода ведения предпринимательской деятельности");
-                W.BottomBar->insertWidget(0, k2);
-                connect(k2, &QPushButton::clicked, &W, [this, &W] { K2Calculate(W); });
-              },
-          .Load =
-              [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
-                static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsLoad(R, Sheet);
-              },
-          .Save =
-              [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
-                static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsSave(R, Sheet);
-              },
-          .Cells =
-              [](TFormD060Sheet &W) {
-                return std::vector<std::string>{W.List->Value(s8Okato), W.List->Value(s8Activity),
-                                                W.List->Value(s8Tax)};
-              },
-          .Columns = {{.Width = 16},
-                      D060Column("Раздел 2", 10),
-                      D060Column("OKATO", 12),
-                      D060Column("Код деятельности", 10),
-                      D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
-          .Prepare =
-              [this](TFormD060Sheet &W) {
-                W.List->RowSet(s8Month1, Two(3 * IntOfStr(List0->Value(fns::d7Quarter)) - 2));
-              },
-          .Changed = [this] { TaxSheetsRebuild(); },
-          .Selected = [this] { ButtonsUpdate(1); }});
-  List3 = std::make_unique<TEFColLi_D060_3Of2008>(panel3, *this, Edition.Lists);
+  ListF = Edition.SenderList.Make(PanelF, *this, Edition.SenderKppKind);
+  List0 = std::make_unique<fns::TEFColLi_Desc0708>(Panel0, *this, Edition.Description, *ListF);
+  List1 = std::make_unique<TEFColLi_D060_1>(Panel1, *this, Edition.Lists);
+  Part2Make({.ListMake =
+                 [this](TFormD060Sheet &W) {
+                   W.List = std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W,
+                                                                    this->Edition.Sheet2);
+                   if (!this->Edition.Sheet2.CalculatorKept)
+                     return;
+                   HintSet(W.PanelMain, "Информация о папке документа");
+                   QPushButton *k2 =
+                       LxButtonMake(&W, "BitBtnK2", "Расчет К2",
+                                    "Расчет коэффициента К2 с учетом фактического "
+                                    "периода ведения предпринимательской деятельности");
+                   W.BottomBar->insertWidget(0, k2);
+                   connect(k2, &QPushButton::clicked, &W, [this, &W] { K2Calculate(W); });
+                 },
+             .Load =
+                 [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+                   static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsLoad(R, Sheet);
+                 },
+             .Save =
+                 [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+                   static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsSave(R, Sheet);
+                 },
+             .Cells =
+                 [](TFormD060Sheet &W) {
+                   return std::vector<std::string>{W.List->Value(s8Okato),
+                                                   W.List->Value(s8Activity),
+                                                   W.List->Value(s8Tax)};
+                 },
+             .Prepare =
+                 [this](TFormD060Sheet &W) {
+                   W.List->RowSet(s8Month1,
+                                  Two(3 * IntOfStr(List0->Value(fns::d7Quarter)) - 2));
+                 },
+             .Changed = [this] { TaxSheetsRebuild(); }});
+  List3 = std::make_unique<TEFColLi_D060_3Of2008>(Panel3, *this, Edition.Lists);
   List3->OnPayable = [this] {
     if (!Tax)
       return;
@@ -153,60 +141,37 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
       SheetT3(i).ValueEditEnd(3, t31AllBase);
     Tax->LinesRebuild();
   };
-  Tax = std::make_unique<TD060Sheets>(
-      panelT, *this,
-      TD060SheetsKind{
-          .AddCaption = "Расчет налога. Добавление листа: ",
-          .EditCaption = "Расчет налога. Исправление листа: ",
-          .Question = "\rВ Расчет налога были внесены изменения!\rОтменить их или вернуться для "
-                      "сохранения?\r",
-          .Tabs = {"Раздел &1", "Раздел &3.1"},
-          .ListMake =
-              [this](TFormD060Sheet &W) {
-                auto t1 =
-                    std::make_unique<TEFColLi_D060_T1Of2008>(W.Panels[0], W, this->Edition.Lists);
-                auto t3 = std::make_unique<TEFColLi_D060_T3>(W.Panels[1], W, this->Edition.Lists);
-                TEFColLi_D060_T1Of2008 *part1 = t1.get();
-                TEFColLi_D060_T3 *part31 = t3.get();
-                part1->OnOkato = [part31](const std::string &Okato) {
-                  part31->RowSet(t31Okato, D060Okato(Okato));
-                };
-                part31->Payable = [this] { return List3->IntOf(t3Payable); };
-                part31->OnTax = [part1](const std::string &T) { part1->RowSet(1, T); };
-                W.List = std::move(t1);
-                W.List2 = std::move(t3);
-              },
-          .Load =
-              [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
-                static_cast<TEFColLi_D060_T1Of2008 &>(*W.List).RowsLoad(R, Sheet);
-                static_cast<TEFColLi_D060_T3 &>(*W.List2).RowsLoad(R, Sheet);
-              },
-          .Save =
-              [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
-                static_cast<TEFColLi_D060_T1Of2008 &>(*W.List).RowsSave(R, Sheet);
-                static_cast<TEFColLi_D060_T3 &>(*W.List2).RowsSave(R, Sheet);
-              },
-          .Cells =
-              [](TFormD060Sheet &W) {
-                return std::vector<std::string>{W.List->Value(0), W.List->Value(1)};
-              },
-          .Columns = {{.Width = 16},
-                      D060Column("Расчет", 10),
-                      D060Column("OKATO", 12),
-                      D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
-          .Changed = [this] { IndicatorCountUpdate(); },
-          .Selected = [this] { ButtonsUpdate(2); }});
-  D060SheetButtons(panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
-                   "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
-  D060SheetButtons(panelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel",
-                   "расчет", BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
-  connect(BitBtnPart2Add, &QPushButton::clicked, this, [this] { Part2->SheetAdd(); });
-  connect(BitBtnPart2Edit, &QPushButton::clicked, this, [this] { Part2->SheetEdit(); });
-  connect(BitBtnPart2Del, &QPushButton::clicked, this, [this] { Part2->SheetDelete(); });
-  connect(BitBtnTaxAdd, &QPushButton::clicked, this, [this] { Tax->SheetAdd(); });
-  connect(BitBtnTaxEdit, &QPushButton::clicked, this, [this] { Tax->SheetEdit(); });
-  connect(BitBtnTaxDel, &QPushButton::clicked, this, [this] { Tax->SheetDelete(); });
+  // These editions keep the sheet buttons on a bar right of their lists.
+  SheetButtonsRight = true;
+  TaxMake({.ListMake =
+               [this](TFormD060Sheet &W) {
+                 auto t1 = std::make_unique<TEFColLi_D060_T1Of2008>(W.Panels[0], W,
+                                                                   this->Edition.Lists);
+                 auto t3 =
+                     std::make_unique<TEFColLi_D060_T3>(W.Panels[1], W, this->Edition.Lists);
+                 TEFColLi_D060_T1Of2008 *part1 = t1.get();
+                 TEFColLi_D060_T3 *part31 = t3.get();
+                 part1->OnOkato = [part31](const std::string &Okato) {
+                   part31->RowSet(t31Okato, D060Okato(Okato));
+                 };
+                 part31->Payable = [this] { return List3->IntOf(t3Payable); };
+                 part31->OnTax = [part1](const std::string &T) { part1->RowSet(1, T); };
+                 W.List = std::move(t1);
+                 W.List2 = std::move(t3);
+               },
+           .Load =
+               [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+                 static_cast<TEFColLi_D060_T1Of2008 &>(*W.List).RowsLoad(R, Sheet);
+                 static_cast<TEFColLi_D060_T3 &>(*W.List2).RowsLoad(R, Sheet);
+               },
+           .Save =
+               [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+                 static_cast<TEFColLi_D060_T1Of2008 &>(*W.List).RowsSave(R, Sheet);
+                 static_cast<TEFColLi_D060_T3 &>(*W.List2).RowsSave(R, Sheet);
+               },
+           .Changed = [this] { IndicatorCountUpdate(); }});
 
+  PageLists = {ListF.get(), List0.get(), List1.get(), Part2.get(), List3.get(), Tax.get()};
   // The payer's numbers head both identifiers.
   ListF->OnPayerChanged = [this] {
     List0->ValueEditEnd(3, fns::d7Number);
@@ -249,18 +214,6 @@ TEFColLi_D060_T3 &TFormD060Of2008::SheetT3(int Sheet) {
   return static_cast<TEFColLi_D060_T3 &>(*Tax->Sheet(Sheet).List2);
 }
 
-void TFormD060Of2008::ButtonsUpdate(int Kind) {
-  if (Kind == 1) {
-    BitBtnPart2Add->setEnabled(Part2->AddAllowed());
-    BitBtnPart2Edit->setEnabled(Part2->EditAllowed());
-    BitBtnPart2Del->setEnabled(Part2->DeleteAllowed());
-  } else if (Kind == 2) {
-    BitBtnTaxAdd->setEnabled(Tax->AddAllowed());
-    BitBtnTaxEdit->setEnabled(Tax->EditAllowed());
-    BitBtnTaxDel->setEnabled(Tax->DeleteAllowed());
-  }
-}
-
 void TFormD060Of2008::ListsLoad(TLxBInfo &R) {
   const bool recalc = !Edition.MarkIgnored && !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
   List0->Year = Values[dvYear];
@@ -268,26 +221,16 @@ void TFormD060Of2008::ListsLoad(TLxBInfo &R) {
   List3->RowsLoad(R);
   ListF->RowsLoad(R);
   List0->RowsLoad(R);
-  Part2->SheetsClear();
-  const int n = IntOfStr(R.FieldGet("П2Ч", "1"));
-  for (int i = 0; i < n; ++i) {
-    TFormD060Sheet &w = Part2->SheetAppend();
-    auto &list = static_cast<TEFColLi_D060_2Of2008 &>(*w.List);
-    list.RowsLoad(R, i);
-    // The sheet's own load has recomputed its base yield; the monthly bases follow K1.
+  // The sheet's own load has recomputed its base yield; the monthly bases follow K1.
+  Part2Load(R, [recalc](TFormD060Sheet &W) {
     if (recalc)
-      list.ValueEditEnd(3, s8K1);
-  }
-  Part2->LinesRebuild();
+      static_cast<TEFColLi_D060_2Of2008 &>(*W.List).ValueEditEnd(3, s8K1);
+  });
   Tax->SheetsClear();
   if (recalc)
     TaxSheetsRebuild();
-  else {
-    const int t = IntOfStr(R.FieldGet("П31Ч", "1"));
-    for (int i = 0; i < t; ++i)
-      Tax->Kind.Load(Tax->SheetAppend(), i, R);
-    Tax->LinesRebuild();
-  }
+  else
+    TaxLoad(R);
   IndicatorCountUpdate();
   ButtonsUpdate(1);
   ButtonsUpdate(2);
@@ -300,12 +243,7 @@ void TFormD060Of2008::ListsSave(TLxBInfo &R) {
   List3->RowsSave(R);
   ListF->RowsSave(R);
   List0->RowsSave(R);
-  R.FieldSet("П2Ч", StrOfInt(Part2->Count()));
-  for (int i = 0; i < Part2->Count(); ++i)
-    Sheet2(i).RowsSave(R, i);
-  R.FieldSet("П31Ч", StrOfInt(Tax->Count()));
-  for (int i = 0; i < Tax->Count(); ++i)
-    Tax->Kind.Save(Tax->Sheet(i), i, R);
+  SheetsSave(R);
 }
 
 void TFormD060Of2008::TaxSheetsRebuild() {

@@ -6,7 +6,7 @@
 #include "forms/envd/common/D060Lists0708.h"
 #include "forms/envd/common/D060Rtf.h"
 #include "forms/envd/common/D060Sheet0708.h"
-#include "forms/envd/common/D060Sheets.h"
+#include "forms/envd/common/D060SheetsEdit.h"
 #include "forms/fns/common/SenderList0708.h"
 
 #include <memory>
@@ -55,7 +55,7 @@ struct TD060Of2008Edition {
                                    const TD060Of2008Values &Values) = D060FlatContent0708;
 };
 
-class TFormD060Of2008 : public fns::TOlderDeclEdit {
+class TFormD060Of2008 : public TD060SheetsEdit {
 public:
   TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                   const TD060Of2008Edition &Edition);
@@ -65,11 +65,7 @@ public:
   std::unique_ptr<fns::TEFColLi_OlderSender> ListF;
   std::unique_ptr<fns::TEFColLi_Desc0708> List0;
   std::unique_ptr<TEFColLi_D060_1> List1;
-  std::unique_ptr<TD060Sheets> Part2;
   std::unique_ptr<TEFColLi_D060_3Of2008> List3;
-  std::unique_ptr<TD060Sheets> Tax;
-  QPushButton *BitBtnPart2Add, *BitBtnPart2Edit, *BitBtnPart2Del;
-  QPushButton *BitBtnTaxAdd, *BitBtnTaxEdit, *BitBtnTaxDel;
 
   TEFColLi_D060_2Of2008 &Sheet2(int Sheet);
   TEFColLi_D060_T1Of2008 &SheetT1(int Sheet);
@@ -84,7 +80,6 @@ public:
   // The file identifier from the payer's numbers and the clock.
   void IdTick();
   bool CheckDeclaration();
-  void ButtonsUpdate(int Kind);
   // The values the flat file writes, as the lists hold them.
   TD060Of2008Values FileValues();
   // "Расчет К2" of a Section 2 sheet: the calculator over the sheet's quarter; accepted, line

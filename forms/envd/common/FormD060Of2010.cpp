@@ -28,89 +28,55 @@ bool DateValid(const std::string &Text) { return !DateTextToYMD(Text, "").empty(
 
 TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2010Edition &Edition)
-    : fns::TOlderDeclEdit(Host, Use, Values, Edition.Counter), Edition(Edition), Guid(StampGuid()) {
+    : TD060SheetsEdit(Host, Use, Values, Edition.Counter), Edition(Edition), Guid(StampGuid()) {
   FirmRefreshAsked = Edition.FirmRefreshAsked;
-  QWidget *panelF = ListPageAdd("TabSheetF", "Отпра&витель", true);
-  QWidget *panel0 = ListPageAdd("TabSheet0", "Описание &формы");
-  QWidget *panel1 = ListPageAdd("TabSheet1", "Раздел &1");
-  QWidget *panel2 = ListPageAdd("TabSheet2", "Раздел &2");
-  QWidget *panel3 = ListPageAdd("TabSheet3", "Раздел &3");
-  QWidget *panelT = ListPageAdd("TabSheet4", "Расчет налога (&4)");
-  ListF = std::make_unique<TEFColLi_D060_F>(panelF, *this);
-  List0 = std::make_unique<TEFColLi_D060_0>(panel0, *this);
-  List1 = std::make_unique<TEFColLi_D060_1>(panel1, *this, Edition);
-  Part2 = std::make_unique<TD060Sheets>(
-      panel2, *this,
-      TD060SheetsKind{
-          .AddCaption = "Раздел 2. Добавление листа: ",
-          .EditCaption = "Раздел 2. Исправление листа: ",
-          .Question = "\rВ Раздел 2 были внесены изменения!\rОтменить их или вернуться для "
-                      "сохранения?\r",
-          .ListMake =
-              [this](TFormD060Sheet &W) {
-                // Line 080's default is K1 of the register card's year.
-                W.List = std::make_unique<TEFColLi_D060_2>(W.PanelMain, W, this->Edition,
-                                                           this->Values[dvYear]);
-              },
-          .Load = [](TFormD060Sheet &W, int Sheet,
-                     TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsLoad(R, Sheet); },
-          .Save = [](TFormD060Sheet &W, int Sheet,
-                     TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsSave(R, Sheet); },
-          .Cells =
-              [](TFormD060Sheet &W) {
-                return std::vector<std::string>{W.List->Value(s2Okato), W.List->Value(s2Activity),
-                                                W.List->Value(s2Tax)};
-              },
-          .Columns = {{.Width = 16},
-                      D060Column("Раздел 2", 10),
-                      D060Column("OKATO", 12),
-                      D060Column("Код деятельности", 10),
-                      D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
-          .Prepare =
-              [this](TFormD060Sheet &W) {
-                W.List->RowSet(
-                    s2Month1,
-                    StrPadLeft(StrOfInt(PeriodFirstMonth(List0->IntOf(d0Period))), '0', 2));
-              },
-          .Saved =
-              [this](TFormD060Sheet &W) {
-                const int m = PeriodFirstMonth(List0->IntOf(d0Period));
-                const int first = IntOfStr(W.List->Value(s2Month1));
-                if (first != m)
-                  MsgOKTextLast("Внимание!", "Продолжить",
-                                "\rПервый месяц отчетного периода = " + StrOfInt(first) +
-                                    "\rА для периода (" + List0->Value(d0Period) +
-                                    ") должен быть = " + StrOfInt(m) + "!\r");
-              },
-          .Changed = [this] { Section3TotalsFromSection2(); },
-          .Selected = [this] { ButtonsUpdate(1); }});
-  List3 = std::make_unique<TEFColLi_D060_3>(panel3, *this);
-  Tax = std::make_unique<TD060Sheets>(
-      panelT, *this,
-      TD060SheetsKind{
-          .AddCaption = "Расчет налога. Добавление листа: ",
-          .EditCaption = "Расчет налога. Исправление листа: ",
-          .Question = "\rВ Расчет налога были внесены изменения!\rОтменить их или вернуться для "
-                      "сохранения?\r",
-          // The second page stays empty.
-          .Tabs = {"Раздел &1", "Раздел &3.1"},
-          .ListMake =
-              [this](TFormD060Sheet &W) {
-                W.List = std::make_unique<TEFColLi_D060_T1>(W.Panels[0], W, this->Edition);
-              },
-          .Load = [](TFormD060Sheet &W, int Sheet,
-                     TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsLoad(R, Sheet); },
-          .Save = [](TFormD060Sheet &W, int Sheet,
-                     TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsSave(R, Sheet); },
-          .Cells =
-              [](TFormD060Sheet &W) {
-                return std::vector<std::string>{W.List->Value(0), W.List->Value(1)};
-              },
-          .Columns = {{.Width = 16},
-                      D060Column("Расчет", 10),
-                      D060Column("OKATO", 12),
-                      D060Column("Сумма", 12, TLxTotalMode::IntegerSum)},
-          .Selected = [this] { ButtonsUpdate(2); }});
+  ListF = std::make_unique<TEFColLi_D060_F>(PanelF, *this);
+  List0 = std::make_unique<TEFColLi_D060_0>(Panel0, *this);
+  List1 = std::make_unique<TEFColLi_D060_1>(Panel1, *this, Edition);
+  Part2Make({.ListMake =
+                 [this](TFormD060Sheet &W) {
+                   // Line 080's default is K1 of the register card's year.
+                   W.List = std::make_unique<TEFColLi_D060_2>(W.PanelMain, W, this->Edition,
+                                                              this->Values[dvYear]);
+                 },
+             .Load = [](TFormD060Sheet &W, int Sheet,
+                        TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsLoad(R, Sheet); },
+             .Save = [](TFormD060Sheet &W, int Sheet,
+                        TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsSave(R, Sheet); },
+             .Cells =
+                 [](TFormD060Sheet &W) {
+                   return std::vector<std::string>{W.List->Value(s2Okato),
+                                                   W.List->Value(s2Activity),
+                                                   W.List->Value(s2Tax)};
+                 },
+             .Prepare =
+                 [this](TFormD060Sheet &W) {
+                   W.List->RowSet(
+                       s2Month1,
+                       StrPadLeft(StrOfInt(PeriodFirstMonth(List0->IntOf(d0Period))), '0', 2));
+                 },
+             .Saved =
+                 [this](TFormD060Sheet &W) {
+                   const int m = PeriodFirstMonth(List0->IntOf(d0Period));
+                   const int first = IntOfStr(W.List->Value(s2Month1));
+                   if (first != m)
+                     MsgOKTextLast("Внимание!", "Продолжить",
+                                   "\rПервый месяц отчетного периода = " + StrOfInt(first) +
+                                       "\rА для периода (" + List0->Value(d0Period) +
+                                       ") должен быть = " + StrOfInt(m) + "!\r");
+                 },
+             .Changed = [this] { Section3TotalsFromSection2(); }});
+  List3 = std::make_unique<TEFColLi_D060_3>(Panel3, *this);
+  // The second page of a tax sheet stays empty.
+  TaxMake({.ListMake =
+               [this](TFormD060Sheet &W) {
+                 W.List = std::make_unique<TEFColLi_D060_T1>(W.Panels[0], W, this->Edition);
+               },
+           .Load = [](TFormD060Sheet &W, int Sheet,
+                      TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsLoad(R, Sheet); },
+           .Save = [](TFormD060Sheet &W, int Sheet,
+                      TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsSave(R, Sheet); }});
+  PageLists = {ListF.get(), List0.get(), List1.get(), Part2.get(), List3.get(), Tax.get()};
   // The pages', the sheet lists' and the organisation button's hints.
   const char *const pageHints[] = {"Отправитель", "Описание формы", "Раздел 1",
                                    "Раздел 2",    "Раздел 3",       "Расчет налога"};
@@ -119,16 +85,6 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
   HintSet(Part2->ListBox, "Раздел 2 (список)");
   HintSet(Tax->ListBox, "Расчет налога (список)");
   HintSet(BitBtnFirm, "-");
-  D060SheetButtons(panel2->parentWidget(), "BitBtnPart2Add", "BitBtnPart2Edit", "BitBtnPart2Del",
-                   "раздел", BitBtnPart2Add, BitBtnPart2Edit, BitBtnPart2Del);
-  D060SheetButtons(panelT->parentWidget(), "BitBtnTaxAdd", "BitBtnTaxEdit", "BitBtnTaxDel",
-                   "расчет", BitBtnTaxAdd, BitBtnTaxEdit, BitBtnTaxDel);
-  connect(BitBtnPart2Add, &QPushButton::clicked, this, [this] { Part2->SheetAdd(); });
-  connect(BitBtnPart2Edit, &QPushButton::clicked, this, [this] { Part2->SheetEdit(); });
-  connect(BitBtnPart2Del, &QPushButton::clicked, this, [this] { Part2->SheetDelete(); });
-  connect(BitBtnTaxAdd, &QPushButton::clicked, this, [this] { Tax->SheetAdd(); });
-  connect(BitBtnTaxEdit, &QPushButton::clicked, this, [this] { Tax->SheetEdit(); });
-  connect(BitBtnTaxDel, &QPushButton::clicked, this, [this] { Tax->SheetDelete(); });
 
   Sender = ListF.get();
   using O = TDllOrgs07a;
@@ -220,18 +176,6 @@ TD060Of2010Values TFormD060Of2010::FileValues() {
   return v;
 }
 
-void TFormD060Of2010::ButtonsUpdate(int Kind) {
-  if (Kind == 1) {
-    BitBtnPart2Add->setEnabled(Part2->AddAllowed());
-    BitBtnPart2Edit->setEnabled(Part2->EditAllowed());
-    BitBtnPart2Del->setEnabled(Part2->DeleteAllowed());
-  } else if (Kind == 2) {
-    BitBtnTaxAdd->setEnabled(Tax->AddAllowed());
-    BitBtnTaxEdit->setEnabled(Tax->EditAllowed());
-    BitBtnTaxDel->setEnabled(Tax->DeleteAllowed());
-  }
-}
-
 void TFormD060Of2010::ListsLoad(TLxBInfo &R) {
   const bool recalc = !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
   List1->RowsLoad(R);
@@ -240,27 +184,17 @@ void TFormD060Of2010::ListsLoad(TLxBInfo &R) {
   List0->RowsLoad(R);
   ListF->ValueEditEnd(3, sType);
   ListF->ValueEditEnd(3, sOffice);
-  Part2->SheetsClear();
-  const int n = IntOfStr(R.FieldGet("П2Ч", "1"));
-  for (int i = 0; i < n; ++i) {
-    TFormD060Sheet &w = Part2->SheetAppend();
-    auto &list = static_cast<TEFColLi_D060_2 &>(*w.List);
-    list.RowsLoad(R, i);
-    if (recalc) {
-      list.ValueEditEnd(3, s2Activity);
-      list.ValueEditEnd(3, s2K1);
-    }
-  }
-  Part2->LinesRebuild();
+  Part2Load(R, [recalc](TFormD060Sheet &W) {
+    if (!recalc)
+      return;
+    W.List->ValueEditEnd(3, s2Activity);
+    W.List->ValueEditEnd(3, s2K1);
+  });
   Tax->SheetsClear();
   if (recalc)
     Section3TotalsFromSection2();
-  else {
-    const int t = IntOfStr(R.FieldGet("П31Ч", "1"));
-    for (int i = 0; i < t; ++i)
-      SheetT(Tax->SheetAppend().SheetNumber).RowsLoad(R, i);
-    Tax->LinesRebuild();
-  }
+  else
+    TaxLoad(R);
   ButtonsUpdate(1);
   ButtonsUpdate(2);
 }
@@ -271,12 +205,7 @@ void TFormD060Of2010::ListsSave(TLxBInfo &R) {
   List3->RowsSave(R);
   ListF->RowsSave(R);
   List0->RowsSave(R);
-  R.FieldSet("П2Ч", StrOfInt(Part2->Count()));
-  for (int i = 0; i < Part2->Count(); ++i)
-    Sheet2(i).RowsSave(R, i);
-  R.FieldSet("П31Ч", StrOfInt(Tax->Count()));
-  for (int i = 0; i < Tax->Count(); ++i)
-    SheetT(i).RowsSave(R, i);
+  SheetsSave(R);
 }
 
 void TFormD060Of2010::SheetsFirstMonthSet(int Month) {

@@ -4,7 +4,7 @@
 // each edited in a window of its own, the check and the next period.
 #include "forms/envd/common/D060File10.h"
 #include "forms/envd/common/D060Lists10.h"
-#include "forms/envd/common/D060Sheets.h"
+#include "forms/envd/common/D060SheetsEdit.h"
 #include "framework/ui/LxColLi.h"
 
 #include <functional>
@@ -21,7 +21,7 @@ class THost;
 
 namespace envd {
 
-class TFormD060Of2010 : public fns::TOlderDeclEdit {
+class TFormD060Of2010 : public TD060SheetsEdit {
 public:
   TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                   const TD060Of2010Edition &Edition);
@@ -32,11 +32,7 @@ public:
   std::unique_ptr<TEFColLi_D060_F> ListF;
   std::unique_ptr<TEFColLi_D060_0> List0;
   std::unique_ptr<TEFColLi_D060_1> List1;
-  std::unique_ptr<TD060Sheets> Part2;
   std::unique_ptr<TEFColLi_D060_3> List3;
-  std::unique_ptr<TD060Sheets> Tax;
-  QPushButton *BitBtnPart2Add, *BitBtnPart2Edit, *BitBtnPart2Del;
-  QPushButton *BitBtnTaxAdd, *BitBtnTaxEdit, *BitBtnTaxDel;
   QPushButton *BitBtnPeriod = nullptr;
 
   TEFColLi_D060_2 &Sheet2(int Sheet);
@@ -50,7 +46,6 @@ public:
   void TaxSheetsRebuild();
   bool CheckDeclaration();
   void NextPeriod();
-  void ButtonsUpdate(int Kind);
   // The lists as the XML file reads them.
   TD060Of2010Values FileValues();
 

@@ -9,21 +9,34 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace envd {
 
 QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::string &Caption,
-                             std::function<bool()> Save) {
+                             std::function<bool()> Save, TLineFrame Frame) {
   Dialog->setObjectName(QString::fromLatin1(Name));
   Dialog->setWindowTitle(CpToQt(Caption));
   auto *layout = new QVBoxLayout(Dialog);
   auto *grid = new QGridLayout;
-  layout->addLayout(grid);
+  if (Frame.Scrolled) {
+    auto *box = new QScrollArea(Dialog);
+    box->setObjectName(QStringLiteral("ScrollBox1"));
+    box->setWidgetResizable(true);
+    auto *lines = new QWidget(box);
+    lines->setLayout(grid);
+    box->setWidget(lines);
+    layout->addWidget(box, 1);
+  } else
+    layout->addLayout(grid);
   const char *heads[] = {"Показатели", "Код строки", "Значения показателей"};
-  for (int c = 0; c < 3; ++c)
+  for (int c = 0; c < 3; ++c) {
     grid->addWidget(new QLabel(CpToQt(heads[c]), Dialog), 0, c);
+    if (Frame.Numbers)
+      grid->addWidget(new QLabel(QString::number(c + 1), Dialog), 1, c);
+  }
   layout->addWidget(LxSaveCancelPanel(Dialog, std::move(Save)));
   return grid;
 }

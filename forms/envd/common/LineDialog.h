@@ -15,10 +15,16 @@ class TLxMaster;
 
 namespace envd {
 
+// How a line dialog frames its lines: the column numbers under the header row, the lines in a
+// scroll box.
+struct TLineFrame {
+  bool Numbers = false;
+  bool Scrolled = false;
+};
 // The dialog's name and caption, its layout and the grid of its lines under the header row;
 // the "Сохранить" / "Отменить" panel follows the grid, the first running Save.
 QGridLayout *LineDialogFrame(QDialog *Dialog, const char *Name, const std::string &Caption,
-                             std::function<bool()> Save);
+                             std::function<bool()> Save, TLineFrame Frame = {});
 
 std::string ComboText(const QComboBox *Combo);
 void ComboTextSet(QComboBox *Combo, const std::string &Text);

@@ -5,7 +5,6 @@
 #include "forms/envd/common/Stranica.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
-#include "platform/prompt/Prompt.h"
 
 #include <algorithm>
 
@@ -46,7 +45,7 @@ TRowStore::TRow RowOf(const TRowStore &Store, const TPage &Page) {
 } // namespace
 
 TSection2List::TSection2List(QWidget *Panel, const TD060Edition &Edition)
-    : Master(std::make_unique<TLxMaster>(Panel)), Edition(Edition) {
+    : TPageList(Panel), Edition(Edition) {
   Store = std::make_unique<TRowStore>(PageGroup(Edition.Page), Master.get());
   Master->OnFill = [rate = Edition.Page.RateLine](TLxMaster *, TLxColLi *l) {
     std::vector<TLxColLiColumn> columns = {
@@ -63,10 +62,7 @@ TSection2List::TSection2List(QWidget *Panel, const TD060Edition &Edition)
         ListColumn(" Сумма ", 10, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum));
     l->ColumnsSet(columns);
   };
-  Master->OnAdd = [this](TLxMaster *) { AddClick(); };
-  Master->OnEdit = [this](TLxMaster *) { EditClick(); };
-  Master->OnDelete = [this](TLxMaster *) { DeleteClick(); };
-  Master->Fill();
+  Bind();
 }
 
 TSection2List::~TSection2List() = default;
@@ -98,71 +94,26 @@ std::vector<TPage> TSection2List::Added() const {
   return pages;
 }
 
-std::string TSection2List::TaxTotal() const {
-  std::string total;
-  for (const std::string &t : Store->Values(PageKeys[pvTax]))
-    total = NumStrAdd(total, t);
-  return total;
-}
+std::string TSection2List::TaxTotal() const { return Total(PageKeys[pvTax]); }
 
-std::unique_ptr<TFormStranica> TSection2List::Editor(const TPage *From) {
+std::unique_ptr<TPageEditor> TSection2List::Editor(int Row, bool) {
   auto e = std::make_unique<TFormStranica>(Master->PanelMain->window(), Edition.Page);
-  e->YearSet(YearOf ? YearOf() : std::string());
-  const std::string period = PeriodOf ? PeriodOf() : std::string();
-  e->PeriodSet(period.empty() ? std::string("21") : period);
-  e->K1Of = K1Of;
-  e->OnAddress = OnAddress;
-  if (From)
-    e->PageSet(*From);
+  EditorPrepare(*e);
+  if (Row >= 0)
+    e->PageSet(Page(Row));
   return e;
 }
 
-void TSection2List::AddClick() {
-  const int row = Master->ColLi->RowSelected();
-  const TPage from = row >= 0 ? Page(row) : TPage{};
-  auto e = Editor(row >= 0 ? &from : nullptr);
-  if (!e->Execute())
-    return;
-  Add(e->Page());
-  if (OnChanged)
-    OnChanged();
+void TSection2List::Put(int Row, TPageEditor &E) {
+  const TPage p = static_cast<TFormStranica &>(E).Page();
+  if (Row < 0)
+    Add(p);
+  else
+    PageSet(Row, p);
 }
 
-void TSection2List::EditClick() {
-  const int row = Master->ColLi->RowSelected();
-  if (row < 0)
-    return;
-  const TPage from = Page(row);
-  auto e = Editor(&from);
-  if (!e->Execute())
-    return;
-  PageSet(row, e->Page());
-  if (OnChanged)
-    OnChanged();
-}
-
-void TSection2List::DeleteClick() {
-  const int row = Master->ColLi->RowSelected();
-  if (row < 0 || !RowDeleteAsked())
-    return;
-  Store->Delete(row);
-  if (OnChanged)
-    OnChanged();
-}
-
-bool TSection2List::Recalculate() {
-  bool changed = false;
-  for (int row : Store->Order()) {
-    const TPage before = Page(row);
-    auto e = Editor(&before);
-    e->CalcClick();
-    const TPage after = e->Page();
-    if (after != before) {
-      changed = true;
-      PageSet(row, after);
-    }
-  }
-  return changed;
+bool TSection2List::Differs(int Row, TPageEditor &E) const {
+  return static_cast<TFormStranica &>(E).Page() != Page(Row);
 }
 
 } // namespace envd

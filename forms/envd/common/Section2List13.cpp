@@ -53,7 +53,7 @@ TRowStore::TRow RowOf(const TPage13 &P) {
 } // namespace
 
 TSection2ListOf2013::TSection2ListOf2013(QWidget *Panel, bool Okato)
-    : Master(std::make_unique<TLxMaster>(Panel)), FOkato(Okato) {
+    : TPageList(Panel), FOkato(Okato) {
   Store = std::make_unique<TRowStore>(PageGroup13(), Master.get());
   Master->OnFill = [Okato](TLxMaster *, TLxColLi *l) {
     l->ColumnsSet(
@@ -67,10 +67,7 @@ TSection2ListOf2013::TSection2ListOf2013(QWidget *Panel, bool Okato)
          ListColumn(" Нал. база ", 15, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum),
          ListColumn(" Сумма ", 10, TLxAlign::Right, vtDecimal, TLxTotalMode::DecimalSum)});
   };
-  Master->OnAdd = [this](TLxMaster *) { AddClick(); };
-  Master->OnEdit = [this](TLxMaster *) { EditClick(); };
-  Master->OnDelete = [this](TLxMaster *) { DeleteClick(); };
-  Master->Fill();
+  Bind();
 }
 
 TSection2ListOf2013::~TSection2ListOf2013() = default;
@@ -98,82 +95,37 @@ std::vector<TPage13> TSection2ListOf2013::Shown() const {
   return pages;
 }
 
-std::string TSection2ListOf2013::BaseTotal() const {
-  std::string total;
-  for (const std::string &t : Store->Values("П2_100"))
-    total = NumStrAdd(total, t);
-  return total;
-}
+std::string TSection2ListOf2013::BaseTotal() const { return Total("П2_100"); }
 
-std::string TSection2ListOf2013::TaxTotal() const {
-  std::string total;
-  for (const std::string &t : Store->Values("П2_110"))
-    total = NumStrAdd(total, t);
-  return total;
-}
+std::string TSection2ListOf2013::TaxTotal() const { return Total("П2_110"); }
 
-std::unique_ptr<TFormStranicaOf2013> TSection2ListOf2013::Editor(const TPage13 *From) {
+std::unique_ptr<TPageEditor> TSection2ListOf2013::Editor(int Row, bool Added) {
   auto e = std::make_unique<TFormStranicaOf2013>(Master->PanelMain->window(), FOkato);
-  e->YearSet(YearOf ? YearOf() : std::string());
-  const std::string period = PeriodOf ? PeriodOf() : std::string();
-  e->PeriodSet(period.empty() ? std::string("21") : period);
-  e->K1Of = K1Of;
-  e->OnAddress = OnAddress;
+  EditorPrepare(*e);
   e->Globals = Globals;
-  if (From)
-    e->PageSet(*From);
+  if (Row >= 0)
+    e->PageSet(Page(Row));
+  if (Added)
+    TextSet(e->EditR2s080k3, K1Of ? K1Of(YearOf ? YearOf() : std::string()) : std::string());
   return e;
 }
 
-void TSection2ListOf2013::AddClick() {
-  const int row = Master->ColLi->RowSelected();
-  const TPage13 from = row >= 0 ? Page(row) : TPage13{};
-  auto e = Editor(row >= 0 ? &from : nullptr);
-  // A new page takes K1 of the year, also when it starts as a copy.
-  TextSet(e->EditR2s080k3, K1Of ? K1Of(YearOf ? YearOf() : std::string()) : std::string());
-  if (!e->Execute())
-    return;
-  Add(e->Page());
-  if (OnChanged)
-    OnChanged();
+void TSection2ListOf2013::Put(int Row, TPageEditor &E) {
+  const TPage13 p = static_cast<TFormStranicaOf2013 &>(E).Page();
+  if (Row < 0)
+    Add(p);
+  else
+    PageSet(Row, p);
 }
 
-void TSection2ListOf2013::EditClick() {
-  const int row = Master->ColLi->RowSelected();
-  if (row < 0)
-    return;
-  const TPage13 from = Page(row);
-  auto e = Editor(&from);
-  if (!e->Execute())
-    return;
-  PageSet(row, e->Page());
-  if (OnChanged)
-    OnChanged();
+bool TSection2ListOf2013::Differs(int Row, TPageEditor &E) const {
+  const TPage13 after = static_cast<TFormStranicaOf2013 &>(E).Page(), before = Page(Row);
+  return after.Page != before.Page || after.Okun != before.Okun;
 }
 
-void TSection2ListOf2013::DeleteClick() {
-  const int row = Master->ColLi->RowSelected();
-  if (row < 0 || !RowDeleteAsked())
-    return;
-  Store->Delete(row);
-  if (OnChanged)
-    OnChanged();
-}
-
-bool TSection2ListOf2013::Recalculate() {
-  bool changed = false;
-  for (int row : Store->Order()) {
-    const TPage13 before = Page(row);
-    auto e = Editor(&before);
-    e->ActivityChange();
-    e->CalcClick();
-    const TPage13 after = e->Page();
-    if (after.Page != before.Page || after.Okun != before.Okun) {
-      changed = true;
-      PageSet(row, after);
-    }
-  }
-  return changed;
+void TSection2ListOf2013::Recompute(TPageEditor &E) {
+  E.ActivityChange();
+  E.CalcClick();
 }
 
 void TSection2ListOf2013::K1Set(const std::string &K1) {

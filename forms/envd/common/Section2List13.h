@@ -3,36 +3,23 @@
 // repeated-group store under those forms' 38 keys, the columns " Код ", " ОКУН ", " Адрес ", the
 // municipal code, " К1 ", " К2 ", " Нал. база ", " Сумма "; pages are added, edited and
 // recalculated through the 2013 page editor.
-#include "forms/common/RowStore.h"
 #include "forms/envd/common/Page13.h"
+#include "forms/envd/common/PageList.h"
 
-#include <functional>
-#include <memory>
 #include <vector>
 
-class QWidget;
 class THeadVar;
-class TLxMaster;
 
 namespace envd {
 
-class TFormStranicaOf2013;
-
-class TSection2ListOf2013 {
+class TSection2ListOf2013 : public TPageList {
 public:
   // Okato: the 2012 form's column and page editor.
   TSection2ListOf2013(QWidget *Panel, bool Okato);
-  ~TSection2ListOf2013();
+  ~TSection2ListOf2013() override;
 
-  std::unique_ptr<TLxMaster> Master;
-  std::unique_ptr<TRowStore> Store;
-
-  std::function<std::string()> YearOf, PeriodOf;
-  std::function<std::string(const std::string &Year)> K1Of;
-  std::function<bool(TAddressParts &Parts)> OnAddress;
+  // The templates folder and viewer of the page editor's OKUN help.
   const THeadVar *Globals = nullptr;
-  // A page added, edited or deleted by the user.
-  std::function<void()> OnChanged;
 
   TPage13 Page(int Row) const;
   void PageSet(int Row, const TPage13 &Page);
@@ -42,18 +29,16 @@ public:
   // The totals of lines 100 and 110.
   std::string BaseTotal() const;
   std::string TaxTotal() const;
-
-  void AddClick();
-  void EditClick();
-  void DeleteClick();
-  // Every page through its editor's "Расчет", the base yield of its code first; true when a
-  // value changed.
-  bool Recalculate();
   // Every page's K1 (the next period's).
   void K1Set(const std::string &K1);
 
 private:
-  std::unique_ptr<TFormStranicaOf2013> Editor(const TPage13 *From);
+  // A new page takes K1 of the year, also when it starts as a copy.
+  std::unique_ptr<TPageEditor> Editor(int Row, bool Added) override;
+  void Put(int Row, TPageEditor &Editor) override;
+  bool Differs(int Row, TPageEditor &Editor) const override;
+  // The base yield of the page's code first, then "Расчет".
+  void Recompute(TPageEditor &Editor) override;
   const bool FOkato;
 };
 

@@ -48,114 +48,76 @@ void RateKeys(QWidget *Edit, char &Key) {
 } // namespace
 
 TFormStranica::TFormStranica(QWidget *Owner, const TPageEdition &Edition)
-    : TLxFormMain(Owner), Edition(Edition) {
+    : TPageEditor(Owner), Edition(Edition) {
   setObjectName(QStringLiteral("FormStranica"));
   setWindowTitle(CpToQt("Раздел 2"));
   auto *layout = new QVBoxLayout(this);
   auto *grid = new QGridLayout;
   layout->addLayout(grid);
+  const TPageGrid g{this, grid};
   int row = 0;
-  const auto label = [this, grid](const char *Text, int Row, int Col, int Span = 1) {
-    auto *l = new QLabel(CpToQt(Text), this);
-    l->setWordWrap(true);
-    grid->addWidget(l, Row, Col, 1, Span);
-    return l;
-  };
-  const auto edit = [this, grid](const char *Name, int Row, int Col, TLxKeyFilter Keys) {
-    auto *e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(Name));
-    EditKeyPressSet(e, std::move(Keys));
-    grid->addWidget(e, Row, Col);
-    return e;
-  };
-  const auto button = [this, grid](const char *Name, const char *Caption, int Row, int Col) {
-    QPushButton *b = LxButtonMake(this, Name, Caption, "");
-    b->setAutoDefault(false);
-    grid->addWidget(b, Row, Col);
-    return b;
-  };
 
-  label("010 Код вида предпринимательской деятельности", row, 0);
-  ComboBoxR2s010k3 = new QComboBox(this);
-  ComboBoxR2s010k3->setObjectName(QStringLiteral("ComboBoxR2s010k3"));
-  for (int i = 1; i <= D060ActivityCount; ++i)
-    ComboBoxR2s010k3->addItem(CpToQt(StrPadLeft(StrOfInt(i), '0', 2)));
-  ComboBoxR2s010k3->setCurrentIndex(-1);
-  grid->addWidget(ComboBoxR2s010k3, row, 1);
-  LabelIndicator = label("", row, 2, 3);
+  g.Label("010 Код вида предпринимательской деятельности", row, 0);
+  ComboBoxR2s010k3 = g.Activities(row, 1);
+  LabelIndicator = g.Label("", row, 2, 3);
   LabelIndicator->setObjectName(QStringLiteral("LabelIndicator"));
-  LabelActivity = label("", ++row, 0, 5);
+  LabelActivity = g.Label("", ++row, 0, 5);
   LabelActivity->setObjectName(QStringLiteral("LabelActivity"));
-  label("020 Адрес места осуществления деятельности", ++row, 0);
-  EditARus = edit("EditARus", row, 1, {});
+  g.Label("020 Адрес места осуществления деятельности", ++row, 0);
+  EditARus = g.Edit("EditARus", row, 1, {});
   EditARus->setReadOnly(true);
   grid->addWidget(EditARus, row, 1, 1, 3);
-  ButtonARus = button("ButtonARus", "&2. Адрес в России", ++row, 1);
-  BitBtnARusClear = button("BitBtnARusClear", "X", row, 2);
-  HintSet(BitBtnARusClear, "Очистить поля адреса");
-  label("030 Код ОКТМО", ++row, 0);
-  ComboBoxR2s030k3 = new QComboBox(this);
-  ComboBoxR2s030k3->setObjectName(QStringLiteral("ComboBoxR2s030k3"));
-  ComboBoxR2s030k3->setEditable(true);
-  grid->addWidget(ComboBoxR2s030k3, row, 1);
-  label("040 Базовая доходность в месяц на единицу физического показателя", ++row, 0);
-  EditR2s040k3 = edit("EditR2s040k3", row, 1, EditKeyDigits);
-  label("050 Коэффициент К1", ++row, 0);
-  EditR2s050k3 = edit("EditR2s050k3", row, 1, EditKeyDecimal);
-  ButtonR2s050k2 = button("ButtonR2s050k2", "050", row, 2);
-  label("060 Корректирующий коэффициент К2", ++row, 0);
-  EditR2s060k3 = edit("EditR2s060k3", row, 1, EditKeyDecimal);
+  AddressButtonsMake(g, ++row, 1);
+  g.Label("030 Код ОКТМО", ++row, 0);
+  ComboBoxR2s030k3 = g.Places(row, 1);
+  g.Label("040 Базовая доходность в месяц на единицу физического показателя", ++row, 0);
+  EditR2s040k3 = g.Edit("EditR2s040k3", row, 1, EditKeyDigits);
+  g.Label("050 Коэффициент К1", ++row, 0);
+  EditR2s050k3 = g.Edit("EditR2s050k3", row, 1, EditKeyDecimal);
+  ButtonR2s050k2 = g.Button("ButtonR2s050k2", "050", row, 2);
+  g.Label("060 Корректирующий коэффициент К2", ++row, 0);
+  EditR2s060k3 = g.Edit("EditR2s060k3", row, 1, EditKeyDecimal);
   ++row;
-  label("Физический показатель", row, 1);
-  label("Дней", row, 2);
-  ButtonR2day = button("ButtonR2day", "Дней в месяце", row, 3);
-  ButtonR2sNNNk4 = button("ButtonR2sNNNk4", ">", row, 4);
+  g.Label("Физический показатель", row, 1);
+  g.Label("Дней", row, 2);
+  ButtonR2day = g.Button("ButtonR2day", "Дней в месяце", row, 3);
+  ButtonR2sNNNk4 = g.Button("ButtonR2sNNNk4", ">", row, 4);
   const char *months[3][5] = {
       {"070 Первый месяц", "EditR2s070k2", "EditR2s070day", "EditR2s070len", "EditR2s070k4"},
       {"080 Второй месяц", "EditR2s080k2", "EditR2s080day", "EditR2s080len", "EditR2s080k4"},
       {"090 Третий месяц", "EditR2s090k2", "EditR2s090day", "EditR2s090len", "EditR2s090k4"}};
   for (size_t m = 0; m < 3; ++m) {
-    label(months[m][0], ++row, 0);
-    EditInd[m] = edit(months[m][1], row, 1, EditKeyDigits);
-    EditDay[m] = edit(months[m][2], row, 2, EditKeyDigits);
-    EditLen[m] = edit(months[m][3], row, 3, EditKeyDigits);
-    EditBase[m] = edit(months[m][4], row, 4, EditKeyDigits);
+    g.Label(months[m][0], ++row, 0);
+    EditInd[m] = g.Edit(months[m][1], row, 1, EditKeyDigits);
+    EditDay[m] = g.Edit(months[m][2], row, 2, EditKeyDigits);
+    EditLen[m] = g.Edit(months[m][3], row, 3, EditKeyDigits);
+    EditBase[m] = g.Edit(months[m][4], row, 4, EditKeyDigits);
   }
-  label("100 Налоговая база за налоговый период", ++row, 0);
-  EditR2s100k3 = edit("EditR2s100k3", row, 1, EditKeyDigits);
-  ButtonR2s100k2 = button("ButtonR2s100k2", "100", row, 2);
+  g.Label("100 Налоговая база за налоговый период", ++row, 0);
+  EditR2s100k3 = g.Edit("EditR2s100k3", row, 1, EditKeyDigits);
+  ButtonR2s100k2 = g.Button("ButtonR2s100k2", "100", row, 2);
   if (Edition.RateLine) {
-    label("105 Ставка налога (%)", ++row, 0);
-    EditR2s105k3 = edit("EditR2s105k3", row, 1, RateKeys);
+    g.Label("105 Ставка налога (%)", ++row, 0);
+    EditR2s105k3 = g.Edit("EditR2s105k3", row, 1, RateKeys);
     EditExitSet(EditR2s105k3, [](QWidget *E) { TextSet(E, RateShown(TextOf(E))); });
-    ButtonR2s105k2 = button("ButtonR2s105k2", "105", row, 2);
+    ButtonR2s105k2 = g.Button("ButtonR2s105k2", "105", row, 2);
     connect(ButtonR2s105k2, &QPushButton::clicked, this, [this] { Line105Click(); });
   }
-  label("110 Сумма исчисленного единого налога за налоговый период", ++row, 0);
-  EditR2s110k3 = edit("EditR2s110k3", row, 1, EditKeyDigits);
-  ButtonR2s110k2 = button("ButtonR2s110k2", "110", row, 2);
-  BitBtnCalc = button("BitBtnCalc", "Рас&чет", ++row, 1);
+  g.Label("110 Сумма исчисленного единого налога за налоговый период", ++row, 0);
+  EditR2s110k3 = g.Edit("EditR2s110k3", row, 1, EditKeyDigits);
+  ButtonR2s110k2 = g.Button("ButtonR2s110k2", "110", row, 2);
+  BitBtnCalc = g.Button("BitBtnCalc", "Рас&чет", ++row, 1);
   HintSet(BitBtnCalc, "Перерасчет раздела");
   layout->addWidget(LxSaveCancelPanel(this, [this] { return PageCheck(); }));
   BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
 
-  connect(ComboBoxR2s010k3, &QComboBox::currentIndexChanged, this, [this] { ActivityChange(); });
   connect(ButtonR2s050k2, &QPushButton::clicked, this, [this] { K1Click(); });
   connect(ButtonR2day, &QPushButton::clicked, this, [this] { DaysClick(); });
   connect(ButtonR2sNNNk4, &QPushButton::clicked, this, [this] { MonthsClick(); });
   connect(ButtonR2s100k2, &QPushButton::clicked, this, [this] { Line100Click(); });
   connect(ButtonR2s110k2, &QPushButton::clicked, this, [this] { Line110Click(); });
-  connect(BitBtnCalc, &QPushButton::clicked, this, [this] { CalcClick(); });
-  connect(ButtonARus, &QPushButton::clicked, this, [this] { AddressClick(); });
-  connect(BitBtnARusClear, &QPushButton::clicked, this, [this] { AddressClear(); });
+  CommonBind();
 }
-
-void TFormStranica::YearSet(const std::string &Year) {
-  FYear = Year;
-  BaseYieldYearSet(Year);
-}
-
-void TFormStranica::PeriodSet(const std::string &Period) { QuarterSet(QuarterOfPeriod(Period)); }
 
 void TFormStranica::PageSet(const TPage &P) {
   FPage = P;
@@ -197,17 +159,6 @@ TPage TFormStranica::Page() const {
   p[pvTax] = TextTrimmedOf(EditR2s110k3);
   PageAddressSet(p, FAddress);
   return p;
-}
-
-bool TFormStranica::Execute() { return UiModalShow(this) == mrOK; }
-
-void TFormStranica::showEvent(QShowEvent *Event) {
-  TLxFormMain::showEvent(Event);
-  if (FShown)
-    return;
-  FShown = true;
-  ActivityChange();
-  ComboBoxR2s010k3->setFocus();
 }
 
 void TFormStranica::keyPressEvent(QKeyEvent *Event) {
@@ -287,23 +238,6 @@ void TFormStranica::CalcClick() {
   if (focused)
     focused->setFocus();
 }
-
-void TFormStranica::AddressClick() {
-  if (OnAddress && OnAddress(FAddress)) {
-    AddressShow();
-    ComboBoxR2s030k3->setFocus();
-  }
-}
-
-void TFormStranica::AddressClear() {
-  // The codes of country, region, district, city, settlement and street stay.
-  for (int i : {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 18, 19, 20})
-    FAddress[size_t(i)].clear();
-  AddressShow();
-  ButtonARus->setFocus();
-}
-
-void TFormStranica::AddressShow() { TextSet(EditARus, AddressLine(FAddress)); }
 
 bool TFormStranica::PageCheck() {
   const char *caption = "Внимание!";

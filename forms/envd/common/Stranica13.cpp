@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -53,71 +54,41 @@ void FocusIfCan(QWidget *W) {
 } // namespace
 
 TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
-    : TLxFormMain(Owner), FOkato(Okato) {
+    : TPageEditor(Owner), FOkato(Okato) {
   QGridLayout *grid =
-      LineDialogFrame(this, "FormStranica", "Раздел 2", [this] { return PageCheck(); });
+      LineDialogFrame(this, "FormStranica", "Раздел 2", [this] { return PageCheck(); },
+                      {.Numbers = true, .Scrolled = true});
   setMinimumSize(600, 480);
   resize(600, 600);
   int row = grid->rowCount();
-  const auto label = [this, grid](const std::string &Text, int Row, int Col, int Span = 1) {
-    auto *l = new QLabel(CpToQt(Text), this);
-    l->setWordWrap(true);
-    grid->addWidget(l, Row, Col, 1, Span);
-    return l;
-  };
-  const auto edit = [this, grid](const char *Name, int Row, int Col, TLxKeyFilter Keys) {
-    auto *e = new QLineEdit(this);
-    e->setObjectName(QString::fromLatin1(Name));
-    EditUpperCaseSet(e);
-    EditKeyPressSet(e, std::move(Keys));
-    grid->addWidget(e, Row, Col);
-    return e;
-  };
-  const auto button = [this, grid](const char *Name, const char *Caption, int Row, int Col) {
-    QPushButton *b = LxButtonMake(this, Name, Caption, "");
-    b->setAutoDefault(false);
-    grid->addWidget(b, Row, Col);
-    return b;
-  };
+  const TPageGrid g{this, grid, true};
 
-  label("Код вида предпринимательской деятельности", row, 0);
-  label("010", row, 1);
-  ComboBoxR2s010k3 = new QComboBox(this);
-  ComboBoxR2s010k3->setObjectName(QStringLiteral("ComboBoxR2s010k3"));
-  for (int i = 1; i <= D060ActivityCount; ++i)
-    ComboBoxR2s010k3->addItem(CpToQt(StrPadLeft(StrOfInt(i), '0', 2)));
-  ComboBoxR2s010k3->setCurrentIndex(-1);
-  grid->addWidget(ComboBoxR2s010k3, row, 2);
-  LabelRem = label("", ++row, 0, 4);
+  g.Label("Код вида предпринимательской деятельности", row, 0);
+  g.Label("010", row, 1);
+  ComboBoxR2s010k3 = g.Activities(row, 2);
+  LabelRem = g.Label("", ++row, 0, 4);
   LabelRem->setObjectName(QStringLiteral("LabelRem"));
-  label("Коды оказываемых услуг по ОКУН", ++row, 0);
-  label("015", row, 1);
+  g.Label("Коды оказываемых услуг по ОКУН", ++row, 0);
+  g.Label("015", row, 1);
   MemoR2s015k3 = new QPlainTextEdit(this);
   MemoR2s015k3->setObjectName(QStringLiteral("MemoR2s015k3"));
   MemoR2s015k3->setMaximumHeight(80);
   grid->addWidget(MemoR2s015k3, row, 2);
-  ButtonOKUN = button("ButtonOKUN", "Справочная информация по кодам ОКУН", row, 3);
-  label("Адрес места осуществления предпринимательской деятельности (код стр.020)", ++row, 0);
-  ButtonARus = button("ButtonARus", "&2. Адрес в России", row, 2);
-  BitBtnARusClear = button("BitBtnARusClear", "X", row, 3);
-  HintSet(BitBtnARusClear, "Очистить поля адреса");
-  EditARus = edit("EditARus", ++row, 0, {});
+  ButtonOKUN = g.Button("ButtonOKUN", "Справочная информация по кодам ОКУН", row, 3);
+  g.Label("Адрес места осуществления предпринимательской деятельности (код стр.020)", ++row, 0);
+  AddressButtonsMake(g, row, 2);
+  EditARus = g.Edit("EditARus", ++row, 0, {});
   EditARus->setReadOnly(true);
   grid->addWidget(EditARus, row, 0, 1, 4);
-  label(FOkato ? "Код ОКАТО" : "Код ОКТМО", ++row, 0);
-  label("030", row, 1);
-  ComboBoxR2s030k3 = new QComboBox(this);
-  ComboBoxR2s030k3->setObjectName(QStringLiteral("ComboBoxR2s030k3"));
-  ComboBoxR2s030k3->setEditable(true);
+  g.Label(FOkato ? "Код ОКАТО" : "Код ОКТМО", ++row, 0);
+  g.Label("030", row, 1);
+  ComboBoxR2s030k3 = g.Places(row, 2);
   EditKeyPressSet(ComboBoxR2s030k3->lineEdit(), EditKeyDigits);
-  grid->addWidget(ComboBoxR2s030k3, row, 2);
-  label("Базовая доходность на единицу физического показателя в месяц (руб.)", ++row, 0);
-  label("040", row, 1);
-  EditR2s040k3 = edit("EditR2s040k3", row, 2, EditKeyDigits);
-  LabelRem2 = label("", ++row, 0, 4);
-  LabelRem2->setObjectName(QStringLiteral("LabelRem2"));
-  label("Дней", ++row, 0);
-  label("Всего в месяце", row, 2);
+  g.Label("Базовая доходность на единицу физического показателя в месяц (руб.)", ++row, 0);
+  g.Label("040", row, 1);
+  EditR2s040k3 = g.Edit("EditR2s040k3", row, 2, EditKeyDigits);
+  g.Label("Дней", ++row, 0);
+  g.Label("Всего в месяце", row, 2);
   const char *months[3][6] = {{"ButtonR2s050k1", "Величина физического показателя за 1 месяц",
                                "EditR2s050day", "EditR2s050len", "050", "EditR2s050k3"},
                               {"ButtonR2s060k1", "Величина физического показателя за 2 месяц",
@@ -150,42 +121,38 @@ TFormStranicaOf2013::TFormStranicaOf2013(QWidget *Owner, bool Okato)
     line->addWidget(EditInd[m], 0, 5);
     connect(b, &QPushButton::clicked, this, [this, m] { MonthClick(int(m)); });
   }
-  label("Корректирующий коэффициент К1", ++row, 0);
-  ButtonR2s080k2 = button("ButtonR2s080k2", "080", row, 1);
-  EditR2s080k3 = edit("EditR2s080k3", row, 2, EditKeyDecimal);
-  label("Корректирующий коэффициент К2", ++row, 0);
-  label("090", row, 1);
-  EditR2s090k3 = edit("EditR2s090k3", row, 2, EditKeyDecimal);
-  label("Налоговая база (руб.) (стр.040 * стр.080 * стр.090 * (стр.050 + стр.060 + стр.070))",
+  // The indicator's name between the months and K1.
+  LabelRem2 = g.Label("", ++row, 0, 4);
+  LabelRem2->setObjectName(QStringLiteral("LabelRem2"));
+  g.Label("Корректирующий коэффициент К1", ++row, 0);
+  ButtonR2s080k2 = g.Button("ButtonR2s080k2", "080", row, 1);
+  EditR2s080k3 = g.Edit("EditR2s080k3", row, 2, EditKeyDecimal);
+  g.Label("Корректирующий коэффициент К2", ++row, 0);
+  g.Label("090", row, 1);
+  EditR2s090k3 = g.Edit("EditR2s090k3", row, 2, EditKeyDecimal);
+  g.Label("Налоговая база (руб.) (стр.040 * стр.080 * стр.090 * (стр.050 + стр.060 + стр.070))",
         ++row, 0);
-  ButtonR2s100k2 = button("ButtonR2s100k2", "100", row, 1);
-  EditR2s100k3 = edit("EditR2s100k3", row, 2, EditKeyDigits);
-  label("Сумма исчисленного налога на вмененный доход (руб.) за налоговй период (стр.100 * "
+  ButtonR2s100k2 = g.Button("ButtonR2s100k2", "100", row, 1);
+  EditR2s100k3 = g.Edit("EditR2s100k3", row, 2, EditKeyDigits);
+  g.Label("Сумма исчисленного налога на вмененный доход (руб.) за налоговй период (стр.100 * "
         "15/100)",
         ++row, 0);
-  ButtonR2s110k2 = button("ButtonR2s110k2", "110", row, 1);
-  EditR2s110k3 = edit("EditR2s110k3", row, 2, EditKeyDigits);
-  BitBtnCalc = button("BitBtnCalc", "Рас&чет", ++row, 0);
-  HintSet(BitBtnCalc, "Перерасчет раздела");
+  ButtonR2s110k2 = g.Button("ButtonR2s110k2", "110", row, 1);
+  EditR2s110k3 = g.Edit("EditR2s110k3", row, 2, EditKeyDigits);
+  // "Рас&чет" at the left of the bottom bar, "Сохранить" and "Отменить" at its right.
   BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
+  auto *bar = static_cast<QHBoxLayout *>(BitBtnOK->parentWidget()->layout());
+  BitBtnCalc = LxButtonMake(BitBtnOK->parentWidget(), "BitBtnCalc", "Рас&чет", "Перерасчет раздела");
+  BitBtnCalc->setAutoDefault(false);
+  delete bar->takeAt(bar->indexOf(BitBtnOK) + 1);
+  bar->insertWidget(0, BitBtnCalc);
+  bar->insertStretch(1, 1);
 
-  connect(ComboBoxR2s010k3, &QComboBox::currentIndexChanged, this, [this] { ActivityChange(); });
   connect(ButtonOKUN, &QPushButton::clicked, this, [this] { OkunHelpClick(); });
   connect(ButtonR2s080k2, &QPushButton::clicked, this, [this] { K1Click(); });
   connect(ButtonR2s100k2, &QPushButton::clicked, this, [this] { Line100Click(); });
   connect(ButtonR2s110k2, &QPushButton::clicked, this, [this] { Line110Click(); });
-  connect(BitBtnCalc, &QPushButton::clicked, this, [this] { CalcClick(); });
-  connect(ButtonARus, &QPushButton::clicked, this, [this] { AddressClick(); });
-  connect(BitBtnARusClear, &QPushButton::clicked, this, [this] { AddressClear(); });
-}
-
-void TFormStranicaOf2013::YearSet(const std::string &Year) {
-  FYear = Year;
-  BaseYieldYearSet(Year);
-}
-
-void TFormStranicaOf2013::PeriodSet(const std::string &Period) {
-  FQuarter = QuarterOfPeriod(Period);
+  CommonBind();
 }
 
 void TFormStranicaOf2013::PageSet(const TPage13 &P13) {
@@ -235,16 +202,7 @@ bool TFormStranicaOf2013::Execute() {
   QTextCursor c = MemoR2s015k3->textCursor();
   c.movePosition(QTextCursor::Start);
   MemoR2s015k3->setTextCursor(c);
-  return UiModalShow(this) == mrOK;
-}
-
-void TFormStranicaOf2013::showEvent(QShowEvent *Event) {
-  TLxFormMain::showEvent(Event);
-  if (FShown)
-    return;
-  FShown = true;
-  ActivityChange();
-  FocusIfCan(ComboBoxR2s010k3);
+  return TPageEditor::Execute();
 }
 
 void TFormStranicaOf2013::ActivityChange() {
@@ -317,23 +275,6 @@ void TFormStranicaOf2013::OkunHelpClick() {
   if (focused)
     focused->setFocus();
 }
-
-void TFormStranicaOf2013::AddressClick() {
-  if (OnAddress && OnAddress(FAddress)) {
-    AddressShow();
-    FocusIfCan(ComboBoxR2s030k3);
-  }
-}
-
-void TFormStranicaOf2013::AddressClear() {
-  // The codes of country, region, district, city, settlement and street stay.
-  for (int i : {1, 2, 4, 5, 7, 8, 10, 11, 13, 14, 16, 17, 18, 19, 20})
-    FAddress[size_t(i)].clear();
-  AddressShow();
-  FocusIfCan(ButtonARus);
-}
-
-void TFormStranicaOf2013::AddressShow() { TextSet(EditARus, AddressLine(FAddress)); }
 
 bool TFormStranicaOf2013::PageCheck() {
   const std::vector<std::string> okun = OkunLinesKept(MemoLines(MemoR2s015k3));

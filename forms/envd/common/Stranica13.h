@@ -5,10 +5,9 @@
 // closes only when the page check passes or the user keeps what it found. The window stores
 // nothing: the page list fills it and takes the page back.
 #include "forms/envd/common/Page13.h"
-#include "framework/ui/LxForm.h"
+#include "forms/envd/common/PageEditor.h"
 
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -19,51 +18,36 @@ class THeadVar;
 
 namespace envd {
 
-class TFormStranicaOf2013 : public TLxFormMain {
+class TFormStranicaOf2013 : public TPageEditor {
 public:
   // Okato: the 2012 form, its code named OKATO and not asked about its length.
   TFormStranicaOf2013(QWidget *Owner, bool Okato);
 
-  void YearSet(const std::string &Year);
-  void PeriodSet(const std::string &Period);
-  std::function<std::string(const std::string &Year)> K1Of;
-  std::function<bool(TAddressParts &Parts)> OnAddress;
   // The templates folder and the viewer the OKUN help is found and shown with.
   const THeadVar *Globals = nullptr;
 
   void PageSet(const TPage13 &Page);
   TPage13 Page() const;
-  bool Execute();
+  bool Execute() override;
 
-  void ActivityChange();
+  void ActivityChange() override;
   void MonthClick(int Month);
   void K1Click();
   void Line100Click();
   void Line110Click();
-  void CalcClick();
+  void CalcClick() override;
   void OkunHelpClick();
-  void AddressClick();
-  void AddressClear();
-  void AddressShow();
   bool PageCheck();
 
-  QComboBox *ComboBoxR2s010k3, *ComboBoxR2s030k3;
   QPlainTextEdit *MemoR2s015k3;
   QLabel *LabelRem, *LabelRem2;
-  QLineEdit *EditARus, *EditR2s040k3, *EditR2s080k3, *EditR2s090k3, *EditR2s100k3, *EditR2s110k3;
+  QLineEdit *EditR2s040k3, *EditR2s080k3, *EditR2s090k3, *EditR2s100k3, *EditR2s110k3;
   std::array<QLineEdit *, 3> EditInd, EditDay, EditLen;
   std::array<QPushButton *, 3> ButtonMonth;
-  QPushButton *ButtonOKUN, *ButtonARus, *BitBtnARusClear, *ButtonR2s080k2, *ButtonR2s100k2,
-      *ButtonR2s110k2, *BitBtnCalc, *BitBtnOK;
-
-protected:
-  void showEvent(QShowEvent *Event) override;
+  QPushButton *ButtonOKUN, *ButtonR2s080k2, *ButtonR2s100k2, *ButtonR2s110k2;
 
 private:
   const bool FOkato;
-  std::string FYear, FQuarter = "1";
-  TAddressParts FAddress;
-  bool FShown = false;
 };
 
 } // namespace envd

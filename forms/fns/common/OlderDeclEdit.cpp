@@ -37,6 +37,7 @@ TOlderDeclEdit::TOlderDeclEdit(kit::THost &Host, TD060Use &Use, TDocValues &Valu
   FrameBuild(Values[dvName], 600, 480);
   setMinimumSize(600, 400);
   PageControl1->setToolTip(CpToQt("Декларируемая информация"));
+  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Page) { PageFirstLine(Page); });
   FIdTimer.setInterval(500);
   connect(&FIdTimer, &QTimer::timeout, this, [this] {
     if (OnIdTick)
@@ -167,6 +168,13 @@ void TOlderDeclEdit::FirmFill(bool Overwrite) {
   LoadingEnd();
 }
 
+void TOlderDeclEdit::PageFirstLine(int Page) {
+  if (Page < 0 || size_t(Page) >= PageLists.size() || !PageLists[size_t(Page)])
+    return;
+  PageLists[size_t(Page)]->LineSelectInRange(0);
+  PageLists[size_t(Page)]->SelectionChangeCall();
+}
+
 void TOlderDeclEdit::FirmChoose() {
   if (FirmRefreshAsked) {
     switch (Firm->ChooseRefresh(Host.OrgsChooser())) {
@@ -221,6 +229,7 @@ bool TOlderDeclEdit::Run(bool FillAll) {
   OnFirstActivate = [this, first] {
     if (first)
       first();
+    PageFirstLine(PageControl1->currentIndex());
     FIdTimer.start();
   };
   const bool saved = EditRun(*Firm);

@@ -117,6 +117,9 @@ public:
   bool FirmRefreshAsked = false;
   // The identifier's tick, every 500 ms from the first activation until the window closes.
   std::function<void()> OnIdTick;
+  // The list of each tab, in tab order: the shown tab's list starts on its first line, also
+  // when the window first shows; none given, tabs change nothing.
+  std::vector<TLxColLi *> PageLists;
 
   // The whole cycle: the record read (an unreadable one said, the window not opened), the
   // lists loaded, the sender filled (all of it when FillAll), the document values in, the
@@ -141,6 +144,7 @@ protected:
   void done(int Result) override;
 
 private:
+  void PageFirstLine(int Page);
   void FirmChoose();
   void FirmClear();
   bool FEditGoing = false;

@@ -1,5 +1,6 @@
 #include "forms/fns/common/SenderList0708.h"
 
+#include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
 
 namespace fns {
@@ -157,7 +158,11 @@ void TEFColLi_Desc0708::RowsLoad(TLxBInfo &Record) {
   ValueEditEnd(3, d7Kind);
 }
 
-void TEFColLi_Desc0708::RowsSave(TLxBInfo &Record) const { Save(DescRows(Edition), Record); }
+void TEFColLi_Desc0708::RowsSave(TLxBInfo &Record) const {
+  Save(DescRows(Edition), Record);
+  if (Edition.SeparatorKey)
+    Record.FieldSet(Edition.SeparatorKey, "");
+}
 
 void TEFColLi_Desc0708::ValueEditEnd(int Col, int Row) {
   {

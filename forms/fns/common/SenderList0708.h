@@ -79,6 +79,9 @@ struct TDesc0708Edition {
   const char *Count = "";
   // Row 6 of the edition's own (2004: the place of submission) in place of the separator.
   const kit::TListRow *Place = nullptr;
+  // The separator stands for the place of submission, which it never holds: its key goes on
+  // every save (2006).
+  const char *SeparatorKey = nullptr;
 };
 
 class TEFColLi_Desc0708 : public TEFColLi_D060 {

@@ -18,6 +18,7 @@ TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps) {
     r.Text = s.Text;
     r.TextOf = s.TextOf;
     r.When = s.When;
+    r.Caption = s.Caption;
     r.Target.Pages = s.Page.empty() ? std::vector<std::string>{} : std::vector{s.Page};
     r.Target.Focus = {s.Focus.empty() ? s.Field : s.Focus};
     const std::string field = s.Field;

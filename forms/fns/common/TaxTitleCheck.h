@@ -29,6 +29,7 @@ struct TTaxTitleStep {
   TCheckTest Test = {};   // TTaxCond::Test: true fails the step
   TCheckText TextOf = {}; // composes the text from the window instead of Text
   std::string Focus = {}; // the control focused; empty: Field
+  std::string Caption = {}; // the box's caption; empty: the style's
 };
 
 TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps);

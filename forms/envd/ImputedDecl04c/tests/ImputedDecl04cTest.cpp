@@ -270,6 +270,7 @@ TEST_F(TImputedDecl04Test, EditorOverHost) {
     EXPECT_EQ(Counter(ref, "З"), "1");
     EXPECT_EQ(Counter(ref, "В"), "");
     EXPECT_EQ(w.PageControl1->count(), 6);
+    EXPECT_EQ(w.minimumSize(), QSize(480, 400));
     EXPECT_EQ(w.ListF->Value(fns::f5Type) + " " + w.ListF->Value(fns::f5INN) + " " +
                   w.ListF->Value(fns::f5OGRNIP),
               "2 500100732259 304500135600231");
@@ -277,6 +278,11 @@ TEST_F(TImputedDecl04Test, EditorOverHost) {
                   w.List0->Value(fns::d7Date) + " " + w.List0->Value(fns::d7DocId),
               "04 2 20.01.2005 500100732259*********200400000004");
     EXPECT_EQ(w.List0->Value(fns::d7FileId).substr(0, 21), "500100732259*********");
+    // A tab shown starts its list on the first line.
+    w.List0->LineSelect(5);
+    w.PageControl1->setCurrentIndex(1);
+    EXPECT_EQ(w.List0->LineSelected(), 0);
+    w.PageControl1->setCurrentIndex(0);
     w.List21->RowSet(s21Activity, "5");
     w.List21->RowSet(s21Land, "500");
     w.List21->RowSet(s21LandMax, "2000");

@@ -276,7 +276,8 @@ TEST_F(TImputedDecl06Test, EditorOverHost) {
 }
 
 // The conversion mark is neither read nor removed: the stored tax sheets open as they are and
-// the mark stays; a stored end date of the format is not read.
+// the mark stays; a stored end date of the format is not read; a place of submission left by
+// an older form is not shown and goes with the save.
 TEST_F(TImputedDecl06Test, MarkAndFormatEndKept) {
   ASSERT_NO_FATAL_FAILURE(MainWrite({{"~ПЕРЕРАСЧЕТ!", "1"},
                                      {"П2Ч", "1"},
@@ -284,10 +285,12 @@ TEST_F(TImputedDecl06Test, MarkAndFormatEndKept) {
                                      {"П2_0_30", "45000000000"},
                                      {"П31Ч", "2"},
                                      {"П1_1_20", "99"},
-                                     {"Д_ФК", "01.01.2007"}}));
+                                     {"Д_ФК", "01.01.2007"},
+                                     {"Д_М", "310"}}));
   TDocValues values = {"ЕНВД", "", "2006", "3: 01", "1", "20060415", "1"};
   User().In("FormD060").Then([&](QDialog *D) {
     auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+    EXPECT_EQ(w.List0->Value(6), "");
     EXPECT_EQ(w.Tax->Count(), 2);
     EXPECT_EQ(w.SheetT1(1).Value(0), "99");
     EXPECT_EQ(w.List0->Value(fns::d7FormatTo), "19.12.2006");
@@ -297,6 +300,7 @@ TEST_F(TImputedDecl06Test, MarkAndFormatEndKept) {
   TCard card = MainCard();
   EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"] + " " + card["П31Ч"] + " " + card["П1_1_20"] + " " + card["Д_ФК"],
             "1 2 99 19.12.2006");
+  EXPECT_EQ(card.count("Д_М"), 0u);
 }
 
 // An organisation's declaration of the second quarter of 2006 with two Section 2 sheets in a

@@ -15,6 +15,8 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QLayout>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include <map>
@@ -443,6 +445,48 @@ TEST_F(TDecl08Test, TaxSheetsAndIdentifier) {
   w.ListF->RowSet(fns::f7KPP, "770701001");
   EXPECT_EQ(w.List0->Value(fns::d7FileId), "7707083893**77070100120080715103000");
   StampNowFix({});
+}
+
+} // namespace
+
+namespace {
+
+// The 2007 and 2008 windows: the organisation's card gives the document number too, the sheet
+// lists carry their buttons on a bar right of the list, and a tab shown starts its list on the
+// first line.
+TEST_F(TDecl08Test, CardNumberAndSheetButtonsBar) {
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ДН", "15"}});
+  const auto rightOf = [](QWidget *Panel, QPushButton *Button) {
+    QLayout *page = Panel->parentWidget()->layout();
+    QLayout *row = page->itemAt(page->count() - 1)->layout();
+    return row && row->itemAt(0)->widget() == Panel && row->itemAt(1)->layout() &&
+           row->itemAt(1)->layout()->indexOf(Button) == 0;
+  };
+  for (THostOf host : {imputeddecl08a::TestHost, imputeddecl07a::TestHost}) {
+    TDocValues values = {"ЕНВД", ref, "2008", "3: 02", "1", "20080715", "7"};
+    std::string number;
+    bool right = false;
+    int first = -1;
+    QSize least;
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto &w = static_cast<envd::TFormD060Of2008 &>(*D);
+      w.FirmFill(true);
+      number = w.List0->Value(fns::d7Number);
+      right = rightOf(w.Panel2, w.BitBtnPart2Add) && rightOf(w.PanelT, w.BitBtnTaxAdd);
+      w.List3->LineSelect(3);
+      w.PageControl1->setCurrentIndex(4);
+      first = w.List3->LineSelected();
+      least = w.minimumSize();
+      w.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(host().Execute(values));
+    EXPECT_EQ(number, "15");
+    EXPECT_TRUE(right);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(least, QSize(480, 400));
+  }
 }
 
 } // namespace

@@ -399,3 +399,37 @@ TEST_F(ImputedDeclWindowTest, CheckFindings) {
 
 } // namespace
 } // namespace imputeddecl17a
+
+namespace imputeddecl17a {
+namespace {
+
+// A chosen reorganisation is told in a box of its own caption before the reorganised
+// organisation's numbers are asked for.
+TEST_F(ImputedDeclWindowTest, ReorganisationNoticeUnderItsOwnCaption) {
+  std::vector<std::string> notices, stops;
+  bool passed = true;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    f.Sender->CodeSet("ComboBoxType", "1");
+    for (auto [name, value] : {std::pair{"EditNameUL", "ООО Ромашка"},
+                               {"EditINN", "7707083893"},
+                               {"EditKPP", "770735001"}})
+      TextSet(f.findChild<QLineEdit *>(QString::fromLatin1(name)), value);
+    f.Sender->CodeSet("ComboBoxReorg", "5");
+    passed = f.CheckDeclaration();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Сообщение").Then(Note(notices, mrOK));
+  User().In("Внимание!").Then(Note(stops, mrOK));
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_FALSE(passed);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0].rfind("\rЗаполнен реквизит\r\"Форма реорганизации, ликвидации (код)\"!\r\r\"5", 0),
+            0u);
+  EXPECT_EQ(stops, std::vector<std::string>{"\rНе указан \"ИНН реорганизованной организации\"!\r"});
+}
+
+} // namespace
+} // namespace imputeddecl17a

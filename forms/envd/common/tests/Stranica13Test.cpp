@@ -9,9 +9,13 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace envd {
@@ -44,6 +48,33 @@ protected:
   }
   TScriptedUser &User = TScriptedUser::Get();
 };
+
+// The lines scroll under the form's heads with their column numbers; "Рас&чет" stands at the
+// left of the bottom bar, "Сохранить" and "Отменить" at its right.
+TEST_F(Stranica13Test, HeadsNumbersScrollAndBar) {
+  TFormStranicaOf2013 e(nullptr, false);
+  auto *box = e.findChild<QScrollArea *>();
+  ASSERT_NE(box, nullptr);
+  auto *grid = static_cast<QGridLayout *>(box->widget()->layout());
+  std::string heads;
+  for (int row = 0; row < 2; ++row)
+    for (int c = 0; c < 3; ++c)
+      heads += QtToCp(qobject_cast<QLabel *>(grid->itemAtPosition(row, c)->widget())->text()) + "|";
+  EXPECT_EQ(heads, "Показатели|Код строки|Значения показателей|1|2|3|");
+  EXPECT_TRUE(box->isAncestorOf(e.EditR2s110k3));
+  auto *bar = static_cast<QHBoxLayout *>(e.BitBtnOK->parentWidget()->layout());
+  ASSERT_EQ(bar->count(), 4);
+  EXPECT_EQ(bar->itemAt(0)->widget(), e.BitBtnCalc);
+  EXPECT_NE(bar->itemAt(1)->spacerItem(), nullptr);
+  EXPECT_EQ(bar->itemAt(2)->widget(), e.BitBtnOK);
+  EXPECT_EQ(QtToCp(qobject_cast<QPushButton *>(bar->itemAt(3)->widget())->text()), "Отменить");
+  EXPECT_EQ(QtToCp(e.BitBtnCalc->toolTip()), "Перерасчет раздела");
+  // The indicator's name stands right above line 080.
+  int rem = -1, k1 = -1, col = 0, span = 0;
+  grid->getItemPosition(grid->indexOf(e.LabelRem2), &rem, &col, &span, &span);
+  grid->getItemPosition(grid->indexOf(e.EditR2s080k3), &k1, &col, &span, &span);
+  EXPECT_EQ(rem + 1, k1);
+}
 
 TEST_F(Stranica13Test, MonthButtonsByYearAndQuarter) {
   const struct {

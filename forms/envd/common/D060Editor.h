@@ -1,0 +1,101 @@
+#pragma once
+// What the one-form declaration editors of 2012 to 2018 share over the tax declaration edit
+// cycle: the document's values into the sender, the read, load and save of the record
+// "Основные", Section 1 by municipal code with its line dialog and its spread of the tax
+// payable, the wiring of the Section 2 page list, and the bottom bar with "След. &период".
+#include "forms/common/HostEdition.h"
+#include "forms/common/RowStore.h"
+#include "forms/envd/common/D060Edition.h"
+#include "forms/envd/common/Section1.h"
+#include "forms/fns/common/TaxDeclEdit.h"
+#include "framework/storage/D060Use.h"
+#include "platform/ui/UiApp.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLineEdit;
+class QPushButton;
+class TLxBase;
+class TLxMaster;
+
+namespace fns {
+class TTaxSender;
+}
+namespace kit {
+class THost;
+}
+
+namespace envd {
+
+class TPageList;
+struct TSmallEdition;
+
+class TD060Editor : public fns::TTaxDeclEdit {
+public:
+  // Small: the Section 1 line dialog of the form.
+  TD060Editor(kit::THost &Host, const TD060Edition &Edition, TD060Use &Use, TDocValues &Values,
+              const TSmallEdition &Small);
+  ~TD060Editor() override;
+
+  // Opens, shows and saves the declaration; false when it was not saved. A main record that is
+  // there but cannot be read is reported and the window does not open.
+  bool EditCycle();
+  virtual void Load(TLxBase &Record) = 0;
+  virtual void Save(TLxBase &Record) = 0;
+
+  // Section 1.
+  void Section1Add();
+  void Section1Edit();
+  void Section1Delete();
+  virtual void BitBtnPeriodClick() = 0;
+
+  std::string Year() const;
+  std::string Period() const;
+  std::string K1Of(const std::string &Year) const;
+
+  kit::THost &Host;
+  const TD060Edition &Edition;
+  const std::string FileGuid;
+  std::unique_ptr<TLxMaster> MasterR1;
+  std::unique_ptr<TRowStore> R1;
+  QPushButton *BitBtnFile = nullptr, *BitBtnPeriod = nullptr;
+
+protected:
+  virtual fns::TTaxSender &TaxSender() const = 0;
+  // "Рас&чет из Разделов 2 и 3": line 010's total and the tax payable spread over Section 1's
+  // rows by each page's share; a Section 3 without the total says so.
+  void Section1Spread(const std::vector<TPageTax> &Pages, QLineEdit *Total, QLineEdit *Payable);
+  // The page list given the window's year, period, K1 table and address directory; its user
+  // edits mark the declaration.
+  void PageListBind(TPageList &List);
+  // The bar: the file button running File, "След. &период" right after it; the check and the
+  // save bound.
+  void DeclBarBind(std::function<void()> File);
+  // The first activation: the first tab, the tax office field focused, then Extra.
+  void FirstActivateSet(std::function<void()> Extra = {});
+
+  // No stored period: the first of the list (2012 and 2013 forms).
+  bool PeriodFirstByDefault = false;
+  // The record takes the register card's year before it is loaded (the 2017 and 2018 forms).
+  bool YearIntoRecord = false;
+  TD060Use &Use;
+  TDocValues &Values;
+
+private:
+  void ExecuteValuesPut();
+  const TSmallEdition &FSmall;
+};
+
+// The host's window hook of an editor class: true when the declaration was saved.
+template <class TEditor>
+bool D060EditorRun(kit::THost &Host, const TD060Edition &Edition, TLxBUse &Record,
+                   TDocValues &Values) {
+  UiAppEnsure();
+  TEditor form(Host, Edition, static_cast<TD060Use &>(Record), Values);
+  return form.EditCycle();
+}
+
+} // namespace envd
