@@ -142,8 +142,8 @@ TEST_F(PfrFarm10aWindowTest, SumButtonsOfSectionsOneAndThree) {
   Form->RowButtonRun("530");
   EXPECT_EQ(Form->Cell("530", "3"), "-100");
   EXPECT_EQ(Form->Cell("530", "4"), "0.00");
-  // Row buttons leave the document unchanged.
-  EXPECT_FALSE(Form->Modified);
+  // The row buttons are the user's own change: closing must ask about it.
+  EXPECT_TRUE(Form->Modified);
 }
 
 TEST_F(PfrFarm10aWindowTest, PeriodProposalsAndDatesCheck) {

@@ -255,10 +255,18 @@ TEST_F(PfrFarm12aWindowTest, TheNextPeriodIsRefusedForEveryYearOfTheForm) {
     EXPECT_EQ(f.Cell("150", "3"), "100.00");
     EXPECT_EQ(f.Text("EditSU"), "");
     EXPECT_EQ(f.Text("EditSN"), "10.00");
+    // The step is the user's change: leaving without a save asks about it.
+    EXPECT_TRUE(f.Modified);
     ClickButton(d, "BitBtnCancel");
   });
   User().In("FormLxMsg").Answer(mrOK);
   User().In("FormLxMsg").Answer(mrOK);
+  User().In("Внимание!").Then([](QDialog *b) {
+    EXPECT_EQ(
+        BoxText(b),
+        "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для сохранения?\r");
+    b->done(mrCancel);
+  });
   EXPECT_FALSE(Execute(v));
 }
 

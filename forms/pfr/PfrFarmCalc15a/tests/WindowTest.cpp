@@ -229,6 +229,7 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
     f.CellPut("110", "3", "5.00");
     ClickButton(d, "ButtonR1s110k2");
     EXPECT_EQ(f.Cell("110", "3"), "5.00");
+    EXPECT_FALSE(f.Modified);
     f.CellPut("100", "3", "1000.00");
     f.CellPut("110", "3", "18610.80");
     f.CellPut("120", "3", "-500.5");
@@ -238,7 +239,9 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
     ClickButton(d, "ButtonR1s150k2");
     for (const char *c : {"3", "4", "5", "6"})
       EXPECT_EQ(f.Cell("150", c), "0.00") << c;
-    EXPECT_FALSE(f.Modified);
+    // A row button that filled its row is the user's change.
+    EXPECT_TRUE(f.Modified);
+    f.Modified = false;
 
     TRowStore &members = f.List(ListMembers).Store();
     members.Add({"Иванов", "Иван", "Иванович", "112-233-445 95", "1960", "20150101", "20151231",
@@ -259,7 +262,8 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
                                "20161231", "19356.48", "3796.85"}));
     EXPECT_EQ(members.Value(1, "П22_Д2"), "20150630");
     EXPECT_EQ(members.Value(1, "П22_СЧ"), "9000.00");
-    EXPECT_FALSE(f.Modified);
+    // So is the yearly step.
+    EXPECT_TRUE(f.Modified);
     // From 2016 the step is refused.
     ClickButton(d, "BitBtnNextPeriod");
     EXPECT_EQ(f.Text("EditYear"), "2016");
@@ -276,6 +280,12 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
   User().In("Внимание!").Then([](QDialog *b) {
     EXPECT_NE(BoxText(b).find("Невозможно перевести расчет"), std::string::npos);
     b->done(mrOK);
+  });
+  User().In("Внимание!").Then([](QDialog *b) {
+    EXPECT_EQ(
+        BoxText(b),
+        "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для сохранения?\r");
+    b->done(mrCancel);
   });
   EXPECT_FALSE(Execute(v));
 }

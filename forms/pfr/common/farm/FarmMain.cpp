@@ -470,6 +470,8 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
       CellPut(Row, c, v);
     }
   }
+  // The button is the user's own step: its values are lost on closing unless asked for.
+  MarkModified();
   if (!rule->Focus.empty())
     if (QWidget *next = Control("Button" + CellKey(rule->Focus, "2")); next && next->isEnabled())
       next->setFocus();

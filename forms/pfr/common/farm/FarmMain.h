@@ -5,8 +5,8 @@
 // and Отменить. The document is the one settings card "Основные" of Main.LXB; an edition gives
 // its tables and hooks in TFarmEdition, everything else is the same for every edition.
 //
-// Typing, choices, ticks, the organisation buttons and confirmed list changes mark the
-// document changed; the program's fills, the row buttons and the next period do not.
+// Typing, choices, ticks, the organisation buttons, confirmed list changes, the row buttons
+// and the next period mark the document changed; the program's fills do not.
 #include "forms/common/HostEdition.h"
 #include "forms/common/OrgChoice.h"
 #include "forms/pfr/common/farm/FarmList.h"
