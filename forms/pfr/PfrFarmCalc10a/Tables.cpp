@@ -157,12 +157,6 @@ const std::vector<TFarmColumn> &MemberColumns() {
   return c;
 }
 
-bool MemberEdit(TFarmMain &F, TLxBInfo &Row) {
-  TFormSmallRaschet d("FormSmallRaschet", MemberDialog());
-  d.ReportYear = ReportYearOf(F);
-  return d.Execute(Row);
-}
-
 TFarmEdition MakeEdition() {
   TFarmEdition e;
   e.Caption = CalcCaption;
@@ -239,7 +233,7 @@ TFarmEdition MakeEdition() {
                          "членов крестьянского (фермерского) хозяйства *\n* Представляется "
                          "главами крестьянских (фермерских) хозяйств",
               .Columns = MemberColumns(),
-              .Editor = MemberEdit}};
+              .Editor = FarmMemberEditor(MemberDialog(), true)}};
   // The window's heading keeps its misspelling; the print spells it right.
   e.GridPages = {
       {.Page = "TabSheetR3",
@@ -366,29 +360,11 @@ const TFarmRaschetEdition &MemberDialog() {
 
 // Only emptiness: a wrong insurance number or date passes.
 bool MemberCheck(TFormSmallRaschet &D) {
-  // clang-format off
-  static const std::pair<const char *, const char *> needed[] = {
-      {"EditName0", "\rНе указана \"Фамилия\"!\r"},
-      {"EditName1", "\rНе указано \"Имя\"!\r"},
-      {"EditName2", "\rНе указано \"Отчество\"!\r"},
-      {"EditSNILS", "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"},
-      {"EditYearBorn", "\rНе указан \"Год рождения\"!\r"},
-      {"EditDateBegin", "\rНе указана \"Дата начала периода\"!\r"},
-      {"EditDateEnd", "\rНе указана \"Дата окончания периода\"!\r"},
-      {"EditStrahCh", "\rНе указана \"Страховая часть\"!\r"},
-      {"EditNakopCh", "\rНе указана \"Накопительная часть\"!\r"},
-      {"EditFFOMS", "\rНе указан \"Код ФФОМС\"!\r"},
-      {"EditTFOMS", "\rНе указан \"Код ТФОМС\"!\r"},
-  };
-  // clang-format on
-  std::vector<std::string> names;
-  for (const auto &[name, text] : needed)
-    names.push_back(name);
-  D.Trimmed(names);
-  for (const auto &[name, text] : needed)
-    if (D.Text(name).empty())
-      return D.Refused("Внимание", text, D.Edit(name));
-  return true;
+  return FarmMemberNeeded(D, false, {MemberSums, MemberSums + 4},
+                          {{"EditStrahCh", "\rНе указана \"Страховая часть\"!\r"},
+                           {"EditNakopCh", "\rНе указана \"Накопительная часть\"!\r"},
+                           {"EditFFOMS", "\rНе указан \"Код ФФОМС\"!\r"},
+                           {"EditTFOMS", "\rНе указан \"Код ТФОМС\"!\r"}});
 }
 
 void MemberCalc(TFormSmallRaschet &D) {
@@ -512,23 +488,9 @@ bool CheckReport(TFarmMain &F) {
                 },
             .Target = {.Pages = {"TabSheetR21"}, .List = &F.List(ListPeriods).List()},
             .Caption = "Внимание!"},
-           {.Before =
-                [&F](TCheckRun &R) {
-                  for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
-                    R.Trim(name);
-                    EditAmountNormalize(F.Edit(name));
-                  }
-                }},
-           FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
-                               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
-           FarmAccruedOverPaid(
-               szv6, "EditNN", "EditNU",
-               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
-       }});
-  TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
-  run.Quietly = [](const std::function<void()> &Change) { Change(); };
-  run.Area(table);
-  return run.Ok();
+       },
+       FarmSzv6SumsChecked(F, szv6)});
+  return FarmCheckRun(F, table);
 }
 
 // --- the yearly step

@@ -149,12 +149,6 @@ const std::vector<TFarmColumn> &MemberColumns() {
   return c;
 }
 
-bool MemberEdit(TFarmMain &F, TLxBInfo &Row) {
-  TFormSmallRaschet d("FormSmallRaschet", MemberDialog());
-  d.ReportYear = StrPadLeft(StrOfInt(IntOfStr(F.Text("EditYear"))), '0', 4);
-  return d.Execute(Row);
-}
-
 TFarmEdition MakeEdition() {
   TFarmEdition e;
   e.Caption = CalcCaption;
@@ -234,7 +228,7 @@ TFarmEdition MakeEdition() {
        .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
                   "членов крестьянского (фермерского) хозяйства ",
        .Columns = MemberColumns(),
-       .Editor = MemberEdit},
+       .Editor = FarmMemberEditor(MemberDialog(), true)},
       {.Page = "TabSheetR3",
        .Caption = "Раздел &3",
        .Panel = "PanelR3",
@@ -302,31 +296,10 @@ const TFarmRaschetEdition &MemberDialog() {
 }
 
 bool MemberCheck(TFormSmallRaschet &D) {
-  D.Trimmed({"EditName0", "EditName1", "EditName2", "EditSNILS", "EditYearBorn", "EditDateBegin",
-             "EditDateEnd", "EditStrahCh", "EditNakopCh", "EditFFOMS"});
-  const auto need = [&D](const char *Name, const char *Text) {
-    return D.Text(Name).empty() ? D.Refused("Внимание", Text, D.Edit(Name)) : true;
-  };
-  const auto inYear = [&D](const char *Name, const std::string &What) {
-    if (StrLeft(D.Ymd(Name, ""), 4) == D.ReportYear)
-      return true;
-    return D.Refused("Внимание",
-                     "\r\"" + What + "\" указана неверно!\r\rГод должен быть: " + D.ReportYear +
-                         "!\r",
-                     D.Edit(Name));
-  };
-  return need("EditName0", "\rНе указана \"Фамилия\"!\r") &&
-         need("EditName1", "\rНе указано \"Имя\"!\r") &&
-         need("EditName2", "\rНе указано \"Отчество\"!\r") &&
-         need("EditSNILS", "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r") &&
-         need("EditYearBorn", "\rНе указан \"Год рождения\"!\r") &&
-         need("EditDateBegin", "\rНе указана \"Дата начала периода\"!\r") &&
-         inYear("EditDateBegin", "Дата начала периода") &&
-         need("EditDateEnd", "\rНе указана \"Дата окончания периода\"!\r") &&
-         inYear("EditDateEnd", "Дата окончания периода") &&
-         need("EditStrahCh", "\rНе указана \"Страховая часть\"!\r") &&
-         need("EditNakopCh", "\rНе указана \"Накопительная часть\"!\r") &&
-         need("EditFFOMS", "\rНе указано значение \"Начислено на ОМС\"!\r");
+  return FarmMemberNeeded(D, true, {"EditStrahCh", "EditNakopCh", "EditFFOMS"},
+                          {{"EditStrahCh", "\rНе указана \"Страховая часть\"!\r"},
+                           {"EditNakopCh", "\rНе указана \"Накопительная часть\"!\r"},
+                           {"EditFFOMS", "\rНе указано значение \"Начислено на ОМС\"!\r"}});
 }
 
 TFarmContrib MemberContrib(int Year, const std::string &YearBorn, const std::string &Start,
@@ -372,24 +345,12 @@ void MemberCalc(TFormSmallRaschet &D) {
 bool CheckReport(TFarmMain &F) {
   using CK = TCheckKind;
   const std::string title = "TabSheetMain", grid = "TabSheetR1", page2 = "TabSheetR2",
-                    page3 = "TabSheetR3", szv6 = "TabSheetSZV6";
+                    szv6 = "TabSheetSZV6";
   const auto year = [&F] { return IntOfStr(F.Text("EditYear")); };
-  TLxColLi *members = &F.List(ListMembers).List();
-  const TCheckTarget toMembers{.Pages = {page2}, .List = members};
   const std::vector<std::string> cols = {"3", "4", "5"};
   const auto anyNonZero = [&F, cols](const char *Row) {
     return std::any_of(cols.begin(), cols.end(),
                        [&F, Row](const std::string &c) { return NumStrNonZero(F.Cell(Row, c)); });
-  };
-  const auto firstOf120 = [&F, cols](bool Unequal) {
-    for (size_t i = 0; i < cols.size(); ++i) {
-      const std::string v = F.Cell("120", cols[i]);
-      const bool hit =
-          Unequal ? NumStrCompare(v, F.List(ListRazdel3).Total(int(i) + 2)) != 0 : NumStrNonZero(v);
-      if (hit)
-        return "Edit" + F.CellKey("120", cols[i]);
-    }
-    return std::string();
   };
   const std::string newForm = "\rПостановлением\rПравления Пенсионного фонда России\rот "
                               "17.09.2015 №347п\rутверждена новая форма отчетности.\r";
@@ -472,85 +433,23 @@ bool CheckReport(TFarmMain &F) {
                 },
             .Target = {.Pages = {grid}, .Focus = {"ButtonR1s145k2"}},
             .Caption = "Внимание!"},
-           {.Kind = CK::Warning,
-            .Text =
-                "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3..5,\rто должен быть "
-                "заполнен \"Раздел 2\"!\r",
-            .Fails =
-                [&F, anyNonZero](TCheckRun &) {
-                  return F.List(ListMembers).Store().Count() == 0 && anyNonZero("110");
-                },
-            .Target = toMembers},
-           {.Kind = CK::Warning,
-            .Text = "\rДолжен быть заполнен Раздел 2!\r",
-            .Fails = [&F](TCheckRun &) { return F.List(ListMembers).Store().Count() == 0; },
-            .Target = toMembers,
-            .Caption = "Внимание!"},
+       },
+       FarmMembersNeeded(F, ListMembers, page2,
+                         "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3..5,\rто "
+                         "должен быть заполнен \"Раздел 2\"!\r",
+                         [anyNonZero] { return anyNonZero("110"); }),
+       {
            FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
-           {.Before =
-                [&F](TCheckRun &R) {
-                  for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
-                    R.Trim(name);
-                    EditAmountNormalize(F.Edit(name));
-                  }
-                }},
-           // The personal-record page is hidden in this form; its sums are asked about all the
-           // same.
-           FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
-                               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
-           FarmAccruedOverPaid(
-               szv6, "EditNN", "EditNU",
-               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
-           {.Kind = CK::Refusal,
-            .Text =
-                "\rУказано, что \"Раздел 3\" присутствует\rв отчете, но он не заполнен!\r\rЛибо "
-                "заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r",
-            .Fails =
-                [&F](TCheckRun &) {
-                  return F.Ticked(ListRazdel3) && F.List(ListRazdel3).Store().Count() == 0;
-                },
-            .Target = CheckAt(page3, "CheckBoxR3ok")},
-           {.Walk =
-                [&F, firstOf120, grid, cols](TCheckRun &R) {
-                  if (!F.Ticked(ListRazdel3))
-                    return;
-                  std::string lines;
-                  for (size_t i = 0; i < cols.size(); ++i) {
-                    const std::string v = F.Cell("120", cols[i]);
-                    const std::string total = F.List(ListRazdel3).Total(int(i) + 2);
-                    if (NumStrCompare(v, total) != 0)
-                      lines += "\rстолбец " + cols[i] + ":  " + v + " <> " + total;
-                  }
-                  if (lines.empty())
-                    return;
-                  R.Report({.Kind = CK::Warning,
-                            .Text = "\rСуммы \"строки 120\" \"Раздела 1\" отличаются\rот итоговых "
-                                    "значений \"Раздела 4\"!\r" +
-                                    lines + "\r",
-                            .Target = CheckAt(grid, firstOf120(true)),
-                            .Caption = "Внимание"});
-                }},
-           {.Walk =
-                [&F, firstOf120, grid, page3, anyNonZero](TCheckRun &R) {
-                  if (F.Ticked(ListRazdel3) || !anyNonZero("120"))
-                    return;
-                  const std::string first = firstOf120(false);
-                  R.Report(
-                      {.Kind = CK::Warning,
-                       .Text =
-                           "\rСуммы в строке \"120\" \"Раздела 1\" указаны,\rа \"Раздела 4\" нет "
-                           "в расчете!\r\rЕсли есть суммы в строке \"120\", то\rдолжен быть "
-                           "заполнен \"Раздел 4\".\r\rЕсли нет сумм в строке \"120\", "
-                           "то\r\"Раздел 4\" должен отсутствовать.\r",
-                       .Target =
-                           first.empty() ? CheckAt(page3, "CheckBoxR3ok") : CheckAt(grid, first),
-                       .Caption = "Внимание"});
-                }},
-       }});
-  TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
-  run.Quietly = [](const std::function<void()> &Change) { Change(); };
-  run.Area(table);
-  return run.Ok();
+       },
+       // The personal-record page is hidden in this form; its sums are asked about all the same.
+       FarmSzv6SumsChecked(F, szv6),
+       // The form names section 3 "Раздел 4" in these questions.
+       FarmRecalcAgainstRow120(F, {.List = ListRazdel3,
+                                   .Columns = cols,
+                                   .FirstTotal = 2,
+                                   .Section = "Раздела 4",
+                                   .SectionName = "Раздел 4"})});
+  return FarmCheckRun(F, table);
 }
 
 // --- the yearly step
