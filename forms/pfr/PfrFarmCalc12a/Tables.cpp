@@ -39,7 +39,7 @@ using K = TLxFieldKind;
 constexpr unsigned T = LxTrimmed;
 
 // clang-format off
-const TLxFieldRow TitleRows[] = {
+const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "EditNumPFR", .Label = "LabelNumPFR", .Caption = "Регистрационный номер в ПФР",
      .Line = 0, .Key = "NumPFR", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 1,
@@ -98,41 +98,16 @@ const TLxFieldRow TitleRows[] = {
      .Load = FarmKeptLoad},
     {.Name = "EditNamePlat2", .Line = 18, .Column = 3, .Key = "NamePlat2", .Flags = T,
      .Load = FarmKeptLoad},
-    {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "Документ", .Line = 19, .Key = "Doc",
-     .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditD_Ser1", .Label = "LabelD_Ser1", .Caption = "Серия", .Line = 20,
-     .Key = "D_Ser1", .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditD_Ser2", .Line = 20, .Column = 2, .Key = "D_Ser2", .Flags = T,
-     .Load = FarmKeptLoad},
-    {.Name = "EditD_Num", .Label = "LabelD_Num", .Caption = "Номер", .Line = 21, .Key = "D_Num",
-     .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditD_Date", .Label = "LabelD_Date", .Caption = "Дата выдачи",
-     .Info = "LabelD_DateInfo", .Line = 22, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
-     .Key = "D_Date", .Flags = T, .Load = FarmDateLoad, .Save = FarmDateSave},
-    {.Name = "EditD_Vidan", .Label = "LabelD_Vidan", .Caption = "Кем выдан", .Line = 23,
-     .Key = "D_Vidan", .Flags = T, .Load = FarmKeptLoad},
+    }, FarmAgentDocumentRows(19), {
     {.Name = "EditUpolnUL", .Label = "LabelUpolnUL", .Caption = "Организация-представитель",
      .Line = 24, .Key = "UpolnUL", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditUpolnDoc", .Label = "LabelUpolnDoc",
      .Caption = "Документ, подтверждающий полномочия представителя", .Line = 25,
      .Key = "UpolnDoc", .Flags = T, .Load = FarmKeptLoad},
-};
+    }});
 
 // The personal-record page: loaded with an empty default, saved trimmed.
-const TLxFieldRow Szv6Rows[] = {
-    {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено, страховая часть", .Line = 0,
-     .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
-    {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено, страховая часть", .Line = 1,
-     .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
-    {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено, накопительная часть", .Line = 2,
-     .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
-    {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено, накопительная часть", .Line = 3,
-     .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
-    {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
-     .Line = 4, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
-    {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
-     .Line = 5, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
-};
+const std::vector<TLxFieldRow> Szv6Rows = FarmSzv6Rows(false);
 // clang-format on
 
 const std::vector<TFarmColumn> &MemberColumns() {
@@ -171,13 +146,7 @@ TFarmEdition MakeEdition() {
                   {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}};
   e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
   e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
-  const std::vector<TFarmCardField> document = {
-      {"EditDoc", &TDllOrgs08a::FindAgPFRDocOfG},
-      {"EditD_Ser1", &TDllOrgs08a::FindAgPFRDoc1OfG},
-      {"EditD_Ser2", &TDllOrgs08a::FindAgPFRDoc2OfG},
-      {"EditD_Num", &TDllOrgs08a::FindAgPFRDocNOfG},
-      {"EditD_Date", &TDllOrgs08a::FindAgPFRDocDOfG, true},
-      {"EditD_Vidan", &TDllOrgs08a::FindAgPFRDocFOfG}};
+  const std::vector<TFarmCardField> &document = FarmAgentDocumentFields();
   e.Signers = {{.Type = "",
                 .Item = 0,
                 .Cleared = {"EditD_Ser1", "EditD_Ser2", "EditD_Num", "EditD_Date", "EditD_Vidan",

@@ -43,6 +43,75 @@ const char *const CellX = "X";
 
 } // namespace
 
+std::vector<TLxFieldRow> FarmAgentDocumentRows(int Line) {
+  constexpr unsigned T = LxTrimmed;
+  // clang-format off
+  return {
+      {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "Документ", .Line = Line, .Key = "Doc",
+       .Flags = T, .Load = FarmKeptLoad},
+      {.Name = "EditD_Ser1", .Label = "LabelD_Ser1", .Caption = "Серия", .Line = Line + 1,
+       .Key = "D_Ser1", .Flags = T, .Load = FarmKeptLoad},
+      {.Name = "EditD_Ser2", .Line = Line + 1, .Column = 2, .Key = "D_Ser2", .Flags = T,
+       .Load = FarmKeptLoad},
+      {.Name = "EditD_Num", .Label = "LabelD_Num", .Caption = "Номер", .Line = Line + 2,
+       .Key = "D_Num", .Flags = T, .Load = FarmKeptLoad},
+      {.Name = "EditD_Date", .Label = "LabelD_Date", .Caption = "Дата выдачи",
+       .Info = "LabelD_DateInfo", .Line = Line + 3, .Keys = DateKeyFilter,
+       .Check = LxFieldWeekday, .Key = "D_Date", .Flags = T, .Load = FarmDateLoad,
+       .Save = FarmDateSave},
+      {.Name = "EditD_Vidan", .Label = "LabelD_Vidan", .Caption = "Кем выдан", .Line = Line + 4,
+       .Key = "D_Vidan", .Flags = T, .Load = FarmKeptLoad},
+  };
+  // clang-format on
+}
+
+const std::vector<TFarmCardField> &FarmAgentDocumentFields() {
+  static const std::vector<TFarmCardField> f = {
+      {"EditDoc", &TDllOrgs08a::FindAgPFRDocOfG},
+      {"EditD_Ser1", &TDllOrgs08a::FindAgPFRDoc1OfG},
+      {"EditD_Ser2", &TDllOrgs08a::FindAgPFRDoc2OfG},
+      {"EditD_Num", &TDllOrgs08a::FindAgPFRDocNOfG},
+      {"EditD_Date", &TDllOrgs08a::FindAgPFRDocDOfG, true},
+      {"EditD_Vidan", &TDllOrgs08a::FindAgPFRDocFOfG}};
+  return f;
+}
+
+std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst) {
+  constexpr unsigned T = LxTrimmed;
+  // clang-format off
+  const TLxFieldRow sums[] = {
+      {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено, страховая часть",
+       .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
+      {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено, страховая часть",
+       .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
+      {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено, накопительная часть",
+       .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
+      {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено, накопительная часть",
+       .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
+  };
+  std::vector<TLxFieldRow> rows = {
+      {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
+       .Line = 4, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
+      {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
+       .Line = 5, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
+  };
+  // clang-format on
+  const int order[2][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}};
+  for (int i = 3; i >= 0; --i) {
+    TLxFieldRow r = sums[order[AccruedFirst ? 1 : 0][i]];
+    r.Line = i;
+    rows.insert(rows.begin(), r);
+  }
+  return rows;
+}
+
+std::vector<TLxFieldRow> FarmRowsJoin(std::initializer_list<std::vector<TLxFieldRow>> Parts) {
+  std::vector<TLxFieldRow> all;
+  for (const std::vector<TLxFieldRow> &p : Parts)
+    all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
 std::string FarmPadded(const std::string &Text, int Width) {
   return StrPadLeft(StrOfInt(IntOfStr(StrTrim(Text))), '0', Width);
 }

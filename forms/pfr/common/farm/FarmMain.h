@@ -16,6 +16,7 @@
 #include "framework/ui/LxForm.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
@@ -244,6 +245,16 @@ void FarmIndexSave(TLxField &Field, TLxBInfo &Record);
 void FarmTitleSnils(TLxField &Field);
 // A comma typed becomes a point.
 void FarmKeyPoint(QWidget *Edit, char &Key);
+
+// Rows the 2010 and 2012 forms share: the representative's document from Line on ("Документ",
+// "Серия" with its two parts, "Номер", "Дата выдачи", "Кем выдан", one a line), the fields the
+// card's representative fills them from, and the personal-record page's sums and pack numbers
+// (the paid sums after each accrued one, or after both when AccruedFirst).
+std::vector<TLxFieldRow> FarmAgentDocumentRows(int Line);
+const std::vector<TFarmCardField> &FarmAgentDocumentFields();
+std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst);
+// Rows joined in their order, for a title table made of shared parts.
+std::vector<TLxFieldRow> FarmRowsJoin(std::initializer_list<std::vector<TLxFieldRow>> Parts);
 
 // The integer of Text with leading zeros to Width places.
 std::string FarmPadded(const std::string &Text, int Width);
