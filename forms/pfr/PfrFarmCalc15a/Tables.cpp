@@ -187,6 +187,12 @@ TFarmEdition MakeEdition() {
       .Columns = {"3", "4", "5", "6"},
       .Headers = {"за периоды, начиная с 2014 г.", "на страховую пенсию", "на накопительную пенсию",
                   "Страховые взносы на обязательное медицинское страхование"},
+      .HeadingName = "LabelR1top0",
+      .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+      .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
+                  .First = 0,
+                  .Count = 3},
+                 {.Text = "за периоды 2010 - 2013 гг. <*>", .First = 1, .Count = 2, .Level = 1}},
       .Key = FarmCellKey,
       .Fixed = {"R1s110k4", "R1s110k5"},
       .Buttons =
@@ -211,7 +217,7 @@ TFarmEdition MakeEdition() {
        .Panel = "PanelR2",
        .HeadingName = "LabelR2top0",
        .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
-                  "членов крестьянского (фермерского) хозяйства",
+                  "членов крестьянского (фермерского) хозяйства ",
        .Columns = MemberColumns(),
        .Editor = FarmMemberEditor(MemberDialog(), false)},
       {.Page = "TabSheetR3",

@@ -11,6 +11,7 @@
 #include "forms/pfr/PfrFarmCalc12a/Razdel3.h"
 #include "forms/pfr/PfrFarmCalc12a/Tables.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/tests/GridShown.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
@@ -206,6 +207,29 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
     ClickButton(d, "BitBtnCancel");
   });
   User().In("FormLxMsg").Answer(mrCancel);
+  EXPECT_FALSE(Execute(v));
+}
+
+// Section 1 of the 2012 form reads as the form: its title, the pension head over columns 3
+// and 4, the column numbers 1 to 5, the row captions and codes beside the cells; the window fits
+// a 1366x768 screen.
+TEST_F(PfrFarm12aWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    EXPECT_EQ(
+        pfrfarm::test::TextsNotShown(
+            f, "TabSheetR1",
+            {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+             "Наименование показателя", "Код строки",
+             "Страховые взносы на обязательное пенсионное страхование", "Страховая часть",
+             "Накопительная часть", "Страховые взносы на обязательное медицинское страхование", "1",
+             "5", "100", "в том числе за предыдущие расчетные периоды"}),
+        std::vector<std::string>());
+    EXPECT_EQ(f.Control("EditR1s100k6"), nullptr);
+    pfrfarm::test::FitsTheScreen(f);
+    ClickButton(d, "BitBtnCancel");
+  });
   EXPECT_FALSE(Execute(v));
 }
 

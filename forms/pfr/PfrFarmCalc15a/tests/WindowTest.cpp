@@ -9,6 +9,7 @@
 #include "forms/pfr/PfrFarmCalc15a/Edition.h"
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/tests/GridShown.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -286,6 +287,31 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
         BoxText(b),
         "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для сохранения?\r");
     b->done(mrCancel);
+  });
+  EXPECT_FALSE(Execute(v));
+}
+
+// Section 1 of the 2015 form reads as the form: its title, the pension heads over columns 3 to 5
+// with the 2010-2013 ones over 4 and 5, the column numbers, the row captions and codes beside
+// the cells; the window fits a 1366x768 screen.
+TEST_F(PfrFarmWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    EXPECT_EQ(pfrfarm::test::TextsNotShown(
+                  f, "TabSheetR1",
+                  {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+                   "Наименование показателя", "Код строки",
+                   "Страховые взносы на обязательное пенсионное страхование",
+                   "за периоды 2010 - 2013 гг. <*>", "за периоды, начиная с 2014 г.",
+                   "на страховую пенсию", "на накопительную пенсию",
+                   "Страховые взносы на обязательное медицинское страхование", "1", "6", "100",
+                   "Всего к уплате (с.100+с.110+с.120)"}),
+              std::vector<std::string>());
+    EXPECT_EQ(QtToCp(static_cast<QLabel *>(f.Control("LabelR1top0"))->text()),
+              "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");
+    pfrfarm::test::FitsTheScreen(f);
+    ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));
 }

@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -184,11 +185,11 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   layout->addWidget(PageControl1, 1);
   PageControl1->addTab(TitlePageMake(), Q(Edition.TitleCaption));
-  PageControl1->addTab(GridPageMake(Edition.Grid, "TabSheetR1", ""), Q("Раздел &1"));
+  PageControl1->addTab(GridPageMake(Edition.Grid, "TabSheetR1"), Q("Раздел &1"));
   for (size_t i = 0; i < Edition.Lists.size(); ++i)
     PageControl1->addTab(ListPageMake(i), Q(Edition.Lists[i].Caption));
   for (const TFarmGridPage &g : Edition.GridPages)
-    PageControl1->addTab(GridPageMake(g.Grid, g.Page, g.Heading), Q(g.Caption));
+    PageControl1->addTab(GridPageMake(g.Grid, g.Page), Q(g.Caption));
   if (!Edition.Szv6.empty())
     PageControl1->addTab(Szv6PageMake(), Q("СЗВ-&6"));
 
@@ -341,14 +342,19 @@ QWidget *TFarmMain::Szv6PageMake() {
   return page;
 }
 
-QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page,
-                                 const std::string &Heading) {
+QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page) {
   auto *page = new QWidget;
   page->setObjectName(Q(Page));
   auto *lay = new QVBoxLayout(page);
-  if (!Heading.empty()) {
-    auto *h = new QLabel(Q(Heading), page);
+  if (!g.Heading.empty()) {
+    auto *h = new QLabel(Q(g.Heading), page);
+    if (!g.HeadingName.empty())
+      h->setObjectName(Q(g.HeadingName));
     h->setWordWrap(true);
+    h->setAlignment(Qt::AlignHCenter);
+    QFont bold = h->font();
+    bold.setBold(true);
+    h->setFont(bold);
     lay->addWidget(h);
   }
   auto *scroll = new QScrollArea(page);
@@ -357,24 +363,51 @@ QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page,
   auto *body = new QWidget;
   auto *grid = new QGridLayout(body);
   scroll->setWidget(body);
-  for (size_t c = 0; c < g.Columns.size(); ++c) {
-    auto *h = new QLabel(Q(c < g.Headers.size() ? g.Headers[c] : g.Columns[c]), body);
+  // The form's heads: the groups' rows, the columns' own, then the column numbers.
+  int levels = 0;
+  for (const TFarmGridGroup &gr : g.Groups)
+    levels = std::max(levels, gr.Level + 1);
+  const auto head = [body](const std::string &Text) {
+    auto *h = new QLabel(Q(Text), body);
     h->setWordWrap(true);
-    grid->addWidget(h, 0, int(c) + 2);
+    h->setAlignment(Qt::AlignCenter);
+    h->setFrameShape(QFrame::Box);
+    return h;
+  };
+  grid->addWidget(head("Наименование показателя"), 0, 0, levels + 1, 1);
+  grid->addWidget(head("Код строки"), 0, 1, levels + 1, 1);
+  for (const TFarmGridGroup &gr : g.Groups)
+    grid->addWidget(head(gr.Text), gr.Level, int(gr.First) + 2, 1, int(gr.Count));
+  for (size_t c = 0; c < g.Columns.size(); ++c) {
+    // A column under no group of the lower rows stands from the first free row down.
+    int top = 0;
+    for (const TFarmGridGroup &gr : g.Groups)
+      if (c >= gr.First && c < gr.First + gr.Count)
+        top = std::max(top, gr.Level + 1);
+    grid->addWidget(head(c < g.Headers.size() ? g.Headers[c] : g.Columns[c]), top, int(c) + 2,
+                    levels + 1 - top, 1);
   }
-  int line = 1;
+  const int numbers = levels + 1;
+  for (size_t c = 0; c < g.Columns.size() + 2; ++c)
+    grid->addWidget(head(StrOfInt(int(c) + 1)), numbers, int(c));
+  int line = numbers + 1;
   for (const auto &[row, caption] : g.Rows) {
     auto *label = new QLabel(Q(caption), body);
     label->setObjectName(Q("Label" + g.Key(row, "1")));
     label->setWordWrap(true);
     grid->addWidget(label, line, 0);
     if (RuleOf(row)) {
-      QPushButton *b = LxButtonMake(body, ("Button" + g.Key(row, "2")).c_str(), row, "");
+      std::string hint;
+      for (const auto &[r, h] : g.Hints)
+        if (r == row)
+          hint = h;
+      QPushButton *b = LxButtonMake(body, ("Button" + g.Key(row, "2")).c_str(), row, hint);
       connect(b, &QPushButton::clicked, this, [this, r = row] { RowButtonRun(r); });
       grid->addWidget(b, line, 1);
     } else {
       auto *code = new QLabel(Q(row), body);
       code->setObjectName(Q("Label" + g.Key(row, "2")));
+      code->setAlignment(Qt::AlignCenter);
       grid->addWidget(code, line, 1);
     }
     const bool marked = std::find(g.Marked.begin(), g.Marked.end(), row) != g.Marked.end();
@@ -391,12 +424,15 @@ QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page,
         if (!Edition.CellsAsTyped)
           EditExitSet(e, EditAmountNormalize);
         if (marked)
-          e->setStyleSheet(QStringLiteral("color: navy"));
+          EditColourSet(e, TLxFieldColour::MoneyGreen);
       }
       grid->addWidget(e, line, int(c) + 2);
     }
     ++line;
   }
+  grid->setColumnStretch(0, 3);
+  for (size_t c = 0; c < g.Columns.size(); ++c)
+    grid->setColumnStretch(int(c) + 2, 1);
   grid->setRowStretch(line, 1);
   return page;
 }

@@ -59,22 +59,36 @@ struct TFarmRowRule {
   std::string Focus = {};
 };
 
+// A heading over several columns of a grid: its text, the first column (from 0) and how many
+// it spans, and its row among the headings (0 the top one).
+struct TFarmGridGroup {
+  std::string Text;
+  size_t First = 0, Count = 1;
+  int Level = 0;
+};
+
 struct TFarmGrid {
   std::vector<std::pair<std::string, std::string>> Rows; // code, caption
   std::vector<std::string> Columns;                      // "3" ... "6"
   std::vector<std::string> Headers;                      // per column
+  // The section's title over the grid, and its label's name.
+  std::string HeadingName = {}, Heading = {};
+  // Headings over several columns, above the columns' own.
+  std::vector<TFarmGridGroup> Groups = {};
   // The cell's key; its edit is "Edit" + key.
   std::string (*Key)(const std::string &Row, const std::string &Column);
   // Cells that always show "X" and are never stored.
   std::vector<std::string> Fixed = {};
   std::vector<TFarmRowRule> Buttons = {};
-  std::vector<std::string> Marked = {}; // rows in a distinct colour
+  std::vector<std::string> Marked = {}; // rows tinted money green
+  // The row buttons' hints, by row.
+  std::vector<std::pair<std::string, std::string>> Hints = {};
 };
 
 // A further page of amount cells after the list pages (the 2009 debt of the 2010 form): its
-// tab, caption and heading over a grid of its own.
+// tab and caption over a grid of its own.
 struct TFarmGridPage {
-  std::string Page, Caption, Heading;
+  std::string Page, Caption;
   TFarmGrid Grid;
 };
 
@@ -222,7 +236,7 @@ protected:
 
 private:
   QWidget *TitlePageMake();
-  QWidget *GridPageMake(const TFarmGrid &Grid, const std::string &Page, const std::string &Heading);
+  QWidget *GridPageMake(const TFarmGrid &Grid, const std::string &Page);
   QWidget *ListPageMake(size_t Index);
   QWidget *Szv6PageMake();
   void AddressBarMake(QWidget *Page, QVBoxLayout *Layout);

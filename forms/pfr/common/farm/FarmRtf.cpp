@@ -189,7 +189,8 @@ void FarmHeadWrite(TRtfPage &Page, const std::vector<int> &Edges,
 
 void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Print &P) {
   FarmPageNextWrite(F, Page);
-  Caption(Page, P.Heading);
+  // The title the window shows over the grid.
+  Caption(Page, F.Edition.Grid.Heading.empty() ? P.Heading : F.Edition.Grid.Heading);
   Page.TextParWrite("(руб. коп.)", {.Size = 16, .Align = RtfAlignRight});
   FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, 16);
   NumberingRowWrite(Page, P.Edges, 16);
@@ -235,7 +236,9 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
     if (P.BreakBefore)
       Page.PageWrite(2);
     FarmPageNextWrite(F, Page);
-    Caption(Page, P.Heading);
+    // The title the window shows over the list.
+    const std::string &shown = F.Edition.Lists[P.List].Heading;
+    Caption(Page, shown.empty() ? P.Heading : shown);
     FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, P.HeadSize);
     NumberingRowWrite(Page, P.Edges, P.HeadSize);
   };

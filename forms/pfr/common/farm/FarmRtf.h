@@ -75,7 +75,7 @@ struct TFarmPrintCell {
 
 struct TFarmListPrint {
   size_t List;
-  std::string Heading;             // the label whose caption heads the pages
+  std::string Heading = {};        // where the window's list page shows no title over the list
   std::vector<int> Edges;          // right edges of the columns
   std::vector<TFarmHeadCell> Head; // over HeadRows rows
   int HeadRows = 1;
@@ -93,7 +93,7 @@ struct TFarmListPrint {
 };
 
 struct TFarmSection1Print {
-  std::string Heading;
+  std::string Heading = {}; // where the window shows no title over section 1
   std::vector<int> Edges;
   std::vector<TFarmHeadCell> Head;
   int HeadRows = 3;
