@@ -212,7 +212,7 @@ TFarmEdition MakeEdition() {
                          "членов крестьянского (фермерского) хозяйства *\n* Представляется "
                          "главами крестьянских (фермерских) хозяйств",
               .Columns = MemberColumns(),
-              .Editor = FarmMemberEditor(MemberDialog(), true)}};
+              .Editor = FarmMemberEditor(MemberDialog())}};
   // The window's heading keeps its misspelling; the print spells it right.
   e.GridPages = {
       {.Page = "TabSheetR3",

@@ -202,7 +202,7 @@ TFarmEdition MakeEdition() {
        .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
                   "членов крестьянского (фермерского) хозяйства ",
        .Columns = MemberColumns(),
-       .Editor = FarmMemberEditor(MemberDialog(), true)},
+       .Editor = FarmMemberEditor(MemberDialog())},
       {.Page = "TabSheetR3",
        .Caption = "Раздел &3",
        .Panel = "PanelR3",

@@ -146,11 +146,10 @@ bool FarmMemberNeeded(TFormSmallRaschet &D, bool InYear, const std::vector<std::
   return true;
 }
 
-std::function<bool(TFarmMain &, TLxBInfo &)> FarmMemberEditor(const TFarmRaschetEdition &Dialog,
-                                                              bool Padded) {
-  return [&Dialog, Padded](TFarmMain &F, TLxBInfo &Row) {
+std::function<bool(TFarmMain &, TLxBInfo &)> FarmMemberEditor(const TFarmRaschetEdition &Dialog) {
+  return [&Dialog](TFarmMain &F, TLxBInfo &Row) {
     TFormSmallRaschet d("FormSmallRaschet", Dialog);
-    d.ReportYear = Padded ? FarmPadded(F.Text("EditYear"), 4) : F.Text("EditYear");
+    d.ReportYear = FarmPadded(F.Text("EditYear"), 4);
     return d.Execute(Row);
   };
 }

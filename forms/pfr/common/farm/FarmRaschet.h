@@ -72,9 +72,8 @@ std::vector<TFarmColumn> FarmMemberColumns(int YearWeight, std::initializer_list
 bool FarmMemberNeeded(TFormSmallRaschet &D, bool InYear, const std::vector<std::string> &Sums,
                       const std::vector<std::pair<std::string, std::string>> &Needed = {});
 // The member list's row editor: the member dialog with the report year of the window's
-// EditYear, with leading zeros to four places when Padded.
-std::function<bool(TFarmMain &, TLxBInfo &)> FarmMemberEditor(const TFarmRaschetEdition &Dialog,
-                                                              bool Padded);
+// EditYear, with leading zeros to four places.
+std::function<bool(TFarmMain &, TLxBInfo &)> FarmMemberEditor(const TFarmRaschetEdition &Dialog);
 
 // The insurance number's note in the row dialogs: the format while the text is no number yet,
 // else the check's message.
