@@ -236,6 +236,7 @@ TFarmEdition MakeEdition() {
   e.Rules = Rules;
   FarmRegisterValuesSet(e);
   e.ClosingLogAlways = true;
+  e.Height = 580;
   e.Check = CheckReport;
   e.Print = PrintRun10a;
   e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };

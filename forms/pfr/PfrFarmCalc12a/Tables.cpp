@@ -216,6 +216,7 @@ TFarmEdition MakeEdition() {
   e.Rules = NumRulesHalfUp;
   FarmRegisterValuesSet(e);
   e.ClosingLogAlways = true;
+  e.Height = 580;
   e.Check = CheckReport;
   e.Print = [](TFarmMain &F) { FarmPrintRun(F, CalcPrintWrite); };
   e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };

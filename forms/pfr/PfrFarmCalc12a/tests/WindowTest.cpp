@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace pfrfarmcalc12a {
@@ -227,6 +228,11 @@ TEST_F(PfrFarm12aWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
              "5", "100", "в том числе за предыдущие расчетные периоды"}),
         std::vector<std::string>());
     EXPECT_EQ(f.Control("EditR1s100k6"), nullptr);
+    // On a screen taller than 580 the window keeps its design height, not maximised.
+    if (f.screen()->availableGeometry().height() > 580) {
+      EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
+      EXPECT_EQ(f.height(), 580);
+    }
     pfrfarm::test::FitsTheScreen(f);
     ClickButton(d, "BitBtnCancel");
   });

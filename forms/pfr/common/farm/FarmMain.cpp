@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -757,7 +758,13 @@ bool TFarmMain::RunReport() {
     Edition.AfterLoad(*this);
   PadsApply();
   Fields.RulesApply();
-  setWindowState(Qt::WindowMaximized);
+  const QScreen *shown = screen();
+  const QRect room = shown ? shown->availableGeometry() : QRect();
+  if (Edition.Height > 0 && room.height() > Edition.Height) {
+    resize(std::min(Edition.Width, room.width()), Edition.Height);
+    move(room.center() - rect().center());
+  } else
+    setWindowState(Qt::WindowMaximized);
   PageControl1->setCurrentIndex(0);
   if (QWidget *w = Control("EditNumPFR"))
     w->setFocus();

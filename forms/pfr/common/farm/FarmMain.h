@@ -166,6 +166,10 @@ struct TFarmEdition {
   // and the stored values win), and what goes back after a save.
   std::function<void(TFarmMain &)> BeforeLoad = {}, AfterLoad = {};
   std::function<void(TFarmMain &, TDocValues &Back)> Back = {};
+  // The window's height on a screen taller than it (0: always maximised, as on a screen no
+  // taller), at the design width.
+  int Height = 0;
+  int Width = 700;
   // The log's closing block of document values also after Отменить.
   bool ClosingLogAlways = false;
   // The bottom buttons' work; a missing hook leaves its button disabled.
