@@ -37,19 +37,22 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                     {.Size = 18, .Bold = true, .Align = RtfAlignCentre});
   Page.ParWrite(12);
   const std::vector<std::string> v = {
-      FarmBoxText(TFarmBox::Padded3, F.Text("EditNumKorrect")), // 0
-      FarmBoxText(TFarmBox::Padded4, F.Text("EditYear")),       // 1
-      FarmCodeBox(F, "ComboBoxLikvid"),                         // 2
-      FarmBoxText(TFarmBox::Dashes12, F.Text("EditINN")),       // 3
-      FarmBoxText(TFarmBox::Blanks9, F.Text("EditOKVED")),      // 4
-      FarmBoxText(TFarmBox::Dashes15, F.Text("EditTel")),       // 5
-      FarmBoxText(TFarmBox::Dashes6, F.Text("EditNumber")),     // 6
-      FarmBoxText(TFarmBox::Padded3, F.Text("EditPage")),       // 7
-      FarmBoxText(TFarmBox::Padded3OrNot, F.Text("EditList")),  // 8
-      FarmItemBox(F, "ComboBoxPlat"),                           // 9
-      FarmBoxText(TFarmBox::Date10, F.Values[dvDate]),          // 10
-      "  .  .    ",                                             // 11
-      "",                                                       // 12: the fund worker's
+      FarmBoxText(TFarmBox::Padded3, F.Text("EditNumKorrect")),           // 0
+      FarmBoxText(TFarmBox::Padded4, F.Text("EditYear")),                 // 1
+      FarmCodeBox(F, "ComboBoxLikvid"),                                   // 2
+      FarmBoxText(TFarmBox::Dashes12, F.Text("EditINN")),                 // 3
+      FarmBoxText(TFarmBox::Blanks9, F.Text("EditOKVED")),                // 4
+      FarmBoxText(TFarmBox::Dashes15, F.Text("EditTel")),                 // 5
+      FarmBoxText(TFarmBox::Dashes6, F.Text("EditNumber")),               // 6
+      FarmBoxText(TFarmBox::Padded3, F.Text("EditPage")),                 // 7
+      FarmBoxText(TFarmBox::Padded3OrNot, F.Text("EditList")),            // 8
+      FarmItemBox(F, "ComboBoxPlat"),                                     // 9
+      FarmBoxText(TFarmBox::Date10, F.Values[dvDate]),                    // 10
+      "  .  .    ",                                                       // 11
+      "",                                                                 // 12: the fund worker's
+      FarmJoined(F, {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}), // 13: the signer
+      F.Text("EditUpolnUL"),                                              // 14
+      F.Text("EditUpolnDoc"),                                             // 15
   };
   // 5: correction number and year.
   Page.BoxRowWrite({.Runs = {FarmLabel(1701, "Номер уточнения"), FarmBoxes(3, 0), FarmGap(1134),

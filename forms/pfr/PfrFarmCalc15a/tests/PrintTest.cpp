@@ -113,6 +113,22 @@ TEST_F(PfrFarmPrintTest, TwentyOneMembersTakeTwoPagesAndSection3StaysOutUnticked
   EXPECT_EQ(Count(lines, "Сидоров"), 0u);
 }
 
+// The payer's half of the title page names the signer, the representative organisation and
+// the document of its powers in their framed cells.
+TEST_F(PfrFarmPrintTest, TheTitlePageNamesTheSignerAndTheRepresentativesDocument) {
+  for (const auto &[name, text] :
+       std::vector<std::pair<const char *, const char *>>{{"EditNamePlat0", "Сидоров"},
+                                                          {"EditNamePlat1", "Семен"},
+                                                          {"EditNamePlat2", "Семенович"},
+                                                          {"EditUpolnUL", "ООО Помощь"},
+                                                          {"EditUpolnDoc", "Доверенность"}})
+    Form->TextPut(name, text);
+  const std::vector<std::string> lines = Printed();
+  EXPECT_EQ(
+      OfficeRunsMissing(lines, {{"Сидоров Семен Семенович"}, {"ООО Помощь"}, {"Доверенность"}}),
+      "");
+}
+
 TEST_F(PfrFarmPrintTest, TwentyMembersAndATickedSection3) {
   Members(20);
   static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);
