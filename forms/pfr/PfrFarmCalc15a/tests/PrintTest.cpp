@@ -127,6 +127,15 @@ TEST_F(PfrFarmPrintTest, TheTitlePageNamesTheSignerAndTheRepresentativesDocument
   EXPECT_EQ(
       OfficeRunsMissing(lines, {{"Сидоров Семен Семенович"}, {"ООО Помощь"}, {"Доверенность"}}),
       "");
+  // The form's notes at the top stand on three lines each.
+  EXPECT_EQ(OfficeRunsMissing(
+                lines,
+                {{"Составляется и представляется ежегодно, до 1 марта календарного года,",
+                  "следующего за истекшим расчетным периодом, в территориальный орган "
+                  "Пенсионного",
+                  "фонда Российской Федерации (далее - ПФР) по месту регистрации", "Приложение № 1",
+                  "Утверждена постановлением Правления ПФР", "от 17 сентября 2015 г. N 347п"}}),
+            "");
 }
 
 TEST_F(PfrFarmPrintTest, TwentyMembersAndATickedSection3) {
