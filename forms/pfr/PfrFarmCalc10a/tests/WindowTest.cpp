@@ -106,12 +106,15 @@ TEST_F(PfrFarm10aWindowTest, Row110OfMembersOrOfTheHead) {
   Form->RowButtonRun("110");
   EXPECT_EQ(shown.back(), "\rДолжен быть заполнен либо Раздел 2.1 либо 2.2!\r");
   EXPECT_EQ(Form->Cell("110", "3"), "");
+  // A refused button changed nothing: the report stays unmarked.
+  EXPECT_FALSE(Form->Modified);
 
   // Members only: their totals without a window.
   Form->List(ListPeriods).Store().Clear();
   Form->RowButtonRun("110");
   EXPECT_EQ(Form->Cell("110", "3"), "7274.40");
   EXPECT_EQ(Form->Cell("110", "6"), "1039.20");
+  EXPECT_TRUE(Form->Modified);
 
   // The head's two periods with common totals.
   Form->List(ListMembers).Store().Clear();

@@ -546,6 +546,15 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
     return false;
   const TLxNumRules &n = Edition.Rules;
   const std::vector<std::string> &columns = GridOf(Row).Columns;
+  const auto cells = [this] {
+    std::vector<std::string> texts;
+    for (const TFarmGrid *g : Grids())
+      for (const auto &r : g->Rows)
+        for (const std::string &c : g->Columns)
+          texts.push_back(Cell(r.first, c));
+    return texts;
+  };
+  const std::vector<std::string> before = cells();
   if (rule->Op == TFarmRowOp::Compute) {
     if (rule->Compute)
       rule->Compute(*this);
@@ -576,8 +585,9 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
       CellPut(Row, c, v);
     }
   }
-  // The button is the user's own step: its values are lost on closing unless asked for.
-  MarkModified();
+  // The button is the user's own step: what it changed is lost on closing unless asked for.
+  if (cells() != before)
+    MarkModified();
   if (!rule->Focus.empty())
     if (QWidget *next = Control("Button" + CellKey(rule->Focus, "2")); next && next->isEnabled())
       next->setFocus();
