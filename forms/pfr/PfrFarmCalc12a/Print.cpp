@@ -262,16 +262,7 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
 
 namespace {
 
-const TFarmSection1Print Section1 = {
-    .Edges = {3969, 4536, 6237, 7938, 9639},
-    .Head = {{"Наименование показателя", 0, 2, 0, 1},
-             {"Код строки", 0, 2, 1, 1},
-             {"Страховые взносы на обязательное пенсионное страхование", 0, 1, 2, 2},
-             {"Страховые взносы на обязательное медицинское страхование", 0, 2, 4, 1},
-             {"Страховая часть", 1, 1, 2, 1},
-             {"Накопительная часть", 1, 1, 3, 1}},
-    .HeadRows = 2,
-    .RowHeight = 567};
+const TFarmSection1Print Section1 = {.Edges = {3969, 4536, 6237, 7938, 9639}, .RowHeight = 567};
 
 using C = TFarmCellKind;
 

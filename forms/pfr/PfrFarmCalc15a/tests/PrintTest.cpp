@@ -127,6 +127,14 @@ TEST_F(PfrFarmPrintTest, TheTitlePageNamesTheSignerAndTheRepresentativesDocument
   EXPECT_EQ(
       OfficeRunsMissing(lines, {{"Сидоров Семен Семенович"}, {"ООО Помощь"}, {"Доверенность"}}),
       "");
+  // Section 1's page carries the heads the window shows over its grid, in the form's order.
+  EXPECT_EQ(
+      OfficeRunsMissing(lines, {{"Наименование показателя", "Код строки",
+                                 "Страховые взносы на обязательное пенсионное страхование",
+                                 "Страховые взносы на обязательное медицинское страхование",
+                                 "за периоды, начиная с 2014 г.", "за периоды 2010 - 2013 гг. <*>",
+                                 "на страховую пенсию", "на накопительную пенсию"}}),
+      "");
   // The form's notes at the top stand on three lines each.
   EXPECT_EQ(OfficeRunsMissing(
                 lines,

@@ -343,6 +343,27 @@ QWidget *TFarmMain::Szv6PageMake() {
   return page;
 }
 
+std::vector<TFarmGridHead> FarmGridHeads(const TFarmGrid &g, int &HeadRows) {
+  int levels = 0;
+  for (const TFarmGridGroup &gr : g.Groups)
+    levels = std::max(levels, gr.Level + 1);
+  HeadRows = levels + 1;
+  std::vector<TFarmGridHead> heads = {{"Наименование показателя", 0, HeadRows, 0, 1},
+                                      {"Код строки", 0, HeadRows, 1, 1}};
+  for (const TFarmGridGroup &gr : g.Groups)
+    heads.push_back({gr.Text, gr.Level, 1, int(gr.First) + 2, int(gr.Count)});
+  for (size_t c = 0; c < g.Columns.size(); ++c) {
+    // A column stands from the first row that no group above it takes.
+    int top = 0;
+    for (const TFarmGridGroup &gr : g.Groups)
+      if (c >= gr.First && c < gr.First + gr.Count)
+        top = std::max(top, gr.Level + 1);
+    heads.push_back(
+        {c < g.Headers.size() ? g.Headers[c] : g.Columns[c], top, HeadRows - top, int(c) + 2, 1});
+  }
+  return heads;
+}
+
 QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page) {
   auto *page = new QWidget;
   page->setObjectName(Q(Page));
@@ -364,10 +385,8 @@ QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page) {
   auto *body = new QWidget;
   auto *grid = new QGridLayout(body);
   scroll->setWidget(body);
-  // The form's heads: the groups' rows, the columns' own, then the column numbers.
+  // The form's heads, then the column numbers.
   int levels = 0;
-  for (const TFarmGridGroup &gr : g.Groups)
-    levels = std::max(levels, gr.Level + 1);
   const auto head = [body](const std::string &Text) {
     auto *h = new QLabel(Q(Text), body);
     h->setWordWrap(true);
@@ -375,20 +394,9 @@ QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page) {
     h->setFrameShape(QFrame::Box);
     return h;
   };
-  grid->addWidget(head("Наименование показателя"), 0, 0, levels + 1, 1);
-  grid->addWidget(head("Код строки"), 0, 1, levels + 1, 1);
-  for (const TFarmGridGroup &gr : g.Groups)
-    grid->addWidget(head(gr.Text), gr.Level, int(gr.First) + 2, 1, int(gr.Count));
-  for (size_t c = 0; c < g.Columns.size(); ++c) {
-    // A column under no group of the lower rows stands from the first free row down.
-    int top = 0;
-    for (const TFarmGridGroup &gr : g.Groups)
-      if (c >= gr.First && c < gr.First + gr.Count)
-        top = std::max(top, gr.Level + 1);
-    grid->addWidget(head(c < g.Headers.size() ? g.Headers[c] : g.Columns[c]), top, int(c) + 2,
-                    levels + 1 - top, 1);
-  }
-  const int numbers = levels + 1;
+  for (const TFarmGridHead &h : FarmGridHeads(g, levels))
+    grid->addWidget(head(h.Text), h.Row, h.Column, h.Rows, h.Columns);
+  const int numbers = levels;
   for (size_t c = 0; c < g.Columns.size() + 2; ++c)
     grid->addWidget(head(StrOfInt(int(c) + 1)), numbers, int(c));
   int line = numbers + 1;

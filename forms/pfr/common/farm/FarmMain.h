@@ -85,6 +85,15 @@ struct TFarmGrid {
   std::vector<std::pair<std::string, std::string>> Hints = {};
 };
 
+// The heads of a grid as the form lays them out, for the window and the print alike: each
+// head's text, its first row and row count among the HeadRows rows of heads, its first column
+// (0 the captions, 1 the codes, then the amount columns) and column count.
+struct TFarmGridHead {
+  std::string Text;
+  int Row, Rows, Column, Columns;
+};
+std::vector<TFarmGridHead> FarmGridHeads(const TFarmGrid &Grid, int &HeadRows);
+
 // A further page of amount cells after the list pages (the 2009 debt of the 2010 form): its
 // tab and caption over a grid of its own.
 struct TFarmGridPage {

@@ -192,7 +192,15 @@ void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Prin
   // The title the window shows over the grid.
   Caption(Page, F.Edition.Grid.Heading.empty() ? P.Heading : F.Edition.Grid.Heading);
   Page.TextParWrite("(руб. коп.)", {.Size = 16, .Align = RtfAlignRight});
-  FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, 16);
+  // The heads the window shows over the grid, unless the print gives its own.
+  if (P.Head.empty()) {
+    int rows = 0;
+    std::vector<TFarmHeadCell> head;
+    for (const TFarmGridHead &h : FarmGridHeads(F.Edition.Grid, rows))
+      head.push_back({h.Text, h.Row, h.Rows, h.Column, h.Columns});
+    FarmHeadWrite(Page, P.Edges, head, rows, 16);
+  } else
+    FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, 16);
   NumberingRowWrite(Page, P.Edges, 16);
   for (const auto &[row, caption] : F.Edition.Grid.Rows) {
     // The captions as the window shows them: the row's label, its code label or code button.

@@ -95,7 +95,8 @@ struct TFarmListPrint {
 struct TFarmSection1Print {
   std::string Heading = {}; // where the window shows no title over section 1
   std::vector<int> Edges;
-  std::vector<TFarmHeadCell> Head;
+  // Heads of the print's own; none: the heads the window shows over the grid.
+  std::vector<TFarmHeadCell> Head = {};
   int HeadRows = 3;
   int RowHeight = 1134;
 };
