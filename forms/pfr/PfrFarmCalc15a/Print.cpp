@@ -14,26 +14,14 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   Page.PageCounter = 1;
   // 1-2: the form's notes and name.
   // Three lines in each cell, as the form has them.
-  Page.BoxRowWrite({.Height = 680,
-                    .Runs = {{.Width = 6237 + 28,
-                              .Sides = RtfNoSides,
-                              .Text = "Составляется и представляется ежегодно, до 1 марта "
-                                      "календарного года,\nследующего за истекшим расчетным "
-                                      "периодом, в территориальный орган Пенсионного\nфонда "
-                                      "Российской Федерации (далее - ПФР) по месту регистрации",
-                              .Align = RtfAlignLeft,
-                              .Size = 14,
-                              .Bold = false,
-                              .Lines = true},
-                             {.Width = 3402,
-                              .Sides = RtfNoSides,
-                              .Text = "Приложение № 1\nУтверждена постановлением Правления "
-                                      "ПФР\nот 17 сентября 2015 г. N 347п",
-                              .Align = RtfAlignRight,
-                              .Size = 14,
-                              .Bold = false,
-                              .Lines = true}}},
-                   {});
+  Page.BoxRowWrite(
+      FarmNotesRow(680,
+                   "Составляется и представляется ежегодно, до 1 марта календарного года,\n"
+                   "следующего за истекшим расчетным периодом, в территориальный орган "
+                   "Пенсионного\nфонда Российской Федерации (далее - ПФР) по месту регистрации",
+                   "Приложение № 1\nУтверждена постановлением Правления ПФР\nот 17 сентября "
+                   "2015 г. N 347п"),
+      {});
   Page.TextParWrite("Форма РСВ-2 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight});
   // 3: the page head of page 1.
   Page.PageHeadWrite(FarmPageHead, {FarmBoxText(TFarmBox::RegNumber, F.Text("EditNumPFR"))});

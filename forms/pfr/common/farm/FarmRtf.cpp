@@ -72,6 +72,24 @@ TRtfRun FarmWhole(int Width, int Value, int Align) {
   return {.Width = Width, .Sides = RtfSides, .Value = Value, .Whole = true, .Align = Align};
 }
 
+TRtfBoxRow FarmNotesRow(int Height, const std::string &Left, const std::string &Right) {
+  return {.Height = Height,
+          .Runs = {{.Width = 6237 + 28,
+                    .Sides = RtfNoSides,
+                    .Text = Left,
+                    .Align = RtfAlignLeft,
+                    .Size = 14,
+                    .Bold = false,
+                    .Lines = true},
+                   {.Width = 3402,
+                    .Sides = RtfNoSides,
+                    .Text = Right,
+                    .Align = RtfAlignRight,
+                    .Size = 14,
+                    .Bold = false,
+                    .Lines = true}}};
+}
+
 void FarmSmall(TRtfPage &Page, const std::string &Text, int Align) {
   Page.TextParWrite(Text, {.Size = 12, .Align = Align});
 }

@@ -35,6 +35,9 @@ enum class TFarmBox {
 };
 std::string FarmBoxText(TFarmBox Box, const std::string &Value);
 
+// The form's notes above the title page: two borderless cells of small lines ("\n" between
+// them), the left one left-aligned and 6237 wide, the right one right-aligned.
+TRtfBoxRow FarmNotesRow(int Height, const std::string &Left, const std::string &Right);
 // The runs and paragraphs the title pages are made of: a label without borders, Count boxes
 // 283 and 284 twips wide in turn holding the characters of value Value, an empty gap, a framed
 // cell of Width holding value Value whole (bold 10 points), a small paragraph.
