@@ -310,6 +310,17 @@ TEST_F(PfrFarmWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
               std::vector<std::string>());
     EXPECT_EQ(QtToCp(static_cast<QLabel *>(f.Control("LabelR1top0"))->text()),
               "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");
+    // The title page lists its fields in the order of the form.
+    const char *order[] = {
+        "EditNumPFR",     "EditPach",      "EditDatePlat", "EditNumKorrect", "EditYear",
+        "ComboBoxLikvid", "EditNamePlatF", "EditINN",      "EditSNILS",      "EditOKVED",
+        "EditYearBorn",   "EditTel",       "EditNumber",   "EditPage",       "EditList",
+        "ComboBoxPlat",   "EditNamePlat0", "EditUpolnDoc", "EditD_Ser1",     "EditD_Num",
+        "EditD_Date",     "EditD_Vidan",   "EditUpolnUL",  "EditD_DMY1",     "EditD_DMY2"};
+    for (size_t i = 1; i < std::size(order); ++i)
+      EXPECT_LT(f.Control(order[i - 1])->mapTo(&f, QPoint()).y(),
+                f.Control(order[i])->mapTo(&f, QPoint()).y())
+          << order[i];
     pfrfarm::test::FitsTheScreen(f);
     ClickButton(d, "BitBtnCancel");
   });
