@@ -326,7 +326,7 @@ const std::vector<TStarterKind> StarterKinds = {
     // The RSV-2 calculation of farm heads of the 2015 form; it converts documents of the 2012
     // form.
     {"PfrFarmCalc15a", "ПФР Расчет (РСВ-2 ПФР) (2015)", "PfrFarmCalc15a.dll", "", "Orgs08a.dll", "",
-     "PfrFarmCalc15a.dll", "", "PFR\\RSV2_15_", "2016", "", "0", "РСВ-2", "20150101", "20161231",
+     "PfrFarmCalc15a.dll", "", "PFR\\R2_15_", "2016", "", "0", "РСВ-2", "20150101", "20161231",
      "Форма РСВ-2 ПФР", ""},
     // The RSV-1 calculation of the 2014 form; the 2015 form's module converts its documents.
     {"PfrCalc14a", "ПФР Расчет (РСВ-1 ПФР) (2014)", "PfrCalc14a.dll", "", "Orgs08a.dll", "",
@@ -335,7 +335,7 @@ const std::vector<TStarterKind> StarterKinds = {
     // The RSV-2 calculation of farm heads of the 2012 form; the 2015 form's module converts its
     // documents.
     {"PfrFarmCalc12a", "ПФР Расчет (РСВ-2 ПФР) (2012)", "PfrFarmCalc12a.dll", "", "Orgs08a.dll", "",
-     "PfrFarmCalc15a.dll", "", "PFR\\RSV2_12_", "2014", "", "0", "РСВ-2", "20120101", "20141231",
+     "PfrFarmCalc15a.dll", "", "PFR\\R2_12_", "2014", "", "0", "РСВ-2", "20120101", "20141231",
      "Форма РСВ-2 ПФР", ""},
     // The RSV-1 calculation of the 2013 form; the 2014 form's module converts its documents.
     {"PfrCalc13a", "ПФР Расчет (РСВ-1 ПФР) (2013)", "PfrCalc13a.dll", "", "Orgs08a.dll", "",
@@ -343,7 +343,7 @@ const std::vector<TStarterKind> StarterKinds = {
      "Форма РСВ-1 ПФР", ""},
     // The RSV-2 calculation of farm heads of the 2010 form; no newer module converts it.
     {"PfrFarmCalc10a", "ПФР Расчет (РСВ-2 ПФР) (2010)", "PfrFarmCalc10a.dll", "", "Orgs08a.dll", "",
-     "", "", "PFR\\RSV2_10_", "2011", "", "0", "РСВ-2", "20100101", "20111231", "Форма РСВ-2 ПФР",
+     "", "", "PFR\\R2_10_", "2011", "", "0", "РСВ-2", "20100101", "20111231", "Форма РСВ-2 ПФР",
      ""}, // The RSV-1 calculation of the 2012 form; the 2013 form's module converts its documents.
     {"PfrCalc12a", "ПФР Расчет (РСВ-1 ПФР) (2012)", "PfrCalc12a.dll", "", "Orgs08a.dll", "",
      "PfrCalc13a.dll", "", "PFR\\RSV12_", "2012", "12", "0", "РСВ-1", "20120101", "20121231",

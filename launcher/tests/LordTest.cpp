@@ -169,6 +169,18 @@ TEST_F(LordTest, ChoosingAndClearingKindAndOrganisation) {
   EXPECT_TRUE(Lord->BitBtnVeve->isEnabled());
 }
 
+// The register proposes a new document's folder as the pattern's name followed by the first
+// free number in what the name leaves of eight characters: a name of eight or more leaves no
+// number, so every document of the kind would be proposed one and the same folder.
+TEST(StarterKindsTable, EveryFolderPatternLeavesRoomForADocumentNumber) {
+  for (const TStarterKind &k : tolm::StarterKinds) {
+    const size_t cut = k.FolderPattern.find_last_of('\\');
+    const std::string name =
+        cut == std::string::npos ? k.FolderPattern : k.FolderPattern.substr(cut + 1);
+    EXPECT_LT(name.size(), 8u) << k.Code << " " << k.FolderPattern;
+  }
+}
+
 TEST(CardRefs, ClearAndGroupOf) {
   struct TCase {
     std::string Ref, Cleared;

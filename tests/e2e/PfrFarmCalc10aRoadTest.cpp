@@ -115,7 +115,7 @@ TEST_F(PfrFarmCalc10aRoadTest, CalculationOfTwoPeriodsSavedAndItsKindKept) {
         PeriodAdd(User, "01.09.2011", "31.12.2011");
         User.In("Выполнен расчет...").Answer(mrOK);
       },
-      false));
+      true));
   EXPECT_EQ(proposed, "01.01.2011-31.12.2011");
   {
     SCOPED_TRACE("stage: the card and the register's values");

@@ -160,7 +160,7 @@ TEST_F(PfrFarmCalc12aRoadTest, CalculationWithAnAddressSavedAndItsKindChangedBac
           ClickButton(d, "BitBtnOK");
         });
       },
-      false));
+      true));
   {
     SCOPED_TRACE("stage: the card and the register's values");
     ASSERT_FALSE(DocFolder().empty());

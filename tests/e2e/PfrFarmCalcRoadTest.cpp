@@ -168,9 +168,11 @@ TEST_F(PfrFarmCalcRoadTest, CalculationFilledSavedReopenedAndItsKindChangedBackA
             .In("Выполнен расчет...")
             .Answer(mrOK);
       },
-      false));
+      true));
   {
     SCOPED_TRACE("stage: the card and the register's values");
+    // The kind's pattern leaves room for the document's number.
+    EXPECT_EQ(DocCardField(DocName, "ДК"), "PFR\\R2_15_00");
     ASSERT_FALSE(DocFolder().empty());
     auto card = MainCard();
     EXPECT_EQ(card["NumPFR"], "087-001-000123");

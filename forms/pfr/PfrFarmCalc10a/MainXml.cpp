@@ -28,14 +28,6 @@ const char *const SumNames[] = {"ОПСстраховаяЧасть", "ОПСн�
 
 bool Representative(TFarmMain &M) { return FarmItemBox(M, "ComboBoxPlat") != "1"; }
 
-TFarmXmlRow Fixed(const char *Element, const char *Text) {
-  return {0, Element, F::Text, nullptr, [t = std::string(Text)](TFarmMain &) { return t; }};
-}
-
-void Append(TFarmXmlTable &T, const TFarmXmlTable &Rows) {
-  T.insert(T.end(), Rows.begin(), Rows.end());
-}
-
 // A row of cells: its element holding "КодСтроки" and the sums of the columns given.
 TFarmXmlTable CellRow(const char *Element, const std::string &Row,
                       const std::vector<std::string> &Columns,
@@ -46,15 +38,6 @@ TFarmXmlTable CellRow(const char *Element, const std::string &Row,
     t.push_back({0, SumNames[c], F::Sum, nullptr,
                  [Row, c = Columns[c]](TFarmMain &M) { return M.Cell(Row, c); }, When});
   t.push_back({0, Element, F::Close, nullptr, {}, When});
-  return t;
-}
-
-const TXmlTable &AddressRows() {
-  static const TXmlTable t = [] {
-    TXmlTable rows;
-    pfr::PfrAddress(rows, 0, {.Element = "АдресРегистрации", .When = {}, .NameOrShort = true});
-    return rows;
-  }();
   return t;
 }
 
@@ -71,54 +54,24 @@ TFarmXmlTable MakeTable() {
   const std::vector<std::string> four = {"3", "4", "5", "6"}, two = {"3", "4"};
   const TFarmXmlTable period = {{0, "ДатаНачалаПериода", F::YmdDotted, "П21_Д1"},
                                 {0, "ДатаКонцаПериода", F::YmdDotted, "П21_Д2"}};
-  TFarmXmlTable member = {
-      {0, "ФИО", F::Open},
-      {0, "Фамилия", F::Upper, "П22_И0"},
-      {0, "Имя", F::Upper, "П22_И1"},
-      {0, "Отчество", F::Upper, "П22_И2"},
-      {0, "ФИО", F::Close},
-      {0, "СтраховойНомер", F::Text, "П22_НС"},
-      {0, "ГодРождения", F::Text, "П22_ГР"},
-      {0, "ДатаНачалаПериода", F::YmdDotted, "П22_Д1"},
-      {0, "ДатаКонцаПериода", F::YmdDotted, "П22_Д2"},
-  };
+  TFarmXmlTable member = FarmXmlMember07();
   const char *const memberSums[] = {"П22_СЧ", "П22_НЧ", "П22_Ф", "П22_Т"};
   for (size_t i = 0; i < 4; ++i)
     member.push_back({0, SumNames[i], F::Sum, memberSums[i]});
 
   TFarmXmlTable t = {
       {0, Document, F::Open},
-      Fixed("НомерВпачке", "1"),
+      FarmXmlFixed(0, "НомерВпачке", "1"),
       {0, "РегистрационныйНомерПФР", F::Text, "EditNumPFR"},
       {0, "НомерКорректировки", F::Text, nullptr,
        [](TFarmMain &M) { return FarmPadded(M.Text("EditNumKorrect"), 3); }},
       {0, "КалендарныйГод", F::Text, "EditYear"},
-      {0, "ФИОплательщика", F::Open},
-      {0, "Фамилия", F::Upper, "EditNamePlatF"},
-      {0, "Имя", F::Upper, "EditNamePlatI"},
-      {0, "Отчество", F::Upper, "EditNamePlatO"},
-      {0, "ФИОплательщика", F::Close},
-      {0, "РегистрационныйНомерТФОМС", F::Text, "EditNumTFOMS"},
-      {0, "ИНН", F::Text, "EditINN"},
-      {0, "ОГРНИП", F::Text, "EditOGRNIP"},
-      {0, "КодПоОКАТО", F::Text, "EditOKATO"},
-      {0, "КодПоОКВЭД", F::Text, "EditOKVED"},
-      {0, "ГодРождения", F::Text, "EditYearBorn"},
-      {0, "КоличествоЧленовФХ", F::Text, "EditNumber"},
-      {0,
-       "Телефон",
-       F::TextIfAny,
-       "EditNumTel",
-       {},
-       [](TFarmMain &M) { return M.Text("EditNumTel") != "-"; }},
-      {.Indent = 0,
-       .Element = "АдресРегистрации",
-       .Block = [](TSpisXml &X) { XmlTableWrite(X, AddressRows(), FarmAddressData(X.MainForm)); }},
-      {0, "СтраховойНомер", F::Text, "EditSNILS"},
-      {0, "КоличествоСтраниц", F::Integer, "EditPage"},
-      {0, "КоличествоЛистовПриложения", F::Integer, "EditList"},
-      {0, "РасчетПоСтраховымВзносамНачисленнымИуплаченным", F::Open},
   };
+  FarmXmlAppend(t, FarmXmlNames(0, 0, "ФИОплательщика",
+                                {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}, F::Upper));
+  t.push_back({0, "РегистрационныйНомерТФОМС", F::Text, "EditNumTFOMS"});
+  FarmXmlAppend(t, FarmXmlPayerCodes07());
+  t.push_back({0, "РасчетПоСтраховымВзносамНачисленнымИуплаченным", F::Open});
   const std::pair<const char *, const char *> rows[] = {
       {"ОстатокЗадолженностиНаНачалоРасчетногоПериода", "100"},
       {"НачисленоВзносовСначалаРасчетногоПериода", "110"},
@@ -127,23 +80,23 @@ TFarmXmlTable MakeTable() {
       {"УплаченоВзносовСначалаРасчетногоПериода", "140"},
       {"ОстатокЗадолженностиНаКонецРасчетногоПериода", "150"}};
   for (const auto &[element, row] : rows)
-    Append(t, CellRow(element, row, four));
-  Append(t, {{0, "РасчетПоСтраховымВзносамНачисленнымИуплаченным", F::Close},
-             {0, "ДанныеДляРасчетаСуммНачисленныхСтраховыхВзносов", F::Open},
-             {0, "КоличествоПериодов", F::Integer, nullptr,
-              [](TFarmMain &M) { return M.List(ListPeriods).Total(1); }},
-             {.Indent = 0,
-              .Element = "",
-              .Block =
-                  [period](TSpisXml &X) {
-                    FarmListXmlWrite(X, ListPeriods, 0, "ПериодИндивидуальнойТрудовойДеятельности",
-                                     0, period);
-                  }},
-             {0, "КоличествоЧленовФХ", F::Integer, "EditNumber"},
-             {.Indent = 0, .Element = "", .Block = [member](TSpisXml &X) {
-                FarmListXmlWrite(X, ListMembers, 0, "РасчетНачисленийСтраховыхВзносовЗаЧленаФХ", 0,
-                                 member);
-              }}});
+    FarmXmlAppend(t, CellRow(element, row, four));
+  FarmXmlAppend(t, {{0, "РасчетПоСтраховымВзносамНачисленнымИуплаченным", F::Close},
+                    {0, "ДанныеДляРасчетаСуммНачисленныхСтраховыхВзносов", F::Open},
+                    {0, "КоличествоПериодов", F::Integer, nullptr,
+                     [](TFarmMain &M) { return M.List(ListPeriods).Total(1); }},
+                    {.Indent = 0,
+                     .Element = "",
+                     .Block =
+                         [period](TSpisXml &X) {
+                           FarmListXmlWrite(X, ListPeriods, 0,
+                                            "ПериодИндивидуальнойТрудовойДеятельности", 0, period);
+                         }},
+                    {0, "КоличествоЧленовФХ", F::Integer, "EditNumber"},
+                    {.Indent = 0, .Element = "", .Block = [member](TSpisXml &X) {
+                       FarmListXmlWrite(X, ListMembers, 0,
+                                        "РасчетНачисленийСтраховыхВзносовЗаЧленаФХ", 0, member);
+                     }}});
   const char *const totals[] = {"ИтогоОПСстраховаяЧасть", "ИтогоОПСнакопительнаяЧасть",
                                 "ИтогоСтраховыеВзносыФФОМС", "ИтогоСтраховыеВзносыТФОМС"};
   for (int c = 0; c < 4; ++c)
@@ -151,29 +104,12 @@ TFarmXmlTable MakeTable() {
                  [c](TFarmMain &M) { return M.List(ListMembers).Total(c + 8); }});
   t.push_back({0, "ДанныеДляРасчетаСуммНачисленныхСтраховыхВзносов", F::Close});
   t.push_back({0, Debt2009, F::Open, nullptr, {}, DebtShown});
-  Append(t, CellRow("ОстатокЗадолженностиНаНачалоРасчетногоПериода", "510", two, DebtShown));
-  Append(t, CellRow("УплаченоВотчетномПериоде", "520", two, DebtShown));
-  Append(t, CellRow("ОстатокЗадолженностиНаКонецРасчетногоПериода", "530", two, DebtShown));
+  FarmXmlAppend(t, CellRow("ОстатокЗадолженностиНаНачалоРасчетногоПериода", "510", two, DebtShown));
+  FarmXmlAppend(t, CellRow("УплаченоВотчетномПериоде", "520", two, DebtShown));
+  FarmXmlAppend(t, CellRow("ОстатокЗадолженностиНаКонецРасчетногоПериода", "530", two, DebtShown));
   t.push_back({0, Debt2009, F::Close, nullptr, {}, DebtShown});
-  Append(
-      t,
-      {{0, "ЛицоПодтверждающееСведения", F::Text, nullptr,
-        [](TFarmMain &M) { return FarmItemBox(M, "ComboBoxPlat"); }},
-       {0, "ФИОлицаПодтверждающегоСведения", F::Open},
-       {0, "Фамилия", F::Upper, "EditNamePlat0"},
-       {0, "Имя", F::Upper, "EditNamePlat1"},
-       {0, "Отчество", F::Upper, "EditNamePlat2"},
-       {0, "ФИОлицаПодтверждающегоСведения", F::Close},
-       {0, "ДокументПодтверждающийПолномочияПредставителя", F::Open, nullptr, {}, Representative},
-       {0, "НаименованиеУдостоверяющего", F::Text, "EditDoc", {}, Representative},
-       {0, "СерияРимскиеЦифры", F::Text, "EditD_Ser1", {}, Representative},
-       {0, "СерияРусскиеБуквы", F::Text, "EditD_Ser2", {}, Representative},
-       {0, "НомерУдостоверяющего", F::Text, "EditD_Num", {}, Representative},
-       {0, "ДатаВыдачи", F::Text, "EditD_Date", {}, Representative},
-       {0, "КемВыдан", F::Text, "EditD_Vidan", {}, Representative},
-       {0, "ДокументПодтверждающийПолномочияПредставителя", F::Close, nullptr, {}, Representative},
-       {0, "ДатаЗаполнения", F::Text, "EditDatePlat"},
-       {0, Document, F::Close}});
+  FarmXmlAppend(t, FarmXmlSigner07(false, Representative));
+  t.push_back({0, Document, F::Close});
   return t;
 }
 

@@ -215,6 +215,15 @@ void Par(TRtfPage &Page, const std::string &Text, int Size, bool Bold = false,
       Text, {.Size = Size, .Bold = Bold, .Align = Align, .Underline = Underline, .Font = Arial});
 }
 void EmptyPar(TRtfPage &Page, int Size = 20) { Par(Page, "", Size); }
+// An empty 6-pt paragraph of the title page, its line held to 3 pt: the page is full, and a
+// face wider than the form's (the one the machine has for Arial) wraps enough captions to push
+// its footnotes onto a sheet of their own otherwise.
+void GapPar(TRtfPage &Page) {
+  std::string par;
+  RtfParBegin(true, RtfAlignLeft, 0, 0, false, par);
+  par.insert(par.size() - 1, "\\sl-60\\slmult0");
+  Page.Put(par + Format(false, 12) + "\\par }");
+}
 // A left-aligned paragraph that ends its page: the break stands inside it, so that a full page
 // takes no further line.
 void LastPar(TRtfPage &Page, const std::string &Text, int Size) {
@@ -387,9 +396,9 @@ void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
        "\\tab \\tab \\tab \\tab \\tab " + Format(true, 16) + RtfEscaped("Форма РСВ-2 ПФР"));
   note(RtfEscaped("следующего за отчетным, в территориальный орган Пенсионного"));
   note(RtfEscaped("фонда Российской федерации (далее - ПФР) по месту регистрации"));
-  note("");
+  GapPar(Page);
   RegistrationRowWrite(F, Page, 3062, "001");
-  EmptyPar(Page, 12);
+  GapPar(Page);
   for (const char *line :
        {"Расчет",
         "по начисленным и уплаченным страховым взносам на обязательное пенсионное страхование",
@@ -402,7 +411,7 @@ void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
     RtfParBegin(true, RtfAlignCentre, -567, -567, false, par);
     Page.Put(par + "\\expnd-1\\expndtw-4" + Format(false, 20) + RtfEscaped(line) + "\\par }");
   }
-  EmptyPar(Page, 12);
+  GapPar(Page);
   Page.BoxRowWrite(
       RowOf(340, At57,
             {Caption(2482, "Номер корректировки", 20, RtfAlignLeft, RtfRight), Boxes(1, 354, 0),
@@ -415,11 +424,11 @@ void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
              Empty(2325), Empty(2108), Top(Empty(373, RtfTop)), Top(Empty(373, RtfTop)),
              Top(Empty(373, RtfTop)), Top(Empty(373, RtfTop))}),
       {});
-  EmptyPar(Page, 12);
+  GapPar(Page);
   Par(Page, NamesOf(F, {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}), 20, true,
       RtfAlignCentre, true);
   Par(Page, "(фамилия, имя, отчество плательщика страховых взносов)", 14);
-  EmptyPar(Page, 12);
+  GapPar(Page);
   Page.BoxRowWrite(GridRowA(), {F.Text("EditNumTFOMS"), F.Text("EditINN")});
   Page.BoxRowWrite(SpacerOf(GridRowA(), GridRowB()), {});
   Page.BoxRowWrite(GridRowB(), {F.Text("EditOGRNIP"), F.Text("EditOKATO")});
@@ -430,7 +439,7 @@ void WriteTitlePageTop(TFarmMain &F, TRtfPage &Page) {
 void WriteTitlePageMiddle(TFarmMain &F, TRtfPage &Page) {
   Page.BoxRowWrite(SpacerOf(GridRowC(), GridRowD()), {});
   Page.BoxRowWrite(GridRowD(), {F.Text("EditNumTel"), F.Text("EditYearBorn")});
-  EmptyPar(Page, 12);
+  GapPar(Page);
   // The registration address in value cells.
   const TAddressParts &a = F.Address;
   const auto label = [](int Width, const char *Text) {
@@ -455,8 +464,8 @@ void WriteTitlePageMiddle(TFarmMain &F, TRtfPage &Page) {
          Caption(1643, "квартира (офис)", 14, RtfAlignRight, RtfNoSides, RtfSideLines),
          Whole(1643, 2, RtfSides)},
         {a[18], a[19], a[20]});
-  EmptyPar(Page, 12);
-  EmptyPar(Page, 12);
+  GapPar(Page);
+  GapPar(Page);
   TRtfBoxRow members = RowOf(284, At57,
                              {Caption(6691, "Количество членов крестьянских (фермерских) хозяйств",
                                       20, RtfAlignRight, RtfRight),
@@ -473,7 +482,7 @@ void WriteTitlePageMiddle(TFarmMain &F, TRtfPage &Page) {
                      RtfAlignRight, RtfRight),
              Boxes(3, 284, 1), Caption(708, "листах", 16, RtfAlignCentre, RtfLeft)}),
       {StrPadLeft(F.Text("EditPage"), '0', 3), StrPadLeft(F.Text("EditList"), '0', 3)});
-  EmptyPar(Page, 12);
+  GapPar(Page);
   // The confirmation block, rows 1 to 9; the right column is the fund worker's.
   TextRow(Page, 0, At57,
           {{{.Width = LeftColumn, .VAlign = 4},

@@ -39,7 +39,7 @@ using K = TLxFieldKind;
 
 // clang-format off
 // In the order the card is written.
-const TLxFieldRow TitleRows[] = {
+const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 1,
      .Keys = EditKeyDigits, .Key = "Pach", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditNumPFR", .Label = "LabelNumPFR", .Caption = "Регистрационный номер в ПФР",
@@ -97,35 +97,9 @@ const TLxFieldRow TitleRows[] = {
     {.Name = "EditDatePlat", .Label = "LabelDatePlat", .Caption = "Дата",
      .Info = "LabelDatePlatInfo", .Line = 18, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
      .Key = "DatePlat", .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "Документ", .Line = 19, .Key = "Doc",
-     .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditD_Ser1", .Label = "LabelD_Ser1", .Caption = "Серия", .Line = 20,
-     .Key = "D_Ser1", .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditD_Ser2", .Line = 20, .Column = 2, .Key = "D_Ser2", .Flags = T,
-     .Load = FarmKeptLoad},
-    {.Name = "EditD_Num", .Label = "LabelD_Num", .Caption = "Номер", .Line = 21, .Key = "D_Num",
-     .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditD_Date", .Label = "LabelD_Date", .Caption = "Дата выдачи",
-     .Info = "LabelD_DateInfo", .Line = 22, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
-     .Key = "D_Date", .Flags = T, .Load = FarmDateLoad, .Save = FarmDateSave},
-    {.Name = "EditD_Vidan", .Label = "LabelD_Vidan", .Caption = "Кем выдан", .Line = 23,
-     .Key = "D_Vidan", .Flags = T, .Load = FarmKeptLoad},
-};
+    }, FarmAgentDocumentRows(19)});
 
-const TLxFieldRow Szv6Rows[] = {
-    {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено, страховая часть", .Line = 0,
-     .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
-    {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено, накопительная часть", .Line = 1,
-     .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
-    {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено, страховая часть", .Line = 2,
-     .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
-    {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено, накопительная часть", .Line = 3,
-     .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
-    {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
-     .Line = 4, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
-    {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
-     .Line = 5, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
-};
+const std::vector<TLxFieldRow> Szv6Rows = FarmSzv6Rows(true);
 
 // The minimum wage, then the rates of those born before 1967 and of the younger.
 struct TTariffRow {
@@ -157,12 +131,6 @@ const std::vector<TFarmColumn> &MemberColumns() {
   return c;
 }
 
-bool MemberEdit(TFarmMain &F, TLxBInfo &Row) {
-  TFormSmallRaschet d("FormSmallRaschet", MemberDialog());
-  d.ReportYear = ReportYearOf(F);
-  return d.Execute(Row);
-}
-
 TFarmEdition MakeEdition() {
   TFarmEdition e;
   e.Caption = CalcCaption;
@@ -186,19 +154,12 @@ TFarmEdition MakeEdition() {
   e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
   e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
   // Any representative kind signs as the representative; there is no representative firm.
-  e.Signers = {{.Type = "",
-                .Item = 0,
-                .Cleared = {"EditD_Ser1", "EditD_Ser2", "EditD_Num", "EditD_Date", "EditD_Vidan"},
-                .Texts = {{"EditDoc", "ПАСПОРТ РОССИИ"}}},
-               {.Type = "*",
-                .Item = 1,
-                .Representative = true,
-                .Fields = {{"EditDoc", &TDllOrgs08a::FindAgPFRDocOfG},
-                           {"EditD_Ser1", &TDllOrgs08a::FindAgPFRDoc1OfG},
-                           {"EditD_Ser2", &TDllOrgs08a::FindAgPFRDoc2OfG},
-                           {"EditD_Num", &TDllOrgs08a::FindAgPFRDocNOfG},
-                           {"EditD_Date", &TDllOrgs08a::FindAgPFRDocDOfG, true},
-                           {"EditD_Vidan", &TDllOrgs08a::FindAgPFRDocFOfG}}}};
+  e.Signers = {
+      {.Type = "",
+       .Item = 0,
+       .Cleared = {"EditD_Ser1", "EditD_Ser2", "EditD_Num", "EditD_Date", "EditD_Vidan"},
+       .Texts = {{"EditDoc", "ПАСПОРТ РОССИИ"}}},
+      {.Type = "*", .Item = 1, .Representative = true, .Fields = FarmAgentDocumentFields()}};
   e.Address = true;
   e.Szv6 = Szv6Rows;
   e.Szv6Shown = true;
@@ -206,22 +167,34 @@ TFarmEdition MakeEdition() {
   e.Szv6Pads = {{"EditPachADV62", 5}, {"EditPachSZV61", 5}};
   e.Szv6Commands = [](TFarmMain &F, QWidget *Host) { FarmSzv6ButtonsAdd(F, Host, Szv6Of10a()); };
   e.Grid = {
-      .Rows = {{"100", "Остаток задолженности на начало расчетного периода (+) за плательщиком, "
-                       "(-) переплата"},
+      .Rows = {{"100",
+                "Остаток задолженности на начало расчетного периода\n(+) за плательщиком, (-) "
+                "переплата"},
                {"110", "Начислено страховых взносов с начала расчетного периода"},
                {"120", "Доначислено страховых взносов с начала расчетного периода"},
-               {"130", "Всего к уплате (с. 100 + с. 110 + с. 120)"},
+               {"130", "Всего к уплате\n(с. 100 + с. 110 + с. 120)"},
                {"140", "Уплачено с начала расчетного периода"},
-               {"150", "Остаток задолженности на конец расчетного периода (+) за плательщиком, "
-                       "(-) переплата (с. 130 - с. 140)"}},
+               {"150",
+                "Остаток задолженности на конец расчетного периода\n(+) за плательщиком, (-) "
+                "переплата\n(с. 130 - с. 140)"}},
       .Columns = {"3", "4", "5", "6"},
       .Headers = {"Страховая часть", "Накопительная часть", "ФФОМС", "ТФОМС"},
+      .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+      .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
+                  .First = 0,
+                  .Count = 2},
+                 {.Text = "Страховые взносы на обязательное медицинское страхование",
+                  .First = 2,
+                  .Count = 2}},
       .Key = Key10,
       .Buttons = {{.Row = "110", .Op = TFarmRowOp::Compute, .Compute = Row110Compute},
                   {.Row = "130", .Op = TFarmRowOp::Sum, .From = {"100", "110", "120"}},
                   {.Row = "140", .Op = TFarmRowOp::Copy, .From = {"130"}},
                   {.Row = "150", .Op = TFarmRowOp::Diff, .From = {"130", "140"}}},
-      .Marked = {"130", "150"}};
+      .Marked = {"130", "150"},
+      .Hints = {{"110", "Расчет начислений"},
+                {"130", "Всего к уплате"},
+                {"140", "Копирование значений из с.130"}}};
   e.Lists = {{.Page = "TabSheetR21",
               .Caption = "Раздел &2.1",
               .Panel = "PanelR21",
@@ -239,28 +212,31 @@ TFarmEdition MakeEdition() {
                          "членов крестьянского (фермерского) хозяйства *\n* Представляется "
                          "главами крестьянских (фермерских) хозяйств",
               .Columns = MemberColumns(),
-              .Editor = MemberEdit}};
+              .Editor = FarmMemberEditor(MemberDialog())}};
   // The window's heading keeps its misspelling; the print spells it right.
   e.GridPages = {
       {.Page = "TabSheetR3",
        .Caption = "Раздел &3",
-       .Heading = "Раздел 3. Сведения о состоянии задолженности (переплаты) на обязательное "
-                  "пенсионное\nстрахование, обрязовавшееся по состоянию на 31 декабря 2009 года *",
-       .Grid = {.Rows = {{"510", "Остаток задолженности на начало расчетного периода (+) "
+       .Grid = {.Rows = {{"510", "Остаток задолженности на начало\nрасчетного периода\n(+) "
                                  "задолженность, (-) переплата"},
                          {"520", "Уплачено с начала расчетного периода"},
-                         {"530", "Остаток задолженности на конец отчетного периода (+) "
+                         {"530", "Остаток задолженности на конец\nотчетного периода\n(+) "
                                  "задолженность, (-) переплата"}},
                 .Columns = {"3", "4"},
-                .Headers = {"На страховую часть пенсии", "На накопительную часть пенсии"},
+                .Headers = {"На страховую\nчасть пенсии", "На накопительную\nчасть пенсии"},
+                .Heading = "Раздел 3. Сведения о состоянии задолженности (переплаты) на "
+                           "обязательное пенсионное\nстрахование, обрязовавшееся по состоянию на "
+                           "31 декабря 2009 года *",
                 .Key = Key10,
                 .Buttons = {{.Row = "520", .Op = TFarmRowOp::Copy, .From = {"510"}},
                             {.Row = "530", .Op = TFarmRowOp::Diff, .From = {"510", "520"}}},
-                .Marked = {"530"}}}};
+                .Marked = {"530"},
+                .Hints = {{"520", "Копирование значений из с.510"}}}}};
   e.CellsAsTyped = true;
   e.Rules = Rules;
   FarmRegisterValuesSet(e);
   e.ClosingLogAlways = true;
+  e.Height = 580;
   e.Check = CheckReport;
   e.Print = PrintRun10a;
   e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
@@ -366,29 +342,11 @@ const TFarmRaschetEdition &MemberDialog() {
 
 // Only emptiness: a wrong insurance number or date passes.
 bool MemberCheck(TFormSmallRaschet &D) {
-  // clang-format off
-  static const std::pair<const char *, const char *> needed[] = {
-      {"EditName0", "\rНе указана \"Фамилия\"!\r"},
-      {"EditName1", "\rНе указано \"Имя\"!\r"},
-      {"EditName2", "\rНе указано \"Отчество\"!\r"},
-      {"EditSNILS", "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r"},
-      {"EditYearBorn", "\rНе указан \"Год рождения\"!\r"},
-      {"EditDateBegin", "\rНе указана \"Дата начала периода\"!\r"},
-      {"EditDateEnd", "\rНе указана \"Дата окончания периода\"!\r"},
-      {"EditStrahCh", "\rНе указана \"Страховая часть\"!\r"},
-      {"EditNakopCh", "\rНе указана \"Накопительная часть\"!\r"},
-      {"EditFFOMS", "\rНе указан \"Код ФФОМС\"!\r"},
-      {"EditTFOMS", "\rНе указан \"Код ТФОМС\"!\r"},
-  };
-  // clang-format on
-  std::vector<std::string> names;
-  for (const auto &[name, text] : needed)
-    names.push_back(name);
-  D.Trimmed(names);
-  for (const auto &[name, text] : needed)
-    if (D.Text(name).empty())
-      return D.Refused("Внимание", text, D.Edit(name));
-  return true;
+  return FarmMemberNeeded(D, false, {MemberSums, MemberSums + 4},
+                          {{"EditStrahCh", "\rНе указана \"Страховая часть\"!\r"},
+                           {"EditNakopCh", "\rНе указана \"Накопительная часть\"!\r"},
+                           {"EditFFOMS", "\rНе указан \"Код ФФОМС\"!\r"},
+                           {"EditTFOMS", "\rНе указан \"Код ТФОМС\"!\r"}});
 }
 
 void MemberCalc(TFormSmallRaschet &D) {
@@ -512,23 +470,9 @@ bool CheckReport(TFarmMain &F) {
                 },
             .Target = {.Pages = {"TabSheetR21"}, .List = &F.List(ListPeriods).List()},
             .Caption = "Внимание!"},
-           {.Before =
-                [&F](TCheckRun &R) {
-                  for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
-                    R.Trim(name);
-                    EditAmountNormalize(F.Edit(name));
-                  }
-                }},
-           FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
-                               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
-           FarmAccruedOverPaid(
-               szv6, "EditNN", "EditNU",
-               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
-       }});
-  TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
-  run.Quietly = [](const std::function<void()> &Change) { Change(); };
-  run.Area(table);
-  return run.Ok();
+       },
+       FarmSzv6SumsChecked(F, szv6)});
+  return FarmCheckRun(F, table);
 }
 
 // --- the yearly step

@@ -9,7 +9,5 @@ class THost;
 namespace pfrfarmcalc12a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)());
-// The calculation window over the opened card.
-bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values);
 
 } // namespace pfrfarmcalc12a

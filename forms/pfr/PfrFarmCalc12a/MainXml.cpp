@@ -56,23 +56,6 @@ TFarmXmlTable TotalSums(const char *Element, size_t List, std::vector<int> Colum
   return t;
 }
 
-void Append(TFarmXmlTable &T, const TFarmXmlTable &Rows) {
-  T.insert(T.end(), Rows.begin(), Rows.end());
-}
-
-TFarmXmlRow Fixed(const char *Element, const char *Text) {
-  return {0, Element, F::Text, nullptr, [t = std::string(Text)](TFarmMain &) { return t; }};
-}
-
-const TXmlTable &AddressRows() {
-  static const TXmlTable t = [] {
-    TXmlTable rows;
-    pfr::PfrAddress(rows, 0, {.Element = "АдресРегистрации", .When = {}, .NameOrShort = true});
-    return rows;
-  }();
-  return t;
-}
-
 TFarmXmlTable Section1() {
   const std::pair<const char *, const char *> rows[] = {
       {"ОстатокЗадолженностиНаНачалоРасчетногоПериода", "100"},
@@ -89,101 +72,56 @@ TFarmXmlTable Section1() {
       v.push_back({0, "", F::Sum, nullptr,
                    [r = std::string(row), column](TFarmMain &M) { return M.Cell(r, column); }});
     TFarmXmlTable sums = Sums("", v);
-    sums.insert(sums.begin(), Fixed("КодСтроки", row));
+    sums.insert(sums.begin(), FarmXmlFixed(0, "КодСтроки", row));
     sums.insert(sums.begin(), {0, element, F::Open});
     sums.push_back({0, element, F::Close});
-    Append(t, sums);
+    FarmXmlAppend(t, sums);
   }
   t.push_back({0, "РасчетПоСтраховымВзносамНачисленнымИуплаченным", F::Close});
   return t;
 }
 
 TFarmXmlTable MakeTable() {
-  TFarmXmlTable member = {
-      {0, "ФИО", F::Open},
-      {0, "Фамилия", F::Upper, "П22_И0"},
-      {0, "Имя", F::Upper, "П22_И1"},
-      {0, "Отчество", F::Upper, "П22_И2"},
-      {0, "ФИО", F::Close},
-      {0, "СтраховойНомер", F::Text, "П22_НС"},
-      {0, "ГодРождения", F::Text, "П22_ГР"},
-      {0, "ДатаНачалаПериода", F::YmdDotted, "П22_Д1"},
-      {0, "ДатаКонцаПериода", F::YmdDotted, "П22_Д2"},
-  };
+  TFarmXmlTable member = FarmXmlMember07();
   // The element's name is spelt as the format spells it.
-  Append(member, ListSums("СуммаНачисленыхСтраховыхВзносов", {"П22_СЧ", "П22_НЧ", "П22_Ф"}));
+  FarmXmlAppend(member, ListSums("СуммаНачисленыхСтраховыхВзносов", {"П22_СЧ", "П22_НЧ", "П22_Ф"}));
   TFarmXmlTable period = {{0, "Период", F::Text, "R3_Г"}};
-  Append(period, ListSums("СуммаДоначисленныхСтраховыхВзносов", {"R3_ПФс", "R3_ПФн", "R3_ОМС"}));
+  FarmXmlAppend(period,
+                ListSums("СуммаДоначисленныхСтраховыхВзносов", {"R3_ПФс", "R3_ПФн", "R3_ОМС"}));
   const auto r3 = [](TFarmMain &M) { return M.Ticked(ListRazdel3); };
 
   TFarmXmlTable t = {
       {0, Document, F::Open},
-      Fixed("НомерВпачке", "1"),
+      FarmXmlFixed(0, "НомерВпачке", "1"),
       {0, "РегистрационныйНомерПФР", F::Text, "EditNumPFR"},
       {0, "НомерКорректировки", F::Text, nullptr,
        [](TFarmMain &M) { return FarmPadded(M.Text("EditNumKorrect"), 3); }},
       {0, "КалендарныйГод", F::Text, "EditYear"},
       {0, "ПрекращениеДеятельности", F::TextIfAny, nullptr,
        [](TFarmMain &M) { return StrTrim(FarmCodeBox(M, "ComboBoxLikvid")); }},
-      {0, "ФИОплательщика", F::Open},
-      {0, "Фамилия", F::Upper, "EditNamePlatF"},
-      {0, "Имя", F::Upper, "EditNamePlatI"},
-      {0, "Отчество", F::Upper, "EditNamePlatO"},
-      {0, "ФИОплательщика", F::Close},
-      {0, "ИНН", F::Text, "EditINN"},
-      {0, "ОГРНИП", F::Text, "EditOGRNIP"},
-      {0, "КодПоОКАТО", F::Text, "EditOKATO"},
-      {0, "КодПоОКВЭД", F::Text, "EditOKVED"},
-      {0, "ГодРождения", F::Text, "EditYearBorn"},
-      {0, "КоличествоЧленовФХ", F::Text, "EditNumber"},
-      {0,
-       "Телефон",
-       F::TextIfAny,
-       "EditNumTel",
-       {},
-       [](TFarmMain &M) { return M.Text("EditNumTel") != "-"; }},
-      {.Indent = 0,
-       .Element = "АдресРегистрации",
-       .Block = [](TSpisXml &X) { XmlTableWrite(X, AddressRows(), FarmAddressData(X.MainForm)); }},
-      {0, "СтраховойНомер", F::Text, "EditSNILS"},
-      {0, "КоличествоСтраниц", F::Integer, "EditPage"},
-      {0, "КоличествоЛистовПриложения", F::Integer, "EditList"},
   };
-  Append(t, Section1());
-  Append(t, {{0, "РасчетНачисленийСтраховыхВзносовЗаЧленовФХ", F::Open},
-             {0, "КоличествоЧленовФХ", F::Integer, "EditNumber"},
-             {.Indent = 0, .Element = "", .Block = [member](TSpisXml &X) {
-                FarmListXmlWrite(X, ListMembers, 0, "РасчетНачисленийСтраховыхВзносовЗаЧленаФХ", 0,
-                                 member);
-              }}});
-  Append(t, TotalSums("ИтогоНачислено", ListMembers, {8, 9, 10}));
-  Append(t, {{0, "РасчетНачисленийСтраховыхВзносовЗаЧленовФХ", F::Close},
-             {0, "СуммыДоначисленныхСВсНачалаРасчетногоПериода", F::Open, nullptr, {}, r3},
-             {.Indent = 0, .Element = "", .When = r3, .Block = [period](TSpisXml &X) {
-                FarmListXmlWrite(X, ListRazdel3, 0, "СуммаДоначисленныхВзносовЗаПериод", 0, period);
-              }}});
-  Append(t, TotalSums("ИтогоДоначислено", ListRazdel3, {2, 3, 4}, r3));
-  Append(
-      t,
-      {{0, "СуммыДоначисленныхСВсНачалаРасчетногоПериода", F::Close, nullptr, {}, r3},
-       {0, "ЛицоПодтверждающееСведения", F::Text, nullptr,
-        [](TFarmMain &M) { return FarmItemBox(M, "ComboBoxPlat"); }},
-       {0, "ФИОлицаПодтверждающегоСведения", F::Open},
-       {0, "Фамилия", F::Upper, "EditNamePlat0"},
-       {0, "Имя", F::Upper, "EditNamePlat1"},
-       {0, "Отчество", F::Upper, "EditNamePlat2"},
-       {0, "ФИОлицаПодтверждающегоСведения", F::Close},
-       {0, "НаименованиеОрганизацииПредставителя", F::TextIfAny, "EditUpolnUL", {}, Representative},
-       {0, "ДокументПодтверждающийПолномочияПредставителя", F::Open, nullptr, {}, Representative},
-       {0, "НаименованиеУдостоверяющего", F::Text, "EditDoc", {}, Representative},
-       {0, "СерияРимскиеЦифры", F::Text, "EditD_Ser1", {}, Representative},
-       {0, "СерияРусскиеБуквы", F::Text, "EditD_Ser2", {}, Representative},
-       {0, "НомерУдостоверяющего", F::Text, "EditD_Num", {}, Representative},
-       {0, "ДатаВыдачи", F::Text, "EditD_Date", {}, Representative},
-       {0, "КемВыдан", F::Text, "EditD_Vidan", {}, Representative},
-       {0, "ДокументПодтверждающийПолномочияПредставителя", F::Close, nullptr, {}, Representative},
-       {0, "ДатаЗаполнения", F::Text, "EditDatePlat"},
-       {0, Document, F::Close}});
+  FarmXmlAppend(t, FarmXmlNames(0, 0, "ФИОплательщика",
+                                {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}, F::Upper));
+  FarmXmlAppend(t, FarmXmlPayerCodes07());
+  FarmXmlAppend(t, Section1());
+  FarmXmlAppend(t, {{0, "РасчетНачисленийСтраховыхВзносовЗаЧленовФХ", F::Open},
+                    {0, "КоличествоЧленовФХ", F::Integer, "EditNumber"},
+                    {.Indent = 0, .Element = "", .Block = [member](TSpisXml &X) {
+                       FarmListXmlWrite(X, ListMembers, 0,
+                                        "РасчетНачисленийСтраховыхВзносовЗаЧленаФХ", 0, member);
+                     }}});
+  FarmXmlAppend(t, TotalSums("ИтогоНачислено", ListMembers, {8, 9, 10}));
+  FarmXmlAppend(t, {{0, "РасчетНачисленийСтраховыхВзносовЗаЧленовФХ", F::Close},
+                    {0, "СуммыДоначисленныхСВсНачалаРасчетногоПериода", F::Open, nullptr, {}, r3},
+                    {.Indent = 0, .Element = "", .When = r3, .Block = [period](TSpisXml &X) {
+                       FarmListXmlWrite(X, ListRazdel3, 0, "СуммаДоначисленныхВзносовЗаПериод", 0,
+                                        period);
+                     }}});
+  FarmXmlAppend(t, TotalSums("ИтогоДоначислено", ListRazdel3, {2, 3, 4}, r3));
+  FarmXmlAppend(t,
+                {{0, "СуммыДоначисленныхСВсНачалаРасчетногоПериода", F::Close, nullptr, {}, r3}});
+  FarmXmlAppend(t, FarmXmlSigner07(true, Representative));
+  t.push_back({0, Document, F::Close});
   return t;
 }
 

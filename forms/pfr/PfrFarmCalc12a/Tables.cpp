@@ -39,7 +39,7 @@ using K = TLxFieldKind;
 constexpr unsigned T = LxTrimmed;
 
 // clang-format off
-const TLxFieldRow TitleRows[] = {
+const std::vector<TLxFieldRow> TitleRows = FarmRowsJoin({{
     {.Name = "EditNumPFR", .Label = "LabelNumPFR", .Caption = "Регистрационный номер в ПФР",
      .Line = 0, .Key = "NumPFR", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 1,
@@ -98,41 +98,16 @@ const TLxFieldRow TitleRows[] = {
      .Load = FarmKeptLoad},
     {.Name = "EditNamePlat2", .Line = 18, .Column = 3, .Key = "NamePlat2", .Flags = T,
      .Load = FarmKeptLoad},
-    {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "Документ", .Line = 19, .Key = "Doc",
-     .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditD_Ser1", .Label = "LabelD_Ser1", .Caption = "Серия", .Line = 20,
-     .Key = "D_Ser1", .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditD_Ser2", .Line = 20, .Column = 2, .Key = "D_Ser2", .Flags = T,
-     .Load = FarmKeptLoad},
-    {.Name = "EditD_Num", .Label = "LabelD_Num", .Caption = "Номер", .Line = 21, .Key = "D_Num",
-     .Flags = T, .Load = FarmKeptLoad},
-    {.Name = "EditD_Date", .Label = "LabelD_Date", .Caption = "Дата выдачи",
-     .Info = "LabelD_DateInfo", .Line = 22, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
-     .Key = "D_Date", .Flags = T, .Load = FarmDateLoad, .Save = FarmDateSave},
-    {.Name = "EditD_Vidan", .Label = "LabelD_Vidan", .Caption = "Кем выдан", .Line = 23,
-     .Key = "D_Vidan", .Flags = T, .Load = FarmKeptLoad},
+    }, FarmAgentDocumentRows(19), {
     {.Name = "EditUpolnUL", .Label = "LabelUpolnUL", .Caption = "Организация-представитель",
      .Line = 24, .Key = "UpolnUL", .Flags = T, .Load = FarmKeptLoad},
     {.Name = "EditUpolnDoc", .Label = "LabelUpolnDoc",
      .Caption = "Документ, подтверждающий полномочия представителя", .Line = 25,
      .Key = "UpolnDoc", .Flags = T, .Load = FarmKeptLoad},
-};
+    }});
 
 // The personal-record page: loaded with an empty default, saved trimmed.
-const TLxFieldRow Szv6Rows[] = {
-    {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено, страховая часть", .Line = 0,
-     .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
-    {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено, страховая часть", .Line = 1,
-     .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
-    {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено, накопительная часть", .Line = 2,
-     .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
-    {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено, накопительная часть", .Line = 3,
-     .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
-    {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
-     .Line = 4, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
-    {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
-     .Line = 5, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
-};
+const std::vector<TLxFieldRow> Szv6Rows = FarmSzv6Rows(false);
 // clang-format on
 
 const std::vector<TFarmColumn> &MemberColumns() {
@@ -147,12 +122,6 @@ const std::vector<TFarmColumn> &MemberColumns() {
           {" ФФОМС ", "П22_Ф", " 000000.00 ", 15, TFarmSort::Text, L::DecimalSum, TLxAlign::Right},
       });
   return c;
-}
-
-bool MemberEdit(TFarmMain &F, TLxBInfo &Row) {
-  TFormSmallRaschet d("FormSmallRaschet", MemberDialog());
-  d.ReportYear = StrPadLeft(StrOfInt(IntOfStr(F.Text("EditYear"))), '0', 4);
-  return d.Execute(Row);
 }
 
 TFarmEdition MakeEdition() {
@@ -177,13 +146,7 @@ TFarmEdition MakeEdition() {
                   {"EditYearBorn", &TDllOrgs08a::FindBornYearOfCard}};
   e.HeadNames = {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"};
   e.SignerNames = {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"};
-  const std::vector<TFarmCardField> document = {
-      {"EditDoc", &TDllOrgs08a::FindAgPFRDocOfG},
-      {"EditD_Ser1", &TDllOrgs08a::FindAgPFRDoc1OfG},
-      {"EditD_Ser2", &TDllOrgs08a::FindAgPFRDoc2OfG},
-      {"EditD_Num", &TDllOrgs08a::FindAgPFRDocNOfG},
-      {"EditD_Date", &TDllOrgs08a::FindAgPFRDocDOfG, true},
-      {"EditD_Vidan", &TDllOrgs08a::FindAgPFRDocFOfG}};
+  const std::vector<TFarmCardField> &document = FarmAgentDocumentFields();
   e.Signers = {{.Type = "",
                 .Item = 0,
                 .Cleared = {"EditD_Ser1", "EditD_Ser2", "EditD_Num", "EditD_Date", "EditD_Vidan",
@@ -209,6 +172,11 @@ TFarmEdition MakeEdition() {
       .Columns = {"3", "4", "5"},
       .Headers = {"Страховая часть", "Накопительная часть",
                   "Страховые взносы на обязательное медицинское страхование"},
+      .HeadingName = "LabelR1top0",
+      .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+      .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
+                  .First = 0,
+                  .Count = 2}},
       .Key = FarmCellKey,
       .Buttons =
           {{.Row = "110",
@@ -234,7 +202,7 @@ TFarmEdition MakeEdition() {
        .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
                   "членов крестьянского (фермерского) хозяйства ",
        .Columns = MemberColumns(),
-       .Editor = MemberEdit},
+       .Editor = FarmMemberEditor(MemberDialog())},
       {.Page = "TabSheetR3",
        .Caption = "Раздел &3",
        .Panel = "PanelR3",
@@ -248,6 +216,7 @@ TFarmEdition MakeEdition() {
   e.Rules = NumRulesHalfUp;
   FarmRegisterValuesSet(e);
   e.ClosingLogAlways = true;
+  e.Height = 580;
   e.Check = CheckReport;
   e.Print = [](TFarmMain &F) { FarmPrintRun(F, CalcPrintWrite); };
   e.Xml = [](TFarmMain &F) { FarmXmlRun(F, MainXmlTable(), &MainXmlEnvelope); };
@@ -302,31 +271,10 @@ const TFarmRaschetEdition &MemberDialog() {
 }
 
 bool MemberCheck(TFormSmallRaschet &D) {
-  D.Trimmed({"EditName0", "EditName1", "EditName2", "EditSNILS", "EditYearBorn", "EditDateBegin",
-             "EditDateEnd", "EditStrahCh", "EditNakopCh", "EditFFOMS"});
-  const auto need = [&D](const char *Name, const char *Text) {
-    return D.Text(Name).empty() ? D.Refused("Внимание", Text, D.Edit(Name)) : true;
-  };
-  const auto inYear = [&D](const char *Name, const std::string &What) {
-    if (StrLeft(D.Ymd(Name, ""), 4) == D.ReportYear)
-      return true;
-    return D.Refused("Внимание",
-                     "\r\"" + What + "\" указана неверно!\r\rГод должен быть: " + D.ReportYear +
-                         "!\r",
-                     D.Edit(Name));
-  };
-  return need("EditName0", "\rНе указана \"Фамилия\"!\r") &&
-         need("EditName1", "\rНе указано \"Имя\"!\r") &&
-         need("EditName2", "\rНе указано \"Отчество\"!\r") &&
-         need("EditSNILS", "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r") &&
-         need("EditYearBorn", "\rНе указан \"Год рождения\"!\r") &&
-         need("EditDateBegin", "\rНе указана \"Дата начала периода\"!\r") &&
-         inYear("EditDateBegin", "Дата начала периода") &&
-         need("EditDateEnd", "\rНе указана \"Дата окончания периода\"!\r") &&
-         inYear("EditDateEnd", "Дата окончания периода") &&
-         need("EditStrahCh", "\rНе указана \"Страховая часть\"!\r") &&
-         need("EditNakopCh", "\rНе указана \"Накопительная часть\"!\r") &&
-         need("EditFFOMS", "\rНе указано значение \"Начислено на ОМС\"!\r");
+  return FarmMemberNeeded(D, true, {"EditStrahCh", "EditNakopCh", "EditFFOMS"},
+                          {{"EditStrahCh", "\rНе указана \"Страховая часть\"!\r"},
+                           {"EditNakopCh", "\rНе указана \"Накопительная часть\"!\r"},
+                           {"EditFFOMS", "\rНе указано значение \"Начислено на ОМС\"!\r"}});
 }
 
 TFarmContrib MemberContrib(int Year, const std::string &YearBorn, const std::string &Start,
@@ -372,24 +320,12 @@ void MemberCalc(TFormSmallRaschet &D) {
 bool CheckReport(TFarmMain &F) {
   using CK = TCheckKind;
   const std::string title = "TabSheetMain", grid = "TabSheetR1", page2 = "TabSheetR2",
-                    page3 = "TabSheetR3", szv6 = "TabSheetSZV6";
+                    szv6 = "TabSheetSZV6";
   const auto year = [&F] { return IntOfStr(F.Text("EditYear")); };
-  TLxColLi *members = &F.List(ListMembers).List();
-  const TCheckTarget toMembers{.Pages = {page2}, .List = members};
   const std::vector<std::string> cols = {"3", "4", "5"};
   const auto anyNonZero = [&F, cols](const char *Row) {
     return std::any_of(cols.begin(), cols.end(),
                        [&F, Row](const std::string &c) { return NumStrNonZero(F.Cell(Row, c)); });
-  };
-  const auto firstOf120 = [&F, cols](bool Unequal) {
-    for (size_t i = 0; i < cols.size(); ++i) {
-      const std::string v = F.Cell("120", cols[i]);
-      const bool hit =
-          Unequal ? NumStrCompare(v, F.List(ListRazdel3).Total(int(i) + 2)) != 0 : NumStrNonZero(v);
-      if (hit)
-        return "Edit" + F.CellKey("120", cols[i]);
-    }
-    return std::string();
   };
   const std::string newForm = "\rПостановлением\rПравления Пенсионного фонда России\rот "
                               "17.09.2015 №347п\rутверждена новая форма отчетности.\r";
@@ -472,85 +408,23 @@ bool CheckReport(TFarmMain &F) {
                 },
             .Target = {.Pages = {grid}, .Focus = {"ButtonR1s145k2"}},
             .Caption = "Внимание!"},
-           {.Kind = CK::Warning,
-            .Text =
-                "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3..5,\rто должен быть "
-                "заполнен \"Раздел 2\"!\r",
-            .Fails =
-                [&F, anyNonZero](TCheckRun &) {
-                  return F.List(ListMembers).Store().Count() == 0 && anyNonZero("110");
-                },
-            .Target = toMembers},
-           {.Kind = CK::Warning,
-            .Text = "\rДолжен быть заполнен Раздел 2!\r",
-            .Fails = [&F](TCheckRun &) { return F.List(ListMembers).Store().Count() == 0; },
-            .Target = toMembers,
-            .Caption = "Внимание!"},
+       },
+       FarmMembersNeeded(F, ListMembers, page2,
+                         "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3..5,\rто "
+                         "должен быть заполнен \"Раздел 2\"!\r",
+                         [anyNonZero] { return anyNonZero("110"); }),
+       {
            FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
-           {.Before =
-                [&F](TCheckRun &R) {
-                  for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
-                    R.Trim(name);
-                    EditAmountNormalize(F.Edit(name));
-                  }
-                }},
-           // The personal-record page is hidden in this form; its sums are asked about all the
-           // same.
-           FarmAccruedOverPaid(szv6, "EditSN", "EditSU",
-                               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
-           FarmAccruedOverPaid(
-               szv6, "EditNN", "EditNU",
-               "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r"),
-           {.Kind = CK::Refusal,
-            .Text =
-                "\rУказано, что \"Раздел 3\" присутствует\rв отчете, но он не заполнен!\r\rЛибо "
-                "заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r",
-            .Fails =
-                [&F](TCheckRun &) {
-                  return F.Ticked(ListRazdel3) && F.List(ListRazdel3).Store().Count() == 0;
-                },
-            .Target = CheckAt(page3, "CheckBoxR3ok")},
-           {.Walk =
-                [&F, firstOf120, grid, cols](TCheckRun &R) {
-                  if (!F.Ticked(ListRazdel3))
-                    return;
-                  std::string lines;
-                  for (size_t i = 0; i < cols.size(); ++i) {
-                    const std::string v = F.Cell("120", cols[i]);
-                    const std::string total = F.List(ListRazdel3).Total(int(i) + 2);
-                    if (NumStrCompare(v, total) != 0)
-                      lines += "\rстолбец " + cols[i] + ":  " + v + " <> " + total;
-                  }
-                  if (lines.empty())
-                    return;
-                  R.Report({.Kind = CK::Warning,
-                            .Text = "\rСуммы \"строки 120\" \"Раздела 1\" отличаются\rот итоговых "
-                                    "значений \"Раздела 4\"!\r" +
-                                    lines + "\r",
-                            .Target = CheckAt(grid, firstOf120(true)),
-                            .Caption = "Внимание"});
-                }},
-           {.Walk =
-                [&F, firstOf120, grid, page3, anyNonZero](TCheckRun &R) {
-                  if (F.Ticked(ListRazdel3) || !anyNonZero("120"))
-                    return;
-                  const std::string first = firstOf120(false);
-                  R.Report(
-                      {.Kind = CK::Warning,
-                       .Text =
-                           "\rСуммы в строке \"120\" \"Раздела 1\" указаны,\rа \"Раздела 4\" нет "
-                           "в расчете!\r\rЕсли есть суммы в строке \"120\", то\rдолжен быть "
-                           "заполнен \"Раздел 4\".\r\rЕсли нет сумм в строке \"120\", "
-                           "то\r\"Раздел 4\" должен отсутствовать.\r",
-                       .Target =
-                           first.empty() ? CheckAt(page3, "CheckBoxR3ok") : CheckAt(grid, first),
-                       .Caption = "Внимание"});
-                }},
-       }});
-  TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
-  run.Quietly = [](const std::function<void()> &Change) { Change(); };
-  run.Area(table);
-  return run.Ok();
+       },
+       // The personal-record page is hidden in this form; its sums are asked about all the same.
+       FarmSzv6SumsChecked(F, szv6),
+       // The form names section 3 "Раздел 4" in these questions.
+       FarmRecalcAgainstRow120(F, {.List = ListRazdel3,
+                                   .Columns = cols,
+                                   .FirstTotal = 2,
+                                   .Section = "Раздела 4",
+                                   .SectionName = "Раздел 4"})});
+  return FarmCheckRun(F, table);
 }
 
 // --- the yearly step

@@ -45,20 +45,12 @@ TFarmXmlTable Section1() {
   return t;
 }
 
-const TFarmXmlTable Person = {
-    {8, "ФИО", F::Open},
-    {10, "Фамилия", F::Name},
-    {10, "Имя", F::Name},
-    {10, "Отчество", F::Name},
-    {8, "ФИО", F::Close},
-    {8, "СтраховойНомер", F::Text},
-    {8, "ГодРождения", F::Integer},
-    {8, "НачалоПериода", F::DateYmd},
-    {8, "КонецПериода", F::DateYmd},
-};
-
 TFarmXmlTable PersonOf(std::vector<const char *> Keys, std::vector<TFarmXmlRow> Sums) {
-  TFarmXmlTable t = Person;
+  TFarmXmlTable t = FarmXmlNames(8, 10, "ФИО", {nullptr, nullptr, nullptr}, F::Name);
+  FarmXmlAppend(t, {{8, "СтраховойНомер", F::Text},
+                    {8, "ГодРождения", F::Integer},
+                    {8, "НачалоПериода", F::DateYmd},
+                    {8, "КонецПериода", F::DateYmd}});
   size_t k = 0;
   for (TFarmXmlRow &r : t)
     if (r.Form != F::Open && r.Form != F::Close)
@@ -88,45 +80,44 @@ TFarmXmlTable MakeTable() {
       {4, "НомерКорр", F::Integer, "EditNumKorrect"},
       {4, "КалендарныйГод", F::Text, "EditYear"},
       {4, "ПрекращениеДеятельности", F::TextIfAny, "ComboBoxLikvid"},
-      {4, "ФИО", F::Open},
-      {6, "Фамилия", F::Name, "EditNamePlatF"},
-      {6, "Имя", F::Name, "EditNamePlatI"},
-      {6, "Отчество", F::Name, "EditNamePlatO"},
-      {4, "ФИО", F::Close},
-      {4, "ИНН", F::TextIfAny, "EditINN"},
-      {4, "КодПоОКВЭД", F::Text, "EditOKVED"},
-      {4, "СтраховойНомер", F::Text, "EditSNILS"},
-      {4, "Телефон", F::TextIfAny, "EditTel"},
-      {4, "ГодРождения", F::Text, "EditYearBorn"},
-      {4, "СтраницФормы", F::Integer, "EditPage"},
-      {4, "ЛистовПриложения", F::IntegerIfAny, "EditList"},
-      {4, "ПодтверждениеСведений", F::Open},
-      {6, "ТипПодтверждающего", F::Text, nullptr,
-       [](TFarmMain &M) {
-         std::string code;
-         ComboCodeGet(qobject_cast<QComboBox *>(M.Control("ComboBoxPlat")), "", code);
-         return code;
-       }},
-      {6, "ФИОПодтверждающего", F::Open},
-      {8, "Фамилия", F::Name, "EditNamePlat0"},
-      {8, "Имя", F::Name, "EditNamePlat1"},
-      {8, "Отчество", F::Name, "EditNamePlat2"},
-      {6, "ФИОПодтверждающего", F::Close},
-      {6, "НаименованиеОрганизации", F::TextIfAny, "EditUpolnUL", {}, Representative},
-      {6, "Доверенность", F::Open, nullptr, {}, Representative},
-      {8, "Серия", F::TextIfAny, "EditD_Ser1", {}, Representative},
-      {8, "Номер", F::TextIfAny, "EditD_Num", {}, Representative},
-      {8, "ДатаВыдачи", F::DateDmy, "EditD_Date", {}, Representative},
-      {8, "КемВыдана", F::Upper, "EditD_Vidan", {}, Representative},
-      {8, "ДействуетС", F::DateDmy, "EditD_DMY1", {}, Representative},
-      {8, "ДействуетПо", F::DateDmy, "EditD_DMY2", {}, Representative},
-      {6, "Доверенность", F::Close, nullptr, {}, Representative},
-      {4, "ПодтверждениеСведений", F::Close},
-      {4, "ДатаЗаполнения", F::DateDmy, "EditDatePlat"},
-      {4, "Раздел1", F::Open},
   };
-  const TFarmXmlTable s1 = Section1();
-  t.insert(t.end(), s1.begin(), s1.end());
+  FarmXmlAppend(
+      t, FarmXmlNames(4, 6, "ФИО", {"EditNamePlatF", "EditNamePlatI", "EditNamePlatO"}, F::Name));
+  FarmXmlAppend(t, {
+                       {4, "ИНН", F::TextIfAny, "EditINN"},
+                       {4, "КодПоОКВЭД", F::Text, "EditOKVED"},
+                       {4, "СтраховойНомер", F::Text, "EditSNILS"},
+                       {4, "Телефон", F::TextIfAny, "EditTel"},
+                       {4, "ГодРождения", F::Text, "EditYearBorn"},
+                       {4, "СтраницФормы", F::Integer, "EditPage"},
+                       {4, "ЛистовПриложения", F::IntegerIfAny, "EditList"},
+                       {4, "ПодтверждениеСведений", F::Open},
+                       {6, "ТипПодтверждающего", F::Text, nullptr,
+                        [](TFarmMain &M) {
+                          std::string code;
+                          ComboCodeGet(qobject_cast<QComboBox *>(M.Control("ComboBoxPlat")), "",
+                                       code);
+                          return code;
+                        }},
+                   });
+  FarmXmlAppend(t, FarmXmlNames(6, 8, "ФИОПодтверждающего",
+                                {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}, F::Name));
+  FarmXmlAppend(t,
+                {
+                    {6, "НаименованиеОрганизации", F::TextIfAny, "EditUpolnUL", {}, Representative},
+                    {6, "Доверенность", F::Open, nullptr, {}, Representative},
+                    {8, "Серия", F::TextIfAny, "EditD_Ser1", {}, Representative},
+                    {8, "Номер", F::TextIfAny, "EditD_Num", {}, Representative},
+                    {8, "ДатаВыдачи", F::DateDmy, "EditD_Date", {}, Representative},
+                    {8, "КемВыдана", F::Upper, "EditD_Vidan", {}, Representative},
+                    {8, "ДействуетС", F::DateDmy, "EditD_DMY1", {}, Representative},
+                    {8, "ДействуетПо", F::DateDmy, "EditD_DMY2", {}, Representative},
+                    {6, "Доверенность", F::Close, nullptr, {}, Representative},
+                    {4, "ПодтверждениеСведений", F::Close},
+                    {4, "ДатаЗаполнения", F::DateDmy, "EditDatePlat"},
+                    {4, "Раздел1", F::Open},
+                });
+  FarmXmlAppend(t, Section1());
   const TFarmXmlTable tail = {
       {4, "Раздел1", F::Close},
       {4, "Раздел2", F::Open},
@@ -161,7 +152,7 @@ TFarmXmlTable MakeTable() {
       {2, "РСВ2_2014", F::Close},
       {0, "ФайлПФР", F::Close},
   };
-  t.insert(t.end(), tail.begin(), tail.end());
+  FarmXmlAppend(t, tail);
   return t;
 }
 

@@ -13,17 +13,15 @@ using namespace pfrfarm;
 void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
   Page.PageCounter = 1;
   // 1-2: the form's notes and name.
-  Page.RowDefWrite(680, {{.Width = 6237 + 28}, {.Width = 3402}});
-  Page.TextCellsWrite(
-      {{.Align = RtfAlignLeft,
-        .Size = 14,
-        .Text = "Составляется и представляется ежегодно, до 1 марта календарного года, "
-                "следующего за истекшим расчетным периодом, в территориальный орган Пенсионного "
-                "фонда Российской Федерации (далее - ПФР) по месту регистрации"},
-       {.Align = RtfAlignRight,
-        .Size = 14,
-        .Text = "Приложение № 1 Утверждена постановлением Правления ПФР от 17 сентября 2015 г. "
-                "N 347п"}});
+  // Three lines in each cell, as the form has them.
+  Page.BoxRowWrite(
+      FarmNotesRow(680,
+                   "Составляется и представляется ежегодно, до 1 марта календарного года,\n"
+                   "следующего за истекшим расчетным периодом, в территориальный орган "
+                   "Пенсионного\nфонда Российской Федерации (далее - ПФР) по месту регистрации",
+                   "Приложение № 1\nУтверждена постановлением Правления ПФР\nот 17 сентября "
+                   "2015 г. N 347п"),
+      {});
   Page.TextParWrite("Форма РСВ-2 ПФР", {.Size = 16, .Bold = true, .Align = RtfAlignRight});
   // 3: the page head of page 1.
   Page.PageHeadWrite(FarmPageHead, {FarmBoxText(TFarmBox::RegNumber, F.Text("EditNumPFR"))});
@@ -37,19 +35,22 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
                     {.Size = 18, .Bold = true, .Align = RtfAlignCentre});
   Page.ParWrite(12);
   const std::vector<std::string> v = {
-      FarmBoxText(TFarmBox::Padded3, F.Text("EditNumKorrect")), // 0
-      FarmBoxText(TFarmBox::Padded4, F.Text("EditYear")),       // 1
-      FarmCodeBox(F, "ComboBoxLikvid"),                         // 2
-      FarmBoxText(TFarmBox::Dashes12, F.Text("EditINN")),       // 3
-      FarmBoxText(TFarmBox::Blanks9, F.Text("EditOKVED")),      // 4
-      FarmBoxText(TFarmBox::Dashes15, F.Text("EditTel")),       // 5
-      FarmBoxText(TFarmBox::Dashes6, F.Text("EditNumber")),     // 6
-      FarmBoxText(TFarmBox::Padded3, F.Text("EditPage")),       // 7
-      FarmBoxText(TFarmBox::Padded3OrNot, F.Text("EditList")),  // 8
-      FarmItemBox(F, "ComboBoxPlat"),                           // 9
-      FarmBoxText(TFarmBox::Date10, F.Values[dvDate]),          // 10
-      "  .  .    ",                                             // 11
-      "",                                                       // 12: the fund worker's
+      FarmBoxText(TFarmBox::Padded3, F.Text("EditNumKorrect")),           // 0
+      FarmBoxText(TFarmBox::Padded4, F.Text("EditYear")),                 // 1
+      FarmCodeBox(F, "ComboBoxLikvid"),                                   // 2
+      FarmBoxText(TFarmBox::Dashes12, F.Text("EditINN")),                 // 3
+      FarmBoxText(TFarmBox::Blanks9, F.Text("EditOKVED")),                // 4
+      FarmBoxText(TFarmBox::Dashes15, F.Text("EditTel")),                 // 5
+      FarmBoxText(TFarmBox::Dashes6, F.Text("EditNumber")),               // 6
+      FarmBoxText(TFarmBox::Padded3, F.Text("EditPage")),                 // 7
+      FarmBoxText(TFarmBox::Padded3OrNot, F.Text("EditList")),            // 8
+      FarmItemBox(F, "ComboBoxPlat"),                                     // 9
+      FarmBoxText(TFarmBox::Date10, F.Values[dvDate]),                    // 10
+      "  .  .    ",                                                       // 11
+      "",                                                                 // 12: the fund worker's
+      FarmJoined(F, {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}), // 13: the signer
+      F.Text("EditUpolnUL"),                                              // 14
+      F.Text("EditUpolnDoc"),                                             // 15
   };
   // 5: correction number and year.
   Page.BoxRowWrite({.Runs = {FarmLabel(1701, "Номер уточнения"), FarmBoxes(3, 0), FarmGap(1134),
@@ -143,24 +144,12 @@ void TitlePageWrite(TFarmMain &F, TRtfPage &Page) {
 
 namespace {
 
-const TFarmSection1Print Section1 = {
-    .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
-    .Edges = {3402, 3969, 5387, 6804, 8222, 9639},
-    .Head = {{"Наименование показателя", 0, 3, 0, 1},
-             {"Код строки", 0, 3, 1, 1},
-             {"Страховые взносы на обязательное пенсионное страхование", 0, 1, 2, 3},
-             {"Страховые взносы на обязательное медицинское страхование", 0, 3, 5, 1},
-             {"за периоды, начиная с 2014 г.", 1, 2, 2, 1},
-             {"за периоды 2010 - 2013 гг. <*>", 1, 1, 3, 2},
-             {"на страховую пенсию", 2, 1, 3, 1},
-             {"на накопительную пенсию", 2, 1, 4, 1}}};
+const TFarmSection1Print Section1 = {.Edges = {3402, 3969, 5387, 6804, 8222, 9639}};
 
 using C = TFarmCellKind;
 
 const TFarmListPrint Section2 = {
     .List = ListMembers,
-    .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
-               "членов крестьянского (фермерского) хозяйства ",
     .Edges = {284, 2835, 4111, 4819, 5812, 6804, 8222, 9639},
     .Head = {{"№ п/п", 0, 2, 0, 1},
              {"Ф.И.О. члена крестьянского (фермерского) хозяйства", 0, 2, 1, 1},
@@ -188,8 +177,6 @@ const TFarmListPrint Section2 = {
 
 const TFarmListPrint Section3 = {
     .List = ListRazd3,
-    .Heading = "Раздел 3. Суммы перерасчета страховых взносов с начала расчетного периода за "
-               "главу и членов крестьянского (фермерского) хозяйства",
     .Edges = {284, 851, 2835, 3969, 4536, 5103, 5670, 6663, 7655, 8647, 9639},
     .Head = {{"№ п/п", 0, 3, 0, 1},
              {"Основа-ние для пере-расчета страхо-вых взносов <*>", 0, 3, 1, 1},

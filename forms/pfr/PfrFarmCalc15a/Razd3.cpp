@@ -191,7 +191,7 @@ void Razd3Calc(TFormSmallRaschet &D) {
 
 bool Razd3Edit(TFarmMain &F, TLxBInfo &Row) {
   TFormRazd3 d;
-  d.ReportYear = F.Text("EditYear");
+  d.ReportYear = FarmPadded(F.Text("EditYear"), 4);
   return d.Execute(Row);
 }
 

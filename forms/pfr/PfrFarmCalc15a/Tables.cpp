@@ -41,24 +41,24 @@ void OkvedOfTel(TLxField &Field) {
 }
 // clang-format off
 const TLxFieldRow TitleRows[] = {
-    {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 0,
+    {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 1,
      .Keys = EditKeyDigits, .Key = "Pach", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "EditNumPFR", .Label = "LabelNumPFR", .Caption = "Регистрационный номер в ПФР",
-     .Line = 1, .Key = "NumPFR", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditNumKorrect", .Label = "LabelNumKorrect", .Caption = "Номер уточнения", .Line = 2,
+     .Line = 0, .Key = "NumPFR", .Flags = LxTrimmed, .Load = FarmKeptLoad},
+    {.Name = "EditNumKorrect", .Label = "LabelNumKorrect", .Caption = "Номер уточнения", .Line = 3,
      .Keys = EditKeyDigits, .Key = "NumKorrect", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Календарный год", .Line = 3,
+    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Календарный год", .Line = 4,
      .Keys = EditKeyDigits, .Key = "Year", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "ComboBoxLikvid", .Label = "LabelLikvid", .Caption = "Прекращение деятельности",
-     .Line = 4, .Kind = K::Combo, .Items = Likvid, .Key = "Likvid", .Load = FarmCodeLoad,
+     .Line = 5, .Kind = K::Combo, .Items = Likvid, .Key = "Likvid", .Load = FarmCodeLoad,
      .Save = FarmCodeSave},
-    {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = "ФИО главы КФХ", .Line = 5,
+    {.Name = "EditNamePlatF", .Label = "LabelNamePlatF", .Caption = "ФИО главы КФХ", .Line = 6,
      .Key = "NamePlatF", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatI", .Line = 5, .Column = 2, .Key = "NamePlatI", .Flags = LxTrimmed,
+    {.Name = "EditNamePlatI", .Line = 6, .Column = 2, .Key = "NamePlatI", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
-    {.Name = "EditNamePlatO", .Line = 5, .Column = 3, .Key = "NamePlatO", .Flags = LxTrimmed,
+    {.Name = "EditNamePlatO", .Line = 6, .Column = 3, .Key = "NamePlatO", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
-    {.Name = "EditTel", .Label = "LabelTel", .Caption = "Телефон", .Line = 6,
+    {.Name = "EditTel", .Label = "LabelTel", .Caption = "Телефон", .Line = 11,
      .Keys = FarmKeyPoint, .Check = OkvedOfTel, .Key = "NumTel", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo",
@@ -73,25 +73,25 @@ const TLxFieldRow TitleRows[] = {
     {.Name = "EditYearBorn", .Label = "LabelYearBorn", .Caption = "Год рождения", .Line = 10,
      .Keys = EditKeyDigits, .Key = "YearBorn", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "EditNumber", .Label = "LabelNumber",
-     .Caption = "Количество членов крестьянского (фермерского) хозяйства", .Line = 11,
+     .Caption = "Количество членов крестьянского (фермерского) хозяйства", .Line = 12,
      .Keys = EditKeyDigits, .Key = "Number", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditPage", .Label = "LabelPage", .Caption = "На ... страницах", .Line = 12,
+    {.Name = "EditPage", .Label = "LabelPage", .Caption = "На ... страницах", .Line = 13,
      .Keys = EditKeyDigits, .Key = "Page", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "EditList", .Label = "LabelList",
-     .Caption = "с приложением подтверждающих документов или их копий на ... листах", .Line = 13,
+     .Caption = "с приложением подтверждающих документов или их копий на ... листах", .Line = 14,
      .Keys = EditKeyDigits, .Key = "List", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "ComboBoxPlat", .Label = "LabelPlat",
      .Caption = "Достоверность и полноту сведений, указанных в настоящем расчете, подтверждаю",
-     .Line = 14, .Kind = K::Combo, .Items = Signers, .Key = "Plat", .Load = FarmIndexLoad,
+     .Line = 15, .Kind = K::Combo, .Items = Signers, .Key = "Plat", .Load = FarmIndexLoad,
      .Save = FarmIndexSave},
-    {.Name = "EditNamePlat0", .Label = "LabelNamePlat", .Caption = "ФИО", .Line = 15,
+    {.Name = "EditNamePlat0", .Label = "LabelNamePlat", .Caption = "ФИО", .Line = 16,
      .Key = "NamePlat0", .Flags = LxTrimmed, .Load = FarmKeptLoad},
-    {.Name = "EditNamePlat1", .Line = 15, .Column = 2, .Key = "NamePlat1", .Flags = LxTrimmed,
+    {.Name = "EditNamePlat1", .Line = 16, .Column = 2, .Key = "NamePlat1", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
-    {.Name = "EditNamePlat2", .Line = 15, .Column = 3, .Key = "NamePlat2", .Flags = LxTrimmed,
+    {.Name = "EditNamePlat2", .Line = 16, .Column = 3, .Key = "NamePlat2", .Flags = LxTrimmed,
      .Load = FarmKeptLoad},
     {.Name = "EditDatePlat", .Label = "LabelDatePlat", .Caption = "Дата",
-     .Info = "LabelDatePlatInfo", .Line = 16, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
+     .Info = "LabelDatePlatInfo", .Line = 2, .Keys = DateKeyFilter, .Check = LxFieldWeekday,
      .Key = "DatePlat", .Flags = LxTrimmed, .Load = FarmKeptLoad},
     {.Name = "EditD_Ser1", .Label = "LabelD_Ser1", .Caption = "Серия", .Line = 18,
      .Key = "D_Ser1", .Enable = Representative, .Off = TLxFieldOff::Written, .Flags = LxTrimmed,
@@ -142,12 +142,6 @@ const std::vector<TFarmColumn> &MemberColumns() {
   return c;
 }
 
-bool MemberEdit(TFarmMain &F, TLxBInfo &Row) {
-  TFormSmallRaschet d("FormSmallRaschet", MemberDialog());
-  d.ReportYear = F.Text("EditYear");
-  return d.Execute(Row);
-}
-
 TFarmEdition MakeEdition() {
   TFarmEdition e;
   e.Caption = CalcCaption;
@@ -193,6 +187,12 @@ TFarmEdition MakeEdition() {
       .Columns = {"3", "4", "5", "6"},
       .Headers = {"за периоды, начиная с 2014 г.", "на страховую пенсию", "на накопительную пенсию",
                   "Страховые взносы на обязательное медицинское страхование"},
+      .HeadingName = "LabelR1top0",
+      .Heading = "Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+      .Groups = {{.Text = "Страховые взносы на обязательное пенсионное страхование",
+                  .First = 0,
+                  .Count = 3},
+                 {.Text = "за периоды 2010 - 2013 гг. <*>", .First = 1, .Count = 2, .Level = 1}},
       .Key = FarmCellKey,
       .Fixed = {"R1s110k4", "R1s110k5"},
       .Buttons =
@@ -217,9 +217,9 @@ TFarmEdition MakeEdition() {
        .Panel = "PanelR2",
        .HeadingName = "LabelR2top0",
        .Heading = "Раздел 2. Расчет начислений страховых взносов, подлежащих уплате за главу и "
-                  "членов крестьянского (фермерского) хозяйства",
+                  "членов крестьянского (фермерского) хозяйства ",
        .Columns = MemberColumns(),
-       .Editor = MemberEdit},
+       .Editor = FarmMemberEditor(MemberDialog())},
       {.Page = "TabSheetR3",
        .Caption = "Раздел &3",
        .Panel = "PanelR3",
@@ -293,28 +293,7 @@ const TFarmRaschetEdition &MemberDialog() {
 }
 
 bool MemberCheck(TFormSmallRaschet &D) {
-  D.Trimmed({"EditName0", "EditName1", "EditName2", "EditSNILS", "EditYearBorn", "EditDateBegin",
-             "EditDateEnd", "EditStrahCh", "EditFFOMS"});
-  const auto need = [&D](const char *Name, const char *Text) {
-    return D.Text(Name).empty() ? D.Refused("Внимание", Text, D.Edit(Name)) : true;
-  };
-  const auto inYear = [&D](const char *Name, const std::string &What) {
-    if (StrLeft(D.Ymd(Name, ""), 4) == D.ReportYear)
-      return true;
-    return D.Refused("Внимание",
-                     "\r\"" + What + "\" указана неверно!\r\rГод должен быть: " + D.ReportYear +
-                         "!\r",
-                     D.Edit(Name));
-  };
-  if (!need("EditName0", "\rНе указана \"Фамилия\"!\r") ||
-      !need("EditName1", "\rНе указано \"Имя\"!\r") ||
-      !need("EditName2", "\rНе указано \"Отчество\"!\r") ||
-      !need("EditSNILS", "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r") ||
-      !need("EditYearBorn", "\rНе указан \"Год рождения\"!\r") ||
-      !need("EditDateBegin", "\rНе указана \"Дата начала периода\"!\r") ||
-      !inYear("EditDateBegin", "Дата начала периода") ||
-      !need("EditDateEnd", "\rНе указана \"Дата окончания периода\"!\r") ||
-      !inYear("EditDateEnd", "Дата окончания периода"))
+  if (!FarmMemberNeeded(D, true, {"EditStrahCh", "EditFFOMS"}))
     return false;
   const auto zero = [&D](const char *Name, const char *Fund) {
     EditAmountNormalize(D.Edit(Name));
@@ -353,23 +332,9 @@ void MemberCalc(TFormSmallRaschet &D) {
 
 bool CheckReport(TFarmMain &F) {
   using CK = TCheckKind;
-  const std::string title = "TabSheetMain", grid = "TabSheetR1", page2 = "TabSheetR2",
-                    page3 = "TabSheetR3";
+  const std::string title = "TabSheetMain", page2 = "TabSheetR2";
   const auto year = [&F] { return IntOfStr(F.Text("EditYear")); };
-  TLxColLi *members = &F.List(ListMembers).List();
-  const TCheckTarget toMembers{.Pages = {page2}, .List = members};
   const auto cell = [&F](const char *Row, const char *Col) { return F.Cell(Row, Col); };
-  const auto firstOf120 = [&F](bool Unequal) {
-    static const char *const cols[] = {"3", "4", "5", "6"};
-    for (size_t i = 0; i < 4; ++i) {
-      const std::string v = F.Cell("120", cols[i]);
-      const bool hit =
-          Unequal ? NumStrCompare(v, F.List(ListRazd3).Total(int(i) + 9)) != 0 : NumStrNonZero(v);
-      if (hit)
-        return "Edit" + F.CellKey("120", cols[i]);
-    }
-    return std::string();
-  };
   const std::string transfer =
       "\rС 1 января 2017 года администрирование\rстраховых взносов передано в ФНС\r(Закон 243-ФЗ "
       "от 03.07.2016),\rутверждена новая форма отчетности,\rпредставляемая в ФНС\r(Приказ ФНС от "
@@ -442,71 +407,21 @@ bool CheckReport(TFarmMain &F) {
            FarmRuleCheck(
                F, "150",
                "\rУказанное значение отличается от расчетного\rв Разделе 1, строке 150:\r", false),
-           {.Kind = CK::Warning,
-            .Text =
-                "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3, 6,\rто должен быть "
-                "заполнен \"Раздел 2\"!\r",
-            .Fails =
-                [&F, cell](TCheckRun &) {
-                  return F.List(ListMembers).Store().Count() == 0 &&
-                         (NumStrNonZero(cell("110", "3")) || NumStrNonZero(cell("110", "6")));
-                },
-            .Target = toMembers},
-           {.Kind = CK::Warning,
-            .Text = "\rДолжен быть заполнен Раздел 2!\r",
-            .Fails = [&F](TCheckRun &) { return F.List(ListMembers).Store().Count() == 0; },
-            .Target = toMembers,
-            .Caption = "Внимание!"},
+       },
+       FarmMembersNeeded(
+           F, ListMembers, page2,
+           "\rЕсли указаны значения\rв Разделе 1, строке 110, столбцах 3, 6,\rто "
+           "должен быть заполнен \"Раздел 2\"!\r",
+           [cell] { return NumStrNonZero(cell("110", "3")) || NumStrNonZero(cell("110", "6")); }),
+       {
            FarmMemberYears(F, ListMembers, page2, "П22_Д1", "П22_Д2", "EditYear"),
-           {.Kind = CK::Refusal,
-            .Text =
-                "\rУказано, что \"Раздел 3\" присутствует\rв отчете, но он не заполнен!\r\rЛибо "
-                "заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r",
-            .Fails =
-                [&F](TCheckRun &) {
-                  return F.Ticked(ListRazd3) && F.List(ListRazd3).Store().Count() == 0;
-                },
-            .Target = CheckAt(page3, "CheckBoxR3ok")},
-           {.Walk =
-                [&F, firstOf120, grid](TCheckRun &R) {
-                  if (!F.Ticked(ListRazd3))
-                    return;
-                  std::string lines;
-                  for (int c = 3; c <= 6; ++c) {
-                    const std::string v = F.Cell("120", StrOfInt(c));
-                    const std::string total = F.List(ListRazd3).Total(c + 6);
-                    if (NumStrCompare(v, total) != 0)
-                      lines += "\rстолбец " + StrOfInt(c) + ":  " + v + " <> " + total;
-                  }
-                  if (lines.empty())
-                    return;
-                  R.Report({.Kind = CK::Warning,
-                            .Text = "\rСуммы \"строки 120\" \"Раздела 1\" отличаются\rот итоговых "
-                                    "значений \"Раздела 3\"!\r" +
-                                    lines + "\r",
-                            .Target = CheckAt(grid, firstOf120(true)),
-                            .Caption = "Внимание"});
-                }},
-           {.Walk =
-                [&F, firstOf120, grid](TCheckRun &R) {
-                  const std::string first = firstOf120(false);
-                  if (F.Ticked(ListRazd3) || first.empty())
-                    return;
-                  R.Report(
-                      {.Kind = CK::Warning,
-                       .Text =
-                           "\rСуммы в строке \"120\" \"Раздела 1\" указаны,\rа \"Раздела 3\" нет "
-                           "в расчете!\r\rЕсли есть суммы в строке \"120\", то\rдолжен быть "
-                           "заполнен \"Раздел 3\".\r\rЕсли нет сумм в строке \"120\", "
-                           "то\r\"Раздел 3\" должен отсутствовать.\r",
-                       .Target = CheckAt(grid, first),
-                       .Caption = "Внимание"});
-                }},
-       }});
-  TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
-  run.Quietly = [](const std::function<void()> &Change) { Change(); };
-  run.Area(table);
-  return run.Ok();
+       },
+       FarmRecalcAgainstRow120(F, {.List = ListRazd3,
+                                   .Columns = {"3", "4", "5", "6"},
+                                   .FirstTotal = 9,
+                                   .Section = "Раздела 3",
+                                   .SectionName = "Раздел 3"})});
+  return FarmCheckRun(F, table);
 }
 
 // --- the yearly step

@@ -8,12 +8,14 @@
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
 #include "platform/os/OsFile.h"
+#include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
 
+#include <cstdlib>
 #include <regex>
 
 namespace pfrfarmcalc10a {
@@ -118,6 +120,46 @@ TEST_F(PfrFarm10aPrintTest, TheFourPagesOfARepresentativesCalculation) {
                                 "1500", "1500.5", "12"},
                                {"Итого выплат", "8774.40", "4618.10", "571.56", "1051.20"}}),
             "");
+}
+
+// A representative's document with a long issuer fills the title page to its foot; where the
+// machine has only the face that setup installs for Arial (DejaVu, wider than Arial), its
+// captions wrap more, and the footnotes must still stay on the title page: four sheets.
+TEST_F(PfrFarm10aPrintTest, TheTitlePageKeepsItsFootnotesWithTheSetupsFaceToo) {
+  Signer(1);
+  Put({{"EditDoc", "ПАСПОРТ РОССИИ"},
+       {"EditD_Ser1", "46"},
+       {"EditD_Ser2", "05"},
+       {"EditD_Num", "567890"},
+       {"EditD_Date", "01.02.2003"},
+       {"EditD_Vidan", "Отделом внутренних дел города Химки Московской области"}});
+  Form->List(ListMembers)
+      .Store()
+      .Add({"Сидоров", "Семен", "Семенович", "112-233-445 95", "1962", "20100101", "20101231",
+            "1500", "1500.5", "1", "12"});
+  Printed();
+  const auto sheets = [this](const std::string &Folder) {
+    const std::string pdf = OfficeConvert(Job + "FSS4.RTF", "pdf", ".pdf", Folder);
+    std::smatch pages;
+    const std::string tree = FileBytes(pdf);
+    return std::regex_search(tree, pages, std::regex("/Type\\s*/Pages\\b[^>]*/Count ([0-9]+)"))
+               ? pages[1].str()
+               : std::string("no page tree");
+  };
+  EXPECT_EQ(sheets(Job + "pdf"), "4");
+  const std::string dejavu = "/usr/share/fonts/truetype/dejavu";
+  if (!OsFolderExists(dejavu))
+    GTEST_SKIP() << "no " << dejavu;
+  // A font set of that face alone, as on a machine that has nothing more.
+  const std::string conf = Job + "fonts.conf";
+  FileBytesWrite(conf, "<?xml version=\"1.0\"?>\n<fontconfig><dir>" + dejavu + "</dir><cachedir>" +
+                           Job + "fontcache</cachedir></fontconfig>\n");
+  const char *before = std::getenv("FONTCONFIG_FILE");
+  const std::string kept = before ? before : "";
+  setenv("FONTCONFIG_FILE", conf.c_str(), 1);
+  const std::string only = sheets(Job + "dejavu");
+  before ? setenv("FONTCONFIG_FILE", kept.c_str(), 1) : unsetenv("FONTCONFIG_FILE");
+  EXPECT_EQ(only, "4");
 }
 
 // Each value brought to its boxes: the year, the registration number, the correction, the

@@ -3,6 +3,7 @@
 // dialog's proposals and checks, and the yearly step.
 #include "forms/pfr/PfrFarmCalc10a/Periods.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "forms/pfr/common/farm/tests/GridShown.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/ui/LxText.h"
 
@@ -32,6 +33,31 @@ TEST_F(PfrFarm10aWindowTest, TabsAndButtonsOfThe2010Form) {
   EXPECT_EQ(Form->Cell("100", "3"), "");
   EXPECT_EQ(Form->Text("EditPage"), "4");
   EXPECT_EQ(Form->Text("EditDoc"), "ПАСПОРТ РОССИИ");
+}
+
+// Sections 1 and 3 of the 2010 form read as the form: their titles, the heads over the columns,
+// the column numbers and the row captions beside the cells, the row buttons with their hints;
+// the window fits a 1366x768 screen.
+TEST_F(PfrFarm10aWindowTest, SectionsOneAndThreeShowTheFormsHeadsBesideTheirCells) {
+  using pfrfarm::test::TextsNotShown;
+  EXPECT_EQ(TextsNotShown(*Form, "TabSheetR1",
+                          {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+                           "Наименование показателя", "Код строки",
+                           "Страховые взносы на обязательное пенсионное страхование",
+                           "Страховые взносы на обязательное медицинское страхование",
+                           "Страховая часть", "Накопительная часть", "ФФОМС", "ТФОМС", "1", "6",
+                           "Всего к уплате\n(с. 100 + с. 110 + с. 120)", "100"}),
+            std::vector<std::string>());
+  EXPECT_EQ(TextsNotShown(*Form, "TabSheetR3", {"На страховую\nчасть пенсии", "4", "510"}),
+            std::vector<std::string>());
+  const std::pair<const char *, const char *> hints[] = {
+      {"Button110_2", "Расчет начислений"},
+      {"Button130_2", "Всего к уплате"},
+      {"Button140_2", "Копирование значений из с.130"},
+      {"Button520_2", "Копирование значений из с.510"}};
+  for (const auto &[button, hint] : hints)
+    EXPECT_EQ(QtToCp(Form->Control(button)->toolTip()), hint) << button;
+  pfrfarm::test::FitsTheScreen(*Form);
 }
 
 TEST_F(PfrFarm10aWindowTest, CardKeysWrittenAndReadBack) {
@@ -80,12 +106,15 @@ TEST_F(PfrFarm10aWindowTest, Row110OfMembersOrOfTheHead) {
   Form->RowButtonRun("110");
   EXPECT_EQ(shown.back(), "\rДолжен быть заполнен либо Раздел 2.1 либо 2.2!\r");
   EXPECT_EQ(Form->Cell("110", "3"), "");
+  // A refused button changed nothing: the report stays unmarked.
+  EXPECT_FALSE(Form->Modified);
 
   // Members only: their totals without a window.
   Form->List(ListPeriods).Store().Clear();
   Form->RowButtonRun("110");
   EXPECT_EQ(Form->Cell("110", "3"), "7274.40");
   EXPECT_EQ(Form->Cell("110", "6"), "1039.20");
+  EXPECT_TRUE(Form->Modified);
 
   // The head's two periods with common totals.
   Form->List(ListMembers).Store().Clear();
@@ -142,8 +171,8 @@ TEST_F(PfrFarm10aWindowTest, SumButtonsOfSectionsOneAndThree) {
   Form->RowButtonRun("530");
   EXPECT_EQ(Form->Cell("530", "3"), "-100");
   EXPECT_EQ(Form->Cell("530", "4"), "0.00");
-  // Row buttons leave the document unchanged.
-  EXPECT_FALSE(Form->Modified);
+  // The row buttons are the user's own change: closing must ask about it.
+  EXPECT_TRUE(Form->Modified);
 }
 
 TEST_F(PfrFarm10aWindowTest, PeriodProposalsAndDatesCheck) {

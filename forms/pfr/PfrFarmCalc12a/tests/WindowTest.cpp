@@ -11,6 +11,7 @@
 #include "forms/pfr/PfrFarmCalc12a/Razdel3.h"
 #include "forms/pfr/PfrFarmCalc12a/Tables.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/tests/GridShown.h"
 #include "framework/modules/DllAddrDir08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
@@ -23,6 +24,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTest>
 
 namespace pfrfarmcalc12a {
@@ -209,6 +211,34 @@ TEST_F(PfrFarm12aWindowTest, ACalculationWithAnAddressIsFilledSavedAndReadBack) 
   EXPECT_FALSE(Execute(v));
 }
 
+// Section 1 of the 2012 form reads as the form: its title, the pension head over columns 3
+// and 4, the column numbers 1 to 5, the row captions and codes beside the cells; the window fits
+// a 1366x768 screen.
+TEST_F(PfrFarm12aWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    EXPECT_EQ(
+        pfrfarm::test::TextsNotShown(
+            f, "TabSheetR1",
+            {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+             "Наименование показателя", "Код строки",
+             "Страховые взносы на обязательное пенсионное страхование", "Страховая часть",
+             "Накопительная часть", "Страховые взносы на обязательное медицинское страхование", "1",
+             "5", "100", "в том числе за предыдущие расчетные периоды"}),
+        std::vector<std::string>());
+    EXPECT_EQ(f.Control("EditR1s100k6"), nullptr);
+    // On a screen taller than 580 the window keeps its design height, not maximised.
+    if (f.screen()->availableGeometry().height() > 580) {
+      EXPECT_FALSE(f.windowState() & Qt::WindowMaximized);
+      EXPECT_EQ(f.height(), 580);
+    }
+    pfrfarm::test::FitsTheScreen(f);
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(v));
+}
+
 TEST_F(PfrFarm12aWindowTest, TheSignerAndDocumentFollowTheRepresentativeKindOfTheCard) {
   const struct {
     const char *Kind;
@@ -255,10 +285,18 @@ TEST_F(PfrFarm12aWindowTest, TheNextPeriodIsRefusedForEveryYearOfTheForm) {
     EXPECT_EQ(f.Cell("150", "3"), "100.00");
     EXPECT_EQ(f.Text("EditSU"), "");
     EXPECT_EQ(f.Text("EditSN"), "10.00");
+    // The step is the user's change: leaving without a save asks about it.
+    EXPECT_TRUE(f.Modified);
     ClickButton(d, "BitBtnCancel");
   });
   User().In("FormLxMsg").Answer(mrOK);
   User().In("FormLxMsg").Answer(mrOK);
+  User().In("Внимание!").Then([](QDialog *b) {
+    EXPECT_EQ(
+        BoxText(b),
+        "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для сохранения?\r");
+    b->done(mrCancel);
+  });
   EXPECT_FALSE(Execute(v));
 }
 

@@ -113,6 +113,39 @@ TEST_F(PfrFarmPrintTest, TwentyOneMembersTakeTwoPagesAndSection3StaysOutUnticked
   EXPECT_EQ(Count(lines, "Сидоров"), 0u);
 }
 
+// The payer's half of the title page names the signer, the representative organisation and
+// the document of its powers in their framed cells.
+TEST_F(PfrFarmPrintTest, TheTitlePageNamesTheSignerAndTheRepresentativesDocument) {
+  for (const auto &[name, text] :
+       std::vector<std::pair<const char *, const char *>>{{"EditNamePlat0", "Сидоров"},
+                                                          {"EditNamePlat1", "Семен"},
+                                                          {"EditNamePlat2", "Семенович"},
+                                                          {"EditUpolnUL", "ООО Помощь"},
+                                                          {"EditUpolnDoc", "Доверенность"}})
+    Form->TextPut(name, text);
+  const std::vector<std::string> lines = Printed();
+  EXPECT_EQ(
+      OfficeRunsMissing(lines, {{"Сидоров Семен Семенович"}, {"ООО Помощь"}, {"Доверенность"}}),
+      "");
+  // Section 1's page carries the heads the window shows over its grid, in the form's order.
+  EXPECT_EQ(
+      OfficeRunsMissing(lines, {{"Наименование показателя", "Код строки",
+                                 "Страховые взносы на обязательное пенсионное страхование",
+                                 "Страховые взносы на обязательное медицинское страхование",
+                                 "за периоды, начиная с 2014 г.", "за периоды 2010 - 2013 гг. <*>",
+                                 "на страховую пенсию", "на накопительную пенсию"}}),
+      "");
+  // The form's notes at the top stand on three lines each.
+  EXPECT_EQ(OfficeRunsMissing(
+                lines,
+                {{"Составляется и представляется ежегодно, до 1 марта календарного года,",
+                  "следующего за истекшим расчетным периодом, в территориальный орган "
+                  "Пенсионного",
+                  "фонда Российской Федерации (далее - ПФР) по месту регистрации", "Приложение № 1",
+                  "Утверждена постановлением Правления ПФР", "от 17 сентября 2015 г. N 347п"}}),
+            "");
+}
+
 TEST_F(PfrFarmPrintTest, TwentyMembersAndATickedSection3) {
   Members(20);
   static_cast<QCheckBox *>(Form->Control("CheckBoxR3ok"))->setChecked(true);

@@ -9,6 +9,7 @@
 #include "forms/pfr/PfrFarmCalc15a/Edition.h"
 #include "forms/pfr/PfrFarmCalc15a/Tables.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/tests/GridShown.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
@@ -229,6 +230,7 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
     f.CellPut("110", "3", "5.00");
     ClickButton(d, "ButtonR1s110k2");
     EXPECT_EQ(f.Cell("110", "3"), "5.00");
+    EXPECT_FALSE(f.Modified);
     f.CellPut("100", "3", "1000.00");
     f.CellPut("110", "3", "18610.80");
     f.CellPut("120", "3", "-500.5");
@@ -238,7 +240,9 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
     ClickButton(d, "ButtonR1s150k2");
     for (const char *c : {"3", "4", "5", "6"})
       EXPECT_EQ(f.Cell("150", c), "0.00") << c;
-    EXPECT_FALSE(f.Modified);
+    // A row button that filled its row is the user's change.
+    EXPECT_TRUE(f.Modified);
+    f.Modified = false;
 
     TRowStore &members = f.List(ListMembers).Store();
     members.Add({"Иванов", "Иван", "Иванович", "112-233-445 95", "1960", "20150101", "20151231",
@@ -259,7 +263,8 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
                                "20161231", "19356.48", "3796.85"}));
     EXPECT_EQ(members.Value(1, "П22_Д2"), "20150630");
     EXPECT_EQ(members.Value(1, "П22_СЧ"), "9000.00");
-    EXPECT_FALSE(f.Modified);
+    // So is the yearly step.
+    EXPECT_TRUE(f.Modified);
     // From 2016 the step is refused.
     ClickButton(d, "BitBtnNextPeriod");
     EXPECT_EQ(f.Text("EditYear"), "2016");
@@ -276,6 +281,48 @@ TEST_F(PfrFarmWindowTest, RowButtonsAndTheYearlyStep) {
   User().In("Внимание!").Then([](QDialog *b) {
     EXPECT_NE(BoxText(b).find("Невозможно перевести расчет"), std::string::npos);
     b->done(mrOK);
+  });
+  User().In("Внимание!").Then([](QDialog *b) {
+    EXPECT_EQ(
+        BoxText(b),
+        "\rВ декларацию были внесены изменения!\rОтменить их или вернуться для сохранения?\r");
+    b->done(mrCancel);
+  });
+  EXPECT_FALSE(Execute(v));
+}
+
+// Section 1 of the 2015 form reads as the form: its title, the pension heads over columns 3 to 5
+// with the 2010-2013 ones over 4 and 5, the column numbers, the row captions and codes beside
+// the cells; the window fits a 1366x768 screen.
+TEST_F(PfrFarmWindowTest, SectionOneShowsTheFormsHeadsBesideItsCells) {
+  TDocValues v = NewValues(Head());
+  User().In(Window).Then([](QDialog *d) {
+    TFarmMain &f = Main(d);
+    EXPECT_EQ(pfrfarm::test::TextsNotShown(
+                  f, "TabSheetR1",
+                  {"Раздел 1. Расчет по начисленным и уплаченным страховым взносам",
+                   "Наименование показателя", "Код строки",
+                   "Страховые взносы на обязательное пенсионное страхование",
+                   "за периоды 2010 - 2013 гг. <*>", "за периоды, начиная с 2014 г.",
+                   "на страховую пенсию", "на накопительную пенсию",
+                   "Страховые взносы на обязательное медицинское страхование", "1", "6", "100",
+                   "Всего к уплате (с.100+с.110+с.120)"}),
+              std::vector<std::string>());
+    EXPECT_EQ(QtToCp(static_cast<QLabel *>(f.Control("LabelR1top0"))->text()),
+              "Раздел 1. Расчет по начисленным и уплаченным страховым взносам");
+    // The title page lists its fields in the order of the form.
+    const char *order[] = {
+        "EditNumPFR",     "EditPach",      "EditDatePlat", "EditNumKorrect", "EditYear",
+        "ComboBoxLikvid", "EditNamePlatF", "EditINN",      "EditSNILS",      "EditOKVED",
+        "EditYearBorn",   "EditTel",       "EditNumber",   "EditPage",       "EditList",
+        "ComboBoxPlat",   "EditNamePlat0", "EditUpolnDoc", "EditD_Ser1",     "EditD_Num",
+        "EditD_Date",     "EditD_Vidan",   "EditUpolnUL",  "EditD_DMY1",     "EditD_DMY2"};
+    for (size_t i = 1; i < std::size(order); ++i)
+      EXPECT_LT(f.Control(order[i - 1])->mapTo(&f, QPoint()).y(),
+                f.Control(order[i])->mapTo(&f, QPoint()).y())
+          << order[i];
+    pfrfarm::test::FitsTheScreen(f);
+    ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(v));
 }

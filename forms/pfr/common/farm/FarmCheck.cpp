@@ -174,6 +174,21 @@ TCheckRule FarmAccruedOverPaid(const std::string &Page, const std::string &Accru
       .Caption = "Внимание"};
 }
 
+TCheckTable FarmSzv6SumsChecked(TFarmMain &F, const std::string &Page) {
+  return {
+      {.Before =
+           [&F](TCheckRun &R) {
+             for (const char *name : {"EditSN", "EditNN", "EditSU", "EditNU"}) {
+               R.Trim(name);
+               EditAmountNormalize(F.Edit(name));
+             }
+           }},
+      FarmAccruedOverPaid(Page, "EditSN", "EditSU",
+                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо страховой части!\r"),
+      FarmAccruedOverPaid(Page, "EditNN", "EditNU",
+                          "\r\"Начислено\" больше, чем \"Уплачено\"\rпо накопительной части!\r")};
+}
+
 TCheckRule FarmMemberYears(TFarmMain &F, size_t List, const std::string &Page,
                            const std::string &StartKey, const std::string &EndKey,
                            const std::string &YearField) {
@@ -200,6 +215,84 @@ TCheckRule FarmMemberYears(TFarmMain &F, size_t List, const std::string &Page,
       return;
     }
   }};
+}
+
+TCheckTable FarmMembersNeeded(TFarmMain &F, size_t List, const std::string &Page,
+                              const std::string &Text110, std::function<bool()> Filled110) {
+  const TCheckTarget back{.Pages = {Page}, .List = &F.List(List).List()};
+  const auto empty = [&F, List] { return F.List(List).Store().Count() == 0; };
+  return {{.Kind = K::Warning,
+           .Text = Text110,
+           .Fails = [empty, Filled110](TCheckRun &) { return empty() && Filled110(); },
+           .Target = back},
+          {.Kind = K::Warning,
+           .Text = "\rДолжен быть заполнен Раздел 2!\r",
+           .Fails = [empty](TCheckRun &) { return empty(); },
+           .Target = back,
+           .Caption = "Внимание!"}};
+}
+
+TCheckTable FarmRecalcAgainstRow120(TFarmMain &F, const TFarmRecalcCheck &C) {
+  // The first row-120 edit that differs from its total, or that holds an amount.
+  const auto firstOf120 = [&F, C](bool Unequal) {
+    for (size_t i = 0; i < C.Columns.size(); ++i) {
+      const std::string v = F.Cell("120", C.Columns[i]);
+      const bool hit = Unequal ? NumStrCompare(v, F.List(C.List).Total(C.FirstTotal + int(i))) != 0
+                               : NumStrNonZero(v);
+      if (hit)
+        return "Edit" + F.CellKey("120", C.Columns[i]);
+    }
+    return std::string();
+  };
+  const std::string &s = C.Section;
+  return {
+      {.Kind = K::Refusal,
+       .Text = "\rУказано, что \"Раздел 3\" присутствует\rв отчете, но он не заполнен!\r\rЛибо "
+               "заполните его, либо снимите отметку\rв поле \"Присутствует в отчете\".\r",
+       .Fails =
+           [&F, C](TCheckRun &) { return F.Ticked(C.List) && F.List(C.List).Store().Count() == 0; },
+       .Target = CheckAt(C.Page, C.Tick)},
+      {.Walk =
+           [&F, C, firstOf120, s](TCheckRun &R) {
+             if (!F.Ticked(C.List))
+               return;
+             std::string lines;
+             for (size_t i = 0; i < C.Columns.size(); ++i) {
+               const std::string v = F.Cell("120", C.Columns[i]);
+               const std::string total = F.List(C.List).Total(C.FirstTotal + int(i));
+               if (NumStrCompare(v, total) != 0)
+                 lines += ColumnLine(C.Columns[i]) + v + " <> " + total;
+             }
+             if (lines.empty())
+               return;
+             R.Report({.Kind = K::Warning,
+                       .Text = "\rСуммы \"строки 120\" \"Раздела 1\" отличаются\rот итоговых "
+                               "значений \"" +
+                               s + "\"!\r" + lines + "\r",
+                       .Target = CheckAt(GridPage, firstOf120(true)),
+                       .Caption = "Внимание"});
+           }},
+      {.Walk = [&F, C, firstOf120, s](TCheckRun &R) {
+        const std::string first = firstOf120(false);
+        if (F.Ticked(C.List) || first.empty())
+          return;
+        const std::string &section = C.SectionName;
+        R.Report({.Kind = K::Warning,
+                  .Text = "\rСуммы в строке \"120\" \"Раздела 1\" указаны,\rа \"" + s +
+                          "\" нет в расчете!\r\rЕсли есть суммы в строке \"120\", "
+                          "то\rдолжен быть заполнен \"" +
+                          section + "\".\r\rЕсли нет сумм в строке \"120\", то\r\"" + section +
+                          "\" должен отсутствовать.\r",
+                  .Target = CheckAt(GridPage, first),
+                  .Caption = "Внимание"});
+      }}};
+}
+
+bool FarmCheckRun(TFarmMain &F, const TCheckTable &Table) {
+  TCheckRun run(&F, {.Caption = "Внимание", .OuterBreaks = false});
+  run.Quietly = [](const std::function<void()> &Change) { Change(); };
+  run.Area(Table);
+  return run.Ok();
 }
 
 } // namespace pfrfarm

@@ -3,6 +3,7 @@
 // the kit's check rules, most of them made here.
 #include "forms/common/CheckRunner.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -54,10 +55,39 @@ TCheckRule FarmRuleCheck(TFarmMain &F, const std::string &Row, const std::string
 bool FarmAccruedAbovePaid(const std::string &Accrued, const std::string &Paid);
 TCheckRule FarmAccruedOverPaid(const std::string &Page, const std::string &Accrued,
                                const std::string &Paid, const std::string &Text);
+// The personal-record page's four sums trimmed and normalised, then accrued against paid for
+// the insurance and the funded parts, on Page.
+TCheckTable FarmSzv6SumsChecked(TFarmMain &F, const std::string &Page);
 // Each member line's period lies in the year of Field: the start and end column's first four
 // characters; the first line that does not blocks, naming it.
 TCheckRule FarmMemberYears(TFarmMain &F, size_t List, const std::string &Page,
                            const std::string &StartKey, const std::string &EndKey,
                            const std::string &YearField);
+
+// An empty member list: when Filled110 holds the question Text110 (row 110 holds amounts with
+// nothing behind them), then the question that section 2 must be filled; both go back to the
+// list on Page.
+TCheckTable FarmMembersNeeded(TFarmMain &F, size_t List, const std::string &Page,
+                              const std::string &Text110, std::function<bool()> Filled110);
+
+// Section 3 against row 120 of section 1: the list's grid columns and the list column whose
+// total the first of them is compared with (the next ones follow), the section's name in the
+// questions ("Раздела 3", and "Раздел 3" where it is the subject), and the list's page with its
+// presence tick.
+struct TFarmRecalcCheck {
+  size_t List;
+  std::vector<std::string> Columns;
+  int FirstTotal;
+  std::string Section, SectionName;
+  std::string Page = "TabSheetR3";
+  std::string Tick = "CheckBoxR3ok";
+};
+// Ticked: an empty list is refused, a row 120 unequal to the totals asks; not ticked: amounts
+// in row 120 ask.
+TCheckTable FarmRecalcAgainstRow120(TFarmMain &F, const TFarmRecalcCheck &C);
+
+// The edition's table run: findings under "Внимание", the tidyings leaving the document
+// unchanged.
+bool FarmCheckRun(TFarmMain &F, const TCheckTable &Table);
 
 } // namespace pfrfarm

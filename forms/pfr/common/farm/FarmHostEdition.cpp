@@ -1,12 +1,22 @@
 #include "forms/pfr/common/farm/FarmHostEdition.h"
 
+#include "forms/pfr/common/farm/FarmMain.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBUse.h"
+#include "framework/storage/LxIni.h"
+#include "platform/ui/UiApp.h"
 
 namespace pfrfarm {
 
-kit::THostEdition FarmHostEdition(const std::string &Version, const std::string &LogPrefix) {
+kit::THostEdition FarmHostEdition(const std::string &Version, const std::string &LogPrefix,
+                                  const TFarmEdition &(*Window)(), kit::THost &(*HostOf)()) {
   kit::THostEdition e;
+  if (Window && HostOf)
+    e.Window = [Window, HostOf](TLxBUse &Record, TDocValues &Values) {
+      UiAppEnsure();
+      TFarmMain form(HostOf(), Window(), static_cast<TLxIni &>(Record), Values);
+      return form.RunReport();
+    };
   e.Version = Version;
   e.LogPrefix = LogPrefix;
   e.VersionLine = kit::TVersionLine::Quoted;

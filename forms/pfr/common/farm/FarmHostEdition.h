@@ -4,8 +4,18 @@
 // Main.LXB, the print file and the other products' folders, only looked up.
 #include "forms/common/HostEdition.h"
 
+namespace kit {
+class THost;
+}
+
 namespace pfrfarm {
 
-kit::THostEdition FarmHostEdition(const std::string &Version, const std::string &LogPrefix);
+struct TFarmEdition;
+
+// With the window: the calculation window of Window() over the opened card, on the host HostOf
+// gives.
+kit::THostEdition FarmHostEdition(const std::string &Version, const std::string &LogPrefix,
+                                  const TFarmEdition &(*Window)() = nullptr,
+                                  kit::THost &(*HostOf)() = nullptr);
 
 } // namespace pfrfarm

@@ -22,11 +22,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -42,6 +44,75 @@ QString Q(const std::string &Text) { return CpToQt(Text); }
 const char *const CellX = "X";
 
 } // namespace
+
+std::vector<TLxFieldRow> FarmAgentDocumentRows(int Line) {
+  constexpr unsigned T = LxTrimmed;
+  // clang-format off
+  return {
+      {.Name = "EditDoc", .Label = "LabelDoc", .Caption = "Документ", .Line = Line, .Key = "Doc",
+       .Flags = T, .Load = FarmKeptLoad},
+      {.Name = "EditD_Ser1", .Label = "LabelD_Ser1", .Caption = "Серия", .Line = Line + 1,
+       .Key = "D_Ser1", .Flags = T, .Load = FarmKeptLoad},
+      {.Name = "EditD_Ser2", .Line = Line + 1, .Column = 2, .Key = "D_Ser2", .Flags = T,
+       .Load = FarmKeptLoad},
+      {.Name = "EditD_Num", .Label = "LabelD_Num", .Caption = "Номер", .Line = Line + 2,
+       .Key = "D_Num", .Flags = T, .Load = FarmKeptLoad},
+      {.Name = "EditD_Date", .Label = "LabelD_Date", .Caption = "Дата выдачи",
+       .Info = "LabelD_DateInfo", .Line = Line + 3, .Keys = DateKeyFilter,
+       .Check = LxFieldWeekday, .Key = "D_Date", .Flags = T, .Load = FarmDateLoad,
+       .Save = FarmDateSave},
+      {.Name = "EditD_Vidan", .Label = "LabelD_Vidan", .Caption = "Кем выдан", .Line = Line + 4,
+       .Key = "D_Vidan", .Flags = T, .Load = FarmKeptLoad},
+  };
+  // clang-format on
+}
+
+const std::vector<TFarmCardField> &FarmAgentDocumentFields() {
+  static const std::vector<TFarmCardField> f = {
+      {"EditDoc", &TDllOrgs08a::FindAgPFRDocOfG},
+      {"EditD_Ser1", &TDllOrgs08a::FindAgPFRDoc1OfG},
+      {"EditD_Ser2", &TDllOrgs08a::FindAgPFRDoc2OfG},
+      {"EditD_Num", &TDllOrgs08a::FindAgPFRDocNOfG},
+      {"EditD_Date", &TDllOrgs08a::FindAgPFRDocDOfG, true},
+      {"EditD_Vidan", &TDllOrgs08a::FindAgPFRDocFOfG}};
+  return f;
+}
+
+std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst) {
+  constexpr unsigned T = LxTrimmed;
+  // clang-format off
+  const TLxFieldRow sums[] = {
+      {.Name = "EditSN", .Label = "LabelSN", .Caption = "Начислено, страховая часть",
+       .Keys = EditKeyAmount, .Key = "SN", .Flags = T},
+      {.Name = "EditSU", .Label = "LabelSU", .Caption = "Уплачено, страховая часть",
+       .Keys = EditKeyAmount, .Key = "SU", .Flags = T},
+      {.Name = "EditNN", .Label = "LabelNN", .Caption = "Начислено, накопительная часть",
+       .Keys = EditKeyAmount, .Key = "NN", .Flags = T},
+      {.Name = "EditNU", .Label = "LabelNU", .Caption = "Уплачено, накопительная часть",
+       .Keys = EditKeyAmount, .Key = "NU", .Flags = T},
+  };
+  std::vector<TLxFieldRow> rows = {
+      {.Name = "EditPachADV62", .Label = "LabelPachADV62", .Caption = "Номер пачки АДВ-6-2",
+       .Line = 4, .Keys = EditKeyDigits, .Key = "PachADV62", .Flags = T},
+      {.Name = "EditPachSZV61", .Label = "LabelPachSZV61", .Caption = "Номер пачки СЗВ-6-1",
+       .Line = 5, .Keys = EditKeyDigits, .Key = "PachSZV61", .Flags = T},
+  };
+  // clang-format on
+  const int order[2][4] = {{0, 1, 2, 3}, {0, 2, 1, 3}};
+  for (int i = 3; i >= 0; --i) {
+    TLxFieldRow r = sums[order[AccruedFirst ? 1 : 0][i]];
+    r.Line = i;
+    rows.insert(rows.begin(), r);
+  }
+  return rows;
+}
+
+std::vector<TLxFieldRow> FarmRowsJoin(std::initializer_list<std::vector<TLxFieldRow>> Parts) {
+  std::vector<TLxFieldRow> all;
+  for (const std::vector<TLxFieldRow> &p : Parts)
+    all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
 
 std::string FarmPadded(const std::string &Text, int Width) {
   return StrPadLeft(StrOfInt(IntOfStr(StrTrim(Text))), '0', Width);
@@ -115,11 +186,11 @@ TFarmMain::TFarmMain(kit::THost &Host, const TFarmEdition &Edition, TLxIni &Ini,
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
   layout->addWidget(PageControl1, 1);
   PageControl1->addTab(TitlePageMake(), Q(Edition.TitleCaption));
-  PageControl1->addTab(GridPageMake(Edition.Grid, "TabSheetR1", ""), Q("Раздел &1"));
+  PageControl1->addTab(GridPageMake(Edition.Grid, "TabSheetR1"), Q("Раздел &1"));
   for (size_t i = 0; i < Edition.Lists.size(); ++i)
     PageControl1->addTab(ListPageMake(i), Q(Edition.Lists[i].Caption));
   for (const TFarmGridPage &g : Edition.GridPages)
-    PageControl1->addTab(GridPageMake(g.Grid, g.Page, g.Heading), Q(g.Caption));
+    PageControl1->addTab(GridPageMake(g.Grid, g.Page), Q(g.Caption));
   if (!Edition.Szv6.empty())
     PageControl1->addTab(Szv6PageMake(), Q("СЗВ-&6"));
 
@@ -272,14 +343,40 @@ QWidget *TFarmMain::Szv6PageMake() {
   return page;
 }
 
-QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page,
-                                 const std::string &Heading) {
+std::vector<TFarmGridHead> FarmGridHeads(const TFarmGrid &g, int &HeadRows) {
+  int levels = 0;
+  for (const TFarmGridGroup &gr : g.Groups)
+    levels = std::max(levels, gr.Level + 1);
+  HeadRows = levels + 1;
+  std::vector<TFarmGridHead> heads = {{"Наименование показателя", 0, HeadRows, 0, 1},
+                                      {"Код строки", 0, HeadRows, 1, 1}};
+  for (const TFarmGridGroup &gr : g.Groups)
+    heads.push_back({gr.Text, gr.Level, 1, int(gr.First) + 2, int(gr.Count)});
+  for (size_t c = 0; c < g.Columns.size(); ++c) {
+    // A column stands from the first row that no group above it takes.
+    int top = 0;
+    for (const TFarmGridGroup &gr : g.Groups)
+      if (c >= gr.First && c < gr.First + gr.Count)
+        top = std::max(top, gr.Level + 1);
+    heads.push_back(
+        {c < g.Headers.size() ? g.Headers[c] : g.Columns[c], top, HeadRows - top, int(c) + 2, 1});
+  }
+  return heads;
+}
+
+QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page) {
   auto *page = new QWidget;
   page->setObjectName(Q(Page));
   auto *lay = new QVBoxLayout(page);
-  if (!Heading.empty()) {
-    auto *h = new QLabel(Q(Heading), page);
+  if (!g.Heading.empty()) {
+    auto *h = new QLabel(Q(g.Heading), page);
+    if (!g.HeadingName.empty())
+      h->setObjectName(Q(g.HeadingName));
     h->setWordWrap(true);
+    h->setAlignment(Qt::AlignHCenter);
+    QFont bold = h->font();
+    bold.setBold(true);
+    h->setFont(bold);
     lay->addWidget(h);
   }
   auto *scroll = new QScrollArea(page);
@@ -288,24 +385,38 @@ QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page,
   auto *body = new QWidget;
   auto *grid = new QGridLayout(body);
   scroll->setWidget(body);
-  for (size_t c = 0; c < g.Columns.size(); ++c) {
-    auto *h = new QLabel(Q(c < g.Headers.size() ? g.Headers[c] : g.Columns[c]), body);
+  // The form's heads, then the column numbers.
+  int levels = 0;
+  const auto head = [body](const std::string &Text) {
+    auto *h = new QLabel(Q(Text), body);
     h->setWordWrap(true);
-    grid->addWidget(h, 0, int(c) + 2);
-  }
-  int line = 1;
+    h->setAlignment(Qt::AlignCenter);
+    h->setFrameShape(QFrame::Box);
+    return h;
+  };
+  for (const TFarmGridHead &h : FarmGridHeads(g, levels))
+    grid->addWidget(head(h.Text), h.Row, h.Column, h.Rows, h.Columns);
+  const int numbers = levels;
+  for (size_t c = 0; c < g.Columns.size() + 2; ++c)
+    grid->addWidget(head(StrOfInt(int(c) + 1)), numbers, int(c));
+  int line = numbers + 1;
   for (const auto &[row, caption] : g.Rows) {
     auto *label = new QLabel(Q(caption), body);
     label->setObjectName(Q("Label" + g.Key(row, "1")));
     label->setWordWrap(true);
     grid->addWidget(label, line, 0);
     if (RuleOf(row)) {
-      QPushButton *b = LxButtonMake(body, ("Button" + g.Key(row, "2")).c_str(), row, "");
+      std::string hint;
+      for (const auto &[r, h] : g.Hints)
+        if (r == row)
+          hint = h;
+      QPushButton *b = LxButtonMake(body, ("Button" + g.Key(row, "2")).c_str(), row, hint);
       connect(b, &QPushButton::clicked, this, [this, r = row] { RowButtonRun(r); });
       grid->addWidget(b, line, 1);
     } else {
       auto *code = new QLabel(Q(row), body);
       code->setObjectName(Q("Label" + g.Key(row, "2")));
+      code->setAlignment(Qt::AlignCenter);
       grid->addWidget(code, line, 1);
     }
     const bool marked = std::find(g.Marked.begin(), g.Marked.end(), row) != g.Marked.end();
@@ -322,12 +433,15 @@ QWidget *TFarmMain::GridPageMake(const TFarmGrid &g, const std::string &Page,
         if (!Edition.CellsAsTyped)
           EditExitSet(e, EditAmountNormalize);
         if (marked)
-          e->setStyleSheet(QStringLiteral("color: navy"));
+          EditColourSet(e, TLxFieldColour::MoneyGreen);
       }
       grid->addWidget(e, line, int(c) + 2);
     }
     ++line;
   }
+  grid->setColumnStretch(0, 3);
+  for (size_t c = 0; c < g.Columns.size(); ++c)
+    grid->setColumnStretch(int(c) + 2, 1);
   grid->setRowStretch(line, 1);
   return page;
 }
@@ -440,6 +554,15 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
     return false;
   const TLxNumRules &n = Edition.Rules;
   const std::vector<std::string> &columns = GridOf(Row).Columns;
+  const auto cells = [this] {
+    std::vector<std::string> texts;
+    for (const TFarmGrid *g : Grids())
+      for (const auto &r : g->Rows)
+        for (const std::string &c : g->Columns)
+          texts.push_back(Cell(r.first, c));
+    return texts;
+  };
+  const std::vector<std::string> before = cells();
   if (rule->Op == TFarmRowOp::Compute) {
     if (rule->Compute)
       rule->Compute(*this);
@@ -470,6 +593,9 @@ bool TFarmMain::RowButtonRun(const std::string &Row) {
       CellPut(Row, c, v);
     }
   }
+  // The button is the user's own step: what it changed is lost on closing unless asked for.
+  if (cells() != before)
+    MarkModified();
   if (!rule->Focus.empty())
     if (QWidget *next = Control("Button" + CellKey(rule->Focus, "2")); next && next->isEnabled())
       next->setFocus();
@@ -650,7 +776,13 @@ bool TFarmMain::RunReport() {
     Edition.AfterLoad(*this);
   PadsApply();
   Fields.RulesApply();
-  setWindowState(Qt::WindowMaximized);
+  const QScreen *shown = screen();
+  const QRect room = shown ? shown->availableGeometry() : QRect();
+  if (Edition.Height > 0 && room.height() > Edition.Height) {
+    resize(std::min(Edition.Width, room.width()), Edition.Height);
+    move(room.center() - rect().center());
+  } else
+    setWindowState(Qt::WindowMaximized);
   PageControl1->setCurrentIndex(0);
   if (QWidget *w = Control("EditNumPFR"))
     w->setFocus();

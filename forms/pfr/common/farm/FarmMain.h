@@ -5,8 +5,8 @@
 // and Отменить. The document is the one settings card "Основные" of Main.LXB; an edition gives
 // its tables and hooks in TFarmEdition, everything else is the same for every edition.
 //
-// Typing, choices, ticks, the organisation buttons and confirmed list changes mark the
-// document changed; the program's fills, the row buttons and the next period do not.
+// Typing, choices, ticks, the organisation buttons, confirmed list changes, the row buttons
+// and the next period mark the document changed; the program's fills do not.
 #include "forms/common/HostEdition.h"
 #include "forms/common/OrgChoice.h"
 #include "forms/pfr/common/farm/FarmList.h"
@@ -16,6 +16,7 @@
 #include "framework/ui/LxForm.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <span>
@@ -58,22 +59,45 @@ struct TFarmRowRule {
   std::string Focus = {};
 };
 
+// A heading over several columns of a grid: its text, the first column (from 0) and how many
+// it spans, and its row among the headings (0 the top one).
+struct TFarmGridGroup {
+  std::string Text;
+  size_t First = 0, Count = 1;
+  int Level = 0;
+};
+
 struct TFarmGrid {
   std::vector<std::pair<std::string, std::string>> Rows; // code, caption
   std::vector<std::string> Columns;                      // "3" ... "6"
   std::vector<std::string> Headers;                      // per column
+  // The section's title over the grid, and its label's name.
+  std::string HeadingName = {}, Heading = {};
+  // Headings over several columns, above the columns' own.
+  std::vector<TFarmGridGroup> Groups = {};
   // The cell's key; its edit is "Edit" + key.
   std::string (*Key)(const std::string &Row, const std::string &Column);
   // Cells that always show "X" and are never stored.
   std::vector<std::string> Fixed = {};
   std::vector<TFarmRowRule> Buttons = {};
-  std::vector<std::string> Marked = {}; // rows in a distinct colour
+  std::vector<std::string> Marked = {}; // rows tinted money green
+  // The row buttons' hints, by row.
+  std::vector<std::pair<std::string, std::string>> Hints = {};
 };
 
+// The heads of a grid as the form lays them out, for the window and the print alike: each
+// head's text, its first row and row count among the HeadRows rows of heads, its first column
+// (0 the captions, 1 the codes, then the amount columns) and column count.
+struct TFarmGridHead {
+  std::string Text;
+  int Row, Rows, Column, Columns;
+};
+std::vector<TFarmGridHead> FarmGridHeads(const TFarmGrid &Grid, int &HeadRows);
+
 // A further page of amount cells after the list pages (the 2009 debt of the 2010 form): its
-// tab, caption and heading over a grid of its own.
+// tab and caption over a grid of its own.
 struct TFarmGridPage {
-  std::string Page, Caption, Heading;
+  std::string Page, Caption;
   TFarmGrid Grid;
 };
 
@@ -151,6 +175,10 @@ struct TFarmEdition {
   // and the stored values win), and what goes back after a save.
   std::function<void(TFarmMain &)> BeforeLoad = {}, AfterLoad = {};
   std::function<void(TFarmMain &, TDocValues &Back)> Back = {};
+  // The window's height on a screen taller than it (0: always maximised, as on a screen no
+  // taller), at the design width.
+  int Height = 0;
+  int Width = 700;
   // The log's closing block of document values also after Отменить.
   bool ClosingLogAlways = false;
   // The bottom buttons' work; a missing hook leaves its button disabled.
@@ -221,7 +249,7 @@ protected:
 
 private:
   QWidget *TitlePageMake();
-  QWidget *GridPageMake(const TFarmGrid &Grid, const std::string &Page, const std::string &Heading);
+  QWidget *GridPageMake(const TFarmGrid &Grid, const std::string &Page);
   QWidget *ListPageMake(size_t Index);
   QWidget *Szv6PageMake();
   void AddressBarMake(QWidget *Page, QVBoxLayout *Layout);
@@ -244,6 +272,16 @@ void FarmIndexSave(TLxField &Field, TLxBInfo &Record);
 void FarmTitleSnils(TLxField &Field);
 // A comma typed becomes a point.
 void FarmKeyPoint(QWidget *Edit, char &Key);
+
+// Rows the 2010 and 2012 forms share: the representative's document from Line on ("Документ",
+// "Серия" with its two parts, "Номер", "Дата выдачи", "Кем выдан", one a line), the fields the
+// card's representative fills them from, and the personal-record page's sums and pack numbers
+// (the paid sums after each accrued one, or after both when AccruedFirst).
+std::vector<TLxFieldRow> FarmAgentDocumentRows(int Line);
+const std::vector<TFarmCardField> &FarmAgentDocumentFields();
+std::vector<TLxFieldRow> FarmSzv6Rows(bool AccruedFirst);
+// Rows joined in their order, for a title table made of shared parts.
+std::vector<TLxFieldRow> FarmRowsJoin(std::initializer_list<std::vector<TLxFieldRow>> Parts);
 
 // The integer of Text with leading zeros to Width places.
 std::string FarmPadded(const std::string &Text, int Width);

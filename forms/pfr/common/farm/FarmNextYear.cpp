@@ -35,6 +35,8 @@ bool FarmNextYearRun(TFarmMain &F, const TFarmNextYear &Edition) {
         EditAmountNormalize(F.Edit("Edit" + F.CellKey(row, c)));
   if (Edition.After)
     Edition.After(F, year + 1);
+  // Asked for by the user: closing without a save must not lose the new year quietly.
+  F.MarkModified();
   LogWrite(0, "Перевод на " + next + " год завершен");
   return true;
 }

@@ -1,5 +1,7 @@
 #include "forms/pfr/common/farm/FarmRaschet.h"
 
+#include "forms/pfr/common/farm/FarmMain.h"
+
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxDate.h"
@@ -109,6 +111,47 @@ std::vector<TFarmColumn> FarmMemberColumns(int YearWeight,
   };
   c.insert(c.end(), Sums.begin(), Sums.end());
   return c;
+}
+
+bool FarmMemberNeeded(TFormSmallRaschet &D, bool InYear, const std::vector<std::string> &Sums,
+                      const std::vector<std::pair<std::string, std::string>> &Needed) {
+  std::vector<std::string> trimmed = {"EditName0",    "EditName1",     "EditName2",  "EditSNILS",
+                                      "EditYearBorn", "EditDateBegin", "EditDateEnd"};
+  trimmed.insert(trimmed.end(), Sums.begin(), Sums.end());
+  D.Trimmed(trimmed);
+  const auto need = [&D](const std::string &Name, const std::string &Text) {
+    return D.Text(Name).empty() ? D.Refused("Внимание", Text, D.Edit(Name)) : true;
+  };
+  const auto inYear = [&D, InYear](const std::string &Name, const std::string &What) {
+    if (!InYear || StrLeft(D.Ymd(Name, ""), 4) == D.ReportYear)
+      return true;
+    return D.Refused("Внимание",
+                     "\r\"" + What + "\" указана неверно!\r\rГод должен быть: " + D.ReportYear +
+                         "!\r",
+                     D.Edit(Name));
+  };
+  if (!need("EditName0", "\rНе указана \"Фамилия\"!\r") ||
+      !need("EditName1", "\rНе указано \"Имя\"!\r") ||
+      !need("EditName2", "\rНе указано \"Отчество\"!\r") ||
+      !need("EditSNILS", "\rНе указан \"Страховой номер индивидуального лицевого счета\"!\r") ||
+      !need("EditYearBorn", "\rНе указан \"Год рождения\"!\r") ||
+      !need("EditDateBegin", "\rНе указана \"Дата начала периода\"!\r") ||
+      !inYear("EditDateBegin", "Дата начала периода") ||
+      !need("EditDateEnd", "\rНе указана \"Дата окончания периода\"!\r") ||
+      !inYear("EditDateEnd", "Дата окончания периода"))
+    return false;
+  for (const auto &[name, text] : Needed)
+    if (!need(name, text))
+      return false;
+  return true;
+}
+
+std::function<bool(TFarmMain &, TLxBInfo &)> FarmMemberEditor(const TFarmRaschetEdition &Dialog) {
+  return [&Dialog](TFarmMain &F, TLxBInfo &Row) {
+    TFormSmallRaschet d("FormSmallRaschet", Dialog);
+    d.ReportYear = FarmPadded(F.Text("EditYear"), 4);
+    return d.Execute(Row);
+  };
 }
 
 } // namespace pfrfarm

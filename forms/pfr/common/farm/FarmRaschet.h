@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace pfrfarm {
 
+class TFarmMain;
 class TFormSmallRaschet;
 
 struct TFarmRaschetEdition {
@@ -64,6 +65,15 @@ std::vector<TLxFieldRow> FarmMemberRows(std::initializer_list<TLxFieldRow> Sums)
 // The member list's columns before the sums, the birth year's share of the free width
 // YearWeight (0: exactly its sample's width), then Sums.
 std::vector<TFarmColumn> FarmMemberColumns(int YearWeight, std::initializer_list<TFarmColumn> Sums);
+
+// The member dialog's check of what every edition asks: after trimming the names, insurance
+// number, birth year, period and Sums, each of the first six required and then each of Needed
+// (an edit and its text); with InYear both dates must also lie in the report year.
+bool FarmMemberNeeded(TFormSmallRaschet &D, bool InYear, const std::vector<std::string> &Sums,
+                      const std::vector<std::pair<std::string, std::string>> &Needed = {});
+// The member list's row editor: the member dialog with the report year of the window's
+// EditYear, with leading zeros to four places.
+std::function<bool(TFarmMain &, TLxBInfo &)> FarmMemberEditor(const TFarmRaschetEdition &Dialog);
 
 // The insurance number's note in the row dialogs: the format while the text is no number yet,
 // else the check's message.

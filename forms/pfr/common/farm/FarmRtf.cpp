@@ -72,6 +72,24 @@ TRtfRun FarmWhole(int Width, int Value, int Align) {
   return {.Width = Width, .Sides = RtfSides, .Value = Value, .Whole = true, .Align = Align};
 }
 
+TRtfBoxRow FarmNotesRow(int Height, const std::string &Left, const std::string &Right) {
+  return {.Height = Height,
+          .Runs = {{.Width = 6237 + 28,
+                    .Sides = RtfNoSides,
+                    .Text = Left,
+                    .Align = RtfAlignLeft,
+                    .Size = 14,
+                    .Bold = false,
+                    .Lines = true},
+                   {.Width = 3402,
+                    .Sides = RtfNoSides,
+                    .Text = Right,
+                    .Align = RtfAlignRight,
+                    .Size = 14,
+                    .Bold = false,
+                    .Lines = true}}};
+}
+
 void FarmSmall(TRtfPage &Page, const std::string &Text, int Align) {
   Page.TextParWrite(Text, {.Size = 12, .Align = Align});
 }
@@ -189,9 +207,18 @@ void FarmHeadWrite(TRtfPage &Page, const std::vector<int> &Edges,
 
 void FarmSection1PageWrite(TFarmMain &F, TRtfPage &Page, const TFarmSection1Print &P) {
   FarmPageNextWrite(F, Page);
-  Caption(Page, P.Heading);
+  // The title the window shows over the grid.
+  Caption(Page, F.Edition.Grid.Heading.empty() ? P.Heading : F.Edition.Grid.Heading);
   Page.TextParWrite("(руб. коп.)", {.Size = 16, .Align = RtfAlignRight});
-  FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, 16);
+  // The heads the window shows over the grid, unless the print gives its own.
+  if (P.Head.empty()) {
+    int rows = 0;
+    std::vector<TFarmHeadCell> head;
+    for (const TFarmGridHead &h : FarmGridHeads(F.Edition.Grid, rows))
+      head.push_back({h.Text, h.Row, h.Rows, h.Column, h.Columns});
+    FarmHeadWrite(Page, P.Edges, head, rows, 16);
+  } else
+    FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, 16);
   NumberingRowWrite(Page, P.Edges, 16);
   for (const auto &[row, caption] : F.Edition.Grid.Rows) {
     // The captions as the window shows them: the row's label, its code label or code button.
@@ -235,7 +262,9 @@ void FarmListPagesWrite(TFarmMain &F, TRtfPage &Page, const TFarmListPrint &P) {
     if (P.BreakBefore)
       Page.PageWrite(2);
     FarmPageNextWrite(F, Page);
-    Caption(Page, P.Heading);
+    // The title the window shows over the list.
+    const std::string &shown = F.Edition.Lists[P.List].Heading;
+    Caption(Page, shown.empty() ? P.Heading : shown);
     FarmHeadWrite(Page, P.Edges, P.Head, P.HeadRows, P.HeadSize);
     NumberingRowWrite(Page, P.Edges, P.HeadSize);
   };

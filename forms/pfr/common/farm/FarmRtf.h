@@ -35,6 +35,9 @@ enum class TFarmBox {
 };
 std::string FarmBoxText(TFarmBox Box, const std::string &Value);
 
+// The form's notes above the title page: two borderless cells of small lines ("\n" between
+// them), the left one left-aligned and 6237 wide, the right one right-aligned.
+TRtfBoxRow FarmNotesRow(int Height, const std::string &Left, const std::string &Right);
 // The runs and paragraphs the title pages are made of: a label without borders, Count boxes
 // 283 and 284 twips wide in turn holding the characters of value Value, an empty gap, a framed
 // cell of Width holding value Value whole (bold 10 points), a small paragraph.
@@ -75,7 +78,7 @@ struct TFarmPrintCell {
 
 struct TFarmListPrint {
   size_t List;
-  std::string Heading;             // the label whose caption heads the pages
+  std::string Heading = {};        // where the window's list page shows no title over the list
   std::vector<int> Edges;          // right edges of the columns
   std::vector<TFarmHeadCell> Head; // over HeadRows rows
   int HeadRows = 1;
@@ -93,9 +96,10 @@ struct TFarmListPrint {
 };
 
 struct TFarmSection1Print {
-  std::string Heading;
+  std::string Heading = {}; // where the window shows no title over section 1
   std::vector<int> Edges;
-  std::vector<TFarmHeadCell> Head;
+  // Heads of the print's own; none: the heads the window shows over the grid.
+  std::vector<TFarmHeadCell> Head = {};
   int HeadRows = 3;
   int RowHeight = 1134;
 };

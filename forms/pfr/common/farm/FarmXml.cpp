@@ -1,7 +1,9 @@
 #include "forms/pfr/common/farm/FarmXml.h"
 
 #include "forms/common/Host.h"
+#include "forms/pfr/common/PfrPackXml.h"
 #include "forms/pfr/common/farm/FarmMain.h"
+#include "forms/pfr/common/farm/FarmRtf.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
@@ -149,6 +151,85 @@ void FarmXmlRun(TFarmMain &F, const TFarmXmlTable &Table, const pfr::TPfrEnvelop
     return;
   TSpisXml xml(F, Table, Envelope);
   xml.ModalShow();
+}
+
+void FarmXmlAppend(TFarmXmlTable &T, const TFarmXmlTable &Rows) {
+  T.insert(T.end(), Rows.begin(), Rows.end());
+}
+
+TFarmXmlRow FarmXmlFixed(int Indent, const char *Element, const std::string &Text) {
+  return {Indent, Element, TFarmXmlForm::Text, nullptr, [Text](TFarmMain &) { return Text; }};
+}
+
+TFarmXmlTable FarmXmlNames(int Indent, int Inner, const char *Element,
+                           std::array<const char *, 3> Controls, TFarmXmlForm Form,
+                           std::function<bool(TFarmMain &)> When) {
+  using F = TFarmXmlForm;
+  return {{Indent, Element, F::Open, nullptr, {}, When},
+          {Inner, "Фамилия", Form, Controls[0], {}, When},
+          {Inner, "Имя", Form, Controls[1], {}, When},
+          {Inner, "Отчество", Form, Controls[2], {}, When},
+          {Indent, Element, F::Close, nullptr, {}, When}};
+}
+
+TFarmXmlTable FarmXmlPayerCodes07() {
+  using F = TFarmXmlForm;
+  static const TXmlTable address = [] {
+    TXmlTable rows;
+    pfr::PfrAddress(rows, 0, {.Element = "АдресРегистрации", .When = {}, .NameOrShort = true});
+    return rows;
+  }();
+  return {
+      {0, "ИНН", F::Text, "EditINN"},
+      {0, "ОГРНИП", F::Text, "EditOGRNIP"},
+      {0, "КодПоОКАТО", F::Text, "EditOKATO"},
+      {0, "КодПоОКВЭД", F::Text, "EditOKVED"},
+      {0, "ГодРождения", F::Text, "EditYearBorn"},
+      {0, "КоличествоЧленовФХ", F::Text, "EditNumber"},
+      {0,
+       "Телефон",
+       F::TextIfAny,
+       "EditNumTel",
+       {},
+       [](TFarmMain &M) { return M.Text("EditNumTel") != "-"; }},
+      {.Indent = 0,
+       .Element = "АдресРегистрации",
+       .Block = [](TSpisXml &X) { XmlTableWrite(X, address, FarmAddressData(X.MainForm)); }},
+      {0, "СтраховойНомер", F::Text, "EditSNILS"},
+      {0, "КоличествоСтраниц", F::Integer, "EditPage"},
+      {0, "КоличествоЛистовПриложения", F::Integer, "EditList"},
+  };
+}
+
+TFarmXmlTable FarmXmlMember07() {
+  using F = TFarmXmlForm;
+  TFarmXmlTable t = FarmXmlNames(0, 0, "ФИО", {"П22_И0", "П22_И1", "П22_И2"}, F::Upper);
+  FarmXmlAppend(t, {{0, "СтраховойНомер", F::Text, "П22_НС"},
+                    {0, "ГодРождения", F::Text, "П22_ГР"},
+                    {0, "ДатаНачалаПериода", F::YmdDotted, "П22_Д1"},
+                    {0, "ДатаКонцаПериода", F::YmdDotted, "П22_Д2"}});
+  return t;
+}
+
+TFarmXmlTable FarmXmlSigner07(bool Firm, std::function<bool(TFarmMain &)> Representative) {
+  using F = TFarmXmlForm;
+  const auto &r = Representative;
+  TFarmXmlTable t = {{0, "ЛицоПодтверждающееСведения", F::Text, nullptr,
+                      [](TFarmMain &M) { return FarmItemBox(M, "ComboBoxPlat"); }}};
+  FarmXmlAppend(t, FarmXmlNames(0, 0, "ФИОлицаПодтверждающегоСведения",
+                                {"EditNamePlat0", "EditNamePlat1", "EditNamePlat2"}, F::Upper));
+  if (Firm)
+    t.push_back({0, "НаименованиеОрганизацииПредставителя", F::TextIfAny, "EditUpolnUL", {}, r});
+  FarmXmlAppend(t, {{0, "ДокументПодтверждающийПолномочияПредставителя", F::Open, nullptr, {}, r},
+                    {0, "НаименованиеУдостоверяющего", F::Text, "EditDoc", {}, r},
+                    {0, "СерияРимскиеЦифры", F::Text, "EditD_Ser1", {}, r},
+                    {0, "СерияРусскиеБуквы", F::Text, "EditD_Ser2", {}, r},
+                    {0, "НомерУдостоверяющего", F::Text, "EditD_Num", {}, r},
+                    {0, "ДатаВыдачи", F::Text, "EditD_Date", {}, r},
+                    {0, "КемВыдан", F::Text, "EditD_Vidan", {}, r},
+                    {0, "ДокументПодтверждающийПолномочияПредставителя", F::Close, nullptr, {}, r},
+                    {0, "ДатаЗаполнения", F::Text, "EditDatePlat"}});
+  return t;
 }
 
 } // namespace pfrfarm

@@ -6,6 +6,7 @@
 #include "forms/pfr/common/PfrXml.h"
 #include "framework/storage/LxStr.h"
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -49,6 +50,24 @@ struct TFarmXmlRow {
   std::function<void(TSpisXml &)> Block = {};
 };
 using TFarmXmlTable = std::vector<TFarmXmlRow>;
+
+// Rows appended to a table.
+void FarmXmlAppend(TFarmXmlTable &T, const TFarmXmlTable &Rows);
+// An element that always holds Text.
+TFarmXmlRow FarmXmlFixed(int Indent, const char *Element, const std::string &Text);
+// Element at Indent holding "Фамилия", "Имя" and "Отчество" at Inner, from the three Controls
+// (list keys in a list's rows; none: filled in later) in Form.
+TFarmXmlTable FarmXmlNames(int Indent, int Inner, const char *Element,
+                           std::array<const char *, 3> Controls, TFarmXmlForm Form,
+                           std::function<bool(TFarmMain &)> When = {});
+// The 2010 and 2012 forms' payer codes, from "ИНН" to "КоличествоЛистовПриложения", the
+// registration address among them.
+TFarmXmlTable FarmXmlPayerCodes07();
+// Those forms' member row before its sums: names, insurance number, birth year and period.
+TFarmXmlTable FarmXmlMember07();
+// Those forms' signer and, while Representative holds, the representative's organisation
+// (Firm) and document, then the date of filling.
+TFarmXmlTable FarmXmlSigner07(bool Firm, std::function<bool(TFarmMain &)> Representative);
 
 // The prescribed name of the calculation file of the window's year, number and pack.
 std::string FarmXmlFileName(TFarmMain &F);

@@ -1,0 +1,51 @@
+#pragma once
+// What the farm editions' tests check of a calculation window as the user sees it: the texts a
+// tab shows as its labels, and the window on a 1366x768 screen with its buttons on it.
+#include "forms/pfr/common/farm/FarmMain.h"
+#include "platform/ui/UiText.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pfrfarm::test {
+
+// The wanted texts that no label of the tab Page shows.
+inline std::vector<std::string> TextsNotShown(TFarmMain &F, const std::string &Page,
+                                              const std::vector<std::string> &Wanted) {
+  QWidget *page = F.Control(Page);
+  std::vector<std::string> missing;
+  if (!page)
+    return Wanted;
+  for (const std::string &w : Wanted) {
+    bool found = false;
+    for (const QLabel *l : page->findChildren<QLabel *>())
+      found = found || QtToCp(l->text()) == w;
+    if (!found)
+      missing.push_back(w);
+  }
+  return missing;
+}
+
+// The window shown on a 1366x768 screen, each tab in turn: the bottom buttons lie inside it.
+inline void FitsTheScreen(TFarmMain &F) {
+  F.showNormal();
+  F.resize(1366, 768 - 40);
+  for (int i = 0; i < F.PageControl1->count(); ++i) {
+    F.PageControl1->setCurrentIndex(i);
+    QCoreApplication::processEvents();
+    EXPECT_LE(F.height(), 768) << i;
+    for (QPushButton *b : {F.BitBtnOK, F.BitBtnCancel, F.BitBtnPrint}) {
+      const QPoint bottom = b->mapTo(&F, QPoint(0, b->height()));
+      EXPECT_LE(bottom.y(), F.height()) << i << " " << QtToCp(b->text());
+      EXPECT_TRUE(b->isVisible()) << i;
+    }
+  }
+}
+
+} // namespace pfrfarm::test
