@@ -123,6 +123,15 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
   EXPECT_EQ(v[dvPeriod], "06");
   EXPECT_EQ(v[dvYear], "2012");
   EXPECT_EQ(v[dvNumber], "12");
+  // The log block of the run: opened with the register's values, closed with the window's.
+  const std::string log = LogText();
+  const size_t opened = log.rfind("PfrCalc12a: (0) Отчет...");
+  ASSERT_NE(opened, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc12a: (0) - Период: 12", opened), std::string::npos);
+  EXPECT_NE(log.find("PfrCalc12a: (1) PathLxsoft=", opened), std::string::npos);
+  const size_t closing = log.find("PfrCalc12a: (0) Отчет закрыт", opened);
+  ASSERT_NE(closing, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc12a: (0) - Период: 06", closing), std::string::npos);
   EXPECT_EQ(v[dvDate], YMDToday(""));
   EXPECT_EQ(Items("Year"), std::vector<std::string>{"2012"});
   EXPECT_EQ(Items("R31_Ф"), std::vector<std::string>{"СИДОРОВ"});
