@@ -74,6 +74,8 @@ pfr::TCalcEdition EditionMake() {
                   {"EditDateRasch", "Дата представления", true},
                   {"EditFIO2", "Ф.И.О. работника ПФР"}};
   e.Address = true;
+  // The status slot takes the correction number as its field shows it ("002").
+  e.StatusTyped = true;
   e.DocumentYearPach = true;
   e.NamesCapital = true;
   e.KppCheck = KPPCheckChars;

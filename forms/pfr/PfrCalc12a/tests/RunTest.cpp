@@ -119,7 +119,8 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
   TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121301", "0012"};
   ASSERT_TRUE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_EQ(v[dvStatus], "2");
+  // The correction number goes back as its field shows it.
+  EXPECT_EQ(v[dvStatus], "002");
   EXPECT_EQ(v[dvPeriod], "06");
   EXPECT_EQ(v[dvYear], "2012");
   EXPECT_EQ(v[dvNumber], "12");
