@@ -59,6 +59,20 @@ std::string Escaped(const std::string &text) {
   return r;
 }
 
+// Fixed text, each "\n" starting a new paragraph of its cell when Lines is set.
+std::string FixedEscaped(const std::string &text, bool hex, bool lines) {
+  if (!hex)
+    return lines ? RtfLinesEscaped(text) : Escaped(text);
+  std::string r;
+  RtfTextHexEscape(text, r);
+  if (!lines)
+    return r;
+  std::string s;
+  for (char c : r)
+    s += c == '\n' ? std::string("\\par ") : std::string(1, c);
+  return s;
+}
+
 std::string ParBegin(int align, bool inTable) {
   std::string r;
   RtfParBegin(true, align, 0, 0, inTable, r);
@@ -194,7 +208,8 @@ void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
   std::string par;
   RtfParTabsBegin(true, Format.Align, Format.Left, Format.Right, Format.First, "", false, par);
   Put(par);
-  const std::string text = Format.Underline ? "\\ul " + Escaped(Text) + "\\ulnone " : Escaped(Text);
+  const std::string fixed = FixedEscaped(Text, HexText, false);
+  const std::string text = Format.Underline ? "\\ul " + fixed + "\\ulnone " : fixed;
   Put(CharFormat(Format.Bold, TextFont(Format.Font), Format.Size) + text + "\\par }");
 }
 
@@ -297,7 +312,7 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     std::string content;
     if (run.Value < 0) {
       // The label stands in the first cell of its run.
-      content = (run.Lines ? RtfLinesEscaped(run.Text) : Escaped(run.Text)) + "\\cell ";
+      content = FixedEscaped(run.Text, HexText, run.Lines) + "\\cell ";
       for (int i = 1; i < run.Count; ++i)
         content += "\\cell ";
     } else {

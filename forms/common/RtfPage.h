@@ -223,6 +223,9 @@ public:
   int ParSize = 12;
   // A plain paragraph holding Text, escaped.
   void TextParWrite(const std::string &Text, const TRtfText &Format);
+  // Whether the fixed texts of paragraphs and of box rows' labels hold every character above
+  // 127 as a hexadecimal escape of its code; values stay single bytes.
+  bool HexText = false;
   // A page break between two empty paragraphs of Size half-points.
   void PageWrite(int Size = 2);
   // Ends the section and starts one on a page of its own size, landscape A4 unless told;

@@ -29,7 +29,7 @@ const kit::TSmallDisabledEdition Small41 = {
 void ListsMake(pfr::TCalcForm &F, const std::map<std::string, QWidget *> &Panels) {
   F.List31 = std::make_unique<pfr::TSectionList>(
       Panels.at("Panel4_1"), Group41(),
-      std::vector<C>{{" Фамилия ", "П4_Ф", C::Text, nullptr, C::Sorted},
+      std::vector<C>{{" Фамилия ", "П4_Ф", C::Text, nullptr, C::Sorted, true},
                      {" Имя ", "П4_И", C::Text, nullptr, C::Sorted},
                      {" Отчество ", "П4_О", C::Text, nullptr, C::Sorted},
                      {"Дата выдачи", "П4_Д1", C::Date, nullptr, C::Dated},
@@ -74,6 +74,8 @@ pfr::TCalcEdition EditionMake() {
                   {"EditDateRasch", "Дата представления", true},
                   {"EditFIO2", "Ф.И.О. работника ПФР"}};
   e.Address = true;
+  // The status slot takes the correction number as its field shows it ("002").
+  e.StatusTyped = true;
   e.DocumentYearPach = true;
   e.NamesCapital = true;
   e.KppCheck = KPPCheckChars;

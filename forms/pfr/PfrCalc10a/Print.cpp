@@ -278,36 +278,38 @@ std::vector<TBlock> TitleBlocks() {
                             L, RtfAlignLeft, 14),
                         Lab(1985, "Данный расчет представлен (код)", LR, RtfAlignRight, 14),
                         Box(2, vEmpty), Lab(397, "на", LR, RtfAlignCentre, 14), Box(3, vEmpty),
-                        Lab(1444, "страницах", L, RtfAlignLeft, 14)}));
-  b.push_back(Row(284, {Empty(100), Whole(4534, vFIO1, B), Empty(100, R),
+                        Lab(1444, "страницах", LR, RtfAlignLeft, 14)}));
+  b.push_back(Row(284, {Empty(100, L), Whole(4534, vFIO1, B), Empty(100, R),
                         Lab(3289, "с приложением подтверждающих документов или их копий на", 0,
                             RtfAlignRight, 14),
-                        Box(3, vEmpty), Lab(991, "листах", L, RtfAlignLeft, 14)}));
+                        Box(3, vEmpty), Lab(991, "листах", LR, RtfAlignLeft, 14)}));
   b.push_back(Row(
-      0, {Lab(4734, "(фамилия, имя, отчество полностью)", R, RtfAlignCentre, 14), Empty(4961)}));
-  std::vector<TRtfRun> date = {Lab(963, "Подпись", 0, RtfAlignLeft, 14),
+      0, {Lab(4734, "(фамилия, имя, отчество полностью)", LR, RtfAlignCentre, 14), Empty(4961, R)}));
+  std::vector<TRtfRun> date = {Lab(963, "Подпись", L, RtfAlignLeft, 14),
                                Empty(681, B),
                                Lab(737, "Дата", R, RtfAlignRight, 14),
                                Box(10, vDate),
                                Empty(83, R),
                                Lab(2495, "Дата представления расчета <***>", R, RtfAlignRight, 14),
                                Box(10, vEmpty),
-                               Empty(196)};
+                               Empty(196, R)};
   b.push_back(Row(397, date));
-  b.push_back(Row(0, {Empty(963), Lab(681, "МП", 0, RtfAlignCentre, 14), Empty(737), Empty(2270, T),
-                      Empty(83, R), Empty(4961)}));
+  b.push_back(Row(0, {Empty(963, L), Lab(681, "МП", 0, RtfAlignCentre, 14), Empty(737),
+                      Empty(2270, T), Empty(83, R), Empty(4961, R)}));
   return b;
 }
 
-// The end of block K, the footnotes and the page's break.
+// The end of block K, the footnotes and the page's break. The 6-point gap is a row of the
+// table, so that its frame and middle line run on.
 std::vector<TBlock> TitleEndBlocks() {
   return {
-      Gap6(),
-      Row(0, {Lab(4734, "Документ, подтверждающий полномочия представителя", R, RtfAlignCentre, 14),
-              Empty(100), Empty(2500, B), Empty(284), Empty(1884, B), Empty(193)}),
-      Row(284, {Empty(100), Whole(4534, vDoc, B), Empty(100, R), Empty(100),
-                Lab(2500, "(Ф. И. О.)", T, RtfAlignCentre, 14), Empty(284),
-                Lab(1884, "(Подпись)", T, RtfAlignCentre, 14), Empty(193)}),
+      Row(0, {Lab(4734, "", LR, RtfAlignLeft, 12), Lab(4961, "", R, RtfAlignLeft, 12)}),
+      Row(0, {Lab(4734, "Документ, подтверждающий полномочия представителя", LR, RtfAlignCentre,
+                  14),
+              Empty(2892, B), Empty(284), Empty(1600, B), Empty(185, R)}),
+      Row(284, {Empty(100, L | B), Whole(4534, vDoc, B), Empty(100, R | B),
+                Lab(2892, "(Ф. И. О.)", T | B, RtfAlignCentre, 14), Empty(284, B),
+                Lab(1600, "(Подпись)", T | B, RtfAlignCentre, 14), Empty(185, R | B)}),
       Gap6(),
       Par("<*>  Далее - ФФОМС.", 14),
       Par("<**> Далее - ТФОМС.", 14),
@@ -351,8 +353,11 @@ std::vector<std::string> TitleValues(const pfr::TCalcPrint &p) {
   return v;
 }
 
+// The title page's fixed texts stand in the file as hexadecimal escapes, its values as bytes.
 void TitleRtfWrite(pfr::TCalcPrint &p) {
+  p.P.HexText = true;
   p.Title(TitleBlocks(), TitleValues(p), &pfr::PfrRtfPortrait2010);
+  p.P.HexText = false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -443,6 +448,7 @@ const pfr::THeader Header2{
 
 void Razdel12RtfWrite(pfr::TCalcPrint &p) {
   const std::vector<std::string> values = TitleValues(p);
+  p.P.HexText = true;
   for (const TBlock &b : TitleEndBlocks())
     if (b.Kind == TBlock::Row)
       p.P.BoxRowWrite(b.Boxes, values);
@@ -450,6 +456,7 @@ void Razdel12RtfWrite(pfr::TCalcPrint &p) {
       p.P.TextParWrite(b.Text, b.Format);
     else
       pfr::RtfParWrite(p.P);
+  p.P.HexText = false;
   BreakWrite(p);
   // Section 1.
   PageNext(p);

@@ -154,6 +154,7 @@ pfr::TCalcEdition EditionMake() {
                     {"Ihod", "Kard", "Krkt"}}};
   e.FormaCaption = "Форма собственности";
   e.StatusTyped = true;
+  e.RunLog = true;
   // The pages read as the form: headings above, each row's name beside its code and cells,
   // the heads over the columns.
   e.RowCaption = RowCaption;

@@ -103,9 +103,10 @@ TCheckTable TitleRules(TFormMain &F) {
              const int pages = PageCount(F);
              if (pages == IntOfStr(TextTrimmedOf(F.EditPage)))
                return;
-             TextSet(F.EditPage, StrPadLeft(StrOfInt(pages), '0', 6));
+             const std::string text = StrPadLeft(StrOfInt(pages), '0', 6);
+             TextSet(F.EditPage, text);
              R.Report({.Kind = K::Notice,
-                       .Text = "\rКоличество страниц установлено в \"" + StrOfInt(pages) + "\"\r",
+                       .Text = "\rКоличество страниц установлено в \"" + text + "\"\r",
                        .Caption = "Внимание"});
            }},
       pfr::CalcNeed("EditPage", "\rНе указано \"Число страниц\"!\r"),

@@ -313,7 +313,7 @@ void CalcCheck1Against2(TCheckRun &R, TCalcForm &F) {
         sum = NumStrAdd(sum, F.Cell(row24 + suffix));
       }
       const std::string row = i == 1 ? "Предыдущий период" : AccrualRows1[i];
-      const std::string part = std::string(row24).substr(5);
+      const std::string part = std::string(row24).substr(4);
       pairs.push_back({Section1Key(AccrualRows1[i], column), sum.empty() ? "0" : sum,
                        "\r\"Раздел 1 строка " + row + " графа " + graph + "\" не равно сумме",
                        std::string(" \"Раздел ") + section + " строкa " + part + " графа " +

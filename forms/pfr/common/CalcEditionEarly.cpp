@@ -75,6 +75,10 @@ void CalcTitleOfAddress(TCalcEdition &E) {
 }
 
 void CalcEditionEarlyFinish(TCalcEdition &E, TCalcEarlyParts Parts) {
+  // The run's log block of the document values and folders, opening and closing.
+  E.RunLog = true;
+  // The status slot takes the correction number as its field shows it ("002").
+  E.StatusTyped = true;
   for (TCalcPage &p : CalcPagesFrom32To5())
     E.Pages.push_back(std::move(p));
   CalcTitleOfAddress(E);

@@ -11,6 +11,7 @@
 #include "forms/pfr/common/PfrXml.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
+#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 
@@ -1133,11 +1134,13 @@ void CalcPrintRun(TCalcForm &F, const std::function<void(TRtfPage &, TCalcForm &
   if (!F.CheckAll())
     return;
   const THeadVar &g = F.Host.Globals();
+  // The closing line follows the file's error box too.
+  LogWrite(0, "Печать...");
   RtfPrintRun({.FileName = g.PathJob +
                            (FileName.empty() ? CalcPrintFileName(TextOf(F.EditPach)) : FileName),
-               .Viewer = g.Print,
-               .Log = true},
+               .Viewer = g.Print},
               [&F, &Write](TRtfPage &Page) { Write(Page, F); });
+  LogWrite(0, "Печать завершена");
 }
 
 std::string TCalcPrint::Text(const std::string &Name) const { return TextTrimmedOf(F.Edit(Name)); }

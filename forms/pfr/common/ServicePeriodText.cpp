@@ -122,17 +122,25 @@ TServicePeriod ServicePeriodProposal(const std::vector<TServicePeriod> &Periods,
 
 std::vector<std::string> ServicePeriodQuestions(const std::vector<TServicePeriod> &Periods,
                                                 const TServicePeriod &Period, int Skip,
-                                                const TYearBounds &Year) {
+                                                const TYearBounds &Year, bool ByBound) {
   auto shown = [](const std::string &Ymd) { return YMDToDateText(Ymd, Ymd); };
   const std::string &start = Period[spStart], &finish = Period[spFinish];
   const std::string range = "(" + shown(Year.Start) + "-" + shown(Year.End) + ")\r";
-  std::vector<std::string> questions;
+  std::vector<std::string> starts, finishes;
   if (start < Year.Start || start > Year.End)
-    questions.push_back("\rНачальная дата стажа (" + shown(start) +
-                        ")\rнаходится вне отчетного периода\r" + range);
+    starts.push_back("\rНачальная дата стажа (" + shown(start) +
+                     ")\rнаходится вне отчетного периода\r" + range);
   if (!finish.empty() && (finish < Year.Start || finish > Year.End))
-    questions.push_back("\rКонечная дата стажа (" + shown(finish) +
-                        ")\rнаходится вне отчетного периода\r" + range);
+    finishes.push_back("\rКонечная дата стажа (" + shown(finish) +
+                       ")\rнаходится вне отчетного периода\r" + range);
+  // Without ByBound the two outside questions come first, then each period's two.
+  std::vector<std::string> questions;
+  if (!ByBound) {
+    questions = starts;
+    questions.insert(questions.end(), finishes.begin(), finishes.end());
+    starts.clear();
+    finishes.clear();
+  }
   for (size_t i = 0; i < Periods.size(); ++i) {
     if (int(i) == Skip)
       continue;
@@ -140,11 +148,15 @@ std::vector<std::string> ServicePeriodQuestions(const std::vector<TServicePeriod
     const std::string re = Periods[i][spFinish].empty() ? Year.End : Periods[i][spFinish];
     const std::string other =
         "\rпринадлежит периоду другого стажа\r(" + shown(rs) + "-" + shown(re) + ")\r";
+    std::vector<std::string> &onStart = ByBound ? starts : questions;
+    std::vector<std::string> &onFinish = ByBound ? finishes : questions;
     if (rs <= start && start <= re)
-      questions.push_back("\rНачальная дата стажа (" + shown(start) + ")" + other);
+      onStart.push_back("\rНачальная дата стажа (" + shown(start) + ")" + other);
     if (!finish.empty() && rs <= finish && finish <= re)
-      questions.push_back("\rКонечная дата стажа (" + shown(finish) + ")" + other);
+      onFinish.push_back("\rКонечная дата стажа (" + shown(finish) + ")" + other);
   }
+  questions.insert(questions.end(), starts.begin(), starts.end());
+  questions.insert(questions.end(), finishes.begin(), finishes.end());
   return questions;
 }
 

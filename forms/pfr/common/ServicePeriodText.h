@@ -53,9 +53,11 @@ TServicePeriod ServicePeriodProposal(const std::vector<TServicePeriod> &Periods,
 // (Skip: the edited one's index, -1 none) a start, then an end, lying within it (an empty
 // start of a listed period counting as 1 January, an empty end as 31 December). Dates are
 // shown DD.MM.YYYY, a text that is no date as it stands.
+// ByBound: the start's questions first (outside the year, then within each listed period),
+// then the end's, as a card's check on saving asks them.
 std::vector<std::string> ServicePeriodQuestions(const std::vector<TServicePeriod> &Periods,
                                                 const TServicePeriod &Period, int Skip,
-                                                const TYearBounds &Year);
+                                                const TYearBounds &Year, bool ByBound = false);
 
 // The periods of a personnel card (card order) that count for the year: those starting in
 // it or covering its first day. A period ending after the year is open; one ending on

@@ -138,8 +138,32 @@ TEST_F(Print10Test, TitlePage) {
   // The telephone's 16th character and the fund officer's entries do not appear.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Сидорова"), 0);
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "77"), 0);
-  // A brace of a value is escaped in the file.
-  EXPECT_NE(FileBytes(File()).find("Рога & \\{Копыта\\}"), std::string::npos);
+  // A brace of a value is escaped in the file; a value's letters stay bytes, the page's own
+  // texts are hexadecimal escapes.
+  const std::string rtf = FileBytes(File());
+  EXPECT_NE(rtf.find("Рога & \\{Копыта\\}"), std::string::npos);
+  EXPECT_NE(rtf.find("Доверенность 12"), std::string::npos);
+  const std::string fio = "(\\'d4. \\'c8. \\'ce.)";
+  EXPECT_NE(rtf.find("\\'d0\\'c0\\'d1\\'d7\\'c5\\'d2"), std::string::npos); // "РАСЧЕТ"
+  EXPECT_NE(rtf.find(fio), std::string::npos);
+  EXPECT_EQ(rtf.find("РАСЧЕТ"), std::string::npos);
+  EXPECT_EQ(rtf.find("(Ф. И. О.)"), std::string::npos);
+  // The signer's table keeps its frame down to the officer's row: lines to 2892 and 4776 of
+  // the fund's half with the gap to 3176 between them.
+  const size_t at = rtf.find(fio);
+  const size_t def = rtf.rfind("\\trowd", at);
+  ASSERT_NE(def, std::string::npos);
+  const std::string row = rtf.substr(def, rtf.find("\\pard", def) - def);
+  const std::vector<std::string> cells = {
+      "\\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone "
+      "\\cltxlrtb\\clwWidth100\\cellx72 ",
+      "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrnone \\clbrdrb\\brdrs\\brdrw10 "
+      "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth2892\\cellx7598 ",
+      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth284\\cellx7882 ",
+      "\\clwWidth1600\\cellx9482 ",
+      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth185\\cellx9667 "};
+  for (const std::string &c : cells)
+    EXPECT_NE(row.find(c), std::string::npos) << c << "\n" << row;
 }
 
 // The page head: the number's characters as typed, a shorter one leaving boxes empty and a

@@ -148,6 +148,9 @@ TEST_F(PfrCalc10aCommandTest, List41StoredByNamesWithBlanks) {
   f.CalcValuesRead(card);
   const TRowStore &persons = f.List31->Store();
   ASSERT_EQ(persons.Count(), 2);
+  // The foot counts the persons under the surnames and sums the payments.
+  EXPECT_EQ(f.List31->Master().ColLi->TotalGet(1), "2");
+  EXPECT_EQ(f.List31->Total("П4_У"), "30.00");
   EXPECT_FALSE(f.Box("CheckBox2")->isChecked());
   TLxBase out;
   f.CalcValuesWrite(out);

@@ -138,7 +138,8 @@ TEST_F(PfrCalc10aRunTest, PagesAndCardKeys) {
   TDocValues v = {"РСВ-1", firm, "2011", "12", "0", "20120115", "0012"};
   ASSERT_TRUE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_EQ(v[dvStatus], "1");
+  // The correction number goes back as its field shows it.
+  EXPECT_EQ(v[dvStatus], "001");
   EXPECT_EQ(v[dvNumber], "12");
   const std::vector<std::pair<const char *, const char *>> stored = {{"Tarif", "01"},
                                                                      {"Kod", "01"},

@@ -119,10 +119,20 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
   TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121301", "0012"};
   ASSERT_TRUE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_EQ(v[dvStatus], "2");
+  // The correction number goes back as its field shows it.
+  EXPECT_EQ(v[dvStatus], "002");
   EXPECT_EQ(v[dvPeriod], "06");
   EXPECT_EQ(v[dvYear], "2012");
   EXPECT_EQ(v[dvNumber], "12");
+  // The log block of the run: opened with the register's values, closed with the window's.
+  const std::string log = LogText();
+  const size_t opened = log.rfind("PfrCalc12a: (0) Отчет...");
+  ASSERT_NE(opened, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc12a: (0) - Период: 12", opened), std::string::npos);
+  EXPECT_NE(log.find("PfrCalc12a: (1) PathLxsoft=", opened), std::string::npos);
+  const size_t closing = log.find("PfrCalc12a: (0) Отчет закрыт", opened);
+  ASSERT_NE(closing, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc12a: (0) - Период: 06", closing), std::string::npos);
   EXPECT_EQ(v[dvDate], YMDToday(""));
   EXPECT_EQ(Items("Year"), std::vector<std::string>{"2012"});
   EXPECT_EQ(Items("R31_Ф"), std::vector<std::string>{"СИДОРОВ"});

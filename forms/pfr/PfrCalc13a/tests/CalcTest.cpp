@@ -153,9 +153,22 @@ TEST_F(PfrCalc13aTest, ExecuteRoads) {
   ASSERT_TRUE(Form.Execute(v));
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(v[dvPeriod], "03");
-  EXPECT_EQ(v[dvStatus], "2");
+  // The correction number goes back as its field shows it.
+  EXPECT_EQ(v[dvStatus], "002");
   EXPECT_EQ(v[dvYear], "2013");
   EXPECT_EQ(v[dvNumber], "4");
+  // The run's log: the document as opened with its folders, then as closed.
+  {
+    const std::string log = LogText();
+    const size_t open = log.rfind("PfrCalc13a: (0) Отчет...");
+    ASSERT_NE(open, std::string::npos);
+    const size_t closed = log.find("PfrCalc13a: (0) Отчет закрыт", open);
+    ASSERT_NE(closed, std::string::npos);
+    for (const char *line : {"(0) - Организация: Рога и Копыта", "(0) - Статус: 1",
+                             "(1) PathJob=", "(1) PathOrdelData="})
+      EXPECT_NE(log.find(std::string("PfrCalc13a: ") + line, open), std::string::npos) << line;
+    EXPECT_NE(log.find("PfrCalc13a: (0) - Статус: 002", closed), std::string::npos);
+  }
   EXPECT_EQ(Items("Period"), std::vector<std::string>{"03"});
   EXPECT_EQ(Items("Year"), std::vector<std::string>{"2013"});
   EXPECT_TRUE(Items("1_121_4").empty());

@@ -11,6 +11,7 @@
 #include "forms/pfr/common/tests/CalcPrintFixture.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxLog.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -402,7 +403,18 @@ TEST_F(Print13Test, HeldFileAndPrintingAgain) {
   OsFileDelete(Tmp / "viewed");
   TScriptedPrompt prompt;
   prompt.Answer(mrCancel);
+  // The print's closing log line follows the error box as well.
+  const std::string logs = Tmp / "Log/";
+  OsFolderCreate(logs);
+  LogFileDefine(logs, "T: ", 0, 0);
+  LogFileEnable();
   Form->BitBtnPrint->click();
+  LogFileDisable();
+  std::string log;
+  for (const std::string &name : OsFolderList(logs, false, true))
+    log += FileBytes(logs + name);
+  EXPECT_NE(log.find("Печать..."), std::string::npos) << log;
+  EXPECT_NE(log.find("Печать завершена"), std::string::npos) << log;
   ASSERT_EQ(prompt.Calls.size(), 1u);
   EXPECT_EQ(prompt.Calls[0].Caption, "Внимание!");
   EXPECT_EQ(prompt.Calls[0].Text, "\rОшибка создания файла:\r" + File() + "\r");

@@ -118,6 +118,14 @@ TEST_F(PfrCalc14aTest, ExecuteRoads) {
   EXPECT_EQ(v[dvStatus], "001");
   EXPECT_EQ(v[dvNumber], "4");
   EXPECT_EQ(MainCard().at("Period"), "06");
+  // Opening and closing lines of the run in the log, the folders at level 1.
+  const std::string log = LogText();
+  const size_t begin = log.rfind("PfrCalc14a: (0) Отчет...");
+  ASSERT_NE(begin, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc14a: (1) PathMirvTaxcard=", begin), std::string::npos);
+  const size_t end = log.find("PfrCalc14a: (0) Отчет закрыт", begin);
+  ASSERT_NE(end, std::string::npos);
+  EXPECT_NE(log.find("PfrCalc14a: (0) - Статус: 001", end), std::string::npos);
 }
 
 // The 2014 card: the reduced tariff's sections under their own keys, the activity list with its

@@ -9,11 +9,14 @@
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiText.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -40,6 +43,16 @@ struct TCheckCase {
   bool Full = true;
   std::function<void(TFormMain &)> After = {};
 };
+
+// A message box's text, or the lines of a list box joined by carriage returns.
+std::string Shown(QDialog *D) {
+  if (const std::string text = BoxText(D); !text.empty())
+    return text;
+  auto *memo = D->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
+  std::string text = memo ? QtToCp(memo->toPlainText()) : std::string();
+  std::replace(text.begin(), text.end(), '\n', '\r');
+  return text;
+}
 
 class CheckTest : public TKitFixture {
 protected:
@@ -75,7 +88,7 @@ protected:
     c.Change(f);
     for (const TBox &b : c.Boxes)
       User().In(b.Caption).Then([b](QDialog *d) {
-        EXPECT_NE(BoxText(d).find(b.Part), std::string::npos) << BoxText(d);
+        EXPECT_NE(Shown(d).find(b.Part), std::string::npos) << Shown(d);
         d->done(b.Answer);
       });
     EXPECT_EQ(CheckReport(f, c.Full), c.Result);
@@ -100,7 +113,7 @@ TEST_F(CheckTest, Cases) {
          Tick(F, "R4ok");
          RowAdd(*F.List4, {{"R4_Осн", "1"}});
        },
-       {{"Внимание", "Количество страниц установлено в \"7\""}},
+       {{"Внимание", "\rКоличество страниц установлено в \"000007\"\r"}},
        true,
        true,
        [](TFormMain &F) { EXPECT_EQ(TextOf(F.EditPage), "000007"); }},
@@ -168,6 +181,17 @@ TEST_F(CheckTest, Cases) {
            F.CellSet(cell, "0.90");
        },
        {{"Внимание!", "должна быть заполнена:\rошибка в графе 5!"}},
+       false},
+      {"section 1 column 6 against row 224 and the 2.4 blocks of code 1",
+       [](TFormMain &F) {
+         Tick(F, "R22ok");
+         TextSet(F.EditPage, "000004");
+         F.CellSet("1_112_5", "0.90");
+       },
+       {{"Внимание",
+         "\"Раздел 1 строка 112 графа 6\" не равно сумме \"Раздел 2.2 строкa 224 графа 5\" и "
+         "\"Раздел 2.4 с кодом основания=1 строки 244, 250, 256, 262, 268 графа 5\"\r0.90 <> 0",
+         mrOK}},
        false},
       {"2.5 empty and persons compared only in full",
        [](TFormMain &F) {

@@ -156,6 +156,27 @@ TEST_F(CrimXmlTest, PacksEqualTheirGoldenFiles) {
   }
 }
 
+// A correction row writes its period as stored (an empty one is one blank); the total row has
+// none.
+TEST_F(CrimXmlTest, ACorrectionWritesItsPeriodAsStored) {
+  pfr::test::CardsWrite(Edition.PackFile("18"),
+                        {{{"ФАМ", "Иванов"}, {"коГ", "2014"}, {"коП", ""}, {"коУ", "5"}},
+                         {{"ФАМ", "Орлова"}}});
+  Use.FileNameSet(Edition.PackFile("18"));
+  TCrimXml window(Edition, Context(0, "2015", "06"));
+  std::string text;
+  Run(window, [&text](TCrimXml &w) {
+    for (const std::string &line : w.Lines)
+      text += StrTrim(line) + "\n";
+  });
+  EXPECT_NE(text.find("<ТипСтроки>МЕСЦ</ТипСтроки>\n<Квартал> </Квартал>\n<Год>2014</Год>\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("<ТипСтроки>ИТОГ</ТипСтроки>\n<СуммаДоначисленныхВзносовОПС>5.00<"),
+            std::string::npos)
+      << text;
+}
+
 TEST_F(CrimXmlTest, ThePeriodsClippedToTheQuarterAreLogged) {
   TCrimXml window(Edition, Context(0, "2015", "06"));
   const std::string folder = Base.Folder.Path() + "Log/";

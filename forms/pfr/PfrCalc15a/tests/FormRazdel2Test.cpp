@@ -6,9 +6,12 @@
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+
+#include <tuple>
 
 namespace pfrcalc15a {
 namespace {
@@ -104,6 +107,28 @@ TEST_F(FormRazdel2Test, TheRowsAreNamedBesideTheirCells) {
     grid->getItemPosition(grid->indexOf(l), &lr, &c, &rs, &cs);
     grid->getItemPosition(grid->indexOf(cell), &cr, &c, &rs, &cs);
     EXPECT_EQ(lr, cr);
+  }
+  // The columns' heads stand over their cells, the months under the last three months' group.
+  EXPECT_EQ(QtToCp(f.windowTitle()), "Раздел 2.1");
+  const auto column = [&f](const std::string &Name) {
+    QWidget *w = ChildNamed(&f, Name);
+    auto *grid = static_cast<QGridLayout *>(w->parentWidget()->layout());
+    int r = 0, c = -1, rs = 0, cs = 0;
+    grid->getItemPosition(grid->indexOf(w), &r, &c, &rs, &cs);
+    return c;
+  };
+  const std::tuple<const char *, const char *, const char *> heads[] = {
+      {"LabelR2sA3", "Всего с начала расчетного периода", "k3"},
+      {"LabelR2sA3b", "Предыдущий период", "k3b"},
+      {"LabelR2sA4", "В том числе за последние три месяца отчетного периода", "k4"},
+      {"LabelR2sB4", "1 месяц", "k4"},
+      {"LabelR2sB5", "2 месяц", "k5"},
+      {"LabelR2sB6", "3 месяц", "k6"},
+      {"LabelR2sC3", "3", "k3"},
+      {"LabelR2sC6", "6", "k6"}};
+  for (const auto &[label, text, cell] : heads) {
+    EXPECT_EQ(LabelText(&f, label), text);
+    EXPECT_EQ(column(label), column(std::string("EditR2s200") + cell)) << label;
   }
   // Names and cells fit the screen.
   EXPECT_LE(f.minimumSizeHint().width(), 1366);

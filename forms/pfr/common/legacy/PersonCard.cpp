@@ -24,10 +24,17 @@ TServicePeriod PeriodProposal(const std::vector<TServicePeriod> &Periods,
   p[spFinish] = End;
   if (Periods.empty())
     return p;
+  // An open period runs to the period's end: no later end is looked for.
   std::string latest;
-  for (const TServicePeriod &x : Periods)
-    latest = std::max(latest, x[spFinish].empty() ? End : x[spFinish]);
-  p[spStart] = YMDPlusDays(latest, 1, latest);
+  for (const TServicePeriod &x : Periods) {
+    if (x[spFinish].empty()) {
+      latest = End;
+      break;
+    }
+    latest = std::max(latest, x[spFinish]);
+  }
+  if (!latest.empty())
+    p[spStart] = YMDPlusDays(latest, 1, p[spStart]);
   return p;
 }
 

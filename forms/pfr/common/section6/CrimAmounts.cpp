@@ -11,6 +11,8 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,6 +34,9 @@ constexpr const char *DopItems[] = {" - <Нет>",           "О4 - Опасны
                                     "В3.2 - Вредный 3.2", "В3.1 - Вредный 3.1"};
 
 std::string Normalized(const std::string &Text) { return StrTrim(StrOfFloat(2, FloatOfStr(Text))); }
+
+const char *const BaseHeading =
+    "База для начисления страховых взносов (не превышающая предел):";
 
 } // namespace
 
@@ -59,21 +64,35 @@ TFormCrimAmounts::TFormCrimAmounts(const char *Name, const std::string &Caption,
   Body = layout;
   auto *grid = new QGridLayout;
   layout->addLayout(grid);
+  // Grouped heads stand under their group's heading, the others span both head rows.
+  const bool grouped = std::any_of(Columns.begin(), Columns.end(),
+                                   [](const TAmountColumn &c) { return c.Group != nullptr; });
+  const int top = grouped ? 2 : 1;
   for (size_t c = 0; c < Columns.size(); ++c) {
     auto *head = new QLabel(CpToQt(Columns[c].Header), this);
     head->setWordWrap(true);
-    grid->addWidget(head, 0, int(c) + 1);
+    const char *group = Columns[c].Group;
+    if (group && (c == 0 || Columns[c - 1].Group != group)) {
+      size_t span = 1;
+      while (c + span < Columns.size() && Columns[c + span].Group == group)
+        ++span;
+      auto *heading = new QLabel(CpToQt(group), this);
+      heading->setWordWrap(true);
+      heading->setAlignment(Qt::AlignCenter);
+      grid->addWidget(heading, 0, int(c) + 1, 1, int(span));
+    }
+    grid->addWidget(head, group ? 1 : 0, int(c) + 1, group ? 1 : top, 1);
   }
   for (int r = 0; r < 6; ++r) {
     auto *label = new QLabel(CpToQt(RowCaptions[r]), this);
     if (r < 4)
       LabelRow[size_t(r)] = label;
-    grid->addWidget(label, r + 1, 0);
+    grid->addWidget(label, r + top, 0);
     for (size_t c = 0; c < Columns.size(); ++c) {
       auto *e = new QLineEdit(this);
       e->setObjectName(CpToQt(std::string("Edit") + Columns[c].Letter + Rows[r]));
       e->setAlignment(Qt::AlignRight);
-      grid->addWidget(e, r + 1, int(c) + 1);
+      grid->addWidget(e, r + top, int(c) + 1);
       if (r >= 4) {
         e->setReadOnly(true);
         continue;
@@ -127,9 +146,8 @@ void TFormCrimAmounts::ColumnSum(char Column) {
 TFormCrimSum::TFormCrimSum(TSection6Edition &Edition, QWidget *Owner)
     : TFormCrimAmounts("FormCrimSum", "Суммы доходов и иных вознаграждений...",
                        {{'A', "Суммы доходов всего"},
-                        {'B', "База для начисления страховых взносов (не превышающая предел): "
-                              "всего"},
-                        {'D', "в т.ч. по договорам"},
+                        {'B', "всего", BaseHeading},
+                        {'D', "в т.ч. по договорам", BaseHeading},
                         {'X', "Суммы, превышающие предел базы"}},
                        Owner),
       Edition(Edition) {

@@ -20,6 +20,8 @@ namespace pfr {
 struct TAmountColumn {
   char Letter;
   const char *Header;
+  // A heading over this and the neighbouring columns that give the same one.
+  const char *Group = nullptr;
 };
 
 class TFormCrimAmounts : public TLxFormMain {

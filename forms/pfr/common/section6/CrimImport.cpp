@@ -134,19 +134,28 @@ void ProgressSet(const TCrimImport &Import, const std::string &Text) {
 
 } // namespace
 
+std::string CrimNamesKey(const std::string &Fam, const std::string &Im, const std::string &Ot) {
+  return CR + "ФАМ" + CR + StrTrim(Fam) + CR + "ИМЯ" + CR + StrTrim(Im) + CR + "ОТЧ" + CR +
+         StrTrim(Ot);
+}
+
 std::string CrimSearchKey(const std::string &Fam, const std::string &Im, const std::string &Ot,
                           const std::string &Snils) {
-  return CR + "ФАМ" + CR + StrTrim(Fam) + CR + "ИМЯ" + CR + StrTrim(Im) + CR + "ОТЧ" + CR +
-         StrTrim(Ot) + CR + "СНИЛС" + CR + StrTrim(Snils);
+  return CrimNamesKey(Fam, Im, Ot) + CR + "СНИЛС" + CR + StrTrim(Snils);
 }
 
 bool TCrimCardKeys::Read(const std::string &FileName) {
   FCodes.clear();
   return TForeignBase(FileName).ForEach([this](TLxBase &Card) {
-    if (Card.FieldCount("К") != 0)
+    if (Card.FieldCount("К") != 0) {
+      const std::string code = Card.FieldGet("К", "");
       FCodes[CrimSearchKey(Card.FieldGet("ФАМ", ""), Card.FieldGet("ИМЯ", ""),
                            Card.FieldGet("ОТЧ", ""), Card.FieldGet("СНИЛС", ""))]
-          .push_back(Card.FieldGet("К", ""));
+          .push_back(code);
+      FCodes[CrimNamesKey(Card.FieldGet("ФАМ", ""), Card.FieldGet("ИМЯ", ""),
+                          Card.FieldGet("ОТЧ", ""))]
+          .push_back(code);
+    }
     return true;
   });
 }
@@ -160,12 +169,10 @@ void TCrimCardKeys::Added(const std::string &Key, const std::string &Code) {
   FCodes[Key].push_back(Code);
 }
 
-void TCrimCardKeys::Deleted(const std::string &Key, const std::string &Code) {
-  const auto it = FCodes.find(Key);
-  if (it == FCodes.end())
-    return;
-  auto &codes = it->second;
-  codes.erase(std::remove(codes.begin(), codes.end(), Code), codes.end());
+void TCrimCardKeys::Deleted(const std::string &, const std::string &Code) {
+  // Under its full key and its names' key alike.
+  for (auto &[key, codes] : FCodes)
+    codes.erase(std::remove(codes.begin(), codes.end(), Code), codes.end());
 }
 
 bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes,
@@ -267,7 +274,11 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
       person.FieldSet("КАТ", category);
       payments.ItemsClear();
       payments.ItemsCopyFrom(record.Record().Items());
-      const std::string key = PersonKeyOf(person);
+      // Without an insurance number the names alone decide.
+      const std::string key = Trimmed(person, "ФПФН").empty()
+                                  ? CrimNamesKey(Trimmed(person, "ФФ"), Trimmed(person, "ФИ"),
+                                                 Trimmed(person, "ФО"))
+                                  : PersonKeyOf(person);
       const auto own = made.find(key);
       std::string card = own == made.end() ? std::string() : own->second;
       // A person's old card gives way only to a written new one, and not while another user

@@ -26,10 +26,12 @@ class TSection6Edition;
 // part of it, so a person without one finds only cards without one.
 std::string CrimSearchKey(const std::string &Fam, const std::string &Im, const std::string &Ot,
                           const std::string &Snils);
+// The key without the СНИЛС pair: the names alone find the card, whatever its number.
+std::string CrimNamesKey(const std::string &Fam, const std::string &Im, const std::string &Ot);
 
 // The pack's cards by their search keys, read once per command: each key's codes in file
 // order, so the first is what a search of the file would find. The import keeps it up to date
-// with the cards it deletes and adds.
+// with the cards it deletes and adds. Each card is found by its names' key too.
 class TCrimCardKeys {
 public:
   // False when the card file cannot be read (the keys are then empty).

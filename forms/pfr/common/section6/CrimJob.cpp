@@ -550,7 +550,7 @@ bool TFormCrimJob::CardCheck() {
                                            CardUse ? CardUse->QuarterEnd : ""};
   for (size_t i = 0; i < periods.size(); ++i)
     for (const std::string &q :
-         pfrrecords::ServicePeriodQuestions(periods, periods[i], int(i), quarter))
+         pfrrecords::ServicePeriodQuestions(periods, periods[i], int(i), quarter, true))
       if (Back(q)) {
         PageControl->setCurrentWidget(TabSheet2);
         TLxColLi &list = *MasterStag->ColLi;

@@ -34,6 +34,8 @@ const pfr::TPfrPackEdition Section6 = {
 // Flags of the data: the pack is initial; its type is one of the three.
 const TXmlWhen Initial = XmlIfText("Исходная");
 const TXmlWhen Typed = XmlIfText("Типизирована");
+// A correction's own row, not the total: its period is written as stored, empty or not.
+const TXmlWhen Monthly = XmlIfText("ПоМесяцу");
 
 // The four sums of a category row.
 void CategorySums(TXmlTable &t, pfr::TPfrAt At, TXmlWhen When) {
@@ -82,8 +84,8 @@ TXmlTable TableMake() {
       Each(Node(at, "СведенияОкорректировках", Initial), "Корректировки"),
         Leaf(row, "НомерСтроки", "НомерСтроки"),
         Leaf(row, "ТипСтроки", "ТипСтроки"),
-        Leaf(row, "Квартал", "коП", {}, ifText),
-        Leaf(row, "Год", "коГ", {}, ifText),
+        Leaf(row, "Квартал", "коП", Monthly),
+        Leaf(row, "Год", "коГ", Monthly),
         Leaf(row, "СуммаДоначисленныхВзносовОПС", "коУ"),
         Leaf(row, "СуммаДоначисленныхВзносовНаСтраховую", "коС"),
         Leaf(row, "СуммаДоначисленныхВзносовНаНакопительную", "коН"),
@@ -203,6 +205,7 @@ void TCrimXml::BodyBuild() {
         TXmlData r;
         r.Values = {{"НомерСтроки", StrOfInt(++k)},
                     {"ТипСтроки", "МЕСЦ"},
+                    {"ПоМесяцу", "1"},
                     {"коП", c[1]},
                     {"коГ", c[0]},
                     {"коУ", pfr::PfrMoney(c[2])},

@@ -134,6 +134,14 @@ TEST(ServicePeriodTextTest, QuestionsBeforeAPeriodIsTaken) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(ServicePeriodQuestions(listed, c.Period, c.Skip, Y2017), c.Questions) << c.Name;
+  // A pension calculation's card check on saving asks the start's questions before the end's.
+  const TServicePeriod late = P("20170620", "20180110");
+  const std::string within =
+      "\rНачальная дата стажа (20.06.2017)\rпринадлежит периоду другого стажа\r(15.06.2017-"
+      "31.12.2017)\r";
+  const std::string after = "\rКонечная дата стажа (10.01.2018)" + out;
+  EXPECT_EQ(ServicePeriodQuestions(listed, late, -1, Y2017), (std::vector{after, within}));
+  EXPECT_EQ(ServicePeriodQuestions(listed, late, -1, Y2017, true), (std::vector{within, after}));
 }
 
 TEST(ServicePeriodTextTest, PeriodsOfACardForTheYear) {

@@ -169,6 +169,10 @@ TEST(PersonCard, NewPeriodProposalAndAddressLine) {
       {{closed}, &closed, "20121116", "РКС"},
       // An open period ends with the pack's period, so the next one starts after it.
       {{closed, open}, nullptr, "20130101", ""},
+      // The open period ends the search: a later end listed after it does not count.
+      {{open, {"20121001", "20130310"}}, nullptr, "20130101", ""},
+      // An end that is no date leaves the proposed start as it was.
+      {{{"20121001", "2012"}}, &closed, "20121001", "РКС"},
   };
   for (const auto &c : cases) {
     const TServicePeriod p = PeriodProposal(c.Rows, c.Selected, "20121001", "20121231");

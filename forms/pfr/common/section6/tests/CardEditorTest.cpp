@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -223,13 +224,28 @@ TEST_F(CardEditorTest, TheSumsDialogNamesTheMonthsOfTheCardsOwnPeriod) {
   TLxBInfo card;
   Form->CardToForm(card, false);
   std::vector<std::string> months;
+  // The base's heading stands over its two columns, "всего" and "в т.ч. по договорам".
+  std::string heading;
+  int headingColumn = -1, headingSpan = 0, baseColumn = -2;
   User().In("FormCrimSum").Then([&](QDialog *s) {
     for (QLabel *l : static_cast<TFormCrimSum *>(s)->LabelRow)
       months.push_back(QtToCp(l->text()));
+    auto *grid = s->findChild<QGridLayout *>();
+    int row = 0, rows = 0, columns = 0;
+    for (QLabel *l : s->findChildren<QLabel *>())
+      if (QtToCp(l->text()).starts_with("База для начисления") && grid->indexOf(l) >= 0) {
+        heading = QtToCp(l->text());
+        grid->getItemPosition(grid->indexOf(l), &row, &headingColumn, &rows, &headingSpan);
+      }
+    grid->getItemPosition(grid->indexOf(s->findChild<QLineEdit *>(QStringLiteral("EditB0"))),
+                          &row, &baseColumn, &rows, &columns);
     ClickButton(s, "BitBtnCancel");
   });
   Form->MasterSum->BitBtnAdd->click();
   EXPECT_EQ(months, (std::vector<std::string>{"Предыдущий период", "&1. Апрель", "Май", "Июнь"}));
+  EXPECT_EQ(heading, "База для начисления страховых взносов (не превышающая предел):");
+  EXPECT_EQ(headingColumn, baseColumn);
+  EXPECT_EQ(headingSpan, 2);
   EXPECT_EQ(Form->Sums->Store.Count(), 0) << "cancelled";
 }
 
