@@ -36,6 +36,27 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
   RegisterTitleBold = Plugin.RegisterTitleBold;
   Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
   PackForms = Plugin.PackForms;
+  if (Plugin.OwnPackRules) {
+    HeaderYearLastCheck = false;
+    HeaderSelfModeEarly = true;
+    RestorePeriodRefusals = false;
+    PeriodLinePadded = false;
+    SpisCalcOfReport = true;
+    NovaAutoCalc = true;
+    PersonListNextButton = false;
+    FormsNumRules = NumRulesDigits;
+    Adv65NumRules = NumRulesDigitsSigned;
+    AdvOwnRows = true;
+  }
+}
+
+bool TPacksLegacy::ReportPeriodOf(std::string &Number, std::string &Begin, std::string &End) const {
+  if (!Plugin.OwnPackRules || Head.PeriodBegin.empty())
+    return false;
+  Number = Head.PeriodNumber;
+  Begin = Head.PeriodBegin;
+  End = Head.PeriodEnd;
+  return true;
 }
 
 // The person lists hold the periods of service, then the address directory.

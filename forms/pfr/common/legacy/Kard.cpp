@@ -211,8 +211,11 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     list->setWindowTitle(CpToQt(StrFirstUpper(use->WordFormGet(0, 256))));
     list->ExecuteEdit(true, true, true);
     // Only a list that read its file knows the pack's totals.
-    PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
-                    [list](int Col) { return list->Total(Col); });
+    // A pack still in the register whose totals could not be written is named in the log.
+    if (!PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
+                         [list](int Col) { return list->Total(Col); }) &&
+        list->Loaded && !code.empty() && View->Use->CardExists(0, code))
+      LogWrite(0, " Итоги пачки \"" + row.PackNumber + "\" НЕ записаны");
     prepared = list->NextPeriodDone;
     // A list the user worked in (its question cancelled) is not handed on to the next pack.
     if (!list->CloseRequested)

@@ -121,24 +121,6 @@ TEST(RatesGet, FindRatesOfCategoryStartsGeneralAndRefusesLaterYears) {
   EXPECT_EQ(prompt.Calls[0].Text, "\rВременно отключено для 2014 и последующих годов!\r");
 }
 
-// A rate book of rows given as key/value pairs.
-void VozPfMake(const std::string &File,
-               const std::vector<std::vector<std::pair<const char *, const char *>>> &Rows) {
-  TLxBUse book;
-  book.FileNameSet(File);
-  ASSERT_TRUE(book.BaseControl(false, false, false));
-  TLxBase base;
-  base.FileNameSet(File);
-  ASSERT_TRUE(base.BaseOpen());
-  for (const auto &row : Rows) {
-    base.ItemsClear();
-    for (const auto &[key, value] : row)
-      base.FieldSet(key, value);
-    ASSERT_TRUE(base.Append());
-  }
-  base.BaseClose();
-}
-
 TEST(VozPf, RowsByDateBirthBaseAndTariff) {
   TTestEdition ed;
   const std::string file = ed.Folder / "VozPf.LXB";
