@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -56,7 +57,7 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   std::map<std::string, std::string> shown;
   std::string busy, caption, label, category;
   int32_t period = 0;
-  std::string moves;
+  std::string moves, order;
   Box("Внимание!", mrOK); // the limit warning
   User().In("FormRekv").Then([&](QDialog *f) {
     busy = Counter(ref, "З");
@@ -104,6 +105,26 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
       for (const char *name :
            {"BitBtnDolg", "BitBtnDogovor", "BitBtnLgot", "BitBtnDeti", "BitBtnMerge", "BitBtnCopy"})
         moves += ChildNamed(d, name)->isEnabled() ? "1" : "0";
+      // The register's buttons as the 2013 form orders them: along the bottom, and down the
+      // edit panel with the next period between the restore and the merge.
+      const auto ordered = [d](std::vector<const char *> Names, bool Down) {
+        std::vector<std::pair<int, std::string>> at;
+        for (const char *name : Names) {
+          const QWidget *w = ChildNamed(d, name);
+          at.push_back({Down ? w->y() : w->x(), name});
+        }
+        std::sort(at.begin(), at.end());
+        std::string names;
+        for (const auto &[pos, name] : at)
+          names += name + std::string(" ");
+        return names;
+      };
+      order =
+          ordered({"BitBtnCancel", "BitBtnAdvRtf", "BitBtnAdvXml", "BitBtnSplit200", "BitBtnDeti",
+                   "BitBtnDogovor", "BitBtnDolg", "BitBtnLgot", "BitBtnCopy", "BitBtnOK"},
+                  false) +
+          "| " +
+          ordered({"BitBtnOpen", "BitBtnMerge", "BitBtnNext", "BitBtnRest", "BitBtnSave"}, true);
       ClickButton(d, "BitBtnCancel");
     });
     ClickButton(f, "BitBtnOK");
@@ -136,6 +157,9 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   EXPECT_EQ(category, "НР");
   EXPECT_EQ(period, 3); // the report's quarter
   EXPECT_EQ(moves, "111111");
+  EXPECT_EQ(order, "BitBtnOK BitBtnCopy BitBtnLgot BitBtnDolg BitBtnDogovor BitBtnDeti "
+                   "BitBtnSplit200 BitBtnAdvXml BitBtnAdvRtf BitBtnCancel | BitBtnSave BitBtnRest "
+                   "BitBtnNext BitBtnMerge BitBtnOpen ");
 
   // The values back: the year of the window, the period, the number of the inventory.
   EXPECT_EQ(values[dvYear], "2013");

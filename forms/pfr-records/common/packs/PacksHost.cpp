@@ -126,6 +126,8 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
     TPacksKard kard(Edition, plugin.Moves(), plugin.Merge, nullptr,
                     plugin.Window ? *plugin.Window() : pfrlegacy::LegacyKardWindow());
     kard.Rekv = &Rekv;
+    if (plugin.OwnPackRules)
+      kard.OwnOrderApply();
     pfrlegacy::TKardUse &use = *kard.View->Use;
     use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");
     kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));

@@ -58,22 +58,26 @@ inline void PackPeriodSet(TPackUse &Use, const std::string &Year, const std::str
   Use.PeriodEnd = PeriodEndOfCode(Year, Use.PeriodCode);
 }
 
-// A rate book of rows given as key/value pairs.
-inline void VozPfMake(const std::string &File,
+// A rate book of rows given as key/value pairs; false when it could not be written.
+inline bool VozPfMake(const std::string &File,
                       const std::vector<std::vector<std::pair<const char *, const char *>>> &Rows) {
   TLxBUse book;
   book.FileNameSet(File);
-  ASSERT_TRUE(book.BaseControl(false, false, false));
+  if (!book.BaseControl(false, false, false))
+    return false;
   TLxBase base;
   base.FileNameSet(File);
-  ASSERT_TRUE(base.BaseOpen());
+  if (!base.BaseOpen())
+    return false;
+  bool ok = true;
   for (const auto &row : Rows) {
     base.ItemsClear();
     for (const auto &[key, value] : row)
       base.FieldSet(key, value);
-    ASSERT_TRUE(base.Append());
+    ok = base.Append() && ok;
   }
   base.BaseClose();
+  return ok;
 }
 
 } // namespace pfrlegacy::test

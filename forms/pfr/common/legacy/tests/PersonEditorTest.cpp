@@ -512,7 +512,8 @@ TEST_F(PersonEditor, TheRecordsOf2013CalculateByTheReportAndAfterTheAutomaticFil
   Ed.SpisCalcOfReport = Ed.NovaAutoCalc = true;
   Ed.Values.ReportYearSet("2012");
   Ed.Values.ReportPeriodSet("3");
-  VozPfMake(Ed.PathSystem() + "VozPf.LXB", {{{"ПРД", "01"}, {"СХВ", "10"}, {"НАК", "0"}}});
+  ASSERT_TRUE(
+      VozPfMake(Ed.PathSystem() + "VozPf.LXB", {{{"ПРД", "01"}, {"СХВ", "10"}, {"НАК", "0"}}}));
   TLxBInfo person, payroll;
   person.FieldSet("ФДр", "19700101");
   payroll.FieldSet("ТРФ", "01");
