@@ -23,6 +23,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .PersonListNextPeriod = true,
       .RegisterTitleBold = false,
       .OwnPackRules = true,
+      .RoadLogged = true,
       .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
                            "обязательное пенсионное страхование и страховом стаже "
                            "застрахованного лица СЗВ-6-4",

@@ -161,6 +161,15 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
                    "BitBtnSplit200 BitBtnAdvXml BitBtnAdvRtf BitBtnCancel | BitBtnSave BitBtnRest "
                    "BitBtnNext BitBtnMerge BitBtnOpen ");
 
+  // The road in the log: the organisations module around the report's values.
+  EXPECT_EQ(
+      TextsMissingInOrder(LogText(), {"Загрузка модуля \"Организации\"...",
+                                      "Загрузка модуля \"Организации\" завершена", "Отчет...",
+                                      "- Год: 2012", "- Номер: 5", "Отчет закрыт", "- Год: 2013",
+                                      "- Номер: 6", "Выгрузка модуля \"Организации\"...",
+                                      "Выгрузка модуля \"Организации\" завершена"}),
+      "");
+
   // The values back: the year of the window, the period, the number of the inventory.
   EXPECT_EQ(values[dvYear], "2013");
   EXPECT_EQ(values[dvPeriod], "03");

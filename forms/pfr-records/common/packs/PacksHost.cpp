@@ -148,6 +148,7 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
   e.RecordFile = "Rekv.LXB";
   e.RecordMake = [&Plugin] { return RekvPacksRecordMake(Plugin.Rekv); };
   e.GlobalsMake = PfrRecordsHeadMake;
+  e.OrgsLoadLogged = Plugin.RoadLogged;
   e.Window = [&Plugin, HostOf](TLxBUse &Record, TDocValues &Values) {
     UiAppEnsure();
     kit::THost &host = HostOf();
@@ -158,7 +159,16 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
       rekv.OnListRun = [&host, &edition, run = Plugin.ListRun](TFormRekv &Rekv) {
         run(host, edition, Rekv);
       };
-    return rekv.Execute();
+    const auto logged = [&](const char *Head) {
+      if (!Plugin.RoadLogged)
+        return;
+      head.FirmRefSet(Values[dvFirm]);
+      kit::DocValuesLog(Head, head.FirmRef, head.FirmCode, Values);
+    };
+    logged("Отчет...");
+    const bool ok = rekv.Execute();
+    logged("Отчет закрыт");
+    return ok;
   };
   e.ChangeList = [&Plugin, HostOf](const std::string &Kind, const std::string &Separator,
                                    std::string &List) {

@@ -36,6 +36,9 @@ struct TPacksPlugin {
   // The rules the plug-in's own year keeps where the legacy packs differ (the legacy edition's
   // switches of these names); off: the legacy packs' own.
   bool OwnPackRules = false;
+  // Execute logs the organisations module's loading and unloading, and the document's values
+  // before and after the parameters window.
+  bool RoadLogged = false;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
   std::string Adv65DocumentsRow{};
   TRekvPacksEdition Rekv{};
