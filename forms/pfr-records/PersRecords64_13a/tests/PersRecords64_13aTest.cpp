@@ -64,6 +64,8 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
     for (const char *name :
          {"EditFirm", "EditYear", "EditPach", "EditDate", "EditRNR", "EditINN", "EditSN", "EditPS"})
       shown[std::string("opened ") + name] = Text(f, name);
+    // The lines of sums open with their parts.
+    shown["parts"] = LabelText(f, "LabelPartS2") + " / " + LabelText(f, "LabelPartN3");
     // A year before 2013 is refused; the number is offered in its format.
     Box("Внимание!", mrOK);
     ClickButton(f, "BitBtnOK");
@@ -134,6 +136,7 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(busy, "1");
   EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(shown["parts"], "Страховая часть / Накопительная часть");
   EXPECT_EQ(shown["opened EditFirm"], "ООО \"Ромашка\"");
   EXPECT_EQ(shown["opened EditYear"], "2012");
   EXPECT_EQ(shown["opened EditPach"], "00005");
