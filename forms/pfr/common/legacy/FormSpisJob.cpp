@@ -453,7 +453,8 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   if (Nova) {
     group("LabelTaxed", "Облагаемые суммы", hCalc, 2, 2);
     group("LabelDopTarif", "Суммы для расчета доп. тарифа", hCalc, 4, 2);
-    const char *const heads[] = {"Сумма дохода", "(&2) до предела", "сверх предела", "", ""};
+    const char *const heads[] = {"Сумма дохода", "(&2) до предела", "сверх предела",
+                                 "ст.2&7 п.1 пп.1", "пп.2-1&8"};
     for (int c = 0; c < 5; ++c) {
       QLabel *l = LabelMake(this, ("LabelCalcHead" + StrOfInt(c)).c_str(), heads[c]);
       l->setBuddy(Edit(std::string(NovaIncome[c].Prefix) + "1"));

@@ -456,6 +456,10 @@ TEST_F(PersonEditor, CalculationTabsHeadTheirColumnGroups) {
   EXPECT_EQ(text(nova, "LabelDopTarif"), "Суммы для расчета доп. тарифа");
   EXPECT_EQ(std::get<1>(at(nova, "LabelTaxed")), std::get<1>(at(nova, "EditCalcStd1")));
   EXPECT_EQ(std::get<1>(at(nova, "LabelDopTarif")), std::get<1>(at(nova, "EditCalcCh11")));
+  // The two columns of the additional tariff are headed by their articles.
+  EXPECT_EQ(text(nova, "LabelCalcHead3"), "ст.2&7 п.1 пп.1");
+  EXPECT_EQ(text(nova, "LabelCalcHead4"), "пп.2-1&8");
+  EXPECT_EQ(std::get<1>(at(nova, "LabelCalcHead4")), std::get<1>(at(nova, "EditCalcCh21")));
 }
 
 TEST_F(PersonEditor, CalculationTabs) {
