@@ -73,9 +73,15 @@ const char *const DocumentsRow64 =
 // Own: the rows as the personal records' inventories lay them (the year on a row of its own in
 // ADV-6-3, beside the period's boxes in ADV-6-5).
 std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
+  // ADV-6-5's own form sets its block heads in bold.
+  const auto head = [Bold = Nova && Own](int Edge, const char *Text, int Sides = RtfNoSides) {
+    TRtfCellOf c = CellText(Edge, Text, RtfAlignLeft, Sides);
+    c.Bold = Bold;
+    return c;
+  };
   // clang-format off
   std::vector<TRtfBlock> b = {
-      BlockRow({CellText(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
+      BlockRow({head(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, vRegNumber), CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(Nova ? 3118 : 2420, Nova && Own ? "Наименование (сокращенное)" : "Наименование (краткое)"),
                    CellValue(Nova ? 9639 : 7293, vShortName), CellEmpty(9743)}),
@@ -84,7 +90,7 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
       BlockGap(Nova ? 2 : 8), BlockRow({CellText(3553, "Код категории застрахованного лица"), CellValue(7293, vCategory),
                               CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(2805, "Дата представления в ПФР"), CellEmpty(7293, RtfBottom), CellEmpty(9743)}),
-      BlockGap(2), BlockRow({CellText(7293, "Отчетный период:"), CellEmpty(9743)}),
+      BlockGap(2), BlockRow({head(7293, "Отчетный период:"), CellEmpty(9743)}),
   };
   if (!Own)
     b.insert(b.end(), {
@@ -120,7 +126,7 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
                    CellBox(5108, vYear2010), CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
     });
   b.insert(b.end(), {
-      BlockGap(2), BlockRow({CellText(9743, "Тип сведений:", RtfAlignLeft, RtfBottom)}),
+      BlockGap(2), BlockRow({head(9743, "Тип сведений:", RtfBottom)}),
       BlockGap(2), BlockRow({CellEmpty(77), CellBox(361, vInitial), CellText(9661, " - исходная")}),
       BlockGap(2), BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCorrective), CellText(2346, " - корректирующая"),

@@ -130,6 +130,14 @@ TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRow
     ClickButton(d, "BitBtnCancel");
   });
   adv.Execute();
+  // The block heads in bold: the character format of their cell opens with \b.
+  const std::string rtf = FileBytes(Edition.PathJob() + "0007_A65.rtf");
+  for (const char *head : {"Реквизиты страхователя:", "Отчетный период:", "Тип сведений:"}) {
+    const size_t at = rtf.find(head);
+    ASSERT_NE(at, std::string::npos) << head;
+    const std::string format = rtf.substr(rtf.rfind("\\pard", at), at - rtf.rfind("\\pard", at));
+    EXPECT_NE(format.find("\\b\\f"), std::string::npos) << head << ": " << format;
+  }
   std::string text = TOffice::Text(Edition.PathJob() + "0007_A65.rtf");
   std::replace(text.begin(), text.end(), '\n', ' ');
   EXPECT_EQ(TextsMissingInOrder(text, {"Наименование (сокращенное)", "I квартал", "год",
