@@ -44,6 +44,7 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
     SpisCalcOfReport = true;
     NovaAutoCalc = true;
     PersonListNextButton = false;
+    NextPeriodNova = true;
     FormsNumRules = NumRulesDigits;
     Adv65NumRules = NumRulesDigitsSigned;
     AdvOwnRows = true;

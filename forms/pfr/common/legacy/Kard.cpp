@@ -248,9 +248,11 @@ bool TFormKard::NextPeriodClick() {
     for (const std::string &code : View->CodesShown()) {
       const int row = View->ItemCode.EntryFind(0, code);
       const std::string number = View->Cell(View->List.ColPack, row);
-      // Only the person lists of SZV-6-1 and SZV-6-2 packs carry the preparation.
+      // The person lists of SZV-6-1 and SZV-6-2 packs carry the preparation, and where the
+      // edition says so those of SZV-6-4 packs.
       const int form = FormClass(StrTrim(View->Cell(KardColForm, row)));
-      if (!((form == 1 || form == 2) && PackWork(row, false, false, true)))
+      const bool prepares = form == 1 || form == 2 || (form == 4 && Edition.NextPeriodNova);
+      if (!(prepares && PackWork(row, false, false, true)))
         left.push_back(number);
     }
     ListsKeep(false);

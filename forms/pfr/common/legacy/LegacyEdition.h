@@ -63,6 +63,9 @@ public:
   bool PersonListNextPeriod = false;
   // With it, the person list's own button of that name; off, the register's only.
   bool PersonListNextButton = true;
+  // The register's next period prepares the SZV-6-4 packs too (their cards carry the debts as
+  // the SZV-6-1/6-2 ones do); off, only SZV-6-1 and SZV-6-2 packs.
+  bool NextPeriodNova = false;
   // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
   // the wording that names the payments too.
   std::string Adv65DocumentsRow;
