@@ -120,7 +120,7 @@ TQuestionnaireCheckContext CheckContextOf(TLxBUseIt &Use) {
 TFormKardJob::TFormKardJob(TAdvDoc &Doc, TLxBUseIt &Use, QWidget *Owner)
     : TLxFormMain(Owner), Doc(Doc), Use(Use), Fields(std::make_unique<TLxFieldRows>(this)) {
   setObjectName(QStringLiteral("FormKardJob"));
-  resize(600, 580);
+  resize(600, 580); // the form's size; its rows may ask a little more height
   auto *layout = new QVBoxLayout(this);
   auto *person = new QWidget(this);
   auto *born = new QGroupBox(CpToQt("&3. Место рождения "), this);
