@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -163,6 +164,24 @@ TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRow
                                        "Отчетный период 2010 года"}),
             "")
       << text;
+}
+
+// Both inventory windows open with every caption whole and the years readable.
+TEST_F(AdvTest, TheInventoryWindowsCutNoCaption) {
+  TFormAdv63 adv63(Edition);
+  TFormAdv65 adv65(Edition);
+  for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->show();
+    QCoreApplication::processEvents();
+    for (QLabel *l : w->findChildren<QLabel *>())
+      EXPECT_GE(l->width(), l->sizeHint().width()) << QtToCp(l->text());
+    for (QCheckBox *b : w->findChildren<QCheckBox *>())
+      EXPECT_GE(b->width(), b->sizeHint().width()) << QtToCp(b->text());
+    for (QLineEdit *e : {w->EditYear, w->EditYearK})
+      EXPECT_GT(e->width(), e->fontMetrics().horizontalAdvance(QStringLiteral("2013")) + 8);
+    w->hide();
+  }
 }
 
 // The row naming the pack's documents: the legacy packs' wording, or the edition's own.
