@@ -162,6 +162,8 @@ bool TFormKard::ExecuteChoose(bool ToolBarShown, bool EditShown, bool ResultShow
   LogWrite(0, "Загрузка модулей завершена");
   LogWrite(1, "Подготовка БД \"" + KardUse()->FileName() + "\" к работе...");
   const int result = ListShow(ToolBarShown, ResultShown, EditShown);
+  if (result != mrNone) // the window was shown
+    LogWrite(0, "Работа с пачкой завершена");
   LogWrite(0, "Выгрузка модулей...");
   addr.Retreat();
   addr.LogDisable();

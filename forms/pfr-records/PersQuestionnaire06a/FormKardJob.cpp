@@ -32,8 +32,9 @@ const char *const Sexes[] = {"Мужской", "Женский"};
 // addresses and the document (2).
 // clang-format off
 const TLxFieldRow Rows[] = {
-    {.Name = "EditNumber", .Label = "LabelNumber", .Caption = "Табельный номер", .Line = 0},
-    {.Name = "EditName", .Label = "LabelName", .Caption = "Фамилия", .Line = 1, .Span = 3},
+    {.Name = "EditNumber", .Label = "LabelNumber", .Caption = "Номер",
+     .Hint = "Номер карточки физического лица", .Line = 0},
+    {.Name = "EditName", .Label = "LabelName", .Caption = "&2. Фамилия", .Line = 1, .Span = 3},
     {.Name = "EditName1", .Label = "LabelName1", .Caption = "Имя", .Line = 2, .Span = 3},
     {.Name = "EditName2", .Label = "LabelName2", .Caption = "Отчество", .Line = 3, .Span = 3},
     {.Name = "ComboBoxSex", .Label = "LabelSex", .Caption = "По&л", .Line = 4,
@@ -119,6 +120,7 @@ TQuestionnaireCheckContext CheckContextOf(TLxBUseIt &Use) {
 TFormKardJob::TFormKardJob(TAdvDoc &Doc, TLxBUseIt &Use, QWidget *Owner)
     : TLxFormMain(Owner), Doc(Doc), Use(Use), Fields(std::make_unique<TLxFieldRows>(this)) {
   setObjectName(QStringLiteral("FormKardJob"));
+  resize(600, 580); // the form's size; its rows may ask a little more height
   auto *layout = new QVBoxLayout(this);
   auto *person = new QWidget(this);
   auto *born = new QGroupBox(CpToQt("&3. Место рождения "), this);

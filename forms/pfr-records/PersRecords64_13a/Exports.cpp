@@ -20,6 +20,10 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .LogPrefix = "PersRecords64_13a: ",
       .XmlProgram = "ТОЛМ: PERSRECORDS64_13A",
       .XmlVersion = "2014.03.31",
+      .PersonListNextPeriod = true,
+      .RegisterTitleBold = false,
+      .OwnPackRules = true,
+      .RoadLogged = true,
       .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
                            "обязательное пенсионное страхование и страховом стаже "
                            "застрахованного лица СЗВ-6-4",

@@ -59,6 +59,10 @@ TEST_F(EditorTest, LabelsFollowTheDatesAndTheSeries) {
   TypeInto(&form, "EditDocSer", "45 06");
   TypeInto(&form, "EditDocNum", "1234");
   EXPECT_EQ(LabelText(&form, "LabelDocNumInfo"), "5 / 4");
+  // The number and the surname as the form words them.
+  EXPECT_EQ(LabelText(&form, "LabelNumber"), "Номер");
+  EXPECT_EQ(QtToCp(ChildNamed(&form, "EditNumber")->toolTip()), "Номер карточки физического лица");
+  EXPECT_EQ(LabelText(&form, "LabelName"), "&2. Фамилия");
 }
 
 TEST_F(EditorTest, LeavingThePatronymicChoosesTheSexWhenItsEndingTellsOne) {

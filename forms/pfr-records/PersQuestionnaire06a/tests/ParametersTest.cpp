@@ -104,6 +104,10 @@ TEST_F(ParametersTest, FirstOpeningTakesTheCardThenTheStoredValuesWin) {
   EXPECT_EQ(first["period"], "hidden");
   EXPECT_EQ(values[dvNumber], "15");
   EXPECT_EQ(values[dvFirm], ref);
+  // The list's work closed in the log before the modules go.
+  EXPECT_EQ(TextsMissingInOrder(LogText(), {"Работа с пачкой...", "Работа с пачкой завершена",
+                                            "Выгрузка модулей..."}),
+            "");
   const auto card = Card();
   EXPECT_EQ(card.at("ПАЧ"), "15");
   EXPECT_EQ(card.at("Н"), "ООО РОМАШКА И К");

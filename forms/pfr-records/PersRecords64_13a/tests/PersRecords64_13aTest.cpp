@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -56,13 +57,15 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   std::map<std::string, std::string> shown;
   std::string busy, caption, label, category;
   int32_t period = 0;
-  std::string moves;
+  std::string moves, order;
   Box("Внимание!", mrOK); // the limit warning
   User().In("FormRekv").Then([&](QDialog *f) {
     busy = Counter(ref, "З");
     for (const char *name :
          {"EditFirm", "EditYear", "EditPach", "EditDate", "EditRNR", "EditINN", "EditSN", "EditPS"})
       shown[std::string("opened ") + name] = Text(f, name);
+    // The lines of sums open with their parts.
+    shown["parts"] = LabelText(f, "LabelPartS2") + " / " + LabelText(f, "LabelPartN3");
     // A year before 2013 is refused; the number is offered in its format.
     Box("Внимание!", mrOK);
     ClickButton(f, "BitBtnOK");
@@ -104,6 +107,26 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
       for (const char *name :
            {"BitBtnDolg", "BitBtnDogovor", "BitBtnLgot", "BitBtnDeti", "BitBtnMerge", "BitBtnCopy"})
         moves += ChildNamed(d, name)->isEnabled() ? "1" : "0";
+      // The register's buttons as the 2013 form orders them: along the bottom, and down the
+      // edit panel with the next period between the restore and the merge.
+      const auto ordered = [d](std::vector<const char *> Names, bool Down) {
+        std::vector<std::pair<int, std::string>> at;
+        for (const char *name : Names) {
+          const QWidget *w = ChildNamed(d, name);
+          at.push_back({Down ? w->y() : w->x(), name});
+        }
+        std::sort(at.begin(), at.end());
+        std::string names;
+        for (const auto &[pos, name] : at)
+          names += name + std::string(" ");
+        return names;
+      };
+      order =
+          ordered({"BitBtnCancel", "BitBtnAdvRtf", "BitBtnAdvXml", "BitBtnSplit200", "BitBtnDeti",
+                   "BitBtnDogovor", "BitBtnDolg", "BitBtnLgot", "BitBtnCopy", "BitBtnOK"},
+                  false) +
+          "| " +
+          ordered({"BitBtnOpen", "BitBtnMerge", "BitBtnNext", "BitBtnRest", "BitBtnSave"}, true);
       ClickButton(d, "BitBtnCancel");
     });
     ClickButton(f, "BitBtnOK");
@@ -113,6 +136,7 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(busy, "1");
   EXPECT_EQ(Counter(ref, "З"), "");
+  EXPECT_EQ(shown["parts"], "Страховая часть / Накопительная часть");
   EXPECT_EQ(shown["opened EditFirm"], "ООО \"Ромашка\"");
   EXPECT_EQ(shown["opened EditYear"], "2012");
   EXPECT_EQ(shown["opened EditPach"], "00005");
@@ -136,6 +160,18 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   EXPECT_EQ(category, "НР");
   EXPECT_EQ(period, 3); // the report's quarter
   EXPECT_EQ(moves, "111111");
+  EXPECT_EQ(order, "BitBtnOK BitBtnCopy BitBtnLgot BitBtnDolg BitBtnDogovor BitBtnDeti "
+                   "BitBtnSplit200 BitBtnAdvXml BitBtnAdvRtf BitBtnCancel | BitBtnSave BitBtnRest "
+                   "BitBtnNext BitBtnMerge BitBtnOpen ");
+
+  // The road in the log: the organisations module around the report's values.
+  EXPECT_EQ(
+      TextsMissingInOrder(LogText(), {"Загрузка модуля \"Организации\"...",
+                                      "Загрузка модуля \"Организации\" завершена", "Отчет...",
+                                      "- Год: 2012", "- Номер: 5", "Отчет закрыт", "- Год: 2013",
+                                      "- Номер: 6", "Выгрузка модуля \"Организации\"...",
+                                      "Выгрузка модуля \"Организации\" завершена"}),
+      "");
 
   // The values back: the year of the window, the period, the number of the inventory.
   EXPECT_EQ(values[dvYear], "2013");

@@ -3,14 +3,17 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace pfrrecords {
@@ -53,10 +56,10 @@ const TLxFieldRow Rows[] = {
     {.Name = "EditProSum1", .Label = "LabelProSum1",
      .Caption = "Сумма перечисленных доп. страховых взносов на накопительную часть трудовой "
                 "пенсии (руб.)",
-     .Line = 5, .Keys = EmployeeKeys},
+     .Host = 1, .Line = 0, .Keys = EmployeeKeys},
     {.Name = "EditDedSum1", .Label = "LabelDedSum1",
-     .Caption = "Сумма уплаченных взносов работодателя (руб.) (в случае уплаты)", .Line = 6,
-     .Keys = EmployerKeys},
+     .Caption = "Сумма уплаченных взносов работодателя (руб.) (в случае уплаты)", .Host = 1,
+     .Line = 1, .Keys = EmployerKeys},
 };
 // clang-format on
 
@@ -68,11 +71,23 @@ TFormSpisJob::TFormSpisJob(QWidget *Owner)
   setMinimumWidth(640);
   setFixedHeight(300);
   auto *layout = new QVBoxLayout(this);
-  auto *page = new QWidget(this);
+  // One page; the sums in their group below the person.
+  auto *pages = new QTabWidget(this);
+  pages->setObjectName(QStringLiteral("PageControl"));
+  auto *page = new QWidget(pages);
   page->setObjectName(QStringLiteral("TabSheetMain"));
-  layout->addWidget(page, 1);
+  auto *pageLayout = new QVBoxLayout(page);
+  auto *person = new QWidget(page);
+  auto *sums = new QGroupBox(CpToQt(" &4. Суммы "), page);
+  sums->setObjectName(QStringLiteral("GroupBoxMonth"));
+  HintSet(sums, "Суммы по месяцам");
+  pageLayout->addWidget(person);
+  pageLayout->addWidget(sums);
+  pageLayout->addStretch(1);
+  pages->addTab(page, CpToQt("О&сновные данные"));
+  layout->addWidget(pages, 1);
   Fields->InfoText = "___";
-  Fields->Build(Rows, {page});
+  Fields->Build(Rows, {person, sums});
   layout->addWidget(LxSaveCancelPanel(this, [this] { return SaveCheck(); }));
   connect(Edit(dfSnils), &QLineEdit::textChanged, this, [this] { PfnInfoUpdate(); });
   for (TDsv3Field f : {dfEmployeeSum, dfEmployerSum}) {

@@ -370,8 +370,11 @@ TFormSpis::TFormSpis(const TDsv3Edition &Edition, TSpisUse &Use, TSpisParams Par
     CommandMake(c.Command, c.Name, c.Caption, c.Button, c.Run);
     c.Command.Popup->setText(CpToQt(c.Popup));
   }
-  CmdCancel.Menu->setText(CpToQt("Выход"));
-  CmdCancel.Popup->setText(CpToQt("Выход"));
+  for (QAction *a : {CmdCancel.Menu, CmdCancel.Popup, CmdCancel.Tool}) {
+    a->setText(CpToQt("Выход"));
+    a->setToolTip(CpToQt("Завершить работу с пачкой"));
+  }
+  HintSet(BitBtnCancel, "Завершить работу с пачкой");
   CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};

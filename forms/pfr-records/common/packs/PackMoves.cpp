@@ -220,7 +220,8 @@ bool ContractPackTurn(TKardUse &Kard, const TPackSource &Source) {
 // The moving step: a new pack of the next number without a person file, the matching cards
 // appended to its file and only then taken from the source.
 TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
-                          const TPackMoveRow &Row, QLabel *Label, std::string &NewNumber) {
+                          const TPackMoveRow &Row, QLabel *Label, int32_t Count,
+                          std::string &NewNumber) {
   Progress(Label, "Ожидайте...");
   const bool debt = Row.Move == TPackMove::Debt;
   int32_t number = 0, kind = 0;
@@ -251,7 +252,13 @@ TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSo
   int32_t moved = 0;
   if (ok && source.BaseOpen()) {
     LogWrite(1, std::string(" Перемещение карточек в пачку ") + Row.Target + "...");
-    ok = source.RecordGo(target.SysRecordCount) && CardsMoveIf(source, file, 0, Row.Test, moved);
+    // Each card read shows its place among those the analysis counted.
+    int32_t n = 0;
+    const auto test = [&](TLxBInfo &Card) {
+      Progress(Label, "Обработка: " + StrOfInt(++n) + " / " + StrOfInt(Count));
+      return Row.Test(Card);
+    };
+    ok = source.RecordGo(target.SysRecordCount) && CardsMoveIf(source, file, 0, test, moved);
     ok = source.BaseClose() && ok;
     LogWrite(0, std::string(" Перемещение карточек в пачку ") + Row.Target + " завершено");
   } else
@@ -328,7 +335,7 @@ TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSourc
     result = TPackMoved::NoCards;
   } else if (keep) {
     if (MsgOKCancel("Внимание", row.Question, "Выполнить", "Отменить") == mrOK)
-      result = CardsToNewPack(Kard, Edition, Source, row, Label, NewNumber);
+      result = CardsToNewPack(Kard, Edition, Source, row, Label, count, NewNumber);
   } else if (Move == TPackMove::Debt) {
     if (MsgOKCancel("Внимание",
                     CR + "Все карточки текущей пачки (" + Source.PackNumber + ")" + CR +

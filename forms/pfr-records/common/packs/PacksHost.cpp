@@ -36,6 +36,28 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
   RegisterTitleBold = Plugin.RegisterTitleBold;
   Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
   PackForms = Plugin.PackForms;
+  if (Plugin.OwnPackRules) {
+    HeaderYearLastCheck = false;
+    HeaderSelfModeEarly = true;
+    RestorePeriodRefusals = false;
+    PeriodLinePadded = false;
+    SpisCalcOfReport = true;
+    NovaAutoCalc = true;
+    PersonListNextButton = false;
+    NextPeriodNova = true;
+    FormsNumRules = NumRulesDigits;
+    Adv65NumRules = NumRulesDigitsSigned;
+    AdvOwnRows = true;
+  }
+}
+
+bool TPacksLegacy::ReportPeriodOf(std::string &Number, std::string &Begin, std::string &End) const {
+  if (!Plugin.OwnPackRules || Head.PeriodBegin.empty())
+    return false;
+  Number = Head.PeriodNumber;
+  Begin = Head.PeriodBegin;
+  End = Head.PeriodEnd;
+  return true;
 }
 
 // The person lists hold the periods of service, then the address directory.
@@ -105,6 +127,8 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
     TPacksKard kard(Edition, plugin.Moves(), plugin.Merge, nullptr,
                     plugin.Window ? *plugin.Window() : pfrlegacy::LegacyKardWindow());
     kard.Rekv = &Rekv;
+    if (plugin.OwnPackRules)
+      kard.OwnOrderApply();
     pfrlegacy::TKardUse &use = *kard.View->Use;
     use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");
     kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
@@ -125,6 +149,7 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
   e.RecordFile = "Rekv.LXB";
   e.RecordMake = [&Plugin] { return RekvPacksRecordMake(Plugin.Rekv); };
   e.GlobalsMake = PfrRecordsHeadMake;
+  e.OrgsLoadLogged = Plugin.RoadLogged;
   e.Window = [&Plugin, HostOf](TLxBUse &Record, TDocValues &Values) {
     UiAppEnsure();
     kit::THost &host = HostOf();
@@ -135,7 +160,16 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
       rekv.OnListRun = [&host, &edition, run = Plugin.ListRun](TFormRekv &Rekv) {
         run(host, edition, Rekv);
       };
-    return rekv.Execute();
+    const auto logged = [&](const char *Head) {
+      if (!Plugin.RoadLogged)
+        return;
+      head.FirmRefSet(Values[dvFirm]);
+      kit::DocValuesLog(Head, head.FirmRef, head.FirmCode, Values);
+    };
+    logged("Отчет...");
+    const bool ok = rekv.Execute();
+    logged("Отчет закрыт");
+    return ok;
   };
   e.ChangeList = [&Plugin, HostOf](const std::string &Kind, const std::string &Separator,
                                    std::string &List) {

@@ -33,6 +33,12 @@ struct TPacksPlugin {
   bool PersonListNextPeriod = false;
   // The SZV-6-2 register's title in bold.
   bool RegisterTitleBold = true;
+  // The rules the plug-in's own year keeps where the legacy packs differ (the legacy edition's
+  // switches of these names); off: the legacy packs' own.
+  bool OwnPackRules = false;
+  // Execute logs the organisations module's loading and unloading, and the document's values
+  // before and after the parameters window.
+  bool RoadLogged = false;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
   std::string Adv65DocumentsRow{};
   TRekvPacksEdition Rekv{};
@@ -83,6 +89,7 @@ public:
   bool ReportSum(const std::string &Key, std::string &Value) const override {
     return Head.ReportSum(Key, Value);
   }
+  bool ReportPeriodOf(std::string &Number, std::string &Begin, std::string &End) const override;
 };
 
 // The report's values the packs' units read, from the parameters window's edits.

@@ -42,6 +42,29 @@ TPacksKard::TPacksKard(TLegacyEdition &Edition, const std::vector<TPackMoveRow> 
   connect(BitBtnAdvRtf, &QPushButton::clicked, this, [this] { Adv62PrintClick(); });
 }
 
+void TPacksKard::OwnOrderApply() {
+  const std::pair<QWidget *, int> edit[] = {
+      {BitBtnNext, 196}, {BitBtnMerge, 224}, {BitBtnOpen, 252}, {LabelAdv, 290}, {LabelPach, 310}};
+  for (const auto &[w, top] : edit)
+    if (w)
+      w->move(4, top);
+  if (BitBtnMerge)
+    BitBtnMerge->setFixedSize(120, 25);
+  std::vector<QWidget *> row = {BitBtnOK, BitBtnCopy};
+  for (const char *name : {"BitBtnLgot", "BitBtnDolg", "BitBtnDogovor", "BitBtnDeti"})
+    for (QPushButton *b : MoveButtons)
+      if (b->objectName() == QString::fromLatin1(name))
+        row.push_back(b);
+  row.insert(row.end(), {BitBtnSplit200, BitBtnAdvXml, BitBtnAdvRtf});
+  while (QLayoutItem *item = ResultLayout->takeAt(0))
+    delete item;
+  for (QWidget *w : row)
+    if (w)
+      ResultLayout->addWidget(w);
+  ResultLayout->addWidget(LabelProgress, 1);
+  ResultLayout->addWidget(BitBtnCancel);
+}
+
 void TPacksKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   TFormKard::ButtonsRefresh(Kind, FromList);
   TPackSource s;

@@ -41,6 +41,11 @@ public:
   void MergeClick();
   // The rows of the list as the merge reads them, in display order.
   std::vector<TMergeRow> MergeRows();
+  // The buttons in the order of the 2013 register: on the edit panel the save and restore,
+  // then the next period, the merge and the person file's copy above the inventory's labels;
+  // at the bottom the pack's work, its copy, the four moves, the split, the inventory's file
+  // and print, the progress and "Выход".
+  void OwnOrderApply();
 };
 
 } // namespace pfrpacks

@@ -174,6 +174,7 @@ const TRekvPacksEdition RekvPacks2013{
     .YearTooEarly = "\r\"Календарный год\" не может быть меньше \"2013\"!\r",
     .YearTooLate = TooLate2013,
     .BaseLimit = pfr::PensionBaseLimit2013,
+    .PartCaptions = true,
 };
 
 const TRekvPacksEdition RekvPacks2010{
@@ -241,10 +242,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   }
   QWidget *sums = sumHosts.front();
   const int linesPerGroup = 6 / int(groups.size());
+  // With the parts' captions in front, every sum moves one column on.
+  const int shift = this->Edition.PartCaptions ? 1 : 0;
   for (const TLxFieldRow &row : SumRows) {
     TLxFieldRow r = row;
     r.Host = 2 + row.Line / linesPerGroup;
     r.Line = row.Line % linesPerGroup;
+    r.Column += shift;
     FSumRows.push_back(r);
   }
   static const std::vector<TLxFieldRow> requisiteRows =
@@ -277,15 +281,28 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   ButtonSumN = LxButtonMake(sums, "ButtonSumN", "=", "");
   BitBtnMoveS = LxButtonMake(sums, "BitBtnMoveS", "Стр.", "");
   BitBtnMoveN = LxButtonMake(sums, "BitBtnMoveN", "Нак.", "");
-  Fields.Place(ButtonSumS, 2, 0, 5);
-  Fields.Place(ButtonSumN, 2, 1, 5);
-  Fields.Place(BitBtnMoveS, 2, 0, 7);
-  Fields.Place(BitBtnMoveN, 2, 1, 7);
+  Fields.Place(ButtonSumS, 2, 0, 5 + shift);
+  Fields.Place(ButtonSumN, 2, 1, 5 + shift);
+  Fields.Place(BitBtnMoveS, 2, 0, 7 + shift);
+  Fields.Place(BitBtnMoveN, 2, 1, 7 + shift);
+  if (shift)
+    for (int line = 0; line < 6; ++line) {
+      const int group = line / linesPerGroup;
+      auto *part = new QLabel(CpToQt(line % 2 ? "Накопительная часть" : "Страховая часть"),
+                              sumHost(size_t(group)));
+      part->setObjectName(
+          QString::fromLatin1(line % 2 ? "LabelPartN%1" : "LabelPartS%1").arg(line / 2 + 2));
+      Fields.Place(part, 2 + group, line % linesPerGroup, 0);
+    }
   Fields.TabOrderSet();
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
-  for (const char *percent : {"EditPS", "EditPN", "EditOPS", "EditOPN"})
-    Edit(percent)->setFocusPolicy(Qt::ClickFocus);
+  for (const char *percent : {"EditPS", "EditPN", "EditOPS", "EditOPN"}) {
+    QLineEdit *e = Edit(percent);
+    e->setFocusPolicy(Qt::ClickFocus);
+    // A percentage of twelve decimals shows whole.
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("100.000000000000")) + 12);
+  }
   for (const char *name : SumEdits)
     TextPut(name, "0");
   PeriodTick(3);

@@ -50,6 +50,8 @@ struct TRekvPacksEdition {
   // beginning, current period) by their captions.
   std::string PeriodCaption = "1. Отчетный период";
   std::vector<std::string> SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"};
+  // Each line of sums opens with its part: "Страховая часть" or "Накопительная часть".
+  bool PartCaptions = false;
   // The caption the window takes once the card is loaded (empty: it keeps its own), and the
   // hint of "&След. период".
   std::string ShownCaption{}, NextHint{};

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace pfrlegacy {
 
@@ -171,6 +172,17 @@ TFormAdv::TFormAdv(TLegacyEdition &Edition, bool Nova, QWidget *Owner)
   grid->addWidget(BitBtnCancel, row, 4);
   connect(BButtonRTF, &QPushButton::clicked, this, [this] { BButtonRTFClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+  // Nothing is cut at the opening size: the columns give way to the captions, and the years
+  // show their four digits.
+  for (QLabel *l : findChildren<QLabel *>())
+    l->setMinimumWidth(l->sizeHint().width());
+  for (QCheckBox *b : findChildren<QCheckBox *>())
+    b->setMinimumWidth(b->sizeHint().width());
+  for (QLineEdit *e : {EditYear, EditYearK})
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+  const QSize need = grid->totalMinimumSize();
+  setMinimumSize(std::max(540, need.width()), std::max(440, need.height()));
+  resize(std::max(540, need.width()), std::max(Nova ? 480 : 440, need.height()));
   CorrPeriodEnable();
 }
 

@@ -70,25 +70,55 @@ const char *const DocumentsRow64 =
 
 // The requisites, the period, the type and the frame of the correction: what both inventories
 // share after their titles.
-std::vector<TRtfBlock> Requisites(bool Nova) {
+// Own: the rows as the personal records' inventories lay them (the year on a row of its own in
+// ADV-6-3, beside the period's boxes in ADV-6-5).
+std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
+  // ADV-6-5's own form sets its block heads in bold.
+  const auto head = [Bold = Nova && Own](int Edge, const char *Text, int Sides = RtfNoSides) {
+    TRtfCellOf c = CellText(Edge, Text, RtfAlignLeft, Sides);
+    c.Bold = Bold;
+    return c;
+  };
   // clang-format off
   std::vector<TRtfBlock> b = {
-      BlockRow({CellText(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
+      BlockRow({head(7293, "Реквизиты страхователя:"), CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, vRegNumber), CellEmpty(9743)}),
-      BlockGap(2), BlockRow({CellText(Nova ? 3118 : 2420, "Наименование (краткое)"), CellValue(Nova ? 9639 : 7293, vShortName),
-                   CellEmpty(9743)}),
+      BlockGap(2), BlockRow({CellText(Nova ? 3118 : 2420, Nova && Own ? "Наименование (сокращенное)" : "Наименование (краткое)"),
+                   CellValue(Nova ? 9639 : 7293, vShortName), CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(555, "ИНН"), CellValue(2981, vInn), CellText(3737, "КПП", RtfAlignCentre),
                    CellValue(7293, vKpp), CellEmpty(9743)}),
       BlockGap(Nova ? 2 : 8), BlockRow({CellText(3553, "Код категории застрахованного лица"), CellValue(7293, vCategory),
                               CellEmpty(9743)}),
       BlockGap(2), BlockRow({CellText(2805, "Дата представления в ПФР"), CellEmpty(7293, RtfBottom), CellEmpty(9743)}),
-      BlockGap(2), BlockRow({CellText(7293, "Отчетный период:"), CellEmpty(9743)}),
+      BlockGap(2), BlockRow({head(7293, "Отчетный период:"), CellEmpty(9743)}),
+  };
+  if (!Own)
+    b.insert(b.end(), {
       BlockGap(2), BlockRow({CellText(925, "I квартал", RtfAlignCentre, RtfRight), CellBox(1208, vQ1),
                    CellText(2420, "I полугодие", RtfAlignCentre), CellBox(2696, vHalf),
                    CellText(3922, "9 месяцев", RtfAlignCentre), CellBox(4225, vNine),
                    CellText(4813, "год:", RtfAlignCentre), CellBox(5108, vYearMark),
                    CellText(7293, "Календарного года", RtfAlignRight, RtfLeft), CellValue(9743, vYear)}),
-  };
+    });
+  else if (Nova)
+    b.insert(b.end(), {
+      BlockGap(2), BlockRow({CellText(1134, "I квартал", RtfAlignRight), CellBox(1417, vQ1),
+                   CellText(3118, "I полугодие", RtfAlignRight), CellBox(3402, vHalf),
+                   CellText(4536, "9 месяцев", RtfAlignRight), CellBox(4819, vNine),
+                   CellText(5386, "год", RtfAlignRight), CellBox(5670, vYearMark),
+                   CellText(7938, "Календарного года", RtfAlignRight), CellBox(9072, vYear),
+                   CellEmpty(9639, RtfLeft)}),
+    });
+  else
+    b.insert(b.end(), {
+      BlockGap(2), BlockRow({CellText(925, "I квартал", RtfAlignCentre, RtfRight), CellBox(1208, vQ1),
+                   CellText(2420, "I полугодие", RtfAlignCentre), CellBox(2696, vHalf),
+                   CellText(3922, "9 месяцев", RtfAlignCentre), CellBox(4225, vNine),
+                   CellText(4813, "год:", RtfAlignCentre), CellBox(5108, vYearMark),
+                   CellEmpty(7293), CellEmpty(9743)}),
+      BlockGap(2), BlockRow({CellText(1859, "Календарного года"), CellValue(3104, vYear),
+                   CellEmpty(7293), CellEmpty(9743)}),
+    });
   if (!Nova)
     b.insert(b.end(), {
       BlockGap(2), BlockRow({CellText(3922, "Отчетный период 2010 года: I полугодие", RtfAlignLeft, RtfRight),
@@ -96,7 +126,7 @@ std::vector<TRtfBlock> Requisites(bool Nova) {
                    CellBox(5108, vYear2010), CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
     });
   b.insert(b.end(), {
-      BlockGap(2), BlockRow({CellText(9743, "Тип сведений:", RtfAlignLeft, RtfBottom)}),
+      BlockGap(2), BlockRow({head(9743, "Тип сведений:", RtfBottom)}),
       BlockGap(2), BlockRow({CellEmpty(77), CellBox(361, vInitial), CellText(9661, " - исходная")}),
       BlockGap(2), BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCorrective), CellText(2346, " - корректирующая"),
@@ -201,9 +231,10 @@ std::vector<std::string> ValuesOf(const TFormAdv &Form, const TAdvMarks &Marks, 
   v[vCancelling] = Marks.Cancelling;
   v[vCorrYear] = Marks.CorrYear;
   v[vCount] = QtToCp(Form.Edit3->text());
-  const auto sum = [Money](const QLineEdit *Edit) {
+  const TLxNumRules &rules = Form.Edition.Adv65NumRules;
+  const auto sum = [Money, &rules](const QLineEdit *Edit) {
     const std::string text = QtToCp(Edit->text());
-    return Money ? StrOfFloat(2, FloatOfStr(StrTrim(text))) : text;
+    return Money ? rules.StrOfFloat(2, rules.FloatOfStr(StrTrim(text))) : text;
   };
   v[vSN] = sum(Form.EditSN);
   v[vSU] = sum(Form.EditSU);
@@ -245,7 +276,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockPar("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
   }, values);
   // clang-format on
-  RtfBlocksWrite(page, Requisites(false), values);
+  RtfBlocksWrite(page, Requisites(false, Form.Edition.AdvOwnRows), values);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
   RtfBlocksWrite(page, Documents(Form.Edition, false), values);
@@ -273,7 +304,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockGap(10),
   }, values);
   // clang-format on
-  RtfBlocksWrite(page, Requisites(true), values);
+  RtfBlocksWrite(page, Requisites(true, Form.Edition.AdvOwnRows), values);
   page.ParWrite(20);
   NoteWrite(page, Form, true);
   RtfBlocksWrite(page, Documents(Form.Edition, true), values);

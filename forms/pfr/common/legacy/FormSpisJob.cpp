@@ -453,7 +453,8 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
   if (Nova) {
     group("LabelTaxed", "Облагаемые суммы", hCalc, 2, 2);
     group("LabelDopTarif", "Суммы для расчета доп. тарифа", hCalc, 4, 2);
-    const char *const heads[] = {"Сумма дохода", "(&2) до предела", "сверх предела", "", ""};
+    const char *const heads[] = {"Сумма дохода", "(&2) до предела", "сверх предела",
+                                 "ст.2&7 п.1 пп.1", "пп.2-1&8"};
     for (int c = 0; c < 5; ++c) {
       QLabel *l = LabelMake(this, ("LabelCalcHead" + StrOfInt(c)).c_str(), heads[c]);
       l->setBuddy(Edit(std::string(NovaIncome[c].Prefix) + "1"));
@@ -605,7 +606,12 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
   TextPut("EditTnk", "");
   if (!cancelling) {
     const std::string born = StrPadLeft(StrTrim(value("ФДр").substr(0, 4)), '0', 4);
-    const TPayrollContrib c = PayrollContribCalc(Place.VozPfFile(), Use, Payroll, born);
+    TPackContext months = Use;
+    if (!Nova && Place.Edition && Place.Edition->SpisCalcOfReport) {
+      months.PackYear = Place.Edition->Report().ReportYear;
+      months.PackPeriod = Place.Edition->Report().ReportPeriod;
+    }
+    const TPayrollContrib c = PayrollContribCalc(Place.VozPfFile(), months, Payroll, born);
     TextPut("EditSct", c.Insurance);
     TextPut("EditSnk", c.Funded);
     TextPut("EditTct", PaidShare(c.Insurance, sums[sCU], sums[sCH]));
@@ -633,6 +639,8 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
       for (const TLxFieldRow &row : CalcRowsOf(true))
         if (row.Host == hCalc && std::string(row.Name) != "EditCalcSumB")
           TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
+      if (Place.Edition && Place.Edition->NovaAutoCalc)
+        ButtonCalcClick();
     }
   }
   TextPut("EditUct", NumStrAdd(Text("EditTct"), Text("EditGct")));
@@ -659,6 +667,10 @@ void TFormSpisJob::showEvent(QShowEvent *Event) {
 void TFormSpisJob::FormActivate() {
   PageControl->setCurrentIndex(0);
   Edit("EditTbn")->setFocus();
+  KindEnablingApply();
+}
+
+void TFormSpisJob::KindEnablingApply() {
   Fields.RulesApply();
   const bool address = !Nova && Use.PackKind != 2;
   ButtonARus->setEnabled(address);
@@ -767,6 +779,7 @@ void TFormSpisJob::ButtonARusClick() {
   if (Place.AddrDir->Execute("Адрес физического лица", "Адрес в России",
                              Place.Edition->PathJob() + "Init.LXB", AddressParts))
     AddressShow();
+  KindEnablingApply();
 }
 
 // ---- the sums --------------------------------------------------------------------------------
@@ -839,8 +852,11 @@ void TFormSpisJob::BitBtnSumToStdUxxClick() {
 
 void TFormSpisJob::ButtonCalcClick() {
   TRates rates;
-  if (Place.Edition ? !Place.Edition->RatesOf(Use.PackYear, Use.PackCategory, rates)
-                    : !RatesGet(Use.PackYear, Use.PackCategory, rates))
+  const std::string year = !Nova && Place.Edition && Place.Edition->SpisCalcOfReport
+                               ? Place.Edition->Report().ReportYear
+                               : Use.PackYear;
+  if (Place.Edition ? !Place.Edition->RatesOf(year, Use.PackCategory, rates)
+                    : !RatesGet(year, Use.PackCategory, rates))
     return;
   const std::string q = "\"";
   MemoCalc->setPlainText(
@@ -914,6 +930,7 @@ bool TFormSpisJob::PeriodRun(TServicePeriod &Period, int Skip) {
     const bool edited = Use.FormFull || !module->ExecuteSimpleExists()
                             ? module->Execute(Period)
                             : module->ExecuteSimple(Period);
+    KindEnablingApply();
     if (!edited)
       return false;
     if (PeriodWarnings(Period, Skip))

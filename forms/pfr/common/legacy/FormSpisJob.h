@@ -95,6 +95,9 @@ public:
   void Clear();
 
   void FormActivate();
+  // The enabling and the sums by the pack's information type; again whenever an outside module's
+  // window returns the editor to the front.
+  void KindEnablingApply();
   // The save check; true when the window may close with OK.
   bool BitBtnOKClick();
   void EditPFNChange();

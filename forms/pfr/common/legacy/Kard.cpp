@@ -211,8 +211,11 @@ bool TFormKard::PackWork(int Row, bool SilentRun, bool DebtQuestion, bool NextPe
     list->setWindowTitle(CpToQt(StrFirstUpper(use->WordFormGet(0, 256))));
     list->ExecuteEdit(true, true, true);
     // Only a list that read its file knows the pack's totals.
-    PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
-                    [list](int Col) { return list->Total(Col); });
+    // A pack still in the register whose totals could not be written is named in the log.
+    if (!PackTotalsWrite(*View->Use, code, nova, use->PackKind, list->Loaded,
+                         [list](int Col) { return list->Total(Col); }) &&
+        list->Loaded && !code.empty() && View->Use->CardExists(0, code))
+      LogWrite(0, " Итоги пачки \"" + row.PackNumber + "\" НЕ записаны");
     prepared = list->NextPeriodDone;
     // A list the user worked in (its question cancelled) is not handed on to the next pack.
     if (!list->CloseRequested)
@@ -245,9 +248,11 @@ bool TFormKard::NextPeriodClick() {
     for (const std::string &code : View->CodesShown()) {
       const int row = View->ItemCode.EntryFind(0, code);
       const std::string number = View->Cell(View->List.ColPack, row);
-      // Only the person lists of SZV-6-1 and SZV-6-2 packs carry the preparation.
+      // The person lists of SZV-6-1 and SZV-6-2 packs carry the preparation, and where the
+      // edition says so those of SZV-6-4 packs.
       const int form = FormClass(StrTrim(View->Cell(KardColForm, row)));
-      if (!((form == 1 || form == 2) && PackWork(row, false, false, true)))
+      const bool prepares = form == 1 || form == 2 || (form == 4 && Edition.NextPeriodNova);
+      if (!(prepares && PackWork(row, false, false, true)))
         left.push_back(number);
     }
     ListsKeep(false);

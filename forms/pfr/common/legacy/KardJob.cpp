@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace pfrlegacy {
 
@@ -287,8 +288,10 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     auto *g = new QGridLayout(pg.Frame);
     const char *groups[] = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"};
     const int firstOf[] = {0, 6, 12, 22};
+    // Each caption spans its group's columns (the first group's with its two buttons).
     for (int grp = 0; grp < 3; ++grp)
-      g->addWidget(LabelMake(pg.Frame, groups[grp]), 0, grp * 6);
+      g->addWidget(LabelMake(pg.Frame, groups[grp]), 0, grp * 6, 1,
+                   (firstOf[grp + 1] - firstOf[grp]) / 2 + (grp == 0 ? 2 : 0));
     for (int grp = 0; grp < 3; ++grp) {
       const int perPart = (firstOf[grp + 1] - firstOf[grp]) / 2;
       for (int i = firstOf[grp]; i < firstOf[grp + 1]; ++i) {
@@ -324,6 +327,14 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     PageControl->addTab(page, CpToQt(tabs[p]));
   }
   main->addWidget(PageControl, 1);
+  // No caption is cut at the opening size: the columns give way to the labels.
+  for (QLabel *label : findChildren<QLabel *>())
+    label->setMinimumWidth(label->sizeHint().width());
+  // The count of the number's characters grows to two digits.
+  LabelRNRlen->setMinimumWidth(LabelRNRlen->fontMetrics().horizontalAdvance(QStringLiteral("999")));
+  const int wide = std::max(620, main->totalMinimumSize().width());
+  setMinimumWidth(wide);
+  resize(wide, 520);
 
   ButtonsRowMake(main, "Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
   connect(CheckBoxDolg, &QCheckBox::toggled, this, [this] { CheckBoxDolgClick(); });

@@ -61,9 +61,17 @@ public:
   bool Adv62UntypedInitial = false;
   // The SZV-6-1 packs' person list carries "След. период".
   bool PersonListNextPeriod = false;
+  // With it, the person list's own button of that name; off, the register's only.
+  bool PersonListNextButton = true;
+  // The register's next period prepares the SZV-6-4 packs too (their cards carry the debts as
+  // the SZV-6-1/6-2 ones do); off, only SZV-6-1 and SZV-6-2 packs.
+  bool NextPeriodNova = false;
   // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
   // the wording that names the payments too.
   std::string Adv65DocumentsRow;
+  // The inventories' period rows as the personal records' own forms lay them: ADV-6-3's year on
+  // a row of its own, ADV-6-5's year boxed beside the period; off, both beside the period.
+  bool AdvOwnRows = false;
   // The year whose reports are half-years: its prints carry the half-year marks.
   std::string HalfYearsYear = "2010";
   // The title of the SZV-6-2 register is set in bold (the 2010 form's is plain).
@@ -74,6 +82,21 @@ public:
 
   // The years a legacy pack may report.
   int32_t YearFirst = 2010, YearLast = 2013;
+  // The pack header refuses a year after YearLast with a check of its own; off, a corrective
+  // pack's year is held against the report's year only. The period check of a person reporting
+  // for himself runs last; on, right after the period is known, before the corrective checks.
+  bool HeaderYearLastCheck = true;
+  bool HeaderSelfModeEarly = false;
+  // A restore refuses a saved pack of the report's own period or of a year after YearLast.
+  bool RestorePeriodRefusals = true;
+  // Under a debt list's or statement's title, the pack's period is compared with the report's
+  // after padding it to two digits; off, the texts as they are.
+  bool PeriodLinePadded = true;
+  // The SZV-6-1/6-2 card's calculation takes the report's year and period for its months and
+  // rates; off, the pack's.
+  bool SpisCalcOfReport = false;
+  // The SZV-6-4 card's automatic fill ends with the calculation of its tab.
+  bool NovaAutoCalc = false;
 
   // The report is made by a person for himself: a pack asks for category "ФЛ" and the year.
   virtual bool SelfMode() const { return false; }
@@ -82,13 +105,23 @@ public:
   virtual bool ReportSum(const std::string & /*Key*/, std::string & /*Value*/) const {
     return false;
   }
+  // The report's period number ("0" for a person's whole year) and its first and last day, as
+  // the parameters window set them; false: an initial pack works them out of the report's year
+  // and months.
+  virtual bool ReportPeriodOf(std::string & /*Number*/, std::string & /*Begin*/,
+                              std::string & /*End*/) const {
+    return false;
+  }
   // Cancelling packs are of form SZV-6-2 only.
   bool CancelOnly62 = false;
   // Initial packs are kept too (the calculation's register keeps corrective and cancelling
   // ones only).
   bool InitialPacks = false;
-  // How the editors' sums read and write decimal texts.
+  // How the editors' sums read and write decimal texts; how the SZV-6-4 forms print and the
+  // ADV-6-5 inventory print read and write their amounts.
   TLxNumRules NumRules = NumRulesStandard;
+  TLxNumRules FormsNumRules = NumRulesStandard;
+  TLxNumRules Adv65NumRules = NumRulesStandard;
   // The SZV-6-4 card's automatic fill takes the year's months before the period into the
   // previous row of its calculation and counts the base limit from January; off, the row
   // stays empty and the limit counts from the period's first month.

@@ -224,7 +224,7 @@ void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const st
   BitBtnOK->setText(CpToQt(Ok));
   for (QAction *a : {CmdOK.Menu, CmdOK.Popup})
     a->setText(CpToQt(Ok));
-  for (QAction *a : {CmdCancel.Menu, CmdCancel.Popup})
+  for (QAction *a : {CmdCancel.Menu, CmdCancel.Popup, CmdCancel.Tool})
     a->setText(CpToQt("Выход"));
   CmdAdd.Menu->setShortcut(QKeySequence(Qt::Key_Insert));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};

@@ -2,6 +2,8 @@
 
 #include "framework/storage/LxStr.h"
 
+#include <vector>
+
 namespace pfrlegacy {
 
 namespace {
@@ -69,7 +71,8 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
            "\"корректирующие\" или \"отменяющие\"!" + CR,
        "ComboBoxSv"},
       {year < 2010, t.YearBefore2010, "EditYear"},
-      {year > 2013, wrongYear + CR + "Год не может быть больше 2013!" + CR, "EditYear"},
+      {Edition.HeaderYearLastCheck && year > 2013,
+       wrongYear + CR + "Год не может быть больше 2013!" + CR, "EditYear"},
       {H.Category.empty(), t.CategoryMissing, "ButtonKt"},
       // The category book is asked only when the checks before it passed (below).
       {false, t.CategoryInvalid, "ButtonKt"},
@@ -100,8 +103,18 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
       // A person reporting for himself reports the year.
       {Edition.SelfMode() && H.Period != 0 && H.Period != 12, t.SelfModeYear, "CheckBox12"},
   };
-  constexpr int CategoryCheck = 7;
-  for (int i = 0; i < int(std::size(checks)); ++i)
+  constexpr int CategoryCheck = 7, PeriodCheck = 12, SelfModeCheck = int(std::size(checks)) - 1;
+  // The order the checks run in: the self mode's period right after the period where the
+  // edition asks so.
+  std::vector<int> order;
+  for (int i = 0; i < int(std::size(checks)); ++i) {
+    if (i == SelfModeCheck && Edition.HeaderSelfModeEarly)
+      continue;
+    order.push_back(i);
+    if (i == PeriodCheck && Edition.HeaderSelfModeEarly)
+      order.push_back(SelfModeCheck);
+  }
+  for (const int i : order)
     if (checks[i].Fails ||
         (i == CategoryCheck && (!CategoryValid || !CategoryValid(H.Year, H.Category))))
       return {i + 1, checks[i].Text, checks[i].Focus};

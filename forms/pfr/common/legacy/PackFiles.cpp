@@ -557,7 +557,7 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
   SavedValuesRead(folder + prefix + "Pachki.LXB", "ПАЧ", prefix, RestoreSums, true, v);
 
   const pfr::TPfrReport &report = Edition.Report();
-  if (NumStrCompare(v["ГОД"], report.ReportYear) == 0 &&
+  if (Edition.RestorePeriodRefusals && NumStrCompare(v["ГОД"], report.ReportYear) == 0 &&
       NumStrCompare(v["ПЕР"], report.ReportPeriod) == 0) {
     MsgCancel("Внимание!",
               CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
@@ -566,7 +566,7 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
               "Отменить");
     return false;
   }
-  if (NumStrCompare(v["ГОД"], "2013") > 0) {
+  if (Edition.RestorePeriodRefusals && NumStrCompare(v["ГОД"], "2013") > 0) {
     MsgCancel("Внимание!",
               CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
                   "может быть только за предыдущие периоды" + CR + CR +

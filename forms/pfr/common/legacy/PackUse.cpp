@@ -143,6 +143,13 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
   Use.PackYear = report.ReportYear;
   Use.PackPeriod = report.ReportPeriod;
   PeriodSet(Use);
+  // The report's own period where the edition keeps it (a person's whole year is period 0).
+  std::string number, begin, end;
+  if (Edition.ReportPeriodOf(number, begin, end)) {
+    Use.PeriodCode = number;
+    Use.PeriodBegin = begin;
+    Use.PeriodEnd = end;
+  }
 
   // The pack's header read once (a register run sets up every pack), each value from it.
   TLxBInfo header;

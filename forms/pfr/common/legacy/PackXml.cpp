@@ -191,13 +191,15 @@ void TPackXml::BodyBuild() {
   const bool corrected = kind == 1 || kind == 2, sums = kind == 0 || kind == 1;
   const auto total = [this](int Column) { return pfr::PfrMoney(Total ? Total(Column) : ""); };
   const std::string number = StrTrim(PackNumber);
+  std::string quarter = pfr::PfrPeriodCode(report.ReportYear, report.ReportPeriod), begin, end;
+  Edition.ReportPeriodOf(quarter, begin, end);
   TXmlData d = pfr::PfrHeadData(pfr::PfrPayerOf(report),
                                 number.size() <= 4 ? StrPadLeft(number, '0', 5) : number,
                                 StrOfInt(LineCount), Date(report.ReportDate));
   d.Values.insert({
       {"ТипСведений", StrToUpper(InfoKind)},
       {"КодКатегории", StrToUpper(StrTrim(CategoryCode))},
-      {"Квартал", pfr::PfrPeriodCode(report.ReportYear, report.ReportPeriod)},
+      {"Квартал", quarter},
       {"Год", report.ReportYear},
       {"КорКвартал", Use.PeriodCode},
       {"КорГод", Use.PackYear},

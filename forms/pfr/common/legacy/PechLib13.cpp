@@ -283,7 +283,8 @@ std::vector<std::string> FormValues(TLegacyEdition &Edition, TLxBInfo &Card,
   v[fLabour] = labour ? "Х" : "";
   v[fCivil] = civil ? "Х" : "";
   for (size_t i = 0; i < std::size(NovaAmountKeys); ++i)
-    v[size_t(fAmounts) + i] = StrOfFloat(2, FloatOfStr(f(NovaAmountKeys[i])));
+    v[size_t(fAmounts) + i] =
+        Edition.FormsNumRules.StrOfFloat(2, Edition.FormsNumRules.FloatOfStr(f(NovaAmountKeys[i])));
   return v;
 }
 
@@ -405,7 +406,9 @@ const std::vector<TRtfBlock> &Form64Head() {
 // the pack is of another period.
 std::string PeriodKindLine(TLegacyEdition &Edition, const TPackUse &Use) {
   const pfr::TPfrReport &r = Edition.Report();
-  if (Use.PackYear == r.ReportYear && StrPadLeft(Use.PackPeriod, '0', 2) == r.ReportPeriod)
+  const std::string period =
+      Edition.PeriodLinePadded ? StrPadLeft(Use.PackPeriod, '0', 2) : Use.PackPeriod;
+  if (Use.PackYear == r.ReportYear && period == r.ReportPeriod)
     return {};
   static const char *const kinds[] = {
       "(Исходные в периоде: ", "(Корректирующие в периоде: ", "(Отменяющие в периоде: "};

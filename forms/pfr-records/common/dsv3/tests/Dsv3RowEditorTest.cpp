@@ -5,8 +5,11 @@
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QTabWidget>
 
 namespace {
 
@@ -95,6 +98,22 @@ TEST_F(Dsv3RowEditorTest, ANewRowTakesTheDefaultsAndLeavesTheEmployersSumEmpty) 
       {"12.50", "12"}, {"-20", "-20"}, {"", "0"}, {"abc", "0"}, {"007", "7"}};
   for (const auto &[text, cash] : sums)
     EXPECT_EQ(TFormSpisJob::CashOf(text), cash) << text;
+}
+
+// One page "Основные данные"; the two sums stand in their group " 4. Суммы ".
+TEST_F(Dsv3RowEditorTest, TheSumsStandInTheirGroupOnThePersonsPage) {
+  TFormSpisJob form;
+  auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl"));
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->count(), 1);
+  EXPECT_EQ(QtToCp(pages->tabText(0)), "О&сновные данные");
+  auto *group = form.findChild<QGroupBox *>(QStringLiteral("GroupBoxMonth"));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(QtToCp(group->title()), " &4. Суммы ");
+  EXPECT_EQ(QtToCp(group->toolTip()), "Суммы по месяцам");
+  for (const char *sum : {"EditProSum1", "EditDedSum1"})
+    EXPECT_TRUE(group->isAncestorOf(ChildNamed(&form, sum))) << sum;
+  EXPECT_FALSE(group->isAncestorOf(ChildNamed(&form, "EditPFN")));
 }
 
 } // namespace

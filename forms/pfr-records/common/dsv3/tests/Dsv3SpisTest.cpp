@@ -12,7 +12,9 @@
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -127,6 +129,19 @@ TEST_F(Dsv3SpisTest, ImportWithoutThePayrollProductAddsNothingAndDoesNotReportCo
       });
   EXPECT_NE(text.find("Импорт невозможен!"), std::string::npos) << text;
   EXPECT_TRUE(Cards().empty());
+}
+
+// "Выход" in every place of the command, each with its hint.
+TEST_F(Dsv3SpisTest, TheCloseCommandIsExitEverywhere) {
+  std::vector<std::string> exits;
+  ListRun({}, [&](QDialog *w) {
+    auto &list = *static_cast<TFormSpis *>(w);
+    for (QAction *a : {list.CmdCancel.Menu, list.CmdCancel.Popup, list.CmdCancel.Tool})
+      exits.push_back(QtToCp(a->text()) + " / " + QtToCp(a->toolTip()));
+    exits.push_back(QtToCp(list.BitBtnCancel->text()) + " / " +
+                    QtToCp(list.BitBtnCancel->toolTip()));
+  });
+  EXPECT_EQ(exits, std::vector<std::string>(4, "Выход / Завершить работу с пачкой"));
 }
 
 TEST_F(Dsv3SpisTest, ClearRemovesTheZeroRowsAndNumberingFollowsTheListShown) {

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,6 +110,78 @@ TEST_F(AdvTest, Adv65PrintsItsSumsWithTwoDecimalsIntoThePacksFile) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_GE(Count(text, "0.00"), 4u);      // the empty sums
   EXPECT_EQ(Count(text, "X"), 2u) << text; // the first quarter and the initial type
+}
+
+// The personal records of 2013: ADV-6-5 reads its amounts by their digits (a comma is no
+// decimal point) and boxes the year beside the period; ADV-6-3 gives the year a row of its own.
+TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRows) {
+  Edition.Adv65NumRules = NumRulesDigitsSigned;
+  Edition.AdvOwnRows = true;
+  TFormAdv65 adv(Edition);
+  adv.PackNumber = "7";
+  const std::pair<QLineEdit *, const char *> sums[] = {{adv.EditPachSum, "12 345.678"},
+                                                       {adv.EditPachStd, "1234,56"},
+                                                       {adv.EditPachUxx, "-0.4"},
+                                                       {adv.EditSN, "1 500.5"},
+                                                       {adv.EditSU, "1234.5"}};
+  for (const auto &[edit, text] : sums)
+    edit->setText(QString::fromLatin1(text));
+  User().In("FormAdv65").Then([](QDialog *d) {
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute();
+  // The block heads in bold: the character format of their cell opens with \b.
+  const std::string rtf = FileBytes(Edition.PathJob() + "0007_A65.rtf");
+  for (const char *head : {"Реквизиты страхователя:", "Отчетный период:", "Тип сведений:"}) {
+    const size_t at = rtf.find(head);
+    ASSERT_NE(at, std::string::npos) << head;
+    const std::string format = rtf.substr(rtf.rfind("\\pard", at), at - rtf.rfind("\\pard", at));
+    EXPECT_NE(format.find("\\b\\f"), std::string::npos) << head << ": " << format;
+  }
+  std::string text = TOffice::Text(Edition.PathJob() + "0007_A65.rtf");
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_EQ(TextsMissingInOrder(text, {"Наименование (сокращенное)", "I квартал", "год",
+                                       "Календарного года", "2015", "Тип сведений", "12345.68",
+                                       "123456.00", "-0.40", "1500.50", "1234.50"}),
+            "")
+      << text;
+  EXPECT_EQ(text.find("год:"), std::string::npos); // ADV-6-3's period row
+
+  TFormAdv63 adv63(Edition);
+  adv63.EditYear->setText(QStringLiteral("2012"));
+  User().In("FormAdv63").Then([](QDialog *d) {
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv63.Execute();
+  // "Календарного года" opens a row of its own, its cell to 1859 twips.
+  EXPECT_NE(FileBytes(Edition.PathJob() + "ADV63.rtf").find("\\clwWidth1887\\cellx"),
+            std::string::npos);
+  text = TOffice::Text(Edition.PathJob() + "ADV63.rtf");
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  EXPECT_EQ(TextsMissingInOrder(text, {"Отчетный период:", "год:", "Календарного года", "2012",
+                                       "Отчетный период 2010 года"}),
+            "")
+      << text;
+}
+
+// Both inventory windows open with every caption whole and the years readable.
+TEST_F(AdvTest, TheInventoryWindowsCutNoCaption) {
+  TFormAdv63 adv63(Edition);
+  TFormAdv65 adv65(Edition);
+  for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
+    SCOPED_TRACE(w->objectName().toStdString());
+    w->show();
+    QCoreApplication::processEvents();
+    for (QLabel *l : w->findChildren<QLabel *>())
+      EXPECT_GE(l->width(), l->sizeHint().width()) << QtToCp(l->text());
+    for (QCheckBox *b : w->findChildren<QCheckBox *>())
+      EXPECT_GE(b->width(), b->sizeHint().width()) << QtToCp(b->text());
+    for (QLineEdit *e : {w->EditYear, w->EditYearK})
+      EXPECT_GT(e->width(), e->fontMetrics().horizontalAdvance(QStringLiteral("2013")) + 8);
+    w->hide();
+  }
 }
 
 // The row naming the pack's documents: the legacy packs' wording, or the edition's own.

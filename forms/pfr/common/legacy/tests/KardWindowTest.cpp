@@ -549,6 +549,39 @@ TEST_F(KardWindowTest, TheRegistersNextPeriodRunsEveryPackAndTellsWhichStopped) 
   EXPECT_EQ(card("00011", "1", "ДСЧ"), "90.00");
 }
 
+// The personal records of 2013: the register's next period prepares the SZV-6-4 packs.
+TEST_F(KardWindowTest, TheRecordsOf2013PrepareTheirSzv64PacksForTheNextPeriod) {
+  Edition.PersonListNextPeriod = Edition.NextPeriodNova = true;
+  Edition.Sums = {{"СНд", "1000.00"}, {"СУд", "400.00"}, {"ННд", "0.00"}, {"НУд", "0.00"}};
+  Window = std::make_unique<TFormKard>(Edition);
+  Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
+  Pack("00011", "СЗВ-6-4", "исходные", "2013");
+  Cards<TNovaUse>("00011", {{{"ТБН", "1"},
+                             {"ФАМ", "ИВАНОВ"},
+                             {"СРН", "112-233-445 95"},
+                             {"ДСЧ", "100.00"},
+                             {"ССЧ", "500.00"},
+                             {"УСЧ", "450.00"},
+                             {"С1", "20130101"}}});
+  ASSERT_TRUE(Window->ListReload());
+  std::string last;
+  User().In("FormNova").Wait().In("Внимание!").Press("OK2Button");
+  User().In("Сообщение").Then([&](QDialog *b) {
+    last = BoxText(b);
+    b->done(mrOK);
+  });
+  EXPECT_TRUE(Window->NextPeriodClick());
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(last.find("можно приступать"), std::string::npos) << last;
+  TNovaUse use;
+  use.FileNameSet(Edition.PathJob() + "00011Spis.LXB");
+  TLxBase c;
+  ASSERT_TRUE(use.CardGet(0, "1", c));
+  EXPECT_EQ(c.FieldGet("ДСЧ", ""), "150.00");
+  EXPECT_EQ(c.FieldGet("ССЧ", ""), "0.00");
+  EXPECT_EQ(c.FieldGet("С1", "<none>"), "<none>");
+}
+
 // A next period whose first question the user cancels: that pack's list stays for the user,
 // who types a start number and leaves; the next pack's list comes as new and is prepared.
 TEST_F(KardWindowTest, ANextPeriodListTheUserWorkedInIsNotHandedOn) {

@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/LegacyEdition.h"
 #include "forms/pfr/common/legacy/LegacyPeriod.h"
 #include "forms/pfr/common/legacy/PackUse.h"
+#include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
@@ -55,6 +56,28 @@ inline void PackPeriodSet(TPackUse &Use, const std::string &Year, const std::str
   Use.PeriodCode = LegacyPeriodCode(Year, Months);
   Use.PeriodBegin = PeriodBeginOfCode(Year, Use.PeriodCode);
   Use.PeriodEnd = PeriodEndOfCode(Year, Use.PeriodCode);
+}
+
+// A rate book of rows given as key/value pairs; false when it could not be written.
+inline bool VozPfMake(const std::string &File,
+                      const std::vector<std::vector<std::pair<const char *, const char *>>> &Rows) {
+  TLxBUse book;
+  book.FileNameSet(File);
+  if (!book.BaseControl(false, false, false))
+    return false;
+  TLxBase base;
+  base.FileNameSet(File);
+  if (!base.BaseOpen())
+    return false;
+  bool ok = true;
+  for (const auto &row : Rows) {
+    base.ItemsClear();
+    for (const auto &[key, value] : row)
+      base.FieldSet(key, value);
+    ok = base.Append() && ok;
+  }
+  base.BaseClose();
+  return ok;
 }
 
 } // namespace pfrlegacy::test

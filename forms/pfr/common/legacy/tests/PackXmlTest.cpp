@@ -286,6 +286,42 @@ TEST_F(PackXmlTest, MonthRowsNameTheMonthsOfThePeriod) {
   }
 }
 
+// An edition that keeps the report's own period: a person's whole year is period "0" in the
+// report's quarter of the file, as in the inventory.
+TEST_F(PackXmlTest, TheReportsQuarterIsTheOneTheEditionKeeps) {
+  struct TYearEdition : TTestEdition {
+    bool ReportPeriodOf(std::string &Number, std::string &Begin, std::string &End) const override {
+      Number = "0", Begin = "20130101", End = "20131231";
+      return true;
+    }
+  } year;
+  year.Values = Edition.Values;
+  year.Values.ReportYearSet("2013");
+  year.Values.ReportPeriodSet("12");
+  const auto quarter = [](TLegacyEdition &Ed) {
+    TNovaUse use;
+    use.FileNameSet(Ed.PathJob() + "00012Spis.LXB");
+    PersonCardsWrite(use, NovaCards, true);
+    use.PackKind = 0;
+    PackPeriodSet(use, "2013", "12");
+    TNovaXml window(Ed, use);
+    window.PackNumber = "12";
+    std::vector<std::string> quarters;
+    WindowRun(window, use, 2, [&quarters](TPackXml &w) {
+      for (const std::string &l : w.Lines)
+        if (StrTrim(l).rfind("<Квартал>", 0) == 0)
+          quarters.push_back(StrTrim(l));
+    });
+    return quarters;
+  };
+  const std::vector<std::string> own = quarter(year);
+  ASSERT_FALSE(own.empty());
+  for (const std::string &q : own)
+    EXPECT_EQ(q, "<Квартал>0</Квартал>");
+  year.Values = Edition.Values;
+  EXPECT_EQ(quarter(Edition).front(), "<Квартал>6</Квартал>"); // the calculation's half-year code
+}
+
 // "&Закрыть" while the persons are walked: the build stops after the current card, says so
 // and closes the window before anything can be saved.
 TEST_F(PackXmlTest, ACloseDuringTheWalkStopsAfterTheCurrentCard) {

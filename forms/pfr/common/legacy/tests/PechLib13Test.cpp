@@ -202,6 +202,36 @@ TEST_F(PechLib13Test, Szv64FormsTakeTheContractFromTheCardOrThePackAndPrintTwoDe
   EXPECT_EQ(second.find("Х"), std::string::npos) << second;
 }
 
+// The personal records of 2013: the pack's period is held against the report's as stored
+// ("6" is not "06"), and the SZV-6-4 forms read an amount by its digits.
+TEST_F(PechLib13Test, TheRecordsOf2013ComparePeriodsAsStoredAndReadAmountsByTheirDigits) {
+  PackPeriodSet(Use, "2015", "6"); // the report's own year and half-year, stored unpadded
+  const std::vector<TLine> lines = {{"Иванов", "Иван", "", "112-233-445 95", "1.00", "2.00", {}}};
+  const auto debts = [&] {
+    return Printed([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(lines)); });
+  };
+  EXPECT_EQ(debts().find("(Корректирующие в периоде:"), std::string::npos);
+  Edition.PeriodLinePadded = false;
+  EXPECT_NE(debts().find("(Корректирующие в периоде: 2015.06)"), std::string::npos);
+
+  Edition.FormsNumRules = NumRulesDigits;
+  Use.PackKind = 0;
+  const std::vector<TRow> rows = {{{{2, "Иванов"}},
+                                   {{"ФАМ", "Иванов"},
+                                    {"ЧК", "12 345.678"},
+                                    {"Ч1", "1 500.5"},
+                                    {"Ч2", "1234,56"},
+                                    {"Ч3", "0.005"},
+                                    {"ССЧ", ""}}}};
+  std::vector<int> unread;
+  const std::string text = Printed([&](TRtfPage &Page) {
+    SZV64CardsRtfWrite(Page, Edition, Use, PrintListOfRows(rows), "НР",
+                       ReportMarksOf(Edition, "исходные", Use, true), unread);
+  });
+  EXPECT_EQ(TextsMissingInOrder(text, {"12345.68", "1500.50", "123456.00", "0.01"}), "");
+  EXPECT_EQ(text.find("12.00"), std::string::npos);
+}
+
 TEST_F(PechLib13Test, ReportMarksOfAnSzv64Pack) {
   Use.PackContract = "гражданско-правовой";
   Use.CorrRegNumber = "087-001-000009";

@@ -460,6 +460,10 @@ TEST_F(PersonEditor, CalculationTabsHeadTheirColumnGroups) {
   EXPECT_EQ(text(nova, "LabelDopTarif"), "Суммы для расчета доп. тарифа");
   EXPECT_EQ(std::get<1>(at(nova, "LabelTaxed")), std::get<1>(at(nova, "EditCalcStd1")));
   EXPECT_EQ(std::get<1>(at(nova, "LabelDopTarif")), std::get<1>(at(nova, "EditCalcCh11")));
+  // The two columns of the additional tariff are headed by their articles.
+  EXPECT_EQ(text(nova, "LabelCalcHead3"), "ст.2&7 п.1 пп.1");
+  EXPECT_EQ(text(nova, "LabelCalcHead4"), "пп.2-1&8");
+  EXPECT_EQ(std::get<1>(at(nova, "LabelCalcHead4")), std::get<1>(at(nova, "EditCalcCh21")));
 }
 
 TEST_F(PersonEditor, CalculationTabs) {
@@ -508,6 +512,41 @@ TEST_F(PersonEditor, CalculationTabs) {
   form.BitBtn1Click();
   EXPECT_EQ(form.Text("EditSct"), "32.01");
   EXPECT_EQ(form.Text("EditSnk"), form.Text("EditNQ"));
+}
+
+// The personal records of 2013: the SZV-6-1/6-2 card counts its months and rates by the
+// report's year and period, and the SZV-6-4 card's automatic fill ends with its calculation.
+TEST_F(PersonEditor, TheRecordsOf2013CalculateByTheReportAndAfterTheAutomaticFill) {
+  Ed.SpisCalcOfReport = Ed.NovaAutoCalc = true;
+  Ed.Values.ReportYearSet("2012");
+  Ed.Values.ReportPeriodSet("3");
+  ASSERT_TRUE(
+      VozPfMake(Ed.PathSystem() + "VozPf.LXB", {{{"ПРД", "01"}, {"СХВ", "10"}, {"НАК", "0"}}}));
+  TLxBInfo person, payroll;
+  person.FieldSet("ФДр", "19700101");
+  payroll.FieldSet("ТРФ", "01");
+  payroll.FieldSet("ИТ01", "1000.00"); // the report's first quarter
+  payroll.FieldSet("ИТ10", "5000.00"); // the pack's fourth quarter
+  {
+    TFormSpisJob form(Pack(false, 0), Job.Place);
+    form.ImportToForm(person, payroll);
+    EXPECT_EQ(form.Text("EditSct"), "100.00");
+    // A pack of a year without rates: the report's year gives them, no box.
+    form.Use.PackYear = "2014";
+    form.TextPut("EditCalc1", "100.00");
+    form.ButtonCalcClick();
+    EXPECT_EQ(form.Text("EditS1"), "16.00");
+  }
+  TFormNovaJob form(Pack(true, 0), Job.Place);
+  form.ImportToForm(person, payroll);
+  EXPECT_EQ(form.Text("EditCalcStd1"), "5000.00");
+  EXPECT_EQ(form.Text("EditS1"), "800.00");
+  EXPECT_EQ(form.Text("EditSQ"), "800.00");
+  EXPECT_EQ(QtToCp(form.LabelS->text()), "Стр. 16%");
+  Ed.NovaAutoCalc = false;
+  TFormNovaJob plain(Pack(true, 0), Job.Place);
+  plain.ImportToForm(person, payroll);
+  EXPECT_EQ(plain.Text("EditS1"), "");
 }
 
 TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {

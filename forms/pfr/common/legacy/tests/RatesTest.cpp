@@ -121,24 +121,6 @@ TEST(RatesGet, FindRatesOfCategoryStartsGeneralAndRefusesLaterYears) {
   EXPECT_EQ(prompt.Calls[0].Text, "\rВременно отключено для 2014 и последующих годов!\r");
 }
 
-// A rate book of rows given as key/value pairs.
-void VozPfMake(const std::string &File,
-               const std::vector<std::vector<std::pair<const char *, const char *>>> &Rows) {
-  TLxBUse book;
-  book.FileNameSet(File);
-  ASSERT_TRUE(book.BaseControl(false, false, false));
-  TLxBase base;
-  base.FileNameSet(File);
-  ASSERT_TRUE(base.BaseOpen());
-  for (const auto &row : Rows) {
-    base.ItemsClear();
-    for (const auto &[key, value] : row)
-      base.FieldSet(key, value);
-    ASSERT_TRUE(base.Append());
-  }
-  base.BaseClose();
-}
-
 TEST(VozPf, RowsByDateBirthBaseAndTariff) {
   TTestEdition ed;
   const std::string file = ed.Folder / "VozPf.LXB";
@@ -193,8 +175,8 @@ TEST(VozPf, RowsByDateBirthBaseAndTariff) {
 TEST(VozPf, AHoldReadsItsBookOnceAndOnlyItsBook) {
   TTestEdition ed;
   const std::string file = ed.Folder / "VozPf.LXB", other = ed.Folder / "Other.LXB";
-  VozPfMake(file, {{{"ПРД", "03"}, {"СХВ", "10"}, {"НАК", "6"}}});
-  VozPfMake(other, {{{"ПРД", "03"}, {"СХВ", "20"}, {"НАК", "6"}}});
+  ASSERT_TRUE(VozPfMake(file, {{{"ПРД", "03"}, {"СХВ", "10"}, {"НАК", "6"}}}));
+  ASSERT_TRUE(VozPfMake(other, {{{"ПРД", "03"}, {"СХВ", "20"}, {"НАК", "6"}}}));
   const auto insurance = [](const std::string &File) {
     std::string i, f;
     VozPfContrib(File, "20120101", "1970", "100.00", "03", i, f);
@@ -212,14 +194,14 @@ TEST(VozPf, AHoldReadsItsBookOnceAndOnlyItsBook) {
   EXPECT_EQ(insurance(file), "0");
   // A hold of a missing book finds no row, even once the book is there.
   const TVozPfHold hold(file);
-  VozPfMake(file, {{{"ПРД", "03"}, {"СХВ", "10"}, {"НАК", "6"}}});
+  ASSERT_TRUE(VozPfMake(file, {{{"ПРД", "03"}, {"СХВ", "10"}, {"НАК", "6"}}}));
   EXPECT_EQ(insurance(file), "0");
 }
 
 TEST(VozPf, PayrollContributionsOfThePeriod) {
   TTestEdition ed;
   const std::string file = ed.Folder / "VozPf.LXB";
-  VozPfMake(file, {{{"ПРД", "01"}, {"СХВ", "22"}, {"НАК", "0"}}});
+  ASSERT_TRUE(VozPfMake(file, {{{"ПРД", "01"}, {"СХВ", "22"}, {"НАК", "0"}}}));
   TPackContext pack;
   pack.PackYear = "2013";
   pack.PackPeriod = "3";
