@@ -33,6 +33,7 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
   Adv62DebtStartsGroup = Plugin.Adv62DebtStartsGroup;
   Adv62UntypedInitial = Plugin.Adv62UntypedInitial;
   PersonListNextPeriod = Plugin.PersonListNextPeriod;
+  UntypedPackSumsEmpty = Plugin.UntypedPackSumsEmpty;
   RegisterTitleBold = Plugin.RegisterTitleBold;
   Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
   PackForms = Plugin.PackForms;

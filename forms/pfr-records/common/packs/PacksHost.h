@@ -31,6 +31,8 @@ struct TPacksPlugin {
   bool Adv62UntypedInitial = false;
   // The SZV-6-1 packs' person list carries "След. период".
   bool PersonListNextPeriod = false;
+  // A pack without an information type gives its person list no sums.
+  bool UntypedPackSumsEmpty = false;
   // The SZV-6-2 register's title in bold.
   bool RegisterTitleBold = true;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.

@@ -61,6 +61,9 @@ public:
   bool Adv62UntypedInitial = false;
   // The SZV-6-1 packs' person list carries "След. период".
   bool PersonListNextPeriod = false;
+  // The person list of a pack without an information type gets no sums of the pack; off, such
+  // a pack counts as initial and takes the report's.
+  bool UntypedPackSumsEmpty = false;
   // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
   // the wording that names the payments too.
   std::string Adv65DocumentsRow;

@@ -1,0 +1,31 @@
+#include "forms/pfr-records/PersRecords6_10a/Plugin2010.h"
+#include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
+#include "forms/pfr/common/PfrCodes.h"
+#include "forms/pfr/common/legacy/Rates.h"
+
+namespace persrecords6_10a {
+
+const pfrpacks::TPacksPlugin &Plugin2010() {
+  static const pfrpacks::TPacksPlugin plugin{
+      .Version = "20130329",
+      .LogPrefix = "PersRecords6_10a: ",
+      .XmlProgram = "ТОЛМ: PERSRECORDS6_10A",
+      .XmlVersion = "2013.03.29",
+      .Adv62DebtStartsGroup = true,
+      .Adv62UntypedInitial = true,
+      .PersonListNextPeriod = true,
+      .UntypedPackSumsEmpty = true,
+      .RegisterTitleBold = false,
+      .Rekv = pfrpacks::RekvPacks2010,
+      .TariffCheck = pfr::TariffOfCategoryCheck2012,
+      .Rates = pfrlegacy::RatesOfCategory2012,
+      .ListRun = pfrpacks::PacksRegisterRun,
+      .Moves = pfrpacks::PackMoveRows2010,
+      .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},
+      .PackForms = {"СЗВ-6-2", "СЗВ-6-1"},
+      .Window = [] { return &KardWindow2010(); },
+  };
+  return plugin;
+}
+
+} // namespace persrecords6_10a
