@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -354,6 +355,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
   ButtonsAdd();
+  // The check texts beside their fields stand whole, the longest of them too.
+  for (TLxField &f : Fields.Fields())
+    if (f.Info)
+      f.Info->setFixedWidth(
+          f.Info->fontMetrics().horizontalAdvance(CpToQt("Неверная контрольная сумма")) + 8);
+  // Wide enough for the long captions and the check texts beside their fields.
+  resize(std::max(width(), sizeHint().width()), height());
 
   Ini.OnDefaultsSet = [this](TLxIni &) { DefaultsSet(); };
   if (Edition.Period) {

@@ -287,8 +287,10 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     auto *g = new QGridLayout(pg.Frame);
     const char *groups[] = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"};
     const int firstOf[] = {0, 6, 12, 22};
+    // Each group's caption over its six columns, so that it shows whole whichever of its
+    // edits an edition hides.
     for (int grp = 0; grp < 3; ++grp)
-      g->addWidget(LabelMake(pg.Frame, groups[grp]), 0, grp * 6);
+      g->addWidget(LabelMake(pg.Frame, groups[grp]), 0, grp * 6, 1, 6);
     for (int grp = 0; grp < 3; ++grp) {
       const int perPart = (firstOf[grp + 1] - firstOf[grp]) / 2;
       for (int i = firstOf[grp]; i < firstOf[grp + 1]; ++i) {
