@@ -23,6 +23,14 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .Moves = pfrpacks::PackMoveRows2010,
       .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},
       .PackForms = {"СЗВ-6-2", "СЗВ-6-1"},
+      .Adv62PrintCaption = "Доку&мент АДВ-6-2",
+      // Сохранить, Корр. / Отм., then След. период, Объединить, Открыть папку and the
+      // inventory's pack.
+      .EditPanelTops = {{"BitBtnNext", 188},
+                        {"BitBtnMerge", 216},
+                        {"BitBtnOpen", 244},
+                        {"LabelAdv", 280},
+                        {"LabelPach", 300}},
       .Window = [] { return &KardWindow2010(); },
   };
   return plugin;

@@ -110,6 +110,10 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
     use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");
     kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
     kard.LabelPach->setText(CpToQt("№ " + Rekv.Text("EditPach")));
+    kard.BitBtnAdvRtf->setText(CpToQt(plugin.Adv62PrintCaption));
+    for (const auto &[name, top] : plugin.EditPanelTops)
+      if (auto *w = kard.PanelEdit->findChild<QWidget *>(QString::fromLatin1(name)))
+        w->move(4, top);
     kard.ExecuteChoose(true, true, true);
   });
 }

@@ -55,6 +55,11 @@ struct TPacksPlugin {
   TPackMerge Merge{};
   // The forms the pack editor offers and the merge takes.
   std::vector<std::string> PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
+  // The caption of the register's ADV-6-2 print.
+  std::string Adv62PrintCaption = "Доку&мент (АДВ-6-2)";
+  // The heights of the controls of the register's right panel that stand elsewhere than the
+  // 2013 records have them, by name.
+  std::vector<std::pair<const char *, int>> EditPanelTops{};
   // The packs register's window table (its list, editor and pack commands); none: the legacy
   // packs'.
   const pfrlegacy::TKardWindow *(*Window)() = nullptr;
