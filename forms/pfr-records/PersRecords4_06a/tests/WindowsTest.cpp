@@ -452,5 +452,25 @@ TEST_F(WindowsTest, TheListsNameTheirChooseAndLeave) {
   EXPECT_TRUE(persons.windowState() & Qt::WindowMaximized);
 }
 
+// The report parameters at their opening size: the long captions and the check texts beside
+// their fields stand whole.
+TEST_F(WindowsTest, TheParametersShowTheirCaptionsWhole) {
+  std::vector<std::string> cut;
+  User().In("FormRekv").Then([&cut](QDialog *d) {
+    for (const char *name : {"LabelName", "LabelShortName", "LabelINNInfo", "LabelRNRInfo"}) {
+      auto *l = d->findChild<QLabel *>(QString::fromLatin1(name));
+      if (!l || l->width() < l->fontMetrics().horizontalAdvance(l->text()))
+        cut.push_back(name);
+    }
+    auto *inn = d->findChild<QLabel *>(QStringLiteral("LabelINNInfo"));
+    if (inn && inn->width() < inn->fontMetrics().horizontalAdvance(
+                                  CpToQt("Неверная контрольная сумма")))
+      cut.push_back("the longest check text");
+    d->done(mrCancel);
+  });
+  UiModalShow(Rekv.get());
+  EXPECT_EQ(cut, std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace persrecords4_06a

@@ -20,6 +20,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QLabel>
+
+#include <map>
+
 namespace persrecords63_11a {
 namespace {
 
@@ -99,6 +103,26 @@ protected:
   }
   std::vector<std::string> Boxes;
 };
+
+// The pack list opens at the screen's size, its tool bar's leave and choose named as its menu's.
+TEST_F(ListsTest, TheListOpensWholeWithItsToolBarNamedAsItsMenu) {
+  const std::string code = Pack("00001");
+  ASSERT_TRUE(Kard().BaseControl(true, true, true));
+  std::map<std::string, std::string> seen;
+  Run(code, [&seen](TFormKard &w) {
+    seen["cancel"] = QtToCp(w.CmdCancel.Tool->text());
+    seen["ok"] = QtToCp(w.CmdOK.Tool->text());
+    seen["whole"] = w.isMaximized() ? "1" : "0";
+    for (QLabel *l : w.findChildren<QLabel *>())
+      if (l->isVisible() && l->width() < l->sizeHint().width())
+        seen["cut"] += QtToCp(l->text()) + ";";
+  });
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_EQ(seen["cancel"], "Выход");
+  EXPECT_EQ(seen["ok"], "Работа с пачкой");
+  EXPECT_EQ(seen["whole"], "1");
+  EXPECT_EQ(seen["cut"], "");
+}
 
 TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
   const std::string a = Pack("00001"), b = Pack("00002");
