@@ -193,6 +193,8 @@ TEST_F(ListsTest, ACopyTakesTheNextNumberWithoutAPersonFile) {
   Lists(2);
   Window->ExecuteChoose(true, true, true);
   ASSERT_EQ(Boxes.size(), 2u);
+  // The question on one line, as the SZV-6-3 list asks it.
+  EXPECT_EQ(Boxes[0], "\rВыполнить копирование пачки (00001) в новую пачку?\r");
   EXPECT_EQ(Boxes[1], "\rКопирование в пачку \"00005\" выполнено.\r");
   EXPECT_EQ(FileBytes(File("00004")), "left over");
   EXPECT_EQ(CardCount("00005"), 2);
