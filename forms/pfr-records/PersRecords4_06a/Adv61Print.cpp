@@ -44,7 +44,9 @@ void Row(TRtfPage &Page, int Gap, const std::vector<TCellAt> &Cells, const std::
     const struct {
       int Side;
       const char *Word;
-    } sides[] = {{RtfTop, "\\clbrdrt"}, {RtfLeft, "\\clbrdrl"}, {RtfBottom, "\\clbrdrb"},
+    } sides[] = {{RtfTop, "\\clbrdrt"},
+                 {RtfLeft, "\\clbrdrl"},
+                 {RtfBottom, "\\clbrdrb"},
                  {RtfRight, "\\clbrdrr"}};
     for (const auto &s : sides)
       r += s.Word + ((c.Open & s.Side) ? std::string("\\brdrnone") : line);
@@ -109,8 +111,9 @@ void Adv61Write(TRtfPage &Page, const TPackPrintInput &In, int32_t Persons) {
        {10065, "\\qc{\\b " + T(StrOfInt(Persons)) + "}"}},
       "");
 
-  Par(Page, "", "Заполняется для пачки документов, сопровождаемой машинным носителем информации "
-                "(дискетой):");
+  Par(Page, "",
+      "Заполняется для пачки документов, сопровождаемой машинным носителем информации "
+      "(дискетой):");
   Par(Page, "\\sb60\\ri-567\\rin-567",
       "Номер пачки документов, присвоенный страхователем" + StrRepeat(" ", 6) + "\\tab " +
           Bu(In.PackNumber) +
@@ -127,8 +130,10 @@ void Adv61Write(TRtfPage &Page, const TPackPrintInput &In, int32_t Persons) {
   const std::array<std::string, 2> kind = pfrrecords::InventoryKindLines(In.InfoKind);
   Row(Page, 108,
       {{6237,
-        "Расчетный период: \\tab\\tab\\tab {\\b\\ul\\fs18 " + T(r.Year) + "}{\\fs18  год}\\par "
-        "Код категории застрахованного лица\\tab " + Bu(In.CategoryCode),
+        "Расчетный период: \\tab\\tab\\tab {\\b\\ul\\fs18 " + T(r.Year) +
+            "}{\\fs18  год}\\par "
+            "Код категории застрахованного лица\\tab " +
+            Bu(In.CategoryCode),
         RtfBottom},
        {10065, "\\qc\\li-108\\lin-108 Тип {\\f0 c}ведений\\par {\\b " + T(kind[0]) + "}"}},
       "");
@@ -154,8 +159,9 @@ void Adv61Write(TRtfPage &Page, const TPackPrintInput &In, int32_t Persons) {
       "\\qc");
 
   Par(Page, "", "");
-  Par(Page, "", "{\\b\\fs18 Заполняется для пачки документов, содержащей формы “Индивидуальные "
-                "сведения” СЗВ-1 или СЗВ-3: }");
+  Par(Page, "",
+      "{\\b\\fs18 Заполняется для пачки документов, содержащей формы “Индивидуальные "
+      "сведения” СЗВ-1 или СЗВ-3: }");
   // Table 3: the quarters of the older records, left empty.
   Row(Page, 70,
       {{10065, "Отчетный период:     I " + box2 + "   II " + box2 + "   III " + box2 + "   IV " +

@@ -4,8 +4,8 @@
 #include "platform/ui/UiText.h"
 
 #include <QAction>
-#include <QPushButton>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
 

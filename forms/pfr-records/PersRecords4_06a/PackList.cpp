@@ -71,10 +71,11 @@ TFormKard::TFormKard(TSzv4Doc &Doc) : Doc(Doc) {
       PackNumberMaxSet();
     };
   };
-  CardCommandsLay(*this, {{{CmdAdd, BitBtnAdd, counted([this] { View->CardAdd(); })},
-                           {CmdEdit, BitBtnEdit, counted([this] { View->CardEdit(); })},
-                           {CmdDel, BitBtnDel, counted([this] { View->CardDelete(); })},
-                           {CmdUnlock, BitBtnUnlock, counted([this] { View->CardUnlock(); })}}},
+  CardCommandsLay(*this,
+                  {{{CmdAdd, BitBtnAdd, counted([this] { View->CardAdd(); })},
+                    {CmdEdit, BitBtnEdit, counted([this] { View->CardEdit(); })},
+                    {CmdDel, BitBtnDel, counted([this] { View->CardDelete(); })},
+                    {CmdUnlock, BitBtnUnlock, counted([this] { View->CardUnlock(); })}}},
                   {"Работа с пачкой", "Выбрать карточку", "Работать с выбранной пачкой", "Выход",
                    "Выход из отчета"});
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",

@@ -5,8 +5,8 @@
 #include "forms/pfr-records/PersRecords4_06a/Adv.h"
 #include "forms/pfr-records/PersRecords4_06a/KardJob.h"
 #include "forms/pfr-records/PersRecords4_06a/PackList.h"
-#include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
+#include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
@@ -463,8 +463,8 @@ TEST_F(WindowsTest, TheParametersShowTheirCaptionsWhole) {
         cut.push_back(name);
     }
     auto *inn = d->findChild<QLabel *>(QStringLiteral("LabelINNInfo"));
-    if (inn && inn->width() < inn->fontMetrics().horizontalAdvance(
-                                  CpToQt("Неверная контрольная сумма")))
+    if (inn &&
+        inn->width() < inn->fontMetrics().horizontalAdvance(CpToQt("Неверная контрольная сумма")))
       cut.push_back("the longest check text");
     d->done(mrCancel);
   });

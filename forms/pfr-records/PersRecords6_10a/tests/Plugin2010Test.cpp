@@ -1,7 +1,7 @@
 // The 2010 form's packs as its plug-in row sets them up: the person list of a pack without an
 // information type gets no sums, an initial pack's gets the report's.
-#include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
 #include "forms/pfr-records/PersRecords6_10a/Plugin2010.h"
+#include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "testkit/TestKit.h"
 
@@ -31,8 +31,8 @@ TEST(PersRecords6_10aPlugin, AnUntypedPacksPersonListGetsNoSums) {
     int32_t kind = -1;
     std::string code;
     const std::string pack = "0000" + std::to_string(++number);
-    ASSERT_TRUE(
-        PackRecordAdd(kard, kind, code, {.Pach = pack, .Kat = "НР", .Frm = "СЗВ-6-1", .Svd = c.Svd}));
+    ASSERT_TRUE(PackRecordAdd(kard, kind, code,
+                              {.Pach = pack, .Kat = "НР", .Frm = "СЗВ-6-1", .Svd = c.Svd}));
     TSpisUse use;
     PackContextSet(use, edition, {"СЗВ-6-1", "НР", "", pack}, kard, code);
     EXPECT_EQ(use.PackKind, 0) << c.Svd;

@@ -511,8 +511,8 @@ bool PackFileRenameTold(TLegacyEdition &Edition, const std::string &Form,
                         const std::string &OldNumber, const std::string &NewNumber,
                         bool OldQuoted) {
   LogWrite(0, "- новый номер пачки (" + Form + "): " + NewNumber);
-  const TPackRename renamed = PackFileMove(PackFileName(Edition, OldNumber),
-                                           PackFileName(Edition, NewNumber), OldQuoted);
+  const TPackRename renamed =
+      PackFileMove(PackFileName(Edition, OldNumber), PackFileName(Edition, NewNumber), OldQuoted);
   if (renamed != TPackRename::Failed && renamed != TPackRename::TargetExists)
     return true;
   MsgOK("Внимание",
