@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <string_view>
@@ -277,6 +279,43 @@ void TFormRekvBase::ButtonsAdd() {
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
+void TFormRekvBase::InfoLabelsFit() {
+  for (TLxField &f : Fields.Fields())
+    if (f.Info)
+      f.Info->setFixedWidth(
+          f.Info->fontMetrics().horizontalAdvance(CpToQt("Неверная контрольная сумма")) + 8);
+}
+
+void TFormRekvBase::BodyScroll(int Height) {
+  auto *body = new QWidget;
+  body->setObjectName(QStringLiteral("PanelBody"));
+  auto *bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  while (Layout->count() > 1) {
+    QLayoutItem *item = Layout->takeAt(0);
+    if (QWidget *w = item->widget()) {
+      bodyLayout->addWidget(w);
+      delete item;
+    } else if (QLayout *l = item->layout()) {
+      l->setParent(nullptr);
+      bodyLayout->addLayout(l);
+    } else
+      bodyLayout->addItem(item);
+  }
+  auto *scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("ScrollBody"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(body);
+  Layout->insertWidget(0, scroll, 1);
+  const QSize natural = body->sizeHint();
+  const int bar = scroll->verticalScrollBar()->sizeHint().width();
+  const QMargins m = Layout->contentsMargins();
+  resize(std::max(width(), natural.width() + bar + m.left() + m.right()),
+         std::min(Height, natural.height() + m.top() + m.bottom() + 60));
+}
+
 void TFormRekvBase::RequisitesPut(
     const std::vector<std::pair<const char *, std::string>> &Requisites, bool All) {
   for (const auto &[name, value] : Requisites)
@@ -355,11 +394,7 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
   ButtonsAdd();
-  // The check texts beside their fields stand whole, the longest of them too.
-  for (TLxField &f : Fields.Fields())
-    if (f.Info)
-      f.Info->setFixedWidth(
-          f.Info->fontMetrics().horizontalAdvance(CpToQt("Неверная контрольная сумма")) + 8);
+  InfoLabelsFit();
   // Wide enough for the long captions and the check texts beside their fields.
   resize(std::max(width(), sizeHint().width()), height());
 
