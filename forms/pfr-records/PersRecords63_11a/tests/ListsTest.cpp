@@ -327,6 +327,10 @@ TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
       auto &f = *static_cast<TFormAdv64 *>(d);
       seen[code + " year"] = TextOf(f.EditYear);
       seen[code + " count"] = TextOf(f.EditKol);
+      // The documents' table: its two heads over the names and the counts.
+      for (const char *name : {"LabelDocHead", "LabelKolHead"})
+        if (auto *l = f.findChild<QLabel *>(QString::fromLatin1(name)))
+          seen[name] = QtToCp(l->text());
       TypeInto(d, "EditPrim", "без замечаний");
       TypeInto(d, "EditDocKol", "02");
       EditExitRun(f.EditDocKol);
@@ -335,6 +339,8 @@ TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
     TFormAdv64 adv(Edition, code, "3", "300.00", "180.00");
     EXPECT_EQ(adv.Execute(), answer == mrOK);
   }
+  EXPECT_EQ(seen["LabelDocHead"], "Наименование входящих документов");
+  EXPECT_EQ(seen["LabelKolHead"], "Количество документов в пачке");
   EXPECT_EQ(seen[initial + " year"], "2012");
   EXPECT_EQ(seen[corrective + " year"], "2011");
   EXPECT_EQ(seen[initial + " count"], "3");
