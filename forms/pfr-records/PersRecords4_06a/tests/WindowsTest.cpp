@@ -466,6 +466,12 @@ TEST_F(WindowsTest, TheParametersShowTheirCaptionsWhole) {
     if (inn &&
         inn->width() < inn->fontMetrics().horizontalAdvance(CpToQt("Неверная контрольная сумма")))
       cut.push_back("the longest check text");
+    // The period of service: "Начало" and "Конец" under "Стаж".
+    for (const auto &[name, text] : {std::pair{"LabelStag", "Стаж"}, {"LabelStag1", "Начало"}}) {
+      auto *l = d->findChild<QLabel *>(QString::fromLatin1(name));
+      if (!l || QtToCp(l->text()) != text)
+        cut.push_back(name);
+    }
     d->done(mrCancel);
   });
   UiModalShow(Rekv.get());

@@ -55,9 +55,12 @@ const TLxFieldRow Rows[] = {
      .Key = "ПЕР", .Shown = RulePeriod, .Flags = LxUpper},
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 0, .Column = 5,
      .Keys = EditKeyDigits, .Key = "ПАЧ", .Flags = LxUpper},
-    {.Name = "EditStag1", .Label = "LabelStag1", .Caption = "Стаж: начало", .Line = 1,
+    // The period of service: "Начало" and "Конец" under "Стаж".
+    {.Label = "LabelStag", .Caption = "Стаж", .Line = 1, .Column = 0, .Span = 2,
+     .Shown = RulePeriod},
+    {.Name = "EditStag1", .Label = "LabelStag1", .Caption = "Начало", .Line = 2,
      .Keys = DateKeyFilter, .Key = "СТ1", .Shown = RulePeriod, .Flags = LxUpper},
-    {.Name = "EditStag2", .Label = "LabelStag2", .Caption = "Конец", .Line = 1, .Column = 3,
+    {.Name = "EditStag2", .Label = "LabelStag2", .Caption = "Конец", .Line = 2, .Column = 3,
      .Keys = DateKeyFilter, .Key = "СТ2", .Shown = RulePeriod, .Flags = LxUpper},
 };
 // clang-format on
