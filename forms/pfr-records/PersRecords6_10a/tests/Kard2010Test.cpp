@@ -259,12 +259,20 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
   EXPECT_EQ(f.Focus, "EditYear") << f.Text;
 }
 
-// The editor without the hidden edits still shows each sums group's caption whole.
+// The editor without the hidden edits still shows each sums group's caption whole, and the
+// pack's totals under their heads.
 TEST_F(Kard2010Test, TheSumsGroupsCaptionsStandWhole) {
   TFormKardJob2010 editor(Edition);
   editor.Use = &Kard();
   std::vector<std::string> seen;
-  User().In("FormKardJob").Then([&seen](QDialog *d) {
+  std::map<std::string, int> at;
+  User().In("FormKardJob").Then([&seen, &at, &editor](QDialog *d) {
+    // The pack's totals: accrued and paid under their heads.
+    for (const char *name : {"LabelAccrued", "LabelPaid"})
+      if (auto *l = d->findChild<QLabel *>(QString::fromLatin1(name)); l && l->isVisible())
+        at[QtToCp(l->text())] = l->geometry().center().x();
+    at["accrued edit"] = editor.EditSNCh->geometry().center().x();
+    at["paid edit"] = editor.EditSUP->geometry().center().x();
     for (QLabel *l : d->findChildren<QLabel *>())
       if (l->isVisible() && l->text().startsWith(QLatin1Char('&'))) {
         seen.push_back(QtToCp(l->text()));
@@ -274,6 +282,9 @@ TEST_F(Kard2010Test, TheSumsGroupsCaptionsStandWhole) {
   });
   UiModalShow(&editor);
   EXPECT_EQ(seen.size(), 3u); // the three groups of the page shown
+  EXPECT_EQ(at["Начислено"], at["accrued edit"]);
+  EXPECT_EQ(at["Уплачено"], at["paid edit"]);
+  EXPECT_NE(at["accrued edit"], at["paid edit"]);
 }
 
 // PersRecords6_10a: "Копировать" and "по 200" only for a pack of initial information (or of

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace pfrlegacy {
 
@@ -265,12 +266,20 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   totals->addWidget(EditChK, 0, 1);
   totals->addWidget(EditChdK, 0, 2);
   totals->addWidget(EditChhK, 0, 3);
-  totals->addWidget(LabelMake(data, "Страховая часть"), 1, 0);
-  totals->addWidget(EditSNCh, 1, 1);
-  totals->addWidget(EditSUP, 1, 2);
-  totals->addWidget(LabelMake(data, "Накопительная часть"), 2, 0);
-  totals->addWidget(EditNNCh, 2, 1);
-  totals->addWidget(EditNUP, 2, 2);
+  // Each part's accrued and paid sums under their heads.
+  for (const auto &[name, text, column] :
+       {std::tuple{"LabelAccrued", "Начислено", 1}, {"LabelPaid", "Уплачено", 2}}) {
+    QLabel *head = LabelMake(data, text);
+    head->setObjectName(QString::fromLatin1(name));
+    head->setAlignment(Qt::AlignCenter);
+    totals->addWidget(head, 1, column);
+  }
+  totals->addWidget(LabelMake(data, "Страховая часть"), 2, 0);
+  totals->addWidget(EditSNCh, 2, 1);
+  totals->addWidget(EditSUP, 2, 2);
+  totals->addWidget(LabelMake(data, "Накопительная часть"), 3, 0);
+  totals->addWidget(EditNNCh, 3, 1);
+  totals->addWidget(EditNUP, 3, 2);
   grid->addLayout(totals, 5, 0, 1, 5);
   main->addWidget(data);
 
