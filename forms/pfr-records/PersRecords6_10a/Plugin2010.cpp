@@ -22,7 +22,8 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = pfrpacks::PackMoveRows2010,
       .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},
-      .PackForms = {"СЗВ-6-2", "СЗВ-6-1"},
+      // The pack editor's list of forms in its order: СЗВ-6-1 first.
+      .PackForms = {"СЗВ-6-1", "СЗВ-6-2"},
       .Adv62PrintCaption = "Доку&мент АДВ-6-2",
       // Сохранить, Корр. / Отм., then След. период, Объединить, Открыть папку and the
       // inventory's pack.

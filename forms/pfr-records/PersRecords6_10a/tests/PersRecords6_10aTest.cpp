@@ -140,7 +140,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_EQ(Boxes[1], TooLate);
   EXPECT_EQ(caption, "Пачки");
   EXPECT_EQ(moves, "1100");
-  EXPECT_EQ(forms, "СЗВ-6-2;СЗВ-6-1;") << "no SZV-6-4 pack in this edition";
+  EXPECT_EQ(forms, "СЗВ-6-1;СЗВ-6-2;") << "no SZV-6-4 pack in this edition";
   EXPECT_FALSE(category.empty());
 
   EXPECT_EQ(values[dvYear], "2010");
