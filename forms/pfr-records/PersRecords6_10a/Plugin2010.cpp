@@ -9,6 +9,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
   static const pfrpacks::TPacksPlugin plugin{
       .Version = "20130329",
       .LogPrefix = "PersRecords6_10a: ",
+      .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS6_10A",
       .XmlVersion = "2013.03.29",
       .Adv62DebtStartsGroup = true,

@@ -9,6 +9,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -174,6 +175,14 @@ TEST_F(PersRecords6Test, CancelledKeepsTheDocument) {
   EXPECT_EQ(values, before);
   EXPECT_EQ(Counter(ref, "В"), "");
   EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").count("ГОД"), 0u);
+  // The organisations module's loading and unloading are logged around the report.
+  EXPECT_EQ(TextsMissingInOrder(
+                LogText(), {"PersRecords6_10a: (0) Загрузка модуля \"Организации\"...",
+                            "PersRecords6_10a: (0) Загрузка модуля \"Организации\" завершена",
+                            "PersRecords6_10a: (0) Отчет...", "PersRecords6_10a: (0) Отчет закрыт",
+                            "PersRecords6_10a: (0) Выгрузка модуля \"Организации\"...",
+                            "PersRecords6_10a: (0) Выгрузка модуля \"Организации\" завершена"}),
+            "");
 }
 
 } // namespace

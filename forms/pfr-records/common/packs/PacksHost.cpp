@@ -123,6 +123,7 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
   e.Version = Plugin.Version;
   e.LogPrefix = Plugin.LogPrefix;
   e.LogOwn = true;
+  e.OrgsLoadLogged = Plugin.ExecuteLogged;
   e.VersionLine = kit::TVersionLine::None;
   e.PrintFile = "ADV62.rtf";
   // Only looked up: the person imports say when a product's data are missing.
@@ -140,7 +141,12 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
       rekv.OnListRun = [&host, &edition, run = Plugin.ListRun](TFormRekv &Rekv) {
         run(host, edition, Rekv);
       };
-    return rekv.Execute();
+    if (!Plugin.ExecuteLogged)
+      return rekv.Execute();
+    kit::DocValuesLog("Отчет...", rekv.Firm.Ref(), rekv.Firm.Code(), Values);
+    const bool done = rekv.Execute();
+    kit::DocValuesLog("Отчет закрыт", rekv.Firm.Ref(), rekv.Firm.Code(), Values);
+    return done;
   };
   e.ChangeList = [&Plugin, HostOf](const std::string &Kind, const std::string &Separator,
                                    std::string &List) {

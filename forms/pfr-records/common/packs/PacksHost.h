@@ -22,6 +22,9 @@ class TPacksLegacy;
 
 struct TPacksPlugin {
   std::string Version{}, LogPrefix{};
+  // Execute logs the loading and unloading of the organisations module, and the document's
+  // values before and after the report.
+  bool ExecuteLogged = false;
   // The program and version the head of its 07.00 files names; whether their root carries
   // the fund's namespace.
   std::string XmlProgram{}, XmlVersion{};
