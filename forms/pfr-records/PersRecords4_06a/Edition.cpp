@@ -20,6 +20,7 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.LogOwn = true;
   e.VersionLine = kit::TVersionLine::None;
   e.Orgs = kit::TOrgsGeneration::Older;
+  e.OrgsLoadLogged = true;
   e.DllFirmDefault = "Orgs07a.dll";
   e.DllFirmKept = false;
   // Only looked up: the import says when the personnel data are missing.

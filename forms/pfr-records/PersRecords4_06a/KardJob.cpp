@@ -165,7 +165,7 @@ void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
   if (oldFile == newFile)
     return;
   LogWrite(0, "- новый номер пачки (" + form + "): " + number);
-  const pfrlegacy::TPackRename renamed = pfrlegacy::PackFileMove(oldFile, newFile);
+  const pfrlegacy::TPackRename renamed = pfrlegacy::PackFileMove(oldFile, newFile, false);
   if (renamed != pfrlegacy::TPackRename::TargetExists && renamed != pfrlegacy::TPackRename::Failed)
     return;
   // The file keeps its name, so the pack keeps its number.

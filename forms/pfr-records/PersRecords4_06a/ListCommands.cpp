@@ -1,13 +1,18 @@
 #include "forms/pfr-records/PersRecords4_06a/ListCommands.h"
 
+#include "framework/ui/LxForm.h"
+#include "platform/ui/UiText.h"
+
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QStyle>
 #include <QToolBar>
 
 namespace persrecords4_06a {
 
-void CardCommandsLay(TLxListWindow &Window, const std::array<TCardCommand, 4> &Commands) {
+void CardCommandsLay(TLxListWindow &Window, const std::array<TCardCommand, 4> &Commands,
+                     const TChooseLeave &Names) {
   const char *names[] = {"MenuEditAdd", "MenuEditEdit", "MenuEditDel", "MenuEditUnlock"};
   const QStyle::StandardPixmap pixmaps[] = {QStyle::SP_FileDialogNewFolder,
                                             QStyle::SP_FileDialogDetailedView, QStyle::SP_TrashIcon,
@@ -22,6 +27,18 @@ void CardCommandsLay(TLxListWindow &Window, const std::array<TCardCommand, 4> &C
   edit.Keys = {QKeySequence(Qt::Key_Space)};
   del.Keys = {QKeySequence(Qt::Key_Delete)};
   TLxListCommand &ok = Window.CmdOK, &cancel = Window.CmdCancel;
+  const auto named = [](TLxListCommand &Command, const char *Caption, const char *Hint,
+                        const char *ButtonHint) {
+    for (QAction *a : {Command.Menu, Command.Popup, Command.Tool}) {
+      a->setText(CpToQt(Caption));
+      a->setToolTip(CpToQt(Hint));
+      a->setStatusTip(CpToQt(Hint));
+    }
+    Command.Button->setText(CpToQt(Caption));
+    HintSet(Command.Button, ButtonHint);
+  };
+  named(ok, Names.Ok, Names.OkHint, Names.OkButtonHint);
+  named(cancel, Names.Cancel, Names.CancelHint, Names.CancelHint);
   TLxListWindow::ActionsAdd(Window.MenuFile, {ok.Menu, nullptr, cancel.Menu});
   TLxListWindow::ActionsAdd(Window.MenuEdit, {add.Menu, edit.Menu, del.Menu, unlock.Menu});
   TLxListWindow::ActionsAdd(Window.PopupMenu, {cancel.Popup, ok.Popup, nullptr, add.Popup,

@@ -1,7 +1,7 @@
 #pragma once
 // The card commands of this plug-in's list windows (the packs and the persons of a pack):
-// Add, Edit, Delete and Unlock with their buttons, keys and pictures, laid with Да and Выход
-// into the menus, the list's popup menu and the tool bar.
+// Add, Edit, Delete and Unlock with their buttons, keys and pictures, laid with the window's
+// choose and leave commands into the menus, the list's popup menu and the tool bar.
 #include "framework/ui/LxListWindow.h"
 
 #include <array>
@@ -17,7 +17,15 @@ struct TCardCommand {
   std::function<void()> Run;
 };
 
+// How a window names its choose and leave commands: captions, the menu items' hint and the
+// buttons' hint.
+struct TChooseLeave {
+  const char *Ok, *OkHint, *OkButtonHint;
+  const char *Cancel, *CancelHint;
+};
+
 // In the order Add, Edit, Delete, Unlock.
-void CardCommandsLay(TLxListWindow &Window, const std::array<TCardCommand, 4> &Commands);
+void CardCommandsLay(TLxListWindow &Window, const std::array<TCardCommand, 4> &Commands,
+                     const TChooseLeave &Names);
 
 } // namespace persrecords4_06a

@@ -56,7 +56,10 @@ TFormKard::TFormKard(TSzv4Doc &Doc) : Doc(Doc) {
   BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Раз&блокировать", 88);
   BitBtnSplit = LxButtonMake(PanelResult, "BitBtnSplit", "Разделить по 200",
                              "Разделить пачку на несколько по 200 карточек");
-  ResultLayout->insertWidget(0, BitBtnSplit);
+  // Работа с пачкой and the split on the left, Выход on the right.
+  ResultLayout->removeWidget(BitBtnOK);
+  ResultLayout->insertWidget(0, BitBtnOK);
+  ResultLayout->insertWidget(1, BitBtnSplit);
   connect(BitBtnSplit, &QPushButton::clicked, this, [this] { BitBtnSplitClick(); });
 
   View = new pfrrecords::TKardView(PanelMain, ViewEdition(Doc), std::make_unique<TKardJob>(Doc));
@@ -68,10 +71,13 @@ TFormKard::TFormKard(TSzv4Doc &Doc) : Doc(Doc) {
       PackNumberMaxSet();
     };
   };
-  CardCommandsLay(*this, {{{CmdAdd, BitBtnAdd, counted([this] { View->CardAdd(); })},
-                           {CmdEdit, BitBtnEdit, counted([this] { View->CardEdit(); })},
-                           {CmdDel, BitBtnDel, counted([this] { View->CardDelete(); })},
-                           {CmdUnlock, BitBtnUnlock, counted([this] { View->CardUnlock(); })}}});
+  CardCommandsLay(*this,
+                  {{{CmdAdd, BitBtnAdd, counted([this] { View->CardAdd(); })},
+                    {CmdEdit, BitBtnEdit, counted([this] { View->CardEdit(); })},
+                    {CmdDel, BitBtnDel, counted([this] { View->CardDelete(); })},
+                    {CmdUnlock, BitBtnUnlock, counted([this] { View->CardUnlock(); })}}},
+                  {"Работа с пачкой", "Выбрать карточку", "Работать с выбранной пачкой", "Выход",
+                   "Выход из отчета"});
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
 }

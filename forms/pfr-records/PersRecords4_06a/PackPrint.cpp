@@ -1,8 +1,9 @@
 #include "forms/pfr-records/PersRecords4_06a/PackPrint.h"
 
+#include "forms/pfr-records/PersRecords4_06a/Adv61Print.h"
+
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "forms/pfr-records/common/older07/AddressLines07.h"
-#include "forms/pfr-records/common/older07/Inventory61.h"
 #include "forms/pfr-records/common/older07/Print07.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxBInfo.h"
@@ -309,26 +310,7 @@ void PackRtfWrite(TRtfPage &Page, const TPackPrintInput &In) {
   };
 
   Page.HeadWrite(Head());
-  pfrrecords::TInventory inventory;
-  const TSzv4Requisites &r = In.Requisites;
-  inventory.RegNumber = r.RegNumber;
-  inventory.Inn = r.Inn;
-  inventory.Kpp = r.Kpp;
-  inventory.Name = r.Name;
-  inventory.BossJob = In.BossJob;
-  inventory.BookJob = In.BookJob;
-  inventory.Boss = In.Boss;
-  inventory.Book = In.Book;
-  inventory.Pack = In.PackNumber;
-  inventory.Date = YMDToDateText(In.DateYMD, "");
-  inventory.Szv4 = pfrrecords::TInventory::TSzv4{In.IsSzv41 ? n : Szv42Sheets(n),
-                                                 n,
-                                                 r.Year,
-                                                 In.CategoryCode,
-                                                 In.InfoKind,
-                                                 In.InsuranceTotal,
-                                                 In.SavingsTotal};
-  pfrrecords::InventoryBodyWrite(Page, inventory);
+  Adv61Write(Page, In, n);
   Page.PageWrite();
   ListWrite(Page, In, cards);
   Page.PageWrite();

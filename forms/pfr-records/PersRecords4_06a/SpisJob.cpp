@@ -43,14 +43,18 @@ const TLxFieldRow MainRows[] = {
     {.Name = "EditPFN", .Label = "LabelPFN", .Caption = "&3. Номер свид. ПФ",
      .Hint = "Номер свидетельства ПФ РФ (пластиковой карточки) физического лица", .Line = 4,
      .Key = "СРН", .Flags = LxUpper},
-    {.Name = "EditSct", .Label = "Label7", .Caption = "страховая часть", .Hint = "Страховая часть", .Line = 5, .Keys = EditKeyAmount, .Key = "ССЧ"},
-    {.Name = "EditSnk", .Label = "Label8", .Caption = "накопительная часть", .Hint = "Накопительная часть", .Line = 6, .Keys = EditKeyAmount, .Key = "СНЧ"},
-    {.Name = "EditGb", .Label = "Label4", .Caption = "по временной нетрудоспособности: год, мес., дн.", .Hint = "по временной нетрудоспособности", .Line = 7, .Keys = EditKeyDigits, .Key = "ГБЛ"},
-    {.Name = "EditMb", .Hint = "по временной нетрудоспособности", .Line = 7, .Column = 2, .Keys = EditKeyDigits, .Key = "МБЛ"},
-    {.Name = "EditDb", .Hint = "по временной нетрудоспособности", .Line = 7, .Column = 3, .Keys = EditKeyDigits, .Key = "ДБЛ"},
-    {.Name = "EditGot", .Label = "Label11", .Caption = "отпуск без сохранения заработной платы: год, мес., дн.", .Hint = "отпуск без сохранения заработной платы", .Line = 8, .Keys = EditKeyDigits, .Key = "ГОТ"},
-    {.Name = "EditMot", .Hint = "отпуск без сохранения заработной платы", .Line = 8, .Column = 2, .Keys = EditKeyDigits, .Key = "МОТ"},
-    {.Name = "EditDot", .Hint = "отпуск без сохранения заработной платы", .Line = 8, .Column = 3, .Keys = EditKeyDigits, .Key = "ДОТ"},
+    // Host 1: GroupBox1, the accrued contributions.
+    {.Name = "EditSct", .Label = "Label7", .Caption = "страховая часть", .Hint = "Страховая часть", .Host = 1, .Line = 0, .Keys = EditKeyAmount, .Key = "ССЧ"},
+    {.Name = "EditSnk", .Label = "Label8", .Caption = "накопительная часть", .Hint = "Накопительная часть", .Host = 1, .Line = 1, .Keys = EditKeyAmount, .Key = "СНЧ"},
+    // Host 2: GroupBox2, each leave's label over its years, months and days, side by side.
+    {.Label = "Label9", .Caption = "по временной нетрудоспособности", .Host = 2, .Line = 0, .Column = 0, .Span = 4},
+    {.Name = "EditGb", .Label = "Label4", .Caption = "год, мес., дн.", .Hint = "по временной нетрудоспособности", .Host = 2, .Line = 1, .Keys = EditKeyDigits, .Key = "ГБЛ"},
+    {.Name = "EditMb", .Hint = "по временной нетрудоспособности", .Host = 2, .Line = 1, .Column = 2, .Keys = EditKeyDigits, .Key = "МБЛ"},
+    {.Name = "EditDb", .Hint = "по временной нетрудоспособности", .Host = 2, .Line = 1, .Column = 3, .Keys = EditKeyDigits, .Key = "ДБЛ"},
+    {.Label = "Label10", .Caption = "отпуск без сохранения заработной платы", .Host = 2, .Line = 0, .Column = 4, .Span = 4},
+    {.Name = "EditGot", .Label = "Label11", .Caption = "год, мес., дн.", .Hint = "отпуск без сохранения заработной платы", .Host = 2, .Line = 1, .Column = 5, .Keys = EditKeyDigits, .Key = "ГОТ"},
+    {.Name = "EditMot", .Hint = "отпуск без сохранения заработной платы", .Host = 2, .Line = 1, .Column = 6, .Keys = EditKeyDigits, .Key = "МОТ"},
+    {.Name = "EditDot", .Hint = "отпуск без сохранения заработной платы", .Host = 2, .Line = 1, .Column = 7, .Keys = EditKeyDigits, .Key = "ДОТ"},
 };
 // clang-format on
 
@@ -158,6 +162,7 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
   setObjectName(QStringLiteral("FormSpisJob"));
   resize(600, 380);
   setMinimumWidth(600);
+  setFixedHeight(380);
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
@@ -168,17 +173,38 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
   PageControl1->addTab(TabSheet1, CpToQt("О&сновные данные"));
   PageControl1->addTab(TabSheet2, CpToQt("Ст&аж"));
   layout->addWidget(PageControl1);
-  Fields.Build(MainRows, {TabSheet1});
+  GroupBox1 = new QGroupBox(CpToQt(" &4. Сумма начисленных страховых взносов "), TabSheet1);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  HintSet(GroupBox1, "Сумма начисленных страховых взносов");
+  GroupBox2 = new QGroupBox(TabSheet1);
+  GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
+  Fields.Build(MainRows, {TabSheet1, GroupBox1, GroupBox2});
   LabelPFNInfo = new QLabel(CpToQt("___"), TabSheet1);
   LabelPFNInfo->setObjectName(QStringLiteral("LabelPFNInfo"));
-  Fields.Place(LabelPFNInfo, 0, 4, 2);
+  Fields.Place(LabelPFNInfo, 0, 4, 2, 3);
+  // The sums beside the name lines, the leaves under them, so that the card keeps its fixed
+  // height.
+  Fields.Grid(0)->addWidget(GroupBox1, 0, 2, 4, 3);
+  Fields.Place(GroupBox2, 0, 5, 0, 5);
+  for (const char *name : {"EditGb", "EditMb", "EditDb", "EditGot", "EditMot", "EditDot"})
+    Edit(name)->setFixedWidth(40);
+  Edit("EditTbn")->setFixedWidth(89);
+  Edit("EditPFN")->setFixedWidth(110);
+  Fields.Grid(2)->setColumnStretch(8, 1);
   Button1 = LxButtonMake(TabSheet1, "Button1", "&5. Адрес в России", "Адрес проживания");
   EditAdr = new QLineEdit(TabSheet1);
   EditAdr->setObjectName(QStringLiteral("EditAdr"));
   HintSet(EditAdr, "Адрес проживания");
-  Fields.Place(Button1, 0, 9, 0);
-  Fields.Place(EditAdr, 0, 9, 1, 3);
+  Fields.Place(Button1, 0, 6, 0);
+  Fields.Place(EditAdr, 0, 6, 1, 4);
+  Fields.Grid(0)->setRowStretch(7, 1);
   Fields.TabOrderSet();
+  // The groups' edits between the number and the address, as the card reads.
+  QWidget *order[] = {Edit("EditPFN"), Edit("EditSct"), Edit("EditSnk"), Edit("EditGb"),
+                      Edit("EditMb"),  Edit("EditDb"),  Edit("EditGot"), Edit("EditMot"),
+                      Edit("EditDot"), Button1,         EditAdr};
+  for (size_t i = 1; i < std::size(order); ++i)
+    setTabOrder(order[i - 1], order[i]);
   for (const char *name : {"EditSct", "EditSnk"})
     EditExitSet(Edit(name), EditAmountNormalize);
   connect(Edit("EditPFN"), &QLineEdit::textChanged, this, [this] { EditPFNChange(); });
@@ -300,6 +326,8 @@ void TFormSpisJob::ImportToCard(TLxBInfo &Person, const TDedUzavPerson &Personne
   // Each field as FormToCard would read it after ImportToForm: the text as an edit gives it
   // back, in capitals where the edit keeps them, trimmed.
   for (const TLxFieldRow &row : MainRows) {
+    if (!row.Name || !row.Key)
+      continue; // a caption of its own
     std::string text;
     for (const auto &[edit, value] : fill.Edits)
       if (std::string_view(edit) == row.Name)

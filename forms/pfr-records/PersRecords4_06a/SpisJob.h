@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -75,6 +76,7 @@ public:
   QPushButton *Button1, *BitBtnOK, *BitBtnCancel;
   QLineEdit *EditAdr;
   QLabel *LabelPFNInfo;
+  QGroupBox *GroupBox1, *GroupBox2;
   std::unique_ptr<TLxMaster> StagMaster;
   std::unique_ptr<TRowStore> StagLists;
 

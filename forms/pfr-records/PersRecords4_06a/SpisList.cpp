@@ -236,6 +236,7 @@ TFormSpis::TFormSpis(TSzv4Doc &Doc, TSpisUse &Use, const TPackRow &Pack)
   resize(780, 368);
   setMinimumSize(400, 200);
   setWindowTitle(CpToQt(StrFirstUpper(Use.WordFormGetCall(0, 256))));
+  setWindowState(windowState() | Qt::WindowMaximized);
   DllServicePeriods07aAlarm();
   DllAddrDir07aAlarm();
   BitBtnAdd = EditButtonAdd("BitBtnAdd", "Добавить", 4);
@@ -265,10 +266,13 @@ TFormSpis::TFormSpis(TSzv4Doc &Doc, TSpisUse &Use, const TPackRow &Pack)
   Job = static_cast<TSpisJob *>(PersonView->KardJob.get());
   Job->Use = &Use;
   PeopPicturesFill(*PersonView);
-  CardCommandsLay(*this, {{{CmdAdd, BitBtnAdd, [this] { PersonView->CardAdd(); }},
-                           {CmdEdit, BitBtnEdit, [this] { PersonView->CardEdit(); }},
-                           {CmdDel, BitBtnDel, [this] { PersonView->CardDelete(); }},
-                           {CmdUnlock, BitBtnUnlock, [this] { PersonView->CardUnlock(); }}}});
+  CardCommandsLay(
+      *this,
+      {{{CmdAdd, BitBtnAdd, [this] { PersonView->CardAdd(); }},
+        {CmdEdit, BitBtnEdit, [this] { PersonView->CardEdit(); }},
+        {CmdDel, BitBtnDel, [this] { PersonView->CardDelete(); }},
+        {CmdUnlock, BitBtnUnlock, [this] { PersonView->CardUnlock(); }}}},
+      {"Да", "Выбрать карточку", "Выбрать карточку", "Выход", "Завершить работу с пачкой"});
   ListViewSet(PersonView, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
 }

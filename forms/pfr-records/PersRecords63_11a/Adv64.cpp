@@ -68,25 +68,35 @@ TFormAdv64::TFormAdv64(pfrlegacy::TLegacyEdition &Edition, const std::string &Co
   const struct {
     const char *Caption;
     QWidget *Control;
-  } rows[] = {
-      {"Номер пачки", EditPach},
-      {"Категория", EditKt},
-      {"Форма", EditFr},
-      {"Сведения", EditSv},
-      {"Договор", ComboBoxDg},
-      {"Отчетный период: год", EditYear},
+  } header[] = {
+      {"Номер пачки", EditPach}, {"Категория", EditKt},   {"Форма", EditFr},
+      {"Сведения", EditSv},      {"Договор", ComboBoxDg}, {"Отчетный период: год", EditYear},
       {"Примечание ", EditPrim},
-      {"Сведения о сумме выплат и иных вознаграждений (форма СЗВ-6-3)", EditKol},
-      {"Иные входящие докуметны:", EditDocNam},
-      {"", EditDocKol},
-      {"Сумма выплат и иных вознаграждений, всего", EditSumAll},
-      {"Из них на которые начислены страховые взносы, всего", EditSumObl},
   };
   int line = 0;
-  for (const auto &r : rows) {
-    grid->addWidget(new QLabel(CpToQt(r.Caption), this), line, 0);
-    grid->addWidget(r.Control, line++, 1);
-  }
+  const auto label = [this](const char *Name, const char *Text) {
+    auto *l = new QLabel(CpToQt(Text), this);
+    l->setObjectName(QString::fromLatin1(Name));
+    return l;
+  };
+  const auto row = [&grid, &line](QWidget *Left, QWidget *Right) {
+    grid->addWidget(Left, line, 0);
+    grid->addWidget(Right, line++, 1);
+  };
+  for (const auto &r : header)
+    row(new QLabel(CpToQt(r.Caption), this), r.Control);
+  // The documents of the pack as the form's table: their names, then their counts.
+  row(label("LabelDocHead", "Наименование входящих документов"),
+      label("LabelKolHead", "Количество документов в пачке"));
+  row(label("LabelKol", "Сведения о сумме выплат и иных вознаграждений (форма СЗВ-6-3)"), EditKol);
+  auto *other = new QWidget(this);
+  auto *otherLine = new QHBoxLayout(other);
+  otherLine->setContentsMargins(0, 0, 0, 0);
+  otherLine->addWidget(label("LabelDocNam", "Иные входящие докуметны:"));
+  otherLine->addWidget(EditDocNam, 1);
+  row(other, EditDocKol);
+  row(new QLabel(CpToQt("Сумма выплат и иных вознаграждений, всего"), this), EditSumAll);
+  row(new QLabel(CpToQt("Из них на которые начислены страховые взносы, всего"), this), EditSumObl);
   main->addLayout(grid);
   auto *bar = new QHBoxLayout;
   BButtonRTF = LxButtonAdd(this, bar, "BButtonRTF", "Доку&мент",

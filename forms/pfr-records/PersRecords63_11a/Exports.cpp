@@ -16,6 +16,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
   static const pfrpacks::TPacksPlugin plugin{
       .Version = "20130329",
       .LogPrefix = "PersRecords63_11a: ",
+      .ExecuteLogged = true,
       .Rekv = pfrpacks::RekvPacks2012,
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::FindRatesOfCategory,

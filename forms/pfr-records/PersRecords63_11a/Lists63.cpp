@@ -100,7 +100,8 @@ const TPackKind &PackKind63() {
                                                         PackKindTextOfCell(Source.KindCell),
                                                         Source.Form, Source.Category, Pack});
                                   },
-                              .Refusal = CR + "Только для пачек СЗВ-6-3!" + CR};
+                              .Refusal = CR + "Только для пачек СЗВ-6-3!" + CR,
+                              .CopyJoin = " "};
   return kind;
 }
 

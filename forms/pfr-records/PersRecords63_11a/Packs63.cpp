@@ -312,7 +312,7 @@ void TFormKardJob::FormToRecord(TLxBase &Record) {
   if (oldPach.empty() || oldFile.empty() || oldFile == newFile)
     return;
   // The cards stay with the old number when their file keeps its name, so the pack keeps it.
-  if (!PackFileRenameTold(Edition, form, oldPach, pach))
+  if (!PackFileRenameTold(Edition, form, oldPach, pach, false))
     Record.FieldSet("ПАЧ", oldPach);
 }
 

@@ -18,12 +18,12 @@ const pfrpacks::TPacksPlugin &Plugin() {
   static const pfrpacks::TPacksPlugin plugin{
       .Version = "20140331",
       .LogPrefix = "PersRecords64_13a: ",
+      .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS64_13A",
       .XmlVersion = "2014.03.31",
       .PersonListNextPeriod = true,
       .RegisterTitleBold = false,
       .OwnPackRules = true,
-      .RoadLogged = true,
       .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
                            "обязательное пенсионное страхование и страховом стаже "
                            "застрахованного лица СЗВ-6-4",

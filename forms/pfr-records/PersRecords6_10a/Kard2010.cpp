@@ -189,9 +189,22 @@ const TPackKind &PackKind2010() {
   return kind;
 }
 
+// The legacy buttons, "Сохранить" and "Корр. / Отм." with the hints of the 2010 form.
+static std::vector<TKardButton> Buttons2010() {
+  std::vector<TKardButton> buttons = LegacyKardButtons();
+  for (TKardButton &b : buttons)
+    if (b.Button == &TFormKard::BitBtnSave)
+      b.Hint = "Сохранить пачку для последующего восстановления в качестве \"корректирующей\" "
+               "или \"отменяющей\"";
+    else if (b.Button == &TFormKard::BitBtnRest)
+      b.Hint = "Восстановить ранее сохраненную пачку в качестве \"корректирующей\" или "
+               "\"отменяющей\"";
+  return buttons;
+}
+
 const TKardWindow &KardWindow2010() {
   static const TKardWindow window{.List = KardList2010(),
-                                  .Buttons = LegacyKardButtons(),
+                                  .Buttons = Buttons2010(),
                                   .Kind = PackKind2010(),
                                   .CopyInitialOnly = true};
   return window;

@@ -54,6 +54,14 @@ TEST_F(ModuleTest, TheEntriesOfTheOlderFamilyAndACancelledDocument) {
   EXPECT_FALSE(Form.Execute(given));
   EXPECT_EQ(given, values);
   EXPECT_FALSE(OsFileExists(Doc + "Pachki.LXB"));
+  // The organisations module's loading and unloading are logged around the report.
+  EXPECT_EQ(TextsMissingInOrder(
+                LogText(), {"PersRecords4_06a: (0) Загрузка модуля \"Организации\"...",
+                            "PersRecords4_06a: (0) Загрузка модуля \"Организации\" завершена",
+                            "PersRecords4_06a: (0) Отчет...", "PersRecords4_06a: (0) Отчет закрыт",
+                            "PersRecords4_06a: (0) Выгрузка модуля \"Организации\"...",
+                            "PersRecords4_06a: (0) Выгрузка модуля \"Организации\" завершена"}),
+            "");
 }
 
 } // namespace

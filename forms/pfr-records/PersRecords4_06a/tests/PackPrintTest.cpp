@@ -146,6 +146,29 @@ TEST_F(PackPrintTest, SecondFormFirstPeriodOutside) {
   EXPECT_NE(text.find("30/06/2009"), std::string::npos) << text;
 }
 
+// The inventory of an SZV-4-2 pack: the sheets and persons of its row, its certification line,
+// the executor's line, and its date by the prints' rule, unchecked and underlined.
+TEST_F(PackPrintTest, TheInventoryOfASecondFormPack) {
+  TPackPrintInput in = Input(false, 11);
+  in.DateYMD = "2010";
+  const std::string text = Printed(in);
+  for (const char *value :
+       {"Заверяю, что содержание всех документов, входящих в пачку, состоящую из "
+        "вышеприведенного числа форм, верно.",
+        "Тип cведений", "Номер пачки документов, присвоенный страхователем",
+        "ГЛАВБУХ\tСИДОРОВА .О.", "Расчетный период: \t\t\t2009 год",
+        "Код категории застрахованного лица\tНР"})
+    EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+  // The inventory's date and the two sheets'.
+  EXPECT_EQ(Count(text, "Дата //2010 года"), 3u) << text;
+  const std::string rtf = FileBytes(Dir / "0012SZV4.rtf");
+  EXPECT_NE(rtf.find("Дата {\\b\\ul //2010} года"), std::string::npos);
+  // Two sheets of eleven persons, bold in the SZV-4 row.
+  EXPECT_NE(rtf.find("\\qc{\\b 2}\\cell \\pard\\plain\\intbl\\sb20\\sa20\\f30\\fs20\\cf1 "
+                     "\\qc{\\b 11}\\cell"),
+            std::string::npos);
+}
+
 TEST(PackPrintRulesTest, DatesDurationsSheetsAndKinds) {
   const std::pair<const char *, const char *> dates[] = {
       {"20090105", "05/01/2009"}, {"", "//"}, {"2009", "//2009"}};

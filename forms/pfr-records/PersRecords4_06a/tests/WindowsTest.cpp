@@ -4,16 +4,23 @@
 #include "forms/common/RowStore.h"
 #include "forms/pfr-records/PersRecords4_06a/Adv.h"
 #include "forms/pfr-records/PersRecords4_06a/KardJob.h"
+#include "forms/pfr-records/PersRecords4_06a/PackList.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
+#include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -80,6 +87,8 @@ TEST_F(WindowsTest, RenumberingMovesThePersonFileOrKeepsTheOldNumber) {
       {"a file of the new number is there", true, false, "3"},
       {"another user holds the file", false, true, "3"},
   };
+  TestHost().LogDefine();
+  TestHost().LogEnable();
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     const std::string from = Doc + "3Spis.LXB", to = Doc + "7Spis.LXB";
@@ -121,6 +130,11 @@ TEST_F(WindowsTest, RenumberingMovesThePersonFileOrKeepsTheOldNumber) {
     }
     OsFileDelete(from);
   }
+  TestHost().LogDisable();
+  // The move's line names the old file bare, unquoted.
+  const std::string log = LogText();
+  EXPECT_NE(log.find("(0) - новый номер пачки (СЗВ-4-2): 7"), std::string::npos) << log;
+  EXPECT_NE(log.find("(1) - \"" + Doc + "7Spis.LXB\" <= 3Spis.LXB\r"), std::string::npos) << log;
 }
 
 TEST_F(WindowsTest, AdvRowCheck) {
@@ -364,6 +378,104 @@ TEST_F(CardTest, ACancellingPackEmptiesAndDisablesTheSums) {
     ClickButton(d, "BitBtnCancel");
   });
   UiModalShow(&f);
+}
+
+// The main data tab as the card reads: the accrued contributions in their group, each leave's
+// label over its "год, мес., дн.", the height fixed, and nothing cut off at the opening size.
+TEST_F(CardTest, TheMainDataTabAsTheCardReads) {
+  TFormSpisJob f(Document(), Use);
+  auto *group = f.findChild<QGroupBox *>(QStringLiteral("GroupBox1"));
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(QtToCp(group->title()), " &4. Сумма начисленных страховых взносов ");
+  EXPECT_EQ(QtToCp(group->toolTip()), "Сумма начисленных страховых взносов");
+  EXPECT_EQ(f.Edit("EditSct")->parentWidget(), group);
+  EXPECT_EQ(f.Edit("EditSnk")->parentWidget(), group);
+  const std::pair<const char *, const char *> labels[] = {
+      {"Label7", "страховая часть"},
+      {"Label8", "накопительная часть"},
+      {"Label9", "по временной нетрудоспособности"},
+      {"Label4", "год, мес., дн."},
+      {"Label10", "отпуск без сохранения заработной платы"},
+      {"Label11", "год, мес., дн."}};
+  for (const auto &[name, text] : labels) {
+    auto *label = f.findChild<QLabel *>(QString::fromLatin1(name));
+    ASSERT_NE(label, nullptr) << name;
+    EXPECT_EQ(QtToCp(label->text()), text) << name;
+  }
+  EXPECT_EQ(f.minimumHeight(), 380);
+  EXPECT_EQ(f.maximumHeight(), 380);
+  EXPECT_GE(f.minimumWidth(), 600);
+  User().In("FormSpisJob").Then([](QDialog *d) {
+    auto &w = static_cast<TFormSpisJob &>(*d);
+    const QRect tab = w.TabSheet1->rect();
+    for (QWidget *c : w.TabSheet1->findChildren<QWidget *>()) {
+      if (!c->isVisible())
+        continue;
+      const QRect at(c->mapTo(w.TabSheet1, QPoint(0, 0)), c->size());
+      EXPECT_TRUE(tab.contains(at)) << QtToCp(c->objectName());
+      if (auto *label = qobject_cast<QLabel *>(c)) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << QtToCp(c->objectName());
+      }
+    }
+    w.grab().save(QStringLiteral("/tmp/szv4_card.png"));
+    ClickButton(d, "BitBtnCancel");
+  });
+  UiModalShow(&f);
+}
+
+// The pack list's "Работа с пачкой" and "Выход" with their hints; the person list's "Да" and
+// "Выход", opened maximised.
+TEST_F(WindowsTest, TheListsNameTheirChooseAndLeave) {
+  TFormKard packs(Document());
+  EXPECT_EQ(QtToCp(packs.BitBtnOK->text()), "Работа с пачкой");
+  EXPECT_EQ(QtToCp(packs.BitBtnOK->toolTip()), "Работать с выбранной пачкой");
+  EXPECT_EQ(QtToCp(packs.BitBtnCancel->text()), "Выход");
+  EXPECT_EQ(QtToCp(packs.BitBtnCancel->toolTip()), "Выход из отчета");
+  EXPECT_EQ(QtToCp(packs.CmdOK.Menu->text()), "Работа с пачкой");
+  EXPECT_EQ(QtToCp(packs.CmdOK.Menu->toolTip()), "Выбрать карточку");
+  EXPECT_EQ(QtToCp(packs.CmdCancel.Menu->text()), "Выход");
+  EXPECT_EQ(QtToCp(packs.CmdCancel.Popup->text()), "Выход");
+  EXPECT_EQ(QtToCp(packs.CmdCancel.Menu->toolTip()), "Выход из отчета");
+  // Работа с пачкой and the split on the left, Выход on the right.
+  EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnOK), 0);
+  EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnSplit), 1);
+  EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnCancel), packs.ResultLayout->count() - 1);
+
+  TSpisUse use;
+  use.FileNameSet(Doc + "1Spis.LXB");
+  TFormSpis persons(Document(), use, {"1", "НР", "СЗВ-4-2", "ИСХД"});
+  EXPECT_EQ(QtToCp(persons.BitBtnOK->text()), "Да");
+  EXPECT_EQ(QtToCp(persons.BitBtnCancel->text()), "Выход");
+  EXPECT_EQ(QtToCp(persons.BitBtnCancel->toolTip()), "Завершить работу с пачкой");
+  EXPECT_EQ(QtToCp(persons.CmdCancel.Tool->toolTip()), "Завершить работу с пачкой");
+  EXPECT_EQ(QtToCp(persons.CmdOK.Menu->toolTip()), "Выбрать карточку");
+  EXPECT_TRUE(persons.windowState() & Qt::WindowMaximized);
+}
+
+// The report parameters at their opening size: the long captions and the check texts beside
+// their fields stand whole.
+TEST_F(WindowsTest, TheParametersShowTheirCaptionsWhole) {
+  std::vector<std::string> cut;
+  User().In("FormRekv").Then([&cut](QDialog *d) {
+    for (const char *name : {"LabelName", "LabelShortName", "LabelINNInfo", "LabelRNRInfo"}) {
+      auto *l = d->findChild<QLabel *>(QString::fromLatin1(name));
+      if (!l || l->width() < l->fontMetrics().horizontalAdvance(l->text()))
+        cut.push_back(name);
+    }
+    auto *inn = d->findChild<QLabel *>(QStringLiteral("LabelINNInfo"));
+    if (inn &&
+        inn->width() < inn->fontMetrics().horizontalAdvance(CpToQt("Неверная контрольная сумма")))
+      cut.push_back("the longest check text");
+    // The period of service: "Начало" and "Конец" under "Стаж".
+    for (const auto &[name, text] : {std::pair{"LabelStag", "Стаж"}, {"LabelStag1", "Начало"}}) {
+      auto *l = d->findChild<QLabel *>(QString::fromLatin1(name));
+      if (!l || QtToCp(l->text()) != text)
+        cut.push_back(name);
+    }
+    d->done(mrCancel);
+  });
+  UiModalShow(Rekv.get());
+  EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 } // namespace

@@ -20,6 +20,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <QLabel>
+
+#include <map>
+
 namespace persrecords63_11a {
 namespace {
 
@@ -100,6 +104,26 @@ protected:
   std::vector<std::string> Boxes;
 };
 
+// The pack list opens at the screen's size, its tool bar's leave and choose named as its menu's.
+TEST_F(ListsTest, TheListOpensWholeWithItsToolBarNamedAsItsMenu) {
+  const std::string code = Pack("00001");
+  ASSERT_TRUE(Kard().BaseControl(true, true, true));
+  std::map<std::string, std::string> seen;
+  Run(code, [&seen](TFormKard &w) {
+    seen["cancel"] = QtToCp(w.CmdCancel.Tool->text());
+    seen["ok"] = QtToCp(w.CmdOK.Tool->text());
+    seen["whole"] = w.isMaximized() ? "1" : "0";
+    for (QLabel *l : w.findChildren<QLabel *>())
+      if (l->isVisible() && l->width() < l->sizeHint().width())
+        seen["cut"] += QtToCp(l->text()) + ";";
+  });
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  EXPECT_EQ(seen["cancel"], "Выход");
+  EXPECT_EQ(seen["ok"], "Работа с пачкой");
+  EXPECT_EQ(seen["whole"], "1");
+  EXPECT_EQ(seen["cut"], "");
+}
+
 TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {
   const std::string a = Pack("00001"), b = Pack("00002");
   Cards("00001", {{{"ТБН", "1"}, {"Сум", "100.10"}, {"Соб", "50"}},
@@ -169,6 +193,8 @@ TEST_F(ListsTest, ACopyTakesTheNextNumberWithoutAPersonFile) {
   Lists(2);
   Window->ExecuteChoose(true, true, true);
   ASSERT_EQ(Boxes.size(), 2u);
+  // The question on one line, as the SZV-6-3 list asks it.
+  EXPECT_EQ(Boxes[0], "\rВыполнить копирование пачки (00001) в новую пачку?\r");
   EXPECT_EQ(Boxes[1], "\rКопирование в пачку \"00005\" выполнено.\r");
   EXPECT_EQ(FileBytes(File("00004")), "left over");
   EXPECT_EQ(CardCount("00005"), 2);
@@ -301,6 +327,10 @@ TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
       auto &f = *static_cast<TFormAdv64 *>(d);
       seen[code + " year"] = TextOf(f.EditYear);
       seen[code + " count"] = TextOf(f.EditKol);
+      // The documents' table: its two heads over the names and the counts.
+      for (const char *name : {"LabelDocHead", "LabelKolHead"})
+        if (auto *l = f.findChild<QLabel *>(QString::fromLatin1(name)))
+          seen[name] = QtToCp(l->text());
       TypeInto(d, "EditPrim", "без замечаний");
       TypeInto(d, "EditDocKol", "02");
       EditExitRun(f.EditDocKol);
@@ -309,6 +339,8 @@ TEST_F(ListsTest, TheInventorySavesIntoThePackCard) {
     TFormAdv64 adv(Edition, code, "3", "300.00", "180.00");
     EXPECT_EQ(adv.Execute(), answer == mrOK);
   }
+  EXPECT_EQ(seen["LabelDocHead"], "Наименование входящих документов");
+  EXPECT_EQ(seen["LabelKolHead"], "Количество документов в пачке");
   EXPECT_EQ(seen[initial + " year"], "2012");
   EXPECT_EQ(seen[corrective + " year"], "2011");
   EXPECT_EQ(seen[initial + " count"], "3");

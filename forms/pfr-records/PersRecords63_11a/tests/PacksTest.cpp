@@ -5,9 +5,11 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
+#include "testkit/TestKit.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -272,10 +274,22 @@ TEST_F(PacksTest, RenumberingMovesThePersonFileOrKeepsTheOldNumber) {
   EXPECT_EQ(Value(code, "ПАЧ"), "00003");
   EXPECT_FALSE(OsFileExists(File("00004")));
 
+  TTempFolder logs;
+  const std::string log = logs / "";
+  LogFileDefine(log, "PersRecords63_11a: ", 0, 20);
+  LogFileEnable();
   renumber("4", false);
+  LogFileDisable();
   EXPECT_EQ(Value(code, "ПАЧ"), "00004");
   EXPECT_EQ(FileBytes(File("00004")), "cards");
   EXPECT_FALSE(OsFileExists(File("00003")));
+  // The move's line names the old file bare, unquoted.
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  EXPECT_NE(text.find("(0) - новый номер пачки (СЗВ-6-3): 00004"), std::string::npos) << text;
+  EXPECT_NE(text.find("(1) - \"" + File("00004") + "\" <= 00003Spis.LXB\r"), std::string::npos)
+      << text;
 }
 
 TEST_F(PacksTest, DeletingAPackOffersToDeleteItsPersonFile) {

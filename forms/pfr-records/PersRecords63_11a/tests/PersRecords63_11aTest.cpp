@@ -8,6 +8,7 @@
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -131,6 +132,15 @@ TEST_F(PersRecords63Test, CancelledKeepsTheDocumentAndSavesNothing) {
   EXPECT_EQ(values, before);
   EXPECT_EQ(Counter(ref, "З"), "");
   EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").count("ГОД"), 0u);
+  // The organisations module's loading and unloading are logged around the report.
+  EXPECT_EQ(
+      TextsMissingInOrder(LogText(),
+                          {"PersRecords63_11a: (0) Загрузка модуля \"Организации\"...",
+                           "PersRecords63_11a: (0) Загрузка модуля \"Организации\" завершена",
+                           "PersRecords63_11a: (0) Отчет...", "PersRecords63_11a: (0) Отчет закрыт",
+                           "PersRecords63_11a: (0) Выгрузка модуля \"Организации\"...",
+                           "PersRecords63_11a: (0) Выгрузка модуля \"Организации\" завершена"}),
+      "");
 }
 
 } // namespace

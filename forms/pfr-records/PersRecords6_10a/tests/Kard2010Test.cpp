@@ -9,8 +9,10 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <map>
@@ -255,6 +257,34 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
   EXPECT_FALSE(Pack("00009", "исходные").empty());
   const TPackCheckFailure f = editor.HeaderCheck({.PackNumber = "00001", .Year = "2009"});
   EXPECT_EQ(f.Focus, "EditYear") << f.Text;
+}
+
+// The editor without the hidden edits still shows each sums group's caption whole, and the
+// pack's totals under their heads.
+TEST_F(Kard2010Test, TheSumsGroupsCaptionsStandWhole) {
+  TFormKardJob2010 editor(Edition);
+  editor.Use = &Kard();
+  std::vector<std::string> seen;
+  std::map<std::string, int> at;
+  User().In("FormKardJob").Then([&seen, &at, &editor](QDialog *d) {
+    // The pack's totals: accrued and paid under their heads.
+    for (const char *name : {"LabelAccrued", "LabelPaid"})
+      if (auto *l = d->findChild<QLabel *>(QString::fromLatin1(name)); l && l->isVisible())
+        at[QtToCp(l->text())] = l->geometry().center().x();
+    at["accrued edit"] = editor.EditSNCh->geometry().center().x();
+    at["paid edit"] = editor.EditSUP->geometry().center().x();
+    for (QLabel *l : d->findChildren<QLabel *>())
+      if (l->isVisible() && l->text().startsWith(QLatin1Char('&'))) {
+        seen.push_back(QtToCp(l->text()));
+        EXPECT_GE(l->width(), l->sizeHint().width()) << QtToCp(l->text());
+      }
+    d->done(mrCancel);
+  });
+  UiModalShow(&editor);
+  EXPECT_EQ(seen.size(), 3u); // the three groups of the page shown
+  EXPECT_EQ(at["Начислено"], at["accrued edit"]);
+  EXPECT_EQ(at["Уплачено"], at["paid edit"]);
+  EXPECT_NE(at["accrued edit"], at["paid edit"]);
 }
 
 // PersRecords6_10a: "Копировать" and "по 200" only for a pack of initial information (or of

@@ -9,11 +9,13 @@
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <map>
 
@@ -79,6 +81,18 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
       // The register's moves are the 2010 form's: SZV-6-2 and unpaid debts only.
       for (const char *name : {"BitBtnMove", "BitBtnDolg", "BitBtnDogovor", "BitBtnLgot"})
         moves += d->findChild<QWidget *>(QString::fromLatin1(name)) ? "1" : "0";
+      shown["print"] = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BitBtnAdvRtf"))->text());
+      shown["save hint"] = QtToCp(ChildNamed(d, "BitBtnSave")->toolTip());
+      shown["restore hint"] = QtToCp(ChildNamed(d, "BitBtnRest")->toolTip());
+      // The right panel from the top: Сохранить, Корр. / Отм., След. период, Объединить,
+      // Открыть папку, the inventory's pack.
+      int last = 0;
+      for (const char *name :
+           {"BitBtnSave", "BitBtnRest", "BitBtnNext", "BitBtnMerge", "BitBtnOpen", "LabelAdv"}) {
+        const int y = ChildNamed(d, name)->y();
+        shown["order"] += y > last ? "" : std::string(name) + " ";
+        last = y;
+      }
       User().In("FormKardJob").Then([&](QDialog *j) {
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         for (int i = 0; i < e.ComboBoxForm->count(); ++i)
@@ -110,6 +124,12 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_EQ(shown["groups"], "&1. Отчетный период:|&2. Платежи текущие|&3. Долг на начало|"
                              "&4. Текущий период|");
   EXPECT_EQ(shown["next hint"], "Установить следующий отчетный период");
+  EXPECT_EQ(shown["print"], "Доку&мент АДВ-6-2");
+  EXPECT_EQ(shown["save hint"], "Сохранить пачку для последующего восстановления в качестве "
+                                "\"корректирующей\" или \"отменяющей\"");
+  EXPECT_EQ(shown["restore hint"], "Восстановить ранее сохраненную пачку в качестве "
+                                   "\"корректирующей\" или \"отменяющей\"");
+  EXPECT_EQ(shown["order"], "");
   EXPECT_EQ(shown["EditYear"], "2011");
   EXPECT_EQ(shown["EditPach"], "00005");
   EXPECT_EQ(shown["EditDate"], DateTextToday("")); // 29.02.2013 is no date
@@ -121,7 +141,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_EQ(Boxes[1], TooLate);
   EXPECT_EQ(caption, "Пачки");
   EXPECT_EQ(moves, "1100");
-  EXPECT_EQ(forms, "СЗВ-6-2;СЗВ-6-1;") << "no SZV-6-4 pack in this edition";
+  EXPECT_EQ(forms, "СЗВ-6-1;СЗВ-6-2;") << "no SZV-6-4 pack in this edition";
   EXPECT_FALSE(category.empty());
 
   EXPECT_EQ(values[dvYear], "2010");
@@ -155,6 +175,14 @@ TEST_F(PersRecords6Test, CancelledKeepsTheDocument) {
   EXPECT_EQ(values, before);
   EXPECT_EQ(Counter(ref, "В"), "");
   EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").count("ГОД"), 0u);
+  // The organisations module's loading and unloading are logged around the report.
+  EXPECT_EQ(TextsMissingInOrder(
+                LogText(), {"PersRecords6_10a: (0) Загрузка модуля \"Организации\"...",
+                            "PersRecords6_10a: (0) Загрузка модуля \"Организации\" завершена",
+                            "PersRecords6_10a: (0) Отчет...", "PersRecords6_10a: (0) Отчет закрыт",
+                            "PersRecords6_10a: (0) Выгрузка модуля \"Организации\"...",
+                            "PersRecords6_10a: (0) Выгрузка модуля \"Организации\" завершена"}),
+            "");
 }
 
 } // namespace

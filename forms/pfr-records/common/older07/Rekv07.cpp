@@ -21,7 +21,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string_view>
 
 namespace pfrrecords {
@@ -52,9 +55,12 @@ const TLxFieldRow Rows[] = {
      .Key = "ПЕР", .Shown = RulePeriod, .Flags = LxUpper},
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 0, .Column = 5,
      .Keys = EditKeyDigits, .Key = "ПАЧ", .Flags = LxUpper},
-    {.Name = "EditStag1", .Label = "LabelStag1", .Caption = "Стаж: начало", .Line = 1,
+    // The period of service: "Начало" and "Конец" under "Стаж".
+    {.Label = "LabelStag", .Caption = "Стаж", .Line = 1, .Column = 0, .Span = 2,
+     .Shown = RulePeriod},
+    {.Name = "EditStag1", .Label = "LabelStag1", .Caption = "Начало", .Line = 2,
      .Keys = DateKeyFilter, .Key = "СТ1", .Shown = RulePeriod, .Flags = LxUpper},
-    {.Name = "EditStag2", .Label = "LabelStag2", .Caption = "Конец", .Line = 1, .Column = 3,
+    {.Name = "EditStag2", .Label = "LabelStag2", .Caption = "Конец", .Line = 2, .Column = 3,
      .Keys = DateKeyFilter, .Key = "СТ2", .Shown = RulePeriod, .Flags = LxUpper},
 };
 // clang-format on
@@ -276,6 +282,43 @@ void TFormRekvBase::ButtonsAdd() {
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
 }
 
+void TFormRekvBase::InfoLabelsFit() {
+  for (TLxField &f : Fields.Fields())
+    if (f.Info)
+      f.Info->setFixedWidth(
+          f.Info->fontMetrics().horizontalAdvance(CpToQt("Неверная контрольная сумма")) + 8);
+}
+
+void TFormRekvBase::BodyScroll(int Height) {
+  auto *body = new QWidget;
+  body->setObjectName(QStringLiteral("PanelBody"));
+  auto *bodyLayout = new QVBoxLayout(body);
+  bodyLayout->setContentsMargins(0, 0, 0, 0);
+  while (Layout->count() > 1) {
+    QLayoutItem *item = Layout->takeAt(0);
+    if (QWidget *w = item->widget()) {
+      bodyLayout->addWidget(w);
+      delete item;
+    } else if (QLayout *l = item->layout()) {
+      l->setParent(nullptr);
+      bodyLayout->addLayout(l);
+    } else
+      bodyLayout->addItem(item);
+  }
+  auto *scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("ScrollBody"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidget(body);
+  Layout->insertWidget(0, scroll, 1);
+  const QSize natural = body->sizeHint();
+  const int bar = scroll->verticalScrollBar()->sizeHint().width();
+  const QMargins m = Layout->contentsMargins();
+  resize(std::max(width(), natural.width() + bar + m.left() + m.right()),
+         std::min(Height, natural.height() + m.top() + m.bottom() + 60));
+}
+
 void TFormRekvBase::RequisitesPut(
     const std::vector<std::pair<const char *, std::string>> &Requisites, bool All) {
   for (const auto &[name, value] : Requisites)
@@ -354,6 +397,9 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
   ButtonsAdd();
+  InfoLabelsFit();
+  // Wide enough for the long captions and the check texts beside their fields.
+  resize(std::max(width(), sizeHint().width()), height());
 
   Ini.OnDefaultsSet = [this](TLxIni &) { DefaultsSet(); };
   if (Edition.Period) {

@@ -77,6 +77,11 @@ protected:
 
   // "Открыть отчет" (closing with OK when Accepted) and "Отменить", below what Layout holds.
   void ButtonsAdd();
+  // Everything above the buttons into one area that scrolls inside the window, the buttons
+  // under it; the window as wide as that area and at most Height high.
+  void BodyScroll(int Height);
+  // The check texts beside their fields stand whole, the longest of them too.
+  void InfoLabelsFit();
   virtual bool Accepted() = 0;
   virtual void ValuesRead(TLxBInfo &Card) = 0;
   virtual void ValuesWrite(TLxBInfo &Card) = 0;

@@ -83,6 +83,18 @@ bool CardIsUnpaidDebt(TLxBInfo &Card) {
   return NumStrNonZero(Card.FieldGet("ДСЧ", "")) || NumStrNonZero(Card.FieldGet("ДНЧ", ""));
 }
 
+bool CardIsUnpaidDebt2010(TLxBInfo &Card) {
+  // A blank value counts as zero.
+  const auto zero = [&Card](const char *Key) {
+    const std::string v = StrTrim(Card.FieldGet(Key, ""));
+    return v.empty() || NumStrIsZero(v);
+  };
+  for (const char *k : {"ССЧ", "СНЧ", "УСЧ", "УНЧ"})
+    if (!zero(k))
+      return false;
+  return !Card.ItemFind("С1") && (!zero("ДСЧ") || !zero("ДНЧ"));
+}
+
 bool CardIsCivilContract(TLxBInfo &Card) {
   return Card.FieldGet("ДГВ", "") == "гражданско-правовой";
 }
@@ -119,7 +131,7 @@ const std::vector<TPackMoveRow> &PackMoveRows2010() {
       {TPackMove::Debt, "BitBtnDolg", "Неоплаченные долги", "\"Неоплаченные долги\"", " ОСТАВИТЬ=",
        " ПЕРЕМЕЩАТЬ=",
        "\rВыполнить перемещение подходящих карточек\rв новую пачку \"Неоплаченные долги\"?\r",
-       " Пачка \"Неоплаченные долги\" (Dolg", CardIsUnpaidDebt, "СЗВ-6-1", {"СЗВ-6-1", "СЗВ-6-2"},
+       " Пачка \"Неоплаченные долги\" (Dolg", CardIsUnpaidDebt2010, "СЗВ-6-1", {"СЗВ-6-1", "СЗВ-6-2"},
        "Переместить подходящие карточки в пачку \"Неоплаченные долги\"", " "},
   };
   // clang-format on
@@ -243,12 +255,13 @@ TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSo
   }
   LogWrite(0, Row.Created + StrOfInt(number) + ") создана");
   (debt ? Edition.Report().DebtPackNumberMax : Edition.Report().PackNumberMax) = StrOfInt(number);
-  TNovaUse target;
-  target.FileNameSet(PackFileName(Edition, NewNumber));
+  // The new pack's person file takes the catalogue of its form's cards.
+  const std::unique_ptr<TPackUse> target = PackUseMake(Row.Form);
+  target->FileNameSet(PackFileName(Edition, NewNumber));
   TLxBase file, source;
-  file.FileNameSet(target.FileName());
+  file.FileNameSet(target->FileName());
   source.FileNameSet(PackFileName(Edition, Source.PackNumber));
-  bool ok = target.BaseControl(true, true, true) && file.BaseOpen();
+  bool ok = target->BaseControl(true, true, true) && file.BaseOpen();
   int32_t moved = 0;
   if (ok && source.BaseOpen()) {
     LogWrite(1, std::string(" Перемещение карточек в пачку ") + Row.Target + "...");
@@ -258,7 +271,7 @@ TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSo
       Progress(Label, "Обработка: " + StrOfInt(++n) + " / " + StrOfInt(Count));
       return Row.Test(Card);
     };
-    ok = source.RecordGo(target.SysRecordCount) && CardsMoveIf(source, file, 0, test, moved);
+    ok = source.RecordGo(target->SysRecordCount) && CardsMoveIf(source, file, 0, test, moved);
     ok = source.BaseClose() && ok;
     LogWrite(0, std::string(" Перемещение карточек в пачку ") + Row.Target + " завершено");
   } else
@@ -273,7 +286,7 @@ TPackMoved CardsToNewPack(TKardUse &Kard, TLegacyEdition &Edition, const TPackSo
     if (moved == 0) {
       // Nothing moved: neither the new pack nor its file stays behind.
       Kard.CardDelete(0, code);
-      OsFileDelete(target.FileName());
+      OsFileDelete(target->FileName());
     }
     return TPackMoved::Failed;
   }
@@ -301,17 +314,17 @@ TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSourc
   if (Source.Code.empty() || std::ranges::find(Row.Sources, Source.Form) == Row.Sources.end() ||
       Source.Debt)
     return finish();
-  TNovaUse use;
-  use.FileNameSet(PackFileName(Edition, Source.PackNumber));
+  const std::unique_ptr<TPackUse> use = PackUseMake(Source.Form);
+  use->FileNameSet(PackFileName(Edition, Source.PackNumber));
   TLxBase base;
-  base.FileNameSet(use.FileName());
-  if (!OsFileExists(use.FileName()) || !base.BaseOpen())
+  base.FileNameSet(use->FileName());
+  if (!OsFileExists(use->FileName()) || !base.BaseOpen())
     return finish();
   Progress(Label, "Анализ информации...");
   LogWrite(1, " Анализ пачки (" + Source.PackNumber + ")...");
   int32_t count = 0;
   bool keep = false, go = false;
-  for (bool more = base.RecordGo(use.SysRecordCount) && base.RecordNext(); more;
+  for (bool more = base.RecordGo(use->SysRecordCount) && base.RecordNext(); more;
        more = base.RecordNext())
     if (base.View()) {
       ++count;

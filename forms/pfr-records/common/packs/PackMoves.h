@@ -17,6 +17,8 @@ namespace pfrpacks {
 
 // The card tests of an SZV-6-4 person card.
 bool CardIsUnpaidDebt(TLxBInfo &Card);
+// The 2010 form's debt card: no monthly pay to look at, only the four sums and the period.
+bool CardIsUnpaidDebt2010(TLxBInfo &Card);
 bool CardIsCivilContract(TLxBInfo &Card);
 bool CardHasSpecialService(TLxBInfo &Card);
 bool CardHasInsuranceServiceOnly(TLxBInfo &Card);

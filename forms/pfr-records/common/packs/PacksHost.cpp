@@ -33,6 +33,7 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
   Adv62DebtStartsGroup = Plugin.Adv62DebtStartsGroup;
   Adv62UntypedInitial = Plugin.Adv62UntypedInitial;
   PersonListNextPeriod = Plugin.PersonListNextPeriod;
+  UntypedPackSumsEmpty = Plugin.UntypedPackSumsEmpty;
   RegisterTitleBold = Plugin.RegisterTitleBold;
   Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
   PackForms = Plugin.PackForms;
@@ -133,6 +134,10 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
     use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");
     kard.setWindowTitle(CpToQt(StrFirstUpper(use.WordFormGet(0, 256))));
     kard.LabelPach->setText(CpToQt("№ " + Rekv.Text("EditPach")));
+    kard.BitBtnAdvRtf->setText(CpToQt(plugin.Adv62PrintCaption));
+    for (const auto &[name, top] : plugin.EditPanelTops)
+      if (auto *w = kard.PanelEdit->findChild<QWidget *>(QString::fromLatin1(name)))
+        w->move(4, top);
     kard.ExecuteChoose(true, true, true);
   });
 }
@@ -142,6 +147,7 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
   e.Version = Plugin.Version;
   e.LogPrefix = Plugin.LogPrefix;
   e.LogOwn = true;
+  e.OrgsLoadLogged = Plugin.ExecuteLogged;
   e.VersionLine = kit::TVersionLine::None;
   e.PrintFile = "ADV62.rtf";
   // Only looked up: the person imports say when a product's data are missing.
@@ -149,7 +155,6 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
   e.RecordFile = "Rekv.LXB";
   e.RecordMake = [&Plugin] { return RekvPacksRecordMake(Plugin.Rekv); };
   e.GlobalsMake = PfrRecordsHeadMake;
-  e.OrgsLoadLogged = Plugin.RoadLogged;
   e.Window = [&Plugin, HostOf](TLxBUse &Record, TDocValues &Values) {
     UiAppEnsure();
     kit::THost &host = HostOf();
@@ -161,7 +166,7 @@ kit::THostEdition PacksHostEdition(const TPacksPlugin &Plugin, kit::THost &(*Hos
         run(host, edition, Rekv);
       };
     const auto logged = [&](const char *Head) {
-      if (!Plugin.RoadLogged)
+      if (!Plugin.ExecuteLogged)
         return;
       head.FirmRefSet(Values[dvFirm]);
       kit::DocValuesLog(Head, head.FirmRef, head.FirmCode, Values);

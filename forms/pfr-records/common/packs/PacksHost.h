@@ -22,6 +22,9 @@ class TPacksLegacy;
 
 struct TPacksPlugin {
   std::string Version{}, LogPrefix{};
+  // Execute logs the loading and unloading of the organisations module, and the document's
+  // values before and after the report.
+  bool ExecuteLogged = false;
   // The program and version the head of its 07.00 files names; whether their root carries
   // the fund's namespace.
   std::string XmlProgram{}, XmlVersion{};
@@ -31,14 +34,13 @@ struct TPacksPlugin {
   bool Adv62UntypedInitial = false;
   // The SZV-6-1 packs' person list carries "След. период".
   bool PersonListNextPeriod = false;
+  // A pack without an information type gives its person list no sums.
+  bool UntypedPackSumsEmpty = false;
   // The SZV-6-2 register's title in bold.
   bool RegisterTitleBold = true;
   // The rules the plug-in's own year keeps where the legacy packs differ (the legacy edition's
   // switches of these names); off: the legacy packs' own.
   bool OwnPackRules = false;
-  // Execute logs the organisations module's loading and unloading, and the document's values
-  // before and after the parameters window.
-  bool RoadLogged = false;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
   std::string Adv65DocumentsRow{};
   TRekvPacksEdition Rekv{};
@@ -59,6 +61,11 @@ struct TPacksPlugin {
   TPackMerge Merge{};
   // The forms the pack editor offers and the merge takes.
   std::vector<std::string> PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
+  // The caption of the register's ADV-6-2 print.
+  std::string Adv62PrintCaption = "Доку&мент (АДВ-6-2)";
+  // The heights of the controls of the register's right panel that stand elsewhere than the
+  // 2013 records have them, by name.
+  std::vector<std::pair<const char *, int>> EditPanelTops{};
   // The packs register's window table (its list, editor and pack commands); none: the legacy
   // packs'.
   const pfrlegacy::TKardWindow *(*Window)() = nullptr;

@@ -326,6 +326,9 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   ButtonsAdd();
   BitBtnNext = LxButtonMake(this, "BitBtnNext", "&След. период", this->Edition.NextHint);
   Layout->itemAt(Layout->count() - 1)->layout()->addWidget(BitBtnNext);
+  InfoLabelsFit();
+  // A 1366 x 768 screen shows the whole window; its body scrolls above the buttons.
+  BodyScroll(700);
 
   for (const TPercentRow &row : PercentRows)
     for (const char *source : {row.Accrued, row.Paid})

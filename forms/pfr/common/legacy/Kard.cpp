@@ -78,6 +78,7 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
   }
   if (Window.InventoryLabels) {
     LabelAdv = new QLabel(CpToQt("Пачка АДВ-6-2"), PanelEdit);
+    LabelAdv->setObjectName(QStringLiteral("LabelAdv"));
     LabelAdv->move(4, 224);
     LabelPach = new QLabel(CpToQt("№ "), PanelEdit);
     LabelPach->setObjectName(QStringLiteral("LabelPach"));

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <tuple>
 
 namespace pfrlegacy {
 
@@ -266,12 +267,20 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   totals->addWidget(EditChK, 0, 1);
   totals->addWidget(EditChdK, 0, 2);
   totals->addWidget(EditChhK, 0, 3);
-  totals->addWidget(LabelMake(data, "Страховая часть"), 1, 0);
-  totals->addWidget(EditSNCh, 1, 1);
-  totals->addWidget(EditSUP, 1, 2);
-  totals->addWidget(LabelMake(data, "Накопительная часть"), 2, 0);
-  totals->addWidget(EditNNCh, 2, 1);
-  totals->addWidget(EditNUP, 2, 2);
+  // Each part's accrued and paid sums under their heads.
+  for (const auto &[name, text, column] :
+       {std::tuple{"LabelAccrued", "Начислено", 1}, {"LabelPaid", "Уплачено", 2}}) {
+    QLabel *head = LabelMake(data, text);
+    head->setObjectName(QString::fromLatin1(name));
+    head->setAlignment(Qt::AlignCenter);
+    totals->addWidget(head, 1, column);
+  }
+  totals->addWidget(LabelMake(data, "Страховая часть"), 2, 0);
+  totals->addWidget(EditSNCh, 2, 1);
+  totals->addWidget(EditSUP, 2, 2);
+  totals->addWidget(LabelMake(data, "Накопительная часть"), 3, 0);
+  totals->addWidget(EditNNCh, 3, 1);
+  totals->addWidget(EditNUP, 3, 2);
   grid->addLayout(totals, 5, 0, 1, 5);
   main->addWidget(data);
 
@@ -288,10 +297,10 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
     auto *g = new QGridLayout(pg.Frame);
     const char *groups[] = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"};
     const int firstOf[] = {0, 6, 12, 22};
-    // Each caption spans its group's columns (the first group's with its two buttons).
+    // Each group's caption over its six columns, so that it shows whole whichever of its
+    // edits an edition hides.
     for (int grp = 0; grp < 3; ++grp)
-      g->addWidget(LabelMake(pg.Frame, groups[grp]), 0, grp * 6, 1,
-                   (firstOf[grp + 1] - firstOf[grp]) / 2 + (grp == 0 ? 2 : 0));
+      g->addWidget(LabelMake(pg.Frame, groups[grp]), 0, grp * 6, 1, 6);
     for (int grp = 0; grp < 3; ++grp) {
       const int perPart = (firstOf[grp + 1] - firstOf[grp]) / 2;
       for (int i = firstOf[grp]; i < firstOf[grp + 1]; ++i) {
@@ -517,9 +526,11 @@ std::string PackFileTakenText(TLegacyEdition &Edition, const std::string &OldNum
 }
 
 bool PackFileRenameTold(TLegacyEdition &Edition, const std::string &Form,
-                        const std::string &OldNumber, const std::string &NewNumber) {
+                        const std::string &OldNumber, const std::string &NewNumber,
+                        bool OldQuoted) {
   LogWrite(0, "- новый номер пачки (" + Form + "): " + NewNumber);
-  const TPackRename renamed = PackFileRename(Edition, OldNumber, NewNumber);
+  const TPackRename renamed =
+      PackFileMove(PackFileName(Edition, OldNumber), PackFileName(Edition, NewNumber), OldQuoted);
   if (renamed != TPackRename::Failed && renamed != TPackRename::TargetExists)
     return true;
   MsgOK("Внимание",

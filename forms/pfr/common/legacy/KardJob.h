@@ -60,9 +60,11 @@ bool CategoryChoose(TLegacyEdition &Edition, const std::string &Year, std::strin
 std::string PackFileTakenText(TLegacyEdition &Edition, const std::string &OldNumber,
                               const std::string &NewNumber);
 // Gives the person file of a renumbered pack its new name (logged); when it cannot, the box
-// says so and the answer is false: the pack keeps its old number with its cards.
+// says so and the answer is false: the pack keeps its old number with its cards. OldQuoted:
+// the log line quotes the old name too.
 bool PackFileRenameTold(TLegacyEdition &Edition, const std::string &Form,
-                        const std::string &OldNumber, const std::string &NewNumber);
+                        const std::string &OldNumber, const std::string &NewNumber,
+                        bool OldQuoted = true);
 
 // After a pack's card Code was deleted (nothing when the delete was refused and the card is
 // still there): unless another card of the register has its number or the file is gone, the

@@ -66,6 +66,9 @@ public:
   // The register's next period prepares the SZV-6-4 packs too (their cards carry the debts as
   // the SZV-6-1/6-2 ones do); off, only SZV-6-1 and SZV-6-2 packs.
   bool NextPeriodNova = false;
+  // The person list of a pack without an information type gets no sums of the pack; off, such
+  // a pack counts as initial and takes the report's.
+  bool UntypedPackSumsEmpty = false;
   // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
   // the wording that names the payments too.
   std::string Adv65DocumentsRow;

@@ -201,6 +201,8 @@ TLegacyListWindow::TLegacyListWindow(QWidget *Owner) : TLxListWindow(Owner) {
   BitBtnDel = EditButtonAdd("BitBtnDel", "У&далить", 60);
   BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Раз&блокировать", 88);
   BitBtnCancel->setText(CpToQt("Выход"));
+  // Opens at the screen's size, never first at its design size.
+  setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const std::string &Ok,
@@ -222,7 +224,7 @@ void TLegacyListWindow::CardCommandsMake(const std::string &MenuSuffix, const st
     c.Command.Popup->setText(CpToQt(c.Verb));
   }
   BitBtnOK->setText(CpToQt(Ok));
-  for (QAction *a : {CmdOK.Menu, CmdOK.Popup})
+  for (QAction *a : {CmdOK.Menu, CmdOK.Popup, CmdOK.Tool})
     a->setText(CpToQt(Ok));
   for (QAction *a : {CmdCancel.Menu, CmdCancel.Popup, CmdCancel.Tool})
     a->setText(CpToQt("Выход"));

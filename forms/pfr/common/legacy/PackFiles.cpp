@@ -119,7 +119,7 @@ std::string PackNumberFree(TLegacyEdition &Edition, bool Debt, int32_t &Number) 
   });
 }
 
-TPackRename PackFileMove(const std::string &From, const std::string &To) {
+TPackRename PackFileMove(const std::string &From, const std::string &To, bool OldQuoted) {
   if (From == To)
     return TPackRename::Same;
   if (!OsFileExists(From)) {
@@ -136,8 +136,9 @@ TPackRename PackFileMove(const std::string &From, const std::string &To) {
   held.Open();
   const bool renamed = held.Opened() && OsFileRename(From, To);
   held.Close();
-  LogWrite(renamed ? 1 : 0, "- \"" + To + "\" <= \"" +
-                                From.substr(From.find_last_of(OsPathSep) + 1) + "\"" +
+  const std::string quote = OldQuoted ? "\"" : "";
+  LogWrite(renamed ? 1 : 0, "- \"" + To + "\" <= " + quote +
+                                From.substr(From.find_last_of(OsPathSep) + 1) + quote +
                                 (renamed ? "" : " ошибка"));
   return renamed ? TPackRename::Renamed : TPackRename::Failed;
 }

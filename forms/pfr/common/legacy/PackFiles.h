@@ -35,7 +35,8 @@ enum class TPackRename { Same, NoFile, Renamed, TargetExists, Failed };
 // person file at the new number refuses the new number) and never moves a file another user
 // holds; Failed and TargetExists leave both files as they were, so the pack keeps its old
 // number. Logs what it did.
-TPackRename PackFileMove(const std::string &From, const std::string &To);
+// OldQuoted: the log line quotes the old name too.
+TPackRename PackFileMove(const std::string &From, const std::string &To, bool OldQuoted = true);
 TPackRename PackFileRename(const TLegacyEdition &Edition, const std::string &OldNumber,
                            const std::string &NewNumber);
 // Deletes a pack's card file, held while it goes: a file another user has open stays.

@@ -111,6 +111,16 @@ protected:
     base.BaseClose();
     return cards;
   }
+  // Whether the person file's catalogue (its first record) names the key.
+  bool CatalogueHas(const std::string &Number, const char *Key) {
+    TLxBase base;
+    base.FileNameSet(Folder / (Number + "Spis.LXB"));
+    if (!base.BaseOpen())
+      return false;
+    const bool has = base.RecordGo(1) && base.View() && base.ItemFind(Key);
+    base.BaseClose();
+    return has;
+  }
   std::string PackField(const std::string &Code, const char *Key) {
     std::string value;
     Kard.CardValueDefGet(0, Code, Key, "", value);
@@ -241,6 +251,29 @@ TEST_F(PackMovesFiles, MergeAppendsACategorysPacksUnderFreeCodes) {
 
 namespace {
 
+// The 2010 form's debt card reads the four sums and the period only: monthly pay, which its
+// cards do not keep, does not keep a card out.
+TEST(PackMoves, TheDebtCardOfThe2010Form) {
+  const struct {
+    const char *Name;
+    TFields Card;
+    bool Debt;
+  } cases[] = {
+      {"a debt only", {{"ССЧ", ""}, {"ДНЧ", "5.00"}}, true},
+      {"a debt and a month's pay", {{"ДСЧ", "10.00"}, {"Ч2", "5"}}, true},
+      {"a debt and a period", {{"ДСЧ", "10.00"}, {"С1", "20100101"}}, false},
+      {"a debt and a paid sum", {{"ДСЧ", "10.00"}, {"УНЧ", "1.00"}}, false},
+      {"nothing owed", {{"ДСЧ", "0.00"}, {"ДНЧ", ""}}, false},
+  };
+  for (const auto &c : cases) {
+    TLxBInfo card;
+    for (const auto &[key, value] : c.Card)
+      card.ItemAdd(key, value);
+    EXPECT_EQ(CardIsUnpaidDebt2010(card), c.Debt) << c.Name;
+  }
+  EXPECT_EQ(PackMoveRows2010()[1].Test, &CardIsUnpaidDebt2010);
+}
+
 TEST(PackMoves, TheFitnessOfACardForSzv62) {
   const struct {
     const char *Name;
@@ -278,6 +311,9 @@ TEST_F(PackMovesFiles, TheMovesOfThe2010Form) {
   EXPECT_EQ(number, "00003");
   EXPECT_EQ(Cards("00003"), (std::vector<std::string>{"Б", "В"}));
   EXPECT_EQ(Cards("00001"), (std::vector<std::string>{"А"}));
+  // The new pack's person file is an SZV-6 one: its catalogue has no contract of SZV-6-4.
+  EXPECT_TRUE(CatalogueHas("00003", "ФАМ"));
+  EXPECT_FALSE(CatalogueHas("00003", "ДГВ"));
   std::string code;
   ASSERT_TRUE(Kard.CodeOfValueDefFind(0, "ПАЧ", "00003", "", code));
   EXPECT_EQ(PackField(code, "ФРМ"), "СЗВ-6-2");

@@ -8,13 +8,17 @@
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -246,6 +250,39 @@ TEST_F(RekvWindow, TheReportPeriodOfTheGlobals) {
     EXPECT_EQ(begin, c.Begin) << c.Year << " " << c.Months;
     EXPECT_EQ(end, c.End) << c.Year << " " << c.Months;
     EXPECT_EQ(Head().SelfMode, c.Self);
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The parameters of both years at their opening size: on a 1366 x 768 screen, the edits at
+// their own height in a body that scrolls above the buttons, the check texts whole.
+TEST_F(RekvWindow, TheWindowFitsTheScreenAndItsBodyScrolls) {
+  for (const TRekvPacksEdition &edition : {RekvPacks2010, RekvPacks2012, RekvPacks2013}) {
+    auto w = Window(edition);
+    std::map<std::string, int> seen;
+    User().In("FormRekv").Then([&seen](QDialog *d) {
+      seen["height"] = d->height();
+      seen["width"] = d->width();
+      for (QLineEdit *e : d->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(d) && e->height() < e->sizeHint().height())
+          ++seen["squeezed"];
+      for (const char *name : {"LabelINNInfo", "LabelKPPInfo"}) {
+        auto *l = d->findChild<QLabel *>(QString::fromLatin1(name));
+        if (l && l->width() < l->fontMetrics().horizontalAdvance(l->text()))
+          ++seen["cut"];
+      }
+      seen["scrolls"] = d->findChild<QScrollArea *>(QStringLiteral("ScrollBody")) ? 1 : 0;
+      d->done(mrCancel);
+    });
+    UiModalShow(w.get());
+    EXPECT_LE(seen["height"], 700);
+    EXPECT_LE(seen["width"], 1366);
+    EXPECT_EQ(seen["squeezed"], 0);
+    EXPECT_EQ(seen["cut"], 0);
+    EXPECT_EQ(seen["scrolls"], 1);
   }
 }
 

@@ -1,0 +1,46 @@
+// The 2010 form's packs as its plug-in row sets them up: the person list of a pack without an
+// information type gets no sums, an initial pack's gets the report's.
+#include "forms/pfr-records/PersRecords6_10a/Plugin2010.h"
+#include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
+#include "forms/pfr/common/legacy/PackUse.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+namespace persrecords6_10a {
+namespace {
+
+using namespace pfrlegacy;
+
+TEST(PersRecords6_10aPlugin, AnUntypedPacksPersonListGetsNoSums) {
+  TTempFolder folder;
+  pfrpacks::TPfrRecordsHead head;
+  head.PathJob = folder.Path();
+  head.Report().Clear();
+  head.Report().ReportYear = "2011";
+  head.Report().ReportPeriod = "6";
+  head.ReportSums[4] = "100.00"; // СН
+  pfrpacks::TPacksLegacy edition(head, Plugin2010());
+  TKardUse kard(PackFields2010(), PackAdd2010());
+  kard.FileNameSet(folder / "Pachki.LXB");
+  const struct {
+    const char *Svd, *Sum0, *Sum8;
+  } cases[] = {{"", "", ""}, {"исходные", "100.00", "0.00"}};
+  int number = 0;
+  for (const auto &c : cases) {
+    int32_t kind = -1;
+    std::string code;
+    const std::string pack = "0000" + std::to_string(++number);
+    ASSERT_TRUE(PackRecordAdd(kard, kind, code,
+                              {.Pach = pack, .Kat = "НР", .Frm = "СЗВ-6-1", .Svd = c.Svd}));
+    TSpisUse use;
+    PackContextSet(use, edition, {"СЗВ-6-1", "НР", "", pack}, kard, code);
+    EXPECT_EQ(use.PackKind, 0) << c.Svd;
+    EXPECT_EQ(use.PackYear, "2011") << c.Svd;
+    EXPECT_EQ(use.PackSums[0], c.Sum0) << c.Svd;
+    EXPECT_EQ(use.PackSums[8], c.Sum8) << c.Svd;
+  }
+}
+
+} // namespace
+} // namespace persrecords6_10a
