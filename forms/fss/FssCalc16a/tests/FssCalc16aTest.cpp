@@ -11,6 +11,7 @@
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -334,7 +335,9 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
 
 // Печать prints the window as it stands, without the check (a period the check refuses and
 // ratios that fail print all the same): the 2016 form's order and title, the separate
-// subdivision's number boxed after a "/" in every head, table 5 landscape, no table 6.1.
+// subdivision's number boxed after a "/" in every head, table 5 landscape, no table 6.1; table
+// 1's code caption left-aligned, line 6's values centred and the names of lines 10 and 11 at
+// the foot, table 7's payment orders' head left-aligned.
 TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   fss::TFssReport &r = *Form;
   const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
@@ -344,6 +347,8 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "09");
   r.CellPut("T6s1k3", "1000.00");
+  r.CellPut("T1s6c1d1", "601.01");
+  r.CellPut("T1s10c3", "1010.00");
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T5ok"))->setChecked(true);
   ClickButton(&r, "BitBtnRtf");
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
@@ -367,6 +372,11 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
             "");
   EXPECT_EQ(text.find("Таблица 6.1"), std::string::npos);
   EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
+  EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
 }
 
 // Saved and loaded again: the cells, the ticks and the patents by row, without any table 6.1
