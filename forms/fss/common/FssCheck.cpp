@@ -157,7 +157,8 @@ std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C, const TCheckLoo
                    PadRight(v.Rel, 2) + Bar +
                    (Look.CutValues ? StrPadRight(v.Expected, ' ', 30) : PadRight(v.Expected, 30)) +
                    Bar + (C.Passed ? Look.Passed : Look.Failed));
-  rows.push_back(Rule);
+  if (C.RuleAfter)
+    rows.push_back(Rule);
   return rows;
 }
 
@@ -206,6 +207,7 @@ void TFssCheck::Run(const std::vector<TRatioSection> &Sections, const TRatioValu
         continue;
       }
       TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+      c.RuleAfter = r.RuleAfter;
       if (r.Rule)
         r.Rule(Values, c);
       if (r.OnlyWhenApplies && std::all_of(c.Values.begin(), c.Values.end(), [](const auto &V) {

@@ -28,6 +28,8 @@ struct TRatioCheck {
   std::vector<std::pair<std::string, std::string>> Shown = {};
   std::vector<TRatioValue> Values = {};
   bool Passed = true;
+  // The separator line after the check; without it the next check's lines follow directly.
+  bool RuleAfter = true;
 };
 
 // What the rules read: cell texts by key and the table 1.1 rows.
@@ -55,6 +57,7 @@ struct TRatio {
   bool Counted = true;
   // Written only when its rule checks something (not "ПРОВЕРКА НЕ ТРЕБУЕТСЯ" alone).
   bool OnlyWhenApplies = false;
+  bool RuleAfter = true; // as TRatioCheck has it
 };
 
 struct TRatioSection {
