@@ -43,10 +43,13 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
+      // The listing's cells are cut into trimmed lines.
+      .CheckLook = {.TrimPieces = true},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),
-      .PageCount = fss::f2016::WindowPageCount,
+      // The check leaves the number of pages as typed.
+      .PageCountSet = false,
       // The print takes the window as it stands, unchecked.
       .PrintChecks = false,
       .PrintLogAlways = true,

@@ -102,6 +102,9 @@ struct TCheckLook {
   bool CutValues = false;
   // The column header line; empty: the family's.
   std::string Head = {};
+  // Whether the lines a cell is cut into are trimmed of blanks at both ends (so that a text
+  // never shows a blank before its first word on a line).
+  bool TrimPieces = false;
 };
 
 class TFssCheck {
@@ -123,8 +126,9 @@ public:
   // The rows of a check as written (label rows, value rows, the rule).
   static std::vector<std::string> RowsOf(const TRatioCheck &Check);
   static std::vector<std::string> RowsOf(const TRatioCheck &Check, const TCheckLook &Look);
-  // A cell cut into lines of Width: at a line break, else after the last blank within it.
-  static std::vector<std::string> Wrap(const std::string &Text, size_t Width);
+  // A cell cut into lines of Width: at a line break, else after the last blank within it;
+  // with Trim each line and the rest after it lose their blanks at both ends.
+  static std::vector<std::string> Wrap(const std::string &Text, size_t Width, bool Trim = false);
 
 private:
   std::vector<std::string> FHeading;

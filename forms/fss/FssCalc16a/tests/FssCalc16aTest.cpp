@@ -265,23 +265,22 @@ TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
   EXPECT_EQ(r.Cell("T3s4B"), "7.00");
 }
 
-// The check refuses the third quarter with the 2016.07 form's order and counts the pages
-// without table 6.1.
-TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndCountsPages) {
+// The check refuses the third quarter with the 2016.07 form's order; it leaves the number of
+// pages as typed (no box before the gate's).
+TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndLeavesThePages) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "09");
+  r.TitleSet("СТЦ", "3");
   std::string refused;
-  User().In("Внимание").Answer(mrOK).In("Внимание!").Then([&refused](QDialog *b) {
+  User().In("Внимание!").Then([&refused](QDialog *b) {
     refused = BoxText(b);
     b->done(mrCancel);
   });
   EXPECT_FALSE(ReportEdition().Check(r, false));
   EXPECT_NE(refused.find("Приказ ФСС России от 04.07.2016 №260."), std::string::npos) << refused;
-  EXPECT_EQ(r.Title("СТЦ"), "5");
-  for (const char *tick : {"CheckBoxR1T2ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok"})
-    static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
-  EXPECT_EQ(fss::f2016::WindowPageCount(r), 8);
+  EXPECT_EQ(r.Title("СТЦ"), "3");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // Within 2016 only the step from the first quarter to the half-year is made: it carries the
@@ -658,7 +657,7 @@ TEST_F(FssCalc16aWindow, XmlStopsAtTheCheck) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "06");
-  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);
+  User().In("Ошибки").Answer(mrCancel);
   ClickButton(&r, "BitBtnXml");
   EXPECT_EQ(User().Pending(), 0u);
 }

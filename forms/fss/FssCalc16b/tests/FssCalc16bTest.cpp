@@ -161,6 +161,16 @@ TEST(FssCalc16bCheck, TitleListingAsTheFormWritesIt) {
   EXPECT_EQ(code->substr(0, 40), "  ¦       ¦" + std::string(23, ' ') + "01011¦");
 }
 
+// The listing's cells are cut into lines trimmed of their blanks: table 6's note on rounding
+// begins its line without the blank that follows its line break.
+TEST(FssCalc16bCheck, ListingCellsCutIntoTrimmedLines) {
+  fss::TFssCheck check(RunEdition().CheckLook);
+  check.Run(Ratios(), {.Get = GetOf({{"ГОД", "2016"}, {"ПЕР", "09"}})});
+  const std::string note =
+      "  ¦       ¦" + std::string(28, ' ') + "¦  ¦полученное значение           ¦";
+  EXPECT_NE(std::find(check.Passed.begin(), check.Passed.end(), note), check.Passed.end());
+}
+
 TEST(FssCalc16bCheck, OkvedOfSectionOneByTheCipher) {
   struct TCase {
     const char *Cipher, *Okved;
