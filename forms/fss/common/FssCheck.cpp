@@ -164,8 +164,8 @@ TFssCheck::TFssCheck(const TCheckLook &Look) : Look(Look) {
 namespace {
 
 // Label rows of five cells, each wrapped in its width, until every cell is used up.
-void LabelRowsAdd(const std::vector<std::string> &Texts, std::vector<std::string> &Rows,
-                  bool Trim) {
+void LabelRowsAdd(const std::vector<std::string> &Texts, std::vector<std::string> &Rows, bool Trim,
+                  bool IndicatorRight = false) {
   std::vector<std::vector<std::string>> cells;
   size_t height = 0;
   for (size_t i = 0; i < Texts.size(); ++i) {
@@ -175,7 +175,9 @@ void LabelRowsAdd(const std::vector<std::string> &Texts, std::vector<std::string
   for (size_t r = 0; r < height; ++r) {
     std::string row;
     for (size_t i = 0; i < cells.size(); ++i)
-      row += PadRight(r < cells[i].size() ? cells[i][r] : "", Widths[i]) + Bar;
+      row += (i == 2 && IndicatorRight ? PadLeft : PadRight)(r < cells[i].size() ? cells[i][r] : "",
+                                                             Widths[i]) +
+             Bar;
     Rows.push_back(row);
   }
 }
@@ -189,7 +191,7 @@ std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C, const TCheckLoo
   if (rows.empty())
     LabelRowsAdd({C.No, "", C.Indicator, C.Rel, C.Label}, rows, Look.TrimPieces);
   for (const auto &[indicator, value] : C.Shown)
-    LabelRowsAdd({"", "", indicator, "=", value}, rows, Look.TrimPieces);
+    LabelRowsAdd({"", "", indicator, "=", value}, rows, Look.TrimPieces, C.ShownRight);
   for (const TRatioValue &v : C.Values)
     rows.push_back(std::string(2, ' ') + Bar + std::string(7, ' ') + Bar +
                    (Look.CutValues ? StrPadLeft(v.Value, ' ', 28) : PadLeft(v.Value, 28)) + Bar +

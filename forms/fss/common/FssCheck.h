@@ -26,6 +26,7 @@ struct TRatioCheck {
   // Further label rows after the check's own: an indicator that the rule looked at and its
   // value.
   std::vector<std::pair<std::string, std::string>> Shown = {};
+  bool ShownRight = false; // those indicators right-aligned in their column
   std::vector<TRatioValue> Values = {};
   bool Passed = true;
   // The separator line after the check; without it the next check's lines follow directly.

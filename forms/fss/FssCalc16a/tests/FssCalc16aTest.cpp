@@ -79,7 +79,7 @@ TEST(FssCalc16aCheck, RatiosWithoutTableSixOne) {
 // The lines the check writes over Cells (both lists, passed first) under the ratios given.
 std::vector<std::string> CheckLines(const std::vector<fss::TRatioSection> &Sections,
                                     const std::map<std::string, std::string> &Cells) {
-  fss::TFssCheck check;
+  fss::TFssCheck check(RunEdition().CheckLook); // as the window writes its listing
   check.Run(Sections, {.Get = [&Cells](const std::string &Key) {
               const auto it = Cells.find(Key);
               return it == Cells.end() ? std::string() : it->second;
