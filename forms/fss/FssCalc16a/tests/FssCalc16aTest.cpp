@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <QTest>
 
@@ -376,6 +377,26 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
   EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
+}
+
+// Table 3.1's totals line counts the people under the surname and shows no sum of the
+// citizenship codes.
+TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[surname, country] :
+       std::vector<std::pair<const char *, const char *>>{{"ПЕТРОВ", "643"}, {"ИВАНОВ", "860"}}) {
+    card.ItemAdd("П3_1_Ф", surname);
+    card.ItemAdd("П3_1_Г", country);
+  }
+  r.LoadFields(card);
+  const fss::TFssRowList &workers = *r.RowList("R1T31");
+  const auto total = [&workers](int Column) {
+    const QTableWidgetItem *item = workers.Totals->item(0, Column);
+    return item ? QtToCp(item->text()) : std::string();
+  };
+  EXPECT_EQ(total(0), "2");
+  EXPECT_EQ(total(5), "");
 }
 
 // Saved and loaded again: the cells, the ticks and the patents by row, without any table 6.1
