@@ -384,11 +384,7 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
 TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
   fss::TFssReport &r = *Form;
   TLxBase card;
-  for (const auto &[surname, country] :
-       std::vector<std::pair<const char *, const char *>>{{"ПЕТРОВ", "643"}, {"ИВАНОВ", "860"}}) {
-    card.ItemAdd("П3_1_Ф", surname);
-    card.ItemAdd("П3_1_Г", country);
-  }
+  fss::ForeignWorkersAdd(card);
   r.LoadFields(card);
   const fss::TFssRowList &workers = *r.RowList("R1T31");
   const auto total = [&workers](int Column) {

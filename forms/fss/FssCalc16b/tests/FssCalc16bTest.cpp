@@ -15,6 +15,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -1639,11 +1640,7 @@ TEST_F(FssCalc16bWindow, ForeignWorkersAndPatentsLoadAndSaveByRow) {
 TEST_F(FssCalc16bWindow, ListsSortedTotalledAndKeyed) {
   fss::TFssReport &r = *Form;
   TLxBase card;
-  for (const auto &[surname, country] :
-       std::vector<std::pair<const char *, const char *>>{{"ПЕТРОВ", "643"}, {"ИВАНОВ", "860"}}) {
-    card.ItemAdd("П3_1_Ф", surname);
-    card.ItemAdd("П3_1_Г", country);
-  }
+  fss::ForeignWorkersAdd(card);
   for (const char *d : {"20161001", "20160701"}) {
     card.ItemAdd("П45_н", "77");
     card.ItemAdd("П45_д1", d);
