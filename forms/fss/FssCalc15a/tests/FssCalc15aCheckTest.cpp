@@ -220,5 +220,22 @@ TEST(FssCalc15aCheck, ListingCellsCutIntoTrimmedLines) {
   EXPECT_NE(std::find(all.begin(), all.end(), note), all.end());
 }
 
+// Table 4.2's four zero rows of column 4 before the year's report are numbered 5.
+TEST(FssCalc15aCheck, TableFourTwoYearRowsNumberedFive) {
+  fss::TFssCheck check(RunEdition().CheckLook);
+  check.Run(Ratios(), {.Get = [](const std::string &K) {
+              return K == "ГОД"       ? std::string("2015")
+                     : K == "ПЕР"     ? std::string("09")
+                     : K == "R1T44ok" ? std::string("1")
+                                      : std::string();
+            }});
+  size_t fives = 0, ones = 0;
+  for (const std::string &line : check.Passed)
+    if (line.find("графа 4¦= ¦0, если расчет не за год") != std::string::npos)
+      ++(line.starts_with("5 ¦") ? fives : ones);
+  EXPECT_EQ(fives, 4u);
+  EXPECT_EQ(ones, 0u);
+}
+
 } // namespace
 } // namespace fsscalc15a
