@@ -39,6 +39,7 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
           Type(f, "EditStrNum", "0101234567");
           Type(f, "EditKod_Podch", "12011");
           Type(f, "EditShifr1", "71");
+          Type(f, "EditStr", "6"); // the check leaves the number of pages as typed
           Type(f, "EditR1T1s1c3", "100");
           Type(f, "EditR1T3s1c4", "1000");
           Type(f, "EditR2T6s1k4", "1000");
@@ -57,8 +58,6 @@ TEST_F(FssCalc16aRoadTest, CalculationTypedMovedSavedCheckedAndChanged) {
           ClickButton(p, "BitBtnOK");
         })
         .In("Внимание!") // Установить the half-year
-        .Answer(mrOK)
-        .In("Внимание") // the page count put right
         .Answer(mrOK)
         .In("Ошибки") // Продолжить past the ratios that fail
         .Answer(mrOK);

@@ -416,6 +416,14 @@ void Table10Own(TRatioSection &S) {
   }
 }
 
+// Table 4.2's zero rows of column 4 before the year's report carry the number 5.
+void Table42Own(TRatioSection &S) {
+  for (TRatio &r : S.Ratios)
+    if (!r.PreLabel.empty() && r.PreLabel.front().starts_with("1 ¦") &&
+        r.PreLabel.front().find("0, если расчет не за год") != std::string::npos)
+      r.PreLabel.front().replace(0, 2, "5 ");
+}
+
 std::vector<TRatioSection> RatiosMake() {
   std::vector<TRatioSection> sections = fss::f2016::EarlyRatios("2015");
   for (TRatioSection &s : sections) {
@@ -434,6 +442,8 @@ std::vector<TRatioSection> RatiosMake() {
       Table4Own(s);
     else if (fss::f2016::SectionIs(s, "Таблица 4.1."))
       Table41Own(s);
+    else if (fss::f2016::SectionIs(s, "Таблица 4.2."))
+      Table42Own(s);
     else if (fss::f2016::SectionIs(s, "Таблица 5."))
       s.Ratios = fss::f2016::Table5Ratios(Table5Totals(), "9").Ratios;
     else if (fss::f2016::SectionIs(s, "Таблица 6."))

@@ -36,7 +36,7 @@ fss::TFssEdition EditionMake() {
   std::vector<fss::f2016::TFormPage> tables = fss::f2016::FormTables(PrintPages());
   for (fss::f2016::TFormPage &t : tables)
     if (t.Name == "TabSheetR2T6")
-      t = fss::f2014::Table6Page();
+      t = fss::f2014::Table6Page(Table6Form().ResultHead);
   e.Pages = fss::f2016::FormPages(Cells(), tables);
   for (fss::TCellPage &p : e.Pages)
     if (p.Name == "TabSheetR2T6")
@@ -82,6 +82,8 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
+      // The listing's cells are cut into trimmed lines.
+      .CheckLook = {.TrimPieces = true},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),

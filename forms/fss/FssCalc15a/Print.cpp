@@ -10,9 +10,17 @@ void TitlePageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
   fss::f2014::TitlePageWrite(P, PrintPages(), Values, {.DatePairs = true});
 }
 
+const fss::f2014::TTable6Form &Table6Form() {
+  static const fss::f2014::TTable6Form form{
+      .ResultHead = "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "
+                    "десятичными знаками после запятой)",
+      .BandLeft = true};
+  return form;
+}
+
 void Table6PageWrite(fss::TFssPrint &P, const fss::f2016::TPrintValues &Values) {
   P.HeadWrite(true);
-  fss::f2014::Table6Write(P, Values);
+  fss::f2014::Table6Write(P, Values, false, Table6Form());
   fss::cells::PageClose(P);
 }
 
@@ -37,6 +45,8 @@ const fss::f2016::TPrintPages &PrintPages() {
             "8"},
            {"ВСЕГО (строки 1 - 3,  6 - 8)", "9"}},
       .Table5Days = "коли- чество дней, выплат, пособий",
+      // Table 2's lines as high as their text, their names in 10 pt, under one row definition.
+      .Table2Format = {0, 20, false},
       .TitleWrite = TitlePageWrite,
       .Table6Write = Table6PageWrite,
   };

@@ -17,6 +17,12 @@ fss::TFssEdition EditionMake() {
   // The months' names beside the rows are typed.
   e.MonthNamesReadOnly = false;
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
+  // Table 3.1's totals line counts the people and sums nothing.
+  for (fss::TFssEdition::TRowListPage &l : e.RowLists)
+    if (l.Columns.Name == "R1T31")
+      for (fss::TFssListColumn &c : l.Columns.Look)
+        if (c.Total == TLxTotalMode::DecimalSum)
+          c.Total = TLxTotalMode::None;
   e.RowCalcs = RowCalcs();
   e.Check = [](fss::TFssReport &R, bool Show) { return fss::FssCheckRun(R, RunEdition(), Show); };
   e.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
@@ -43,10 +49,13 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
+      // The listing's cells are cut into trimmed lines.
+      .CheckLook = {.TrimPieces = true},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),
-      .PageCount = fss::f2016::WindowPageCount,
+      // The check leaves the number of pages as typed.
+      .PageCountSet = false,
       // The print takes the window as it stands, unchecked.
       .PrintChecks = false,
       .PrintLogAlways = true,

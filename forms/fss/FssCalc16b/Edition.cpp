@@ -50,6 +50,8 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
+      // The listing's cells are cut into trimmed lines.
+      .CheckLook = {.TrimPieces = true},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),

@@ -8,7 +8,9 @@ const fss::f2016::TPrintPages &PrintPages() {
   static const fss::f2016::TPrintPages pages = [] {
     fss::f2016::TPrintPages p{.Order = {"Приложение 1", "к приказу Фонда социального страхования",
                                         "Российской Федерации от 26.02.2015 №59",
-                                        "(в ред. приказа Фонда от 04.07.2016 №260)"}};
+                                        "(в ред. приказа Фонда от 04.07.2016 №260)"},
+                              // Table 2's sixteen lines under one row definition.
+                              .Table2Format = {567, 18, false}};
     for (const fss::TTitleKey &k : ReportEdition().Title)
       if (k.Key == "ЧСЛ")
         p.Headcount = k.Caption;

@@ -21,7 +21,14 @@ Table1Debt(const std::function<std::string(const std::string &Key)> &Get) {
 const fss::TRowDebt &Debt() { return fss::f2016::Debt(); }
 
 const std::vector<fss::TRatioSection> &Ratios() {
-  static const std::vector<fss::TRatioSection> s = fss::f2016::WindowRatios("2016", true);
+  static const std::vector<fss::TRatioSection> s = [] {
+    std::vector<fss::TRatioSection> r = fss::f2016::WindowRatios("2016", true);
+    // The title page's check of the cipher's second part runs on into the next check.
+    for (fss::TRatio &t : r.front().Ratios)
+      if (t.Indicator.find("2-я часть") != std::string::npos)
+        t.RuleAfter = false;
+    return r;
+  }();
   return s;
 }
 

@@ -291,8 +291,8 @@ const TCellTable &Table6Cells() {
   return t;
 }
 
-f2016::TFormPage Table6Page() {
-  const f2016::TTableTexts t = Table6Texts();
+f2016::TFormPage Table6Page(const std::string &ResultHead) {
+  const f2016::TTableTexts t = Table6Texts({.ResultHead = ResultHead});
   enum {
     name,
     code,

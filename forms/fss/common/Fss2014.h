@@ -27,8 +27,9 @@ TCellTable Cells(const TCellTable &Table6);
 // disabled and the exempt sums of the year, the previous period, the quarter and its months in
 // rows; the rates in row 1.
 const TCellTable &Table6Cells();
-// Table 6's page of that layout as the form words it, the previous period under row 1.
-f2016::TFormPage Table6Page();
+// Table 6's page of that layout as the form words it, the previous period under row 1; a form
+// that words the head of the resulting tariff otherwise gives it (empty: the 2014 form's).
+f2016::TFormPage Table6Page(const std::string &ResultHead = {});
 // The title page keys in the order they are written.
 const std::vector<TTitleKey> &TitleKeys();
 // The OKATO code of the older forms: a title key after OGRN, filled from the organisation card.

@@ -2022,9 +2022,10 @@ std::vector<TRatioSection> TitleRatios(const std::string &Year) {
   for (TRatio &r : std::vector<TRatio>{
            {.Rule =
                 [](const TRatioValues &v, TRatioCheck &c) {
+                  // The value row shows the field as typed.
                   const std::string t = StrTrim(v.Get("Kod_Podch"));
                   const bool five = !t.empty() && StrOfInt(IntOfStr(t)).size() == 5;
-                  c.Values = {{t, "=",
+                  c.Values = {{v.Get("Kod_Podch"), "=",
                                t.empty() ? "НЕ ЗАПОЛНЕН"
                                : five    ? "ЗАПОЛНЕН (5 цифр)"
                                          : "НЕ 5 ЦИФР"}};

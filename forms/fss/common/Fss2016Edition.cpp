@@ -196,10 +196,7 @@ bool SectionIs(const TRatioSection &S, const char *Start) {
 namespace {
 
 // Table 1 shows the rows a ratio looked at with their names right-aligned.
-void ShownRightAligned(TRatioCheck &C) {
-  for (auto &[name, value] : C.Shown)
-    name = StrPadLeft(name, ' ', 28);
-}
+void ShownRightAligned(TRatioCheck &C) { C.ShownRight = true; }
 
 void EarlyTable1(TRatioSection &S) {
   for (TRatio &r : S.Ratios) {

@@ -27,9 +27,9 @@ std::string HeadRow() {
          Bar + "с котор.произв. сопоставление " + Bar + "Результат";
 }
 
-std::vector<std::string> CentredLines(const std::string &Text) {
+std::vector<std::string> CentredLines(const std::string &Text, bool Trim = false) {
   std::vector<std::string> lines;
-  for (const std::string &l : TFssCheck::Wrap(Text, 73)) {
+  for (const std::string &l : TFssCheck::Wrap(Text, 73, Trim)) {
     const size_t left = (73 - l.size()) / 2;
     lines.push_back(PadRight(std::string(left, ' ') + l, 73) + Bar);
   }
@@ -38,7 +38,45 @@ std::vector<std::string> CentredLines(const std::string &Text) {
 
 } // namespace
 
-std::vector<std::string> TFssCheck::Wrap(const std::string &Text, size_t Width) {
+namespace {
+
+// The cut that trims: the piece of Width, taken back to its last blank or line break when it
+// ends inside a word, ended at its first line break; the piece and the rest trimmed, line
+// breaks at the front of the rest dropped.
+std::vector<std::string> WrapTrimmed(const std::string &Text, size_t Width) {
+  std::vector<std::string> lines;
+  const auto rest0 = [](std::string R) {
+    R = StrTrim(R);
+    while (!R.empty() && R.front() == '\r')
+      R = StrTrim(R.substr(1));
+    return R;
+  };
+  std::string rest = StrTrim(Text);
+  while (!rest.empty()) {
+    std::string piece = rest.substr(0, Width);
+    rest.erase(0, piece.size());
+    if (!rest.empty() && rest.front() != '\r' && rest.front() != ' ') {
+      const size_t at = piece.find_last_of("\r ");
+      if (at != std::string::npos) {
+        rest = piece.substr(at) + rest;
+        piece.erase(at);
+      }
+    }
+    if (const size_t brk = piece.find('\r'); brk != std::string::npos) {
+      rest = piece.substr(brk + 1) + rest;
+      piece.erase(brk);
+    }
+    lines.push_back(StrTrim(piece));
+    rest = rest0(rest);
+  }
+  return lines;
+}
+
+} // namespace
+
+std::vector<std::string> TFssCheck::Wrap(const std::string &Text, size_t Width, bool Trim) {
+  if (Trim)
+    return WrapTrimmed(Text, Width);
   std::vector<std::string> lines;
   std::string rest = Text;
   while (!rest.empty()) {
@@ -126,17 +164,20 @@ TFssCheck::TFssCheck(const TCheckLook &Look) : Look(Look) {
 namespace {
 
 // Label rows of five cells, each wrapped in its width, until every cell is used up.
-void LabelRowsAdd(const std::vector<std::string> &Texts, std::vector<std::string> &Rows) {
+void LabelRowsAdd(const std::vector<std::string> &Texts, std::vector<std::string> &Rows, bool Trim,
+                  bool IndicatorRight = false) {
   std::vector<std::vector<std::string>> cells;
   size_t height = 0;
   for (size_t i = 0; i < Texts.size(); ++i) {
-    cells.push_back(TFssCheck::Wrap(Texts[i], Widths[i]));
+    cells.push_back(TFssCheck::Wrap(Texts[i], Widths[i], Trim));
     height = std::max(height, cells.back().size());
   }
   for (size_t r = 0; r < height; ++r) {
     std::string row;
     for (size_t i = 0; i < cells.size(); ++i)
-      row += PadRight(r < cells[i].size() ? cells[i][r] : "", Widths[i]) + Bar;
+      row += (i == 2 && IndicatorRight ? PadLeft : PadRight)(r < cells[i].size() ? cells[i][r] : "",
+                                                             Widths[i]) +
+             Bar;
     Rows.push_back(row);
   }
 }
@@ -148,16 +189,17 @@ std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C) { return RowsOf
 std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C, const TCheckLook &Look) {
   std::vector<std::string> rows = C.PreLabel;
   if (rows.empty())
-    LabelRowsAdd({C.No, "", C.Indicator, C.Rel, C.Label}, rows);
+    LabelRowsAdd({C.No, "", C.Indicator, C.Rel, C.Label}, rows, Look.TrimPieces);
   for (const auto &[indicator, value] : C.Shown)
-    LabelRowsAdd({"", "", indicator, "=", value}, rows);
+    LabelRowsAdd({"", "", indicator, "=", value}, rows, Look.TrimPieces, C.ShownRight);
   for (const TRatioValue &v : C.Values)
     rows.push_back(std::string(2, ' ') + Bar + std::string(7, ' ') + Bar +
                    (Look.CutValues ? StrPadLeft(v.Value, ' ', 28) : PadLeft(v.Value, 28)) + Bar +
                    PadRight(v.Rel, 2) + Bar +
                    (Look.CutValues ? StrPadRight(v.Expected, ' ', 30) : PadRight(v.Expected, 30)) +
                    Bar + (C.Passed ? Look.Passed : Look.Failed));
-  rows.push_back(Rule);
+  if (C.RuleAfter)
+    rows.push_back(Rule);
   return rows;
 }
 
@@ -167,7 +209,7 @@ void TFssCheck::SectionBegin(const TRatioSection &Section) {
   FOuter = Section.Outer;
   if (Section.Centred)
     for (const std::string &h : Section.Heading) {
-      const std::vector<std::string> lines = CentredLines(h);
+      const std::vector<std::string> lines = CentredLines(h, Look.TrimPieces);
       FHeading.insert(FHeading.end(), lines.begin(), lines.end());
     }
   else
@@ -178,7 +220,7 @@ void TFssCheck::Add(const TRatioCheck &Check, bool Counted) {
   std::vector<std::string> &list = Check.Passed ? Passed : Failed;
   const unsigned bit = Check.Passed ? 1 : 2;
   if (!FOuter.empty() && !(FOuterIn[FOuter] & bit)) {
-    const std::vector<std::string> lines = CentredLines(FOuter);
+    const std::vector<std::string> lines = CentredLines(FOuter, Look.TrimPieces);
     list.insert(list.end(), lines.begin(), lines.end());
     list.push_back(Rule);
     FOuterIn[FOuter] |= bit;
@@ -206,6 +248,7 @@ void TFssCheck::Run(const std::vector<TRatioSection> &Sections, const TRatioValu
         continue;
       }
       TRatioCheck c{r.No, r.Indicator, r.Rel, r.Label, r.PreLabel};
+      c.RuleAfter = r.RuleAfter;
       if (r.Rule)
         r.Rule(Values, c);
       if (r.OnlyWhenApplies && std::all_of(c.Values.begin(), c.Values.end(), [](const auto &V) {

@@ -26,8 +26,11 @@ struct TRatioCheck {
   // Further label rows after the check's own: an indicator that the rule looked at and its
   // value.
   std::vector<std::pair<std::string, std::string>> Shown = {};
+  bool ShownRight = false; // those indicators right-aligned in their column
   std::vector<TRatioValue> Values = {};
   bool Passed = true;
+  // The separator line after the check; without it the next check's lines follow directly.
+  bool RuleAfter = true;
 };
 
 // What the rules read: cell texts by key and the table 1.1 rows.
@@ -55,6 +58,7 @@ struct TRatio {
   bool Counted = true;
   // Written only when its rule checks something (not "ПРОВЕРКА НЕ ТРЕБУЕТСЯ" alone).
   bool OnlyWhenApplies = false;
+  bool RuleAfter = true; // as TRatioCheck has it
 };
 
 struct TRatioSection {
@@ -99,6 +103,9 @@ struct TCheckLook {
   bool CutValues = false;
   // The column header line; empty: the family's.
   std::string Head = {};
+  // Whether the lines a cell is cut into are trimmed of blanks at both ends (so that a text
+  // never shows a blank before its first word on a line).
+  bool TrimPieces = false;
 };
 
 class TFssCheck {
@@ -120,8 +127,9 @@ public:
   // The rows of a check as written (label rows, value rows, the rule).
   static std::vector<std::string> RowsOf(const TRatioCheck &Check);
   static std::vector<std::string> RowsOf(const TRatioCheck &Check, const TCheckLook &Look);
-  // A cell cut into lines of Width: at a line break, else after the last blank within it.
-  static std::vector<std::string> Wrap(const std::string &Text, size_t Width);
+  // A cell cut into lines of Width: at a line break, else after the last blank within it;
+  // with Trim each line and the rest after it lose their blanks at both ends.
+  static std::vector<std::string> Wrap(const std::string &Text, size_t Width, bool Trim = false);
 
 private:
   std::vector<std::string> FHeading;

@@ -936,8 +936,10 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
   TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs);
 }
 
-f2016::TTableTexts Table6Texts() {
+f2016::TTableTexts Table6Texts(const TTable6Form &F) {
   f2016::TTableTexts t{{std::begin(Table6Head), std::end(Table6Head)}, {}};
+  if (!F.ResultHead.empty())
+    t.Head.back() = F.ResultHead;
   for (const auto &[name, code] : Table6Rows)
     t.Names.push_back(name);
   return t;
@@ -951,7 +953,7 @@ void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, cons
   P.Page.ParWrite();
   if (Band) {
     BandWrite(P.Page, 1729, "Код по ОКВЕД", V(Values, "R2OKVED"), 8, true,
-              NumberLine ? RtfAlignLeft : RtfAlignRight);
+              NumberLine || F.BandLeft ? RtfAlignLeft : RtfAlignRight);
     P.Page.ParWrite();
   }
   const char *const title = "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ";
@@ -962,8 +964,9 @@ void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine, cons
   // Name, code, the payments (all, to the disabled, not charged), the tariff, the discount,
   // the surcharge's date and percent, the resulting tariff.
   const std::vector<int> w = {1729, 425, 1134, 1134, 1134, 851, 709, 709, 708, 1134};
-  const auto head = [](int Width, int Text) { return Mid(Width, Table6Head[Text], 12); };
-  const auto first = [](int Width, int Text) { return Down(Width, Table6Head[Text], 12); };
+  const std::vector<std::string> heads = Table6Texts(F).Head;
+  const auto head = [&heads](int Width, int Text) { return Mid(Width, heads[size_t(Text)], 12); };
+  const auto first = [&heads](int Width, int Text) { return Down(Width, heads[size_t(Text)], 12); };
   std::vector<TPrintRow> rows = {
       {284,
        {first(w[0], hName), first(w[1], hCode), head(w[2] + w[3] + w[4], hPaid), first(w[5], hRate),

@@ -39,10 +39,13 @@ enum class TPrintPage {
 using TPrintStep = f2016::TPrintStepOf<TPrintPage>;
 
 // Where the 2012 form's table 6 differs: its unit before the table's number, and the section's
-// title as that form words it (empty: the later forms').
+// title as that form words it (empty: the later forms'); where the 2015 form's does: the head of
+// the resulting tariff (empty: the 2014 form's) and the code's caption left-aligned.
 struct TTable6Form {
   std::string Unit = "(руб. коп.)";
   std::string Section = {};
+  std::string ResultHead = {};
+  bool BandLeft = false;
 };
 
 // A table of named lines over the values keyed Key + line + Col + column, from column 3 on:
@@ -151,7 +154,7 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
 // Table 6's head (name, code, the payments, their parts, the tariff, the discount, the
 // surcharge with its date and percent, the resulting tariff) and its lines' names, as the
 // print words them.
-f2016::TTableTexts Table6Texts();
+f2016::TTableTexts Table6Texts(const TTable6Form &F = {});
 void Table6Write(TFssPrint &P, const TPrintValues &Values, bool NumberLine = false,
                  const TTable6Form &F = {}, bool Band = true);
 

@@ -493,8 +493,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
   page.ParWrite();
   // The OKVED code as typed, one character a box.
   if (F.Band)
-    BandWrite(page, 1729, "Код по ОКВЕД", V(Values, "OKVED"), 8, true,
-              F.Form2014 ? RtfAlignLeft : RtfAlignRight);
+    BandWrite(page, 1729, "Код по ОКВЕД", V(Values, "OKVED"), 8, true, RtfAlignLeft);
   const std::string title = HeadingOf(Headings(), "LabelR1T1_Top1");
   if (F.Form2014) {
     if (F.Band)
@@ -522,19 +521,21 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
                   cell(S.Sum, val("T1s" + Code + "c3"), Merge ? 1 : 0, 5)};
   };
   const auto merged = [](const THalf &S) { return TCells{On(S.Name), On(S.Code), On(S.Sum)}; };
-  // A sub-line of a line: its sub-name and sub-value beside the merged code and sum.
+  // A sub-line of a line: its sub-name and sub-value beside the merged code and sum; the values
+  // of the left half stand at the foot of their cells but line 6's.
   const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
                        int Merge = 0) {
-    const bool foot = &S == &left && !(F.Form2014 && Key.starts_with("T1s6c"));
+    const bool foot = &S == &left && !Key.starts_with("T1s6c");
     return TCells{cell(S.Label, Label, Merge), cell(S.Part, val(Key), Merge, foot ? 5 : 2),
                   On(S.Code), On(S.Sum)};
   };
   const std::string start = "на начало отчетного периода",
                     last = "за последние три месяца отчетного периода";
   const char *const months[] = {"1 месяц", "2 месяц", "3 месяц"};
-  // "в том числе" beside the first of two lines and merged down to the second.
+  // "в том числе" beside the first of two lines and merged down to the second; the names of
+  // lines 10 and 11 stand at the foot of their cells.
   const auto among = [&](int Lead, int Name, int Merge, const std::string &Code) {
-    const bool foot = F.Form2014 && Lead == 737;
+    const bool foot = Lead == 737;
     return TCells{Merge == 2 ? On(Lead) : cell(Lead, "в том числе", 1),
                   cell(Name, named(Code), 0, foot ? 5 : 2), cell(425, Code, 0, 5),
                   cell(1134, val("T1s" + Code + "c3"), 0, 5)};
@@ -604,7 +605,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
   PageClose(P);
 }
 
-void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
   P.CaptionWrite(HeadingOf(Headings(), "LabelR1T2_Top1"), HeadingOf(Headings(), "LabelR1T2_Top0"));
@@ -617,7 +618,7 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
         {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "Всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
-  Table2LinesWrite(page, w, Table2Rows, Values, {567, 18, true});
+  Table2LinesWrite(page, w, Table2Rows, Values, E.Table2Format);
   PageClose(P);
 }
 
@@ -837,6 +838,7 @@ const TFss2017Pages &Section2Pages() {
       .Table1Months = "В том числе за последние три месяца отчетного периода",
       // Table 7's names where they differ from the 2017 form's table 2.
       .Table2Names = Table2NamesOf2016(),
+      .Table2OrderHeadAlign = RtfAlignLeft,
       .ClosePars = 2,
       .Table5Head = {"Наименование показателя", "Код строки",
                      "Общее количество рабочих мест плательщика страховых взносов (страхователя)",
@@ -962,7 +964,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
       Table1PageWrite(p, Values);
       break;
     case TPrintPage::Table2:
-      Table2PageWrite(p, Values);
+      Table2PageWrite(p, Values, E);
       break;
     case TPrintPage::Table3:
       Table3PageWrite(p, Values);

@@ -77,6 +77,13 @@ struct TTable5Line {
   std::string Name, Row;
 };
 
+// How table 2's lines are written: their least height (0: as their text needs) and the size of
+// their names, and whether each line defines its row or the first definition serves them all.
+struct TTable2Format {
+  int Height, NameSize;
+  bool EachRow;
+};
+
 struct TPrintPages {
   // The order the form was given by, at the top right of the title page.
   std::vector<std::string> Order;
@@ -91,6 +98,7 @@ struct TPrintPages {
   std::string Table5Days = "коли- чество дней, выплат";
   std::string Table5Title =
       "РАСШИФРОВКА ВЫПЛАТ, ПРОИЗВЕДЕННЫХ ЗА СЧЕТ СРЕДСТВ, ФИНАНСИРУЕМЫХ ИЗ ФЕДЕРАЛЬНОГО БЮДЖЕТА";
+  TTable2Format Table2Format = {567, 18, true};
   // An edition's own title page and table 6 page in place of the 2016 forms'.
   std::function<void(TFssPrint &, const TPrintValues &)> TitleWrite = {}, Table6Write = {};
 };
@@ -104,9 +112,8 @@ TFssPageValues PageValuesOf(const TPrintValues &Values);
 // The title page (page 1) and table 1's page over the values by key.
 void TitlePageWrite(TFssPrint &P, const TPrintPages &E, const TPrintValues &Values);
 // Where a form's table 1 page differs: the captions of the rows by code where it words them
-// otherwise, and the 2014 form's page: the code's caption left-aligned, the table's title and
-// number after an empty paragraph below it, row 6's parts centred and the names of rows 10 and
-// 11 at the foot of their cells.
+// otherwise, and the 2014 form's page: the table's title and number after an empty paragraph
+// below the code.
 struct TTable1Form {
   std::map<std::string, std::string> Names = {};
   bool Form2014 = false;
@@ -116,8 +123,9 @@ struct TTable1Form {
   int AmongWidth = 2409;
 };
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F = {});
-// Table 2's page: each line's name over its count of cases or recipients.
-void Table2PageWrite(TFssPrint &P, const TPrintValues &Values);
+// Table 2's page: each line's name over its count of cases or recipients, the lines written as
+// E.Table2Format has them.
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages &E = {});
 // The pages of tables 4, 4.1 and 4.2 with their notes after the foot.
 // Number: the table's number as the form gives it (the 2014 form's 4.2, 4.3 and 4.4).
 // Table 2's lines in order: the name's paragraphs (a sub-line's stand indented, not bold, an
@@ -129,10 +137,6 @@ struct TTable2Line {
   std::vector<const char *> Name;
   const char *Count;
   const char *Heading = nullptr;
-};
-struct TTable2Format {
-  int Height, NameSize;
-  bool EachRow;
 };
 void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
                       const std::vector<TTable2Line> &Lines, const TPrintValues &Values,

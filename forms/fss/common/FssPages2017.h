@@ -26,6 +26,8 @@ struct TFss2017Pages {
   std::vector<std::string> Table1Names = {};
   std::string Table1Months = "в том числе за последние три месяца отчетного периода";
   std::map<std::string, std::string> Table2Names = {};
+  // The alignment of the payment orders' head "дата", "№ плат. поруч." in table 2.
+  int Table2OrderHeadAlign = RtfAlignCentre;
   // Tables 3 and 4's rows (name, indented) where the form words them otherwise.
   std::vector<std::pair<std::string, bool>> Table3Names = {}, Table4Names = {};
   int ClosePars = 4;

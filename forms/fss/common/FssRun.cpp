@@ -86,7 +86,7 @@ bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
                   "\rДля " + StrOfInt(E.UpdateFromYear) +
                       " и последующих годов\rВОЗМОЖНО ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r\r"
                       "Обратитесь к обслуживающему персоналу\rили поставщику программы.\r");
-  TFssCheck check;
+  TFssCheck check(E.CheckLook);
   std::map<std::string, std::string> values = R.ValuesByKey();
   // The checks see how many rows each list holds.
   for (const auto &l : R.RowLists)

@@ -32,6 +32,8 @@ struct TFssRunEdition {
   // A later year the box asks to look for an update in; 0: none.
   int UpdateFromYear = 0;
   const std::vector<TRatioSection> *Ratios = nullptr;
+  // How the check writes its listing.
+  TCheckLook CheckLook = {};
   const TF4Edition *F4 = nullptr;
   const TFss2017Pages *Print = nullptr;
   // The import: the opening notice, the table 2 cells the previous-period tick clears, the

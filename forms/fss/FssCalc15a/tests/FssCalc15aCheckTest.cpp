@@ -1,6 +1,7 @@
 // The 2015 edition's check where it differs from the family's ratios of the 2016 form: the
 // year it serves, its title page, the women's and funeral rows of tables 2 and 5, table 6 by
 // column, the rate ratios of table 7 and the lines it words otherwise.
+#include "forms/fss/FssCalc15a/Edition.h"
 #include "forms/fss/FssCalc15a/Tables.h"
 #include "forms/fss/common/Fss2016Edition.h"
 #include "framework/storage/LxStr.h"
@@ -203,6 +204,37 @@ TEST(FssCalc15aCheck, RateRatiosByTableSixRows) {
   EXPECT_EQ(off.FailedCount, right.FailedCount);
   EXPECT_EQ(on.FailedCount, right.FailedCount);
   EXPECT_EQ(off.PassedCount, right.PassedCount);
+}
+
+// The listing's cells are cut into lines trimmed of their blanks: table 6's note on rounding
+// begins its line without the blank that follows its line break.
+TEST(FssCalc15aCheck, ListingCellsCutIntoTrimmedLines) {
+  fss::TFssCheck check(RunEdition().CheckLook);
+  check.Run(Ratios(), {.Get = [](const std::string &K) {
+              return K == "ГОД" ? std::string("2015") : K == "ПЕР" ? std::string("06") : "";
+            }});
+  const std::string note =
+      "  ¦       ¦" + std::string(28, ' ') + "¦  ¦полученное значение           ¦";
+  std::vector<std::string> all = check.Passed;
+  all.insert(all.end(), check.Failed.begin(), check.Failed.end());
+  EXPECT_NE(std::find(all.begin(), all.end(), note), all.end());
+}
+
+// Table 4.2's four zero rows of column 4 before the year's report are numbered 5.
+TEST(FssCalc15aCheck, TableFourTwoYearRowsNumberedFive) {
+  fss::TFssCheck check(RunEdition().CheckLook);
+  check.Run(Ratios(), {.Get = [](const std::string &K) {
+              return K == "ГОД"       ? std::string("2015")
+                     : K == "ПЕР"     ? std::string("09")
+                     : K == "R1T44ok" ? std::string("1")
+                                      : std::string();
+            }});
+  size_t fives = 0, ones = 0;
+  for (const std::string &line : check.Passed)
+    if (line.find("графа 4¦= ¦0, если расчет не за год") != std::string::npos)
+      ++(line.starts_with("5 ¦") ? fives : ones);
+  EXPECT_EQ(fives, 4u);
+  EXPECT_EQ(ones, 0u);
 }
 
 } // namespace

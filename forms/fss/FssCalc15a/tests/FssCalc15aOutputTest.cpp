@@ -201,6 +201,40 @@ TEST(FssCalc15aPrint, Table6ByColumnAndTable5WithRow6) {
   EXPECT_EQ(text.find("20000.00"), std::string::npos);
 }
 
+// The table pages' layout where this form gives it: table 1's code caption left-aligned, line
+// 6's values centred and the names of lines 10 and 11 at the foot; table 2's lines as high as
+// their text under one row definition, their names in 10 pt; table 6's code caption
+// left-aligned and its resulting tariff's head without "в рублях"; table 7's payment orders'
+// head left-aligned.
+TEST(FssCalc15aPrint, TablePagesLaidOutAsTheFormGivesThem) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::f2016::DocumentWrite(Page, PrintPages(),
+                              {{"R1T2ok", "1"},
+                               {"T1s2c1d1", "201.01"},
+                               {"T1s6c1d1", "601.01"},
+                               {"T1s10c3", "1010.00"},
+                               {"T2s16c3", "216"}},
+                              {});
+  }));
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "201.01"),
+            "c1985 b3119 c3544 c4678 c4961 c6946 c8080 c8505 c9639");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
+  // Table 2's page up to its foot: the three head rows and one definition for the lines.
+  EXPECT_EQ(fss::RowDefsBetween(bytes, "Таблица 2", "Достоверность"), 4u);
+  EXPECT_EQ(fss::RowDefOf(bytes, "Таблица 2", "216"), "0: 4536 5103 6237 7938 9639");
+  EXPECT_NE(bytes.find("\\fs20 Пособия по временной", bytes.find("Таблица 2")), std::string::npos);
+  EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ II.", "Код по ОКВЕД"), "\\ql");
+  EXPECT_NE(bytes.find("(надбавки) (%) (заполняется с двумя десятичными знаками после запятой)"),
+            std::string::npos);
+  EXPECT_EQ(bytes.find("заполняется в рублях"), std::string::npos);
+  EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
+}
+
 class FssCalc15aOutput : public fss::TFssOutputFixture {
 protected:
   FssCalc15aOutput()

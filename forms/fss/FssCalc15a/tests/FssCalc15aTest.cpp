@@ -138,6 +138,10 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
     EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
   }
+  // Table 6's head of the resulting tariff as the print words it on this form.
+  EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T6_Head9"),
+            "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "
+            "десятичными знаками после запятой)");
   EXPECT_EQ(fss::FormBottomRow(r),
             (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
                                       "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",

@@ -11,6 +11,7 @@
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -28,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 
 #include <QTest>
 
@@ -78,7 +80,7 @@ TEST(FssCalc16aCheck, RatiosWithoutTableSixOne) {
 // The lines the check writes over Cells (both lists, passed first) under the ratios given.
 std::vector<std::string> CheckLines(const std::vector<fss::TRatioSection> &Sections,
                                     const std::map<std::string, std::string> &Cells) {
-  fss::TFssCheck check;
+  fss::TFssCheck check(RunEdition().CheckLook); // as the window writes its listing
   check.Run(Sections, {.Get = [&Cells](const std::string &Key) {
               const auto it = Cells.find(Key);
               return it == Cells.end() ? std::string() : it->second;
@@ -264,23 +266,22 @@ TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
   EXPECT_EQ(r.Cell("T3s4B"), "7.00");
 }
 
-// The check refuses the third quarter with the 2016.07 form's order and counts the pages
-// without table 6.1.
-TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndCountsPages) {
+// The check refuses the third quarter with the 2016.07 form's order; it leaves the number of
+// pages as typed (no box before the gate's).
+TEST_F(FssCalc16aWindow, CheckRefusesTheThirdQuarterAndLeavesThePages) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "09");
+  r.TitleSet("СТЦ", "3");
   std::string refused;
-  User().In("Внимание").Answer(mrOK).In("Внимание!").Then([&refused](QDialog *b) {
+  User().In("Внимание!").Then([&refused](QDialog *b) {
     refused = BoxText(b);
     b->done(mrCancel);
   });
   EXPECT_FALSE(ReportEdition().Check(r, false));
   EXPECT_NE(refused.find("Приказ ФСС России от 04.07.2016 №260."), std::string::npos) << refused;
-  EXPECT_EQ(r.Title("СТЦ"), "5");
-  for (const char *tick : {"CheckBoxR1T2ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok"})
-    static_cast<QCheckBox *>(r.Control(tick))->setChecked(true);
-  EXPECT_EQ(fss::f2016::WindowPageCount(r), 8);
+  EXPECT_EQ(r.Title("СТЦ"), "3");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // Within 2016 only the step from the first quarter to the half-year is made: it carries the
@@ -334,7 +335,9 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
 
 // Печать prints the window as it stands, without the check (a period the check refuses and
 // ratios that fail print all the same): the 2016 form's order and title, the separate
-// subdivision's number boxed after a "/" in every head, table 5 landscape, no table 6.1.
+// subdivision's number boxed after a "/" in every head, table 5 landscape, no table 6.1; table
+// 1's code caption left-aligned, line 6's values centred and the names of lines 10 and 11 at
+// the foot, table 7's payment orders' head left-aligned.
 TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   fss::TFssReport &r = *Form;
   const std::string viewed = Tmp / "started", rtf = Job + "FSS4.RTF";
@@ -344,6 +347,8 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "09");
   r.CellPut("T6s1k3", "1000.00");
+  r.CellPut("T1s6c1d1", "601.01");
+  r.CellPut("T1s10c3", "1010.00");
   static_cast<QCheckBox *>(r.Control("CheckBoxR1T5ok"))->setChecked(true);
   ClickButton(&r, "BitBtnRtf");
   ASSERT_TRUE(QTest::qWaitFor([&] { return OsFileExists(viewed); }, 5000));
@@ -367,6 +372,27 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
             "");
   EXPECT_EQ(text.find("Таблица 6.1"), std::string::npos);
   EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
+  const std::string bytes = FileBytes(rtf);
+  EXPECT_EQ(fss::AlignOf(bytes, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "601.01"), "c1985 c3119 c3544 c4678");
+  EXPECT_EQ(fss::CellsOf(bytes, "РАЗДЕЛ I.", "1010.00"), "c709 b3119 b3544 b4678");
+  EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
+}
+
+// Table 3.1's totals line counts the people under the surname and shows no sum of the
+// citizenship codes.
+TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  fss::ForeignWorkersAdd(card);
+  r.LoadFields(card);
+  const fss::TFssRowList &workers = *r.RowList("R1T31");
+  const auto total = [&workers](int Column) {
+    const QTableWidgetItem *item = workers.Totals->item(0, Column);
+    return item ? QtToCp(item->text()) : std::string();
+  };
+  EXPECT_EQ(total(0), "2");
+  EXPECT_EQ(total(5), "");
 }
 
 // Saved and loaded again: the cells, the ticks and the patents by row, without any table 6.1
@@ -648,7 +674,7 @@ TEST_F(FssCalc16aWindow, XmlStopsAtTheCheck) {
   fss::TFssReport &r = *Form;
   r.TitleSet("ГОД", "2016");
   r.TitleSet("ПЕР", "06");
-  User().In("Внимание").Answer(mrOK).In("Ошибки").Answer(mrCancel);
+  User().In("Ошибки").Answer(mrCancel);
   ClickButton(&r, "BitBtnXml");
   EXPECT_EQ(User().Pending(), 0u);
 }

@@ -1,6 +1,10 @@
-// The title page of FSS4.RTF as the 2016.07 edition prints it, read back by LibreOffice: the
-// order lines of this form and the window's caption of the headcount.
+// FSS4.RTF as the 2016.07 edition prints it: the title page read back by LibreOffice (the
+// order lines of this form and the window's caption of the headcount), and the layout of the
+// table pages where this form gives it: table 1's alignments, table 2's one row definition,
+// table 7's payment orders' head.
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/FssCalc16b/Print.h"
+#include "forms/fss/common/tests/FssPrinted.h"
 #include "framework/storage/LxFile.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
@@ -32,6 +36,49 @@ TEST(FssCalc16bPrint, TitlePageNamesTheOrdersOfThe2016Form) {
                                        "Среднесписочная численность работников", "3"}),
             "");
   EXPECT_EQ(text.find("26.09.2016"), std::string::npos);
+}
+
+// The RTF of the whole document over Values.
+std::string DocumentRtf(const TTempFolder &Folder, const fss::f2016::TPrintValues &Values) {
+  const std::string rtf = Folder / "FSS4.RTF";
+  EXPECT_TRUE(RtfFileWrite(
+      rtf, [&](TRtfPage &Page) { fss::f2016::DocumentWrite(Page, PrintPages(), Values, {}); }));
+  return FileBytes(rtf);
+}
+
+// Table 1: the code's caption left-aligned; the start-of-period and month values of lines 2, 3
+// and 5 at the foot of their cells, line 6's centred; the names of lines 10 and 11 at the foot.
+// Table 2: the sixteen lines under one row definition of 567. Table 7: the payment orders'
+// head left-aligned.
+TEST(FssCalc16bPrint, TablePagesLaidOutAsTheFormGivesThem) {
+  TTempFolder folder;
+  const std::string rtf = DocumentRtf(folder, {{"R1T2ok", "1"},
+                                               {"T1s2c1d1", "201.01"},
+                                               {"T1s15c1d1", "215.01"},
+                                               {"T1s6c1d1", "601.01"},
+                                               {"T1s6c1Sym2", "602.02"},
+                                               {"T1s10c3", "1010.00"},
+                                               {"T1s11c3", "1111.00"},
+                                               {"T2s1c3", "21"},
+                                               {"T2s16c3", "216"}});
+  EXPECT_EQ(fss::AlignOf(rtf, "РАЗДЕЛ I.", "Код по ОКВЕД"), "\\ql");
+  const struct {
+    const char *Text, *Cells;
+  } rows[] = {
+      {"201.01", "c1985 b3119 c3544 c4678 c4961 c6946 c8080 c8505 c9639"},
+      {"601.01", "c1985 c3119 c3544 c4678"},
+      {"602.02", "c1985 c3119 c3544 c4678"},
+      {"1010.00", "c709 b3119 b3544 b4678"},
+      {"1111.00", "c709 b3119 b3544 b4678"},
+  };
+  for (const auto &r : rows)
+    EXPECT_EQ(fss::CellsOf(rtf, "РАЗДЕЛ I.", r.Text), r.Cells) << r.Text;
+  // Table 2's page up to its foot: the three head rows and one definition for the lines.
+  EXPECT_EQ(fss::RowDefsBetween(rtf, "Таблица 2", "Достоверность"), 4u);
+  EXPECT_EQ(fss::RowDefOf(rtf, "Таблица 2", "216"), "567: 4536 5103 6237 7938 9639");
+  EXPECT_NE(rtf.find("\\fs18 Пособия по временной", rtf.find("Таблица 2")), std::string::npos);
+  EXPECT_EQ(fss::AlignOf(rtf, "Таблица 7", "№ плат. поруч."), "\\ql");
+  EXPECT_EQ(fss::AlignOf(rtf, "Таблица 7", "дата"), "\\ql");
 }
 
 } // namespace

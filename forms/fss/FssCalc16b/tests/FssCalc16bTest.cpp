@@ -15,6 +15,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -132,6 +133,43 @@ TEST(FssCalc16bCheck, TitlePageChecks) {
     ASSERT_FALSE(check.Values.empty()) << c.Name;
     EXPECT_EQ(check.Values.back().Expected, c.Expected) << c.Name;
   }
+}
+
+// In the listing the check of the cipher's second part runs on into section I's heading
+// without a separator, and the subordination code's value row shows the field as typed.
+TEST(FssCalc16bCheck, TitleListingAsTheFormWritesIt) {
+  fss::TFssCheck check;
+  check.Run(Ratios(), {.Get = GetOf({{"StrNum", "0101234567"},
+                                     {"Kod_Podch", " 01011"},
+                                     {"ГОД", "2016"},
+                                     {"Шифр1", "071"},
+                                     {"Шифр2", "07"}})});
+  const std::vector<std::string> &all = check.Passed;
+  const auto cipher2 = std::find_if(all.begin(), all.end(), [](const std::string &L) {
+    return L.find("2-я часть") != std::string::npos;
+  });
+  ASSERT_NE(cipher2, all.end());
+  const auto value = std::find_if(cipher2, all.end(), [](const std::string &L) {
+    return L.find(fss::RatioNoCheckText) != std::string::npos;
+  });
+  ASSERT_NE(value, all.end());
+  ASSERT_NE(value + 1, all.end());
+  EXPECT_NE(value[1].find("Раздел I."), std::string::npos) << value[1];
+  const auto code =
+      std::find_if(check.Failed.begin(), check.Failed.end(),
+                   [](const std::string &L) { return L.find("НЕ 5 ЦИФР") != std::string::npos; });
+  ASSERT_NE(code, check.Failed.end());
+  EXPECT_EQ(code->substr(0, 40), "  ¦       ¦" + std::string(23, ' ') + "01011¦");
+}
+
+// The listing's cells are cut into lines trimmed of their blanks: table 6's note on rounding
+// begins its line without the blank that follows its line break.
+TEST(FssCalc16bCheck, ListingCellsCutIntoTrimmedLines) {
+  fss::TFssCheck check(RunEdition().CheckLook);
+  check.Run(Ratios(), {.Get = GetOf({{"ГОД", "2016"}, {"ПЕР", "09"}})});
+  const std::string note =
+      "  ¦       ¦" + std::string(28, ' ') + "¦  ¦полученное значение           ¦";
+  EXPECT_NE(std::find(check.Passed.begin(), check.Passed.end(), note), check.Passed.end());
 }
 
 TEST(FssCalc16bCheck, OkvedOfSectionOneByTheCipher) {
@@ -1602,11 +1640,7 @@ TEST_F(FssCalc16bWindow, ForeignWorkersAndPatentsLoadAndSaveByRow) {
 TEST_F(FssCalc16bWindow, ListsSortedTotalledAndKeyed) {
   fss::TFssReport &r = *Form;
   TLxBase card;
-  for (const auto &[surname, country] :
-       std::vector<std::pair<const char *, const char *>>{{"ПЕТРОВ", "643"}, {"ИВАНОВ", "860"}}) {
-    card.ItemAdd("П3_1_Ф", surname);
-    card.ItemAdd("П3_1_Г", country);
-  }
+  fss::ForeignWorkersAdd(card);
   for (const char *d : {"20161001", "20160701"}) {
     card.ItemAdd("П45_н", "77");
     card.ItemAdd("П45_д1", d);
@@ -1905,26 +1939,16 @@ protected:
       r.TitleSet(key, value);
     r.EditName->setText(CpToQt("ООО \"Ромашка & <Сын>\""));
     r.ComboBoxLikvid->setCurrentIndex(1);
-    for (const auto &[key, value] : TValues{{"T1s1c3", "1234.5"},
-                                            {"T1s2c1d1", "580.00"},
-                                            {"T1s2c1Sym1", "290.00"},
-                                            {"T1s2c3", "870.00"},
-                                            {"T1s16c1pn1", "17"},
-                                            {"T1s16c1pd1", "14.07.2016"},
-                                            {"T1s16c1Sym1", "290.00"},
-                                            {"T1s16c3", "0"},
-                                            {"T3s1c3", "30000"},
-                                            {"T3s1c4", "10000"},
-                                            {"T6s1k3", "30000"},
-                                            {"T6s3k3", "30000"},
-                                            {"T6s3k4", "10000"},
-                                            {"T6s4k3", "5000"},
-                                            {"T6s5k3", "0.2"},
-                                            {"T6s9k3", "0.20"},
-                                            {"T7s2c1Sym1", "20.00"},
-                                            {"T7s2c3", "60.00"},
-                                            {"T7s16c1pn2", "18"},
-                                            {"T7s16c1pd2", "14.10.2016"},
+    for (const auto &[key, value] : TValues{{"T1s1c3", "1234.5"},      {"T1s2c1d1", "580.00"},
+                                            {"T1s2c1Sym1", "290.00"},  {"T1s2c3", "870.00"},
+                                            {"T1s16c1pn1", "17"},      {"T1s16c1pd1", "14.07.2016"},
+                                            {"T1s16c1Sym1", "290.00"}, {"T1s16c3", "0"},
+                                            {"T3s1c3", "30000"},       {"T3s1c4", "10000"},
+                                            {"T6s1k3", "30000"},       {"T6s3k3", "30000"},
+                                            {"T6s3k4", "10000"},       {"T6s4k3", "5000"},
+                                            {"T6s5k3", "0.2"},         {"T6s9k3", "0.20"},
+                                            {"T7s2c1Sym1", "20.00"},   {"T7s2c3", "60.00"},
+                                            {"T7s16c1pn2", "18"},      {"T7s16c1pd2", "14.10.2016"},
                                             {"T7s16c1Sym2", "60.00"}})
       r.CellPut(key, value);
     for (const char *tick : {"CheckBoxR1T31ok", "CheckBoxR1T45ok", "CheckBoxR2T61ok"})

@@ -44,4 +44,45 @@ inline std::string RowDefOf(const std::string &Rtf, const std::string &After,
   return r;
 }
 
+// The cells of the row that holds the first Text after the first After, each its vertical
+// alignment ("t", "c" or "b") and its right edge: "c1985 b3119 ..."; "missing" when not found.
+inline std::string CellsOf(const std::string &Rtf, const std::string &After,
+                           const std::string &Text) {
+  const size_t from = Rtf.find(After);
+  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  if (at == std::string::npos)
+    return "missing";
+  const size_t def = Rtf.rfind("\\trowd", at);
+  const size_t end = Rtf.find("\\pard", def);
+  std::string r;
+  for (size_t x = Rtf.find("\\clvertal", def); x < end; x = Rtf.find("\\clvertal", x + 1)) {
+    const size_t edge = Rtf.find("\\cellx", x) + 6;
+    r += (r.empty() ? "" : " ") + Rtf.substr(x + 9, 1) +
+         Rtf.substr(edge, Rtf.find_first_not_of("-0123456789", edge) - edge);
+  }
+  return r;
+}
+
+// The row definitions written from the first From to the first To after it.
+inline size_t RowDefsBetween(const std::string &Rtf, const std::string &From,
+                             const std::string &To) {
+  const size_t from = Rtf.find(From), to = Rtf.find(To, from);
+  size_t defs = 0;
+  for (size_t at = Rtf.find("\\trowd", from); at < to; at = Rtf.find("\\trowd", at + 1))
+    ++defs;
+  return defs;
+}
+
+// The alignment ("\ql", "\qc" or "\qr") of the paragraph that holds the first Text after the
+// first After.
+inline std::string AlignOf(const std::string &Rtf, const std::string &After,
+                           const std::string &Text) {
+  const size_t from = Rtf.find(After);
+  const size_t at = from == std::string::npos ? from : Rtf.find(Text, from);
+  if (at == std::string::npos)
+    return "missing";
+  const size_t par = Rtf.rfind("\\pard", at);
+  return Rtf.substr(Rtf.find("\\q", par), 3);
+}
+
 } // namespace fss

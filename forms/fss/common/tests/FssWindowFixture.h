@@ -5,12 +5,14 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fss/common/FssReport.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
 
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace fss {
 
@@ -37,5 +39,15 @@ protected:
   std::unique_ptr<TLxBUse> Record;
   std::unique_ptr<TFssReport> Form;
 };
+
+// Two foreign workers of table 3.1 on a report card (the later surname first, citizenship 643
+// and 860).
+inline void ForeignWorkersAdd(TLxBase &Card) {
+  for (const auto &[surname, country] :
+       std::vector<std::pair<const char *, const char *>>{{"ПЕТРОВ", "643"}, {"ИВАНОВ", "860"}}) {
+    Card.ItemAdd("П3_1_Ф", surname);
+    Card.ItemAdd("П3_1_Г", country);
+  }
+}
 
 } // namespace fss
