@@ -61,6 +61,7 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.OfficeFNS = true;
   e.SenderNamesApart = true;
   e.MoreFillOfType = SenderBookFill;
+  e.FieldHints = true;
   return e;
 }();
 

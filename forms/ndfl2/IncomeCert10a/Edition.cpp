@@ -64,7 +64,10 @@ const ndfl2::TDocumentEdition Document = {.Version = "20120224",
                                           .Columns = &ListColumns,
                                           .Commands = ListCommands,
                                           .Kinds = KindTable,
-                                          .YearBack = false};
+                                          .YearBack = false,
+                                          .ProductPathsLogged = true,
+                                          .ValuesAtLevel0 = true,
+                                          .WorkLine = "Работа с отчетом ..."};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

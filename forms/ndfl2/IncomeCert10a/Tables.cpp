@@ -35,6 +35,8 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.MoreTextKeys = ndfl2::SenderKeys;
   e.MoreUpper = ndfl2::SenderUpper;
   e.MoreFill = ndfl2::SenderFill;
+  e.FieldHints = true;
+  e.PageHints = true;
   return e;
 }();
 

@@ -51,7 +51,10 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .CodeTables = true,
                                                    .Columns = &incomecert13a::ListColumns,
                                                    .Commands = ListCommands,
-                                                   .Kinds = KindTable};
+                                                   .Kinds = KindTable,
+                                                   .ProductPathsLogged = true,
+                                                   .ValuesAtLevel0 = true,
+                                                   .WorkLine = "Работа с отчетом ..."};
   return document;
 }
 

@@ -41,6 +41,8 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
         {ndfl2::TI050YearRule::Equal, 2013, newForm, false, 0, 2014}};
     w.Territory = ndfl2::TI050JobEdition::TTerritory::Okato;
     w.PropertyImport = true;
+    w.FieldHints = true;
+    w.PageHints = true;
     return w;
   }();
   return window;

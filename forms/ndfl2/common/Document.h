@@ -48,6 +48,10 @@ struct TDocumentEdition {
   // The opening log names the product folders too (root, Main, People, TaxCard, Ordel, its
   // Data) after the document's own.
   bool ProductPathsLogged = false;
+  // The period, status and number of the document are logged at level 0 like its year and date.
+  bool ValuesAtLevel0 = false;
+  // The log line before the list is shown.
+  const char *WorkLine = "Работа с отчетом...";
 };
 
 // The parameters window and, once they are accepted, the list of certificates; true when the

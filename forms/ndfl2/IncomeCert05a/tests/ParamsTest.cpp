@@ -17,8 +17,10 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace incomecert05a {
 namespace {
@@ -105,6 +107,22 @@ TEST_F(ParamsWindow05aTest, OneTaxOfficeOfFourDigits) {
     EXPECT_EQ(User.Calls.back().Text,
               "\rНе указан или указан неверно\rномер инспекции ФНС,\rв которую предоставляются "
               "сведения!\r\rНомер (четырехзначное число)\rдолжен быть указан обязательно.\r");
+  }
+}
+
+// The name edits of the 2005 payer's page turn what is typed into capitals; the sender's
+// position stays as typed.
+TEST_F(ParamsWindow05aTest, TheNamesInCapitals) {
+  for (const auto &[edit, typed, shown] :
+       {std::tuple<const char *, const char *, const char *>{"EditSenderJob", "chief", "chief"},
+        {"EditSenderName0", "sidorova", "SIDOROVA"},
+        {"EditBookName2", "ivanovna", "IVANOVNA"}}) {
+    QLineEdit *e = Form.Edit(edit);
+    ASSERT_NE(e, nullptr) << edit;
+    e->clear();
+    e->setFocus();
+    QTest::keyClicks(e, CpToQt(typed));
+    EXPECT_EQ(QtToCp(e->text()), shown) << edit;
   }
 }
 

@@ -113,6 +113,20 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
   ASSERT_NE(Form.BitBtnPropertyImport, nullptr);
   EXPECT_EQ(QtToCp(Form.BitBtnPropertyImport->text()), "&0. Импорт");
   EXPECT_EQ(Form.BitBtnPropertyImport->focusPolicy(), Qt::ClickFocus);
+  const std::pair<const char *, const char *> hints[] = {
+      {"EditYear", "Год, за который предоставляется отчет"},
+      {"EditFNSA", "Код инспекции ФНС, в которую предоставляется файл"},
+      {"EditSprav", "Номер, с которого начнется нумерация справок о доходах в отчете"},
+      {"RadioGroupFace", "Тип плательщика"},
+      {"EditFirmName", "Полное наименование организации"},
+      {"EditBusymanName", "Фамилия предпринимателя"},
+      {"EditBusymanName2", "Отчество предпринимателя"},
+      {"EditTel", "Телефон плательщика"},
+      {"EditSenderName", "Фамилия отправителя"}};
+  for (const auto &[name, hint] : hints)
+    EXPECT_EQ(QtToCp(ChildNamed(&Form, name)->toolTip()), hint) << name;
+  EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(0)), "Параметры отчета");
+  EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(1)), "Реквизиты плательщика");
   for (const char *year : {"1999", "2010", "2030"}) {
     Form.Edit("EditYear")->setText(CpToQt(year));
     EXPECT_TRUE(Form.ParamsCheck()) << year << User.Seen();
@@ -167,6 +181,25 @@ TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
   EXPECT_EQ(card.at("ГО"), "2010");
   EXPECT_EQ(card.count("Priznak"), 0u);
   EXPECT_EQ(card.count("Reestr"), 0u);
+}
+
+// The 2010 form logs every document value at level 0, then the folders of the document and of
+// the products at level 1, and names the work on the report with a blank before its dots.
+TEST_F(Execute10aTest, TheLogOfTheDocument) {
+  const std::string quiet = LogOfRun(NewValues(), 0);
+  for (const char *line : {"- Год: 2010", "- Период: ", "- Статус: ", "- Дата (ГМД):20110210",
+                           "- Номер: 1", "Работа с отчетом ...", "Отчет закрыт"})
+    EXPECT_NE(quiet.find(line), std::string::npos) << line << "\n" << quiet;
+  EXPECT_EQ(quiet.find("PathApplication="), std::string::npos) << quiet;
+  EXPECT_EQ(quiet.find("Работа с отчетом..."), std::string::npos) << quiet;
+  const std::string all = LogOfRun(NewValues(), 20);
+  size_t at = 0;
+  for (const char *line :
+       {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=", "PathLxsoft=", "PathMirvMain=",
+        "PathMirvPeople=", "PathMirvTaxcard=", "PathOrdel=", "PathOrdelData="}) {
+    at = all.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+  }
 }
 
 } // namespace
