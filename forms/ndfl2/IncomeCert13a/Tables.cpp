@@ -82,6 +82,7 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .OpenFillsEmpty = true,
     .CardRules = true,
     .MoreFill = ndfl2::SenderFill,
+    .MoveKeys = "+~`Ёё",
 };
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the

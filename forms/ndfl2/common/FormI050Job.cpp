@@ -856,8 +856,8 @@ void TFormI050Job::BitBtnRemClick() {
 }
 
 bool TFormI050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
-  // "+" moves on as Tab does, across the pages at their ends.
-  if (KeyTyped(Event, '+')) {
+  // The move keys go on as Tab does, across the pages at their ends.
+  if (Event->text().size() == 1 && CpToQt(Edition.MoveKeys).contains(Event->text())) {
     QWidget *focus = Control;
     if (focus == Edit(Edition.RegisterRows ? "EditReestr" : "EditSprav")) {
       PageControlMain->setCurrentWidget(TabSheetProperty);

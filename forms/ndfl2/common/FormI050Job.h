@@ -148,6 +148,8 @@ struct TI050JobEdition {
   bool FieldHints = false;
   // Hints on the two pages' tabs.
   bool PageHints = false;
+  // The keys that move on as Tab does instead of being typed.
+  const char *MoveKeys = "+";
 };
 
 // The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax

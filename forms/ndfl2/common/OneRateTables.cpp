@@ -227,7 +227,8 @@ TI050JobEdition OneRateParamsWindowRow() {
           .YearFixed = true,
           .RegisterRows = false,
           .Territory = TI050JobEdition::TTerritory::Okato,
-          .PropertyImport = true};
+          .PropertyImport = true,
+          .MoveKeys = "+~`Ёё"};
 }
 
 std::vector<TLxFieldRow> SenderBookRows(int Line, bool Hints) {

@@ -14,6 +14,8 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <algorithm>
@@ -132,6 +134,23 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
     EXPECT_TRUE(Form.ParamsCheck()) << year << User.Seen();
   }
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+}
+
+// "+", "~", the back quote, "Ё" and "ё" move on as Tab does and are never typed; from the
+// sender's name the focus goes back to the first page.
+TEST_F(ParamsWindow10aTest, TheMoveKeys) {
+  for (const char *typed : {"+", "~", "`", "Ё", "ё"}) {
+    for (const auto &[from, to] : {std::pair<const char *, const char *>{"EditFNSA", "EditFNSK"},
+                                   {"EditSenderName", "EditFNSA"}}) {
+      QLineEdit *edit = Form.Edit(from);
+      const QString before = edit->text();
+      edit->setFocus();
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(typed));
+      QApplication::sendEvent(edit, &key);
+      EXPECT_EQ(Form.focusWidget(), Form.Edit(to)) << typed << " " << from;
+      EXPECT_EQ(edit->text(), before) << typed << " " << from;
+    }
+  }
 }
 
 class Execute10aTest : public TDocumentFixture {

@@ -13,7 +13,9 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
@@ -189,6 +191,23 @@ TEST_F(ParamsWindowTest, PassesWithoutSenderAndClearsTheOtherType) {
 
 const char *const ParamsForm = "FormI050Job";
 const char *const ListForm = "FormP050";
+
+// "+", "~", the back quote, "Ё" and "ё" move on as Tab does and are never typed; from the
+// sender's name the focus goes back to the first page.
+TEST_F(ParamsWindowTest, TheMoveKeys) {
+  for (const char *typed : {"+", "~", "`", "Ё", "ё"}) {
+    for (const auto &[from, to] : {std::pair<const char *, const char *>{"EditFNSA", "EditFNSK"},
+                                   {"EditSenderName", "EditFNSA"}}) {
+      QLineEdit *edit = Form.Edit(from);
+      const QString before = edit->text();
+      edit->setFocus();
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(typed));
+      QApplication::sendEvent(edit, &key);
+      EXPECT_EQ(Form.focusWidget(), Form.Edit(to)) << typed << " " << from;
+      EXPECT_EQ(edit->text(), before) << typed << " " << from;
+    }
+  }
+}
 
 class ExecuteTest : public TDocumentFixture {
 protected:
