@@ -62,6 +62,7 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.SenderNamesApart = true;
   e.MoreFillOfType = SenderBookFill;
   e.FieldHints = true;
+  e.FirmLogged = true;
   return e;
 }();
 

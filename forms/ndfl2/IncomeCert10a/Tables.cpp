@@ -37,6 +37,7 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.MoreFill = ndfl2::SenderFill;
   e.FieldHints = true;
   e.PageHints = true;
+  e.FirmLogged = true;
   return e;
 }();
 

@@ -711,6 +711,8 @@ void TFormI050Job::BitBtnOKClick() {
 
 void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
+  if (Edition.FirmLogged)
+    LogWrite(0, "Организация: " + TextOf(EditFirm));
   TDllOrgs08a *o = Host.Orgs08a();
   if (!Fill || !o)
     return;

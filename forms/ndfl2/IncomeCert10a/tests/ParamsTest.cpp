@@ -209,6 +209,7 @@ TEST_F(Execute10aTest, TheLogOfTheDocument) {
   for (const char *line : {"- Год: 2010", "- Период: ", "- Статус: ", "- Дата (ГМД):20110210",
                            "- Номер: 1", "Работа с отчетом ...", "Отчет закрыт"})
     EXPECT_NE(quiet.find(line), std::string::npos) << line << "\n" << quiet;
+  EXPECT_NE(quiet.find(" Организация: Ромашка"), std::string::npos) << "the card's name\n" << quiet;
   EXPECT_EQ(quiet.find("PathApplication="), std::string::npos) << quiet;
   EXPECT_EQ(quiet.find("Работа с отчетом..."), std::string::npos) << quiet;
   const std::string all = LogOfRun(NewValues(), 20);
