@@ -67,7 +67,9 @@ const ndfl2::TDocumentEdition Document = {.Version = "20120224",
                                           .YearBack = false,
                                           .ProductPathsLogged = true,
                                           .ValuesAtLevel0 = true,
-                                          .WorkLine = "Работа с отчетом ..."};
+                                          .WorkLine = "Работа с отчетом ...",
+                                          .RenumberQuoted = false,
+                                          .RefBooksLogName = "- LXB-Справочники"};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -54,7 +54,8 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .Kinds = KindTable,
                                                    .ProductPathsLogged = true,
                                                    .ValuesAtLevel0 = true,
-                                                   .WorkLine = "Работа с отчетом ..."};
+                                                   .WorkLine = "Работа с отчетом ...",
+                                                   .RefBooksLogName = "- LXB-Справочники"};
   return document;
 }
 

@@ -79,7 +79,9 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .ModulesNone = Edition.ModulesNone,
           .RefBooksNone = Edition.RefBooksNone,
           .ImportButtons = Edition.ImportButtons,
-          .Renumber = Edition.Renumber};
+          .Renumber = Edition.Renumber,
+          .RenumberQuoted = Edition.RenumberQuoted,
+          .RefBooksLogName = Edition.RefBooksLogName};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

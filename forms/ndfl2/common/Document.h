@@ -52,6 +52,10 @@ struct TDocumentEdition {
   bool ValuesAtLevel0 = false;
   // The log line before the list is shown.
   const char *WorkLine = "Работа с отчетом...";
+  // The renumbering's question shows the start number between double quotes.
+  bool RenumberQuoted = true;
+  // The list's log line of the reference books module.
+  const char *RefBooksLogName = "- LxB-Справочники";
 };
 
 // The parameters window and, once they are accepted, the list of certificates; true when the

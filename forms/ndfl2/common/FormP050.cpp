@@ -128,7 +128,13 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   CommandMake(CmdUnlock, "MenuEditUnlock", "Разблокировать карточку", BitBtnUnlock,
               logged("  Разблокирование карточки ...", "  Разблокирование карточки завершено",
                      &TLxBVisIt::ItemUnlock));
-  CommandMake(CmdFile, "MenuFileFile", "Сведения", BitBtnFile, run(c.File));
+  CommandMake(CmdFile, "MenuFileFile", "Сведения", BitBtnFile, [this, File = c.File] {
+    if (!File)
+      return;
+    LogWrite(0, "  Формирование сведений ...");
+    File(*this);
+    LogWrite(0, "  Формирование сведений завершено");
+  });
   if (Edition.ImportButtons) {
     BitBtnImport = EditButtonAdd("BitBtnImport", "И&мпорт", 132);
     BitBtnImpRur->setText(CpToQt("И&мпорт новый"));
@@ -307,7 +313,7 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
   View->Choose = false;
   LogWrite(0, "Загрузка модулей...");
   const std::array<TListModule, 3> modules = {
-      TListModule{Globals.DllRefBooks10a(), "RefBooks10a.dll", "- LxB-Справочники"},
+      TListModule{Globals.DllRefBooks10a(), "RefBooks10a.dll", Edition.RefBooksLogName},
       TListModule{Globals.DllDbfAccess08a(), "DbfAccess08a.dll", "- DBF-Справочники"},
       TListModule{Globals.DllAddrDir08a(), "AddrDir08a.dll", "- Адрес в России"}};
   std::vector<TLxDllFrm *> loaded;
@@ -410,11 +416,11 @@ void TFormP050::MenuEditDelClick() {
 void TFormP050::BitBtnRenumClick() {
   ListHold();
   const int32_t start = IntOfStr(TextOf(EditRenum));
+  const std::string quote = Edition.RenumberQuoted ? "\"" : "";
   if (MsgOKCancelTextLast(Caution, "Выполнить", "Отменить",
-                          "\rВыполнить перенумерацию справок?\rНомера справок будут начинаться с "
-                          "\"" +
-                              StrOfInt(start) +
-                              "\".\rНумерация будет выполняться в том порядке,\rв каком сейчас "
+                          "\rВыполнить перенумерацию справок?\rНомера справок будут начинаться с " +
+                              quote + StrOfInt(start) + quote +
+                              ".\rНумерация будет выполняться в том порядке,\rв каком сейчас "
                               "расположены справки\r(с учетом текущей установленной "
                               "сортировки).\r") == 1) {
     LogWrite(0, "  Перенумерация справок ...");

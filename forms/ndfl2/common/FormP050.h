@@ -64,6 +64,10 @@ struct TP050Edition {
   bool ImportButtons = false;
   // The renumbering of the certificates from a first number.
   bool Renumber = true;
+  // The renumbering's question shows the start number between double quotes.
+  bool RenumberQuoted = true;
+  // The log line of the reference books module as it is loaded and unloaded.
+  const char *RefBooksLogName = "- LxB-Справочники";
 };
 
 class TFormP050 : public TLxListWindow {

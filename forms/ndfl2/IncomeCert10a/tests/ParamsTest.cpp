@@ -206,13 +206,24 @@ TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
 // the products at level 1, and names the work on the report with a blank before its dots.
 TEST_F(Execute10aTest, TheLogOfTheDocument) {
   const std::string quiet = LogOfRun(NewValues(), 0);
-  for (const char *line : {"- Год: 2010", "- Период: ", "- Статус: ", "- Дата (ГМД):20110210",
-                           "- Номер: 1", "Работа с отчетом ...", "Отчет закрыт"})
+  for (const char *line :
+       {"- Год: 2010", "- Период: ", "- Статус: ", "- Дата (ГМД):20110210", "- Номер: 1",
+        "Работа с отчетом ...", "- LXB-Справочники", "Отчет закрыт"})
     EXPECT_NE(quiet.find(line), std::string::npos) << line << "\n" << quiet;
   EXPECT_NE(quiet.find(" Организация: Ромашка"), std::string::npos) << "the card's name\n" << quiet;
   EXPECT_EQ(quiet.find("PathApplication="), std::string::npos) << quiet;
   EXPECT_EQ(quiet.find("Работа с отчетом..."), std::string::npos) << quiet;
-  const std::string all = LogOfRun(NewValues(), 20);
+  const std::string all = LogOfRun(NewValues(), 20, [](TScriptedUser &U) {
+    U.In("FormP050")
+        .Then([](QDialog *l) {
+          ClickButton(l, "BitBtnFile");
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In("FormP050File")
+        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+  });
+  EXPECT_NE(all.find("  Формирование сведений ..."), std::string::npos) << all;
+  EXPECT_NE(all.find("  Формирование сведений завершено"), std::string::npos) << all;
   size_t at = 0;
   for (const char *line :
        {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=", "PathLxsoft=", "PathMirvMain=",
@@ -220,6 +231,29 @@ TEST_F(Execute10aTest, TheLogOfTheDocument) {
     at = all.find(line, at);
     ASSERT_NE(at, std::string::npos) << line << "\n" << all;
   }
+}
+
+// The renumbering's question of the 2010 list names its start number without quotes.
+TEST_F(Execute10aTest, TheRenumberingQuestion) {
+  std::string asked;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([](QDialog *l) {
+        ClickButton(l, "BitBtnRenum");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&asked](QDialog *b) {
+        asked = BoxText(b);
+        b->done(mrCancel);
+      });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(asked, "\rВыполнить перенумерацию справок?\rНомера справок будут начинаться с 1.\r"
+                   "Нумерация будет выполняться в том порядке,\rв каком сейчас расположены "
+                   "справки\r(с учетом текущей установленной сортировки).\r");
 }
 
 } // namespace
