@@ -65,10 +65,14 @@ const ndfl2::TDocumentEdition Document = {.Version = "20120224",
                                           .Commands = ListCommands,
                                           .Kinds = KindTable,
                                           .YearBack = false,
+                                          .ImportButtons = true,
                                           .ProductPathsLogged = true,
                                           .ValuesAtLevel0 = true,
                                           .WorkLine = "Работа с отчетом ...",
                                           .RenumberQuoted = false,
+                                          .ImpRurCaption = "Импорт &новый",
+                                          .ListHints = true,
+                                          .RenumberStartShown = false,
                                           .RefBooksLogName = "- LXB-Справочники"};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

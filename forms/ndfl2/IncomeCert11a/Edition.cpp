@@ -52,9 +52,12 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .Columns = &incomecert13a::ListColumns,
                                                    .Commands = ListCommands,
                                                    .Kinds = KindTable,
+                                                   .ImportButtons = true,
                                                    .ProductPathsLogged = true,
                                                    .ValuesAtLevel0 = true,
                                                    .WorkLine = "Работа с отчетом ...",
+                                                   .ImpRurCaption = "Импорт &новый",
+                                                   .ListHints = true,
                                                    .RefBooksLogName = "- LXB-Справочники"};
   return document;
 }

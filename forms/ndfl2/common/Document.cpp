@@ -81,6 +81,9 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .ImportButtons = Edition.ImportButtons,
           .Renumber = Edition.Renumber,
           .RenumberQuoted = Edition.RenumberQuoted,
+          .ImpRurCaption = Edition.ImpRurCaption,
+          .ListHints = Edition.ListHints,
+          .RenumberStartShown = Edition.RenumberStartShown,
           .RefBooksLogName = Edition.RefBooksLogName};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;

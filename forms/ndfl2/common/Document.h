@@ -54,6 +54,9 @@ struct TDocumentEdition {
   const char *WorkLine = "Работа с отчетом...";
   // The renumbering's question shows the start number between double quotes.
   bool RenumberQuoted = true;
+  // The list's new import button beside the older one, its hints, its start number shown.
+  const char *ImpRurCaption = "И&мпорт новый";
+  bool ListHints = false, RenumberStartShown = true;
   // The list's log line of the reference books module.
   const char *RefBooksLogName = "- LxB-Справочники";
 };

@@ -137,12 +137,22 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   });
   if (Edition.ImportButtons) {
     BitBtnImport = EditButtonAdd("BitBtnImport", "И&мпорт", 132);
-    BitBtnImpRur->setText(CpToQt("И&мпорт новый"));
+    BitBtnImpRur->setText(CpToQt(Edition.ImpRurCaption));
     HintSet(BitBtnImpRur, "Импорт данных из пакета программ \"Мирван\" (Новый)");
     BitBtnFile->setText(CpToQt("Сведени&я"));
     HintSet(BitBtnFile, "Формирование и запись файла сведений на магнитный носитель");
     BitBtnCancel->setText(CpToQt("Выход"));
   }
+  if (Edition.ListHints) {
+    if (BitBtnImport)
+      HintSet(BitBtnImport, "Импорт данных из пакета программ \"Мирван\"");
+    HintSet(BitBtnZero, "Обнуление справок");
+    HintSet(EditRenum, "Начальный номер карточек при перенумерации");
+    HintSet(BitBtnRenum, "Перенумерация справок");
+    HintSet(BitBtnCancel, "Закрыть отчет");
+  }
+  if (!Edition.RenumberStartShown)
+    BitBtnRenum->setText(CpToQt("N справок"));
   CommandMake(CmdImp, "MenuEditImp", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
   CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
@@ -165,6 +175,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   for (QWidget *w : {static_cast<QWidget *>(LabelRenum), static_cast<QWidget *>(EditRenum),
                      static_cast<QWidget *>(BitBtnRenum)})
     w->setVisible(Edition.Renumber);
+  LabelRenum->setVisible(Edition.Renumber && Edition.RenumberStartShown);
+  EditRenum->setVisible(Edition.Renumber && Edition.RenumberStartShown);
   CmdImpRur.Menu->setVisible(bool(c.Import));
   CmdImp.Menu->setVisible(bool(c.TaxCardImport));
   BitBtnZero->setVisible(bool(c.Zero));

@@ -66,6 +66,13 @@ struct TP050Edition {
   bool Renumber = true;
   // The renumbering's question shows the start number between double quotes.
   bool RenumberQuoted = true;
+  // The caption of the new import's button beside the older import's.
+  const char *ImpRurCaption = "И&мпорт новый";
+  // Hints on the older import, the zeroing, the start number, the renumbering and the exit.
+  bool ListHints = false;
+  // The start number shown for the renumbering; else it is the parameters' first number and
+  // the button reads "N справок".
+  bool RenumberStartShown = true;
   // The log line of the reference books module as it is loaded and unloaded.
   const char *RefBooksLogName = "- LxB-Справочники";
 };

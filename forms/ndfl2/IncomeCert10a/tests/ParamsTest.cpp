@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace incomecert10a {
 namespace {
@@ -254,6 +255,35 @@ TEST_F(Execute10aTest, TheRenumberingQuestion) {
   EXPECT_EQ(asked, "\rВыполнить перенумерацию справок?\rНомера справок будут начинаться с 1.\r"
                    "Нумерация будет выполняться в том порядке,\rв каком сейчас расположены "
                    "справки\r(с учетом текущей установленной сортировки).\r");
+}
+
+// The 2010 list's buttons: both imports, the file, the renumbering without a start number of
+// its own (the parameters' first number), each with its hint.
+TEST_F(Execute10aTest, TheListsButtons) {
+  std::map<std::string, std::string> seen;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
+    for (const char *name : {"BitBtnImport", "BitBtnImpRur", "BitBtnRenum", "BitBtnZero",
+                             "BitBtnFile", "BitBtnCancel"}) {
+      auto *b = static_cast<QPushButton *>(ChildNamed(l, name));
+      seen[name] = QtToCp(b->text()) + "|" + QtToCp(b->toolTip());
+    }
+    for (const char *name : {"EditRenum", "ComboBoxMonthMax"})
+      seen[name] = ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden";
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  const std::pair<const char *, const char *> expected[] = {
+      {"BitBtnImport", "И&мпорт|Импорт данных из пакета программ \"Мирван\""},
+      {"BitBtnImpRur", "Импорт &новый|Импорт данных из пакета программ \"Мирван\" (Новый)"},
+      {"BitBtnRenum", "N справок|Перенумерация справок"},
+      {"BitBtnZero", "Обнуление|Обнуление справок"},
+      {"BitBtnFile", "Сведени&я|Формирование и запись файла сведений на магнитный носитель"},
+      {"BitBtnCancel", "Выход|Закрыть отчет"},
+      {"EditRenum", "hidden"},
+      {"ComboBoxMonthMax", "hidden"}};
+  for (const auto &[name, value] : expected)
+    EXPECT_EQ(seen[name], value) << name;
 }
 
 } // namespace

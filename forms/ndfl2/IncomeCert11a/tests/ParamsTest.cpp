@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace incomecert11a {
 namespace {
@@ -120,6 +121,23 @@ TEST_F(Execute11aTest, TheLogOfTheDocument) {
   const std::string all = LogOfRun(NewValues(), 20);
   for (const char *line : {"PathLxsoft=", "PathMirvTaxcard=", "PathOrdelData="})
     EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
+}
+
+// The 2011 list: the new import beside the older one, the renumbering from its start number.
+TEST_F(Execute11aTest, TheListsButtons) {
+  std::map<std::string, std::string> seen;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
+    for (const char *name : {"BitBtnImpRur", "BitBtnRenum", "EditRenum"})
+      seen[name] = QtToCp(ChildNamed(l, name)->toolTip()) + "|" +
+                   (ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden");
+    seen["caption"] = QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text());
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen["caption"], "Импорт &новый");
+  EXPECT_EQ(seen["BitBtnRenum"], "Перенумерация справок|shown");
+  EXPECT_EQ(seen["EditRenum"], "Начальный номер карточек при перенумерации|shown");
 }
 
 } // namespace
