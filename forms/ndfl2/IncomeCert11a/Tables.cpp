@@ -117,7 +117,9 @@ const ndfl2::TReestrRow Reestr = {
     .Sender = true,
     .SumsSignatures = true,
     .Okato = true,
-    .TotalEmpty = true};
+    .TotalEmpty = true,
+    .SumsTaken = "Дата принятия в налоговый орган",
+    .SumsOfficial = "Подпись работника налогового органа"};
 
 const std::vector<std::string> &DeductionNoticeLines() {
   static const std::vector<std::string> lines = [] {

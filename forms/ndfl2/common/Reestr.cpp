@@ -258,8 +258,7 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
       rows.push_back({c.Number, c.Name, r.Rate, r.Income, r.Computed, r.Withheld});
   SumsTableWrite(Page, rows, NumStrAdd, NumStrAdd);
   if (Row.SumsSignatures)
-    Signatures(Page, "М.П.", "Дата принятия в налоговый орган ",
-               "Подпись работника налогового органа ", Row.AgentSignature);
+    Signatures(Page, "М.П.", Row.SumsTaken, Row.SumsOfficial, Row.AgentSignature);
   Page.ParWrite(18);
   Page.EndWrite();
 }

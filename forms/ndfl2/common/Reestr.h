@@ -49,6 +49,9 @@ struct TReestrRow {
   bool Okato = false, TotalEmpty = false;
   // The agent's signature line, as the edition words it (the 2013 form's ends with a blank).
   const char *AgentSignature = "Подпись налогового агента";
+  // The sums check's lines of the date of taking and of the tax office's signature.
+  const char *SumsTaken = "Дата принятия в налоговый орган ",
+             *SumsOfficial = "Подпись работника налогового органа ";
 };
 // The head edition's row.
 extern const TReestrRow ReestrHeadRow;
