@@ -282,12 +282,22 @@ void TFormP050File::CertificateWrite(TLxBInfo &Card, int Index) {
   TagAdd(0, "ИнфЧаст", true);
 }
 
+namespace {
+
+// The 2005 register's signature lines end at their words.
+const ndfl2::TReestrListsRow Register05 = {.Agent = "Подпись налогового агента",
+                                           .Taken = "Дата принятия в налоговый орган",
+                                           .Official = "Подпись работника налогового органа"};
+
+} // namespace
+
 bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
   const bool saved = TFormEFFile::FileSave(Strings, ShowDone);
   // The 2005 parameters keep one tax office.
   if (saved)
-    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists,
-                            [this](ndfl2::TReestrHead &H) { H.Office = Params.Text("ФНС"); });
+    ndfl2::ReestrListsOffer(
+        Host.Globals(), Params, SaveDialog1.FileName, Lists,
+        [this](ndfl2::TReestrHead &H) { H.Office = Params.Text("ФНС"); }, Register05);
   return saved;
 }
 

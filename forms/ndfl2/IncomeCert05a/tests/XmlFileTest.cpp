@@ -163,9 +163,11 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
 
   ASSERT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
   const std::string reestr = TOffice::Text(Job + "Reestr.rtf");
-  for (const char *part :
-       {"сведений о доходах физических лиц за 2005 год", "Налоговый агент: ООО РОМАШКА",
-        "ПЕТРОВ ИВАН ИЛЬИЧ", "70000.00", "17496"})
+  for (const char *part : {"сведений о доходах физических лиц за 2005 год",
+                           "Налоговый агент: ООО РОМАШКА", "ПЕТРОВ ИВАН ИЛЬИЧ", "70000.00", "17496",
+                           // The 2005 signature lines end at their words.
+                           "Подпись налогового агента\t", "Дата принятия в налоговый орган\t",
+                           "Подпись работника налогового органа\t"})
     EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
   EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
 }
