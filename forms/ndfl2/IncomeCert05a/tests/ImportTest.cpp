@@ -105,7 +105,7 @@ protected:
         .In("FormI050Imp")
         .Then([review = bool(Review)](QDialog *w) {
           TextSet(w->findChild<QLineEdit *>(QStringLiteral("EditOKATO")), "45286555000");
-          w->findChild<QCheckBox *>(QStringLiteral("CheckBoxAddr"))->setChecked(review);
+          w->findChild<QCheckBox *>(QStringLiteral("CheckBoxARus"))->setChecked(review);
           ClickButton(w, "BitBtnOK");
         })
         .In("FormDPpl")

@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/PeopleImport.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -15,6 +16,9 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +128,35 @@ TEST_F(ParamsWindow05aTest, TheNamesInCapitals) {
     QTest::keyClicks(e, CpToQt(typed));
     EXPECT_EQ(QtToCp(e->text()), shown) << edit;
   }
+}
+
+// The import parameters window of the 2005 form: its group, captions, length labels, key
+// filter, check box and buttons.
+TEST(ImportParams05a, TheWindow) {
+  TI050Use params{ParamsTable};
+  ndfl2::TFormI050Imp w(params);
+  EXPECT_EQ(QtToCp(w.windowTitle()), "Параметры");
+  EXPECT_EQ(w.size(), QSize(480, 300));
+  EXPECT_EQ(QtToCp(w.findChild<QGroupBox *>()->title()), " Параметры для импорта ");
+  std::vector<std::string> captions;
+  for (const QLabel *l : w.findChildren<QLabel *>())
+    if (l->buddy())
+      captions.push_back(QtToCp(l->text()));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"&1. ОКАТО", "КБК для ставки 13%", "КБК для ставки 9%",
+                                      "КБК для ставки 35%", "КБК для ставки 30%"}));
+  auto *kbk = w.findChild<QLineEdit *>(QStringLiteral("EditKBK9"));
+  kbk->setFocus();
+  QTest::keyClicks(kbk, QStringLiteral("18a2"));
+  EXPECT_EQ(QtToCp(kbk->text()), "182");
+  EXPECT_EQ(QtToCp(w.findChild<QLabel *>(QStringLiteral("LabelKBK9Info"))->text()), "3");
+  EXPECT_EQ(QtToCp(w.findChild<QCheckBox *>(QStringLiteral("CheckBoxARus"))->text()),
+            "&2. Отображать адреса для контроля и корректировки в процессе импорта");
+  auto *ok = w.findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
+  auto *cancel = w.findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
+  EXPECT_EQ(QtToCp(ok->text()) + "|" + QtToCp(ok->toolTip()),
+            "Выполнить|Выполнить импорт с указанными параметрами");
+  EXPECT_EQ(QtToCp(cancel->text()) + "|" + QtToCp(cancel->toolTip()), "Отменить|Отменить импорт");
 }
 
 class Execute05aTest : public TDocumentFixture {
