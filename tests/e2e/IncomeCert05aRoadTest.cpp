@@ -349,7 +349,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           .Press("BitBtnOK")
           .In("FormP050")
           .Then([](QDialog *l) {
-            ClickButton(l, "BitBtnImpRur");
+            ClickButton(l, "BitBtnImport");
             ClickButton(l, "BitBtnCancel");
           })
           .In("FormI050Imp")

@@ -83,6 +83,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .RenumberQuoted = Edition.RenumberQuoted,
           .ImpRurCaption = Edition.ImpRurCaption,
           .ListHints = Edition.ListHints,
+          .BoldBox = Edition.BoldBox,
           .RenumberStartShown = Edition.RenumberStartShown,
           .RefBooksLogName = Edition.RefBooksLogName};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);

@@ -56,7 +56,7 @@ struct TDocumentEdition {
   bool RenumberQuoted = true;
   // The list's new import button beside the older one, its hints, its start number shown.
   const char *ImpRurCaption = "И&мпорт новый";
-  bool ListHints = false, RenumberStartShown = true;
+  bool ListHints = false, RenumberStartShown = true, BoldBox = false;
   // The list's log line of the reference books module.
   const char *RefBooksLogName = "- LxB-Справочники";
 };

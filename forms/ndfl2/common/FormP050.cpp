@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -82,6 +83,18 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   EditRenum->setObjectName(QStringLiteral("EditRenum"));
   EditRenum->setGeometry(4, 250, 120, 21);
   BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 276);
+  if (Edition.BoldBox) {
+    CheckBoxBold = new QCheckBox(CpToQt("Жирный &шрифт"), PanelEdit);
+    CheckBoxBold->setObjectName(QStringLiteral("CheckBoxBold"));
+    CheckBoxBold->setGeometry(4, 320, 120, 21);
+    CheckBoxBold->setChecked(true);
+    connect(CheckBoxBold, &QCheckBox::toggled, this, [this](bool Bold) {
+      QFont f = font();
+      f.setBold(Bold);
+      setFont(f);
+      View->ColumnsDefine();
+    });
+  }
 
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));

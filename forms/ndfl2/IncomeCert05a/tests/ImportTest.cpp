@@ -99,7 +99,7 @@ protected:
         .Then(ParamsAccept)
         .In("FormP050")
         .Then([](QDialog *w) {
-          ClickButton(w, "BitBtnImpRur");
+          ClickButton(w, "BitBtnImport");
           ClickButton(w, "BitBtnCancel");
         })
         .In("FormI050Imp")

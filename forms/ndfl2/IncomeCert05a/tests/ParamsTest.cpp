@@ -24,6 +24,7 @@
 #include <QTest>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 #include <tuple>
 
 namespace incomecert05a {
@@ -223,6 +224,42 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_TRUE(TestHost().Execute(again));
   EXPECT_EQ(again[dvYear], "2005");
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
+}
+
+// The 2005 list: one import on "И&мпорт", no renumbering or month list, and the check box
+// "Жирный &шрифт" that turns the window's font bold and plain.
+TEST_F(Execute05aTest, TheListsButtons) {
+  ASSERT_TRUE(PropertyMake());
+  std::map<std::string, std::string> seen;
+  User()
+      .In("FormI050Job")
+      .Then([](QDialog *w) {
+        TypeInto(w, "EditFNS", "7710");
+        ClickButton(w, "BitBtnPropertyImport"); // answered by the next step
+        ClickButton(w, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Answer(mrYes)
+      .In("FormP050")
+      .Then([&seen](QDialog *l) {
+        auto *import = static_cast<QPushButton *>(ChildNamed(l, "BitBtnImport"));
+        seen["import"] = QtToCp(import->text()) + "|" + QtToCp(import->toolTip());
+        for (const char *name : {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax"})
+          seen[name] = ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden";
+        auto *bold = static_cast<QCheckBox *>(ChildNamed(l, "CheckBoxBold"));
+        seen["bold"] = QtToCp(bold->text()) + (bold->isChecked() ? "|on" : "|off") +
+                       (l->font().bold() ? "|bold" : "|plain");
+        bold->setChecked(false);
+        seen["plain"] = l->font().bold() ? "bold" : "plain";
+        ClickButton(l, "BitBtnCancel");
+      });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(seen["import"], "И&мпорт|Импорт данных из пакета программ \"Мирван\"");
+  for (const char *name : {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax"})
+    EXPECT_EQ(seen[name], "hidden") << name;
+  EXPECT_EQ(seen["bold"], "Жирный &шрифт|on|bold");
+  EXPECT_EQ(seen["plain"], "plain");
 }
 
 } // namespace
