@@ -97,10 +97,13 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11(); }
 
 } // namespace
 
+const ndfl2::TPickerRow PickerRow = {.LogName = "ОРДЕЛа"};
+
 const ndfl2::TImportRun &ImportCommand() {
   static const ndfl2::TImportRun run = [] {
     ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);
     r.Notice = DeductionNoticeShow;
+    r.Picker = PickerRow;
     return r;
   }();
   return run;
