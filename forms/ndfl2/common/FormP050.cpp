@@ -198,10 +198,15 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
 
   // The tool bar's buttons show images, as the list windows' tool bars do.
   const std::pair<TLxListCommand *, QStyle::StandardPixmap> images[] = {
-      {&CmdCancel, QStyle::SP_DialogCancelButton},   {&CmdOK, QStyle::SP_DialogOkButton},
-      {&CmdFile, QStyle::SP_DialogSaveButton},       {&CmdAdd, QStyle::SP_FileDialogNewFolder},
-      {&CmdEdit, QStyle::SP_FileDialogDetailedView}, {&CmdDel, QStyle::SP_TrashIcon},
-      {&CmdUnlock, QStyle::SP_DialogResetButton},    {&CmdImpRur, QStyle::SP_ArrowDown}};
+      {&CmdCancel, QStyle::SP_DialogCancelButton},
+      {&CmdOK, QStyle::SP_DialogOkButton},
+      {&CmdFile, QStyle::SP_DialogSaveButton},
+      {&CmdAdd, QStyle::SP_FileDialogNewFolder},
+      {&CmdEdit, QStyle::SP_FileDialogDetailedView},
+      {&CmdDel, QStyle::SP_TrashIcon},
+      {&CmdUnlock, QStyle::SP_DialogResetButton},
+      {&CmdImpRur, QStyle::SP_ArrowDown},
+      {&CmdImp, QStyle::SP_ArrowDown}};
   for (const auto &[command, pixmap] : images)
     command->Tool->setIcon(style()->standardIcon(pixmap));
   ActionsAdd(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
@@ -210,7 +215,13 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   ActionsAdd(PopupMenu,
              {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,
-                       CmdDel.Tool, CmdUnlock.Tool, nullptr, CmdImpRur.Tool});
+                       CmdDel.Tool, CmdUnlock.Tool, nullptr});
+  // The older import on the tool bar too where it has its button.
+  if (Edition.ImportButtons)
+    ActionsAdd(ToolBar, {CmdImp.Tool});
+  ActionsAdd(ToolBar, {CmdImpRur.Tool});
+  CmdImp.Tool->setVisible(bool(c.TaxCardImport));
+  CmdImpRur.Tool->setVisible(bool(c.Import));
   QMenu *service = MainMenu->addMenu(CpToQt("Сервис"));
   service->setObjectName(QStringLiteral("MenuService"));
   const struct {

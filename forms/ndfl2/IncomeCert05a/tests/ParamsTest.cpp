@@ -16,12 +16,14 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -251,6 +253,10 @@ TEST_F(Execute05aTest, TheListsButtons) {
                        (l->font().bold() ? "|bold" : "|plain");
         bold->setChecked(false);
         seen["plain"] = l->font().bold() ? "bold" : "plain";
+        // The tool bar's import buttons, as shown.
+        for (const QAction *a : l->findChild<QToolBar *>()->actions())
+          if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
+            seen["tools"] += QtToCp(a->text()) + "|";
         ClickButton(l, "BitBtnCancel");
       });
   TDocValues values = NewValues();
@@ -260,6 +266,7 @@ TEST_F(Execute05aTest, TheListsButtons) {
     EXPECT_EQ(seen[name], "hidden") << name;
   EXPECT_EQ(seen["bold"], "Жирный &шрифт|on|bold");
   EXPECT_EQ(seen["plain"], "plain");
+  EXPECT_EQ(seen["tools"], "Импорт данных|");
 }
 
 } // namespace

@@ -14,10 +14,12 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
@@ -269,6 +271,10 @@ TEST_F(Execute10aTest, TheListsButtons) {
     }
     for (const char *name : {"EditRenum", "ComboBoxMonthMax"})
       seen[name] = ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden";
+    // The tool bar's import buttons, as shown.
+    for (const QAction *a : l->findChild<QToolBar *>()->actions())
+      if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
+        seen["tools"] += QtToCp(a->text()) + "|";
     ClickButton(l, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -284,6 +290,7 @@ TEST_F(Execute10aTest, TheListsButtons) {
       {"ComboBoxMonthMax", "hidden"}};
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
+  EXPECT_EQ(seen["tools"], "Импорт данных|Импорт данных (Новый)|");
 }
 
 } // namespace
