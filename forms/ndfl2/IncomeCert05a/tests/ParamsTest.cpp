@@ -176,6 +176,21 @@ protected:
     return (OsFolderExists(Tmp / "Main") || OsFolderCreate(Tmp / "Main")) &&
            t.Write(Tmp / "Main/Property.dbf");
   }
+  // The parameters window read by Seen, given its tax office and the requisites of
+  // Property.dbf, and accepted.
+  TScriptedUser &Accepted(const std::function<void(QDialog *)> &Seen = {}) {
+    return User()
+        .In("FormI050Job")
+        .Then([Seen](QDialog *w) {
+          if (Seen)
+            Seen(w);
+          TypeInto(w, "EditFNS", "7710");
+          ClickButton(w, "BitBtnPropertyImport"); // answered by the next step
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("Внимание!")
+        .Answer(mrYes);
+  }
 };
 
 // A new document shows the document's year and the format 0; the requisites come from the
@@ -183,18 +198,11 @@ protected:
 TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   ASSERT_TRUE(PropertyMake());
   std::string year, format, start;
-  User()
-      .In("FormI050Job")
-      .Then([&](QDialog *w) {
-        year = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditYear")));
-        format = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditFormat")));
-        start = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSprav")));
-        TypeInto(w, "EditFNS", "7710");
-        ClickButton(w, "BitBtnPropertyImport"); // answered by the next step
-        ClickButton(w, "BitBtnOK");
-      })
-      .In("Внимание!")
-      .Answer(mrYes)
+  Accepted([&](QDialog *w) {
+    year = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditYear")));
+    format = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditFormat")));
+    start = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSprav")));
+  })
       .In("FormP050")
       .Press("BitBtnCancel");
   TDocValues values = NewValues();
@@ -233,32 +241,22 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
 TEST_F(Execute05aTest, TheListsButtons) {
   ASSERT_TRUE(PropertyMake());
   std::map<std::string, std::string> seen;
-  User()
-      .In("FormI050Job")
-      .Then([](QDialog *w) {
-        TypeInto(w, "EditFNS", "7710");
-        ClickButton(w, "BitBtnPropertyImport"); // answered by the next step
-        ClickButton(w, "BitBtnOK");
-      })
-      .In("Внимание!")
-      .Answer(mrYes)
-      .In("FormP050")
-      .Then([&seen](QDialog *l) {
-        auto *import = static_cast<QPushButton *>(ChildNamed(l, "BitBtnImport"));
-        seen["import"] = QtToCp(import->text()) + "|" + QtToCp(import->toolTip());
-        for (const char *name : {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax"})
-          seen[name] = ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden";
-        auto *bold = static_cast<QCheckBox *>(ChildNamed(l, "CheckBoxBold"));
-        seen["bold"] = QtToCp(bold->text()) + (bold->isChecked() ? "|on" : "|off") +
-                       (l->font().bold() ? "|bold" : "|plain");
-        bold->setChecked(false);
-        seen["plain"] = l->font().bold() ? "bold" : "plain";
-        // The tool bar's import buttons, as shown.
-        for (const QAction *a : l->findChild<QToolBar *>()->actions())
-          if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
-            seen["tools"] += QtToCp(a->text()) + "|";
-        ClickButton(l, "BitBtnCancel");
-      });
+  Accepted().In("FormP050").Then([&seen](QDialog *l) {
+    auto *import = static_cast<QPushButton *>(ChildNamed(l, "BitBtnImport"));
+    seen["import"] = QtToCp(import->text()) + "|" + QtToCp(import->toolTip());
+    for (const char *name : {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax"})
+      seen[name] = ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden";
+    auto *bold = static_cast<QCheckBox *>(ChildNamed(l, "CheckBoxBold"));
+    seen["bold"] = QtToCp(bold->text()) + (bold->isChecked() ? "|on" : "|off") +
+                   (l->font().bold() ? "|bold" : "|plain");
+    bold->setChecked(false);
+    seen["plain"] = l->font().bold() ? "bold" : "plain";
+    // The tool bar's import buttons, as shown.
+    for (const QAction *a : l->findChild<QToolBar *>()->actions())
+      if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
+        seen["tools"] += QtToCp(a->text()) + "|";
+    ClickButton(l, "BitBtnCancel");
+  });
   TDocValues values = NewValues();
   TestHost().Execute(values);
   EXPECT_EQ(seen["import"], "И&мпорт|Импорт данных из пакета программ \"Мирван\"");

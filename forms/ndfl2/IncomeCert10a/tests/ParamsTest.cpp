@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -142,18 +143,7 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
 // "+", "~", the back quote, "Ё" and "ё" move on as Tab does and are never typed; from the
 // sender's name the focus goes back to the first page.
 TEST_F(ParamsWindow10aTest, TheMoveKeys) {
-  for (const char *typed : {"+", "~", "`", "Ё", "ё"}) {
-    for (const auto &[from, to] : {std::pair<const char *, const char *>{"EditFNSA", "EditFNSK"},
-                                   {"EditSenderName", "EditFNSA"}}) {
-      QLineEdit *edit = Form.Edit(from);
-      const QString before = edit->text();
-      edit->setFocus();
-      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(typed));
-      QApplication::sendEvent(edit, &key);
-      EXPECT_EQ(Form.focusWidget(), Form.Edit(to)) << typed << " " << from;
-      EXPECT_EQ(edit->text(), before) << typed << " " << from;
-    }
-  }
+  ndfl2::MoveKeysExpect(Form, {{"EditFNSA", "EditFNSK"}, {"EditSenderName", "EditFNSA"}});
 }
 
 class Execute10aTest : public TDocumentFixture {

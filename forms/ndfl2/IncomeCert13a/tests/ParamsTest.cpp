@@ -5,6 +5,7 @@
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CodeTables.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -195,18 +196,7 @@ const char *const ListForm = "FormP050";
 // "+", "~", the back quote, "Ё" and "ё" move on as Tab does and are never typed; from the
 // sender's name the focus goes back to the first page.
 TEST_F(ParamsWindowTest, TheMoveKeys) {
-  for (const char *typed : {"+", "~", "`", "Ё", "ё"}) {
-    for (const auto &[from, to] : {std::pair<const char *, const char *>{"EditFNSA", "EditFNSK"},
-                                   {"EditSenderName", "EditFNSA"}}) {
-      QLineEdit *edit = Form.Edit(from);
-      const QString before = edit->text();
-      edit->setFocus();
-      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(typed));
-      QApplication::sendEvent(edit, &key);
-      EXPECT_EQ(Form.focusWidget(), Form.Edit(to)) << typed << " " << from;
-      EXPECT_EQ(edit->text(), before) << typed << " " << from;
-    }
-  }
+  ndfl2::MoveKeysExpect(Form, {{"EditFNSA", "EditFNSK"}, {"EditSenderName", "EditFNSA"}});
 }
 
 class ExecuteTest : public TDocumentFixture {
