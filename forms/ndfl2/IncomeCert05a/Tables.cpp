@@ -27,7 +27,7 @@ const ndfl2::TI050Table ParamsTable = ndfl2::OneRateParamsTable(ndfl2::Form2005)
 
 // One tax office with the report format, no territory code; the window is saved as it is.
 const ndfl2::TI050JobEdition ParamsWindow = [] {
-  ndfl2::TI050JobEdition e = ndfl2::OneRateParamsWindowRow();
+  ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
   e.MoreRows = MoreRows;
   e.MoreTextKeys = ndfl2::SenderBookKeys;
   e.SameFillsEmpty = false;

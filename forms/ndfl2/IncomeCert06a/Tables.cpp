@@ -53,7 +53,7 @@ const ndfl2::TI050Table ParamsTable = [] {
 
 // One tax office on the first page; the requisites import fills each name in its own field.
 const ndfl2::TI050JobEdition ParamsWindow = [] {
-  ndfl2::TI050JobEdition e = ndfl2::OneRateParamsWindowRow();
+  ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
   e.MoreRows = MoreRows;
   e.MoreTextKeys = ndfl2::SenderBookKeys;
   e.FileId.Prefix = "ДОХОД_2НДФЛ";

@@ -204,7 +204,7 @@ TP050Dictionary OneRatePeopleDictionary(TOneRateForm Form) {
   return CaptionsOf(PeopleCaptions(), Form);
 }
 
-TI050JobEdition OneRateParamsWindowRow() {
+TI050JobEdition OlderParamsWindowRow() {
   return {.SignItems = {},
           .SignerItems = {},
           .AgentDocCaption = "",
