@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstdlib>
 #include <initializer_list>
 #include <utility>
 
@@ -89,28 +90,18 @@ inline void RegisterAndSumsRead(QDialog *List, const std::string &Folder, std::s
   menu->close();
 }
 
-// The bytes of a saved XML file as its golden file has them: its name's GUID (the part after the
-// last "_") and the document's date Date (YYYYMMDD, in the name as YYYYMMDD or DDMMYYYY and in
-// the file as DD.MM.YYYY) replaced by GoldenGuid and GoldenDate.
-inline std::string GoldenPinned(const std::string &File, const std::string &Date,
-                                const std::string &GoldenGuid, const std::string &GoldenDate) {
-  const std::string name = StrAfterLastChar(File, '/');
-  const std::string guid = StrBeforeLastChar(StrAfterLastChar(name, '_'), '.');
-  const auto shown = [](const std::string &Ymd) {
-    return Ymd.substr(6, 2) + "." + Ymd.substr(4, 2) + "." + Ymd.substr(0, 4);
-  };
-  std::string bytes = FileBytes(File);
-  const auto dayFirst = [](const std::string &Ymd) {
-    return "_" + Ymd.substr(6, 2) + Ymd.substr(4, 2) + Ymd.substr(0, 4) + "_";
-  };
-  const std::pair<std::string, std::string> pinned[] = {{guid, GoldenGuid},
-                                                        {"_" + Date + "_", "_" + GoldenDate + "_"},
-                                                        {dayFirst(Date), dayFirst(GoldenDate)},
-                                                        {shown(Date), shown(GoldenDate)}};
-  for (const auto &[from, to] : pinned)
-    for (size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at))
-      bytes.replace(at, from.size(), to);
-  return bytes;
+// The GUID that the built modules draw while the road runs (their stamp seam).
+struct TRoadGuidFixed {
+  explicit TRoadGuidFixed(const char *Guid) { setenv("TOLM_STAMP_GUID", Guid, 1); }
+  ~TRoadGuidFixed() { unsetenv("TOLM_STAMP_GUID"); }
+  TRoadGuidFixed(const TRoadGuidFixed &) = delete;
+  TRoadGuidFixed &operator=(const TRoadGuidFixed &) = delete;
+};
+
+// A saved file as its golden file Golden: the name and every byte.
+inline void GoldenExpect(const std::string &Saved, const std::string &Golden) {
+  EXPECT_EQ(StrAfterLastChar(Saved, '/'), StrAfterLastChar(Golden, '/'));
+  EXPECT_EQ(FileBytes(Saved), FileBytes(Golden));
 }
 
 // A dBase table of text fields of Width, one row a record (the payroll product's tables).
@@ -149,6 +140,11 @@ inline bool CertTaxCardMake(const TProductsRoot &Root, const std::string &Year,
 
 class TCertRoadTest : public TRoadTest {
 protected:
+  // A document Name dated Date (DD.MM.YYYY), the first of its kind, opened in its plug-in.
+  void DocumentOpenOn(const char *Date, const std::string &Name,
+                      const std::function<void(TScriptedUser &)> &PlugIn) {
+    DocumentOpen(Name, PlugIn, true, Date);
+  }
   // The folder of the document whose folder name begins with Prefix.
   std::string FolderOf(const std::string &Prefix) const {
     for (const std::string &f : OsFolderList(Work + "Data/NDFL2/", true, false))

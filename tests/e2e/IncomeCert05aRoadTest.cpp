@@ -3,9 +3,9 @@
 // shows the document's year and is accepted with its tax office; a certificate is typed with
 // its sex, a rate chosen among the System folder's rates, one income line and a tax transfer,
 // and saved at the keys of the 2005 card; the НДФЛ2 file is saved under its prescribed name,
-// read by xmllint and equal to its golden file (but for the GUID and the document date of its
-// name), its register opens, the print of all certificates opens; opened again, the
-// document gives the certificate back as it was saved; then two persons of the payroll
+// read by xmllint and equal to its golden file byte for byte (its GUID and
+// the document's date pinned), its register opens, the print of all certificates opens; opened
+// again, the document gives the certificate back as it was saved; then two persons of the payroll
 // product's People.dbf are imported, a resident at 13% with his Moscow street and a
 // non-resident at 30%.
 #include "forms/common/Dbf.h"
@@ -144,7 +144,8 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
   TOpenerStandIn opener;
-  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
+  const TRoadGuidFixed guid(Guid0);
+  ASSERT_NO_FATAL_FAILURE(DocumentOpenOn("10.02.2006", DocName, [&](TScriptedUser &U) {
     U.In("FormI050Job")
         .Then([&](QDialog *w) {
           SaveScreenshot(w, "e2e-ndfl2-05a-params");
@@ -293,14 +294,11 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
                                   {"string(//Доходы/Ставка)", "13"},
                                   {"string(//ПерНалБюдж/КБК)", "18210102021011000110"},
                                   {"string(//СГДНалПер/НИОблСумм)", "1560"}});
-    // The golden file has the GUID and the document date of its own name.
-    const std::string date = DocCardField(DocName, "ДД");
-    ASSERT_EQ(date.size(), 8u);
-    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20060210"),
-              FileBytes(SourceFolder() +
-                        "/forms/ndfl2/IncomeCert05a/tests/data/road/"
-                        "ДОХОД_2НДФЛ_7701_7707083893770701001_10022006_" +
-                        std::string(Guid0) + ".xml"));
+    // The GUID and the document date pinned: the file as it came out, byte for byte.
+    GoldenExpect(seen["xml"], SourceFolder() +
+                                  "/forms/ndfl2/IncomeCert05a/tests/data/road/"
+                                  "ДОХОД_2НДФЛ_7701_7707083893770701001_10022006_" +
+                                  std::string(Guid0) + ".xml");
     ASSERT_TRUE(opener.WasOpened(doc + "Reestr.rtf"));
     const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
     EXPECT_NE(reestr.find("ИВАНОВА МАРИЯ ИВАНОВНА"), std::string::npos) << reestr;
@@ -351,7 +349,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
           .Press("BitBtnOK")
           .In("FormP050")
           .Then([](QDialog *l) {
-            ClickButton(l, "BitBtnImpRur");
+            ClickButton(l, "BitBtnImport");
             ClickButton(l, "BitBtnCancel");
           })
           .In("FormI050Imp")

@@ -6,7 +6,8 @@
 // values with "*", printed from the editor and saved; a person is imported through
 // PayTotals08a's NDFL2 set ("И&мпорт новый") and another from the tax-card tables ("И&мпорт");
 // the XML file of format 4.00001 is saved under its prescribed name, read by xmllint and equal
-// to its golden file (but for the window's GUID and the document's date); its register opens;
+// to its golden file byte for byte (its GUID and
+// the document's date pinned); its register opens;
 // the register turns the document into a 2010 document through IncomeCert10a.
 #include "forms/common/Dbf.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -82,7 +83,8 @@ TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
   TOpenerStandIn opener;
-  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
+  const TRoadGuidFixed guid(Guid0);
+  ASSERT_NO_FATAL_FAILURE(DocumentOpenOn("10.02.2010", DocName, [&](TScriptedUser &U) {
     U.In("FormI050Job")
         .Then([&](QDialog *w) {
           SaveScreenshot(w, "e2e-ndfl2-06a-params");
@@ -215,14 +217,11 @@ TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
         {{"string(/*/@*[local-name()='ВерсФорм'])", "4.00001"},
          {"count(/*/*[local-name()='Справка'])", "3"},
          {"string(/*/*[1]/*[local-name()='ПолучДох']/*[local-name()='ФИО']/*[1])", "ИВАНОВ"}});
-    // The golden file has the GUID and the document date of its own name.
-    const std::string date = DocCardField(DocName, "ДД");
-    ASSERT_EQ(date.size(), 8u);
-    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20100210"),
-              FileBytes(SourceFolder() +
-                        "/forms/ndfl2/IncomeCert06a/tests/data/road/"
-                        "ДОХОД_2НДФЛ_7702_7707083893770701001_20100210_" +
-                        std::string(Guid0) + ".xml"));
+    // The GUID and the document date pinned: the file as it came out, byte for byte.
+    GoldenExpect(seen["xml"], SourceFolder() +
+                                  "/forms/ndfl2/IncomeCert06a/tests/data/road/"
+                                  "ДОХОД_2НДФЛ_7702_7707083893770701001_20100210_" +
+                                  std::string(Guid0) + ".xml");
   }
   {
     SCOPED_TRACE("stage: the register of the file and the print");

@@ -6,7 +6,8 @@
 // Profit.mod, two months from the grid, the sums and taxes taken from their computed values
 // with "*"; its check finds nothing; it is saved at the card's own
 // keys; the XML file of format 5.01 is saved under its prescribed name, read by xmllint and
-// equal to its golden file (but for the window's GUID and the document's date), its register
+// equal to its golden file byte for byte (its GUID and
+// the document's date pinned), its register
 // opens; the print of all certificates opens; the register changes the kind to the 2006 form
 // (its starter kind) and back through IncomeCert10a, every stored value kept.
 #include "forms/common/Dbf.h"
@@ -61,10 +62,11 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
   TOpenerStandIn opener;
+  const TRoadGuidFixed guid(Guid0);
   auto text = [](QWidget *w, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
   };
-  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
+  ASSERT_NO_FATAL_FAILURE(DocumentOpenOn("10.02.2011", DocName, [&](TScriptedUser &U) {
     U.In("FormI050Job")
         .Then([&](QDialog *w) {
           SaveScreenshot(w, "e2e-ndfl2-10a-params");
@@ -173,14 +175,11 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
          {"string(//*[local-name()='ФИО']/@*[local-name()='Фамилия'])", "ИВАНОВ"},
          {"string(//*[local-name()='СведДох']/@*[local-name()='Ставка'])", "13"},
          {"string(//*[local-name()='СГДНалПер']/@*[local-name()='НалИсчисл'])", "1820"}});
-    // The golden file has the GUID and the document date of its own name.
-    const std::string date = DocCardField(DocName, "ДД");
-    ASSERT_EQ(date.size(), 8u);
-    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20110210"),
-              FileBytes(SourceFolder() +
-                        "/forms/ndfl2/IncomeCert10a/tests/data/road/"
-                        "NO_NDFL2_7701_7702_7707083893770701001_20110210_" +
-                        std::string(Guid0) + ".xml"));
+    // The GUID and the document date pinned: the file as it came out, byte for byte.
+    GoldenExpect(seen["xml"], SourceFolder() +
+                                  "/forms/ndfl2/IncomeCert10a/tests/data/road/"
+                                  "NO_NDFL2_7701_7702_7707083893770701001_20110210_" +
+                                  std::string(Guid0) + ".xml");
   }
   {
     SCOPED_TRACE("stage: the register of the file");

@@ -3,8 +3,8 @@
 // the payroll totals import, after the notice of the 2011 child deductions and the question of
 // their sums, makes one certificate of two rate sections with the child codes of 2011; the
 // certificate is opened, edited and saved; the XML file of format 5.02 is saved under its
-// prescribed name, read by xmllint and equal to its golden file (but for the GUID and the
-// document date of its name); the register and the sums sheet open; the exchange file
+// prescribed name, read by xmllint and equal to its golden file byte for byte (its GUID and
+// the document's date pinned); the register and the sums sheet open; the exchange file
 // goes into a second document; the register changes the kind to the 2013 form and back, and a
 // 2010 document becomes a 2011 one after "Выполнить".
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -70,8 +70,9 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
   TOpenerStandIn opener;
+  const TRoadGuidFixed guid(Guid0);
   const std::string exchange = Work + "NDFL2._nd";
-  ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &U) {
+  ASSERT_NO_FATAL_FAILURE(DocumentOpenOn("10.02.2012", DocName, [&](TScriptedUser &U) {
     U.In("FormI050Job")
         .Then([&](QDialog *w) {
           SaveScreenshot(w, "e2e-ndfl2-11a-params");
@@ -168,14 +169,12 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
          {"count(//*[local-name()='Документ'])", "1"},
          {"count(//*[local-name()='СведДох'])", "2"},
          {"count(//*[local-name()='ПредВычССИ'][@*[local-name()='КодВычет']='116'])", "1"}});
-    // The golden file has the GUID and the document date of its own name.
-    const std::string date = DocCardField(DocName, "ДД");
-    ASSERT_EQ(date.size(), 8u);
+    // The GUID and the document date pinned: the file as it came out, byte for byte.
     const std::string golden = SourceFolder() +
                                "/forms/ndfl2/IncomeCert11a/tests/data/road/"
                                "NO_NDFL2_7701_7702_7707083893770701001_20120210_" +
                                std::string(Guid0) + ".xml";
-    EXPECT_EQ(GoldenPinned(seen["xml"], date, Guid0, "20120210"), FileBytes(golden));
+    GoldenExpect(seen["xml"], golden);
   }
   {
     SCOPED_TRACE("stage: the register and the sums sheet");

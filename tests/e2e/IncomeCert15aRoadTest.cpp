@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <cstdlib>
 
 namespace {
 
@@ -33,11 +32,6 @@ const char *const Findings = "Результаты проверки";
 const char *const RoadGuid = "5B1D2C3E-4F60-4718-8A9B-0C1D2E3F4A5B";
 const char *const XmlName =
     "NO_NDFL2_7701_7702_7707083893770701001_20170210_5B1D2C3E-4F60-4718-8A9B-0C1D2E3F4A5B.xml";
-
-struct TGuidFixed {
-  TGuidFixed() { setenv("TOLM_STAMP_GUID", RoadGuid, 1); }
-  ~TGuidFixed() { unsetenv("TOLM_STAMP_GUID"); }
-};
 
 using IncomeCert15aRoadTest = TCertRoadTest;
 
@@ -64,7 +58,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
   ASSERT_NO_FATAL_FAILURE(FirmChoose());
   std::map<std::string, std::string> seen;
   TOpenerStandIn opener;
-  const TGuidFixed guid;
+  const TRoadGuidFixed guid(RoadGuid);
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(
       DocName,
       [&](TScriptedUser &U) {
@@ -235,9 +229,8 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
   ASSERT_FALSE(doc.empty());
   {
     SCOPED_TRACE("stage: the XML file of format 5.04 and the print");
-    EXPECT_EQ(StrAfterLastChar(seen["xml"], '/'), XmlName);
-    EXPECT_EQ(FileBytes(seen["xml"]),
-              FileBytes(SourceFolder() + "/forms/ndfl2/IncomeCert15a/tests/data/road/" + XmlName));
+    GoldenExpect(seen["xml"],
+                 SourceFolder() + "/forms/ndfl2/IncomeCert15a/tests/data/road/" + XmlName);
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", seen["xml"]}, out), 0) << out;
     EXPECT_EQ(

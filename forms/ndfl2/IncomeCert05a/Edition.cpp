@@ -23,7 +23,8 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   c.Print = [&Params](ndfl2::TFormP050 &List) {
     ndfl2::P050PrintAllWith(List, Params, PrintWriter);
   };
-  c.Import = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PeopleImportRun(List, Params); };
+  // One import, on "И&мпорт".
+  c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PeopleImportRun(List, Params); };
   return c;
 }
 
@@ -45,7 +46,11 @@ const ndfl2::TDocumentEdition Document = {.Version = "20100629",
                                           .Commands = ListCommands,
                                           .Kinds = KindTable,
                                           .YearBack = false,
-                                          .ModulesNone = true};
+                                          .ModulesNone = true,
+                                          .ImportButtons = true,
+                                          .Renumber = false,
+                                          .ListHints = true,
+                                          .BoldBox = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

@@ -103,10 +103,24 @@ void TFormP050File::FileBuild() {
   Date = FileDateOf(Host.Globals().Date);
   Lists = {};
   const auto t = [this](const char *Key) { return Params.Text(Key); };
+  const std::vector<std::string> codes = ndfl2::CertificatesInOrder(*List.View);
+  // The service part's three steps, then one a certificate.
+  GaugeProgress->setMaximum(int(codes.size()) + 3);
+  GaugeProgress->setValue(0);
+  const auto step = [this](const char *Label) {
+    if (Label)
+      LabelProgress->setText(CpToQt(Label));
+    else
+      GaugeProgress->setValue(GaugeProgress->value() + 1);
+    QCoreApplication::processEvents();
+  };
+  step("Служебная часть");
   LineAdd(XmlDeclPlain);
   LineAdd("<НДФЛ2 xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"");
   LineAdd("xsi:noNamespaceSchemaLocation=\"ДОХОД_2НДФЛ_01.xsd\">");
   TagAdd(0, "СлЧаст", false);
+  step(nullptr);
+  step("Общие сведения служебной части");
   TagAdd(2, "ОбщСвСЧ", false);
   TagAdd(4, "ИдФайл", false);
   ElementAdd(6, "GUID", StrCharsRemove(Params.Guid, "{}"));
@@ -117,6 +131,8 @@ void TFormP050File::FileBuild() {
   ElementAdd(4, "ИдПол", t("ФНС"));
   ElementAdd(4, "ВерсПрог", P050FileProgram);
   TagAdd(2, "ОбщСвСЧ", true);
+  step(nullptr);
+  step("Сведения об отправителе");
   TagAdd(2, "СвОтпр", false);
   TagAdd(4, "Отправитель", false);
   AgentWrite(6);
@@ -130,17 +146,16 @@ void TFormP050File::FileBuild() {
   ElementAdd(6, "Отчество", t("ПОО"));
   TagAdd(4, "ФИООтпр", true);
   TagAdd(2, "СвОтпр", true);
+  step(nullptr);
   TagAdd(0, "СлЧаст", true);
-  const std::vector<std::string> codes = ndfl2::CertificatesInOrder(*List.View);
   const auto cards = CardsOfCodes(List.View->Use(), codes);
-  GaugeProgress->setMaximum(int(codes.size()));
   for (size_t i = 0; i < codes.size(); ++i) {
     LabelProgress->setText(
         CpToQt(StrOfInt(int32_t(i + 1)) + "/" + StrOfInt(int32_t(codes.size()))));
     QCoreApplication::processEvents();
     if (const auto found = cards.find(codes[i]); found != cards.end())
       CertificateWrite(*found->second, int(i));
-    GaugeProgress->setValue(int(i + 1));
+    step(nullptr);
   }
   TagAdd(0, "НДФЛ2", true);
 }
@@ -282,12 +297,22 @@ void TFormP050File::CertificateWrite(TLxBInfo &Card, int Index) {
   TagAdd(0, "ИнфЧаст", true);
 }
 
+namespace {
+
+// The 2005 register's signature lines end at their words.
+const ndfl2::TReestrListsRow Register05 = {.Agent = "Подпись налогового агента",
+                                           .Taken = "Дата принятия в налоговый орган",
+                                           .Official = "Подпись работника налогового органа"};
+
+} // namespace
+
 bool TFormP050File::FileSave(const std::vector<std::string> &Strings, bool ShowDone) {
   const bool saved = TFormEFFile::FileSave(Strings, ShowDone);
   // The 2005 parameters keep one tax office.
   if (saved)
-    ndfl2::ReestrListsOffer(Host.Globals(), Params, SaveDialog1.FileName, Lists,
-                            [this](ndfl2::TReestrHead &H) { H.Office = Params.Text("ФНС"); });
+    ndfl2::ReestrListsOffer(
+        Host.Globals(), Params, SaveDialog1.FileName, Lists,
+        [this](ndfl2::TReestrHead &H) { H.Office = Params.Text("ФНС"); }, Register05);
   return saved;
 }
 

@@ -15,7 +15,11 @@ namespace {
 
 const ndfl2::TImpEdition &ImportOf(int32_t) { return ndfl2::ImpOneRate08a; }
 
-const ndfl2::TTaxCardEdition TaxCard10 = {.ChildCodes = false, .EachRate = true, .SignSet = false};
+// The imports' picker names the personnel program "ОРДЕЛ" in the log.
+const ndfl2::TPickerRow Picker = {.LogName = "ОРДЕЛа"};
+
+const ndfl2::TTaxCardEdition TaxCard10 = {
+    .ChildCodes = false, .EachRate = true, .SignSet = false, .Picker = Picker};
 
 // The list's commands of this form: the file of format 5.01, the print of every certificate
 // and the zeroing of a card of one rate.
@@ -29,7 +33,11 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
     ndfl2::P050PrintAllWith(List, Params, PrintWriter);
   };
   c.Import = [&Params](ndfl2::TFormP050 &List) {
-    static const ndfl2::TImportRun run = ndfl2::ImportRunNew(ImportOf);
+    static const ndfl2::TImportRun run = [] {
+      ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);
+      r.Picker = Picker;
+      return r;
+    }();
     ndfl2::P050ImportRun(List, Params, run);
   };
   c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) {
@@ -64,7 +72,16 @@ const ndfl2::TDocumentEdition Document = {.Version = "20120224",
                                           .Columns = &ListColumns,
                                           .Commands = ListCommands,
                                           .Kinds = KindTable,
-                                          .YearBack = false};
+                                          .YearBack = false,
+                                          .ImportButtons = true,
+                                          .ProductPathsLogged = true,
+                                          .ValuesAtLevel0 = true,
+                                          .WorkLine = "Работа с отчетом ...",
+                                          .RenumberQuoted = false,
+                                          .ImpRurCaption = "Импорт &новый",
+                                          .ListHints = true,
+                                          .RenumberStartShown = false,
+                                          .RefBooksLogName = "- LXB-Справочники"};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return ndfl2::DocumentHostEdition(Document, HostOf);

@@ -33,7 +33,7 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
     ndfl2::P050ImportRun(List, Params, ImportCommand());
   };
   c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) {
-    ndfl2::P050TaxCardImportRun(List, Params, DeductionNoticeShow);
+    ndfl2::P050TaxCardImportRun(List, Params, DeductionNoticeShow, {.Picker = PickerRow});
   };
   c.Reestr = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050ReestrMenu(List, Params, Reestr); };
   return c;
@@ -51,7 +51,14 @@ const ndfl2::TDocumentEdition &Document() {
                                                    .CodeTables = true,
                                                    .Columns = &incomecert13a::ListColumns,
                                                    .Commands = ListCommands,
-                                                   .Kinds = KindTable};
+                                                   .Kinds = KindTable,
+                                                   .ImportButtons = true,
+                                                   .ProductPathsLogged = true,
+                                                   .ValuesAtLevel0 = true,
+                                                   .WorkLine = "Работа с отчетом ...",
+                                                   .ImpRurCaption = "Импорт &новый",
+                                                   .ListHints = true,
+                                                   .RefBooksLogName = "- LXB-Справочники"};
   return document;
 }
 

@@ -41,6 +41,9 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
         {ndfl2::TI050YearRule::Equal, 2013, newForm, false, 0, 2014}};
     w.Territory = ndfl2::TI050JobEdition::TTerritory::Okato;
     w.PropertyImport = true;
+    w.FieldHints = true;
+    w.PageHints = true;
+    w.FirmLogged = true;
     return w;
   }();
   return window;
@@ -94,10 +97,13 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11(); }
 
 } // namespace
 
+const ndfl2::TPickerRow PickerRow = {.LogName = "ОРДЕЛа"};
+
 const ndfl2::TImportRun &ImportCommand() {
   static const ndfl2::TImportRun run = [] {
     ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);
     r.Notice = DeductionNoticeShow;
+    r.Picker = PickerRow;
     return r;
   }();
   return run;
@@ -114,7 +120,9 @@ const ndfl2::TReestrRow Reestr = {
     .Sender = true,
     .SumsSignatures = true,
     .Okato = true,
-    .TotalEmpty = true};
+    .TotalEmpty = true,
+    .SumsTaken = "Дата принятия в налоговый орган",
+    .SumsOfficial = "Подпись работника налогового органа"};
 
 const std::vector<std::string> &DeductionNoticeLines() {
   static const std::vector<std::string> lines = [] {

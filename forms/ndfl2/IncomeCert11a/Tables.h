@@ -20,6 +20,8 @@ const ndfl2::TCertRtfWriter &PrintWriter();
 const ndfl2::TP050JobEdition &CertEditor();
 const ndfl2::TImpEdition &Import11();
 const ndfl2::TImportRun &ImportCommand();
+// The imports' picker, the personnel program named "ОРДЕЛ" in the log.
+extern const ndfl2::TPickerRow PickerRow;
 
 extern const ndfl2::TReestrRow Reestr;
 

@@ -4,6 +4,7 @@
 #include "forms/ndfl2/common/CertRtf10.h"
 #include "forms/ndfl2/common/FormStavka.h"
 #include "forms/ndfl2/common/LineRules.h"
+#include "forms/ndfl2/common/OneRateTables.h"
 #include "forms/ndfl2/common/SenderRows.h"
 #include "framework/modules/DllOrgs08a.h"
 #include "framework/storage/LxBase.h"
@@ -52,37 +53,29 @@ const char *const NewForm = "\rПриказом ФНС России от 30.10.2
 
 const ndfl2::TI050Table ParamsTable = ParamsTableMake();
 
-const ndfl2::TI050JobEdition ParamsWindow = {
-    .SignItems = SignItems,
-    .SignerItems = {},
-    .AgentDocCaption = "",
-    .AgentPageCaption = "Рек&визиты плательщика",
-    .MoreRows = ndfl2::SenderRows,
-    .MoreTextKeys = ndfl2::SenderKeys,
-    .Counter = kit::TOrgCounter::Busy,
-    .Years = {{ndfl2::TI050YearRule::Below, 2013,
-               "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма применяется с "
-               "01.01.2014!\r"},
-              {ndfl2::TI050YearRule::Equal, 2013, "\rДанная форма применяется с 01.01.2014!\r",
-               false, 2014},
-              {ndfl2::TI050YearRule::Above, 2014,
-               std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm}},
-    .INNSumReason = "Неверная контрольная сумма.",
-    .SameFillsEmpty = true,
-    .FileId = {.Prefix = "NO_NDFL2",
-               .Office = TFileIdOffice::Raw,
-               .Payer = TFileIdPayer::Raw,
-               .Agent = TFileIdAgent::None,
-               .Date = TFileIdDate::Ymd},
-    .ScanFont = false,
-    .Signatory = false,
-    .FixedWidth = 592,
-    .FixedHeight = 440,
-    .MoreUpper = ndfl2::SenderUpper,
-    .OpenFillsEmpty = true,
-    .CardRules = true,
-    .MoreFill = ndfl2::SenderFill,
-};
+// The older editions' window with the 2013 form's sign, years and sender; the year edited, the
+// register rows and the OKTMO shown, no requisites import; the file dated as given.
+const ndfl2::TI050JobEdition ParamsWindow = [] {
+  ndfl2::TI050JobEdition e = ndfl2::OlderParamsWindowRow();
+  e.SignItems = SignItems;
+  e.MoreRows = ndfl2::SenderRows;
+  e.MoreTextKeys = ndfl2::SenderKeys;
+  e.Years = {{ndfl2::TI050YearRule::Below, 2013,
+              "\r\"Отчетный год\" не может быть меньше \"2013\"!\r\rДанная форма применяется с "
+              "01.01.2014!\r"},
+             {ndfl2::TI050YearRule::Equal, 2013, "\rДанная форма применяется с 01.01.2014!\r",
+              false, 2014},
+             {ndfl2::TI050YearRule::Above, 2014,
+              std::string("\r\"Отчетный год\" не может быть больше \"2014\"!\r") + NewForm}};
+  e.FileId.Date = TFileIdDate::Ymd;
+  e.MoreUpper = ndfl2::SenderUpper;
+  e.MoreFill = ndfl2::SenderFill;
+  e.YearFixed = false;
+  e.RegisterRows = true;
+  e.Territory = ndfl2::TI050JobEdition::TTerritory::Oktmo;
+  e.PropertyImport = false;
+  return e;
+}();
 
 // The 2013 section: no social deductions and no advance payments, the property notice of the
 // tax office at its own keys; its rate letters are its own, none is read as another's.

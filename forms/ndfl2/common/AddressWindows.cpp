@@ -255,7 +255,8 @@ TFormLxARus::TFormLxARus(QWidget *Owner) : TLxFormMain(Owner) {
     return e;
   };
   for (int l = 0; l < AdrLevelCount; ++l) {
-    ButtonLevel[l] = LxButtonMake(this, Named("Button", l).c_str(), Levels[l].Caption, "");
+    ButtonLevel[l] = LxButtonMake(this, Named("Button", l).c_str(), Levels[l].Caption,
+                                  std::string("Выбор ") + Levels[l].Genitive + " из справочника");
     EditName[l] = edit(Named("Edit", l), l == alCountry);
     EditCode[l] = edit(Named("Edit", l, "Code"), true);
     BitBtnClear[l] = LxButtonMake(this, Named("BitBtn", l, "Clear").c_str(), "x",

@@ -18,7 +18,8 @@ namespace ndfl2 {
 
 namespace {
 
-void ValuesLog(kit::THost &Host) {
+void ValuesLog(kit::THost &Host, const TDocumentEdition &Edition) {
+  const int32_t more = Edition.ValuesAtLevel0 ? 0 : 1;
   THeadVar &g = Host.Globals();
   std::string name;
   if (TDllOrgs08a *o = Host.Orgs08a())
@@ -27,10 +28,10 @@ void ValuesLog(kit::THost &Host) {
   LogWrite(1, "- Организация (K-код): " + g.FirmCode);
   LogWrite(0, "- Организация: " + name);
   LogWrite(0, "- Год: " + g.Year);
-  LogWrite(1, "- Период: " + g.Period);
-  LogWrite(1, "- Статус: " + g.Status);
+  LogWrite(more, "- Период: " + g.Period);
+  LogWrite(more, "- Статус: " + g.Status);
   LogWrite(0, "- Дата (ГМД):" + g.Date);
-  LogWrite(1, "- Номер: " + g.Number);
+  LogWrite(more, "- Номер: " + g.Number);
 }
 
 } // namespace
@@ -40,7 +41,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
   auto &params = static_cast<TI050Use &>(Record);
   THeadVar &g = Host.Globals();
   LogWrite(0, "Отчет...");
-  ValuesLog(Host);
+  ValuesLog(Host, Edition);
   for (const auto &[name, path] :
        {std::pair<const char *, std::string>{"PathApplication=", g.PathApplication},
         {"PathSystem=", g.PathSystem},
@@ -78,17 +79,23 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .ModulesNone = Edition.ModulesNone,
           .RefBooksNone = Edition.RefBooksNone,
           .ImportButtons = Edition.ImportButtons,
-          .Renumber = Edition.Renumber};
+          .Renumber = Edition.Renumber,
+          .RenumberQuoted = Edition.RenumberQuoted,
+          .ImpRurCaption = Edition.ImpRurCaption,
+          .ListHints = Edition.ListHints,
+          .BoldBox = Edition.BoldBox,
+          .RenumberStartShown = Edition.RenumberStartShown,
+          .RefBooksLogName = Edition.RefBooksLogName};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));
-      LogWrite(0, "Работа с отчетом...");
+      LogWrite(0, Edition.WorkLine);
       window.WorkExecute(true, true, true);
       LogWrite(0, "Работа с отчетом завершена");
     }
   }
   LogWrite(0, "Отчет закрыт");
-  ValuesLog(Host);
+  ValuesLog(Host, Edition);
   if (accepted) {
     Values[dvFirm] = g.FirmRef;
     if (Edition.YearBack)

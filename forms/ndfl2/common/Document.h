@@ -48,6 +48,17 @@ struct TDocumentEdition {
   // The opening log names the product folders too (root, Main, People, TaxCard, Ordel, its
   // Data) after the document's own.
   bool ProductPathsLogged = false;
+  // The period, status and number of the document are logged at level 0 like its year and date.
+  bool ValuesAtLevel0 = false;
+  // The log line before the list is shown.
+  const char *WorkLine = "Работа с отчетом...";
+  // The renumbering's question shows the start number between double quotes.
+  bool RenumberQuoted = true;
+  // The list's new import button beside the older one, its hints, its start number shown.
+  const char *ImpRurCaption = "И&мпорт новый";
+  bool ListHints = false, RenumberStartShown = true, BoldBox = false;
+  // The list's log line of the reference books module.
+  const char *RefBooksLogName = "- LxB-Справочники";
 };
 
 // The parameters window and, once they are accepted, the list of certificates; true when the

@@ -81,6 +81,19 @@ void AgentINNShow(TLxField &F) {
 }
 void LengthShow(TLxField &F) { F.Info->setText(CpToQt(StrOfInt(int32_t(F.Text().size())))); }
 
+// The hints of the fields that the head edition leaves without one.
+constexpr std::pair<const char *, const char *> FieldHintRows[] = {
+    {"EditYear", "Год, за который предоставляется отчет"},
+    {"EditSprav", "Номер, с которого начнется нумерация справок о доходах в отчете"},
+    {"EditGUID", "Уникальный идентификатор файла (GUID)"},
+    {"EditReestr", "Номер реестра"},
+    {"RadioGroupFace", "Тип плательщика"},
+    {"EditFirmName", "Полное наименование организации"},
+    {"EditBusymanName", "Фамилия предпринимателя"},
+    {"EditBusymanName1", "Имя предпринимателя"},
+    {"EditBusymanName2", "Отчество предпринимателя"},
+    {"EditTel", "Телефон плательщика"}};
+
 // The rows of both pages: the family's with the edition's items and captions, and the
 // edition's own rows on the agent's page before the signatory.
 std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
@@ -118,6 +131,11 @@ std::vector<TLxFieldRow> RowsOf(const TI050JobEdition &E) {
     {.Name = "EditOKTMO", .Label = "LabelOKTMO", .Caption = "ОКТМО", .Info = "LabelOKTMOinfo",
      .Host = 1, .Line = 6, .Keys = EditKeyDigits, .Check = LengthShow},
   };
+  if (E.FieldHints)
+    for (TLxFieldRow &row : rows)
+      for (const auto &[name, hint] : FieldHintRows)
+        if (row.Name && !row.Hint && std::string(row.Name) == name)
+          row.Hint = hint;
   if (E.OfficeFNS) {
     rows[2] = {.Name = "EditFNS", .Label = "LabelFNS", .Caption = "&1. Код инспекции ФНС",
                .Hint = "Код инспекции ФНС, в которую предоставляются сведения", .Line = 2,
@@ -312,6 +330,10 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   } else
     scroll->setWidget(agentRows);
   PageControlMain->addTab(TabSheetProperty, CpToQt(Edition.AgentPageCaption));
+  if (Edition.PageHints) {
+    PageControlMain->setTabToolTip(0, CpToQt("Параметры отчета"));
+    PageControlMain->setTabToolTip(1, CpToQt("Реквизиты плательщика"));
+  }
 
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     const bool legal = LegalEntity();
@@ -689,6 +711,8 @@ void TFormI050Job::BitBtnOKClick() {
 
 void TFormI050Job::FirmFill(bool Fill, bool OnlyEmpty) {
   TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));
+  if (Edition.FirmLogged)
+    LogWrite(0, "Организация: " + TextOf(EditFirm));
   TDllOrgs08a *o = Host.Orgs08a();
   if (!Fill || !o)
     return;
@@ -834,8 +858,8 @@ void TFormI050Job::BitBtnRemClick() {
 }
 
 bool TFormI050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
-  // "+" moves on as Tab does, across the pages at their ends.
-  if (KeyTyped(Event, '+')) {
+  // The move keys go on as Tab does, across the pages at their ends.
+  if (Event->text().size() == 1 && CpToQt(Edition.MoveKeys).contains(Event->text())) {
     QWidget *focus = Control;
     if (focus == Edit(Edition.RegisterRows ? "EditReestr" : "EditSprav")) {
       PageControlMain->setCurrentWidget(TabSheetProperty);

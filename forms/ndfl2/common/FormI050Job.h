@@ -143,6 +143,15 @@ struct TI050JobEdition {
       MoreFillOfType = {};
   // The window's least size; 0: none of its own.
   int MinWidth = 0, MinHeight = 0;
+  // Hints on the year, the start number, the register number, the payer type, the payer's names
+  // and telephone (the 2006 to 2011 forms).
+  bool FieldHints = false;
+  // Hints on the two pages' tabs.
+  bool PageHints = false;
+  // Each fill logs the organisation's card name.
+  bool FirmLogged = false;
+  // The keys that move on as Tab does instead of being typed.
+  const char *MoveKeys = "+";
 };
 
 // The prescribed name of the electronic file without ".xml": "NO_NDFL2_" + the two tax

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -82,6 +83,18 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   EditRenum->setObjectName(QStringLiteral("EditRenum"));
   EditRenum->setGeometry(4, 250, 120, 21);
   BitBtnRenum = EditButtonAdd("BitBtnRenum", "Нумерация", 276);
+  if (Edition.BoldBox) {
+    CheckBoxBold = new QCheckBox(CpToQt("Жирный &шрифт"), PanelEdit);
+    CheckBoxBold->setObjectName(QStringLiteral("CheckBoxBold"));
+    CheckBoxBold->setGeometry(4, 320, 120, 21);
+    CheckBoxBold->setChecked(true);
+    connect(CheckBoxBold, &QCheckBox::toggled, this, [this](bool Bold) {
+      QFont f = font();
+      f.setBold(Bold);
+      setFont(f);
+      View->ColumnsDefine();
+    });
+  }
 
   LabelProgress = new QLabel(PanelResult);
   LabelProgress->setObjectName(QStringLiteral("LabelProgress"));
@@ -128,15 +141,31 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   CommandMake(CmdUnlock, "MenuEditUnlock", "Разблокировать карточку", BitBtnUnlock,
               logged("  Разблокирование карточки ...", "  Разблокирование карточки завершено",
                      &TLxBVisIt::ItemUnlock));
-  CommandMake(CmdFile, "MenuFileFile", "Сведения", BitBtnFile, run(c.File));
+  CommandMake(CmdFile, "MenuFileFile", "Сведения", BitBtnFile, [this, File = c.File] {
+    if (!File)
+      return;
+    LogWrite(0, "  Формирование сведений ...");
+    File(*this);
+    LogWrite(0, "  Формирование сведений завершено");
+  });
   if (Edition.ImportButtons) {
     BitBtnImport = EditButtonAdd("BitBtnImport", "И&мпорт", 132);
-    BitBtnImpRur->setText(CpToQt("И&мпорт новый"));
+    BitBtnImpRur->setText(CpToQt(Edition.ImpRurCaption));
     HintSet(BitBtnImpRur, "Импорт данных из пакета программ \"Мирван\" (Новый)");
     BitBtnFile->setText(CpToQt("Сведени&я"));
     HintSet(BitBtnFile, "Формирование и запись файла сведений на магнитный носитель");
     BitBtnCancel->setText(CpToQt("Выход"));
   }
+  if (Edition.ListHints) {
+    if (BitBtnImport)
+      HintSet(BitBtnImport, "Импорт данных из пакета программ \"Мирван\"");
+    HintSet(BitBtnZero, "Обнуление справок");
+    HintSet(EditRenum, "Начальный номер карточек при перенумерации");
+    HintSet(BitBtnRenum, "Перенумерация справок");
+    HintSet(BitBtnCancel, "Закрыть отчет");
+  }
+  if (!Edition.RenumberStartShown)
+    BitBtnRenum->setText(CpToQt("N справок"));
   CommandMake(CmdImp, "MenuEditImp", "Импорт данных", BitBtnImport, run(c.TaxCardImport));
   CommandMake(CmdImpRur, "MenuEditImpRur", "Импорт данных (Новый)", BitBtnImpRur, run(c.Import));
   CmdEdit.Keys = {QKeySequence(Qt::Key_Space)};
@@ -159,6 +188,8 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   for (QWidget *w : {static_cast<QWidget *>(LabelRenum), static_cast<QWidget *>(EditRenum),
                      static_cast<QWidget *>(BitBtnRenum)})
     w->setVisible(Edition.Renumber);
+  LabelRenum->setVisible(Edition.Renumber && Edition.RenumberStartShown);
+  EditRenum->setVisible(Edition.Renumber && Edition.RenumberStartShown);
   CmdImpRur.Menu->setVisible(bool(c.Import));
   CmdImp.Menu->setVisible(bool(c.TaxCardImport));
   BitBtnZero->setVisible(bool(c.Zero));
@@ -167,10 +198,15 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
 
   // The tool bar's buttons show images, as the list windows' tool bars do.
   const std::pair<TLxListCommand *, QStyle::StandardPixmap> images[] = {
-      {&CmdCancel, QStyle::SP_DialogCancelButton},   {&CmdOK, QStyle::SP_DialogOkButton},
-      {&CmdFile, QStyle::SP_DialogSaveButton},       {&CmdAdd, QStyle::SP_FileDialogNewFolder},
-      {&CmdEdit, QStyle::SP_FileDialogDetailedView}, {&CmdDel, QStyle::SP_TrashIcon},
-      {&CmdUnlock, QStyle::SP_DialogResetButton},    {&CmdImpRur, QStyle::SP_ArrowDown}};
+      {&CmdCancel, QStyle::SP_DialogCancelButton},
+      {&CmdOK, QStyle::SP_DialogOkButton},
+      {&CmdFile, QStyle::SP_DialogSaveButton},
+      {&CmdAdd, QStyle::SP_FileDialogNewFolder},
+      {&CmdEdit, QStyle::SP_FileDialogDetailedView},
+      {&CmdDel, QStyle::SP_TrashIcon},
+      {&CmdUnlock, QStyle::SP_DialogResetButton},
+      {&CmdImpRur, QStyle::SP_ArrowDown},
+      {&CmdImp, QStyle::SP_ArrowDown}};
   for (const auto &[command, pixmap] : images)
     command->Tool->setIcon(style()->standardIcon(pixmap));
   ActionsAdd(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
@@ -179,7 +215,13 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   ActionsAdd(PopupMenu,
              {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,
-                       CmdDel.Tool, CmdUnlock.Tool, nullptr, CmdImpRur.Tool});
+                       CmdDel.Tool, CmdUnlock.Tool, nullptr});
+  // The older import on the tool bar too where it has its button.
+  if (Edition.ImportButtons)
+    ActionsAdd(ToolBar, {CmdImp.Tool});
+  ActionsAdd(ToolBar, {CmdImpRur.Tool});
+  CmdImp.Tool->setVisible(bool(c.TaxCardImport));
+  CmdImpRur.Tool->setVisible(bool(c.Import));
   QMenu *service = MainMenu->addMenu(CpToQt("Сервис"));
   service->setObjectName(QStringLiteral("MenuService"));
   const struct {
@@ -307,7 +349,7 @@ bool TFormP050::WorkExecute(bool ToolBarOn, bool ResultOn, bool EditOn) {
   View->Choose = false;
   LogWrite(0, "Загрузка модулей...");
   const std::array<TListModule, 3> modules = {
-      TListModule{Globals.DllRefBooks10a(), "RefBooks10a.dll", "- LxB-Справочники"},
+      TListModule{Globals.DllRefBooks10a(), "RefBooks10a.dll", Edition.RefBooksLogName},
       TListModule{Globals.DllDbfAccess08a(), "DbfAccess08a.dll", "- DBF-Справочники"},
       TListModule{Globals.DllAddrDir08a(), "AddrDir08a.dll", "- Адрес в России"}};
   std::vector<TLxDllFrm *> loaded;
@@ -410,11 +452,11 @@ void TFormP050::MenuEditDelClick() {
 void TFormP050::BitBtnRenumClick() {
   ListHold();
   const int32_t start = IntOfStr(TextOf(EditRenum));
+  const std::string quote = Edition.RenumberQuoted ? "\"" : "";
   if (MsgOKCancelTextLast(Caution, "Выполнить", "Отменить",
-                          "\rВыполнить перенумерацию справок?\rНомера справок будут начинаться с "
-                          "\"" +
-                              StrOfInt(start) +
-                              "\".\rНумерация будет выполняться в том порядке,\rв каком сейчас "
+                          "\rВыполнить перенумерацию справок?\rНомера справок будут начинаться с " +
+                              quote + StrOfInt(start) + quote +
+                              ".\rНумерация будет выполняться в том порядке,\rв каком сейчас "
                               "расположены справки\r(с учетом текущей установленной "
                               "сортировки).\r") == 1) {
     LogWrite(0, "  Перенумерация справок ...");

@@ -13,6 +13,7 @@
 #include <string>
 
 class QAction;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -64,6 +65,19 @@ struct TP050Edition {
   bool ImportButtons = false;
   // The renumbering of the certificates from a first number.
   bool Renumber = true;
+  // The renumbering's question shows the start number between double quotes.
+  bool RenumberQuoted = true;
+  // The caption of the new import's button beside the older import's.
+  const char *ImpRurCaption = "И&мпорт новый";
+  // Hints on the older import, the zeroing, the start number, the renumbering and the exit.
+  bool ListHints = false;
+  // The check box "Жирный &шрифт" at the foot of the buttons: the window's font bold or plain.
+  bool BoldBox = false;
+  // The start number shown for the renumbering; else it is the parameters' first number and
+  // the button reads "N справок".
+  bool RenumberStartShown = true;
+  // The log line of the reference books module as it is loaded and unloaded.
+  const char *RefBooksLogName = "- LxB-Справочники";
 };
 
 class TFormP050 : public TLxListWindow {
@@ -88,6 +102,7 @@ public:
   QLineEdit *EditRenum;
   // The tax cards' import button, when the edition has both imports on buttons.
   QPushButton *BitBtnImport = nullptr;
+  QCheckBox *CheckBoxBold = nullptr;
   QPushButton *BitBtnAdd, *BitBtnEdit, *BitBtnDel, *BitBtnUnlock, *BitBtnImpRur, *BitBtnZero,
       *BitBtnRenum, *BitBtnFile, *BitBtnReestr, *BitBtnPrint;
   TLxListCommand CmdAdd, CmdEdit, CmdDel, CmdUnlock, CmdFile, CmdImp, CmdImpRur;

@@ -200,7 +200,10 @@ bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateC
         {BitBtnFunAdd, "Прибавить число-значение к сумме каждого месяца"},
         {BitBtnFunMul, "Умножить сумму каждого месяца на число-значение"},
         {BitBtnLoad, "Восстановить ранее запомненные значения"},
-        {BitBtnSave, "Запомнить значения для последующего восстановления"}};
+        {BitBtnSave, "Запомнить значения для последующего восстановления"},
+        {findChild<QGroupBox *>(QStringLiteral("GroupBoxCode")), "Коды доходов и вычетов"},
+        {findChild<QGroupBox *>(QStringLiteral("GroupBoxMonth")), "Суммы по месяцам"},
+        {findChild<QGroupBox *>(QStringLiteral("GroupBoxFun")), "Дополнительные функции"}};
     for (const auto &[w, hint] : hints)
       HintSet(w, hint);
   }

@@ -74,7 +74,8 @@ void TI050Use::Read(TLxBase &Card) {
       v = Card.FieldGet(p.Key, p.Default);
       break;
     case TI050Kind::Int:
-      v = StrOfInt(IntOfStr(Card.FieldGet(p.Key, "")));
+      // A card without the item takes the default, as a new document has it.
+      v = StrOfInt(IntOfStr(Card.FieldGet(p.Key, p.Default)));
       break;
     case TI050Kind::Sign:
       v = StrOfInt(IntOfStr(Card.FieldGet(p.Key, "0")) + 1);

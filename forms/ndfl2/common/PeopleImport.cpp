@@ -11,6 +11,8 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxForm.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
@@ -18,7 +20,10 @@
 
 #include <QCheckBox>
 #include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -218,51 +223,82 @@ const std::vector<std::string> &TFormDPpl::ImportExecute(const std::string &Fold
 
 TFormI050Imp::TFormI050Imp(TI050Use &Params, QWidget *Owner) : TLxFormMain(Owner), Params(Params) {
   setObjectName(QStringLiteral("FormI050Imp"));
-  setWindowTitle(CpToQt("Параметры импорта"));
+  setWindowTitle(CpToQt("Параметры"));
+  KeyPreviewEnable();
+  QFont bold = font();
+  bold.setBold(true);
+  setFont(bold);
   auto *lay = new QVBoxLayout(this);
-  auto *form = new QFormLayout;
-  lay->addLayout(form);
-  const std::tuple<const char *, const char *, const char *> rows[] = {
-      {"EditOKATO", "ИО", "ОКАТО"},
-      {"EditKBK13", "ИКП", "КБК по ставке 13%"},
-      {"EditKBK9", "ИКД", "КБК по ставке 9%"},
-      {"EditKBK35", "ИКВ", "КБК по ставке 35%"},
-      {"EditKBK30", "ИКБ", "КБК по ставке 30%"}};
-  for (const auto &[name, key, caption] : rows) {
-    auto *e = new QLineEdit(this);
+  auto *group = new QGroupBox(CpToQt(" Параметры для импорта "), this);
+  group->setObjectName(QStringLiteral("GroupBox1"));
+  lay->addWidget(group);
+  auto *grid = new QGridLayout(group);
+  // The edit, its key, caption and length label.
+  const std::tuple<const char *, const char *, const char *, const char *> rows[] = {
+      {"EditOKATO", "ИО", "&1. ОКАТО", "LabelOKATOInfo"},
+      {"EditKBK13", "ИКП", "КБК для ставки 13%", "LabelKBK13Info"},
+      {"EditKBK9", "ИКД", "КБК для ставки 9%", "LabelKBK9Info"},
+      {"EditKBK35", "ИКВ", "КБК для ставки 35%", "LabelKBK35Info"},
+      {"EditKBK30", "ИКБ", "КБК для ставки 30%", "LabelKBK30Info"}};
+  int line = 0;
+  for (const auto &[name, key, caption, info] : rows) {
+    auto *e = new QLineEdit(group);
     e->setObjectName(QString::fromLatin1(name));
-    e->setMaxLength(std::string(key) == "ИО" ? 11 : 20);
-    form->addRow(CpToQt(caption), e);
+    auto *label = new QLabel(CpToQt(caption), group);
+    label->setBuddy(e);
+    auto *length = new QLabel(group);
+    length->setObjectName(QString::fromLatin1(info));
+    EditKeyPressSet(e, EditKeyDigits);
+    connect(e, &QLineEdit::textChanged, length,
+            [e, length] { length->setText(CpToQt(StrOfInt(int32_t(TextTrimmedOf(e).size())))); });
+    grid->addWidget(label, line, 0);
+    grid->addWidget(e, line, 1);
+    grid->addWidget(length, line, 2);
+    ++line;
     Edits.emplace_back(e, key);
   }
-  CheckBoxAddr = new QCheckBox(CpToQt("Контроль адресов"), this);
-  CheckBoxAddr->setObjectName(QStringLiteral("CheckBoxAddr"));
-  lay->addWidget(CheckBoxAddr);
+  CheckBoxARus = new QCheckBox(
+      CpToQt("&2. Отображать адреса для контроля и корректировки в процессе импорта"), group);
+  CheckBoxARus->setObjectName(QStringLiteral("CheckBoxARus"));
+  grid->addWidget(CheckBoxARus, line, 0, 1, 3);
   auto *buttons = new QHBoxLayout;
   lay->addLayout(buttons);
-  auto *ok = new QPushButton(CpToQt("&Продолжить"), this);
-  ok->setObjectName(QStringLiteral("BitBtnOK"));
+  auto *ok =
+      LxButtonMake(this, "BitBtnOK", "Выполнить", "Выполнить импорт с указанными параметрами");
   ok->setDefault(true);
-  auto *cancel = new QPushButton(CpToQt("&Отмена"), this);
-  cancel->setObjectName(QStringLiteral("BitBtnCancel"));
+  auto *cancel = LxButtonMake(this, "BitBtnCancel", "Отменить", "Отменить импорт");
   buttons->addStretch(1);
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
-  connect(ok, &QPushButton::clicked, this, [this] { done(1); });
+  connect(ok, &QPushButton::clicked, this, [this, ok] {
+    ok->setFocus();
+    done(1);
+  });
   connect(cancel, &QPushButton::clicked, this, [this] { done(2); });
+  setFixedSize(480, 300);
+}
+
+bool TFormI050Imp::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  // "~", "+", "Ё", "ё" and the back quote move on as Tab does.
+  if (Event->text().size() == 1 && CpToQt("~+Ёё`").contains(Event->text())) {
+    FocusNext(Control);
+    return true;
+  }
+  return false;
 }
 
 bool TFormI050Imp::Execute() {
   for (const auto &[edit, key] : Edits)
     TextSet(edit, Params.Text(key));
-  CheckBoxAddr->setChecked(Params.Flag("ИР"));
+  CheckBoxARus->setChecked(Params.Flag("ИР"));
+  Edits.front().first->setFocus();
   if (UiModalShow(this) != 1)
     return false;
   // Remembered at once: the import reads them as they stand in memory.
   const bool saved = Params.ParamsChange([this] {
     for (const auto &[edit, key] : Edits)
       Params.Set(key, TextTrimmedOf(edit));
-    Params.SetFlag("ИР", CheckBoxAddr->isChecked());
+    Params.SetFlag("ИР", CheckBoxARus->isChecked());
   });
   if (!saved)
     MsgOKTextLast("Внимание!", "Продолжить", "\rПараметры импорта НЕ запомнены!\r");

@@ -67,10 +67,13 @@ public:
   // True when accepted and saved.
   bool Execute();
 
+protected:
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
+
 private:
   TI050Use &Params;
   std::vector<std::pair<QLineEdit *, const char *>> Edits;
-  QCheckBox *CheckBoxAddr;
+  QCheckBox *CheckBoxARus;
 };
 
 // A person of People.dbf as the certificate editor's automatic fill reads a personnel card:

@@ -258,8 +258,7 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
       rows.push_back({c.Number, c.Name, r.Rate, r.Income, r.Computed, r.Withheld});
   SumsTableWrite(Page, rows, NumStrAdd, NumStrAdd);
   if (Row.SumsSignatures)
-    Signatures(Page, "М.П.", "Дата принятия в налоговый орган ",
-               "Подпись работника налогового органа ", Row.AgentSignature);
+    Signatures(Page, "М.П.", Row.SumsTaken, Row.SumsOfficial, Row.AgentSignature);
   Page.ParWrite(18);
   Page.EndWrite();
 }
@@ -289,15 +288,15 @@ void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrList
     rows.push_back({at(Lists.Numbers, i), Lists.Names[i], at(Lists.Rates, i), at(Lists.Incomes, i),
                     at(Lists.TaxComputed, i), at(Lists.TaxWithheld, i)});
   SumsTableWrite(Page, rows, MoneyAdd, IntAdd);
-  Signatures(Page, "М.П.", "Дата принятия в налоговый орган ",
-             "Подпись работника налогового органа ");
+  Signatures(Page, "М.П.", Row.Taken, Row.Official, Row.Agent);
   Page.ParWrite(18);
   Page.EndWrite();
 }
 
 void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std::string &SavedPath,
                       const TReestrLists &Lists,
-                      const std::function<void(TReestrHead &)> &AdjustHead) {
+                      const std::function<void(TReestrHead &)> &AdjustHead,
+                      const TReestrListsRow &Row) {
   if (MsgYesNoTextLast("Внимание!", "Да", "Нет", "\rСформировать реестр сведений?\r") != mrYes)
     return;
   TReestrHead head =
@@ -305,7 +304,7 @@ void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std
   if (AdjustHead)
     AdjustHead(head);
   RtfPrintRun({.FileName = Globals.PathJob + "Reestr.rtf", .Viewer = Globals.Print, .NameWrap = 0},
-              [&](TRtfPage &Page) { ReestrListsWrite(Page, head, Lists); });
+              [&](TRtfPage &Page) { ReestrListsWrite(Page, head, Lists, Row); });
 }
 
 std::vector<TReestrCard> ReestrCardsOf(TFormP050 &List) {

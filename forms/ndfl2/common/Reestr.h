@@ -49,6 +49,9 @@ struct TReestrRow {
   bool Okato = false, TotalEmpty = false;
   // The agent's signature line, as the edition words it (the 2013 form's ends with a blank).
   const char *AgentSignature = "Подпись налогового агента";
+  // The sums check's lines of the date of taking and of the tax office's signature.
+  const char *SumsTaken = "Дата принятия в налоговый орган ",
+             *SumsOfficial = "Подпись работника налогового органа ";
 };
 // The head edition's row.
 extern const TReestrRow ReestrHeadRow;
@@ -68,8 +71,11 @@ struct TReestrListsRow {
   std::string AgentLabel = "Налоговый агент: ";
   bool Sender = true;
   std::string CountLabel = "Количество представленных документов (Справок о доходах): ";
+  // The signature lines of the agent and of the tax office, as the edition words them.
+  const char *Agent = "Подпись налогового агента ", *Taken = "Дата принятия в налоговый орган ",
+             *Official = "Подпись работника налогового органа ";
 };
-// The 2010 form's row.
+// The 2006 and 2010 forms' row.
 extern const TReestrListsRow ReestrLists10Row;
 // The register "РЕЕСТР сведений о доходах физических лиц" of Head's year and office, "Файл:"
 // the saved file's name, the lists' rows and their totals (the income with two decimals, the
@@ -82,7 +88,8 @@ void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrList
 // Reestr.rtf and shown.
 void ReestrListsOffer(const THeadVar &Globals, const TI050Use &Params, const std::string &SavedPath,
                       const TReestrLists &Lists,
-                      const std::function<void(TReestrHead &)> &AdjustHead = {});
+                      const std::function<void(TReestrHead &)> &AdjustHead = {},
+                      const TReestrListsRow &Row = ReestrLists10Row);
 
 // The cards of the list window's certificates, each once in the order shown; a card that
 // cannot be read is left out.

@@ -99,13 +99,13 @@ protected:
         .Then(ParamsAccept)
         .In("FormP050")
         .Then([](QDialog *w) {
-          ClickButton(w, "BitBtnImpRur");
+          ClickButton(w, "BitBtnImport");
           ClickButton(w, "BitBtnCancel");
         })
         .In("FormI050Imp")
         .Then([review = bool(Review)](QDialog *w) {
           TextSet(w->findChild<QLineEdit *>(QStringLiteral("EditOKATO")), "45286555000");
-          w->findChild<QCheckBox *>(QStringLiteral("CheckBoxAddr"))->setChecked(review);
+          w->findChild<QCheckBox *>(QStringLiteral("CheckBoxARus"))->setChecked(review);
           ClickButton(w, "BitBtnOK");
         })
         .In("FormDPpl")

@@ -7,6 +7,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/IncomeCert05a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/PeopleImport.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -15,10 +16,18 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <QToolBar>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
+#include <tuple>
 
 namespace incomecert05a {
 namespace {
@@ -108,6 +117,51 @@ TEST_F(ParamsWindow05aTest, OneTaxOfficeOfFourDigits) {
   }
 }
 
+// The name edits of the 2005 payer's page turn what is typed into capitals; the sender's
+// position stays as typed.
+TEST_F(ParamsWindow05aTest, TheNamesInCapitals) {
+  for (const auto &[edit, typed, shown] :
+       {std::tuple<const char *, const char *, const char *>{"EditSenderJob", "chief", "chief"},
+        {"EditSenderName0", "sidorova", "SIDOROVA"},
+        {"EditBookName2", "ivanovna", "IVANOVNA"}}) {
+    QLineEdit *e = Form.Edit(edit);
+    ASSERT_NE(e, nullptr) << edit;
+    e->clear();
+    e->setFocus();
+    QTest::keyClicks(e, CpToQt(typed));
+    EXPECT_EQ(QtToCp(e->text()), shown) << edit;
+  }
+}
+
+// The import parameters window of the 2005 form: its group, captions, length labels, key
+// filter, check box and buttons.
+TEST(ImportParams05a, TheWindow) {
+  TI050Use params{ParamsTable};
+  ndfl2::TFormI050Imp w(params);
+  EXPECT_EQ(QtToCp(w.windowTitle()), "Параметры");
+  EXPECT_EQ(w.size(), QSize(480, 300));
+  EXPECT_EQ(QtToCp(w.findChild<QGroupBox *>()->title()), " Параметры для импорта ");
+  std::vector<std::string> captions;
+  for (const QLabel *l : w.findChildren<QLabel *>())
+    if (l->buddy())
+      captions.push_back(QtToCp(l->text()));
+  EXPECT_EQ(captions,
+            (std::vector<std::string>{"&1. ОКАТО", "КБК для ставки 13%", "КБК для ставки 9%",
+                                      "КБК для ставки 35%", "КБК для ставки 30%"}));
+  auto *kbk = w.findChild<QLineEdit *>(QStringLiteral("EditKBK9"));
+  kbk->setFocus();
+  QTest::keyClicks(kbk, QStringLiteral("18a2"));
+  EXPECT_EQ(QtToCp(kbk->text()), "182");
+  EXPECT_EQ(QtToCp(w.findChild<QLabel *>(QStringLiteral("LabelKBK9Info"))->text()), "3");
+  EXPECT_EQ(QtToCp(w.findChild<QCheckBox *>(QStringLiteral("CheckBoxARus"))->text()),
+            "&2. Отображать адреса для контроля и корректировки в процессе импорта");
+  auto *ok = w.findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
+  auto *cancel = w.findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
+  EXPECT_EQ(QtToCp(ok->text()) + "|" + QtToCp(ok->toolTip()),
+            "Выполнить|Выполнить импорт с указанными параметрами");
+  EXPECT_EQ(QtToCp(cancel->text()) + "|" + QtToCp(cancel->toolTip()), "Отменить|Отменить импорт");
+}
+
 class Execute05aTest : public TDocumentFixture {
 protected:
   // Property.dbf of the payroll product beside the System folder: one organisation.
@@ -122,6 +176,21 @@ protected:
     return (OsFolderExists(Tmp / "Main") || OsFolderCreate(Tmp / "Main")) &&
            t.Write(Tmp / "Main/Property.dbf");
   }
+  // The parameters window read by Seen, given its tax office and the requisites of
+  // Property.dbf, and accepted.
+  TScriptedUser &Accepted(const std::function<void(QDialog *)> &Seen = {}) {
+    return User()
+        .In("FormI050Job")
+        .Then([Seen](QDialog *w) {
+          if (Seen)
+            Seen(w);
+          TypeInto(w, "EditFNS", "7710");
+          ClickButton(w, "BitBtnPropertyImport"); // answered by the next step
+          ClickButton(w, "BitBtnOK");
+        })
+        .In("Внимание!")
+        .Answer(mrYes);
+  }
 };
 
 // A new document shows the document's year and the format 0; the requisites come from the
@@ -129,18 +198,11 @@ protected:
 TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   ASSERT_TRUE(PropertyMake());
   std::string year, format, start;
-  User()
-      .In("FormI050Job")
-      .Then([&](QDialog *w) {
-        year = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditYear")));
-        format = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditFormat")));
-        start = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSprav")));
-        TypeInto(w, "EditFNS", "7710");
-        ClickButton(w, "BitBtnPropertyImport"); // answered by the next step
-        ClickButton(w, "BitBtnOK");
-      })
-      .In("Внимание!")
-      .Answer(mrYes)
+  Accepted([&](QDialog *w) {
+    year = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditYear")));
+    format = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditFormat")));
+    start = TextOf(static_cast<QLineEdit *>(ChildNamed(w, "EditSprav")));
+  })
       .In("FormP050")
       .Press("BitBtnCancel");
   TDocValues values = NewValues();
@@ -172,6 +234,37 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_TRUE(TestHost().Execute(again));
   EXPECT_EQ(again[dvYear], "2005");
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
+}
+
+// The 2005 list: one import on "И&мпорт", no renumbering or month list, and the check box
+// "Жирный &шрифт" that turns the window's font bold and plain.
+TEST_F(Execute05aTest, TheListsButtons) {
+  ASSERT_TRUE(PropertyMake());
+  std::map<std::string, std::string> seen;
+  Accepted().In("FormP050").Then([&seen](QDialog *l) {
+    auto *import = static_cast<QPushButton *>(ChildNamed(l, "BitBtnImport"));
+    seen["import"] = QtToCp(import->text()) + "|" + QtToCp(import->toolTip());
+    for (const char *name : {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax"})
+      seen[name] = ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden";
+    auto *bold = static_cast<QCheckBox *>(ChildNamed(l, "CheckBoxBold"));
+    seen["bold"] = QtToCp(bold->text()) + (bold->isChecked() ? "|on" : "|off") +
+                   (l->font().bold() ? "|bold" : "|plain");
+    bold->setChecked(false);
+    seen["plain"] = l->font().bold() ? "bold" : "plain";
+    // The tool bar's import buttons, as shown.
+    for (const QAction *a : l->findChild<QToolBar *>()->actions())
+      if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
+        seen["tools"] += QtToCp(a->text()) + "|";
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(seen["import"], "И&мпорт|Импорт данных из пакета программ \"Мирван\"");
+  for (const char *name : {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax"})
+    EXPECT_EQ(seen[name], "hidden") << name;
+  EXPECT_EQ(seen["bold"], "Жирный &шрифт|on|bold");
+  EXPECT_EQ(seen["plain"], "plain");
+  EXPECT_EQ(seen["tools"], "Импорт данных|");
 }
 
 } // namespace

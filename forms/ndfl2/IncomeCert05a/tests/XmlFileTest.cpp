@@ -17,6 +17,7 @@
 #include "testkit/TestKit.h"
 
 #include <QLineEdit>
+#include <QProgressBar>
 
 namespace incomecert05a {
 namespace {
@@ -115,7 +116,7 @@ protected:
 TEST_F(Xml400Test, LegalEntitysCertificates) {
   RecordsAppend(Job + "People.LXB", Cards);
   TOpenerStandIn opener;
-  std::string saved;
+  std::string saved, gauge;
   User()
       .In("FormI050Job")
       .Then([](QDialog *w) {
@@ -137,8 +138,17 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
         ClickButton(w, "BitBtnCancel");
       })
       .In("FormP050File")
-      .Then([](QDialog *d) {
-        ASSERT_TRUE(EFFileBuiltWait(static_cast<TFormEFFile *>(d)));
+      .Then([&gauge](QDialog *d) {
+        auto *file = static_cast<TFormEFFile *>(d);
+        // The highest step and range the build's gauge reaches.
+        int top = 0, range = 0;
+        QObject::connect(file->GaugeProgress, &QProgressBar::valueChanged, d,
+                         [&top, &range, bar = file->GaugeProgress](int V) {
+                           top = std::max(top, V);
+                           range = std::max(range, bar->maximum());
+                         });
+        ASSERT_TRUE(EFFileBuiltWait(file));
+        gauge = std::to_string(top) + "/" + std::to_string(range);
         ClickButton(d, "BitBtnSave");
         ClickButton(d, "BitBtnCancel");
       })
@@ -153,6 +163,9 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
   const std::string name =
       "ДОХОД_2НДФЛ_7701_7707083893770701001_15022006_" + std::string(Guid) + ".xml";
   EXPECT_EQ(saved, Job + name);
+  // The service part's three steps and one a certificate.
+  EXPECT_EQ(gauge,
+            std::to_string(Cards.size() - 1 + 3) + "/" + std::to_string(Cards.size() - 1 + 3));
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", saved}, out), 0) << out;
   EXPECT_EQ(FileBytes(saved),
@@ -163,9 +176,11 @@ TEST_F(Xml400Test, LegalEntitysCertificates) {
 
   ASSERT_TRUE(opener.WasOpened(Job + "Reestr.rtf"));
   const std::string reestr = TOffice::Text(Job + "Reestr.rtf");
-  for (const char *part :
-       {"сведений о доходах физических лиц за 2005 год", "Налоговый агент: ООО РОМАШКА",
-        "ПЕТРОВ ИВАН ИЛЬИЧ", "70000.00", "17496"})
+  for (const char *part : {"сведений о доходах физических лиц за 2005 год",
+                           "Налоговый агент: ООО РОМАШКА", "ПЕТРОВ ИВАН ИЛЬИЧ", "70000.00", "17496",
+                           // The 2005 signature lines end at their words.
+                           "Подпись налогового агента\t", "Дата принятия в налоговый орган\t",
+                           "Подпись работника налогового органа\t"})
     EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
   EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
 }

@@ -79,6 +79,9 @@ protected:
          std::string *Refused = nullptr) {
     std::map<std::string, std::string> seen;
     User().In("FormI050Job").Then([&](QDialog *w) {
+      for (const char *e : {"EditYear", "EditSprav", "RadioGroupFace", "EditFirmName",
+                            "EditBusymanName1", "EditTel", "EditSenderName1", "EditBookName2"})
+        seen[std::string("hint ") + e] = QtToCp(ChildNamed(w, e)->toolTip());
       for (const char *e : {"EditFNS", "EditOKATO", "EditSenderJob", "EditSenderName0",
                             "EditSenderName1", "EditSenderName2", "EditBookName", "EditBookName1",
                             "EditBookName2", "EditFirmName", "EditBusymanName"})
@@ -119,6 +122,18 @@ TEST_F(ParamsWindow06aTest, ANewDocumentFromTheCardOfAnOrganisation) {
                                                             {"EditBusymanName", ""}};
   for (const auto &[edit, value] : expected)
     EXPECT_EQ(seen.at(edit), value) << edit;
+  // The hints of the 2006 window.
+  const std::pair<const char *, const char *> hints[] = {
+      {"EditYear", "Год, за который предоставляется отчет"},
+      {"EditSprav", "Номер, с которого начнется нумерация справок о доходах в отчете"},
+      {"RadioGroupFace", "Тип плательщика"},
+      {"EditFirmName", "Полное наименование организации"},
+      {"EditBusymanName1", "Имя предпринимателя"},
+      {"EditTel", "Телефон плательщика"},
+      {"EditSenderName1", "Имя отправителя"},
+      {"EditBookName2", "Отчество главного бухгалтера"}};
+  for (const auto &[edit, hint] : hints)
+    EXPECT_EQ(seen.at(std::string("hint ") + edit), hint) << edit;
   auto init = FixtureCardRead(Job + "Init.LXB", "Основные");
   EXPECT_EQ(init["ФНС"], "7701");
   EXPECT_EQ(init["ПОФ"], "Сидорова");

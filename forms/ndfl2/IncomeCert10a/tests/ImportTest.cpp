@@ -38,8 +38,15 @@ protected:
       protocol = static_cast<TFormEFFile *>(w)->Lines;
       ClickButton(w, "BitBtnCancel");
     });
+    TestHost().LogDefine();
+    TestHost().LogEnable();
     EXPECT_TRUE(TestHost().Execute(values));
+    TestHost().LogDisable();
     EXPECT_EQ(User().Pending(), 0u);
+    // The picker's log lines name the personnel program of the 2010 form.
+    const std::string log = LogText();
+    for (const char *line : {"  Выбор из ОРДЕЛа...", "  Выбор из ОРДЕЛа завершен"})
+      EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     return protocol;
   }
   std::map<std::string, std::string> Certificate(const char *Number) {

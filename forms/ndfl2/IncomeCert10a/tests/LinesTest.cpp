@@ -114,7 +114,8 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
     slashed = Text(g, "EditDedSum5");
     for (int i = 0; i < 4; ++i)
       legend = legend || !ChildNamed(g, ("LabelSumRem" + std::to_string(i)).c_str())->isHidden();
-    for (const char *name : {"ButtonDed", "EditPro", "BitBtnFunMul", "BitBtnSave"})
+    for (const char *name : {"ButtonDed", "EditPro", "BitBtnFunMul", "BitBtnSave", "GroupBoxCode",
+                             "GroupBoxMonth", "GroupBoxFun"})
       hints.push_back(QtToCp(ChildNamed(g, name)->toolTip()));
     ClickButton(g, "BitBtnOK");
   });
@@ -125,10 +126,11 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   EXPECT_NE(seen.back(), "EditDedSum2");
   EXPECT_EQ(slashed, "0.00") << "\"/\" is no key of the 2010 grid";
   EXPECT_FALSE(legend) << "no legend of keys the grid has not";
-  EXPECT_EQ(hints,
-            (std::vector<std::string>{"Выбор кода из справочника", "Поле ручного ввода кода",
-                                      "Умножить сумму каждого месяца на число-значение",
-                                      "Запомнить значения для последующего восстановления"}));
+  EXPECT_EQ(hints, (std::vector<std::string>{"Выбор кода из справочника", "Поле ручного ввода кода",
+                                             "Умножить сумму каждого месяца на число-значение",
+                                             "Запомнить значения для последующего восстановления",
+                                             "Коды доходов и вычетов", "Суммы по месяцам",
+                                             "Дополнительные функции"}));
   const std::vector<TSectionLine> lines = grid.Lines();
   ASSERT_EQ(lines.size(), 12u);
   EXPECT_EQ(lines[1], (TSectionLine{"2", "2760", "300.00", "503", "300.00"}));

@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsFile.h"
@@ -14,10 +15,15 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace incomecert10a {
 namespace {
@@ -113,11 +119,31 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
   ASSERT_NE(Form.BitBtnPropertyImport, nullptr);
   EXPECT_EQ(QtToCp(Form.BitBtnPropertyImport->text()), "&0. Импорт");
   EXPECT_EQ(Form.BitBtnPropertyImport->focusPolicy(), Qt::ClickFocus);
+  const std::pair<const char *, const char *> hints[] = {
+      {"EditYear", "Год, за который предоставляется отчет"},
+      {"EditFNSA", "Код инспекции ФНС, в которую предоставляется файл"},
+      {"EditSprav", "Номер, с которого начнется нумерация справок о доходах в отчете"},
+      {"RadioGroupFace", "Тип плательщика"},
+      {"EditFirmName", "Полное наименование организации"},
+      {"EditBusymanName", "Фамилия предпринимателя"},
+      {"EditBusymanName2", "Отчество предпринимателя"},
+      {"EditTel", "Телефон плательщика"},
+      {"EditSenderName", "Фамилия отправителя"}};
+  for (const auto &[name, hint] : hints)
+    EXPECT_EQ(QtToCp(ChildNamed(&Form, name)->toolTip()), hint) << name;
+  EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(0)), "Параметры отчета");
+  EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(1)), "Реквизиты плательщика");
   for (const char *year : {"1999", "2010", "2030"}) {
     Form.Edit("EditYear")->setText(CpToQt(year));
     EXPECT_TRUE(Form.ParamsCheck()) << year << User.Seen();
   }
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
+}
+
+// "+", "~", the back quote, "Ё" and "ё" move on as Tab does and are never typed; from the
+// sender's name the focus goes back to the first page.
+TEST_F(ParamsWindow10aTest, TheMoveKeys) {
+  ndfl2::MoveKeysExpect(Form, {{"EditFNSA", "EditFNSK"}, {"EditSenderName", "EditFNSA"}});
 }
 
 class Execute10aTest : public TDocumentFixture {
@@ -167,6 +193,94 @@ TEST_F(Execute10aTest, OpensWithTheCardThenImportsTheRequisites) {
   EXPECT_EQ(card.at("ГО"), "2010");
   EXPECT_EQ(card.count("Priznak"), 0u);
   EXPECT_EQ(card.count("Reestr"), 0u);
+}
+
+// The 2010 form logs every document value at level 0, then the folders of the document and of
+// the products at level 1, and names the work on the report with a blank before its dots.
+TEST_F(Execute10aTest, TheLogOfTheDocument) {
+  const std::string quiet = LogOfRun(NewValues(), 0);
+  for (const char *line :
+       {"- Год: 2010", "- Период: ", "- Статус: ", "- Дата (ГМД):20110210", "- Номер: 1",
+        "Работа с отчетом ...", "- LXB-Справочники", "Отчет закрыт"})
+    EXPECT_NE(quiet.find(line), std::string::npos) << line << "\n" << quiet;
+  EXPECT_NE(quiet.find(" Организация: Ромашка"), std::string::npos) << "the card's name\n" << quiet;
+  EXPECT_EQ(quiet.find("PathApplication="), std::string::npos) << quiet;
+  EXPECT_EQ(quiet.find("Работа с отчетом..."), std::string::npos) << quiet;
+  const std::string all = LogOfRun(NewValues(), 20, [](TScriptedUser &U) {
+    U.In("FormP050")
+        .Then([](QDialog *l) {
+          ClickButton(l, "BitBtnFile");
+          ClickButton(l, "BitBtnCancel");
+        })
+        .In("FormP050File")
+        .Then([](QDialog *f) { ClickButton(f, "BitBtnCancel"); });
+  });
+  EXPECT_NE(all.find("  Формирование сведений ..."), std::string::npos) << all;
+  EXPECT_NE(all.find("  Формирование сведений завершено"), std::string::npos) << all;
+  size_t at = 0;
+  for (const char *line :
+       {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=", "PathLxsoft=", "PathMirvMain=",
+        "PathMirvPeople=", "PathMirvTaxcard=", "PathOrdel=", "PathOrdelData="}) {
+    at = all.find(line, at);
+    ASSERT_NE(at, std::string::npos) << line << "\n" << all;
+  }
+}
+
+// The renumbering's question of the 2010 list names its start number without quotes.
+TEST_F(Execute10aTest, TheRenumberingQuestion) {
+  std::string asked;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([](QDialog *l) {
+        ClickButton(l, "BitBtnRenum");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&asked](QDialog *b) {
+        asked = BoxText(b);
+        b->done(mrCancel);
+      });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(asked, "\rВыполнить перенумерацию справок?\rНомера справок будут начинаться с 1.\r"
+                   "Нумерация будет выполняться в том порядке,\rв каком сейчас расположены "
+                   "справки\r(с учетом текущей установленной сортировки).\r");
+}
+
+// The 2010 list's buttons: both imports, the file, the renumbering without a start number of
+// its own (the parameters' first number), each with its hint.
+TEST_F(Execute10aTest, TheListsButtons) {
+  std::map<std::string, std::string> seen;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
+    for (const char *name : {"BitBtnImport", "BitBtnImpRur", "BitBtnRenum", "BitBtnZero",
+                             "BitBtnFile", "BitBtnCancel"}) {
+      auto *b = static_cast<QPushButton *>(ChildNamed(l, name));
+      seen[name] = QtToCp(b->text()) + "|" + QtToCp(b->toolTip());
+    }
+    for (const char *name : {"EditRenum", "ComboBoxMonthMax"})
+      seen[name] = ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden";
+    // The tool bar's import buttons, as shown.
+    for (const QAction *a : l->findChild<QToolBar *>()->actions())
+      if (a->isVisible() && a->text().startsWith(CpToQt("Импорт")))
+        seen["tools"] += QtToCp(a->text()) + "|";
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  const std::pair<const char *, const char *> expected[] = {
+      {"BitBtnImport", "И&мпорт|Импорт данных из пакета программ \"Мирван\""},
+      {"BitBtnImpRur", "Импорт &новый|Импорт данных из пакета программ \"Мирван\" (Новый)"},
+      {"BitBtnRenum", "N справок|Перенумерация справок"},
+      {"BitBtnZero", "Обнуление|Обнуление справок"},
+      {"BitBtnFile", "Сведени&я|Формирование и запись файла сведений на магнитный носитель"},
+      {"BitBtnCancel", "Выход|Закрыть отчет"},
+      {"EditRenum", "hidden"},
+      {"ComboBoxMonthMax", "hidden"}};
+  for (const auto &[name, value] : expected)
+    EXPECT_EQ(seen[name], value) << name;
+  EXPECT_EQ(seen["tools"], "Импорт данных|Импорт данных (Новый)|");
 }
 
 } // namespace

@@ -129,7 +129,10 @@ TEST_F(Xml501Test, LegalEntitysCertificates) {
   for (const char *part :
        {"сведений о доходах физических лиц за 2010 год", "Налоговый агент: ООО Ромашка",
         "Количество представленных документов (Справок о доходах): 2", "Петров Иван Ильич",
-        "Смит&Сын Джон", "85000.00", "15806"})
+        "Смит&Сын Джон", "85000.00", "15806",
+        // The signature lines as the 2010 form words them, each with its blank.
+        "Подпись налогового агента \t", "Дата принятия в налоговый орган \t",
+        "Подпись работника налогового органа \t"})
     EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
   EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
 }

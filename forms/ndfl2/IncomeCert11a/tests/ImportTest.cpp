@@ -108,8 +108,13 @@ protected:
         })
         .In("Внимание!")
         .Answer(Answer);
+    TestHost().LogDefine();
+    TestHost().LogEnable();
     EXPECT_TRUE(TestHost().Execute(values));
+    TestHost().LogDisable();
     EXPECT_EQ(User().Pending(), 0u);
+    // The picker's log line names the personnel program of the 2011 form.
+    EXPECT_NE(LogText().find("  Выбор из ОРДЕЛа..."), std::string::npos);
     return protocol;
   }
   std::map<std::string, std::string> Certificate(const char *Number) {

@@ -1,6 +1,7 @@
 // The report parameters of the 2011 form: the 2013 card with the agent's OKATO, and the
 // parameters window over the years 2011 to 2013 with the OKATO and the payroll requisites.
 #include "forms/ndfl2/IncomeCert11a/Tables.h"
+#include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert11a/tests/TestHost.h"
 #include "forms/ndfl2/common/FormI050Job.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace incomecert11a {
 namespace {
@@ -66,6 +68,10 @@ TEST_F(ParamsWindowTest, TheWindowOfThe2011Form) {
   EXPECT_NE(Form.findChild<QPushButton *>(QStringLiteral("BitBtnPropertyImport")), nullptr);
   EXPECT_EQ(QtToCp(Form.Combo("ComboBoxPriznak")->itemText(0)),
             "1 - в соответствии с п.2 ст.230 НК РФ");
+  EXPECT_EQ(QtToCp(Form.Edit("EditGUID")->toolTip()), "Уникальный идентификатор файла (GUID)");
+  EXPECT_EQ(QtToCp(Form.Edit("EditReestr")->toolTip()), "Номер реестра");
+  EXPECT_EQ(QtToCp(Form.Edit("EditYear")->toolTip()), "Год, за который предоставляется отчет");
+  EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(1)), "Реквизиты плательщика");
 }
 
 TEST_F(ParamsWindowTest, TheYearGate) {
@@ -102,6 +108,36 @@ TEST_F(ParamsWindowTest, TheYearGate) {
   User.Answer(1);
   Form.ParamsCheck();
   EXPECT_EQ(QtToCp(Form.Edit("EditYear")->text()), "0011");
+}
+
+using Execute11aTest = TDocumentFixture;
+
+// The 2011 form logs every document value at level 0 and the folders of the products too.
+TEST_F(Execute11aTest, TheLogOfTheDocument) {
+  const std::string quiet = LogOfRun(NewValues(), 0);
+  for (const char *line : {"- Период: ", "- Статус: ", "- Номер: 1", "Работа с отчетом ..."})
+    EXPECT_NE(quiet.find(line), std::string::npos) << line << "\n" << quiet;
+  EXPECT_EQ(quiet.find("PathJob="), std::string::npos) << quiet;
+  const std::string all = LogOfRun(NewValues(), 20);
+  for (const char *line : {"PathLxsoft=", "PathMirvTaxcard=", "PathOrdelData="})
+    EXPECT_NE(all.find(line), std::string::npos) << line << "\n" << all;
+}
+
+// The 2011 list: the new import beside the older one, the renumbering from its start number.
+TEST_F(Execute11aTest, TheListsButtons) {
+  std::map<std::string, std::string> seen;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&seen](QDialog *l) {
+    for (const char *name : {"BitBtnImpRur", "BitBtnRenum", "EditRenum"})
+      seen[name] = QtToCp(ChildNamed(l, name)->toolTip()) + "|" +
+                   (ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden");
+    seen["caption"] = QtToCp(static_cast<QPushButton *>(ChildNamed(l, "BitBtnImpRur"))->text());
+    ClickButton(l, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen["caption"], "Импорт &новый");
+  EXPECT_EQ(seen["BitBtnRenum"], "Перенумерация справок|shown");
+  EXPECT_EQ(seen["EditRenum"], "Начальный номер карточек при перенумерации|shown");
 }
 
 } // namespace

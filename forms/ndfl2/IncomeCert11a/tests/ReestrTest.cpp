@@ -77,6 +77,10 @@ TEST_F(ReestrTest, TheRegistersOfThe2011Form) {
        {"НЕ ДЛЯ ПРЕДСТАВЛЕНИЯ В НАЛОГОВЫЙ ОРГАН", "Сведения за 2011 год в ИФНС 7701",
         "(Справок о доходах): 2", "1200.5", "148", "Подпись налогового агента"})
     EXPECT_TRUE(Has(sums, part)) << part << "\n" << sums;
+  // The lines of the tax office end at their words.
+  for (const char *part :
+       {"Дата принятия в налоговый орган\t", "Подпись работника налогового органа\t"})
+    EXPECT_TRUE(Has(sums, part)) << part << "\n" << sums;
   EXPECT_EQ(Count(sums, "Аксенов Иван"), 2u) << sums;
   EXPECT_FALSE(Has(sums, "Белов")) << sums;
 }

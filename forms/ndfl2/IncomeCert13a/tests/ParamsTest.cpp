@@ -5,6 +5,7 @@
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CodeTables.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/MoveKeys.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -13,7 +14,9 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
@@ -189,6 +192,12 @@ TEST_F(ParamsWindowTest, PassesWithoutSenderAndClearsTheOtherType) {
 
 const char *const ParamsForm = "FormI050Job";
 const char *const ListForm = "FormP050";
+
+// "+", "~", the back quote, "Ё" and "ё" move on as Tab does and are never typed; from the
+// sender's name the focus goes back to the first page.
+TEST_F(ParamsWindowTest, TheMoveKeys) {
+  ndfl2::MoveKeysExpect(Form, {{"EditFNSA", "EditFNSK"}, {"EditSenderName", "EditFNSA"}});
+}
 
 class ExecuteTest : public TDocumentFixture {
 protected:

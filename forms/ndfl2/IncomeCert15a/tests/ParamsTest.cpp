@@ -51,6 +51,26 @@ TEST(ParamsRecord, OtherEditionsKeysSurviveASave) {
   EXPECT_EQ(use.Text("Reestr"), "1");
 }
 
+// A card without the year, the first number or the barcode font reads them as a new document
+// has them; without ИР the address check is off, without any card on.
+TEST(ParamsRecord, ACardWithoutItsNumbersTakesTheDefaults) {
+  TTempFolder tmp;
+  const std::string file = tmp / "Init.LXB";
+  TI050Use use{ParamsTable};
+  use.FileNameSet(file);
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  EXPECT_FALSE(use.ParamsLoad());
+  EXPECT_TRUE(use.Flag("ИР"));
+  RecordsAppend(file, {{{"К", "Основные"}, {"FNSA", "7701"}}});
+  ASSERT_TRUE(use.ParamsLoad());
+  EXPECT_EQ(use.Int("ГО"), 2006);
+  EXPECT_EQ(use.Int("НС"), 1);
+  EXPECT_EQ(use.Int("ПТ"), 0);
+  EXPECT_EQ(use.Int("ШКф"), 0);
+  EXPECT_EQ(use.Int("Priznak"), 1);
+  EXPECT_FALSE(use.Flag("ИР"));
+}
+
 TEST(ParamsRecord, FileNames) {
   struct TCase {
     const char *Name;

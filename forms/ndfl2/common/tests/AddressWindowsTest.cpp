@@ -106,6 +106,16 @@ TEST_F(AddressWindowsTest, TheMenusClearCommandsAtCtrlAndTheirDigit) {
   w.hide();
 }
 
+// Each level's button tells what it picks; the "..." and clear buttons theirs.
+TEST_F(AddressWindowsTest, TheButtonsHints) {
+  TFormLxARus w;
+  EXPECT_EQ(QtToCp(w.ButtonLevel[alRegion]->toolTip()), "Выбор региона из справочника");
+  EXPECT_EQ(QtToCp(w.ButtonLevel[alTown]->toolTip()), "Выбор населенного пункта из справочника");
+  EXPECT_EQ(QtToCp(w.ButtonLevel[alCountry]->toolTip()), "Выбор страны из справочника");
+  EXPECT_EQ(QtToCp(w.ButtonShort[alStreet]->toolTip()), "Выбор сокращения из справочника");
+  EXPECT_EQ(QtToCp(w.BitBtnClear[alCity]->toolTip()), "Убрать значение адресного элемента");
+}
+
 TEST_F(AddressWindowsTest, TheTestsWithoutAClassifierWithBothAnswers) {
   TFormLxARus w;
   struct TCase {

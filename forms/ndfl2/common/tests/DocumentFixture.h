@@ -51,6 +51,22 @@ protected:
       ClickButton(w, "BitBtnOK");
     });
   }
+  // The log of a document's run with its parameters accepted and its list closed, written at
+  // Level; InList, when given, runs in the list before it is closed.
+  std::string LogOfRun(TDocValues Values, int32_t Level,
+                       const std::function<void(TScriptedUser &)> &InList = {}) {
+    HostOf().Globals().LogLevel = Level;
+    HostOf().LogDefine();
+    HostOf().LogEnable();
+    User().In("FormI050Job").Press("BitBtnOK");
+    if (InList)
+      InList(User());
+    else
+      User().In("FormP050").Press("BitBtnCancel");
+    EXPECT_TRUE(HostOf().Execute(Values));
+    HostOf().LogDisable();
+    return LogText();
+  }
   std::string Ref;
   // The caption of the box the edition's import shows before its picker; none: no box.
   const char *ImportWarning = nullptr;
