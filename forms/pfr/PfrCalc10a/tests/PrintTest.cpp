@@ -149,19 +149,20 @@ TEST_F(Print10Test, TitlePage) {
   EXPECT_EQ(rtf.find("РАСЧЕТ"), std::string::npos);
   EXPECT_EQ(rtf.find("(Ф. И. О.)"), std::string::npos);
   // The signer's table keeps its frame down to the officer's row: lines to 2892 and 4776 of
-  // the fund's half with the gap to 3176 between them.
+  // the fund's half with the gap to 3176 between them; the row runs on from its left edge, -57,
+  // to the text's right edge.
   const size_t at = rtf.find(fio);
   const size_t def = rtf.rfind("\\trowd", at);
   ASSERT_NE(def, std::string::npos);
   const std::string row = rtf.substr(def, rtf.find("\\pard", def) - def);
   const std::vector<std::string> cells = {
       "\\clbrdrl\\brdrs\\brdrw10 \\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone "
-      "\\cltxlrtb\\clwWidth100\\cellx72 ",
+      "\\cltxlrtb\\clwWidth100\\cellx43 ",
       "\\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrnone \\clbrdrb\\brdrs\\brdrw10 "
-      "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth2892\\cellx7598 ",
-      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth284\\cellx7882 ",
-      "\\clwWidth1600\\cellx9482 ",
-      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth185\\cellx9667 "};
+      "\\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth2892\\cellx7569 ",
+      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrnone \\cltxlrtb\\clwWidth284\\cellx7853 ",
+      "\\clwWidth1600\\cellx9453 ",
+      "\\clbrdrb\\brdrs\\brdrw10 \\clbrdrr\\brdrs\\brdrw10 \\cltxlrtb\\clwWidth185\\cellx9638 "};
   for (const std::string &c : cells)
     EXPECT_NE(row.find(c), std::string::npos) << c << "\n" << row;
 }

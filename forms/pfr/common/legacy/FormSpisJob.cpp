@@ -668,18 +668,19 @@ void TFormSpisJob::FormActivate() {
   PageControl->setCurrentIndex(0);
   Edit("EditTbn")->setFocus();
   KindEnablingApply();
-}
-
-void TFormSpisJob::KindEnablingApply() {
-  Fields.RulesApply();
-  const bool address = !Nova && Use.PackKind != 2;
-  ButtonARus->setEnabled(address);
   if (Use.PackKind == 2)
     for (const char *e :
          {"EditSct", "EditSnk", "EditUct", "EditUnk", "EditTct", "EditTnk", "EditGct", "EditGnk"})
       TextPut(e, "0.00");
   if (Use.PackKind == 1 || Use.PackKind == 2)
     DifferencesCompute();
+}
+
+// Only what is enabled: a module returning leaves the sums as the user has them.
+void TFormSpisJob::KindEnablingApply() {
+  Fields.RulesApply();
+  const bool address = !Nova && Use.PackKind != 2;
+  ButtonARus->setEnabled(address);
 }
 
 void TFormSpisJob::EditPFNChange() { Fields.ChecksRun(); }
