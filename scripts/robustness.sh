@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The suite's robustness step of CI, beside the normal build: in the sanitizer build folder
-# (scripts/fuzz.sh), the unit tests of the platform layer, the framework, the test kit, the
-# programs, the catalogues, forms/common and the outside stand-ins under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then every fuzz target of the readers for a bounded run (FUZZ_SECONDS each, default 60,
+# (scripts/fuzz.sh), every test of the tree (the libraries', the programs', every form
+# plug-in's and the roads of tests/e2e) under AddressSanitizer and UndefinedBehaviorSanitizer,
+# then every fuzz target of the readers for a bounded run (FUZZ_SECONDS each, default 60,
 # FUZZ_JOBS at a time, default 4).
 # Exit code 0 only when every test passed and no target found anything; the last line counts
 # both.
