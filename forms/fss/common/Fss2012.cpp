@@ -2,6 +2,7 @@
 
 #include "forms/common/PayrollReaders.h"
 #include "forms/fss/common/Fss2016.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
@@ -105,6 +106,30 @@ TFssEdition WindowEdition() {
     MsgCancelTextLast("Сообщение", "Отменить", "\rВременно отключено!\r");
   };
   return e;
+}
+
+void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::string &Section1,
+                    const std::function<void(std::vector<f2016::TFormPage> &)> &Own) {
+  std::vector<f2016::TFormPage> tables = f2014::FormTablesOf(F);
+  if (Own)
+    Own(tables);
+  E.Pages = f2014::FormPagesOver(E.Cells, tables);
+  // The sections' titles above tables 1 and 6, then the tables' own.
+  std::vector<THeading> h = {
+      {"TabSheetR1T1", "LabelR1T1_Top0", Section1},
+      {"TabSheetR1T1", "LabelR1T1_Top1",
+       "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И "
+       "В СВЯЗИ С МАТЕРИНСТВОМ"},
+      {"TabSheetR1T1", "LabelR1T1_Top2", "Таблица 1"},
+      {"TabSheetR2T6", "LabelR2T6_Top0", F.Table6.Section},
+      {"TabSheetR2T6", "LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+      {"TabSheetR2T6", "LabelR2T6_Top2", "Таблица 6"}};
+  for (const THeading &t : f2014::FormHeadings(F))
+    if (t.Page == "TabSheetTitle" ||
+        std::ranges::any_of(E.Pages, [&t](const TCellPage &P) { return P.Name == t.Page; }))
+      h.push_back(t);
+  E.Headings = std::move(h);
+  f2014::TitleOfTheForm(E.Title, F.OkvedBands);
 }
 
 f2014::TImportEdition ImportEdition(const std::string &Limit) {

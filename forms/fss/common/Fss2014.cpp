@@ -369,7 +369,7 @@ const std::vector<TTitleKey> &TitleKeys() {
   return keys;
 }
 
-void TitleOfTheForm(std::vector<TTitleKey> &Keys) {
+void TitleOfTheForm(std::vector<TTitleKey> &Keys, bool OkvedBands) {
   TitleWordsSet(Keys, {{"ОБСП", "/"},
                        {"МЕЖ", "/"},
                        {"Шифр2", "/"},
@@ -378,7 +378,7 @@ void TitleOfTheForm(std::vector<TTitleKey> &Keys) {
                        {"ДКУ", "с приложением подтверждающих документов или их копий на"},
                        {"R2OKVED", "ОКВЭД"}});
   for (TTitleKey &k : Keys) {
-    if (k.Key == "OKVED")
+    if (k.Key == "OKVED" && OkvedBands)
       k.Page = "TabSheetR1T1";
     if (k.Key == "R2OKVED")
       k.Page = "TabSheetR2T6";

@@ -11,6 +11,7 @@
 #include "forms/fss/FssCalc11a/Tables.h"
 #include "forms/fss/FssCalc12a/Edition.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
@@ -128,6 +129,67 @@ protected:
       : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}) {}
 };
+
+// The 2011 tabs read as the form: its own tables 4 and 4.1 (the register's date and number in
+// line 5), table 3 to its row 5, no previous periods; the titles and notes as the form words
+// them; the rows' names, codes or row buttons and cells on one line; 1366x768.
+TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  fss::FormLookShow(r, "11a");
+  fss::FormLinesExpect(
+      r,
+      {{"LabelR1T1s20Name", "в том числе недоимка", "EditR1T1s20c3", "LabelR1T1s20Code"},
+       {"LabelR1T1s18Name", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
+       {"LabelR1T3s5Name", "", "EditR1T3s5c6", "LabelR1T3s5Code"},
+       {"LabelR1T4s9Name", "Удельный вес зарплаты инвалидов, % (стр.8/стр.7)*100", "EditR1T4s9c6",
+        "ButtonR1T4s9c2"},
+       {"LabelR1T4s4Name", "Среднесписочная численность, всего (чел.)", "EditR1T4s4c3",
+        "LabelR1T4s4Code"},
+       {"LabelR1T41s4Name", "", "EditR1T41s4c3", "ButtonR1T41s4c2"},
+       {"LabelR1T41s5Name",
+        "Сведения о выписке из реестра аккредитованных организаций, осуществляющих деятельность в "
+        "области информационных технологий (***)",
+        "EditR1T41s5c4", "LabelR1T41s5Code"},
+       {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+       {"LabelR2T6s5Name", "за 3 месяц", "EditR2T6s5c5", "LabelR2T6s5Code"},
+       {"LabelR2T7s13Name", "Списанная сумма задолженности страхователя", "EditR2T7s13c3",
+        "LabelR2T7s13Code"},
+       {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+        "ButtonR2T8s10c2"},
+       {"LabelR2T9s5Name",
+        "в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
+        "нетрудоспособностью",
+        "EditR2T9s5c3", "LabelR2T9s5Code"}});
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s6Name"), nullptr);
+  EXPECT_NE(fss::FormControl(r, "EditR1T41s5c3"), nullptr);
+  for (const char *page : {"TabSheetR1T1", "TabSheetR1T3", "TabSheetR2T7"})
+    EXPECT_FALSE(fss::FormPageHasLabel(r, page, "Предыдущий период")) << page;
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "дата, N платеж. поруч."));
+  for (const auto &[name, text] :
+       {std::pair{"LabelR1T1_Top0",
+                  "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ "
+                  "СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ С В СВЯЗИ С "
+                  "МАТЕРИНСТВОМ И ПРОИЗВОДСТВЕННЫМИ РАСХОДАМИ"},
+        {"LabelR1T1_Top1", "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
+                           "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ"},
+        {"LabelR1T3_Top0", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+        {"LabelR1T4_Top0", "Расчет соответствия условий на право применения плательщиками "
+                           "страховых взносов пониженного тарифа страховых взносов, установленного "
+                           "частью 2 ст. 58 ФЗ от 24 июля 2009г. №212-ФЗ"},
+        {"LabelR1T4_Top1", "Таблица 4"},
+        {"LabelR1T41_Top1", "Таблица 4.1"},
+        {"LabelR1T5_Top1", "Таблица 5"},
+        {"LabelR2T6_Top2", "Таблица 6"},
+        {"LabelR2T9_Top0", "ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ, "
+                           "ПРОИЗОШЕДШИМ (ВПЕРВЫЕ УСТАНОВЛЕННЫМ) В ОТЧЕТНОМ ПЕРИОДЕ "},
+        {"LabelTop0", "РАСЧЕТ"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T41_Down2").substr(0, 6), "<***> ");
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T42_Top0"), nullptr);
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
 
 // The window of 2011: its caption, no presence marks, two signers, table 1's parts disabled,
 // a negative amount that rounds to nothing written without its "-".

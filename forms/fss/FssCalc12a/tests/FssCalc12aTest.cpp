@@ -10,6 +10,7 @@
 #include "forms/fss/FssCalc12a/Edition.h"
 #include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
@@ -156,6 +157,60 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   EXPECT_EQ(box, "\rВременно отключено!\r");
   EXPECT_EQ(r.Cell("T1s1c3"), "5.00");
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2012 tabs read as the form: its rows' names, codes or row buttons and cells on one line,
+// the tables' titles and notes, table 1's "Код строк", the payment orders of tables 1 and 7 under
+// "дата, N платеж. поруч.", table 8's "Сумма"; the OKVED code on the title page; 1366x768.
+TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+  fss::FormLookShow(r, "12a");
+  fss::FormLinesExpect(
+      r,
+      {{"LabelR1T1s4Name", "Начислено страховых взносов страхователем за прошлые расчетные периоды",
+        "EditR1T1s4c3", "LabelR1T1s4Code"},
+       {"LabelR1T1s9Name",
+        "Задолженность за территориальным органом Фонда на конец отчетного (расчетного) периода",
+        "EditR1T1s9c3", "ButtonR1T1s9c2"},
+       {"LabelR1T3s7Name", "", "EditR1T3s7c3", "LabelR1T3s7Code"},
+       {"LabelR1T4s3Name", "Удельный вес, % (стр.2/стр.1)*100", "EditR1T4s3c3", "ButtonR1T4s3c2"},
+       {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
+        "EditR1T41s6c3", "ButtonR1T41s6c2"},
+       {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
+       {"LabelR1T44s1Name", "Сумма доходов<*>, всего (руб.)", "EditR1T44s1c4", "LabelR1T44s1Code"},
+       {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+       {"LabelR2T7s9Name", "Задолженность за территориальным органом Фонда на конец отчетного периода",
+        "EditR2T7s9c3", "ButtonR2T7s9c2"},
+       {"LabelR2T8s3Name", "пострадавшим на другом предприятии", "EditR2T8s3c4", "LabelR2T8s3Code"},
+       {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"}});
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
+            "сумма выплат и иных вознаграждений члена");
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8Name"), nullptr);
+  for (const auto &[name, text] :
+       {std::pair{"LabelR1T1_Top0",
+                  "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ "
+                  "СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С "
+                  "МАТЕРИНСТВОМ И ПРОИЗВЕДЕННЫМИ РАСХОДАМИ"},
+        {"LabelR1T1_Top2", "Таблица 1"},
+        {"LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+        {"LabelR1T4_Top1", "Таблица 4"},
+        {"LabelR1T41_Top1", "Для организаций, уставной капитал которых полностью состоит из вкладов "
+                            "общественных организаций инвалидов"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T42_Down0").substr(0, 30), "<*> В соответствии с пунктом 9");
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Предыдущий период"));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T7", "дата, N платеж. поруч."));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
+  EXPECT_FALSE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
+                                  fss::FormControl(r, "EditStrNumObos")));
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
 
 // Saved and loaded again: the title with the OKATO code and "Year" beside "ГОД", cells of both
