@@ -187,6 +187,18 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T41_Down2").substr(0, 6), "<***> ");
   EXPECT_EQ(fss::FormControl(r, "LabelR1T42_Top0"), nullptr);
+  // The bottom row as the form has it: no next period, each button with its hint.
+  EXPECT_EQ(fss::FormBottomRow(r),
+            (std::vector<std::string>{"BitBtnCheck Про&верить", "BitBtnRtf Доку&мент",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnImport &Импорт",
+                                      "BitBtnOK Сохранить", "BitBtnCancel Отменить"}));
+  std::vector<std::string> hints;
+  for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnRtf", "BitBtnXml", "BitBtnCheck"})
+    hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));
+  EXPECT_EQ(hints, (std::vector<std::string>{
+                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
+                       "Формирование и просмотр документа", "Формирование XML-файла",
+                       "Проверка отчетности"}));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }

@@ -206,6 +206,14 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T7", "дата, N платеж. поруч."));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
   EXPECT_FALSE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  // The bottom buttons' hints as the form gives them.
+  std::vector<std::string> hints;
+  for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnXml", "BitBtnCheck", "BitBtnNext"})
+    hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));
+  EXPECT_EQ(hints, (std::vector<std::string>{
+                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
+                       "Формирование XML-файла", "Проверка отчетности",
+                       "Установить следующий период"}));
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
   EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
                                   fss::FormControl(r, "EditStrNumObos")));
