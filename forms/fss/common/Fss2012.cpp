@@ -100,6 +100,8 @@ TFssEdition WindowEdition() {
   e.PrintHint = "Формирование и просмотр документа";
   e.ImportCaption = "&Импорт";
   e.CheckCaption = "Про&верить";
+  // The row buttons' sums of decimal texts keep their own decimals ("150.5").
+  e.RowCalcsAsComputed = true;
   e.CheckHint = "Проверка отчетности";
   e.XmlHint = "Формирование XML-файла";
   e.OKHint = "Завершить и сохранить все изменения";

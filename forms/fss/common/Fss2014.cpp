@@ -238,23 +238,29 @@ std::vector<TFssEdition::TOwnButton> OwnButtons() {
   const char *const part = "(стр.18 - стр.8), если > 0";
   std::vector<TFssEdition::TOwnButton> b = {
       {"ButtonR1T1s10c2", "10", "TabSheetR1T1",
-       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s10c3", R.Edition.Num()); },
+       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s10c3", R.Edition.Num(),
+                                  R.Edition.RowCalcsAsComputed); },
        part},
       {"ButtonR1T1s11c2", "11", "TabSheetR1T1",
-       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s11c3", R.Edition.Num()); },
+       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s11c3", R.Edition.Num(),
+                                  R.Edition.RowCalcsAsComputed); },
        part},
       // Row 19 the amount of row 8 above row 18, else "0.00".
       {"ButtonR1T1s19c2", "19", "TabSheetR1T1",
        [](TFssReport &R) {
          const std::string d = R.Edition.Num().NumStrSub(R.Cell("T1s8c3"), R.Cell("T1s18c3"));
-         R.CellPut("T1s19c3", d.starts_with("-") ? "0.00" : d);
+         RowResultSet(&R, R.Edition.Cells, "T1s19c3", d.starts_with("-") ? "0.00" : d,
+                      R.Edition.Num(), R.Edition.RowCalcsAsComputed);
        },
        "(стр.8 - стр.18), если > 0"},
   };
   for (const auto &[row, hint] : {std::pair{"9", "Расчет (стр.14-стр.8, если >=0)"},
                                   {"15", "Расчет (стр.8-стр.14, если >=0)"}})
     b.push_back({std::string("ButtonR2T7s") + row + "c2", row, "TabSheetR2T7",
-                 [](TFssReport &R) { RowDebtRun(&R, Debt7, R.Edition.Cells, {}, R.Edition.Num()); },
+                 [](TFssReport &R) {
+                   RowDebtRun(&R, Debt7, R.Edition.Cells, {}, R.Edition.Num(),
+                              R.Edition.RowCalcsAsComputed);
+                 },
                  hint});
   return b;
 }

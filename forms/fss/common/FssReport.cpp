@@ -423,7 +423,8 @@ QPushButton *TFssReport::RowButtonMake(QWidget *Parent, const std::string &Name)
     if (r.Button == Name) {
       auto *button = LxButtonMake(Parent, Name.c_str(), Edition.RowCalcCaption(Name), r.Hint);
       connect(button, &QPushButton::clicked, this, [this, Name] {
-        RowCalcRun(this, this->Edition.RowCalcs, this->Edition.Cells, Name, this->Edition.Num());
+        RowCalcRun(this, this->Edition.RowCalcs, this->Edition.Cells, Name, this->Edition.Num(),
+                   this->Edition.RowCalcsAsComputed);
       });
       return button;
     }

@@ -198,6 +198,9 @@ struct TFssEdition {
   bool NextFirst = false;
   // Whether the bottom row offers the next period at all.
   bool NextShown = true;
+  // Whether the row buttons write their results as computed ("150.5") rather than in their
+  // cells' forms.
+  bool RowCalcsAsComputed = false;
   // Whether the months' names beside the rows are read-only (the import's); otherwise each is
   // typed, row 2's kept and shown again in the others on loading.
   bool MonthNamesReadOnly = true;

@@ -239,8 +239,9 @@ TEST_F(FssCalc11aWindow, NewCard) {
   EXPECT_EQ(r.Cell("T1s1c3"), "0.00");
 }
 
-// Table 5's "3" adds rows 4 and 5, its "7" rows 1, 2, 3 and 6; the shares of tables 4 and 4.1
-// (a zero base gives "100.00" over a part, "0.00" over none).
+// Table 5's "3" adds rows 4 and 5, its "7" rows 1, 2, 3 and 6; row 19 and table 8's sums on the
+// decimal texts; the shares of tables 4 and 4.1 (a zero base gives "100.00" over a part, "0.00"
+// over none).
 TEST_F(FssCalc11aWindow, RowButtons) {
   const struct {
     std::vector<std::pair<const char *, const char *>> Cells;
@@ -249,7 +250,12 @@ TEST_F(FssCalc11aWindow, RowButtons) {
   } cases[] = {
       {{{"T5s4c5", "10"}, {"T5s5c5", "2.5"}, {"T5s4c3", "1"}, {"T5s5c3", "2"}},
        "ButtonR1T5s3c2",
-       {{"T5s3c5", "12.50"}, {"T5s3c3", "3"}}},
+       {{"T5s3c5", "12.5"}, {"T5s3c3", "3"}}},
+      // Sums of decimal texts as computed, with their operands' decimals.
+      {{{"T1s8c3", "250.5"}, {"T1s18c3", "100"}}, "ButtonR1T1s19c2", {{"T1s19c3", "150.5"}}},
+      {{{"T8s2c3", "5"}, {"T8s3c3", "7"}, {"T8s2c4", "10.50"}, {"T8s3c4", "2.25"}},
+       "ButtonR2T8s1c2",
+       {{"T8s1c3", "12"}, {"T8s1c4", "12.75"}}},
       {{{"T5s1c5", "1"}, {"T5s2c5", "2"}, {"T5s3c5", "3"}, {"T5s6c5", "4.25"}},
        "ButtonR1T5s7c2",
        {{"T5s7c5", "10.25"}}},

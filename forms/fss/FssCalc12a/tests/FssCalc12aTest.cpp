@@ -286,7 +286,8 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
 
 // The row buttons of tables 1, 2, 5, 7 and 8: the positive parts of rows 18 and 8, and of rows
 // 14 and 8, in pairs; the sums of table 5's rows 3 and 7 beside its "X" cells; the quarter's
-// sums; none marks the window.
+// sums; none marks the window. A sum of decimal texts is written as computed, with the most
+// decimals of its operands ("150.5", "60"); the two-decimal sums and shares keep two.
 TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
   const struct {
     std::vector<std::pair<const char *, const char *>> Cells;
@@ -296,32 +297,32 @@ TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
       {{{"T1s18c3", "100"}, {"T1s8c3", "250.5"}},
        "ButtonR1T1s10c2",
        {{"T1s10c3", "0.00"}, {"T1s11c3", "0.00"}}},
-      {{{"T1s18c3", "100"}, {"T1s8c3", "250.5"}}, "ButtonR1T1s19c2", {{"T1s19c3", "150.50"}}},
+      {{{"T1s18c3", "100"}, {"T1s8c3", "250.5"}}, "ButtonR1T1s19c2", {{"T1s19c3", "150.5"}}},
       {{{"T1s18c3", "250.5"}, {"T1s8c3", "100"}},
        "ButtonR1T1s10c2",
-       {{"T1s10c3", "150.50"}, {"T1s11c3", "0.00"}}},
+       {{"T1s10c3", "150.5"}, {"T1s11c3", "0.00"}}},
       {{{"T1s18c3", "250.5"}, {"T1s8c3", "100"}},
        "ButtonR1T1s11c2",
-       {{"T1s11c3", "150.50"}, {"T1s10c3", "0.00"}}},
+       {{"T1s11c3", "150.5"}, {"T1s10c3", "0.00"}}},
       {{{"T1s12c3", "1"}, {"T1s15c3", "2"}, {"T1s16c3", "3"}, {"T1s17c3", "4.5"}},
        "ButtonR1T1s18c2",
-       {{"T1s18c3", "10.50"}}},
+       {{"T1s18c3", "10.5"}}},
       {{{"T1s16c1Sym1", "1"}, {"T1s16c1Sym2", "2"}, {"T1s16c1Sym3", "0.005"}},
        "ButtonR1T1s16c1d2",
        {{"T1s16c1d2", "3.01"}}},
-      {{{"T5s4c5", "10"}, {"T5s5c5", "2.5"}}, "ButtonR1T5s3c2", {{"T5s3c5", "12.50"}}},
+      {{{"T5s4c5", "10"}, {"T5s5c5", "2.5"}}, "ButtonR1T5s3c2", {{"T5s3c5", "12.5"}}},
       {{{"T5s1c18", "1"}, {"T5s2c18", "2"}, {"T5s1c20", "3"}},
        "ButtonR1T5s7c2",
-       {{"T5s7c18", "3"}, {"T5s7c20", "3.00"}, {"T5s7c19", "X"}}},
+       {{"T5s7c18", "3"}, {"T5s7c20", "3"}, {"T5s7c19", "X"}}},
       {{{"T7s14c3", "40"}, {"T7s8c3", "100"}},
        "ButtonR2T7s9c2",
-       {{"T7s15c3", "60.00"}, {"T7s9c3", "0.00"}}},
+       {{"T7s15c3", "60"}, {"T7s9c3", "0.00"}}},
       {{{"T7s14c3", "40"}, {"T7s8c3", "100"}},
        "ButtonR2T7s15c2",
-       {{"T7s15c3", "60.00"}, {"T7s9c3", "0.00"}}},
+       {{"T7s15c3", "60"}, {"T7s9c3", "0.00"}}},
       {{{"T7s14c3", "100"}, {"T7s8c3", "40"}},
        "ButtonR2T7s9c2",
-       {{"T7s9c3", "60.00"}, {"T7s15c3", "0.00"}}},
+       {{"T7s9c3", "60"}, {"T7s15c3", "0.00"}}},
       {{{"T7s12c1d1", "10"}, {"T7s12c1d2", "5.25"}}, "ButtonR2T7s12c2", {{"T7s12c3", "15.25"}}},
       // The edition's numbers: read digit by digit (a comma or a blank is no separator),
       // halves rounded up, and a negative amount that rounds to nothing keeps its "-"; without
@@ -329,7 +330,7 @@ TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
       {{{"T1s1c3", "-0.004"}, {"T1s4c3", "2.675"}, {"T9s1c3", "5-"}},
        "",
        {{"T1s1c3", "-0.00"}, {"T1s4c3", "2.68"}, {"T9s1c3", "5"}}},
-      {{{"T8s2c4", "1 234,50"}, {"T8s3c4", "1.2.3"}}, "ButtonR2T8s1c2", {{"T8s1c4", "123451.23"}}},
+      {{{"T8s2c4", "1 234,50"}, {"T8s3c4", "1.2.3"}}, "ButtonR2T8s1c2", {{"T8s1c4", "123451.230"}}},
       {{{"T1s13c3", "99.995"}}, "ButtonR1T1s12c2", {{"T1s12c3", "100.00"}}},
       {{{"T2s1c5", "10"}, {"T2s3c5", "5"}}, "ButtonR1T2s12c2", {{"T2s12c5", "15.00"}}},
   };
