@@ -90,6 +90,8 @@ TFssEdition WindowEdition() {
   e.RowCalcs = RowCalcs();
   std::erase_if(e.RowLists,
                 [](const TFssEdition::TRowListPage &L) { return L.Columns.Name != "R1T31"; });
+  // The persons' sums are written with two decimals whatever the list holds.
+  e.RowLists.front().Columns.SavedAsKinds = true;
   // The disabled persons' columns as this form heads them.
   e.RowLists.front().Columns.Captions = {" Фамилия ",      " Имя ",  " Отчество ", "Дата выдачи",
                                          "Дата окончания", "ВСЕГО",  "Предыдущий", "1 месяц",

@@ -255,7 +255,13 @@ void TFssRowList::Load(TLxBInfo &Record) {
   ButtonDelete->setEnabled(false);
 }
 
-void TFssRowList::Save(TLxBInfo &Record) const { Store.Save(Record); }
+void TFssRowList::Save(TLxBInfo &Record) {
+  if (Columns.SavedAsKinds)
+    for (int r = 0; r < Store.Count(); ++r)
+      if (const TRowStore::TRow row = RowNormalized(Columns.Keys, Store.Row(r)); row != Store.Row(r))
+        Store.Replace(r, row);
+  Store.Save(Record);
+}
 
 std::vector<std::vector<std::string>> TFssRowList::Rows() const {
   std::vector<std::vector<std::string>> rows;

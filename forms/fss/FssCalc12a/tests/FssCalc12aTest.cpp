@@ -269,6 +269,15 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1][0] + " " + rows[1][3] + " " + rows[1][6], "ПЕТРОВ 20120701 6000.00");
   EXPECT_EQ(rows[0][0] + " " + rows[0][5], "АНТОНОВ 1.50");
+  // A row's sums go back with two decimals whatever the list holds.
+  list.Clear();
+  list.Add({"СИДОРОВ", "", "", "", "", "5", "", "1.5", "0.125", "-2"});
+  TLxBase sums;
+  r.SaveFields(sums);
+  std::vector<std::string> saved;
+  for (const char *k : {"П3_1_У", "П3_1_у", "П3_1_1", "П3_1_2", "П3_1_3"})
+    saved.push_back(sums.FieldGet(k, "?"));
+  EXPECT_EQ(saved, (std::vector<std::string>{"5.00", "0.00", "1.50", "0.13", "-2.00"}));
   // Each key walked on its own: the n-th row takes each key's n-th item, a missing sum "0.00",
   // a blank surname none.
   TLxBase uneven;
