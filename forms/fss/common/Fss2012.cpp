@@ -92,6 +92,7 @@ TFssEdition WindowEdition() {
                 [](const TFssEdition::TRowListPage &L) { return L.Columns.Name != "R1T31"; });
   // The persons' sums are written with two decimals whatever the list holds.
   e.RowLists.front().Columns.SavedAsKinds = true;
+  e.RowLists.front().Columns.EditCaption = "Исправить";
   // The disabled persons' columns as this form heads them.
   e.RowLists.front().Columns.Captions = {" Фамилия ",      " Имя ",  " Отчество ", "Дата выдачи",
                                          "Дата окончания", "ВСЕГО",  "Предыдущий", "1 месяц",

@@ -118,7 +118,8 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   auto *buttons = new QHBoxLayout;
   layout->addLayout(buttons);
   ButtonAdd = LxButtonAdd(Panel, buttons, ("Button" + name + "Add").c_str(), "Добавить");
-  ButtonEdit = LxButtonAdd(Panel, buttons, ("Button" + name + "Edit").c_str(), "Изменить");
+  ButtonEdit = LxButtonAdd(Panel, buttons, ("Button" + name + "Edit").c_str(),
+                           this->Columns.EditCaption);
   ButtonDelete = LxButtonAdd(Panel, buttons, ("Button" + name + "Delete").c_str(), "Удалить");
   buttons->addStretch(1);
   QObject::connect(ButtonAdd, &QPushButton::clicked, Panel, [this] { Add(); });

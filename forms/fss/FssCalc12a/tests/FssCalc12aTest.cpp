@@ -144,6 +144,10 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   std::vector<std::string> heads;
   for (int c = 0; c < list->columnCount(); ++c)
     heads.push_back(QtToCp(list->horizontalHeaderItem(c)->text()));
+  std::vector<std::string> buttons;
+  for (const char *b : {"ButtonR1T31Add", "ButtonR1T31Edit", "ButtonR1T31Delete"})
+    buttons.push_back(QtToCp(static_cast<QPushButton *>(r.Control(b))->text()));
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}));
   EXPECT_EQ(heads, (std::vector<std::string>{" Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
                                              "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
                                              "2 месяц", "3 месяц"}));
