@@ -84,6 +84,8 @@ TFssEdition WindowEdition() {
   // Numbers are read digit by digit, halves rounded up, a negative one keeps its "-".
   e.NumRules = &NumRulesDigitsSigned;
   e.Title = TitleKeys();
+  // The form's own words, its misprint kept.
+  TitleWordsSet(e.Title, {{"OGRN", "ОГРН (ОГРННП)"}, {"ЖЕН", "женщин"}});
   e.Ticks = TickKeys();
   e.CardFields = CardFields();
   e.Pages = Pages();

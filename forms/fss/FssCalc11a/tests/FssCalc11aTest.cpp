@@ -186,6 +186,16 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelTop0", "РАСЧЕТ"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T41_Down2").substr(0, 6), "<***> ");
+  // The title page's classifier codes in the form's order, its own words.
+  std::vector<std::string> codes;
+  for (const fss::TTitleKey &t : ReportEdition().Title)
+    if (t.Key.starts_with("OK") && t.Key != "OKVED")
+      codes.push_back(t.Key);
+  EXPECT_EQ(codes, (std::vector<std::string>{"OKOPF", "OKATO", "OKPO", "OKFS"}));
+  for (const auto &[name, text] : {std::pair{"LabelOKOPF", "ОКОПФ"}, {"LabelOKPO", "ОКПО"},
+                                   {"LabelOKFS", "ОКФС"}, {"LabelOGRN", "ОГРН (ОГРННП)"},
+                                   {"LabelWomen", "женщин"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormControl(r, "LabelR1T42_Top0"), nullptr);
   // The bottom row as the form has it: no next period, each button with its hint.
   EXPECT_EQ(fss::FormBottomRow(r),

@@ -221,6 +221,8 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
   EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
                                   fss::FormControl(r, "EditStrNumObos")));
+  EXPECT_EQ(fss::FormLabel(r, "LabelOGRN"), "ОГРН (ОГРННП)");
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
