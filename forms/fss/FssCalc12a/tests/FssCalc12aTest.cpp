@@ -36,6 +36,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace fsscalc12a {
 namespace {
@@ -225,6 +226,32 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
+
+// A switch shows or hides its table's cells only: the headings above, the notes below and table
+// 4.3's list of activities stay; a new card shows no table that has a switch.
+TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  fss::FormLookShow(r);
+  const auto shown = [&r](const char *Name) {
+    QWidget *w = fss::FormControl(r, Name);
+    fss::FormTabOf(r, w);
+    return w && w->isVisible();
+  };
+  for (const auto &[tick, cell, kept] :
+       {std::tuple{"CheckBoxR1T43ok", "EditR1T43s1c3", "MemoR1T43"},
+        {"CheckBoxR1T4ok", "EditR1T4s1c3", "LabelR1T4_Down0"},
+        {"CheckBoxR1T42ok", "EditR1T42s5c4", "LabelR1T42_Top0"},
+        {"CheckBoxR2T9ok", "EditR2T9s1c3", "CheckBoxR2T9ok"}}) {
+    SCOPED_TRACE(tick);
+    EXPECT_FALSE(shown(cell));
+    EXPECT_TRUE(shown(kept));
+    static_cast<QCheckBox *>(fss::FormControl(r, tick))->click();
+    EXPECT_TRUE(shown(cell));
+    EXPECT_TRUE(shown(kept));
+  }
 }
 
 // Saved and loaded again: the title with the OKATO code and "Year" beside "ГОД", cells of both
