@@ -92,8 +92,6 @@ TFssEdition WindowEdition() {
   e.RowCalcs = RowCalcs();
   std::erase_if(e.RowLists,
                 [](const TFssEdition::TRowListPage &L) { return L.Columns.Name != "R1T31"; });
-  // The persons' sums are written with two decimals whatever the list holds.
-  e.RowLists.front().Columns.SavedAsKinds = true;
   e.RowLists.front().Columns.EditCaption = "Исправить";
   // The disabled persons' columns as this form heads them.
   e.RowLists.front().Columns.Captions = {" Фамилия ",      " Имя ",  " Отчество ", "Дата выдачи",
@@ -105,8 +103,6 @@ TFssEdition WindowEdition() {
   e.PrintHint = "Формирование и просмотр документа";
   e.ImportCaption = "&Импорт";
   e.CheckCaption = "Про&верить";
-  // The row buttons' sums of decimal texts keep their own decimals ("150.5").
-  e.RowCalcsAsComputed = true;
   e.CheckHint = "Проверка отчетности";
   e.XmlHint = "Формирование XML-файла";
   e.OKHint = "Завершить и сохранить все изменения";

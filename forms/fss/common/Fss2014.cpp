@@ -449,7 +449,9 @@ TFssRowColumns List31() {
           .Carry = {{"П3_1_у", "П3_1_У"}},
           // The patents' columns sort and total alike.
           .Look = f2016::List43().Look,
-          .SelectAdded = false};
+          .SelectAdded = false,
+          // The sums go back with two decimals whatever a row holds.
+          .SavedAsKinds = true};
 }
 
 TFssRowColumns List45() {
@@ -462,6 +464,7 @@ TFssRowColumns List45() {
     Values = dialog.Values();
     return true;
   };
+  l.SavedAsKinds = true;
   return l;
 }
 
@@ -501,6 +504,8 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   for (const std::string &n : AccrualNumbers())
     e.Disabled.push_back("ButtonNS" + n);
   e.RowLists = RowListPages();
+  // The row buttons' sums of decimal texts keep their own decimals ("120.5").
+  e.RowCalcsAsComputed = true;
   e.Check = [](TFssReport &R, bool Show) { return CheckRun(R, Show); };
   // The step only prepares the window: the report is not marked changed; "12" has none.
   e.NextPeriod = [](TFssReport &R, bool) {
