@@ -454,8 +454,14 @@ TEST_F(FssCalc14aWindow, NextPeriod) {
                                                           {"T7s12c3", "80.00"}})
     r.CellPut(key, value);
   r.RowList("R1T31")->Store.Add({"ИВАНОВ", "", "", "", "", "1500.00", "100.00"});
-  User().In("Внимание!").Answer(mrOK);
+  std::string asked;
+  User().In("Внимание!").Then([&asked](QDialog *b) {
+    asked = BoxText(b);
+    b->done(mrOK);
+  });
   ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(asked, "\rУстановленный период: \"09\"\rСледующий возможный: \"12\"\rУстановить "
+                   "следущий период?\r");
   EXPECT_EQ(r.PeriodCode(), "12");
   EXPECT_EQ(r.Title("НКР"), "0");
   for (const auto &[key, value] :
