@@ -92,11 +92,6 @@ TFssEdition WindowEdition() {
   e.RowCalcs = RowCalcs();
   std::erase_if(e.RowLists,
                 [](const TFssEdition::TRowListPage &L) { return L.Columns.Name != "R1T31"; });
-  e.RowLists.front().Columns.EditCaption = "Исправить";
-  // The disabled persons' columns as this form heads them.
-  e.RowLists.front().Columns.Captions = {" Фамилия ",      " Имя ",  " Отчество ", "Дата выдачи",
-                                         "Дата окончания", "ВСЕГО",  "Предыдущий", "1 месяц",
-                                         "2 месяц",        "3 месяц"};
   // The bottom buttons as this form captions them.
   e.PrintButton = "BitBtnRtf";
   e.PrintCaption = "Доку&мент";

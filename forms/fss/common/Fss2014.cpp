@@ -443,15 +443,16 @@ TFssRowColumns List31() {
     keys.push_back({k, TCellKind::Amount});
   return {.Name = "R1T31",
           .Keys = keys,
-          .Captions = {"Фамилия", "Имя", "Отчество", "Дата выдачи", "Дата окончания", "Всего",
-                       "Пред.", "1 месяц", "2 месяц", "3 месяц"},
+          .Captions = {" Фамилия ", " Имя ", " Отчество ", "Дата выдачи", "Дата окончания",
+                       "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DisabledDialog,
           .Carry = {{"П3_1_у", "П3_1_У"}},
           // The patents' columns sort and total alike.
           .Look = f2016::List43().Look,
           .SelectAdded = false,
           // The sums go back with two decimals whatever a row holds.
-          .SavedAsKinds = true};
+          .SavedAsKinds = true,
+          .EditCaption = "Исправить"};
 }
 
 TFssRowColumns List45() {
@@ -464,7 +465,11 @@ TFssRowColumns List45() {
     Values = dialog.Values();
     return true;
   };
+  l.Captions[0] = " № патента ";
+  l.Captions[1] = " Вид деятельности ";
+  l.Captions[2] = " Код вида ";
   l.SavedAsKinds = true;
+  l.EditCaption = "Исправить";
   return l;
 }
 

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -351,6 +352,37 @@ TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
                 card.FieldGet("П3_1_Д2", "") + "|" + card.FieldGet("П3_1_У", "") + "|" +
                 card.FieldGet("П3_1_у", ""),
             "ПЕТРОВ|20140110| |150.50|100.00");
+}
+
+// The lists of tables 3.1 and 4.5 headed as the form heads them, the master's buttons
+// "Добавить", "Исправить" and "Удалить".
+TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const auto heads = [&r](const char *List) {
+    std::vector<std::string> h;
+    auto *list = r.findChild<QTableWidget *>(CpToQt(List));
+    for (int c = 0; list && c < list->columnCount(); ++c)
+      h.push_back(QtToCp(list->horizontalHeaderItem(c)->text()));
+    return h;
+  };
+  EXPECT_EQ(heads("ListR1T31"),
+            (std::vector<std::string>{" Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
+                                      "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
+                                      "2 месяц", "3 месяц"}));
+  EXPECT_EQ(heads("ListR1T45"),
+            (std::vector<std::string>{" № патента ", " Вид деятельности ", " Код вида ",
+                                      "Дата начала", "Дата окончания", "ВСЕГО", "Предыдущий",
+                                      "1 месяц", "2 месяц", "3 месяц"}));
+  for (const char *list : {"R1T31", "R1T45"}) {
+    std::vector<std::string> buttons;
+    for (const char *b : {"Add", "Edit", "Delete"})
+      buttons.push_back(QtToCp(static_cast<QPushButton *>(
+                                   r.Control(std::string("Button") + list + b))
+                                   ->text()));
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"})) << list;
+  }
 }
 
 // The row buttons: sums on the texts or with two decimals, the positive parts of tables 1 and 7
