@@ -65,6 +65,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.VersionLine = kit::TVersionLine::None;
   // The payroll product's totals feed table 2.
   e.ProductFolders.push_back("Mirvan/Data");
+  // The document's values and folders logged around the window.
+  fss::FssHostLogBlockAdd(e, HostOf, true);
   return e;
 }
 

@@ -14,7 +14,9 @@
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -769,6 +771,55 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
             (std::vector<std::vector<std::string>>{{"Петров", "Петр", "Петрович", "20120701",
                                                     "20130630", "9000.00", "6000.00", "1000.00",
                                                     "1000.00", "1000.00"}}));
+}
+
+// The log holds the document's values and folders before the window, and its closing with the
+// values as they stand after it, also when the window was left unsaved.
+class FssCalc12aLog : public TKitFixture {};
+TEST_F(FssCalc12aLog, TheDocumentAroundItsWindow) {
+  HostGlobalsSet(TestHost().Globals(), Job);
+  const std::string ref = CardAdd("Ромашка");
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TDocValues v = {"4-ФСС", ref, "2012", "09 / ", "0", "20121015", "1"};
+  User().In("FormMain").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(TestHost().Execute(v));
+  TestHost().LogDisable();
+  std::vector<std::string> lines;
+  for (const std::string &line : LxSplit(LogText(), '\n')) {
+    const size_t at = line.find("FssCalc12a: (");
+    if (at == std::string::npos)
+      continue;
+    std::string own = line.substr(at + 13);
+    if (!own.empty() && own.back() == '\r')
+      own.pop_back();
+    if (own.starts_with("0)") || own.starts_with("1)"))
+      lines.push_back(own);
+  }
+  const std::vector<std::string> block = {"1) - Организация (G-код): " + ref,
+                                          "1) - Организация (K-код): " + StrLastItem(ref),
+                                          "0) - Организация: Ромашка",
+                                          "0) - Год: 2012",
+                                          "0) - Период: 09 / ",
+                                          "0) - Статус: 0",
+                                          "0) - Дата (ГМД):20121015",
+                                          "0) - Номер: 1"};
+  std::vector<std::string> expected = {"0) Отчет..."};
+  expected.insert(expected.end(), block.begin(), block.end());
+  for (const char *path : {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=",
+                           "PathLxsoft=", "PathMirvMain=", "PathMirvPeople=", "PathMirvTaxcard=",
+                           "PathOrdel=", "PathOrdelData="})
+    expected.push_back(std::string("1) ") + path);
+  expected.push_back("0) Отчет закрыт");
+  expected.insert(expected.end(), block.begin(), block.end());
+  const auto at = std::search(lines.begin(), lines.end(), expected.begin(), expected.end(),
+                              [](const std::string &Line, const std::string &Expected) {
+                                return Line.starts_with(Expected);
+                              });
+  std::string shown;
+  for (const std::string &l : lines)
+    shown += l + "\n";
+  EXPECT_NE(at, lines.end()) << shown;
 }
 
 // The built module as the register loads it: the contract's entry points, its version, the
