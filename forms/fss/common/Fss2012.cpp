@@ -98,10 +98,6 @@ TFssEdition WindowEdition() {
   e.PrintHint = "Формирование и просмотр документа";
   e.ImportCaption = "&Импорт";
   e.CheckCaption = "Про&верить";
-  e.CheckHint = "Проверка отчетности";
-  e.XmlHint = "Формирование XML-файла";
-  e.OKHint = "Завершить и сохранить все изменения";
-  e.CancelHint = "Завершить с отменой всех изменений";
   // Table 2's total of days is the form's "X", kept as the card has it.
   e.Disabled.push_back("EditR1T2s12c3");
   e.NextPeriod = [](TFssReport &, bool) {

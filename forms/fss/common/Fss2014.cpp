@@ -509,6 +509,11 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   for (const std::string &n : AccrualNumbers())
     e.Disabled.push_back("ButtonNS" + n);
   e.RowLists = RowListPages();
+  // The bottom buttons' hints as the 2011 to 2014 forms give them.
+  e.CheckHint = "Проверка отчетности";
+  e.XmlHint = "Формирование XML-файла";
+  e.OKHint = "Завершить и сохранить все изменения";
+  e.CancelHint = "Завершить с отменой всех изменений";
   // The row buttons' sums of decimal texts keep their own decimals ("120.5").
   e.RowCalcsAsComputed = true;
   e.Check = [](TFssReport &R, bool Show) { return CheckRun(R, Show); };

@@ -96,6 +96,14 @@ TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   EXPECT_EQ(QtToCp(print->text()), "Доку&мент");
   EXPECT_EQ(QtToCp(print->toolTip()), "Формирование и просмотр документа");
   EXPECT_EQ(QtToCp(r.BitBtnImport->text()), "&Импорт");
+  std::vector<std::string> hints;
+  for (QPushButton *b : {r.BitBtnOK, r.BitBtnCancel, r.BitBtnImport, r.BitBtnXml, r.BitBtnCheck,
+                         r.BitBtnNext})
+    hints.push_back(QtToCp(b->toolTip()));
+  EXPECT_EQ(hints, (std::vector<std::string>{
+                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
+                       "Импорт данных из программы \"Страхвес\"", "Формирование XML-файла",
+                       "Проверка отчетности", "Установить следующий период"}));
   EXPECT_EQ(static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->count(), 4);
 
   TextSet(r.Control("EditOKATO"), "45286560000");
