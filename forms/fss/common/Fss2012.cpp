@@ -113,15 +113,7 @@ void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::stri
     Own(tables);
   E.Pages = f2014::FormPagesOver(E.Cells, tables);
   // The sections' titles above tables 1 and 6, then the tables' own.
-  std::vector<THeading> h = {
-      {"TabSheetR1T1", "LabelR1T1_Top0", Section1},
-      {"TabSheetR1T1", "LabelR1T1_Top1",
-       "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И "
-       "В СВЯЗИ С МАТЕРИНСТВОМ"},
-      {"TabSheetR1T1", "LabelR1T1_Top2", "Таблица 1"},
-      {"TabSheetR2T6", "LabelR2T6_Top0", F.Table6.Section},
-      {"TabSheetR2T6", "LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
-      {"TabSheetR2T6", "LabelR2T6_Top2", "Таблица 6"}};
+  std::vector<THeading> h = f2014::SectionHeadings(Section1, F.Table6.Section);
   for (const THeading &t : f2014::FormHeadings(F))
     if (t.Page == "TabSheetTitle" ||
         std::ranges::any_of(E.Pages, [&t](const TCellPage &P) { return P.Name == t.Page; }))

@@ -375,6 +375,17 @@ const std::vector<TTitleKey> &TitleKeys() {
   return keys;
 }
 
+std::vector<THeading> SectionHeadings(const std::string &Section1, const std::string &Section2) {
+  return {{"TabSheetR1T1", "LabelR1T1_Top0", Section1},
+          {"TabSheetR1T1", "LabelR1T1_Top1",
+           "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
+           "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ"},
+          {"TabSheetR1T1", "LabelR1T1_Top2", "Таблица 1"},
+          {"TabSheetR2T6", "LabelR2T6_Top0", Section2},
+          {"TabSheetR2T6", "LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+          {"TabSheetR2T6", "LabelR2T6_Top2", "Таблица 6"}};
+}
+
 void TitleOfTheForm(std::vector<TTitleKey> &Keys, bool OkvedBands) {
   TitleWordsSet(Keys, {{"ОБСП", "/"},
                        {"МЕЖ", "/"},

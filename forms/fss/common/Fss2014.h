@@ -54,6 +54,9 @@ std::vector<TCellPage> FormPagesOver(const TCellTable &Cells,
                                      std::vector<f2016::TFormPage> Pages);
 // The title page's heading and the tabs' titles, table numbers and notes, as the print words them.
 std::vector<THeading> FormHeadings(const TPrintFlags &F);
+// The headings above tables 1 and 6: the sections' titles (as the form words them), the tables'
+// titles and numbers.
+std::vector<THeading> SectionHeadings(const std::string &Section1, const std::string &Section2);
 // The title page as the 2014 and 2013 forms word it: the continued fields after "/", the units
 // after the page counts, the OKVED codes above tables 1 and 6.
 // Without OkvedBands the OKVED code stays on the title page (the 2012 and 2011 forms).

@@ -1248,7 +1248,8 @@ f2016::TFormPage RowsPage(const char *Name, const char *Caption, const char *Tic
 
 } // namespace
 
-f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char *Tick, const TGrid &G) {
+f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char *Tick,
+                              const TGrid &G) {
   f2016::TFormPage p{Name, Caption, Tick, {"Наименование показателя", G.CodeHead}, {}, {}};
   for (const char *h : G.Head)
     p.Heads.push_back(Unbroken(h));

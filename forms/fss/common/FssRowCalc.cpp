@@ -68,10 +68,8 @@ void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &C
         if (!tick || !tick->isChecked())
           continue;
       }
-      RowResultSet(
-          Window, Cells, row.Target,
-          RowCalcValue(row, [Window](const std::string &Key) { return CellText(Window, Key); }, Num),
-          Num, AsComputed);
+      const auto get = [Window](const std::string &Key) { return CellText(Window, Key); };
+      RowResultSet(Window, Cells, row.Target, RowCalcValue(row, get, Num), Num, AsComputed);
       last = &row;
     }
   if (last && !last->Focus.empty())

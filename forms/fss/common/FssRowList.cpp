@@ -259,7 +259,8 @@ void TFssRowList::Load(TLxBInfo &Record) {
 void TFssRowList::Save(TLxBInfo &Record) {
   if (Columns.SavedAsKinds)
     for (int r = 0; r < Store.Count(); ++r)
-      if (const TRowStore::TRow row = RowNormalized(Columns.Keys, Store.Row(r)); row != Store.Row(r))
+      if (const TRowStore::TRow row = RowNormalized(Columns.Keys, Store.Row(r));
+          row != Store.Row(r))
         Store.Replace(r, row);
   Store.Save(Record);
 }

@@ -189,7 +189,8 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
        {"LabelR1T44s1Name", "Сумма доходов<*>, всего (руб.)", "EditR1T44s1c4", "LabelR1T44s1Code"},
        {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
-       {"LabelR2T7s9Name", "Задолженность за территориальным органом Фонда на конец отчетного периода",
+       {"LabelR2T7s9Name",
+        "Задолженность за территориальным органом Фонда на конец отчетного периода",
         "EditR2T7s9c3", "ButtonR2T7s9c2"},
        {"LabelR2T8s3Name", "пострадавшим на другом предприятии", "EditR2T8s3c4", "LabelR2T8s3Code"},
        {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"}});
@@ -204,8 +205,9 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR1T1_Top2", "Таблица 1"},
         {"LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
         {"LabelR1T4_Top1", "Таблица 4"},
-        {"LabelR1T41_Top1", "Для организаций, уставной капитал которых полностью состоит из вкладов "
-                            "общественных организаций инвалидов"}})
+        {"LabelR1T41_Top1",
+         "Для организаций, уставной капитал которых полностью состоит из вкладов общественных "
+         "организаций инвалидов"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T42_Down0").substr(0, 30), "<*> В соответствии с пунктом 9");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
