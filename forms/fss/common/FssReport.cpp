@@ -393,6 +393,10 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   ComboBoxLikvid->setObjectName(QStringLiteral("ComboBoxLikvid"));
   ComboBoxLikvid->addItems({QString(), QStringLiteral("Л")});
   place("Прекращение деятельности", ComboBoxLikvid);
+  if (!Edition.LikvidShown) {
+    ComboBoxLikvid->hide();
+    grid->itemAtPosition(line - 1, 0)->widget()->hide();
+  }
   CheckBoxBefOK = new QCheckBox(Q(Edition.BefOKCaption), Page);
   CheckBoxBefOK->setObjectName(QStringLiteral("CheckBoxBefOK"));
   grid->addWidget(CheckBoxBefOK, line++, 1);

@@ -198,6 +198,8 @@ struct TFssEdition {
   bool NextFirst = false;
   // Whether the bottom row offers the next period at all.
   bool NextShown = true;
+  // Whether the title page offers the termination mark ("Прекращение деятельности").
+  bool LikvidShown = true;
   // Whether the row buttons write their results as computed ("150.5") rather than in their
   // cells' forms.
   bool RowCalcsAsComputed = false;

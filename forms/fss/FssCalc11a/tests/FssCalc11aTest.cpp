@@ -197,6 +197,8 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
                                    {"LabelWomen", "женщин"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormControl(r, "LabelR1T42_Top0"), nullptr);
+  fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
+  EXPECT_FALSE(fss::FormControl(r, "ComboBoxLikvid")->isVisible());
   // The bottom row as the form has it: no next period, each button with its hint.
   EXPECT_EQ(fss::FormBottomRow(r),
             (std::vector<std::string>{"BitBtnCheck Про&верить", "BitBtnRtf Доку&мент",
