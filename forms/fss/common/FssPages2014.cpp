@@ -1332,6 +1332,12 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   }
   pages.push_back(t2);
   f2016::TFormPage t3 = GridFormPage("TabSheetR1T3", "Таб.&3", "", Table3Of(F));
+  // Rows 5 on stand under "из них:", a word of the window the print leaves out.
+  for (size_t l = 4; l < t3.Lines.size(); ++l) {
+    t3.Lines[l].Sub = true;
+    if (l == 4)
+      t3.Lines[l].Name = "из них: " + t3.Lines[l].Name;
+  }
   t3.Heads.push_back("Предыдущий период");
   t3.Columns.push_back("T3s*B");
   pages.push_back(t3);

@@ -140,7 +140,10 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
       r,
       {{"LabelR1T1s20Name", "в том числе недоимка", "EditR1T1s20c3", "LabelR1T1s20Code"},
        {"LabelR1T1s18Name", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
-       {"LabelR1T3s5Name", "", "EditR1T3s5c6", "LabelR1T3s5Code"},
+       {"LabelR1T3s5Name",
+        "из них: сумма выплат и иных вознаграждений физическим лицам, являющимся инвалидами I, "
+        "II, III группы",
+        "EditR1T3s5c6", "LabelR1T3s5Code"},
        {"LabelR1T4s9Name", "Удельный вес зарплаты инвалидов, % (стр.8/стр.7)*100", "EditR1T4s9c6",
         "ButtonR1T4s9c2"},
        {"LabelR1T4s4Name", "Среднесписочная численность, всего (чел.)", "EditR1T4s4c3",
