@@ -1258,6 +1258,10 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
   p.Columns = ValueColumns(G.Key, G.Col, G.Head.size());
   for (size_t l = 0; l < G.Lines.size(); ++l) {
     const int n = int(l + 1);
+    // The groups' captions across the table before the lines they name.
+    for (const auto &[before, text] : G.Groups)
+      if (before == n)
+        p.Lines.push_back({"", text, "", false, true});
     const bool sub = std::ranges::find(G.Indented, n) != G.Indented.end();
     p.Lines.push_back({StrOfInt(n), G.Lines[l], StrOfInt(n), sub});
   }
@@ -1328,6 +1332,8 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
     for (const char *part : Table2Lines[i].Name)
       name += (name.empty() ? "" : " ") + std::string(part);
     const std::string n = StrOfInt(int(i + 1));
+    if (Table2Lines[i].Heading)
+      t2.Lines.push_back({"", Table2Lines[i].Heading, "", false, true});
     t2.Lines.push_back({n, name, n, Table2Lines[i].Sub});
   }
   pages.push_back(t2);

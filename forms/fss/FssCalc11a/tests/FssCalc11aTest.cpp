@@ -169,6 +169,15 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_FALSE(fss::FormPageHasLabel(r, page, "Предыдущий период")) << page;
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "дата, N платеж. поруч."));
+  // The groups' captions across the tables: table 2's payments, table 4's two kinds of
+  // organisation.
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
+  for (const char *group :
+       {"I. Для общественных организация инвалидов (в том числе созданных как союзы "
+        "общественных организаций инвалидов)",
+        "II. Для организаций, уставной капитал которых полностью состоит из вкладов "
+        "общественных организаций инвалидов"})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T4", group)) << group;
   for (const auto &[name, text] :
        {std::pair{"LabelR1T1_Top0",
                   "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ "

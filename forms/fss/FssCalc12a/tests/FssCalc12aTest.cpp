@@ -211,6 +211,7 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T42_Down0").substr(0, 30), "<*> В соответствии с пунктом 9");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Предыдущий период"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T7", "дата, N платеж. поруч."));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
