@@ -168,7 +168,12 @@ fss::TFssEdition WindowEdition() {
 
 const fss::f2014::TImportEdition &Import() {
   // The payroll product of that year named its accrual kinds file NaUd.LXB.
-  static const fss::f2014::TImportEdition e = fss::f2014::ImportEdition("463000", NumRulesDigits);
+  static const fss::f2014::TImportEdition e = [] {
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition("463000", NumRulesDigits);
+    i.MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r";
+    i.MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"";
+    return i;
+  }();
   return e;
 }
 

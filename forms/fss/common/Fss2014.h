@@ -89,6 +89,9 @@ struct TImportEdition {
   TImportSections Sections;
   TPayrollEdition Payroll;
   std::vector<std::string> Cleared;
+  // The box and the log line when the persons' files are missing.
+  std::string MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
+  std::string MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\"";
 };
 // The 2014 form's over the year's base limit, its sums by the edition's number rules.
 TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num = NumRulesStandard);

@@ -537,9 +537,9 @@ TEST_F(FssCalc11aImport, EachSourceMissing) {
       EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
       EXPECT_EQ(Form->Cell("T3s1c3"), "1000.00");
     } else {
-      ASSERT_FALSE(boxes.empty());
-      for (const std::string &b : boxes)
-        EXPECT_EQ(b.find("завершен"), std::string::npos) << b;
+      // The form's own words for the missing persons.
+      EXPECT_EQ(boxes, (std::vector<std::string>{
+                           "Внимание!: \rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r"}));
       EXPECT_EQ(Form->Cell("T3s1c3"), "5.00");
     }
   }
