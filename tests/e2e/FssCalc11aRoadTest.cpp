@@ -64,7 +64,8 @@ TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe201
           Type(f, "EditR1T5s4c5", "10");
           Type(f, "EditR1T5s5c5", "2.5");
           ClickButton(f, "ButtonR1T5s3c2");
-          EXPECT_EQ(Text(f, "EditR1T5s3c5"), "12.50");
+          // Sums of decimal texts as computed; the check puts the cell in its form.
+          EXPECT_EQ(Text(f, "EditR1T5s3c5"), "12.5");
           ClickButton(f, "BitBtnCheck");
           ClickButton(f, "BitBtnOK");
         })

@@ -85,14 +85,20 @@ const TGrid &Table41() {
   return g;
 }
 
+} // namespace
+
+const char *RegisterName() {
+  return "Сведения о выписке из реестра аккредитованных организаций, осуществляющих деятельность "
+         "в области информационных технологий (***)";
+}
+
+namespace {
+
 // Line 5: the register entry's date and number in two cells under their own head.
 void Table41PageWrite(fss::TFssPrint &P, const fss::f2014::TPrintValues &Values) {
   GridPageWrite(P, Table41(), Values,
-                fss::f2014::RegisterRows({3402, 3969, 6804, 9639},
-                                         "Сведения о выписке из реестра аккредитованных "
-                                         "организаций, осуществляющих деятельность в области "
-                                         "информационных технологий (***)",
-                                         "T41s5c", Values));
+                fss::f2014::RegisterRows({3402, 3969, 6804, 9639}, RegisterName(), "T41s5c",
+                                         Values));
 }
 
 } // namespace
@@ -114,9 +120,8 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                      "федеральгог закона от 24 июля 2009г № 212-ФЗ <*>";
     f.Table31Note = "<*> Представляется плательщиками страховых взносов, производящими выплаты "
                     "инвалидам, облагаемые по пониженному тарифу.";
-    f.Table4Page = [](fss::TFssPrint &P, const fss::f2014::TPrintValues &Values) {
-      GridPageWrite(P, Table4(), Values);
-    };
+    f.Table4Grid = &Table4();
+    f.Table41Grid = &Table41();
     f.Table41Page = Table41PageWrite;
     return f;
   }();

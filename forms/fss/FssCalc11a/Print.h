@@ -6,5 +6,7 @@
 namespace fsscalc11a {
 
 const fss::f2014::TPrintFlags &PrintFlags();
+// The name of table 4.1's line 5, the accredited organisations' register.
+const char *RegisterName();
 
 } // namespace fsscalc11a

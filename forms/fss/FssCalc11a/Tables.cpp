@@ -1,6 +1,8 @@
 #include "forms/fss/FssCalc11a/Tables.h"
 
+#include "forms/fss/FssCalc11a/Print.h"
 #include "forms/fss/common/Fss2012.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssKindOnly.h"
 
 namespace fsscalc11a {
@@ -53,6 +55,16 @@ fss::TRowCalc Share(const std::string &Button, const std::string &Target, const 
           .Target = Target,
           .Operands = {fss::Plus(Part)},
           .Denominator = {fss::Plus(Base)}};
+}
+
+// Table 4.1's line 5: the register entry's date and number beside its name.
+void Table41Register(std::vector<fss::f2016::TFormPage> &Pages) {
+  for (fss::f2016::TFormPage &p : Pages)
+    if (p.Name == "TabSheetR1T41") {
+      p.Heads.push_back("№ записи в реестре акредитованных организаций");
+      p.Columns.push_back("T41s*c4");
+      p.Lines.push_back({"5", RegisterName(), "5"});
+    }
 }
 
 } // namespace
@@ -112,11 +124,13 @@ const fss::TRowCalcTable &RowCalcs() {
 fss::TFssEdition WindowEdition() {
   fss::TFssEdition e = fss::f2012::WindowEdition();
   e.Cells = Cells();
-  e.Pages = fss::f2014::Pages(Cells());
-  std::erase_if(e.Pages, [](const fss::TCellPage &P) {
-    return Within(P.Name, {"TabSheetR1T42", "TabSheetR1T43", "TabSheetR1T44", "TabSheetR1T45",
-                           "TabSheetR2T10"});
-  });
+  // The tabs as the form words them; tables 4.2 to 4.5 and 10 have no cells on this form.
+  fss::f2012::FormWordingSet(
+      e, PrintFlags(),
+      "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
+      "СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ С В СВЯЗИ С МАТЕРИНСТВОМ И "
+      "ПРОИЗВОДСТВЕННЫМИ РАСХОДАМИ",
+      Table41Register);
   for (fss::TCellPage &p : e.Pages)
     p.Tick.clear();
   // The title names the organisation's OKOPF, OKPO and OKFS codes around OKATO.
@@ -139,6 +153,9 @@ fss::TFssEdition WindowEdition() {
     l.Tick = false;
   e.NumRules = &NumRulesDigits;
   e.ImportHint = "Импорт данных из программы \"Карточки ВЕСК\"";
+  // The form has no step into the next period and no termination mark.
+  e.NextShown = false;
+  e.LikvidShown = false;
   // Every table is shown and checked: the form asks no presence marks.
   e.Ticks.clear();
   e.Signers = {"1-страхователь", "2-уполномоченный представитель"};
@@ -151,7 +168,12 @@ fss::TFssEdition WindowEdition() {
 
 const fss::f2014::TImportEdition &Import() {
   // The payroll product of that year named its accrual kinds file NaUd.LXB.
-  static const fss::f2014::TImportEdition e = fss::f2014::ImportEdition("463000", NumRulesDigits);
+  static const fss::f2014::TImportEdition e = [] {
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition("463000", NumRulesDigits);
+    i.MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r";
+    i.MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"";
+    return i;
+  }();
   return e;
 }
 

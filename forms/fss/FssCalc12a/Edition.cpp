@@ -6,6 +6,7 @@
 #include "forms/fss/FssCalc12a/Xml.h"
 #include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
 
 namespace fsscalc12a {
@@ -23,6 +24,11 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2012::WindowEdition();
+    fss::f2012::FormWordingSet(
+        w, PrintFlags(),
+        "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
+        "СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И "
+        "ПРОИЗВЕДЕННЫМИ РАСХОДАМИ");
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
@@ -39,6 +45,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.VersionLine = kit::TVersionLine::None;
   // The payroll product's totals feed table 2.
   e.ProductFolders.push_back("Mirvan/Data");
+  // The document's values and folders logged around the window.
+  fss::FssHostLogBlockAdd(e, HostOf, true);
   return e;
 }
 

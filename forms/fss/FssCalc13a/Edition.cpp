@@ -24,7 +24,19 @@ const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
     w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags().Table3Rows);
-    w.Headings = fss::f2014::FormHeadings(PrintFlags());
+    w.Headings = fss::f2014::SectionHeadings(
+        "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
+        "СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И "
+        "ПРОИЗВЕДЕННЫМИ РАСХОДАМИ",
+        "Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ "
+        "СОЦИАЛЬНОЕ СТРАХОВАНИЕ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ "
+        "ЗАБОЛЕВАНИЙ И РАСХОДОВ НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ");
+    for (fss::THeading &h : fss::f2014::FormHeadings(PrintFlags()))
+      w.Headings.push_back(std::move(h));
+    // Table 1's codes under the form's own head.
+    for (fss::TCellPage &p : w.Pages)
+      if (p.Name == "TabSheetR1T1")
+        p.Heads[1] = "Код строк";
     fss::f2014::TitleOfTheForm(w.Title);
     fss::TitleWordsSet(w.Title, {{"ЖЕН", "женщин"}, {"OGRN", "ОГРН (ОГРННП)"}});
     // The code of the territory after the OGRN, filled from the card.
@@ -65,6 +77,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.VersionLine = kit::TVersionLine::None;
   // The payroll product's totals feed table 2.
   e.ProductFolders.push_back("Mirvan/Data");
+  // The document's values and folders logged around the window.
+  fss::FssHostLogBlockAdd(e, HostOf, true);
   return e;
 }
 

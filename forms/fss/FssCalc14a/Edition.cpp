@@ -25,16 +25,12 @@ const fss::TFssEdition &ReportEdition() {
     w.Pages = fss::f2014::FormPagesOf(Cells());
     w.Headings = fss::f2014::FormHeadings(PrintFlags());
     // The bottom row as this form has it: the next period and the import first, then the
-    // check, the print and the file, each with its hint.
+    // check, the print and the file.
     fss::f2014::TitleOfTheForm(w.Title);
     fss::TitleWordsSet(w.Title, {{"ЖЕН", " из них : женщин"}});
     w.NextFirst = true;
     w.PrintButton = "BitBtnRtf";
     w.PrintHint = "Формирование и просмотр документа";
-    w.CheckHint = "Проверка отчетности";
-    w.XmlHint = "Формирование XML-файла";
-    w.OKHint = "Завершить и сохранить все изменения";
-    w.CancelHint = "Завершить с отменой всех изменений";
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };
     w.Import = [](fss::TFssReport &R) { fss::f2014::ImportRun(R, Import()); };
@@ -50,6 +46,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.LogClosing = ':';
   // The payroll product's totals feed table 2.
   e.ProductFolders.push_back("Mirvan/Data");
+  // The document's values and folders logged around the window.
+  fss::FssHostLogBlockAdd(e, HostOf, true);
   return e;
 }
 

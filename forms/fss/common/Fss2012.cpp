@@ -2,6 +2,7 @@
 
 #include "forms/common/PayrollReaders.h"
 #include "forms/fss/common/Fss2016.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
@@ -83,16 +84,14 @@ TFssEdition WindowEdition() {
   // Numbers are read digit by digit, halves rounded up, a negative one keeps its "-".
   e.NumRules = &NumRulesDigitsSigned;
   e.Title = TitleKeys();
+  // The form's own words, its misprint kept.
+  TitleWordsSet(e.Title, {{"OGRN", "ОГРН (ОГРННП)"}, {"ЖЕН", "женщин"}});
   e.Ticks = TickKeys();
   e.CardFields = CardFields();
   e.Pages = Pages();
   e.RowCalcs = RowCalcs();
   std::erase_if(e.RowLists,
                 [](const TFssEdition::TRowListPage &L) { return L.Columns.Name != "R1T31"; });
-  // The disabled persons' columns as this form heads them.
-  e.RowLists.front().Columns.Captions = {" Фамилия ",      " Имя ",  " Отчество ", "Дата выдачи",
-                                         "Дата окончания", "ВСЕГО",  "Предыдущий", "1 месяц",
-                                         "2 месяц",        "3 месяц"};
   // The bottom buttons as this form captions them.
   e.PrintButton = "BitBtnRtf";
   e.PrintCaption = "Доку&мент";
@@ -105,6 +104,22 @@ TFssEdition WindowEdition() {
     MsgCancelTextLast("Сообщение", "Отменить", "\rВременно отключено!\r");
   };
   return e;
+}
+
+void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::string &Section1,
+                    const std::function<void(std::vector<f2016::TFormPage> &)> &Own) {
+  std::vector<f2016::TFormPage> tables = f2014::FormTablesOf(F);
+  if (Own)
+    Own(tables);
+  E.Pages = f2014::FormPagesOver(E.Cells, tables);
+  // The sections' titles above tables 1 and 6, then the tables' own.
+  std::vector<THeading> h = f2014::SectionHeadings(Section1, F.Table6.Section);
+  for (const THeading &t : f2014::FormHeadings(F))
+    if (t.Page == "TabSheetTitle" ||
+        std::ranges::any_of(E.Pages, [&t](const TCellPage &P) { return P.Name == t.Page; }))
+      h.push_back(t);
+  E.Headings = std::move(h);
+  f2014::TitleOfTheForm(E.Title, F.OkvedBands);
 }
 
 f2014::TImportEdition ImportEdition(const std::string &Limit) {

@@ -7,6 +7,7 @@
 #include "forms/fss/common/FssCells.h"
 #include "forms/fss/common/FssReport.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ const TRowCalcTable &RowCalcs();
 // The window of the form: title, ticks, pages, the disabled persons' list, row buttons; the
 // next period is not offered.
 TFssEdition WindowEdition();
+// The tabs as the form of F words them (its print's texts beside the cells), the headings and
+// notes above and below the tables (section I's title as Section1 words it), the title page's
+// "/" parts and units; Own changes the tables before they meet the cells.
+void FormWordingSet(
+    TFssEdition &E, const f2014::TPrintFlags &F, const std::string &Section1,
+    const std::function<void(std::vector<f2016::TFormPage> &)> &Own = {});
 // The 0.4 file of the form (and the older files of its layout): one attribute a line, every sum
 // of section I written.
 TF4Edition F4EditionOf(const std::string &Version);

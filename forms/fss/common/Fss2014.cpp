@@ -238,23 +238,29 @@ std::vector<TFssEdition::TOwnButton> OwnButtons() {
   const char *const part = "(стр.18 - стр.8), если > 0";
   std::vector<TFssEdition::TOwnButton> b = {
       {"ButtonR1T1s10c2", "10", "TabSheetR1T1",
-       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s10c3", R.Edition.Num()); },
+       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s10c3", R.Edition.Num(),
+                                  R.Edition.RowCalcsAsComputed); },
        part},
       {"ButtonR1T1s11c2", "11", "TabSheetR1T1",
-       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s11c3", R.Edition.Num()); },
+       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s11c3", R.Edition.Num(),
+                                  R.Edition.RowCalcsAsComputed); },
        part},
       // Row 19 the amount of row 8 above row 18, else "0.00".
       {"ButtonR1T1s19c2", "19", "TabSheetR1T1",
        [](TFssReport &R) {
          const std::string d = R.Edition.Num().NumStrSub(R.Cell("T1s8c3"), R.Cell("T1s18c3"));
-         R.CellPut("T1s19c3", d.starts_with("-") ? "0.00" : d);
+         RowResultSet(&R, R.Edition.Cells, "T1s19c3", d.starts_with("-") ? "0.00" : d,
+                      R.Edition.Num(), R.Edition.RowCalcsAsComputed);
        },
        "(стр.8 - стр.18), если > 0"},
   };
   for (const auto &[row, hint] : {std::pair{"9", "Расчет (стр.14-стр.8, если >=0)"},
                                   {"15", "Расчет (стр.8-стр.14, если >=0)"}})
     b.push_back({std::string("ButtonR2T7s") + row + "c2", row, "TabSheetR2T7",
-                 [](TFssReport &R) { RowDebtRun(&R, Debt7, R.Edition.Cells, {}, R.Edition.Num()); },
+                 [](TFssReport &R) {
+                   RowDebtRun(&R, Debt7, R.Edition.Cells, {}, R.Edition.Num(),
+                              R.Edition.RowCalcsAsComputed);
+                 },
                  hint});
   return b;
 }
@@ -369,7 +375,18 @@ const std::vector<TTitleKey> &TitleKeys() {
   return keys;
 }
 
-void TitleOfTheForm(std::vector<TTitleKey> &Keys) {
+std::vector<THeading> SectionHeadings(const std::string &Section1, const std::string &Section2) {
+  return {{"TabSheetR1T1", "LabelR1T1_Top0", Section1},
+          {"TabSheetR1T1", "LabelR1T1_Top1",
+           "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
+           "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ"},
+          {"TabSheetR1T1", "LabelR1T1_Top2", "Таблица 1"},
+          {"TabSheetR2T6", "LabelR2T6_Top0", Section2},
+          {"TabSheetR2T6", "LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+          {"TabSheetR2T6", "LabelR2T6_Top2", "Таблица 6"}};
+}
+
+void TitleOfTheForm(std::vector<TTitleKey> &Keys, bool OkvedBands) {
   TitleWordsSet(Keys, {{"ОБСП", "/"},
                        {"МЕЖ", "/"},
                        {"Шифр2", "/"},
@@ -378,7 +395,7 @@ void TitleOfTheForm(std::vector<TTitleKey> &Keys) {
                        {"ДКУ", "с приложением подтверждающих документов или их копий на"},
                        {"R2OKVED", "ОКВЭД"}});
   for (TTitleKey &k : Keys) {
-    if (k.Key == "OKVED")
+    if (k.Key == "OKVED" && OkvedBands)
       k.Page = "TabSheetR1T1";
     if (k.Key == "R2OKVED")
       k.Page = "TabSheetR2T6";
@@ -437,13 +454,16 @@ TFssRowColumns List31() {
     keys.push_back({k, TCellKind::Amount});
   return {.Name = "R1T31",
           .Keys = keys,
-          .Captions = {"Фамилия", "Имя", "Отчество", "Дата выдачи", "Дата окончания", "Всего",
-                       "Пред.", "1 месяц", "2 месяц", "3 месяц"},
+          .Captions = {" Фамилия ", " Имя ", " Отчество ", "Дата выдачи", "Дата окончания",
+                       "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DisabledDialog,
           .Carry = {{"П3_1_у", "П3_1_У"}},
           // The patents' columns sort and total alike.
           .Look = f2016::List43().Look,
-          .SelectAdded = false};
+          .SelectAdded = false,
+          // The sums go back with two decimals whatever a row holds.
+          .SavedAsKinds = true,
+          .EditCaption = "Исправить"};
 }
 
 TFssRowColumns List45() {
@@ -456,6 +476,11 @@ TFssRowColumns List45() {
     Values = dialog.Values();
     return true;
   };
+  l.Captions[0] = " № патента ";
+  l.Captions[1] = " Вид деятельности ";
+  l.Captions[2] = " Код вида ";
+  l.SavedAsKinds = true;
+  l.EditCaption = "Исправить";
   return l;
 }
 
@@ -495,6 +520,13 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   for (const std::string &n : AccrualNumbers())
     e.Disabled.push_back("ButtonNS" + n);
   e.RowLists = RowListPages();
+  // The bottom buttons' hints as the 2011 to 2014 forms give them.
+  e.CheckHint = "Проверка отчетности";
+  e.XmlHint = "Формирование XML-файла";
+  e.OKHint = "Завершить и сохранить все изменения";
+  e.CancelHint = "Завершить с отменой всех изменений";
+  // The row buttons' sums of decimal texts keep their own decimals ("120.5").
+  e.RowCalcsAsComputed = true;
   e.Check = [](TFssReport &R, bool Show) { return CheckRun(R, Show); };
   // The step only prepares the window: the report is not marked changed; "12" has none.
   e.NextPeriod = [](TFssReport &R, bool) {

@@ -20,6 +20,7 @@
 namespace fss::f2014 {
 
 struct TPrintFlags;
+struct TGrid;
 
 // Every cell of both sections in record order, table 6 being Table6.
 TCellTable Cells(const TCellTable &Table6);
@@ -43,11 +44,24 @@ std::vector<TCellPage> Pages(const TCellTable &Cells);
 // The tables' pages as the 2014 and 2013 forms word them: the print's headings, column heads, row
 // names and codes beside the cells (Table3Rows: the rows of table 3 the form has).
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows = 8);
+// The same tables as the form of F words them (the 2012 wording, its tables 3, 4 and 4.1), before
+// they meet the cells; and a grid's tab with its heads, names and codes.
+std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F);
+f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char *Tick,
+                              const TGrid &G);
+// The tables over the cells of an older form: a page none of whose lines the form has is left
+// out, and so is a value column none of whose lines has a cell (the previous periods of 2011).
+std::vector<TCellPage> FormPagesOver(const TCellTable &Cells,
+                                     std::vector<f2016::TFormPage> Pages);
 // The title page's heading and the tabs' titles, table numbers and notes, as the print words them.
 std::vector<THeading> FormHeadings(const TPrintFlags &F);
+// The headings above tables 1 and 6: the sections' titles (as the form words them), the tables'
+// titles and numbers.
+std::vector<THeading> SectionHeadings(const std::string &Section1, const std::string &Section2);
 // The title page as the 2014 and 2013 forms word it: the continued fields after "/", the units
 // after the page counts, the OKVED codes above tables 1 and 6.
-void TitleOfTheForm(std::vector<TTitleKey> &Keys);
+// Without OkvedBands the OKVED code stays on the title page (the 2012 and 2011 forms).
+void TitleOfTheForm(std::vector<TTitleKey> &Keys, bool OkvedBands = true);
 // The disabled persons of table 3.1 over the kit's dialog, and the patents of table 4.5.
 TFssRowColumns List31();
 TFssRowColumns List45();
@@ -76,6 +90,9 @@ struct TImportEdition {
   TImportSections Sections;
   TPayrollEdition Payroll;
   std::vector<std::string> Cleared;
+  // The box and the log line when the persons' files are missing.
+  std::string MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
+  std::string MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\"";
 };
 // The 2014 form's over the year's base limit, its sums by the edition's number rules.
 TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num = NumRulesStandard);

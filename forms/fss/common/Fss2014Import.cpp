@@ -132,9 +132,8 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
                                    [&R](const std::string &Key) { return R.Cell(Key); }, pay);
   const std::string unopened = persons ? pay.Unopened : got.Unopened;
   if (!read && unopened.empty()) {
-    MsgCancelTextLast("Внимание!", "Отмена",
-                      "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r");
-    LogWrite(0, " Нет БД программ \"Сотрин\" и \"Страхвес\"");
+    MsgCancelTextLast("Внимание!", "Отмена", E.MissingText);
+    LogWrite(0, E.MissingLog);
   } else if (!read) {
     LogWrite(0, " Импорт не выполнен: не открывается " + unopened);
     MsgCancelTextLast("Внимание!", "Отмена",

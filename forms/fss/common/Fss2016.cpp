@@ -256,7 +256,7 @@ std::vector<TCellPage> FormPages(const TCellTable &Cells, const std::vector<TFor
         any = any || has(key);
         row.Keys.push_back(has(key) ? key : "");
       }
-      if (!any)
+      if (!any && !l.Heading)
         continue;
       page.Rows.push_back(row);
       for (const TFormSub &sub : p.Subs) {

@@ -35,6 +35,7 @@ const std::vector<TCardField> &CardFields();
 struct TFormLine {
   std::string Code, Name, Row;
   bool Sub = false;
+  bool Heading = false; // a caption across the table, kept without cells
 };
 struct TFormSub {
   std::string Caption, Key;

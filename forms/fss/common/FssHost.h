@@ -33,7 +33,9 @@ kit::THostEdition FssHostEditionPayroll(const std::string &Version, const std::s
                                         kit::THost &(*HostOf)(), const TFssEdition &(*Report)(),
                                         const TKindTable &Changes);
 // The 2017 forms' log around their window: the document's values and folders before it,
-// "Отчет закрыт" after it and, after a save, the values given back.
-void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)());
+// "Отчет закрыт" after it and, after a save, the values given back (ClosedAlways: the values
+// as they stand after every close, as the 2012-2014 forms write them).
+void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(),
+                        bool ClosedAlways = false);
 
 } // namespace fss

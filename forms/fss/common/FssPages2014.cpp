@@ -1030,6 +1030,36 @@ TTable2Rows Table8Of2012() {
   return t;
 }
 
+// The grids of tables 3 to 4.3 and table 8 as the form of F words them.
+TGrid Table3Of(const TPrintFlags &F) {
+  return F.Wording2012 ? Table3Of2012(F.Table3Rows) : Table3(F.Table3Rows);
+}
+
+TGrid Table4Of(const TPrintFlags &F) {
+  if (F.Table4Grid)
+    return *F.Table4Grid;
+  return F.Wording2012 ? Of2012(Table4, "Удельный вес, % (стр.2/стр.1)*100") : Table4;
+}
+
+TGrid Table41Of(const TPrintFlags &F) {
+  if (F.Table41Grid)
+    return *F.Table41Grid;
+  return F.Wording2012 ? Of2012(Table41, "Удельный вес, % (стр.2 / стр.1) x 100") : Table41;
+}
+
+TGrid Table42Of(const TPrintFlags &F) {
+  return F.Table42Note.empty() ? Table42 : Noted(Table42, {F.Table42Note});
+}
+
+TGrid Table43Of(const TPrintFlags &F) {
+  return F.Table43Note.empty() ? Table43() : Noted(Table43(), F.Table43Note);
+}
+
+const TTable2Rows &Table8Of(const TPrintFlags &F) {
+  static const TTable2Rows of2012 = Table8Of2012();
+  return F.Wording2012 ? of2012 : Table8;
+}
+
 } // namespace
 
 const f2016::TPrintPages &TitlePages() {
@@ -1107,7 +1137,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       Table2PageWrite(p, Values);
       break;
     case TPrintPage::Table3:
-      GridPageWrite(p, Wording ? Table3Of2012(F.Table3Rows) : Table3(F.Table3Rows), Values);
+      GridPageWrite(p, Table3Of(F), Values);
       break;
     case TPrintPage::Table31:
       Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)",
@@ -1118,23 +1148,20 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
         F.Table4Page(p, Values);
         break;
       }
-      GridPageWrite(p, Wording ? Of2012(Table4, "Удельный вес, % (стр.2/стр.1)*100") : Table4,
-                    Values);
+      GridPageWrite(p, Table4Of(F), Values);
       break;
     case TPrintPage::Table41:
       if (F.Table41Page) {
         F.Table41Page(p, Values);
         break;
       }
-      GridPageWrite(p, Wording ? Of2012(Table41, "Удельный вес, % (стр.2 / стр.1) x 100") : Table41,
-                    Values);
+      GridPageWrite(p, Table41Of(F), Values);
       break;
     case TPrintPage::Table42:
-      GridPageWrite(p, F.Table42Note.empty() ? Table42 : Noted(Table42, {F.Table42Note}), Values,
-                    Table42Register(Values));
+      GridPageWrite(p, Table42Of(F), Values, Table42Register(Values));
       break;
     case TPrintPage::Table43:
-      GridPageWrite(p, F.Table43Note.empty() ? Table43() : Noted(Table43(), F.Table43Note), Values);
+      GridPageWrite(p, Table43Of(F), Values);
       break;
     case TPrintPage::Table44:
       GridPageWrite(p, Table44, Values);
@@ -1154,7 +1181,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Tables8And9:
       p.HeadWrite(true);
-      Table2RowsWrite(p, Wording ? Table8Of2012() : Table8, Values);
+      Table2RowsWrite(p, Table8Of(F), Values);
       p.Page.ParWrite();
       p.Page.ParWrite();
       Table2RowsWrite(p, Table9, Values);
@@ -1209,21 +1236,6 @@ std::vector<std::string> ValueColumns(const std::string &Prefix, const std::stri
   return v;
 }
 
-f2016::TFormPage GridPage(const char *Name, const char *Caption, const char *Tick, const TGrid &G) {
-  f2016::TFormPage p{Name, Caption, Tick, {"Наименование показателя", G.CodeHead}, {}, {}};
-  for (const char *h : G.Head)
-    p.Heads.push_back(Unbroken(h));
-  if (G.Group)
-    p.Groups.push_back({G.Group, 3, int(G.Head.size()) - 1});
-  p.Columns = ValueColumns(G.Key, G.Col, G.Head.size());
-  for (size_t l = 0; l < G.Lines.size(); ++l) {
-    const int n = int(l + 1);
-    const bool sub = std::ranges::find(G.Indented, n) != G.Indented.end();
-    p.Lines.push_back({StrOfInt(n), G.Lines[l], StrOfInt(n), sub});
-  }
-  return p;
-}
-
 f2016::TFormPage RowsPage(const char *Name, const char *Caption, const char *Tick,
                           const TTable2Rows &T) {
   f2016::TFormPage p{Name, Caption, Tick, {}, ValueColumns(T.Key, "c", T.Head.size() - 2), {}};
@@ -1239,7 +1251,59 @@ f2016::TFormPage RowsPage(const char *Name, const char *Caption, const char *Tic
 
 } // namespace
 
+f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char *Tick,
+                              const TGrid &G) {
+  f2016::TFormPage p{Name, Caption, Tick, {"Наименование показателя", G.CodeHead}, {}, {}};
+  for (const char *h : G.Head)
+    p.Heads.push_back(Unbroken(h));
+  if (G.Group)
+    p.Groups.push_back({G.Group, 3, int(G.Head.size()) - 1});
+  p.Columns = ValueColumns(G.Key, G.Col, G.Head.size());
+  for (size_t l = 0; l < G.Lines.size(); ++l) {
+    const int n = int(l + 1);
+    // The groups' captions across the table before the lines they name.
+    for (const auto &[before, text] : G.Groups)
+      if (before == n)
+        p.Lines.push_back({"", text, "", false, true});
+    const bool sub = std::ranges::find(G.Indented, n) != G.Indented.end();
+    p.Lines.push_back({StrOfInt(n), G.Lines[l], StrOfInt(n), sub});
+  }
+  return p;
+}
+
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
+  return f2016::FormPages(Cells, FormTablesOf({.Table3Rows = Table3Rows}));
+}
+
+std::vector<TCellPage> FormPagesOver(const TCellTable &Cells,
+                                     std::vector<f2016::TFormPage> Pages) {
+  const auto has = [&Cells](std::string Pattern, const std::string &Row) {
+    if (const size_t at = Pattern.find('*'); at != std::string::npos)
+      Pattern.replace(at, 1, Row);
+    return std::ranges::any_of(Cells, [&Pattern](const TCellKey &C) { return C.Key == Pattern; });
+  };
+  for (f2016::TFormPage &p : Pages)
+    // A value column's head stands after those of the names and the codes.
+    for (size_t c = p.Columns.size(); c-- > 0;) {
+      if (std::ranges::any_of(p.Lines,
+                              [&](const f2016::TFormLine &L) { return has(p.Columns[c], L.Row); }))
+        continue;
+      const int head = int(c) + 2;
+      p.Columns.erase(p.Columns.begin() + std::ptrdiff_t(c));
+      if (size_t(head) < p.Heads.size())
+        p.Heads.erase(p.Heads.begin() + head);
+      for (TCellPage::TGroup &g : p.Groups)
+        if (head < g.Column)
+          --g.Column;
+        else if (head < g.Column + g.Span)
+          --g.Span;
+      std::erase_if(p.Groups, [](const TCellPage::TGroup &G) { return G.Span <= 0; });
+    }
+  std::erase_if(Pages, [](const f2016::TFormPage &P) { return P.Columns.empty(); });
+  return f2016::FormPages(Cells, Pages);
+}
+
+std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   // Tables 1 and 7 keep the months' lines of the later form under their rows.
   const std::vector<f2016::TFormPage> later = f2016::FormTables();
   const auto laterPage = [&later](const std::string &Name) {
@@ -1253,6 +1317,8 @@ std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
   for (f2016::TFormSub &sub : t1.Subs)
     if (!sub.OwnCaption.empty())
       sub.OwnCaption = "дата, N платеж. поруч.";
+  if (F.Wording2012)
+    t1.Heads[1] = "Код строк";
   pages.push_back(t1);
   f2016::TFormPage t2{
       "TabSheetR1T2",
@@ -1269,24 +1335,32 @@ std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
     for (const char *part : Table2Lines[i].Name)
       name += (name.empty() ? "" : " ") + std::string(part);
     const std::string n = StrOfInt(int(i + 1));
+    if (Table2Lines[i].Heading)
+      t2.Lines.push_back({"", Table2Lines[i].Heading, "", false, true});
     t2.Lines.push_back({n, name, n, Table2Lines[i].Sub});
   }
   pages.push_back(t2);
-  f2016::TFormPage t3 = GridPage("TabSheetR1T3", "Таб.&3", "", Table3(Table3Rows));
+  f2016::TFormPage t3 = GridFormPage("TabSheetR1T3", "Таб.&3", "", Table3Of(F));
+  // Rows 5 on stand under "из них:", a word of the window the print leaves out.
+  for (size_t l = 4; l < t3.Lines.size(); ++l) {
+    t3.Lines[l].Sub = true;
+    if (l == 4)
+      t3.Lines[l].Name = "из них: " + t3.Lines[l].Name;
+  }
   t3.Heads.push_back("Предыдущий период");
   t3.Columns.push_back("T3s*B");
   pages.push_back(t3);
-  pages.push_back(GridPage("TabSheetR1T4", "Таб.&4", "CheckBoxR1T4ok", Table4));
-  pages.push_back(GridPage("TabSheetR1T41", "Таб.4.1", "CheckBoxR1T41ok", Table41));
-  f2016::TFormPage t42 = GridPage("TabSheetR1T42", "Таб.4.2", "CheckBoxR1T42ok", Table42);
+  pages.push_back(GridFormPage("TabSheetR1T4", "Таб.&4", "CheckBoxR1T4ok", Table4Of(F)));
+  pages.push_back(GridFormPage("TabSheetR1T41", "Таб.4.1", "CheckBoxR1T41ok", Table41Of(F)));
+  f2016::TFormPage t42 = GridFormPage("TabSheetR1T42", "Таб.4.2", "CheckBoxR1T42ok", Table42);
   t42.Lines.push_back({"5",
                        "Сведения из реестра аккредитованных организаций, осуществляющих "
                        "деятельность в области информационных технологий <*> (дата и № записи в "
                        "реестре)",
                        "5"});
   pages.push_back(t42);
-  pages.push_back(GridPage("TabSheetR1T43", "Таб.4.3", "CheckBoxR1T43ok", Table43()));
-  pages.push_back(GridPage("TabSheetR1T44", "Таб.4.4", "CheckBoxR1T44ok", Table44));
+  pages.push_back(GridFormPage("TabSheetR1T43", "Таб.4.3", "CheckBoxR1T43ok", Table43()));
+  pages.push_back(GridFormPage("TabSheetR1T44", "Таб.4.4", "CheckBoxR1T44ok", Table44));
   // Table 5: six groups of recipients, days and sums.
   f2016::TFormPage t5{
       "TabSheetR1T5", "Таб.&5", "CheckBoxR1T5ok", {"Наименование статей", "Код строки"}, {}, {}};
@@ -1312,8 +1386,16 @@ std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
     const std::string n = StrOfInt(int(l + 1));
     t7.Lines.push_back({n, Table7Names[l], n, l == 15});
   }
+  // The older forms caption the payment orders of table 7 as those of table 1, and table 8's
+  // sums without their unit (the print adds it).
+  if (F.Wording2012)
+    for (f2016::TFormSub &sub : t7.Subs)
+      if (!sub.OwnCaption.empty())
+        sub.OwnCaption = "дата, N платеж. поруч.";
   pages.push_back(t7);
-  pages.push_back(RowsPage("TabSheetR2T8", "Таб.&8", "CheckBoxR2T8ok", Table8));
+  pages.push_back(RowsPage("TabSheetR2T8", "Таб.&8", "CheckBoxR2T8ok", Table8Of(F)));
+  if (F.Wording2012)
+    pages.back().Heads[3] = "Сумма";
   pages.push_back(RowsPage("TabSheetR2T9", "Таб.&9", "CheckBoxR2T9ok", Table9));
   f2016::TFormPage t10{"TabSheetR2T10",
                        "Таб.1&0",
@@ -1327,7 +1409,7 @@ std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
   for (int r = 1; r <= 2; ++r)
     t10.Lines.push_back({StrOfInt(r), Table10Names[r - 1], StrOfInt(r)});
   pages.push_back(t10);
-  return f2016::FormPages(Cells, pages);
+  return pages;
 }
 
 std::vector<THeading> FormHeadings(const TPrintFlags &F) {
@@ -1360,15 +1442,15 @@ std::vector<THeading> FormHeadings(const TPrintFlags &F) {
     add(Page, {G.Title.begin(), G.Title.end()}, G.Number, notes, Memo);
   };
   add("TabSheetR1T2", {Table2Title}, "Таблица 2");
-  grid("TabSheetR1T3", Table3(F.Table3Rows));
-  grid("TabSheetR1T4", Table4);
-  grid("TabSheetR1T41", Table41);
-  grid("TabSheetR1T42", Table42);
-  grid("TabSheetR1T43", Table43(), true);
+  grid("TabSheetR1T3", Table3Of(F));
+  grid("TabSheetR1T4", Table4Of(F));
+  grid("TabSheetR1T41", Table41Of(F));
+  grid("TabSheetR1T42", Table42Of(F));
+  grid("TabSheetR1T43", Table43Of(F), true);
   grid("TabSheetR1T44", Table44);
   add("TabSheetR1T5", {Table5Title}, "Таблица 5", Table5Notes);
   add("TabSheetR2T7", {Table7Title}, "Таблица 7");
-  add("TabSheetR2T8", {Table8.Title}, Table8.Number);
+  add("TabSheetR2T8", {Table8Of(F).Title}, Table8Of(F).Number);
   add("TabSheetR2T9", {Table9.Title}, Table9.Number);
   add("TabSheetR2T10", {Table10Title}, "Таблица 10");
   return h;

@@ -115,6 +115,9 @@ struct TPrintFlags {
   std::string Table31Title = {}, Table31Note = {};
   // The pages of tables 4 and 4.1 where the form has its own (none: the later forms').
   std::function<void(TFssPrint &, const TPrintValues &)> Table4Page = {}, Table41Page = {};
+  // The grids of tables 4 and 4.1 where the form has its own (none: the later forms'); the
+  // window's tabs and the print word them alike.
+  const TGrid *Table4Grid = nullptr, *Table41Grid = nullptr;
 };
 
 // The pages of the 2012 and 2011 forms: the OKATO row, table 3 to its row 7, the OKVED code on

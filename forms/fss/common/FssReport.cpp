@@ -203,6 +203,8 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   hook(BitBtnXml, bool(Edition.Xml), [this] { this->Edition.Xml(*this); });
   hook(BitBtnImport, bool(Edition.Import), [this] { this->Edition.Import(*this); });
   hook(BitBtnNext, bool(Edition.NextPeriod), [this] { this->Edition.NextPeriod(*this, false); });
+  if (!Edition.NextShown)
+    BitBtnNext->hide();
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] {
     BitBtnCancel->setFocus();
@@ -391,6 +393,10 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   ComboBoxLikvid->setObjectName(QStringLiteral("ComboBoxLikvid"));
   ComboBoxLikvid->addItems({QString(), QStringLiteral("Л")});
   place("Прекращение деятельности", ComboBoxLikvid);
+  if (!Edition.LikvidShown) {
+    ComboBoxLikvid->hide();
+    grid->itemAtPosition(line - 1, 0)->widget()->hide();
+  }
   CheckBoxBefOK = new QCheckBox(Q(Edition.BefOKCaption), Page);
   CheckBoxBefOK->setObjectName(QStringLiteral("CheckBoxBefOK"));
   grid->addWidget(CheckBoxBefOK, line++, 1);
@@ -421,7 +427,8 @@ QPushButton *TFssReport::RowButtonMake(QWidget *Parent, const std::string &Name)
     if (r.Button == Name) {
       auto *button = LxButtonMake(Parent, Name.c_str(), Edition.RowCalcCaption(Name), r.Hint);
       connect(button, &QPushButton::clicked, this, [this, Name] {
-        RowCalcRun(this, this->Edition.RowCalcs, this->Edition.Cells, Name, this->Edition.Num());
+        RowCalcRun(this, this->Edition.RowCalcs, this->Edition.Cells, Name, this->Edition.Num(),
+                   this->Edition.RowCalcsAsComputed);
       });
       return button;
     }

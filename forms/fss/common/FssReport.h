@@ -196,6 +196,13 @@ struct TFssEdition {
   // Whether the bottom row begins with the next period and the import (then the check, the
   // print and the file) rather than with the check.
   bool NextFirst = false;
+  // Whether the bottom row offers the next period at all.
+  bool NextShown = true;
+  // Whether the title page offers the termination mark ("Прекращение деятельности").
+  bool LikvidShown = true;
+  // Whether the row buttons write their results as computed ("150.5") rather than in their
+  // cells' forms.
+  bool RowCalcsAsComputed = false;
   // Whether the months' names beside the rows are read-only (the import's); otherwise each is
   // typed, row 2's kept and shown again in the others on loading.
   bool MonthNamesReadOnly = true;

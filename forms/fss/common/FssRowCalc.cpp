@@ -1,8 +1,10 @@
 #include "forms/fss/common/FssRowCalc.h"
 
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxText.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QWidget>
 #include <algorithm>
 
@@ -48,8 +50,16 @@ std::string RowCalcValue(const TRowCalc &Row,
   return DecimalSum(Row.Operands, Get, Num);
 }
 
+void RowResultSet(QWidget *Window, const TCellTable &Cells, const std::string &Key,
+                  const std::string &Value, const TLxNumRules &Num, bool AsComputed) {
+  if (!AsComputed)
+    CellSet(Window, Cells, Key, Value, Num);
+  else if (QLineEdit *edit = CellEdit(Window, Key))
+    TextSet(edit, Value);
+}
+
 void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &Cells,
-                const std::string &Button, const TLxNumRules &Num) {
+                const std::string &Button, const TLxNumRules &Num, bool AsComputed) {
   const TRowCalc *last = nullptr;
   for (const TRowCalc &row : Table)
     if (row.Button == Button) {
@@ -58,10 +68,8 @@ void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &C
         if (!tick || !tick->isChecked())
           continue;
       }
-      CellSet(Window, Cells, row.Target,
-              RowCalcValue(
-                  row, [Window](const std::string &Key) { return CellText(Window, Key); }, Num),
-              Num);
+      const auto get = [Window](const std::string &Key) { return CellText(Window, Key); };
+      RowResultSet(Window, Cells, row.Target, RowCalcValue(row, get, Num), Num, AsComputed);
       last = &row;
     }
   if (last && !last->Focus.empty())
@@ -96,10 +104,10 @@ RowDebtValues(const TRowDebt &Debt, const std::function<std::string(const std::s
 }
 
 void RowDebtRun(QWidget *Window, const TRowDebt &Debt, const TCellTable &Cells,
-                const std::string &Part, const TLxNumRules &Num) {
+                const std::string &Part, const TLxNumRules &Num, bool AsComputed) {
   for (const auto &[key, value] : RowDebtValues(
            Debt, [Window](const std::string &Key) { return CellText(Window, Key); }, Part, Num))
-    CellSet(Window, Cells, key, value, Num);
+    RowResultSet(Window, Cells, key, value, Num, AsComputed);
 }
 
 std::vector<std::string> RowCalcButtons(const TRowCalcTable &Table) {

@@ -43,9 +43,10 @@ std::string RowCalcValue(const TRowCalc &Row,
                          const std::function<std::string(const std::string &Key)> &Get,
                          const TLxNumRules &Num = NumRulesStandard);
 // Runs every row of Button in table order on the window's cells, each target normalised as
-// its kind in Cells, then focuses the last row's Focus.
+// its kind in Cells (AsComputed: written as computed), then focuses the last row's Focus.
 void RowCalcRun(QWidget *Window, const TRowCalcTable &Table, const TCellTable &Cells,
-                const std::string &Button, const TLxNumRules &Num = NumRulesStandard);
+                const std::string &Button, const TLxNumRules &Num = NumRulesStandard,
+                bool AsComputed = false);
 // The balance of a settlement: d = Assets - Debts. Its buttons fill Fund with d when d is not
 // negative, Own with the amount of a negative d and Arrears with Own less Month (never below
 // zero); a part button puts d, or zero when negative, into its part and zero into the others.
@@ -59,9 +60,13 @@ struct TRowDebt {
 std::vector<std::pair<std::string, std::string>>
 RowDebtValues(const TRowDebt &Debt, const std::function<std::string(const std::string &Key)> &Get,
               const std::string &Part = {}, const TLxNumRules &Num = NumRulesStandard);
-// The same on the window's cells, each normalised as its kind.
+// The same on the window's cells, each normalised as its kind (AsComputed: as computed).
 void RowDebtRun(QWidget *Window, const TRowDebt &Debt, const TCellTable &Cells,
-                const std::string &Part = {}, const TLxNumRules &Num = NumRulesStandard);
+                const std::string &Part = {}, const TLxNumRules &Num = NumRulesStandard,
+                bool AsComputed = false);
+// A button's result into the cell Key: normalised as its kind, or as computed.
+void RowResultSet(QWidget *Window, const TCellTable &Cells, const std::string &Key,
+                  const std::string &Value, const TLxNumRules &Num, bool AsComputed);
 
 // The distinct buttons of the table in their first order.
 std::vector<std::string> RowCalcButtons(const TRowCalcTable &Table);

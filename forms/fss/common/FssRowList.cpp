@@ -118,7 +118,8 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
   auto *buttons = new QHBoxLayout;
   layout->addLayout(buttons);
   ButtonAdd = LxButtonAdd(Panel, buttons, ("Button" + name + "Add").c_str(), "Добавить");
-  ButtonEdit = LxButtonAdd(Panel, buttons, ("Button" + name + "Edit").c_str(), "Изменить");
+  ButtonEdit = LxButtonAdd(Panel, buttons, ("Button" + name + "Edit").c_str(),
+                           this->Columns.EditCaption);
   ButtonDelete = LxButtonAdd(Panel, buttons, ("Button" + name + "Delete").c_str(), "Удалить");
   buttons->addStretch(1);
   QObject::connect(ButtonAdd, &QPushButton::clicked, Panel, [this] { Add(); });
@@ -255,7 +256,14 @@ void TFssRowList::Load(TLxBInfo &Record) {
   ButtonDelete->setEnabled(false);
 }
 
-void TFssRowList::Save(TLxBInfo &Record) const { Store.Save(Record); }
+void TFssRowList::Save(TLxBInfo &Record) {
+  if (Columns.SavedAsKinds)
+    for (int r = 0; r < Store.Count(); ++r)
+      if (const TRowStore::TRow row = RowNormalized(Columns.Keys, Store.Row(r));
+          row != Store.Row(r))
+        Store.Replace(r, row);
+  Store.Save(Record);
+}
 
 std::vector<std::vector<std::string>> TFssRowList::Rows() const {
   std::vector<std::vector<std::string>> rows;

@@ -40,6 +40,11 @@ struct TFssRowColumns {
   std::vector<TFssListColumn> Look = {};
   // Whether an added row becomes the selected one, or the selection stays where it was.
   bool SelectAdded = true;
+  // Whether saving writes every number in its kind's form whatever the row holds (a sum
+  // "5" as "5.00"), or the rows as they stand.
+  bool SavedAsKinds = false;
+  // The edit button's caption.
+  std::string EditCaption = "Изменить";
 };
 
 // The values of a row with the numbers formatted as their kinds (dates kept as they are).
@@ -60,7 +65,7 @@ public:
   std::function<void()> OnModified;
   // Rows read from the record, numbers formatted; every row written back in list order.
   void Load(TLxBInfo &Record);
-  void Save(TLxBInfo &Record) const;
+  void Save(TLxBInfo &Record);
   void Add();
   void Edit();
   void Delete();

@@ -11,6 +11,7 @@
 #include "forms/fss/FssCalc11a/Tables.h"
 #include "forms/fss/FssCalc12a/Edition.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
@@ -129,6 +130,103 @@ protected:
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}) {}
 };
 
+// The 2011 tabs read as the form: its own tables 4 and 4.1 (the register's date and number in
+// line 5), table 3 to its row 5, no previous periods; the titles and notes as the form words
+// them; the rows' names, codes or row buttons and cells on one line; 1366x768.
+TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  fss::FormLookShow(r, "11a");
+  fss::FormLinesExpect(
+      r,
+      {{"LabelR1T1s20Name", "в том числе недоимка", "EditR1T1s20c3", "LabelR1T1s20Code"},
+       {"LabelR1T1s18Name", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
+       {"LabelR1T3s5Name",
+        "из них: сумма выплат и иных вознаграждений физическим лицам, являющимся инвалидами I, "
+        "II, III группы",
+        "EditR1T3s5c6", "LabelR1T3s5Code"},
+       {"LabelR1T4s9Name", "Удельный вес зарплаты инвалидов, % (стр.8/стр.7)*100", "EditR1T4s9c6",
+        "ButtonR1T4s9c2"},
+       {"LabelR1T4s4Name", "Среднесписочная численность, всего (чел.)", "EditR1T4s4c3",
+        "LabelR1T4s4Code"},
+       {"LabelR1T41s4Name", "", "EditR1T41s4c3", "ButtonR1T41s4c2"},
+       {"LabelR1T41s5Name",
+        "Сведения о выписке из реестра аккредитованных организаций, осуществляющих деятельность в "
+        "области информационных технологий (***)",
+        "EditR1T41s5c4", "LabelR1T41s5Code"},
+       {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+       {"LabelR2T6s5Name", "за 3 месяц", "EditR2T6s5c5", "LabelR2T6s5Code"},
+       {"LabelR2T7s13Name", "Списанная сумма задолженности страхователя", "EditR2T7s13c3",
+        "LabelR2T7s13Code"},
+       {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+        "ButtonR2T8s10c2"},
+       {"LabelR2T9s5Name",
+        "в том числе пострадавших (застрахованных) по случаям, закончившимся только временной "
+        "нетрудоспособностью",
+        "EditR2T9s5c3", "LabelR2T9s5Code"}});
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s6Name"), nullptr);
+  EXPECT_NE(fss::FormControl(r, "EditR1T41s5c3"), nullptr);
+  for (const char *page : {"TabSheetR1T1", "TabSheetR1T3", "TabSheetR2T7"})
+    EXPECT_FALSE(fss::FormPageHasLabel(r, page, "Предыдущий период")) << page;
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "дата, N платеж. поруч."));
+  // The groups' captions across the tables: table 2's payments, table 4's two kinds of
+  // organisation.
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
+  for (const char *group :
+       {"I. Для общественных организация инвалидов (в том числе созданных как союзы "
+        "общественных организаций инвалидов)",
+        "II. Для организаций, уставной капитал которых полностью состоит из вкладов "
+        "общественных организаций инвалидов"})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T4", group)) << group;
+  for (const auto &[name, text] :
+       {std::pair{"LabelR1T1_Top0",
+                  "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ "
+                  "СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ С В СВЯЗИ С "
+                  "МАТЕРИНСТВОМ И ПРОИЗВОДСТВЕННЫМИ РАСХОДАМИ"},
+        {"LabelR1T1_Top1", "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
+                           "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ"},
+        {"LabelR1T3_Top0", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+        {"LabelR1T4_Top0", "Расчет соответствия условий на право применения плательщиками "
+                           "страховых взносов пониженного тарифа страховых взносов, установленного "
+                           "частью 2 ст. 58 ФЗ от 24 июля 2009г. №212-ФЗ"},
+        {"LabelR1T4_Top1", "Таблица 4"},
+        {"LabelR1T41_Top1", "Таблица 4.1"},
+        {"LabelR1T5_Top1", "Таблица 5"},
+        {"LabelR2T6_Top2", "Таблица 6"},
+        {"LabelR2T9_Top0", "ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ, "
+                           "ПРОИЗОШЕДШИМ (ВПЕРВЫЕ УСТАНОВЛЕННЫМ) В ОТЧЕТНОМ ПЕРИОДЕ "},
+        {"LabelTop0", "РАСЧЕТ"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T41_Down2").substr(0, 6), "<***> ");
+  // The title page's classifier codes in the form's order, its own words.
+  std::vector<std::string> codes;
+  for (const fss::TTitleKey &t : ReportEdition().Title)
+    if (t.Key.starts_with("OK") && t.Key != "OKVED")
+      codes.push_back(t.Key);
+  EXPECT_EQ(codes, (std::vector<std::string>{"OKOPF", "OKATO", "OKPO", "OKFS"}));
+  for (const auto &[name, text] : {std::pair{"LabelOKOPF", "ОКОПФ"}, {"LabelOKPO", "ОКПО"},
+                                   {"LabelOKFS", "ОКФС"}, {"LabelOGRN", "ОГРН (ОГРННП)"},
+                                   {"LabelWomen", "женщин"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T42_Top0"), nullptr);
+  fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
+  EXPECT_FALSE(fss::FormControl(r, "ComboBoxLikvid")->isVisible());
+  // The bottom row as the form has it: no next period, each button with its hint.
+  EXPECT_EQ(fss::FormBottomRow(r),
+            (std::vector<std::string>{"BitBtnCheck Про&верить", "BitBtnRtf Доку&мент",
+                                      "BitBtnXml XML-Фа&йл", "BitBtnImport &Импорт",
+                                      "BitBtnOK Сохранить", "BitBtnCancel Отменить"}));
+  std::vector<std::string> hints;
+  for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnRtf", "BitBtnXml", "BitBtnCheck"})
+    hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));
+  EXPECT_EQ(hints, (std::vector<std::string>{
+                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
+                       "Формирование и просмотр документа", "Формирование XML-файла",
+                       "Проверка отчетности"}));
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
+
 // The window of 2011: its caption, no presence marks, two signers, table 1's parts disabled,
 // a negative amount that rounds to nothing written without its "-".
 TEST_F(FssCalc11aWindow, NewCard) {
@@ -165,8 +263,9 @@ TEST_F(FssCalc11aWindow, NewCard) {
   EXPECT_EQ(r.Cell("T1s1c3"), "0.00");
 }
 
-// Table 5's "3" adds rows 4 and 5, its "7" rows 1, 2, 3 and 6; the shares of tables 4 and 4.1
-// (a zero base gives "100.00" over a part, "0.00" over none).
+// Table 5's "3" adds rows 4 and 5, its "7" rows 1, 2, 3 and 6; row 19 and table 8's sums on the
+// decimal texts; the shares of tables 4 and 4.1 (a zero base gives "100.00" over a part, "0.00"
+// over none).
 TEST_F(FssCalc11aWindow, RowButtons) {
   const struct {
     std::vector<std::pair<const char *, const char *>> Cells;
@@ -175,7 +274,12 @@ TEST_F(FssCalc11aWindow, RowButtons) {
   } cases[] = {
       {{{"T5s4c5", "10"}, {"T5s5c5", "2.5"}, {"T5s4c3", "1"}, {"T5s5c3", "2"}},
        "ButtonR1T5s3c2",
-       {{"T5s3c5", "12.50"}, {"T5s3c3", "3"}}},
+       {{"T5s3c5", "12.5"}, {"T5s3c3", "3"}}},
+      // Sums of decimal texts as computed, with their operands' decimals.
+      {{{"T1s8c3", "250.5"}, {"T1s18c3", "100"}}, "ButtonR1T1s19c2", {{"T1s19c3", "150.5"}}},
+      {{{"T8s2c3", "5"}, {"T8s3c3", "7"}, {"T8s2c4", "10.50"}, {"T8s3c4", "2.25"}},
+       "ButtonR2T8s1c2",
+       {{"T8s1c3", "12"}, {"T8s1c4", "12.75"}}},
       {{{"T5s1c5", "1"}, {"T5s2c5", "2"}, {"T5s3c5", "3"}, {"T5s6c5", "4.25"}},
        "ButtonR1T5s7c2",
        {{"T5s7c5", "10.25"}}},
@@ -433,9 +537,9 @@ TEST_F(FssCalc11aImport, EachSourceMissing) {
       EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
       EXPECT_EQ(Form->Cell("T3s1c3"), "1000.00");
     } else {
-      ASSERT_FALSE(boxes.empty());
-      for (const std::string &b : boxes)
-        EXPECT_EQ(b.find("завершен"), std::string::npos) << b;
+      // The form's own words for the missing persons.
+      EXPECT_EQ(boxes, (std::vector<std::string>{
+                           "Внимание!: \rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r"}));
       EXPECT_EQ(Form->Cell("T3s1c3"), "5.00");
     }
   }

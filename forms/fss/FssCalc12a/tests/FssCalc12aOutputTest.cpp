@@ -300,9 +300,9 @@ TEST_F(FssCalc12aOutput, SectionOneChildren) {
                            "      MNAME=\"\"", "      MSEDATE=\"2011-01-01\"", "    />"});
 }
 
-// The file of 2012's year: OKATO, two disabled persons (one without an end date), table 1's
-// order with a number only, table 7's order, "&", "<" and a double quote in the name; saved as
-// the prescribed name, as xmllint reads it.
+// The file of 2012's year: OKATO, two disabled persons (one without an end date), the dated
+// orders of tables 1 and 7 (the undated one is a case of ValueFormats), "&", "<" and a double
+// quote in the name; saved as the prescribed name, as xmllint reads it.
 TEST_F(FssCalc12aOutput, XmlFileMatchesItsGoldenFile) {
   Titles({{"StrNum", "1234567890"},
           {"ОБСП", "0000000000"},
@@ -325,6 +325,7 @@ TEST_F(FssCalc12aOutput, XmlFileMatchesItsGoldenFile) {
   Form->EditName->setText(CpToQt("ООО \"Ромашка\" & <Сын>"));
   Cells({{"T1s1c3", "1234.5"},    {"T1s2c1d1", "580.00"},    {"T1s2c1Sym1", "290.00"},
          {"T1s16c1d1", "580.00"}, {"T1s16c1Sym1", "290.00"}, {"T1s16c1pn1", "117"},
+         {"T1s16c1pd1", "15.10.2012"},
          {"T2s1c1", "2"},         {"T2s1c3", "14"},          {"T2s1c4", "7000.00"},
          {"T3s1c3", "30000"},     {"T3s1c4", "10000"},       {"T3s5c3", "2000"},
          {"T4s1c3", "3"},         {"T42s5c3", "05.03.2012"}, {"T42s5c4", "77-1"},

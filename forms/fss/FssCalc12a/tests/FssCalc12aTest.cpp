@@ -10,10 +10,13 @@
 #include "forms/fss/FssCalc12a/Edition.h"
 #include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/Fss2014Check.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/modules/MyDll.h"
+#include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -35,6 +38,7 @@
 #include <map>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 namespace fsscalc12a {
 namespace {
@@ -143,6 +147,10 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   std::vector<std::string> heads;
   for (int c = 0; c < list->columnCount(); ++c)
     heads.push_back(QtToCp(list->horizontalHeaderItem(c)->text()));
+  std::vector<std::string> buttons;
+  for (const char *b : {"ButtonR1T31Add", "ButtonR1T31Edit", "ButtonR1T31Delete"})
+    buttons.push_back(QtToCp(static_cast<QPushButton *>(r.Control(b))->text()));
+  EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"}));
   EXPECT_EQ(heads, (std::vector<std::string>{" Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
                                              "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
                                              "2 месяц", "3 месяц"}));
@@ -156,6 +164,99 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   EXPECT_EQ(box, "\rВременно отключено!\r");
   EXPECT_EQ(r.Cell("T1s1c3"), "5.00");
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2012 tabs read as the form: its rows' names, codes or row buttons and cells on one line,
+// the tables' titles and notes, table 1's "Код строк", the payment orders of tables 1 and 7 under
+// "дата, N платеж. поруч.", table 8's "Сумма"; the OKVED code on the title page; 1366x768.
+TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
+  fss::TFssReport &r = *Form;
+  for (QCheckBox *c : r.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+  fss::FormLookShow(r, "12a");
+  fss::FormLinesExpect(
+      r,
+      {{"LabelR1T1s4Name", "Начислено страховых взносов страхователем за прошлые расчетные периоды",
+        "EditR1T1s4c3", "LabelR1T1s4Code"},
+       {"LabelR1T1s9Name",
+        "Задолженность за территориальным органом Фонда на конец отчетного (расчетного) периода",
+        "EditR1T1s9c3", "ButtonR1T1s9c2"},
+       {"LabelR1T3s7Name", "", "EditR1T3s7c3", "LabelR1T3s7Code"},
+       {"LabelR1T4s3Name", "Удельный вес, % (стр.2/стр.1)*100", "EditR1T4s3c3", "ButtonR1T4s3c2"},
+       {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
+        "EditR1T41s6c3", "ButtonR1T41s6c2"},
+       {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
+       {"LabelR1T44s1Name", "Сумма доходов<*>, всего (руб.)", "EditR1T44s1c4", "LabelR1T44s1Code"},
+       {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+       {"LabelR2T7s9Name",
+        "Задолженность за территориальным органом Фонда на конец отчетного периода",
+        "EditR2T7s9c3", "ButtonR2T7s9c2"},
+       {"LabelR2T8s3Name", "пострадавшим на другом предприятии", "EditR2T8s3c4", "LabelR2T8s3Code"},
+       {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"}});
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
+            "сумма выплат и иных вознаграждений члена");
+  EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8Name"), nullptr);
+  for (const auto &[name, text] :
+       {std::pair{"LabelR1T1_Top0",
+                  "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ "
+                  "СОЦИАЛЬНОЕ СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С "
+                  "МАТЕРИНСТВОМ И ПРОИЗВЕДЕННЫМИ РАСХОДАМИ"},
+        {"LabelR1T1_Top2", "Таблица 1"},
+        {"LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+        {"LabelR1T4_Top1", "Таблица 4"},
+        {"LabelR1T41_Top1",
+         "Для организаций, уставной капитал которых полностью состоит из вкладов общественных "
+         "организаций инвалидов"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T42_Down0").substr(0, 30), "<*> В соответствии с пунктом 9");
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Предыдущий период"));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T7", "дата, N платеж. поруч."));
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
+  EXPECT_FALSE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  // The bottom buttons' hints as the form gives them.
+  std::vector<std::string> hints;
+  for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnXml", "BitBtnCheck", "BitBtnNext"})
+    hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));
+  EXPECT_EQ(hints, (std::vector<std::string>{
+                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
+                       "Формирование XML-файла", "Проверка отчетности",
+                       "Установить следующий период"}));
+  fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
+  EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
+                                  fss::FormControl(r, "EditStrNumObos")));
+  EXPECT_EQ(fss::FormLabel(r, "LabelOGRN"), "ОГРН (ОГРННП)");
+  EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
+  EXPECT_LE(r.minimumSizeHint().width(), 1366);
+  EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
+
+// A switch shows or hides its table's cells only: the headings above, the notes below and table
+// 4.3's list of activities stay; a new card shows no table that has a switch.
+TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  fss::FormLookShow(r);
+  const auto shown = [&r](const char *Name) {
+    QWidget *w = fss::FormControl(r, Name);
+    fss::FormTabOf(r, w);
+    return w && w->isVisible();
+  };
+  for (const auto &[tick, cell, kept] :
+       {std::tuple{"CheckBoxR1T43ok", "EditR1T43s1c3", "MemoR1T43"},
+        {"CheckBoxR1T4ok", "EditR1T4s1c3", "LabelR1T4_Down0"},
+        {"CheckBoxR1T42ok", "EditR1T42s5c4", "LabelR1T42_Top0"},
+        {"CheckBoxR2T9ok", "EditR2T9s1c3", "CheckBoxR2T9ok"}}) {
+    SCOPED_TRACE(tick);
+    EXPECT_FALSE(shown(cell));
+    EXPECT_TRUE(shown(kept));
+    static_cast<QCheckBox *>(fss::FormControl(r, tick))->click();
+    EXPECT_TRUE(shown(cell));
+    EXPECT_TRUE(shown(kept));
+  }
 }
 
 // Saved and loaded again: the title with the OKATO code and "Year" beside "ГОД", cells of both
@@ -206,6 +307,15 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[1][0] + " " + rows[1][3] + " " + rows[1][6], "ПЕТРОВ 20120701 6000.00");
   EXPECT_EQ(rows[0][0] + " " + rows[0][5], "АНТОНОВ 1.50");
+  // A row's sums go back with two decimals whatever the list holds.
+  list.Clear();
+  list.Add({"СИДОРОВ", "", "", "", "", "5", "", "1.5", "0.125", "-2"});
+  TLxBase sums;
+  r.SaveFields(sums);
+  std::vector<std::string> saved;
+  for (const char *k : {"П3_1_У", "П3_1_у", "П3_1_1", "П3_1_2", "П3_1_3"})
+    saved.push_back(sums.FieldGet(k, "?"));
+  EXPECT_EQ(saved, (std::vector<std::string>{"5.00", "0.00", "1.50", "0.13", "-2.00"}));
   // Each key walked on its own: the n-th row takes each key's n-th item, a missing sum "0.00",
   // a blank surname none.
   TLxBase uneven;
@@ -223,7 +333,8 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
 
 // The row buttons of tables 1, 2, 5, 7 and 8: the positive parts of rows 18 and 8, and of rows
 // 14 and 8, in pairs; the sums of table 5's rows 3 and 7 beside its "X" cells; the quarter's
-// sums; none marks the window.
+// sums; none marks the window. A sum of decimal texts is written as computed, with the most
+// decimals of its operands ("150.5", "60"); the two-decimal sums and shares keep two.
 TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
   const struct {
     std::vector<std::pair<const char *, const char *>> Cells;
@@ -233,32 +344,32 @@ TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
       {{{"T1s18c3", "100"}, {"T1s8c3", "250.5"}},
        "ButtonR1T1s10c2",
        {{"T1s10c3", "0.00"}, {"T1s11c3", "0.00"}}},
-      {{{"T1s18c3", "100"}, {"T1s8c3", "250.5"}}, "ButtonR1T1s19c2", {{"T1s19c3", "150.50"}}},
+      {{{"T1s18c3", "100"}, {"T1s8c3", "250.5"}}, "ButtonR1T1s19c2", {{"T1s19c3", "150.5"}}},
       {{{"T1s18c3", "250.5"}, {"T1s8c3", "100"}},
        "ButtonR1T1s10c2",
-       {{"T1s10c3", "150.50"}, {"T1s11c3", "0.00"}}},
+       {{"T1s10c3", "150.5"}, {"T1s11c3", "0.00"}}},
       {{{"T1s18c3", "250.5"}, {"T1s8c3", "100"}},
        "ButtonR1T1s11c2",
-       {{"T1s11c3", "150.50"}, {"T1s10c3", "0.00"}}},
+       {{"T1s11c3", "150.5"}, {"T1s10c3", "0.00"}}},
       {{{"T1s12c3", "1"}, {"T1s15c3", "2"}, {"T1s16c3", "3"}, {"T1s17c3", "4.5"}},
        "ButtonR1T1s18c2",
-       {{"T1s18c3", "10.50"}}},
+       {{"T1s18c3", "10.5"}}},
       {{{"T1s16c1Sym1", "1"}, {"T1s16c1Sym2", "2"}, {"T1s16c1Sym3", "0.005"}},
        "ButtonR1T1s16c1d2",
        {{"T1s16c1d2", "3.01"}}},
-      {{{"T5s4c5", "10"}, {"T5s5c5", "2.5"}}, "ButtonR1T5s3c2", {{"T5s3c5", "12.50"}}},
+      {{{"T5s4c5", "10"}, {"T5s5c5", "2.5"}}, "ButtonR1T5s3c2", {{"T5s3c5", "12.5"}}},
       {{{"T5s1c18", "1"}, {"T5s2c18", "2"}, {"T5s1c20", "3"}},
        "ButtonR1T5s7c2",
-       {{"T5s7c18", "3"}, {"T5s7c20", "3.00"}, {"T5s7c19", "X"}}},
+       {{"T5s7c18", "3"}, {"T5s7c20", "3"}, {"T5s7c19", "X"}}},
       {{{"T7s14c3", "40"}, {"T7s8c3", "100"}},
        "ButtonR2T7s9c2",
-       {{"T7s15c3", "60.00"}, {"T7s9c3", "0.00"}}},
+       {{"T7s15c3", "60"}, {"T7s9c3", "0.00"}}},
       {{{"T7s14c3", "40"}, {"T7s8c3", "100"}},
        "ButtonR2T7s15c2",
-       {{"T7s15c3", "60.00"}, {"T7s9c3", "0.00"}}},
+       {{"T7s15c3", "60"}, {"T7s9c3", "0.00"}}},
       {{{"T7s14c3", "100"}, {"T7s8c3", "40"}},
        "ButtonR2T7s9c2",
-       {{"T7s9c3", "60.00"}, {"T7s15c3", "0.00"}}},
+       {{"T7s9c3", "60"}, {"T7s15c3", "0.00"}}},
       {{{"T7s12c1d1", "10"}, {"T7s12c1d2", "5.25"}}, "ButtonR2T7s12c2", {{"T7s12c3", "15.25"}}},
       // The edition's numbers: read digit by digit (a comma or a blank is no separator),
       // halves rounded up, and a negative amount that rounds to nothing keeps its "-"; without
@@ -266,7 +377,7 @@ TEST_F(FssCalc12aWindow, RowButtonsAndNumbers) {
       {{{"T1s1c3", "-0.004"}, {"T1s4c3", "2.675"}, {"T9s1c3", "5-"}},
        "",
        {{"T1s1c3", "-0.00"}, {"T1s4c3", "2.68"}, {"T9s1c3", "5"}}},
-      {{{"T8s2c4", "1 234,50"}, {"T8s3c4", "1.2.3"}}, "ButtonR2T8s1c2", {{"T8s1c4", "123451.23"}}},
+      {{{"T8s2c4", "1 234,50"}, {"T8s3c4", "1.2.3"}}, "ButtonR2T8s1c2", {{"T8s1c4", "123451.230"}}},
       {{{"T1s13c3", "99.995"}}, "ButtonR1T1s12c2", {{"T1s12c3", "100.00"}}},
       {{{"T2s1c5", "10"}, {"T2s3c5", "5"}}, "ButtonR1T2s12c2", {{"T2s12c5", "15.00"}}},
   };
@@ -663,6 +774,55 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
             (std::vector<std::vector<std::string>>{{"Петров", "Петр", "Петрович", "20120701",
                                                     "20130630", "9000.00", "6000.00", "1000.00",
                                                     "1000.00", "1000.00"}}));
+}
+
+// The log holds the document's values and folders before the window, and its closing with the
+// values as they stand after it, also when the window was left unsaved.
+class FssCalc12aLog : public TKitFixture {};
+TEST_F(FssCalc12aLog, TheDocumentAroundItsWindow) {
+  HostGlobalsSet(TestHost().Globals(), Job);
+  const std::string ref = CardAdd("Ромашка");
+  TestHost().LogDefine();
+  TestHost().LogEnable();
+  TDocValues v = {"4-ФСС", ref, "2012", "09 / ", "0", "20121015", "1"};
+  User().In("FormMain").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+  EXPECT_FALSE(TestHost().Execute(v));
+  TestHost().LogDisable();
+  std::vector<std::string> lines;
+  for (const std::string &line : LxSplit(LogText(), '\n')) {
+    const size_t at = line.find("FssCalc12a: (");
+    if (at == std::string::npos)
+      continue;
+    std::string own = line.substr(at + 13);
+    if (!own.empty() && own.back() == '\r')
+      own.pop_back();
+    if (own.starts_with("0)") || own.starts_with("1)"))
+      lines.push_back(own);
+  }
+  const std::vector<std::string> block = {"1) - Организация (G-код): " + ref,
+                                          "1) - Организация (K-код): " + StrLastItem(ref),
+                                          "0) - Организация: Ромашка",
+                                          "0) - Год: 2012",
+                                          "0) - Период: 09 / ",
+                                          "0) - Статус: 0",
+                                          "0) - Дата (ГМД):20121015",
+                                          "0) - Номер: 1"};
+  std::vector<std::string> expected = {"0) Отчет..."};
+  expected.insert(expected.end(), block.begin(), block.end());
+  for (const char *path : {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=",
+                           "PathLxsoft=", "PathMirvMain=", "PathMirvPeople=", "PathMirvTaxcard=",
+                           "PathOrdel=", "PathOrdelData="})
+    expected.push_back(std::string("1) ") + path);
+  expected.push_back("0) Отчет закрыт");
+  expected.insert(expected.end(), block.begin(), block.end());
+  const auto at = std::search(lines.begin(), lines.end(), expected.begin(), expected.end(),
+                              [](const std::string &Line, const std::string &Expected) {
+                                return Line.starts_with(Expected);
+                              });
+  std::string shown;
+  for (const std::string &l : lines)
+    shown += l + "\n";
+  EXPECT_NE(at, lines.end()) << shown;
 }
 
 // The built module as the register loads it: the contract's entry points, its version, the

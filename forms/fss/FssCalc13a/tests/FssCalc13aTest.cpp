@@ -68,6 +68,12 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelOGRN"), "ОГРН (ОГРННП)");
   EXPECT_EQ(fss::FormLabel(r, "LabelWomen"), "женщин");
   EXPECT_TRUE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
+  // The sections' titles above tables 1 and 6, table 1's codes under "Код строк".
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top0").substr(0, 40),
+            "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕН");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
+  EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
@@ -96,6 +102,14 @@ TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   EXPECT_EQ(QtToCp(print->text()), "Доку&мент");
   EXPECT_EQ(QtToCp(print->toolTip()), "Формирование и просмотр документа");
   EXPECT_EQ(QtToCp(r.BitBtnImport->text()), "&Импорт");
+  std::vector<std::string> hints;
+  for (QPushButton *b : {r.BitBtnOK, r.BitBtnCancel, r.BitBtnImport, r.BitBtnXml, r.BitBtnCheck,
+                         r.BitBtnNext})
+    hints.push_back(QtToCp(b->toolTip()));
+  EXPECT_EQ(hints, (std::vector<std::string>{
+                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
+                       "Импорт данных из программы \"Страхвес\"", "Формирование XML-файла",
+                       "Проверка отчетности", "Установить следующий период"}));
   EXPECT_EQ(static_cast<QComboBox *>(r.Control("ComboBoxPeriod"))->count(), 4);
 
   TextSet(r.Control("EditOKATO"), "45286560000");

@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -353,6 +354,37 @@ TEST_F(FssCalc14aWindow, DisabledPersonAdded) {
             "ПЕТРОВ|20140110| |150.50|100.00");
 }
 
+// The lists of tables 3.1 and 4.5 headed as the form heads them, the master's buttons
+// "Добавить", "Исправить" and "Удалить".
+TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  TLxBase empty;
+  r.LoadFields(empty);
+  const auto heads = [&r](const char *List) {
+    std::vector<std::string> h;
+    auto *list = r.findChild<QTableWidget *>(CpToQt(List));
+    for (int c = 0; list && c < list->columnCount(); ++c)
+      h.push_back(QtToCp(list->horizontalHeaderItem(c)->text()));
+    return h;
+  };
+  EXPECT_EQ(heads("ListR1T31"),
+            (std::vector<std::string>{" Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
+                                      "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
+                                      "2 месяц", "3 месяц"}));
+  EXPECT_EQ(heads("ListR1T45"),
+            (std::vector<std::string>{" № патента ", " Вид деятельности ", " Код вида ",
+                                      "Дата начала", "Дата окончания", "ВСЕГО", "Предыдущий",
+                                      "1 месяц", "2 месяц", "3 месяц"}));
+  for (const char *list : {"R1T31", "R1T45"}) {
+    std::vector<std::string> buttons;
+    for (const char *b : {"Add", "Edit", "Delete"})
+      buttons.push_back(QtToCp(static_cast<QPushButton *>(
+                                   r.Control(std::string("Button") + list + b))
+                                   ->text()));
+    EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"})) << list;
+  }
+}
+
 // The row buttons: sums on the texts or with two decimals, the positive parts of tables 1 and 7
 // in pairs, the shares of tables 4 to 4.4 with a zero base, table 3's totals and table 6's row 1.
 TEST_F(FssCalc14aWindow, RowButtons) {
@@ -424,6 +456,16 @@ TEST_F(FssCalc14aWindow, RowButtons) {
     for (const auto &[key, value] : c.Then)
       EXPECT_EQ(r->Cell(key), value) << key;
   }
+  // Typed and not yet left: a sum of the texts keeps their decimals, a two-decimal sum two.
+  auto r = Make();
+  TLxBase empty;
+  r->LoadFields(empty);
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T1s2c1d1", "100"}, {"T1s2c1d2", "20.5"}, {"T1s1c3", "1"}, {"T1s4c3", "2"}})
+    fss::CellEdit(r.get(), key)->setText(CpToQt(value));
+  ClickButton(r.get(), "ButtonR1T1s2c2");
+  ClickButton(r.get(), "ButtonR1T1s8c2");
+  EXPECT_EQ(r->Cell("T1s2c3") + " " + r->Cell("T1s8c3"), "120.5 123.50");
 }
 
 // The next quarter of the year: the period moved, the correction number "0", the totals of
@@ -444,8 +486,14 @@ TEST_F(FssCalc14aWindow, NextPeriod) {
                                                           {"T7s12c3", "80.00"}})
     r.CellPut(key, value);
   r.RowList("R1T31")->Store.Add({"ИВАНОВ", "", "", "", "", "1500.00", "100.00"});
-  User().In("Внимание!").Answer(mrOK);
+  std::string asked;
+  User().In("Внимание!").Then([&asked](QDialog *b) {
+    asked = BoxText(b);
+    b->done(mrOK);
+  });
   ClickButton(&r, "BitBtnNext");
+  EXPECT_EQ(asked, "\rУстановленный период: \"09\"\rСледующий возможный: \"12\"\rУстановить "
+                   "следущий период?\r");
   EXPECT_EQ(r.PeriodCode(), "12");
   EXPECT_EQ(r.Title("НКР"), "0");
   for (const auto &[key, value] :

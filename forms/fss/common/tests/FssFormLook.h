@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -62,6 +64,35 @@ inline void FormTabOf(TFssReport &R, QWidget *W) {
       R.PageControl1->setCurrentIndex(i);
       QApplication::processEvents();
     }
+}
+
+// A row of a table tab as the form reads: its name label (Text; any text when empty), its code
+// label or row button, then its cell, on one line.
+struct TFormLineLook {
+  const char *Name, *Text, *Cell, *Button;
+};
+inline void FormLinesExpect(TFssReport &R, const std::vector<TFormLineLook> &Lines) {
+  for (const TFormLineLook &l : Lines) {
+    if (*l.Text)
+      EXPECT_EQ(FormLabel(R, l.Name), l.Text) << l.Name;
+    else
+      EXPECT_FALSE(FormLabel(R, l.Name).empty()) << l.Name;
+    QWidget *cell = FormControl(R, l.Cell), *button = FormControl(R, l.Button);
+    ASSERT_NE(cell, nullptr) << l.Cell;
+    FormTabOf(R, cell);
+    EXPECT_TRUE(SameLineBefore(FormControl(R, l.Name), button)) << l.Name;
+    EXPECT_TRUE(SameLineBefore(button, cell)) << l.Button;
+  }
+}
+
+// Whether the tab Page holds a label reading Text.
+inline bool FormPageHasLabel(TFssReport &R, const std::string &Page, const std::string &Text) {
+  QWidget *page = FormControl(R, Page);
+  if (!page)
+    return false;
+  const QList<QLabel *> labels = page->findChildren<QLabel *>();
+  return std::any_of(labels.begin(), labels.end(),
+                     [&Text](const QLabel *L) { return QtToCp(L->text()) == Text; });
 }
 
 // The tabs' captions left to right.
