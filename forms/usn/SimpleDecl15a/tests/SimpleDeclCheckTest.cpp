@@ -48,6 +48,24 @@ const char Oktmo11[] =
     "указан в Разделе 1.1\rв Строках 010, 030, 060, 090!\r\rЕсли же не изменялся, то он "
     "должен\rбыть указан только в Строке 010,\rа Строки 030, 060, 090 не заполняются!\r";
 
+// The notice of a chosen reorganisation comes under its own caption.
+TEST_F(SimpleDeclCheckTest, ReorganisationNoticeUnderItsCaption) {
+  bool passed = false;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    Passing(f);
+    f.Sender->Fields.Combo("ComboBoxReorg")->setCurrentIndex(6);
+    passed = f.CheckDeclaration();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  User().In("Сообщение").Answer(mrOK);
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(passed);
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 TEST_F(SimpleDeclCheckTest, Findings) {
   const auto put = [](std::vector<std::pair<std::string, std::string>> Values) {
     return [Values](TFormD060 &F) {
