@@ -174,8 +174,7 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
   EXPECT_EQ(seen["limits"], "876000/755000");
   EXPECT_EQ(seen["folders"], InstalledFolders()); // the special database only for the run
   EXPECT_EQ(seen["missing"], "\rНет информации о сотруднике\rв программе \"Сотрин\"!\r");
-  EXPECT_EQ(seen["missing lists"],
-            "|20000|20000|20000;" + std::string(15, '|') + ";|||;|||");
+  EXPECT_EQ(seen["missing lists"], "|20000|20000|20000;" + std::string(15, '|') + ";|||;|||");
   EXPECT_NE(seen["names"].find("Петров Пётр: Фамилия для ПФР=\"Петров-Водкин\""), std::string::npos)
       << seen["names"];
   EXPECT_EQ(closing, (std::vector<std::string>{"\rИмпорт завершен\r", "\rИмпорт завершен\r"}));

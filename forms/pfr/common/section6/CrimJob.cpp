@@ -471,9 +471,8 @@ void TFormCrimJob::InfoTypeLock(int32_t Type) {
   ComboBoxIKOChange();
   for (QWidget *w :
        {static_cast<QWidget *>(LabelIKO), static_cast<QWidget *>(ComboBoxIKO),
-        static_cast<QWidget *>(GroupBoxMainKorr),
-        static_cast<QWidget *>(EditKorrYear), static_cast<QWidget *>(ComboBoxKorrPeriod),
-        static_cast<QWidget *>(EditKorrRNR)})
+        static_cast<QWidget *>(GroupBoxMainKorr), static_cast<QWidget *>(EditKorrYear),
+        static_cast<QWidget *>(ComboBoxKorrPeriod), static_cast<QWidget *>(EditKorrRNR)})
     w->setEnabled(false);
 }
 
