@@ -331,6 +331,12 @@ bool TFormImpKKV::Run() {
     Gauge1->setValue(Gauge1->value() + 1);
     PersonFundsTake(card, period, person);
     PersonnelTake(cards.CardOf(person.Code), period, person, notice);
+    if (!person.Found) {
+      // The notice stands over the person's payments and his empty identity and bases.
+      PersonShow(person);
+      MsgOKTextLast("Внимание!", "Продолжить",
+                    "\rНет информации о сотруднике\rв программе \"Сотрин\"!\r");
+    }
     const auto &[category, tariff] = KtrfOf(year, person.Veskv);
     person.Category = category;
     person.Tariff = tariff;
@@ -338,9 +344,6 @@ bool TFormImpKKV::Run() {
     THeadVar::TariffRatesOfCode(StrOfInt(IntOfStr(year)), tariff, rates, false);
     PersonBasesCompute(person, QtToCp(LabelPFRF->text()), QtToCp(LabelFSS->text()), rates);
     PersonShow(person);
-    if (!person.Found)
-      MsgOKTextLast("Внимание!", "Продолжить",
-                    "\rНет информации о сотруднике\rв программе \"Сотрин\"!\r");
     targets.PersonAdd(person, period);
     if (stepwise && MsgYesNoTextLast("Вопрос", "Да", "Нет", "Пошаговый просмотр") != mrYes)
       stepwise = false;

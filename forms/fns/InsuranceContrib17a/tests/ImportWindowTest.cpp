@@ -98,6 +98,15 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
                          "LxBase =" + Installed.Root}));
   std::map<std::string, std::string> seen;
   std::vector<std::string> choices, closing;
+  TFormImpKKV *import = nullptr;
+  // What a list of the import dialog shows, its lines after "|".
+  const auto shown = [&](const char *Name) {
+    std::string lines;
+    for (QListWidget *l : import->findChildren<QListWidget *>(QString::fromLatin1(Name)))
+      for (int i = 0; i < l->count(); ++i)
+        lines += "|" + QtToCp(l->item(i)->text());
+    return lines;
+  };
   const auto run = [&](int Closing) {
     User()
         .In("Вопрос")
@@ -105,6 +114,9 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
         .In("Внимание!")
         .Then([&](QDialog *d) {
           seen["missing"] = BoxText(d);
+          // Behind it the unknown person's own payments, his empty identity and bases.
+          seen["missing lists"] = shown("ListBox1") + ";" + shown("ListBoxOrdel") + ";" +
+                                  shown("ListBox4") + ";" + shown("ListBoxOSS");
           d->done(mrOK);
         })
         .In("Особые ФИО для ПФР...")
@@ -124,6 +136,7 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
     m.ListsR3->Add({"0", "9", "", "", "", "", "", "", "", "", "", "", "", "СТАРЫЙ"});
     User().In("FormImpKKV").Then([&](QDialog *d) {
       auto &dialog = *static_cast<TFormImpKKV *>(d);
+      import = &dialog;
       for (int i = 0; i < dialog.ComboBoxChDir->count(); ++i)
         choices.push_back(QtToCp(dialog.ComboBoxChDir->itemText(i)));
       seen["limits"] = QtToCp(dialog.LabelPFRF->text()) + "/" + QtToCp(dialog.LabelFSS->text());
@@ -161,6 +174,7 @@ TEST_F(ImportWindowTest, ARunOverTheChosenDatabaseFillsTheWindowAndASecondRunGiv
   EXPECT_EQ(seen["limits"], "876000/755000");
   EXPECT_EQ(seen["folders"], InstalledFolders()); // the special database only for the run
   EXPECT_EQ(seen["missing"], "\rНет информации о сотруднике\rв программе \"Сотрин\"!\r");
+  EXPECT_EQ(seen["missing lists"], "|20000|20000|20000;" + std::string(15, '|') + ";|||;|||");
   EXPECT_NE(seen["names"].find("Петров Пётр: Фамилия для ПФР=\"Петров-Водкин\""), std::string::npos)
       << seen["names"];
   EXPECT_EQ(closing, (std::vector<std::string>{"\rИмпорт завершен\r", "\rИмпорт завершен\r"}));

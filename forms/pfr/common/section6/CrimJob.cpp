@@ -220,8 +220,13 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
 
   // Main data: 6.1, 6.3, 6.4, 6.5.
   auto *main = new QVBoxLayout(TabSheetMain);
+  auto *panelMain = new QWidget(TabSheetMain);
+  panelMain->setObjectName(QStringLiteral("PanelMain"));
+  main->addWidget(panelMain);
+  auto *panelLayout = new QVBoxLayout(panelMain);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
   auto *top = new QGridLayout;
-  main->addLayout(top);
+  panelLayout->addLayout(top);
   EditTbn = EditMake(TabSheetMain, "EditTbn");
   EditSNILS = EditMake(TabSheetMain, "EditSNILS");
   EditFio = EditMake(TabSheetMain, "EditFio");
@@ -251,7 +256,10 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
   ComboBoxIKO->setObjectName(QStringLiteral("ComboBoxIKO"));
   for (const char *t : TypeItems)
     ComboBoxIKO->addItem(CpToQt(t));
-  top->addWidget(new QLabel(CpToQt("&3. Тип сведений"), TabSheetMain), r, 0);
+  LabelIKO = new QLabel(CpToQt("&3. Тип сведений"), TabSheetMain);
+  LabelIKO->setObjectName(QStringLiteral("LabelIKO"));
+  LabelIKO->setBuddy(ComboBoxIKO);
+  top->addWidget(LabelIKO, r, 0);
   top->addWidget(ComboBoxIKO, r++, 1);
   if (Edition.Table.Dismissed) {
     CheckBoxFire = new QCheckBox(CpToQt("У&волен"), TabSheetMain);
@@ -278,7 +286,7 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
   korr->addWidget(new QLabel(CpToQt("РНР в корректируемый период"), GroupBoxMainKorr));
   korr->addWidget(EditKorrRNR);
   korr->addWidget(LabelKorrRNRinfo);
-  main->addWidget(GroupBoxMainKorr);
+  panelLayout->addWidget(GroupBoxMainKorr);
 
   auto *sums = new QGroupBox(CpToQt(" 6.&4. Суммы выплат и иных вознаграждений "), TabSheetMain);
   auto *sumsLayout = new QVBoxLayout(sums);
@@ -431,7 +439,15 @@ TFormCrimJob::TFormCrimJob(TSection6Edition &Edition, QWidget *Owner)
   connect(BitBtnNach, &QPushButton::clicked, this, [this] { BitBtnNachClick(); });
   connect(BitBtnDon, &QPushButton::clicked, this, [this] { BitBtnDonClick(); });
 
-  layout->addWidget(LxSaveCancelPanel(this, [this] { return CardCheck(); }));
+  QWidget *panelDown = LxSaveCancelPanel(this, [this] { return CardCheck(); });
+  panelDown->setObjectName(QStringLiteral("PanelDown"));
+  // Both buttons stand at the right of the bar: the gap between them goes before them.
+  auto *buttons = static_cast<QHBoxLayout *>(panelDown->layout());
+  if (QLayoutItem *gap = buttons->itemAt(1); gap && gap->spacerItem()) {
+    delete buttons->takeAt(1);
+    buttons->insertStretch(0, 1);
+  }
+  layout->addWidget(panelDown);
   layout->addWidget(StatusBarLx);
   BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
   BitBtnCancel = findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
@@ -454,9 +470,9 @@ void TFormCrimJob::InfoTypeLock(int32_t Type) {
   ComboBoxIKO->setCurrentIndex(Type >= 0 && Type <= 2 ? Type : -1);
   ComboBoxIKOChange();
   for (QWidget *w :
-       {static_cast<QWidget *>(ComboBoxIKO), static_cast<QWidget *>(GroupBoxMainKorr),
-        static_cast<QWidget *>(EditKorrYear), static_cast<QWidget *>(ComboBoxKorrPeriod),
-        static_cast<QWidget *>(EditKorrRNR)})
+       {static_cast<QWidget *>(LabelIKO), static_cast<QWidget *>(ComboBoxIKO),
+        static_cast<QWidget *>(GroupBoxMainKorr), static_cast<QWidget *>(EditKorrYear),
+        static_cast<QWidget *>(ComboBoxKorrPeriod), static_cast<QWidget *>(EditKorrRNR)})
     w->setEnabled(false);
 }
 

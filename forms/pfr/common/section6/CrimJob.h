@@ -75,7 +75,7 @@ public:
   QTabWidget *PageControl;
   QWidget *TabSheetMain, *TabSheet2, *TabSheetKorr, *TabSheetDoptar;
   QLineEdit *EditTbn, *EditSNILS, *EditFio, *EditIm, *EditOt;
-  QLabel *LabelSNILSinfo, *LabelNold, *LabelKorr, *LabelKorrRNRinfo;
+  QLabel *LabelSNILSinfo, *LabelNold, *LabelKorr, *LabelKorrRNRinfo, *LabelIKO;
   QCheckBox *CheckBoxFire = nullptr; // none in an edition without the dismissed mark
   QComboBox *ComboBoxIKO, *ComboBoxKorrPeriod;
   QGroupBox *GroupBoxMainKorr, *GroupBoxKorr;

@@ -485,6 +485,41 @@ TEST_F(CardEditorTest, TheCheckWarnsAndEveryWarningMayBeOverruled) {
             "EditSNILS");
 }
 
+// The 2015 card: the pack's type and corrected period are shown and locked, the type's label
+// with them; a period code no item has leaves the period unselected; both buttons at the right.
+TEST_F(CardEditorTest, The2015CardLocksThePacksTypeWithItsLabelAndKeepsItsButtonsRight) {
+  const struct {
+    int32_t Type;
+    const char *Period;
+    const char *Title;
+    int PeriodIndex;
+  } cases[] = {{0, "06", " Исходные сведения за период ", 1},
+               {1, "12", " Корректирующие сведения за период ", 3},
+               {2, "05", " Отменяющие сведения за период ", -1},
+               {3, "03", " НЕИЗВЕСТНЫЕ :) сведения за период ", 0}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Type);
+    Open(c.Type, "2014", c.Period);
+    TLxBInfo card;
+    Form->CardToForm(card, false);
+    EXPECT_EQ(QtToCp(Form->GroupBoxMainKorr->title()), c.Title);
+    EXPECT_EQ(Form->ComboBoxKorrPeriod->currentIndex(), c.PeriodIndex);
+    EXPECT_EQ(TextOf(Form->EditKorrYear), "2014");
+    for (QWidget *w : std::initializer_list<QWidget *>{Form->LabelIKO, Form->ComboBoxIKO,
+                                                       Form->GroupBoxMainKorr, Form->EditKorrYear,
+                                                       Form->ComboBoxKorrPeriod, Form->EditKorrRNR})
+      EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  }
+
+  Form->resize(640, 540);
+  Form->layout()->activate();
+  auto *panel = Form->findChild<QWidget *>(QStringLiteral("PanelDown"));
+  ASSERT_NE(panel, nullptr);
+  panel->layout()->activate();
+  EXPECT_GT(Form->BitBtnOK->x(), panel->width() / 2) << "Сохранить stands at the right too";
+  EXPECT_LT(Form->BitBtnOK->x(), Form->BitBtnCancel->x());
+}
+
 TEST_F(CardEditorTest, AnEditionWithoutTheDismissedMarkNeitherShowsNorTouchesIt) {
   Open(0, "2016", "03", &Table2014);
   EXPECT_EQ(Form->CheckBoxFire, nullptr);
