@@ -132,7 +132,9 @@ void TLxMaster::KeyDownCall(int &Key, Qt::KeyboardModifiers Shift) {
 
 void MasterKeysBind(TLxMaster &Master) {
   Master.OnKeyDown = [](TLxMaster *, int &Key, Qt::KeyboardModifiers Shift) {
-    if (Shift != Qt::NoModifier)
+    // Only Shift, Ctrl and Alt make it another key: the keypad's Ins and Del come marked as
+    // the keypad's and are the same keys.
+    if ((Shift & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)) != Qt::NoModifier)
       return 0;
     const int action = Key == Qt::Key_Insert   ? 1
                        : Key == Qt::Key_Space  ? 2

@@ -155,4 +155,27 @@ TEST(LxMaster, OwnerFillsTheLinesAndAnswersButtonsAndKeys) {
   SaveScreenshot(&w.Window, "LxMaster");
 }
 
+// The standard keys of a list: Insert, Space and Delete, from the keypad too, but not with
+// Shift, Ctrl or Alt; the key is taken when it acts.
+TEST(LxMaster, StandardKeysWithTheKeypadsToo) {
+  TMasterWindow w;
+  MasterKeysBind(*w.Master);
+  const struct {
+    int Key;
+    Qt::KeyboardModifiers Mods;
+    int Action;
+  } cases[] = {
+      {Qt::Key_Insert, Qt::NoModifier, 1},      {Qt::Key_Space, Qt::NoModifier, 2},
+      {Qt::Key_Delete, Qt::NoModifier, 3},      {Qt::Key_Insert, Qt::KeypadModifier, 1},
+      {Qt::Key_Delete, Qt::KeypadModifier, 3},  {Qt::Key_Insert, Qt::ShiftModifier, 0},
+      {Qt::Key_Delete, Qt::ControlModifier, 0}, {Qt::Key_Space, Qt::AltModifier, 0},
+      {Qt::Key_F4, Qt::NoModifier, 0},
+  };
+  for (const auto &c : cases) {
+    int key = c.Key;
+    EXPECT_EQ(w.Master->OnKeyDown(w.Master.get(), key, c.Mods), c.Action) << c.Key << " " << c.Mods;
+    EXPECT_EQ(key, c.Action ? 0 : c.Key) << c.Key;
+  }
+}
+
 } // namespace
