@@ -4,6 +4,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIndUs.h"
 #include "fuzz/FuzzKit.h"
+#include "outside/SystemBooks/SystemBooks.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -104,6 +105,91 @@ TFixtureItems PersonnelCard(const std::string &Code, const std::string &Surname)
 TFixtureItems KindCard(const std::string &Code, const std::string &Name) {
   return {{"К", Code},    {"Н", Name}, {"МВ", Name + ".dll"}, {"Мв", "/P"}, {"МФ", "Orgs08a.dll"},
           {"Дг", "2017"}, {"НК", "2"}};
+}
+
+// A record book of the System folder as the suite delivers it: its dictionary, then its first
+// rows (a seed stays within the length the runs give an input).
+bool RecordBookMake(const std::string &File, const std::string &Name, size_t Rows) {
+  for (const systembooks::TRecordBook &book : systembooks::RecordBooks()) {
+    if (Name != book.FileName)
+      continue;
+    TFixtureItems dictionary;
+    for (const auto &key : book.Keys)
+      dictionary.push_back({key.Key, key.Caption});
+    std::vector<TFixtureItems> rows;
+    for (const auto &row : book.Rows) {
+      if (rows.size() == Rows)
+        break;
+      TFixtureItems &items = rows.emplace_back();
+      for (size_t i = 0; i < book.Keys.size() && i < row.size(); ++i)
+        if (*row[i] != '\0')
+          items.push_back({book.Keys[i].Key, row[i]});
+    }
+    return ForeignFileMake(File, rows, dictionary);
+  }
+  return false;
+}
+
+// The files made through each maker, one a part of the seed.
+bool PartsMake(const std::string &File,
+               const std::vector<std::function<bool(const std::string &)>> &Makers) {
+  std::vector<std::string> parts;
+  for (const auto &make : Makers) {
+    const std::string name = File + ".part";
+    Remove(name);
+    if (!make(name))
+      return false;
+    parts.push_back(Read(name));
+    Remove(name);
+  }
+  return Put(File, PartsJoin(parts)) == File;
+}
+
+std::function<bool(const std::string &)> RecordBook(const std::string &Name, size_t Rows = 10) {
+  return [=](const std::string &File) { return RecordBookMake(File, Name, Rows); };
+}
+
+// A classifier table: NAME, SOCR, CODE (13 digits, 17 for streets), INDEX and the tax office.
+std::function<bool(const std::string &)>
+ElementTable(uint8_t CodeLength, const std::vector<TDbfWriter::TRow> &Rows) {
+  return [=](const std::string &File) {
+    return DbfTableMake(File,
+                        {{"NAME", 'C', 40, 0, 0},
+                         {"SOCR", 'C', 10, 0, 0},
+                         {"CODE", 'C', CodeLength, 0, 0},
+                         {"INDEX", 'C', 6, 0, 0},
+                         {"GNINMB", 'C', 4, 0, 0}},
+                        Rows);
+  };
+}
+
+bool AbbrsMake(const std::string &File) {
+  return DbfTableMake(File,
+                      {{"LEVEL", 'C', 5, 0, 0},
+                       {"SCNAME", 'C', 10, 0, 0},
+                       {"SOCRNAME", 'C', 29, 0, 0},
+                       {"KOD_T_ST", 'C', 3, 0, 0}},
+                      {{{"1", "Респ", "Республика", "102"}, false},
+                       {{"3", "г", "Город", "301"}, false},
+                       {{"4", "г", "Город", "405"}, false},
+                       {{"5", "ул", "Улица", "529"}, true},
+                       {{"5", "ул", "Улица", "530"}, false}});
+}
+
+// The regions as the suite's System folder holds them.
+bool RegionsMake(const std::string &File) {
+  for (const systembooks::TDbfBook &book : systembooks::AddressBooks()) {
+    if (std::string(book.FileName) != "Rg643.dbf")
+      continue;
+    std::vector<TDbfField> fields;
+    for (const auto &column : book.Columns)
+      fields.push_back({column.Name, column.Type, column.Length, 0, 0});
+    std::vector<TDbfWriter::TRow> rows;
+    for (const auto &row : book.Rows)
+      rows.push_back({std::vector<std::string>(row.begin(), row.end()), false});
+    return DbfTableMake(File, fields, rows);
+  }
+  return false;
 }
 
 } // namespace
@@ -241,26 +327,18 @@ int main(int argc, char **argv) {
         {"FACE", 'C', 1, 0, 0},  {"NAME", 'C', 40, 0, 0},   {"INNCODE", 'C', 9, 0, 0},
         {"INN", 'C', 12, 0, 0},  {"TEL", 'C', 20, 0, 0},    {"PROFSUR", 'C', 20, 0, 0},
         {"PROFNAME", 'C', 20, 0, 0}};
-    std::vector<std::string> parts;
-    const auto table = [&](const std::vector<TDbfField> &Fields,
-                           const std::vector<TDbfWriter::TRow> &Rows) {
-      const std::string name = File + ".part";
-      Remove(name);
-      if (!DbfTableMake(name, Fields, Rows))
-        return false;
-      parts.push_back(Read(name));
-      Remove(name);
-      return true;
+    const auto table = [](const std::vector<TDbfField> &Fields,
+                          const std::vector<TDbfWriter::TRow> &Rows) {
+      return [=](const std::string &Name) { return DbfTableMake(Name, Fields, Rows); };
     };
-    const bool made =
-        table({{"YEAR", 'N', 4, 0, 0}}, {{{"2013"}, false}}) && table(tax, {{taxRow, false}}) &&
-        table({{"CODE", 'C', 6, 0, 0}}, {{{"1"}, false}}) &&
-        table(profit, {{profitRow, false}, {profitRow, true}}) &&
-        table(deduct, {{deductRow, false}}) &&
-        table(property, {{{"О", "ООО Ромашка", "771001001", "7710012345", "495-1234567",
-                           "Петрова", "Анна"},
-                          false}});
-    return made && Put(File, PartsJoin(parts)) == File;
+    return PartsMake(File, {table({{"YEAR", 'N', 4, 0, 0}}, {{{"2013"}, false}}),
+                            table(tax, {{taxRow, false}}),
+                            table({{"CODE", 'C', 6, 0, 0}}, {{{"1"}, false}}),
+                            table(profit, {{profitRow, false}, {profitRow, true}}),
+                            table(deduct, {{deductRow, false}}),
+                            table(property, {{{"О", "ООО Ромашка", "771001001", "7710012345",
+                                               "495-1234567", "Петрова", "Анна"},
+                                              false}})});
   });
 
   Text("importer_list", "Importer06a.txt",
@@ -268,6 +346,42 @@ int main(int argc, char **argv) {
        "\r\n"
        "Справка;Вид\\N13a;;2013;12;1;..\\Вне;20131231\n"
        " ; ; ;\n");
+
+  // The tariff book, then a contribution scale.
+  Seed("reference_books", "ktrf-taxfss",
+       [](const std::string &File) {
+         return PartsMake(File, {RecordBook("Ktrf.LXB"), RecordBook("TaxFSS.LXB")});
+       });
+  Seed("reference_books", "ktrf-fsstax",
+       [](const std::string &File) {
+         return PartsMake(File, {RecordBook("Ktrf.LXB"), RecordBook("FssTax.LXB")});
+       });
+  Seed("reference_books", "taxfss15", [](const std::string &File) {
+    return PartsMake(File, {[](const std::string &F) {
+                              return ForeignFileMake(F, {{{"СТР", "2013"}, {"КОД", "01"}}});
+                            },
+                            RecordBook("TaxFSS15.LXB")});
+  });
+
+  // The abbreviations, then an element table: the regions, a district table sorted by code
+  // with a deleted record, and streets out of order.
+  Seed("address_classifier", "regions",
+       [](const std::string &File) { return PartsMake(File, {AbbrsMake, RegionsMake}); });
+  Seed("address_classifier", "districts", [](const std::string &File) {
+    return PartsMake(
+        File, {AbbrsMake, ElementTable(13, {{{"Зеленоград", "г", "7700000100000", "124460", "7735"}, false},
+                                            {{"Троицк", "г", "7700000200000", "108840", ""}, true},
+                                            {{"Щербинка", "г", "7700000300000", "", "7751"}, false},
+                                            {{"Внуково", "п", "7700100000100", "", ""}, false},
+                                            {{"Кокошкино", "п", "7700200000000", "", ""}, false}})});
+  });
+  Seed("address_classifier", "streets", [](const std::string &File) {
+    return PartsMake(
+        File,
+        {AbbrsMake, ElementTable(17, {{{"Тверская", "ул", "77000000000071800", "125009", ""}, false},
+                                      {{"Арбат", "ул", "77000000000012300", "119002", ""}, false},
+                                      {{"Арбат", "ул", "77000000000012301", "", ""}, false}})});
+  });
 
   std::printf("fuzz_seeds: %d seeds made in %s\n", Made, Out.c_str());
   return Failed ? 1 : 0;
