@@ -1,6 +1,7 @@
 // The seeds of the fuzz targets: small sound files of each kind, made by the test kit's fixture
 // makers into Folder/<target>/. Usage: fuzz_seeds FOLDER
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIndUs.h"
 #include "fuzz/FuzzKit.h"
@@ -192,6 +193,13 @@ bool RegionsMake(const std::string &File) {
   return false;
 }
 
+// A table of text fields as the income certificates' import tests write them.
+std::function<bool(const std::string &)> TextTable(const std::vector<std::string> &Fields,
+                                                   const std::vector<std::vector<std::string>> &Rows,
+                                                   uint8_t Width = 10) {
+  return [=](const std::string &File) { return ndfl2::TaxCardTableWrite(File, Fields, Rows, Width); };
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -381,6 +389,34 @@ int main(int argc, char **argv) {
         {AbbrsMake, ElementTable(17, {{{"Тверская", "ул", "77000000000071800", "125009", ""}, false},
                                       {{"Арбат", "ул", "77000000000012300", "119002", ""}, false},
                                       {{"Арбат", "ул", "77000000000012301", "", ""}, false}})});
+  });
+
+  // People.dbf, Country.cod, Region.cod, Document.cod, SocrBase.dbf, Rg643.dbf, then the
+  // element table of region 77 (districts, cities, towns and streets alike).
+  Seed("people_cards", "people", [](const std::string &File) {
+    const std::vector<std::string> fields = {
+        "CODE",    "SURNAME", "NAME",     "NAME2",    "SEX",    "INN",     "BORNDATE", "DOCUM",
+        "DOCSER",  "DOCNUM",  "STATUS",   "CITIZEN",  "COUNTRY", "POSTIND", "REGION",  "DISTRICT",
+        "CITY",    "TOWNN",   "TOWNC",    "STREETN",  "STREETC", "HOUSE",  "BUILDING", "FLAT"};
+    return PartsMake(
+        File,
+        {TextTable(fields,
+                   {{"11", "Иванов", "Иван", "Иванович", "МУЖСКОЙ", "500100732259", "19700115",
+                     "Паспорт гражданина РФ", "45 01", "123456", "РЕЗИДЕНТ", "РОССИЯ", "РОССИЯ",
+                     "124460", "Москва", "Зеленоград", "", "Крюково", "Город", "Тверская",
+                     "Улица", "5", "", "12"},
+                    {"12", "Шмидт", "Ганс", "", "МУЖСКОЙ", "", "19650301", "Паспорт иностранца",
+                     "", "C01X00T47", "НЕРЕЗИДЕНТ", "ГЕРМАНИЯ"}},
+                   24),
+         TextTable({"CODE", "NAME"}, {{"276", "ГЕРМАНИЯ"}, {"643", "РОССИЯ"}}),
+         TextTable({"CODE", "NAME"}, {{"50", "МОСКОВСКАЯ"}, {"77", "МОСКВА"}}),
+         TextTable({"CODE", "NAME"}, {{"21", "Паспорт гражданина РФ"}, {"10", "Паспорт иностранца"}},
+                   24),
+         AbbrsMake, TextTable({"NAME", "SOCR", "CODE", "INDEX"},
+                              {{"Москва", "г", "7700000000000", ""}}, 13),
+         ElementTable(17, {{{"Зеленоград", "г", "7700100000000", "124460", ""}, false},
+                           {{"Крюково", "г", "7700100100000", "", ""}, false},
+                           {{"Тверская", "ул", "77001001001002300", "", ""}, false}})});
   });
 
   std::printf("fuzz_seeds: %d seeds made in %s\n", Made, Out.c_str());
