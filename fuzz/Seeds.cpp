@@ -419,6 +419,15 @@ int main(int argc, char **argv) {
                            {{"Тверская", "ул", "77001001001002300", "", ""}, false}})});
   });
 
+  Seed("code_table", "Country.cod", TextTable({"CODE", "NAME"},
+                                             {{"276", "ГЕРМАНИЯ"}, {"643", "РОССИЯ"}, {"643", "Повтор"}}));
+  Seed("code_table", "Document.cod", [](const std::string &File) {
+    return DbfTableMake(File, {{"CODE", 'C', 2, 0, 0}, {"NAME", 'C', 120, 0, 0}},
+                        {{{"21", "Паспорт гражданина Российской Федерации"}, false},
+                         {{"10", "Паспорт иностранного гражданина"}, true},
+                         {{"10", "Паспорт иностранца"}, false}});
+  });
+
   std::printf("fuzz_seeds: %d seeds made in %s\n", Made, Out.c_str());
   return Failed ? 1 : 0;
 }
