@@ -428,6 +428,23 @@ int main(int argc, char **argv) {
                          {{"10", "Паспорт иностранца"}, false}});
   });
 
+  // The kinds' file, then the organisations' file, of an older register.
+  Seed("import_catalogues", "catalogues", [](const std::string &File) {
+    return PartsMake(File, {[](const std::string &F) {
+                              return ForeignFileMake(
+                                  F, {KindCard("F14a", "4-ФСС 2014"), KindCard("N13a", "2-НДФЛ")});
+                            },
+                            [](const std::string &F) {
+                              return ForeignFileMake(F,
+                                                     {{{"К", "1"},
+                                                       {"Н", "ООО Ромашка"},
+                                                       {"ИНН", "7710012345"},
+                                                       {"В", "2"}},
+                                                      {{"К", "2"}, {"Н", "ИП Петрова"}}},
+                                                     {{"К", "Код"}, {"Н", "Наименование"}});
+                            }});
+  });
+
   std::printf("fuzz_seeds: %d seeds made in %s\n", Made, Out.c_str());
   return Failed ? 1 : 0;
 }
