@@ -314,7 +314,7 @@ int main(int argc, char **argv) {
   });
 
   // The payroll tables, one file a part in the target's order: People.ini, Tax, Carry, Profit,
-  // Deduct, Property.dbf.
+  // Deduct, Property.dbf, then the code books Profit.mod and Deduct.mod.
   Seed("payroll_tables", "tables", [](const std::string &File) {
     std::vector<TDbfField> tax = {{"CODE", 'C', 6, 0, 0}, {"YEAR", 'N', 4, 0, 0}};
     std::vector<TDbfField> profit = {{"CODE", 'C', 6, 0, 0}, {"YEAR", 'N', 4, 0, 0},
@@ -335,6 +335,8 @@ int main(int argc, char **argv) {
         {"FACE", 'C', 1, 0, 0},  {"NAME", 'C', 40, 0, 0},   {"INNCODE", 'C', 9, 0, 0},
         {"INN", 'C', 12, 0, 0},  {"TEL", 'C', 20, 0, 0},    {"PROFSUR", 'C', 20, 0, 0},
         {"PROFNAME", 'C', 20, 0, 0}};
+    const std::vector<std::string> book = {"CODE",     "NDFLRUS", "NDFLNOT",
+                                           "NDFL2DED", "START",   "FINISH"};
     const auto table = [](const std::vector<TDbfField> &Fields,
                           const std::vector<TDbfWriter::TRow> &Rows) {
       return [=](const std::string &Name) { return DbfTableMake(Name, Fields, Rows); };
@@ -346,7 +348,10 @@ int main(int argc, char **argv) {
                             table(deduct, {{deductRow, false}}),
                             table(property, {{{"О", "ООО Ромашка", "771001001", "7710012345",
                                                "495-1234567", "Петрова", "Анна"},
-                                              false}})});
+                                              false}}),
+                            TextTable(book, {{"2000", "П", "Б", "", "20100101", ""},
+                                             {"1010", "Д", "Д", "", "", "20121231"}}),
+                            TextTable(book, {{"103", "П", "", "С"}})});
   });
 
   Text("importer_list", "Importer06a.txt",
