@@ -450,6 +450,32 @@ int main(int argc, char **argv) {
                             }});
   });
 
+  // Two persons of the head office, one of another, one without a person line, the 6-NDFL
+  // headers with a comment that holds the separators the answers like best, and a fault line.
+  Seed("pay_totals_text", "PayTotals.txt", [](const std::string &File) {
+    const TProductsRoot root(Folder() + "products", {"2019"}, {"Mirvan"});
+    const std::vector<std::vector<std::string>> lines = {
+        {"# the head office"},
+        {"ЛИЦО", "7", "45382000", "770101001"},
+        {"ДОХ", "7", "13", "1", "2000", "50000.00"},
+        {"ДОХ", "7", "13", "2", "2000", "50000.00", "126", "1400"},
+        {"ДОХ", "7", "13d", "3", "1010", "20000.00"},
+        {"ВЫЧ", "7", "13", "311", "120000.00"},
+        {"УВЕ", "7", "13", "12", "20190115", "7701"},
+        {"НАЛ", "7", "13", "2", "12818", "0", "12818", "12818", "0", "0", "0"},
+        {"ЛИЦО", "10", "45382000", "770101001"},
+        {"ЛИЦО", "8", "45000000", "772201001"},
+        {"ДОХ", "8", "30", "1", "2000", "30000.00"},
+        {"ДОХ", "9", "13", "1", "2000", "50000.00"},
+        {"6ЗАГ", "6", "45382000", "770101001", "2", "25636", "0", "0"},
+        {"6СТ", "13", "100000.00", "0.00", "1400.00", "12818", "0", "0"},
+        {"6ДАТ", "20190131", "20190205", "20190206", "50000.00", "6500", "зарплата #1; аванс"},
+        {"6ЗАГ", "12", "", "", "3", "25636", "0", "0"},
+        {"2СБОЙ", "Size", "12"}};
+    return root.Made && root.PayTotalsDataMake("2019", lines) &&
+           Put(File, Read(root.YearFolder("Mirvan", "2019") + "PayTotals.txt")) == File;
+  });
+
   std::printf("fuzz_seeds: %d seeds made in %s\n", Made, Out.c_str());
   return Failed ? 1 : 0;
 }
