@@ -66,10 +66,12 @@ void LevelRun(const TLevelUse &Level, const std::string &File, const std::vector
         return &l;
     return static_cast<const TLive *>(nullptr);
   };
-  // The first live records' codes, and one no record can hold.
+  // The first live records' codes and the last one's, and one no record can hold.
   std::vector<std::string> keys = {"\xFF"};
-  for (size_t i = 0; i < Live.size() && i < 8; ++i)
+  for (size_t i = 0; i < Live.size() && i < 4; ++i)
     keys.push_back(Live[i].Code);
+  if (Live.size() > 4)
+    keys.push_back(Live.back().Code);
   for (const std::string &code : keys) {
     const std::string key = code.size() >= 2 ? code.substr(0, code.size() - 2) : code;
     std::string found, name, socr, index, other;
