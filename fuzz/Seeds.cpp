@@ -476,6 +476,11 @@ int main(int argc, char **argv) {
            Put(File, Read(root.YearFolder("Mirvan", "2019") + "PayTotals.txt")) == File;
   });
 
+  Seed("chdir_list", "_ChDir_._OK", [](const std::string &File) {
+    return ChDirMake(File, {"LxBase=/srv/Филиал", "LxBase = /srv/нет", "Comment=x",
+                            "LxBase=  /mnt/архив/  ", "LxBase=", "LxBase=a=b"});
+  });
+
   std::printf("fuzz_seeds: %d seeds made in %s\n", Made, Out.c_str());
   return Failed ? 1 : 0;
 }
