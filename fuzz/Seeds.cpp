@@ -1,9 +1,11 @@
 // The seeds of the fuzz targets: small sound files of each kind, made by the test kit's fixture
 // makers into Folder/<target>/. Usage: fuzz_seeds FOLDER
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIndUs.h"
 #include "fuzz/FuzzKit.h"
+#include "outside/SystemBooks/SystemBooks.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -104,6 +106,98 @@ TFixtureItems PersonnelCard(const std::string &Code, const std::string &Surname)
 TFixtureItems KindCard(const std::string &Code, const std::string &Name) {
   return {{"К", Code},    {"Н", Name}, {"МВ", Name + ".dll"}, {"Мв", "/P"}, {"МФ", "Orgs08a.dll"},
           {"Дг", "2017"}, {"НК", "2"}};
+}
+
+// A record book of the System folder as the suite delivers it: its dictionary, then its first
+// rows (a seed stays within the length the runs give an input).
+bool RecordBookMake(const std::string &File, const std::string &Name, size_t Rows) {
+  for (const systembooks::TRecordBook &book : systembooks::RecordBooks()) {
+    if (Name != book.FileName)
+      continue;
+    TFixtureItems dictionary;
+    for (const auto &key : book.Keys)
+      dictionary.push_back({key.Key, key.Caption});
+    std::vector<TFixtureItems> rows;
+    for (const auto &row : book.Rows) {
+      if (rows.size() == Rows)
+        break;
+      TFixtureItems &items = rows.emplace_back();
+      for (size_t i = 0; i < book.Keys.size() && i < row.size(); ++i)
+        if (*row[i] != '\0')
+          items.push_back({book.Keys[i].Key, row[i]});
+    }
+    return ForeignFileMake(File, rows, dictionary);
+  }
+  return false;
+}
+
+// The files made through each maker, one a part of the seed.
+bool PartsMake(const std::string &File,
+               const std::vector<std::function<bool(const std::string &)>> &Makers) {
+  std::vector<std::string> parts;
+  for (const auto &make : Makers) {
+    const std::string name = File + ".part";
+    Remove(name);
+    if (!make(name))
+      return false;
+    parts.push_back(Read(name));
+    Remove(name);
+  }
+  return Put(File, PartsJoin(parts)) == File;
+}
+
+std::function<bool(const std::string &)> RecordBook(const std::string &Name, size_t Rows = 10) {
+  return [=](const std::string &File) { return RecordBookMake(File, Name, Rows); };
+}
+
+// A classifier table: NAME, SOCR, CODE (13 digits, 17 for streets), INDEX and the tax office.
+std::function<bool(const std::string &)>
+ElementTable(uint8_t CodeLength, const std::vector<TDbfWriter::TRow> &Rows) {
+  return [=](const std::string &File) {
+    return DbfTableMake(File,
+                        {{"NAME", 'C', 40, 0, 0},
+                         {"SOCR", 'C', 10, 0, 0},
+                         {"CODE", 'C', CodeLength, 0, 0},
+                         {"INDEX", 'C', 6, 0, 0},
+                         {"GNINMB", 'C', 4, 0, 0}},
+                        Rows);
+  };
+}
+
+bool AbbrsMake(const std::string &File) {
+  return DbfTableMake(File,
+                      {{"LEVEL", 'C', 5, 0, 0},
+                       {"SCNAME", 'C', 10, 0, 0},
+                       {"SOCRNAME", 'C', 29, 0, 0},
+                       {"KOD_T_ST", 'C', 3, 0, 0}},
+                      {{{"1", "Респ", "Республика", "102"}, false},
+                       {{"3", "г", "Город", "301"}, false},
+                       {{"4", "г", "Город", "405"}, false},
+                       {{"5", "ул", "Улица", "529"}, true},
+                       {{"5", "ул", "Улица", "530"}, false}});
+}
+
+// The regions as the suite's System folder holds them.
+bool RegionsMake(const std::string &File) {
+  for (const systembooks::TDbfBook &book : systembooks::AddressBooks()) {
+    if (std::string(book.FileName) != "Rg643.dbf")
+      continue;
+    std::vector<TDbfField> fields;
+    for (const auto &column : book.Columns)
+      fields.push_back({column.Name, column.Type, column.Length, 0, 0});
+    std::vector<TDbfWriter::TRow> rows;
+    for (const auto &row : book.Rows)
+      rows.push_back({std::vector<std::string>(row.begin(), row.end()), false});
+    return DbfTableMake(File, fields, rows);
+  }
+  return false;
+}
+
+// A table of text fields as the income certificates' import tests write them.
+std::function<bool(const std::string &)> TextTable(const std::vector<std::string> &Fields,
+                                                   const std::vector<std::vector<std::string>> &Rows,
+                                                   uint8_t Width = 10) {
+  return [=](const std::string &File) { return ndfl2::TaxCardTableWrite(File, Fields, Rows, Width); };
 }
 
 } // namespace
@@ -220,7 +314,7 @@ int main(int argc, char **argv) {
   });
 
   // The payroll tables, one file a part in the target's order: People.ini, Tax, Carry, Profit,
-  // Deduct, Property.dbf.
+  // Deduct, Property.dbf, then the code books Profit.mod and Deduct.mod.
   Seed("payroll_tables", "tables", [](const std::string &File) {
     std::vector<TDbfField> tax = {{"CODE", 'C', 6, 0, 0}, {"YEAR", 'N', 4, 0, 0}};
     std::vector<TDbfField> profit = {{"CODE", 'C', 6, 0, 0}, {"YEAR", 'N', 4, 0, 0},
@@ -241,26 +335,23 @@ int main(int argc, char **argv) {
         {"FACE", 'C', 1, 0, 0},  {"NAME", 'C', 40, 0, 0},   {"INNCODE", 'C', 9, 0, 0},
         {"INN", 'C', 12, 0, 0},  {"TEL", 'C', 20, 0, 0},    {"PROFSUR", 'C', 20, 0, 0},
         {"PROFNAME", 'C', 20, 0, 0}};
-    std::vector<std::string> parts;
-    const auto table = [&](const std::vector<TDbfField> &Fields,
-                           const std::vector<TDbfWriter::TRow> &Rows) {
-      const std::string name = File + ".part";
-      Remove(name);
-      if (!DbfTableMake(name, Fields, Rows))
-        return false;
-      parts.push_back(Read(name));
-      Remove(name);
-      return true;
+    const std::vector<std::string> book = {"CODE",     "NDFLRUS", "NDFLNOT",
+                                           "NDFL2DED", "START",   "FINISH"};
+    const auto table = [](const std::vector<TDbfField> &Fields,
+                          const std::vector<TDbfWriter::TRow> &Rows) {
+      return [=](const std::string &Name) { return DbfTableMake(Name, Fields, Rows); };
     };
-    const bool made =
-        table({{"YEAR", 'N', 4, 0, 0}}, {{{"2013"}, false}}) && table(tax, {{taxRow, false}}) &&
-        table({{"CODE", 'C', 6, 0, 0}}, {{{"1"}, false}}) &&
-        table(profit, {{profitRow, false}, {profitRow, true}}) &&
-        table(deduct, {{deductRow, false}}) &&
-        table(property, {{{"О", "ООО Ромашка", "771001001", "7710012345", "495-1234567",
-                           "Петрова", "Анна"},
-                          false}});
-    return made && Put(File, PartsJoin(parts)) == File;
+    return PartsMake(File, {table({{"YEAR", 'N', 4, 0, 0}}, {{{"2013"}, false}}),
+                            table(tax, {{taxRow, false}}),
+                            table({{"CODE", 'C', 6, 0, 0}}, {{{"1"}, false}}),
+                            table(profit, {{profitRow, false}, {profitRow, true}}),
+                            table(deduct, {{deductRow, false}}),
+                            table(property, {{{"О", "ООО Ромашка", "771001001", "7710012345",
+                                               "495-1234567", "Петрова", "Анна"},
+                                              false}}),
+                            TextTable(book, {{"2000", "П", "Б", "", "20100101", ""},
+                                             {"1010", "Д", "Д", "", "", "20121231"}}),
+                            TextTable(book, {{"103", "П", "", "С"}})});
   });
 
   Text("importer_list", "Importer06a.txt",
@@ -268,6 +359,127 @@ int main(int argc, char **argv) {
        "\r\n"
        "Справка;Вид\\N13a;;2013;12;1;..\\Вне;20131231\n"
        " ; ; ;\n");
+
+  // The tariff book, then a contribution scale.
+  Seed("reference_books", "ktrf-taxfss",
+       [](const std::string &File) {
+         return PartsMake(File, {RecordBook("Ktrf.LXB"), RecordBook("TaxFSS.LXB")});
+       });
+  Seed("reference_books", "ktrf-fsstax",
+       [](const std::string &File) {
+         return PartsMake(File, {RecordBook("Ktrf.LXB"), RecordBook("FssTax.LXB")});
+       });
+  Seed("reference_books", "taxfss15", [](const std::string &File) {
+    return PartsMake(File, {[](const std::string &F) {
+                              return ForeignFileMake(F, {{{"СТР", "2013"}, {"КОД", "01"}}});
+                            },
+                            RecordBook("TaxFSS15.LXB")});
+  });
+
+  // The abbreviations, then an element table: the regions, a district table sorted by code
+  // with a deleted record, and streets out of order.
+  Seed("address_classifier", "regions",
+       [](const std::string &File) { return PartsMake(File, {AbbrsMake, RegionsMake}); });
+  Seed("address_classifier", "districts", [](const std::string &File) {
+    return PartsMake(
+        File, {AbbrsMake, ElementTable(13, {{{"Зеленоград", "г", "7700000100000", "124460", "7735"}, false},
+                                            {{"Троицк", "г", "7700000200000", "108840", ""}, true},
+                                            {{"Щербинка", "г", "7700000300000", "", "7751"}, false},
+                                            {{"Внуково", "п", "7700100000100", "", ""}, false},
+                                            {{"Кокошкино", "п", "7700200000000", "", ""}, false}})});
+  });
+  Seed("address_classifier", "streets", [](const std::string &File) {
+    return PartsMake(
+        File,
+        {AbbrsMake, ElementTable(17, {{{"Тверская", "ул", "77000000000071800", "125009", ""}, false},
+                                      {{"Арбат", "ул", "77000000000012300", "119002", ""}, false},
+                                      {{"Арбат", "ул", "77000000000012301", "", ""}, false}})});
+  });
+
+  // People.dbf, Country.cod, Region.cod, Document.cod, SocrBase.dbf, Rg643.dbf, then the
+  // element table of region 77 (districts, cities, towns and streets alike).
+  Seed("people_cards", "people", [](const std::string &File) {
+    const std::vector<std::string> fields = {
+        "CODE",    "SURNAME", "NAME",     "NAME2",    "SEX",    "INN",     "BORNDATE", "DOCUM",
+        "DOCSER",  "DOCNUM",  "STATUS",   "CITIZEN",  "COUNTRY", "POSTIND", "REGION",  "DISTRICT",
+        "CITY",    "TOWNN",   "TOWNC",    "STREETN",  "STREETC", "HOUSE",  "BUILDING", "FLAT"};
+    return PartsMake(
+        File,
+        {TextTable(fields,
+                   {{"11", "Иванов", "Иван", "Иванович", "МУЖСКОЙ", "500100732259", "19700115",
+                     "Паспорт гражданина РФ", "45 01", "123456", "РЕЗИДЕНТ", "РОССИЯ", "РОССИЯ",
+                     "124460", "Москва", "Зеленоград", "", "Крюково", "Город", "Тверская",
+                     "Улица", "5", "", "12"},
+                    {"12", "Шмидт", "Ганс", "", "МУЖСКОЙ", "", "19650301", "Паспорт иностранца",
+                     "", "C01X00T47", "НЕРЕЗИДЕНТ", "ГЕРМАНИЯ"}},
+                   24),
+         TextTable({"CODE", "NAME"}, {{"276", "ГЕРМАНИЯ"}, {"643", "РОССИЯ"}}),
+         TextTable({"CODE", "NAME"}, {{"50", "МОСКОВСКАЯ"}, {"77", "МОСКВА"}}),
+         TextTable({"CODE", "NAME"}, {{"21", "Паспорт гражданина РФ"}, {"10", "Паспорт иностранца"}},
+                   24),
+         AbbrsMake, TextTable({"NAME", "SOCR", "CODE", "INDEX"},
+                              {{"Москва", "г", "7700000000000", ""}}, 13),
+         ElementTable(17, {{{"Зеленоград", "г", "7700100000000", "124460", ""}, false},
+                           {{"Крюково", "г", "7700100100000", "", ""}, false},
+                           {{"Тверская", "ул", "77001001001002300", "", ""}, false}})});
+  });
+
+  Seed("code_table", "Country.cod", TextTable({"CODE", "NAME"},
+                                             {{"276", "ГЕРМАНИЯ"}, {"643", "РОССИЯ"}, {"643", "Повтор"}}));
+  Seed("code_table", "Document.cod", [](const std::string &File) {
+    return DbfTableMake(File, {{"CODE", 'C', 2, 0, 0}, {"NAME", 'C', 120, 0, 0}},
+                        {{{"21", "Паспорт гражданина Российской Федерации"}, false},
+                         {{"10", "Паспорт иностранного гражданина"}, true},
+                         {{"10", "Паспорт иностранца"}, false}});
+  });
+
+  // The kinds' file, then the organisations' file, of an older register.
+  Seed("import_catalogues", "catalogues", [](const std::string &File) {
+    return PartsMake(File, {[](const std::string &F) {
+                              return ForeignFileMake(
+                                  F, {KindCard("F14a", "4-ФСС 2014"), KindCard("N13a", "2-НДФЛ")});
+                            },
+                            [](const std::string &F) {
+                              return ForeignFileMake(F,
+                                                     {{{"К", "1"},
+                                                       {"Н", "ООО Ромашка"},
+                                                       {"ИНН", "7710012345"},
+                                                       {"В", "2"}},
+                                                      {{"К", "2"}, {"Н", "ИП Петрова"}}},
+                                                     {{"К", "Код"}, {"Н", "Наименование"}});
+                            }});
+  });
+
+  // Two persons of the head office, one of another, one without a person line, the 6-NDFL
+  // headers with a comment that holds the separators the answers like best, and a fault line.
+  Seed("pay_totals_text", "PayTotals.txt", [](const std::string &File) {
+    const TProductsRoot root(Folder() + "products", {"2019"}, {"Mirvan"});
+    const std::vector<std::vector<std::string>> lines = {
+        {"# the head office"},
+        {"ЛИЦО", "7", "45382000", "770101001"},
+        {"ДОХ", "7", "13", "1", "2000", "50000.00"},
+        {"ДОХ", "7", "13", "2", "2000", "50000.00", "126", "1400"},
+        {"ДОХ", "7", "13d", "3", "1010", "20000.00"},
+        {"ВЫЧ", "7", "13", "311", "120000.00"},
+        {"УВЕ", "7", "13", "12", "20190115", "7701"},
+        {"НАЛ", "7", "13", "2", "12818", "0", "12818", "12818", "0", "0", "0"},
+        {"ЛИЦО", "10", "45382000", "770101001"},
+        {"ЛИЦО", "8", "45000000", "772201001"},
+        {"ДОХ", "8", "30", "1", "2000", "30000.00"},
+        {"ДОХ", "9", "13", "1", "2000", "50000.00"},
+        {"6ЗАГ", "6", "45382000", "770101001", "2", "25636", "0", "0"},
+        {"6СТ", "13", "100000.00", "0.00", "1400.00", "12818", "0", "0"},
+        {"6ДАТ", "20190131", "20190205", "20190206", "50000.00", "6500", "зарплата #1; аванс"},
+        {"6ЗАГ", "12", "", "", "3", "25636", "0", "0"},
+        {"2СБОЙ", "Size", "12"}};
+    return root.Made && root.PayTotalsDataMake("2019", lines) &&
+           Put(File, Read(root.YearFolder("Mirvan", "2019") + "PayTotals.txt")) == File;
+  });
+
+  Seed("chdir_list", "_ChDir_._OK", [](const std::string &File) {
+    return ChDirMake(File, {"LxBase=/srv/Филиал", "LxBase = /srv/нет", "Comment=x",
+                            "LxBase=  /mnt/архив/  ", "LxBase=", "LxBase=a=b"});
+  });
 
   std::printf("fuzz_seeds: %d seeds made in %s\n", Made, Out.c_str());
   return Failed ? 1 : 0;

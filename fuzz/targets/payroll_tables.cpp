@@ -1,6 +1,7 @@
 // The payroll product's dBASE III tables that the income certificates' imports read: People.ini
 // (the personal-card program's year), the tax card's Tax, Carry, Profit and Deduct tables as
-// current ".dbf" and archive ".dba" files, and the payer's Property.dbf. The input is six files;
+// current ".dbf" and archive ".dba" files, the payer's Property.dbf, and the system folder's
+// dated income and deduction code books Profit.mod and Deduct.mod. The input is eight files;
 // each person's rows read make his certificate lines, and nothing is written.
 #include "forms/ndfl2/common/PropertyImport.h"
 #include "forms/ndfl2/common/TaxCardImport.h"
@@ -12,7 +13,8 @@ namespace {
 
 using namespace fuzzkit;
 
-const char *const Tables[] = {"People.ini", "Tax", "Carry", "Profit", "Deduct", "Property.dbf"};
+const char *const Tables[] = {"People.ini", "Tax",          "Carry",      "Profit",
+                              "Deduct",     "Property.dbf", "Profit.mod", "Deduct.mod"};
 constexpr size_t TableCount = std::size(Tables);
 
 // The person numbers to look up: those the tax table may hold in its first rows, and one that no
@@ -52,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size) {
   const std::string year = ndfl2::TaxCardYear(folder);
   FUZZ_CHECK(year != "?", "People.ini was there and was said to be missing");
   for (const char *docYear : {"2013", "2012"}) {
-    const ndfl2::TTaxCardTables tables(folder, "2013", docYear, "", "");
+    const ndfl2::TTaxCardTables tables(folder, "2013", docYear, folder + "Profit.mod",
+                                       folder + "Deduct.mod");
     FUZZ_CHECK(tables.Current() == (std::string(docYear) == "2013"),
                "the archive was taken for the current tables or back");
     for (const char *number : Numbers) {
