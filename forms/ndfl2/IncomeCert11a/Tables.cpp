@@ -99,6 +99,8 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11(); }
 
 const ndfl2::TPickerRow PickerRow = {.LogName = "ОРДЕЛа"};
 
+const ndfl2::TTaxCardEdition TaxCard11 = {.NotDueZero = true, .Picker = PickerRow};
+
 const ndfl2::TImportRun &ImportCommand() {
   static const ndfl2::TImportRun run = [] {
     ndfl2::TImportRun r = ndfl2::ImportRunNew(ImportOf);

@@ -72,7 +72,7 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   const bool resident = IntOfStr(record.FieldGet("ФС", "1")) == 1;
   TTaxCardPerson person = Tables.PersonLoad(key);
   TTaxCardOutcome out = TaxCardPersonRun(shown, resident, person, Change, NoIncomeLoad, Number,
-                                         Edition.ChildCodes, Edition.EachRate);
+                                         Edition.ChildCodes, Edition.EachRate, Edition.NotDueZero);
   for (const std::string &line : out.Protocol)
     Show(line);
   for (const std::string &line : out.Log)

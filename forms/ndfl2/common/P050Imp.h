@@ -15,6 +15,8 @@ struct TTaxCardEdition {
   bool ChildCodes = true;
   bool EachRate = false;
   bool SignSet = true;
+  // A second child's month not due is "0" for every child code (ChildCodesMonthly).
+  bool NotDueZero = false;
   TPickerRow Picker = {};
 };
 
