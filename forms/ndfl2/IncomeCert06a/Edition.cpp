@@ -70,7 +70,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20111115",
                                           .ModulesNone = false,
                                           .RefBooksNone = true,
                                           .ImportButtons = true,
-                                          .Renumber = false};
+                                          .Renumber = false,
+                                          .ListFormTexts = ListTexts};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

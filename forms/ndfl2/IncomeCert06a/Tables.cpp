@@ -90,4 +90,38 @@ const ndfl2::TP050JobEdition CertEditor = [] {
 // No personnel number: fourteen columns.
 const ndfl2::TP050Columns ListColumns = ndfl2::P050OneRateColumns(false);
 
+namespace {
+
+const ndfl2::TP050FormText ListTextRows[] = {
+    {"MenuFileOK", "Да", "Выбрать карточку"},
+    {"ToolButtonOK", "Да", nullptr},
+    {"MenuFileFile", "Сведения", "Формирование файла сведений"},
+    {"ToolButtonFile", "Сведения", nullptr},
+    {"MenuFileCancel", "Выход", "Закрыть отчет"},
+    {"ToolButtonCancel", "Выход", nullptr},
+    {"MenuEditAdd", "Добавить карточку", nullptr},
+    {"MenuEditEdit", "Исправить карточку", nullptr},
+    {"MenuEditDel", "Удалить карточку", nullptr},
+    {"MenuEditUnlock", "Разблокировать карточку", nullptr},
+    {"ToolButtonAdd", "Добавить карточку", nullptr},
+    {"ToolButtonEdit", "Исправить карточку", nullptr},
+    {"ToolButtonDel", "Удалить карточку", nullptr},
+    {"ToolButtonUnlock", "Разблокировать карточку", nullptr},
+    {"PopupMenuAdd", "Добавить", nullptr},
+    {"PopupMenuEdit", "Исправить", nullptr},
+    {"PopupMenuDel", "Удалить", nullptr},
+    {"MenuEditImp", "Импорт данных", "Импорт данных из пакета программ \"Мирван\""},
+    {"ToolButtonImp", "Импорт данных", nullptr},
+    {"MenuEditImpRur", "Импорт данных (Новый)", nullptr},
+    {"ToolButtonImpRur", "Импорт данных (Новый)", nullptr},
+    {"BitBtnUnlock", nullptr, "Разрешить доступ к карточке"},
+    {"PanelEdit", nullptr, "Кнопки правки карточек"},
+    {"PanelMain", nullptr, "Список карточек"},
+    {"PanelResult", nullptr, "Кнопки завершения"},
+};
+
+} // namespace
+
+const std::span<const ndfl2::TP050FormText> ListTexts = ListTextRows;
+
 } // namespace incomecert06a
