@@ -43,6 +43,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
     w.PropertyImport = true;
     w.FieldHints = true;
     w.PageHints = true;
+    w.FirmHint = "-";
     w.FirmLogged = true;
     return w;
   }();

@@ -392,3 +392,17 @@ TEST_F(Editor06aTest, TheFirstWarningsPageAndField) {
 
 } // namespace
 } // namespace incomecert06a
+
+namespace incomecert06a {
+namespace {
+
+// The 2006 lines page hints its rate's percent and the panel of the lines.
+TEST_F(Editor06aTest, TheLinesPagesHints) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  EXPECT_EQ(QtToCp(ChildNamed(&editor, "EditPDTax")->toolTip()), "Ставка налога (в %)");
+  EXPECT_EQ(QtToCp(ChildNamed(&editor, "PanelPD")->toolTip()), "Доходы и вычеты по видам");
+}
+
+} // namespace
+} // namespace incomecert06a
