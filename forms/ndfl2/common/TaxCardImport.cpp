@@ -93,7 +93,7 @@ const char *RateShown(const std::string &Letter) {
 
 TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCardPerson &Person,
                                  bool Change, bool NoDataLoad, int32_t Number, bool ChildCodes,
-                                 bool EachRate, bool NotDueZero) {
+                                 bool EachRate, bool NotDueZero, bool NumberShown) {
   TTaxCardOutcome out;
   const auto say = [&out](const std::string &Protocol, const std::string &Log) {
     out.Protocol.push_back(Protocol);
@@ -121,7 +121,8 @@ TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCa
   }
   for (const char letter : letters) {
     if (const char *rate = Resident ? RateShown(std::string(1, letter)) : "30") {
-      const std::string line = std::string("по ставке ") + rate + "% (N=" + StrOfInt(Number) + ")";
+      const std::string line = std::string("по ставке ") + rate + "%" +
+                               (NumberShown ? " (N=" + StrOfInt(Number) + ")" : std::string());
       say("   " + line, "    - " + line);
     }
     // Every letter is a certificate of its own, with or without its line.
