@@ -26,6 +26,30 @@ protected:
          {{"К", "3"}, {"ФН", "13"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}}}));
     TestHost().Globals().Year = "2009";
   }
+  // The list's import button Button over every person, the picker's box for the persons without
+  // income ticked; the protocol of Window back.
+  Strings Run(const char *Button, const char *Window) {
+    Strings protocol;
+    TDocValues values = NewValues();
+    values[dvYear] = "2009";
+    ImportChosen([Button](QDialog *w) { ClickButton(w, Button); }, true);
+    User().In(Window).Then([&protocol](QDialog *w) {
+      EXPECT_TRUE(EFFileBuiltWait(w));
+      protocol = static_cast<TFormEFFile *>(w)->Lines;
+      ClickButton(w, "BitBtnCancel");
+    });
+    EXPECT_TRUE(TestHost().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    return protocol;
+  }
+  // The certificates as "ФН ФФ НСк", in the file's order.
+  Strings Certificates() {
+    Strings found;
+    for (const char *code : {"0", "1", "2", "3", "4", "5"})
+      if (const auto card = FixtureCardRead(Job + "People.LXB", code); !card.empty())
+        found.push_back(card.at("ФН") + " " + card.at("ФФ") + " " + card.at("НСк"));
+    return found;
+  }
   TProductsRoot Root{Tmp.Path(), {"2009"}, {"Mirvan", "Ordel", "People", "TaxCard"}};
 };
 
@@ -36,19 +60,9 @@ TEST_F(Import06aTest, TotalsUnderThePersonsOwnNumbers) {
                {"НАЛ", "1", "13", "1", "4680", "0", "4680", "4680", "0", "0", "0"},
                {"ДОХ", "1", "9", "3", "1010", "10000.00"},
                {"ДОХ", "2", "13", "2", "2000", "20000.00"}}));
-  Strings protocol;
-  TDocValues values = NewValues();
-  values[dvYear] = "2009";
   // The picker's box asks for the persons without income: the 2006 form does not offer it, so
   // the unknown rate of Шмидт stays unloaded.
-  ImportChosen([](QDialog *w) { ClickButton(w, "BitBtnImpRur"); }, true);
-  User().In("FormImp16").Then([&protocol](QDialog *w) {
-    ASSERT_TRUE(EFFileBuiltWait(w));
-    protocol = static_cast<TFormEFFile *>(w)->Lines;
-    ClickButton(w, "BitBtnCancel");
-  });
-  EXPECT_TRUE(TestHost().Execute(values));
-  EXPECT_EQ(User().Pending(), 0u);
+  const Strings protocol = Run("BitBtnImpRur", "FormImp16");
   for (const char *line : {"(11) Иванов Иван  - Резидент", "   по ставке 13%", "   по ставке 9%",
                            "(12) Шмидт Ганс  - Нерезидент", "   неизвестная ставка: 13%",
                            "(13) Петров Петр  - Резидент", "Импорт выполнен"})
@@ -58,16 +72,7 @@ TEST_F(Import06aTest, TotalsUnderThePersonsOwnNumbers) {
     return L.find("(N=") != std::string::npos || L.find("загрузим") != std::string::npos;
   }));
   // Both of Иванов's certificates carry his number 11; nobody else got one.
-  std::vector<std::string> rates;
-  for (const auto &record : RecordsDump(Job + "People.LXB"))
-    if (record.find("ИВАНОВ") != std::string::npos)
-      rates.push_back(record);
-  EXPECT_EQ(rates.size(), 2u);
-  std::vector<std::string> numbers;
-  for (const char *code : {"0", "1", "2", "3", "4"})
-    if (const auto card = FixtureCardRead(Job + "People.LXB", code); !card.empty())
-      numbers.push_back(card.at("ФН") + " " + card.at("ФФ") + " " + card.at("НСк"));
-  EXPECT_EQ(numbers, (Strings{"11 ИВАНОВ П", "11 ИВАНОВ Д"}));
+  EXPECT_EQ(Certificates(), (Strings{"11 ИВАНОВ П", "11 ИВАНОВ Д"}));
 }
 
 // The tax cards: Иванов's two letters under his number 11, Шмидт at 30% under 12, Петров without
@@ -75,17 +80,7 @@ TEST_F(Import06aTest, TotalsUnderThePersonsOwnNumbers) {
 TEST_F(Import06aTest, TaxCardsUnderThePersonsOwnNumbers) {
   ASSERT_TRUE(
       ndfl2::TaxCardElevenMake(System, Root.Product("TaxCard"), Root.Product("People"), "2009"));
-  Strings protocol;
-  TDocValues values = NewValues();
-  values[dvYear] = "2009";
-  ImportChosen([](QDialog *w) { ClickButton(w, "BitBtnImport"); }, true);
-  User().In("FormP050Imp").Then([&protocol](QDialog *w) {
-    ASSERT_TRUE(EFFileBuiltWait(w));
-    protocol = static_cast<TFormEFFile *>(w)->Lines;
-    ClickButton(w, "BitBtnCancel");
-  });
-  EXPECT_TRUE(TestHost().Execute(values));
-  EXPECT_EQ(User().Pending(), 0u);
+  const Strings protocol = Run("BitBtnImport", "FormP050Imp");
   const Strings expected = {"(11) Иванов Иван  - Резидент",
                             "   по ставке 13%",
                             "   по ставке 9%",
@@ -97,11 +92,7 @@ TEST_F(Import06aTest, TaxCardsUnderThePersonsOwnNumbers) {
                             "Импорт выполнен",
                             std::string(44, '=')};
   EXPECT_EQ(protocol, expected);
-  std::vector<std::string> numbers;
-  for (const char *code : {"0", "1", "2", "3", "4", "5"})
-    if (const auto card = FixtureCardRead(Job + "People.LXB", code); !card.empty())
-      numbers.push_back(card.at("ФН") + " " + card.at("НСк"));
-  EXPECT_EQ(numbers, (Strings{"11 П", "11 Д", "12 Б"}));
+  EXPECT_EQ(Certificates(), (Strings{"11 ИВАНОВ П", "11 ИВАНОВ Д", "12 ШМИДТ Б"}));
 }
 
 } // namespace
