@@ -97,6 +97,7 @@ const ndfl2::TImpEdition Import16 = {
     .ZeroSkipped = false,
     .ChildCodes = true,
     .ChildRows = ndfl2::TChildCodeRows::ChildrenRenumbered,
+    .RatesRequired = true,
 };
 
 const ndfl2::TImpEdition Import15 = {
@@ -107,6 +108,7 @@ const ndfl2::TImpEdition Import15 = {
     .ZeroSkipped = false,
     .ChildCodes = true,
     .ChildRows = ndfl2::TChildCodeRows::Children,
+    .RatesRequired = true,
 };
 
 namespace {

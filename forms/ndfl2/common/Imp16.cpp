@@ -329,7 +329,7 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
   // The NDFL2 set asks for the rates once the person is named.
   std::vector<std::string> rates;
   bool taxed = Edition.Ndfl2Set || Calls.Rates(Code, rates);
-  if (!taxed && !NoIncomeLoad)
+  if (!taxed && (!NoIncomeLoad || Edition.RatesRequired))
     return;
   TLxBInfo record;
   if (!Picker->CardGet(Code, record))

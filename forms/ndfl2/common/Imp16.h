@@ -79,6 +79,9 @@ struct TImpEdition {
   // number, and a person without income or at an unknown rate is never loaded at 13% or 30%
   // (the 2006 form).
   bool OwnNumbers = false;
+  // A person whose rates the module cannot answer is passed over even when the persons without
+  // income are loaded (the 2015 form).
+  bool RatesRequired = false;
 };
 // The 2006 form's: ImpOneRate08a with the persons' own numbers.
 extern const TImpEdition ImpOneRate2006;
