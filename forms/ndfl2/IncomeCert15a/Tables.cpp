@@ -55,6 +55,8 @@ const ndfl2::TCertRtfLayout PrintLayout = {
     .DeductionHeading =
         "4. Стандартные, социальные, инвестиционные и имущественные налоговые вычеты",
     .Footer = ndfl2::TCertRtfLayout::TFooter::Agent,
+    .PatronymicCaption = "Отчество <*>",
+    .PatronymicWidth = 1418,
 };
 
 const ndfl2::TP050JobEdition CertEditor = {
