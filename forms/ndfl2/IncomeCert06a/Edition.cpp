@@ -21,11 +21,15 @@ TFormPeopDescriptor PickerDescriptor() {
 }
 const ndfl2::TPickerRow Picker = {.Descriptor = PickerDescriptor, .LogName = "ОРДЕЛа"};
 
-const ndfl2::TImpEdition &ImportOf(int32_t) { return ndfl2::ImpOneRate08a; }
+const ndfl2::TImpEdition &ImportOf(int32_t) { return ndfl2::ImpOneRate2006; }
 
-// The tax cards of any year: a certificate for each rate letter, the child codes as given.
-const ndfl2::TTaxCardEdition TaxCard06 = {
-    .ChildCodes = false, .EachRate = true, .SignSet = false, .Picker = Picker};
+// The tax cards of any year: a certificate for each rate letter under the person's own number,
+// the child codes as given.
+const ndfl2::TTaxCardEdition TaxCard06 = {.ChildCodes = false,
+                                           .EachRate = true,
+                                           .SignSet = false,
+                                           .OwnNumbers = true,
+                                           .Picker = Picker};
 
 // The list's commands of this form: the file of format 4.00001 with its register, the tax
 // cards' import and the new import of the payroll totals (2009 on).
@@ -70,7 +74,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20111115",
                                           .ModulesNone = false,
                                           .RefBooksNone = true,
                                           .ImportButtons = true,
-                                          .Renumber = false};
+                                          .Renumber = false,
+                                          .ListFormTexts = ListTexts};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

@@ -82,6 +82,9 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.SexHidden = true;
   e.TabNumber = false;
   e.DbfCodes = true;
+  e.ResidenceCaption = "Адрес про&жив.";
+  e.Hints = {{"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+             {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
   // A month's line of a deduction alone is no finding of its own.
   e.Check.IncomeCodeRequired = false;
   return e;
@@ -89,5 +92,39 @@ const ndfl2::TP050JobEdition CertEditor = [] {
 
 // No personnel number: fourteen columns.
 const ndfl2::TP050Columns ListColumns = ndfl2::P050OneRateColumns(false);
+
+namespace {
+
+const ndfl2::TP050FormText ListTextRows[] = {
+    {"MenuFileOK", "Да", "Выбрать карточку"},
+    {"ToolButtonOK", "Да", nullptr},
+    {"MenuFileFile", "Сведения", "Формирование файла сведений"},
+    {"ToolButtonFile", "Сведения", nullptr},
+    {"MenuFileCancel", "Выход", "Закрыть отчет"},
+    {"ToolButtonCancel", "Выход", nullptr},
+    {"MenuEditAdd", "Добавить карточку", nullptr},
+    {"MenuEditEdit", "Исправить карточку", nullptr},
+    {"MenuEditDel", "Удалить карточку", nullptr},
+    {"MenuEditUnlock", "Разблокировать карточку", nullptr},
+    {"ToolButtonAdd", "Добавить карточку", nullptr},
+    {"ToolButtonEdit", "Исправить карточку", nullptr},
+    {"ToolButtonDel", "Удалить карточку", nullptr},
+    {"ToolButtonUnlock", "Разблокировать карточку", nullptr},
+    {"PopupMenuAdd", "Добавить", nullptr},
+    {"PopupMenuEdit", "Исправить", nullptr},
+    {"PopupMenuDel", "Удалить", nullptr},
+    {"MenuEditImp", "Импорт данных", "Импорт данных из пакета программ \"Мирван\""},
+    {"ToolButtonImp", "Импорт данных", nullptr},
+    {"MenuEditImpRur", "Импорт данных (Новый)", nullptr},
+    {"ToolButtonImpRur", "Импорт данных (Новый)", nullptr},
+    {"BitBtnUnlock", nullptr, "Разрешить доступ к карточке"},
+    {"PanelEdit", nullptr, "Кнопки правки карточек"},
+    {"PanelMain", nullptr, "Список карточек"},
+    {"PanelResult", nullptr, "Кнопки завершения"},
+};
+
+} // namespace
+
+const std::span<const ndfl2::TP050FormText> ListTexts = ListTextRows;
 
 } // namespace incomecert06a

@@ -3,6 +3,7 @@
 // window, of its certificate editor and of its list.
 #include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/FormI050Job.h"
+#include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/P050View.h"
@@ -14,5 +15,7 @@ extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TP050Dictionary PeopleDictionary;
 extern const ndfl2::TP050JobEdition CertEditor;
 extern const ndfl2::TP050Columns ListColumns;
+// The list window's captions and hints as its definition gives them.
+extern const std::span<const ndfl2::TP050FormText> ListTexts;
 
 } // namespace incomecert06a

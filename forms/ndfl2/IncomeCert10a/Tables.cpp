@@ -37,6 +37,8 @@ const ndfl2::TI050JobEdition ParamsWindow = [] {
   e.MoreFill = ndfl2::SenderFill;
   e.FieldHints = true;
   e.PageHints = true;
+  // The form gives its organisation button a bare dash as its hint.
+  e.FirmHint = "-";
   e.FirmLogged = true;
   return e;
 }();

@@ -43,6 +43,7 @@ const ndfl2::TI050JobEdition &ParamsWindow() {
     w.PropertyImport = true;
     w.FieldHints = true;
     w.PageHints = true;
+    w.FirmHint = "-";
     w.FirmLogged = true;
     return w;
   }();
@@ -98,6 +99,8 @@ const ndfl2::TImpEdition &ImportOf(int32_t) { return Import11(); }
 } // namespace
 
 const ndfl2::TPickerRow PickerRow = {.LogName = "ОРДЕЛа"};
+
+const ndfl2::TTaxCardEdition TaxCard11 = {.NotDueZero = true, .Picker = PickerRow};
 
 const ndfl2::TImportRun &ImportCommand() {
   static const ndfl2::TImportRun run = [] {

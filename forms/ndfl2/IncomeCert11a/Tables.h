@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/FormP050Job.h"
 #include "forms/ndfl2/common/I050Use.h"
 #include "forms/ndfl2/common/Imp16.h"
+#include "forms/ndfl2/common/P050Imp.h"
 #include "forms/ndfl2/common/Reestr.h"
 
 #include <vector>
@@ -22,6 +23,8 @@ const ndfl2::TImpEdition &Import11();
 const ndfl2::TImportRun &ImportCommand();
 // The imports' picker, the personnel program named "ОРДЕЛ" in the log.
 extern const ndfl2::TPickerRow PickerRow;
+// The tax-card import: the 2013 form's, a second child's month not due "0" for 111 too.
+extern const ndfl2::TTaxCardEdition TaxCard11;
 
 extern const ndfl2::TReestrRow Reestr;
 

@@ -55,6 +55,8 @@ const ndfl2::TCertRtfLayout PrintLayout = {
     .DeductionHeading =
         "4. Стандартные, социальные, инвестиционные и имущественные налоговые вычеты",
     .Footer = ndfl2::TCertRtfLayout::TFooter::Agent,
+    .PatronymicCaption = "Отчество <*>",
+    .PatronymicWidth = 1418,
 };
 
 const ndfl2::TP050JobEdition CertEditor = {
@@ -97,6 +99,7 @@ const ndfl2::TImpEdition Import16 = {
     .ZeroSkipped = false,
     .ChildCodes = true,
     .ChildRows = ndfl2::TChildCodeRows::ChildrenRenumbered,
+    .RatesRequired = true,
 };
 
 const ndfl2::TImpEdition Import15 = {
@@ -107,6 +110,7 @@ const ndfl2::TImpEdition Import15 = {
     .ZeroSkipped = false,
     .ChildCodes = true,
     .ChildRows = ndfl2::TChildCodeRows::Children,
+    .RatesRequired = true,
 };
 
 namespace {

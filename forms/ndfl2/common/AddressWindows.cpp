@@ -102,7 +102,19 @@ public:
     SearchColumnSet(1);
     UpdateEnd();
   }
+  // The picker's status bar follows the listing: every record of the regions, districts and
+  // cities, every 100th locality, every 200th street; below the regions with the table's name.
+  void Progress(const TRERuve &Record) {
+    const int32_t every = Level == alTown ? 100 : Level == alStreet ? 200 : 1;
+    if (!Form || Record.Current % every != 0)
+      return;
+    std::string text = StrOfInt(Record.Current) + "/" + StrOfInt(Record.RecordCount);
+    if (Level != alRegion)
+      text = StrAfterLastChar(Table->FileName(), OsPathSep) + ":" + text;
+    Form->StatusBarLx->showMessage(CpToQt(text));
+  }
   void RecordLoad(TRERuve &Record) override {
+    Progress(Record);
     const std::string code = Record.FieldValue("CODE"), socr = Record.FieldValue("SOCR");
     if (code.compare(0, Prefix.size(), Prefix) != 0)
       return;
@@ -148,6 +160,8 @@ public:
       Table->Scan();
     Table->OnScanRecord = saved;
     Loading = false;
+    if (Form)
+      Form->StatusBarLx->clearMessage();
     Sort();
     UpdateEnd();
   }

@@ -514,8 +514,8 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
        {2410, Line, C, Person.Surname},
        {567, Plain, R, "Имя"},
        {2268, Line, C, Person.Name},
-       {1134, Plain, R, "Отчество"},
-       {2835, Line, C, Person.Patronymic}});
+       {Layout.PatronymicWidth, Plain, R, Layout.PatronymicCaption},
+       {2835 - (Layout.PatronymicWidth - 1134), Line, C, Person.Patronymic}});
   Row(Page, 284,
       {{2552, Plain, L, "Статус налогоплательщика"},
        {567, Line, C, Person.Status},

@@ -60,6 +60,10 @@ struct TCertRtfLayout {
   // The signatory at the foot of a page: the legal successor's form of 2017, or the agent's
   // and his representative's line of 2015.
   enum class TFooter { Successor, Agent } Footer;
+  // The patronymic's caption on the person's name line and the width of its cell (the value's
+  // cell gives up what the caption takes more).
+  const char *PatronymicCaption = "Отчество";
+  int PatronymicWidth = 1134;
 };
 // The head edition's layout.
 extern const TCertRtfLayout CertRtfHeadLayout;

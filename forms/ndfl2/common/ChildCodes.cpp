@@ -137,7 +137,8 @@ size_t ChildRowOf(std::vector<TZDedRow> &Rows, size_t &Row, const char *Code, si
 
 } // namespace
 
-std::vector<std::string> ChildCodesMonthly(std::vector<TZDedRow> &Rows, bool Change) {
+std::vector<std::string> ChildCodesMonthly(std::vector<TZDedRow> &Rows, bool Change,
+                                           bool NotDueZero) {
   std::vector<std::string> protocol;
   const size_t count = Rows.size();
   for (size_t i = 0; i < count; ++i) {
@@ -184,7 +185,9 @@ std::vector<std::string> ChildCodesMonthly(std::vector<TZDedRow> &Rows, bool Cha
       }
       if (most > 1) {
         TZDedRow &s = Rows[ChildRowOf(Rows, second, child->Second, i)];
-        s.Months[m] = most - n < 2 ? StrOfInt(child->PerChild) : child->SecondNotDue;
+        s.Months[m] = most - n < 2 ? StrOfInt(child->PerChild)
+                      : NotDueZero ? std::string("0")
+                                   : child->SecondNotDue;
         Rows[i].Months[m] = NumStrSub(Rows[i].Months[m], s.Months[m]);
         line += (most > 2 ? ", " : "=>") + Pair(child->Second, s.Months[m]);
       }

@@ -33,7 +33,9 @@ bool ChildChangeAsk();
 // called becomes its code of the 2013 form in the standard section; with Change ("Изменять")
 // 109, 112 and 113 are rated anew and 108, 110, 111 are split month by month into the rows of
 // the first, the second and the further children, the latter two appended. Answers the
-// protocol's lines without their leading blanks.
-std::vector<std::string> ChildCodesMonthly(std::vector<TZDedRow> &Rows, bool Change);
+// protocol's lines without their leading blanks. NotDueZero: a second child's month not due
+// is "0" for 111 as for the other codes (the 2011 form); else it stays empty there.
+std::vector<std::string> ChildCodesMonthly(std::vector<TZDedRow> &Rows, bool Change,
+                                           bool NotDueZero = false);
 
 } // namespace ndfl2

@@ -85,7 +85,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .ListHints = Edition.ListHints,
           .BoldBox = Edition.BoldBox,
           .RenumberStartShown = Edition.RenumberStartShown,
-          .RefBooksLogName = Edition.RefBooksLogName};
+          .RefBooksLogName = Edition.RefBooksLogName,
+          .FormTexts = Edition.ListFormTexts};
       TFormP050 window(Host, edition, "Отчет: " + Values[dvName]);
       list = &window;
       window.EditRenum->setText(CpToQt(StrOfInt(params.Int("НС"))));

@@ -59,6 +59,8 @@ struct TDocumentEdition {
   bool ListHints = false, RenumberStartShown = true, BoldBox = false;
   // The list's log line of the reference books module.
   const char *RefBooksLogName = "- LxB-Справочники";
+  // The list's commands with the window's own captions and hints (TP050Edition).
+  std::span<const TP050FormText> ListFormTexts = {};
 };
 
 // The parameters window and, once they are accepted, the list of certificates; true when the

@@ -292,6 +292,8 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
   top->setVisible(!Edition.OfficeOne);
   const kit::TOrgBar bar = kit::OrgBarMake(top, topLayout, "Организаци&я");
   BitBtnFirm = bar.Choose;
+  if (Edition.FirmHint)
+    HintSet(BitBtnFirm, Edition.FirmHint);
   EditFirm = bar.Edit;
   BitBtnFirmClear = bar.Clear;
 

@@ -148,6 +148,8 @@ struct TI050JobEdition {
   bool FieldHints = false;
   // Hints on the two pages' tabs.
   bool PageHints = false;
+  // The organisation chooser's hint; none: no hint.
+  const char *FirmHint = nullptr;
   // Each fill logs the organisation's card name.
   bool FirmLogged = false;
   // The keys that move on as Tab does instead of being typed.

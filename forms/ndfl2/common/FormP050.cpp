@@ -212,8 +212,22 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   ActionsAdd(MenuFile, {CmdOK.Menu, CmdFile.Menu, nullptr, CmdCancel.Menu});
   ActionsAdd(MenuEdit, {CmdAdd.Menu, CmdEdit.Menu, CmdDel.Menu, CmdUnlock.Menu, nullptr,
                         CmdImp.Menu, CmdImpRur.Menu});
-  ActionsAdd(PopupMenu,
-             {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});
+  if (Edition.FormTexts.empty())
+    ActionsAdd(PopupMenu,
+               {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup, CmdUnlock.Popup, nullptr, CmdOK.Popup});
+  else
+    ActionsAdd(PopupMenu, {CmdAdd.Popup, CmdEdit.Popup, CmdDel.Popup});
+  for (const TP050FormText &t : Edition.FormTexts) {
+    const QString name = QString::fromLatin1(t.Name);
+    if (auto *a = findChild<QAction *>(name)) {
+      if (t.Caption)
+        a->setText(CpToQt(t.Caption));
+      a->setToolTip(CpToQt(t.Hint ? t.Hint : ""));
+      a->setStatusTip(CpToQt(t.Hint ? t.Hint : ""));
+    } else if (QWidget *w = findChild<QWidget *>(name)) {
+      HintSet(w, t.Hint ? t.Hint : "");
+    }
+  }
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,
                        CmdDel.Tool, CmdUnlock.Tool, nullptr});
   // The older import on the tool bar too where it has its button.
@@ -294,14 +308,18 @@ void TFormP050::ButtonsRefresh(int32_t Kind, bool FromList) {
   TLxListWindow::ButtonsRefresh(Kind, FromList);
   const bool e = isEnabled();
   const bool s = e && Kind != KindNone;
-  auto word = [this](int32_t K, int Form) { return View->Use().WordFormGetCall(K, Form); };
-  CommandSet(CmdAdd, e && View->AddAllowed(KindCard), "Добавить " + word(KindCard, 3), false,
+  // The window's own texts stay; else each command is named after the card's word.
+  const bool fixed = !Edition.FormTexts.empty();
+  auto word = [this, fixed](const char *Head, int32_t K, int Form) {
+    return fixed ? std::string() : Head + View->Use().WordFormGetCall(K, Form);
+  };
+  CommandSet(CmdAdd, e && View->AddAllowed(KindCard), word("Добавить ", KindCard, 3), false,
              FromList);
-  CommandSet(CmdEdit, s && View->EditAllowed(Kind), "Исправить " + word(Kind, 3), true, FromList);
-  CommandSet(CmdDel, s && View->DeleteAllowed(Kind), "Удалить " + word(Kind, 3), true, FromList);
-  CommandSet(CmdUnlock, s && View->UnlockAllowed(Kind), "Разрешить доступ к " + word(Kind, 2), true,
-             FromList);
-  CommandSet(CmdOK, s && View->ChooseAllowed(Kind), "Выбрать " + word(Kind, 3), true, FromList);
+  CommandSet(CmdEdit, s && View->EditAllowed(Kind), word("Исправить ", Kind, 3), !fixed, FromList);
+  CommandSet(CmdDel, s && View->DeleteAllowed(Kind), word("Удалить ", Kind, 3), !fixed, FromList);
+  CommandSet(CmdUnlock, s && View->UnlockAllowed(Kind), word("Разрешить доступ к ", Kind, 2),
+             !fixed, FromList);
+  CommandSet(CmdOK, s && View->ChooseAllowed(Kind), word("Выбрать ", Kind, 3), !fixed, FromList);
   for (QWidget *w : {static_cast<QWidget *>(BitBtnImpRur), static_cast<QWidget *>(LabelRenum),
                      static_cast<QWidget *>(EditRenum), static_cast<QWidget *>(BitBtnRenum),
                      static_cast<QWidget *>(BitBtnZero), static_cast<QWidget *>(BitBtnFile),

@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 class QAction;
@@ -41,6 +42,12 @@ struct TP050Commands {
   // Import is "Импорт данных (Новый)"; TaxCardImport "Импорт данных", in the menu only.
   std::function<void(TFormP050 &)> File, Print, Reestr, Import, TaxCardImport, Zero;
   std::function<void(TFormP050 &)> ServiceSave, ServiceLoad, TaxPerechZero, TaxPerechStuff;
+};
+
+// A caption and hint the list window's definition gives a command's menu item, tool button or
+// pop-up item, or a hint it gives a button or panel, by the control's name (none: kept).
+struct TP050FormText {
+  const char *Name, *Caption, *Hint;
 };
 
 struct TP050Edition {
@@ -78,6 +85,10 @@ struct TP050Edition {
   bool RenumberStartShown = true;
   // The log line of the reference books module as it is loaded and unloaded.
   const char *RefBooksLogName = "- LxB-Справочники";
+  // The commands keep the captions and hints of the window's definition, given here, and are
+  // only enabled or disabled as the list's row allows (not renamed after the card's word, not
+  // hidden); the pop-up menu then holds add, edit and delete alone. Empty: the family's.
+  std::span<const TP050FormText> FormTexts = {};
 };
 
 class TFormP050 : public TLxListWindow {

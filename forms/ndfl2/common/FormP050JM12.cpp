@@ -190,6 +190,13 @@ bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateC
   Rate = RateCode;
   for (int i = 0; i < 4; ++i)
     findChild<QLabel *>(QStringLiteral("LabelSumRem%1").arg(i))->setVisible(Rules->GridSlash);
+  if (Rules->GridSized) {
+    // 480 x 483 as the form has it, but never below what its controls need: the months'
+    // fields would overlap.
+    const QSize least = minimumSizeHint();
+    setMinimumWidth(std::max(480, least.width()));
+    resize(std::max(480, least.width()), std::max(483, least.height()));
+  }
   if (Rules->GridHints) {
     const std::pair<QWidget *, const char *> hints[] = {
         {ButtonPro, "Выбор кода из справочника"},

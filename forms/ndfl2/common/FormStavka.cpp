@@ -109,12 +109,22 @@ const TStavkaRow StavkaHead = {};
 const TStavkaRow Stavka2013 = {.Omitted = {"СИУц", "НА"}, .NoticeFields = true};
 // No other deductions and no tax transferred; the rates of IncomTax.mod and the past years'
 // taxes on the taxes page.
-const TStavkaRow Stavka2005 = {.Omitted = {"СИУц", "НА", "СИУп", "НП"},
-                               .NoticeFields = true,
-                               .SystemRates = true,
-                               .PastTaxes = true};
-// The 2006 form's pages hold what the 2005 form's do.
-const TStavkaRow Stavka2006 = Stavka2005;
+const TStavkaRow Stavka2005 = {
+    .Omitted = {"СИУц", "НА", "СИУп", "НП"},
+    .NoticeFields = true,
+    .SystemRates = true,
+    .PastTaxes = true,
+    .PageHints = {{"EditPDTax", "Ставка налога (в %)"},
+                  {"BitBtnPDLoadAdd", "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
+                  {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
+                  {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}}};
+// The 2006 form's pages hold what the 2005 form's do, with the hints of its own lines page.
+const TStavkaRow Stavka2006 = {
+    .Omitted = {"СИУц", "НА", "СИУп", "НП"},
+    .NoticeFields = true,
+    .SystemRates = true,
+    .PastTaxes = true,
+    .PageHints = {{"EditPDTax", "Ставка налога (в %)"}, {"PanelPD", "Доходы и вычеты по видам"}}};
 
 // ---- TFormP050JPDJ ----------------------------------------------------------------------------
 

@@ -182,6 +182,8 @@ struct TStavkaRow {
   bool SumHints = false;
   // The keys that move on as Tab does ("+" also from page to page).
   const char *MoveKeys = "+";
+  // Hints of the lines page's controls, by name (the pages of a card of one rate).
+  std::vector<std::pair<std::string, std::string>> PageHints = {};
 
   bool Omits(const std::string &Key) const;
 };

@@ -213,7 +213,8 @@ TRateMapped RateMap(bool Resident, const std::string &Rate, int32_t Number,
     m.Rate = StrOfInt(rate);
   }
   m.Code = row->Code;
-  m.Lines.push_back(std::string("   по ставке ") + row->Shown + " (N=" + StrOfInt(Number) + ")");
+  m.Lines.push_back(std::string("   по ставке ") + row->Shown +
+                    (Edition.OwnNumbers ? std::string() : " (N=" + StrOfInt(Number) + ")"));
   return m;
 }
 
@@ -328,7 +329,7 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
   // The NDFL2 set asks for the rates once the person is named.
   std::vector<std::string> rates;
   bool taxed = Edition.Ndfl2Set || Calls.Rates(Code, rates);
-  if (!taxed && !NoIncomeLoad)
+  if (!taxed && (!NoIncomeLoad || Edition.RatesRequired))
     return;
   TLxBInfo record;
   if (!Picker->CardGet(Code, record))
@@ -337,7 +338,12 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
   std::unique_ptr<TP050Editor> editor(ListWindow.View->EditorNew());
   if (!editor)
     return;
-  record.FieldSet("ФTN", record.FieldGet("ФН", ""));
+  // The persons without income are loaded only where the form offers it.
+  const bool noIncomeLoad = NoIncomeLoad && !Edition.OwnNumbers;
+  if (Edition.OwnNumbers)
+    Number = IntOfStr(record.FieldGet("ФН", ""));
+  else
+    record.FieldSet("ФTN", record.FieldGet("ФН", ""));
   if (!Edition.EachRate)
     record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
   const std::string person =
@@ -363,7 +369,7 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
   if (Edition.Ndfl2Set && !Calls.Rates(Code, rates))
     return;
   if (rates.empty()) {
-    if (NoIncomeLoad) {
+    if (noIncomeLoad) {
       const char *rate = resident ? "13" : "30";
       Say(std::string("   нет доходов и вычетов: загрузим по ставке ") + rate + "%");
       rates.push_back(rate);
@@ -380,7 +386,7 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
       LogWrite(0, "   - Ставка " + rate + "% - НЕУДАЧНО");
       continue;
     }
-    const TRateMapped mapped = RateMap(resident, rate, Number, Edition, NoIncomeLoad);
+    const TRateMapped mapped = RateMap(resident, rate, Number, Edition, noIncomeLoad);
     for (size_t k = 0; k < mapped.Lines.size(); ++k) {
       const std::string &line = mapped.Lines[k];
       // The section's line logs what the set adds to it.
@@ -398,11 +404,15 @@ void TFormImp16::PersonRun(TTotalsCalls &Calls, const std::string &Code, int32_t
         LogWrite(0, "      " + text);
       }
     if (Edition.EachRate) {
-      // A rate not taken leaves no certificate; the next rate starts afresh.
+      // A rate not taken leaves no certificate; the next rate starts afresh. A person's own
+      // number serves each of his certificates.
+      const int32_t own = Number;
       if (mapped.Code.empty())
         job.ImportSourcesClear();
       else
         CertificateAdd(record, *editor, Number, [this](const std::string &L) { Say(L, true); });
+      if (Edition.OwnNumbers)
+        Number = own;
     }
   }
   if (!Edition.EachRate)
@@ -428,6 +438,12 @@ const TImpEdition ImpOneRate08a = {.Module = "PayTotals08a.dll",
                                    .Rates = OneRateRates,
                                    .Ndfl2Set = true,
                                    .EachRate = true};
+
+const TImpEdition ImpOneRate2006 = [] {
+  TImpEdition e = ImpOneRate08a;
+  e.OwnNumbers = true;
+  return e;
+}();
 
 namespace {
 

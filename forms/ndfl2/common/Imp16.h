@@ -75,7 +75,16 @@ struct TImpEdition {
   // A certificate for each of a person's rates, numbered on (the 2010 form); the person keeps
   // his own sign.
   bool EachRate = false;
+  // Each certificate takes the person's own number (his card's ФН), the rate lines name no
+  // number, and a person without income or at an unknown rate is never loaded at 13% or 30%
+  // (the 2006 form).
+  bool OwnNumbers = false;
+  // A person whose rates the module cannot answer is passed over even when the persons without
+  // income are loaded (the 2015 form).
+  bool RatesRequired = false;
 };
+// The 2006 form's: ImpOneRate08a with the persons' own numbers.
+extern const TImpEdition ImpOneRate2006;
 // The head edition's import over PayTotals16a.
 extern const TImpEdition ImpHeadEdition;
 // The import of the certificates of one rate (the 2006 and 2010 forms) through the older

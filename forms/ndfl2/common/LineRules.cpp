@@ -15,14 +15,16 @@ const char *const Sure = "\rЕсли уверены в правильности,
 
 const TLineRules LineRulesHead = {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФЦ"};
 const TLineRules LineRules2013 = {{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, "СИФ"};
-const TLineRules LineRules2010 = {{0, 6, 7, 8, 9, 10, 11, 12},
-                                  "СИ9",
-                                  "00 - Нет (для стандартных и имущественных вычетов)",
-                                  "+`~Ёё",
-                                  true,
-                                  false,
-                                  true,
-                                  true};
+const TLineRules LineRules2010 = {
+    .Rules = {0, 6, 7, 8, 9, 10, 11, 12},
+    .NoMonthFilter = "СИ9",
+    .NoMonthItem = "00 - Нет (для стандартных и имущественных вычетов)",
+    .MoveKeys = "+`~Ёё",
+    .GridIncomeStar = true,
+    .GridSlash = false,
+    .AddOnSum = true,
+    .GridHints = true,
+    .GridSized = true};
 
 bool LineMoveKey(const TLineRules &Rules, const QString &Text) {
   return Text.size() == 1 && CpToQt(Rules.MoveKeys).contains(Text);

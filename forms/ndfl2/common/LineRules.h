@@ -51,6 +51,8 @@ struct TLineRules {
   bool AddOnSum = false;
   // The grid's code buttons and edits, functions and remembered values carry their hints.
   bool GridHints = false;
+  // The grid opens 480 wide and at least 483 high (else at its content's size).
+  bool GridSized = false;
 };
 // The head edition's twelve rules; the 2013 form's nine steps, the first of them rule 0.
 extern const TLineRules LineRulesHead, LineRules2013;

@@ -172,6 +172,9 @@ TOneRatePages::TOneRatePages(TFormP050Job &Editor)
   MemoPD->setReadOnly(true);
   MemoPD->setFixedHeight(60);
   pd->addWidget(MemoPD);
+  for (const auto &[name, hint] : FRow.PageHints)
+    if (QWidget *w = TabSheetPD->findChild<QWidget *>(CpToQt(name)))
+      HintSet(w, hint);
 
   TabSheetSum = new QWidget;
   TabSheetSum->setObjectName(QStringLiteral("TabSheetSum"));

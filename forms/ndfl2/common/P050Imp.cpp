@@ -59,7 +59,11 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   if (!editor)
     return;
   const std::string tn = record.FieldGet("ФН", "");
-  record.FieldSet("ФTN", tn);
+  if (!Edition.OwnNumbers)
+    record.FieldSet("ФTN", tn);
+  // The person's own number serves each of his certificates.
+  int32_t own = IntOfStr(tn);
+  int32_t &number = Edition.OwnNumbers ? own : Number;
   if (Edition.SignSet)
     record.FieldSet("ФPr", StrOfInt(Params.Int("Priznak")));
   // The person's key in the tax-card tables is the picker's number column.
@@ -71,8 +75,9 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
                             StrTrim(record.FieldGet("ФО", ""));
   const bool resident = IntOfStr(record.FieldGet("ФС", "1")) == 1;
   TTaxCardPerson person = Tables.PersonLoad(key);
-  TTaxCardOutcome out = TaxCardPersonRun(shown, resident, person, Change, NoIncomeLoad, Number,
-                                         Edition.ChildCodes, Edition.EachRate);
+  TTaxCardOutcome out = TaxCardPersonRun(
+      shown, resident, person, Change, NoIncomeLoad && !Edition.OwnNumbers, number,
+      Edition.ChildCodes, Edition.EachRate, Edition.NotDueZero, !Edition.OwnNumbers);
   for (const std::string &line : out.Protocol)
     Show(line);
   for (const std::string &line : out.Log)
@@ -86,13 +91,15 @@ void TFormP050Imp::PersonRun(TTaxCardTables &Tables, size_t Index, bool Change, 
   };
   if (!Edition.EachRate) {
     job.ImportSources = std::move(out.Sources);
-    CertificateAdd(record, *editor, Number, say);
+    CertificateAdd(record, *editor, number, say);
     return;
   }
   for (TImportSource &source : out.Sources) {
     job.ImportSources.clear();
     job.ImportSources.push_back(std::move(source));
-    CertificateAdd(record, *editor, Number, say);
+    CertificateAdd(record, *editor, number, say);
+    if (Edition.OwnNumbers)
+      own = IntOfStr(tn);
   }
 }
 

@@ -15,6 +15,11 @@ struct TTaxCardEdition {
   bool ChildCodes = true;
   bool EachRate = false;
   bool SignSet = true;
+  // A second child's month not due is "0" for every child code (ChildCodesMonthly).
+  bool NotDueZero = false;
+  // Each certificate takes the person's own number (his card's ФН), the rate lines name no
+  // number, and a person without rows is never loaded at 13% (the 2006 form).
+  bool OwnNumbers = false;
   TPickerRow Picker = {};
 };
 

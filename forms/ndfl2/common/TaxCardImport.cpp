@@ -93,7 +93,7 @@ const char *RateShown(const std::string &Letter) {
 
 TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCardPerson &Person,
                                  bool Change, bool NoDataLoad, int32_t Number, bool ChildCodes,
-                                 bool EachRate) {
+                                 bool EachRate, bool NotDueZero, bool NumberShown) {
   TTaxCardOutcome out;
   const auto say = [&out](const std::string &Protocol, const std::string &Log) {
     out.Protocol.push_back(Protocol);
@@ -103,7 +103,7 @@ TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCa
   if (Resident) {
     say(Shown + " - Резидент", "    " + Shown + " - Резидент");
     if (ChildCodes)
-      for (const std::string &line : ChildCodesMonthly(Person.Deductions, Change))
+      for (const std::string &line : ChildCodesMonthly(Person.Deductions, Change, NotDueZero))
         say("     " + line, "      " + line);
     letters = TaxCardLetters(Person.Incomes, Person.Deductions);
     if (Person.Incomes.empty() && Person.Deductions.empty()) {
@@ -119,13 +119,16 @@ TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCa
     say(Shown + " - Нерезидент", "    " + Shown + " - Нерезидент");
     letters = "Б";
   }
-  for (const char letter : letters)
+  for (const char letter : letters) {
     if (const char *rate = Resident ? RateShown(std::string(1, letter)) : "30") {
-      const std::string line = std::string("по ставке ") + rate + "% (N=" + StrOfInt(Number) + ")";
+      const std::string line = std::string("по ставке ") + rate + "%" +
+                               (NumberShown ? " (N=" + StrOfInt(Number) + ")" : std::string());
       say("   " + line, "    - " + line);
-      if (EachRate)
-        ++Number;
     }
+    // Every letter is a certificate of its own, with or without its line.
+    if (EachRate)
+      ++Number;
+  }
   const auto tax = [&Person](const std::string &Column) {
     const auto at = Person.Tax.find(Column);
     return at == Person.Tax.end() ? std::string() : at->second;

@@ -60,9 +60,12 @@ struct TTaxCardOutcome {
 // One person of the run: Shown is "(<ФН>) <ФФ> <ФИ> <ФО>", Number the certificate number he
 // would get; Change the answer "Изменять", NoDataLoad a resident without rows loaded at 13%.
 // Without ChildCodes the child deductions keep their codes; with EachRate every letter is a
-// certificate of its own, numbered on from Number.
+// certificate of its own, numbered on from Number (a letter without a rate line takes its
+// number too); NotDueZero as ChildCodesMonthly's; NumberShown false: the rate lines name no
+// number (the 2006 form).
 TTaxCardOutcome TaxCardPersonRun(const std::string &Shown, bool Resident, TTaxCardPerson &Person,
                                  bool Change, bool NoDataLoad, int32_t Number,
-                                 bool ChildCodes = true, bool EachRate = false);
+                                 bool ChildCodes = true, bool EachRate = false,
+                                 bool NotDueZero = false, bool NumberShown = true);
 
 } // namespace ndfl2

@@ -119,6 +119,20 @@ TEST_F(Cert05aTest, SexAndTransfersGoBackAsTheyCame) {
 // percent the System folder's rate of the letter ("?" for one it lacks), the debts recomputed
 // with the past years' taxes whatever the card held, and neither other deductions nor a tax
 // transferred kept.
+// The 2005 lines page hints its rate's percent and the buttons of remembered, monthly and
+// joined lines.
+TEST_F(Cert05aTest, TheLinesPagesHints) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const std::pair<const char *, const char *> hints[] = {
+      {"EditPDTax", "Ставка налога (в %)"},
+      {"BitBtnPDLoadAdd", "Присоединить ранее запомненные доходы и вычеты к уже имеющимся"},
+      {"BitBtnPDAddMonth", "Добавить доходы и вычеты по месяцам"},
+      {"BitBtnPDJoin", "Объединить однотипные доходы и вычеты"}};
+  for (const auto &[name, hint] : hints)
+    EXPECT_EQ(QtToCp(editor.findChild<QWidget *>(QString::fromLatin1(name))->toolTip()), hint)
+        << name;
+}
+
 TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   ASSERT_NE(editor.OneRate, nullptr);

@@ -23,6 +23,7 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -388,6 +389,34 @@ TEST_F(Editor06aTest, TheFirstWarningsPageAndField) {
                             c.Answer),
         c.Page, c.Focus, editor.OneRate->PD->List->ListBox);
   }
+}
+
+} // namespace
+} // namespace incomecert06a
+
+namespace incomecert06a {
+namespace {
+
+// The 2006 lines page hints its rate's percent and the panel of the lines.
+TEST_F(Editor06aTest, TheLinesPagesHints) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  Load(editor, Person);
+  EXPECT_EQ(QtToCp(ChildNamed(&editor, "EditPDTax")->toolTip()), "Ставка налога (в %)");
+  EXPECT_EQ(QtToCp(ChildNamed(&editor, "PanelPD")->toolTip()), "Доходы и вычеты по видам");
+}
+
+// The 2006 editor's foot buttons carry their hints; the foreign address is "Адрес про&жив.".
+TEST_F(Editor06aTest, TheFootButtonsAndTheForeignAddress) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const std::pair<const char *, const char *> hints[] = {
+      {"BitBtnPrint", "Формирование и просмотр справки о доходах"},
+      {"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
+      {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"},
+      {"BitBtnAOtherCountryClear", "Убрать значение страны проживания"}};
+  for (const auto &[name, hint] : hints)
+    EXPECT_EQ(QtToCp(ChildNamed(&editor, name)->toolTip()), hint) << name;
+  EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelAOther"))->text()),
+            "Адрес про&жив.");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 
 namespace incomecert06a {
@@ -84,6 +86,56 @@ TEST_F(List06aTest, TheListNeedsTheDbfAccessAndAddressModules) {
   TDocValues values = NewValues();
   EXPECT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2006 list keeps its window's own captions and hints, whatever row is entered: the
+// commands are only enabled or disabled, the pop-up menu holds add, edit and delete, the
+// panels carry their hints.
+TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
+  std::map<std::string, std::string> seen;
+  std::string popup;
+  User().In("FormI050Job").Press("BitBtnOK").In("FormP050").Then([&](QDialog *l) {
+    ClickButton(l, "BitBtnAdd");
+    const auto dump = [&seen, l] {
+      for (const char *name :
+           {"MenuFileOK", "MenuFileCancel", "ToolButtonCancel", "MenuFileFile", "MenuEditAdd",
+            "MenuEditEdit", "PopupMenuEdit", "MenuEditUnlock", "MenuEditImp", "ToolButtonImpRur"}) {
+        const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
+        seen[name] = QtToCp(a->text()) + "|" + QtToCp(a->statusTip()) + "|" +
+                     (a->isVisible() ? "shown" : "hidden");
+      }
+      for (const char *name : {"BitBtnUnlock", "BitBtnEdit", "PanelEdit", "PanelMain", "PanelResult"})
+        seen[name] = QtToCp(ChildNamed(l, name)->toolTip());
+    };
+    dump();
+    for (const QAction *a : l->findChild<QMenu *>(QStringLiteral("PopupMenu"))->actions())
+      popup += QtToCp(a->text()) + "|";
+    ClickButton(l, "BitBtnCancel");
+  });
+  // The certificate added by hand, then the list with its row entered.
+  User().In("FormP050Job").Press("BitBtnCancel");
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::pair<const char *, const char *> expected[] = {
+      {"MenuFileOK", "Да|Выбрать карточку|shown"},
+      {"MenuFileCancel", "Выход|Закрыть отчет|shown"},
+      {"ToolButtonCancel", "Выход||shown"},
+      {"MenuFileFile", "Сведения|Формирование файла сведений|shown"},
+      {"MenuEditAdd", "Добавить карточку||shown"},
+      {"MenuEditEdit", "Исправить карточку||shown"},
+      {"PopupMenuEdit", "Исправить||shown"},
+      {"MenuEditUnlock", "Разблокировать карточку||shown"},
+      {"MenuEditImp", "Импорт данных|Импорт данных из пакета программ \"Мирван\"|shown"},
+      {"ToolButtonImpRur", "Импорт данных (Новый)||shown"},
+      {"BitBtnUnlock", "Разрешить доступ к карточке"},
+      {"BitBtnEdit", ""},
+      {"PanelEdit", "Кнопки правки карточек"},
+      {"PanelMain", "Список карточек"},
+      {"PanelResult", "Кнопки завершения"}};
+  for (const auto &[name, value] : expected)
+    EXPECT_EQ(seen[name], value) << name;
+  EXPECT_EQ(popup, "Добавить|Исправить|Удалить|");
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // on; a non-resident only at 30%; no question and no change of the child codes.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/IncomeCert10a/tests/DocumentFixture.h"
+#include "forms/ndfl2/common/TaxCardImport.h"
 #include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -103,6 +104,20 @@ TEST_F(ImportTest, TaxCardsACertificateEachLetter) {
   EXPECT_EQ(Certificate("2").at("НСк"), "Д");
   EXPECT_EQ(Certificate("3").at("НСк"), "Б");
   EXPECT_EQ(Certificate("3").at("ФФ"), "ШМИДТ");
+}
+
+// The 2010 tax-card import numbers every letter of a resident as a certificate of its own: a
+// letter without a rate line of its own (here "Б" of a resident's row) takes its number, so the
+// 9% line names the number its certificate gets.
+TEST(TaxCardLetters2010, ALetterWithoutItsLineTakesItsNumber) {
+  ndfl2::TTaxCardPerson p;
+  p.Incomes = {{"2000", "П", "", "", {}}, {"1010", "Б", "", "", {}}, {"1011", "Д", "", "", {}}};
+  const ndfl2::TTaxCardOutcome out =
+      ndfl2::TaxCardPersonRun("(5) И", true, p, false, false, 7, false, true);
+  EXPECT_EQ(out.Protocol, (Strings{"(5) И - Резидент", "   по ставке 13% (N=7)",
+                                   "   по ставке 9% (N=9)"}));
+  ASSERT_EQ(out.Sources.size(), 3u);
+  EXPECT_EQ(out.Sources[1].RateCode, "Б");
 }
 
 } // namespace

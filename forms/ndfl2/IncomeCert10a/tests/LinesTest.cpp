@@ -92,7 +92,10 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   std::string slashed;
   bool legend = false;
   std::vector<std::string> hints;
+  QSize size, least;
   User().In("FormP050JM12").Then([&](QDialog *g) {
+    size = g->size();
+    least = g->minimumSizeHint();
     TypeInto(g, "EditPro", "2760");
     TypeInto(g, "EditDed", "503");
     TypeInto(g, "EditDedSum4", "7.00");
@@ -126,6 +129,10 @@ TEST_F(Lines10aTest, TheGridsFunctionsAndKeys) {
   EXPECT_NE(seen.back(), "EditDedSum2");
   EXPECT_EQ(slashed, "0.00") << "\"/\" is no key of the 2010 grid";
   EXPECT_FALSE(legend) << "no legend of keys the grid has not";
+  EXPECT_EQ(size.width(), 480);
+  EXPECT_GE(size.height(), 483);
+  EXPECT_GE(size.height(), least.height()) << "the months' fields keep their room";
+  EXPECT_LE(size.height(), 768);
   EXPECT_EQ(hints, (std::vector<std::string>{"Выбор кода из справочника", "Поле ручного ввода кода",
                                              "Умножить сумму каждого месяца на число-значение",
                                              "Запомнить значения для последующего восстановления",

@@ -128,7 +128,8 @@ TEST_F(ParamsWindow10aTest, TheWindowOfThe2010Form) {
       {"EditBusymanName", "Фамилия предпринимателя"},
       {"EditBusymanName2", "Отчество предпринимателя"},
       {"EditTel", "Телефон плательщика"},
-      {"EditSenderName", "Фамилия отправителя"}};
+      {"EditSenderName", "Фамилия отправителя"},
+      {"BitBtnFirm", "-"}};
   for (const auto &[name, hint] : hints)
     EXPECT_EQ(QtToCp(ChildNamed(&Form, name)->toolTip()), hint) << name;
   EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(0)), "Параметры отчета");

@@ -6,6 +6,7 @@
 #include "forms/ndfl2/IncomeCert11a/Tables.h"
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/ChildCodes.h"
+#include "forms/ndfl2/common/TaxCardImport.h"
 #include "forms/ndfl2/common/tests/TaxCardTables.h"
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -38,6 +39,25 @@ TEST(DeductionNotice, ItsLines) {
 // The year's child deductions of a resident's 13% by the answer to the question: with
 // "Изменять" split by children and rated anew, with "Оставлять" under the first new code with
 // their sums.
+// The 2011 form's monthly split: a second child's month not due is "0" for 111 as for 108 and
+// 110 (the 2013 form leaves it empty for 111).
+TEST(ChildCodes, TheSecondChildNotDueOfThe2011Form) {
+  ndfl2::TMonthAmounts m;
+  m.fill("2000.00");
+  m[0] = "6000.00";
+  for (const bool zero : {TaxCard11.NotDueZero, false}) {
+    std::vector<ndfl2::TZDedRow> rows = {{"111", "", "", m}};
+    const Strings lines = ndfl2::ChildCodesMonthly(rows, true, zero);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[2].Code, "123");
+    EXPECT_EQ(rows[2].Months[0], "2000");
+    EXPECT_EQ(rows[2].Months[1], zero ? "0" : "") << (zero ? "2011" : "2013");
+    EXPECT_EQ(lines[1], std::string("Месяц:2 Вычет: \"111=2000.00\"=>Детей=\"1\"=>\"124=") +
+                            "6000\", \"123=" + (zero ? "0" : "") + "\", \"122=0.00\" ПРОВЕРЬТЕ!");
+  }
+  EXPECT_TRUE(TaxCard11.NotDueZero);
+}
+
 TEST(ChildCodes, TheYearsDeductionsByTheAnswer) {
   using TList = ndfl2::TNoMonthDeductions;
   struct TCase {

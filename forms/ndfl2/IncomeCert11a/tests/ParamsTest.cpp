@@ -70,6 +70,7 @@ TEST_F(ParamsWindowTest, TheWindowOfThe2011Form) {
             "1 - в соответствии с п.2 ст.230 НК РФ");
   EXPECT_EQ(QtToCp(Form.Edit("EditGUID")->toolTip()), "Уникальный идентификатор файла (GUID)");
   EXPECT_EQ(QtToCp(Form.Edit("EditReestr")->toolTip()), "Номер реестра");
+  EXPECT_EQ(QtToCp(Form.BitBtnFirm->toolTip()), "-");
   EXPECT_EQ(QtToCp(Form.Edit("EditYear")->toolTip()), "Год, за который предоставляется отчет");
   EXPECT_EQ(QtToCp(Form.PageControlMain->tabToolTip(1)), "Реквизиты плательщика");
 }

@@ -105,7 +105,8 @@ class ImportTest : public TDocumentFixture {
 protected:
   // The document of Year with the payroll product's cards and totals of that year; Boxes
   // answers the boxes of the run; the protocol.
-  Strings Import(const std::string &Year, const std::function<void(TScriptedUser &)> &Boxes) {
+  Strings Import(const std::string &Year, const std::function<void(TScriptedUser &)> &Boxes,
+                 bool NoIncomeLoad = false) {
     EXPECT_TRUE(Root.Made);
     EXPECT_TRUE(
         PersonnelMainMake(Root.YearFolder("Ordel", Year) + "Main.LXB", {{{"К", "1"},
@@ -114,6 +115,12 @@ protected:
                                                                          {"ФИ", "Иван"},
                                                                          {"ФО", "Иванович"},
                                                                          {"ФГ", "643"},
+                                                                         {"ФСк", "1"},
+                                                                         {"ФС1", Year + "0101"}},
+                                                                        {{"К", "2"},
+                                                                         {"ФН", "12"},
+                                                                         {"ФФ", "Петров"},
+                                                                         {"ФИ", "Петр"},
                                                                          {"ФСк", "1"},
                                                                          {"ФС1", Year + "0101"}}}));
     EXPECT_TRUE(
@@ -133,7 +140,8 @@ protected:
           ClickButton(w, "BitBtnCancel");
         })
         .In("FormPeop")
-        .Then([](QDialog *w) {
+        .Then([NoIncomeLoad](QDialog *w) {
+          static_cast<QCheckBox *>(ChildNamed(w, "CheckBox13"))->setChecked(NoIncomeLoad);
           ClickButton(w, "BitBtnSelectAll");
           ClickButton(w, "BitBtnOK");
         });
@@ -188,6 +196,28 @@ TEST_F(ImportTest, Through08aBefore2016) {
     EXPECT_TRUE(Has(protocol, line)) << line;
   EXPECT_FALSE(Has(protocol, "     Вычет: \"116=36000\"=>\"128=36000\" ПРОВЕРЬТЕ!"));
   EXPECT_EQ(FixtureCardRead(Job + "People.LXB", "1", "ФН").at("0_НСк"), "П");
+}
+
+// A person the module has no rates for is passed over without a line, also when the persons
+// without income are to be loaded.
+TEST_F(ImportTest, APersonWithoutRatesPassedOver) {
+  ASSERT_TRUE(Root.PayrollModulesLay());
+  for (const char *year : {"2015", "2016"}) {
+    Strings protocol;
+    Import(
+        year,
+        [&](TScriptedUser &U) {
+          U.In("FormImp16").Then(Protocol(protocol));
+          if (std::string(year) == "2016")
+            U.In("Внимание!").Answer(mrOK);
+        },
+        true);
+    EXPECT_TRUE(Has(protocol, "(11) Иванов Иван Иванович - Резидент")) << year;
+    EXPECT_FALSE(std::any_of(protocol.begin(), protocol.end(), [](const std::string &L) {
+      return L.find("Петров") != std::string::npos;
+    })) << year;
+    EXPECT_EQ(User().Pending(), 0u) << year;
+  }
 }
 
 TEST_F(ImportTest, TheOlderModuleMissing) {

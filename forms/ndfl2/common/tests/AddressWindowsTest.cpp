@@ -14,7 +14,9 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTest>
+#include <tuple>
 #include <gtest/gtest.h>
 
 namespace ndfl2 {
@@ -213,6 +215,32 @@ TEST_F(AddressWindowsTest, ADistrictOfEveryRegionSetsTheRegion) {
   EXPECT_EQ(TextOf(w.EditName[alRegion]), "МОСКОВСКАЯ");
   EXPECT_EQ(TextOf(w.EditName[alDistrict]), "ВОЛОКОЛАМСКИЙ");
   EXPECT_EQ(w.Codes[alStreet], "0000") << "the levels below are reset";
+}
+
+// The pickers' status bar follows the listing: a district's table by its name and every record,
+// the street table only at every 200th record; it is cleared once the list is loaded.
+TEST_F(AddressWindowsTest, ThePickersProgressInTheStatusBar) {
+  for (const auto &[level, prefix, codes, expected] :
+       {std::tuple{alDistrict, "Dt", std::vector<std::string>{"643", "50"},
+                   std::vector<std::string>{"Dt64350.dbf:1/2", "Dt64350.dbf:2/2", ""}},
+        std::tuple{alStreet, "St", std::vector<std::string>{"643", "77", "000", "000", "000"},
+                   std::vector<std::string>{}}}) {
+    TFormDAdr picker(level, ARus + prefix, nullptr);
+    std::vector<std::string> shown, after;
+    User()
+        .In(level == alDistrict ? "FormDDistrict" : "FormDStreet")
+        .Then([&shown, &after](QDialog *d) {
+          auto *form = static_cast<TFormDBF_ *>(d);
+          QObject::connect(form->StatusBarLx, &QStatusBar::messageChanged,
+                           [&shown](const QString &M) { shown.push_back(QtToCp(M)); });
+          form->ListView()->ListLoad(false);
+          after = form->ListView()->Codes;
+          ClickButton(d, "BitBtnCancel");
+        });
+    picker.Choose(codes, "");
+    EXPECT_EQ(shown, expected) << prefix;
+    EXPECT_EQ(after.size(), level == alDistrict ? 2u : 1u);
+  }
 }
 
 TEST_F(AddressWindowsTest, AnAddressRememberedAndRestoredKeepsItsCodes) {
