@@ -25,6 +25,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "testkit/BenchGoal.h"
+#include "testkit/BenchPicker.h"
 
 #include <QApplication>
 #include <chrono>
@@ -174,22 +175,11 @@ TTimes Run(const std::string &Folder, int Count) {
 
 } // namespace
 
-// The picker answers itself as the user would: every person marked, then OK.
-extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *Dialog) {
-  auto *picker = dynamic_cast<TFormPeop_ *>(static_cast<QDialog *>(Dialog));
-  if (!picker)
-    return UiModalNotScripted;
-  picker->show();
-  picker->BitBtnSelectAllClick();
-  picker->BitBtnOKClick();
-  picker->hide();
-  return picker->result();
-}
-
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   std::vector<TTimes> times;
-  for (int count : {1000, 10000}) {
+  // The first run warms up what a program does once (the first window shown), and is dropped.
+  for (int count : {1000, 1000, 10000}) {
     char pattern[] = "/tmp/szv4bench.XXXXXX";
     const char *folder = mkdtemp(pattern);
     if (!folder)
@@ -197,6 +187,7 @@ int main(int argc, char **argv) {
     times.push_back(Run(folder, count));
     std::filesystem::remove_all(folder);
   }
+  times.erase(times.begin());
   benchgoal::Goal("SZV-4 import of 10000 persons over reading its files",
                   benchgoal::Ratio(times[1].Import, times[1].Read), 30);
   benchgoal::Linear("SZV-4 import, 10000 persons over 1000", times[1].Import, times[0].Import, 10);
