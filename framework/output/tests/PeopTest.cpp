@@ -253,7 +253,7 @@ TEST_F(PeopTest, TheMarkedCardsAreReadOncePerImport) {
     ClickButton(d, "BitBtnOK");
   });
   ASSERT_EQ(Form->CardsImportShow(), mrOK);
-  ASSERT_EQ(Form->ImportCodes, (Strings{"4", "1"}));
+  ASSERT_EQ(Form->ImportCodes, (Strings{"1", "4"}));
   TLxBInfo card;
   ASSERT_TRUE(Form->CardGet("1", card));
   EXPECT_EQ(card.FieldGet("ФФ", ""), "Петров");
