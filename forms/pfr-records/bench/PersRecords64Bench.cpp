@@ -1,5 +1,6 @@
-// The 2013 personal records over one SZV-6-4 pack: persons imported by the automatic job from
-// their payroll cards against a VozPf.LXB of 50 rows, the pack split into packs of 200, every
+// The 2013 personal records over one SZV-6-4 pack: persons imported as the "Импорт" button
+// imports them (the person picker shown with every person marked, each card read through it,
+// the automatic job adding it from the payroll cards) against a VozPf.LXB of 50 rows, the pack split into packs of 200, every
 // pack's totals refreshed through its person list, and the packs merged back into one. Each
 // stage runs at 10,000 persons and at 1,000; prints each stage's time at 10,000 over its time
 // at 1,000 (near 10 when it grows with the persons, near 100 with their square) and the share
@@ -13,6 +14,7 @@
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "testkit/BenchGoal.h"
+#include "testkit/BenchPicker.h"
 
 #include <QApplication>
 #include <array>
@@ -82,11 +84,7 @@ TStages Run(int Persons) {
   TImportList list(use, ed, "2013", "3");
   t.Seconds[sImport] = Seconds(
       [&] {
-        persons.Personnel->Load();
-        PersonsImportRun({list.View, list.Job, "НР", "исходные", persons.DedUzav, nullptr},
-                         persons.Codes, [&persons](const std::string &Code, TLxBInfo &Card) {
-                           return persons.CardGet(Code, Card);
-                         });
+        PersonsImport({list.View, list.Job, "НР", "исходные", "", nullptr});
       },
       1);
   if (use.CardCountGet() != Persons) {
