@@ -2,7 +2,7 @@
 // into card files of 2,000 and 20,000 cards: each add's time beside one read of the file's
 // bytes, and the add at 20,000 beside the add at 2,000, which stays level when an add costs the
 // same in any file.
-#include "catalogues/orgs/bench/AddBenchKit.h"
+#include "catalogues/common/bench/AddBenchKit.h"
 #include "framework/modules/DllOrgs07a.h"
 
 namespace {
@@ -16,7 +16,7 @@ using TAddCard = TLxBool (*)(const char *, const char *, const char *, const cha
 int main(int argc, char **argv) {
   std::unique_ptr<TDllOrgs07a> orgs;
   TAddCard add = nullptr;
-  orgsbench::TAddModule module{
+  catalogbench::TAddModule module{
       .Load =
           [&](const std::string &File) {
             orgs = std::make_unique<TDllOrgs07a>();
@@ -35,5 +35,5 @@ int main(int argc, char **argv) {
                        "1027700000001", buf.Data()) != 0;
           },
       .Unload = [&] { orgs.reset(); }};
-  return orgsbench::Main(argc, argv, "Orgs07a", module);
+  return catalogbench::Main(argc, argv, "Orgs07a", module);
 }

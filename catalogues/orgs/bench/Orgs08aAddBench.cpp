@@ -2,7 +2,7 @@
 // files of 2,000 and 20,000 cards: each add's time beside one read of the file's bytes, and the
 // add at 20,000 beside the add at 2,000, which stays level when an add costs the same in any
 // file.
-#include "catalogues/orgs/bench/AddBenchKit.h"
+#include "catalogues/common/bench/AddBenchKit.h"
 #include "framework/modules/DllOrgs08a.h"
 
 namespace {
@@ -16,7 +16,7 @@ using TAddCard = TLxBool (*)(int32_t, const char *, const char *, const char *, 
 int main(int argc, char **argv) {
   std::unique_ptr<TDllOrgs08a> orgs;
   TAddCard add = nullptr;
-  orgsbench::TAddModule module{
+  catalogbench::TAddModule module{
       .Load =
           [&](const std::string &File) {
             orgs = std::make_unique<TDllOrgs08a>();
@@ -41,5 +41,5 @@ int main(int argc, char **argv) {
             orgs->Retreat();
             orgs.reset();
           }};
-  return orgsbench::Main(argc, argv, "Orgs08a", module);
+  return catalogbench::Main(argc, argv, "Orgs08a", module);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// What the organisation catalogues' AddCard benchmarks share: the card files of 2,000 and
+// What the catalogues' AddCard benchmarks share: the card files of 2,000 and
 // 20,000 cards written in one pass (their index built as the store builds it), one read of
 // the file's bytes, and the run of adds through the built module into each, with the goals:
 // an add at 20,000 cards beside one read of the file, and beside an add at 2,000.
@@ -20,7 +20,7 @@
 #include <string>
 #include <unistd.h>
 
-namespace orgsbench {
+namespace catalogbench {
 
 constexpr int Adds = 500;
 
@@ -138,4 +138,4 @@ inline int Main(int argc, char **argv, const std::string &Name, TAddModule &Modu
   return 0;
 }
 
-} // namespace orgsbench
+} // namespace catalogbench
