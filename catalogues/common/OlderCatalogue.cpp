@@ -24,9 +24,14 @@ void TOlderCatalogue::MainLxBCreate() {
   LogEnable();
   if (StoreCount == 0) {
     LogWrite(10, "MainUse: MainLxB.Create...");
-    Store = StoreMake();
+    if (StoreKept && StoreKept->FileName() == MainFile)
+      Store = std::move(StoreKept);
+    else {
+      StoreKept.reset();
+      Store = StoreMake();
+      Store->FileNameSet(MainFile);
+    }
     LogWrite(10, "MainUse: MainLxB.Create Done");
-    Store->FileNameSet(MainFile);
   }
   ++StoreCount;
   LogDisable();
@@ -37,7 +42,7 @@ void TOlderCatalogue::MainLxBFree() {
   LogEnable();
   if (StoreCount != 0 && --StoreCount == 0) {
     LogWrite(10, "MainUse: MainLxB.Free...");
-    Store.reset();
+    StoreKept = std::move(Store);
     LogWrite(10, "MainUse: MainLxB.Free Done");
   }
   LogDisable();

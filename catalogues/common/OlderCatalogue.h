@@ -38,6 +38,10 @@ public:
   std::string Param;
   std::unique_ptr<TLxBUseIt> Store;
   int32_t StoreCount = 0;
+  // The store the last free let go, taken up again by the next create on the same card file:
+  // the codes its last add read stay known, so a run of automatic adds, one entry call each,
+  // reads only what changed in the file rather than all of it for every add.
+  std::unique_ptr<TLxBUseIt> StoreKept;
 
   // A new card store of the catalogue, not yet named.
   virtual std::unique_ptr<TLxBUseIt> StoreMake() = 0;

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -575,6 +576,15 @@ int TFormPeop_::CardsImportShow() {
 }
 
 bool TFormPeop_::CardGet(const std::string &Code, TLxBInfo &Card) {
+  if (!ImportCodes.empty()) {
+    if (!std::exchange(ImportCardsRead, true))
+      ImportCards = CardsOfCodes(*Use, ImportCodes);
+    // A card the pass did not find (the file was held elsewhere, or changed) is searched.
+    if (const auto at = ImportCards.find(Code); at != ImportCards.end()) {
+      Card.ItemsCopyFrom(*at->second);
+      return true;
+    }
+  }
   return Use->CardGetCall(0, Code, Card);
 }
 
@@ -749,6 +759,8 @@ void TFormPeop_::BitBtnStagClick() {
 
 void TFormPeop_::BitBtnOKClick() {
   ImportCodes.clear();
+  ImportCards.clear();
+  ImportCardsRead = false;
   ImportValues.assign(Descriptor.ResultColumns.size(), {});
   int32_t kind;
   std::string code, value;

@@ -6,6 +6,7 @@
 // (persons with an insurance number and a service period in the report period can be marked
 // at once, others only through "Разрешить") and the income certificates' picker are two.
 #include "framework/modules/DllServicePeriods08a.h"
+#include "framework/storage/LxBUseIt.h"
 #include "framework/ui/LxBVisIt.h"
 #include "framework/ui/LxForm.h"
 
@@ -198,7 +199,9 @@ public:
   int CardsImportShow();
   int Execute(const std::string &Caption, const std::string &ListHint, const std::string &OKHint,
               const std::string &CancelHint);
-  // Reads a listed card from the picker's card file.
+  // Reads a listed card from the picker's card file. The cards of ImportCodes are read in one
+  // pass of the file at the first ask after "Импорт", so that an import asking for each of
+  // them does not open and search the file per person.
   bool CardGet(const std::string &Code, TLxBInfo &Card);
 
   void MarkButtonsUpdate(int32_t Kind, int Row);
@@ -235,6 +238,9 @@ private:
   TLxBUseIt *Use;
   std::array<QPixmap, 7> Bitmaps;
   bool CancelRole = true;
+  // The cards of ImportCodes as the first CardGet after "Импорт" read them.
+  TCardsOfCodes ImportCards;
+  bool ImportCardsRead = false;
 };
 
 class TFormPeop : public TFormPeop_ {

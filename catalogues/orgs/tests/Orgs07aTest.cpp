@@ -263,6 +263,26 @@ TEST_F(TOrgs07aTest, AddCardWithoutNamesOrGroup) {
                                              "ДН=1 П= "));
 }
 
+// A run of automatic adds, one entry call each, follows the card file between the calls: a
+// card another program added takes its code from the next add too.
+TEST_F(TOrgs07aTest, AutomaticAddsFollowACardAddedBetweenThem) {
+  ASSERT_EQ(AddLegal(), "0");
+  {
+    TLxBase other;
+    other.FileNameSet(Main);
+    ASSERT_TRUE(other.BaseOpen());
+    other.FieldSet("К", "1");
+    other.FieldSet("Н", "ООО Другая");
+    ASSERT_TRUE(other.Append());
+    ASSERT_TRUE(other.BaseClose());
+  }
+  EXPECT_EQ(AddLegal(), "2");
+  EXPECT_EQ(AddLegal(), "3");
+  // A card file named anew is another store.
+  Orgs.FileMainLxBSet(Tmp / "Other.LXB");
+  EXPECT_EQ(AddLegal(), "0");
+}
+
 // The catalogue window as the older plug-ins choose from it, with the older card editor.
 class TOrgs07aWindowTest : public TOrgs07aTest {
 protected:

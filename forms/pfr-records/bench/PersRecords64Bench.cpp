@@ -1,7 +1,9 @@
-// The 2013 personal records over one SZV-6-4 pack: persons imported by the automatic job from
-// their payroll cards against a VozPf.LXB of 50 rows, the pack split into packs of 200, every
-// pack's totals refreshed through its person list, and the packs merged back into one. Each
-// stage runs at 10,000 persons and at 1,000; prints each stage's time at 10,000 over its time
+// The 2013 personal records over one SZV-6-4 pack: persons imported as the "Импорт" button
+// imports them (the person picker shown with every person marked, each card read through it,
+// the automatic job adding it from the payroll cards) against a VozPf.LXB of 50 rows; the pack,
+// with 200 cards more, split into packs of 200, every pack's totals refreshed through its person
+// list, and the packs merged back into one, the split and the merge each moving as many cards
+// as were imported. Each stage runs at 10,000 persons and at 1,000; prints each stage's time at 10,000 over its time
 // at 1,000 (near 10 when it grows with the persons, near 100 with their square) and the share
 // of the import the VozPf.LXB lookups take alone. A first argument sets the persons in place
 // of 10,000.
@@ -13,9 +15,11 @@
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "testkit/BenchGoal.h"
+#include "testkit/BenchPicker.h"
 
 #include <QApplication>
 #include <array>
+#include <deque>
 #include <cstdio>
 
 namespace pfrlegacy::bench {
@@ -82,11 +86,7 @@ TStages Run(int Persons) {
   TImportList list(use, ed, "2013", "3");
   t.Seconds[sImport] = Seconds(
       [&] {
-        persons.Personnel->Load();
-        PersonsImportRun({list.View, list.Job, "НР", "исходные", persons.DedUzav, nullptr},
-                         persons.Codes, [&persons](const std::string &Code, TLxBInfo &Card) {
-                           return persons.CardGet(Code, Card);
-                         });
+        PersonsImport({list.View, list.Job, "НР", "исходные", "", nullptr});
       },
       1);
   if (use.CardCountGet() != Persons) {
@@ -103,6 +103,24 @@ TStages Run(int Persons) {
       },
       1);
 
+  // 200 cards more, copies of the first ones, so that the split and the merge each move as
+  // many cards as were imported.
+  {
+    TLxBase from;
+    from.FileNameSet(use.FileName());
+    bool ok = from.BaseOpen() && from.RecordGo(use.SysRecordCount);
+    std::deque<TLxBInfo> first; // the cards cannot be moved
+    for (int i = 0; ok && i < 200 && from.RecordNext(); ++i)
+      if ((ok = from.View()))
+        first.emplace_back().ItemsCopyFrom(from);
+    for (TLxBInfo &card : first)
+      ok = ok && (from.ItemsCopyFrom(card), from.Append());
+    from.BaseClose();
+    if (!ok || use.CardCountGet() != Persons + 200) {
+      std::fprintf(stderr, "the 200 more cards were not written\n");
+      return {.Failed = true};
+    }
+  }
   std::vector<std::string> made;
   t.Seconds[sSplit] = Seconds(
       [&] {
@@ -133,9 +151,9 @@ TStages Run(int Persons) {
   t.Seconds[sMerge] = Seconds([&] { pfrpacks::PacksMerge(pachki, ed, rows, nullptr); }, 1);
   TNovaUse merged;
   merged.FileNameSet(PackFileName(ed, "00001"));
-  if (rows.size() != size_t(Persons + 199) / 200 || merged.CardCountGet() != Persons) {
+  if (rows.size() != size_t(Persons + 399) / 200 || merged.CardCountGet() != Persons + 200) {
     std::fprintf(stderr, "%zu packs split, %d persons merged back, not %d\n", rows.size(),
-                 merged.CardCountGet(), Persons);
+                 merged.CardCountGet(), Persons + 200);
     return {.Failed = true};
   }
   return t;
@@ -156,12 +174,7 @@ int main(int argc, char **argv) {
   for (int s = 0; s < sStages; ++s) {
     const std::string name = std::string(StageNames[size_t(s)]) + " of " + std::to_string(n) +
                              " persons over " + std::to_string(n / 10);
-    // The split and the merge move every card but the first pack's 200.
-    if ((s == sSplit || s == sMerge) && n / 10 > 200)
-      benchgoal::LinearPer(name + ", per card moved", full.Seconds[size_t(s)],
-                           tenth.Seconds[size_t(s)], n - 200, n / 10 - 200, 10);
-    else
-      benchgoal::Linear(name, full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
+    benchgoal::Linear(name, full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
   }
   std::printf("VozPf lookups over the import, %d persons: %.2f\n", n,
               Ratio(full.Seconds[sVozPf], full.Seconds[sImport]));

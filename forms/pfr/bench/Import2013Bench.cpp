@@ -1,7 +1,7 @@
 // The 2013 form's section 2.1 and 3.1 imports over a DedUzav.LXB of 10,000 persons, a
 // personnel Main.LXB of 10,000 cards with birth dates and certificates, and a rate book. The
 // cards are read once and found by code, the rate book read once per import, so 10,000
-// persons over 5,000 should cost near 2 times. A first argument sets the persons.
+// persons over 1,000 should cost near 10 times. A first argument sets the persons.
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc13a/Edition.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"

@@ -2,7 +2,7 @@
 // What the family's import benchmarks share: the funds and personnel products' files of a year
 // with Persons persons of one tariff (every other one born before 1967, each with a certificate
 // from 2012 into 2014, each paid Monthly every month), the rate book, and the ratio of an import
-// over all persons to one over half of them.
+// over all persons to one over a tenth of them.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "platform/os/OsPath.h"
@@ -48,23 +48,23 @@ inline void ImportSourcesMake(pfr::TCalcHeadVar &G, const TTempFolder &Tmp, cons
   DedUzavMake(G.PathVesk10Data + Year + "/DedUzav.LXB", funds);
 }
 
-// Each import's ratio printed against the goal 2.5 (an import without a name as the year's
-// only); false when one failed or missed it. Run answers the seconds of an import over the
+// Each import's ratio at N persons over N / 10 printed against 10x within 12x (an import
+// without a name as the year's only); false when one failed or missed it. Run answers the seconds of an import over the
 // persons, negative when it imported wrongly.
 inline bool
 ImportRatios(const std::string &Year, int N,
              const std::vector<std::pair<std::string, std::function<double(int)>>> &Runs) {
   bool met = true;
   for (const auto &[name, run] : Runs) {
-    const double full = run(N), half = run(N / 2);
-    if (full < 0 || half < 0) {
+    const double full = run(N), tenth = run(N / 10);
+    if (full < 0 || tenth < 0) {
       std::printf("%s %s import failed: no ratio\n", Year.c_str(), name.c_str());
       met = false;
       continue;
     }
-    met = benchgoal::Goal(Year + (name.empty() ? "" : " " + name) + " import " + std::to_string(N) +
-                              " over " + std::to_string(N / 2),
-                          benchgoal::Ratio(full, half), 2.5) &&
+    met = benchgoal::Linear(Year + (name.empty() ? "" : " " + name) + " import " +
+                                std::to_string(N) + " over " + std::to_string(N / 10),
+                            full, tenth, 10) &&
           met;
   }
   return met;

@@ -2,8 +2,8 @@
 // Main.LXB of 10,000 cards. The cards are looked up by code in what was read once and the
 // tariff book is asked once per product code, so each command should cost a small multiple of
 // reading its files once. Prints each command's time over the time of reading both files; the
-// same at 5,000 persons; and 10,000 over 5,000, near 2 when the time grows with the persons,
-// near 4 when it grows with their square. A first argument sets the persons. The 2014 form's
+// same at 1,000 persons; and 10,000 over 1,000, near 10 when the time grows with the persons,
+// near 100 when it grows with their square. A first argument sets the persons. The 2014 form's
 // import runs the same way over its own year.
 #include "forms/common/FundsReaders.h"
 #include "forms/common/Host.h"
@@ -113,12 +113,12 @@ int main(int argc, char **argv) {
       pfrlegacy::bench::BenchMain(argc, argv, 10000, "the tariffs command", "reading its files",
                                   "persons", [](int N) { return Run(N, TRun::Tariffs); });
   const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const TTimes full = Run(n, TRun::Import2014), half = Run(n / 2, TRun::Import2014);
-  if (full.Failed || half.Failed) {
+  const TTimes full = Run(n, TRun::Import2014), tenth = Run(n / 10, TRun::Import2014);
+  if (full.Failed || tenth.Failed) {
     std::printf("2014 2.1 import failed: no ratios\n");
     return 1;
   }
-  benchgoal::Goal("2014 2.1 import " + std::to_string(n) + " over " + std::to_string(n / 2),
-                  benchgoal::Ratio(full.Work, half.Work), 2.5);
+  benchgoal::Linear("2014 2.1 import " + std::to_string(n) + " over " + std::to_string(n / 10),
+                    full.Work, tenth.Work, 10);
   return import || tariffs;
 }

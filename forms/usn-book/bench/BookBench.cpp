@@ -1,9 +1,9 @@
 // Section 1 of a book of 20,000 entries spread over the working year and a few of another
-// year, at half, quarter and full size: the list's load with its sort, numbering and totals;
+// year, at a tenth and at full size: the list's load with its sort, numbering and totals;
 // one card added (the content drop-down gathered from every entry, the card written, the list
 // read again); an idle check for changes; the "_R1.rtf" print of every line. Each step is
-// timed at each size and the ratio to the size before printed: a ratio near 2 for a doubled
-// size is linear growth.
+// timed at each size and the ratio of full size to the tenth printed: a ratio near 10 is
+// linear growth.
 #include "forms/common/RtfPage.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/usn-book/common/BookRtf.h"
@@ -112,7 +112,7 @@ int main(int argc, char **argv) {
               "print ms");
   TFigures before{};
   int sizeBefore = 0;
-  for (int count : {5000, 10000, 20000}) {
+  for (int count : {2000, 20000}) {
     const std::string folder = root + StrOfInt(count) + "/";
     OsFolderCreate(folder);
     const TFigures f = Run(folder, count);
@@ -123,7 +123,7 @@ int main(int argc, char **argv) {
             std::tuple("idle", f.Idle, before.Idle), std::tuple("print", f.Print, before.Print)})
         benchgoal::Linear(std::string("book ") + name + ", " + std::to_string(count) +
                               " entries over " + std::to_string(sizeBefore),
-                          big, small, 2);
+                          big, small, double(count) / sizeBefore);
     before = f;
     sizeBefore = count;
   }

@@ -245,6 +245,29 @@ TEST_F(PeopTest, MarksSurviveAReloadWhenTheOtherProgramChangesItsFile) {
   EXPECT_EQ(Form->ImportCodes, Strings{"1"});
 }
 
+// The marked cards are read in one pass at the import's first ask: the later asks need the
+// file no more, and a code that was not marked is still read from it.
+TEST_F(PeopTest, TheMarkedCardsAreReadOncePerImport) {
+  TScriptedUser::Get().Then([](QDialog *d) {
+    ClickButton(d, "BitBtnSelectAll");
+    ClickButton(d, "BitBtnOK");
+  });
+  ASSERT_EQ(Form->CardsImportShow(), mrOK);
+  ASSERT_EQ(Form->ImportCodes, (Strings{"1", "4"}));
+  TLxBInfo card;
+  ASSERT_TRUE(Form->CardGet("1", card));
+  EXPECT_EQ(card.FieldGet("ФФ", ""), "Петров");
+  ASSERT_TRUE(Form->CardGet("3", card));
+  EXPECT_EQ(card.FieldGet("ФФ", ""), "Иванов");
+  TLxBase held; // another program holds the file now
+  held.FileNameSet(File);
+  ASSERT_TRUE(held.BaseOpen());
+  ASSERT_TRUE(Form->CardGet("4", card));
+  EXPECT_EQ(card.FieldGet("ФФ", ""), "Яковлев");
+  EXPECT_EQ(card.FieldGet("ФН", ""), "1");
+  held.BaseClose();
+}
+
 // The caller's persons come marked at the first load, also one the picker would not let be
 // marked; once the user took a mark off, a reload keeps it off.
 TEST_F(PeopTest, TheCallersPersonsComeMarkedOnceOnly) {

@@ -1,6 +1,8 @@
 // Load, sort and scroll of a column list of 100,000 rows: the sizes of the suite's largest
-// registers. Run: QT_QPA_PLATFORM=offscreen colli_bench
+// registers; then the goal lines of the load and the sort at 100,000 rows over 10,000. Run:
+// QT_QPA_PLATFORM=offscreen colli_bench
 #include "framework/ui/LxColLi.h"
+#include "testkit/BenchGoal.h"
 
 #include <QApplication>
 #include <QVBoxLayout>
@@ -16,8 +18,9 @@ constexpr int kRows = 100000;
 struct TBenchList {
   QWidget Window;
   std::unique_ptr<TLxColLi> List;
+  const int Rows;
 
-  TBenchList() {
+  explicit TBenchList(int Rows = kRows) : Rows(Rows) {
     Window.resize(800, 600);
     auto *panel = new QWidget(&Window);
     panel->setObjectName(QStringLiteral("PanelBench"));
@@ -64,10 +67,10 @@ struct TBenchList {
     TLxColLi &l = *List;
     l.UpdateBegin();
     l.Clear();
-    for (int i = 0; i < kRows; ++i) {
-      const int k = static_cast<int>((i * 7919LL) % kRows);
+    for (int i = 0; i < Rows; ++i) {
+      const int k = static_cast<int>((i * 7919LL) % Rows);
       l.CellAdd(0, std::string(names[k % 8]) + " " + std::to_string(k));
-      l.CellAdd(1, std::to_string(k - kRows / 2));
+      l.CellAdd(1, std::to_string(k - Rows / 2));
       l.CellAdd(2, std::to_string(k % 5000) + "." + std::to_string(k % 100));
       l.CellAdd(3, std::to_string(10 + k % 18) + ".0" + std::to_string(1 + k % 9) + "." +
                        std::to_string(2000 + k % 20));
@@ -129,5 +132,24 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  // The load and the two sorts at a tenth of the rows and at all of them, best of three each.
+  double load[2], sort[2];
+  for (int i = 0; i < 2; ++i) {
+    TBenchList b(i == 0 ? kRows / 10 : kRows);
+    load[i] = benchgoal::BestSeconds([&b] { b.Load(); });
+    TLxColLi &l = *b.List;
+    sort[i] = benchgoal::BestSeconds([&l] {
+      l.ColumnGet(0)->SortOrder = TLxSortOrder::Ascending;
+      l.ColumnGet(1)->SortOrder = TLxSortOrder::None;
+      l.Sort();
+      l.ColumnGet(0)->SortOrder = TLxSortOrder::None;
+      l.ColumnGet(1)->SortOrder = TLxSortOrder::Descending;
+      l.Sort();
+    });
+  }
+  benchgoal::Linear("column list load, 100000 rows over 10000", load[1], load[0], 10);
+  // A sort compares n log n times: 12.5x for 10x the rows, within 1.2 times that.
+  benchgoal::Goal("column list sort, 100000 rows over 10000", benchgoal::Ratio(sort[1], sort[0]),
+                  1.2 * 12.5);
   return 0;
 }

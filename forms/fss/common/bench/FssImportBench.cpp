@@ -1,7 +1,7 @@
-// The Form-4 import over 5,000 funds persons, each with a personnel card: the personnel file is
+// The Form-4 import over 10,000 funds persons, each with a personnel card: the personnel file is
 // read once, so the import costs about what reading its two files costs. Prints
 // "<name>: <ratio>x", the import's time over the time of reading both files once with the
-// same readers (the best of a few runs each), and the same at 2,500 persons, whose ratio to
+// same readers (the best of a few runs each), and the same at 1,000 persons, whose ratio to
 // the first shows that the time grows with the persons, not with their square.
 #include "forms/common/FundsReaders.h"
 #include "forms/common/PersonnelReaders.h"
@@ -53,11 +53,11 @@ int main() {
       (std::filesystem::temp_directory_path() / ("fss_import_bench." + std::to_string(getpid())))
           .string();
   std::filesystem::create_directories(folder);
-  const auto [full, fullRead] = Run(folder, 5000);
-  const auto [half, halfRead] = Run(folder, 2500);
-  std::printf("import over reading, 5000 persons: %.1fx\n", full / std::max(fullRead, 1e-9));
-  std::printf("import over reading, 2500 persons: %.1fx\n", half / std::max(halfRead, 1e-9));
-  benchgoal::Linear("Form-4 import, 5000 persons over 2500", full, half, 2);
+  const auto [full, fullRead] = Run(folder, 10000);
+  const auto [tenth, tenthRead] = Run(folder, 1000);
+  std::printf("import over reading, 10000 persons: %.1fx\n", full / std::max(fullRead, 1e-9));
+  std::printf("import over reading, 1000 persons: %.1fx\n", tenth / std::max(tenthRead, 1e-9));
+  benchgoal::Linear("Form-4 import, 10000 persons over 1000", full, tenth, 10);
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -1,7 +1,7 @@
-// The 2014 Form-4 import over 5,000 funds persons, each with a personnel card and a payroll
-// total in each of twelve months, against 2,500: the accrual kinds are read once, each month's
+// The 2014 Form-4 import over 10,000 funds persons, each with a personnel card and a payroll
+// total in each of twelve months, against 1,000: the accrual kinds are read once, each month's
 // totals walked once and the personnel file read once, so the time grows with the persons.
-// Prints "payroll import, 5000 persons over 2500: <ratio>x (goal 2.2x)"; a ratio above the
+// Prints "payroll import, 10000 persons over 1000: <ratio>x (goal 12x)"; a ratio above the
 // goal means a walk per person.
 #include "forms/common/PayrollReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -78,9 +78,9 @@ int main() {
   const std::string folder =
       (std::filesystem::temp_directory_path() / ("fss_payroll_bench." + std::to_string(getpid())))
           .string();
-  const double full = Run(folder, 5000), half = Run(folder, 2500);
-  std::printf("payroll import, 5000 persons: %.3fs, 2500 persons: %.3fs\n", full, half);
-  benchgoal::Goal("payroll import, 5000 persons over 2500", benchgoal::Ratio(full, half), 2.2);
+  const double full = Run(folder, 10000), tenth = Run(folder, 1000);
+  std::printf("payroll import, 10000 persons: %.3fs, 1000 persons: %.3fs\n", full, tenth);
+  benchgoal::Linear("payroll import, 10000 persons over 1000", full, tenth, 10);
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -1,8 +1,8 @@
 // The import of the questionnaire list over a personnel card file of 1,000 and 10,000 cards:
 // the picker's load with every person without a certificate number marked, then 200 marked
-// persons added as questionnaires. Prints each step's time and its time per card (the load)
-// or per questionnaire (the adds), then the goals: the load linear in the cards, the 200 adds
-// flat in them.
+// persons added as questionnaires, each from the second half of the file. Prints each step's
+// time and its time per card (the load) or per questionnaire (the adds), then the goals: the
+// load linear in the cards, the 200 adds flat in them.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersQuestionnaire06a/Edition.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
@@ -54,7 +54,9 @@ TTimes Run(const std::string &Folder, int Cards) {
   for (int i = 0; i < Cards; ++i) {
     const std::string code = std::to_string(i + 1);
     TFixtureItems card = {{"К", code}, {"ФН", code}, {"ФФ", "Фамилия" + code}, {"ФИ", "Имя"}};
-    if (i % 2)
+    // The first half holds certificate numbers: the persons marked, and the 200 added, stand
+    // in the second half of the file, where a search per person walks far.
+    if (i < Cards / 2)
       card.push_back({"ФПФН", "087-654-321 02"});
     cards.push_back(card);
   }

@@ -1,13 +1,16 @@
-// The import of an SZV-4 pack and the split by 200, at 1,000 and 10,000: the import runs what
-// its button does, the person picker over a personnel card file shown and every person marked,
-// each card then read through the picker and added against a DedUzav.LXB of as many records;
-// the split moves the cards of a pack of that many into packs of 200. Prints each step's time and its time per card, then the goals: the import of
-// 10,000 against reading its two input files once, and each step at 10,000 over 1,000 (the
-// split per card it moves).
+// The import of an SZV-4 pack and the split by 200, at 1,000 and 10,000 persons, each through
+// its button: the import's person picker over a personnel card file shown and every person
+// marked, each card then read through the picker and added against a DedUzav.LXB of as many
+// records; the pack list's split of a pack of those cards and 200 more, which moves as many
+// cards as were imported into packs of 200. Prints each step's time and its time per card,
+// then the goals: the import of 10,000 against reading its two input files once, and each
+// step at 10,000 over 1,000.
 #include "forms/common/FundsReaders.h"
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersRecords4_06a/Edition.h"
+#include "forms/pfr-records/PersRecords4_06a/PackList.h"
+#include "forms/pfr-records/PersRecords4_06a/Packs.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/common/older07/KardView07.h"
@@ -17,10 +20,12 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
 #include "testkit/BenchGoal.h"
+#include "testkit/BenchPicker.h"
 
 #include <QApplication>
 #include <chrono>
@@ -126,37 +131,55 @@ TTimes Run(const std::string &Folder, int Count) {
   if (added != Count)
     std::printf("  %d of %d persons imported\n", added, Count);
 
-  TKardUse kard;
-  kard.FileNameSet(Folder + "/Pachki.LXB");
-  kard.BaseControl(true, true, true);
+  // The split through its button in the pack list: pack 2 holds the imported cards and 200
+  // more, so that the split moves as many cards as were imported.
+  const std::string second = PackFileName(Folder + "/", "2", "СЗВ-4-1");
+  std::filesystem::copy_file(use.FileName(), second);
+  {
+    TLxBase from, to;
+    from.FileNameSet(use.FileName());
+    to.FileNameSet(second);
+    bool ok = from.BaseOpen() && to.BaseOpen() && from.RecordGo(use.SysRecordCount);
+    for (int i = 0; ok && i < 200 && from.RecordNext(); ++i)
+      ok = from.View() && (to.ItemsCopyFrom(from), to.Append());
+    from.BaseClose();
+    to.BaseClose();
+  }
+  KardUseAlarm();
+  KardUse()->FileNameSet(Folder + "/Pachki.LXB");
+  KardUse()->BaseControl(true, true, true);
   int32_t kind = 0;
-  std::string code, last = "1";
-  PackRecordAdd(kard, kind, code, "1", "НР", "СЗВ-4-1", "ИСХД");
-  std::vector<std::string> made;
-  start = TClock::now();
-  PackSplit(kard, Folder + "/", last, pack, made);
-  times.Split = Print(use.CardCountGet() + int(made.size()) * 200, "split", Since(start));
+  std::string code;
+  PackRecordAdd(*KardUse(), kind, code, "2", "НР", "СЗВ-4-1", "ИСХД");
+  doc.LastPackNumber() = "2";
+  int moved = 0;
+  {
+    TFormKard packs(doc);
+    packs.ListPrepare();
+    packs.View->RowSelect(0);
+    start = TClock::now();
+    packs.BitBtnSplitClick();
+    times.Split = Since(start);
+  }
+  KardUseRetreat();
+  for (int pack = 3; OsFileExists(PackFileName(Folder + "/", StrOfInt(pack), "СЗВ-4-1")); ++pack) {
+    TSpisUse made;
+    made.FileNameSet(PackFileName(Folder + "/", StrOfInt(pack), "СЗВ-4-1"));
+    moved += made.CardCountGet();
+  }
+  Print(moved, "split", times.Split);
+  if (moved != Count)
+    std::printf("  %d of %d cards moved\n", moved, Count);
   return times;
 }
 
 } // namespace
 
-// The picker answers itself as the user would: every person marked, then OK.
-extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *Dialog) {
-  auto *picker = dynamic_cast<TFormPeop_ *>(static_cast<QDialog *>(Dialog));
-  if (!picker)
-    return UiModalNotScripted;
-  picker->show();
-  picker->BitBtnSelectAllClick();
-  picker->BitBtnOKClick();
-  picker->hide();
-  return picker->result();
-}
-
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
   std::vector<TTimes> times;
-  for (int count : {1000, 10000}) {
+  // The first run warms up what a program does once (the first window shown), and is dropped.
+  for (int count : {1000, 1000, 10000}) {
     char pattern[] = "/tmp/szv4bench.XXXXXX";
     const char *folder = mkdtemp(pattern);
     if (!folder)
@@ -164,11 +187,11 @@ int main(int argc, char **argv) {
     times.push_back(Run(folder, count));
     std::filesystem::remove_all(folder);
   }
+  times.erase(times.begin());
   benchgoal::Goal("SZV-4 import of 10000 persons over reading its files",
                   benchgoal::Ratio(times[1].Import, times[1].Read), 30);
   benchgoal::Linear("SZV-4 import, 10000 persons over 1000", times[1].Import, times[0].Import, 10);
-  // The split moves every card after the first 200.
-  benchgoal::LinearPer("SZV-4 split per card moved, 10000 cards over 1000", times[1].Split,
-                       times[0].Split, 10000 - 200, 1000 - 200, 10);
+  benchgoal::Linear("SZV-4 split by 200, 10000 cards moved over 1000", times[1].Split,
+                    times[0].Split, 10);
   return 0;
 }

@@ -1,7 +1,7 @@
 // The 2010 form's import over a DedUzav.LXB of 10,000 persons, a personnel Main.LXB of 10,000
 // cards with birth dates and certificates, and a rate book, once into section 2 and once into
 // section 3 with its 4.1 list. The cards are read once and found by code and the rate book read
-// once per import, so 10,000 persons over 5,000 should cost near 2 times. A first argument sets
+// once per import, so 10,000 persons over 1,000 should cost near 10 times. A first argument sets
 // the persons.
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc10a/Edition.h"

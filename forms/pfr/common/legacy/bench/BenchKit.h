@@ -56,18 +56,18 @@ struct TTimes {
   bool Failed = false;
 };
 
-// Runs at N (the first argument, else Default) and at N / 2, and prints the work over its base
-// at both (against BaseGoal when the work has one) and the work at N over the work at N / 2:
-// near 2 when the time grows with N, near 4 when it grows with its square.
+// Runs at N (the first argument, else Default) and at N / 10, and prints the work over its
+// base at both (against BaseGoal when the work has one) and the work at N over the work at
+// N / 10: near 10 when the time grows with N, near 100 when it grows with its square.
 inline int BenchMain(int argc, char **argv, int Default, const char *Work, const char *Base,
                      const char *Unit, const std::function<TTimes(int)> &Run, double BaseGoal = 0) {
   const int n = argc > 1 ? std::atoi(argv[1]) : Default;
-  const TTimes full = Run(n), half = Run(n / 2);
-  if (full.Failed || half.Failed) {
+  const TTimes full = Run(n), small = Run(n / 10);
+  if (full.Failed || small.Failed) {
     std::printf("%s failed: no ratios\n", Work);
     return 1;
   }
-  for (const auto &[count, times] : {std::pair(n, full), std::pair(n / 2, half)}) {
+  for (const auto &[count, times] : {std::pair(n, full), std::pair(n / 10, small)}) {
     const std::string name =
         std::string(Work) + " over " + Base + ", " + std::to_string(count) + " " + Unit;
     if (BaseGoal > 0)
@@ -76,8 +76,8 @@ inline int BenchMain(int argc, char **argv, int Default, const char *Work, const
       std::printf("%s: %.1fx\n", name.c_str(), Ratio(times.Work, times.Base));
   }
   benchgoal::Linear(std::string(Work) + " of " + std::to_string(n) + " " + Unit + " over " +
-                        std::to_string(n / 2),
-                    full.Work, half.Work, 2);
+                        std::to_string(n / 10),
+                    full.Work, small.Work, 10);
   return 0;
 }
 
@@ -105,8 +105,8 @@ inline bool CardsWrite(TPackUse &Use, int Count) {
 }
 
 // Persons to import into a pack of Year, in Root: their personal cards (born 1980, employed
-// since 2012) and payroll cards of 30,000.00 a month under tariff 01; the personal cards read
-// as the import command reads them, the file once and the marked cards by code.
+// since 2012) and payroll cards of 30,000.00 a month under tariff 01; Personnel reads the
+// personal cards once, as what an import is measured against.
 struct TImportPersons {
   std::vector<std::string> Codes;
   std::string Main, DedUzav;

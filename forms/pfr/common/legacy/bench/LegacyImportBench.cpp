@@ -1,12 +1,13 @@
-// The import of persons into a legacy pack: 10,000 marked persons into an empty pack against a
-// DedUzav.LXB of 10,000 records. DedUzav.LXB and the personal cards are each read once, so the
-// import should cost a small multiple of what its parts cost alone. Prints the import's time
-// over the time of reading the personal cards, reading DedUzav.LXB and writing as many cards in
-// one pass each; the same at 5,000 persons; and 10,000 over 5,000, which shows
+// The import of persons into a legacy pack as its "Импорт" button runs it: the person picker
+// over 10,000 personal cards shown with every person marked, then each card read through the
+// picker and added to an empty pack against a DedUzav.LXB of 10,000 records. Prints the
+// import's time over the time of reading the personal cards, reading DedUzav.LXB and writing
+// as many cards in one pass each; the same at 1,000 persons; and 10,000 over 1,000, which shows
 // whether the time grows with the persons or with their square. A first argument sets the
 // persons in place of 10,000.
 #include "forms/common/FundsReaders.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
+#include "testkit/BenchPicker.h"
 
 #include <QApplication>
 
@@ -37,8 +38,7 @@ TTimes Run(int Persons) {
   TTimes t;
   t.Work = Seconds(
       [&] {
-        persons.Personnel->Load();
-        PersonsImportRun({list.View, list.Job, "НР", "исходные", dedUzav, nullptr}, codes, cardGet);
+        PersonsImport({list.View, list.Job, "НР", "исходные", "", nullptr});
       },
       1, [&] { use.FileNameSet(ed.PathJob() + std::to_string(++n) + "Spis.LXB"); });
   TSpisUse written;
@@ -52,6 +52,7 @@ TTimes Run(int Persons) {
         CardsWrite(written, Persons);
       },
       3, [&] { written.FileNameSet(ed.PathJob() + "w" + std::to_string(++n) + "Spis.LXB"); });
+  t.Failed = use.CardCountGet() != Persons;
   return t;
 }
 

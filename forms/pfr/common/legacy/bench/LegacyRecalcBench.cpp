@@ -1,7 +1,7 @@
 // The recalculation of a pack of 10,000 cards and the load of a debts file for all of them:
 // each walks the card file once, reading and writing every card, so each should cost a small
 // multiple of writing the cards once. Prints each walk's time over the time of writing as many
-// cards in one pass, the same at 5,000 cards, and 10,000 over 5,000, which shows whether the
+// cards in one pass, the same at 1,000 cards, and 10,000 over 1,000, which shows whether the
 // time grows with the cards or with their square. A first argument sets the cards in place of
 // 10,000.
 #include "forms/pfr/common/legacy/PackService.h"

@@ -2,7 +2,7 @@
 // opens each pack's person list silently, which reads the pack's person file and writes the
 // list's totals back into the pack record. Each person file is read once, so the refresh should
 // cost a small multiple of reading the 50 files once. Prints the refresh's time over that, the
-// same for 25 packs, and 50 packs over 25 (a first argument sets the packs). No message box is
+// same for 5 packs, and 50 packs over 5 (a first argument sets the packs). No message box is
 // installed: a box that came would answer its giving-up result unshown.
 #include "forms/common/ForeignBase.h"
 #include "forms/pfr/common/PfrCodes.h"

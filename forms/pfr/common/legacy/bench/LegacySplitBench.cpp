@@ -1,7 +1,7 @@
 // The split of a pack of 10,000 cards into packs of 200: each card is read once and written
 // once into its new pack, so the split should cost a small multiple of writing the cards once.
 // Prints the split's time over the time of writing as many cards in one pass, the same at
-// 5,000 cards, and 10,000 over 5,000, which shows whether the time grows with the cards or
+// 1,000 cards, and 10,000 over 1,000, which shows whether the time grows with the cards or
 // with their square. A first argument sets the cards in place of 10,000.
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
