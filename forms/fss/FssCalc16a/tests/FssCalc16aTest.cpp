@@ -357,6 +357,7 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+  EXPECT_EQ(TOffice::Sheets(rtf), 6); // each page on a sheet of its own
   EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
             std::vector<std::string>(6, "0101234567/0000000000"));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Приложение 1", "к приказу Фонда социального страхования",
