@@ -98,7 +98,11 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return fss::FssHostEdition("20160329", "FssCalc15a: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e =
+      fss::FssHostEdition("20160329", "FssCalc15a: ", HostOf, ReportEdition, KindChanges());
+  // The values are logged again after every run, saved or not.
+  fss::FssHostLogBlockAdd(e, HostOf, true);
+  return e;
 }
 
 } // namespace fsscalc15a

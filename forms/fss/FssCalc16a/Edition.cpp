@@ -66,7 +66,10 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return fss::FssHostEdition("20161006", "FssCalc16a: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e =
+      fss::FssHostEdition("20161006", "FssCalc16a: ", HostOf, ReportEdition, KindChanges());
+  fss::FssHostLogBlockAdd(e, HostOf);
+  return e;
 }
 
 } // namespace fsscalc16a

@@ -69,15 +69,15 @@ kit::THostEdition FssHostEdition(const std::string &Version, const std::string &
   return e;
 }
 
-void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)()) {
+void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(), bool ClosingAlways) {
   // The folders the block names are looked up with the others (never made).
   std::vector<std::string> folders = {"Main", "People", "TaxCard", "Ordel"};
   for (const std::string &name : Edition.ProductFolders)
     if (std::find(folders.begin(), folders.end(), name) == folders.end())
       folders.push_back(name);
   Edition.ProductFolders = folders;
-  Edition.Window = [HostOf, Window = std::move(Edition.Window)](TLxBUse &Record,
-                                                                TDocValues &Values) {
+  Edition.Window = [HostOf, ClosingAlways, Window = std::move(Edition.Window)](TLxBUse &Record,
+                                                                               TDocValues &Values) {
     kit::THost &host = HostOf();
     const THeadVar &g = host.Globals();
     LogWrite(0, "Отчет...");
@@ -98,7 +98,7 @@ void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)()) {
       LogWrite(1, key + folder);
     const bool saved = Window(Record, Values);
     LogWrite(0, "Отчет закрыт");
-    if (saved)
+    if (saved || ClosingAlways)
       DocValuesLog(host, Values);
     return saved;
   };

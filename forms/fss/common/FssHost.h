@@ -34,6 +34,7 @@ kit::THostEdition FssHostEditionPayroll(const std::string &Version, const std::s
                                         const TKindTable &Changes);
 // The 2017 forms' log around their window: the document's values and folders before it,
 // "Отчет закрыт" after it and, after a save, the values given back.
-void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)());
+void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(),
+                        bool ClosingAlways = false);
 
 } // namespace fss

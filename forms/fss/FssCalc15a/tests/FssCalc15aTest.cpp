@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -172,6 +173,22 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
 }
 
 // Table 1's buttons "9" and "19" of this form: each its own debt, not below zero; "9" splits
+
+// A run logs the document around its window: "Отчет..." with the values and the folders, then
+// "Отчет закрыт" with the values again, also when the window is left without saving.
+TEST_F(FssCalc15aWindow, RunLogsTheDocumentAroundItsWindow) {
+  const std::vector<std::string> lines = CancelledRunLogged("FssCalc15a: ");
+  const auto opened = std::find(lines.begin(), lines.end(), "0) Отчет...");
+  ASSERT_NE(opened, lines.end());
+  ASSERT_GE(lines.end() - opened, 28);
+  EXPECT_EQ(opened[3], "0) - Организация: Ромашка");
+  EXPECT_EQ(opened[5], "0) - Период: 03 / ");
+  EXPECT_TRUE(opened[18].starts_with("1) PathOrdelData="));
+  EXPECT_EQ(opened[19], "0) Отчет закрыт");
+  const std::vector<std::string> again(opened + 20, opened + 28), block(opened + 1, opened + 9);
+  EXPECT_EQ(again, block);
+}
+
 // the fund's debt into rows 10 and 11 by the quarter's uncovered accruals.
 TEST_F(FssCalc15aWindow, TableOneDebtsByTheirOwnButtons) {
   fss::TFssReport &r = *Form;

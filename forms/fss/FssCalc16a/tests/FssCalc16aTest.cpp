@@ -380,6 +380,22 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
 }
 
+// A run logs the document around its window: "Отчет..." with the values and the folders, then
+// "Отчет закрыт"; the values again only after a save.
+TEST_F(FssCalc16aWindow, RunLogsTheDocumentAroundItsWindow) {
+  const std::vector<std::string> lines = CancelledRunLogged("FssCalc16a: ");
+  const auto opened = std::find(lines.begin(), lines.end(), "0) Отчет...");
+  ASSERT_NE(opened, lines.end());
+  ASSERT_GE(lines.end() - opened, 20);
+  EXPECT_TRUE(opened[1].starts_with("1) - Организация (G-код): "));
+  EXPECT_EQ(opened[3], "0) - Организация: Ромашка");
+  EXPECT_EQ(opened[8], "0) - Номер: 1");
+  EXPECT_TRUE(opened[9].starts_with("1) PathApplication="));
+  EXPECT_TRUE(opened[18].starts_with("1) PathOrdelData="));
+  EXPECT_EQ(opened[19], "0) Отчет закрыт");
+  EXPECT_TRUE(opened + 20 == lines.end() || !opened[20].starts_with("1) - Организация"));
+}
+
 // Table 3.1's totals line counts the people under the surname and shows no sum of the
 // citizenship codes.
 TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
