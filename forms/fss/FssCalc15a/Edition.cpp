@@ -18,6 +18,8 @@ namespace {
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
+  // The signer's place is stored beside its code.
+  e.LegacySignerSaved = true;
   e.XmlCaption = "XML-Ф&айл";
   // The months' names beside the rows are typed.
   e.MonthNamesReadOnly = false;

@@ -833,8 +833,13 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
 void TFssReport::SaveFields(TLxBInfo &Record) {
   for (const TTitleKey &t : Edition.Title)
     Record.FieldSet(t.Key, Title(t.Key));
-  if (!Edition.LegacySigner.empty())
-    Record.FieldLimit(Edition.LegacySigner, 0);
+  if (!Edition.LegacySigner.empty()) {
+    const auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+    if (Edition.LegacySignerSaved)
+      Record.FieldSet(Edition.LegacySigner, StrOfInt(c ? c->currentIndex() : -1));
+    else
+      Record.FieldLimit(Edition.LegacySigner, 0);
+  }
   Record.FieldSet("Year", Title("ГОД"));
   for (int i = 0; i < AddressPartCount; ++i)
     Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));

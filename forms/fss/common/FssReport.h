@@ -141,6 +141,9 @@ struct TFssEdition {
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
   // every save; empty: none.
   std::string LegacySigner = {};
+  // Whether a save writes that key too, the chosen item's place ("-1": none), where the form
+  // keeps both keys.
+  bool LegacySignerSaved = false;
   // The note beside the previous-period tick; empty: none.
   std::string BefOKNote = {};
   std::string BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" ...";

@@ -174,6 +174,18 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
 
 // Table 1's buttons "9" and "19" of this form: each its own debt, not below zero; "9" splits
 
+// A card of an older edition with the signer's place alone opens with that item and is saved
+// with its code and its place.
+TEST_F(FssCalc15aWindow, SignerStoredByCodeAndPlace) {
+  TLxBase card;
+  card.FieldSet("УЧН", "1");
+  Form->LoadFields(card);
+  TLxBase saved;
+  Form->SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("Upoln", ""), "2");
+  EXPECT_EQ(saved.FieldGet("УЧН", ""), "1");
+}
+
 // A run logs the document around its window: "Отчет..." with the values and the folders, then
 // "Отчет закрыт" with the values again, also when the window is left without saving.
 TEST_F(FssCalc15aWindow, RunLogsTheDocumentAroundItsWindow) {

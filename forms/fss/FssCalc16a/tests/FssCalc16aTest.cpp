@@ -412,6 +412,28 @@ TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
   EXPECT_EQ(total(5), "");
 }
 
+// The signer is stored both ways, its code and its place: a card of an older form with the
+// place alone keeps it and gains the code; a code without an item saves the place -1 alone.
+TEST_F(FssCalc16aWindow, SignerStoredByCodeAndPlace) {
+  const struct {
+    std::map<std::string, std::string> Card;
+    std::string Upoln, Place;
+  } cases[] = {{{{"УЧН", "1"}}, "2", "1"},
+               {{{"Upoln", "7"}, {"УЧН", "0"}}, "", "-1"},
+               {{{"Upoln", "3"}}, "3", "2"}};
+  for (const auto &c : cases) {
+    TLxBase card;
+    for (const auto &[key, value] : c.Card)
+      card.FieldSet(key, value);
+    Renew();
+    Form->LoadFields(card);
+    TLxBase saved;
+    Form->SaveFields(saved);
+    EXPECT_EQ(saved.FieldGet("Upoln", ""), c.Upoln) << c.Place;
+    EXPECT_EQ(saved.FieldGet("УЧН", ""), c.Place);
+  }
+}
+
 // Saved and loaded again: the cells, the ticks and the patents by row, without any table 6.1
 // key.
 TEST_F(FssCalc16aWindow, CardKeepsCellsTicksAndPatents) {
