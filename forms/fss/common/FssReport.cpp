@@ -819,6 +819,8 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
   AddressShow();
   ComboBoxLikvid->setCurrentIndex(Record.FieldGet("LIKV", "").empty() ? 0 : 1);
   CellsLoad(this, Edition.Cells, Record);
+  for (const std::string &key : Edition.WholeOnLoad)
+    CellPut(key, CellNormalized(TCellKind::Integer, Cell(key), Edition.Num()));
   if (Razdel61)
     Razdel61->Load(Record);
   for (const auto &l : RowLists)

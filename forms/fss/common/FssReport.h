@@ -144,6 +144,8 @@ struct TFssEdition {
   // Whether a save writes that key too, the chosen item's place ("-1": none), where the form
   // keeps both keys.
   bool LegacySignerSaved = false;
+  // Cells made whole numbers after every load, an empty one showing "0".
+  std::vector<std::string> WholeOnLoad = {};
   // The note beside the previous-period tick; empty: none.
   std::string BefOKNote = {};
   std::string BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" ...";

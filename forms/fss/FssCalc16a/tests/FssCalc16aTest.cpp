@@ -434,6 +434,22 @@ TEST_F(FssCalc16aWindow, SignerStoredByCodeAndPlace) {
   }
 }
 
+// A new card saved unchanged: the "X" of table 8's rows 9 to 11, table 10's six counts as
+// "0", the signer as "1" at place "0"; no other table cell.
+TEST_F(FssCalc16aWindow, NewCardSavedUnchanged) {
+  TLxBase empty, saved;
+  Form->LoadFields(empty);
+  EXPECT_EQ(Form->Cell("T10s2k8"), "0");
+  Form->SaveFields(saved);
+  const std::map<std::string, std::string> expected = {
+      {"T8s9c3", "X"},     {"T8s10c3", "X"}, {"T8s11c3", "X"}, {"T10s1k3", "0"},
+      {"T10s1k4", "0"},    {"T10s1k5", "0"}, {"T10s1k6", "0"}, {"T10s2k7", "0"},
+      {"T10s2k8", "0"},    {"Upoln", "1"},   {"УЧН", "0"},     {"T2s3c5", "(none)"},
+      {"T1s2c3", "(none)"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(saved.FieldGet(key, "(none)"), value) << key;
+}
+
 // Saved and loaded again: the cells, the ticks and the patents by row, without any table 6.1
 // key.
 TEST_F(FssCalc16aWindow, CardKeepsCellsTicksAndPatents) {
