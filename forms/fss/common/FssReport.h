@@ -151,6 +151,7 @@ struct TFssEdition {
   std::string BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" ...";
   // The address clear button's hint, and whether the name field is only filled from the card.
   std::string ARusClearHint = {};
+  std::string FirmHint = {}; // of the organisation's name above the title page
   bool NameReadOnly = false;
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
   bool BefOK = true;

@@ -172,7 +172,18 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
       fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
 }
 
-// Table 1's buttons "9" and "19" of this form: each its own debt, not below zero; "9" splits
+// The organisation's name and the address's clear button carry the form's hints.
+TEST_F(FssCalc15aWindow, TitleHintsAsTheForm) {
+  for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
+           {"EditFirm", "Наименование организации"},
+           {"BitBtnARusClear", "Стереть адрес по КЛАДР"},
+           {"EditStrNumObos", "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ "
+                              "ЗАПОЛНЯЕТСЯ"}}) {
+    QWidget *w = Form->findChild<QWidget *>(CpToQt(name));
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(QtToCp(w->toolTip()), hint) << name;
+  }
+}
 
 // A card of an older edition with the signer's place alone opens with that item and is saved
 // with its code and its place.
@@ -201,6 +212,7 @@ TEST_F(FssCalc15aWindow, RunLogsTheDocumentAroundItsWindow) {
   EXPECT_EQ(again, block);
 }
 
+// Table 1's buttons "9" and "19" of this form: each its own debt, not below zero; "9" splits
 // the fund's debt into rows 10 and 11 by the quarter's uncovered accruals.
 TEST_F(FssCalc15aWindow, TableOneDebtsByTheirOwnButtons) {
   fss::TFssReport &r = *Form;
