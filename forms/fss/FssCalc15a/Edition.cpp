@@ -18,6 +18,8 @@ namespace {
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
+  // The signer's place is stored beside its code.
+  e.LegacySignerSaved = true;
   e.XmlCaption = "XML-Ф&айл";
   // The months' names beside the rows are typed.
   e.MonthNamesReadOnly = false;
@@ -98,7 +100,11 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return fss::FssHostEdition("20160329", "FssCalc15a: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e =
+      fss::FssHostEdition("20160329", "FssCalc15a: ", HostOf, ReportEdition, KindChanges());
+  // The values are logged again after every run, saved or not.
+  fss::FssHostLogBlockAdd(e, HostOf, true);
+  return e;
 }
 
 } // namespace fsscalc15a

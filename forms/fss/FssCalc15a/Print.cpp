@@ -45,8 +45,9 @@ const fss::f2016::TPrintPages &PrintPages() {
             "8"},
            {"ВСЕГО (строки 1 - 3,  6 - 8)", "9"}},
       .Table5Days = "коли- чество дней, выплат, пособий",
-      // Table 2's lines as high as their text, their names in 10 pt, under one row definition.
-      .Table2Format = {0, 20, false},
+      // Table 2's lines as high as their text, their names in 10 pt, under one row definition;
+      // the foot straight under the table, so that the page keeps to its sheet.
+      .Table2Format = {0, 20, false, 0},
       .TitleWrite = TitlePageWrite,
       .Table6Write = Table6PageWrite,
   };

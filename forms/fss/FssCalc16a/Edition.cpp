@@ -13,6 +13,8 @@ fss::TFssEdition EditionMake() {
   // No period is offered on opening.
   fss::TFssEdition e = fss::f2016::WindowEdition(false);
   e.BefOK = false;
+  // The signer's place is stored beside its code.
+  e.LegacySignerSaved = true;
   e.XmlCaption = "XML-Ф&айл";
   // The months' names beside the rows are typed.
   e.MonthNamesReadOnly = false;
@@ -66,7 +68,10 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return fss::FssHostEdition("20161006", "FssCalc16a: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e =
+      fss::FssHostEdition("20161006", "FssCalc16a: ", HostOf, ReportEdition, KindChanges());
+  fss::FssHostLogBlockAdd(e, HostOf);
+  return e;
 }
 
 } // namespace fsscalc16a

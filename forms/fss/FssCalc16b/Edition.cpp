@@ -64,7 +64,10 @@ const fss::TFssRunEdition &RunEdition() {
 }
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  return fss::FssHostEdition("20170215", "FssCalc16b: ", HostOf, ReportEdition, KindChanges());
+  kit::THostEdition e =
+      fss::FssHostEdition("20170215", "FssCalc16b: ", HostOf, ReportEdition, KindChanges());
+  fss::FssHostLogBlockAdd(e, HostOf);
+  return e;
 }
 
 } // namespace fsscalc16b

@@ -138,6 +138,9 @@ TFssEdition WindowEdition(bool Table61) {
   for (const std::string &n : AccrualCodeNumbers())
     e.Disabled.push_back("ButtonNS" + n);
   e.LegacySigner = "УЧН";
+  e.FirmHint = "Наименование организации";
+  e.ARusClearHint = "Стереть адрес по КЛАДР";
+  e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
   e.BefOKNote = "Отметку рекомендуется ставить для новых (\"добавленных\") расчетов. Если же "
                 "применяется кнопка \"Сл. период\" (для \"скопированных\" расчетов), то поля "
                 "\"Предыдущий период\" рассчитывать не нужно.";

@@ -619,7 +619,9 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, const TPrintPages
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
   Table2LinesWrite(page, w, Table2Rows, Values, E.Table2Format);
-  PageClose(P);
+  for (int n = 0; n < E.Table2Format.FootSpacers; ++n)
+    page.ParWrite();
+  P.FootWrite(true);
 }
 
 void Table2LinesWrite(TRtfPage &Page, const std::vector<int> &Widths,
@@ -948,7 +950,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintPages &E, const TPrintValues &Val
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
   for (const TPrintStep &step : PrintSequence(ticked)) {
     if (step.Lead == TPrintLead::Break)
-      Page.PageWrite();
+      p.BreakWrite();
     if (step.Lead == TPrintLead::Landscape)
       Page.LandscapeBeginWrite();
     switch (step.Page) {

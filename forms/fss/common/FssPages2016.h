@@ -82,6 +82,8 @@ struct TTable5Line {
 struct TTable2Format {
   int Height, NameSize;
   bool EachRow;
+  // The empty paragraphs between the table and the page's foot.
+  int FootSpacers = 2;
 };
 
 struct TPrintPages {

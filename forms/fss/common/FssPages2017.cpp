@@ -250,7 +250,7 @@ void Table11Write(TFssPrint &P, const TFss2017Pages &E,
     head[r].Cells.insert(head[r].Cells.end(), {On(w[13]), On(w[14])});
   for (int page = 0; page < pages; ++page) {
     if (page > 0)
-      P.Page.PageWrite();
+      P.BreakWrite();
     P.HeadWrite(false);
     P.CaptionWrite(H(E, "LabelR2T61_Top0"), H(E, "LabelR2T61_Top1"));
     std::vector<TPrintRow> rows = head;
@@ -580,22 +580,22 @@ void Fss2017Write(TRtfPage &Page, const TFss2017Pages &E, const TValues &Values,
   Page.ParSize = 10;
   Page.HeadWrite({});
   TitlePageWrite(p, E, Values);
-  Page.PageWrite();
+  p.BreakWrite();
   Table1Write(p, E, Values);
   if (!V(Values, "R2T61ok").empty()) {
     Page.LandscapeBeginWrite();
     Table11Write(p, E, Rows11);
     Page.LandscapeEndWrite();
   } else {
-    Page.PageWrite();
+    p.BreakWrite();
   }
   Table2Write(p, E, Values);
   if (!V(Values, "R2T8ok").empty() || !V(Values, "R2T9ok").empty()) {
-    Page.PageWrite();
+    p.BreakWrite();
     Table34Write(p, E, Values);
   }
   if (!V(Values, "R2T10ok").empty()) {
-    Page.PageWrite();
+    p.BreakWrite();
     Table5Write(p, E, Values);
   }
   Page.EndWrite();

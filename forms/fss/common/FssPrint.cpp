@@ -1,5 +1,6 @@
 #include "forms/fss/common/FssPrint.h"
 
+#include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 
 namespace fss {
@@ -59,6 +60,14 @@ void TFssPrint::HeadWrite(bool Portrait, bool First) {
 
 void TFssPrint::FootWrite(bool Portrait) {
   Page.PageFootWrite(FssPageFoot(Portrait), YMDToDateText(Values.Date, ""));
+}
+
+void TFssPrint::BreakWrite() {
+  std::string par;
+  RtfParBegin(true, RtfAlignLeft, 0, 0, false, par);
+  Page.Put(par);
+  Page.Put("\\fs2 ");
+  Page.Put("\\par \\page }");
 }
 
 void TFssPrint::CaptionWrite(const std::string &Number, const std::string &Title, bool Units) {

@@ -49,6 +49,10 @@ public:
   // The page head of the next page (the first: page 1).
   void HeadWrite(bool Portrait, bool First = false);
   void FootWrite(bool Portrait);
+  // A page break after an empty 1-pt paragraph, the break carried by what follows: a reader
+  // that moves the break onto the next table leaves no empty paragraph of the default size
+  // behind on a full sheet, which would bring a blank sheet of its own.
+  void BreakWrite();
   // A table caption: its number right-aligned in 8 pt, its title centred in bold 10 pt.
   void CaptionWrite(const std::string &Number, const std::string &Title, bool Units = true);
   void RowsWrite(const std::vector<TPrintRow> &Rows);

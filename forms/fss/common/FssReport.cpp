@@ -239,6 +239,8 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   auto *outer = new QVBoxLayout(Page);
   const kit::TOrgBar bar = kit::OrgBarMake(Page, outer, "Организаци&я");
   EditFirm = bar.Edit;
+  if (!Edition.FirmHint.empty())
+    EditFirm->setToolTip(Q(Edition.FirmHint));
   connect(bar.Choose, &QPushButton::clicked, this, [this] { BitBtnFirmClick(); });
   connect(bar.Clear, &QPushButton::clicked, this, [this] { BitBtnFirmClearClick(); });
   // Under the organisation's bar the title page scrolls.
@@ -826,6 +828,8 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
   AddressShow();
   ComboBoxLikvid->setCurrentIndex(Record.FieldGet("LIKV", "").empty() ? 0 : 1);
   CellsLoad(this, Edition.Cells, Record);
+  for (const std::string &key : Edition.WholeOnLoad)
+    CellPut(key, CellNormalized(TCellKind::Integer, Cell(key), Edition.Num()));
   if (Razdel61)
     Razdel61->Load(Record);
   for (const auto &l : RowLists)
@@ -840,8 +844,13 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
 void TFssReport::SaveFields(TLxBInfo &Record) {
   for (const TTitleKey &t : Edition.Title)
     Record.FieldSet(t.Key, Title(t.Key));
-  if (!Edition.LegacySigner.empty())
-    Record.FieldLimit(Edition.LegacySigner, 0);
+  if (!Edition.LegacySigner.empty()) {
+    const auto *c = findChild<QComboBox *>(QStringLiteral("ComboBoxUpoln"));
+    if (Edition.LegacySignerSaved)
+      Record.FieldSet(Edition.LegacySigner, StrOfInt(c ? c->currentIndex() : -1));
+    else
+      Record.FieldLimit(Edition.LegacySigner, 0);
+  }
   Record.FieldSet("Year", Title("ГОД"));
   for (int i = 0; i < AddressPartCount; ++i)
     Record.FieldSet(AddressPartKeys[size_t(i)], StrTrim(Address[size_t(i)]));

@@ -141,11 +141,17 @@ struct TFssEdition {
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
   // every save; empty: none.
   std::string LegacySigner = {};
+  // Whether a save writes that key too, the chosen item's place ("-1": none), where the form
+  // keeps both keys.
+  bool LegacySignerSaved = false;
+  // Cells made whole numbers after every load, an empty one showing "0".
+  std::vector<std::string> WholeOnLoad = {};
   // The note beside the previous-period tick; empty: none.
   std::string BefOKNote = {};
   std::string BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" ...";
   // The address clear button's hint, and whether the name field is only filled from the card.
   std::string ARusClearHint = {};
+  std::string FirmHint = {}; // of the organisation's name above the title page
   bool NameReadOnly = false;
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
   bool BefOK = true;

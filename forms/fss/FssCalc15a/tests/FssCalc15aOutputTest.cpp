@@ -50,11 +50,17 @@ std::string DocumentPrinted(const TTempFolder &Folder, const TPrintValues &Value
 }
 
 // The pages of the ticks numbered from 1 without gaps, both numbers boxed in every head, tables
-// 6 and 7 always, table 5 in a landscape section of its own and table 10 last.
+// 6 and 7 always, table 5 in a landscape section of its own and table 10 last; each page on a
+// sheet of its own, the lists of foreign workers and patents filling most of their pages.
 TEST(FssCalc15aPrint, PagesOfTheTicksNumberedWithoutGaps) {
-  const TRows workers = {{"ЛИ", "ВЭЙ", "", "", "", "156"}};
-  const TRows patents = {
+  TRows workers = {{"ЛИ", "ВЭЙ", "", "", "", "156"}};
+  TRows patents = {
       {"7700123", "Ремонт обуви", "05", "20150701", "", "250.00", "", "250.00", "", ""}};
+  for (int n = 2; n <= 40; ++n)
+    workers.push_back({"ИВАНОВ", "ПЕТР", "СЕРГЕЕВИЧ", "771234567859", "112-233-445 95", "156"});
+  for (int n = 2; n <= 30; ++n)
+    patents.push_back({"77001" + StrPadLeft(StrOfInt(n), '0', 2), "Ремонт обуви", "05", "20150701",
+                       "20151231", "250.00", "", "250.00", "", ""});
   const struct {
     std::set<std::string> Ticked;
     std::vector<std::string> Pages;
@@ -100,6 +106,8 @@ TEST(FssCalc15aPrint, PagesOfTheTicksNumberedWithoutGaps) {
     for (const std::string &gone : c.Gone)
       EXPECT_EQ(text.find(gone), std::string::npos) << gone;
     EXPECT_EQ(OfficeLandscapeSections(flat), c.Landscape);
+    EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), int(c.Pages.size()))
+        << testing::PrintToString(c.Ticked);
   }
 }
 
@@ -267,6 +275,7 @@ TEST_F(FssCalc15aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}));
+  EXPECT_EQ(TOffice::Sheets(rtf), 7); // each page on a sheet of its own
   EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
             std::vector<std::string>(7, "0101234567/0000000000"));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"ООО Ромашка"},

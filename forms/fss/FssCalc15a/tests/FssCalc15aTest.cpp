@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -169,6 +170,46 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(fss::FormControl(r, "TabSheetTitle")->isAncestorOf(fss::FormControl(r, "EditInval")));
   EXPECT_TRUE(
       fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
+}
+
+// The organisation's name and the address's clear button carry the form's hints.
+TEST_F(FssCalc15aWindow, TitleHintsAsTheForm) {
+  for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
+           {"EditFirm", "Наименование организации"},
+           {"BitBtnARusClear", "Стереть адрес по КЛАДР"},
+           {"EditStrNumObos", "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ "
+                              "ЗАПОЛНЯЕТСЯ"}}) {
+    QWidget *w = Form->findChild<QWidget *>(CpToQt(name));
+    ASSERT_NE(w, nullptr) << name;
+    EXPECT_EQ(QtToCp(w->toolTip()), hint) << name;
+  }
+}
+
+// A card of an older edition with the signer's place alone opens with that item and is saved
+// with its code and its place.
+TEST_F(FssCalc15aWindow, SignerStoredByCodeAndPlace) {
+  TLxBase card;
+  card.FieldSet("УЧН", "1");
+  Form->LoadFields(card);
+  TLxBase saved;
+  Form->SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("Upoln", ""), "2");
+  EXPECT_EQ(saved.FieldGet("УЧН", ""), "1");
+}
+
+// A run logs the document around its window: "Отчет..." with the values and the folders, then
+// "Отчет закрыт" with the values again, also when the window is left without saving.
+TEST_F(FssCalc15aWindow, RunLogsTheDocumentAroundItsWindow) {
+  const std::vector<std::string> lines = CancelledRunLogged("FssCalc15a: ");
+  const auto opened = std::find(lines.begin(), lines.end(), "0) Отчет...");
+  ASSERT_NE(opened, lines.end());
+  ASSERT_GE(lines.end() - opened, 28);
+  EXPECT_EQ(opened[3], "0) - Организация: Ромашка");
+  EXPECT_EQ(opened[5], "0) - Период: 03 / ");
+  EXPECT_TRUE(opened[18].starts_with("1) PathOrdelData="));
+  EXPECT_EQ(opened[19], "0) Отчет закрыт");
+  const std::vector<std::string> again(opened + 20, opened + 28), block(opened + 1, opened + 9);
+  EXPECT_EQ(again, block);
 }
 
 // Table 1's buttons "9" and "19" of this form: each its own debt, not below zero; "9" splits

@@ -357,6 +357,7 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+  EXPECT_EQ(TOffice::Sheets(rtf), 6); // each page on a sheet of its own
   EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер страхователя", 21),
             std::vector<std::string>(6, "0101234567/0000000000"));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Приложение 1", "к приказу Фонда социального страхования",
@@ -379,6 +380,22 @@ TEST_F(FssCalc16aWindow, PrintRunsUncheckedWithTheFormsHeads) {
   EXPECT_EQ(fss::AlignOf(bytes, "Таблица 7", "дата"), "\\ql");
 }
 
+// A run logs the document around its window: "Отчет..." with the values and the folders, then
+// "Отчет закрыт"; the values again only after a save.
+TEST_F(FssCalc16aWindow, RunLogsTheDocumentAroundItsWindow) {
+  const std::vector<std::string> lines = CancelledRunLogged("FssCalc16a: ");
+  const auto opened = std::find(lines.begin(), lines.end(), "0) Отчет...");
+  ASSERT_NE(opened, lines.end());
+  ASSERT_GE(lines.end() - opened, 20);
+  EXPECT_TRUE(opened[1].starts_with("1) - Организация (G-код): "));
+  EXPECT_EQ(opened[3], "0) - Организация: Ромашка");
+  EXPECT_EQ(opened[8], "0) - Номер: 1");
+  EXPECT_TRUE(opened[9].starts_with("1) PathApplication="));
+  EXPECT_TRUE(opened[18].starts_with("1) PathOrdelData="));
+  EXPECT_EQ(opened[19], "0) Отчет закрыт");
+  EXPECT_TRUE(opened + 20 == lines.end() || !opened[20].starts_with("1) - Организация"));
+}
+
 // Table 3.1's totals line counts the people under the surname and shows no sum of the
 // citizenship codes.
 TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
@@ -393,6 +410,44 @@ TEST_F(FssCalc16aWindow, TableThreeOneTotalsCountOnly) {
   };
   EXPECT_EQ(total(0), "2");
   EXPECT_EQ(total(5), "");
+}
+
+// The signer is stored both ways, its code and its place: a card of an older form with the
+// place alone keeps it and gains the code; a code without an item saves the place -1 alone.
+TEST_F(FssCalc16aWindow, SignerStoredByCodeAndPlace) {
+  const struct {
+    std::map<std::string, std::string> Card;
+    std::string Upoln, Place;
+  } cases[] = {{{{"УЧН", "1"}}, "2", "1"},
+               {{{"Upoln", "7"}, {"УЧН", "0"}}, "", "-1"},
+               {{{"Upoln", "3"}}, "3", "2"}};
+  for (const auto &c : cases) {
+    TLxBase card;
+    for (const auto &[key, value] : c.Card)
+      card.FieldSet(key, value);
+    Renew();
+    Form->LoadFields(card);
+    TLxBase saved;
+    Form->SaveFields(saved);
+    EXPECT_EQ(saved.FieldGet("Upoln", ""), c.Upoln) << c.Place;
+    EXPECT_EQ(saved.FieldGet("УЧН", ""), c.Place);
+  }
+}
+
+// A new card saved unchanged: the "X" of table 8's rows 9 to 11, table 10's six counts as
+// "0", the signer as "1" at place "0"; no other table cell.
+TEST_F(FssCalc16aWindow, NewCardSavedUnchanged) {
+  TLxBase empty, saved;
+  Form->LoadFields(empty);
+  EXPECT_EQ(Form->Cell("T10s2k8"), "0");
+  Form->SaveFields(saved);
+  const std::map<std::string, std::string> expected = {
+      {"T8s9c3", "X"},     {"T8s10c3", "X"}, {"T8s11c3", "X"}, {"T10s1k3", "0"},
+      {"T10s1k4", "0"},    {"T10s1k5", "0"}, {"T10s1k6", "0"}, {"T10s2k7", "0"},
+      {"T10s2k8", "0"},    {"Upoln", "1"},   {"УЧН", "0"},     {"T2s3c5", "(none)"},
+      {"T1s2c3", "(none)"}};
+  for (const auto &[key, value] : expected)
+    EXPECT_EQ(saved.FieldGet(key, "(none)"), value) << key;
 }
 
 // Saved and loaded again: the cells, the ticks and the patents by row, without any table 6.1

@@ -1586,6 +1586,8 @@ TEST_F(FssCalc16bWindow, PrintRunsTheCheckFirst) {
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}));
+  // Each page on a sheet of its own.
+  EXPECT_EQ(TOffice::Sheets(rtf), 7);
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Таблица 4.3"},
                                       {"Итого выплат", "250.00", "250.00"},
                                       {"Таблица 6"},

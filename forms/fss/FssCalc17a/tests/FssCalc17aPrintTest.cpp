@@ -1,6 +1,7 @@
 // FSS4.RTF of the 2017 (first half-year) edition as LibreOffice reads it: the order of 2016 on
 // the title page, no budget box, table 2 without rows 1.1 and 14.1, and 16 rows of table 1.1 on
 // two landscape pages.
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/FssCalc17a/Tables.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
@@ -76,10 +77,22 @@ TEST(FssCalc17aPrint, OrderOf2016AndTheFormsTables) {
   for (int p = 1; p <= 7; ++p)
     EXPECT_NE(packed.find("Стр." + StrPadLeft(StrOfInt(p), '0', 3)), std::string::npos) << p;
   EXPECT_EQ(packed.find("Стр.008"), std::string::npos);
+  EXPECT_EQ(TOffice::Sheets(rtf), 7); // each page on a sheet of its own
   EXPECT_LT(packed.find("Стр.004"), packed.find("160200000016"));
   EXPECT_LT(packed.find("0200000015"), packed.find("Стр.004"));
   const std::string flat = TOffice::Flat(rtf);
   EXPECT_EQ(TextCount(flat, "style:print-orientation=\"landscape\""), 1u);
+}
+
+// A document without tables 1.1, 3 to 5: title, table 1 and table 2, each on a sheet of its
+// own.
+TEST(FssCalc17aPrint, SmallDocumentOneSheetAPage) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    fss::Fss2017Write(Page, PrintPages(), {{"StrNum", "1234567890"}, {"DocDate", "20170714"}}, {});
+  }));
+  EXPECT_EQ(TOffice::Sheets(rtf), 3);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // registration number and the page number in boxes, the name, table 1.1 spread over landscape
 // pages of 15 rows, and each table's text in the order of its layout, a merged cell's caption
 // standing once beside the sub-lines it spans.
+#include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/FssCalc17b/Print.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
@@ -142,6 +143,7 @@ TEST_F(FssCalc17bPrint, PagesHeadedAndTitleFilled) {
   for (int p = 1; p <= 7; ++p)
     EXPECT_NE(text.find("Стр." + StrPadLeft(StrOfInt(p), '0', 3)), std::string::npos) << p;
   EXPECT_EQ(text.find("Стр.008"), std::string::npos);
+  EXPECT_EQ(TOffice::Sheets(Rtf), 7); // each page on a sheet of its own
   // As laid out, the pages of table 1.1 lie on their side.
   EXPECT_EQ(TextCount(*Flat, "style:print-orientation=\"landscape\""), 1u);
   EXPECT_EQ(TextCount(*Flat, "style:print-orientation=\"portrait\""), 1u);
@@ -152,6 +154,17 @@ TEST_F(FssCalc17bPrint, PagesHeadedAndTitleFilled) {
   EXPECT_LT(row15, page4);
   EXPECT_GT(row16, page4);
   EXPECT_LT(row16, text.find("Стр.005"));
+}
+
+// A document without tables 1.1, 3 to 5: title, table 1 and table 2, each on a sheet of its
+// own.
+TEST(FssCalc17bSheets, SmallDocumentOneSheetAPage) {
+  TTempFolder folder;
+  const std::string rtf = folder / "FSS4.RTF";
+  ASSERT_TRUE(RtfFileWrite(rtf, [](TRtfPage &Page) {
+    Fss4Write(Page, {{"StrNum", "0101234500"}, {"DocDate", "20171015"}}, {});
+  }));
+  EXPECT_EQ(TOffice::Sheets(rtf), 3);
 }
 
 TEST_F(FssCalc17bPrint, TableOneWithItsMergedHead) {

@@ -486,7 +486,36 @@ TEST(FssPages2016, DocumentNumbersEveryPageOfItsTicks) {
     for (const std::string &gone : c.Gone)
       EXPECT_EQ(text.find(gone), std::string::npos) << gone;
     EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(folder / "FSS4.RTF")), c.Landscape);
+    // Each page on a sheet of its own: none runs on, none leaves a blank sheet behind.
+    EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), int(c.Pages.size()))
+        << testing::PrintToString(c.Ticked);
   }
+}
+
+// Long lists: every page of the document still comes out on one sheet.
+TEST(FssPages2016, LongListsKeepEveryPageToItsSheet) {
+  TRows workers, patents, rows61;
+  for (int n = 1; n <= 45; ++n)
+    workers.push_back(
+        {"ИВАНОВ" + StrOfInt(n), "ПЕТР", "СЕРГЕЕВИЧ", "771234567859", "112-233-445 95", "156"});
+  for (int n = 1; n <= 35; ++n)
+    patents.push_back({"77001" + StrPadLeft(StrOfInt(n), '0', 2), "Ремонт обуви", "05", "20160701",
+                       "20161231", "250.00", "", "250.00", "", ""});
+  for (int n = 1; n <= 31; ++n)
+    rows61.push_back({"02000000" + StrPadLeft(StrOfInt(n), '0', 2), "7701234560", "", "3", "100.00",
+                      "", "", "", ""});
+  TTempFolder folder;
+  TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20161014"}};
+  for (const char *t : {"R1T31ok", "R1T45ok", "R2T61ok"})
+    values[t] = "1";
+  const std::string text = DocumentPrinted(folder, [&](TRtfPage &Page) {
+    DocumentWrite(Page, Pages, values,
+                  {.Rows31 = workers, .Rows43 = patents, .Rows61 = rows61, .Totals43 = {}});
+  });
+  const std::vector<std::string> pages = OfficeBoxesAfter(OfficeLines(text), "Стр.", 3);
+  // Title, tables 1, 3, 3.1, 4.3, 6, three pages of table 6.1 and table 7.
+  EXPECT_EQ(pages.size(), 10u);
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), int(pages.size()));
 }
 
 } // namespace

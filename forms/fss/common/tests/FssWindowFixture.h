@@ -5,10 +5,12 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/fss/common/FssReport.h"
+#include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiApp.h"
+#include "testkit/ScriptedUser.h"
 
 #include <memory>
 #include <utility>
@@ -33,6 +35,30 @@ protected:
                                         Values);
   }
   void Renew() { Form = Make(); }
+  // The module's own log lines of levels 0 and 1 ("0) Отчет..."), of a run of the host's
+  // Execute over an organisation's card that leaves the window with Отменить.
+  std::vector<std::string> CancelledRunLogged(const std::string &Prefix) {
+    const std::string ref = CardAdd("Ромашка");
+    TDocValues v = Values;
+    v[dvFirm] = ref;
+    WindowHost.LogDefine();
+    WindowHost.LogEnable();
+    User().In("FormMain").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+    EXPECT_FALSE(WindowHost.Execute(v));
+    WindowHost.LogDisable();
+    std::vector<std::string> lines;
+    for (const std::string &line : LxSplit(LogText(), '\n')) {
+      const size_t at = line.find(Prefix + "(");
+      if (at == std::string::npos)
+        continue;
+      std::string own = line.substr(at + Prefix.size() + 1);
+      if (!own.empty() && own.back() == '\r')
+        own.pop_back();
+      if (own.starts_with("0)") || own.starts_with("1)"))
+        lines.push_back(own);
+    }
+    return lines;
+  }
   kit::THost &WindowHost;
   const TFssEdition &WindowEdition;
   TDocValues Values;
