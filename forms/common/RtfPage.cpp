@@ -272,8 +272,8 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
 
 void TRtfPage::TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd) {
   for (const TRtfCellText &c : Cells)
-    Put(ParBegin(c.Align, true) + CharFormat(c.Bold, TextFont(c.Font), c.Size) + Escaped(c.Text) +
-        "\\cell }");
+    Put(ParBegin(c.Align, true) + (c.Line ? "\\sl-" + StrOfInt(c.Line) + "\\slmult0 " : "") +
+        CharFormat(c.Bold, TextFont(c.Font), c.Size) + Escaped(c.Text) + "\\cell }");
   Put(ParBegin(RtfAlignLeft, true) + (BoldEnd ? "\\b " : "") + "\\row }");
 }
 
