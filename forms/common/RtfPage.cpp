@@ -199,9 +199,11 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
 
 void TRtfPage::EndWrite() { Put("}"); }
 
-void TRtfPage::ParWrite(int Size) {
+void TRtfPage::ParWrite(int Size, bool Exact) {
+  const int size = Size > 0 ? Size : ParSize;
   Put(ParBegin(RtfAlignLeft, false));
-  Put("\\fs" + StrOfInt(Size > 0 ? Size : ParSize) + " \\par }");
+  Put((Exact ? "\\sl-" + StrOfInt(size * 10) + "\\slmult0" : std::string()) + "\\fs" +
+      StrOfInt(size) + " \\par }");
 }
 
 void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {

@@ -220,7 +220,8 @@ public:
   void HeadWrite(const TRtfHeadEdition &Edition);
   void EndWrite();
   // An empty plain paragraph of Size half-points (0: the page's size of one, 12 unless set).
-  void ParWrite(int Size = 0);
+  // Exact: the paragraph exactly its size tall, not the font's line.
+  void ParWrite(int Size = 0, bool Exact = false);
   int ParSize = 12;
   // A plain paragraph holding Text, escaped.
   void TextParWrite(const std::string &Text, const TRtfText &Format);
