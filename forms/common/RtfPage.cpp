@@ -310,6 +310,8 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     std::string par;
     RtfParBegin(true, run.Align, run.Indent, 0, true, par);
     Put(par);
+    if (Row.ExactLines)
+      Put("\\sl-" + StrOfInt(run.Size * 10) + "\\slmult0");
     Put(CharFormat(run.Bold, TextFont(run.Font), run.Size) + (run.Underline ? "\\ul " : ""));
     std::string content;
     if (run.Value < 0) {

@@ -128,6 +128,9 @@ struct TRtfBoxRow {
   // (above it when negative), the text kept TextGap twips off on the left and the right.
   bool AtParagraph = false;
   int ParaY = 0, TextGap = 0;
+  // Each cell's lines exactly their size tall, not the font's line: a tall table head that must
+  // leave its page room.
+  bool ExactLines = false;
 };
 // A black marker square of a machine-read form, Width wide.
 inline TRtfRun RtfMarker(int Width) {
