@@ -204,7 +204,8 @@ struct TRtfCellText {
   bool Bold = false;
   std::string Text{};
   int Font = -1; // -1: the document's default font
-  int Line = 0;  // exact line spacing in twips, where a tall page must keep to its sheet; 0: the font's
+  // Exact line spacing in twips, where a tall page must keep to its sheet; 0: the font's own.
+  int Line = 0;
 };
 
 class TRtfPage {

@@ -678,8 +678,7 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
                            .Size = l.NameSize,
                            .Bold = r.Bold,
                            .Line = l.NameLine});
-          cells.push_back(
-              {.Width = 2268, .Text = r.Part, .Size = l.NameSize, .Line = l.NameLine});
+          cells.push_back({.Width = 2268, .Text = r.Part, .Size = l.NameSize, .Line = l.NameLine});
         } else {
           shared = nullptr;
           cells.push_back({.Width = 4564,

@@ -23,7 +23,7 @@ struct TCell {
   bool Bold = false;
   int Sides = RtfSides;
   bool Lines = false; // each "\n" starts a new line of the cell
-  int Line = 0;        // exact line spacing in twips; 0: the font's own
+  int Line = 0;       // exact line spacing in twips; 0: the font's own
 };
 using TCells = std::vector<TCell>;
 
