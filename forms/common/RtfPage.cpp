@@ -199,9 +199,11 @@ void TRtfPage::HeadWrite(const TRtfHeadEdition &Edition) {
 
 void TRtfPage::EndWrite() { Put("}"); }
 
-void TRtfPage::ParWrite(int Size) {
+void TRtfPage::ParWrite(int Size, bool Exact) {
+  const int size = Size > 0 ? Size : ParSize;
   Put(ParBegin(RtfAlignLeft, false));
-  Put("\\fs" + StrOfInt(Size > 0 ? Size : ParSize) + " \\par }");
+  Put((Exact ? "\\sl-" + StrOfInt(size * 10) + "\\slmult0" : std::string()) + "\\fs" +
+      StrOfInt(size) + " \\par }");
 }
 
 void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
@@ -272,8 +274,8 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
 
 void TRtfPage::TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd) {
   for (const TRtfCellText &c : Cells)
-    Put(ParBegin(c.Align, true) + CharFormat(c.Bold, TextFont(c.Font), c.Size) + Escaped(c.Text) +
-        "\\cell }");
+    Put(ParBegin(c.Align, true) + (c.Line ? "\\sl-" + StrOfInt(c.Line) + "\\slmult0 " : "") +
+        CharFormat(c.Bold, TextFont(c.Font), c.Size) + Escaped(c.Text) + "\\cell }");
   Put(ParBegin(RtfAlignLeft, true) + (BoldEnd ? "\\b " : "") + "\\row }");
 }
 
@@ -308,6 +310,8 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     std::string par;
     RtfParBegin(true, run.Align, run.Indent, 0, true, par);
     Put(par);
+    if (Row.ExactLines)
+      Put("\\sl-" + StrOfInt(run.Size * 10) + "\\slmult0");
     Put(CharFormat(run.Bold, TextFont(run.Font), run.Size) + (run.Underline ? "\\ul " : ""));
     std::string content;
     if (run.Value < 0) {

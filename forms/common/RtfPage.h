@@ -128,6 +128,9 @@ struct TRtfBoxRow {
   // (above it when negative), the text kept TextGap twips off on the left and the right.
   bool AtParagraph = false;
   int ParaY = 0, TextGap = 0;
+  // Each cell's lines exactly their size tall, not the font's line: a tall table head that must
+  // leave its page room.
+  bool ExactLines = false;
 };
 // A black marker square of a machine-read form, Width wide.
 inline TRtfRun RtfMarker(int Width) {
@@ -201,6 +204,8 @@ struct TRtfCellText {
   bool Bold = false;
   std::string Text{};
   int Font = -1; // -1: the document's default font
+  // Exact line spacing in twips, where a tall page must keep to its sheet; 0: the font's own.
+  int Line = 0;
 };
 
 class TRtfPage {
@@ -219,7 +224,8 @@ public:
   void HeadWrite(const TRtfHeadEdition &Edition);
   void EndWrite();
   // An empty plain paragraph of Size half-points (0: the page's size of one, 12 unless set).
-  void ParWrite(int Size = 0);
+  // Exact: the paragraph exactly its size tall, not the font's line.
+  void ParWrite(int Size = 0, bool Exact = false);
   int ParSize = 12;
   // A plain paragraph holding Text, escaped.
   void TextParWrite(const std::string &Text, const TRtfText &Format);

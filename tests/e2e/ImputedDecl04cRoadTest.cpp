@@ -100,6 +100,7 @@ TEST_F(ImputedDecl04cRoadTest, FilledSavedAndReopened) {
     const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
               (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+    EXPECT_EQ(TOffice::Sheets(rtf), 6);
     EXPECT_EQ(OfficeRunsMissing(
                   lines, {{"!5201!6011!"},
                           {"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"},

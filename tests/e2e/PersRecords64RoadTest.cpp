@@ -202,6 +202,8 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
   const std::string formsText = TOffice::Text(forms);
   for (const char *value : {"ИВАНОВ", "112-233-445 95", "087-001-123456"})
     EXPECT_NE(formsText.find(value), std::string::npos) << value;
+  // The list of persons, then a sheet a form.
+  EXPECT_EQ(TOffice::Sheets(forms), 2);
   // The pack's ADV-6-5 inventory names its documents in this edition's wording.
   const std::string packInventory = DocFolder() + "0008_A65.rtf";
   EXPECT_TRUE(opener.WasOpened(packInventory));
@@ -212,6 +214,8 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
                                    "застрахованного лица СЗВ-6-4"),
             std::string::npos)
       << packInventoryText;
+  EXPECT_EQ(TOffice::Sheets(packInventory), 1);
+  EXPECT_EQ(TOffice::Sheets(inventory), 1);
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(inventory));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Форма АДВ-6-2"},
                                       {"Регистрационный номер в ПФР", "087-001-123456"},

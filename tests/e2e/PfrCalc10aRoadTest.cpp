@@ -186,6 +186,7 @@ TEST_F(PfrCalc10aRoadTest, CalculationFilledSavedAndConverted) {
         OfficeBoxesAfter(lines, "Стр.", 3),
         (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007", "008", "009"}))
         << Utf8(text);
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "RSV1.RTF"), 9);
     EXPECT_EQ(
         OfficeRunsMissing(
             lines,

@@ -202,6 +202,7 @@ TEST_F(PfrCalc12aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
               (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}))
         << Utf8(text);
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "RSV1.RTF"), 7);
     EXPECT_EQ(
         OfficeRunsMissing(
             lines,

@@ -176,6 +176,7 @@ TEST_F(PfrCalc13aRoadTest, CalculationFilledSavedMovedAndConverted) {
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
               (std::vector<std::string>{"001", "002", "003", "004", "005", "006", "007"}))
         << Utf8(text);
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "RSV1.RTF"), 7);
     EXPECT_EQ(
         OfficeRunsMissing(
             lines,

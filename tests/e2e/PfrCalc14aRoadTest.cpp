@@ -405,6 +405,7 @@ TEST_F(PfrCalc14aRoadTest, CalculationFilledSavedMovedAndConverted) {
         OfficeBoxesAfter(lines, "Стр.", 6),
         (std::vector<std::string>{"000001", "000002", "000003", "000004", "000005", "000006"}))
         << Utf8(text);
+    EXPECT_EQ(TOffice::Sheets(rtf), 6);
     EXPECT_EQ(
         OfficeRunsMissing(
             lines,

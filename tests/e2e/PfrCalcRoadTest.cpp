@@ -305,6 +305,7 @@ TEST_F(PfrCalcRoadTest, CalculationImportedSavedAndFiled) {
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6),
               (std::vector<std::string>{"000001", "000002", "000003", "000004"}))
         << Utf8(text);
+    EXPECT_EQ(TOffice::Sheets(rtf), 4);
     EXPECT_EQ(
         OfficeRunsMissing(
             lines,

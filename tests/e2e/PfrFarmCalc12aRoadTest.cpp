@@ -213,6 +213,7 @@ TEST_F(PfrFarmCalc12aRoadTest, CalculationWithAnAddressSavedAndItsKindChangedBac
     const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
               (std::vector<std::string>{"001", "002", "003", "004"}));
+    EXPECT_EQ(TOffice::Sheets(rtf), 4);
     EXPECT_EQ(OfficeRunsMissing(lines, {{"почтовый индекс", "141400"},
                                         {"регион", "Московская обл"},
                                         {"Петрова", "Анна", "Сергеевна"},

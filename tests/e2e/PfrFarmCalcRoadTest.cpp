@@ -233,6 +233,7 @@ TEST_F(PfrFarmCalcRoadTest, CalculationFilledSavedReopenedAndItsKindChangedBackA
     const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
               (std::vector<std::string>{"001", "002", "003", "004"}));
+    EXPECT_EQ(TOffice::Sheets(rtf), 4);
     EXPECT_EQ(OfficeRunsMissing(lines, {{"Петрова", "Анна", "Сергеевна"}, {"Итого"}}), "");
     EXPECT_EQ(xml, DocFolder() + "PFR-700-Y-2016-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-"
                                  "00000.XML");

@@ -17,7 +17,8 @@ using TRow = std::vector<TDeclCell>;
 const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
-const fns::TDeclPageFrame Frame = {};
+// The Section 1 page runs to its foot: its empty lines exactly their size.
+const fns::TDeclPageFrame Frame = {.ExactEmpty = true};
 
 // The page kinds' barcode lines.
 const char *const BarcodeTitle = "!5201!6011!";

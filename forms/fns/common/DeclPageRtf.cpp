@@ -186,11 +186,11 @@ void TDeclPageRtf::FootWrite() {
 
 void TDeclPageRtf::BreakWrite() { Page.PageWrite(10); }
 
-void TDeclPageRtf::SpacerWrite() { Page.ParWrite(Frame.SpacerSize); }
+void TDeclPageRtf::SpacerWrite() { Page.ParWrite(Frame.SpacerSize, Frame.ExactEmpty); }
 
 void TDeclPageRtf::EmptyWrite(int Count, int Size) {
   for (int i = 0; i < Count; ++i)
-    Page.ParWrite(Size);
+    Page.ParWrite(Size, Frame.ExactEmpty);
 }
 
 void TDeclPageRtf::BoxLineHeadWrite() {

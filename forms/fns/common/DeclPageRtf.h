@@ -70,6 +70,9 @@ struct TDeclPageFrame {
   bool FormTextBold = true;
   // The empty spacer paragraph, in half-points (5 pt; 7 pt in the 2007 simplified tax form).
   int SpacerSize = 10;
+  // Empty paragraphs exactly their size tall: a page whose Part fills it to the foot keeps to its
+  // sheet with the page break's paragraph at the next one's top.
+  bool ExactEmpty = false;
 };
 
 // The page head's values.

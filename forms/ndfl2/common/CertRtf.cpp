@@ -535,7 +535,9 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
     if (k + 1 == Sections.size())
       break;
     SignatoryBlock(Page, Report, Layout);
-    Page.Put(Par(L, false, false) + "\\f1\\fs2\\page\\par }");
+    // The break after an empty paragraph: one that opens its paragraph right after the table is
+    // lost in the reader, and the next rate's page runs on on the same sheet.
+    Page.Put(Par(L, false, false) + "\\f1\\fs2 \\par\\page\\par }");
     Page.Put(Par(R, false, false) + "\\f1\\fs18 " + Esc("Страница " + StrOfInt(int32_t(k + 2))) +
              "\\par }");
     TitleRow(Page, Report, Person, false, Layout);

@@ -117,14 +117,21 @@ struct TGap {
 };
 using TPiece = std::variant<TPar, TGap, TRtfBoxRow>;
 
-void Write(TRtfPage &Page, std::span<const TPiece> Pieces, const std::vector<std::string> &V) {
+// Exact: the gaps, and those after rows, exactly their size tall.
+void Write(TRtfPage &Page, std::span<const TPiece> Pieces, const std::vector<std::string> &V,
+           bool Exact = false) {
   for (const TPiece &piece : Pieces) {
     if (const auto *par = std::get_if<TPar>(&piece))
       Page.TextParWrite(par->Text, par->Format);
     else if (const auto *gap = std::get_if<TGap>(&piece))
-      Page.ParWrite(gap->Size);
-    else
-      Page.BoxRowWrite(std::get<TRtfBoxRow>(piece), V);
+      Page.ParWrite(gap->Size, Exact);
+    else if (const TRtfBoxRow &row = std::get<TRtfBoxRow>(piece); Exact && row.ParAfter > 0) {
+      TRtfBoxRow alone = row;
+      alone.ParAfter = 0;
+      Page.BoxRowWrite(alone, V);
+      Page.ParWrite(row.ParAfter, true);
+    } else
+      Page.BoxRowWrite(row, V);
   }
 }
 
@@ -337,7 +344,12 @@ const std::vector<TPiece> &TableHead() {
       if (part % 2 == 0)
         first.push_back(Lab(Width(c - 1) + Width(c), All, pairs[pair++], C, 12));
     }
-    return std::vector<TPiece>{Row(142, first), Row(142, second), Row(142, numbers)};
+    // The 6 pt headings at 6 pt lines: with the font's own the first page that holds one line,
+    // sections 4 and 5 and the signature runs onto another sheet.
+    std::vector<TPiece> rows = {Row(142, first), Row(142, second), Row(142, numbers)};
+    for (TPiece &row : rows)
+      std::get<TRtfBoxRow>(row).ExactLines = true;
+    return rows;
   }();
   return pieces;
 }
@@ -442,18 +454,18 @@ public:
     Page.LandscapeBeginWrite();
     Page.PageCounter = 0;
     Persons();
-    Page.ParWrite(6);
+    Page.ParWrite(6, true);
     Page.EndWrite();
   }
 
 private:
   void Head() {
     V[vPage] = StrPadLeft(StrOfInt(Page.PageCounter), '0', 5);
-    Write(Page, PageHead(), V);
+    Write(Page, PageHead(), V, true);
   }
   // The signature, the page break and the next page's head.
   void Break() {
-    Write(Page, Signature(), V);
+    Write(Page, Signature(), V, true);
     Page.PageWrite();
     ++Page.PageCounter;
     Head();
@@ -482,7 +494,7 @@ private:
   // After the table and after section 4: a gap while lines are left, else a new page.
   void Room() {
     if (Limit - Count > 2)
-      Page.ParWrite(10);
+      Page.ParWrite(10, true);
     else
       Break();
   }
@@ -492,8 +504,8 @@ private:
     Page.TextParWrite("Утверждена постановлением Правления ПФР от 11 января 2017 г. N 3п",
                       Text(14, R));
     Head();
-    Write(Page, SzvsTitle(), V);
-    Write(Page, TableHead(), V);
+    Write(Page, SzvsTitle(), V, true);
+    Write(Page, TableHead(), V, true);
     const TYearBounds year = pfrrecords::YearBoundsOf(StrTrim(Rep.Year), false);
     Count = 0;
     Limit = SzvsFirstPageLines;
@@ -528,11 +540,11 @@ private:
       }
     }
     Room();
-    Write(Page, Section4(), V);
+    Write(Page, Section4(), V, true);
     Count += 3;
     Room();
-    Write(Page, Section5(), V);
-    Write(Page, Signature(), V);
+    Write(Page, Section5(), V, true);
+    Write(Page, Signature(), V, true);
   }
 
   TRtfPage &Page;

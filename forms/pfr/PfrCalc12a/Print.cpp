@@ -99,11 +99,14 @@ pfr::TCalcPrintEdition EditionMake() {
   r.Caption21 = "";
   r.Header21 = pfr::CalcHeader21Early;
   r.Footnotes21 = {};
+  // The 8 pt names of 2012 run to the page's foot at the font's own spacing: 8.5 pt lines keep
+  // the page on its sheet.
   r.Layout21 = {.UnitSize = 12,
                 .NameSize = 16,
                 .CodeSize = 16,
                 .ValueSize = 20,
                 .FootGap = 0,
+                .NameLine = 170,
                 .Title = "Раздел 2. Расчет страховых взносов по тарифу",
                 .TitleLead = 1729,
                 .TitleWidth = 6237,

@@ -33,7 +33,7 @@ void RowWrite(TRtfPage &P, int Height, const TCells &Cells, int Size, int Left, 
   }
   std::vector<TRtfCellText> texts;
   for (const TCell &c : Cells)
-    texts.push_back({c.Align, c.Size ? c.Size : Size, c.Bold, c.Text});
+    texts.push_back({c.Align, c.Size ? c.Size : Size, c.Bold, c.Text, -1, c.Line});
   if (std::none_of(Cells.begin(), Cells.end(), [](const TCell &c) { return c.Lines; })) {
     P.TextCellsWrite(texts);
     return;
@@ -676,15 +676,17 @@ void TCalcPrint::Section21(const TCalcPrintEdition &E) {
                            .Merge = first ? 1 : 2,
                            .Align = RtfAlignLeft,
                            .Size = l.NameSize,
-                           .Bold = r.Bold});
-          cells.push_back({.Width = 2268, .Text = r.Part, .Size = l.NameSize});
+                           .Bold = r.Bold,
+                           .Line = l.NameLine});
+          cells.push_back({.Width = 2268, .Text = r.Part, .Size = l.NameSize, .Line = l.NameLine});
         } else {
           shared = nullptr;
           cells.push_back({.Width = 4564,
                            .Text = r.Name,
                            .Align = RtfAlignLeft,
                            .Size = l.NameSize,
-                           .Bold = r.Bold});
+                           .Bold = r.Bold,
+                           .Line = l.NameLine});
         }
         cells.push_back({.Width = 567, .Text = r.Printed, .Size = l.CodeSize});
         const bool count =

@@ -23,6 +23,7 @@ struct TCell {
   bool Bold = false;
   int Sides = RtfSides;
   bool Lines = false; // each "\n" starts a new line of the cell
+  int Line = 0;       // exact line spacing in twips; 0: the font's own
 };
 using TCells = std::vector<TCell>;
 
@@ -184,6 +185,7 @@ struct TCalcLayout1 {
 // the tariff code's label.
 struct TCalcLayout21 {
   int UnitSize = 14, NameSize = 16, CodeSize = 16, ValueSize = 18, FootGap = 2;
+  int NameLine = 0; // exact line spacing of the names in twips; 0: the font's own
   const char *Title = "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу";
   int TitleLead = 0, TitleWidth = 7966, CodeLabelWidth = 1133;
 };

@@ -395,6 +395,7 @@ TEST_F(TDecl04Filled, PrintedEntrepreneur) {
             (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
   EXPECT_EQ(OfficeBoxesAfter(lines, "ИНН", 12), std::vector<std::string>(6, "500100732259"));
   EXPECT_EQ(RunCount(lines, {"КПП", "Стр."}), 6u);
+  EXPECT_EQ(TOffice::Sheets(rtf), 6);
   const std::string date = W.List0->Value(fns::d7Date);
   ASSERT_EQ(date, "20.01.2005");
   // The entrepreneur's date on the title, the three signers' on Section 1.
@@ -451,6 +452,7 @@ TEST_F(TDecl04Filled, PrintedOrganisation) {
   EXPECT_EQ(OfficeBoxesAfter(lines, "ИНН", 12), std::vector<std::string>(6, "007707083893"));
   std::vector<std::string> kpp = {"КПП", "7", "7", "0", "7", "0", "1", "0", "Стр."};
   EXPECT_EQ(RunCount(lines, kpp), 6u);
+  EXPECT_EQ(TOffice::Sheets(Doc + "USN.rtf"), 6);
   std::vector<std::string> code = {"Код бюджетной классификации", "010"};
   for (int i = 0; i < 20; ++i)
     code.push_back("-");

@@ -394,6 +394,7 @@ TEST_F(TFlatFileTest, PrintedDeclaration) {
     EXPECT_EQ(count(text, "!5201!6042!"), 1);
     EXPECT_EQ(count(text, "!5201!6059!"), 5);
     EXPECT_EQ(count(text, "Форма по КНД 1152016"), 14);
+    EXPECT_EQ(TOffice::Sheets(rtf), 14);
     const std::vector<std::string> lines = OfficeLines(text);
     const auto has = [&lines](const std::vector<std::string> &Run) {
       return std::search(lines.begin(), lines.end(), Run.begin(), Run.end()) != lines.end();

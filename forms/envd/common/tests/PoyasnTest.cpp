@@ -76,6 +76,7 @@ TEST(Poyasn, FiveRegistersOnTwoPages) {
   EXPECT_NE(text.find("заналоговыйпериод54321"), std::string::npos);
   // One page break: the fifth block opens the second page.
   EXPECT_EQ(Count(TOffice::Flat(rtf), "fo:break-before=\"page\""), 1u);
+  EXPECT_EQ(TOffice::Sheets(rtf), 2);
 }
 
 TEST(Poyasn, OrganisationWithoutRegisters) {

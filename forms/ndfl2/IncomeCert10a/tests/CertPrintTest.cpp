@@ -47,6 +47,7 @@ TEST(CertPrint2010, NumberFromTheFirstAndTheOkato) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   for (const char *gone : {"в ред.", "ОКТМО", "45382000"})
     EXPECT_EQ(text.find(gone), std::string::npos) << gone;
+  EXPECT_EQ(TOffice::Sheets(tmp / "NDFL2.rtf"), 1);
 }
 
 } // namespace

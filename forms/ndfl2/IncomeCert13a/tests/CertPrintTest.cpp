@@ -93,6 +93,8 @@ TEST(CertPrint2013, PagesOfTheSections) {
   EXPECT_EQ(text.find("4. Стандартные", second), std::string::npos) << text;
   EXPECT_TRUE(Has(text, "Сумма налога удержанная\t\n")) << text;
   EXPECT_TRUE(Has(text, "не удержанная налоговым агентом\t390")) << text;
+  // A sheet a section.
+  EXPECT_EQ(TOffice::Sheets(tmp / "NDFL2.rtf"), 2);
 }
 
 class CertPrintTest : public TDocumentFixture {

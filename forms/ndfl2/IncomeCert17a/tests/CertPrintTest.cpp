@@ -132,6 +132,7 @@ TEST_F(CertPrintTest, ListPrintEachCertificateOnceAPageARate) {
   ASSERT_TRUE(opener.WasOpened(Job + "NDFL2.rtf"));
   const std::string text = TOffice::Text(Job + "NDFL2.rtf");
   EXPECT_EQ(Count(text, "СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА"), 4u) << "three pages and one";
+  EXPECT_EQ(TOffice::Sheets(Job + "NDFL2.rtf"), 4) << "a sheet a page";
   EXPECT_EQ(Count(text, "Ильич"), 1u) << "the person on the first page only\n" << text;
   for (const char *part :
        {"Страница 2", "Страница 3", "500100732259", "45 01 123456", "7", "10000.00", "5000.00",

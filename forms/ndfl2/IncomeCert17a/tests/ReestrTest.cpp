@@ -55,6 +55,7 @@ TEST(Reestr, BothFormsOfTwoCertificates) {
         "(Справок о доходах физических лиц по форме 2НДФЛ): 2", "Петров Иван Ильич", "15.01.1980",
         "31.02.1975", "Итого справок:", "Дата принятия в налоговом органе"})
     EXPECT_TRUE(Has(fns, part)) << part << "\n" << fns;
+  EXPECT_EQ(TOffice::Sheets(tmp / "Reestr.rtf"), 1);
   const std::string sums = Printed(
       tmp / "Reestr.rtf", [&](TRtfPage &Page) { ndfl2::ReestrOldWrite(Page, Legal, cards); });
   for (const char *part :
@@ -64,6 +65,7 @@ TEST(Reestr, BothFormsOfTwoCertificates) {
         "83", "исчисленная"})
     EXPECT_TRUE(Has(sums, part)) << part << "\n" << sums;
   EXPECT_FALSE(Has(sums, "Сидоров")) << "a certificate without sections gives no row";
+  EXPECT_EQ(TOffice::Sheets(tmp / "Reestr.rtf"), 1);
 }
 
 TEST(Reestr, EmptyListAndAnIndividualAgent) {

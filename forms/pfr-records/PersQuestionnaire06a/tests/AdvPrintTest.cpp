@@ -80,14 +80,18 @@ protected:
     for (int i = 0; i < 200 && OsFileSize(viewer + ".args") <= 0; ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(25));
     EXPECT_EQ(FileBytes(viewer + ".args"), OsNativePath(print.FileName) + "\n");
+    File = print.FileName;
     return TOffice::Text(print.FileName);
   }
   TTempFolder Dir;
+  std::string File; // the last print
 };
 
 TEST_F(AdvPrintRun, AllQuestionnaires) {
   const std::string text = Printed(nullptr);
   EXPECT_EQ(TextCount(text, "Анкета застрахованного лица"), 3u);
+  // A sheet a questionnaire.
+  EXPECT_EQ(TOffice::Sheets(File), 3);
   for (const char *part : {"Форма АДВ-1", "Заполняется застрахованным лицом печатными буквами.",
                            "Место рождения:", "Адрес постоянного места жительства",
                            "Документ, удостоверяющий личность", "Личная подпись"})

@@ -76,6 +76,8 @@ protected:
     EXPECT_TRUE(RtfPrintRun({file, ""}, [&In](TRtfPage &Page) { PackRtfWrite(Page, In); }));
     return TOffice::Text(file);
   }
+  // The sheets the last print comes out on.
+  int Sheets() { return TOffice::Sheets(Dir / "0012SZV4.rtf"); }
   static size_t Count(const std::string &Text, const std::string &What) {
     size_t n = 0;
     for (size_t at = Text.find(What); at != std::string::npos; at = Text.find(What, at + 1))
@@ -110,6 +112,8 @@ TEST_F(PackPrintTest, FirstFormPack) {
                             "Дата 15/01/2010 года"})
     EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
   EXPECT_EQ(Count(text, "Форма СЗВ-4-1"), 2u);
+  // The inventory's statement and its list of persons, then a sheet a person.
+  EXPECT_EQ(Sheets(), 4);
   // The period of 2008 lies outside the period of service: not printed.
   EXPECT_EQ(text.find("31/12/2008"), std::string::npos);
   EXPECT_EQ(text.find("01/01/2008"), std::string::npos);
@@ -121,6 +125,8 @@ TEST_F(PackPrintTest, SecondFormSheetsOfTenPersons) {
   in.InfoKind = "-ОТМН";
   const std::string text = Printed(in);
   EXPECT_EQ(Count(text, "Форма СЗВ-4-2"), 2u) << text;
+  // The inventory's statement and its list, then sheets of ten and of one person.
+  EXPECT_EQ(Sheets(), 4);
   EXPECT_EQ(Count(text, "Наименование должности руководителя"), 2u + 1u); // and the inventory's
   for (const char *value :
        {"[ ] исходные   [ ] назначение пенсии", "[ ] корректирующие   [X] отменяющие",

@@ -113,6 +113,8 @@ TEST_F(PrintTest, ThePacksDocumentIsItsListThenAFormAPersonInTheOrderShown) {
             "");
   // Three forms, each with its type and its labour contract marked.
   EXPECT_EQ(Count(lines, "Форма СЗВ-6-3"), 3u);
+  // The list's sheet, then a sheet a form.
+  EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "00007s63.rtf"), 4);
   EXPECT_EQ(Count(lines, "X"), 6u);
   for (const char *part : {"087-001-000123", "7701000001", "770101001", "НР", "2012"})
     EXPECT_GE(Count(lines, part), 3u) << part;

@@ -179,6 +179,7 @@ TEST_F(PacksPrintTest, TheFormsTheRegisterAndBothInventoriesOfA2010Report) {
                        {"1", "01.03.2010", "30.06.2010"}}),
             "");
   EXPECT_EQ(std::count(form.begin(), form.end(), "Форма СЗВ-6-1"), 2);
+  EXPECT_EQ(TOffice::Sheets(Doc + "0001SZV6.rtf"), 3);
   // A cut end is logged; an open end taking the half-year's last day is not.
   const std::string log = LogText();
   EXPECT_NE(log.find("   Конец стажа 20101231 заменен на 20100630"), std::string::npos);
@@ -208,6 +209,7 @@ TEST_F(PacksPrintTest, TheFormsTheRegisterAndBothInventoriesOfA2010Report) {
   const std::string flat = TOffice::Flat(Doc + "0002SZV6.rtf");
   EXPECT_FALSE(OfficeRunBold(flat, "РЕЕСТР"));
   EXPECT_TRUE(OfficeRunBold(flat, "087-001-012345")); // a value, bold
+  EXPECT_EQ(TOffice::Sheets(Doc + "0002SZV6.rtf"), 1);
 
   SCOPED_TRACE("ADV-6-3");
   // The window takes the report's year and half-year, the pack's type and the list's totals.
@@ -239,6 +241,7 @@ TEST_F(PacksPrintTest, TheFormsTheRegisterAndBothInventoriesOfA2010Report) {
                                     {"ДИРЕКТОР", "СИДОРОВ СИДОР СИДОРОВИЧ"}}),
             "");
   EXPECT_EQ(std::count(inv.begin(), inv.end(), "X"), 2);
+  EXPECT_EQ(TOffice::Sheets(Doc + "ADV63.rtf"), 1);
 
   SCOPED_TRACE("ADV-6-2");
   // The pack without a type stands with the initial packs, as the inventory's file has it.

@@ -103,7 +103,8 @@ TEST_F(SzvsRtfTest, TheStatementThenTheFormOnItsSidePages) {
       std::sscanf(line.substr(line.find("size:") + 5).c_str(), "%lf x %lf", &w, &h);
       sizes.push_back({w, h});
     }
-  ASSERT_GE(sizes.size(), 3u) << info;
+  // The statement's sheet, then the form's two pages, the second begun by the print.
+  ASSERT_EQ(sizes.size(), 3u) << info;
   EXPECT_LT(sizes[0].first, sizes[0].second);
   for (size_t i = 1; i < sizes.size(); ++i)
     EXPECT_GT(sizes[i].first, sizes[i].second) << "page " << i + 1;
@@ -122,6 +123,8 @@ TEST_F(SzvsRtfTest, SevenLinesOnTheFirstPageSixteenOnTheOthers) {
                 "p" + std::to_string(c.Persons) + "x" + std::to_string(c.PeriodsEach) + ".rtf");
     EXPECT_EQ(TextCount(FileBytes(file), "\\page "), c.Breaks)
         << c.Persons << " x " << c.PeriodsEach;
+    // The statement's sheet and a sheet a page of the form: no page runs onto another.
+    EXPECT_EQ(TOffice::Sheets(file), int(2 + c.Breaks)) << c.Persons << " x " << c.PeriodsEach;
   }
   // A person with three periods: the number and the names on the first line only.
   const std::string text = TOffice::Text(Written(Report(1, 3), "three.rtf"));

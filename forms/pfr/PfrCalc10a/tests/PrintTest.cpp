@@ -73,6 +73,7 @@ TEST_F(Print10Test, TitlePage) {
               {"РК", "14"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(9)) << Utf8(Text);
+  EXPECT_EQ(Sheets(), 9);
   EXPECT_EQ(
       OfficeRunsMissing(
           lines,
@@ -196,6 +197,7 @@ TEST_F(Print10Test, PageHeadsAndTheSection2Page) {
     Form->Box("CheckBox2")->setChecked(c.Sheet);
     const std::vector<std::string> lines = Print();
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(c.Sheet ? 9 : 8)) << Utf8(Text);
+    EXPECT_EQ(Sheets(), c.Sheet ? 9 : 8);
     EXPECT_EQ(OfficeRunsMissing(lines, {c.Head}), "") << Utf8(Text);
     // Section 2 follows section 1 on page 002 or starts page 003.
     const std::vector<std::string> section2 = {

@@ -73,6 +73,7 @@ TEST_F(Print12Test, TitlePageAndSection1) {
        {"1_11B_3", "999"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(2)) << Utf8(Text);
+  EXPECT_EQ(Sheets(), 2);
   EXPECT_EQ(
       OfficeRunsMissing(
           lines,
@@ -142,6 +143,7 @@ TEST_F(Print12Test, Section2PageARecord) {
       RowAdd(*Form->List21, {{"Kod", "03"}, {"R2S276K3", "5"}});
     const std::vector<std::string> lines = Print();
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(2 + records)) << Utf8(Text);
+    EXPECT_EQ(Sheets(), 2 + records);
     const std::string title = "Раздел 2. Расчет страховых взносов по тарифу";
     EXPECT_EQ(Count(lines, title), size_t(records));
     EXPECT_EQ(Occurrences(FileBytes(File()), "\\page"), size_t(1 + records));
@@ -245,6 +247,7 @@ TEST_F(Print12Test, ListsOf31And35) {
   Set({{"R35s351k3", "01.03.2010"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(Sheets(), 4);
   EXPECT_EQ(
       OfficeRunsMissing(
           lines,
@@ -281,6 +284,7 @@ TEST_F(Print12Test, Sections4And5) {
     RowAdd(*Form->List501, {{"R501_Д", "20120110"}, {"R501_М", n}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(Sheets(), 4);
   EXPECT_EQ(
       OfficeRunsMissing(
           lines, {{"Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"},

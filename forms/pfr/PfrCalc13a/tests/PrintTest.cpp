@@ -89,6 +89,7 @@ TEST_F(Print13Test, TitlePageAndSection1) {
   Set({{"Date", "01.01.2014"}, {"1_100_3", "-1500"}, {"1_110_4", "1234.5"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(2)) << Utf8(Text);
+  EXPECT_EQ(Sheets(), 2);
   EXPECT_EQ(
       OfficeRunsMissing(
           lines,
@@ -180,6 +181,7 @@ TEST_F(Print13Test, Section21PageABlock) {
   RowAdd(*Form->List21, {{"Kod", "03"}, {"R2S260K3", "12"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(Sheets(), 4);
   const std::vector<std::string> block = {
       "Раздел 2. Расчет страховых взносов по тарифу и по дополнительному тарифу", "Код тарифа"};
   EXPECT_EQ(OfficeRunsMissing(
@@ -284,6 +286,7 @@ TEST_F(Print13Test, ListsOf31And35) {
   Set({{"R35s351k3", "01.03.2010"}});
   std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(Sheets(), 4);
   EXPECT_EQ(
       OfficeRunsMissing(
           lines, {{"3.1. Сведения, необходимые для применения пониженного тарифа"},
@@ -302,6 +305,7 @@ TEST_F(Print13Test, ListsOf31And35) {
   Form->Box("CheckBoxR35ok")->setChecked(false);
   lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(3)) << Utf8(Text);
+  EXPECT_EQ(Sheets(), 3);
   EXPECT_EQ(Count(lines, "Издание газет"), 0u);
 }
 
@@ -323,6 +327,7 @@ TEST_F(Print13Test, Sections4And5) {
     RowAdd(*Form->List501, {{"R501_Д", "20130110"}, {"R501_М", n}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(Sheets(), 4);
   EXPECT_EQ(
       OfficeRunsMissing(
           lines, {{"Раздел 4. Суммы доначисленных страховых взносов с начала расчетного периода"},

@@ -99,6 +99,7 @@ TEST_F(Print14Test, TheTitleSection1AndATariffIn2014Words) {
   Form->CellSet("1_120_2a", "12345");
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), Pages(3)) << Utf8(Text);
+  EXPECT_EQ(TOffice::Sheets(Job + "00012_R0.rtf"), 3);
   EXPECT_EQ(
       OfficeRunsMissing(
           lines, {{"Номер корректировки", "0", "0", "0", "Отчетный период (код)", "0"},
@@ -147,6 +148,7 @@ TEST_F(Print14Test, Section3PagesFollowTheirPairsOfBoxes) {
   const std::vector<std::string> lines = Print();
   // Title, section 1, the 3.1 and 3.3 pages; 3.5 and 3.6 not ticked.
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(TOffice::Sheets(Job + "00012_R0.rtf"), 4);
   EXPECT_EQ(OfficeRunsMissing(
                 lines, {{"Раздел 3. Расчет соответствия условий на право применения пониженного"},
                         {"321", "---", "---", "---", "---"},
@@ -181,6 +183,7 @@ TEST_F(Print14Test, PagesRunOnAndTheirHeads) {
   Form->CellSet("NumPFR", "{087}-001-0001");
   std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), Pages(6)) << Utf8(Text);
+  EXPECT_EQ(TOffice::Sheets(Job + "00012_R0.rtf"), 6);
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Регистрационный номер ПФР", "{", "0", "8", "7", "}"},
                                       {"Код основания", "1",
                                        "1 - в отношении выплат и иных вознаграждений в пользу "
@@ -245,6 +248,7 @@ TEST_F(Print14Test, Section25AndSection4) {
   RowAdd(*Form->List4, {{"R4_Осн", "3"}, {"R4_Г", "2014"}, {"R4_М", "3"}, {"R4_ПФ", "10.5"}});
   const std::vector<std::string> lines = Print();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), Pages(4)) << Utf8(Text);
+  EXPECT_EQ(TOffice::Sheets(Job + "00012_R0.rtf"), 4);
   const auto file = [](const char *Pach) {
     return std::string("PFR-700-Y-2014-ORG-087-001-000123-DCK-") + Pach +
            "-DPT-000000-DCK-00000.XML";

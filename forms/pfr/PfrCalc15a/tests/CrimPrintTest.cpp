@@ -123,6 +123,7 @@ TEST_F(CrimPrintTest, ThreeCardsTakeTwoPagesEachNumberedOnFromTheFirstPage) {
   const std::string rtf = FileBytes(File("_R6.rtf"));
   EXPECT_EQ(Count(rtf, "\\page "), 5u);
   EXPECT_LT(rtf.find("Стр."), rtf.find("\\page ")) << "no break before the first page";
+  EXPECT_EQ(TOffice::Sheets(File("_R6.rtf")), 6);
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Иванов", "Иван", "Иванович", "112-233-445 95"},
                                       {"Орлова", "Вера", "555-666-777 88"},
                                       {"Сидоров", "Олег", "999-888-777 66"}}),

@@ -162,6 +162,7 @@ TEST_F(PrintTest, EverySectionOnItsPagesInOrder) {
   for (int p = 1; p <= 11; ++p)
     pages.push_back(std::string(6 - std::to_string(p).size(), '0') + std::to_string(p));
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6), pages) << Utf8(text);
+  EXPECT_EQ(TOffice::Sheets(Job + "00012_R0.rtf"), 11);
   EXPECT_EQ(
       OfficeRunsMissing(
           lines,
@@ -377,6 +378,7 @@ TEST_F(PrintTest, TitleBoxesAndTheShortestCalculation) {
     EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 6),
               (std::vector<std::string>{"000001", "000002", "000003"}))
         << Utf8(text);
+    EXPECT_EQ(TOffice::Sheets(Job + "00012_R0.rtf"), 3);
     for (const TBoxes &b : c.Boxes) {
       std::vector<std::string> run = {b.Label};
       for (const char ch : b.Chars)

@@ -67,6 +67,7 @@ TEST_F(PfrFarm12aPrintTest, FortyOneMembersTakeThreePagesAndSection3ByYearFollow
   const std::vector<std::string> lines = Printed();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005", "006"}));
+  EXPECT_EQ(TOffice::Sheets(Job + "RSV2.RTF"), 6);
   EXPECT_EQ(First(lines, "Номер корректировки", 3), "007");
   EXPECT_EQ(First(lines, "ИНН", 12), "7701234567--");
   EXPECT_EQ(First(lines, "ОГРНИП", 15), "304500116000157");
@@ -101,6 +102,7 @@ TEST_F(PfrFarm12aPrintTest, WithoutMembersAndAnUntickedSection3ThreePagesRemain)
   Form->List(ListRazdel3).Store().Add({"2012", "1200", "300.00", "150.5"});
   const std::vector<std::string> lines = Printed();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
+  EXPECT_EQ(TOffice::Sheets(Job + "RSV2.RTF"), 3);
   EXPECT_EQ(Count(lines, "№ п/п"), 1u);
   EXPECT_EQ(Count(lines, "Итого"), 1u);
   EXPECT_EQ(Count(lines, "Итого доначислено"), 0u);

@@ -102,6 +102,7 @@ TEST_F(PfrFarmPrintTest, TwentyOneMembersTakeTwoPagesAndSection3StaysOutUnticked
   const std::vector<std::string> lines = Printed();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004"}));
+  EXPECT_EQ(TOffice::Sheets(Job + "RSV2.RTF"), 4);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Регистрационный номер ПФР", 14).front(), "087-001-000123");
   // A ten-digit INN with two "-" boxes, empty sheets as three blanks.
   EXPECT_EQ(OfficeBoxesAfter(lines, "ИНН", 12).front(), "7701234567--");
@@ -154,6 +155,7 @@ TEST_F(PfrFarmPrintTest, TwentyMembersAndATickedSection3) {
   const std::vector<std::string> lines = Printed();
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004"}));
+  EXPECT_EQ(TOffice::Sheets(Job + "RSV2.RTF"), 4);
   EXPECT_EQ(Count(lines, "Итого"), 2u);
   // A sum typed as 5 prints with two decimals; the dates by their characters.
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Сидоров", "Семен", "Семенович", "123-456-789 64", "1970",

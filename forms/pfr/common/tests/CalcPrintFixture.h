@@ -93,6 +93,7 @@ protected:
       Set(c.Cells);
       const std::vector<std::string> lines = Print();
       EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), Pages(int(2 + c.Boxes.size()))) << Utf8(Text);
+      EXPECT_EQ(Sheets(), int(2 + c.Boxes.size()));
       EXPECT_EQ(OfficeRunsMissing(lines, c.Runs), "") << Utf8(Text);
       for (const char *absent : c.Absent)
         EXPECT_EQ(Count(lines, absent), 0u) << absent;
@@ -110,6 +111,9 @@ protected:
     Text = TOffice::Text(File());
     return OfficeLines(Text);
   }
+
+  // The sheets the last print comes out on.
+  int Sheets() const { return TOffice::Sheets(File()); }
 
   static std::string Utf8(const std::string &Cp) { return CpToQt(Cp).toStdString(); }
   // The page numbers "001" to Count as three digits.

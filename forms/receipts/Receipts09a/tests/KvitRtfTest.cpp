@@ -53,6 +53,8 @@ TEST(Receipts09aKvit, BothBlocksHoldTheSameValues) {
     EXPECT_EQ(Count(text, value), 2u) << value << "\n" << text;
   EXPECT_EQ(Count(text, "1500.00"), 0u);
   EXPECT_LT(text.find("Извещение"), text.find("Квитанция"));
+  // Both blocks on one sheet.
+  EXPECT_EQ(TOffice::Sheets(tmp / "Kvit.rtf"), 1);
 }
 
 TEST(Receipts09aKvit, KeptAmountAndEmptyFields) {
@@ -61,6 +63,7 @@ TEST(Receipts09aKvit, KeptAmountAndEmptyFields) {
   EXPECT_EQ(Count(text, "606.20"), 2u) << text;
   EXPECT_EQ(Count(text, "Сумма"), 2u);
   EXPECT_EQ(Count(text, "Получатель"), 2u);
+  EXPECT_EQ(TOffice::Sheets(tmp / "Kvit.rtf"), 1);
 }
 
 } // namespace

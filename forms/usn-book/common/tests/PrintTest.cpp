@@ -81,6 +81,7 @@ TEST_F(BookPrintTest, SectionOneInBookOrderWithItsTotals) {
                                        "200.50"}),
             "")
       << text;
+  EXPECT_EQ(TOffice::Sheets(Tmp / "2017_R1.rtf"), 1);
 }
 
 TEST_F(BookPrintTest, SectionsFourAndFiveNumberTheirDocumentsAcrossThePrint) {
@@ -164,6 +165,7 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   EXPECT_EQ(TextsMissingInOrder(Printed("_R1s.rtf"),
                                 {"Справка по разделу I:", "010", "{1000}", "020", "\\200", "041"}),
             "");
+  EXPECT_EQ(TOffice::Sheets(Tmp / "2017_R1s.rtf"), 1);
   User().In("FormUbbItki").Then([](QDialog *f) {
     TypeInto(f, "Edit010", "5 000");
     TypeInto(f, "Edit020Year", "2015");
@@ -177,6 +179,7 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
       TextsMissingInOrder(Printed("_R3.rtf"), {"Наименование показателя", "010", "5 000",
                                                "за 2015 год", "020", "{x}", "за", "год", "250"}),
       "");
+  EXPECT_EQ(TOffice::Sheets(Tmp / "2017_R3.rtf"), 1);
   User().In("FormTitul").Then([](QDialog *f) {
     TypeInto(f, "EditName", "ООО \"Ромашка\" {1}");
     TypeInto(f, "EditINNOrgPay", "7707083893");
@@ -193,6 +196,8 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
                                  today.substr(6, 2), "ООО \"Ромашка\" {1}", "7707083893",
                                  "770701001", "383"}),
             "");
+  // The title page, then the page of the lacing note.
+  EXPECT_EQ(TOffice::Sheets(Tmp / "2017_T.rtf"), 2);
   EXPECT_EQ(Values[dvDate], "20170110") << "a print saves nothing";
 }
 

@@ -179,6 +179,7 @@ TEST_F(TFlat05Test, Printed) {
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005"}));
+  EXPECT_EQ(TOffice::Sheets(rtf), 5);
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
   EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах"}));

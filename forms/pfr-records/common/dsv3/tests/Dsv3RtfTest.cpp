@@ -75,6 +75,8 @@ TEST(Dsv3RtfTest, BothLayoutsReadBackWithTheirSumsAndTotals) {
       EXPECT_EQ(text.find(value), std::string::npos) << value;
     // The first column counts the lines shown, not the stored numbers.
     EXPECT_EQ(text.find("\n7\n"), std::string::npos);
+    // Two persons' register on one sheet.
+    EXPECT_EQ(TOffice::Sheets(Dsv3PrintFile(tmp / "", y2016 ? "1" : "2")), 1);
   }
 }
 

@@ -463,6 +463,7 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
   // The untyped pack is in neither table.
   for (const std::string &l : text)
     EXPECT_EQ(l.find(file + "00007"), std::string::npos) << l;
+  EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "ADV62.rtf"), 1);
 }
 
 TEST_F(Adv62Test, PrintWithoutCorrectivePacksEndsWithTheInitialTotal) {

@@ -45,6 +45,7 @@ TEST_F(SzvmRtfTest, TheFormReadsBackWithItsValues) {
   EXPECT_EQ(text.find("-Петров"), std::string::npos) << "the list mark stays in the list";
   EXPECT_EQ(text.find("770701001"), std::string::npos) << "a person insurer prints no KPP";
   EXPECT_EQ(TextCount(FileBytes(file), "\\page "), 0u);
+  EXPECT_EQ(TOffice::Sheets(file), 1);
 }
 
 TEST_F(SzvmRtfTest, PagesOf15ThenOf27Persons) {
@@ -54,8 +55,11 @@ TEST_F(SzvmRtfTest, PagesOf15ThenOf27Persons) {
     r.InsurerType = "1";
     for (int i = 0; i < persons; ++i)
       r.Persons.push_back({"Лицо" + std::to_string(i), "Имя", "", "", ""});
-    const std::string bytes = FileBytes(Written(r, "P" + std::to_string(persons) + ".RTF"));
+    const std::string file = Written(r, "P" + std::to_string(persons) + ".RTF");
+    const std::string bytes = FileBytes(file);
     EXPECT_EQ(TextCount(bytes, "\\page "), breaks) << persons;
+    // A sheet a page: a full page of persons keeps its signature block.
+    EXPECT_EQ(TOffice::Sheets(file), int(breaks + 1)) << persons;
     // A head row on each page, a signature block at the foot of each.
     EXPECT_EQ(TextCount(bytes, "№ п/п"), breaks + 1) << persons;
     EXPECT_EQ(TextCount(bytes, "(Подпись)"), breaks + 1) << persons;

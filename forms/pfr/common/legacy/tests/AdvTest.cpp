@@ -75,6 +75,7 @@ TEST_F(AdvTest, Adv63Of2010MarksTheHalfYearsAndPrintsTheInventory) {
   const std::string file = Edition.PathJob() + "ADV63.rtf";
   EXPECT_EQ(Edition.Shown(), OsNativePath(file) + "\n");
   const std::string text = TOffice::Text(file);
+  EXPECT_EQ(TOffice::Sheets(file), 1);
   for (const char *part : {"Форма АДВ-6-3", "087-001-000001", "Ромашка", "7701000001", "770101001",
                            "НР", "срок {1} \\ 2", "1300.5", "17", "Директор",
                            "Отчетный период 2010 года: I полугодие", " - корректирующая"})
@@ -105,6 +106,7 @@ TEST_F(AdvTest, Adv65PrintsItsSumsWithTwoDecimalsIntoThePacksFile) {
   const std::string file = Edition.PathJob() + "0012_A65.rtf";
   EXPECT_EQ(Edition.Shown(), OsNativePath(file) + "\n");
   const std::string text = TOffice::Text(file);
+  EXPECT_EQ(TOffice::Sheets(file), 1);
   for (const char *part : {"Форма АДВ-6-5", "1234.50", "100.00", "77.10", "АДВ-11", "2015",
                            "Иные входящие документы: ", "СЗВ-6-4"})
     EXPECT_NE(text.find(part), std::string::npos) << part;

@@ -140,6 +140,7 @@ TEST_F(PackStatementTest, PersonRowsTotalsAndCategoriesCoverTheReadCardsOnly) {
                   {"3 месяц", "40.00", "40.00", "0.00", "0.00", "1"},
                   {"Всего", "45.00", "40.00", "0.00", "0.00"}}),
       "");
+  EXPECT_EQ(TOffice::Sheets(File()), 1);
 }
 
 TEST_F(PackStatementTest, AnEmptyListGivesTheHeadsAndAZeroTotalRow) {
