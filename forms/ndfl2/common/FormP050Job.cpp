@@ -662,8 +662,7 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
     SectionSaveUnprefixed(*Edition.Sections, Record, OneRate->Section());
     for (const auto &[key, value] : Unshown)
       Record.FieldSet(key, value);
-  }
-  else if (Edition.OneRate)
+  } else if (Edition.OneRate)
     SectionSaveUnprefixed(*Edition.Sections, Record, Sections.empty() ? TSection{} : Sections[0]);
   else
     SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);
