@@ -1,0 +1,156 @@
+// Every change of kind the 2015 calculation module offers, over a report with a distinct value
+// in every key of section 2.1 (two tariffs), section 3 and the title: what the pair does not
+// touch stays byte for byte, the year and period included.
+#include "forms/common/tests/fixtures/KindTablesCovered.h"
+#include "forms/pfr/PfrCalc15a/KindChange.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsFile.h"
+#include "testkit/TestKit.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+namespace {
+
+using TValues = std::map<std::string, std::vector<std::string>>;
+
+const char *const Columns[] = {"K3", "K3b", "K4", "K5", "K6"};
+
+std::vector<std::string> Section21Rows() {
+  std::vector<std::string> rows;
+  for (int r = 200; r <= 216; ++r)
+    if (r != 209)
+      rows.push_back(std::to_string(r));
+  return rows;
+}
+
+std::vector<std::string> Section3Names() {
+  std::vector<std::string> names = {"R32ok"};
+  for (const char *c : {"k3", "k4", "k5", "k6"})
+    for (const char *r : {"321", "322", "323"})
+      names.push_back(std::string("R32s") + r + c);
+  names.push_back("R33ok");
+  for (int r = 331; r <= 336; ++r)
+    for (const char *c : {"k3", "k3b", "k4", "k5", "k6"})
+      names.push_back("R33s" + std::to_string(r) + c);
+  for (const char *n : {"R35ok", "R35_Н", "R35_Э", "R35_У"})
+    names.push_back(n);
+  return names;
+}
+
+// Two tariffs with every row of section 2.1, section 3 of the 2014 form, and the title.
+TValues Report() {
+  TValues v = {{"NumKorrect", {"2"}},
+               {"Year", {"2015"}},
+               {"Period", {"06"}},
+               {"Pach", {"00017"}},
+               {"RegNum", {"087-101-012345"}},
+               {"R34ok", {"1"}},
+               {"1_100_3", {"1500.00"}},
+               {"Kod", {"01", "03"}}};
+  int n = 0;
+  for (const std::string &row : Section21Rows())
+    for (const char *c : Columns) {
+      ++n;
+      v["R2S" + row + c] = {" " + std::to_string(n) + ".00", std::to_string(n) + ".50 "};
+    }
+  n = 0;
+  for (const std::string &name : Section3Names())
+    v[name] = {std::to_string(++n)};
+  return v;
+}
+
+std::string Trimmed(const std::string &S) {
+  const size_t b = S.find_first_not_of(' '), e = S.find_last_not_of(' ');
+  return b == std::string::npos ? "" : S.substr(b, e - b + 1);
+}
+
+// Both ways: the correction number "0" and section 3 gone; row 213 emptied (one blank), and
+// row 216 takes row 207 trimmed (to 2015) or is emptied (to 2014).
+TValues Converted(TValues V, bool To2015) {
+  V["NumKorrect"] = {"0"};
+  for (const char *c : Columns) {
+    V[std::string("R2S213") + c] = {" ", " "};
+    std::vector<std::string> moved = {" ", " "};
+    if (To2015)
+      for (size_t t = 0; t < 2; ++t)
+        moved[t] = Trimmed(V[std::string("R2S207") + c][t]);
+    V[std::string("R2S216") + c] = moved;
+  }
+  for (const std::string &name : Section3Names())
+    V.erase(name);
+  return V;
+}
+
+struct TPairCase {
+  const char *Module;
+  std::function<TKindTable()> Table;
+  const char *From, *To;
+  std::function<TValues(TValues)> Expected; // empty: refused, the file untouched
+};
+
+const TPairCase Pairs[] = {
+    {"PfrCalc15a", pfrcalc15a::KindTable, "PfrCalc14a", "PfrCalc13a", {}},
+    {"PfrCalc15a", pfrcalc15a::KindTable, "PfrCalc14a", "PfrCalc15a",
+     [](TValues V) { return Converted(std::move(V), true); }},
+    {"PfrCalc15a", pfrcalc15a::KindTable, "PfrCalc15a", "PfrCalc14a",
+     [](TValues V) { return Converted(std::move(V), false); }},
+};
+
+TValues CardRead(const std::string &File) {
+  TLxBase base;
+  base.FileNameSet(File);
+  TValues v;
+  EXPECT_TRUE(base.BaseOpen());
+  if (base.RecordGo(1) && base.RecordFind("К", "Основные") && base.View())
+    for (const auto &item : base.Items())
+      if (item.Name != "К")
+        v[item.Name].push_back(item.Value);
+  EXPECT_TRUE(base.BaseClose());
+  return v;
+}
+
+TEST(PfrKindPairs, EveryPairKeepsWhatItDoesNotChange) {
+  for (const TPairCase &c : Pairs) {
+    SCOPED_TRACE(std::string(c.Module) + ": " + c.From + " -> " + c.To);
+    TTempFolder doc;
+    const std::string main = doc / "Main.LXB";
+    const TValues source = Report();
+    TItems card = {{"К", "Основные"}};
+    for (const auto &[key, items] : source)
+      for (const std::string &item : items)
+        card.emplace_back(key, item);
+    RecordsAppend(main, {{{"К", "Код"}}, card});
+    const std::string bytes = FileBytes(main);
+    const TKindTable table = c.Table();
+    TScriptedPrompt user;
+    user.Answer(1);
+    TKindConverter converter{table, [&] { return main; }};
+    EXPECT_EQ(converter.VeveChange(c.From, c.To), bool(c.Expected)) << user.Seen();
+    if (!c.Expected) {
+      EXPECT_EQ(FileBytes(main), bytes);
+      continue;
+    }
+    EXPECT_EQ(user.Calls.size(), 0u) << user.Seen();
+    const TValues want = c.Expected(source), got = CardRead(main);
+    for (const auto &[key, items] : want)
+      EXPECT_EQ(got.count(key) ? got.at(key) : std::vector<std::string>{"(none)"}, items) << key;
+    for (const auto &[key, items] : got)
+      EXPECT_TRUE(want.count(key)) << "added: " << key;
+  }
+}
+
+TEST(PfrKindPairs, TheTableHoldsEveryOfferedPair) {
+  ExpectKindTablesCovered(
+      {{"PfrCalc15a", pfrcalc15a::KindTable}},
+      [](const std::string &Module, const std::string &From, const std::string &To) {
+        return std::any_of(std::begin(Pairs), std::end(Pairs), [&](const TPairCase &c) {
+          return c.Module == Module && c.From == From && c.To == To;
+        });
+      });
+}
+
+} // namespace
