@@ -25,8 +25,8 @@ TEST_F(ImputedDecl13aRoadTest, DeclarationFilledSavedFiledAndChangedTo2015) {
   EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\ImputedDecl15a");
   EXPECT_EQ(Items("П2_КВ"), (TList{"01", "04"}));
   EXPECT_EQ(Items("П2_015"), TList{});
-  // Opened in the 2015 kind and recalculated in the document's own period, whatever year the
-  // register gives the card: K1 of 2014 again, so line 010 is the 2013 form's 5643 + 3762.
+  // Opened in the 2015 kind and recalculated in the document's own period, the year kept
+  // through the change: K1 of 2014 again, so line 010 is the 2013 form's 5643 + 3762.
   std::string program, line010;
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("ImputedDecl15a"));
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {

@@ -20,10 +20,11 @@ TEST_F(ImputedDecl15aRoadTest, DeclarationFilledSavedFiledAndChangedTo2016) {
   ASSERT_NO_FATAL_FAILURE(FiledAndSavedAgain());
   EXPECT_EQ(KindChanged(0), std::vector<std::string>{"\rВид документа изменен!\r"});
   EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\ImputedDecl16a");
+  EXPECT_EQ(DocCardField(DocName, "ДГ") + " " + DocCardField(DocName, "ДП"), "2015 21");
   EXPECT_EQ(Items("П2_%"), (std::vector<std::string>{"15.0", "15.0"}));
-  // The register gives the card the 2016 kind's year, yet the recalculation on opening counts
-  // the days of the document's own quarter: February 2015 has 28, worked in full on the first
-  // page and 20 of them on the second, so the figures are those of the 2015 form: 11558 - 1000.
+  // The document keeps its year, and the recalculation on opening counts the days of its own
+  // quarter: February 2015 has 28, worked in full on the first page and 20 of them on the
+  // second, so the figures are those of the 2015 form: 11558 - 1000.
   EXPECT_EQ(OpenedAgain("ImputedDecl16a"),
             (std::pair<std::string, std::string>{"ТОЛМ: ImputedDecl16a (2016.12.20)", "10558"}));
 }

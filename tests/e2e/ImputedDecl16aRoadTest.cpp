@@ -22,8 +22,8 @@ TEST_F(ImputedDecl16aRoadTest, DeclarationFilledSavedFiledAndChangedTo2017) {
                                                       "ОКВЭД!\r\rС 2017 года применяется ОКВЭД2.\r",
                                                       "\rВид документа изменен!\r"}));
   EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\ImputedDecl17a");
-  // The 2017 editor recalculates in the document's own quarter, whatever year the register
-  // gives the card: February 2016 has 29 days, the second page works 20 of them (9300, tax
+  // The 2017 editor recalculates in the document's own quarter, the year kept through the
+  // change: February 2016 has 29 days, the second page works 20 of them (9300, tax
   // 5441); line 030 is closed to an organisation: 11509 - 1000.
   EXPECT_EQ(OpenedAgain("ImputedDecl17a"),
             (std::pair<std::string, std::string>{"ТОЛМ: ImputedDecl17a (2018.10.05)", "10509"}));
