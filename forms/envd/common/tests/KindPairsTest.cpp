@@ -1,4 +1,4 @@
-// Every change of kind the 2013 to 2016 declaration modules offer, over a declaration of the
+// Every change of kind the 2013 to 2018 declaration modules offer, over a declaration of the
 // source form with a distinct value in every key it keeps: what the target form also keeps
 // stays byte for byte, the year, period, date and correction number included; what the pair
 // renames, drops or fills is done as the pair says, and nothing else changes.
@@ -6,6 +6,8 @@
 #include "forms/envd/ImputedDecl13a/Edition.h"
 #include "forms/envd/ImputedDecl15a/Edition.h"
 #include "forms/envd/ImputedDecl16a/Edition.h"
+#include "forms/envd/ImputedDecl17a/Edition.h"
+#include "forms/envd/ImputedDecl18a/Edition.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/OsFile.h"
@@ -108,6 +110,26 @@ TValues Declaration16() {
   TValues v = Declaration15();
   v["П2_%"] = {"7.5", " "};
   return v;
+}
+
+// The 2017 and 2018 forms: the 2016 keys and the cash registers of Section 3, two of them.
+TValues Declaration17() {
+  TValues v = Declaration16();
+  for (const char *k : {"П3_ККТ", "П3_ККТ1", "П3_ККТ2", "П3_ККТ3"})
+    v[k] = {std::string(k) + "-1", std::string(k) + "-2"};
+  return v;
+}
+
+TValues Flagged(TValues V) {
+  V["~ПЕРЕРАСЧЕТ!"] = {"1"};
+  return V;
+}
+
+// 2017 to 2018 and back: the first cash register's line goes.
+TValues KktFirstDropped(TValues V) {
+  for (const char *k : {"П3_ККТ", "П3_ККТ1", "П3_ККТ2", "П3_ККТ3"})
+    V[k].erase(V[k].begin());
+  return Flagged(V);
 }
 
 std::string Trimmed(const std::string &S) {
@@ -221,6 +243,22 @@ const TPairCase Pairs[] = {
        V["~ПЕРЕРАСЧЕТ!"] = {"1"};
        return V;
      }},
+    {"ImputedDecl17a", imputeddecl17a::KindChanges, "ImputedDecl16a", "ImputedDecl15a",
+     Declaration16,
+     [](TValues V) {
+       V.erase("П2_%");
+       return Flagged(V);
+     }},
+    {"ImputedDecl17a", imputeddecl17a::KindChanges, "ImputedDecl16a", "ImputedDecl17a",
+     Declaration16, Flagged},
+    {"ImputedDecl17a", imputeddecl17a::KindChanges, "ImputedDecl17a", "ImputedDecl16a",
+     Declaration17, Flagged},
+    {"ImputedDecl18a", imputeddecl18a::KindChanges, "ImputedDecl17a", "ImputedDecl16a",
+     Declaration17, Flagged},
+    {"ImputedDecl18a", imputeddecl18a::KindChanges, "ImputedDecl17a", "ImputedDecl18a",
+     Declaration17, KktFirstDropped},
+    {"ImputedDecl18a", imputeddecl18a::KindChanges, "ImputedDecl18a", "ImputedDecl17a",
+     Declaration17, KktFirstDropped},
 };
 
 // The main record as the file holds it, by key, the items of a key in order; the card's own
@@ -279,7 +317,9 @@ TEST(EnvdKindPairs, TheTableHoldsEveryOfferedPair) {
   ExpectKindTablesCovered(
       {{"ImputedDecl13a", imputeddecl13a::KindChanges},
        {"ImputedDecl15a", imputeddecl15a::KindChanges},
-       {"ImputedDecl16a", imputeddecl16a::KindChanges}},
+       {"ImputedDecl16a", imputeddecl16a::KindChanges},
+       {"ImputedDecl17a", imputeddecl17a::KindChanges},
+       {"ImputedDecl18a", imputeddecl18a::KindChanges}},
       [](const std::string &Module, const std::string &From, const std::string &To) {
         return std::any_of(std::begin(Pairs), std::end(Pairs), [&](const TPairCase &c) {
           return c.Module == Module && c.From == From && c.To == To;
