@@ -1,7 +1,8 @@
-// Every change of kind the 2015 calculation module offers, over a report with a distinct value
-// in every key of section 2.1 (two tariffs), section 3 and the title: what the pair does not
+// Every change of kind the 2014 and 2015 calculation modules offer, over a report with a distinct
+// value in every key of section 2.1 (two tariffs), section 3 and the title: what the pair does not
 // touch stays byte for byte, the year and period included.
 #include "forms/common/tests/fixtures/KindTablesCovered.h"
+#include "forms/pfr/PfrCalc14a/KindChange.h"
 #include "forms/pfr/PfrCalc15a/KindChange.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -85,11 +86,59 @@ TValues Converted(TValues V, bool To2015) {
   return V;
 }
 
+// A 2013 report: the title, section 1 with its balance row 150, sections 2.1 to 2.5, 3.1 and 4.
+TValues Report2013() {
+  TValues v = Report();
+  v.insert({{"Year", {"2013"}},       {"Period", {"06"}},        {"Firm", {"ПАО Ромашка"}},
+            {"INN", {"7707083893"}},  {"1_150_3", {"-1500.00"}}, {"1_150_4", {"1.00"}},
+            {"1_150_5", {"2.00"}},    {"1_150_6", {"3.00"}},     {"1_150_7", {"4.00"}},
+            {"1_100_2a", {"9.00"}},   {"1_110_2a", {"5.00"}},    {"1_110_3", {"6.00"}},
+            {"1_11B_5", {"7.00"}},    {"1_121_4", {"8.00"}},     {"1_130_3", {"10.00"}},
+            {"1_145_7", {"11.00"}},   {"1_160_3", {"12.00"}},    {"R22S220K3", {"13.00"}},
+            {"R23S235K6", {"14.00"}}, {"R24Osn", {"1"}},         {"R24Rez", {"2"}},
+            {"R24S240K3", {"15.00"}}, {"R25s251k3", {"16.00"}},  {"R31ok", {"1"}},
+            {"R31_Ф", {"ОРЛОВ"}},     {"R31_у", {"17.00"}},      {"R4ok", {"1"}},
+            {"R4_ОМС", {"18.00"}}});
+  v["Year"] = {"2013"};
+  v["Period"] = {"06"};
+  return v;
+}
+
+// 2013 to 2014: the first quarter of 2014, correction "0", no pack; section 1 anew from row
+// 150's balance with "Х" in its closed cells; sections 2.1 to 2.4 (tariff codes with their
+// rows), 3.1 and 4 gone; the title, section 2.5 and section 3 kept.
+TValues To2014(TValues V) {
+  V["NumKorrect"] = {"0"};
+  V["Period"] = {"03"};
+  V["Year"] = {"2014"};
+  V.erase("Pach");
+  const TValues source = V;
+  for (const char *row : {"00", "10", "1B", "11", "12", "13", "14", "20", "21", "30", "40", "4B",
+                          "41", "42", "43", "44", "45", "50"})
+    for (const char *c : {"2a", "3", "4", "5", "6", "7"})
+      V.erase(std::string("1_1") + row + "_" + c);
+  V["1_100_2a"] = source.at("1_150_3");
+  for (const char *c : {"4", "5", "6", "7"})
+    V[std::string("1_100_") + c] = source.at(std::string("1_150_") + c);
+  for (const char *row : {"110", "11B", "111", "112", "113", "114"})
+    for (const char *c : {"3", "4"})
+      V[std::string("1_") + row + "_" + c] = {"Х"};
+  for (const char *c : {"4", "5", "6", "7"})
+    V[std::string("1_121_") + c] = {"Х"};
+  std::erase_if(V, [](const auto &I) {
+    const std::string &k = I.first;
+    return k == "Kod" || k.starts_with("R2S") || k.starts_with("R22S") || k.starts_with("R23S") ||
+           k.starts_with("R24") || k.starts_with("R31") || k.starts_with("R4");
+  });
+  return V;
+}
+
 struct TPairCase {
   const char *Module;
   std::function<TKindTable()> Table;
   const char *From, *To;
   std::function<TValues(TValues)> Expected; // empty: refused, the file untouched
+  std::function<TValues()> Source = Report;
 };
 
 const TPairCase Pairs[] = {
@@ -98,6 +147,9 @@ const TPairCase Pairs[] = {
      [](TValues V) { return Converted(std::move(V), true); }},
     {"PfrCalc15a", pfrcalc15a::KindTable, "PfrCalc15a", "PfrCalc14a",
      [](TValues V) { return Converted(std::move(V), false); }},
+    {"PfrCalc14a", pfrcalc14a::KindTable, "PfrCalc13a", "PfrCalc12a", {}, Report2013},
+    {"PfrCalc14a", pfrcalc14a::KindTable, "PfrCalc14a", "PfrCalc13a", {}},
+    {"PfrCalc14a", pfrcalc14a::KindTable, "PfrCalc13a", "PfrCalc14a", To2014, Report2013},
 };
 
 TValues CardRead(const std::string &File) {
@@ -118,7 +170,7 @@ TEST(PfrKindPairs, EveryPairKeepsWhatItDoesNotChange) {
     SCOPED_TRACE(std::string(c.Module) + ": " + c.From + " -> " + c.To);
     TTempFolder doc;
     const std::string main = doc / "Main.LXB";
-    const TValues source = Report();
+    const TValues source = c.Source();
     TItems card = {{"К", "Основные"}};
     for (const auto &[key, items] : source)
       for (const std::string &item : items)
@@ -145,7 +197,7 @@ TEST(PfrKindPairs, EveryPairKeepsWhatItDoesNotChange) {
 
 TEST(PfrKindPairs, TheTableHoldsEveryOfferedPair) {
   ExpectKindTablesCovered(
-      {{"PfrCalc15a", pfrcalc15a::KindTable}},
+      {{"PfrCalc15a", pfrcalc15a::KindTable}, {"PfrCalc14a", pfrcalc14a::KindTable}},
       [](const std::string &Module, const std::string &From, const std::string &To) {
         return std::any_of(std::begin(Pairs), std::end(Pairs), [&](const TPairCase &c) {
           return c.Module == Module && c.From == From && c.To == To;
