@@ -1,8 +1,9 @@
-// Every change of kind the 2013 to 2018 declaration modules offer, over a declaration of the
+// Every change of kind the 2012 to 2018 declaration modules offer, over a declaration of the
 // source form with a distinct value in every key it keeps: what the target form also keeps
 // stays byte for byte, the year, period, date and correction number included; what the pair
 // renames, drops or fills is done as the pair says, and nothing else changes.
 #include "forms/common/tests/fixtures/KindTablesCovered.h"
+#include "forms/envd/ImputedDecl12a/Edition.h"
 #include "forms/envd/ImputedDecl13a/Edition.h"
 #include "forms/envd/ImputedDecl15a/Edition.h"
 #include "forms/envd/ImputedDecl16a/Edition.h"
@@ -132,6 +133,102 @@ TValues KktFirstDropped(TValues V) {
   return Flagged(V);
 }
 
+// A 2010 declaration of one page, its keys numbered by page, and Section 3 of the 2010 form.
+TValues Declaration10() {
+  TValues v = {{"Ф_ИНН", {"7707083893"}},
+               {"Ф_Л", {"1"}},
+               {"Д_Г", {"2010"}},
+               {"Д_П", {"21"}},
+               {"Д_Д", {"20100420"}},
+               {"Д_Н", {"0"}},
+               {"П2Ч", {"1"}},
+               {"П1_020", {"18210502010021000110"}}};
+  const std::pair<const char *, const char *> page[] = {{"10", "01"},
+                                                        {"30", "45382000"},
+                                                        {"40", "7500"},
+                                                        {"501", "10"},
+                                                        {"503", "2"},
+                                                        {"601", "11"},
+                                                        {"603", "3"},
+                                                        {"701", "12"},
+                                                        {"703", "4"},
+                                                        {"80", "1.295"},
+                                                        {"90", "0.8"},
+                                                        {"100", "60000"},
+                                                        {"110", "9000"},
+                                                        {"200", "643"},
+                                                        {"201", "141400"},
+                                                        {"202", "50"},
+                                                        {"203", "Красногорский район"},
+                                                        {"204", "Химки г"},
+                                                        {"205", "Ромашково п"},
+                                                        {"206", "Лесная ул"},
+                                                        {"207", "5"},
+                                                        {"208", "2"},
+                                                        {"209", "7"}};
+  for (const auto &[suffix, value] : page)
+    v[std::string("П2_0_") + suffix] = {value};
+  for (const char *k : {"П3_10", "П3_20", "П3_30", "П3_40", "П3_50", "П3_60"})
+    v[k] = {std::string(k) + "-0"};
+  return v;
+}
+
+// 2010 to 2009: K1 of 2009 on every page, Section 3 of 2010 gone.
+TValues To2009(TValues V) {
+  V["П2_0_80"] = {"1.148"};
+  for (const char *k : {"П3_10", "П3_20", "П3_30", "П3_40", "П3_50", "П3_60"})
+    V.erase(k);
+  V["~ПЕРЕРАСЧЕТ!"] = {"1"};
+  return V;
+}
+
+// 2010 to 2012: the payer's kind under its 2012 name, the page under the 2012 keys (the
+// months' physical indicators, K1 of 2012, the address parts split into name and kind, empty
+// ones as a blank), the page count and Section 3 of 2010 gone.
+TValues To2012(TValues V) {
+  V["Ф_Тип"] = V["Ф_Л"];
+  V.erase("Ф_Л");
+  const auto old = [&V](const char *Suffix) { return V.at(std::string("П2_0_") + Suffix)[0]; };
+  const TValues page = {{"П2_010", {old("10")}},
+                        {"П2_015", {" "}},
+                        {"П2_030", {old("30")}},
+                        {"П2_040", {old("40")}},
+                        {"П2_050", {old("503")}},
+                        {"П2_060", {old("603")}},
+                        {"П2_070", {old("703")}},
+                        {"П2_080", {"1.4942"}},
+                        {"П2_090", {old("90")}},
+                        {"П2_100", {old("100")}},
+                        {"П2_110", {old("110")}},
+                        {"П2_РС", {old("200")}},
+                        {"П2_РСН", {" "}},
+                        {"П2_РИ", {old("201")}},
+                        {"П2_РР", {old("202")}},
+                        {"П2_РРН", {" "}},
+                        {"П2_РРС", {" "}},
+                        {"П2_РЙ", {" "}},
+                        {"П2_РЙН", {"Красногорский"}},
+                        {"П2_РЙС", {"район"}},
+                        {"П2_РГ", {" "}},
+                        {"П2_РГН", {"Химки"}},
+                        {"П2_РГС", {"г"}},
+                        {"П2_РП", {" "}},
+                        {"П2_РПН", {"Ромашково"}},
+                        {"П2_РПС", {"п"}},
+                        {"П2_РУ", {" "}},
+                        {"П2_РУН", {"Лесная"}},
+                        {"П2_РУС", {"ул"}},
+                        {"П2_РД", {old("207")}},
+                        {"П2_РО", {old("208")}},
+                        {"П2_РК", {old("209")}}};
+  std::erase_if(V, [](const auto &I) { return I.first.starts_with("П2_0_"); });
+  V.insert(page.begin(), page.end());
+  for (const char *k : {"П2Ч", "П3_10", "П3_20", "П3_30", "П3_40", "П3_50", "П3_60"})
+    V.erase(k);
+  V["~ПЕРЕРАСЧЕТ!"] = {"1"};
+  return V;
+}
+
 std::string Trimmed(const std::string &S) {
   const size_t b = S.find_first_not_of(' '), e = S.find_last_not_of(' ');
   return b == std::string::npos ? "" : S.substr(b, e - b + 1);
@@ -193,6 +290,17 @@ struct TPairCase {
 };
 
 const TPairCase Pairs[] = {
+    {"ImputedDecl12a", imputeddecl12a::KindChanges, "ImputedDecl10a", "ImputedDecl09a",
+     Declaration10, To2009},
+    {"ImputedDecl12a", imputeddecl12a::KindChanges, "ImputedDecl10a", "ImputedDecl12a",
+     Declaration10, To2012},
+    {"ImputedDecl12a",
+     imputeddecl12a::KindChanges,
+     "ImputedDecl12a",
+     "ImputedDecl10a",
+     Declaration13,
+     {},
+     false},
     {"ImputedDecl13a",
      imputeddecl13a::KindChanges,
      "ImputedDecl12a",
@@ -315,7 +423,8 @@ TEST(EnvdKindPairs, EveryPairKeepsWhatItDoesNotChange) {
 // Every kind these modules offer, and every pair of their tables, is a row above.
 TEST(EnvdKindPairs, TheTableHoldsEveryOfferedPair) {
   ExpectKindTablesCovered(
-      {{"ImputedDecl13a", imputeddecl13a::KindChanges},
+      {{"ImputedDecl12a", imputeddecl12a::KindChanges},
+       {"ImputedDecl13a", imputeddecl13a::KindChanges},
        {"ImputedDecl15a", imputeddecl15a::KindChanges},
        {"ImputedDecl16a", imputeddecl16a::KindChanges},
        {"ImputedDecl17a", imputeddecl17a::KindChanges},
