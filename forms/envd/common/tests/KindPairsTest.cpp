@@ -2,14 +2,13 @@
 // source form with a distinct value in every key it keeps: what the target form also keeps
 // stays byte for byte, the year, period, date and correction number included; what the pair
 // renames, drops or fills is done as the pair says, and nothing else changes.
-#include "forms/common/tests/fixtures/KindTablesCovered.h"
+#include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/envd/ImputedDecl12a/Edition.h"
 #include "forms/envd/ImputedDecl13a/Edition.h"
 #include "forms/envd/ImputedDecl15a/Edition.h"
 #include "forms/envd/ImputedDecl16a/Edition.h"
 #include "forms/envd/ImputedDecl17a/Edition.h"
 #include "forms/envd/ImputedDecl18a/Edition.h"
-#include "framework/storage/D060Use.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/os/OsFile.h"
 #include "testkit/TestKit.h"
@@ -21,7 +20,7 @@
 
 namespace {
 
-using TValues = std::map<std::string, std::vector<std::string>>;
+using TValues = TKindValues;
 
 const char *const Address[] = {"П2_РС",  "П2_РСН", "П2_РИ",  "П2_РР",  "П2_РРН", "П2_РРС", "П2_РЙ",
                                "П2_РЙН", "П2_РЙС", "П2_РГ",  "П2_РГН", "П2_РГС", "П2_РП",  "П2_РПН",
@@ -369,71 +368,22 @@ const TPairCase Pairs[] = {
      Declaration17, KktFirstDropped},
 };
 
-// The main record as the file holds it, by key, the items of a key in order; the card's own
-// key left out.
-TValues MainRead(const std::string &File) {
-  TD060Use use;
-  use.FileNameSet(File);
-  EXPECT_TRUE(use.BaseControl(true, true, true));
-  EXPECT_TRUE(use.MainLoad());
-  TValues v;
-  for (const auto &item : use.MainRecord->Items())
-    if (item.Name != "К")
-      v[item.Name].push_back(item.Value);
-  return v;
-}
-
 TEST(EnvdKindPairs, EveryPairKeepsWhatItDoesNotChange) {
   for (const TPairCase &c : Pairs) {
     SCOPED_TRACE(std::string(c.Module) + ": " + c.From + " -> " + c.To);
-    TTempFolder doc;
-    const std::string main = doc / "Main.LXB";
-    const TValues source = c.Source();
-    {
-      TD060Use use;
-      use.FileNameSet(main);
-      ASSERT_TRUE(use.BaseControl(true, true, true));
-      for (const auto &[key, items] : source)
-        for (const std::string &item : items)
-          use.MainRecord->ItemAdd(key, item);
-      ASSERT_TRUE(use.MainSave());
-    }
-    const std::string bytes = FileBytes(main);
-    const TKindTable table = c.Table();
-    const auto pair = std::find_if(table.Pairs.begin(), table.Pairs.end(),
-                                   [&](auto &P) { return P.From == c.From && P.To == c.To; });
-    ASSERT_NE(pair, table.Pairs.end());
-    TScriptedPrompt user;
-    for (size_t k = 0; k < pair->Confirm.size() + pair->Notices.size() + 2; ++k)
-      user.Answer(1);
-    TKindConverter converter{table, [&] { return main; }};
-    EXPECT_EQ(converter.VeveChange(c.From, c.To), c.Changes) << user.Seen();
-    if (!c.Expected) {
-      EXPECT_EQ(FileBytes(main), bytes);
-      continue;
-    }
-    const TValues want = c.Expected(source), got = MainRead(main);
-    for (const auto &[key, items] : want)
-      EXPECT_EQ(got.count(key) ? got.at(key) : std::vector<std::string>{"(none)"}, items) << key;
-    for (const auto &[key, items] : got)
-      EXPECT_TRUE(want.count(key)) << "added: " << key;
+    ExpectKindPair(c.Table(), c.From, c.To, c.Source(), c.Expected, c.Changes);
   }
 }
 
 // Every kind these modules offer, and every pair of their tables, is a row above.
 TEST(EnvdKindPairs, TheTableHoldsEveryOfferedPair) {
-  ExpectKindTablesCovered(
-      {{"ImputedDecl12a", imputeddecl12a::KindChanges},
-       {"ImputedDecl13a", imputeddecl13a::KindChanges},
-       {"ImputedDecl15a", imputeddecl15a::KindChanges},
-       {"ImputedDecl16a", imputeddecl16a::KindChanges},
-       {"ImputedDecl17a", imputeddecl17a::KindChanges},
-       {"ImputedDecl18a", imputeddecl18a::KindChanges}},
-      [](const std::string &Module, const std::string &From, const std::string &To) {
-        return std::any_of(std::begin(Pairs), std::end(Pairs), [&](const TPairCase &c) {
-          return c.Module == Module && c.From == From && c.To == To;
-        });
-      });
+  ExpectKindTablesCovered({{"ImputedDecl12a", imputeddecl12a::KindChanges},
+                           {"ImputedDecl13a", imputeddecl13a::KindChanges},
+                           {"ImputedDecl15a", imputeddecl15a::KindChanges},
+                           {"ImputedDecl16a", imputeddecl16a::KindChanges},
+                           {"ImputedDecl17a", imputeddecl17a::KindChanges},
+                           {"ImputedDecl18a", imputeddecl18a::KindChanges}},
+                          Pairs);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // declaration of the source form with a value in every key the pair reads or writes and others
 // beside them: what the pair does not change stays byte for byte, the year, period, date and
 // correction number included.
-#include "forms/common/tests/fixtures/KindTablesCovered.h"
+#include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/eskhn/common/EshnKeys.h"
 #include "forms/eskhn/common/EshnKinds.h"
 #include "framework/storage/LxBase.h"
@@ -18,7 +18,7 @@
 
 namespace {
 
-using TValues = std::map<std::string, std::vector<std::string>>;
+using TValues = TKindValues;
 
 // What every form keeps, the place code as the 2014 and 2015 forms store it.
 TValues Declaration(const char *Place) {
@@ -110,58 +110,18 @@ const TPairCase Pairs[] = {
     {"AgriDecl15a", eskhn::EshnKinds15, "AgriDecl14a", "AgriDecl13a", Of2014, To2013},
 };
 
-TValues CardRead(const std::string &File) {
-  TLxBase base;
-  base.FileNameSet(File);
-  TValues v;
-  EXPECT_TRUE(base.BaseOpen());
-  if (base.RecordGo(1) && base.RecordFind("К", "Основные") && base.View())
-    for (const auto &item : base.Items())
-      if (item.Name != "К")
-        v[item.Name].push_back(item.Value);
-  EXPECT_TRUE(base.BaseClose());
-  return v;
-}
-
 TEST(EshnKindPairs, EveryPairKeepsWhatItDoesNotChange) {
   for (const TPairCase &c : Pairs) {
     SCOPED_TRACE(std::string(c.Module) + ": " + c.From + " -> " + c.To);
-    TTempFolder doc;
-    const std::string main = doc / "Main.LXB";
-    const TValues source = c.Source();
-    TItems card = {{"К", "Основные"}};
-    for (const auto &[key, items] : source)
-      for (const std::string &item : items)
-        card.emplace_back(key, item);
-    RecordsAppend(main, {{{"К", "Код"}}, card});
-    const std::string bytes = FileBytes(main);
-    TScriptedPrompt user;
-    for (int k = 0; k < 3; ++k)
-      user.Answer(1);
-    TKindConverter converter{c.Table(), [&] { return main; }};
-    EXPECT_TRUE(converter.VeveChange(c.From, c.To)) << user.Seen();
-    if (!c.Expected) {
-      EXPECT_EQ(FileBytes(main), bytes);
-      continue;
-    }
-    const TValues want = c.Expected(source), got = CardRead(main);
-    for (const auto &[key, items] : want)
-      EXPECT_EQ(got.count(key) ? got.at(key) : std::vector<std::string>{"(none)"}, items) << key;
-    for (const auto &[key, items] : got)
-      EXPECT_TRUE(want.count(key)) << "added: " << key;
+    ExpectKindPair(c.Table(), c.From, c.To, c.Source(), c.Expected);
   }
 }
 
 TEST(EshnKindPairs, TheTableHoldsEveryOfferedPair) {
-  ExpectKindTablesCovered(
-      {{"AgriDecl13a", eskhn::EshnKinds13},
-       {"AgriDecl14a", eskhn::EshnKinds14},
-       {"AgriDecl15a", eskhn::EshnKinds15}},
-      [](const std::string &Module, const std::string &From, const std::string &To) {
-        return std::any_of(std::begin(Pairs), std::end(Pairs), [&](const TPairCase &c) {
-          return c.Module == Module && c.From == From && c.To == To;
-        });
-      });
+  ExpectKindTablesCovered({{"AgriDecl13a", eskhn::EshnKinds13},
+                           {"AgriDecl14a", eskhn::EshnKinds14},
+                           {"AgriDecl15a", eskhn::EshnKinds15}},
+                          Pairs);
 }
 
 } // namespace

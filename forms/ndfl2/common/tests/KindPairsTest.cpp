@@ -1,7 +1,7 @@
 // Every change of kind the certificate modules offer, over one certificate with a distinct value
 // in every key any edition keeps: each value is kept as it was but for what the pair itself
 // drops or resets, and the report parameters (year, period, tax office) are never touched.
-#include "forms/common/tests/fixtures/KindTablesCovered.h"
+#include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/ndfl2/IncomeCert10a/Edition.h"
 #include "forms/ndfl2/IncomeCert11a/Edition.h"
 #include "forms/ndfl2/IncomeCert13a/Edition.h"
@@ -160,17 +160,12 @@ TEST(Ndfl2KindPairs, EveryPairKeepsWhatItDoesNotChange) {
 // Every kind a module offers is a pair of the table above, and every pair of a module's table
 // is one of them.
 TEST(Ndfl2KindPairs, TheTableHoldsEveryOfferedPair) {
-  ExpectKindTablesCovered(
-      {{"IncomeCert10a", incomecert10a::KindTable},
-       {"IncomeCert11a", incomecert11a::KindTable},
-       {"IncomeCert13a", incomecert13a::KindTable},
-       {"IncomeCert15a", incomecert15a::KindTable},
-       {"IncomeCert17a", incomecert17a::KindTable}},
-      [](const std::string &Module, const std::string &From, const std::string &To) {
-        return std::any_of(std::begin(Pairs), std::end(Pairs), [&](const TPairCase &c) {
-          return c.Module == Module && c.From == From && c.To == To;
-        });
-      });
+  ExpectKindTablesCovered({{"IncomeCert10a", incomecert10a::KindTable},
+                           {"IncomeCert11a", incomecert11a::KindTable},
+                           {"IncomeCert13a", incomecert13a::KindTable},
+                           {"IncomeCert15a", incomecert15a::KindTable},
+                           {"IncomeCert17a", incomecert17a::KindTable}},
+                          Pairs);
 }
 
 } // namespace

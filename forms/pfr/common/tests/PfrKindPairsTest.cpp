@@ -1,7 +1,7 @@
 // Every change of kind the 2014 and 2015 calculation modules offer, over a report with a distinct
 // value in every key of section 2.1 (two tariffs), section 3 and the title: what the pair does not
 // touch stays byte for byte, the year and period included.
-#include "forms/common/tests/fixtures/KindTablesCovered.h"
+#include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/pfr/PfrCalc14a/KindChange.h"
 #include "forms/pfr/PfrCalc15a/KindChange.h"
 #include "framework/storage/LxBase.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using TValues = std::map<std::string, std::vector<std::string>>;
+using TValues = TKindValues;
 
 const char *const Columns[] = {"K3", "K3b", "K4", "K5", "K6"};
 
@@ -152,57 +152,16 @@ const TPairCase Pairs[] = {
     {"PfrCalc14a", pfrcalc14a::KindTable, "PfrCalc13a", "PfrCalc14a", To2014, Report2013},
 };
 
-TValues CardRead(const std::string &File) {
-  TLxBase base;
-  base.FileNameSet(File);
-  TValues v;
-  EXPECT_TRUE(base.BaseOpen());
-  if (base.RecordGo(1) && base.RecordFind("К", "Основные") && base.View())
-    for (const auto &item : base.Items())
-      if (item.Name != "К")
-        v[item.Name].push_back(item.Value);
-  EXPECT_TRUE(base.BaseClose());
-  return v;
-}
-
 TEST(PfrKindPairs, EveryPairKeepsWhatItDoesNotChange) {
   for (const TPairCase &c : Pairs) {
     SCOPED_TRACE(std::string(c.Module) + ": " + c.From + " -> " + c.To);
-    TTempFolder doc;
-    const std::string main = doc / "Main.LXB";
-    const TValues source = c.Source();
-    TItems card = {{"К", "Основные"}};
-    for (const auto &[key, items] : source)
-      for (const std::string &item : items)
-        card.emplace_back(key, item);
-    RecordsAppend(main, {{{"К", "Код"}}, card});
-    const std::string bytes = FileBytes(main);
-    const TKindTable table = c.Table();
-    TScriptedPrompt user;
-    user.Answer(1);
-    TKindConverter converter{table, [&] { return main; }};
-    EXPECT_EQ(converter.VeveChange(c.From, c.To), bool(c.Expected)) << user.Seen();
-    if (!c.Expected) {
-      EXPECT_EQ(FileBytes(main), bytes);
-      continue;
-    }
-    EXPECT_EQ(user.Calls.size(), 0u) << user.Seen();
-    const TValues want = c.Expected(source), got = CardRead(main);
-    for (const auto &[key, items] : want)
-      EXPECT_EQ(got.count(key) ? got.at(key) : std::vector<std::string>{"(none)"}, items) << key;
-    for (const auto &[key, items] : got)
-      EXPECT_TRUE(want.count(key)) << "added: " << key;
+    ExpectKindPair(c.Table(), c.From, c.To, c.Source(), c.Expected, bool(c.Expected));
   }
 }
 
 TEST(PfrKindPairs, TheTableHoldsEveryOfferedPair) {
   ExpectKindTablesCovered(
-      {{"PfrCalc15a", pfrcalc15a::KindTable}, {"PfrCalc14a", pfrcalc14a::KindTable}},
-      [](const std::string &Module, const std::string &From, const std::string &To) {
-        return std::any_of(std::begin(Pairs), std::end(Pairs), [&](const TPairCase &c) {
-          return c.Module == Module && c.From == From && c.To == To;
-        });
-      });
+      {{"PfrCalc15a", pfrcalc15a::KindTable}, {"PfrCalc14a", pfrcalc14a::KindTable}}, Pairs);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // the document (year, period, date, correction number): the kind alone leaves the file as it
 // was; the conversions between 2014 and 2015 take away the 2015 lines the other form lacks and
 // ask for the recalculation, and nothing else changes.
-#include "forms/common/tests/fixtures/KindTablesCovered.h"
+#include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/usn/SimpleDecl13a/Edition.h"
 #include "forms/usn/SimpleDecl14a/Edition.h"
 #include "forms/usn/SimpleDecl15a/Edition.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-using TValues = std::map<std::string, std::vector<std::string>>;
+using TValues = TKindValues;
 
 TValues Declaration() {
   TValues v = {
@@ -68,58 +68,19 @@ const TPairCase Pairs[] = {
     {"SimpleDecl15a", simpledecl15a::KindChanges, "SimpleDecl15a", "SimpleDecl14a", true},
 };
 
-TValues CardRead(const std::string &File) {
-  TLxBase base;
-  base.FileNameSet(File);
-  TValues v;
-  EXPECT_TRUE(base.BaseOpen());
-  if (base.RecordGo(1) && base.RecordFind("К", "Основные") && base.View())
-    for (const auto &item : base.Items())
-      if (item.Name != "К")
-        v[item.Name].push_back(item.Value);
-  EXPECT_TRUE(base.BaseClose());
-  return v;
-}
-
 TEST(UsnKindPairs, EveryPairKeepsWhatItDoesNotChange) {
   for (const TPairCase &c : Pairs) {
     SCOPED_TRACE(std::string(c.Module) + ": " + c.From + " -> " + c.To);
-    TTempFolder doc;
-    const std::string main = doc / "Main.LXB";
-    const TValues source = Declaration();
-    TItems card = {{"К", "Основные"}};
-    for (const auto &[key, items] : source)
-      for (const std::string &item : items)
-        card.emplace_back(key, item);
-    RecordsAppend(main, {{{"К", "Код"}}, card});
-    const std::string bytes = FileBytes(main);
-    TScriptedPrompt user;
-    for (int k = 0; k < 3; ++k)
-      user.Answer(1);
-    TKindConverter converter{c.Table(), [&] { return main; }};
-    EXPECT_TRUE(converter.VeveChange(c.From, c.To)) << user.Seen();
-    if (!c.Converts) {
-      EXPECT_EQ(FileBytes(main), bytes);
-      continue;
-    }
-    const TValues want = Converted(source), got = CardRead(main);
-    for (const auto &[key, items] : want)
-      EXPECT_EQ(got.count(key) ? got.at(key) : std::vector<std::string>{"(none)"}, items) << key;
-    for (const auto &[key, items] : got)
-      EXPECT_TRUE(want.count(key)) << "added: " << key;
+    ExpectKindPair(c.Table(), c.From, c.To, Declaration(),
+                   c.Converts ? Converted : std::function<TValues(TValues)>());
   }
 }
 
 TEST(UsnKindPairs, TheTableHoldsEveryOfferedPair) {
-  ExpectKindTablesCovered(
-      {{"SimpleDecl13a", simpledecl13a::KindChanges},
-       {"SimpleDecl14a", simpledecl14a::KindChanges},
-       {"SimpleDecl15a", simpledecl15a::KindChanges}},
-      [](const std::string &Module, const std::string &From, const std::string &To) {
-        return std::any_of(std::begin(Pairs), std::end(Pairs), [&](const TPairCase &c) {
-          return c.Module == Module && c.From == From && c.To == To;
-        });
-      });
+  ExpectKindTablesCovered({{"SimpleDecl13a", simpledecl13a::KindChanges},
+                           {"SimpleDecl14a", simpledecl14a::KindChanges},
+                           {"SimpleDecl15a", simpledecl15a::KindChanges}},
+                          Pairs);
 }
 
 } // namespace
