@@ -180,8 +180,9 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
   }));
   {
     SCOPED_TRACE("stage: the F4REPORT 0.6 file under its prescribed name");
-    // The quarter as the window took it from the register's card after the kind changes.
-    const std::string quarter = DocCardField(DocName, "ДП").substr(0, 2);
+    // The half-year kept through both changes of kind, on the card and in the window.
+    EXPECT_EQ(DocCardField(DocName, "ДП"), "06 /");
+    const std::string quarter = "06";
     EXPECT_EQ(xmlName, DocFolder() + "0101234567_2014_" + quarter + ".xml");
     std::string out;
     EXPECT_EQ(ToolRun({"xmllint", "--noout", xmlName}, out), 0) << out;

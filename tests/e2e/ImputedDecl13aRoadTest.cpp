@@ -25,8 +25,8 @@ TEST_F(ImputedDecl13aRoadTest, DeclarationFilledSavedFiledAndChangedTo2015) {
   EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\ImputedDecl15a");
   EXPECT_EQ(Items("П2_КВ"), (TList{"01", "04"}));
   EXPECT_EQ(Items("П2_015"), TList{});
-  // Opened in the 2015 kind's year, recalculated: 7500 x 1.798 = 13485, 40455 at 15 % = 6068;
-  // 50 x 1.798 x 100 = 8990, 26970 at 15 % = 4046.
+  // Opened in the 2015 kind and recalculated in the document's own period, the year kept
+  // through the change: K1 of 2014 again, so line 010 is the 2013 form's 5643 + 3762.
   std::string program, line010;
   ASSERT_NO_FATAL_FAILURE(StarterKindChoose("ImputedDecl15a"));
   ASSERT_NO_FATAL_FAILURE(DocumentAgain([&](TScriptedUser &User) {
@@ -37,7 +37,7 @@ TEST_F(ImputedDecl13aRoadTest, DeclarationFilledSavedFiledAndChangedTo2015) {
     });
   }));
   EXPECT_EQ(program, "ТОЛМ: ImputedDecl15a (2016.03.25)");
-  EXPECT_EQ(line010, "10114");
+  EXPECT_EQ(line010, "9405");
 }
 
 } // namespace

@@ -20,12 +20,13 @@ TEST_F(ImputedDecl15aRoadTest, DeclarationFilledSavedFiledAndChangedTo2016) {
   ASSERT_NO_FATAL_FAILURE(FiledAndSavedAgain());
   EXPECT_EQ(KindChanged(0), std::vector<std::string>{"\rВид документа изменен!\r"});
   EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\ImputedDecl16a");
+  EXPECT_EQ(DocCardField(DocName, "ДГ") + " " + DocCardField(DocName, "ДП"), "2015 21");
   EXPECT_EQ(Items("П2_%"), (std::vector<std::string>{"15.0", "15.0"}));
-  // The register gives the document the 2016 kind's year; the days worked stay: 28 of the 29
-  // days of February 2016 on the first page, 13485 x 28 / 29 = 13020, 39990 at 15 % = 5999;
-  // 20 on the second, 13485 x 20 / 29 = 9300, 36270 at 15 % = 5441; 11440 - 1000.
+  // The document keeps its year, and the recalculation on opening counts the days of its own
+  // quarter: February 2015 has 28, worked in full on the first page and 20 of them on the
+  // second, so the figures are those of the 2015 form: 11558 - 1000.
   EXPECT_EQ(OpenedAgain("ImputedDecl16a"),
-            (std::pair<std::string, std::string>{"ТОЛМ: ImputedDecl16a (2016.12.20)", "10440"}));
+            (std::pair<std::string, std::string>{"ТОЛМ: ImputedDecl16a (2016.12.20)", "10558"}));
 }
 
 } // namespace

@@ -22,11 +22,11 @@ TEST_F(ImputedDecl16aRoadTest, DeclarationFilledSavedFiledAndChangedTo2017) {
                                                       "ОКВЭД!\r\rС 2017 года применяется ОКВЭД2.\r",
                                                       "\rВид документа изменен!\r"}));
   EXPECT_EQ(DocCardField(DocName, "КВ"), "\\ \\ImputedDecl17a");
-  // The 2017 editor recalculates in the 2017 kind's year: February has 28 days, the first page
-  // works it in full, the second 20 days (9632, tax 5490); line 030 is closed to an
-  // organisation: 11558 - 1000.
+  // The 2017 editor recalculates in the document's own quarter, the year kept through the
+  // change: February 2016 has 29 days, the second page works 20 of them (9300, tax
+  // 5441); line 030 is closed to an organisation: 11509 - 1000.
   EXPECT_EQ(OpenedAgain("ImputedDecl17a"),
-            (std::pair<std::string, std::string>{"ТОЛМ: ImputedDecl17a (2018.10.05)", "10558"}));
+            (std::pair<std::string, std::string>{"ТОЛМ: ImputedDecl17a (2018.10.05)", "10509"}));
 }
 
 } // namespace

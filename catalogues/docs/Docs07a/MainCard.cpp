@@ -281,7 +281,7 @@ void TFormMainCard::BitBtnVeveChangeClick() {
         }
         VeveRef = CardRefNone + Code;
         VeveCode = Code;
-        KindApply(false, true);
+        KindChangedApply();
         CardCopiesWrite();
         BitBtnVeveChange->setEnabled(false);
         BitBtnCancel->setEnabled(false);

@@ -52,7 +52,7 @@ bool KindsOffer(TFormMainCard &Card, THeadVarItem &Slot, TMyDll &Dll) {
   };
   offer.Changed = [&](const std::string &Code) {
     KindMove(Card, Slot, Code);
-    Card.KindApply(false, true);
+    Card.KindChangedApply();
     CardCopiesWrite(Card, Slot);
     Card.BitBtnVeveChange->setEnabled(false);
     DocumentChanged(Card, Card.BitBtnOpen);

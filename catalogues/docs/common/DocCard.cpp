@@ -456,6 +456,15 @@ void TDocCard::KindApply(bool Changed, bool Reset) {
   }
 }
 
+void TDocCard::KindChangedApply() {
+  const std::string year = TextOf(EditYear), period = TextOf(EditPeriod),
+                    status = TextOf(EditStatus);
+  KindApply(false, true);
+  TextSet(EditYear, year);
+  TextSet(EditPeriod, period);
+  TextSet(EditStatus, status);
+}
+
 void TDocCard::CardLoad(TLxBInfo &Record) {
   auto field = [&](const std::string &Key) { return StrTrim(Record.FieldGet(Key, "")); };
   const struct {

@@ -86,6 +86,9 @@ public:
   // The kind's name (and the name it gives an unnamed document), defaults, visibility and
   // folder pattern applied to the boxes.
   void KindApply(bool Changed, bool Reset);
+  // The new kind after a change of kind: its name, visibility and attributes; the document
+  // keeps its year, period and status (the correction number), which its files were made for.
+  void KindChangedApply();
 
   // The generation's hooks on the kind: its name, the name it gives its documents (none:
   // empty), a value of its card, and the data folder its pattern is proposed in.

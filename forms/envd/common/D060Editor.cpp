@@ -57,9 +57,15 @@ bool TD060Editor::EditCycle() {
   LoadingEnd();
   if (!read)
     return false;
+  if (Use.MainRecord->ItemFind(D060RecalcKey)) {
+    OwnYear = StrTrim(Use.MainRecord->FieldGet("Д_Г", ""));
+    OwnPeriod = StrTrim(Use.MainRecord->FieldGet("Д_П", ""));
+  }
   if (YearIntoRecord)
     Use.MainRecord->FieldSet("Д_Г", Values[dvYear]);
   Load(*Use.MainRecord);
+  OwnYear.clear();
+  OwnPeriod.clear();
   LoadingBegin();
   ExecuteValuesPut();
   LoadingEnd();
@@ -95,8 +101,8 @@ void TD060Editor::Section1Spread(const std::vector<TPageTax> &Pages, QLineEdit *
 }
 
 void TD060Editor::PageListBind(TPageList &List) {
-  List.YearOf = [this] { return Year(); };
-  List.PeriodOf = [this] { return Period(); };
+  List.YearOf = [this] { return OwnYear.empty() ? Year() : OwnYear; };
+  List.PeriodOf = [this] { return OwnPeriod.empty() ? Period() : OwnPeriod; };
   List.K1Of = [this](const std::string &Y) { return K1Of(Y); };
   List.OnChanged = [this] { ModifiedSet(); };
   List.OnAddress = [this](TAddressParts &Parts) {

@@ -87,6 +87,9 @@ protected:
 private:
   void ExecuteValuesPut();
   const TSmallEdition &FSmall;
+  // The year and period stored with a declaration another kind converted: the recalculation
+  // that opening it makes counts the days of the document's own period.
+  std::string OwnYear, OwnPeriod;
 };
 
 // The host's window hook of an editor class: true when the declaration was saved.

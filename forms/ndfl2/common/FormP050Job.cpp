@@ -582,6 +582,11 @@ void TFormP050Job::RecordToForm(TLxBase &Record) {
   DocNameShow();
   CitizenShow();
   ResidenceShow();
+  Unshown.clear();
+  if (OneRate)
+    for (const TSectionKey &k : Edition.Sections->Singles)
+      if (std::string(k.Key) != "НС%" && !OneRate->Entered(k.Key) && Record.ItemFind(k.Key))
+        Unshown.emplace_back(k.Key, Record.FieldGet(k.Key, ""));
   if (Edition.OneRate) {
     // A card of one rate that holds neither a rate nor a line has no section yet.
     TSection one = SectionLoadUnprefixed(*Edition.Sections, Record);
@@ -653,9 +658,11 @@ void TFormP050Job::FormToRecord(TLxBase &Record) {
   Record.FieldSet("ЖА", StrTrim(AddressOther));
   if (Edition.ForeignINN)
     Record.FieldSet("ЖИНН", Foreign(CitizenCode) ? TextTrimmedOf(Edit("EditINNOther")) : "");
-  if (OneRate)
+  if (OneRate) {
     SectionSaveUnprefixed(*Edition.Sections, Record, OneRate->Section());
-  else if (Edition.OneRate)
+    for (const auto &[key, value] : Unshown)
+      Record.FieldSet(key, value);
+  } else if (Edition.OneRate)
     SectionSaveUnprefixed(*Edition.Sections, Record, Sections.empty() ? TSection{} : Sections[0]);
   else
     SectionsSave(*Edition.Sections, Record, LoadedSections, Sections);

@@ -281,6 +281,9 @@ public:
   bool SystemCodeChoose(bool Document, std::string &Code);
 
   std::string CardCode, DocCode, CitizenCode, ResidenceCountry, AddressOther;
+  // The card's values of the rate's keys this edition has no field for (a certificate of
+  // another form's kind): saved back as they came.
+  std::vector<std::pair<std::string, std::string>> Unshown;
   TAddressParts AddressParts;
   std::vector<TSection> Sections;
 

@@ -45,6 +45,17 @@ TSection SectionRead(const TSectionTable &Table, TLxBInfo &Card, const TKeyOf &K
     s.Lines.push_back({g[0], g[1], g[2], g[3], g[4]});
   for (const auto &g : GroupsOf(Card, KeyOf, Table.NoticeKeys))
     s.Notices.push_back({g[0], g[1], g[2], g[3]});
+  const auto kept = [&Table](const std::string &Key) {
+    const auto named = [&Key](const char *K) { return Key == K; };
+    return Key == "НСк" ||
+           std::any_of(Table.Singles.begin(), Table.Singles.end(),
+                       [&Key](const TSectionKey &K) { return Key == K.Key; }) ||
+           std::any_of(Table.LineKeys.begin(), Table.LineKeys.end(), named) ||
+           std::any_of(Table.NoticeKeys.begin(), Table.NoticeKeys.end(), named);
+  };
+  for (const char *key : Table.Removed)
+    if (!kept(key) && Card.ItemFind(KeyOf(key)))
+      s.Foreign.emplace_back(key, Card.FieldGet(KeyOf(key), ""));
   return s;
 }
 
@@ -53,6 +64,8 @@ void SectionWrite(const TSectionTable &Table, TLxBInfo &Card, const TKeyOf &KeyO
   Card.FieldSet(KeyOf("НСк"), S.RateCode);
   for (const TSectionKey &k : Table.Singles)
     Card.FieldSet(KeyOf(k.Key), StrTrim(S.Value(k.Key)));
+  for (const auto &[key, value] : S.Foreign)
+    Card.FieldSet(KeyOf(key.c_str()), value);
   for (const TSectionLine &l : S.Lines) {
     const std::string *values[] = {&l.Month, &l.IncomeCode, &l.IncomeSum, &l.DeductionCode,
                                    &l.DeductionSum};

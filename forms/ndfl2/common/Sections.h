@@ -47,6 +47,9 @@ struct TSection {
   std::vector<std::pair<std::string, std::string>> Values;
   std::vector<TSectionLine> Lines;
   std::vector<TSectionNotice> Notices;
+  // What the card held at the section's keys this edition does not keep (a section of another
+  // form's kind): written back with the section as it came.
+  std::vector<std::pair<std::string, std::string>> Foreign;
 
   std::string Value(const std::string &Key) const;
   void ValueSet(const std::string &Key, const std::string &Text);

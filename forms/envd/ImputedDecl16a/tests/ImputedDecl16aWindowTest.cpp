@@ -100,6 +100,44 @@ TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationOpensRecalculated) {
   EXPECT_EQ(seen["mark"], "");
 }
 
+// A declaration of the first quarter of 2015 worked in full, converted and opened under the
+// register's 2016 card: the recalculation counts the days of the document's own quarter
+// (February 2015 has 28), so no month is taken as worked in part.
+TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationRecalculatedInItsOwnQuarter) {
+  MainWrite({{"Д_Г", "2015"},
+             {"Д_П", "21"},
+             {"П2_КВ", "01"},
+             {"П2_ОКТМО", "45382000"},
+             {"П2_К2", "1"},
+             {"П2_П1", "2"},
+             {"П2_П2", "2"},
+             {"П2_П3", "2"},
+             {"П2_Д1", "31"},
+             {"П2_Д2", "28"},
+             {"П2_Д3", "31"},
+             {"П2_М1", "31"},
+             {"П2_М2", "28"},
+             {"П2_М3", "31"},
+             {"П3_Пр", "2"}});
+  ASSERT_TRUE(TestHost().VeveChange("ImputedDecl15a", "ImputedDecl16a"));
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const envd::TPage p = f.R2->Page(0);
+    for (int m = 0; m < 3; ++m)
+      seen["days"] += p[size_t(envd::pvDays1 + m)] + "/" + p[size_t(envd::pvLen1 + m)] + " ";
+    seen["tax"] = p[envd::pvTax];
+    seen["040"] = TextOf(f.EditR3s040k3);
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["days"], "31/31 28/28 31/31 ");
+  // 7500 x 1.798 x 2 = 26970 a month, 80910 at 15 %.
+  EXPECT_EQ(seen["tax"], "12137");
+  EXPECT_EQ(seen["040"], "12137");
+}
+
 TEST_F(ImputedDecl16aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2016, "1.798"); }
 
 // The check over a 2016 declaration that passes: the year gates and the tax of a page at its

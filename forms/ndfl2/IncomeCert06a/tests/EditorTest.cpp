@@ -391,6 +391,23 @@ TEST_F(Editor06aTest, TheFirstWarningsPageAndField) {
   }
 }
 
+// A certificate the 2010 form kept, opened and saved once in this form after the change of
+// kind: what this form does not store (the personnel number, the sign, the other deductions,
+// the tax of past years' income) stays in the card as it was, for the way back.
+TEST_F(Editor06aTest, TheValuesOfThe2010FormSurviveASave) {
+  const TItems kept = {{"ФTN", "000417"}, {"ФPr", "2"}, {"СИУп", "250.00"}, {"НП", "39"}};
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  for (const auto &[key, value] : With(Person, kept))
+    card.ItemAdd(key, value);
+  editor.RecordToForm(card);
+  editor.FormToRecord(card);
+  for (const auto &[key, value] : kept)
+    EXPECT_EQ(card.FieldGet(key, "-"), value) << key;
+  EXPECT_EQ(card.FieldGet("ФФ", "-"), "ОРЛОВ");
+  EXPECT_EQ(card.FieldGet("НИ", "-"), "1300");
+}
+
 } // namespace
 } // namespace incomecert06a
 

@@ -56,6 +56,21 @@ TEST_F(Cert10aTest, OneRateAtTheKeysThemselves) {
     EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
 }
 
+// A certificate of the 2006 form after the change of kind, opened and saved once: the sex that
+// this form does not keep stays, and every value it keeps comes back as it was.
+TEST_F(Cert10aTest, ACertificateOfThe2006FormSavedOnce) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  TItems items = OneLine;
+  items.emplace_back("ФП", "2");
+  CardOf(card, items);
+  editor.RecordToForm(card);
+  editor.FormToRecord(card);
+  // An empty cell of a line is kept as one blank.
+  for (const auto &[key, value] : items)
+    EXPECT_EQ(card.FieldGet(key, "none"), key == "ДВк" ? " " : value) << key;
+}
+
 // A new card holds no section; saved so, it has no rate and no lines, and its sums and taxes
 // are zero.
 TEST_F(Cert10aTest, ANewCardWithoutRate) {

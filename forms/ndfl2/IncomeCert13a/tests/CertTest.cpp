@@ -67,12 +67,27 @@ TEST_F(CertTest, TheCardAsThe2013FormKeepsIt) {
   TLxBase saved;
   CardOf(saved, {{"К", "3"}, {"Nk", "07"}, {"ЖИНН", "KZ-77"}});
   editor.FormToRecord(saved);
+  // The 2015 form's advance and social deductions, which this form does not show, go with
+  // their section.
   const std::pair<const char *, const char *> kept[] = {
-      {"ФС", "2"},      {"Nk", "07"},       {"ЖИНН", "KZ-77"},     {"0_НСк", "п"},
-      {"1_НСк", "д"},   {"1_СИн", "12"},    {"1_СИд", "20140301"}, {"1_СИфнс", "7701"},
-      {"1_НА", "none"}, {"1_СИУц", "none"}, {"0_УУ", "1000.00"},   {"СтавКол", "2"}};
+      {"ФС", "2"},    {"Nk", "07"},         {"ЖИНН", "KZ-77"},     {"0_НСк", "п"},
+      {"1_НСк", "д"}, {"1_СИн", "12"},      {"1_СИд", "20140301"}, {"1_СИфнс", "7701"},
+      {"1_НА", "50"}, {"1_СИУц", "100.00"}, {"0_УУ", "1000.00"},   {"СтавКол", "2"}};
   for (const auto &[key, value] : kept)
     EXPECT_EQ(saved.FieldGet(key, "none"), value) << key;
+}
+
+// A certificate of the 2015 form after the change of kind, opened and saved once in its card:
+// the social deductions and the advance of a section, which this form does not keep, stay as
+// they were, and so does every value it keeps.
+TEST_F(CertTest, ACertificateOfThe2015FormSavedOnce) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  editor.FormToRecord(card);
+  for (const auto &[key, value] : Person)
+    EXPECT_EQ(card.FieldGet(key, "none"), value) << key;
 }
 
 // The section table of the 2013 form: no social deductions or advance, the property notice.

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
+#include <map>
 
 namespace incomecert15a {
 namespace {
@@ -90,6 +91,73 @@ const TItems Person = ndfl2::WithKhimkiAddress({{"К", "3"},
                                                 {"ЖИНН", "KZ-77"},
                                                 {"ЖС", "398"},
                                                 {"ЖА", "АЛМАТЫ"}});
+
+// A certificate of the 2013 form after the change of kind (correction number "00", no foreign
+// INN), opened and saved once: every value comes back as it was, the address and both rate
+// sections with their lines and notices included.
+TEST_F(CertTest, ACertificateOfThe2013FormSavedOnce) {
+  const TItems items = {{"К", "3"},
+                        {"ФН", "4"},
+                        {"ФTN", "000417"},
+                        {"ФФ", "ОРЛОВ"},
+                        {"ФИ", "ОЛЕГ"},
+                        {"ФО", "ОЛЕГОВИЧ"},
+                        {"ФИНН", "500100732259"},
+                        {"ФPr", "1"},
+                        {"ФДр", "19800115"},
+                        {"ФМ", "21"},
+                        {"ФМн", "45 01 123456"},
+                        {"ФС", "1"},
+                        {"ФГ", "643"},
+                        {"Nk", "00"},
+                        {"РС", "643"},
+                        {"РИ", "141400"},
+                        {"РР", "50"},
+                        {"РГН", "Химки"},
+                        {"РГС", "г"},
+                        {"СтавКол", "2"},
+                        {"0_НСк", "13"},
+                        {"0_НС%", "13"},
+                        {"0_ДВМ", "1"},
+                        {"0_ДВК", "2000"},
+                        {"0_ДВУ", "10000.00"},
+                        {"0_ДВк", "103"},
+                        {"0_ДВу", "400.00"},
+                        {"0_УУ", "10000.00"},
+                        {"0_СИУс", "400.00"},
+                        {"0_УО", "9600.00"},
+                        {"0_НИ", "1248"},
+                        {"0_НУ", "1248"},
+                        {"0_УВЕт", "1"},
+                        {"0_УВЕф", "5001"},
+                        {"0_УВЕн", "17"},
+                        {"0_УВЕд", "20150210"},
+                        {"1_НСк", "35"},
+                        {"1_НС%", "35"},
+                        {"1_ДВМ", "3"},
+                        {"1_ДВК", "2740"},
+                        {"1_ДВУ", "5000.00"},
+                        {"1_ДВк", " "},
+                        {"1_ДВу", " "},
+                        {"1_УУ", "5000.00"},
+                        {"1_УО", "5000.00"},
+                        {"1_НИ", "1750"},
+                        {"1_НУ", "1750"}};
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, items);
+  editor.RecordToForm(card);
+  editor.FormToRecord(card);
+  TLxBase want;
+  CardOf(want, items);
+  std::map<std::string, std::vector<std::string>> got, expected;
+  for (const auto &item : card.Items())
+    got[item.Name].push_back(item.Value);
+  for (const auto &item : want.Items())
+    expected[item.Name].push_back(item.Value);
+  for (const auto &[key, values] : expected)
+    EXPECT_EQ(got[key], values) << key;
+}
 
 TEST_F(CertTest, AddressAndResidenceShownAndWrittenBack) {
   AddressModule(true);

@@ -5,6 +5,7 @@
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -49,6 +50,56 @@ TEST_F(PersRecords64Test, EntryRowsAndTheKindsOfThe2010Edition) {
                       "Проверьте правильность заполнения документа!\r");
   EXPECT_EQ(Boxes[1], "\rОтключено.\r");
   EXPECT_TRUE(OsFolderList(Doc, false, true).empty());
+}
+
+// Both pairs over a filled document folder (the parameters, both pack registers and a pack of
+// cards): the way up changes the kind alone, the way back is refused; every file stays byte for
+// byte and none is added.
+TEST_F(PersRecords64Test, KindPairsLeaveAFilledDocumentAsItWas) {
+  RecordsAppend(Doc + "Rekv.LXB", {{{"К", "Основные"},
+                                    {"ГОД", "2012"},
+                                    {"ПЕР", "06"},
+                                    {"РНР", "087-001-012345"},
+                                    {"НКР", "2"}}});
+  RecordsAppend(Doc + "Ihod.LXB", {{{"К", "Код"}},
+                                   {{"К", "1"},
+                                    {"ПАЧ", "00017"},
+                                    {"СВД", "исходные"},
+                                    {"ГОД", "2012"},
+                                    {"ПЕР", "06"},
+                                    {"СУМ", "15000.00"},
+                                    {"НАЧ", "3300.00"},
+                                    {"КОЛ", "1"}}});
+  RecordsAppend(Doc + "Krkt.LXB", {{{"К", "Код"}},
+                                   {{"К", "1"},
+                                    {"ПАЧ", "00018"},
+                                    {"СВД", "корректирующие"},
+                                    {"ГОД", "2011"},
+                                    {"ПЕР", "12"},
+                                    {"Ндо", "120.00"},
+                                    {"кРНР", "087-001-054321"}}});
+  RecordsAppend(Doc + "P00017.LXB",
+                {{{"К", "Код"}},
+                 {{"К", "1"}, {"СНИЛС", "112-233-445 95"}, {"Ф", "ОРЛОВ"}, {"СУМ", "15000.00"}}});
+  std::map<std::string, std::string> before;
+  for (const std::string &name : OsFolderList(Doc, false, true))
+    before[name] = FileBytes(Doc + name);
+  const struct {
+    const char *From, *To;
+    int Answer;
+    bool Changes;
+  } pairs[] = {{"PersRecords6_10a", "PersRecords64_13a", mrOK, true},
+               {"PersRecords64_13a", "PersRecords6_10a", mrCancel, false}};
+  for (const auto &p : pairs) {
+    SCOPED_TRACE(std::string(p.From) + " -> " + p.To);
+    Box("Сообщение", p.Answer);
+    EXPECT_EQ(Form.VeveChange(p.From, p.To), p.Changes);
+    std::map<std::string, std::string> after;
+    for (const std::string &name : OsFolderList(Doc, false, true))
+      after[name] = FileBytes(Doc + name);
+    EXPECT_EQ(after, before);
+  }
+  EXPECT_EQ(Boxes.size(), 2u);
 }
 
 TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsSaved) {
