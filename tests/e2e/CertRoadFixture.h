@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -41,6 +42,30 @@ inline void CertFileSaved(QDialog *d) {
   ASSERT_TRUE(EFFileBuiltWait(d));
   ClickButton(d, "BitBtnSave");
   ClickButton(d, "BitBtnCancel");
+}
+
+// The findings window's text into Text, then its first button (Вернуться or Оставить так).
+inline TScriptedUser::TStep FindingsRead(std::string &Text) {
+  return [&Text](QDialog *f) {
+    Text = QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
+    ClickButton(f, "BitBtnCancel");
+  };
+}
+
+// A protocol window's lines into Text once it is built, then the window closed.
+inline TScriptedUser::TStep ProtocolRead(std::string &Text) {
+  return [&Text](QDialog *d) {
+    ASSERT_TRUE(EFFileBuiltWait(d));
+    for (const std::string &line : static_cast<TFormEFFile *>(d)->Lines)
+      Text += line + "\n";
+    ClickButton(d, "BitBtnCancel");
+  };
+}
+
+// The person picker: every person marked, then OK.
+inline void AllPicked(QDialog *p) {
+  ClickButton(p, "BitBtnSelectAll");
+  ClickButton(p, "BitBtnOK");
 }
 
 // The save dialog's proposal accepted: its full name goes to Saved.

@@ -101,17 +101,9 @@ TEST_F(IncomeCert11aRoadTest, CertificatesOfThe2011Form) {
           n->done(mrOK);
         })
         .In("FormPeop")
-        .Then([](QDialog *p) {
-          ClickButton(p, "BitBtnSelectAll");
-          ClickButton(p, "BitBtnOK");
-        })
+        .Then(AllPicked)
         .In("FormImp16")
-        .Then([&](QDialog *d) {
-          ASSERT_TRUE(EFFileBuiltWait(d));
-          for (const std::string &line : static_cast<TFormEFFile *>(d)->Lines)
-            seen["import"] += line + "\n";
-          ClickButton(d, "BitBtnCancel");
-        })
+        .Then(ProtocolRead(seen["import"]))
         .In("Внимание!")
         .Answer(mrOK) // Изменять
         .In("FormP050Job")

@@ -152,11 +152,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
           ClickButton(e, "BitBtnCancel");
         })
         .In(Findings)
-        .Then([&](QDialog *f) {
-          seen["errors"] =
-              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
-          ClickButton(f, "BitBtnCancel"); // Вернуться
-        })
+        .Then(FindingsRead(seen["errors"])) // Вернуться
         .In("FormP050File")
         .Then(CertFileSaved)
         .In("Итоговые сообщения") // the warnings of the certificate; no closing box
@@ -177,31 +173,13 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
         .In("Сообщение")
         .Answer(mrOK)
         .In("FormPeop")
-        .Then([](QDialog *p) {
-          ClickButton(p, "BitBtnSelectAll");
-          ClickButton(p, "BitBtnOK");
-        })
+        .Then(AllPicked)
         .In("FormImp16")
-        .Then([&](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(EFFileBuiltWait(w));
-          for (const std::string &line : w->Lines)
-            seen["import"] += line + "\n";
-          ClickButton(w, "BitBtnCancel");
-        })
+        .Then(ProtocolRead(seen["import"]))
         .In("FormPeop")
-        .Then([](QDialog *p) {
-          ClickButton(p, "BitBtnSelectAll");
-          ClickButton(p, "BitBtnOK");
-        })
+        .Then(AllPicked)
         .In("FormP050Imp")
-        .Then([&](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(EFFileBuiltWait(w));
-          for (const std::string &line : w->Lines)
-            seen["taxcard"] += line + "\n";
-          ClickButton(w, "BitBtnCancel");
-        })
+        .Then(ProtocolRead(seen["taxcard"]))
         .In("Внимание!")
         .Answer(mrOK); // Изменять
   }));

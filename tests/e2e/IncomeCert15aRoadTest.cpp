@@ -160,11 +160,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
             .Then(Chosen("1010"))
             // Without birth date and document: warnings only.
             .In(Findings)
-            .Then([&](QDialog *f) {
-              seen["warnings"] =
-                  QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
-              ClickButton(f, "BitBtnCancel"); // Оставить так
-            })
+            .Then(FindingsRead(seen["warnings"])) // Оставить так
             .In(Editor)
             .Then([](QDialog *e) {
               TypeInto(e, "EditNumber", "1");
@@ -175,19 +171,9 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
               ClickButton(e, "BitBtnCancel");
             })
             .In(Findings)
-            .Then([&](QDialog *f) {
-              seen["errors"] =
-                  QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
-              ClickButton(f, "BitBtnCancel"); // Вернуться
-            })
+            .Then(FindingsRead(seen["errors"])) // Вернуться
             .In("FormP050File")
-            .Then([](QDialog *d) {
-              auto *w = static_cast<TFormEFFile *>(d);
-              ASSERT_TRUE(QTest::qWaitFor(
-                  [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
-              ClickButton(w, "BitBtnSave");
-              ClickButton(w, "BitBtnCancel");
-            })
+            .Then(CertFileSaved)
             .In("Внимание!") // the warnings of the certificate
             .Answer(mrOK)
             .In("Итоговые сообщения")
@@ -197,19 +183,9 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
             .In("Сообщение")
             .Answer(mrOK)
             .In("FormPeop")
-            .Then([](QDialog *p) {
-              ClickButton(p, "BitBtnSelectAll");
-              ClickButton(p, "BitBtnOK");
-            })
+            .Then(AllPicked)
             .In("FormImp16")
-            .Then([&](QDialog *d) {
-              auto *w = static_cast<TFormEFFile *>(d);
-              ASSERT_TRUE(QTest::qWaitFor(
-                  [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
-              for (const std::string &line : w->Lines)
-                seen["import"] += line + "\n";
-              ClickButton(w, "BitBtnCancel");
-            })
+            .Then(ProtocolRead(seen["import"]))
             .In("Внимание!") // the old child deduction codes
             .Answer(mrOK)
             .In("Внимание") // the start number: the one in the list window

@@ -256,22 +256,14 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
         })
         // Without birth date and document: warnings only.
         .In(Findings)
-        .Then([&](QDialog *f) {
-          seen["warnings"] =
-              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
-          ClickButton(f, "BitBtnCancel"); // Оставить так
-        })
+        .Then(FindingsRead(seen["warnings"])) // Оставить так
         .In(Editor)
         .Then([](QDialog *e) {
           CertificateTyped("1", "Сидоров")(e);
           ClickButton(e, "BitBtnCancel");
         })
         .In(Findings)
-        .Then([&](QDialog *f) {
-          seen["errors"] =
-              QtToCp(static_cast<QPlainTextEdit *>(ChildNamed(f, "MemoMain"))->toPlainText());
-          ClickButton(f, "BitBtnCancel"); // Вернуться, the only button of the errors
-        })
+        .Then(FindingsRead(seen["errors"])) // Вернуться, the only button of the errors
         .In("FormP050File")
         .Then([&](QDialog *d) {
           auto *w = static_cast<TFormEFFile *>(d);
@@ -290,19 +282,9 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
         .In("Сообщение")
         .Answer(mrOK)
         .In("FormPeop")
-        .Then([](QDialog *p) {
-          ClickButton(p, "BitBtnSelectAll");
-          ClickButton(p, "BitBtnOK");
-        })
+        .Then(AllPicked)
         .In("FormImp16")
-        .Then([&](QDialog *d) {
-          auto *w = static_cast<TFormEFFile *>(d);
-          ASSERT_TRUE(QTest::qWaitFor(
-              [w] { return w->BuildState() != TFormEFFile::TBuild::Pending; }, 20000));
-          for (const std::string &line : w->Lines)
-            seen["import"] += line + "\n";
-          ClickButton(w, "BitBtnCancel");
-        })
+        .Then(ProtocolRead(seen["import"]))
         .In("Внимание") // the start number: the one in the list window
         .Answer(mrOK)
         // While a certificate is open in an editor, zeroing refuses.
