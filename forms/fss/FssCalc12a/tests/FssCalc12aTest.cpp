@@ -171,9 +171,7 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
 // "дата, N платеж. поруч.", table 8's "Сумма"; the OKVED code on the title page; 1366x768.
 TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
-  for (QCheckBox *c : r.findChildren<QCheckBox *>())
-    if (c->objectName().endsWith(QStringLiteral("ok")))
-      c->setChecked(true);
+  fss::FormTablesTicked(r);
   fss::FormLookShow(r, "12a");
   fss::FormLinesExpect(
       r,

@@ -114,14 +114,9 @@ protected:
 // row buttons in their rows, the months under tables 1 and 7's rows; the window fits the screen.
 TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
-  for (QCheckBox *c : r.findChildren<QCheckBox *>())
-    if (c->objectName().endsWith(QStringLiteral("ok")))
-      c->setChecked(true);
+  fss::FormTablesTicked(r);
   fss::FormLookShow(r, "14a");
-  struct TLine {
-    const char *Name, *Text, *Cell, *Button;
-  };
-  const TLine lines[] = {
+  fss::FormLinesExpect(r, {
       {"LabelR1T1s4Name", "Начислено страховых взносов страхователем за прошлые расчетные периоды",
        "EditR1T1s4c3", "LabelR1T1s4Code"},
       {"LabelR1T1s9Name", "", "EditR1T1s9c3", "ButtonR1T1s9c2"},
@@ -143,18 +138,7 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
       {"LabelR2T10s2Name",
        "Проведение обязательных предварительных и периодических медицинских осмотров работников",
        "EditR2T10s2k8", "LabelR2T10s2Code"},
-  };
-  for (const TLine &l : lines) {
-    if (*l.Text)
-      EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
-    else
-      EXPECT_FALSE(fss::FormLabel(r, l.Name).empty()) << l.Name;
-    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
-    ASSERT_NE(cell, nullptr) << l.Cell;
-    fss::FormTabOf(r, cell);
-    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
-    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
-  }
+                             });
   // Table 3 ends at row 8 of the patents' payments; table 7's row 12 holds the orders' months.
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8Name").substr(0, 40),
             "сумма выплат и иных вознаграждений, прои");

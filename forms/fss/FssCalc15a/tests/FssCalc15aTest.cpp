@@ -110,14 +110,9 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
 TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
-  for (QCheckBox *c : r.findChildren<QCheckBox *>())
-    if (c->objectName().endsWith(QStringLiteral("ok")))
-      c->setChecked(true);
+  fss::FormTablesTicked(r);
   fss::FormLookShow(r, "15a");
-  struct TLine {
-    const char *Name, *Text, *Cell, *Button;
-  };
-  const TLine lines[] = {
+  fss::FormLinesExpect(r, {
       {"LabelR1T2s14Name",
        "Социальное пособие на погребение или возмещение стоимости гарантированного перечня услуг "
        "по погребению",
@@ -130,15 +125,7 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
       {"LabelR2T6s1Name", "Всего с начала расчетного периода", "EditR2T6s1c3", "ButtonR2T6s1c2"},
       {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода", "EditR2T6s2c5",
        "ButtonR2T6s2c2"},
-  };
-  for (const TLine &l : lines) {
-    EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
-    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
-    ASSERT_NE(cell, nullptr) << l.Cell;
-    fss::FormTabOf(r, cell);
-    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
-    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
-  }
+                             });
   // Table 6's head of the resulting tariff as the print words it on this form.
   EXPECT_EQ(fss::FormLabel(r, "TabSheetR2T6_Head9"),
             "Размер страхового тарифа с учетом скидки (надбавки) (%) (заполняется с двумя "

@@ -190,28 +190,15 @@ protected:
 // The tables read as the form, and the window fits 1366x768 with its bottom row on it.
 TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
-  for (QCheckBox *c : r.findChildren<QCheckBox *>())
-    if (c->objectName().endsWith(QStringLiteral("ok")))
-      c->setChecked(true);
+  fss::FormTablesTicked(r);
   fss::FormLookShow(r, "16a");
-  struct TLine {
-    const char *Name, *Text, *Cell, *Button;
-  };
-  const TLine lines[] = {
+  fss::FormLinesExpect(r, {
       {"LabelR1T1s18Name", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
       {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
       {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
        "EditR2T6s3k3", "ButtonR2T6s3k2"},
       {"LabelR2T7s8Name", "Всего (сумма строк 1+2+3+4+5+6+7)", "EditR2T7s8c3", "ButtonR2T7s8c2"},
-  };
-  for (const TLine &l : lines) {
-    EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
-    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
-    ASSERT_NE(cell, nullptr) << l.Cell;
-    fss::FormTabOf(r, cell);
-    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
-    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
-  }
+                             });
   EXPECT_EQ(fss::FormBottomRow(r),
             (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
                                       "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",

@@ -1285,14 +1285,9 @@ TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
 // the window fits 1366x768 with its buttons on the screen.
 TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
-  for (QCheckBox *c : r.findChildren<QCheckBox *>())
-    if (c->objectName().endsWith(QStringLiteral("ok")))
-      c->setChecked(true);
+  fss::FormTablesTicked(r);
   fss::FormLookShow(r, "16b");
-  struct TLine {
-    const char *Name, *Text, *Cell, *Button;
-  };
-  const TLine lines[] = {
+  fss::FormLinesExpect(r, {
       {"LabelR1T1s8Name", "Всего (сумма стр.1+2+3+4+5+6+7)", "EditR1T1s8c3", "ButtonR1T1s8c2"},
       {"LabelR1T1s4Name",
        "Начислено страховых взносов плательщиком страховых взносов (страхователем) за прошлые "
@@ -1316,15 +1311,7 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
       {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"},
       {"LabelR2T10s1Name", "Проведение специальной оценки условий труда*", "EditR2T10s1k3",
        "LabelR2T10s1Code"},
-  };
-  for (const TLine &l : lines) {
-    EXPECT_EQ(fss::FormLabel(r, l.Name), l.Text) << l.Name;
-    QWidget *cell = fss::FormControl(r, l.Cell), *button = fss::FormControl(r, l.Button);
-    ASSERT_NE(cell, nullptr) << l.Cell;
-    fss::FormTabOf(r, cell);
-    EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, l.Name), button)) << l.Name;
-    EXPECT_TRUE(fss::SameLineBefore(button, cell)) << l.Button;
-  }
+                             });
   // A group's head stands over its three columns.
   EXPECT_EQ(fss::FormLabel(r, "TabSheetR1T5_Group1"), "Чернобыльская АЭС");
   fss::FormTabOf(r, fss::FormControl(r, "EditR1T5s1c6"));

@@ -6,6 +6,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -20,6 +21,13 @@
 #include <vector>
 
 namespace fss {
+
+// Every table's presence box ticked, so all the tables' tabs show.
+inline void FormTablesTicked(TFssReport &R) {
+  for (QCheckBox *c : R.findChildren<QCheckBox *>())
+    if (c->objectName().endsWith(QStringLiteral("ok")))
+      c->setChecked(true);
+}
 
 inline void FormLookShow(TFssReport &R, const std::string &Grab = {}) {
   R.resize(1366, 768);
