@@ -16,19 +16,14 @@ namespace fss {
 
 namespace {
 
-void DocValuesLog(kit::THost &Host, const TDocValues &Values) {
+// The kit's log block of the document under Head, its organisation named by the organisations
+// module and its status at level 0.
+void DocValuesLog(kit::THost &Host, const std::string &Head, const TDocValues &Values) {
   const std::string code = StrLastItem(Values[dvFirm]);
   std::string name;
   if (TDllOrgs08a *orgs = Host.Orgs08a())
     orgs->FindFirmNameOfCard(code, name);
-  LogWrite(1, "- Организация (G-код): " + Values[dvFirm]);
-  LogWrite(1, "- Организация (K-код): " + code);
-  LogWrite(0, "- Организация: " + name);
-  LogWrite(0, "- Год: " + Values[dvYear]);
-  LogWrite(0, "- Период: " + Values[dvPeriod]);
-  LogWrite(0, "- Статус: " + Values[dvStatus]);
-  LogWrite(0, "- Дата (ГМД):" + Values[dvDate]);
-  LogWrite(0, "- Номер: " + Values[dvNumber]);
+  kit::DocValuesLog(Head, Values[dvFirm], code, Values, &name, 0);
 }
 
 } // namespace
@@ -80,8 +75,7 @@ void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(), boo
                                                                               TDocValues &Values) {
     kit::THost &host = HostOf();
     const THeadVar &g = host.Globals();
-    LogWrite(0, "Отчет...");
-    DocValuesLog(host, Values);
+    DocValuesLog(host, "Отчет...", Values);
     const std::pair<const char *, std::string> paths[] = {
         {"PathApplication=", g.PathApplication},
         {"PathSystem=", g.PathSystem},
@@ -97,9 +91,10 @@ void FssHostLogBlockAdd(kit::THostEdition &Edition, kit::THost &(*HostOf)(), boo
     for (const auto &[key, folder] : paths)
       LogWrite(1, key + folder);
     const bool saved = Window(Record, Values);
-    LogWrite(0, "Отчет закрыт");
     if (saved || ClosedAlways)
-      DocValuesLog(host, Values);
+      DocValuesLog(host, "Отчет закрыт", Values);
+    else
+      LogWrite(0, "Отчет закрыт");
     return saved;
   };
 }

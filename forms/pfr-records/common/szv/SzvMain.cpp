@@ -623,20 +623,14 @@ void TSzvFormMain::Save() {
 
 namespace {
 
-// The organisation and document lines of the log block.
-void ValuesLog(kit::THost &Host, const TDocValues &Values) {
+// The kit's log block of the document under Head, its organisation named by the organisations
+// module and its status at level 0.
+void ValuesLog(kit::THost &Host, const std::string &Head, const TDocValues &Values) {
   THeadVar &g = Host.Globals();
   std::string name;
   if (TDllOrgs08a *o = Host.Orgs08a())
     o->FindFirmNameOfCard(g.FirmCode, name);
-  LogWrite(1, "- Организация (G-код): " + Values[dvFirm]);
-  LogWrite(1, "- Организация (K-код): " + g.FirmCode);
-  LogWrite(0, "- Организация: " + name);
-  LogWrite(0, "- Год: " + Values[dvYear]);
-  LogWrite(0, "- Период: " + Values[dvPeriod]);
-  LogWrite(0, "- Статус: " + Values[dvStatus]);
-  LogWrite(0, "- Дата (ГМД):" + Values[dvDate]);
-  LogWrite(0, "- Номер: " + Values[dvNumber]);
+  kit::DocValuesLog(Head, Values[dvFirm], g.FirmCode, Values, &name, 0);
 }
 
 } // namespace
@@ -663,8 +657,7 @@ bool SzvWindowRun(kit::THost &Host, TLxBUse &Record, TDocValues &Values, const T
   g.SystemFileNamesSet();
   g.ARusFileNamesSet();
   g.ProductFoldersFind();
-  LogWrite(0, "Отчет...");
-  ValuesLog(Host, Values);
+  ValuesLog(Host, "Отчет...", Values);
   g.PathsLog();
   bool saved;
   {
@@ -673,11 +666,11 @@ bool SzvWindowRun(kit::THost &Host, TLxBUse &Record, TDocValues &Values, const T
     form->setWindowTitle(CpToQt(Edition.Caption));
     saved = form->Run();
   }
-  LogWrite(0, "Отчет закрыт");
   if (saved) {
     g.FirmRefSet(Values[dvFirm]);
-    ValuesLog(Host, Values);
-  }
+    ValuesLog(Host, "Отчет закрыт", Values);
+  } else
+    LogWrite(0, "Отчет закрыт");
   return saved;
 }
 
