@@ -394,16 +394,10 @@ void TitleOfTheForm(std::vector<TTitleKey> &Keys, bool OkvedBands) {
                        {"СТЦ", "Расчет представлен на "},
                        {"ДКУ", "с приложением подтверждающих документов или их копий на"},
                        {"R2OKVED", "ОКВЭД"}});
-  for (TTitleKey &k : Keys) {
-    if (k.Key == "OKVED" && OkvedBands)
-      k.Page = "TabSheetR1T1";
-    if (k.Key == "R2OKVED")
-      k.Page = "TabSheetR2T6";
-    if (k.Key == "СТЦ")
-      k.After = "стр.";
-    if (k.Key == "ДКУ")
-      k.After = "листах";
-  }
+  TitlePlacesSet(Keys, {{.Key = "OKVED", .Page = OkvedBands ? "TabSheetR1T1" : ""},
+                        {.Key = "R2OKVED", .Page = "TabSheetR2T6"},
+                        {.Key = "СТЦ", .After = "стр."},
+                        {.Key = "ДКУ", .After = "листах"}});
 }
 
 const std::vector<TTitleKey> &TickKeys() {

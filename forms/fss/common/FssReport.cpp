@@ -1103,6 +1103,19 @@ void TitleWordsSet(std::vector<TTitleKey> &Keys,
         k.Caption = caption;
 }
 
+void TitlePlacesSet(std::vector<TTitleKey> &Keys, const std::vector<TTitlePlace> &Places) {
+  for (const TTitlePlace &p : Places)
+    for (TTitleKey &k : Keys)
+      if (k.Key == p.Key) {
+        if (!p.Page.empty())
+          k.Page = p.Page;
+        if (!p.After.empty())
+          k.After = p.After;
+        if (!p.Hint.empty())
+          k.Hint = p.Hint;
+      }
+}
+
 std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name) {
   for (const THeading &h : Headings)
     if (h.Name == Name)

@@ -73,6 +73,12 @@ struct TTitleKey {
 // them otherwise than its family.
 void TitleWordsSet(std::vector<TTitleKey> &Keys,
                    const std::vector<std::pair<std::string, std::string>> &Captions);
+// Where a form places title keys otherwise than its family: the tab, the label after the
+// control and the hint, each kept as it is when empty.
+struct TTitlePlace {
+  std::string Key, Page = {}, After = {}, Hint = {};
+};
+void TitlePlacesSet(std::vector<TTitleKey> &Keys, const std::vector<TTitlePlace> &Places);
 
 // A title field filled from the organisation card by one of the catalogue's getters.
 using TCardGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
