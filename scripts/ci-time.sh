@@ -62,6 +62,8 @@ measure env TOLM_JOBS="$CORES" "$WORK/first/scripts/robustness.sh"
 grep -E '^[0-9]+ passed, [0-9]+ failed$' "$WORK/log" | tail -1 | sed 's/^/robustness: /'
 echo "robustness step:                 $FIGURE"
 
+# The first clone's folders go before the second build: only the cache is carried over.
+rm -rf "$WORK/first"
 ccache --zero-stats >/dev/null
 measure "$WORK/second/scripts/setup.sh"
 echo "second clone from the cache:     $FIGURE"
