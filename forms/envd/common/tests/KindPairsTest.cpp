@@ -356,7 +356,10 @@ struct TPairCase {
 
 const TPairCase Pairs[] = {
     {"ImputedDecl07a", imputeddecl07a::KindChanges, "ImputedDecl06a", "ImputedDecl07a",
-     [] { return DeclarationOlder("2006", {"06", "05"}); }, OlderChanged("1.096")},
+     [] {
+       return DeclarationOlder("2006", {"06", "05"});
+     },
+     OlderChanged("1.096")},
     {"ImputedDecl07a", imputeddecl07a::KindChanges, "ImputedDecl07a", "ImputedDecl06a",
      Declaration07, OlderUnchanged},
     {"ImputedDecl08a", imputeddecl08a::KindChanges, "ImputedDecl07a", "ImputedDecl08a",
@@ -376,7 +379,10 @@ const TPairCase Pairs[] = {
     {"ImputedDecl10a", imputeddecl10a::KindChanges, "ImputedDecl09a", "ImputedDecl10a",
      Declaration09, OlderChanged("1.295", {}, true)},
     {"ImputedDecl10a", imputeddecl10a::KindChanges, "ImputedDecl10a", "ImputedDecl09a",
-     [] { return DeclarationOlder("2010", {"03", "07"}); }, OlderChanged("1.148", {}, true)},
+     [] {
+       return DeclarationOlder("2010", {"03", "07"});
+     },
+     OlderChanged("1.148", {}, true)},
     {"ImputedDecl12a", imputeddecl12a::KindChanges, "ImputedDecl10a", "ImputedDecl09a",
      Declaration10, To2009},
     {"ImputedDecl12a", imputeddecl12a::KindChanges, "ImputedDecl10a", "ImputedDecl12a",

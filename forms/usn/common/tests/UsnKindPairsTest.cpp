@@ -4,6 +4,7 @@
 // was; the conversions between 2014 and 2015 take away the 2015 lines the other form lacks and
 // ask for the recalculation, and nothing else changes.
 #include "forms/common/tests/fixtures/KindPairChecks.h"
+#include "forms/usn/SimpleDecl07a/Edition.h"
 #include "forms/usn/SimpleDecl13a/Edition.h"
 #include "forms/usn/SimpleDecl14a/Edition.h"
 #include "forms/usn/SimpleDecl15a/Edition.h"
@@ -49,11 +50,59 @@ TValues Converted(TValues V) {
   return V;
 }
 
+// A declaration of the 2006 form: the document, the sender with the registration numbers given
+// (and a 2007 key left from an earlier change), Sections 1 and 2.
+TValues Declaration06(const std::string &OgrnUl, const std::string &OgrnIp) {
+  TValues v = {{"Д_Н", {"1"}},
+               {"Д_Д", {"20070420"}},
+               {"Д_В", {"3"}},
+               {"Д_в", {"2"}},
+               {"Д_П", {"0"}},
+               {"Д_О", {"2"}},
+               {"Д_ФК", {"19.12.2006"}},
+               {"Ф_ИНН", {"7707083893"}},
+               {"Ф_КПП", {"770701001"}},
+               {"Ф_ЮН", {"ПАО Ромашка"}},
+               {"Ф_Тел", {"4951234567"}},
+               {"Ф_ОГРН", {"1"}}};
+  if (!OgrnUl.empty())
+    v["Ф_ОГРНЮЛ"] = {OgrnUl};
+  if (!OgrnIp.empty())
+    v["Ф_ОГРНИП"] = {OgrnIp};
+  int n = 0;
+  for (const char *line : {"10", "20", "30", "40", "50", "60"})
+    v[std::string("П1_") + line] = {"1" + std::to_string(++n)};
+  for (const char *line :
+       {"10", "20", "30", "40", "41", "50", "60", "80", "100", "110", "120", "130", "140", "150"})
+    v[std::string("П2_") + line] = {std::to_string(++n) + "00"};
+  return v;
+}
+
+// 2006 to 2007: the one registration number of the 2007 form, the organisation's first; both
+// old keys stay.
+TValues OgrnJoined(TValues V) {
+  const auto value = [&V](const char *k) {
+    return V.count(k) ? V.at(k) : std::vector<std::string>{};
+  };
+  const std::vector<std::string> ogrn =
+      value("Ф_ОГРНЮЛ").empty() ? value("Ф_ОГРНИП") : value("Ф_ОГРНЮЛ");
+  if (ogrn.empty())
+    V.erase("Ф_ОГРН");
+  else
+    V["Ф_ОГРН"] = ogrn;
+  return V;
+}
+
+TValues Unchanged(TValues V) { return V; }
+
 struct TPairCase {
   const char *Module;
   std::function<TKindTable()> Table;
   const char *From, *To;
   bool Converts;
+  std::function<TValues()> Source = Declaration;
+  // The converted values, where they are not the 2015 lines' removal.
+  std::function<TValues(TValues)> Expected = {};
 };
 
 const TPairCase Pairs[] = {
@@ -66,18 +115,29 @@ const TPairCase Pairs[] = {
     {"SimpleDecl15a", simpledecl15a::KindChanges, "SimpleDecl14a", "SimpleDecl13a", false},
     {"SimpleDecl15a", simpledecl15a::KindChanges, "SimpleDecl14a", "SimpleDecl15a", true},
     {"SimpleDecl15a", simpledecl15a::KindChanges, "SimpleDecl15a", "SimpleDecl14a", true},
+    {"SimpleDecl07a", simpledecl07a::KindChanges, "SimpleDecl06a", "SimpleDecl07a", true,
+     [] { return Declaration06("1027700132195", "304500116000157"); }, OgrnJoined},
+    {"SimpleDecl07a", simpledecl07a::KindChanges, "SimpleDecl06a", "SimpleDecl07a", true,
+     [] { return Declaration06("", "304500116000157"); }, OgrnJoined},
+    {"SimpleDecl07a", simpledecl07a::KindChanges, "SimpleDecl06a", "SimpleDecl07a", true,
+     [] { return Declaration06("", ""); }, OgrnJoined},
+    {"SimpleDecl07a", simpledecl07a::KindChanges, "SimpleDecl07a", "SimpleDecl06a", true,
+     [] { return OgrnJoined(Declaration06("1027700132195", "")); }, Unchanged},
 };
 
 TEST(UsnKindPairs, EveryPairKeepsWhatItDoesNotChange) {
   for (const TPairCase &c : Pairs) {
     SCOPED_TRACE(std::string(c.Module) + ": " + c.From + " -> " + c.To);
-    ExpectKindPair(c.Table(), c.From, c.To, Declaration(),
-                   c.Converts ? Converted : std::function<TValues(TValues)>());
+    ExpectKindPair(c.Table(), c.From, c.To, c.Source(),
+                   c.Expected   ? c.Expected
+                   : c.Converts ? Converted
+                                : std::function<TValues(TValues)>());
   }
 }
 
 TEST(UsnKindPairs, TheTableHoldsEveryOfferedPair) {
-  ExpectKindTablesCovered({{"SimpleDecl13a", simpledecl13a::KindChanges},
+  ExpectKindTablesCovered({{"SimpleDecl07a", simpledecl07a::KindChanges},
+                           {"SimpleDecl13a", simpledecl13a::KindChanges},
                            {"SimpleDecl14a", simpledecl14a::KindChanges},
                            {"SimpleDecl15a", simpledecl15a::KindChanges}},
                           Pairs);
