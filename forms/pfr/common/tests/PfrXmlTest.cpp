@@ -74,8 +74,7 @@ TEST(PfrXmlTest, EnvelopeFileIsWellFormedAndEqualsItsGoldenFile) {
             0);
   EXPECT_EQ(out.substr(0, out.find_last_not_of('\n') + 1),
             CpToQt("ООО \"A & B\" <c>").toStdString());
-  const std::string golden =
-      FileBytes(SourceFolder() + "/forms/pfr/common/tests/data/" + Golden);
+  const std::string golden = FileBytes(SourceFolder() + "/forms/pfr/common/tests/data/" + Golden);
   EXPECT_EQ(FileBytes(file), golden) << HexOf(FileBytes(file));
 }
 
