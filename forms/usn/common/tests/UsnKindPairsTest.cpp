@@ -3,14 +3,19 @@
 // the document (year, period, date, correction number): the kind alone leaves the file as it
 // was; the conversions between 2014 and 2015 take away the 2015 lines the other form lacks and
 // ask for the recalculation, and nothing else changes.
+#include "forms/common/Host.h"
+#include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/KindPairChecks.h"
+#include "forms/usn/SimpleDecl06a/Edition.h"
 #include "forms/usn/SimpleDecl07a/Edition.h"
 #include "forms/usn/SimpleDecl13a/Edition.h"
 #include "forms/usn/SimpleDecl14a/Edition.h"
 #include "forms/usn/SimpleDecl15a/Edition.h"
 #include "forms/usn/common/UsnKeys.h"
+#include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "framework/ui/LxMsg.h"
 #include "platform/os/OsFile.h"
 #include "testkit/TestKit.h"
 
@@ -51,14 +56,16 @@ TValues Converted(TValues V) {
 }
 
 // A declaration of the 2006 form: the document, the sender with the registration numbers given
-// (and a 2007 key left from an earlier change), Sections 1 and 2.
-TValues Declaration06(const std::string &OgrnUl, const std::string &OgrnIp) {
+// (and a 2007 key left from an earlier change), Section 1 and the lines of Section 2 the object
+// has ("1" incomes, "2" incomes less expenses).
+TValues Declaration06(const std::string &OgrnUl, const std::string &OgrnIp,
+                      const std::string &Object = "2") {
   TValues v = {{"Д_Н", {"1"}},
                {"Д_Д", {"20070420"}},
                {"Д_В", {"3"}},
                {"Д_в", {"2"}},
                {"Д_П", {"0"}},
-               {"Д_О", {"2"}},
+               {"Д_О", {Object}},
                {"Д_ФК", {"19.12.2006"}},
                {"Ф_ИНН", {"7707083893"}},
                {"Ф_КПП", {"770701001"}},
@@ -72,8 +79,11 @@ TValues Declaration06(const std::string &OgrnUl, const std::string &OgrnIp) {
   int n = 0;
   for (const char *line : {"10", "20", "30", "40", "50", "60"})
     v[std::string("П1_") + line] = {"1" + std::to_string(++n)};
-  for (const char *line :
-       {"10", "20", "30", "40", "41", "50", "60", "80", "100", "110", "120", "130", "140", "150"})
+  const std::vector<const char *> lines =
+      Object == "1" ? std::vector<const char *>{"10", "60", "80", "110", "120", "130", "140"}
+                    : std::vector<const char *>{"10", "20",  "30",  "40",  "41",  "50", "60",
+                                                "80", "100", "120", "130", "140", "150"};
+  for (const char *line : lines)
     v[std::string("П2_") + line] = {std::to_string(++n) + "00"};
   return v;
 }
@@ -141,6 +151,58 @@ TEST(UsnKindPairs, TheTableHoldsEveryOfferedPair) {
                            {"SimpleDecl14a", simpledecl14a::KindChanges},
                            {"SimpleDecl15a", simpledecl15a::KindChanges}},
                           Pairs);
+}
+
+template <kit::THostEdition (*EditionOf)(kit::THost &(*)())> kit::THost &HostOf() {
+  static kit::THost host(EditionOf(HostOf<EditionOf>));
+  return host;
+}
+
+class UsnKindReopenTest : public TKitFixture {
+protected:
+  UsnKindReopenTest() { LxMsgInstall(); }
+};
+
+// The 2006 and 2007 declarations after the change, read into the window of the new kind and
+// saved once: every value the change left comes back as it was.
+TEST_F(UsnKindReopenTest, OlderPairsSavedOnceInTheNewWindow) {
+  const struct {
+    const char *From, *To;
+    std::function<TValues()> Source;
+    kit::THost &(*Host)();
+    const usn::TFormD060Of2007Edition &Edition;
+  } cases[] = {
+      {"SimpleDecl06a", "SimpleDecl07a", [] { return Declaration06("1027700132195", ""); },
+       HostOf<simpledecl07a::Edition>, simpledecl07a::Declaration},
+      {"SimpleDecl06a", "SimpleDecl07a", [] { return Declaration06("", "304500116000157", "1"); },
+       HostOf<simpledecl07a::Edition>, simpledecl07a::Declaration},
+      {"SimpleDecl07a", "SimpleDecl06a",
+       [] { return OgrnJoined(Declaration06("1027700132195", "")); },
+       HostOf<simpledecl06a::Edition>, simpledecl06a::Declaration},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.From) + " -> " + c.To + ", object " + c.Source().at("Д_О").front());
+    TTempFolder doc;
+    const std::string main = doc / "Main.LXB";
+    KindCardWrite(main, c.Source());
+    TKindConverter converter{simpledecl07a::KindChanges(), [&main] { return main; }};
+    ASSERT_TRUE(converter.VeveChange(c.From, c.To));
+    const TValues want = KindCardRead(main);
+    TLxBase card;
+    for (const auto &[key, items] : want)
+      for (const std::string &item : items)
+        card.ItemAdd(key, item);
+    HostGlobalsSet(c.Host().Globals(), Job, "Orgs07a.dll");
+    TDocValues values = {"УСН", "", "2006", "0", "3", "20070420", "1"};
+    TD060Use use;
+    usn::TFormD060Of2007 w(c.Host(), use, values, c.Edition);
+    w.ListsLoad(card);
+    w.ListsSave(card);
+    TValues saved;
+    for (const auto &item : card.Items())
+      saved[item.Name].push_back(item.Value);
+    ExpectKindValues(want, saved, true);
+  }
 }
 
 } // namespace
