@@ -130,9 +130,15 @@ TKindStep D060SignerTo13() {
   });
 }
 
+// The reorganisation codes both forms' lists hold and store as they are: liquidation 0 and the
+// forms 1, 2, 3, 5 and 6. A code carries over unchanged (read as a position in the 2013 list it
+// would turn "5 - Присоединение" into 6 and lose 6, and back give a 4 the 2013 list has not).
+const std::map<int, std::string> ReorgCodes = {{0, "0"}, {1, "1"}, {2, "2"},
+                                               {3, "3"}, {5, "5"}, {6, "6"}};
+
 std::vector<TKindStep> D060Steps13To15() {
   return {D060SignerTo15(),
-          CodeMap("Ф_Рео", "Ф_Ре", {{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {4, "5"}, {5, "6"}}),
+          CodeMap("Ф_Рео", "Ф_Ре", ReorgCodes),
           KindMove({{"Ф_РеИНН", "Ф_РеоИНН"}, {"Ф_РеКПП", "Ф_РеоКПП"}}),
           KindRemove(PageOwn15),
           D060PagesRename(PageKeys13, PageKeys13To15),
@@ -145,7 +151,7 @@ std::vector<TKindStep> D060Steps15To13() {
   for (const auto &[old13, new15] : PageKeys13To15)
     back.push_back({new15, old13});
   return {D060SignerTo13(),
-          CodeMap("Ф_Ре", "Ф_Рео", {{0, "0"}, {1, "1"}, {2, "2"}, {3, "3"}, {5, "4"}, {6, "5"}}),
+          CodeMap("Ф_Ре", "Ф_Рео", ReorgCodes),
           KindMove({{"Ф_РеоИНН", "Ф_РеИНН"}, {"Ф_РеоКПП", "Ф_РеКПП"}}),
           KindRemove(PageOwn13),
           D060PagesRename(PageKeys15, back),

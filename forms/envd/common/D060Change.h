@@ -41,8 +41,9 @@ TKindStep D060Section3Remove();
 TKindStep D060SignerTo15();
 TKindStep D060SignerTo13();
 // The whole change from the 2013 form to the 2015 one and back: the signer, the reorganisation
-// code between the two code lists with the successor's numbers (a declaration without a code
-// keeps none), the pages under their new keys, and no Section 3 or line 010 of Section 1.
+// code (the same in both lists) with the successor's numbers under the other form's keys (a
+// declaration without a code, or with one neither list has, keeps none), the pages under their
+// new keys, and no Section 3 or line 010 of Section 1.
 std::vector<TKindStep> D060Steps13To15();
 std::vector<TKindStep> D060Steps15To13();
 

@@ -70,13 +70,14 @@ TEST_F(ImputedDecl15aChangeTest, KindsOffered) {
 }
 
 // 2013 to 2015: the pages under the 2015 keys, trimmed, a blank where a page had no value; no
-// OKUN, Section 3 or line 010; the reorganisation code moved to the 2015 list; no notice.
+// OKUN, Section 3 or line 010; the reorganisation code as it was, which both lists hold (but a
+// 4, which neither has); no notice.
 TEST_F(ImputedDecl15aChangeTest, From2013) {
   struct TCase {
     std::string Reorg13, Reorg15;
   };
-  for (const TCase &c :
-       {TCase{"4", "5"}, TCase{"0", "0"}, TCase{"5", "6"}, TCase{"7", ""}, TCase{"", ""}}) {
+  for (const TCase &c : {TCase{"5", "5"}, TCase{"0", "0"}, TCase{"6", "6"}, TCase{"4", ""},
+                         TCase{"7", ""}, TCase{"", ""}}) {
     Declaration13(c.Reorg13);
     EXPECT_TRUE(TestHost().VeveChange("ImputedDecl13a", "ImputedDecl15a")) << c.Reorg13;
     std::map<std::string, std::string> card = MainCard();
