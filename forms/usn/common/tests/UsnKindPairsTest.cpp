@@ -6,6 +6,7 @@
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/KindPairChecks.h"
+#include "forms/fns/common/TaxDeclEdit.h"
 #include "forms/usn/SimpleDecl06a/Edition.h"
 #include "forms/usn/SimpleDecl07a/Edition.h"
 #include "forms/usn/SimpleDecl13a/Edition.h"
@@ -17,8 +18,10 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsFile.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QDialog>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -202,6 +205,68 @@ TEST_F(UsnKindReopenTest, OlderPairsSavedOnceInTheNewWindow) {
     for (const auto &item : card.Items())
       saved[item.Name].push_back(item.Value);
     ExpectKindValues(want, saved, true);
+  }
+}
+
+// The 2010 to 2015 declarations after each change the 2013 to 2015 modules make, opened in the
+// window of the new kind through its host and saved with "Сохранить" (the check of made-up
+// figures is not what this test looks at): every value comes back, the mark of the 2014/2015
+// changes cleared; the 2013 window keeps the period by its position in its list ("0" the year).
+TEST_F(UsnKindReopenTest, EveryPairSavedOnceInTheNewWindow) {
+  const struct {
+    kit::THost &(*Host)();
+    const char *From, *To;
+    kit::THost &(*Target)();
+    TValues Rewritten = {};
+  } cases[] = {
+      {HostOf<simpledecl13a::Edition>,
+       "SimpleDecl10a",
+       "SimpleDecl13a",
+       HostOf<simpledecl13a::Edition>,
+       {{"Д_П", {"0"}}}},
+      {HostOf<simpledecl14a::Edition>, "SimpleDecl13a", "SimpleDecl14a",
+       HostOf<simpledecl14a::Edition>},
+      {HostOf<simpledecl14a::Edition>,
+       "SimpleDecl14a",
+       "SimpleDecl13a",
+       HostOf<simpledecl13a::Edition>,
+       {{"Д_П", {"0"}}}},
+      {HostOf<simpledecl15a::Edition>, "SimpleDecl14a", "SimpleDecl15a",
+       HostOf<simpledecl15a::Edition>},
+      {HostOf<simpledecl15a::Edition>, "SimpleDecl15a", "SimpleDecl14a",
+       HostOf<simpledecl14a::Edition>},
+  };
+  const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
+  CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ФНС", "5001"}});
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.From) + " -> " + c.To);
+    const std::string main = Job + "Main.LXB";
+    OsFileDelete(main);
+    TValues source = Declaration();
+    source["R21s102k3"] = {"2"}; // the payer's sign is a choice of two
+    KindCardWrite(main, source);
+    HostGlobalsSet(c.Host().Globals(), Job, "Orgs07a.dll");
+    for (int k = 0; k < 4; ++k)
+      User().Answer(1);
+    ASSERT_TRUE(c.Host().VeveChange(c.From, c.To));
+    User().Reset();
+    TValues want = KindCardRead(main);
+    want.erase("~ПЕРЕРАСЧЕТ!");
+    HostGlobalsSet(c.Target().Globals(), Job, "Orgs07a.dll");
+    User().In("FormD060").Then([](QDialog *D) {
+      static_cast<fns::TTaxDeclEdit &>(*D).OnCheck = nullptr;
+      ClickButton(D, "BitBtnOK");
+    });
+    const auto first = [&want](const char *k) { return want.at(k).front(); };
+    TDocValues values = {"УСН", ref, first("Д_Г"), first("Д_П"), first("Д_Н"), first("Д_Д"), "1"};
+    for (const auto &[key, items] : c.Rewritten)
+      want[key] = items;
+    EXPECT_TRUE(c.Target().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+    const TValues saved = KindCardRead(main);
+    ExpectKindValues(want, saved, true);
+    EXPECT_EQ(saved.count("~ПЕРЕРАСЧЕТ!"), 0u);
   }
 }
 
