@@ -3,14 +3,13 @@
 // beside them: what the pair does not change stays byte for byte, the year, period, date and
 // correction number included.
 #include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/eskhn/AgriDecl13a/Edition.h"
 #include "forms/eskhn/AgriDecl14a/Edition.h"
 #include "forms/eskhn/AgriDecl15a/Edition.h"
 #include "forms/eskhn/common/EshnKeys.h"
 #include "forms/eskhn/common/EshnKinds.h"
-#include "forms/fns/common/TaxDeclEdit.h"
+#include "forms/fns/common/tests/TaxKindReopenFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
@@ -133,15 +132,7 @@ TEST(EshnKindPairs, TheTableHoldsEveryOfferedPair) {
                           Pairs);
 }
 
-template <kit::THostEdition (*EditionOf)(kit::THost &(*)())> kit::THost &HostOf() {
-  static kit::THost host(EditionOf(HostOf<EditionOf>));
-  return host;
-}
-
-class EshnKindReopenTest : public TKitFixture {
-protected:
-  EshnKindReopenTest() { LxMsgInstall(); }
-};
+class EshnKindReopenTest : public TTaxKindReopenFixture {};
 
 // Each changed declaration opened in the window of its new kind through its host and saved with
 // "Сохранить" (the check of made-up figures is not what this test looks at): every value the
@@ -157,48 +148,30 @@ TEST_F(EshnKindReopenTest, EveryPairSavedOnceInTheNewWindow) {
     kit::THost &(*Target)();
     TValues Rewritten = {};
   } cases[] = {
-      {HostOf<agridecl14a::Edition>,
+      {KindHostOf<agridecl14a::Edition>,
        "AgriDecl14a",
        "AgriDecl13a",
        Of2014,
-       HostOf<agridecl13a::Edition>,
+       KindHostOf<agridecl13a::Edition>,
        {{"Д_П", {"0"}}}},
-      {HostOf<agridecl14a::Edition>, "AgriDecl13a", "AgriDecl14a", Of2013,
-       HostOf<agridecl14a::Edition>},
-      {HostOf<agridecl15a::Edition>, "AgriDecl15a", "AgriDecl14a", Of2015,
-       HostOf<agridecl14a::Edition>},
-      {HostOf<agridecl15a::Edition>, "AgriDecl14a", "AgriDecl15a", Of2014,
-       HostOf<agridecl15a::Edition>},
+      {KindHostOf<agridecl14a::Edition>, "AgriDecl13a", "AgriDecl14a", Of2013,
+       KindHostOf<agridecl14a::Edition>},
+      {KindHostOf<agridecl15a::Edition>, "AgriDecl15a", "AgriDecl14a", Of2015,
+       KindHostOf<agridecl14a::Edition>},
+      {KindHostOf<agridecl15a::Edition>, "AgriDecl14a", "AgriDecl15a", Of2014,
+       KindHostOf<agridecl15a::Edition>},
   };
   const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
   CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ФНС", "5001"}});
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.From) + " -> " + c.To);
-    const std::string main = Job + "Main.LXB";
-    OsFileDelete(main);
-    KindCardWrite(main, c.Source());
-    HostGlobalsSet(c.Host().Globals(), Job, "Orgs07a.dll");
-    for (int k = 0; k < 4; ++k)
-      User().Answer(1);
-    ASSERT_TRUE(c.Host().VeveChange(c.From, c.To));
-    User().Reset();
-    TValues want = KindCardRead(main);
+    const TReopened r = Reopen(c.Host(), c.From, c.To, c.Source(), c.Target(), ref, "Orgs07a.dll");
+    TValues want = r.Converted;
     want.erase("~ПЕРЕРАСЧЕТ!");
-    HostGlobalsSet(c.Target().Globals(), Job, "Orgs07a.dll");
-    User().In("FormD060").Then([](QDialog *D) {
-      static_cast<fns::TTaxDeclEdit &>(*D).OnCheck = nullptr;
-      ClickButton(D, "BitBtnOK");
-    });
-    const auto first = [&want](const char *k) { return want.at(k).front(); };
-    TDocValues values = {"ЕСХН", ref, first("Д_Г"), first("Д_П"), first("Д_Н"), first("Д_Д"), "1"};
     for (const auto &[key, items] : c.Rewritten)
       want[key] = items;
-    EXPECT_TRUE(c.Target().Execute(values));
-    EXPECT_EQ(User().Pending(), 0u);
-    User().Reset();
-    const TValues saved = KindCardRead(main);
-    ExpectKindValues(want, saved, true);
-    EXPECT_EQ(saved.count("~ПЕРЕРАСЧЕТ!"), 0u);
+    ExpectKindValues(want, r.Saved, true);
+    EXPECT_EQ(r.Saved.count("~ПЕРЕРАСЧЕТ!"), 0u);
   }
 }
 

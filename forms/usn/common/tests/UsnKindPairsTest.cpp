@@ -4,9 +4,8 @@
 // was; the conversions between 2014 and 2015 take away the 2015 lines the other form lacks and
 // ask for the recalculation, and nothing else changes.
 #include "forms/common/Host.h"
-#include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/KindPairChecks.h"
-#include "forms/fns/common/TaxDeclEdit.h"
+#include "forms/fns/common/tests/TaxKindReopenFixture.h"
 #include "forms/usn/SimpleDecl06a/Edition.h"
 #include "forms/usn/SimpleDecl07a/Edition.h"
 #include "forms/usn/SimpleDecl13a/Edition.h"
@@ -156,15 +155,7 @@ TEST(UsnKindPairs, TheTableHoldsEveryOfferedPair) {
                           Pairs);
 }
 
-template <kit::THostEdition (*EditionOf)(kit::THost &(*)())> kit::THost &HostOf() {
-  static kit::THost host(EditionOf(HostOf<EditionOf>));
-  return host;
-}
-
-class UsnKindReopenTest : public TKitFixture {
-protected:
-  UsnKindReopenTest() { LxMsgInstall(); }
-};
+class UsnKindReopenTest : public TTaxKindReopenFixture {};
 
 // The 2006 and 2007 declarations after the change, read into the window of the new kind and
 // saved once: every value the change left comes back as it was.
@@ -176,12 +167,12 @@ TEST_F(UsnKindReopenTest, OlderPairsSavedOnceInTheNewWindow) {
     const usn::TFormD060Of2007Edition &Edition;
   } cases[] = {
       {"SimpleDecl06a", "SimpleDecl07a", [] { return Declaration06("1027700132195", ""); },
-       HostOf<simpledecl07a::Edition>, simpledecl07a::Declaration},
+       KindHostOf<simpledecl07a::Edition>, simpledecl07a::Declaration},
       {"SimpleDecl06a", "SimpleDecl07a", [] { return Declaration06("", "304500116000157", "1"); },
-       HostOf<simpledecl07a::Edition>, simpledecl07a::Declaration},
+       KindHostOf<simpledecl07a::Edition>, simpledecl07a::Declaration},
       {"SimpleDecl07a", "SimpleDecl06a",
        [] { return OgrnJoined(Declaration06("1027700132195", "")); },
-       HostOf<simpledecl06a::Edition>, simpledecl06a::Declaration},
+       KindHostOf<simpledecl06a::Edition>, simpledecl06a::Declaration},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.From) + " -> " + c.To + ", object " + c.Source().at("Д_О").front());
@@ -192,18 +183,14 @@ TEST_F(UsnKindReopenTest, OlderPairsSavedOnceInTheNewWindow) {
     ASSERT_TRUE(converter.VeveChange(c.From, c.To));
     const TValues want = KindCardRead(main);
     TLxBase card;
-    for (const auto &[key, items] : want)
-      for (const std::string &item : items)
-        card.ItemAdd(key, item);
+    KindCardFill(card, want);
     HostGlobalsSet(c.Host().Globals(), Job, "Orgs07a.dll");
     TDocValues values = {"УСН", "", "2006", "0", "3", "20070420", "1"};
     TD060Use use;
     usn::TFormD060Of2007 w(c.Host(), use, values, c.Edition);
     w.ListsLoad(card);
     w.ListsSave(card);
-    TValues saved;
-    for (const auto &item : card.Items())
-      saved[item.Name].push_back(item.Value);
+    const TValues saved = KindValuesOf(card);
     ExpectKindValues(want, saved, true);
   }
 }
@@ -219,54 +206,36 @@ TEST_F(UsnKindReopenTest, EveryPairSavedOnceInTheNewWindow) {
     kit::THost &(*Target)();
     TValues Rewritten = {};
   } cases[] = {
-      {HostOf<simpledecl13a::Edition>,
+      {KindHostOf<simpledecl13a::Edition>,
        "SimpleDecl10a",
        "SimpleDecl13a",
-       HostOf<simpledecl13a::Edition>,
+       KindHostOf<simpledecl13a::Edition>,
        {{"Д_П", {"0"}}}},
-      {HostOf<simpledecl14a::Edition>, "SimpleDecl13a", "SimpleDecl14a",
-       HostOf<simpledecl14a::Edition>},
-      {HostOf<simpledecl14a::Edition>,
+      {KindHostOf<simpledecl14a::Edition>, "SimpleDecl13a", "SimpleDecl14a",
+       KindHostOf<simpledecl14a::Edition>},
+      {KindHostOf<simpledecl14a::Edition>,
        "SimpleDecl14a",
        "SimpleDecl13a",
-       HostOf<simpledecl13a::Edition>,
+       KindHostOf<simpledecl13a::Edition>,
        {{"Д_П", {"0"}}}},
-      {HostOf<simpledecl15a::Edition>, "SimpleDecl14a", "SimpleDecl15a",
-       HostOf<simpledecl15a::Edition>},
-      {HostOf<simpledecl15a::Edition>, "SimpleDecl15a", "SimpleDecl14a",
-       HostOf<simpledecl14a::Edition>},
+      {KindHostOf<simpledecl15a::Edition>, "SimpleDecl14a", "SimpleDecl15a",
+       KindHostOf<simpledecl15a::Edition>},
+      {KindHostOf<simpledecl15a::Edition>, "SimpleDecl15a", "SimpleDecl14a",
+       KindHostOf<simpledecl14a::Edition>},
   };
   const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
   CardFieldsSet(ref, {{"ИНН", "500100732259"}, {"ФНС", "5001"}});
   for (const auto &c : cases) {
     SCOPED_TRACE(std::string(c.From) + " -> " + c.To);
-    const std::string main = Job + "Main.LXB";
-    OsFileDelete(main);
     TValues source = Declaration();
     source["R21s102k3"] = {"2"}; // the payer's sign is a choice of two
-    KindCardWrite(main, source);
-    HostGlobalsSet(c.Host().Globals(), Job, "Orgs07a.dll");
-    for (int k = 0; k < 4; ++k)
-      User().Answer(1);
-    ASSERT_TRUE(c.Host().VeveChange(c.From, c.To));
-    User().Reset();
-    TValues want = KindCardRead(main);
+    const TReopened r = Reopen(c.Host(), c.From, c.To, source, c.Target(), ref, "Orgs07a.dll");
+    TValues want = r.Converted;
     want.erase("~ПЕРЕРАСЧЕТ!");
-    HostGlobalsSet(c.Target().Globals(), Job, "Orgs07a.dll");
-    User().In("FormD060").Then([](QDialog *D) {
-      static_cast<fns::TTaxDeclEdit &>(*D).OnCheck = nullptr;
-      ClickButton(D, "BitBtnOK");
-    });
-    const auto first = [&want](const char *k) { return want.at(k).front(); };
-    TDocValues values = {"УСН", ref, first("Д_Г"), first("Д_П"), first("Д_Н"), first("Д_Д"), "1"};
     for (const auto &[key, items] : c.Rewritten)
       want[key] = items;
-    EXPECT_TRUE(c.Target().Execute(values));
-    EXPECT_EQ(User().Pending(), 0u);
-    User().Reset();
-    const TValues saved = KindCardRead(main);
-    ExpectKindValues(want, saved, true);
-    EXPECT_EQ(saved.count("~ПЕРЕРАСЧЕТ!"), 0u);
+    ExpectKindValues(want, r.Saved, true);
+    EXPECT_EQ(r.Saved.count("~ПЕРЕРАСЧЕТ!"), 0u);
   }
 }
 
