@@ -180,13 +180,23 @@ void SignatoryBlock(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
        {7371, Plain, L, ""}});
 }
 
-// The header row of a table of the sections' own layout: bordered cells at these widths, the
-// headings in hexadecimal escapes; it repeats on every page.
-// The row's cells and the text of its headings, made once for every table of the print.
+// The header row of a table of the sections' own layout: bordered cells at these right edges
+// and preferred widths, the headings in hexadecimal escapes, a 30-twip line after each cell that
+// ends a group (the halves of the income table, the pairs of the deductions).
 struct TTableHead {
-  TTableHead(const std::vector<int> &Widths, const std::vector<std::string> &Headings) {
-    for (int w : Widths)
-      Cells.push_back({w, RtfSides, 0, 2});
+  TTableHead(const std::vector<int> &Edges, const std::vector<int> &Widths,
+             const std::vector<size_t> &GroupEnds, const std::vector<std::string> &Headings) {
+    const auto ends = [&GroupEnds](size_t k) {
+      return std::find(GroupEnds.begin(), GroupEnds.end(), k) != GroupEnds.end();
+    };
+    for (size_t k = 0; k < Edges.size(); ++k) {
+      const int left = k > 0 && ends(k - 1) ? 30 : 10, right = ends(k) ? 30 : 10;
+      std::string cell;
+      RtfCellDefAppend(0, 2, 10, left, 10, right, Widths[k], Edges[k], cell);
+      // The inner margins of the form's cells, before the width.
+      cell.insert(cell.find("\\cltxlrtb"), "\\clpadt57\\clpadr57\\clpadft3\\clpadfr3");
+      Cells += cell;
+    }
     for (const std::string &h : Headings) {
       std::string escaped;
       for (const std::string &part : LxSplit(h, '\n'))
@@ -194,14 +204,22 @@ struct TTableHead {
       Text += Par(C, true) + "\\f1\\fs14 " + escaped + "\\cell }";
     }
   }
-  std::vector<TRtfCell> Cells;
-  std::string Text;
+  std::string Cells, Text;
 };
-void TableHead(TRtfPage &Page, const TTableHead &Head) {
-  Page.RowDefWrite(0, Head.Cells, -57, "\\trhdr\\trpaddl57\\trpaddr57");
+std::string TableRowDef(const char *Row, const TTableHead &Head) {
+  std::string borders;
+  RtfRowBorders(borders);
+  return std::string("\\trowd ") + Row + "\\ts11\\trgaph57\\trleft-57" + borders +
+         "\\trftsWidth1\\trftsWidthB3\\trftsWidthA3\\trpaddl57\\trpaddr57\\trpaddfl3\\trpaddfr3 " +
+         Head.Cells;
+}
+// The head row and, where the data rows have one of their own, their row definition.
+void TableHead(TRtfPage &Page, const TTableHead &Head, bool DataRowDef) {
+  Page.Put(TableRowDef("\\irow0\\irowband0", Head));
   Page.Put(Head.Text);
   RowEnd(Page);
-  Page.RowDefWrite(0, Head.Cells, -57, "\\trpaddl57\\trpaddr57");
+  if (DataRowDef)
+    Page.Put(TableRowDef("\\irow1\\irowband1\\lastrow ", Head));
 }
 
 void IncomeCells(TRtfPage &Page, const TSectionLine &L5) {
@@ -219,9 +237,10 @@ void IncomeTable(TRtfPage &Page, const TSection &S) {
                                            "Сумма вычета"};
     std::vector<std::string> headings = half;
     headings.insert(headings.end(), half.begin(), half.end());
-    return TTableHead({624, 680, 1588, 680, 1588, 567, 680, 1588, 680, 1588}, headings);
+    return TTableHead({567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206},
+                      {624, 680, 1588, 680, 1588, 567, 680, 1588, 680, 1588}, {4}, headings);
   }();
-  TableHead(Page, head);
+  TableHead(Page, head, true);
   const TCertIncomeRows rows = CertIncomeRows(S.Lines);
   for (size_t j = 0; j < rows.Split; ++j) {
     IncomeCells(Page, rows.Rows[j]);
@@ -242,9 +261,10 @@ void DeductionTable(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Lay
     std::vector<std::string> headings;
     for (int i = 0; i < 4; ++i)
       headings.insert(headings.end(), {"Код\nвычета", "Сумма вычета"});
-    return TTableHead({908, 1701, 850, 1701, 851, 1701, 850, 1701}, headings);
+    return TTableHead({851, 2552, 3402, 5103, 5954, 7655, 8505, 10206},
+                      {908, 1701, 850, 1701, 851, 1701, 850, 1701}, {1, 3, 5}, headings);
   }();
-  TableHead(Page, head);
+  TableHead(Page, head, false);
   int count = 0;
   for (const TSectionLine &l : S.Lines)
     if (IntOfStr(l.Month) == 13) {
@@ -302,15 +322,17 @@ void Notices(TRtfPage &Page, const TSection &S, const char *Kind, const std::str
     row("", "", "");
 }
 
-void NoticeRowDef(TRtfPage &Page) {
-  RowDef(Page, 0,
-         {{3969, Plain},
-          {567, Plain},
-          {1701, Line},
-          {567, Plain},
-          {1134, Line},
-          {1134, Plain},
-          {1134, Line}});
+// The caption's cell, centred in its height, and the N, number, date and office cells at the
+// foot of theirs.
+void NoticeRowDef(TRtfPage &Page, const TCertRtfLayout &Layout) {
+  const int *w = Layout.NoticeWidths;
+  Page.RowDefWrite(0, {{w[0] + 28, Plain, 0, 2},
+                       {w[1], Plain, 0, 5},
+                       {w[2], Line, 0, 5},
+                       {w[3], Plain, 0, 5},
+                       {w[4], Line, 0, 5},
+                       {w[5], Plain, 0, 5},
+                       {w[6], Line, 0, 5}});
 }
 
 void SectionWrite(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layout) {
@@ -321,12 +343,12 @@ void SectionWrite(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layou
   IncomeTable(Page, S);
   if (S.RateCode == "П") {
     DeductionTable(Page, S, Layout);
-    NoticeRowDef(Page);
+    NoticeRowDef(Page, Layout);
     Notices(Page, S, "2", "Уведомление, подтверждающее право на социальный налоговый вычет:");
     Notices(Page, S, "1", "Уведомление, подтверждающее право на имущественный налоговый вычет:");
   }
   Totals(Page, S);
-  NoticeRowDef(Page);
+  NoticeRowDef(Page, Layout);
   Notices(Page, S, "3",
           "Уведомление, подтверждающее право на уменьшение налога на фиксированные авансовые "
           "платежи:");

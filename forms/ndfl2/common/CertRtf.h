@@ -64,6 +64,8 @@ struct TCertRtfLayout {
   // cell gives up what the caption takes more).
   const char *PatronymicCaption = "Отчество";
   int PatronymicWidth = 1134;
+  // The cells of a notice's row: caption, "N", number, "Дата", date, "Код ИФНС", office.
+  int NoticeWidths[7] = {3969, 567, 1701, 567, 1134, 1134, 1134};
 };
 // The head edition's layout.
 extern const TCertRtfLayout CertRtfHeadLayout;
