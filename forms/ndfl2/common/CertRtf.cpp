@@ -186,17 +186,7 @@ void SignatoryBlock(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
 struct TTableHead {
   TTableHead(const std::vector<int> &Edges, const std::vector<int> &Widths,
              const std::vector<size_t> &GroupEnds, const std::vector<std::string> &Headings) {
-    const auto ends = [&GroupEnds](size_t k) {
-      return std::find(GroupEnds.begin(), GroupEnds.end(), k) != GroupEnds.end();
-    };
-    for (size_t k = 0; k < Edges.size(); ++k) {
-      const int left = k > 0 && ends(k - 1) ? 30 : 10, right = ends(k) ? 30 : 10;
-      std::string cell;
-      RtfCellDefAppend(0, 2, 10, left, 10, right, Widths[k], Edges[k], cell);
-      // The inner margins of the form's cells, before the width.
-      cell.insert(cell.find("\\cltxlrtb"), "\\clpadt57\\clpadr57\\clpadft3\\clpadfr3");
-      Cells += cell;
-    }
+    Cells = CertTableCells(Edges, Widths, GroupEnds, true);
     for (const std::string &h : Headings) {
       std::string escaped;
       for (const std::string &part : LxSplit(h, '\n'))
@@ -388,6 +378,24 @@ void AddressRows(TRtfPage &Page, const TCertRtfPerson &P) {
 }
 
 } // namespace
+
+std::string CertTableCells(const std::vector<int> &Edges, const std::vector<int> &Widths,
+                           const std::vector<size_t> &GroupEnds, bool Padded) {
+  const auto ends = [&GroupEnds](size_t k) {
+    return std::find(GroupEnds.begin(), GroupEnds.end(), k) != GroupEnds.end();
+  };
+  std::string cells;
+  for (size_t k = 0; k < Edges.size(); ++k) {
+    const int left = k > 0 && ends(k - 1) ? 30 : 10, right = ends(k) ? 30 : 10;
+    std::string cell;
+    RtfCellDefAppend(0, 2, 10, left, 10, right, Widths[k], Edges[k], cell);
+    // The inner margins of the form's cells, before the width.
+    if (Padded)
+      cell.insert(cell.find("\\cltxlrtb"), "\\clpadt57\\clpadr57\\clpadft3\\clpadfr3");
+    cells += cell;
+  }
+  return cells;
+}
 
 const TCertRtfLayout CertRtfHeadLayout = {
     .Appendix = {"Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@",

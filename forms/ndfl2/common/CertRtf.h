@@ -106,4 +106,10 @@ bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &W
 // The family's writer over a layout.
 TCertRtfWriter CertRtfWriterOf(const TCertRtfLayout &Layout);
 
+// The cell definitions of a table of the sections: bordered cells at the right Edges with their
+// preferred Widths, the line after each cell of GroupEnds (0-based) 30 twips wide, the halves
+// of the income table or the pairs of the deductions; Padded: the form's inner margins.
+std::string CertTableCells(const std::vector<int> &Edges, const std::vector<int> &Widths,
+                           const std::vector<size_t> &GroupEnds, bool Padded);
+
 } // namespace ndfl2
