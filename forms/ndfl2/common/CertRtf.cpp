@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
+#include <tuple>
 #include <memory>
 
 namespace ndfl2 {
@@ -102,7 +103,7 @@ void Heading(TRtfPage &Page, const std::string &Rtf, const std::string &Tabs = {
 
 void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
               bool SignLine, const TCertRtfLayout &Layout) {
-  RowDef(Page, 992, {{1701, Plain}, {8505, Plain}}, 4);
+  RowDef(Page, Layout.TabLines ? 0 : 992, {{1701, Plain}, {8505, Plain}}, 4);
   Page.BarcodeCellWrite(RtfBarcodeOf(Layout.Barcodes, Report.Barcode, NoBarcode));
   const auto underlined = [](const std::string &Value) {
     return "{\\b\\f1\\fs18\\ul  " + Esc(Value) + " }";
@@ -121,7 +122,76 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
       {" в ИФНС (код) ", Report.Office}};
   for (const auto &[label, value] : signs)
     Page.Put("{\\b0\\f1\\fs18 " + Esc(label) + "{\\b\\ul " + Esc(" " + value + " ") + "}}");
-  Page.Put("{\\f1\\fs18 \\cell \\row}}");
+  if (!Layout.TabLines) {
+    Page.Put("{\\f1\\fs18 \\cell \\row}}");
+    return;
+  }
+  // The form's name and code at the right of the title's cell.
+  Page.Put("\\par }");
+  Page.Put(Par(R, true) + "\\b\\f1\\fs16 " + Esc("Форма 2-НДФЛ") + "\\par \\b0 " +
+           Esc("Код формы по КНД 1151078") + "\\cell \\row }");
+}
+
+// A line of labels, each followed by its value bold and underlined up to the next tab stop.
+void TabLine(TRtfPage &Page, const std::string &Tabs,
+             const std::vector<std::pair<std::string, std::string>> &Items) {
+  std::string line;
+  RtfParTabsBegin(true, L, 0, 0, 0, Tabs, false, line);
+  line += LabelFormat;
+  for (const auto &[label, value] : Items)
+    line += Esc(label) + "{\\b\\ul " + Esc(value) + "\\tab }";
+  Page.Put(line + "\\par }");
+}
+
+void AgentLines(TRtfPage &Page, const TCertRtfReport &Report) {
+  TabLine(Page, ";2835;5670;7938;R10348",
+          {{"Код по ОКТМО ", Report.Oktmo},
+           {"  Телефон ", Report.Phone},
+           {"  ИНН ", Report.Inn},
+           {"  КПП ", Report.Kpp}});
+  TabLine(Page, ";R10348", {{"Налоговый агент ", Report.Agent}});
+}
+
+// The person on tab-stop lines; his status, birth date and citizenship a row of cells.
+void PersonLines(TRtfPage &Page, const TCertRtfPerson &P) {
+  const auto part = [&P](int Name, int Abbrev) {
+    return P.Address[size_t(Name)] + " " + P.Address[size_t(Abbrev)];
+  };
+  TabLine(Page, ";5670;R10348",
+          {{"ИНН в Российской федерации ", P.Inn}, {"  ИНН в стране гражданства ", P.InnOther}});
+  TabLine(Page, ";3402;6237;R10348",
+          {{"Фамилия ", P.Surname}, {"  Имя ", P.Name}, {"  Отчество <*> ", P.Patronymic}});
+  std::string row, borders;
+  const int edges[] = {2835, 3402, 5387, 6521, 9640, 10222},
+            widths[] = {2892, 567, 1985, 1134, 3119, 582};
+  for (size_t k = 0; k < 6; ++k)
+    RtfCellDefAppend(0, 2, 0, 0, k % 2 == 1 ? 10 : 0, 0, widths[k], edges[k], row);
+  Page.Put("\\trowd \\irow0\\irowband0\\lastrow \\ts15\\trgaph57\\trleft-57"
+           "\\trftsWidth1\\trpaddl57\\trpaddr57\\trpaddfl3\\trpaddfr3 " +
+           row);
+  Cell(Page, L, LabelFormat, "Статус налогоплательщика");
+  Cell(Page, C, ValueFormat, P.Status);
+  Cell(Page, R, LabelFormat, "Дата рождения");
+  Cell(Page, C, ValueFormat, P.Born);
+  Cell(Page, R, LabelFormat, "Гражданство (код страны)");
+  Cell(Page, C, ValueFormat, P.Citizen);
+  RowEnd(Page);
+  TabLine(Page, ";5670;R10348",
+          {{"Код документа, удостоверяющего личность ", P.DocCode},
+           {"  Серия и номер документа ", P.DocNumber}});
+  TabLine(Page, ";7938;R10348",
+          {{"Адрес места жительства в Российской Федерации: Почтовый индекс ", P.Address[2]},
+           {"  Код субъекта ", P.Address[3]}});
+  TabLine(Page, ";3402;6237;R10348",
+          {{"Район ", part(7, 8)}, {"  Город ", part(10, 11)}, {"  Населенный пункт ", part(13, 14)}});
+  TabLine(Page, ";3969;5670;7938;R10348",
+          {{"Улица ", part(16, 17)},
+           {"  Дом ", P.Address[18]},
+           {"  Корпус ", P.Address[19]},
+           {"  Квартира ", P.Address[20]}});
+  TabLine(Page, ";2835;R10348",
+          {{"Код страны проживания: ", IntOfStr(P.ResidenceCountry) == 0 ? "" : P.ResidenceCountry},
+           {"  Адрес ", P.AddressOther}});
 }
 
 // The agent's or his representative's line, his name and signature, the representative's
@@ -136,7 +206,7 @@ void AgentFooter(TRtfPage &Page, const TCertRtfReport &Report) {
       {{6804, Line, C, Report.SignatoryName, "\\b\\fs18 "},
        {567, Plain, L, ""},
        {2835, Line, C, ""}},
-      6);
+      5);
   Row(Page, 0,
       {{6804, RtfTop, C, "(ФИО) <*>", "\\fs14 "},
        {567, Plain, C, "", "\\fs14 "},
@@ -221,7 +291,7 @@ void IncomeCells(TRtfPage &Page, const TSectionLine &L5) {
   Cell(Page, R, ValueFormat, deduction ? SumText2(L5.DeductionSum) : "");
 }
 
-void IncomeTable(TRtfPage &Page, const TSection &S) {
+void IncomeTable(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layout) {
   static const TTableHead head = [] {
     const std::vector<std::string> half = {"Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета",
                                            "Сумма вычета"};
@@ -231,7 +301,7 @@ void IncomeTable(TRtfPage &Page, const TSection &S) {
                       {624, 680, 1588, 680, 1588, 567, 680, 1588, 680, 1588}, {4}, headings);
   }();
   TableHead(Page, head, true);
-  const TCertIncomeRows rows = CertIncomeRows(S.Lines);
+  const TCertIncomeRows rows = CertIncomeRows(S.Lines, Layout.PairsSorted);
   for (size_t j = 0; j < rows.Split; ++j) {
     IncomeCells(Page, rows.Rows[j]);
     IncomeCells(Page,
@@ -330,7 +400,7 @@ void SectionWrite(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layou
           "\\par " + Esc("3. Доходы, облагаемые по ставке ") + "{\\b\\ul  " + Esc(S.Value("НС%")) +
               " %\\tab }",
           ";3969");
-  IncomeTable(Page, S);
+  IncomeTable(Page, S, Layout);
   if (S.RateCode == "П") {
     DeductionTable(Page, S, Layout);
     NoticeRowDef(Page, Layout);
@@ -375,6 +445,60 @@ void AddressRows(TRtfPage &Page, const TCertRtfPerson &P) {
        {567, Line, C, IntOfStr(P.ResidenceCountry) == 0 ? "" : P.ResidenceCountry},
        {709, Plain, R, "Адрес"},
        {6662, Line, L, P.AddressOther}});
+}
+
+// The agent's and the person's lines as rows of cells: labels and values below their lines.
+void AgentAndPersonRows(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+                        const TCertRtfLayout &Layout) {
+  Row(Page, 284,
+      {{1276, Plain, L, "Код по ОКТМО"},
+       {1559, Line, C, Report.Oktmo},
+       {1134, Plain, R, "Телефон"},
+       {1701, Line, C, Report.Phone},
+       {567, Plain, R, "ИНН"},
+       {1701, Line, C, Report.Inn},
+       {567, Plain, R, "КПП"},
+       {1701, Line, C, Report.Kpp}});
+  Row(Page, 284, {{1701, Plain, L, "Налоговый агент"}, {8505, Line, L, Report.Agent}});
+  if (Layout.Reorganisation) {
+    Row(Page, 284,
+        {{3686, Plain, L, "Форма реорганизации (ликвидации) (код)", "\\b0\\f1\\fs18 "},
+         {567, Line, C, Report.ReorgCode},
+         {5953, Plain, L, ""}},
+        2);
+    Row(Page, 284,
+        {{3686, Plain, L, "ИНН/КПП реорганизованной организации"},
+         {2835, Line, C, Report.ReorgInnKpp},
+         {3685, Plain, L, ""}},
+        2);
+  }
+  Heading(Page, "\\par " + Esc("2. Данные о физическом лице - получателе дохода"));
+  Row(Page, 284,
+      {{2693, Plain, L, "ИНН в Российской федерации"},
+       {2410, Line, C, Person.Inn},
+       {2835, Plain, R, "ИНН в стране гражданства"},
+       {2268, Line, C, Person.InnOther}});
+  Row(Page, 284,
+      {{992, Plain, L, "Фамилия"},
+       {2410, Line, C, Person.Surname},
+       {567, Plain, R, "Имя"},
+       {2268, Line, C, Person.Name},
+       {Layout.PatronymicWidth, Plain, R, Layout.PatronymicCaption},
+       {2835 - (Layout.PatronymicWidth - 1134), Line, C, Person.Patronymic}});
+  Row(Page, 284,
+      {{2552, Plain, L, "Статус налогоплательщика"},
+       {567, Line, C, Person.Status},
+       {1984, Plain, R, "Дата рождения"},
+       {1418, Line, C, Person.Born},
+       {3118, Plain, R, "Гражданство (код страны)"},
+       {567, Line, C, Person.Citizen}});
+  Row(Page, 284,
+      {{3827, Plain, L, "Код документа, удостоверяющего личность"},
+       {709, Line, C, Person.DocCode},
+       {2835, Plain, R, "Серия и номер документа"},
+       {2835, Line, C, Person.DocNumber}});
+  if (Layout.Address)
+    AddressRows(Page, Person);
 }
 
 } // namespace
@@ -442,7 +566,7 @@ TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDat
   return r;
 }
 
-TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines) {
+TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines, bool PairsSorted) {
   struct TEntry {
     std::string Key;
     std::vector<TSectionLine> Pairs;
@@ -467,6 +591,12 @@ TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines) {
                             ? TSectionLine{l.Month, l.IncomeCode, l.IncomeSum, code, sum}
                             : TSectionLine{"", "", "", code, sum});
     } while (!codes.empty() && !sums.empty());
+    if (PairsSorted)
+      std::stable_sort(e.Pairs.begin() + 1, e.Pairs.end(),
+                       [](const TSectionLine &a, const TSectionLine &b) {
+                         return std::tie(a.DeductionCode, a.DeductionSum) <
+                                std::tie(b.DeductionCode, b.DeductionSum);
+                       });
     entries.push_back(std::move(e));
   }
   std::stable_sort(entries.begin(), entries.end(),
@@ -487,10 +617,17 @@ TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines) {
   return r;
 }
 
-void CertRtfHeadWrite(TRtfPage &Page) {
+void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout) {
   TRtfHeadEdition h;
   h.Fonts = RtfFontsTimesArial({RtfFontCodeEan13, RtfFontEanGnivc});
-  h.Page = {11906, 16838, 992, 709, 567, 851, 397, 397};
+  h.Page = Layout.Page;
+  if (Layout.TabLines) {
+    const std::string line = "\\brdrs\\brdrw10 ";
+    h.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
+                    "\\sbasedon0 \\snext0 heading 1;}{\\*\\ts15\\tsrowd\\trbrdrt" +
+                    line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line +
+                    "\\trbrdrh" + line + "\\trbrdrv" + line + "\\sbasedon11 \\snext15 Table Grid;}";
+  }
   Page.HeadWrite(h);
 }
 
@@ -506,60 +643,19 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
     appendix += Esc(line) + "\\par ";
   Page.Put(Par(R, false) + "\\f1\\fs14 " + appendix + "\\par }");
   TitleRow(Page, Report, Person, true, Layout);
-  Row(Page, 284,
-      {{2835, Plain, L, "Форма по КНД 1151078", "\\f1\\fs16 "},
-       {7371, Plain, R, "Форма 2-НДФЛ", "\\b\\f1\\fs16 "}});
+  if (!Layout.TabLines)
+    Row(Page, 284,
+        {{2835, Plain, L, "Форма по КНД 1151078", "\\f1\\fs16 "},
+         {7371, Plain, R, "Форма 2-НДФЛ", "\\b\\f1\\fs16 "}});
   Page.Put(Par(L, false) + "\\f1\\fs16 \\par }");
   Heading(Page, Esc("1. Данные о налоговом агенте"));
-  Row(Page, 284,
-      {{1276, Plain, L, "Код по ОКТМО"},
-       {1559, Line, C, Report.Oktmo},
-       {1134, Plain, R, "Телефон"},
-       {1701, Line, C, Report.Phone},
-       {567, Plain, R, "ИНН"},
-       {1701, Line, C, Report.Inn},
-       {567, Plain, R, "КПП"},
-       {1701, Line, C, Report.Kpp}});
-  Row(Page, 284, {{1701, Plain, L, "Налоговый агент"}, {8505, Line, L, Report.Agent}});
-  if (Layout.Reorganisation) {
-    Row(Page, 284,
-        {{3686, Plain, L, "Форма реорганизации (ликвидации) (код)", "\\b0\\f1\\fs18 "},
-         {567, Line, C, Report.ReorgCode},
-         {5953, Plain, L, ""}},
-        2);
-    Row(Page, 284,
-        {{3686, Plain, L, "ИНН/КПП реорганизованной организации"},
-         {2835, Line, C, Report.ReorgInnKpp},
-         {3685, Plain, L, ""}},
-        2);
+  if (Layout.TabLines) {
+    AgentLines(Page, Report);
+    Heading(Page, "\\par " + Esc("2. Данные о физическом лице - получателе дохода"));
+    PersonLines(Page, Person);
+  } else {
+    AgentAndPersonRows(Page, Report, Person, Layout);
   }
-  Heading(Page, "\\par " + Esc("2. Данные о физическом лице - получателе дохода"));
-  Row(Page, 284,
-      {{2693, Plain, L, "ИНН в Российской федерации"},
-       {2410, Line, C, Person.Inn},
-       {2835, Plain, R, "ИНН в стране гражданства"},
-       {2268, Line, C, Person.InnOther}});
-  Row(Page, 284,
-      {{992, Plain, L, "Фамилия"},
-       {2410, Line, C, Person.Surname},
-       {567, Plain, R, "Имя"},
-       {2268, Line, C, Person.Name},
-       {Layout.PatronymicWidth, Plain, R, Layout.PatronymicCaption},
-       {2835 - (Layout.PatronymicWidth - 1134), Line, C, Person.Patronymic}});
-  Row(Page, 284,
-      {{2552, Plain, L, "Статус налогоплательщика"},
-       {567, Line, C, Person.Status},
-       {1984, Plain, R, "Дата рождения"},
-       {1418, Line, C, Person.Born},
-       {3118, Plain, R, "Гражданство (код страны)"},
-       {567, Line, C, Person.Citizen}});
-  Row(Page, 284,
-      {{3827, Plain, L, "Код документа, удостоверяющего личность"},
-       {709, Line, C, Person.DocCode},
-       {2835, Plain, R, "Серия и номер документа"},
-       {2835, Line, C, Person.DocNumber}});
-  if (Layout.Address)
-    AddressRows(Page, Person);
   for (size_t k = 0; k < Sections.size(); ++k) {
     SectionWrite(Page, Sections[k], Layout);
     if (k + 1 == Sections.size())
@@ -576,7 +672,7 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
 }
 
 TCertRtfWriter CertRtfWriterOf(const TCertRtfLayout &Layout) {
-  return {CertRtfHeadWrite,
+  return {[&Layout](TRtfPage &Page) { CertRtfHeadWrite(Page, Layout); },
           [&Layout](TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
                     const std::vector<TSection> &Sections) {
             CertRtfWrite(Page, Report, Person, Sections, Layout);

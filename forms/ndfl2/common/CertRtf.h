@@ -66,6 +66,13 @@ struct TCertRtfLayout {
   int PatronymicWidth = 1134;
   // The cells of a notice's row: caption, "N", number, "Дата", date, "Код ИФНС", office.
   int NoticeWidths[7] = {3969, 567, 1701, 567, 1134, 1134, 1134};
+  // The agent's and the person's lines as the 2015 form has them: labels and underlined values
+  // on tab stops (the status a row of its own), the form's name and code in the title's cell;
+  // false: rows of cells.
+  bool TabLines = false;
+  // A line's further deduction pairs printed in order of code, then sum; false: as entered.
+  bool PairsSorted = false;
+  TRtfPageSize Page = {11906, 16838, 992, 709, 567, 851, 397, 397};
 };
 // The head edition's layout.
 extern const TCertRtfLayout CertRtfHeadLayout;
@@ -81,7 +88,8 @@ struct TCertRtfWriter {
   bool EmptyWhenNone = false;
 };
 
-void CertRtfHeadWrite(TRtfPage &Page);
+// The document's head: the page of the layout, and the table style of its tab-stop lines.
+void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout = CertRtfHeadLayout);
 // The page break between two certificates.
 void CertRtfPageWrite(TRtfPage &Page);
 // One whole certificate; Sections in the order its list shows them.
@@ -96,7 +104,7 @@ struct TCertIncomeRows {
   std::vector<TSectionLine> Rows;
   size_t Split = 0;
 };
-TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines);
+TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines, bool PairsSorted = false);
 
 // Every certificate of the list window once, in the order shown, printed into NDFL2.rtf and
 // shown. The progress label tells the line being printed.
