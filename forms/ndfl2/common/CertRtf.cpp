@@ -300,8 +300,10 @@ void IncomeTable(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layout
     return TTableHead({567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206},
                       {624, 680, 1588, 680, 1588, 567, 680, 1588, 680, 1588}, {4}, headings);
   }();
-  TableHead(Page, head, true);
   const TCertIncomeRows rows = CertIncomeRows(S.Lines, Layout.PairsSorted);
+  // The data rows' definition only before data rows: one left without a row draws the text
+  // after it into the table.
+  TableHead(Page, head, !rows.Rows.empty());
   for (size_t j = 0; j < rows.Split; ++j) {
     IncomeCells(Page, rows.Rows[j]);
     IncomeCells(Page,

@@ -138,12 +138,42 @@ TEST(CertPrint, DeductionsAndNoticesOfARate) {
   }
 }
 
+// A rate without income lines: the income table is its head alone, and the deductions' heading
+// and table follow it outside it, a sheet for the whole certificate.
+TEST(CertPrint, ARateWithoutIncomes) {
+  ndfl2::TSection s;
+  s.RateCode = "П";
+  s.Values = {{"НС%", "13"}};
+  s.Lines = {{"13", "", "", "311", "5000"}};
+  TTempFolder tmp;
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "NDFL2.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    ndfl2::CertRtfHeadWrite(Page);
+    ndfl2::CertRtfWrite(Page, {}, {}, {s});
+    Page.EndWrite();
+  }));
+  const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
+  EXPECT_EQ(rtf.find("\\irow1"), std::string::npos);
+  // The heading a paragraph of its own: the table before it closed.
+  const std::string flat = TOffice::Flat(tmp / "NDFL2.rtf");
+  const QByteArray heading =
+      CpToQt("4. Стандартные, социальные и имущественные налоговые вычеты").toUtf8();
+  const size_t at = flat.find(heading.toStdString());
+  ASSERT_NE(at, std::string::npos);
+  const size_t opened = flat.rfind("<table:table ", at);
+  ASSERT_NE(opened, std::string::npos);
+  EXPECT_NE(flat.find("</table:table>", opened), std::string::npos);
+  EXPECT_LT(flat.find("</table:table>", opened), at);
+  EXPECT_EQ(TOffice::Sheets(tmp / "NDFL2.rtf"), 1);
+}
+
 // The income table's halves and the deductions' pairs parted by a line of 30 twips; a notice's
 // caption centred in its row's height, its values at the foot of their cells.
 TEST(CertPrint, TheTablesLinesAndTheNoticesCells) {
   ndfl2::TSection s;
   s.RateCode = "П";
   s.Values = {{"НС%", "13"}};
+  s.Lines = {{"1", "2000", "10000", "", ""}};
   const std::string rtf = SectionPrint(s);
   const std::string thick = "\\brdrs\\brdrw30 ";
   const size_t income = rtf.find("3. Доходы"), deductions = rtf.find("4. Стандартные");
