@@ -170,6 +170,8 @@ TEST_F(CertPrintTest, ListPrintOfThe2015Form) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   for (const char *absent : {"в ред. Приказа ФНС России от 17.01.2018", "реорганизованной"})
     EXPECT_EQ(text.find(absent), std::string::npos) << absent;
+  // One certificate of one rate: one sheet.
+  EXPECT_EQ(TOffice::Sheets(Job + "NDFL2.rtf"), 1);
 }
 
 } // namespace
