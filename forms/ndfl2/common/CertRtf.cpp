@@ -16,8 +16,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <algorithm>
-#include <tuple>
 #include <memory>
+#include <tuple>
 
 namespace ndfl2 {
 
@@ -182,8 +182,9 @@ void PersonLines(TRtfPage &Page, const TCertRtfPerson &P) {
   TabLine(Page, ";7938;R10348",
           {{"Адрес места жительства в Российской Федерации: Почтовый индекс ", P.Address[2]},
            {"  Код субъекта ", P.Address[3]}});
-  TabLine(Page, ";3402;6237;R10348",
-          {{"Район ", part(7, 8)}, {"  Город ", part(10, 11)}, {"  Населенный пункт ", part(13, 14)}});
+  TabLine(
+      Page, ";3402;6237;R10348",
+      {{"Район ", part(7, 8)}, {"  Город ", part(10, 11)}, {"  Населенный пункт ", part(13, 14)}});
   TabLine(Page, ";3969;5670;7938;R10348",
           {{"Улица ", part(16, 17)},
            {"  Дом ", P.Address[18]},

@@ -246,10 +246,10 @@ void TFormImp16::FileBuild() {
   // The payroll product's folders under its full and its short name, found beside the system
   // folder and beside the program.
   const std::string beside = g.PathApplication + ".." + OsPathSep;
-  ProductModuleCandidatesInFolders(dll,
-                                   {g.PathMirvan(), g.PathMirv(), beside + "Mirvan" + OsPathSep,
-                                    beside + "Mirv" + OsPathSep},
-                                   module);
+  ProductModuleCandidatesInFolders(
+      dll,
+      {g.PathMirvan(), g.PathMirv(), beside + "Mirvan" + OsPathSep, beside + "Mirv" + OsPathSep},
+      module);
   if (!dll.LoadWarn()) {
     LogWrite(0, "   Невозможно, нет модуля \"" + module + "\"");
     for (const std::string &line : {Rule36, "Невозможно, нет модуля \"" + module + "\"", Rule36})

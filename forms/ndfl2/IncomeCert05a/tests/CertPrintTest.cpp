@@ -5,8 +5,8 @@
 // the margin after an underlined tab, the person's labels lined on their sides only, the rate
 // not underlined and every table row on its own definition.
 #include "forms/common/RtfPage.h"
-#include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/IncomeCert05a/Print.h"
+#include "forms/ndfl2/common/CertRtf.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"

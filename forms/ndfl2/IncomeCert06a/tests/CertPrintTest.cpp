@@ -6,8 +6,8 @@
 // the note and the title, the tab stops and underlined gaps of the lines whose value stands at
 // the margin, the lines of the person's row and the tables' one row definition for their data.
 #include "forms/common/RtfPage.h"
-#include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/IncomeCert06a/Print.h"
+#include "forms/ndfl2/common/CertRtf.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"

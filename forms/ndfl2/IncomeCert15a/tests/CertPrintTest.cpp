@@ -98,8 +98,11 @@ TEST(CertPrint2015, TheAgentAndThePersonOnTabStops) {
       "\\b\\f1\\fs16 Форма 2-НДФЛ\\par \\b0 Код формы по КНД 1151078\\cell \\row }",
       "\\margl993\\margr567\\margt567\\margb851",
       // The notice's caption, "N", its number, "Дата", its date, "Код ИФНС" and the office.
-      "\\cellx3969 ", "\\clwWidth1134\\cellx5103 ", "\\clwWidth1134\\cellx6237 ",
-      "\\clwWidth567\\cellx6804 ", "\\clwWidth1134\\cellx7938 ",
+      "\\cellx3969 ",
+      "\\clwWidth1134\\cellx5103 ",
+      "\\clwWidth1134\\cellx6237 ",
+      "\\clwWidth567\\cellx6804 ",
+      "\\clwWidth1134\\cellx7938 ",
   };
   for (const std::string &part : lines)
     EXPECT_TRUE(has(part)) << part;

@@ -178,9 +178,10 @@ TEST(CertPrint, TheTablesLinesAndTheNoticesCells) {
   const std::string thick = "\\brdrs\\brdrw30 ";
   const size_t income = rtf.find("3. Доходы"), deductions = rtf.find("4. Стандартные");
   ASSERT_NE(deductions, std::string::npos);
-  const std::pair<size_t, const char *> edges[] = {
-      {income, "\\cellx5103"}, {deductions, "\\cellx2552"}, {deductions, "\\cellx5103"},
-      {deductions, "\\cellx7655"}};
+  const std::pair<size_t, const char *> edges[] = {{income, "\\cellx5103"},
+                                                   {deductions, "\\cellx2552"},
+                                                   {deductions, "\\cellx5103"},
+                                                   {deductions, "\\cellx7655"}};
   for (const auto &[from, edge] : edges) {
     const size_t at = rtf.find(edge, from);
     ASSERT_NE(at, std::string::npos) << edge;

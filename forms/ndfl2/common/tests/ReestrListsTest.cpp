@@ -69,7 +69,7 @@ TEST_F(ReestrListsTest, RowsAndTotals) {
 
 // The income is added up cut, not rounded, to two decimals; the taxes whole.
 TEST_F(ReestrListsTest, TotalsCutToTheirUnits) {
-  const TReestrLists lists = {{"1", "2"},          {"А", "Б"},       {"13", "13"},
+  const TReestrLists lists = {{"1", "2"},          {"А", "Б"},      {"13", "13"},
                               {"1000.555", "200"}, {"130", "12.9"}, {"26", ""}};
   const std::string text = Written(Head("ООО Ромашка", "7707083893 / 770701001"), lists);
   EXPECT_TRUE(Has(text, "Итого\n1200.55\n142\n26")) << text;
