@@ -643,8 +643,9 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
                   const std::vector<TSection> &Sections, const TCertRtfLayout &Layout) {
   std::string appendix;
   for (const std::string &line : Layout.Appendix)
-    appendix += Esc(line) + "\\par ";
-  Page.Put(Par(R, false) + "\\f1\\fs14 " + appendix + "\\par }");
+    appendix += (appendix.empty() ? "" : "\\par ") + Esc(line);
+  Page.Put(Par(R, false) + "\\f1\\fs14 " + appendix + (Layout.AppendixGap ? "\\par " : "") +
+           "\\par }");
   TitleRow(Page, Report, Person, true, Layout);
   if (!Layout.TabLines)
     Row(Page, 284,

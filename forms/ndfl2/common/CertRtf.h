@@ -49,8 +49,9 @@ struct TCertRtfPerson {
 
 // What an edition's form prints otherwise.
 struct TCertRtfLayout {
-  // The appendix's lines above the title.
+  // The appendix's lines above the title, and whether an empty line follows them.
   std::vector<std::string> Appendix;
+  bool AppendixGap = true;
   // The barcode glyphs by the parameters' font choice.
   std::vector<TRtfBarcodeChoice> Barcodes;
   // The agent's reorganisation under the agent; the person's address in Russia and abroad

@@ -97,6 +97,8 @@ TEST(CertPrint2015, TheAgentAndThePersonOnTabStops) {
       "{\\*\\ts15\\tsrowd",
       "\\b\\f1\\fs16 Форма 2-НДФЛ\\par \\b0 Код формы по КНД 1151078\\cell \\row }",
       "\\margl993\\margr567\\margt567\\margb851",
+      // The appendix's line without an empty one after it.
+      "\\f1\\fs14 Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@\\par }",
       // The notice's caption, "N", its number, "Дата", its date, "Код ИФНС" and the office.
       "\\cellx3969 ",
       "\\clwWidth1134\\cellx5103 ",
