@@ -68,3 +68,17 @@ void ProductModuleCandidatesAdd(TLxDll &Dll, const std::string &ProductFolder,
     for (const std::string &shape : shapes)
       Dll.Candidates.push_back(folder + shape);
 }
+
+void ProductModuleCandidatesInFolders(TLxDll &Dll, const std::vector<std::string> &Folders,
+                                      const std::string &FileName) {
+  Dll.MsgText = LxDllMissingText(FileName);
+  if (!LxDllNameBare(FileName))
+    return;
+  const std::string name = StrBeforeLastChar(FileName, '.');
+  const std::string shapes[] = {FileName, name + Sep + FileName, "Dll" + Sep + FileName,
+                                "Dll" + Sep + name + Sep + FileName};
+  for (const std::string &folder : Folders)
+    if (!folder.empty())
+      for (const std::string &shape : shapes)
+        Dll.Candidates.push_back(PathSlashAdd(folder) + shape);
+}

@@ -36,3 +36,8 @@ TProductsData ProductsDataOfRoot(const std::string &Root);
 void ProductModuleCandidatesAdd(TLxDll &Dll, const std::string &ProductFolder,
                                 const std::string &AppFolder, const std::string &Product,
                                 const std::string &FileName);
+// Module candidates of a product's own module in each of Folders in turn (an empty one passed
+// over): + FileName, + name + "/" + FileName, + "Dll/" + FileName, + "Dll/" + name + "/" +
+// FileName; the missing-module text as above.
+void ProductModuleCandidatesInFolders(TLxDll &Dll, const std::vector<std::string> &Folders,
+                                      const std::string &FileName);

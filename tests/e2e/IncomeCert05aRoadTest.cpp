@@ -160,8 +160,9 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
         .Then([&](QDialog *l) {
           SaveScreenshot(l, "e2e-ndfl2-05a-list");
           ClickButton(l, "BitBtnAdd");
+          // The list offers no print of all certificates: the editor prints its own.
+          EXPECT_FALSE(ChildNamed(l, "BitBtnPrint")->isVisible());
           ClickButton(l, "BitBtnFile");
-          ClickButton(l, "BitBtnPrint");
           ClickButton(l, "BitBtnCancel");
         })
         .In("FormP050Job")
@@ -305,15 +306,6 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
     EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
   }
   {
-    SCOPED_TRACE("stage: the print of all certificates");
-    ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
-    const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
-    for (const char *part :
-         {"Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@", "ИВАНОВА МАРИЯ ИВАНОВНА",
-          "Улица АРБАТ УЛ", "12000.00", "18210102021011000110"})
-      EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
-  }
-  {
     SCOPED_TRACE("stage: the document opened again gives the certificate back");
     DocumentAgain([&](TScriptedUser &U) {
       U.In("FormI050Job")
@@ -334,12 +326,22 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
             seen["name"] = Text(e, "EditName");
             seen["sex"] =
                 StrOfInt(static_cast<QComboBox *>(ChildNamed(e, "ComboBoxSex"))->currentIndex());
+            ClickButton(e, "BitBtnPrint");
             ClickButton(e, "BitBtnCancel");
           });
     });
     EXPECT_EQ(seen["office"], "7701");
     EXPECT_EQ(seen["name"], "ИВАНОВА");
     EXPECT_EQ(seen["sex"], "1");
+  }
+  {
+    SCOPED_TRACE("stage: the certificate printed from its editor");
+    ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
+    for (const char *part :
+         {"Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@", "ИВАНОВА МАРИЯ ИВАНОВНА",
+          "Улица АРБАТ УЛ", "12000.00", "18210102021011000110"})
+      EXPECT_NE(printed.find(part), std::string::npos) << part << "\n" << printed;
   }
   {
     SCOPED_TRACE("stage: two persons imported from the payroll tables");

@@ -287,6 +287,23 @@ TEST_F(ReadersTest, SpecialDatabasesRedirectOnlyTheDataFolders) {
   EXPECT_TRUE(named.Candidates.empty());
 }
 
+// The candidates in the folders given, each in the order name, name/name, Dll/name and
+// Dll/name/name; a folder not found passed over, a name with a folder refused.
+TEST_F(ReadersTest, ModuleCandidatesInTheFoldersGiven) {
+  TLxDll dll;
+  ProductModuleCandidatesInFolders(dll, {"/p/Mirvan", "", "/a/../Mirv/"}, "PayTotals08a.dll");
+  EXPECT_EQ(
+      dll.Candidates,
+      (Strings{"/p/Mirvan/PayTotals08a.dll", "/p/Mirvan/PayTotals08a/PayTotals08a.dll",
+               "/p/Mirvan/Dll/PayTotals08a.dll", "/p/Mirvan/Dll/PayTotals08a/PayTotals08a.dll",
+               "/a/../Mirv/PayTotals08a.dll", "/a/../Mirv/PayTotals08a/PayTotals08a.dll",
+               "/a/../Mirv/Dll/PayTotals08a.dll", "/a/../Mirv/Dll/PayTotals08a/PayTotals08a.dll"}));
+  EXPECT_NE(dll.MsgText.find("PayTotals08a.dll"), std::string::npos);
+  TLxDll named;
+  ProductModuleCandidatesInFolders(named, {"/p/Mirvan/"}, "../PayTotals08a.dll");
+  EXPECT_TRUE(named.Candidates.empty());
+}
+
 } // namespace
 
 namespace {

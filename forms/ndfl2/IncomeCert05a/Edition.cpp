@@ -1,7 +1,6 @@
 #include "forms/ndfl2/IncomeCert05a/Edition.h"
 
 #include "forms/ndfl2/IncomeCert05a/P050File.h"
-#include "forms/ndfl2/IncomeCert05a/Print.h"
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
 #include "forms/ndfl2/common/Document.h"
 #include "forms/ndfl2/common/PeopleImport.h"
@@ -12,16 +11,14 @@ namespace incomecert05a {
 
 namespace {
 
-// The list's commands of this form: the НДФЛ2 file with its register, the print and the
-// import from the payroll product's tables.
+// The list's commands of this form: the НДФЛ2 file with its register and the import from the
+// payroll product's tables. A certificate is printed from its editor only: the list has no
+// print of them all.
 ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   ndfl2::TP050Commands c;
   c.File = [&Host, &Params](ndfl2::TFormP050 &List) {
     TFormP050File file(Host, Params, List);
     file.ModalShow();
-  };
-  c.Print = [&Params](ndfl2::TFormP050 &List) {
-    ndfl2::P050PrintAllWith(List, Params, PrintWriter);
   };
   // One import, on "И&мпорт".
   c.TaxCardImport = [&Params](ndfl2::TFormP050 &List) { ndfl2::P050PeopleImportRun(List, Params); };

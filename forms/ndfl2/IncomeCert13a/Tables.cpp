@@ -251,7 +251,8 @@ const ndfl2::TReestrRow Reestr = {
               "утвержденному приказом ФНС России", "от 16.09.2011 №ММВ-7-3/576@"},
     .Sender = true,
     .SumsSignatures = true,
-    .AgentSignature = "Подпись налогового агента "};
+    .AgentSignature = "Подпись налогового агента ",
+    .SealGap = 2};
 
 namespace {
 

@@ -45,10 +45,12 @@ const ndfl2::TI050JobEdition ParamsWindow = {
     .MinHeight = 600,
 };
 
-// The 2015 form's print: its appendix and barcodes, the person's addresses, no reorganisation,
-// the agent or his representative at the foot.
+// The 2015 form's print: its appendix and barcodes, the agent and the person on tab-stop lines
+// with the addresses, no reorganisation, the agent or his representative at the foot, its own
+// notice cells, pairs and margins.
 const ndfl2::TCertRtfLayout PrintLayout = {
     .Appendix = {"Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@"},
+    .AppendixGap = false,
     .Barcodes = {{1, {36, 72, ":DJJA*iabi:"}}, {2, {37, 72, "!3990-iabi!"}}},
     .Reorganisation = false,
     .Address = true,
@@ -57,6 +59,10 @@ const ndfl2::TCertRtfLayout PrintLayout = {
     .Footer = ndfl2::TCertRtfLayout::TFooter::Agent,
     .PatronymicCaption = "Отчество <*>",
     .PatronymicWidth = 1418,
+    .NoticeWidths = {3969, 1134, 1134, 567, 1134, 1134, 1134},
+    .TabLines = true,
+    .PairsSorted = true,
+    .Page = {11906, 16838, 993, 567, 567, 851, 397, 397},
 };
 
 const ndfl2::TP050JobEdition CertEditor = {

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace ndfl2 {
 
@@ -102,7 +103,7 @@ void Heading(TRtfPage &Page, const std::string &Rtf, const std::string &Tabs = {
 
 void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
               bool SignLine, const TCertRtfLayout &Layout) {
-  RowDef(Page, 992, {{1701, Plain}, {8505, Plain}}, 4);
+  RowDef(Page, Layout.TabLines ? 0 : 992, {{1701, Plain}, {8505, Plain}}, 4);
   Page.BarcodeCellWrite(RtfBarcodeOf(Layout.Barcodes, Report.Barcode, NoBarcode));
   const auto underlined = [](const std::string &Value) {
     return "{\\b\\f1\\fs18\\ul  " + Esc(Value) + " }";
@@ -121,7 +122,77 @@ void TitleRow(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson
       {" в ИФНС (код) ", Report.Office}};
   for (const auto &[label, value] : signs)
     Page.Put("{\\b0\\f1\\fs18 " + Esc(label) + "{\\b\\ul " + Esc(" " + value + " ") + "}}");
-  Page.Put("{\\f1\\fs18 \\cell \\row}}");
+  if (!Layout.TabLines) {
+    Page.Put("{\\f1\\fs18 \\cell \\row}}");
+    return;
+  }
+  // The form's name and code at the right of the title's cell.
+  Page.Put("\\par }");
+  Page.Put(Par(R, true) + "\\b\\f1\\fs16 " + Esc("Форма 2-НДФЛ") + "\\par \\b0 " +
+           Esc("Код формы по КНД 1151078") + "\\cell \\row }");
+}
+
+// A line of labels, each followed by its value bold and underlined up to the next tab stop.
+void TabLine(TRtfPage &Page, const std::string &Tabs,
+             const std::vector<std::pair<std::string, std::string>> &Items) {
+  std::string line;
+  RtfParTabsBegin(true, L, 0, 0, 0, Tabs, false, line);
+  line += LabelFormat;
+  for (const auto &[label, value] : Items)
+    line += Esc(label) + "{\\b\\ul " + Esc(value) + "\\tab }";
+  Page.Put(line + "\\par }");
+}
+
+void AgentLines(TRtfPage &Page, const TCertRtfReport &Report) {
+  TabLine(Page, ";2835;5670;7938;R10348",
+          {{"Код по ОКТМО ", Report.Oktmo},
+           {"  Телефон ", Report.Phone},
+           {"  ИНН ", Report.Inn},
+           {"  КПП ", Report.Kpp}});
+  TabLine(Page, ";R10348", {{"Налоговый агент ", Report.Agent}});
+}
+
+// The person on tab-stop lines; his status, birth date and citizenship a row of cells.
+void PersonLines(TRtfPage &Page, const TCertRtfPerson &P) {
+  const auto part = [&P](int Name, int Abbrev) {
+    return P.Address[size_t(Name)] + " " + P.Address[size_t(Abbrev)];
+  };
+  TabLine(Page, ";5670;R10348",
+          {{"ИНН в Российской федерации ", P.Inn}, {"  ИНН в стране гражданства ", P.InnOther}});
+  TabLine(Page, ";3402;6237;R10348",
+          {{"Фамилия ", P.Surname}, {"  Имя ", P.Name}, {"  Отчество <*> ", P.Patronymic}});
+  std::string row, borders;
+  const int edges[] = {2835, 3402, 5387, 6521, 9640, 10222},
+            widths[] = {2892, 567, 1985, 1134, 3119, 582};
+  for (size_t k = 0; k < 6; ++k)
+    RtfCellDefAppend(0, 2, 0, 0, k % 2 == 1 ? 10 : 0, 0, widths[k], edges[k], row);
+  Page.Put("\\trowd \\irow0\\irowband0\\lastrow \\ts15\\trgaph57\\trleft-57"
+           "\\trftsWidth1\\trpaddl57\\trpaddr57\\trpaddfl3\\trpaddfr3 " +
+           row);
+  Cell(Page, L, LabelFormat, "Статус налогоплательщика");
+  Cell(Page, C, ValueFormat, P.Status);
+  Cell(Page, R, LabelFormat, "Дата рождения");
+  Cell(Page, C, ValueFormat, P.Born);
+  Cell(Page, R, LabelFormat, "Гражданство (код страны)");
+  Cell(Page, C, ValueFormat, P.Citizen);
+  RowEnd(Page);
+  TabLine(Page, ";5670;R10348",
+          {{"Код документа, удостоверяющего личность ", P.DocCode},
+           {"  Серия и номер документа ", P.DocNumber}});
+  TabLine(Page, ";7938;R10348",
+          {{"Адрес места жительства в Российской Федерации: Почтовый индекс ", P.Address[2]},
+           {"  Код субъекта ", P.Address[3]}});
+  TabLine(
+      Page, ";3402;6237;R10348",
+      {{"Район ", part(7, 8)}, {"  Город ", part(10, 11)}, {"  Населенный пункт ", part(13, 14)}});
+  TabLine(Page, ";3969;5670;7938;R10348",
+          {{"Улица ", part(16, 17)},
+           {"  Дом ", P.Address[18]},
+           {"  Корпус ", P.Address[19]},
+           {"  Квартира ", P.Address[20]}});
+  TabLine(Page, ";2835;R10348",
+          {{"Код страны проживания: ", IntOfStr(P.ResidenceCountry) == 0 ? "" : P.ResidenceCountry},
+           {"  Адрес ", P.AddressOther}});
 }
 
 // The agent's or his representative's line, his name and signature, the representative's
@@ -136,7 +207,7 @@ void AgentFooter(TRtfPage &Page, const TCertRtfReport &Report) {
       {{6804, Line, C, Report.SignatoryName, "\\b\\fs18 "},
        {567, Plain, L, ""},
        {2835, Line, C, ""}},
-      6);
+      5);
   Row(Page, 0,
       {{6804, RtfTop, C, "(ФИО) <*>", "\\fs14 "},
        {567, Plain, C, "", "\\fs14 "},
@@ -180,13 +251,13 @@ void SignatoryBlock(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
        {7371, Plain, L, ""}});
 }
 
-// The header row of a table of the sections' own layout: bordered cells at these widths, the
-// headings in hexadecimal escapes; it repeats on every page.
-// The row's cells and the text of its headings, made once for every table of the print.
+// The header row of a table of the sections' own layout: bordered cells at these right edges
+// and preferred widths, the headings in hexadecimal escapes, a 30-twip line after each cell that
+// ends a group (the halves of the income table, the pairs of the deductions).
 struct TTableHead {
-  TTableHead(const std::vector<int> &Widths, const std::vector<std::string> &Headings) {
-    for (int w : Widths)
-      Cells.push_back({w, RtfSides, 0, 2});
+  TTableHead(const std::vector<int> &Edges, const std::vector<int> &Widths,
+             const std::vector<size_t> &GroupEnds, const std::vector<std::string> &Headings) {
+    Cells = CertTableCells(Edges, Widths, GroupEnds, true);
     for (const std::string &h : Headings) {
       std::string escaped;
       for (const std::string &part : LxSplit(h, '\n'))
@@ -194,14 +265,22 @@ struct TTableHead {
       Text += Par(C, true) + "\\f1\\fs14 " + escaped + "\\cell }";
     }
   }
-  std::vector<TRtfCell> Cells;
-  std::string Text;
+  std::string Cells, Text;
 };
-void TableHead(TRtfPage &Page, const TTableHead &Head) {
-  Page.RowDefWrite(0, Head.Cells, -57, "\\trhdr\\trpaddl57\\trpaddr57");
+std::string TableRowDef(const char *Row, const TTableHead &Head) {
+  std::string borders;
+  RtfRowBorders(borders);
+  return std::string("\\trowd ") + Row + "\\ts11\\trgaph57\\trleft-57" + borders +
+         "\\trftsWidth1\\trftsWidthB3\\trftsWidthA3\\trpaddl57\\trpaddr57\\trpaddfl3\\trpaddfr3 " +
+         Head.Cells;
+}
+// The head row and, where the data rows have one of their own, their row definition.
+void TableHead(TRtfPage &Page, const TTableHead &Head, bool DataRowDef) {
+  Page.Put(TableRowDef("\\irow0\\irowband0", Head));
   Page.Put(Head.Text);
   RowEnd(Page);
-  Page.RowDefWrite(0, Head.Cells, -57, "\\trpaddl57\\trpaddr57");
+  if (DataRowDef)
+    Page.Put(TableRowDef("\\irow1\\irowband1\\lastrow ", Head));
 }
 
 void IncomeCells(TRtfPage &Page, const TSectionLine &L5) {
@@ -213,16 +292,19 @@ void IncomeCells(TRtfPage &Page, const TSectionLine &L5) {
   Cell(Page, R, ValueFormat, deduction ? SumText2(L5.DeductionSum) : "");
 }
 
-void IncomeTable(TRtfPage &Page, const TSection &S) {
+void IncomeTable(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layout) {
   static const TTableHead head = [] {
     const std::vector<std::string> half = {"Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета",
                                            "Сумма вычета"};
     std::vector<std::string> headings = half;
     headings.insert(headings.end(), half.begin(), half.end());
-    return TTableHead({624, 680, 1588, 680, 1588, 567, 680, 1588, 680, 1588}, headings);
+    return TTableHead({567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206},
+                      {624, 680, 1588, 680, 1588, 567, 680, 1588, 680, 1588}, {4}, headings);
   }();
-  TableHead(Page, head);
-  const TCertIncomeRows rows = CertIncomeRows(S.Lines);
+  const TCertIncomeRows rows = CertIncomeRows(S.Lines, Layout.PairsSorted);
+  // The data rows' definition only before data rows: one left without a row draws the text
+  // after it into the table.
+  TableHead(Page, head, !rows.Rows.empty());
   for (size_t j = 0; j < rows.Split; ++j) {
     IncomeCells(Page, rows.Rows[j]);
     IncomeCells(Page,
@@ -242,9 +324,10 @@ void DeductionTable(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Lay
     std::vector<std::string> headings;
     for (int i = 0; i < 4; ++i)
       headings.insert(headings.end(), {"Код\nвычета", "Сумма вычета"});
-    return TTableHead({908, 1701, 850, 1701, 851, 1701, 850, 1701}, headings);
+    return TTableHead({851, 2552, 3402, 5103, 5954, 7655, 8505, 10206},
+                      {908, 1701, 850, 1701, 851, 1701, 850, 1701}, {1, 3, 5}, headings);
   }();
-  TableHead(Page, head);
+  TableHead(Page, head, false);
   int count = 0;
   for (const TSectionLine &l : S.Lines)
     if (IntOfStr(l.Month) == 13) {
@@ -302,15 +385,17 @@ void Notices(TRtfPage &Page, const TSection &S, const char *Kind, const std::str
     row("", "", "");
 }
 
-void NoticeRowDef(TRtfPage &Page) {
-  RowDef(Page, 0,
-         {{3969, Plain},
-          {567, Plain},
-          {1701, Line},
-          {567, Plain},
-          {1134, Line},
-          {1134, Plain},
-          {1134, Line}});
+// The caption's cell, centred in its height, and the N, number, date and office cells at the
+// foot of theirs.
+void NoticeRowDef(TRtfPage &Page, const TCertRtfLayout &Layout) {
+  const int *w = Layout.NoticeWidths;
+  Page.RowDefWrite(0, {{w[0] + 28, Plain, 0, 2},
+                       {w[1], Plain, 0, 5},
+                       {w[2], Line, 0, 5},
+                       {w[3], Plain, 0, 5},
+                       {w[4], Line, 0, 5},
+                       {w[5], Plain, 0, 5},
+                       {w[6], Line, 0, 5}});
 }
 
 void SectionWrite(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layout) {
@@ -318,15 +403,15 @@ void SectionWrite(TRtfPage &Page, const TSection &S, const TCertRtfLayout &Layou
           "\\par " + Esc("3. Доходы, облагаемые по ставке ") + "{\\b\\ul  " + Esc(S.Value("НС%")) +
               " %\\tab }",
           ";3969");
-  IncomeTable(Page, S);
+  IncomeTable(Page, S, Layout);
   if (S.RateCode == "П") {
     DeductionTable(Page, S, Layout);
-    NoticeRowDef(Page);
+    NoticeRowDef(Page, Layout);
     Notices(Page, S, "2", "Уведомление, подтверждающее право на социальный налоговый вычет:");
     Notices(Page, S, "1", "Уведомление, подтверждающее право на имущественный налоговый вычет:");
   }
   Totals(Page, S);
-  NoticeRowDef(Page);
+  NoticeRowDef(Page, Layout);
   Notices(Page, S, "3",
           "Уведомление, подтверждающее право на уменьшение налога на фиксированные авансовые "
           "платежи:");
@@ -365,122 +450,9 @@ void AddressRows(TRtfPage &Page, const TCertRtfPerson &P) {
        {6662, Line, L, P.AddressOther}});
 }
 
-} // namespace
-
-const TCertRtfLayout CertRtfHeadLayout = {
-    .Appendix = {"Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@",
-                 "в ред. Приказа ФНС России от 17.01.2018 №ММВ-7-11/19@"},
-    .Barcodes = {{1, {36, 72, ":DJJA*jabf:"}}, {2, {37, 72, "!3990-jabf!"}}},
-    .Reorganisation = true,
-    .Address = false,
-    .DeductionHeading = "4. Стандартные, социальные и имущественные налоговые вычеты",
-    .Footer = TCertRtfLayout::TFooter::Successor,
-};
-
-TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate) {
-  const auto t = [&Params](const char *Key) { return Params.Text(Key); };
-  const bool person = Params.Int("ПТ") != 0;
-  const std::string own = t("ПФ") + " " + t("ПИ") + " " + t("ПО");
-  TCertRtfReport r;
-  r.Year = StrOfInt(Params.Int("ГО"));
-  r.Date = YMDToDateText(DocDate, "");
-  r.Office = t("FNSK");
-  r.Oktmo = t("ПОКТМО");
-  r.Okato = t("ПОКАТО");
-  r.FirstNumber = Params.Int("НС");
-  r.Phone = t("Пт");
-  r.Inn = t("ПИНН");
-  r.Kpp = person ? "" : t("ПКПП");
-  r.Agent = person ? own : t("ПН");
-  r.SenderJob = t("ПОД");
-  r.SenderName = t("ПОФ");
-  const auto initial = [](const std::string &Name) { return StrLeft(Name, 1) + "."; };
-  r.Accountant = t("ПБФ") + " " + initial(t("ПБИ")) + initial(t("ПБО"));
-  r.Entrepreneur = person;
-  r.OfficeFns = t("ФНС");
-  r.SenderName1 = t("ПОИ");
-  r.SenderName2 = t("ПОО");
-  r.ReorgCode = t("Ф_Ре");
-  r.ReorgInnKpp = NumStrNonZero(t("Ф_Ре")) ? t("Ф_РеИНН") + " / " + t("Ф_РеКПП") : "";
-  r.SignatorySign = t("Ф_П");
-  const bool representative = t("Ф_П") == "2";
-  r.SignatoryName = representative ? t("Ф_П2Ф") + " " + t("Ф_П2И") + " " + t("Ф_П2О")
-                    : !person      ? t("Ф_П1Ф") + " " + t("Ф_П1И") + " " + t("Ф_П1О")
-                                   : own;
-  r.Authority = representative ? t("Ф_ПМ") : "";
-  r.Barcode = Params.Int("ШКф");
-  return r;
-}
-
-TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines) {
-  struct TEntry {
-    std::string Key;
-    std::vector<TSectionLine> Pairs;
-  };
-  std::vector<TEntry> entries;
-  for (const TSectionLine &l : Lines) {
-    const int32_t month = IntOfStr(l.Month);
-    if (month == 13)
-      continue;
-    std::string codes = l.DeductionCode, sums = l.DeductionSum, code, sum;
-    const std::string first = codes.substr(0, codes.find('\\'));
-    const auto filled = [](const std::string &Text, int32_t Width) {
-      return StrPadLeft(StrRight(Text, Width), '0', Width);
-    };
-    TEntry e{StrPadLeft(StrOfInt(month), '0', 2) + "\\" + filled(l.IncomeCode, 4) + "\\" +
-                 filled(first, 3),
-             {}};
-    do {
-      StrSplitChar(code, codes, '\\');
-      StrSplitChar(sum, sums, '\\');
-      e.Pairs.push_back(e.Pairs.empty()
-                            ? TSectionLine{l.Month, l.IncomeCode, l.IncomeSum, code, sum}
-                            : TSectionLine{"", "", "", code, sum});
-    } while (!codes.empty() && !sums.empty());
-    entries.push_back(std::move(e));
-  }
-  std::stable_sort(entries.begin(), entries.end(),
-                   [](const TEntry &a, const TEntry &b) { return a.Key < b.Key; });
-  TCertIncomeRows r;
-  std::vector<bool> further;
-  for (const TEntry &e : entries)
-    for (size_t k = 0; k < e.Pairs.size(); ++k) {
-      r.Rows.push_back(e.Pairs[k]);
-      further.push_back(k > 0);
-    }
-  const size_t n = r.Rows.size();
-  if (n == 0)
-    return r;
-  r.Split = (n - 1) / 2 + 1;
-  while (r.Split < n && further[r.Split])
-    ++r.Split;
-  return r;
-}
-
-void CertRtfHeadWrite(TRtfPage &Page) {
-  TRtfHeadEdition h;
-  h.Fonts = RtfFontsTimesArial({RtfFontCodeEan13, RtfFontEanGnivc});
-  h.Page = {11906, 16838, 992, 709, 567, 851, 397, 397};
-  Page.HeadWrite(h);
-}
-
-void CertRtfPageWrite(TRtfPage &Page) {
-  Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 {");
-  Page.Put("\\f1\\fs2 \\par\\page\\par }");
-}
-
-void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
-                  const std::vector<TSection> &Sections, const TCertRtfLayout &Layout) {
-  std::string appendix;
-  for (const std::string &line : Layout.Appendix)
-    appendix += Esc(line) + "\\par ";
-  Page.Put(Par(R, false) + "\\f1\\fs14 " + appendix + "\\par }");
-  TitleRow(Page, Report, Person, true, Layout);
-  Row(Page, 284,
-      {{2835, Plain, L, "Форма по КНД 1151078", "\\f1\\fs16 "},
-       {7371, Plain, R, "Форма 2-НДФЛ", "\\b\\f1\\fs16 "}});
-  Page.Put(Par(L, false) + "\\f1\\fs16 \\par }");
-  Heading(Page, Esc("1. Данные о налоговом агенте"));
+// The agent's and the person's lines as rows of cells: labels and values below their lines.
+void AgentAndPersonRows(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+                        const TCertRtfLayout &Layout) {
   Row(Page, 284,
       {{1276, Plain, L, "Код по ОКТМО"},
        {1559, Line, C, Report.Oktmo},
@@ -530,6 +502,164 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
        {2835, Line, C, Person.DocNumber}});
   if (Layout.Address)
     AddressRows(Page, Person);
+}
+
+} // namespace
+
+std::string CertTableCells(const std::vector<int> &Edges, const std::vector<int> &Widths,
+                           const std::vector<size_t> &GroupEnds, bool Padded) {
+  const auto ends = [&GroupEnds](size_t k) {
+    return std::find(GroupEnds.begin(), GroupEnds.end(), k) != GroupEnds.end();
+  };
+  std::string cells;
+  for (size_t k = 0; k < Edges.size(); ++k) {
+    const int left = k > 0 && ends(k - 1) ? 30 : 10, right = ends(k) ? 30 : 10;
+    std::string cell;
+    RtfCellDefAppend(0, 2, 10, left, 10, right, Widths[k], Edges[k], cell);
+    // The inner margins of the form's cells, before the width.
+    if (Padded)
+      cell.insert(cell.find("\\cltxlrtb"), "\\clpadt57\\clpadr57\\clpadft3\\clpadfr3");
+    cells += cell;
+  }
+  return cells;
+}
+
+const TCertRtfLayout CertRtfHeadLayout = {
+    .Appendix = {"Приложение N 1 к приказу ФНС России от 30.10.2015 №ММВ-7-11/485@",
+                 "в ред. Приказа ФНС России от 17.01.2018 №ММВ-7-11/19@"},
+    .Barcodes = {{1, {36, 72, ":DJJA*jabf:"}}, {2, {37, 72, "!3990-jabf!"}}},
+    .Reorganisation = true,
+    .Address = false,
+    .DeductionHeading = "4. Стандартные, социальные и имущественные налоговые вычеты",
+    .Footer = TCertRtfLayout::TFooter::Successor,
+};
+
+TCertRtfReport CertRtfReportOf(const TI050Use &Params, const std::string &DocDate) {
+  const auto t = [&Params](const char *Key) { return Params.Text(Key); };
+  const bool person = Params.Int("ПТ") != 0;
+  const std::string own = t("ПФ") + " " + t("ПИ") + " " + t("ПО");
+  TCertRtfReport r;
+  r.Year = StrOfInt(Params.Int("ГО"));
+  r.Date = YMDToDateText(DocDate, "");
+  r.Office = t("FNSK");
+  r.Oktmo = t("ПОКТМО");
+  r.Okato = t("ПОКАТО");
+  r.FirstNumber = Params.Int("НС");
+  r.Phone = t("Пт");
+  r.Inn = t("ПИНН");
+  r.Kpp = person ? "" : t("ПКПП");
+  r.Agent = person ? own : t("ПН");
+  r.SenderJob = t("ПОД");
+  r.SenderName = t("ПОФ");
+  const auto initial = [](const std::string &Name) { return StrLeft(Name, 1) + "."; };
+  r.Accountant = t("ПБФ") + " " + initial(t("ПБИ")) + initial(t("ПБО"));
+  r.Entrepreneur = person;
+  r.OfficeFns = t("ФНС");
+  r.SenderName1 = t("ПОИ");
+  r.SenderName2 = t("ПОО");
+  r.ReorgCode = t("Ф_Ре");
+  r.ReorgInnKpp = NumStrNonZero(t("Ф_Ре")) ? t("Ф_РеИНН") + " / " + t("Ф_РеКПП") : "";
+  r.SignatorySign = t("Ф_П");
+  const bool representative = t("Ф_П") == "2";
+  r.SignatoryName = representative ? t("Ф_П2Ф") + " " + t("Ф_П2И") + " " + t("Ф_П2О")
+                    : !person      ? t("Ф_П1Ф") + " " + t("Ф_П1И") + " " + t("Ф_П1О")
+                                   : own;
+  r.Authority = representative ? t("Ф_ПМ") : "";
+  r.Barcode = Params.Int("ШКф");
+  return r;
+}
+
+TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines, bool PairsSorted) {
+  struct TEntry {
+    std::string Key;
+    std::vector<TSectionLine> Pairs;
+  };
+  std::vector<TEntry> entries;
+  for (const TSectionLine &l : Lines) {
+    const int32_t month = IntOfStr(l.Month);
+    if (month == 13)
+      continue;
+    std::string codes = l.DeductionCode, sums = l.DeductionSum, code, sum;
+    const std::string first = codes.substr(0, codes.find('\\'));
+    const auto filled = [](const std::string &Text, int32_t Width) {
+      return StrPadLeft(StrRight(Text, Width), '0', Width);
+    };
+    TEntry e{StrPadLeft(StrOfInt(month), '0', 2) + "\\" + filled(l.IncomeCode, 4) + "\\" +
+                 filled(first, 3),
+             {}};
+    do {
+      StrSplitChar(code, codes, '\\');
+      StrSplitChar(sum, sums, '\\');
+      e.Pairs.push_back(e.Pairs.empty()
+                            ? TSectionLine{l.Month, l.IncomeCode, l.IncomeSum, code, sum}
+                            : TSectionLine{"", "", "", code, sum});
+    } while (!codes.empty() && !sums.empty());
+    if (PairsSorted)
+      std::stable_sort(e.Pairs.begin() + 1, e.Pairs.end(),
+                       [](const TSectionLine &a, const TSectionLine &b) {
+                         return std::tie(a.DeductionCode, a.DeductionSum) <
+                                std::tie(b.DeductionCode, b.DeductionSum);
+                       });
+    entries.push_back(std::move(e));
+  }
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const TEntry &a, const TEntry &b) { return a.Key < b.Key; });
+  TCertIncomeRows r;
+  std::vector<bool> further;
+  for (const TEntry &e : entries)
+    for (size_t k = 0; k < e.Pairs.size(); ++k) {
+      r.Rows.push_back(e.Pairs[k]);
+      further.push_back(k > 0);
+    }
+  const size_t n = r.Rows.size();
+  if (n == 0)
+    return r;
+  r.Split = (n - 1) / 2 + 1;
+  while (r.Split < n && further[r.Split])
+    ++r.Split;
+  return r;
+}
+
+void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout) {
+  TRtfHeadEdition h;
+  h.Fonts = RtfFontsTimesArial({RtfFontCodeEan13, RtfFontEanGnivc});
+  h.Page = Layout.Page;
+  if (Layout.TabLines) {
+    const std::string line = "\\brdrs\\brdrw10 ";
+    h.ExtraStyles = "{\\s1\\ql \\li0\\ri0\\keepn\\widctlpar\\outlinelevel0\\b\\fs24\\lang1049 "
+                    "\\sbasedon0 \\snext0 heading 1;}{\\*\\ts15\\tsrowd\\trbrdrt" +
+                    line + "\\trbrdrl" + line + "\\trbrdrb" + line + "\\trbrdrr" + line +
+                    "\\trbrdrh" + line + "\\trbrdrv" + line + "\\sbasedon11 \\snext15 Table Grid;}";
+  }
+  Page.HeadWrite(h);
+}
+
+void CertRtfPageWrite(TRtfPage &Page) {
+  Page.Put("\\pard \\ql \\li0\\ri0\\widctlpar\\faauto\\adjustright\\rin0\\lin0\\itap0 {");
+  Page.Put("\\f1\\fs2 \\par\\page\\par }");
+}
+
+void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
+                  const std::vector<TSection> &Sections, const TCertRtfLayout &Layout) {
+  std::string appendix;
+  for (const std::string &line : Layout.Appendix)
+    appendix += (appendix.empty() ? "" : "\\par ") + Esc(line);
+  Page.Put(Par(R, false) + "\\f1\\fs14 " + appendix + (Layout.AppendixGap ? "\\par " : "") +
+           "\\par }");
+  TitleRow(Page, Report, Person, true, Layout);
+  if (!Layout.TabLines)
+    Row(Page, 284,
+        {{2835, Plain, L, "Форма по КНД 1151078", "\\f1\\fs16 "},
+         {7371, Plain, R, "Форма 2-НДФЛ", "\\b\\f1\\fs16 "}});
+  Page.Put(Par(L, false) + "\\f1\\fs16 \\par }");
+  Heading(Page, Esc("1. Данные о налоговом агенте"));
+  if (Layout.TabLines) {
+    AgentLines(Page, Report);
+    Heading(Page, "\\par " + Esc("2. Данные о физическом лице - получателе дохода"));
+    PersonLines(Page, Person);
+  } else {
+    AgentAndPersonRows(Page, Report, Person, Layout);
+  }
   for (size_t k = 0; k < Sections.size(); ++k) {
     SectionWrite(Page, Sections[k], Layout);
     if (k + 1 == Sections.size())
@@ -546,7 +676,7 @@ void CertRtfWrite(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPe
 }
 
 TCertRtfWriter CertRtfWriterOf(const TCertRtfLayout &Layout) {
-  return {CertRtfHeadWrite,
+  return {[&Layout](TRtfPage &Page) { CertRtfHeadWrite(Page, Layout); },
           [&Layout](TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
                     const std::vector<TSection> &Sections) {
             CertRtfWrite(Page, Report, Person, Sections, Layout);

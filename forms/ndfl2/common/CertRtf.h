@@ -49,8 +49,9 @@ struct TCertRtfPerson {
 
 // What an edition's form prints otherwise.
 struct TCertRtfLayout {
-  // The appendix's lines above the title.
+  // The appendix's lines above the title, and whether an empty line follows them.
   std::vector<std::string> Appendix;
+  bool AppendixGap = true;
   // The barcode glyphs by the parameters' font choice.
   std::vector<TRtfBarcodeChoice> Barcodes;
   // The agent's reorganisation under the agent; the person's address in Russia and abroad
@@ -64,6 +65,15 @@ struct TCertRtfLayout {
   // cell gives up what the caption takes more).
   const char *PatronymicCaption = "Отчество";
   int PatronymicWidth = 1134;
+  // The cells of a notice's row: caption, "N", number, "Дата", date, "Код ИФНС", office.
+  int NoticeWidths[7] = {3969, 567, 1701, 567, 1134, 1134, 1134};
+  // The agent's and the person's lines as the 2015 form has them: labels and underlined values
+  // on tab stops (the status a row of its own), the form's name and code in the title's cell;
+  // false: rows of cells.
+  bool TabLines = false;
+  // A line's further deduction pairs printed in order of code, then sum; false: as entered.
+  bool PairsSorted = false;
+  TRtfPageSize Page = {11906, 16838, 992, 709, 567, 851, 397, 397};
 };
 // The head edition's layout.
 extern const TCertRtfLayout CertRtfHeadLayout;
@@ -79,7 +89,8 @@ struct TCertRtfWriter {
   bool EmptyWhenNone = false;
 };
 
-void CertRtfHeadWrite(TRtfPage &Page);
+// The document's head: the page of the layout, and the table style of its tab-stop lines.
+void CertRtfHeadWrite(TRtfPage &Page, const TCertRtfLayout &Layout = CertRtfHeadLayout);
 // The page break between two certificates.
 void CertRtfPageWrite(TRtfPage &Page);
 // One whole certificate; Sections in the order its list shows them.
@@ -94,7 +105,7 @@ struct TCertIncomeRows {
   std::vector<TSectionLine> Rows;
   size_t Split = 0;
 };
-TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines);
+TCertIncomeRows CertIncomeRows(const std::vector<TSectionLine> &Lines, bool PairsSorted = false);
 
 // Every certificate of the list window once, in the order shown, printed into NDFL2.rtf and
 // shown. The progress label tells the line being printed.
@@ -103,5 +114,11 @@ bool P050PrintAll(TFormP050 &List, TI050Use &Params,
 bool P050PrintAllWith(TFormP050 &List, TI050Use &Params, const TCertRtfWriter &Writer);
 // The family's writer over a layout.
 TCertRtfWriter CertRtfWriterOf(const TCertRtfLayout &Layout);
+
+// The cell definitions of a table of the sections: bordered cells at the right Edges with their
+// preferred Widths, the line after each cell of GroupEnds (0-based) 30 twips wide, the halves
+// of the income table or the pairs of the deductions; Padded: the form's inner margins.
+std::string CertTableCells(const std::vector<int> &Edges, const std::vector<int> &Widths,
+                           const std::vector<size_t> &GroupEnds, bool Padded);
 
 } // namespace ndfl2

@@ -40,6 +40,16 @@ std::vector<TRtfCell> CellsAt(const std::vector<int> &Edges, int Sides) {
   return cells;
 }
 
+// A table of the sections: bordered cells at Edges, a line of 30 twips after each of GroupEnds.
+void TableRowDef(TRtfPage &Page, const std::vector<int> &Edges,
+                 const std::vector<size_t> &GroupEnds) {
+  std::vector<int> widths;
+  for (const TRtfCell &c : CellsAt(Edges, RtfSides))
+    widths.push_back(c.Width);
+  Page.RowDefWrite(0, {});
+  Page.Put(CertTableCells(Edges, widths, GroupEnds, false));
+}
+
 void Title(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
            const TCertRtf10Layout &Layout, const std::string &Today) {
   std::string begin;
@@ -106,8 +116,7 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person) {
 
 // The income table: two groups of month, income code and sum, deduction code and sum a row.
 void Months(TRtfPage &Page, const TSection &S) {
-  const std::vector<int> edges = {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206};
-  Page.RowDefWrite(0, CellsAt(edges, RtfSides));
+  TableRowDef(Page, {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206}, {4});
   std::vector<TRtfCellText> head;
   for (int k = 0; k < 2; ++k)
     for (const char *text : {"Месяц", "Код дохода", "Сумма дохода", "Код вычета", "Сумма вычета"})
@@ -145,8 +154,7 @@ void Deductions(TRtfPage &Page, const TSection &S) {
   Par(Page, L, 18,
       Bold("4. Стандартные, социальные и имущественные налоговые вычеты") + "\\par " +
           Esc("4.1. Суммы предоставленных налогоплательщику налоговых вычетов"));
-  const std::vector<int> edges = {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206};
-  Page.RowDefWrite(0, CellsAt(edges, RtfSides));
+  TableRowDef(Page, {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206}, {1, 3, 5});
   std::vector<TRtfCellText> head;
   for (int k = 0; k < 4; ++k) {
     head.push_back({C, 14, false, "Код вычета"});

@@ -243,9 +243,13 @@ void TFormImp16::FileBuild() {
     made = std::make_unique<TDllPayTotals16a>();
   TDllPayTotalsNDFL215 &dll = *made;
   const std::string module = Edition.Module;
-  // Code is loaded only from the payroll product's own modules folder, never from its data
-  // folders nor from a folder of ours.
-  ProductModuleCandidatesAdd(dll, g.PathMirvan(), g.PathApplication, "Mirvan", module);
+  // The payroll product's folders under its full and its short name, found beside the system
+  // folder and beside the program.
+  const std::string beside = g.PathApplication + ".." + OsPathSep;
+  ProductModuleCandidatesInFolders(
+      dll,
+      {g.PathMirvan(), g.PathMirv(), beside + "Mirvan" + OsPathSep, beside + "Mirv" + OsPathSep},
+      module);
   if (!dll.LoadWarn()) {
     LogWrite(0, "   Невозможно, нет модуля \"" + module + "\"");
     for (const std::string &line : {Rule36, "Невозможно, нет модуля \"" + module + "\"", Rule36})

@@ -119,13 +119,25 @@ const TReestrRow ReestrHeadRow = {.MenuCaption = HeadMenu,
 
 namespace {
 
+// The seal of a register: after a tab to a stop of its own (the registers of the order), else
+// to the signatures' first stop; the empty lines after it.
+struct TSeal {
+  const char *Text;
+  bool OwnStop;
+  int Gap;
+};
+
 // The signatures under a register: the agent's and the seal, the dates of handing in and
 // taking, and the tax office's.
-void Signatures(TRtfPage &Page, const char *Seal, const char *Taken, const char *Official,
+void Signatures(TRtfPage &Page, const TSeal &Seal, const char *Taken, const char *Official,
                 const char *Agent = "Подпись налогового агента") {
   const std::string under = "\\tab \\ul \\tab \\ulnone ";
   Par(Page, L, 9, "\\par \\par \\par " + RtfEscaped(Agent) + under + "\\par ", ";3969;6804");
-  Par(Page, L, 9, "\\par \\tab " + RtfEscaped(Seal) + "\\par \\par \\par ", ";1134;3969;6804");
+  std::string gap;
+  for (int k = 1; k < Seal.Gap; ++k)
+    gap += "\\par ";
+  Par(Page, L, 9, "\\par \\tab " + RtfEscaped(Seal.Text) + "\\par " + gap,
+      Seal.OwnStop ? ";1134;3969;6804" : ";3969;6804");
   Par(Page, L, 9,
       RtfEscaped("Дата представления в налоговый орган") + under + "\\par \\par " +
           RtfEscaped(Taken) + under + "\\par \\par " + RtfEscaped(Official) + under,
@@ -230,7 +242,7 @@ void ReestrNewWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
     Page.RowDefWrite(0, Boxed({8845, 1418}), -57);
     Page.TextCellsWrite({{L, 18, false, "Итого справок:"}, {C, 18, false, count}}, true);
   }
-  Signatures(Page, "М.П. (при наличии)", "Дата принятия в налоговом органе",
+  Signatures(Page, {"М.П. (при наличии)", true, Row.SealGap}, "Дата принятия в налоговом органе",
              "Должностное лицо налогового органа ", Row.AgentSignature);
   Page.ParWrite(18);
   Page.EndWrite();
@@ -258,7 +270,7 @@ void ReestrOldWrite(TRtfPage &Page, const TReestrHead &Head, const std::vector<T
       rows.push_back({c.Number, c.Name, r.Rate, r.Income, r.Computed, r.Withheld});
   SumsTableWrite(Page, rows, NumStrAdd, NumStrAdd);
   if (Row.SumsSignatures)
-    Signatures(Page, "М.П.", Row.SumsTaken, Row.SumsOfficial, Row.AgentSignature);
+    Signatures(Page, {"М.П.", false, 2}, Row.SumsTaken, Row.SumsOfficial, Row.AgentSignature);
   Page.ParWrite(18);
   Page.EndWrite();
 }
@@ -288,7 +300,7 @@ void ReestrListsWrite(TRtfPage &Page, const TReestrHead &Head, const TReestrList
     rows.push_back({at(Lists.Numbers, i), Lists.Names[i], at(Lists.Rates, i), at(Lists.Incomes, i),
                     at(Lists.TaxComputed, i), at(Lists.TaxWithheld, i)});
   SumsTableWrite(Page, rows, MoneyAdd, IntAdd);
-  Signatures(Page, "М.П.", Row.Taken, Row.Official, Row.Agent);
+  Signatures(Page, {"М.П.", false, 2}, Row.Taken, Row.Official, Row.Agent);
   Page.ParWrite(18);
   Page.EndWrite();
 }

@@ -52,6 +52,8 @@ struct TReestrRow {
   // The sums check's lines of the date of taking and of the tax office's signature.
   const char *SumsTaken = "Дата принятия в налоговый орган ",
              *SumsOfficial = "Подпись работника налогового органа ";
+  // The empty lines after the register's seal.
+  int SealGap = 3;
 };
 // The head edition's row.
 extern const TReestrRow ReestrHeadRow;

@@ -6,6 +6,7 @@
 // not underlined and every table row on its own definition.
 #include "forms/common/RtfPage.h"
 #include "forms/ndfl2/IncomeCert05a/Print.h"
+#include "forms/ndfl2/common/CertRtf.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
@@ -112,6 +113,48 @@ TEST(CertPrint2005, TabStopsAndLinesInTheRtf) {
   EXPECT_EQ(TextCount(rtf, "\\trowd"), 8u);
   EXPECT_EQ(TextCount(rtf, "\\lastrow"), 0u);
   EXPECT_EQ(rtf.find("\\s1"), std::string::npos);
+}
+
+// A sheet a certificate, as the form prints: one alone; in a list of three, the last with an
+// income of every month at two codes and eight deductions of the year, each on its own sheet.
+TEST(CertPrint2005, ASheetACertificate) {
+  ndfl2::TCertRtfReport report;
+  report.Year = "2005";
+  report.Accountant = "СИДОРОВА А.И.";
+  ndfl2::TCertRtfPerson person;
+  person.Surname = "ОРЛОВА";
+  person.Sex = "2";
+  person.Transfers = {{"45286555000", "18210102021011000110", "260"},
+                      {"45286555000", "18210102021011000110", "130"}};
+  ndfl2::TSection wages;
+  wages.RateCode = "П";
+  wages.Values = {{"НС%", "13"}, {"УУ", "2000.00"}, {"НИ", "260"}};
+  wages.Lines = {{"1", "2000", "1000.00", "", ""}, {"13", "", "", "103", "400.00"}};
+  ndfl2::TSection full = wages;
+  full.Lines.clear();
+  for (int m = 1; m <= 12; ++m)
+    for (const char *code : {"2000", "2010"})
+      full.Lines.push_back({std::to_string(m), code, "1000.00", m % 2 ? "103" : "", "400.00"});
+  for (int k = 0; k < 8; ++k)
+    full.Lines.push_back({"13", "", "", "10" + std::to_string(k), "400.00"});
+  TTempFolder tmp;
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "One.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    PrintWriter.Head(Page);
+    PrintWriter.Write(Page, report, person, {wages});
+    Page.EndWrite();
+  }));
+  EXPECT_EQ(TOffice::Sheets(tmp / "One.rtf"), 1);
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "List.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    PrintWriter.Head(Page);
+    PrintWriter.Write(Page, report, person, {wages});
+    ndfl2::CertRtfPageWrite(Page);
+    PrintWriter.Write(Page, report, person, {wages});
+    ndfl2::CertRtfPageWrite(Page);
+    PrintWriter.Write(Page, report, person, {full});
+    Page.EndWrite();
+  }));
+  EXPECT_EQ(TOffice::Sheets(tmp / "List.rtf"), 3);
 }
 
 } // namespace

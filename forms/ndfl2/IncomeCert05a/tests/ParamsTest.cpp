@@ -236,15 +236,17 @@ TEST_F(Execute05aTest, ANewDocumentImportsTheRequisitesAndKeepsItsYear) {
   EXPECT_EQ(FixtureCardRead(Job + "Init.LXB", "Основные").at("ГО"), "2005");
 }
 
-// The 2005 list: one import on "И&мпорт", no renumbering or month list, and the check box
-// "Жирный &шрифт" that turns the window's font bold and plain.
+// The 2005 list: one import on "И&мпорт", no renumbering, month list or print of all
+// certificates (the editor prints its own), and the check box "Жирный &шрифт" that turns the
+// window's font bold and plain.
 TEST_F(Execute05aTest, TheListsButtons) {
   ASSERT_TRUE(PropertyMake());
   std::map<std::string, std::string> seen;
   Accepted().In("FormP050").Then([&seen](QDialog *l) {
     auto *import = static_cast<QPushButton *>(ChildNamed(l, "BitBtnImport"));
     seen["import"] = QtToCp(import->text()) + "|" + QtToCp(import->toolTip());
-    for (const char *name : {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax"})
+    for (const char *name :
+         {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax", "BitBtnPrint"})
       seen[name] = ChildNamed(l, name)->isVisibleTo(l) ? "shown" : "hidden";
     auto *bold = static_cast<QCheckBox *>(ChildNamed(l, "CheckBoxBold"));
     seen["bold"] = QtToCp(bold->text()) + (bold->isChecked() ? "|on" : "|off") +
@@ -260,7 +262,8 @@ TEST_F(Execute05aTest, TheListsButtons) {
   TDocValues values = NewValues();
   TestHost().Execute(values);
   EXPECT_EQ(seen["import"], "И&мпорт|Импорт данных из пакета программ \"Мирван\"");
-  for (const char *name : {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax"})
+  for (const char *name :
+       {"BitBtnImpRur", "EditRenum", "BitBtnRenum", "ComboBoxMonthMax", "BitBtnPrint"})
     EXPECT_EQ(seen[name], "hidden") << name;
   EXPECT_EQ(seen["bold"], "Жирный &шрифт|on|bold");
   EXPECT_EQ(seen["plain"], "plain");

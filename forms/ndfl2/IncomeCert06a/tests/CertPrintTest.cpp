@@ -7,6 +7,7 @@
 // the margin, the lines of the person's row and the tables' one row definition for their data.
 #include "forms/common/RtfPage.h"
 #include "forms/ndfl2/IncomeCert06a/Print.h"
+#include "forms/ndfl2/common/CertRtf.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
@@ -197,6 +198,40 @@ TEST(CertPrint2006, TabStopsLinesAndSizesInTheRtf) {
   EXPECT_NE(rtf.find("\\brdrw30\\cellx5103\\clvertalc\\clbrdrt\\brdrs\\brdrw10\\clbrdrb\\brdrs"
                      "\\brdrw10\\clbrdrl\\brdrs\\brdrw30"),
             std::string::npos);
+}
+
+// A sheet a certificate, as the form prints: one alone; in a list of three, the last with an
+// income of every month at two codes and eight deductions of the year, each on its own sheet.
+TEST(CertPrint2006, ASheetACertificate) {
+  const TSample sample = Sample();
+  const ndfl2::TCertRtfReport &report = sample.Report;
+  const ndfl2::TCertRtfPerson &person = sample.Person;
+  const ndfl2::TSection &wages = sample.Wages;
+  ndfl2::TSection full = wages;
+  full.Lines.clear();
+  for (int m = 1; m <= 12; ++m)
+    for (const char *code : {"2000", "2010"})
+      full.Lines.push_back({std::to_string(m), code, "1000.00", m % 2 ? "103" : "", "400.00"});
+  for (int k = 0; k < 8; ++k)
+    full.Lines.push_back({"13", "", "", "10" + std::to_string(k), "400.00"});
+  TTempFolder tmp;
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "One.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    PrintWriter.Head(Page);
+    PrintWriter.Write(Page, report, person, {wages});
+    Page.EndWrite();
+  }));
+  EXPECT_EQ(TOffice::Sheets(tmp / "One.rtf"), 1);
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "List.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    PrintWriter.Head(Page);
+    PrintWriter.Write(Page, report, person, {wages});
+    ndfl2::CertRtfPageWrite(Page);
+    PrintWriter.Write(Page, report, person, {wages});
+    ndfl2::CertRtfPageWrite(Page);
+    PrintWriter.Write(Page, report, person, {full});
+    Page.EndWrite();
+  }));
+  EXPECT_EQ(TOffice::Sheets(tmp / "List.rtf"), 3);
 }
 
 } // namespace

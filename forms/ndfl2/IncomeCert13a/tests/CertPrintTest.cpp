@@ -95,6 +95,18 @@ TEST(CertPrint2013, PagesOfTheSections) {
   EXPECT_TRUE(Has(text, "не удержанная налоговым агентом\t390")) << text;
   // A sheet a section.
   EXPECT_EQ(TOffice::Sheets(tmp / "NDFL2.rtf"), 2);
+  // The month table's groups and the deductions' pairs parted by 30-twip lines: the right of
+  // the fifth month cell and the left of the sixth in both sections' tables, the six sides
+  // between the four pairs of the one section 4.
+  const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
+  size_t thick = 0;
+  for (size_t at = rtf.find("\\brdrw30 "); at != std::string::npos;
+       at = rtf.find("\\brdrw30 ", at + 1))
+    ++thick;
+  EXPECT_EQ(thick, 2u * 2u + 6u);
+  const std::string fifth = "\\clbrdrr\\brdrs\\brdrw30 \\cltxlrtb\\clwWidth1588\\cellx5103 "
+                            "\\clvertalc \\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw30 ";
+  EXPECT_TRUE(Has(rtf, fifth));
 }
 
 class CertPrintTest : public TDocumentFixture {

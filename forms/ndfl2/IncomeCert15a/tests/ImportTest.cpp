@@ -9,6 +9,7 @@
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
@@ -182,6 +183,25 @@ TEST_F(ImportTest, Through16aFrom2016) {
   const auto card = FixtureCardRead(Job + "People.LXB", "1", "ФН");
   EXPECT_EQ(card.at("ФФ"), "Иванов");
   EXPECT_EQ(card.at("0_НСк"), "П");
+}
+
+// The payroll product's module is found also under the product's short folder name, "Mirv",
+// in its Dll folder.
+TEST_F(ImportTest, TheModuleFoundUnderTheShortFolder) {
+  const std::string folder = Root.Root + "Mirv" + OsPathSep + "Dll" + OsPathSep;
+  ASSERT_TRUE(OsFolderCreate(Root.Root + "Mirv") && OsFolderCreate(folder));
+  const std::string bytes = FileBytes(TestModuleFolder() + "PayTotals16a.so");
+  ASSERT_FALSE(bytes.empty());
+  FileBytesWrite(folder + "PayTotals16a.so", bytes);
+  ASSERT_FALSE(OsFileExists(Root.Product("Mirvan") + "PayTotals16a.so"));
+  Strings protocol;
+  Import("2016", [&](TScriptedUser &U) {
+    U.In("FormImp16").Then(Protocol(protocol)).In("Внимание!").Then([](QDialog *d) {
+      d->done(mrOK);
+    });
+  });
+  EXPECT_TRUE(Has(protocol, "   по ставке 13% (N=1)"));
+  EXPECT_TRUE(Has(protocol, "Импорт выполнен"));
 }
 
 TEST_F(ImportTest, Through08aBefore2016) {

@@ -66,6 +66,142 @@ TEST(CertPrint, BarcodeGlyphsOfTheChosenFont) {
   }
 }
 
+std::string SectionPrint(const ndfl2::TSection &Section) {
+  TTempFolder tmp;
+  TOpenerStandIn opener;
+  EXPECT_TRUE(RtfPrintRun({.FileName = tmp / "NDFL2.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    ndfl2::CertRtfHeadWrite(Page);
+    ndfl2::CertRtfWrite(Page, {}, {}, {Section});
+    Page.EndWrite();
+  }));
+  return FileBytes(tmp / "NDFL2.rtf");
+}
+
+// The deductions of no month in rows of four pairs (and a row of empty pairs when none), the
+// social and property notices only under the rate "П", a row of each kind even when none is
+// given, the advance payments' notice under every rate.
+TEST(CertPrint, DeductionsAndNoticesOfARate) {
+  const std::string social = "Уведомление, подтверждающее право на социальный налоговый вычет:",
+                    property =
+                        "Уведомление, подтверждающее право на имущественный налоговый вычет:",
+                    advance = "Уведомление, подтверждающее право на уменьшение налога на "
+                              "фиксированные авансовые платежи:";
+  const auto deductions = [](int Count) {
+    std::vector<ndfl2::TSectionLine> lines = {{"1", "2000", "10000", "", ""}};
+    for (int k = 0; k < Count; ++k)
+      lines.push_back({"13", "", "", "31" + std::to_string(k), "100"});
+    return lines;
+  };
+  const std::vector<ndfl2::TSectionNotice> all = {{"2", "7701", "S1", "20170301"},
+                                                  {"1", "7702", "P1", "20170302"},
+                                                  {"3", "7703", "A1", "20170303"},
+                                                  {"2", "7704", "S2", "20170304"}};
+  struct TCase {
+    const char *Name;
+    const char *Rate;
+    int Deductions;
+    std::vector<ndfl2::TSectionNotice> Notices;
+    int DeductionRows; // with the head row; 0: no section 4
+    size_t Social, Property, Advance;
+  };
+  const TCase cases[] = {
+      {"six deductions: two rows", "П", 6, all, 3, 2, 1, 1},
+      {"four deductions: one row", "П", 4, {}, 2, 1, 1, 1},
+      {"none: a row of empty pairs", "П", 0, {}, 2, 1, 1, 1},
+      {"another rate: the advance payments only", "Н", 2, all, 0, 0, 0, 1},
+  };
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Name);
+    ndfl2::TSection s;
+    s.RateCode = c.Rate;
+    s.Values = {{"НС%", "13"}};
+    s.Lines = deductions(c.Deductions);
+    s.Notices = c.Notices;
+    const std::string rtf = SectionPrint(s);
+    EXPECT_TRUE(Balanced(rtf));
+    const size_t heading = rtf.find("4. Стандартные, социальные и имущественные налоговые вычеты");
+    if (c.DeductionRows == 0) {
+      EXPECT_EQ(heading, std::string::npos);
+    } else {
+      ASSERT_NE(heading, std::string::npos);
+      EXPECT_EQ(Count(rtf.substr(heading, rtf.find(social) - heading), "\\row }"),
+                size_t(c.DeductionRows));
+      EXPECT_EQ(rtf.find("\\b\\f1\\fs18 100.00\\cell }", heading) != std::string::npos,
+                c.Deductions > 0);
+    }
+    EXPECT_EQ(Count(rtf, social), c.Social);
+    EXPECT_EQ(Count(rtf, property), c.Property);
+    EXPECT_EQ(Count(rtf, advance), c.Advance);
+    // The notice of advance payments with its number, date and office.
+    for (const char *part : {"A1\\cell }", "03.03.2017\\cell }", "7703\\cell }"})
+      EXPECT_EQ(rtf.find(part) != std::string::npos, !c.Notices.empty()) << part;
+  }
+}
+
+// A rate without income lines: the income table is its head alone, and the deductions' heading
+// and table follow it outside it, a sheet for the whole certificate.
+TEST(CertPrint, ARateWithoutIncomes) {
+  ndfl2::TSection s;
+  s.RateCode = "П";
+  s.Values = {{"НС%", "13"}};
+  s.Lines = {{"13", "", "", "311", "5000"}};
+  TTempFolder tmp;
+  TOpenerStandIn opener;
+  ASSERT_TRUE(RtfPrintRun({.FileName = tmp / "NDFL2.rtf", .Viewer = ""}, [&](TRtfPage &Page) {
+    ndfl2::CertRtfHeadWrite(Page);
+    ndfl2::CertRtfWrite(Page, {}, {}, {s});
+    Page.EndWrite();
+  }));
+  const std::string rtf = FileBytes(tmp / "NDFL2.rtf");
+  EXPECT_EQ(rtf.find("\\irow1"), std::string::npos);
+  // The heading a paragraph of its own: the table before it closed.
+  const std::string flat = TOffice::Flat(tmp / "NDFL2.rtf");
+  const QByteArray heading =
+      CpToQt("4. Стандартные, социальные и имущественные налоговые вычеты").toUtf8();
+  const size_t at = flat.find(heading.toStdString());
+  ASSERT_NE(at, std::string::npos);
+  const size_t opened = flat.rfind("<table:table ", at);
+  ASSERT_NE(opened, std::string::npos);
+  EXPECT_NE(flat.find("</table:table>", opened), std::string::npos);
+  EXPECT_LT(flat.find("</table:table>", opened), at);
+  EXPECT_EQ(TOffice::Sheets(tmp / "NDFL2.rtf"), 1);
+}
+
+// The income table's halves and the deductions' pairs parted by a line of 30 twips; a notice's
+// caption centred in its row's height, its values at the foot of their cells.
+TEST(CertPrint, TheTablesLinesAndTheNoticesCells) {
+  ndfl2::TSection s;
+  s.RateCode = "П";
+  s.Values = {{"НС%", "13"}};
+  s.Lines = {{"1", "2000", "10000", "", ""}};
+  const std::string rtf = SectionPrint(s);
+  const std::string thick = "\\brdrs\\brdrw30 ";
+  const size_t income = rtf.find("3. Доходы"), deductions = rtf.find("4. Стандартные");
+  ASSERT_NE(deductions, std::string::npos);
+  const std::pair<size_t, const char *> edges[] = {{income, "\\cellx5103"},
+                                                   {deductions, "\\cellx2552"},
+                                                   {deductions, "\\cellx5103"},
+                                                   {deductions, "\\cellx7655"}};
+  for (const auto &[from, edge] : edges) {
+    const size_t at = rtf.find(edge, from);
+    ASSERT_NE(at, std::string::npos) << edge;
+    const size_t right = rtf.rfind("\\clbrdrr", at);
+    EXPECT_EQ(rtf.compare(right + 8, thick.size(), thick), 0) << edge;
+    const size_t left = rtf.find("\\clbrdrl", at);
+    EXPECT_EQ(rtf.compare(left + 8, thick.size(), thick), 0) << edge;
+  }
+  EXPECT_EQ(Count(rtf, "\\brdrw30 "), 4u + 6u);
+  EXPECT_NE(rtf.find("\\trowd \\irow0\\irowband0\\ts11\\trgaph57\\trleft-57"), std::string::npos);
+  EXPECT_NE(rtf.find("\\trowd \\irow1\\irowband1\\lastrow \\ts11\\trgaph57\\trleft-57"),
+            std::string::npos);
+  const size_t notice = rtf.rfind("\\cellx3969", rtf.find("Уведомление"));
+  ASSERT_NE(notice, std::string::npos);
+  const size_t row = rtf.rfind("\\trowd", notice);
+  EXPECT_EQ(Count(rtf.substr(row, notice - row), "\\clvertalc"), 1u);
+  EXPECT_EQ(Count(rtf.substr(notice, rtf.find("\\cellx10206", notice) - notice), "\\clvertalb"),
+            6u);
+}
+
 // A resident of three rates, shown apart by the sort, and a cancelling certificate.
 const std::vector<TCard> Cards = {
     {{"К", "Код"}},

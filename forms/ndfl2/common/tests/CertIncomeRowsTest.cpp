@@ -46,5 +46,21 @@ TEST(CertIncomeRows, OrderPairsAndHalves) {
   }
 }
 
+// The 2015 form orders a line's further pairs by code, then sum; its first pair stays first.
+TEST(CertIncomeRows, FurtherPairsInOrderOfCodeAndSum) {
+  const TLines lines = {{"2", "2000", "20", "404\\403\\401\\401", "1\\2\\9\\3"}};
+  const TLines entered = {{"2", "2000", "20", "404", "1"},
+                          {"", "", "", "403", "2"},
+                          {"", "", "", "401", "9"},
+                          {"", "", "", "401", "3"}};
+  const TLines sorted = {{"2", "2000", "20", "404", "1"},
+                         {"", "", "", "401", "3"},
+                         {"", "", "", "401", "9"},
+                         {"", "", "", "403", "2"}};
+  EXPECT_EQ(CertIncomeRows(lines).Rows, entered);
+  EXPECT_EQ(CertIncomeRows(lines, true).Rows, sorted);
+  EXPECT_EQ(CertIncomeRows(lines, true).Split, 4u);
+}
+
 } // namespace
 } // namespace ndfl2

@@ -59,8 +59,20 @@ TEST_F(ReestrListsTest, RowsAndTotals) {
         "Количество представленных документов (Справок о доходах): 2", "Представленные документы",
         "Иванов Иван Иванович", "Петров {П} \\ Петр", "300.75", "39", "33",
         "Подпись налогового агента", "Дата принятия в налоговый орган",
-        "Подпись работника налогового органа"})
+        "Подпись работника налогового органа", "\tМ.П.\n\n\nДата представления"})
     EXPECT_TRUE(Has(text, part)) << part << "\n" << text;
+  // The seal after a tab to the signatures' first stop, two empty lines after it.
+  EXPECT_TRUE(Has(FileBytes(Tmp / "Reestr.rtf"),
+                  "\\tx3969\\tx6804\\widctlpar\\aspalpha\\aspnum\\faauto\\adjustright\\rin0\\lin0{"
+                  "\\fs18 \\par \\tab М.П.\\par \\par \\par }"));
+}
+
+// The income is added up cut, not rounded, to two decimals; the taxes whole.
+TEST_F(ReestrListsTest, TotalsCutToTheirUnits) {
+  const TReestrLists lists = {{"1", "2"},          {"А", "Б"},      {"13", "13"},
+                              {"1000.555", "200"}, {"130", "12.9"}, {"26", ""}};
+  const std::string text = Written(Head("ООО Ромашка", "7707083893 / 770701001"), lists);
+  EXPECT_TRUE(Has(text, "Итого\n1200.55\n142\n26")) << text;
 }
 
 TEST_F(ReestrListsTest, AnEntrepreneurWithoutCertificates) {
