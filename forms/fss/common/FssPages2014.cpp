@@ -1112,7 +1112,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
   for (const TPrintStep &step : PrintSequence(ticked, F)) {
     if (step.Lead == TPrintLead::Break)
-      Page.PageWrite();
+      p.BreakWrite();
     if (step.Lead == TPrintLead::Landscape)
       Page.LandscapeBeginWrite();
     switch (step.Page) {

@@ -8,6 +8,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
 #include "forms/fss/FssCalc14a/Print.h"
+#include "forms/fss/FssCalc14a/Tables.h"
 #include "forms/fss/FssCalc14a/Xml.h"
 #include "forms/fss/FssCalc14a/tests/FssCalc14aFixture.h"
 #include "forms/fss/common/F4Report.h"
@@ -138,6 +139,8 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
             "");
   EXPECT_EQ(text.find("ОКАТО"), std::string::npos);
   EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
+  // Each page on a sheet of its own.
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 15);
 
   const std::string older = DocumentPrinted(
       folder, {.Okato = true, .Table3Rows = 7, .Table45 = false, .Table10Note = false}, values,
@@ -146,11 +149,31 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
   EXPECT_EQ(OfficeBoxesAfter(olderLines, "Код по ОКАТО", 11),
             std::vector<std::string>{"45123450000"});
   EXPECT_EQ(OfficeBoxesAfter(olderLines, "Стр.", 3).size(), 14u);
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 14);
   EXPECT_NE(older.find("777.00"), std::string::npos);
   EXPECT_EQ(older.find("888.00"), std::string::npos);
   EXPECT_EQ(older.find("Таблица 4.5"), std::string::npos);
   EXPECT_NE(older.find("Таблица 10\n"), std::string::npos);
   EXPECT_EQ(older.find("результаты аттестации рабочих мест"), std::string::npos);
+}
+
+// Each page comes out on a sheet of its own: the four pages of a document without ticks, all
+// fifteen with every cell filled to its widest, and the lists of tables 3.1 and 4.5 each running
+// onto one more sheet with 60 lines.
+TEST(FssCalc14aPrint, EachPageOnASheetOfItsOwn) {
+  TTempFolder folder;
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20140715"}};
+  DocumentPrinted(folder, PrintFlags(), values, {});
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 4);
+  fss::CellsFilled(values, Cells(), AllTicks);
+  DocumentPrinted(folder, PrintFlags(), values, {});
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 15);
+  DocumentPrinted(folder, PrintFlags(), values,
+                  {.Rows31 = fss::DisabledRows(60),
+                   .Rows45 = fss::PatentRows(60),
+                   .Totals31 = {},
+                   .Totals45 = {}});
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 17);
 }
 
 // The title page as the 2014 form has it: the notice of the 15th, the termination caption
@@ -396,6 +419,31 @@ TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
+
+// A print file that cannot be made: the box names the file, no viewer starts, the button is
+// enabled again, and the log closes the print as after any other end.
+TEST_F(FssCalc14aOutput, PrintThatCannotBeWrittenSaysSoAndIsLoggedDone) {
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  WindowHost.Globals().Print = Tmp / "viewer";
+  ASSERT_TRUE(OsFolderCreate(Job + "FSS4.RTF"));
+  std::string text;
+  User().In("Внимание!").Then([&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrCancel);
+  });
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  ClickButton(Form.get(), "BitBtnRtf");
+  WindowHost.LogDisable();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(text.find("Ошибка создания файла:\r" + Job + "FSS4.RTF"), std::string::npos) << text;
+  EXPECT_FALSE(OsFileExists(Tmp / "started"));
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+  const std::string log = LogText();
+  const size_t begun = log.find("FssCalc14a: (0) Печать...");
+  ASSERT_NE(begun, std::string::npos) << log;
+  EXPECT_NE(log.find("FssCalc14a: (0) Печать завершена", begun), std::string::npos) << log;
 }
 
 // The printed signer's box holds the chosen item's place, as the file's Upoln: the window keeps
