@@ -100,10 +100,8 @@ struct TPrintFlags {
   // The 2012 form's layout: the OKATO boxes at the right of their row, the title's date boxes
   // 284 and 283 wide by turns, table 1's lines 13 and 14 to the grid's right edge.
   bool Layout2012 = false;
-  // The footnote of table 4.2 and the note of table 4.3, one paragraph a line, where the form
-  // words them otherwise (empty: the 2014 form's).
+  // The footnote of table 4.2 where the form words it otherwise (empty: the 2014 form's).
   std::string Table42Note = {};
-  std::vector<std::string> Table43Note = {};
   // The pages printed whatever they hold, in this order (none: the pages of the ticks).
   std::vector<TPrintPage> Always = {};
   // The 2011 form's OKPO, OKOPF and OKFS boxes where the later title pages have blanks.

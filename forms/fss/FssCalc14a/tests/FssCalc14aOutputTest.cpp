@@ -176,6 +176,34 @@ TEST(FssCalc14aPrint, EachPageOnASheetOfItsOwn) {
   EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 17);
 }
 
+// Table 4.3's note after the page's foot in the 47 lines of the window's box, each a paragraph,
+// lines broken in mid-sentence too, on the 2014 form and the 2013 form alike.
+TEST(FssCalc14aPrint, Table43NoteInTheLinesOfItsBox) {
+  TTempFolder folder;
+  const fss::f2014::TPrintValues values = {{"R1T43ok", "1"}};
+  for (const fss::f2014::TPrintFlags &f :
+       {PrintFlags(), fss::f2014::TPrintFlags{.Okato = true, .Table3Rows = 7, .Table45 = false}}) {
+    const std::vector<std::string> lines = OfficeLines(DocumentPrinted(folder, f, values, {}));
+    const auto at = [&lines](const std::string &Line) {
+      return std::ranges::find(lines, Line) - lines.begin();
+    };
+    const auto first = at("<*> К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 "
+                          "Федерального закона от 24 июля 2009 г. №");
+    ASSERT_LT(size_t(first), lines.size());
+    EXPECT_GT(first, at("(Подпись)"));
+    for (const auto &[line, place] : std::vector<std::pair<const char *, long>>{
+             {"видов экономической деятельности ОК 029-2001 (КДЕС Ред.1) которых являются:", 3},
+             {"щ) транспорт и связь (код ОКВЭД 60 - 64);", 28},
+             {"92.51);", 37},
+             {"Федерального закона от 24 июля 2009 г. № 212-ФЗ;", 42},
+             {"я.10) производство стальной проволоки (код ОКВЭД 27.34).", 46}})
+      EXPECT_EQ(at(line) - first, place) << line;
+    // The next page's head follows the last line.
+    ASSERT_LT(size_t(first + 47), lines.size());
+    EXPECT_EQ(lines[size_t(first + 47)], "Регистрационный номер страхователя");
+  }
+}
+
 // The title page as the 2014 form has it: the notice of the 15th, the termination caption
 // underlined, the address lines as high as their text, "стр." and "листах" right-aligned, and
 // the fund's two code boxes of the signed half ending at 8788.
