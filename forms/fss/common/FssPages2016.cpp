@@ -735,7 +735,10 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
   P.HeadWrite(true);
   P.Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
   P.Page.TextParWrite(Texts.Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
-  P.Page.ParWrite();
+  if (Texts.TitleLine)
+    P.Page.TextParWrite("", {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  else
+    P.Page.ParWrite();
   const std::vector<int> w = {312, 1560, 1701, 992, 992, 1134, 992, 992, 992};
   std::vector<TPrintRow> rows = {
       {284,

@@ -173,6 +173,8 @@ struct TPatentTexts {
       "Российской Федерации* (руб. коп.)";
   std::string Note = "* Собрание законодательства Российской Федерации, 2000, №32, ст.3340; "
                      "2014, №30, ст.4245; №48, ст.6663.";
+  // The empty line under the title in the title's size (the 2014 form), not a 6-pt one.
+  bool TitleLine = false;
 };
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals,

@@ -204,6 +204,21 @@ TEST(FssCalc14aPrint, Table43NoteInTheLinesOfItsBox) {
   }
 }
 
+// Table 4.5: its number above the title, and under the title an empty line of the title's size
+// before the table.
+TEST(FssCalc14aPrint, Table45TitleThenAnEmptyLineOfItsSize) {
+  TTempFolder folder;
+  DocumentPrinted(folder, PrintFlags(), {{"R1T45ok", "1"}}, {});
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  const size_t number = rtf.find("Таблица 4.5"), title = rtf.find("№212-ФЗ<*>", number);
+  ASSERT_NE(title, std::string::npos);
+  const std::string gap = rtf.substr(title, rtf.find("\\trowd", title) - title);
+  EXPECT_EQ(gap.find("\\fs12"), std::string::npos) << gap;
+  EXPECT_NE(gap.find("\\fs20"), std::string::npos) << gap;
+  // The title's paragraph end, then the empty line's.
+  EXPECT_NE(gap.find("\\par"), gap.rfind("\\par")) << gap;
+}
+
 // The title page as the 2014 form has it: the notice of the 15th, the termination caption
 // underlined, the address lines as high as their text, "стр." and "листах" right-aligned, and
 // the fund's two code boxes of the signed half ending at 8788.
