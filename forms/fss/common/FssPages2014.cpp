@@ -1137,12 +1137,20 @@ const f2016::TPrintPages &TitlePages2012() {
   return pages;
 }
 
-const char *const Section2Title2012 =
+// Section II's title as the 2011 to 2014 forms word it.
+const char *const Section2Title =
     "Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
     "СТРАХОВАНИЕ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ И РАСХОДОВ "
     "НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ";
 
 } // namespace
+
+TTable6Form Table6Of(const TPrintFlags &F) {
+  TTable6Form t = F.Table6;
+  if (t.Section.empty())
+    t.Section = Section2Title;
+  return t;
+}
 
 TPrintFlags Flags2012() {
   return {.Okato = true,
@@ -1151,7 +1159,7 @@ TPrintFlags Flags2012() {
           .Table10Note = false,
           .Title = &TitlePages2012(),
           .OkvedBands = false,
-          .Table6 = {.Unit = "(руб.)", .Section = Section2Title2012},
+          .Table6 = {.Unit = "(руб.)"},
           .Wording2012 = true,
           .Layout2012 = true};
 }
@@ -1228,7 +1236,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Tables6And7:
       p.HeadWrite(true);
-      Table6Write(p, Values, true, F.Table6, F.OkvedBands);
+      Table6Write(p, Values, true, Table6Of(F), F.OkvedBands);
       p.Page.ParWrite();
       Table7Write(p, Values);
       PageClose(p);

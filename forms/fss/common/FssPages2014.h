@@ -123,6 +123,9 @@ struct TPrintFlags {
 // layout, the order of 28.02.2011 on the title page; no table 4.5 and no table 10.
 TPrintFlags Flags2012();
 
+// Table 6's form of F, section II under the title of the 2011 to 2014 forms where F gives none.
+TTable6Form Table6Of(const TPrintFlags &F);
+
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked,
                                       const TPrintFlags &F = {});
