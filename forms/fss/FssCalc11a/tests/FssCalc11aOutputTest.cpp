@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/FssCalc11a/Edition.h"
 #include "forms/fss/FssCalc11a/Print.h"
+#include "forms/fss/FssCalc11a/Tables.h"
 #include "forms/fss/FssCalc11a/Xml.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
@@ -103,6 +104,24 @@ TEST(FssCalc11aPrint, TenPagesAndTheirValues) {
   EXPECT_EQ(text.find("сумма выплат и иных вознаграждений, производимых физическим лицам в связи "
                       "с осуществлением фармацевтической"),
             std::string::npos);
+}
+
+// The ten pages on ten sheets, with every cell filled to its widest too; table 3.1 runs onto one
+// more sheet with 60 persons.
+TEST(FssCalc11aPrint, EachPageOnASheetOfItsOwn) {
+  TTempFolder folder;
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20120115"}};
+  const auto sheets = [&](const fss::f2014::TPrintLists &Lists) {
+    fss::FssDocumentPrinted(folder, [&](TRtfPage &Page) {
+      fss::f2014::DocumentWrite(Page, PrintFlags(), values, Lists);
+    });
+    return TOffice::Sheets(folder / "FSS4.RTF");
+  };
+  EXPECT_EQ(sheets({}), 10);
+  fss::CellsFilled(values, Cells(), std::vector<const char *>{});
+  EXPECT_EQ(sheets({}), 10);
+  EXPECT_EQ(sheets({.Rows31 = fss::DisabledRows(60), .Rows45 = {}, .Totals31 = {}, .Totals45 = {}}),
+            11);
 }
 
 // The page frame of every page: the registration number and the subordination code filled
