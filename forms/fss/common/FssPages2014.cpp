@@ -59,6 +59,8 @@ std::vector<std::string> TitleValuesOf(const TPrintValues &Values) {
   if (Values.find("Upoln") == Values.end()) {
     const std::string index = Trim(Values, "УЧН");
     v[tcSigner] = StrOfInt(index.empty() ? 0 : std::max(IntOfStr(index), -1) + 1);
+    // The representative's document stands in its box whoever signs.
+    v[tcAuthority] = Trim(Values, "УЛЧ");
   }
   // The region line holds the region's part as it stands; the city and the settlement have
   // lines of their own.
@@ -991,7 +993,7 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
       0);
   row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
               Gap(283, L), Gap(4252)});
-  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs);
+  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners);
 }
 
 f2016::TTableTexts Table6Texts(const TTable6Form &F) {
@@ -1168,6 +1170,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                    const TPrintLists &Lists) {
   TFssPageValues heads = f2016::PageValuesOf(Values);
   heads.SeparateBoxed = true;
+  heads.Frame2011 = F.Form2011;
   TFssPrint p(Page, heads);
   Page.HeadWrite({});
   const bool Wording = F.Wording2012;
@@ -1186,7 +1189,8 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                       .Okato = F.Okato,
                       .Form2012 = F.Layout2012,
                       .Codes2011 = F.TitleCodes,
-                      .AutoRows = F.TitleAutoRows});
+                      .AutoRows = F.TitleAutoRows,
+                      .TwoSigners = F.Form2011});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,

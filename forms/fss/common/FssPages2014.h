@@ -106,8 +106,10 @@ struct TPrintFlags {
   std::vector<TPrintPage> Always = {};
   // The 2011 form's OKPO, OKOPF and OKFS boxes where the later title pages have blanks.
   bool TitleCodes = false;
-  // The 2011 form's title rows all as high as their text.
+  // The 2011 form's title rows all as high as their text, its two signers and the fund's code
+  // of five boxes, and its page frame (FssPrint's Frame2011).
   bool TitleAutoRows = false;
+  bool Form2011 = false;
   // Table 3.1's title and footnote where the form words them otherwise (empty: the later
   // forms').
   std::string Table31Title = {}, Table31Note = {};
@@ -145,8 +147,9 @@ struct TTitleForm {
   // The 2011 form: the OKPO, OKOPF and OKFS codes in boxes at the right of the KPP, OGRN and
   // telephone rows.
   bool Codes2011 = false;
-  // The 2011 form: every row as high as its text, the boxed ones too.
+  // The 2011 form: every row as high as its text, the boxed ones too; two signers.
   bool AutoRows = false;
+  bool TwoSigners = false;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

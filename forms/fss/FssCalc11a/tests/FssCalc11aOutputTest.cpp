@@ -124,6 +124,46 @@ TEST(FssCalc11aPrint, EachPageOnASheetOfItsOwn) {
             11);
 }
 
+// The 2011 form's frame and signers: the head's rows as high as their text, the attestation of
+// every page in 8 pt over empty lines (no date), the title's legend of two signers in 8 pt and
+// the fund's code in five boxes around its "/".
+TEST(FssCalc11aPrint, FrameAndSignersOfTheForm) {
+  std::string flat;
+  const std::vector<std::string> lines =
+      OfficeLines(Printed({{"StrNum", "1234567890"}, {"DocDate", "20120115"}, {"УЧН", "1"}}, &flat));
+  const std::string attestation =
+      "Достоверность и полноту сведений, указанных на данной странице, подтверждаю";
+  size_t pages = 0;
+  for (auto at = std::ranges::find(lines, attestation); at != lines.end();
+       at = std::find(at + 1, lines.end(), attestation)) {
+    ++pages;
+    ASSERT_NE(at + 1, lines.end());
+    EXPECT_EQ(*(at + 1), "(Подпись)");
+  }
+  EXPECT_EQ(pages, 9u);
+  EXPECT_TRUE(OfficeRunStyled(flat, attestation, "fo:font-size=\"8pt\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "2 - уполномоченный представитель страхователя",
+                              "fo:font-size=\"8pt\""));
+  const auto legend = std::ranges::find(lines, "2 - уполномоченный представитель страхователя");
+  ASSERT_NE(legend, lines.end());
+  EXPECT_EQ(std::vector<std::string>(legend - 2, legend + 3),
+            (std::vector<std::string>{"2", "1 - страхователь,",
+                                      "2 - уполномоченный представитель страхователя",
+                                      "Данный расчет представлен (код)", "/"}));
+  EXPECT_EQ(std::ranges::find(lines, "3 - правопреемник"), lines.end());
+  TTempFolder folder;
+  ASSERT_TRUE(RtfFileWrite(folder / "FSS4.RTF", [&](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {}, {});
+  }));
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  EXPECT_EQ(fss::RowDefOf(rtf, "\\rtf1", "Регистрационный номер страхователя").substr(0, 7),
+            "0: 2268");
+  EXPECT_EQ(fss::RowDefOf(rtf, "\\rtf1", "Код подчиненности"), "0: 2268 2552 2836 3120 3404 3688");
+  EXPECT_EQ(fss::RowDefOf(rtf, "Таблица 1", "(Подпись)"), "0: 2268 3969 5670 7371 9639");
+  EXPECT_EQ(fss::RowDefOf(rtf, "Данный расчет представлен (код)", "\\row"),
+            "0: 567 851 5103 8221 8505 8788 9072 9355 9639");
+}
+
 // The page frame of every page: the registration number and the subordination code filled
 // with "0" on the right or cut to their boxes.
 TEST(FssCalc11aPrint, PageFrameBoxes) {

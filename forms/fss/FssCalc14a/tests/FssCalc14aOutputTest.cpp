@@ -223,11 +223,17 @@ TEST(FssCalc14aPrint, Table45TitleThenAnEmptyLineOfItsSize) {
 // underlined, the address lines as high as their text, "стр." and "листах" right-aligned, and
 // the fund's two code boxes of the signed half ending at 8788.
 TEST(FssCalc14aPrint, TitlePageOfTheForm) {
-  const fss::f2014::TPrintValues values = {
-      {"StrNum", "0101234567"}, {"DocDate", "20140715"}, {"РЙН", "Центральный"}, {"РЙС", "р-н"}};
+  const fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20140715"},
+                                           {"РЙН", "Центральный"},    {"РЙС", "р-н"},
+                                           {"УЧН", "0"},              {"УЛЧ", " Устав "}};
   TTempFolder folder;
   std::string flat;
   const std::string text = DocumentPrinted(folder, PrintFlags(), values, {}, &flat);
+  // The authority document in its box, trimmed, whoever signs.
+  const std::vector<std::string> lines = OfficeLines(text);
+  const auto document = std::ranges::find(lines, "Документ, подтверждающий полномочия представителя");
+  ASSERT_NE(document, lines.end());
+  EXPECT_NE(std::find(document, lines.end(), "Устав"), lines.end());
   EXPECT_NE(text.find("Представляется не позднее 15-го числа календарного месяца,\nследующего за "
                       "отчетным периодом, в территориальный орган\nФонда социального страхования "
                       "Российской Федерации\nФорма-4 ФСС\n"),
