@@ -211,7 +211,8 @@ const std::vector<f2016::TTable2Line> Table2Lines = {
 const char *const Table2Title = "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
                                 "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
 
-void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
+// Line 3 without its count of cases on the 2011 form (Line3Count false).
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
   page.TextParWrite(Table2Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
@@ -225,7 +226,10 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
         {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
-  f2016::Table2LinesWrite(page, w, Table2Lines, Values, {0, 20, false});
+  std::vector<f2016::TTable2Line> lines = Table2Lines;
+  if (!Line3Count)
+    lines[2].Count = nullptr;
+  f2016::Table2LinesWrite(page, w, lines, Values, {0, 20, false});
   PageClose(P);
 }
 
@@ -684,10 +688,11 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
   P.RowsWrite(rows);
 }
 
-// Table 3.1: one row per disabled person in the list's order, and the list's totals.
+// Table 3.1: one row per disabled person in the list's order, and the list's totals; the
+// persons' amounts in two decimals, or as the list holds them (AsHeld, the 2011 form).
 void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals, const std::string &Unit,
-                      const std::string &Title, const std::string &Note) {
+                      const std::string &Title, const std::string &Note, bool AsHeld) {
   P.HeadWrite(true);
   P.Page.TextParWrite(!Title.empty() ? Title
                                      : "Сведения, необходимые для применения пониженного тарифа "
@@ -722,7 +727,8 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
                   {Mid(w[0], StrOfInt(int(n + 1))), Name(w[1], name),
                    Mid(w[2], YMDToDateText(cell(3), "")), Mid(w[3], YMDToDateText(cell(4), ""))}};
     for (size_t c = 0; c < 4; ++c)
-      row.Cells.push_back({w[4 + c], money(cell(payments[c])), RtfAlignRight});
+      row.Cells.push_back(
+          {w[4 + c], AsHeld ? cell(payments[c]) : money(cell(payments[c])), RtfAlignRight});
     rows.push_back(row);
   }
   TPrintRow total{0, {{w[0] + w[1] + w[2] + w[3], "Итого выплат", RtfAlignRight, 16, true}}};
@@ -1197,17 +1203,18 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                              {.Names = Table1Names,
                               .Form2014 = true,
                               .Band = F.OkvedBands,
-                              .AmongWidth = F.Layout2012 ? 2410 : 2409});
+                              .AmongWidth = F.Layout2012 ? 2410 : 2409,
+                              .Line6Foot = F.Form2011});
       break;
     case TPrintPage::Table2:
-      Table2PageWrite(p, Values);
+      Table2PageWrite(p, Values, !F.Form2011);
       break;
     case TPrintPage::Table3:
       GridPageWrite(p, Table3Of(F), Values);
       break;
     case TPrintPage::Table31:
       Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)",
-                       F.Table31Title, F.Table31Note);
+                       F.Table31Title, F.Table31Note, F.Form2011);
       break;
     case TPrintPage::Table4:
       if (F.Table4Page) {

@@ -525,7 +525,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
   // of the left half stand at the foot of their cells but line 6's.
   const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
                        int Merge = 0) {
-    const bool foot = &S == &left && !Key.starts_with("T1s6c");
+    const bool foot = &S == &left && (F.Line6Foot || !Key.starts_with("T1s6c"));
     return TCells{cell(S.Label, Label, Merge), cell(S.Part, val(Key), Merge, foot ? 5 : 2),
                   On(S.Code), On(S.Sum)};
   };

@@ -151,6 +151,26 @@ TEST(FssCalc11aPrint, FrameAndSignersOfTheForm) {
                                       "2 - уполномоченный представитель страхователя",
                                       "Данный расчет представлен (код)", "/"}));
   EXPECT_EQ(std::ranges::find(lines, "3 - правопреемник"), lines.end());
+  // Table 3.1's persons with their amounts as the list holds them, the totals in two decimals.
+  const fss::f2014::TPrintLists lists{
+      .Rows31 = {{"ИВАНОВ", "ИВАН", "", "20110315", "", " 1500 ", "", "100.5", "", ""},
+                 {"ПЕТРОВ", "", "", "", "", "250.25", "", "200", "", ""}},
+      .Rows45 = {},
+      .Totals31 = {"", "", "", "", "", "1750.25", "", "300.5", "", ""},
+      .Totals45 = {}};
+  TTempFolder listed;
+  const std::vector<std::string> list = OfficeLines(fss::FssDocumentPrinted(listed, [&](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {}, lists);
+  }));
+  const auto first = std::ranges::find(list, "ИВАНОВ ИВАН");
+  ASSERT_NE(first, list.end());
+  EXPECT_EQ(std::vector<std::string>(first, first + 11),
+            (std::vector<std::string>{"ИВАНОВ ИВАН", "15.03.2011", "1500", "100.5", "2", "ПЕТРОВ",
+                                      "250.25", "200", "Итого выплат", "1750.25", "300.50"}));
+  // Table 2's line 3 has no count of cases on this form: its code follows its name.
+  const auto maternity = std::ranges::find(lines, "По беременности и родам");
+  ASSERT_NE(maternity, lines.end());
+  EXPECT_EQ(*(maternity + 1), "3");
   TTempFolder folder;
   ASSERT_TRUE(RtfFileWrite(folder / "FSS4.RTF", [&](TRtfPage &Page) {
     fss::f2014::DocumentWrite(Page, PrintFlags(), {}, {});
@@ -191,7 +211,7 @@ TEST(FssCalc11aPrint, PageFrameBoxes) {
 // register rows.
 TEST(FssCalc11aPrint, TablesInTheirCells) {
   fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}};
-  for (const char *key : {"T1s1c3", "T1s7c3", "T2s1c3", "T3s1c3", "T4s1c3", "T4s4c3", "T41s1c3",
+  for (const char *key : {"T1s1c3", "T1s6c1d1", "T1s7c3", "T2s1c3", "T3s1c3", "T4s1c3", "T4s4c3", "T41s1c3",
                           "T41s5c3", "T5s1c3", "T6s1c3", "T7s1c3", "T8s1c3", "T9s1c3"})
     values[key] = std::string("v") + key;
   TTempFolder folder;
@@ -253,6 +273,8 @@ TEST(FssCalc11aPrint, TablesInTheirCells) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(fss::RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
+  // Line 6's values stand at the foot of their cells, as those of lines 2, 3 and 5.
+  EXPECT_EQ(fss::CellsOf(text, "Таблица 1", "vT1s6c1d1").substr(0, 11), "c1985 b3119");
   // Page 8 alone in the landscape section; the section after it takes the portrait defaults.
   const size_t landscape = text.find("\\lndscpsxn"), portrait = text.find("\\sectd ", landscape);
   ASSERT_NE(portrait, std::string::npos);
