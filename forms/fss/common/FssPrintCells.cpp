@@ -120,7 +120,8 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
   page.SpacerRowWrite();
   if (TwoSigners) {
     v.push_back("  /  ");
-    row(0, {Gap(595, R), Box(1, tcSigner),
+    row(0, {Gap(595, R),
+            Box(1, tcSigner),
             Lab(4252, "1 - страхователь,\n2 - уполномоченный представитель страхователя", LR,
                 RtfAlignLeft, 16),
             Lab(3118, "Данный расчет представлен (код)", LR),

@@ -129,8 +129,8 @@ TEST(FssCalc11aPrint, EachPageOnASheetOfItsOwn) {
 // the fund's code in five boxes around its "/".
 TEST(FssCalc11aPrint, FrameAndSignersOfTheForm) {
   std::string flat;
-  const std::vector<std::string> lines =
-      OfficeLines(Printed({{"StrNum", "1234567890"}, {"DocDate", "20120115"}, {"УЧН", "1"}}, &flat));
+  const std::vector<std::string> lines = OfficeLines(
+      Printed({{"StrNum", "1234567890"}, {"DocDate", "20120115"}, {"УЧН", "1"}}, &flat));
   const std::string attestation =
       "Достоверность и полноту сведений, указанных на данной странице, подтверждаю";
   size_t pages = 0;
@@ -159,9 +159,8 @@ TEST(FssCalc11aPrint, FrameAndSignersOfTheForm) {
       .Totals31 = {"", "", "", "", "", "1750.25", "", "300.5", "", ""},
       .Totals45 = {}};
   TTempFolder listed;
-  const std::vector<std::string> list = OfficeLines(fss::FssDocumentPrinted(listed, [&](TRtfPage &Page) {
-    fss::f2014::DocumentWrite(Page, PrintFlags(), {}, lists);
-  }));
+  const std::vector<std::string> list = OfficeLines(fss::FssDocumentPrinted(
+      listed, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), {}, lists); }));
   const auto first = std::ranges::find(list, "ИВАНОВ ИВАН");
   ASSERT_NE(first, list.end());
   EXPECT_EQ(std::vector<std::string>(first, first + 11),
@@ -211,8 +210,8 @@ TEST(FssCalc11aPrint, PageFrameBoxes) {
 // register rows.
 TEST(FssCalc11aPrint, TablesInTheirCells) {
   fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}};
-  for (const char *key : {"T1s1c3", "T1s6c1d1", "T1s7c3", "T2s1c3", "T3s1c3", "T4s1c3", "T4s4c3", "T41s1c3",
-                          "T41s5c3", "T5s1c3", "T6s1c3", "T7s1c3", "T8s1c3", "T9s1c3"})
+  for (const char *key : {"T1s1c3", "T1s6c1d1", "T1s7c3", "T2s1c3", "T3s1c3", "T4s1c3", "T4s4c3",
+                          "T41s1c3", "T41s5c3", "T5s1c3", "T6s1c3", "T7s1c3", "T8s1c3", "T9s1c3"})
     values[key] = std::string("v") + key;
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";

@@ -187,8 +187,9 @@ TEST(FssCalc14aPrint, Table43NoteInTheLinesOfItsBox) {
     const auto at = [&lines](const std::string &Line) {
       return std::ranges::find(lines, Line) - lines.begin();
     };
-    const auto first = at("<*> К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 "
-                          "Федерального закона от 24 июля 2009 г. №");
+    const auto first =
+        at("<*> К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 "
+           "Федерального закона от 24 июля 2009 г. №");
     ASSERT_LT(size_t(first), lines.size());
     EXPECT_GT(first, at("(Подпись)"));
     for (const auto &[line, place] : std::vector<std::pair<const char *, long>>{
@@ -223,15 +224,19 @@ TEST(FssCalc14aPrint, Table45TitleThenAnEmptyLineOfItsSize) {
 // underlined, the address lines as high as their text, "стр." and "листах" right-aligned, and
 // the fund's two code boxes of the signed half ending at 8788.
 TEST(FssCalc14aPrint, TitlePageOfTheForm) {
-  const fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20140715"},
-                                           {"РЙН", "Центральный"},    {"РЙС", "р-н"},
-                                           {"УЧН", "0"},              {"УЛЧ", " Устав "}};
+  const fss::f2014::TPrintValues values = {{"StrNum", "0101234567"},
+                                           {"DocDate", "20140715"},
+                                           {"РЙН", "Центральный"},
+                                           {"РЙС", "р-н"},
+                                           {"УЧН", "0"},
+                                           {"УЛЧ", " Устав "}};
   TTempFolder folder;
   std::string flat;
   const std::string text = DocumentPrinted(folder, PrintFlags(), values, {}, &flat);
   // The authority document in its box, trimmed, whoever signs.
   const std::vector<std::string> lines = OfficeLines(text);
-  const auto document = std::ranges::find(lines, "Документ, подтверждающий полномочия представителя");
+  const auto document =
+      std::ranges::find(lines, "Документ, подтверждающий полномочия представителя");
   ASSERT_NE(document, lines.end());
   EXPECT_NE(std::find(document, lines.end(), "Устав"), lines.end());
   EXPECT_NE(text.find("Представляется не позднее 15-го числа календарного месяца,\nследующего за "

@@ -109,8 +109,8 @@ inline std::vector<std::vector<std::string>> DisabledRows(int Count) {
 inline std::vector<std::vector<std::string>> PatentRows(int Count) {
   std::vector<std::vector<std::string>> rows;
   for (int n = 1; n <= Count; ++n)
-    rows.push_back({"77001" + std::to_string(100 + n), "Ремонт обуви", "05", "20140101",
-                    "20141231", "250.00", "", "250.00", "", ""});
+    rows.push_back({"77001" + std::to_string(100 + n), "Ремонт обуви", "05", "20140101", "20141231",
+                    "250.00", "", "250.00", "", ""});
   return rows;
 }
 
