@@ -152,6 +152,7 @@ TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe201
       pages.push_back(StrPadLeft(StrOfInt(p), '0', 3));
     std::string text;
     PrintRead(opener, pages, "0101234567/0000000000", 21, &text);
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "FSS4.RTF"), int(pages.size()));
     for (const char *shown :
          {"Приложение 1 к Приказу Минздавсоцпазвития России от 28.02.2011 №156н", "840000.00",
           "240000.00", "12.50", "Таблица 4.1", "Таблица 9"})

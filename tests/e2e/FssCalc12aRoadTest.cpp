@@ -259,6 +259,7 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
     std::string text;
     const std::vector<std::string> lines =
         PrintRead(opener, pages, "0101234567/0000000000", 21, &text);
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "FSS4.RTF"), int(pages.size()));
     EXPECT_NE(text.find("Приложение 1 к Приказу Минздавсоцпазвития России от 28.02.2011 №156н"),
               std::string::npos);
     // Table 3.1's first person by her name, table 3's row 5 and table 7's row 15.

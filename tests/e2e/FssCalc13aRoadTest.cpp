@@ -157,6 +157,7 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     const std::vector<std::string> lines =
         PrintRead(opener, {"001", "002", "003", "004", "005"}, "0101234567/0000000000", 21);
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "FSS4.RTF"), 5);
     EXPECT_EQ(OfficeBoxesAfter(lines, "Код по ОКАТО", 11), std::vector<std::string>{"45286560000"});
     EXPECT_EQ(OfficeRunsMissing(lines, {{"(руб. коп.)    Таблица 1"},
                                         {"(руб. коп.)    Таблица 3"},

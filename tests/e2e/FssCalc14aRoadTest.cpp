@@ -200,6 +200,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
     // The title, tables 1 and 3, 3.1 and 4.5 of the ticks, tables 6 and 7.
     const std::vector<std::string> lines =
         PrintRead(opener, {"001", "002", "003", "004", "005", "006"}, "0101234567/0000000000", 21);
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "FSS4.RTF"), 6);
     EXPECT_EQ(OfficeRunsMissing(lines, {{"(руб. коп.)    Таблица 1"},
                                         {"(руб. коп.)    Таблица 3"},
                                         {"Таблица 3.1"},

@@ -115,6 +115,7 @@ const fss::f2014::TPrintFlags &PrintFlags() {
                 TPrintPage::Tables8And9};
     f.TitleCodes = true;
     f.TitleAutoRows = true;
+    f.Form2011 = true;
     f.Table31Title = "Сведения, необходимые для применения плательщиками страховых взносов "
                      "пониженного тарифа  страховых взносов, установленного частью 2 статьи 58 "
                      "федеральгог закона от 24 июля 2009г № 212-ФЗ <*>";

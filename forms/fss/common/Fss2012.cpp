@@ -113,7 +113,7 @@ void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::stri
     Own(tables);
   E.Pages = f2014::FormPagesOver(E.Cells, tables);
   // The sections' titles above tables 1 and 6, then the tables' own.
-  std::vector<THeading> h = f2014::SectionHeadings(Section1, F.Table6.Section);
+  std::vector<THeading> h = f2014::SectionHeadings(Section1, f2014::Table6Of(F).Section);
   for (const THeading &t : f2014::FormHeadings(F))
     if (t.Page == "TabSheetTitle" ||
         std::ranges::any_of(E.Pages, [&t](const TCellPage &P) { return P.Name == t.Page; }))

@@ -488,6 +488,7 @@ TFssRunEdition RunEditionOf(const TF4Edition &F4, const TPrintFlags &Flags) {
       .Gate = {},
       .F4 = &F4,
       .PrintChecks = false,
+      .PrintLogAlways = true,
       .PrintWrite = [&Flags](TRtfPage &Page, const TFssReport &R) { PrintWrite(Page, Flags, R); }};
 }
 

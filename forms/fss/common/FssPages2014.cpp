@@ -59,6 +59,8 @@ std::vector<std::string> TitleValuesOf(const TPrintValues &Values) {
   if (Values.find("Upoln") == Values.end()) {
     const std::string index = Trim(Values, "УЧН");
     v[tcSigner] = StrOfInt(index.empty() ? 0 : std::max(IntOfStr(index), -1) + 1);
+    // The representative's document stands in its box whoever signs.
+    v[tcAuthority] = Trim(Values, "УЛЧ");
   }
   // The region line holds the region's part as it stands; the city and the settlement have
   // lines of their own.
@@ -209,7 +211,8 @@ const std::vector<f2016::TTable2Line> Table2Lines = {
 const char *const Table2Title = "РАСХОДЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ "
                                 "ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ";
 
-void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
+// Line 3 without its count of cases on the 2011 form (Line3Count false).
+void Table2PageWrite(TFssPrint &P, const TPrintValues &Values, bool Line3Count) {
   TRtfPage &page = P.Page;
   P.HeadWrite(true);
   page.TextParWrite(Table2Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
@@ -223,7 +226,10 @@ void Table2PageWrite(TFssPrint &P, const TPrintValues &Values) {
         {On(w[0]), On(w[1]), On(w[2]), Mid(w[3], "всего", 12),
          Mid(w[4], "в т. ч. выплаты за счет средств, финансируемых из федерального бюджета", 12)}},
        Numbers(0, w, 12)});
-  f2016::Table2LinesWrite(page, w, Table2Lines, Values, {0, 20, false});
+  std::vector<f2016::TTable2Line> lines = Table2Lines;
+  if (!Line3Count)
+    lines[2].Count = nullptr;
+  f2016::Table2LinesWrite(page, w, lines, Values, {0, 20, false});
   PageClose(P);
 }
 
@@ -353,6 +359,66 @@ std::vector<TPrintRow> Table42Register(const TPrintValues &Values) {
                       "T42s5c", Values);
 }
 
+// The note of table 4.3 as the box of the 2012 to 2014 forms holds it, one line a paragraph (some
+// end with a blank).
+const char *const Table43Lines[] = {
+    "<*> К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 Федерального закона "
+    "от 24 июля 2009 г. № ",
+    "212-ФЗ относятся организации и индивидуальные предприниматели, применяющие упрощенную систему "
+    "налогообложения, ",
+    "основным видом экономической деятельности (классифицируемым в соответствии с Общероссийским "
+    "классификатором ",
+    "видов экономической деятельности ОК 029-2001 (КДЕС Ред.1) которых являются:",
+    "а) производство пищевых продуктов (код ОКВЭД 15.1 - 15.8);",
+    "б) производство минеральных вод и других безалкогольных напитков (код ОКВЭД 15.98);",
+    "в) текстильное и швейное производство (код ОКВЭД 17, 18);",
+    "г) производство кожи, изделий из кожи и производство обуви (код ОКВЭД 19);",
+    "д) обработка древесины и производство изделий из дерева (код ОКВЭД 20);",
+    "е) химическое производство (код ОКВЭД 24);",
+    "ж) производство резиновых и пластмассовых изделий (код ОКВЭД 25);",
+    "з) производство прочих неметаллических минеральных продуктов (код ОКВЭД 26);",
+    "и) производство готовых металлических изделий (код ОКВЭД 28);",
+    "к) производство машин и оборудования (код ОКВЭД 29);",
+    "л) производство электрооборудования, электронного и оптического оборудования (код ОКВЭД 30 - "
+    "33);",
+    "м) производство транспортных средств и оборудования (код ОКВЭД 34, 35);",
+    "н) производство мебели (код ОКВЭД 36.1);",
+    "о) производство спортивных товаров (код ОКВЭД 36.4);",
+    "п) производство игр и игрушек (код ОКВЭД 36.5);",
+    "р) научные исследования и разработки (код ОКВЭД 73);",
+    "с) образование (код ОКВЭД 80);",
+    "т) здравоохранение и предоставление социальных услуг (код ОКВЭД 85);",
+    "у) деятельность спортивных объектов (код ОКВЭД 92.61);",
+    "ф) прочая деятельность в области спорта (код ОКВЭД 92.62);",
+    "х) обработка вторичного сырья (код ОКВЭД 37);",
+    "ц) строительство (код ОКВЭД 45);",
+    "ч) техническое обслуживание и ремонт автотранспортных средств (код ОКВЭД 50.2);",
+    "ш) удаление сточных вод, отходов и аналогичная деятельность (код ОКВЭД 90);",
+    "щ) транспорт и связь (код ОКВЭД 60 - 64);",
+    "ы) предоставление персональных услуг (код ОКВЭД 93);",
+    "э) производство целлюлозы, древесной массы, бумаги, картона и изделий из них (код ОКВЭД 21);",
+    "ю) производство музыкальных инструментов (код ОКВЭД 36.3);",
+    "я) производство различной продукции, не включенной в другие группировки (код ОКВЭД 36.6);",
+    "я.1) ремонт бытовых изделий и предметов личного пользования (код ОКВЭД 52.7);",
+    "я.2) управление недвижимым имуществом (код ОКВЭД 70.32);",
+    "я.3) деятельность, связанная с производством, прокатом и показом фильмов (код ОКВЭД 92.1);",
+    "я.4) деятельность библиотек, архивов, учреждений клубного типа (за исключением деятельности "
+    "клубов) (код ОКВЭД ",
+    "92.51);",
+    "я.5) деятельность музеев и охрана исторических мест и зданий (код ОКВЭД 92.52);",
+    "я.6) деятельность ботанических садов, зоопарков и заповедников (код ОКВЭД 92.53);",
+    "я.7) деятельность, связанная с использованием вычислительной техники и информационных "
+    "технологий (код ОКВЭД 72), ",
+    "за исключением организаций и индивидуальных предпринимателей, указанных в пунктах 5 и 6 части "
+    "1 статьи 58 ",
+    "Федерального закона от 24 июля 2009 г. № 212-ФЗ;",
+    "я.8) розничная торговля фармацевтическими и медицинскими товарами, ортопедическими изделиями "
+    "(код ОКВЭД 52.31, ",
+    "52.32);",
+    "я. 9) производство гнутых стальных профилей (код ОКВЭД 27.33);",
+    "я.10) производство стальной проволоки (код ОКВЭД 27.34).",
+};
+
 TGrid Table43() {
   TGrid g{"Таблица 4.3",
           {"Расчет соответствия условий на право применения пониженного тарифа страховых взносов "
@@ -372,10 +438,7 @@ TGrid Table43() {
            "от 24 июля 2009 г. № 212-ФЗ (%) (стр. 2 / стр. 1) х 100"}};
   g.CodeHead = "Код строк";
   g.Indented = {2};
-  // The activities' list under the form's own mark, without the later form's source note.
-  g.Notes = f2016::ActivityNotes();
-  g.Notes.pop_back();
-  g.Notes.front().replace(0, 1, "<*>");
+  g.Notes = {std::begin(Table43Lines), std::end(Table43Lines)};
   return g;
 }
 
@@ -435,7 +498,8 @@ const f2016::TPatentTexts &PatentTexts() {
               "индивидуальных предпринимателей, осуществляющих виды предпринимательской "
               "деятельности, указанные в подпунктах 19, 45 - 47 пункта 2 статьи 346.43 "
               "Налогового кодекса Российской Федерации, производящими выплаты и иные "
-              "вознаграждения физическим лицам."};
+              "вознаграждения физическим лицам.",
+      .TitleLine = true};
   return texts;
 }
 
@@ -624,10 +688,11 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
   P.RowsWrite(rows);
 }
 
-// Table 3.1: one row per disabled person in the list's order, and the list's totals.
+// Table 3.1: one row per disabled person in the list's order, and the list's totals; the
+// persons' amounts in two decimals, or as the list holds them (AsHeld, the 2011 form).
 void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals, const std::string &Unit,
-                      const std::string &Title, const std::string &Note) {
+                      const std::string &Title, const std::string &Note, bool AsHeld) {
   P.HeadWrite(true);
   P.Page.TextParWrite(!Title.empty() ? Title
                                      : "Сведения, необходимые для применения пониженного тарифа "
@@ -662,7 +727,8 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
                   {Mid(w[0], StrOfInt(int(n + 1))), Name(w[1], name),
                    Mid(w[2], YMDToDateText(cell(3), "")), Mid(w[3], YMDToDateText(cell(4), ""))}};
     for (size_t c = 0; c < 4; ++c)
-      row.Cells.push_back({w[4 + c], money(cell(payments[c])), RtfAlignRight});
+      row.Cells.push_back(
+          {w[4 + c], AsHeld ? cell(payments[c]) : money(cell(payments[c])), RtfAlignRight});
     rows.push_back(row);
   }
   TPrintRow total{0, {{w[0] + w[1] + w[2] + w[3], "Итого выплат", RtfAlignRight, 16, true}}};
@@ -933,7 +999,7 @@ void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValue
       0);
   row(lines, {Lab(3997, "(или) опасными производственными факторами", R), Field(1134, tvHazard),
               Gap(283, L), Gap(4252)});
-  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs);
+  TitleSignWrite(page, v, RtfAlignRight, F.Form2012 || F.DatePairs, F.TwoSigners);
 }
 
 f2016::TTableTexts Table6Texts(const TTable6Form &F) {
@@ -1051,10 +1117,6 @@ TGrid Table42Of(const TPrintFlags &F) {
   return F.Table42Note.empty() ? Table42 : Noted(Table42, {F.Table42Note});
 }
 
-TGrid Table43Of(const TPrintFlags &F) {
-  return F.Table43Note.empty() ? Table43() : Noted(Table43(), F.Table43Note);
-}
-
 const TTable2Rows &Table8Of(const TPrintFlags &F) {
   static const TTable2Rows of2012 = Table8Of2012();
   return F.Wording2012 ? of2012 : Table8;
@@ -1083,12 +1145,20 @@ const f2016::TPrintPages &TitlePages2012() {
   return pages;
 }
 
-const char *const Section2Title2012 =
+// Section II's title as the 2011 to 2014 forms word it.
+const char *const Section2Title =
     "Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
     "СТРАХОВАНИЕ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ И РАСХОДОВ "
     "НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ";
 
 } // namespace
+
+TTable6Form Table6Of(const TPrintFlags &F) {
+  TTable6Form t = F.Table6;
+  if (t.Section.empty())
+    t.Section = Section2Title;
+  return t;
+}
 
 TPrintFlags Flags2012() {
   return {.Okato = true,
@@ -1097,7 +1167,7 @@ TPrintFlags Flags2012() {
           .Table10Note = false,
           .Title = &TitlePages2012(),
           .OkvedBands = false,
-          .Table6 = {.Unit = "(руб.)", .Section = Section2Title2012},
+          .Table6 = {.Unit = "(руб.)"},
           .Wording2012 = true,
           .Layout2012 = true};
 }
@@ -1106,13 +1176,14 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                    const TPrintLists &Lists) {
   TFssPageValues heads = f2016::PageValuesOf(Values);
   heads.SeparateBoxed = true;
+  heads.Frame2011 = F.Form2011;
   TFssPrint p(Page, heads);
   Page.HeadWrite({});
   const bool Wording = F.Wording2012;
   const auto ticked = [&Values](const std::string &Key) { return !V(Values, Key).empty(); };
   for (const TPrintStep &step : PrintSequence(ticked, F)) {
     if (step.Lead == TPrintLead::Break)
-      Page.PageWrite();
+      p.BreakWrite();
     if (step.Lead == TPrintLead::Landscape)
       Page.LandscapeBeginWrite();
     switch (step.Page) {
@@ -1124,24 +1195,26 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
                       .Okato = F.Okato,
                       .Form2012 = F.Layout2012,
                       .Codes2011 = F.TitleCodes,
-                      .AutoRows = F.TitleAutoRows});
+                      .AutoRows = F.TitleAutoRows,
+                      .TwoSigners = F.Form2011});
       break;
     case TPrintPage::Table1:
       f2016::Table1PageWrite(p, Values,
                              {.Names = Table1Names,
                               .Form2014 = true,
                               .Band = F.OkvedBands,
-                              .AmongWidth = F.Layout2012 ? 2410 : 2409});
+                              .AmongWidth = F.Layout2012 ? 2410 : 2409,
+                              .Line6Foot = F.Form2011});
       break;
     case TPrintPage::Table2:
-      Table2PageWrite(p, Values);
+      Table2PageWrite(p, Values, !F.Form2011);
       break;
     case TPrintPage::Table3:
       GridPageWrite(p, Table3Of(F), Values);
       break;
     case TPrintPage::Table31:
       Table31PageWrite(p, Lists.Rows31, Lists.Totals31, Wording ? "(руб.)" : "(руб. коп.)",
-                       F.Table31Title, F.Table31Note);
+                       F.Table31Title, F.Table31Note, F.Form2011);
       break;
     case TPrintPage::Table4:
       if (F.Table4Page) {
@@ -1161,7 +1234,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       GridPageWrite(p, Table42Of(F), Values, Table42Register(Values));
       break;
     case TPrintPage::Table43:
-      GridPageWrite(p, Table43Of(F), Values);
+      GridPageWrite(p, Table43(), Values);
       break;
     case TPrintPage::Table44:
       GridPageWrite(p, Table44, Values);
@@ -1174,7 +1247,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       break;
     case TPrintPage::Tables6And7:
       p.HeadWrite(true);
-      Table6Write(p, Values, true, F.Table6, F.OkvedBands);
+      Table6Write(p, Values, true, Table6Of(F), F.OkvedBands);
       p.Page.ParWrite();
       Table7Write(p, Values);
       PageClose(p);
@@ -1446,7 +1519,7 @@ std::vector<THeading> FormHeadings(const TPrintFlags &F) {
   grid("TabSheetR1T4", Table4Of(F));
   grid("TabSheetR1T41", Table41Of(F));
   grid("TabSheetR1T42", Table42Of(F));
-  grid("TabSheetR1T43", Table43Of(F), true);
+  grid("TabSheetR1T43", Table43(), true);
   grid("TabSheetR1T44", Table44);
   add("TabSheetR1T5", {Table5Title}, "Таблица 5", Table5Notes);
   add("TabSheetR2T7", {Table7Title}, "Таблица 7");

@@ -100,16 +100,16 @@ struct TPrintFlags {
   // The 2012 form's layout: the OKATO boxes at the right of their row, the title's date boxes
   // 284 and 283 wide by turns, table 1's lines 13 and 14 to the grid's right edge.
   bool Layout2012 = false;
-  // The footnote of table 4.2 and the note of table 4.3, one paragraph a line, where the form
-  // words them otherwise (empty: the 2014 form's).
+  // The footnote of table 4.2 where the form words it otherwise (empty: the 2014 form's).
   std::string Table42Note = {};
-  std::vector<std::string> Table43Note = {};
   // The pages printed whatever they hold, in this order (none: the pages of the ticks).
   std::vector<TPrintPage> Always = {};
   // The 2011 form's OKPO, OKOPF and OKFS boxes where the later title pages have blanks.
   bool TitleCodes = false;
-  // The 2011 form's title rows all as high as their text.
+  // The 2011 form's title rows all as high as their text, its two signers and the fund's code
+  // of five boxes, and its page frame (FssPrint's Frame2011).
   bool TitleAutoRows = false;
+  bool Form2011 = false;
   // Table 3.1's title and footnote where the form words them otherwise (empty: the later
   // forms').
   std::string Table31Title = {}, Table31Note = {};
@@ -124,6 +124,9 @@ struct TPrintFlags {
 // the title page only, table 6 in roubles under the section's title, the 2012 wording and
 // layout, the order of 28.02.2011 on the title page; no table 4.5 and no table 10.
 TPrintFlags Flags2012();
+
+// Table 6's form of F, section II under the title of the 2011 to 2014 forms where F gives none.
+TTable6Form Table6Of(const TPrintFlags &F);
 
 // The steps of the print for the ticks that Ticked answers by key ("R1T2ok", ...).
 std::vector<TPrintStep> PrintSequence(const std::function<bool(const std::string &Key)> &Ticked,
@@ -144,8 +147,9 @@ struct TTitleForm {
   // The 2011 form: the OKPO, OKOPF and OKFS codes in boxes at the right of the KPP, OGRN and
   // telephone rows.
   bool Codes2011 = false;
-  // The 2011 form: every row as high as its text, the boxed ones too.
+  // The 2011 form: every row as high as its text, the boxed ones too; two signers.
   bool AutoRows = false;
+  bool TwoSigners = false;
 };
 // The title page of the 2014 and 2015 forms under the order of E.
 void TitlePageWrite(TFssPrint &P, const f2016::TPrintPages &E, const TPrintValues &Values,

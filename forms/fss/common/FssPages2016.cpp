@@ -525,7 +525,7 @@ void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form
   // of the left half stand at the foot of their cells but line 6's.
   const auto sub = [&](const THalf &S, const std::string &Label, const std::string &Key,
                        int Merge = 0) {
-    const bool foot = &S == &left && !Key.starts_with("T1s6c");
+    const bool foot = &S == &left && (F.Line6Foot || !Key.starts_with("T1s6c"));
     return TCells{cell(S.Label, Label, Merge), cell(S.Part, val(Key), Merge, foot ? 5 : 2),
                   On(S.Code), On(S.Sum)};
   };
@@ -735,7 +735,10 @@ void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
   P.HeadWrite(true);
   P.Page.TextParWrite(Number, {.Size = 16, .Align = RtfAlignRight});
   P.Page.TextParWrite(Texts.Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
-  P.Page.ParWrite();
+  if (Texts.TitleLine)
+    P.Page.TextParWrite("", {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  else
+    P.Page.ParWrite();
   const std::vector<int> w = {312, 1560, 1701, 992, 992, 1134, 992, 992, 992};
   std::vector<TPrintRow> rows = {
       {284,

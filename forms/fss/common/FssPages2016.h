@@ -123,6 +123,9 @@ struct TTable1Form {
   // The caption beside "в том числе" of lines 13 and 14 (2410 on the 2012 form: the grid's
   // right edge).
   int AmongWidth = 2409;
+  // Line 6's values at the foot of their cells as the other lines' of the left half (the 2011
+  // form); otherwise centred.
+  bool Line6Foot = false;
 };
 void Table1PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable1Form &F = {});
 // Table 2's page: each line's name over its count of cases or recipients, the lines written as
@@ -173,6 +176,8 @@ struct TPatentTexts {
       "Российской Федерации* (руб. коп.)";
   std::string Note = "* Собрание законодательства Российской Федерации, 2000, №32, ст.3340; "
                      "2014, №30, ст.4245; №48, ст.6663.";
+  // The empty line under the title in the title's size (the 2014 form), not a 6-pt one.
+  bool TitleLine = false;
 };
 void Table43PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals,

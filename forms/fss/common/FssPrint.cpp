@@ -21,19 +21,19 @@ TRtfRun Boxes(int Count, int Value, int Sides = RtfSides) {
 
 } // namespace
 
-TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed, int ParSize) {
+TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed, int ParSize, int Height) {
   const int w = Portrait ? 0 : 6067;
   TRtfPageHead head;
   const TRtfRun separator = SeparateBoxed
                                 ? TRtfRun{.Sides = RtfSideLines, .Text = "/", .Bold = false}
                                 : TRtfRun{.Sides = RtfLeft, .Text = ""};
   head.Rows = {
-      {340,
+      {Height,
        {Label(2296, "Регистрационный номер страхователя", RtfRight), Boxes(10, 0), separator,
         Boxes(10, 1, SeparateBoxed ? RtfSides : RtfNoSides), Label(567 + w, "Стр.", RtfRight),
         Boxes(3, 2)},
        ParSize},
-      {340, {Label(2296, "Код подчиненности", RtfRight), Boxes(5, 3)}, ParSize},
+      {Height, {Label(2296, "Код подчиненности", RtfRight), Boxes(5, 3)}, ParSize},
   };
   // Registration number, separate subdivision's number, page, subordination code.
   head.Fills = {
@@ -42,10 +42,16 @@ TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed, int ParSize) {
   return head;
 }
 
-TRtfPageFoot FssPageFoot(bool Portrait) {
+TRtfPageFoot FssPageFoot(bool Portrait, bool Frame2011) {
   const int l = Portrait ? 2268 : 5103, t = Portrait ? 2268 : 5500;
   TRtfPageFoot foot;
   foot.Widths = {l + 28, 1701, 1701, 1701, t};
+  if (Frame2011) {
+    foot.HeadingSize = 16;
+    foot.LineHeight = 0;
+    foot.LineSize = 16;
+    foot.LineBold = false;
+  }
   return foot;
 }
 
@@ -54,12 +60,14 @@ void TFssPrint::HeadWrite(bool Portrait, bool First) {
     Page.PageCounter = 1;
   else
     ++Page.PageCounter;
-  Page.PageHeadWrite(FssPageHead(Portrait, Values.SeparateBoxed, Page.ParSize),
-                     {Values.RegNum, Values.Separate, Values.SubCode});
+  Page.PageHeadWrite(
+      FssPageHead(Portrait, Values.SeparateBoxed, Page.ParSize, Values.Frame2011 ? 0 : 340),
+      {Values.RegNum, Values.Separate, Values.SubCode});
 }
 
 void TFssPrint::FootWrite(bool Portrait) {
-  Page.PageFootWrite(FssPageFoot(Portrait), YMDToDateText(Values.Date, ""));
+  Page.PageFootWrite(FssPageFoot(Portrait, Values.Frame2011),
+                     Values.Frame2011 ? std::string() : YMDToDateText(Values.Date, ""));
 }
 
 void TFssPrint::BreakWrite() {

@@ -18,10 +18,14 @@ struct TFssPageValues {
   // The separate subdivision's number after a "/" in boxes of its own, filled with "0" (the
   // 2016 form), or in open cells filled with blanks.
   bool SeparateBoxed = false;
+  // The 2011 form's frame: the head's rows as high as their text, the attestation in 8 pt and
+  // no date in its line.
+  bool Frame2011 = false;
 };
 
-TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed = false, int ParSize = 12);
-TRtfPageFoot FssPageFoot(bool Portrait);
+TRtfPageHead FssPageHead(bool Portrait, bool SeparateBoxed = false, int ParSize = 12,
+                         int Height = 340);
+TRtfPageFoot FssPageFoot(bool Portrait, bool Frame2011 = false);
 
 // One cell of a printed row; each "\n" of its text starts a new line of the cell. A cell that
 // continues a vertical merge (Merge 2) prints nothing of its own.

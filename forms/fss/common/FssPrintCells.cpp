@@ -103,7 +103,8 @@ namespace {
 const int L = RtfLeft, R = RtfRight, T = RtfTop, Bt = RtfBottom, LR = RtfSideLines;
 } // namespace
 
-void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign, bool DatePairs) {
+void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign, bool DatePairs,
+                    bool TwoSigners) {
   const auto row = [&](int Height, std::vector<TRtfRun> R, int ParAfter = 0) {
     page.BoxRowWrite({Height, std::move(R), ParAfter}, v);
   };
@@ -117,12 +118,23 @@ void TitleSignWrite(TRtfPage &page, std::vector<std::string> v, int SheetsAlign,
            .Size = 16,
            .Lines = true}});
   page.SpacerRowWrite();
-  row(0,
-      {Gap(595, R), Box(1, tcSigner),
-       Lab(4252,
-           "1 - страхователь,\n2 - уполномоченный представитель страхователя\n3 - правопреемник",
-           LR, RtfAlignLeft, 12),
-       Lab(3118, "Данный расчет представлен (код)", LR), Box(1, -1), Box(1, -1, 283), Gap(851, L)});
+  if (TwoSigners) {
+    v.push_back("  /  ");
+    row(0, {Gap(595, R),
+            Box(1, tcSigner),
+            Lab(4252, "1 - страхователь,\n2 - уполномоченный представитель страхователя", LR,
+                RtfAlignLeft, 16),
+            Lab(3118, "Данный расчет представлен (код)", LR),
+            {.Count = 5, .Pairs = true, .Value = int(v.size()) - 1}});
+  } else {
+    row(0, {Gap(595, R), Box(1, tcSigner),
+            Lab(4252,
+                "1 - страхователь,\n2 - уполномоченный представитель страхователя\n3 - "
+                "правопреемник",
+                LR, RtfAlignLeft, 12),
+            Lab(3118, "Данный расчет представлен (код)", LR), Box(1, -1), Box(1, -1, 283),
+            Gap(851, L)});
+  }
   page.SpacerRowWrite();
   row(0, {Gap(5131, R), Lab(3118, "с приложением подтверждающих", L), Gap(1418)});
   row(0, {Gap(312, R),

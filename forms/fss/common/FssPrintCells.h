@@ -91,9 +91,10 @@ void TitleAddressWrite(TRtfPage &Page, const std::vector<std::string> &Values);
 // The lower half of the title page from the attestation on: the signer's code, the head, the
 // signature and date, the representative's document and the fund's empty half. SheetsAlign
 // places the caption "листах" of the fund's half; DatePairs lays the date boxes 284 and 283
-// wide by turns.
+// wide by turns; TwoSigners gives the 2011 form's legend of two signers in 8 pt and the fund's
+// code in five boxes "  /  ".
 void TitleSignWrite(TRtfPage &Page, std::vector<std::string> Values, int SheetsAlign,
-                    bool DatePairs = false);
+                    bool DatePairs = false, bool TwoSigners = false);
 
 // A band of Count boxes after its label, holding the value filled with blanks or cut to them;
 // with Points the third and sixth boxes take the points of a code.

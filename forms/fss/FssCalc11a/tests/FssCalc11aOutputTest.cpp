@@ -6,6 +6,7 @@
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/FssCalc11a/Edition.h"
 #include "forms/fss/FssCalc11a/Print.h"
+#include "forms/fss/FssCalc11a/Tables.h"
 #include "forms/fss/FssCalc11a/Xml.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
@@ -105,6 +106,83 @@ TEST(FssCalc11aPrint, TenPagesAndTheirValues) {
             std::string::npos);
 }
 
+// The ten pages on ten sheets, with every cell filled to its widest too; table 3.1 runs onto one
+// more sheet with 60 persons.
+TEST(FssCalc11aPrint, EachPageOnASheetOfItsOwn) {
+  TTempFolder folder;
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20120115"}};
+  const auto sheets = [&](const fss::f2014::TPrintLists &Lists) {
+    fss::FssDocumentPrinted(folder, [&](TRtfPage &Page) {
+      fss::f2014::DocumentWrite(Page, PrintFlags(), values, Lists);
+    });
+    return TOffice::Sheets(folder / "FSS4.RTF");
+  };
+  EXPECT_EQ(sheets({}), 10);
+  fss::CellsFilled(values, Cells(), std::vector<const char *>{});
+  EXPECT_EQ(sheets({}), 10);
+  EXPECT_EQ(sheets({.Rows31 = fss::DisabledRows(60), .Rows45 = {}, .Totals31 = {}, .Totals45 = {}}),
+            11);
+}
+
+// The 2011 form's frame and signers: the head's rows as high as their text, the attestation of
+// every page in 8 pt over empty lines (no date), the title's legend of two signers in 8 pt and
+// the fund's code in five boxes around its "/".
+TEST(FssCalc11aPrint, FrameAndSignersOfTheForm) {
+  std::string flat;
+  const std::vector<std::string> lines = OfficeLines(
+      Printed({{"StrNum", "1234567890"}, {"DocDate", "20120115"}, {"УЧН", "1"}}, &flat));
+  const std::string attestation =
+      "Достоверность и полноту сведений, указанных на данной странице, подтверждаю";
+  size_t pages = 0;
+  for (auto at = std::ranges::find(lines, attestation); at != lines.end();
+       at = std::find(at + 1, lines.end(), attestation)) {
+    ++pages;
+    ASSERT_NE(at + 1, lines.end());
+    EXPECT_EQ(*(at + 1), "(Подпись)");
+  }
+  EXPECT_EQ(pages, 9u);
+  EXPECT_TRUE(OfficeRunStyled(flat, attestation, "fo:font-size=\"8pt\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "2 - уполномоченный представитель страхователя",
+                              "fo:font-size=\"8pt\""));
+  const auto legend = std::ranges::find(lines, "2 - уполномоченный представитель страхователя");
+  ASSERT_NE(legend, lines.end());
+  EXPECT_EQ(std::vector<std::string>(legend - 2, legend + 3),
+            (std::vector<std::string>{"2", "1 - страхователь,",
+                                      "2 - уполномоченный представитель страхователя",
+                                      "Данный расчет представлен (код)", "/"}));
+  EXPECT_EQ(std::ranges::find(lines, "3 - правопреемник"), lines.end());
+  // Table 3.1's persons with their amounts as the list holds them, the totals in two decimals.
+  const fss::f2014::TPrintLists lists{
+      .Rows31 = {{"ИВАНОВ", "ИВАН", "", "20110315", "", " 1500 ", "", "100.5", "", ""},
+                 {"ПЕТРОВ", "", "", "", "", "250.25", "", "200", "", ""}},
+      .Rows45 = {},
+      .Totals31 = {"", "", "", "", "", "1750.25", "", "300.5", "", ""},
+      .Totals45 = {}};
+  TTempFolder listed;
+  const std::vector<std::string> list = OfficeLines(fss::FssDocumentPrinted(
+      listed, [&](TRtfPage &Page) { fss::f2014::DocumentWrite(Page, PrintFlags(), {}, lists); }));
+  const auto first = std::ranges::find(list, "ИВАНОВ ИВАН");
+  ASSERT_NE(first, list.end());
+  EXPECT_EQ(std::vector<std::string>(first, first + 11),
+            (std::vector<std::string>{"ИВАНОВ ИВАН", "15.03.2011", "1500", "100.5", "2", "ПЕТРОВ",
+                                      "250.25", "200", "Итого выплат", "1750.25", "300.50"}));
+  // Table 2's line 3 has no count of cases on this form: its code follows its name.
+  const auto maternity = std::ranges::find(lines, "По беременности и родам");
+  ASSERT_NE(maternity, lines.end());
+  EXPECT_EQ(*(maternity + 1), "3");
+  TTempFolder folder;
+  ASSERT_TRUE(RtfFileWrite(folder / "FSS4.RTF", [&](TRtfPage &Page) {
+    fss::f2014::DocumentWrite(Page, PrintFlags(), {}, {});
+  }));
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  EXPECT_EQ(fss::RowDefOf(rtf, "\\rtf1", "Регистрационный номер страхователя").substr(0, 7),
+            "0: 2268");
+  EXPECT_EQ(fss::RowDefOf(rtf, "\\rtf1", "Код подчиненности"), "0: 2268 2552 2836 3120 3404 3688");
+  EXPECT_EQ(fss::RowDefOf(rtf, "Таблица 1", "(Подпись)"), "0: 2268 3969 5670 7371 9639");
+  EXPECT_EQ(fss::RowDefOf(rtf, "Данный расчет представлен (код)", "\\row"),
+            "0: 567 851 5103 8221 8505 8788 9072 9355 9639");
+}
+
 // The page frame of every page: the registration number and the subordination code filled
 // with "0" on the right or cut to their boxes.
 TEST(FssCalc11aPrint, PageFrameBoxes) {
@@ -132,8 +210,8 @@ TEST(FssCalc11aPrint, PageFrameBoxes) {
 // register rows.
 TEST(FssCalc11aPrint, TablesInTheirCells) {
   fss::f2014::TPrintValues values = {{"StrNum", "1234567890"}};
-  for (const char *key : {"T1s1c3", "T1s7c3", "T2s1c3", "T3s1c3", "T4s1c3", "T4s4c3", "T41s1c3",
-                          "T41s5c3", "T5s1c3", "T6s1c3", "T7s1c3", "T8s1c3", "T9s1c3"})
+  for (const char *key : {"T1s1c3", "T1s6c1d1", "T1s7c3", "T2s1c3", "T3s1c3", "T4s1c3", "T4s4c3",
+                          "T41s1c3", "T41s5c3", "T5s1c3", "T6s1c3", "T7s1c3", "T8s1c3", "T9s1c3"})
     values[key] = std::string("v") + key;
   TTempFolder folder;
   const std::string rtf = folder / "FSS4.RTF";
@@ -194,6 +272,8 @@ TEST(FssCalc11aPrint, TablesInTheirCells) {
   };
   for (const auto &c : cases)
     EXPECT_EQ(fss::RowDefOf(text, c.After, c.Text), c.Row) << c.After << " / " << c.Text;
+  // Line 6's values stand at the foot of their cells, as those of lines 2, 3 and 5.
+  EXPECT_EQ(fss::CellsOf(text, "Таблица 1", "vT1s6c1d1").substr(0, 11), "c1985 b3119");
   // Page 8 alone in the landscape section; the section after it takes the portrait defaults.
   const size_t landscape = text.find("\\lndscpsxn"), portrait = text.find("\\sectd ", landscape);
   ASSERT_NE(portrait, std::string::npos);

@@ -7,6 +7,7 @@
 #include "forms/fss/FssCalc12a/Print.h"
 #include "forms/fss/FssCalc12a/Xml.h"
 #include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/Fss2012.h"
 #include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssOutputFixture.h"
@@ -142,6 +143,25 @@ TEST(FssCalc12aPrint, PagesOfAllSwitches) {
   EXPECT_NE(text.find("от 6 ноября 2007 г.№ 758 «О государственной аккредитации"),
             std::string::npos);
   EXPECT_NE(text.find("2009, № 12, ст. 1429; 2001, №3, ст.542)."), std::string::npos);
+}
+
+// Each page comes out on a sheet of its own: the four pages of a document without switches, all
+// thirteen with every cell filled to its widest, and table 3.1 running onto one more sheet with
+// 60 persons.
+TEST(FssCalc12aPrint, EachPageOnASheetOfItsOwn) {
+  TTempFolder folder;
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20121015"}};
+  const auto sheets = [&](const fss::f2014::TPrintLists &Lists) {
+    fss::FssDocumentPrinted(folder, [&](TRtfPage &Page) {
+      fss::f2014::DocumentWrite(Page, PrintFlags(), values, Lists);
+    });
+    return TOffice::Sheets(folder / "FSS4.RTF");
+  };
+  EXPECT_EQ(sheets({}), 4);
+  fss::CellsFilled(values, fss::f2012::Cells(), AllTicks);
+  EXPECT_EQ(sheets({}), 13);
+  EXPECT_EQ(sheets({.Rows31 = fss::DisabledRows(60), .Rows45 = {}, .Totals31 = {}, .Totals45 = {}}),
+            14);
 }
 
 // Every table of the 2012 form in its own cells: a head row and a data row of each, read by

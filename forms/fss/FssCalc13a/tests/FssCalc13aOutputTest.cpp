@@ -9,6 +9,7 @@
 #include "forms/fss/FssCalc13a/Tables.h"
 #include "forms/fss/FssCalc13a/tests/FssCalc13aFixture.h"
 #include "forms/fss/common/F4Report.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssOutputFixture.h"
@@ -39,6 +40,27 @@ protected:
       : TFssOutputFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}, F4Edition()) {}
 };
+
+// Each page comes out on a sheet of its own: the four pages of a document without ticks, all
+// fourteen with every cell filled to its widest, and table 3.1 running onto one more sheet with
+// 60 persons.
+TEST(FssCalc13aPrint, EachPageOnASheetOfItsOwn) {
+  const char *const ticks[] = {"R1T2ok",  "R1T31ok", "R1T4ok", "R1T41ok", "R1T42ok", "R1T43ok",
+                               "R1T44ok", "R1T5ok",  "R2T8ok", "R2T9ok",  "R2T10ok"};
+  TTempFolder folder;
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20131015"}};
+  const auto sheets = [&](const fss::f2014::TPrintLists &Lists) {
+    fss::FssDocumentPrinted(folder, [&](TRtfPage &Page) {
+      fss::f2014::DocumentWrite(Page, PrintFlags(), values, Lists);
+    });
+    return TOffice::Sheets(folder / "FSS4.RTF");
+  };
+  EXPECT_EQ(sheets({}), 4);
+  fss::CellsFilled(values, Cells(), ticks);
+  EXPECT_EQ(sheets({}), 14);
+  EXPECT_EQ(sheets({.Rows31 = fss::DisabledRows(60), .Rows45 = {}, .Totals31 = {}, .Totals45 = {}}),
+            15);
+}
 
 // "Доку&мент" writes the window as it stands without a check, though the check would fail, and
 // starts the viewer: the OKATO row in 11 boxes filled with "0", table 3 to its row 7, the pages

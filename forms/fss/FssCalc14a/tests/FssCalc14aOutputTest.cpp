@@ -8,6 +8,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
 #include "forms/fss/FssCalc14a/Print.h"
+#include "forms/fss/FssCalc14a/Tables.h"
 #include "forms/fss/FssCalc14a/Xml.h"
 #include "forms/fss/FssCalc14a/tests/FssCalc14aFixture.h"
 #include "forms/fss/common/F4Report.h"
@@ -138,6 +139,8 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
             "");
   EXPECT_EQ(text.find("ОКАТО"), std::string::npos);
   EXPECT_EQ(OfficeLandscapeSections(flat), 1u);
+  // Each page on a sheet of its own.
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 15);
 
   const std::string older = DocumentPrinted(
       folder, {.Okato = true, .Table3Rows = 7, .Table45 = false, .Table10Note = false}, values,
@@ -146,6 +149,7 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
   EXPECT_EQ(OfficeBoxesAfter(olderLines, "Код по ОКАТО", 11),
             std::vector<std::string>{"45123450000"});
   EXPECT_EQ(OfficeBoxesAfter(olderLines, "Стр.", 3).size(), 14u);
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 14);
   EXPECT_NE(older.find("777.00"), std::string::npos);
   EXPECT_EQ(older.find("888.00"), std::string::npos);
   EXPECT_EQ(older.find("Таблица 4.5"), std::string::npos);
@@ -153,15 +157,88 @@ TEST(FssCalc14aPrint, PagesNumberedWithoutGapsAndTheOlderFlags) {
   EXPECT_EQ(older.find("результаты аттестации рабочих мест"), std::string::npos);
 }
 
+// Each page comes out on a sheet of its own: the four pages of a document without ticks, all
+// fifteen with every cell filled to its widest, and the lists of tables 3.1 and 4.5 each running
+// onto one more sheet with 60 lines.
+TEST(FssCalc14aPrint, EachPageOnASheetOfItsOwn) {
+  TTempFolder folder;
+  fss::f2014::TPrintValues values = {{"StrNum", "0101234567"}, {"DocDate", "20140715"}};
+  DocumentPrinted(folder, PrintFlags(), values, {});
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 4);
+  fss::CellsFilled(values, Cells(), AllTicks);
+  DocumentPrinted(folder, PrintFlags(), values, {});
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 15);
+  DocumentPrinted(folder, PrintFlags(), values,
+                  {.Rows31 = fss::DisabledRows(60),
+                   .Rows45 = fss::PatentRows(60),
+                   .Totals31 = {},
+                   .Totals45 = {}});
+  EXPECT_EQ(TOffice::Sheets(folder / "FSS4.RTF"), 17);
+}
+
+// Table 4.3's note after the page's foot in the 47 lines of the window's box, each a paragraph,
+// lines broken in mid-sentence too, on the 2014 form and the 2013 form alike.
+TEST(FssCalc14aPrint, Table43NoteInTheLinesOfItsBox) {
+  TTempFolder folder;
+  const fss::f2014::TPrintValues values = {{"R1T43ok", "1"}};
+  for (const fss::f2014::TPrintFlags &f :
+       {PrintFlags(), fss::f2014::TPrintFlags{.Okato = true, .Table3Rows = 7, .Table45 = false}}) {
+    const std::vector<std::string> lines = OfficeLines(DocumentPrinted(folder, f, values, {}));
+    const auto at = [&lines](const std::string &Line) {
+      return std::ranges::find(lines, Line) - lines.begin();
+    };
+    const auto first =
+        at("<*> К плательщикам страховых взносов согласно пункту 8 части 1 статьи 58 "
+           "Федерального закона от 24 июля 2009 г. №");
+    ASSERT_LT(size_t(first), lines.size());
+    EXPECT_GT(first, at("(Подпись)"));
+    for (const auto &[line, place] : std::vector<std::pair<const char *, long>>{
+             {"видов экономической деятельности ОК 029-2001 (КДЕС Ред.1) которых являются:", 3},
+             {"щ) транспорт и связь (код ОКВЭД 60 - 64);", 28},
+             {"92.51);", 37},
+             {"Федерального закона от 24 июля 2009 г. № 212-ФЗ;", 42},
+             {"я.10) производство стальной проволоки (код ОКВЭД 27.34).", 46}})
+      EXPECT_EQ(at(line) - first, place) << line;
+    // The next page's head follows the last line.
+    ASSERT_LT(size_t(first + 47), lines.size());
+    EXPECT_EQ(lines[size_t(first + 47)], "Регистрационный номер страхователя");
+  }
+}
+
+// Table 4.5: its number above the title, and under the title an empty line of the title's size
+// before the table.
+TEST(FssCalc14aPrint, Table45TitleThenAnEmptyLineOfItsSize) {
+  TTempFolder folder;
+  DocumentPrinted(folder, PrintFlags(), {{"R1T45ok", "1"}}, {});
+  const std::string rtf = FileBytes(folder / "FSS4.RTF");
+  const size_t number = rtf.find("Таблица 4.5"), title = rtf.find("№212-ФЗ<*>", number);
+  ASSERT_NE(title, std::string::npos);
+  const std::string gap = rtf.substr(title, rtf.find("\\trowd", title) - title);
+  EXPECT_EQ(gap.find("\\fs12"), std::string::npos) << gap;
+  EXPECT_NE(gap.find("\\fs20"), std::string::npos) << gap;
+  // The title's paragraph end, then the empty line's.
+  EXPECT_NE(gap.find("\\par"), gap.rfind("\\par")) << gap;
+}
+
 // The title page as the 2014 form has it: the notice of the 15th, the termination caption
 // underlined, the address lines as high as their text, "стр." and "листах" right-aligned, and
 // the fund's two code boxes of the signed half ending at 8788.
 TEST(FssCalc14aPrint, TitlePageOfTheForm) {
-  const fss::f2014::TPrintValues values = {
-      {"StrNum", "0101234567"}, {"DocDate", "20140715"}, {"РЙН", "Центральный"}, {"РЙС", "р-н"}};
+  const fss::f2014::TPrintValues values = {{"StrNum", "0101234567"},
+                                           {"DocDate", "20140715"},
+                                           {"РЙН", "Центральный"},
+                                           {"РЙС", "р-н"},
+                                           {"УЧН", "0"},
+                                           {"УЛЧ", " Устав "}};
   TTempFolder folder;
   std::string flat;
   const std::string text = DocumentPrinted(folder, PrintFlags(), values, {}, &flat);
+  // The authority document in its box, trimmed, whoever signs.
+  const std::vector<std::string> lines = OfficeLines(text);
+  const auto document =
+      std::ranges::find(lines, "Документ, подтверждающий полномочия представителя");
+  ASSERT_NE(document, lines.end());
+  EXPECT_NE(std::find(document, lines.end(), "Устав"), lines.end());
   EXPECT_NE(text.find("Представляется не позднее 15-го числа календарного месяца,\nследующего за "
                       "отчетным периодом, в территориальный орган\nФонда социального страхования "
                       "Российской Федерации\nФорма-4 ФСС\n"),
@@ -253,6 +330,9 @@ TEST(FssCalc14aPrint, TitlesAndFootnotesAsTheFormWordsThem) {
                  "2006 г. N 255-ФЗ (зачет в страховой стаж нестраховых периодов)\n<**> Социальное "
                  "пособие на погребение или возмещение стоимости гарантированного перечня услуг "
                  "по погребению",
+                 "Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА "
+                 "ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ СТРАХОВАНИЕ ОТ НЕСЧАСТНЫХ СЛУЧАЕВ НА ПРОИЗВОДСТВЕ И "
+                 "ПРОФЕССИОНАЛЬНЫХ ЗАБОЛЕВАНИЙ И РАСХОДОВ НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ\n",
                  "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ\n(руб. коп.)       Таблица 6\n",
                  "(заполняется в рублях с двумя десятичными знаками после запятой)",
 
@@ -396,6 +476,31 @@ TEST_F(FssCalc14aOutput, PrintRunsUncheckedAndStartsTheViewer) {
   EXPECT_EQ(OfficeLandscapeSections(TOffice::Flat(rtf)), 1u);
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+}
+
+// A print file that cannot be made: the box names the file, no viewer starts, the button is
+// enabled again, and the log closes the print as after any other end.
+TEST_F(FssCalc14aOutput, PrintThatCannotBeWrittenSaysSoAndIsLoggedDone) {
+  ArgsNoterWrite(Tmp.Path(), "viewer");
+  WindowHost.Globals().Print = Tmp / "viewer";
+  ASSERT_TRUE(OsFolderCreate(Job + "FSS4.RTF"));
+  std::string text;
+  User().In("Внимание!").Then([&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrCancel);
+  });
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  ClickButton(Form.get(), "BitBtnRtf");
+  WindowHost.LogDisable();
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_NE(text.find("Ошибка создания файла:\r" + Job + "FSS4.RTF"), std::string::npos) << text;
+  EXPECT_FALSE(OsFileExists(Tmp / "started"));
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
+  const std::string log = LogText();
+  const size_t begun = log.find("FssCalc14a: (0) Печать...");
+  ASSERT_NE(begun, std::string::npos) << log;
+  EXPECT_NE(log.find("FssCalc14a: (0) Печать завершена", begun), std::string::npos) << log;
 }
 
 // The printed signer's box holds the chosen item's place, as the file's Upoln: the window keeps

@@ -177,6 +177,8 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   auto *memo = qobject_cast<QPlainTextEdit *>(fss::FormControl(r, "MemoR1T43"));
   ASSERT_NE(memo, nullptr);
   EXPECT_TRUE(QtToCp(memo->toPlainText()).starts_with("<*> К плательщикам страховых взносов"));
+  // The box holds the 47 lines that the print takes.
+  EXPECT_EQ(memo->document()->blockCount(), 47);
   EXPECT_EQ(fss::FormBottomRow(r),
             (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
                                       "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",

@@ -3,12 +3,14 @@
 // LibreOffice's text without carriage returns; Flat gets its flat XML. And the cells of a row
 // as the RTF defines them.
 #include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/fss/common/FssCells.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace fss {
 
@@ -83,6 +85,33 @@ inline std::string AlignOf(const std::string &Rtf, const std::string &After,
     return "missing";
   const size_t par = Rtf.rfind("\\pard", at);
   return Rtf.substr(Rtf.find("\\q", par), 3);
+}
+
+// Every cell of Cells at its widest ("123456789.99", "12345"), the presence ticks of Ticks
+// set.
+template <typename TValues, typename TTicks>
+void CellsFilled(TValues &Values, const TCellTable &Cells, const TTicks &Ticks) {
+  for (const TCellKey &c : Cells)
+    Values[c.Key] = c.Kind == TCellKind::Amount ? "123456789.99" : "12345";
+  for (const char *t : Ticks)
+    Values[t] = "1";
+}
+
+// Count lines of table 3.1's disabled persons and of table 4.5's patents, as their lists hold
+// them.
+inline std::vector<std::vector<std::string>> DisabledRows(int Count) {
+  std::vector<std::vector<std::string>> rows;
+  for (int n = 1; n <= Count; ++n)
+    rows.push_back({"ИВАНОВ" + std::to_string(n), "ИВАН", "ИВАНОВИЧ", "20130315", "20150314",
+                    "1500", "", "12.5", "", ""});
+  return rows;
+}
+inline std::vector<std::vector<std::string>> PatentRows(int Count) {
+  std::vector<std::vector<std::string>> rows;
+  for (int n = 1; n <= Count; ++n)
+    rows.push_back({"77001" + std::to_string(100 + n), "Ремонт обуви", "05", "20140101", "20141231",
+                    "250.00", "", "250.00", "", ""});
+  return rows;
 }
 
 } // namespace fss
