@@ -154,12 +154,15 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
                                    {"LabelInval", "работающих инвалидов"},
                                    {"LabelNomKorr", "Номер корректиковки"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
-  EXPECT_TRUE(fss::FormControl(r, "TabSheetTitle")->isAncestorOf(fss::FormControl(r, "EditInval")));
+  EXPECT_TRUE(fss::FormControl(r, "TabSheetMain")->isAncestorOf(fss::FormControl(r, "EditInval")));
   EXPECT_TRUE(
       fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
 }
 
 // The organisation's name and the address's clear button carry the form's hints.
+// The title page's names, the fields only the card fills and the characters each field takes.
+TEST_F(FssCalc15aWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
+
 TEST_F(FssCalc15aWindow, TitleHintsAsTheForm) {
   for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
            {"EditFirm", "Наименование организации"},

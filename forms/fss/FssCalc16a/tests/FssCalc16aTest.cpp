@@ -212,12 +212,15 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
             "по начисленным и уплаченным страховым вз");
 }
 
+// The title page's names, the fields only the card fills and the characters each field takes.
+TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
+
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   fss::TFssReport &r = *Form;
   std::vector<std::string> tabs;
   for (int i = 0; i < r.PageControl1->count(); ++i)
     tabs.push_back(QtToCp(r.PageControl1->widget(i)->objectName()));
-  EXPECT_EQ(tabs, (std::vector<std::string>{"TabSheetTitle", "TabSheetR1T1", "TabSheetR1T2",
+  EXPECT_EQ(tabs, (std::vector<std::string>{"TabSheetMain", "TabSheetR1T1", "TabSheetR1T2",
                                             "TabSheetR1T3", "TabSheetR1T31", "TabSheetR1T42",
                                             "TabSheetR1T43", "TabSheetR1T44", "TabSheetR1T45",
                                             "TabSheetR1T5", "TabSheetR2T6", "TabSheetR2T7",
