@@ -140,6 +140,8 @@ TFssEdition WindowEdition(bool Table61) {
   e.LegacySigner = "УЧН";
   e.FirmHint = "Наименование организации";
   e.NameReadOnly = true;
+  // A row button writes its decimal sums as computed: empty operands give "0".
+  e.RowCalcsAsComputed = true;
   e.Grey = {"EditStrNumObos"};
   e.ARusClearHint = "Стереть адрес по КЛАДР";
   e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};

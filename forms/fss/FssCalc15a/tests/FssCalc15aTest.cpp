@@ -376,10 +376,19 @@ TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
       {"ButtonR1T2s15c2", {{"T2s1c5", "1.00"}, {"T2s14c5", "2.00"}}, "T2s15c5", "3.00"},
       {"ButtonR1T5s9c2", {{"T5s1c3", "1"}, {"T5s6c3", "2"}, {"T5s7c3", "3"}}, "T5s9c3", "6"},
       {"ButtonR1T5s9c2", {{"T5s6c6", "4"}, {"T5s7c6", "5"}}, "T5s9c6", "4"},
+      // Sums of decimal texts keep the operands' decimals, two-decimal sums always have two.
+      {"ButtonR1T1s2c2", {{"T1s2c1d1", ""}, {"T1s2c1d2", ""}}, "T1s2c3", "0"},
+      {"ButtonR1T1s12c2", {{"T1s13c3", ""}, {"T1s14c3", ""}}, "T1s12c3", "0.00"},
+      {"ButtonR2T7s12c2", {{"T7s13c3", "12"}, {"T7s14c3", "3.5"}}, "T7s12c3", "15.5"},
+      {"ButtonR1T1s18c2", {{"T1s12c3", "100.00"}}, "T1s18c3", "100.00"},
+      {"ButtonR2T9s4c2", {{"T9s1c3", "2"}, {"T9s3c3", "1"}}, "T9s4c3", "3"},
+      {"ButtonR1T44s5c2", {{"T44s1c3", "200"}, {"T44s2c3", "50"}}, "T44s5c3", "25.00"},
+      {"ButtonR1T44s5c2", {{"T44s1c3", "0"}, {"T44s2c3", "5"}}, "T44s5c3", "100.00"},
   };
   for (const auto &c : cases) {
+    // As typed, before the cell is left.
     for (const auto &[key, value] : c.Cells)
-      r.CellPut(key, value);
+      fss::CellEdit(&r, key)->setText(QString::fromLatin1(value));
     auto *button = r.findChild<QPushButton *>(QString::fromLatin1(c.Button));
     ASSERT_NE(button, nullptr) << c.Button;
     button->click();
