@@ -155,6 +155,11 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   // The titles, numbers and notes of the tables above and below their cells.
   for (const auto &[name, text] :
        {std::pair{"LabelTop0", "РАСЧЕТ"},
+        {"LabelR1T1_Top1", "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
+                           "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ"},
+        {"LabelR1T1_Top2", "Таблица 1"},
+        {"LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+        {"LabelR2T6_Top2", "Таблица 6"},
         {"LabelR1T3_Top0", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
         {"LabelR1T3_Top1", "Таблица 3"},
         {"LabelR1T41_Top2", "Таблица 4.1"},
@@ -164,6 +169,13 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
+  // The sections' titles above tables 1 and 6.
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR1T1_Top0")
+                  .starts_with("РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ"));
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR1T1_Top0").ends_with("И ПРОИЗВЕДЕННЫМ РАСХОДАМ"));
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR2T6_Top0")
+                  .starts_with("Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ"));
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR2T6_Top0").ends_with("НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ"));
   // The continued fields stand after their "/" on the title page; the OKVED codes above
   // tables 1 and 6.
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
