@@ -36,6 +36,8 @@ const fss::TFssEdition &ReportEdition() {
     // check, the print and the file.
     fss::f2014::TitleOfTheForm(w.Title);
     fss::TitleWordsSet(w.Title, {{"ЖЕН", " из них : женщин"}});
+    // Table 10's counts are whole numbers after every load, an empty one "0".
+    w.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
     w.NextFirst = true;
     w.PrintButton = "BitBtnRtf";
     w.PrintHint = "Формирование и просмотр документа";

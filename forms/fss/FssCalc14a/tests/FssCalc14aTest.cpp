@@ -217,6 +217,15 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
     ASSERT_NE(e, nullptr) << fixed;
     EXPECT_TRUE(e->isReadOnly()) << fixed;
   }
+  // The load itself makes the stored cells whole numbers: "12.7" gives "12", none "0".
+  EXPECT_EQ(r.Cell("T10s2k3") + r.Cell("T10s1k3") + r.Cell("T10s2k8"), "X00");
+  {
+    TLxBase card;
+    card.FieldSet("T10s1k4", "12.7");
+    r.LoadFields(card);
+    EXPECT_EQ(r.Cell("T10s1k4") + "|" + r.Cell("T10s1k3"), "12|0");
+    r.LoadFields(empty);
+  }
   r.EditsNormalize();
   EXPECT_EQ(r.Cell("T10s2k3") + r.Cell("T10s1k3") + r.Cell("T10s2k8"), "X00");
   TLxBase stored;
