@@ -36,6 +36,13 @@ const fss::TFssEdition &ReportEdition() {
     // check, the print and the file.
     fss::f2014::TitleOfTheForm(w.Title);
     fss::TitleWordsSet(w.Title, {{"ЖЕН", " из них : женщин"}});
+    fss::TitlePlacesSet(w.Title, {{.Key = "StrNum", .Hint = "Регистрационный номер страхователя"},
+                                  {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"}});
+    w.FirmHint = "Наименование организации";
+    w.ARusClearHint = "Стереть адрес по КЛАДР";
+    // The names come only from the card; the organisation's and the address line stand grey.
+    w.NameReadOnly = true;
+    w.Grey = {"EditFirm", "EditARus"};
     // Table 10's counts are whole numbers after every load, an empty one "0".
     w.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
     w.NextFirst = true;

@@ -257,7 +257,7 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
 
 // The title's key filters: digits only for the registration number, the KPP's letters A to F
 // only as its 5th and 6th characters, a comma of an OKVED code typed as a point; table 6's
-// tariff takes one decimal.
+// tariff takes one decimal; the fields only the card fills, and the title's hints.
 TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   fss::TFssReport &r = *Form;
   const auto typed = [&r](const char *Name, const char *Keys) {
@@ -272,6 +272,19 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   EXPECT_EQ(typed("EditOKVED", "52,11"), "52.11");
   EXPECT_EQ(typed("EditR2OKVED", "52,1"), "52.1");
   EXPECT_EQ(typed("EditTelIsp", "495,1"), "495,1");
+  EXPECT_EQ(typed("EditINN", "77a07"), "7707");
+  EXPECT_EQ(typed("EditStrNumObos", "1 2"), "12");
+  // The name only from the card; the organisation's name and the address line grey.
+  EXPECT_TRUE(static_cast<QLineEdit *>(r.Control("EditName"))->isReadOnly());
+  for (const auto &[name, grey] :
+       {std::pair{"EditFirm", true}, {"EditARus", true}, {"EditName", false}})
+    EXPECT_EQ(fss::FormFieldGrey(r, name), grey) << name;
+  for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
+           {"EditStrNum", "Регистрационный номер страхователя"},
+           {"EditStrNumObos", "Регистрационный номер страхователя"},
+           {"EditFirm", "Наименование организации"},
+           {"BitBtnARusClear", "Стереть адрес по КЛАДР"}})
+    EXPECT_EQ(QtToCp(r.Control(name)->toolTip()), hint) << name;
   EXPECT_EQ(typed("EditR2T6s1c6", "0.25"), "0.2");
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
 }
