@@ -213,7 +213,10 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
 }
 
 // The title page's names, the fields only the card fills and the characters each field takes.
-TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
+TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
+  fss::FormTitle2016Expect(*Form);
+  EXPECT_FALSE(fss::FormFieldGrey(*Form, "EditFirm"));
+}
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   fss::TFssReport &r = *Form;

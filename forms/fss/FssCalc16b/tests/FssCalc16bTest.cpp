@@ -1249,7 +1249,11 @@ protected:
 };
 
 // The title page's names, the fields only the card fills and the characters each field takes.
-TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
+TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
+  fss::FormTitle2016Expect(*Form);
+  // This form's organisation name is grey as well.
+  EXPECT_TRUE(fss::FormFieldGrey(*Form, "EditFirm"));
+}
 
 TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
   std::vector<std::string> tabs;
