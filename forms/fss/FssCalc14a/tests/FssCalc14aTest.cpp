@@ -495,6 +495,7 @@ TEST_F(FssCalc14aWindow, NextPeriod) {
   r.LoadFields(empty);
   r.TitleSet("ПЕР", "09");
   r.TitleSet("НКР", "002");
+  r.TitleSet("ГОД", "14");
   for (const auto &[key, value] :
        std::vector<std::pair<const char *, const char *>>{{"T1s2c3", "20.00"},
                                                           {"T3s8c3", "30.00"},
@@ -514,6 +515,8 @@ TEST_F(FssCalc14aWindow, NextPeriod) {
                    "следущий период?\r");
   EXPECT_EQ(r.PeriodCode(), "12");
   EXPECT_EQ(r.Title("НКР"), "0");
+  // The step stays within the year and leaves the year field as typed.
+  EXPECT_EQ(r.Title("ГОД"), "14");
   for (const auto &[key, value] :
        std::vector<std::pair<const char *, const char *>>{{"T1s2B", "20.00"},
                                                           {"T1s2c1d1", "20.00"},

@@ -318,12 +318,13 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
     EXPECT_EQ(text, c.Text) << c.Year << "/" << c.Period;
     EXPECT_EQ(r.PeriodCode(), c.Period) << c.Year << "/" << c.Period;
   }
-  // An empty year moves on from the first quarter.
+  // An empty year moves on from the first quarter, and the year stays as it was.
   r.TitleSet("ГОД", "");
   r.TitleSet("ПЕР", "03");
   User().In("Внимание!").Answer(mrOK);
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(r.PeriodCode(), "06");
+  EXPECT_EQ(r.Title("ГОД"), "");
 }
 
 // Печать prints the window as it stands, without the check (a period the check refuses and
