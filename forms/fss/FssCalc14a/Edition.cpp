@@ -4,6 +4,8 @@
 #include "forms/fss/FssCalc14a/Tables.h"
 #include "forms/fss/FssCalc14a/Xml.h"
 #include "forms/fss/common/Fss2014.h"
+#include "forms/fss/common/Fss2016.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssHost.h"
 #include "forms/fss/common/FssRun.h"
 
@@ -23,11 +25,26 @@ const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
     w.Pages = fss::f2014::FormPagesOf(Cells());
-    w.Headings = fss::f2014::FormHeadings(PrintFlags());
+    // Tables 1 and 6 are headed by their sections' titles: section I's as the printed page has
+    // it, section II's in the words of the 2012 to 2014 forms ("Раздел II.").
+    w.Headings = fss::f2014::SectionHeadings(
+        fss::HeadingOf(fss::f2016::Headings(), "LabelR1T1_Top0"),
+        fss::f2014::Flags2012().Table6.Section);
+    for (fss::THeading &h : fss::f2014::FormHeadings(PrintFlags()))
+      w.Headings.push_back(std::move(h));
     // The bottom row as this form has it: the next period and the import first, then the
     // check, the print and the file.
     fss::f2014::TitleOfTheForm(w.Title);
     fss::TitleWordsSet(w.Title, {{"ЖЕН", " из них : женщин"}});
+    fss::TitlePlacesSet(w.Title, {{.Key = "StrNum", .Hint = "Регистрационный номер страхователя"},
+                                  {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"}});
+    w.FirmHint = "Наименование организации";
+    w.ARusClearHint = "Стереть адрес по КЛАДР";
+    // The names come only from the card; the organisation's and the address line stand grey.
+    w.NameReadOnly = true;
+    w.Grey = {"EditFirm", "EditARus"};
+    // Table 10's counts are whole numbers after every load, an empty one "0".
+    w.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
     w.NextFirst = true;
     w.PrintButton = "BitBtnRtf";
     w.PrintHint = "Формирование и просмотр документа";

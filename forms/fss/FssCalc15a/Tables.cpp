@@ -13,6 +13,28 @@ namespace {
 
 bool Table6Key(const std::string &Key) { return Key.starts_with("T6s"); }
 
+// Where a cell of tables 1, 7 and 8 stands on the card: by row, then by its part in the row
+// (the month names go with row 2; table 7 writes the previous period first in its month rows).
+std::pair<int, int> CardPlaceOf(const std::string &Key) {
+  if (Key.starts_with("T1m") || Key.starts_with("T7m"))
+    return {2, 2};
+  const size_t s = Key.find('s');
+  const int row = IntOfStr(Key.substr(s + 1));
+  const std::string part = Key.substr(Key.find_first_not_of("0123456789", s + 1));
+  static const std::pair<const char *, int> parts[] = {
+      {"c1d1", 0}, {"c1d2", 1}, {"c1pd", 3}, {"c1pn", 4}, {"c1Sym", 5}, {"c3", 6}, {"B", 7},
+      {"c4", 8}};
+  int rank = 9;
+  for (const auto &[p, r] : parts)
+    if (part.starts_with(p)) {
+      rank = r;
+      break;
+    }
+  if (Key.starts_with("T7s") && part == "B" && (row == 2 || row == 15 || row == 16))
+    rank = -1;
+  return {row, rank};
+}
+
 } // namespace
 
 const fss::TCellTable &Cells() {
@@ -41,6 +63,27 @@ const fss::TCellTable &Cells() {
       if (c.Key != "T2s14c5")
         cells.push_back(c);
     }
+    // The card's order: table 3's previous periods after all its months, table 4 column by
+    // column, and the cells of a row of tables 1, 7 and 8 in the order the form lists them.
+    const auto ordered = [&cells](const std::vector<std::string> &Tables, auto Before) {
+      const auto in = [&Tables](const fss::TCellKey &c) {
+        return std::any_of(Tables.begin(), Tables.end(),
+                           [&c](const std::string &t) { return c.Key.starts_with(t); });
+      };
+      const auto begin = std::find_if(cells.begin(), cells.end(), in);
+      std::stable_sort(begin, std::find_if_not(begin, cells.end(), in), Before);
+    };
+    ordered({"T3s"}, [](const fss::TCellKey &a, const fss::TCellKey &b) {
+      return !a.Key.ends_with("B") && b.Key.ends_with("B");
+    });
+    ordered({"T42s"}, [](const fss::TCellKey &a, const fss::TCellKey &b) {
+      return a.Key.ends_with("c3") && b.Key.ends_with("c4");
+    });
+    for (const std::vector<std::string> &t :
+         {std::vector<std::string>{"T1s", "T1m"}, {"T7s", "T7m"}, {"T8s"}})
+      ordered(t, [](const fss::TCellKey &a, const fss::TCellKey &b) {
+        return CardPlaceOf(a.Key) < CardPlaceOf(b.Key);
+      });
     return cells;
   }();
   return t;

@@ -20,6 +20,8 @@ namespace {
 fss::TFssEdition EditionMake() {
   fss::TFssEdition e = fss::f2016::WindowEdition(true);
   e.ListsYellow = true;
+  // The organisation's name above the title page stands grey too.
+  e.Grey.push_back("EditFirm");
   e.PeriodGate = [](fss::TFssReport &R) {
     if (IntOfStr(R.Title("ГОД")) != 2016 || IntOfStr(R.PeriodCode()) != 6)
       return false;

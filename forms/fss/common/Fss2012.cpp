@@ -115,7 +115,7 @@ void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::stri
   // The sections' titles above tables 1 and 6, then the tables' own.
   std::vector<THeading> h = f2014::SectionHeadings(Section1, f2014::Table6Of(F).Section);
   for (const THeading &t : f2014::FormHeadings(F))
-    if (t.Page == "TabSheetTitle" ||
+    if (t.Page == TitlePageName ||
         std::ranges::any_of(E.Pages, [&t](const TCellPage &P) { return P.Name == t.Page; }))
       h.push_back(t);
   E.Headings = std::move(h);

@@ -139,6 +139,10 @@ TFssEdition WindowEdition(bool Table61) {
     e.Disabled.push_back("ButtonNS" + n);
   e.LegacySigner = "УЧН";
   e.FirmHint = "Наименование организации";
+  e.NameReadOnly = true;
+  // A row button writes its decimal sums as computed: empty operands give "0".
+  e.RowCalcsAsComputed = true;
+  e.Grey = {"EditStrNumObos"};
   e.ARusClearHint = "Стереть адрес по КЛАДР";
   e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
   e.BefOKNote = "Отметку рекомендуется ставить для новых (\"добавленных\") расчетов. Если же "
@@ -156,9 +160,9 @@ TFssEdition WindowEdition(bool Table61) {
   e.Razdel61SelectAdded = false;
   e.RowLists = RowListPages();
   // The title page is headed by the form's name; the 2016 and 2015 forms give their title too.
-  e.Headings = {{"TabSheetTitle", "LabelTop0", "РАСЧЕТ"}};
+  e.Headings = {{TitlePageName, "LabelTop0", "РАСЧЕТ"}};
   if (!Table61)
-    e.Headings.push_back({"TabSheetTitle", "LabelTop1", Top1Order59});
+    e.Headings.push_back({TitlePageName, "LabelTop1", Top1Order59});
   for (const THeading &h : Headings())
     e.Headings.push_back(h);
   e.OwnButtons = {

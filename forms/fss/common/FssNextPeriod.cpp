@@ -17,13 +17,22 @@ bool FssNextPeriodRun(const TNextPeriodEdition &Edition, const TFssPeriodWindow 
     MsgCancelTextLast("Внимание!", "Отмена", Window.Newer.Text);
     return false;
   }
+  // A step within the year leaves the year field as typed (an empty one stays empty).
+  host.Apply = [apply = host.Apply, &Window](const TPeriodMove &Move) {
+    const std::string typed = TextOf(Window.Year);
+    apply(Move);
+    if (!Move.NewYear)
+      TextSet(Window.Year, typed);
+  };
   QWidget *w = Window.Window;
   host.Values = {.Get = [w](const std::string &Key) { return TextOf(CellEdit(w, Key)); },
                  .Set = [w](const std::string &Key,
                             const std::string &Value) { TextSet(CellEdit(w, Key), Value); }};
   host.After = [&Window](const TPeriodMove &Move) {
-    // The year keeps four digits; the correction number is reset without its padding.
-    TextSet(Window.Year, StrPadLeft(StrOfInt(Move.To.Year), '0', 4));
+    // A step into the next year writes that year with four digits; the correction number is
+    // reset without its padding.
+    if (Move.NewYear)
+      TextSet(Window.Year, StrPadLeft(StrOfInt(Move.To.Year), '0', 4));
     TextSet(Window.Correction, "0");
     if (Window.After)
       Window.After(Move);

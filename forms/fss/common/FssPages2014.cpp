@@ -1487,8 +1487,8 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
 
 std::vector<THeading> FormHeadings(const TPrintFlags &F) {
   const f2016::TPrintPages &title = F.Title ? *F.Title : TitlePages();
-  std::vector<THeading> h = {{"TabSheetTitle", "LabelTop0", title.Top0},
-                             {"TabSheetTitle", "LabelTop1", title.Top1}};
+  std::vector<THeading> h = {{TitlePageName, "LabelTop0", title.Top0},
+                             {TitlePageName, "LabelTop1", title.Top1}};
   // A tab's title lines, its number and its notes, as the print has them.
   const auto add = [&h](const std::string &Page, std::vector<std::string> Tops,
                         const std::string &Number, const std::vector<std::string> &Notes = {},

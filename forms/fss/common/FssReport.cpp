@@ -83,7 +83,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   PageControl1->setElideMode(Qt::ElideNone);
   layout->addWidget(PageControl1, 1);
   auto *title = new QWidget(PageControl1);
-  title->setObjectName(QStringLiteral("TabSheetTitle"));
+  title->setObjectName(QString::fromLatin1(TitlePageName));
   PageControl1->addTab(title, Q(Edition.TitleCaption));
   TitlePageMake(title);
   for (const TCellPage &p : Edition.Pages)
@@ -91,6 +91,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Disabled)
     if (QWidget *w = Control(name))
       w->setEnabled(false);
+  for (const std::string &name : Edition.Grey)
+    if (QWidget *w = Control(name))
+      EditColourSet(w, TLxFieldColour::ButtonFace);
   if (Edition.Razdel61) {
     Razdel61 = std::make_unique<TRazdel61>(
         ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"),
@@ -387,7 +390,7 @@ void TFssReport::TitlePageMake(QWidget *Page) {
   place("Адрес", EditARus);
   auto *addr = new QHBoxLayout;
   grid->addLayout(addr, line++, 1);
-  auto *kladr = LxButtonAdd(Page, addr, "BitBtnARus", "Адрес по КЛАДР");
+  auto *kladr = LxButtonAdd(Page, addr, "ButtonARus", "Адрес по КЛАДР");
   auto *clear = LxButtonAdd(Page, addr, "BitBtnARusClear", "Очистить", Edition.ARusClearHint);
   connect(kladr, &QPushButton::clicked, this, [this] { BitBtnARusClick(); });
   connect(clear, &QPushButton::clicked, this, [this] { BitBtnARusClearClick(); });

@@ -38,6 +38,9 @@ class THost;
 
 namespace fss {
 
+// The title page's tab.
+inline constexpr const char *TitlePageName = "TabSheetMain";
+
 class TFssReport;
 class TRazdel61;
 
@@ -144,6 +147,7 @@ struct TFssEdition {
   std::function<bool(int Item)> SignerDocEnabled = {};
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
+  std::vector<std::string> Grey = {};     // title fields shown on the button face's colour
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
   // every save; empty: none.
   std::string LegacySigner = {};

@@ -155,6 +155,11 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   // The titles, numbers and notes of the tables above and below their cells.
   for (const auto &[name, text] :
        {std::pair{"LabelTop0", "РАСЧЕТ"},
+        {"LabelR1T1_Top1", "РАСЧЕТЫ ПО ОБЯЗАТЕЛЬНОМУ СОЦИАЛЬНОМУ СТРАХОВАНИЮ НА СЛУЧАЙ ВРЕМЕННОЙ "
+                           "НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ"},
+        {"LabelR1T1_Top2", "Таблица 1"},
+        {"LabelR2T6_Top1", "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
+        {"LabelR2T6_Top2", "Таблица 6"},
         {"LabelR1T3_Top0", "РАСЧЕТ БАЗЫ ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ"},
         {"LabelR1T3_Top1", "Таблица 3"},
         {"LabelR1T41_Top2", "Таблица 4.1"},
@@ -164,6 +169,13 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
+  // The sections' titles above tables 1 and 6.
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR1T1_Top0")
+                  .starts_with("РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ"));
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR1T1_Top0").ends_with("И ПРОИЗВЕДЕННЫМ РАСХОДАМ"));
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR2T6_Top0")
+                  .starts_with("Раздел II. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ"));
+  EXPECT_TRUE(fss::FormLabel(r, "LabelR2T6_Top0").ends_with("НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ"));
   // The continued fields stand after their "/" on the title page; the OKVED codes above
   // tables 1 and 6.
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
@@ -207,6 +219,15 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
     ASSERT_NE(e, nullptr) << fixed;
     EXPECT_TRUE(e->isReadOnly()) << fixed;
   }
+  // The load itself makes the stored cells whole numbers: "12.7" gives "12", none "0".
+  EXPECT_EQ(r.Cell("T10s2k3") + r.Cell("T10s1k3") + r.Cell("T10s2k8"), "X00");
+  {
+    TLxBase card;
+    card.FieldSet("T10s1k4", "12.7");
+    r.LoadFields(card);
+    EXPECT_EQ(r.Cell("T10s1k4") + "|" + r.Cell("T10s1k3"), "12|0");
+    r.LoadFields(empty);
+  }
   r.EditsNormalize();
   EXPECT_EQ(r.Cell("T10s2k3") + r.Cell("T10s1k3") + r.Cell("T10s2k8"), "X00");
   TLxBase stored;
@@ -238,7 +259,7 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
 
 // The title's key filters: digits only for the registration number, the KPP's letters A to F
 // only as its 5th and 6th characters, a comma of an OKVED code typed as a point; table 6's
-// tariff takes one decimal.
+// tariff takes one decimal; the fields only the card fills, and the title's hints.
 TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   fss::TFssReport &r = *Form;
   const auto typed = [&r](const char *Name, const char *Keys) {
@@ -253,6 +274,19 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   EXPECT_EQ(typed("EditOKVED", "52,11"), "52.11");
   EXPECT_EQ(typed("EditR2OKVED", "52,1"), "52.1");
   EXPECT_EQ(typed("EditTelIsp", "495,1"), "495,1");
+  EXPECT_EQ(typed("EditINN", "77a07"), "7707");
+  EXPECT_EQ(typed("EditStrNumObos", "1 2"), "12");
+  // The name only from the card; the organisation's name and the address line grey.
+  EXPECT_TRUE(static_cast<QLineEdit *>(r.Control("EditName"))->isReadOnly());
+  for (const auto &[name, grey] :
+       {std::pair{"EditFirm", true}, {"EditARus", true}, {"EditName", false}})
+    EXPECT_EQ(fss::FormFieldGrey(r, name), grey) << name;
+  for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
+           {"EditStrNum", "Регистрационный номер страхователя"},
+           {"EditStrNumObos", "Регистрационный номер страхователя"},
+           {"EditFirm", "Наименование организации"},
+           {"BitBtnARusClear", "Стереть адрес по КЛАДР"}})
+    EXPECT_EQ(QtToCp(r.Control(name)->toolTip()), hint) << name;
   EXPECT_EQ(typed("EditR2T6s1c6", "0.25"), "0.2");
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
 }
@@ -463,6 +497,7 @@ TEST_F(FssCalc14aWindow, NextPeriod) {
   r.LoadFields(empty);
   r.TitleSet("ПЕР", "09");
   r.TitleSet("НКР", "002");
+  r.TitleSet("ГОД", "14");
   for (const auto &[key, value] :
        std::vector<std::pair<const char *, const char *>>{{"T1s2c3", "20.00"},
                                                           {"T3s8c3", "30.00"},
@@ -482,6 +517,8 @@ TEST_F(FssCalc14aWindow, NextPeriod) {
                    "следущий период?\r");
   EXPECT_EQ(r.PeriodCode(), "12");
   EXPECT_EQ(r.Title("НКР"), "0");
+  // The step stays within the year and leaves the year field as typed.
+  EXPECT_EQ(r.Title("ГОД"), "14");
   for (const auto &[key, value] :
        std::vector<std::pair<const char *, const char *>>{{"T1s2B", "20.00"},
                                                           {"T1s2c1d1", "20.00"},

@@ -58,8 +58,9 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
                {"T5s6c20", fss::TCellKind::Dash}};
   for (const auto &k : kinds)
     EXPECT_EQ(fss::CellKindOf(Cells(), k.Key), k.Kind) << k.Key;
-  // The other tables keep the 2016 form's keys in the same order, with the funeral benefit
-  // this form still has: table 5 row 6 before row 7 and its federal column in table 2 row 14.
+  // The other tables keep the 2016 form's keys (in this form's order), with the funeral
+  // benefit this form still has: table 5 row 6 before row 7 and its federal column in table 2
+  // row 14.
   std::vector<std::string> others, family, funeral;
   for (const fss::TCellKey &c : Cells())
     if (!c.Key.starts_with("T6s"))
@@ -67,6 +68,8 @@ TEST(FssCalc15aCells, TableSixByColumnInRecordOrder) {
   for (const fss::TCellKey &c : fss::f2016::WindowCells())
     if (!c.Key.starts_with("T6s"))
       family.push_back(c.Key);
+  std::sort(others.begin(), others.end());
+  std::sort(family.begin(), family.end());
   EXPECT_EQ(others, family);
   EXPECT_EQ(funeral.size(), 18u);
   EXPECT_EQ(funeral.front(), "T5s6c3");
@@ -154,12 +157,15 @@ TEST_F(FssCalc15aWindow, TablesReadAsTheFormAndFitTheScreen) {
                                    {"LabelInval", "работающих инвалидов"},
                                    {"LabelNomKorr", "Номер корректиковки"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
-  EXPECT_TRUE(fss::FormControl(r, "TabSheetTitle")->isAncestorOf(fss::FormControl(r, "EditInval")));
+  EXPECT_TRUE(fss::FormControl(r, "TabSheetMain")->isAncestorOf(fss::FormControl(r, "EditInval")));
   EXPECT_TRUE(
       fss::FormControl(r, "TabSheetR2T6")->isAncestorOf(fss::FormControl(r, "EditR2OKVED")));
 }
 
 // The organisation's name and the address's clear button carry the form's hints.
+// The title page's names, the fields only the card fills and the characters each field takes.
+TEST_F(FssCalc15aWindow, TitleFieldsTakeTheFormsCharacters) { fss::FormTitle2016Expect(*Form); }
+
 TEST_F(FssCalc15aWindow, TitleHintsAsTheForm) {
   for (const auto &[name, hint] : std::vector<std::pair<const char *, const char *>>{
            {"EditFirm", "Наименование организации"},
@@ -370,10 +376,19 @@ TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
       {"ButtonR1T2s15c2", {{"T2s1c5", "1.00"}, {"T2s14c5", "2.00"}}, "T2s15c5", "3.00"},
       {"ButtonR1T5s9c2", {{"T5s1c3", "1"}, {"T5s6c3", "2"}, {"T5s7c3", "3"}}, "T5s9c3", "6"},
       {"ButtonR1T5s9c2", {{"T5s6c6", "4"}, {"T5s7c6", "5"}}, "T5s9c6", "4"},
+      // Sums of decimal texts keep the operands' decimals, two-decimal sums always have two.
+      {"ButtonR1T1s2c2", {{"T1s2c1d1", ""}, {"T1s2c1d2", ""}}, "T1s2c3", "0"},
+      {"ButtonR1T1s12c2", {{"T1s13c3", ""}, {"T1s14c3", ""}}, "T1s12c3", "0.00"},
+      {"ButtonR2T7s12c2", {{"T7s13c3", "12"}, {"T7s14c3", "3.5"}}, "T7s12c3", "15.5"},
+      {"ButtonR1T1s18c2", {{"T1s12c3", "100.00"}}, "T1s18c3", "100.00"},
+      {"ButtonR2T9s4c2", {{"T9s1c3", "2"}, {"T9s3c3", "1"}}, "T9s4c3", "3"},
+      {"ButtonR1T44s5c2", {{"T44s1c3", "200"}, {"T44s2c3", "50"}}, "T44s5c3", "25.00"},
+      {"ButtonR1T44s5c2", {{"T44s1c3", "0"}, {"T44s2c3", "5"}}, "T44s5c3", "100.00"},
   };
   for (const auto &c : cases) {
+    // As typed, before the cell is left.
     for (const auto &[key, value] : c.Cells)
-      r.CellPut(key, value);
+      fss::CellEdit(&r, key)->setText(QString::fromLatin1(value));
     auto *button = r.findChild<QPushButton *>(QString::fromLatin1(c.Button));
     ASSERT_NE(button, nullptr) << c.Button;
     button->click();
@@ -669,6 +684,49 @@ TEST_F(FssCalc15aChange, From2014To2013KindOnly) {
   EXPECT_EQ(notice, "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
                     "Проверьте правильность заполнения документа!\r");
   EXPECT_EQ(FileBytes(File()), before);
+}
+
+// A card filled in every cell holds the form's 386 cell keys, 13 accrual codes and the
+// disabled-persons tick, table by table in the form's order: table 3's previous periods after
+// its months, table 4 column by column, the cells of a row of tables 1, 7 and 8 as listed (the
+// tick goes with the other ticks, after the cells).
+TEST_F(FssCalc15aWindow, CardHoldsItsCellsInTheFormsOrder) {
+  for (QLineEdit *e : Form->findChildren<QLineEdit *>())
+    if ((e->objectName().startsWith(QStringLiteral("EditR")) ||
+         e->objectName().startsWith(QStringLiteral("EditNS"))) &&
+        e->text().isEmpty())
+      e->setText(QStringLiteral("1"));
+  Form->findChild<QCheckBox *>(QStringLiteral("CheckBoxR2T6Inv"))->setChecked(true);
+  TLxBase card;
+  Form->SaveFields(card);
+  std::vector<std::string> keys;
+  for (bool on = card.ItemFirst(); on; on = card.ItemNext())
+    if (const std::string k = card.ItemNameGet(); k.starts_with("T"))
+      keys.push_back(k);
+  EXPECT_EQ(keys.size(), 400u);
+  const auto at = [&keys](const std::string &Key) {
+    return std::find(keys.begin(), keys.end(), Key) - keys.begin();
+  };
+  const auto run = [&](const std::vector<std::string> &Run) {
+    std::vector<std::string> got;
+    for (size_t i = at(Run.front()); i < keys.size() && got.size() < Run.size(); ++i)
+      got.push_back(keys[i]);
+    EXPECT_EQ(got, Run);
+  };
+  run({"T1s2c1d1", "T1s2c1d2", "T1m1", "T1m2", "T1m3", "T1s2c1Sym1", "T1s2c1Sym2", "T1s2c1Sym3",
+       "T1s2c3", "T1s2B", "T1s3c1d1"});
+  run({"T1s16c1d1", "T1s16c1d2", "T1s16c1pd1", "T1s16c1pd2", "T1s16c1pd3", "T1s16c1pn1",
+       "T1s16c1pn2", "T1s16c1pn3", "T1s16c1Sym1", "T1s16c1Sym2", "T1s16c1Sym3", "T1s16c3",
+       "T1s16B", "T1s17c3"});
+  run({"T3s8c5", "T3s8c6", "T3s1B"});
+  run({"T42s4c3", "T42s5c3", "T42s1c4"});
+  run({"T6s5c5", "T7s1c3", "T7s1B", "T7s2B", "T7s2c1d1", "T7s2c1d2", "T7m1"});
+  run({"T7s16B", "T7s16c1d1"});
+  run({"T8s1c3", "T8s1c4", "T8s2c3"});
+  EXPECT_LT(at("T2s16c5"), at("T2NS1"));
+  EXPECT_LT(at("T2NS14"), at("T3s1c3"));
+  EXPECT_LT(at("T10s2k8"), at("T6Inv"));
+  EXPECT_LT(at("T6Inv"), keys.size());
 }
 
 } // namespace

@@ -212,12 +212,18 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
             "по начисленным и уплаченным страховым вз");
 }
 
+// The title page's names, the fields only the card fills and the characters each field takes.
+TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
+  fss::FormTitle2016Expect(*Form);
+  EXPECT_FALSE(fss::FormFieldGrey(*Form, "EditFirm"));
+}
+
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
   fss::TFssReport &r = *Form;
   std::vector<std::string> tabs;
   for (int i = 0; i < r.PageControl1->count(); ++i)
     tabs.push_back(QtToCp(r.PageControl1->widget(i)->objectName()));
-  EXPECT_EQ(tabs, (std::vector<std::string>{"TabSheetTitle", "TabSheetR1T1", "TabSheetR1T2",
+  EXPECT_EQ(tabs, (std::vector<std::string>{"TabSheetMain", "TabSheetR1T1", "TabSheetR1T2",
                                             "TabSheetR1T3", "TabSheetR1T31", "TabSheetR1T42",
                                             "TabSheetR1T43", "TabSheetR1T44", "TabSheetR1T45",
                                             "TabSheetR1T5", "TabSheetR2T6", "TabSheetR2T7",
@@ -312,12 +318,13 @@ TEST_F(FssCalc16aWindow, NextPeriodStopsAtTheHalfYear) {
     EXPECT_EQ(text, c.Text) << c.Year << "/" << c.Period;
     EXPECT_EQ(r.PeriodCode(), c.Period) << c.Year << "/" << c.Period;
   }
-  // An empty year moves on from the first quarter.
+  // An empty year moves on from the first quarter, and the year stays as it was.
   r.TitleSet("ГОД", "");
   r.TitleSet("ПЕР", "03");
   User().In("Внимание!").Answer(mrOK);
   ReportEdition().NextPeriod(r, false);
   EXPECT_EQ(r.PeriodCode(), "06");
+  EXPECT_EQ(r.Title("ГОД"), "");
 }
 
 // Печать prints the window as it stands, without the check (a period the check refuses and

@@ -1248,12 +1248,19 @@ protected:
   std::unique_ptr<fss::TFssReport> Form;
 };
 
+// The title page's names, the fields only the card fills and the characters each field takes.
+TEST_F(FssCalc16bWindow, TitleFieldsTakeTheFormsCharacters) {
+  fss::FormTitle2016Expect(*Form);
+  // This form's organisation name is grey as well.
+  EXPECT_TRUE(fss::FormFieldGrey(*Form, "EditFirm"));
+}
+
 TEST_F(FssCalc16bWindow, TabsOfBothSectionsWithTableSixOneAfterTableSix) {
   std::vector<std::string> tabs;
   for (int i = 0; i < Form->PageControl1->count(); ++i)
     tabs.push_back(QtToCp(Form->PageControl1->widget(i)->objectName()));
   EXPECT_EQ(tabs, (std::vector<std::string>{
-                      "TabSheetTitle", "TabSheetR1T1", "TabSheetR1T2", "TabSheetR1T3",
+                      "TabSheetMain", "TabSheetR1T1", "TabSheetR1T2", "TabSheetR1T3",
                       "TabSheetR1T31", "TabSheetR1T42", "TabSheetR1T43", "TabSheetR1T44",
                       "TabSheetR1T45", "TabSheetR1T5", "TabSheetR2T6", "TabSheetR2T61",
                       "TabSheetR2T7", "TabSheetR2T8", "TabSheetR2T9", "TabSheetR2T10"}));

@@ -8,9 +8,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +128,46 @@ inline std::vector<std::string> FormBottomRow(TFssReport &R) {
   for (const auto &[x, name] : row)
     names.push_back(name);
   return names;
+}
+
+// What typing gives in a title field: each field with the keys typed and the text they leave.
+struct TTypedLook {
+  const char *Name, *Typed, *Shown;
+};
+inline void FormTypingExpect(TFssReport &R, const std::vector<TTypedLook> &Fields) {
+  for (const TTypedLook &f : Fields) {
+    auto *e = R.findChild<QLineEdit *>(CpToQt(f.Name));
+    ASSERT_NE(e, nullptr) << f.Name;
+    e->clear();
+    QTest::keyClicks(e, CpToQt(f.Typed));
+    EXPECT_EQ(QtToCp(e->text()), f.Shown) << f.Name;
+  }
+}
+
+// A field on the button face's colour, as the closed ones are.
+inline bool FormFieldGrey(TFssReport &R, const std::string &Name) {
+  QWidget *w = FormControl(R, Name);
+  return w && w->palette().color(QPalette::Base) == w->palette().color(QPalette::Button);
+}
+
+// The 2015 to 2016.07 forms' title page: its tab's name, the address button, the fields only the
+// card fills, and the numbers, codes and the KPP taking only their own characters.
+inline void FormTitle2016Expect(TFssReport &R) {
+  EXPECT_EQ(R.PageControl1->widget(0)->objectName(), QStringLiteral("TabSheetMain"));
+  EXPECT_NE(R.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
+  EXPECT_TRUE(R.findChild<QLineEdit *>(QStringLiteral("EditName"))->isReadOnly());
+  EXPECT_TRUE(FormFieldGrey(R, "EditStrNumObos"));
+  EXPECT_FALSE(FormFieldGrey(R, "EditStrNum"));
+  FormTypingExpect(R, {{"EditINN", "77a0-1 2", "77012"},
+                       {"EditOGRN", "10x2", "102"},
+                       {"EditKod_Podch", "1/2", "12"},
+                       {"EditStrNumObos", "0 1", "01"},
+                       {"EditStr", "3a", "3"},
+                       {"EditKopDoc", "-4", "4"},
+                       {"EditKPP", "7701AB00x1", "7701AB001"},
+                       {"EditKPP", "77G", "77"},
+                       {"EditTelIsp", "8-800 a", "8-800 a"},
+                       {"EditEmail", "a@b.ru", "a@b.ru"}});
 }
 
 } // namespace fss
