@@ -569,7 +569,9 @@ void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Un
       Unread.push_back(line + 1);
       continue;
     }
-    Page.PageWrite(1);
+    // Exactly its size: after a form that fills its page a break at the font's line left a
+    // blank sheet.
+    Page.PageWrite(1, true);
     Form(card);
   }
 }
@@ -894,7 +896,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
       RegisterTotalWrite(Page, List);
     RegisterSignatureWrite(Page, Edition.Report());
     if (line <= last)
-      Page.PageWrite(2);
+      Page.PageWrite(2, true);
   } while (line <= last);
   Page.EndWrite();
 }

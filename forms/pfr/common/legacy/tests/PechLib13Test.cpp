@@ -129,6 +129,8 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
   // One form only: the line without a card has none.
   EXPECT_EQ(text.find("Форма СЗВ-6-1"), text.rfind("Форма СЗВ-6-1"));
   EXPECT_EQ(text.find("01.01.2012"), std::string::npos); // clipped to the pack's period
+  // The list's sheet, then the one form on a sheet of its own.
+  EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 2);
 }
 
 TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
@@ -205,6 +207,8 @@ TEST_F(PechLib13Test, Szv64FormsTakeTheContractFromTheCardOrThePackAndPrintTwoDe
                                      text.rfind("Форма СЗВ-6-4"));
   EXPECT_EQ(TextsMissingInOrder(first, {"Х", "- трудовой;", "- гражданско-правовой"}), "");
   EXPECT_EQ(second.find("Х"), std::string::npos) << second;
+  // The list's sheet, then a sheet a form.
+  EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 3);
 }
 
 // The personal records of 2013: the pack's period is held against the report's as stored
@@ -290,6 +294,7 @@ TEST_F(PechLib13Test, TheRegisterSheetsByLayout) {
     EXPECT_EQ(Count(text, "Страховые взносы за последние три месяца"), c.Sheets) << name;
     EXPECT_EQ(Count(text, "(должность)"), c.Sheets) << name;
     EXPECT_EQ(Count(text, "Всего по реестру:"), 1u) << name;
+    EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), int(c.Sheets)) << name;
     EXPECT_EQ(unread, c.Persons >= 3 ? std::vector<int>{3} : std::vector<int>{}) << name;
     if (c.Persons == 12) {
       // The last person's row keeps its line number; the total follows the last sheet's rows.
