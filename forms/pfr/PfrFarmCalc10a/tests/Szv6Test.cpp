@@ -191,6 +191,7 @@ TEST_F(PfrFarm10aSzv6Test, TheAdv63InventoryMarksThe2010RowOnlyFor2010) {
     const std::string rtf = Job + "ADV63.rtf";
     ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, marks); }));
     const std::string text = TOffice::Text(rtf);
+    EXPECT_EQ(TOffice::Sheets(rtf), 1) << c.Year;
     const size_t year = text.find("Календарного года"),
                  row2010 = text.find("Отчетный период 2010 года: I полугодие"),
                  type = text.find("Тип сведений:");

@@ -242,6 +242,7 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
             "");
   // The year box of the calendar year's row stays blank for 2010: one "X" for the year.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "X"), 2);
+  EXPECT_EQ(TOffice::Sheets(rtf), 1);
 }
 
 TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {
