@@ -385,6 +385,7 @@ TEST_F(PechLib13Test, RsvSumsByBirthYearGroup) {
     // Nobody of the younger group: nothing after its colons.
     EXPECT_EQ(StrTrim(Between(text, "1967 г.р. и моложе (1 месяц):", "\n")), "") << nova;
     EXPECT_EQ(text.find("ВНИМАНИЕ!") != std::string::npos, nova);
+    EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 1) << nova;
     if (nova) {
       EXPECT_EQ(TextsMissingInOrder(text, {"Количество (предыдущий): 1", "Количество (1 месяц): 2",
                                            "Количество (2 месяц): 1", "Количество (3 месяц): 2"}),
