@@ -137,6 +137,53 @@ TEST_F(BookPrintTest, SectionOneRunsOverSheetsWithEachLineWhole) {
   EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, lines), 567, 600), "");
 }
 
+// Sections 4 (landscape) and 5 with ten documents a month run over their sheets as section 1
+// does: each document's line whole on one sheet in book order, every sheet but the last filled.
+TEST_F(BookPrintTest, SectionsFourAndFiveRunOverSheetsWithEachLineWhole) {
+  std::vector<std::vector<std::string>> lines;
+  {
+    TRaz4Use raz4;
+    raz4.FileNameSet(Tmp / "Raz4.LXB");
+    ASSERT_TRUE(raz4.BaseControl(true, true, true));
+    TTorgUse torg;
+    torg.FileNameSet(Tmp / "Torg.LXB");
+    ASSERT_TRUE(torg.BaseControl(true, true, true));
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 10; ++d) {
+        const int n = (m - 1) * 10 + d;
+        const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
+        const std::string day = StrPadLeft(StrOfInt(d), '0', 2) + "." +
+                                StrPadLeft(StrOfInt(m), '0', 2) + ".2017";
+        CardWrite(raz4, StrOfInt(n),
+                  {{"ДД", DateTextToYMD(day, "")},
+                   {"ДН", "д" + three},
+                   {"ДС", "Период " + three},
+                   {"УП", "100.00"},
+                   {"УИ", "100.00"}});
+        CardWrite(torg, StrOfInt(n),
+                  {{"ДД", DateTextToYMD(day, "")},
+                   {"ДН", "д" + three},
+                   {"ДП", "Период " + three},
+                   {"ДУ", "10.00"}});
+        lines.push_back({day, "д" + three, "Период " + three});
+      }
+  }
+  const struct {
+    std::unique_ptr<TFormPeriod> Window;
+    const char *Suffix;
+    int Margin;
+  } cases[] = {{FormRaz4Make(Doc), "_R4.rtf", 567}, {FormTorgMake(Doc), "_R5.rtf", 567}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Suffix);
+    PrintAndClose(*c.Window);
+    ASSERT_TRUE(Opener.WasOpened(Tmp / ("2017" + std::string(c.Suffix))));
+    const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Tmp / ("2017" + std::string(c.Suffix)));
+    ASSERT_GE(sheets.size(), 3u);
+    EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, lines), c.Margin, 600), "");
+    EXPECT_NE(sheets.back().Text.find("ИТОГО ЗА ГОД"), std::string::npos);
+  }
+}
+
 TEST_F(BookPrintTest, SectionsFourAndFiveNumberTheirDocumentsAcrossThePrint) {
   {
     TRaz4Use use;
