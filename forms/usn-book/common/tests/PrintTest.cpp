@@ -25,6 +25,10 @@ protected:
     });
     Window.ExecuteShow(true, true, true);
   }
+  // A day of the working year as the window shows it, "DD.MM.2017".
+  static std::string Day(int D, int M) {
+    return StrPadLeft(StrOfInt(D), '0', 2) + "." + StrPadLeft(StrOfInt(M), '0', 2) + ".2017";
+  }
   std::string Printed(const std::string &Suffix) {
     EXPECT_TRUE(Opener.WasOpened(Tmp / ("2017" + Suffix))) << Suffix;
     return TOffice::Text(Tmp / ("2017" + Suffix));
@@ -101,8 +105,7 @@ TEST_F(BookPrintTest, SectionOneRunsOverSheetsWithEachLineWhole) {
       for (int d = 1; d <= PerMonth; ++d) {
         const int n = (m - 1) * PerMonth + d;
         const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
-        const std::string day = StrPadLeft(StrOfInt(d), '0', 2) + "." +
-                                StrPadLeft(StrOfInt(m), '0', 2) + ".2017";
+        const std::string day = Day(d, m);
         CardWrite(use, StrOfInt(n),
                   {{"ДД", DateTextToYMD(day, "")},
                    {"ДН", "д" + three},
@@ -152,8 +155,7 @@ TEST_F(BookPrintTest, SectionsFourAndFiveRunOverSheetsWithEachLineWhole) {
       for (int d = 1; d <= 10; ++d) {
         const int n = (m - 1) * 10 + d;
         const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
-        const std::string day = StrPadLeft(StrOfInt(d), '0', 2) + "." +
-                                StrPadLeft(StrOfInt(m), '0', 2) + ".2017";
+        const std::string day = Day(d, m);
         CardWrite(raz4, StrOfInt(n),
                   {{"ДД", DateTextToYMD(day, "")},
                    {"ДН", "д" + three},
