@@ -5,6 +5,7 @@
 #include "platform/os/OsProcess.h"
 #include "testkit/TestKit.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -66,6 +67,90 @@ int TOffice::Sheets(const std::string &Document) {
   EXPECT_EQ(ToolRun({"pdfinfo", pdf}, info), 0) << "pdfinfo is needed; scripts/setup.sh installs it";
   const size_t at = info.find("\nPages:");
   return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 8);
+}
+
+std::vector<TOfficeSheet> TOffice::SheetsRead(const std::string &Document) {
+  const std::string pdf = OfficeConvert(Document, "pdf", ".pdf", FolderOf(Document) + "office/");
+  if (pdf.empty())
+    return {};
+  std::string text, boxes;
+  EXPECT_EQ(ToolRun({"pdftotext", "-layout", "-enc", "UTF-8", pdf, "-"}, text), 0)
+      << "pdftotext is needed; scripts/setup.sh installs it";
+  EXPECT_EQ(ToolRun({"pdftotext", "-bbox", "-enc", "UTF-8", pdf, "-"}, boxes), 0);
+  // Each sheet's text ends with a form feed.
+  std::vector<TOfficeSheet> sheets;
+  for (size_t from = 0; from < text.size();) {
+    const size_t end = text.find('\f', from);
+    sheets.push_back({Cp1251OfUtf8(text.substr(from, end - from))});
+    if (end == std::string::npos)
+      break;
+    from = end + 1;
+  }
+  // The boxes in points from the top: the room is the page's height less the lowest word's
+  // bottom.
+  const auto number = [&boxes](const std::string &Key, size_t From, size_t To) {
+    const size_t at = boxes.find(Key + "=\"", From);
+    return at == std::string::npos || at > To ? -1.0 : std::atof(boxes.c_str() + at + Key.size() + 2);
+  };
+  size_t sheet = 0;
+  for (size_t page = boxes.find("<page "); page != std::string::npos && sheet < sheets.size();
+       page = boxes.find("<page ", page + 1), ++sheet) {
+    const size_t end = std::min(boxes.find("</page>", page), boxes.size());
+    const double height = number("height", page, end);
+    double lowest = 0;
+    for (size_t w = boxes.find("<word ", page); w < end; w = boxes.find("<word ", w + 1))
+      lowest = std::max(lowest, number("yMax", w, end));
+    sheets[sheet].Room = int((height - lowest) * 20 + 0.5);
+  }
+  EXPECT_EQ(sheet, sheets.size()) << "the sheets' boxes";
+  return sheets;
+}
+
+std::vector<int> OfficeRowsPerSheet(const std::vector<TOfficeSheet> &Sheets,
+                                    const std::vector<std::vector<std::string>> &Rows) {
+  std::vector<int> counts(Sheets.size(), 0);
+  size_t last = 0;
+  for (const std::vector<std::string> &row : Rows) {
+    size_t sheet = 0;
+    for (size_t t = 0; t < row.size(); ++t) {
+      std::vector<size_t> on;
+      for (size_t s = 0; s < Sheets.size(); ++s)
+        for (size_t n = 0; n < TextCount(Sheets[s].Text, row[t]); ++n)
+          on.push_back(s);
+      if (on.size() != 1) {
+        ADD_FAILURE() << "\"" << Utf8OfCp1251(row[t]) << "\" stands " << on.size() << " times";
+        return {};
+      }
+      if (t > 0 && on[0] != sheet) {
+        ADD_FAILURE() << "the row of \"" << Utf8OfCp1251(row[0]) << "\" split over sheets "
+                      << sheet + 1 << " and " << on[0] + 1;
+        return {};
+      }
+      sheet = on[0];
+    }
+    if (sheet < last) {
+      ADD_FAILURE() << "the row of \"" << Utf8OfCp1251(row.front()) << "\" on sheet " << sheet + 1
+                    << " after a row on sheet " << last + 1;
+      return {};
+    }
+    last = sheet;
+    ++counts[sheet];
+  }
+  return counts;
+}
+
+std::string OfficeFlowFault(const std::vector<TOfficeSheet> &Sheets, const std::vector<int> &Rows,
+                            int Margin, int Row) {
+  bool fault = Rows.size() != Sheets.size() || Sheets.empty();
+  for (size_t s = 0; !fault && s < Sheets.size(); ++s)
+    fault = Rows[s] < 1 || (s + 1 < Sheets.size() && Sheets[s].Room > Margin + Row);
+  if (!fault)
+    return {};
+  std::string text = "rows and room (twips) of each sheet:";
+  for (size_t s = 0; s < Sheets.size(); ++s)
+    text += " " + (s < Rows.size() ? std::to_string(Rows[s]) : "?") + "/" +
+            std::to_string(Sheets[s].Room);
+  return text;
 }
 
 size_t OfficeLandscapeSections(const std::string &Flat) {

@@ -14,6 +14,14 @@ std::string OfficeConvert(const std::string &File, const std::string &Format,
                           const std::string &Ending, const std::string &Folder,
                           const std::vector<std::string> &Args = {});
 
+// One sheet of a printed document: its text (cp1251) as pdftotext lays out its lines, the cells
+// of a table row side by side on one line, and the room in twips between the bottom of its
+// lowest word and the sheet's bottom edge (the sheet's height when it holds no text).
+struct TOfficeSheet {
+  std::string Text;
+  int Room = 0;
+};
+
 // A document read through an "office/" folder beside it.
 class TOffice {
 public:
@@ -23,7 +31,22 @@ public:
   // The sheets the document comes out on, as LibreOffice lays it out for print (its PDF's
   // pages, counted by pdfinfo); -1 after a test failure.
   static int Sheets(const std::string &Document);
+  // Each of those sheets: its text and how far its lowest text stands off its bottom edge.
+  static std::vector<TOfficeSheet> SheetsRead(const std::string &Document);
 };
+
+// The rows of a list that runs over several sheets, counted per sheet: each row is the texts
+// of its cells, each standing exactly once in the document, all on one sheet, the rows in this
+// order. Empty after a test failure (a text missing or twice, a row split over two sheets, or
+// out of order); otherwise one count a sheet, sheets without a row as 0.
+std::vector<int> OfficeRowsPerSheet(const std::vector<TOfficeSheet> &Sheets,
+                                    const std::vector<std::vector<std::string>> &Rows);
+// Whether a list that flows over its sheets without breaks of its own fills them: every sheet
+// holds at least one of its rows, and every sheet but the last is filled to within Row twips
+// (its tallest row, kept whole on the next sheet) of its bottom margin Margin. Empty when so,
+// otherwise the rows and the room of each sheet.
+std::string OfficeFlowFault(const std::vector<TOfficeSheet> &Sheets, const std::vector<int> &Rows,
+                            int Margin, int Row);
 
 // Whether the text run that holds exactly Text (cp1251) in a document's flat XML is set in bold
 // by its paragraph's or its own automatic style; false also when no run holds it.

@@ -215,9 +215,10 @@ void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
   Put(CharFormat(Format.Bold, TextFont(Format.Font), Format.Size) + text + "\\par }");
 }
 
-void TRtfPage::PageWrite(int Size) {
+void TRtfPage::PageWrite(int Size, bool Exact) {
   Put(ParBegin(RtfAlignLeft, false));
-  Put("\\fs" + StrOfInt(Size) + " ");
+  Put((Exact ? "\\sl-" + StrOfInt(Size * 10) + "\\slmult0" : std::string()) + "\\fs" +
+      StrOfInt(Size) + " ");
   Put("\\par \\page \\par}");
 }
 

@@ -232,8 +232,9 @@ public:
   // Whether the fixed texts of paragraphs and of box rows' labels hold every character above
   // 127 as a hexadecimal escape of its code; values stay single bytes.
   bool HexText = false;
-  // A page break between two empty paragraphs of Size half-points.
-  void PageWrite(int Size = 2);
+  // A page break between two empty paragraphs of Size half-points. Exact: both exactly their
+  // size tall, so that a page filled to its foot leaves no sheet blank before the next.
+  void PageWrite(int Size = 2, bool Exact = false);
   // Ends the section and starts one on a page of its own size, landscape A4 unless told;
   // LandscapeEndWrite returns to the page of the head.
   void LandscapeBeginWrite(const TRtfPageSize &Page = RtfA4Landscape);

@@ -197,6 +197,7 @@ TEST_F(ExtraContribRoadTest, RegisterFilledImportedCheckedPrintedFiledAndChanged
                               "ИВАНОВ ИВАН ИВАНОВИЧ", "1500", "4300", "6300", "СИДОРОВА О.П."})
       EXPECT_NE(text.find(value), std::string::npos) << value;
     EXPECT_EQ(text.find("1499.50"), std::string::npos);
+    EXPECT_EQ(TOffice::Sheets(rtf), 1);
     XmlCheck({"<ФайлПФР xmlns=\"http://schema.pfr.ru\">",
               "<НазваниеПрограммы>ТОЛМ: ExtraContrib16А", "<Фамилия>КУЗНЕЦОВ &amp; СЫН</Фамилия>",
               "<Фамилия>ИВАНОВ</Фамилия>", "<КоличествоСтрок>3</КоличествоСтрок>",
@@ -255,6 +256,7 @@ TEST_F(ExtraContribRoadTest, RegisterFilledImportedCheckedPrintedFiledAndChanged
     const std::string text = TOffice::Text(DocFolder() + "00001DSV3.rtf");
     for (const char *value : {"РЕЕСТР", "ЗАСТРАХОВАННЫХ ЛИЦ", "1499.50", "4299.50", "6299.50"})
       EXPECT_NE(text.find(value), std::string::npos) << value;
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "00001DSV3.rtf"), 1);
     XmlCheck({"<ФайлПФР>", "<НазваниеПрограммы>ТОЛМ: ExtraContrib13А",
               "<Версия>2016.10.10</Версия>", "<СуммаДСВОбщая>6299.50</СуммаДСВОбщая>"});
     EXPECT_EQ(FileBytes(Xml).find("xmlns"), std::string::npos);

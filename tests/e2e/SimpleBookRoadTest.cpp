@@ -13,6 +13,9 @@
 #include <QComboBox>
 #include <QTest>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 using namespace tolm;
@@ -199,6 +202,16 @@ TEST_F(SimpleBookRoadTest, BookFilledPrintedAndClosed) {
   EXPECT_EQ(TextsMissingInOrder(TOffice::Text(folder + "2017_T.rtf"),
                                 {"Иванов Иван Иванович", "500100732259", "Доходы", "Москва"}),
             "");
+  // The title page and its lacing note; each section of this small book on one sheet.
+  for (const auto &[print, sheets] :
+       std::vector<std::pair<const char *, int>>{{"2017_T.rtf", 2},
+                                                 {"2017_R1.rtf", 1},
+                                                 {"2017_R5.rtf", 1},
+                                                 {"2017_R4.rtf", 1},
+                                                 {"2017_R2.rtf", 1},
+                                                 {"2017_R1s.rtf", 1},
+                                                 {"2017_R3.rtf", 1}})
+    EXPECT_EQ(TOffice::Sheets(folder + print), sheets) << print;
 }
 
 TEST_F(SimpleBookRoadTest, The2013BookOpenedFromTheRegister) {

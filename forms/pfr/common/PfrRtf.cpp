@@ -162,7 +162,9 @@ void RtfEndWrite(TRtfPage &Page) { Page.EndWrite(); }
 
 void RtfParWrite(TRtfPage &Page) { Page.ParWrite(12); }
 
-void RtfPageWrite(TRtfPage &Page) { Page.PageWrite(2); }
+// The break's empty paragraphs at their 1 pt exactly: at the font's own line the one after a
+// page filled to its foot took a sheet of its own.
+void RtfPageWrite(TRtfPage &Page) { Page.PageWrite(2, true); }
 
 void RtfDividerRowWrite(TRtfPage &Page) { Page.SpacerRowWrite(5103, 9639); }
 

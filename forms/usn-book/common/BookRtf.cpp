@@ -57,12 +57,13 @@ void CellWrite(TRtfPage &Page, const TCellText &Cell, int Font, int Size) {
 
 void RowEnd(TRtfPage &Page) { Page.Put("\\pard\\intbl\\row"); }
 
+// A row of a list kept whole on its sheet, or one of the heads repeated on every sheet.
+const char *const KeptRow = "\\trkeep", *const HeadRow = "\\trhdr\\trkeep";
+
 // A row under its own definition.
 void RowWrite(TRtfPage &Page, int Height, const std::vector<TRtfCell> &Cells,
               const std::vector<TCellText> &Texts, int Font, int Size, bool Header = false) {
-  Page.RowDefWrite(Height, Cells);
-  if (Header)
-    Page.Put("\\trhdr ");
+  Page.RowDefWrite(Height, Cells, -28, Header ? HeadRow : KeptRow);
   for (const TCellText &t : Texts)
     CellWrite(Page, t, Font, Size);
   RowEnd(Page);
@@ -233,12 +234,12 @@ void BookR4Write(TRtfPage &Page, TFormPeriod &Window) {
   totals.insert(totals.end(), seven.begin(), seven.end());
   // A row definition is written at each change between document and total rows.
   int previous = -1, number = 0;
-  Page.RowDefWrite(0, Boxed(data));
+  Page.RowDefWrite(0, Boxed(data), -28, KeptRow);
   previous = 0;
   for (int row : RowsInOrder(v)) {
     const bool total = IsTotalKey(Cell(v, 2, row));
     if (int(total) != previous)
-      Page.RowDefWrite(0, Boxed(total ? totals : data));
+      Page.RowDefWrite(0, Boxed(total ? totals : data), -28, KeptRow);
     previous = int(total);
     if (total)
       CellWrite(Page, {Cell(v, 4, row), RtfAlignLeft, true}, 41, 18);

@@ -83,6 +83,7 @@ TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
   EXPECT_EQ(date, "01.03.2016");
   const std::string file = Doc + "0012ADV6.rtf";
   ASSERT_TRUE(opener.WasOpened(file));
+  EXPECT_EQ(TOffice::Sheets(file), 1);
   const std::string text = TOffice::Text(file);
   for (const char *value :
        {"Форма АДВ-6-1", "Регистрационный номер ПФР 087-001-123456", "ООО {РОМАШКА}", "ИВАНОВ П.С.",

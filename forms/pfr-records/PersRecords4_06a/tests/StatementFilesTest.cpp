@@ -253,6 +253,7 @@ TEST_F(StatementWindowTest, PrintOfTheStatement) {
   adv.Execute({"7", "НР", "", "", "", "3", "1"});
   const std::string file = Doc + "0007AD11.rtf";
   ASSERT_TRUE(opener.WasOpened(file));
+  EXPECT_EQ(TOffice::Sheets(file), 1);
   const std::string text = TOffice::Text(file);
   for (const char *value :
        {"Форма АДВ-11", "Ведомость уплаты страховых взносов на обязательное пенсионное страхование",

@@ -20,6 +20,7 @@ struct TLayout {
   std::vector<int> Widths; // of the table's five cells
   int TableLeft;
   std::vector<const char *> Header; // "\n" a paragraph break
+  bool HeadRepeated;                // the head rows on every sheet
   bool Rounded;                     // sums to whole roubles, else as stored with kopecks
   const char *AmountLabel, *AmountWord;
 };
@@ -45,7 +46,7 @@ const TLayout Layout2016{
      "Страховой номер индивидуального лицевого счета застрахованного лица (СНИЛС)",
      "Сумма перечисленных дополнительных страховых взносов на накопительную пенсию (руб.)",
      "Сумма уплаченных взносов работодателя (в случае уплаты) (руб.)"},
-    true, "Общая сумма перечисленных средств составляет", " рублей"};
+    false, true, "Общая сумма перечисленных средств составляет", " рублей"};
 
 const TLayout Layout2011{
     HeadOf({11906, 16838, 900, 850, 539, 1134}, 20, "Форма ДСВ-3"),
@@ -60,7 +61,7 @@ const TLayout Layout2011{
      "Сумма \nперечисленных дополнительных страховых взносов на накопительную часть трудовой "
      "пенсии (руб.)",
      "Сумма уплаченных взносов работодателя\n(руб.)\n(в случае уплаты)"},
-    false, "Общая сумма перечисленных средств", ""};
+    true, false, "Общая сумма перечисленных средств", ""};
 // clang-format on
 
 std::string Value(const std::string &Text) { return "{\\b\\fs18\\ul " + RtfEscaped(Text) + "}"; }
@@ -84,11 +85,11 @@ public:
     bool Underline = false;
   };
   void Row(const std::vector<int> &Widths, const std::vector<int> &Sides, int VAlign,
-           const std::vector<TCellText> &Cells, int Left) {
+           const std::vector<TCellText> &Cells, int Left, bool Head = false) {
     std::vector<TRtfCell> cells;
     for (size_t k = 0; k < Widths.size(); ++k)
       cells.push_back({Widths[k], Sides[k], 0, VAlign});
-    Page.RowDefWrite(0, cells, Left);
+    Page.RowDefWrite(0, cells, Left, Head ? "\\trhdr" : "");
     for (const TCellText &c : Cells) {
       std::string begin, format;
       RtfParBegin(true, c.Align, 0, 0, true, begin);
@@ -206,14 +207,14 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
   std::vector<TRegisterPrint::TCellText> head;
   for (const char *text : layout.Header)
     head.push_back({C, 7, false, text});
-  print.Row(layout.Widths, boxed, 2, head, layout.TableLeft);
+  print.Row(layout.Widths, boxed, 2, head, layout.TableLeft, layout.HeadRepeated);
   print.Row(layout.Widths, boxed, 2,
             {{C, 6, false, "1"},
              {C, 6, false, "2"},
              {C, 6, false, "3"},
              {C, 6, false, "4"},
              {C, 6, false, "5"}},
-            layout.TableLeft);
+            layout.TableLeft, layout.HeadRepeated);
   const int rowAlign = layout.Rounded ? 2 : 4;
   std::string employee = "0", employer = "0";
   long double employeeSum = 0, employerSum = 0;

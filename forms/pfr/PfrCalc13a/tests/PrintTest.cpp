@@ -12,6 +12,7 @@
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -381,6 +382,55 @@ TEST_F(Print13Test, RowMarksOf2013) {
   const size_t line = rtf.rfind("\\trowd", rtf.rfind("\\trowd", total) - 1);
   const std::string row = rtf.substr(line, total - line);
   EXPECT_NE(row.find(" 2 \\cell }"), std::string::npos) << row;
+}
+
+// Every section ticked and filled: five tariff blocks, 3.1 of 10 persons, 3.5 of 10 activities,
+// section 4 of 30 rows (its page filled to the foot), section 5 of 10 students and 5 register
+// entries. Each sheet carries its own page head and nothing comes out blank: the page break
+// after a full page starts the next page on the next sheet.
+TEST_F(Print13Test, EverySectionFilledGivesASheetAPage) {
+  Tick({"R22ok", "R23ok", "R31ok", "R32ok", "R33ok", "R34ok", "R35ok", "R36ok", "R37ok", "R38ok",
+        "R4ok", "R5ok"});
+  for (const char *code : {"01", "03", "06", "07", "08"})
+    RowAdd(*Form->List21, {{"Kod", code}, {"R2S201K3", "1000.5"}, {"R2S260K3", "12"}});
+  for (int n = 1; n <= 10; ++n) {
+    RowAdd(*Form->List31, {{"R31_Ф", "Фамилия" + StrOfInt(n)},
+                           {"R31_И", "Имя"},
+                           {"R31_Д1", ";20130115;20130301"},
+                           {"R31_У", "3000"},
+                           {"R31_1", "1000.5"}});
+    RowAdd(*Form->List34,
+           {{"R35_Н", "Деятельность " + StrOfInt(n)}, {"R35_Э", "22.12"}, {"R35_У", "1000"}});
+    RowAdd(*Form->List5, {{"R5_Ф", "Студент" + StrOfInt(n)},
+                          {"R5_И", "Петр"},
+                          {"R5_М1", "15"},
+                          {"R5_Д1", "20120901"},
+                          {"R5_У", "500"}});
+  }
+  for (int n = 1; n <= 30; ++n)
+    RowAdd(*Form->List4, {{"R4_Осн", "1"},
+                          {"R4_Г", "2013"},
+                          {"R4_М", StrOfInt(n % 12 + 1)},
+                          {"R4_ПФс", "10.5"},
+                          {"R4_ОМС", "2"}});
+  for (int n = 1; n <= 5; ++n)
+    RowAdd(*Form->List501, {{"R501_Д", "20130110"}, {"R501_М", StrOfInt(n)}});
+  Set({{"R22s280k3", "1000.5"},
+       {"R33s331k3", "12"},
+       {"R34s341k3", "1500000"},
+       {"R36s361k3", "1000"},
+       {"R37s375c3", "50"},
+       {"R38s381c3", "7"}});
+  // Title, section 1, five tariff pages, 2.2 with 2.3, eight of section 3, 4 and 5.
+  EXPECT_EQ(OfficeBoxesAfter(Print(), "Стр.", 3), Pages(18)) << Utf8(Text);
+  const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(File());
+  EXPECT_EQ(sheets.size(), 18u);
+  for (size_t s = 0; s < sheets.size(); ++s)
+    EXPECT_EQ(TextCount(sheets[s].Text, "Стр."), 1u) << "sheet " << s + 1;
+  // Section 4's page is full to within a line of its foot.
+  ASSERT_EQ(sheets.size(), 18u);
+  EXPECT_EQ(TextsMissingInOrder(sheets[16].Text, {"Раздел 4.", "Итого доначислено"}), "");
+  EXPECT_LT(sheets[16].Room, 1134);
 }
 
 // A check that stops writes nothing; a file that another program holds is told with its full

@@ -238,6 +238,7 @@ TEST_F(Section6_14aTest, ThePrintHasNoDismissalRowAndThe2014CorrectionHead) {
     return n;
   };
   EXPECT_EQ(count(rtf, "\\page "), 3u);
+  EXPECT_EQ(TOffice::Sheets(file), 4);
   const struct {
     const char *Part;
     size_t Times;

@@ -7,6 +7,7 @@
 #include "forms/pfr/PfrFarmCalc10a/Print.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/pfr/PfrFarmCalc10a/tests/FormFixture.h"
+#include "framework/storage/LxStr.h"
 #include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -218,6 +219,46 @@ TEST_F(PfrFarm10aPrintTest, ThePayersDocumentCellStaysEmpty) {
   ASSERT_NE(at + 1, lines.end());
   EXPECT_EQ(*(at + 1), "____________");
   EXPECT_EQ(std::find(lines.begin(), lines.end(), "ПАСПОРТ РОССИИ 567890 Выдан"), lines.end());
+}
+
+// Seventy members: the member table flows from page 3 onto further sheets without its header,
+// each member's row whole on one sheet in the list's order, every sheet of the table but its
+// last filled; page 3's attestation after the table, page 4 (section 3) on a sheet of its own.
+TEST_F(PfrFarm10aPrintTest, ALongMemberTableFlowsAndPageFourStartsItsOwnSheet) {
+  TRowStore &members = Form->List(ListMembers).Store();
+  members.Clear();
+  std::vector<std::vector<std::string>> rows;
+  for (int n = 1; n <= 70; ++n) {
+    const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
+    members.Add({"Член" + three, "Имя", "Отчество", "100-200-" + three + " 00", "1970",
+                 "20100101", "20101231", "100", "50", "", ""});
+    // The insurance number wraps at its blank in its cell: the row takes two lines.
+    rows.push_back({"Член" + three + " Имя Отчество", three + " 00"});
+  }
+  Printed();
+  const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Job + "FSS4.RTF");
+  ASSERT_GE(sheets.size(), 5u);
+  size_t last = 2;
+  while (last < sheets.size() && TextCount(sheets[last].Text, "Итого выплат") == 0)
+    ++last;
+  ASSERT_LT(last, sheets.size() - 1);
+  // The sheets of page 3 and of its table's flow.
+  const std::vector<TOfficeSheet> table(sheets.begin() + 2, sheets.begin() + long(last) + 1);
+  EXPECT_GE(table.size(), 2u);
+  EXPECT_EQ(OfficeFlowFault(table, OfficeRowsPerSheet(table, rows), 1134, 600), "");
+  for (size_t s = 1; s < table.size(); ++s)
+    EXPECT_EQ(TextCount(table[s].Text, "страховая часть"), 0u) << s;
+  std::string after;
+  for (size_t s = last; s + 1 < sheets.size(); ++s)
+    after += sheets[s].Text;
+  EXPECT_EQ(TextsMissingInOrder(after, {"Итого выплат", "Достоверность и полноту сведений",
+                                        "* Представляется главами крестьянских"}),
+            "");
+  EXPECT_EQ(TextsMissingInOrder(sheets.back().Text,
+                                {"Регистрационный номер в ПФР", "Раздел 3. Сведения о состоянии",
+                                 "* Представляется плательщиками страховых взносов"}),
+            "");
+  EXPECT_EQ(TextCount(sheets.back().Text, "Член"), 0u);
 }
 
 TEST(PfrFarm10aDocumentLine, EmptyPartsAddNoBlankButTheDatesDoes) {

@@ -146,6 +146,8 @@ TEST_F(PfrFarm10aSzv6Test, TheSzv61PrintGivesTheHeadsPeriodsInsideThe2010Year) {
                                       {"5", "01.11.2010", "31.12.2010"},
                                       {"ИП", "Сидоров Семен Семенович"}}),
             "");
+  // The list's sheet, then the head's form with its five periods.
+  EXPECT_EQ(TOffice::Sheets(rtf), 2);
 }
 
 // The buttons write the files under their names in the job folder and hand each to the viewer.
@@ -171,6 +173,7 @@ TEST_F(PfrFarm10aSzv6Test, ThePrintButtonsWriteAndShowTheirFiles) {
                                       {"1", "ФЛ", "1234.50", "1234.50", "0.00", "0.00"},
                                       {"Итого по страхователю", "1235", "1235", "0", "0"}}),
             "");
+  EXPECT_EQ(TOffice::Sheets(Job + "ADV62.rtf"), 1);
 }
 
 // The documents' inventory marks the year in the 2010 row for 2010 and in the calendar year's row
@@ -188,6 +191,7 @@ TEST_F(PfrFarm10aSzv6Test, TheAdv63InventoryMarksThe2010RowOnlyFor2010) {
     const std::string rtf = Job + "ADV63.rtf";
     ASSERT_TRUE(RtfFileWrite(rtf, [&](TRtfPage &Page) { ADV63RtfWrite(*Form, Page, marks); }));
     const std::string text = TOffice::Text(rtf);
+    EXPECT_EQ(TOffice::Sheets(rtf), 1) << c.Year;
     const size_t year = text.find("Календарного года"),
                  row2010 = text.find("Отчетный период 2010 года: I полугодие"),
                  type = text.find("Тип сведений:");

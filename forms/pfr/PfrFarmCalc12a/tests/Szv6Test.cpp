@@ -190,6 +190,8 @@ TEST_F(PfrFarm12aSzv6Test, TheSzv61DocumentListsTheHeadThenGivesHisForm) {
                                  "1234.40", "1000.00", "370.32"},
                                 {"(Ф.  И. О)"}}),
       "");
+  // The list's sheet, then the head's form.
+  EXPECT_EQ(TOffice::Sheets(rtf), 2);
 }
 
 TEST_F(PfrFarm12aSzv6Test, TheAdv62InventoryPrintsKopecksAndTheInsurersWholeRoubles) {
@@ -216,6 +218,7 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv62InventoryPrintsKopecksAndTheInsurersWholeRoub
                         {"Итого по страхователю"},
                         {"ИП", "Иванов Иван Иванович", "(должность)", "(Ф.  И. О)", "(подпись)"}}),
             "");
+  EXPECT_EQ(TOffice::Sheets(rtf), 1);
 }
 
 TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
@@ -239,6 +242,7 @@ TEST_F(PfrFarm12aSzv6Test, TheAdv63InventoryShowsTheSumsAsTyped) {
             "");
   // The year box of the calendar year's row stays blank for 2010: one "X" for the year.
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "X"), 2);
+  EXPECT_EQ(TOffice::Sheets(rtf), 1);
 }
 
 TEST_F(PfrFarm12aSzv6Test, APrintFileHeldByAnotherOpenerIsReportedAndNotShown) {

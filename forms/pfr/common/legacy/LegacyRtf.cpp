@@ -20,7 +20,7 @@ void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
     } else if (b.Par) {
       Page.TextParWrite(b.Par, {.Size = b.Size, .Bold = b.Bold, .Align = b.Align, .Font = Font});
     } else {
-      TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = Left};
+      TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = Left, .Extra = b.Extra};
       int edge = -28;
       for (const TRtfCellOf &c : b.Cells) {
         row.Runs.push_back({.Width = c.Edge - edge,

@@ -31,6 +31,7 @@ struct TRtfBlock {
   bool Bold = false;
   int Size = 20;
   int Height = 0; // of a row, as TRtfBoxRow
+  const char *Extra = ""; // of a row, as TRtfBoxRow
 };
 
 inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }

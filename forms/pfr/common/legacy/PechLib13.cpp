@@ -569,7 +569,9 @@ void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Un
       Unread.push_back(line + 1);
       continue;
     }
-    Page.PageWrite(1);
+    // Exactly its size: after a form that fills its page a break at the font's line left a
+    // blank sheet.
+    Page.PageWrite(1, true);
     Form(card);
   }
 }
@@ -625,9 +627,11 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                     {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true});
   Page.ParWrite(24);
   // clang-format off
-  RtfBlocksWrite(Page, {BlockRow({CellText(426, "№", RtfAlignCentre, RtfSides), CellText(2127, "СНИЛС", RtfAlignCentre, RtfSides),
+  TRtfBlock head = BlockRow({CellText(426, "№", RtfAlignCentre, RtfSides), CellText(2127, "СНИЛС", RtfAlignCentre, RtfSides),
       CellText(7813, "Фамилия имя отчество", RtfAlignCentre, RtfSides), CellText(8947, "Страхов.", RtfAlignCentre, RtfSides),
-      CellText(10081, "Накопит.", RtfAlignCentre, RtfSides)})}, {}, -108);
+      CellText(10081, "Накопит.", RtfAlignCentre, RtfSides)});
+  head.Extra = "\\trhdr"; // on every sheet
+  RtfBlocksWrite(Page, {head}, {}, -108);
   const std::vector<TRtfCellOf> row = {{426, RtfBottom, "", 0, RtfAlignCentre, false, 20}, {2127, RtfBottom, "", 1, RtfAlignLeft, false, 20},
       {7813, RtfBottom, "", 2, RtfAlignLeft, false, 20}, {8947, RtfBottom, "", 3, RtfAlignRight, false, 20},
       {10081, RtfBottom, "", 4, RtfAlignRight, false, 20}};
@@ -892,7 +896,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
       RegisterTotalWrite(Page, List);
     RegisterSignatureWrite(Page, Edition.Report());
     if (line <= last)
-      Page.PageWrite(2);
+      Page.PageWrite(2, true);
   } while (line <= last);
   Page.EndWrite();
 }
@@ -969,13 +973,13 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
     const auto cell = [Bold](int Edge, int Value, int Align) {
       return TRtfCellOf{Edge, RtfSides, "", Value, Align, Bold, 14};
     };
-    RtfBlocksWrite(Page,
-                   {BlockRow({cell(283, 0, RtfAlignCentre), cell(3402, 1, RtfAlignLeft),
+    TRtfBlock row = BlockRow({cell(283, 0, RtfAlignCentre), cell(3402, 1, RtfAlignLeft),
                               cell(4536, 2, RtfAlignLeft), cell(6804, 3, RtfAlignLeft),
                               cell(7938, 4, RtfAlignLeft), cell(9072, 5, RtfAlignLeft),
                               cell(10206, 6, RtfAlignLeft), cell(11340, 7, RtfAlignLeft),
-                              cell(15592, 8, RtfAlignLeft)})},
-                   Cells, -56);
+                              cell(15592, 8, RtfAlignLeft)});
+    row.Extra = "\\trkeep"; // a person's lines on one sheet
+    RtfBlocksWrite(Page, {row}, Cells, -56);
   };
   // Two values of one cell on lines of their own.
   const auto two = [](const std::string &A, const std::string &B) { return A + "\n" + B; };

@@ -25,6 +25,10 @@ protected:
     });
     Window.ExecuteShow(true, true, true);
   }
+  // A day of the working year as the window shows it, "DD.MM.2017".
+  static std::string Day(int D, int M) {
+    return StrPadLeft(StrOfInt(D), '0', 2) + "." + StrPadLeft(StrOfInt(M), '0', 2) + ".2017";
+  }
   std::string Printed(const std::string &Suffix) {
     EXPECT_TRUE(Opener.WasOpened(Tmp / ("2017" + Suffix))) << Suffix;
     return TOffice::Text(Tmp / ("2017" + Suffix));
@@ -82,6 +86,104 @@ TEST_F(BookPrintTest, SectionOneInBookOrderWithItsTotals) {
             "")
       << text;
   EXPECT_EQ(TOffice::Sheets(Tmp / "2017_R1.rtf"), 1);
+}
+
+// A year of entries runs over several sheets: each line whole on one sheet and in book order,
+// every sheet but the last filled to its foot, no sheet without lines.
+TEST_F(BookPrintTest, SectionOneRunsOverSheetsWithEachLineWhole) {
+  static const char *const Months[] = {"Январь", "Февраль", "Март",     "Апрель",
+                                       "Май",    "Июнь",    "Июль",     "Август",
+                                       "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+  static const char *const Quarters[] = {"I", "II", "III", "IV"};
+  constexpr int PerMonth = 16;
+  std::vector<std::vector<std::string>> lines;
+  {
+    TBookUse use;
+    use.FileNameSet(Tmp / "Main.LXB");
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    for (int m = 1; m <= 12; ++m) {
+      for (int d = 1; d <= PerMonth; ++d) {
+        const int n = (m - 1) * PerMonth + d;
+        const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
+        const std::string day = Day(d, m);
+        CardWrite(use, StrOfInt(n),
+                  {{"ДД", DateTextToYMD(day, "")},
+                   {"ДН", "д" + three},
+                   {"ДС", "Операция " + three},
+                   {"УД", "100.00"},
+                   {"УР", "0.00"}});
+        lines.push_back({day, "Операция " + three, "д" + three});
+      }
+      lines.push_back({std::string("Итого за ") + Months[m - 1]});
+      if (m % 3 == 0)
+        lines.push_back({std::string("Итого за ") + Quarters[m / 3 - 1] + " квартал"});
+      if (m == 6)
+        lines.push_back({"ИТОГО ЗА ПОЛУГОДИЕ"});
+      if (m == 9)
+        lines.push_back({"ИТОГО ЗА 9 МЕСЯЦЕВ"});
+    }
+    lines.push_back({"ИТОГО ЗА ГОД"});
+  }
+  auto window = FormBookMake(Doc);
+  PrintAndClose(*window);
+  ASSERT_TRUE(Opener.WasOpened(Tmp / "2017_R1.rtf"));
+  const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Tmp / "2017_R1.rtf");
+  ASSERT_GE(sheets.size(), 3u);
+  // The heads carry the mark that repeats them on every sheet; LibreOffice's reader of RTF
+  // repeats no row, so only the first sheet shows them here.
+  EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"I. Доходы и расходы.", "Регистрация", "Сумма",
+                                                 "Содержание операции", "Операция 001"}),
+            "");
+  for (size_t s = 1; s < sheets.size(); ++s)
+    EXPECT_EQ(TextCount(sheets[s].Text, "I. Доходы и расходы."), 0u) << s;
+  // An entry's date and number take two lines of its cell, and the entry stays whole.
+  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, lines), 567, 600), "");
+}
+
+// Sections 4 (landscape) and 5 with ten documents a month run over their sheets as section 1
+// does: each document's line whole on one sheet in book order, every sheet but the last filled.
+TEST_F(BookPrintTest, SectionsFourAndFiveRunOverSheetsWithEachLineWhole) {
+  std::vector<std::vector<std::string>> lines;
+  {
+    TRaz4Use raz4;
+    raz4.FileNameSet(Tmp / "Raz4.LXB");
+    ASSERT_TRUE(raz4.BaseControl(true, true, true));
+    TTorgUse torg;
+    torg.FileNameSet(Tmp / "Torg.LXB");
+    ASSERT_TRUE(torg.BaseControl(true, true, true));
+    for (int m = 1; m <= 12; ++m)
+      for (int d = 1; d <= 10; ++d) {
+        const int n = (m - 1) * 10 + d;
+        const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
+        const std::string day = Day(d, m);
+        CardWrite(raz4, StrOfInt(n),
+                  {{"ДД", DateTextToYMD(day, "")},
+                   {"ДН", "д" + three},
+                   {"ДС", "Период " + three},
+                   {"УП", "100.00"},
+                   {"УИ", "100.00"}});
+        CardWrite(torg, StrOfInt(n),
+                  {{"ДД", DateTextToYMD(day, "")},
+                   {"ДН", "д" + three},
+                   {"ДП", "Период " + three},
+                   {"ДУ", "10.00"}});
+        lines.push_back({day, "д" + three, "Период " + three});
+      }
+  }
+  const struct {
+    std::unique_ptr<TFormPeriod> Window;
+    const char *Suffix;
+    int Margin;
+  } cases[] = {{FormRaz4Make(Doc), "_R4.rtf", 567}, {FormTorgMake(Doc), "_R5.rtf", 567}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Suffix);
+    PrintAndClose(*c.Window);
+    ASSERT_TRUE(Opener.WasOpened(Tmp / ("2017" + std::string(c.Suffix))));
+    const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Tmp / ("2017" + std::string(c.Suffix)));
+    ASSERT_GE(sheets.size(), 3u);
+    EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, lines), c.Margin, 600), "");
+    EXPECT_NE(sheets.back().Text.find("ИТОГО ЗА ГОД"), std::string::npos);
+  }
 }
 
 TEST_F(BookPrintTest, SectionsFourAndFiveNumberTheirDocumentsAcrossThePrint) {

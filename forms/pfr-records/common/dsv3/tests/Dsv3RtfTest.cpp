@@ -2,6 +2,7 @@
 // the 2016 layout's whole roubles against the 2011 layout's kopecks, and the totals.
 #include "forms/pfr-records/common/dsv3/Dsv3Rtf.h"
 #include "forms/common/RtfPage.h"
+#include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -11,7 +12,14 @@ namespace {
 
 using namespace pfrrecords;
 
-std::string Printed(TDsv3Print Layout, const std::string &File) {
+const std::vector<TDsv3Row> TwoPersons = {
+    {"7", "ПЕТРОВ", "ПЁТР", "ПЕТРОВИЧ", "112-233-445 95", "1499.60", ""},
+    {"3", "КУЗНЕЦОВ", "ОЛЕГ", "", "123-456-789 64", "200.70", "50.25"},
+};
+
+// Writes the register of Rows into File.
+void Write(TDsv3Print Layout, const std::string &File,
+           const std::vector<TDsv3Row> &Rows = TwoPersons) {
   TDsv3Requisites q;
   q.RegNumber = "087-001-000123";
   q.Inn = "7701234567";
@@ -26,19 +34,19 @@ std::string Printed(TDsv3Print Layout, const std::string &File) {
   q.BookName[0] = "СИДОРОВА", q.BookName[1] = "АННА", q.BookName[2] = "ПЕТРОВНА";
   q.BossJob = "Директор";
   q.BossName[0] = "ИВАНОВ", q.BossName[1] = "ИВАН", q.BossName[2] = "ИВАНОВИЧ";
-  const std::vector<TDsv3Row> rows = {
-      {"7", "ПЕТРОВ", "ПЁТР", "ПЕТРОВИЧ", "112-233-445 95", "1499.60", ""},
-      {"3", "КУЗНЕЦОВ", "ОЛЕГ", "", "123-456-789 64", "200.70", "50.25"},
-  };
   TLxFile f;
   f.FileNameSet(File);
   f.Rewrite();
   f.Open();
   TRtfPage page(f);
-  Dsv3Rtf(page, Layout, q, rows);
+  Dsv3Rtf(page, Layout, q, Rows);
   f.CloseOk();
   EXPECT_TRUE(f.Error.Ok());
   f.Close();
+}
+
+std::string Printed(TDsv3Print Layout, const std::string &File) {
+  Write(Layout, File);
   return TOffice::Text(File);
 }
 
@@ -77,6 +85,44 @@ TEST(Dsv3RtfTest, BothLayoutsReadBackWithTheirSumsAndTotals) {
     EXPECT_EQ(text.find("\n7\n"), std::string::npos);
     // Two persons' register on one sheet.
     EXPECT_EQ(TOffice::Sheets(Dsv3PrintFile(tmp / "", y2016 ? "1" : "2")), 1);
+  }
+}
+
+// A register of 150 persons runs over its sheets: the table's head on the first sheet only, each
+// person's line on one sheet in the order shown, every sheet but the last filled to its foot,
+// and the totals, the amount and the signatures after the last person.
+TEST(Dsv3RtfTest, ALongRegisterFillsItsSheetsAndEndsWithTheSignatures) {
+  TTempFolder tmp;
+  std::vector<TDsv3Row> rows;
+  std::vector<std::vector<std::string>> lines;
+  for (int n = 1; n <= 150; ++n) {
+    const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
+    rows.push_back({StrOfInt(n), "ФАМИЛИЯ" + three, "ИМЯ", "ОТЧЕСТВО", "100-200-" + three + " 00",
+                    "100", "50"});
+    lines.push_back({"ФАМИЛИЯ" + three + " ИМЯ ОТЧЕСТВО", "100-200-" + three + " 00"});
+  }
+  for (TDsv3Print layout : {TDsv3Print::Layout2016, TDsv3Print::Layout2011}) {
+    const bool y2016 = layout == TDsv3Print::Layout2016;
+    SCOPED_TRACE(y2016 ? "2016" : "2011");
+    const std::string file = Dsv3PrintFile(tmp / "", y2016 ? "1" : "2");
+    Write(layout, file, rows);
+    const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(file);
+    ASSERT_GE(sheets.size(), 3u);
+    EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Форма ДСВ-3", "Период уплаты 2016",
+                                                   "застрахованного лица", "ФАМИЛИЯ001"}),
+              "");
+    // The 2011 head's two rows are marked to repeat on every sheet, which LibreOffice's reader
+    // of RTF does not do; the 2016 head stands once.
+    EXPECT_EQ(TextCount(FileBytes(file), "\\trhdr"), y2016 ? 0u : 2u);
+    for (size_t s = 1; s < sheets.size(); ++s)
+      EXPECT_EQ(TextCount(sheets[s].Text, "застрахованного лица"), 0u) << s;
+    EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, lines), 1134, 300), "");
+    EXPECT_EQ(TextsMissingInOrder(sheets.back().Text,
+                                  {"ФАМИЛИЯ150", y2016 ? "15000" : "15000.00",
+                                   y2016 ? "7500" : "7500.00", "Общая сумма перечисленных средств",
+                                   y2016 ? "22500 рублей" : "22500.00", "СИДОРОВА А.П.",
+                                   "ИВАНОВ И.И.", "М.П."}),
+              "");
   }
 }
 

@@ -466,6 +466,37 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "ADV62.rtf"), 1);
 }
 
+// An inventory of 90 initial and 20 corrective packs runs over its sheets: each pack's row whole
+// on one sheet in the register's order, every sheet but the last filled, the corrective table
+// and the signature after the last initial pack.
+TEST_F(Adv62Test, ALongInventoryFillsItsSheets) {
+  std::vector<TLine> lines;
+  std::vector<std::vector<std::string>> rows;
+  const std::string file = "PFR-700-Y-2013-ORG-087-001-000001-DCK-";
+  for (int n = 1; n <= 110; ++n) {
+    const std::string pack = StrPadLeft(StrOfInt(n + 10), '0', 5);
+    const std::string sum = StrOfInt(1000 + n) + ".00", base = StrOfInt(5000 + n) + ".00";
+    lines.push_back({n <= 90 ? 0 : 1, "",
+                     Pack(pack.c_str(), "НР", sum.c_str(), base.c_str(), "1.00", "1.00", "1")});
+    rows.push_back({sum, file + pack});
+  }
+  TAdv62Marks marks;
+  marks.Q1 = "X";
+  std::vector<int> unread;
+  PrintLines(Edition, ListOf(lines, "90", "20"), marks, unread);
+  EXPECT_TRUE(unread.empty());
+  const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Edition.PathJob() + "ADV62.rtf");
+  ASSERT_GE(sheets.size(), 3u);
+  EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Форма АДВ-6-2", "Сведения об исходных сведениях:",
+                                                 "1001.00"}),
+            "");
+  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, rows), 1134, 600), "");
+  EXPECT_EQ(TextsMissingInOrder(sheets.back().Text,
+                                {"Сведения о корректирующих (отменяющих) сведениях:", "1110.00",
+                                 "Итого по страхователю", "Директор", "(подпись)"}),
+            "");
+}
+
 TEST_F(Adv62Test, PrintWithoutCorrectivePacksEndsWithTheInitialTotal) {
   std::vector<int> unread;
   const std::vector<std::string> text =

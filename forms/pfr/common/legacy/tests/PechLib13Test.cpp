@@ -7,6 +7,7 @@
 #include "forms/pfr/common/legacy/tests/PrintListFixture.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxFile.h"
 #include "testkit/Office.h"
 
@@ -74,6 +75,10 @@ protected:
     PackPeriodSet(Use, "2012", "12");
   }
   std::string Printed(const std::function<void(TRtfPage &)> &Write) {
+    return TOffice::Text(Written(Write));
+  }
+  // The file Write wrote.
+  std::string Written(const std::function<void(TRtfPage &)> &Write) {
     const std::string file = Edition.PathJob() + "0007SZV6.rtf";
     TLxFile f;
     f.FileNameSet(file);
@@ -83,7 +88,7 @@ protected:
     Write(page);
     f.Close();
     EXPECT_TRUE(f.Error.Ok());
-    return TOffice::Text(file);
+    return file;
   }
 };
 
@@ -124,6 +129,8 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
   // One form only: the line without a card has none.
   EXPECT_EQ(text.find("Форма СЗВ-6-1"), text.rfind("Форма СЗВ-6-1"));
   EXPECT_EQ(text.find("01.01.2012"), std::string::npos); // clipped to the pack's period
+  // The list's sheet, then the one form on a sheet of its own.
+  EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 2);
 }
 
 TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
@@ -200,6 +207,8 @@ TEST_F(PechLib13Test, Szv64FormsTakeTheContractFromTheCardOrThePackAndPrintTwoDe
                                      text.rfind("Форма СЗВ-6-4"));
   EXPECT_EQ(TextsMissingInOrder(first, {"Х", "- трудовой;", "- гражданско-правовой"}), "");
   EXPECT_EQ(second.find("Х"), std::string::npos) << second;
+  // The list's sheet, then a sheet a form.
+  EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 3);
 }
 
 // The personal records of 2013: the pack's period is held against the report's as stored
@@ -285,6 +294,7 @@ TEST_F(PechLib13Test, TheRegisterSheetsByLayout) {
     EXPECT_EQ(Count(text, "Страховые взносы за последние три месяца"), c.Sheets) << name;
     EXPECT_EQ(Count(text, "(должность)"), c.Sheets) << name;
     EXPECT_EQ(Count(text, "Всего по реестру:"), 1u) << name;
+    EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), int(c.Sheets)) << name;
     EXPECT_EQ(unread, c.Persons >= 3 ? std::vector<int>{3} : std::vector<int>{}) << name;
     if (c.Persons == 12) {
       // The last person's row keeps its line number; the total follows the last sheet's rows.
@@ -375,6 +385,7 @@ TEST_F(PechLib13Test, RsvSumsByBirthYearGroup) {
     // Nobody of the younger group: nothing after its colons.
     EXPECT_EQ(StrTrim(Between(text, "1967 г.р. и моложе (1 месяц):", "\n")), "") << nova;
     EXPECT_EQ(text.find("ВНИМАНИЕ!") != std::string::npos, nova);
+    EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 1) << nova;
     if (nova) {
       EXPECT_EQ(TextsMissingInOrder(text, {"Количество (предыдущий): 1", "Количество (1 месяц): 2",
                                            "Количество (2 месяц): 1", "Количество (3 месяц): 2"}),
@@ -409,6 +420,66 @@ TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) 
   EXPECT_EQ(text.find("в периоде:"), std::string::npos); // the calculation's own period
   EXPECT_EQ(text.find("901.00"), std::string::npos);     // the line without a card adds nothing
   EXPECT_EQ(text.find("150.00"), std::string::npos);
+}
+
+// Long packs run over their sheets: the debt statement of 150 persons (its head marked to
+// repeat, which LibreOffice's reader of RTF does not show) and the pack statement of 100
+// persons with two periods each (its head once); each person's row whole on one sheet in the
+// order shown, every sheet but the last filled, the total row after the last person.
+TEST_F(PechLib13Test, LongStatementsFillTheirSheetsWithEachRowWhole) {
+  std::vector<TLine> debts;
+  std::vector<TRow> persons;
+  std::vector<std::vector<std::string>> debtRows, personRows;
+  for (int n = 1; n <= 150; ++n) {
+    const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
+    const std::string snils = "100-200-" + three + " 00";
+    debts.push_back({"Фамилия" + three, "Имя", "Отчество", snils, "10.00", "1.00", {}});
+    debtRows.push_back({snils, "Фамилия" + three + " Имя Отчество"});
+    if (n > 100)
+      continue;
+    const std::string day = YMDPlusDays("20130101", n - 1, "");
+    const std::string shown = YMDToDateText(day, "");
+    persons.push_back({{{2, "Фамилия" + three},
+                        {3, "Имя"},
+                        {4, "Отчество"},
+                        {5, snils},
+                        {7, "100.00"},
+                        {14, "900.00"}},
+                       {{"ФАМ", "Фамилия" + three},
+                        {"С1", "20130101"},
+                        {"С2", day},
+                        {"СТ", "РКС"},
+                        {"С1", day},
+                        {"С2", "20131231"},
+                        {"СТ", "МКС"}}});
+    personRows.push_back({"Фамилия" + three + " Имя Отчество", snils,
+                          "(01.01.2013-" + shown + ")", "(" + shown + "-31.12.2013)"});
+  }
+  const std::string debt =
+      Written([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(debts)); });
+  EXPECT_EQ(TextCount(FileBytes(debt), "\\trhdr"), 1u);
+  std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(debt);
+  ASSERT_GE(sheets.size(), 3u);
+  EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Задолженности на конец отчетного периода",
+                                                 "Фамилия имя отчество", "Фамилия001"}),
+            "");
+  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, debtRows), 1134, 400), "");
+  EXPECT_EQ(TextsMissingInOrder(sheets.back().Text, {"Фамилия150", "ИТОГО", "1500.00", "Директор"}),
+            "");
+
+  const std::string statement = Written([&](TRtfPage &Page) {
+    PackStatementRtfWrite(Page, Edition, Use, PrintListOfRows(persons), "00042", {});
+  });
+  sheets = TOffice::SheetsRead(statement);
+  ASSERT_GE(sheets.size(), 3u);
+  EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Ведомость отчетного периода", "Накопительная",
+                                                 "Фамилия001"}),
+            "");
+  for (size_t s = 1; s < sheets.size(); ++s)
+    EXPECT_EQ(TextCount(sheets[s].Text, "Накопительная"), 0u) << s;
+  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, personRows), 567, 600), "");
+  EXPECT_EQ(TextsMissingInOrder(sheets.back().Text, {"Фамилия100", "90000.00", "10000.00", "ИТОГО"}),
+            "");
 }
 
 } // namespace

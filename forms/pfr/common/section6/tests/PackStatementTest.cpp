@@ -4,7 +4,9 @@
 #include "forms/pfr/common/section6/PackStatement.h"
 #include "forms/pfr/common/legacy/tests/PrintListFixture.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
+#include "framework/storage/LxDate.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -205,6 +207,48 @@ TEST_F(PackStatementTest, The2014StatementDiffersInHeadTitleTotalAndCategorySums
                                        "Всего\t\t310.00\t\t260.00\t\t50.00\t\t50.00", "ВЖНР"}}),
             "");
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Количество"), 0);
+}
+
+// A pack of 100 persons, two periods of service each, runs over its landscape sheets in both
+// editions: the head row once, on the first sheet; each person's row whole on one sheet in the
+// order shown; every sheet but the last filled; the total row and the category sums after the
+// last person.
+TEST_F(PackStatementTest, AHundredPersonsFillTheirSheetsWithEachRowWhole) {
+  std::vector<std::vector<std::string>> rows;
+  for (int n = 1; n <= 100; ++n) {
+    const std::string three = StrPadLeft(StrOfInt(n), '0', 3);
+    const std::string day = YMDPlusDays("20150101", n - 1, "");
+    const std::string shown = YMDToDateText(day, "");
+    Lines.push_back({{{2, "Фамилия" + three},
+                      {3, "Имя"},
+                      {4, "Отчество"},
+                      {5, "100-200-" + three + " 00"},
+                      {6, "300.00"},
+                      {7, "250.00"},
+                      {8, "0.00"},
+                      {9, "50.00"},
+                      {10, "55.00"}},
+                     Joined({Category("НР", {"", "", "", "", "300", "250", "", "50"}),
+                             Period("20150101", day, "РКС|||||||||1.5|"),
+                             Period(day, "20150630", "|ЗП12А|||||||||")})});
+    rows.push_back({"Фамилия" + three + " Имя Отчество", "100-200-" + three + " 00",
+                    "(01.01.2015-" + shown + ")", "(" + shown + "-30.06.2015)"});
+  }
+  for (const TPackStatementEdition *edition : {&PackStatement2015, &PackStatement2014}) {
+    SCOPED_TRACE(edition == &PackStatement2015 ? "2015" : "2014");
+    Rtf(*edition);
+    const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(File());
+    ASSERT_GE(sheets.size(), 3u);
+    EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Ведомость отчетного периода", "ООО {Ромашка}",
+                                                   "Начислено", "Фамилия001"}),
+              "");
+    for (size_t s = 1; s < sheets.size(); ++s)
+      EXPECT_EQ(TextCount(sheets[s].Text, "Начислено"), 0u) << s;
+    EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, rows), 567, 500), "");
+    EXPECT_EQ(TextsMissingInOrder(sheets.back().Text, {"Фамилия100", "ИТОГО", "30000.00",
+                                                       "25000.00", "5500.00", "НР", "Всего"}),
+              "");
+  }
 }
 
 } // namespace
