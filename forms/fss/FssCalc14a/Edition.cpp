@@ -29,7 +29,7 @@ const fss::TFssEdition &ReportEdition() {
     // it, section II's in the words of the 2012 to 2014 forms ("Раздел II.").
     w.Headings = fss::f2014::SectionHeadings(
         fss::HeadingOf(fss::f2016::Headings(), "LabelR1T1_Top0"),
-        fss::f2014::Flags2012().Table6.Section);
+        fss::f2014::Table6Of(fss::f2014::Flags2012()).Section);
     for (fss::THeading &h : fss::f2014::FormHeadings(PrintFlags()))
       w.Headings.push_back(std::move(h));
     // The bottom row as this form has it: the next period and the import first, then the
