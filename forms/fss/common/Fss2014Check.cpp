@@ -517,7 +517,7 @@ TRegister RegisterOf(const TRatioValues &V) {
   return {DateTextToYMD(V.Get("T42s5c3"), ""), MonthStartYMD(IntOfStr(V.Get("ГОД")) - 1, 10, "")};
 }
 
-TRatioSection Table42() {
+TRatioSection Table42(const TCheckEdition &E) {
   std::vector<TRatio> r;
   for (const auto &[row, col] :
        std::vector<std::pair<int, int>>{{1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 3}, {3, 4}})
@@ -545,8 +545,10 @@ TRatioSection Table42() {
   const std::string when091 = "показатель титульного\rлиста \"шифр страхователя, 1-я\rчасть\"=091 "
                               "и дата в табл.4.2.\rстр.5 гр.3 ";
   const std::string early = when091 + "< 01.10 пред. года", late = when091 + ">= 01.10 пред. года";
-  dated(" 2", Named("42", 1, 3), ">=", "7,  если " + early, Key("T42s1c3"), Fixed("7"), true);
-  dated(" 3", Named("42", 1, 4), ">=", "7,  если " + late, Key("T42s1c4"), Fixed("7"), false);
+  // "7,  если" and "30, если": the share and its comma in the same three places.
+  const std::string least = StrPadRight(E.Table42Least + ",", ' ', 3) + " если ";
+  dated(" 2", Named("42", 1, 3), ">=", least + early, Key("T42s1c3"), Fixed(E.Table42Least), true);
+  dated(" 3", Named("42", 1, 4), ">=", least + late, Key("T42s1c4"), Fixed(E.Table42Least), false);
   dated(" 4", Named("42", 1, 4), "=",
         "показатель титульного листа\r\"Численность работников\",\rесли " + late, Key("T42s1c4"),
         Key("ЧСЛ"), false);
@@ -947,7 +949,7 @@ TRatioSection Table8() {
           .Ratios = r};
 }
 
-TRatioSection Table9() {
+TRatioSection Table9(const TCheckEdition &E) {
   const auto left = [](int Row) {
     return "Ф-4 раздел 2 табл. 9 строка\r" + StrOfInt(Row) + " графы 3";
   };
@@ -959,6 +961,10 @@ TRatioSection Table9() {
       Compare(" 3", left(5), "<=", "Ф-4 раздел 2 табл. 9 строки 4\rграфы 3", Key("T9s5c3"),
               Key("T9s4c3")),
   };
+  if (E.Table9Split)
+    for (TRatio &t : r)
+      if (t.Rel == "<=")
+        t.PreLabel = Described(t.No, {"< ", "= "}, t.Indicator, t.Label);
   return {.Heading = {"Таблица 9. \"Численность пострадавших (застрахованных) по страховым",
                       "случаям, произошедшим (впервые установленным)",
                       "в отчетном периоде (человек)\""},
@@ -1008,11 +1014,11 @@ const TCheckEdition &Check2014() {
 }
 
 std::vector<TRatioSection> RatiosOf(const TCheckEdition &E) {
-  std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(),  Table3(E), Table31(),
-                                  Table4(), Table41(), Table42(), Table43(), Table44(E)};
+  std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(),   Table3(E), Table31(),
+                                  Table4(), Table41(), Table42(E), Table43(), Table44(E)};
   if (E.Table45)
     s.push_back(Table45());
-  for (TRatioSection t : {Table5(), Table6(), Table7(), Table8(), Table9(), Table10(E)})
+  for (TRatioSection t : {Table5(), Table6(), Table7(), Table8(), Table9(E), Table10(E)})
     s.push_back(std::move(t));
   return s;
 }

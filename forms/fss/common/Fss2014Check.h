@@ -25,6 +25,10 @@ struct TCheckEdition {
   bool Table10Harm = true;
   // The number of table 4.4's ratios of the year's column (the older form prints " 1" again).
   std::string Table44YearNo = " 5";
+  // The least headcount share of table 4.2's row 1 in per cent (30 in the older form).
+  std::string Table42Least = "7";
+  // Whether table 9's "<=" ratios print "< " over "= " on their two label lines.
+  bool Table9Split = false;
 };
 const TCheckEdition &Check2014();
 // The title page's checks and those of the tables, in the order they run.

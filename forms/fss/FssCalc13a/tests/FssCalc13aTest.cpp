@@ -103,8 +103,8 @@ TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   EXPECT_EQ(QtToCp(print->toolTip()), "Формирование и просмотр документа");
   EXPECT_EQ(QtToCp(r.BitBtnImport->text()), "&Импорт");
   std::vector<std::string> hints;
-  for (QPushButton *b : {r.BitBtnOK, r.BitBtnCancel, r.BitBtnImport, r.BitBtnXml, r.BitBtnCheck,
-                         r.BitBtnNext})
+  for (QPushButton *b :
+       {r.BitBtnOK, r.BitBtnCancel, r.BitBtnImport, r.BitBtnXml, r.BitBtnCheck, r.BitBtnNext})
     hints.push_back(QtToCp(b->toolTip()));
   EXPECT_EQ(hints, (std::vector<std::string>{
                        "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
@@ -287,7 +287,7 @@ TEST(FssCalc13aCheck, SectionsOfTheOlderForm) {
   std::vector<std::string> table3, table10, table44;
   bool patents = false;
   for (const fss::TRatioSection &s : Ratios()) {
-    const std::string head = s.Heading.empty() ? "" : s.Heading[0];
+    const std::string head = s.Heading.empty() ? "" : StrTrim(s.Heading[0]);
     patents = patents || head.find("4.5") != std::string::npos;
     for (const fss::TRatio &r : s.Ratios) {
       if (head.starts_with("Таблица 3. "))
@@ -310,6 +310,63 @@ TEST(FssCalc13aCheck, SectionsOfTheOlderForm) {
   // Table 3 row 7 is 0 unless the cipher is 131.
   TChecked row7(TV{{"Шифр1", "061"}, {"T3s7c3", "5.00"}});
   EXPECT_TRUE(row7.Line(false, "5.00", "=", "0"));
+}
+
+// The report as the 2013 form lays it out: its headings line for line (not centred anew),
+// table 9's "<=" over two label lines, table 1's previous periods of ratios 18 and 19 one blank
+// wider; table 4.2's least share is 30 per cent, not the 2014 form's 7.
+TEST(FssCalc13aCheck, ReportLaidOutAsTheForm) {
+  const std::string bar(1, '\xA6');
+  const auto has = [](const std::vector<std::string> &List, std::vector<std::string> Block) {
+    return std::search(List.begin(), List.end(), Block.begin(), Block.end()) != List.end();
+  };
+  TChecked all(TV{{"R1T31ok", "1"},
+                  {"R1T4ok", "1"},
+                  {"R1T41ok", "1"},
+                  {"R1T42ok", "1"},
+                  {"R1T43ok", "1"},
+                  {"R1T44ok", "1"},
+                  {"T9s2c3", "1"}});
+  const std::vector<std::string> &p = all.check.Passed;
+  EXPECT_TRUE(
+      has(p, {"      Раздел I. Расчет по начисленным, уплаченным страховым взносам      " + bar,
+              "        на обязательное социальное страхование на случай временной       " + bar,
+              "               нетрудоспособности и в связи с материнством               " + bar,
+              "                       и произведенными расходами                        " + bar,
+              std::string(83, '-'),
+              " Таблица 1. \"Расчеты по обязательному социальному страхованию на случай  " + bar}));
+  EXPECT_TRUE(
+      has(p, {"Таблица 4.1. \"Расчет соответствия условий на право применения пониженного" + bar,
+              "   тарифа для уплаты страховых взносов плательщиками страховых взносов,  " + bar,
+              "  указанными в пункте 3 части 1 статьи 58 Федерального закона от 24 июля " + bar}));
+  EXPECT_TRUE(has(
+      p, {"   Таблица 9. \"Численность пострадавших (застрахованных) по страховым    " + bar,
+          "              случаям, произошедшим (впервые установленным)              " + bar,
+          "                      в отчетном периоде (человек)\"                       " + bar}));
+  EXPECT_TRUE(
+      has(p, {"                            с начала года\"                               " + bar}));
+  EXPECT_TRUE(
+      has(p, {"                 осмотрам работников на начало года\"                     " + bar}));
+  const std::string row9 = "  " + bar + "       " + bar;
+  EXPECT_TRUE(has(p, {" 3" + bar + "       " + bar + "Ф-4 раздел 2 табл. 9 строка " + bar + "< " +
+                          bar + "Ф-4 раздел 2 табл. 9 строки 4 " + bar,
+                      row9 + "5 графы 3                   " + bar + "= " + bar +
+                          "графы 3                       " + bar}));
+  // Ratio 1 fails (1 against an empty row 1): its lines go with it.
+  EXPECT_TRUE(has(all.check.Failed, {row9 + "2 графы 3                   " + bar + "= " + bar +
+                                     "графы 3                       " + bar}));
+  for (const char *row : {"10", "11"})
+    EXPECT_TRUE(has(p, {row9 + "                            " + bar + "  " + bar +
+                        "таблица 1 строка " + row + " графа 3 за " + bar}))
+        << row;
+  for (const auto &[share, passed] : {std::pair{"29", false}, {"30", true}}) {
+    TChecked c(
+        TV{{"R1T42ok", "1"}, {"Шифр1", "091"}, {"T42s5c3", "30.09.2012"}, {"T42s1c3", share}});
+    EXPECT_TRUE(c.Line(passed, share, ">=", "30")) << share;
+    const auto &list = passed ? c.check.Passed : c.check.Failed;
+    EXPECT_TRUE(has(list, {" 2" + bar + "       " + bar + "Таблица 4.2 строка 1 графа 3" + bar +
+                           ">=" + bar + "30, если показатель титульного" + bar}));
+  }
 }
 
 // The host row: its version and no marker lines of its own in the log.
