@@ -836,7 +836,9 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
     l->Load(Record);
   for (const TTitleKey &t : Edition.Ticks)
     if (auto *c = findChild<QCheckBox *>(Q(t.Control))) {
-      c->setChecked(!Record.FieldGet(t.Key, "").empty());
+      // A table's presence mark ticks on any text but blanks; the other boxes on any text.
+      const std::string v = Record.FieldGet(t.Key, "");
+      c->setChecked(!(t.Key.ends_with("ok") ? StrTrim(v) : v).empty());
       TickShow(t.Control);
     }
 }

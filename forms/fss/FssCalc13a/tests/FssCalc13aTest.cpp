@@ -127,6 +127,50 @@ TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   EXPECT_EQ(again->RowList("R1T31")->Store.Count(), 1);
 }
 
+// The card as the 2013 window reads and writes it: a presence mark ticks on any text but
+// blanks ("0" and " 1 " too); blank cells and clear marks leave the card; keys the form does
+// not know stay; table 8's fixed cells show "X"; a signer item the box has not is saved as -1.
+TEST_F(FssCalc13aWindow, CardAsTheFormReadsAndWritesIt) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"StrNum", "7701234567"},
+                                                          {"ГОД", "2013"},
+                                                          {"R1T2ok", "0"},
+                                                          {"R1T4ok", " 1 "},
+                                                          {"R1T41ok", "  "},
+                                                          {"R2T10ok", "1"},
+                                                          {"УЧН", "7"},
+                                                          {"T1s1c3", "100.00"},
+                                                          {"Чужой", "остается"}})
+    card.FieldSet(key, value);
+  r.LoadFields(card);
+  const struct {
+    const char *Key;
+    bool Ticked;
+  } ticks[] = {{"R1T2ok", true},
+               {"R1T4ok", true},
+               {"R1T41ok", false},
+               {"R1T42ok", false},
+               {"R2T10ok", true}};
+  for (const auto &t : ticks)
+    EXPECT_EQ(r.Ticked(t.Key), t.Ticked) << t.Key;
+  EXPECT_EQ(r.Title("StrNum"), "7701234567");
+  for (const char *fixed : {"T8s9c3", "T8s10c3"})
+    EXPECT_EQ(r.Cell(fixed), "X") << fixed;
+  EXPECT_EQ(r.Title("УЧН"), "-1");
+  fss::CellEdit(&r, "T1s1c3")->setText(QStringLiteral("   "));
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T2ok"))->setChecked(false);
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldCount("T1s1c3"), 0);
+  EXPECT_EQ(card.FieldCount("R1T2ok"), 0);
+  EXPECT_EQ(card.FieldCount("R1T41ok"), 0);
+  EXPECT_EQ(card.FieldGet("R1T4ok", ""), "1");
+  EXPECT_EQ(card.FieldGet("УЧН", ""), "-1");
+  EXPECT_EQ(card.FieldGet("Year", ""), "2013");
+  EXPECT_EQ(card.FieldGet("Чужой", ""), "остается");
+}
+
 // The older number rules in the window: a cell left reads its digits one by one ("1 234,56"
 // is 123456) and keeps "-0.00"; a row button adds by the same rules and rounds halves up.
 TEST_F(FssCalc13aWindow, NumbersByTheOlderRules) {
