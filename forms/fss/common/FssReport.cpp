@@ -991,7 +991,7 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
   const std::string sender =
       Joined({get(&TDllOrgs08a::FindSenderNameOfCard), get(&TDllOrgs08a::FindSenderName1OfCard),
               get(&TDllOrgs08a::FindSenderName2OfCard)});
-  if (!sender.empty())
+  if (!sender.empty() || Edition.SignerSenderOnly)
     signer = sender;
   TextSet(Control("EditNameRuk"), signer);
   Address = {};

@@ -171,6 +171,26 @@ TEST_F(FssCalc13aWindow, CardAsTheFormReadsAndWritesIt) {
   EXPECT_EQ(card.FieldGet("Чужой", ""), "остается");
 }
 
+// The signer's field takes the card's sender, and stays empty when the card names none: not
+// the entrepreneur behind the card.
+TEST_F(FssCalc13aWindow, SignerIsTheCardsSenderOnly) {
+  const std::string ref = CardAdd("ИП Иванов", {"Иванов", "Иван", "Иванович"});
+  for (const bool sender : {false, true}) {
+    SCOPED_TRACE(sender);
+    if (sender)
+      CardFieldsSet(ref, {{"ОФ", "Петров"}, {"ОИ", "Петр"}, {"ОО", ""}});
+    TDocValues v = {"4-ФСС", ref, "2013", "09 / ", "0", "20131015", "1"};
+    std::string signer = "?";
+    User().In("FormMain").Then([&signer](QDialog *d) {
+      signer = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditNameRuk"))->text());
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(TestHost().Execute(v));
+    EXPECT_EQ(signer, sender ? "Петров Петр" : "");
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+}
+
 // The older number rules in the window: a cell left reads its digits one by one ("1 234,56"
 // is 123456) and keeps "-0.00"; a row button adds by the same rules and rounds halves up.
 TEST_F(FssCalc13aWindow, NumbersByTheOlderRules) {
