@@ -6,7 +6,11 @@
 namespace fsscalc12a {
 
 const fss::f2014::TImportEdition &Import() {
-  static const fss::f2014::TImportEdition e = fss::f2012::ImportEdition("512000");
+  static const fss::f2014::TImportEdition e = [] {
+    fss::f2014::TImportEdition i = fss::f2012::ImportEdition("512000");
+    i.MonthBoxes = true;
+    return i;
+  }();
   return e;
 }
 

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace fss::f2014 {
 
 namespace {
@@ -162,13 +164,30 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
     }
     R.MarkModified();
     std::string missing;
+    // A month's own box names its file whether it was there or not.
+    const auto monthFile = [](const std::string &F) {
+      return F.substr(F.find_last_of(OsPathSep) + 1).starts_with("PayTotals");
+    };
     for (const std::vector<std::string> *m : {&got.Missing, &pay.Missing})
       for (const std::string &f : *m)
-        missing += (missing.empty() ? "" : "\r") + OsNativePath(f);
+        if (!(E.MonthBoxes && m == &pay.Missing && monthFile(f)))
+          missing += (missing.empty() ? "" : "\r") + OsNativePath(f);
     if (!missing.empty())
       MsgOKTextLast("", "OK", missing);
-    for (const std::string &code : pay.Unlisted)
-      MsgOKTextLast("Ошибка !!! ", "OK", " Не указана строка куда записывать-" + code);
+    const auto unlisted = [&pay](int Month) {
+      for (size_t i = 0; i < pay.Unlisted.size(); ++i)
+        if (Month == 0 || pay.UnlistedMonth[i] == Month)
+          MsgOKTextLast("Ошибка !!! ", "OK", " Не указана строка куда записывать-" + pay.Unlisted[i]);
+    };
+    if (!E.MonthBoxes)
+      unlisted(0);
+    else
+      for (int m = 1; m <= std::min(IntOfStr(period), 12); ++m) {
+        unlisted(m);
+        MsgOKTextLast("", "OK",
+                      std::string(1, OsPathSep) + "PayTotals" + StrPadLeft(StrOfInt(m), '0', 2) +
+                          ".lxb");
+      }
     MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
   }
   R.BitBtnImport->setEnabled(true);

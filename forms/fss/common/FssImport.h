@@ -173,6 +173,7 @@ struct TPayrollEdition {
 struct TPayrollResult {
   std::map<std::string, std::string> Cells; // what the rows hold, by key
   std::vector<std::string> Unlisted;        // the code of each benefit total no row lists
+  std::vector<int> UnlistedMonth;           // the month of each of them
   std::vector<std::string> Missing;         // files that are not there (full names)
   std::string Unopened;                     // on a refusal: the file that did not open
 };

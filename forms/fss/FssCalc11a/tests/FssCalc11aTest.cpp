@@ -204,8 +204,10 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
     if (t.Key.starts_with("OK") && t.Key != "OKVED")
       codes.push_back(t.Key);
   EXPECT_EQ(codes, (std::vector<std::string>{"OKOPF", "OKATO", "OKPO", "OKFS"}));
-  for (const auto &[name, text] : {std::pair{"LabelOKOPF", "ОКОПФ"}, {"LabelOKPO", "ОКПО"},
-                                   {"LabelOKFS", "ОКФС"}, {"LabelOGRN", "ОГРН (ОГРННП)"},
+  for (const auto &[name, text] : {std::pair{"LabelOKOPF", "ОКОПФ"},
+                                   {"LabelOKPO", "ОКПО"},
+                                   {"LabelOKFS", "ОКФС"},
+                                   {"LabelOGRN", "ОГРН (ОГРННП)"},
                                    {"LabelWomen", "женщин"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormControl(r, "LabelR1T42_Top0"), nullptr);
@@ -219,10 +221,10 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   std::vector<std::string> hints;
   for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnRtf", "BitBtnXml", "BitBtnCheck"})
     hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));
-  EXPECT_EQ(hints, (std::vector<std::string>{
-                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
-                       "Формирование и просмотр документа", "Формирование XML-файла",
-                       "Проверка отчетности"}));
+  EXPECT_EQ(hints, (std::vector<std::string>{"Завершить и сохранить все изменения",
+                                             "Завершить с отменой всех изменений",
+                                             "Формирование и просмотр документа",
+                                             "Формирование XML-файла", "Проверка отчетности"}));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
@@ -489,9 +491,15 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   for (int m = 1; m <= 9; ++m)
     ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m),
                               months.contains(m) ? months.at(m) : std::vector<TPayTotal>{}));
-  const std::vector<std::string> boxes = Import();
-  EXPECT_EQ(boxes, (std::vector<std::string>{"Ошибка !!! :  Не указана строка куда записывать-77",
-                                             "Сообщение: \rИмпорт данных завершен.\r"}));
+  // One box a month of totals read, August's unlisted total before its own.
+  std::vector<std::string> expected;
+  for (int m = 1; m <= 9; ++m) {
+    if (m == 8)
+      expected.push_back("Ошибка !!! :  Не указана строка куда записывать-77");
+    expected.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
+  }
+  expected.push_back("Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(Import(), expected);
   EXPECT_EQ(r.Cell("T2s3c4"), "60000.00");
   EXPECT_EQ(r.Cell("T2s3c3"), "140");
   // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
@@ -527,7 +535,8 @@ TEST_F(FssCalc11aImport, EachSourceMissing) {
     std::filesystem::remove(OsNativePath(Tmp / c.Missing));
     Form->CellPut("T3s1c3", "5.00");
     const std::vector<std::string> boxes = Import();
-    const std::string name = std::filesystem::path(c.Missing).filename().string();
+    // A month is named by its own box ("/PayTotals05.lxb"), a file by the box of the missing.
+    const std::string name = std::filesystem::path(c.Missing).stem().string();
     size_t named = 0;
     for (const std::string &b : boxes)
       named += b.find(name) != std::string::npos ? 1 : 0;

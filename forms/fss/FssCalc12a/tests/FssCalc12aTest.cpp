@@ -188,8 +188,8 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {"LabelR1T44s1Name", "Сумма доходов<*>, всего (руб.)", "EditR1T44s1c4", "LabelR1T44s1Code"},
        {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
        {"LabelR2T7s9Name",
-        "Задолженность за территориальным органом Фонда на конец отчетного периода",
-        "EditR2T7s9c3", "ButtonR2T7s9c2"},
+        "Задолженность за территориальным органом Фонда на конец отчетного периода", "EditR2T7s9c3",
+        "ButtonR2T7s9c2"},
        {"LabelR2T8s3Name", "пострадавшим на другом предприятии", "EditR2T8s3c4", "LabelR2T8s3Code"},
        {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"}});
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
@@ -218,10 +218,10 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   std::vector<std::string> hints;
   for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnXml", "BitBtnCheck", "BitBtnNext"})
     hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));
-  EXPECT_EQ(hints, (std::vector<std::string>{
-                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
-                       "Формирование XML-файла", "Проверка отчетности",
-                       "Установить следующий период"}));
+  EXPECT_EQ(hints, (std::vector<std::string>{"Завершить и сохранить все изменения",
+                                             "Завершить с отменой всех изменений",
+                                             "Формирование XML-файла", "Проверка отчетности",
+                                             "Установить следующий период"}));
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
   EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
                                   fss::FormControl(r, "EditStrNumObos")));
@@ -756,7 +756,12 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
   r.CellPut("T2NS8", "60");
   r.CellPut("T2NS9", "61");
   const std::vector<std::string> boxes = Import();
-  EXPECT_EQ(boxes, (std::vector<std::string>{"Сообщение: \rИмпорт данных завершен.\r"}));
+  // One box a month of totals read, then the end.
+  std::vector<std::string> expected;
+  for (int m = 1; m <= 9; ++m)
+    expected.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
+  expected.push_back("Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(boxes, expected);
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T1m1", "Июль"},        {"T1m2", "Август"},      {"T1m3", "Сентябрь"},
       {"T7m1", "Июль"},        {"T3s1c3", "639000.00"}, {"T3s1c5", "71000.00"},
@@ -807,9 +812,9 @@ TEST_F(FssCalc12aLog, TheDocumentAroundItsWindow) {
                                           "0) - Номер: 1"};
   std::vector<std::string> expected = {"0) Отчет..."};
   expected.insert(expected.end(), block.begin(), block.end());
-  for (const char *path : {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=",
-                           "PathLxsoft=", "PathMirvMain=", "PathMirvPeople=", "PathMirvTaxcard=",
-                           "PathOrdel=", "PathOrdelData="})
+  for (const char *path :
+       {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=", "PathLxsoft=", "PathMirvMain=",
+        "PathMirvPeople=", "PathMirvTaxcard=", "PathOrdel=", "PathOrdelData="})
     expected.push_back(std::string("1) ") + path);
   expected.push_back("0) Отчет закрыт");
   expected.insert(expected.end(), block.begin(), block.end());

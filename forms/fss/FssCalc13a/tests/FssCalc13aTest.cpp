@@ -481,7 +481,11 @@ TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
     const std::vector<std::string> boxes = Import();
     ASSERT_FALSE(boxes.empty());
     EXPECT_TRUE(boxes.back().starts_with("Сообщение: \rИмпорт данных завершен.")) << boxes.back();
-    EXPECT_EQ(boxes.size(), 1u) << boxes.front();
+    // One box a month of totals read, January to June, then the end.
+    std::vector<std::string> months;
+    for (int m = 1; m <= 6; ++m)
+      months.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
+    EXPECT_EQ(std::vector<std::string>(boxes.begin(), boxes.end() - 1), months);
     for (const auto &[key, value] :
          std::vector<std::pair<const char *, const char *>>{{"T1m1", "Апрель"},
                                                             {"T3s1c3", "800000.00"},
