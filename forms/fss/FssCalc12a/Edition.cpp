@@ -19,6 +19,8 @@ const fss::TFssRunEdition &RunEdition() {
     fss::TFssRunEdition r = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
     // "Печать завершена" closes a print whose file could not be made too.
     r.PrintLogAlways = true;
+    // The print button stays off while the file window is open.
+    r.XmlDisables = "BitBtnRtf";
     return r;
   }();
   return e;

@@ -18,6 +18,8 @@ const fss::TFssRunEdition &RunEdition() {
     fss::TFssRunEdition r = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
     // "Печать завершена" closes a print whose file could not be made too.
     r.PrintLogAlways = true;
+    // The XML button itself stays off while the file window is open.
+    r.XmlDisables = "BitBtnXml";
     return r;
   }();
   return e;

@@ -152,6 +152,16 @@ const std::vector<std::string> &CheckHeading(const std::string &Text) {
   return none;
 }
 
+// The form numbers the ratios from table 3.1 on flush left ("1 ", "10").
+std::string NoLeft(const std::string &No) {
+  return No.size() == 2 && No[0] == ' ' ? No.substr(1) + " " : No;
+}
+void NoLeftIn(fss::TRatioCheck &C) {
+  C.No = NoLeft(C.No);
+  if (!C.PreLabel.empty())
+    C.PreLabel[0].replace(0, 2, NoLeft(C.PreLabel[0].substr(0, 2)));
+}
+
 std::string Joined(const std::vector<std::string> &Lines) {
   std::string t;
   for (const std::string &l : Lines)
@@ -164,7 +174,27 @@ std::string Joined(const std::vector<std::string> &Lines) {
 const std::vector<fss::TRatioSection> &Ratios() {
   static const std::vector<fss::TRatioSection> s = [] {
     std::vector<fss::TRatioSection> sections = fss::f2014::RatiosOf(CheckEdition());
+    bool left = false;
     for (fss::TRatioSection &t : sections) {
+      left = left || (!t.Heading.empty() && t.Heading[0].starts_with("Таблица 3.1."));
+      if (left)
+        for (fss::TRatio &r : t.Ratios) {
+          r.No = NoLeft(r.No);
+          if (!r.PreLabel.empty())
+            r.PreLabel[0].replace(0, 2, NoLeft(r.PreLabel[0].substr(0, 2)));
+          if (r.Rule)
+            r.Rule = [rule = r.Rule](const fss::TRatioValues &V, fss::TRatioCheck &C) {
+              rule(V, C);
+              NoLeftIn(C);
+            };
+          if (r.Each)
+            r.Each = [each = r.Each](const fss::TRatioValues &V) {
+              std::vector<fss::TRatioCheck> checks = each(V);
+              for (fss::TRatioCheck &c : checks)
+                NoLeftIn(c);
+              return checks;
+            };
+        }
       if (!t.Heading.empty() && !CheckHeading(t.Heading[0]).empty()) {
         t.Heading = CheckHeading(t.Heading[0]);
         t.Centred = false;

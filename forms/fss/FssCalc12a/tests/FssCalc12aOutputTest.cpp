@@ -371,5 +371,10 @@ TEST_F(FssCalc12aOutput, CloseDuringTheBuildNoticesAndCloses) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The 2012 form's "Доку&мент" stays off while the file window is open, and is on again after it.
+TEST_F(FssCalc12aOutput, PrintButtonOffWhileTheFileWindowIsOpen) {
+  EXPECT_EQ(ButtonWhileXmlOpen("BitBtnRtf"), "off, on");
+}
+
 } // namespace
 } // namespace fsscalc12a

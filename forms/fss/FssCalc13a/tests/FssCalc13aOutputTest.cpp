@@ -212,5 +212,11 @@ TEST_F(FssCalc13aOutput, AmountsByTheOlderRulesAndNoEmptyOkato) {
             std::string::npos);
 }
 
+// The 2013 form's "XML-Фа&йл" stays off while the file window is open, and is on again after it.
+TEST_F(FssCalc13aOutput, XmlButtonOffWhileTheFileWindowIsOpen) {
+  Titles({{"ГОД", "2013"}, {"ПЕР", "09"}});
+  EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "off, on");
+}
+
 } // namespace
 } // namespace fsscalc13a

@@ -378,7 +378,8 @@ TEST(FssCalc13aCheck, SectionsOfTheOlderForm) {
 
 // The report as the 2013 form lays it out: its headings line for line (not centred anew),
 // table 9's "<=" over two label lines, table 1's previous periods of ratios 18 and 19 one blank
-// wider; table 4.2's least share is 30 per cent, not the 2014 form's 7.
+// wider, the ratios from table 3.1 on numbered flush left; table 4.2's least share is 30 per
+// cent, not the 2014 form's 7.
 TEST(FssCalc13aCheck, ReportLaidOutAsTheForm) {
   const std::string bar(1, '\xA6');
   const auto has = [](const std::vector<std::string> &List, std::vector<std::string> Block) {
@@ -412,7 +413,7 @@ TEST(FssCalc13aCheck, ReportLaidOutAsTheForm) {
   EXPECT_TRUE(
       has(p, {"                 осмотрам работников на начало года\"                     " + bar}));
   const std::string row9 = "  " + bar + "       " + bar;
-  EXPECT_TRUE(has(p, {" 3" + bar + "       " + bar + "Ф-4 раздел 2 табл. 9 строка " + bar + "< " +
+  EXPECT_TRUE(has(p, {"3 " + bar + "       " + bar + "Ф-4 раздел 2 табл. 9 строка " + bar + "< " +
                           bar + "Ф-4 раздел 2 табл. 9 строки 4 " + bar,
                       row9 + "5 графы 3                   " + bar + "= " + bar +
                           "графы 3                       " + bar}));
@@ -428,7 +429,7 @@ TEST(FssCalc13aCheck, ReportLaidOutAsTheForm) {
         TV{{"R1T42ok", "1"}, {"Шифр1", "091"}, {"T42s5c3", "30.09.2012"}, {"T42s1c3", share}});
     EXPECT_TRUE(c.Line(passed, share, ">=", "30")) << share;
     const auto &list = passed ? c.check.Passed : c.check.Failed;
-    EXPECT_TRUE(has(list, {" 2" + bar + "       " + bar + "Таблица 4.2 строка 1 графа 3" + bar +
+    EXPECT_TRUE(has(list, {"2 " + bar + "       " + bar + "Таблица 4.2 строка 1 графа 3" + bar +
                            ">=" + bar + "30, если показатель титульного" + bar}));
   }
 }
