@@ -34,6 +34,10 @@ const TCheckEdition &Check2014();
 // The title page's checks and those of the tables, in the order they run.
 const std::vector<TRatioSection> &Ratios();
 std::vector<TRatioSection> RatiosOf(const TCheckEdition &E);
+// The report of the 2012 and 2013 forms: each heading (the parts' too) in the lines those forms
+// lay it out in, table 9's last one with or without its closing quote, the previous periods'
+// rows "таблица 1 строка 10 (11) графа 3 за " one blank wider.
+void OlderReportLay(std::vector<TRatioSection> &Sections, bool Table9Quoted);
 // How the report is written: "ИСТИНА" and "ОШИБКА", the errors in the 600x400 window, over-long
 // values cut to their columns.
 const TCheckLook &CheckLook();

@@ -510,7 +510,7 @@ TEST(FssCalc12aCheck, Table1Rates) {
 TEST(FssCalc12aCheck, Tables3To9) {
   const auto section = [](const char *Heading) -> const fss::TRatioSection & {
     for (const fss::TRatioSection &s : Ratios())
-      if (s.Heading.front().starts_with(Heading))
+      if (StrTrim(s.Heading.front()).starts_with(Heading))
         return s;
     throw std::runtime_error(Heading);
   };
@@ -600,6 +600,32 @@ TEST(FssCalc12aCheck, Tables3To9) {
   for (const fss::TRatioSection &s : Ratios())
     counts.push_back(s.Ratios.size());
   EXPECT_EQ(counts, (std::vector<size_t>{13, 49, 25, 25, 7, 32, 12, 16, 7, 3}));
+}
+
+// The report's headings in the lines the 2012 form lays them out (table 9's last one without
+// its closing quote), and table 1's previous-period rows 10 and 11 one blank wider.
+TEST(FssCalc12aCheck, HeadingsLaidOutAsTheForm) {
+  const std::string bar(1, '\xA6');
+  std::map<std::string, std::string> v{{"ГОД", "2012"}, {"ПЕР", "06"}};
+  fss::TFssCheck check{fss::f2014::CheckLook()};
+  check.Run(Ratios(), {.Get = [&v](const std::string &K) { return v[K]; }});
+  const auto has = [&check](std::vector<std::string> Block) {
+    const auto &p = check.Passed;
+    return std::search(p.begin(), p.end(), Block.begin(), Block.end()) != p.end();
+  };
+  EXPECT_TRUE(
+      has({"      Раздел I. Расчет по начисленным, уплаченным страховым взносам      " + bar,
+           "        на обязательное социальное страхование на случай временной       " + bar}));
+  EXPECT_TRUE(
+      has({"              случаям, произошедшим (впервые установленным)              " + bar,
+           "                      в отчетном периоде (человек)                       " + bar,
+           std::string(83, '-')}));
+  EXPECT_TRUE(
+      has({"                            с начала года\"                               " + bar}));
+  for (const char *row : {"10", "11"})
+    EXPECT_TRUE(has({"  " + bar + "       " + bar + std::string(28, ' ') + bar + "  " + bar +
+                     "таблица 1 строка " + row + " графа 3 за " + bar}))
+        << row;
 }
 
 // The description lines as the form writes them: numbers on the left in tables 3.1, 5, 6, 8
