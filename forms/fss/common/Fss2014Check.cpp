@@ -1117,13 +1117,16 @@ std::vector<std::string> OlderHeading(const std::string &Text) {
 
 } // namespace
 
+std::string OlderOuter(const std::string &Outer) {
+  if (Outer != Section1 && Outer != Section2)
+    return Outer;
+  std::string t;
+  for (const std::string &l : OlderHeading(Outer == Section1 ? "S1" : "S2"))
+    t += (t.empty() ? "" : "\r") + l;
+  return t;
+}
+
 void OlderReportLay(std::vector<TRatioSection> &Sections, bool Table9Quoted) {
-  const auto joined = [](const std::vector<std::string> &Lines) {
-    std::string t;
-    for (const std::string &l : Lines)
-      t += (t.empty() ? "" : "\r") + l;
-    return t;
-  };
   for (TRatioSection &t : Sections) {
     if (!t.Heading.empty())
       if (std::vector<std::string> h = OlderHeading(StrTrim(t.Heading[0])); !h.empty()) {
@@ -1133,8 +1136,7 @@ void OlderReportLay(std::vector<TRatioSection> &Sections, bool Table9Quoted) {
         t.Heading = h;
         t.Centred = false;
       }
-    if (t.Outer == Section1 || t.Outer == Section2)
-      t.Outer = joined(OlderHeading(t.Outer == Section1 ? "S1" : "S2"));
+    t.Outer = OlderOuter(t.Outer);
     for (TRatio &r : t.Ratios)
       for (const char *row : {"10", "11"}) {
         const std::string wide = std::string("таблица 1 строка ") + row + " графа 3 за";

@@ -38,6 +38,9 @@ std::vector<TRatioSection> RatiosOf(const TCheckEdition &E);
 // lay it out in, table 9's last one with or without its closing quote, the previous periods'
 // rows "таблица 1 строка 10 (11) графа 3 за " one blank wider.
 void OlderReportLay(std::vector<TRatioSection> &Sections, bool Table9Quoted);
+// A part's heading (Section I or II) in the lines the older forms lay it out in; any other text
+// as it is.
+std::string OlderOuter(const std::string &Outer);
 // How the report is written: "ИСТИНА" and "ОШИБКА", the errors in the 600x400 window, over-long
 // values cut to their columns.
 const TCheckLook &CheckLook();

@@ -364,6 +364,21 @@ TEST(FssCalc11aCheck, OneHundredAndThirtyInTenGroups) {
         EXPECT_EQ(l.size(), 74u) << l;
 }
 
+// Section I's heading in the lines the form lays it out, before table 1's first ratio.
+TEST(FssCalc11aCheck, SectionHeadingLaidOutAsTheForm) {
+  const std::string bar(1, '\xA6');
+  std::map<std::string, std::string> v{{"ГОД", "2011"}, {"ПЕР", "06"}};
+  fss::TFssCheck check{CheckLook()};
+  check.Run(Ratios(), {.Get = [&v](const std::string &K) { return v[K]; }});
+  const std::vector<std::string> block = {
+      "      Раздел I. Расчет по начисленным, уплаченным страховым взносам      " + bar,
+      "        на обязательное социальное страхование на случай временной       " + bar,
+      "               нетрудоспособности и в связи с материнством               " + bar,
+      "                       и произведенными расходами                        " + bar};
+  EXPECT_NE(std::search(check.Passed.begin(), check.Passed.end(), block.begin(), block.end()),
+            check.Passed.end());
+}
+
 TEST(FssCalc11aCheck, SpotRatios) {
   const struct {
     int Step;
