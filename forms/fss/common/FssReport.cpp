@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -897,6 +898,7 @@ void TFssReport::InnCheck() {
   if (auto *l = qobject_cast<QLabel *>(label))
     l->setText(Q(code == 0 ? message : "Ошибка"));
   HintSet(label, message);
+  StatusBarLx->showMessage(Q(message));
   HintSet(EditINN, code == 0 ? "Индивидуальный номер налогоплательщика" : message);
   RedIf(label, code != 0);
   RedIf(Control("LabelINN"), code != 0);
@@ -921,6 +923,7 @@ void TFssReport::KppCheck() {
   if (l)
     l->setText(Q(code == 0 ? message : "Ошибка"));
   HintSet(label, message);
+  StatusBarLx->showMessage(Q(message));
   HintSet(EditKPP, code == 0 ? "Код причины постановки на учет" : message);
   RedIf(label, code != 0);
   RedIf(Control("LabelKPP"), code != 0);

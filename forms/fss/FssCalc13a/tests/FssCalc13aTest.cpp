@@ -27,6 +27,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -189,6 +191,24 @@ TEST_F(FssCalc13aWindow, SignerIsTheCardsSenderOnly) {
     EXPECT_EQ(signer, sender ? "Петров Петр" : "");
     EXPECT_EQ(User().Pending(), 0u);
   }
+}
+
+// The verdicts of the taxpayer number and the KPP show in the status bar too; a person's KPP
+// is not checked and leaves the bar as it was.
+TEST_F(FssCalc13aWindow, NumberVerdictsInTheStatusBar) {
+  fss::TFssReport &r = *Form;
+  const auto bar = [&r] { return QtToCp(r.StatusBarLx->currentMessage()); };
+  r.RadioButtonUL->setChecked(true);
+  r.EditINN->setText(QStringLiteral("123"));
+  EXPECT_EQ(bar(), "Неверная длина");
+  r.EditKPP->setText(QStringLiteral("7701A1001"));
+  EXPECT_EQ(bar(), "Ошибок нет");
+  r.EditINN->setText(QStringLiteral("7707083893"));
+  EXPECT_EQ(bar(), "Ошибок нет");
+  r.RadioButtonFL->setChecked(true);
+  r.StatusBarLx->showMessage(QStringLiteral("-"));
+  r.EditKPP->setText(QStringLiteral("12"));
+  EXPECT_EQ(bar(), "-");
 }
 
 // The older number rules in the window: a cell left reads its digits one by one ("1 234,56"
