@@ -173,6 +173,7 @@ const fss::f2014::TImportEdition &Import() {
     i.MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r";
     i.MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"";
     i.MonthBoxes = true;
+    i.PayrollAsMade = true;
     return i;
   }();
   return e;

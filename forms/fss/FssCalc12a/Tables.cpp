@@ -9,6 +9,7 @@ const fss::f2014::TImportEdition &Import() {
   static const fss::f2014::TImportEdition e = [] {
     fss::f2014::TImportEdition i = fss::f2012::ImportEdition("512000");
     i.MonthBoxes = true;
+    i.PayrollAsMade = true;
     return i;
   }();
   return e;

@@ -38,6 +38,7 @@ const fss::f2014::TImportEdition &Import() {
     fss::f2014::TImportEdition i = fss::f2014::ImportEdition("568000", NumRulesDigitsSigned);
     i.Payroll.KindsFile = "AccrualsDed.LXB";
     i.MonthBoxes = true;
+    i.PayrollAsMade = true;
     std::erase_if(i.Cleared, Row8);
     return i;
   }();

@@ -2,14 +2,17 @@
 // funds product, the disabled persons' list, table 2 from the payroll product's totals.
 #include "forms/common/Host.h"
 #include "forms/fss/common/Fss2014.h"
+#include "forms/fss/common/FssCells.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 
@@ -152,7 +155,10 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
     for (const auto &[key, add] : got.Adds)
       R.CellPut(key, R.Edition.Num().StrOfFloat(2, R.Edition.Num().FloatOfStr(R.Cell(key)) + add));
     for (const auto &[key, value] : pay.Cells)
-      R.CellPut(key, value);
+      if (QLineEdit *cell = E.PayrollAsMade ? CellEdit(&R, key) : nullptr)
+        cell->setText(CpToQt(value));
+      else
+        R.CellPut(key, value);
     if (TFssRowList *list = R.RowList("R1T31")) {
       list->Store.Clear();
       std::vector<TRowStore::TRow> rows;

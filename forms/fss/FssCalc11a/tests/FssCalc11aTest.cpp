@@ -516,7 +516,8 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   expected.push_back("Сообщение: \rИмпорт данных завершен.\r");
   EXPECT_EQ(Import(), expected);
   EXPECT_EQ(r.Cell("T2s3c4"), "60000.00");
-  EXPECT_EQ(r.Cell("T2s3c3"), "140");
+  // Days as the totals made them, with two decimals.
+  EXPECT_EQ(r.Cell("T2s3c3"), "140.00");
   // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"}, {"T3s3c5", "17000.00"},

@@ -515,7 +515,7 @@ TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
                                                             {"T3s3c5", "100000.00"},
                                                             {"T3s3c6", "100000.00"},
                                                             {"T2s1c1", "1"},
-                                                            {"T2s1c3", "5"},
+                                                            {"T2s1c3", "5.00"},
                                                             {"T2s1c4", "1000.00"}})
       EXPECT_EQ(r.Cell(key), value) << key;
   }
