@@ -454,6 +454,51 @@ TEST(FssCalc13aCheck, ReportLaidOutAsTheForm) {
   }
 }
 
+// The 2013 ratios on the cases the form's rules decide: code 071's two-part rate, code 081's
+// zero, the second cipher part of 121, table 6's rate with its discount, table 7's excess,
+// table 5's crossed-out cells adding nothing, table 4.4's year group in the year's report,
+// table 6's disabled persons and table 9's "<=" at equality.
+TEST(FssCalc13aCheck, RatiosOnTheFormsCases) {
+  const struct {
+    TV Values;
+    bool Passed;
+    const char *Left, *Rel, *Right;
+  } cases[] = {
+      {{{"Шифр1", "071"}, {"T3s4c4", "100000"}, {"T3s5c4", "20000"}, {"T1s2c1Sym1", "2800.00"}},
+       true,
+       "2800.00",
+       ">=",
+       "2799.00"},
+      {{{"Шифр1", "071"}, {"T3s4c4", "100000"}, {"T3s5c4", "20000"}, {"T1s2c1Sym1", "2800.00"}},
+       true,
+       "2800.00",
+       "<=",
+       "2801.00"},
+      {{{"Шифр1", "081"}, {"T1s2c1Sym1", "0.00"}}, true, "0.00", "=", "0"},
+      {{{"Шифр1", "081"}, {"T1s2c1Sym1", "0.01"}}, false, "0.01", "=", "0"},
+      {{{"Шифр1", "121"}, {"Шифр2", "01"}}, true, "01", "=", "01"},
+      {{{"Шифр1", "121"}}, false, "", "=", "01"},
+      {{{"T6s1c6", "2.9"}, {"T6s1c7", "10"}, {"T6s1c10", "2.61"}}, true, "2.61", "=", "2.61"},
+      {{{"T6s1c6", "2.9"}, {"T6s1c7", "10"}, {"T6s1c10", "2.6"}}, false, "2.6", "=", "2.61"},
+      {{{"T7s14c3", "100"}, {"T7s8c3", "80"}, {"T7s9c3", "20"}}, true, "20", "=", "20"},
+      {{{"T7s14c3", "80"}, {"T7s8c3", "100"}}, true, "", "=", "0"},
+      {{{"T5s1c18", "1"}, {"T5s2c18", "2"}, {"T5s7c18", "3"}}, true, "3", "=", "3"},
+      {{{"R1T44ok", "1"}, {"ПЕР", "12"}, {"T44s2c4", "5"}},
+       true,
+       "5",
+       "=",
+       "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"},
+      {{{"R1T44ok", "1"}, {"ПЕР", "09"}, {"T44s2c4", "5"}}, false, "5", "=", "0"},
+      {{{"T6s1c4", "100"}}, false, "100", "=", "0"},
+      {{{"T9s2c3", "5"}, {"T9s1c3", "5"}}, true, "5", "<=", "5"},
+  };
+  for (const auto &c : cases) {
+    const TChecked checked(c.Values);
+    EXPECT_TRUE(checked.Line(c.Passed, c.Left, c.Rel, c.Right))
+        << c.Left << " " << c.Rel << " " << c.Right;
+  }
+}
+
 // The host row: its version and no marker lines of its own in the log.
 TEST(FssCalc13aHost, VersionAndLog) {
   std::string version(9, '\0');
