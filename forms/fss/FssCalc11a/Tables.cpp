@@ -174,6 +174,10 @@ const fss::f2014::TImportEdition &Import() {
     i.MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"";
     i.MonthBoxes = true;
     i.PayrollAsMade = true;
+    // A disabled person's payments go into table 3's row 5 with their excess over the limit.
+    for (fss::TImportTarget &t : i.Sections.Targets)
+      if (t.Figure == fss::TImportFigure::WithinLimit)
+        t.Figure = fss::TImportFigure::Taxed;
     return i;
   }();
   return e;

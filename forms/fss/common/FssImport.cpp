@@ -242,7 +242,7 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
       }
       return d;
     };
-    const TMonthSums within = less(less(t, e), x);
+    const TMonthSums taxed = less(t, e), within = less(taxed, x);
     if (!E.DisabledTariff.empty() && tariff == E.DisabledTariff) {
       TImportDisabled d;
       if (const TForeignRecord *card = cards.CardOf(code)) {
@@ -283,6 +283,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
           return c;
         case TImportFigure::WithinLimit:
           return within;
+        case TImportFigure::Taxed:
+          return taxed;
         case TImportFigure::AboveLimit:
           break;
         }

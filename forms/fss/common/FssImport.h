@@ -62,6 +62,7 @@ enum class TImportFigure {
   Contribution, // the contributions by the scale
   AboveLimit,   // the base above the yearly limit
   WithinLimit,  // the payments less those not subject to the contributions and the excess
+  Taxed,        // the payments less those not subject to the contributions, the excess kept
 };
 
 // Where one figure lands: its value at a marker month (0 the month before the quarter, 1 to 3

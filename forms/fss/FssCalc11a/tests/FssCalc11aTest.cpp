@@ -528,6 +528,29 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   EXPECT_EQ(r.RowList("R1T31")->Rows()[0][3], "20110101");
 }
 
+// A disabled person above the year's limit: table 3's row 5 and the list take the whole base,
+// the excess over 463000 not taken off (row 3 still shows it).
+TEST_F(FssCalc11aImport, DisabledPersonsBaseKeepsItsExcess) {
+  fss::TFssReport &r = *Form;
+  std::map<int, std::string> above;
+  for (int m = 1; m <= 9; ++m)
+    above[m] = "60000";
+  ASSERT_TRUE(
+      DedUzavMake(Funds + "DedUzav.LXB", {{"2", "03", {{"ИТ", MonthValues(above)}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"}, {"ФФ", "Петров"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}}));
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+  const std::vector<std::string> boxes = Import();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T3s3c3", "77000.00"}, {"T3s5c3", "540000.00"}, {"T3s5c6", "60000.00"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+  ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
+  EXPECT_EQ(r.RowList("R1T31")->Rows()[0][5], "540000.00");
+}
+
 // Each source left out in turn: without the funds product's persons the import is refused and
 // the window keeps its values; a missing scale, accrual kinds file or month is named once and the
 // rest is imported.
