@@ -174,6 +174,7 @@ const fss::f2014::TImportEdition &Import() {
     i.MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"";
     i.MonthBoxes = true;
     i.PayrollAsMade = true;
+    i.Sections.PersonLog = fss::TImportSections::TPersonLog::Plain;
     // A disabled person's payments go into table 3's row 5 with their excess over the limit.
     for (fss::TImportTarget &t : i.Sections.Targets)
       if (t.Figure == fss::TImportFigure::WithinLimit)

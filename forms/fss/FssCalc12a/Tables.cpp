@@ -10,6 +10,7 @@ const fss::f2014::TImportEdition &Import() {
     fss::f2014::TImportEdition i = fss::f2012::ImportEdition("512000");
     i.MonthBoxes = true;
     i.PayrollAsMade = true;
+    i.Sections.PersonLog = fss::TImportSections::TPersonLog::PlainAfter;
     return i;
   }();
   return e;

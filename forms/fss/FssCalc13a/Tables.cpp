@@ -39,6 +39,7 @@ const fss::f2014::TImportEdition &Import() {
     i.Payroll.KindsFile = "AccrualsDed.LXB";
     i.MonthBoxes = true;
     i.PayrollAsMade = true;
+    i.Sections.PersonLog = fss::TImportSections::TPersonLog::PlainAfter;
     std::erase_if(i.Cleared, Row8);
     return i;
   }();

@@ -110,6 +110,11 @@ struct TImportSections {
   bool ScaleOptional = false;
   // The tariff whose persons make the rows of the disabled persons' list (none: no rows).
   std::string DisabledTariff = {};
+  // How a person's log line reads: with the tariff and " (K=code)" for every person, or
+  // (the older forms) the card's text alone for a person with a code, before or after the
+  // disabled person's line.
+  enum class TPersonLog { Tagged, Plain, PlainAfter };
+  TPersonLog PersonLog = TPersonLog::Tagged;
   // How the sources' amounts are read and the sums written.
   const TLxNumRules *NumRules = &NumRulesStandard;
 };
