@@ -46,29 +46,29 @@ TEST_F(FssCalc11aRoadTest, CalculationImportedSavedOpenedAgainAndTakenIntoThe201
   ASSERT_NO_FATAL_FAILURE(InsurerWithOkatoChoose("45286555000"));
   std::string errors;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
-    User.In(ReportWindow)
-        .Then([&](QDialog *f) {
-          SaveScreenshot(f, "e2e-fsscalc11a");
-          EXPECT_EQ(QtToCp(f->windowTitle()), "Форма-4 ФСС");
-          EXPECT_EQ(Text(f, "EditOKATO"), "45286555000");
-          EXPECT_EQ(Text(f, "EditYear"), "2011");
-          auto *period = static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"));
-          EXPECT_EQ(QtToCp(period->currentText()), "03");
-          period->setCurrentIndex(3);
-          EXPECT_EQ(f->findChild<QWidget *>(QStringLiteral("CheckBoxR1T31ok")), nullptr);
-          Type(f, "EditStrNum", "0101234567");
-          Type(f, "EditKod_Podch", "12011");
-          Type(f, "EditShifr1", "071");
-          ClickButton(f, "BitBtnImport");
-          ClickButton(f, "ButtonR1T31Add");
-          Type(f, "EditR1T5s4c5", "10");
-          Type(f, "EditR1T5s5c5", "2.5");
-          ClickButton(f, "ButtonR1T5s3c2");
-          // Sums of decimal texts as computed; the check puts the cell in its form.
-          EXPECT_EQ(Text(f, "EditR1T5s3c5"), "12.5");
-          ClickButton(f, "BitBtnCheck");
-          ClickButton(f, "BitBtnOK");
-        })
+    User.In(ReportWindow).Then([&](QDialog *f) {
+      SaveScreenshot(f, "e2e-fsscalc11a");
+      EXPECT_EQ(QtToCp(f->windowTitle()), "Форма-4 ФСС");
+      EXPECT_EQ(Text(f, "EditOKATO"), "45286555000");
+      EXPECT_EQ(Text(f, "EditYear"), "2011");
+      auto *period = static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"));
+      EXPECT_EQ(QtToCp(period->currentText()), "03");
+      period->setCurrentIndex(3);
+      EXPECT_EQ(f->findChild<QWidget *>(QStringLiteral("CheckBoxR1T31ok")), nullptr);
+      Type(f, "EditStrNum", "0101234567");
+      Type(f, "EditKod_Podch", "12011");
+      Type(f, "EditShifr1", "071");
+      ClickButton(f, "BitBtnImport");
+      ClickButton(f, "ButtonR1T31Add");
+      Type(f, "EditR1T5s4c5", "10");
+      Type(f, "EditR1T5s5c5", "2.5");
+      ClickButton(f, "ButtonR1T5s3c2");
+      // Sums of decimal texts as computed; the check puts the cell in its form.
+      EXPECT_EQ(Text(f, "EditR1T5s3c5"), "12.5");
+      ClickButton(f, "BitBtnCheck");
+      ClickButton(f, "BitBtnOK");
+    });
+    MonthBoxesAnswered(User, 12)
         .In("Сообщение") // the import is done
         .Answer(mrOK)
         .In("FormSmall")

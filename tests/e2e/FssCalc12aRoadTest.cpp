@@ -85,32 +85,32 @@ TEST_F(FssCalc12aRoadTest, CalculationImportedSavedAndOpenedAgain) {
   ASSERT_NO_FATAL_FAILURE(InsurerWithOkatoChoose());
   std::string errors;
   ASSERT_NO_FATAL_FAILURE(DocumentOpen(DocName, [&](TScriptedUser &User) {
-    User.In(ReportWindow)
-        .Then([&](QDialog *f) {
-          SaveScreenshot(f, "e2e-fsscalc12a");
-          EXPECT_EQ(QtToCp(f->windowTitle()), "Форма-4 ФСС");
-          EXPECT_EQ(Text(f, "EditOKATO"), "45286555000");
-          EXPECT_EQ(Text(f, "EditINN"), "7707083893");
-          EXPECT_EQ(Text(f, "EditYear"), "2012");
-          static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->setCurrentIndex(2);
-          Type(f, "EditStrNum", "0101234567");
-          Type(f, "EditKod_Podch", "12011");
-          Type(f, "EditShifr1", "071");
-          ClickButton(f, "BitBtnImport");
-          static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T31ok"))->click();
-          auto *list = static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"));
-          EXPECT_EQ(list->rowCount(), 2);
-          list->selectRow(0);
-          ClickButton(f, "ButtonR1T31Edit");
-          Type(f, "EditR1T1s2c1d1", "100");
-          Type(f, "EditR1T1s2c1d2", "20.5");
-          ClickButton(f, "ButtonR1T1s2c2");
-          Type(f, "EditR2T7s8c3", "300");
-          Type(f, "EditR2T7s14c3", "120");
-          ClickButton(f, "ButtonR2T7s15c2");
-          ClickButton(f, "BitBtnCheck");
-          ClickButton(f, "BitBtnOK");
-        })
+    User.In(ReportWindow).Then([&](QDialog *f) {
+      SaveScreenshot(f, "e2e-fsscalc12a");
+      EXPECT_EQ(QtToCp(f->windowTitle()), "Форма-4 ФСС");
+      EXPECT_EQ(Text(f, "EditOKATO"), "45286555000");
+      EXPECT_EQ(Text(f, "EditINN"), "7707083893");
+      EXPECT_EQ(Text(f, "EditYear"), "2012");
+      static_cast<QComboBox *>(ChildNamed(f, "ComboBoxPeriod"))->setCurrentIndex(2);
+      Type(f, "EditStrNum", "0101234567");
+      Type(f, "EditKod_Podch", "12011");
+      Type(f, "EditShifr1", "071");
+      ClickButton(f, "BitBtnImport");
+      static_cast<QCheckBox *>(ChildNamed(f, "CheckBoxR1T31ok"))->click();
+      auto *list = static_cast<QTableWidget *>(ChildNamed(f, "ListR1T31"));
+      EXPECT_EQ(list->rowCount(), 2);
+      list->selectRow(0);
+      ClickButton(f, "ButtonR1T31Edit");
+      Type(f, "EditR1T1s2c1d1", "100");
+      Type(f, "EditR1T1s2c1d2", "20.5");
+      ClickButton(f, "ButtonR1T1s2c2");
+      Type(f, "EditR2T7s8c3", "300");
+      Type(f, "EditR2T7s14c3", "120");
+      ClickButton(f, "ButtonR2T7s15c2");
+      ClickButton(f, "BitBtnCheck");
+      ClickButton(f, "BitBtnOK");
+    });
+    MonthBoxesAnswered(User, 9)
         .In("Сообщение") // the import is done
         .Answer(mrOK)
         .In("FormSmall")

@@ -83,7 +83,7 @@ TEST_F(FssCalc13aRoadTest, CalculationImportedSavedPrintedWrittenAndKindsChanged
       ClickButton(f, "BitBtnCheck");
       ClickButton(f, "BitBtnOK");
     });
-    ErrorsKeptThenSaved(DisabledPersonTyped(User), errors);
+    ErrorsKeptThenSaved(DisabledPersonTyped(User, 6), errors);
   }));
   {
     SCOPED_TRACE("stage: the check's report");

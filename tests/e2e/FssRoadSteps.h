@@ -4,6 +4,7 @@
 // the register's card.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/output/EFFile.h"
+#include "framework/storage/LxStr.h"
 #include "testkit/Office.h"
 #include "tests/e2e/RoadFixture.h"
 
@@ -64,9 +65,19 @@ protected:
     static_cast<QCheckBox *>(ChildNamed(F, "CheckBoxR1T31ok"))->click();
     ClickButton(F, "ButtonR1T31Add");
   }
-  // The import's end box and the disabled person of TitleImportAndRowsType.
-  static TScriptedUser &DisabledPersonTyped(TScriptedUser &User) {
-    return User
+  // The import's box of each month of totals it read ("/PayTotals01.lxb" ...).
+  static TScriptedUser &MonthBoxesAnswered(TScriptedUser &User, int Months) {
+    for (int m = 1; m <= Months; ++m)
+      User.In("").Then([m](QDialog *b) {
+        EXPECT_EQ(BoxText(b), "/PayTotals" + StrPadLeft(StrOfInt(m), '0', 2) + ".lxb");
+        b->done(mrOK);
+      });
+    return User;
+  }
+  // The import's end box (after its month boxes) and the disabled person of
+  // TitleImportAndRowsType.
+  static TScriptedUser &DisabledPersonTyped(TScriptedUser &User, int Months = 0) {
+    return MonthBoxesAnswered(User, Months)
         .In("Сообщение") // the import is done
         .Answer(mrOK)
         .In("FormSmall")

@@ -196,9 +196,9 @@ const std::vector<TRatioSection> &Ratios() {
     std::vector<TRatioSection> s;
     for (size_t g = 0; g < Headings.size(); ++g)
       s.push_back({.Heading = Headings[g],
-                   .Outer = g == 0  ? std::string()
-                            : g < 6 ? Section1
-                                    : Section2,
+                   .Outer = f2014::OlderOuter(g == 0  ? std::string()
+                                              : g < 6 ? Section1
+                                                      : Section2),
                    .Centred = false});
     for (const TStep &step : Steps()) {
       TRatio r{.Rel = step.Rel,

@@ -2,8 +2,8 @@
 
 #include "forms/fss/FssCalc11a/Print.h"
 #include "forms/fss/common/Fss2012.h"
-#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssKindOnly.h"
+#include "forms/fss/common/FssPages2014.h"
 
 namespace fsscalc11a {
 
@@ -172,6 +172,13 @@ const fss::f2014::TImportEdition &Import() {
     fss::f2014::TImportEdition i = fss::f2014::ImportEdition("463000", NumRulesDigits);
     i.MissingText = "\rНет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"!\r";
     i.MissingLog = " Нет БД программ \"ОРДЕЛ\" и \"Карточки ВЕСК10\"";
+    i.MonthBoxes = true;
+    i.PayrollAsMade = true;
+    i.Sections.PersonLog = fss::TImportSections::TPersonLog::Plain;
+    // A disabled person's payments go into table 3's row 5 with their excess over the limit.
+    for (fss::TImportTarget &t : i.Sections.Targets)
+      if (t.Figure == fss::TImportFigure::WithinLimit)
+        t.Figure = fss::TImportFigure::Taxed;
     return i;
   }();
   return e;

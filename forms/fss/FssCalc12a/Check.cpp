@@ -302,11 +302,14 @@ TRatioSection Table9() {
 } // namespace
 
 const std::vector<TRatioSection> &Ratios() {
-  static const std::vector<TRatioSection> s = {
-      Title(),  Table1(),  Table2(),
-      Table3(), Table31(), Numbered(Family("Таблица 5."), true),
-      Table6(), Table7(),  Numbered(Family("Таблица 8."), true),
-      Table9()};
+  static const std::vector<TRatioSection> s = [] {
+    std::vector<TRatioSection> t = {Title(),  Table1(),  Table2(),
+                                    Table3(), Table31(), Numbered(Family("Таблица 5."), true),
+                                    Table6(), Table7(),  Numbered(Family("Таблица 8."), true),
+                                    Table9()};
+    f2014::OlderReportLay(t, false);
+    return t;
+  }();
   return s;
 }
 

@@ -15,7 +15,14 @@ namespace {
 
 // The runs of the print button and XML-Файл.
 const fss::TFssRunEdition &RunEdition() {
-  static const fss::TFssRunEdition e = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
+  static const fss::TFssRunEdition e = [] {
+    fss::TFssRunEdition r = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
+    // "Печать завершена" closes a print whose file could not be made too.
+    r.PrintLogAlways = true;
+    // The print button stays off while the file window is open.
+    r.XmlDisables = "BitBtnRtf";
+    return r;
+  }();
   return e;
 }
 

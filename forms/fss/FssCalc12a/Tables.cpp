@@ -6,7 +6,13 @@
 namespace fsscalc12a {
 
 const fss::f2014::TImportEdition &Import() {
-  static const fss::f2014::TImportEdition e = fss::f2012::ImportEdition("512000");
+  static const fss::f2014::TImportEdition e = [] {
+    fss::f2014::TImportEdition i = fss::f2012::ImportEdition("512000");
+    i.MonthBoxes = true;
+    i.PayrollAsMade = true;
+    i.Sections.PersonLog = fss::TImportSections::TPersonLog::PlainAfter;
+    return i;
+  }();
   return e;
 }
 

@@ -14,7 +14,14 @@ namespace {
 
 // The runs of the print button and XML-Файл.
 const fss::TFssRunEdition &RunEdition() {
-  static const fss::TFssRunEdition e = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
+  static const fss::TFssRunEdition e = [] {
+    fss::TFssRunEdition r = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
+    // "Печать завершена" closes a print whose file could not be made too.
+    r.PrintLogAlways = true;
+    // The XML button itself stays off while the file window is open.
+    r.XmlDisables = "BitBtnXml";
+    return r;
+  }();
   return e;
 }
 

@@ -37,6 +37,9 @@ const fss::f2014::TImportEdition &Import() {
   static const fss::f2014::TImportEdition e = [] {
     fss::f2014::TImportEdition i = fss::f2014::ImportEdition("568000", NumRulesDigitsSigned);
     i.Payroll.KindsFile = "AccrualsDed.LXB";
+    i.MonthBoxes = true;
+    i.PayrollAsMade = true;
+    i.Sections.PersonLog = fss::TImportSections::TPersonLog::PlainAfter;
     std::erase_if(i.Cleared, Row8);
     return i;
   }();
@@ -55,12 +58,54 @@ const fss::f2014::TCheckEdition &CheckEdition() {
       .Table3Row8 = false,
       .Table45 = false,
       .Table10Harm = false,
-      .Table44YearNo = " 1"};
+      .Table44YearNo = " 1",
+      .Table42Least = "30",
+      .Table9Split = true};
   return e;
 }
 
+namespace {
+
+// The form numbers the ratios from table 3.1 on flush left ("1 ", "10").
+std::string NoLeft(const std::string &No) {
+  return No.size() == 2 && No[0] == ' ' ? No.substr(1) + " " : No;
+}
+void NoLeftIn(fss::TRatioCheck &C) {
+  C.No = NoLeft(C.No);
+  if (!C.PreLabel.empty())
+    C.PreLabel[0].replace(0, 2, NoLeft(C.PreLabel[0].substr(0, 2)));
+}
+
+} // namespace
+
 const std::vector<fss::TRatioSection> &Ratios() {
-  static const std::vector<fss::TRatioSection> s = fss::f2014::RatiosOf(CheckEdition());
+  static const std::vector<fss::TRatioSection> s = [] {
+    std::vector<fss::TRatioSection> sections = fss::f2014::RatiosOf(CheckEdition());
+    bool left = false;
+    for (fss::TRatioSection &t : sections) {
+      left = left || (!t.Heading.empty() && t.Heading[0].starts_with("Таблица 3.1."));
+      if (left)
+        for (fss::TRatio &r : t.Ratios) {
+          r.No = NoLeft(r.No);
+          if (!r.PreLabel.empty())
+            r.PreLabel[0].replace(0, 2, NoLeft(r.PreLabel[0].substr(0, 2)));
+          if (r.Rule)
+            r.Rule = [rule = r.Rule](const fss::TRatioValues &V, fss::TRatioCheck &C) {
+              rule(V, C);
+              NoLeftIn(C);
+            };
+          if (r.Each)
+            r.Each = [each = r.Each](const fss::TRatioValues &V) {
+              std::vector<fss::TRatioCheck> checks = each(V);
+              for (fss::TRatioCheck &c : checks)
+                NoLeftIn(c);
+              return checks;
+            };
+        }
+    }
+    fss::f2014::OlderReportLay(sections, true);
+    return sections;
+  }();
   return s;
 }
 

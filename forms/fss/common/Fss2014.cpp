@@ -503,6 +503,7 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   // The representative names his document; the insurer and the successor do not.
   e.SignerDocShown = [](int Item) { return Item != 0 && Item != 2; };
   e.CardFields = f2016::CardFields();
+  e.SignerSenderOnly = true;
   e.BefOK = false;
   e.CorrectionIsStatus = false;
   e.Cells = Cells;

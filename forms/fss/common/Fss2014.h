@@ -93,6 +93,12 @@ struct TImportEdition {
   // The box and the log line when the persons' files are missing.
   std::string MissingText = "\rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
   std::string MissingLog = " Нет БД программ \"Сотрин\" и \"Страхвес\"";
+  // Whether each month of totals read ends with a box of its file's name ("/PayTotals06.lxb"),
+  // after the boxes of its unlisted totals, in place of the one box of the missing ones.
+  bool MonthBoxes = false;
+  // Whether table 2's figures stand as the totals made them (days too with two decimals,
+  // "140.00") rather than in their cells' forms.
+  bool PayrollAsMade = false;
 };
 // The 2014 form's over the year's base limit, its sums by the edition's number rules.
 TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num = NumRulesStandard);

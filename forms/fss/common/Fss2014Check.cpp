@@ -517,7 +517,7 @@ TRegister RegisterOf(const TRatioValues &V) {
   return {DateTextToYMD(V.Get("T42s5c3"), ""), MonthStartYMD(IntOfStr(V.Get("ГОД")) - 1, 10, "")};
 }
 
-TRatioSection Table42() {
+TRatioSection Table42(const TCheckEdition &E) {
   std::vector<TRatio> r;
   for (const auto &[row, col] :
        std::vector<std::pair<int, int>>{{1, 3}, {1, 4}, {2, 3}, {2, 4}, {3, 3}, {3, 4}})
@@ -545,8 +545,10 @@ TRatioSection Table42() {
   const std::string when091 = "показатель титульного\rлиста \"шифр страхователя, 1-я\rчасть\"=091 "
                               "и дата в табл.4.2.\rстр.5 гр.3 ";
   const std::string early = when091 + "< 01.10 пред. года", late = when091 + ">= 01.10 пред. года";
-  dated(" 2", Named("42", 1, 3), ">=", "7,  если " + early, Key("T42s1c3"), Fixed("7"), true);
-  dated(" 3", Named("42", 1, 4), ">=", "7,  если " + late, Key("T42s1c4"), Fixed("7"), false);
+  // "7,  если" and "30, если": the share and its comma in the same three places.
+  const std::string least = StrPadRight(E.Table42Least + ",", ' ', 3) + " если ";
+  dated(" 2", Named("42", 1, 3), ">=", least + early, Key("T42s1c3"), Fixed(E.Table42Least), true);
+  dated(" 3", Named("42", 1, 4), ">=", least + late, Key("T42s1c4"), Fixed(E.Table42Least), false);
   dated(" 4", Named("42", 1, 4), "=",
         "показатель титульного листа\r\"Численность работников\",\rесли " + late, Key("T42s1c4"),
         Key("ЧСЛ"), false);
@@ -947,7 +949,7 @@ TRatioSection Table8() {
           .Ratios = r};
 }
 
-TRatioSection Table9() {
+TRatioSection Table9(const TCheckEdition &E) {
   const auto left = [](int Row) {
     return "Ф-4 раздел 2 табл. 9 строка\r" + StrOfInt(Row) + " графы 3";
   };
@@ -959,6 +961,10 @@ TRatioSection Table9() {
       Compare(" 3", left(5), "<=", "Ф-4 раздел 2 табл. 9 строки 4\rграфы 3", Key("T9s5c3"),
               Key("T9s4c3")),
   };
+  if (E.Table9Split)
+    for (TRatio &t : r)
+      if (t.Rel == "<=")
+        t.PreLabel = Described(t.No, {"< ", "= "}, t.Indicator, t.Label);
   return {.Heading = {"Таблица 9. \"Численность пострадавших (застрахованных) по страховым",
                       "случаям, произошедшим (впервые установленным)",
                       "в отчетном периоде (человек)\""},
@@ -1008,11 +1014,11 @@ const TCheckEdition &Check2014() {
 }
 
 std::vector<TRatioSection> RatiosOf(const TCheckEdition &E) {
-  std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(),  Table3(E), Table31(),
-                                  Table4(), Table41(), Table42(), Table43(), Table44(E)};
+  std::vector<TRatioSection> s = {Title(E), Table1(E), Table2(),   Table3(E), Table31(),
+                                  Table4(), Table41(), Table42(E), Table43(), Table44(E)};
   if (E.Table45)
     s.push_back(Table45());
-  for (TRatioSection t : {Table5(), Table6(), Table7(), Table8(), Table9(), Table10(E)})
+  for (TRatioSection t : {Table5(), Table6(), Table7(), Table8(), Table9(E), Table10(E)})
     s.push_back(std::move(t));
   return s;
 }
@@ -1020,6 +1026,129 @@ std::vector<TRatioSection> RatiosOf(const TCheckEdition &E) {
 const std::vector<TRatioSection> &Ratios() {
   static const std::vector<TRatioSection> s = RatiosOf(Check2014());
   return s;
+}
+
+namespace {
+
+// The headings as the older forms lay them out, by their first words ("S1", "S2": the parts').
+const std::vector<std::pair<std::string, std::vector<std::string>>> &OlderHeadings() {
+  static const std::vector<std::pair<std::string, std::vector<std::string>>> t = {
+      {"Информационные",
+       {"               Информационные показатели титульного листа                ¦"}},
+      {"S1",
+       {"      Раздел I. Расчет по начисленным, уплаченным страховым взносам      ¦",
+        "        на обязательное социальное страхование на случай временной       ¦",
+        "               нетрудоспособности и в связи с материнством               ¦",
+        "                       и произведенными расходами                        ¦"}},
+      {"Таблица 1.",
+       {" Таблица 1. \"Расчеты по обязательному социальному страхованию на случай  ¦",
+        "         временной нетрудоспособности и в связи с материнством\"          ¦"}},
+      {"Таблица 2.",
+       {" Таблица 2. \"Расходы по обязательному социальному страхованию на случай  ¦",
+        "         временной нетрудоспособности и в связи с материнством\"          ¦"}},
+      {"Таблица 3.",
+       {"        Таблица 3. \"Расчет базы для начисления страховых взносов\"        ¦"}},
+      {"Таблица 3.1.",
+       {"    Таблица 3.1. \"Сведения, необходимые для применения плательщиками     ¦",
+        " страховых взносов пониженного тарифа страховых взносов, установленного  ¦",
+        "   частью 2 статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ\"   ¦"}},
+      {"Таблица 4.",
+       {" Таблица 4. \"Расчет соответствия условий на право применения пониженного ¦",
+        "  тарифа для уплаты страховых взносов плательщиками страховых взносов -  ¦",
+        "  общественными организациями инвалидов,  указанными в пункте 3 части 1  ¦",
+        "       статьи 58 Федерального закона от 24 июля 2009 г. N 212-ФЗ\"        ¦"}},
+      {"Таблица 4.1.",
+       {"Таблица 4.1. \"Расчет соответствия условий на право применения пониженного¦",
+        "   тарифа для уплаты страховых взносов плательщиками страховых взносов,  ¦",
+        "  указанными в пункте 3 части 1 статьи 58 Федерального закона от 24 июля ¦",
+        "  2009 г. N 212-ФЗ. Для организаций, уставный капитал которых полностью  ¦",
+        "         состоит из вкладов общественных организаций инвалидов\".         ¦"}},
+      {"Таблица 4.2.",
+       {"Таблица 4.2. \"Расчет соответствия условий на право применения пониженного¦",
+        "   тарифа для уплаты страховых взносов плательщиками страховых взносов,  ¦",
+        "  указанными в пункте 6 части 1 статьи 58 Федерального закона от 24 июля ¦",
+        "2009 г. N 212-ФЗ.  Для организаций, осуществляющих деятельность в области¦",
+        "                       информационных технологий\".                       ¦"}},
+      {"Таблица 4.3.",
+       {"Таблица 4.3. \"Расчет соответствия условий на право применения пониженного¦",
+        "   тарифа для уплаты страховых взносов плательщиками страховых взносов,  ¦",
+        "  указанными в пункте 8 части 1 статьи 58 Федерального закона от 24 июля ¦",
+        "                           2009 г. N 212-ФЗ\".                            ¦"}},
+      {"Таблица 4.4.",
+       {"Таблица 4.4. \"Расчет соответствия условий на право применения пониженного¦",
+        "   тарифа для уплаты страховых взносов плательщиками страховых взносов,  ¦",
+        " указанными в пункте 11 части 1 статьи 58 Федерального закона от 24 июля ¦",
+        "           2009 г. N 212-ФЗ.  Для некоммерческих организаций\".           ¦"}},
+      {"Таблица 5.",
+       {"     Таблица 5. \"Расшифровка выплат, произведенных за счет средств,      ¦",
+        "                 финансируемых из федерального бюджета\"                  ¦"}},
+      {"S2",
+       {"     Раздел II. Расчет по начисленным, уплаченным страховым взносам      ¦",
+        "      на обязательное социальное страхование от несчастных случаев       ¦",
+        "        на производстве и профессиональных заболеваний и расходов        ¦",
+        "                   на выплату социального обеспечения                    ¦"}},
+      {"Таблица 6.",
+       {"           Таблица 6. \"База для начисления страховых взносов\"            ¦"}},
+      {"Таблица 7.",
+       {"      Таблица 7. \"Расчеты по обязательному социальному страхованию       ¦",
+        "  от несчастных случаев на производстве и профессиональных заболеваний\"  ¦"}},
+      {"Таблица 8.",
+       {"      Таблица 8. \"Расходы по обязательному социальному страхованию       ¦",
+        "  от несчастных случаев на производстве и профессиональных заболеваний   ¦",
+        "                            с начала года\"                               ¦"}},
+      {"Таблица 9.",
+       {"   Таблица 9. \"Численность пострадавших (застрахованных) по страховым    ¦",
+        "              случаям, произошедшим (впервые установленным)              ¦",
+        "                      в отчетном периоде (человек)\"                       ¦"}},
+      {"Таблица 10.",
+       {"  Таблица 10. \"Сведения по аттестации рабочих мест по условиям труда и   ¦",
+        " проведенным обязательным  предварительным и периодическим  медицинским  ¦",
+        "                 осмотрам работников на начало года\"                     ¦"}},
+  };
+  return t;
+}
+
+std::vector<std::string> OlderHeading(const std::string &Text) {
+  for (const auto &[key, lines] : OlderHeadings())
+    if (Text.starts_with(key + " ") || Text == key)
+      return lines;
+  return {};
+}
+
+} // namespace
+
+std::string OlderOuter(const std::string &Outer) {
+  if (Outer != Section1 && Outer != Section2)
+    return Outer;
+  std::string t;
+  for (const std::string &l : OlderHeading(Outer == Section1 ? "S1" : "S2"))
+    t += (t.empty() ? "" : "\r") + l;
+  return t;
+}
+
+void OlderReportLay(std::vector<TRatioSection> &Sections, bool Table9Quoted) {
+  for (TRatioSection &t : Sections) {
+    if (!t.Heading.empty())
+      if (std::vector<std::string> h = OlderHeading(StrTrim(t.Heading[0])); !h.empty()) {
+        if (!Table9Quoted && StrTrim(t.Heading[0]).starts_with("Таблица 9."))
+          h.back() = "                      в отчетном периоде (человек)                       " +
+                     std::string(1, Bar);
+        t.Heading = h;
+        t.Centred = false;
+      }
+    t.Outer = OlderOuter(t.Outer);
+    for (TRatio &r : t.Ratios)
+      for (const char *row : {"10", "11"}) {
+        const std::string wide = std::string("таблица 1 строка ") + row + " графа 3 за";
+        if (r.PreLabel.empty() && !r.Indicator.empty() &&
+            r.Label.find(wide + "\r") != std::string::npos) {
+          r.PreLabel = Described(r.No, {r.Rel}, r.Indicator, r.Label);
+          for (std::string &l : r.PreLabel)
+            if (l.find(Bar + wide + Bar) != std::string::npos)
+              l.insert(l.size() - 1, " ");
+        }
+      }
+  }
 }
 
 const TCheckLook &CheckLook() {

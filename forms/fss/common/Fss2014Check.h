@@ -25,11 +25,22 @@ struct TCheckEdition {
   bool Table10Harm = true;
   // The number of table 4.4's ratios of the year's column (the older form prints " 1" again).
   std::string Table44YearNo = " 5";
+  // The least headcount share of table 4.2's row 1 in per cent (30 in the older form).
+  std::string Table42Least = "7";
+  // Whether table 9's "<=" ratios print "< " over "= " on their two label lines.
+  bool Table9Split = false;
 };
 const TCheckEdition &Check2014();
 // The title page's checks and those of the tables, in the order they run.
 const std::vector<TRatioSection> &Ratios();
 std::vector<TRatioSection> RatiosOf(const TCheckEdition &E);
+// The report of the 2012 and 2013 forms: each heading (the parts' too) in the lines those forms
+// lay it out in, table 9's last one with or without its closing quote, the previous periods'
+// rows "таблица 1 строка 10 (11) графа 3 за " one blank wider.
+void OlderReportLay(std::vector<TRatioSection> &Sections, bool Table9Quoted);
+// A part's heading (Section I or II) in the lines the older forms lay it out in; any other text
+// as it is.
+std::string OlderOuter(const std::string &Outer);
 // How the report is written: "ИСТИНА" and "ОШИБКА", the errors in the 600x400 window, over-long
 // values cut to their columns.
 const TCheckLook &CheckLook();

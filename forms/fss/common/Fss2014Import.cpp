@@ -2,16 +2,21 @@
 // funds product, the disabled persons' list, table 2 from the payroll product's totals.
 #include "forms/common/Host.h"
 #include "forms/fss/common/Fss2014.h"
+#include "forms/fss/common/FssCells.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiText.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace fss::f2014 {
 
@@ -150,7 +155,10 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
     for (const auto &[key, add] : got.Adds)
       R.CellPut(key, R.Edition.Num().StrOfFloat(2, R.Edition.Num().FloatOfStr(R.Cell(key)) + add));
     for (const auto &[key, value] : pay.Cells)
-      R.CellPut(key, value);
+      if (QLineEdit *cell = E.PayrollAsMade ? CellEdit(&R, key) : nullptr)
+        cell->setText(CpToQt(value));
+      else
+        R.CellPut(key, value);
     if (TFssRowList *list = R.RowList("R1T31")) {
       list->Store.Clear();
       std::vector<TRowStore::TRow> rows;
@@ -162,13 +170,30 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
     }
     R.MarkModified();
     std::string missing;
+    // A month's own box names its file whether it was there or not.
+    const auto monthFile = [](const std::string &F) {
+      return F.substr(F.find_last_of(OsPathSep) + 1).starts_with("PayTotals");
+    };
     for (const std::vector<std::string> *m : {&got.Missing, &pay.Missing})
       for (const std::string &f : *m)
-        missing += (missing.empty() ? "" : "\r") + OsNativePath(f);
+        if (!(E.MonthBoxes && m == &pay.Missing && monthFile(f)))
+          missing += (missing.empty() ? "" : "\r") + OsNativePath(f);
     if (!missing.empty())
       MsgOKTextLast("", "OK", missing);
-    for (const std::string &code : pay.Unlisted)
-      MsgOKTextLast("Ошибка !!! ", "OK", " Не указана строка куда записывать-" + code);
+    const auto unlisted = [&pay](int Month) {
+      for (size_t i = 0; i < pay.Unlisted.size(); ++i)
+        if (Month == 0 || pay.UnlistedMonth[i] == Month)
+          MsgOKTextLast("Ошибка !!! ", "OK", " Не указана строка куда записывать-" + pay.Unlisted[i]);
+    };
+    if (!E.MonthBoxes)
+      unlisted(0);
+    else
+      for (int m = 1; m <= std::min(IntOfStr(period), 12); ++m) {
+        unlisted(m);
+        MsgOKTextLast("", "OK",
+                      std::string(1, OsPathSep) + "PayTotals" + StrPadLeft(StrOfInt(m), '0', 2) +
+                          ".lxb");
+      }
     MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");
   }
   R.BitBtnImport->setEnabled(true);

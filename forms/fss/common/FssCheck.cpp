@@ -36,6 +36,19 @@ std::vector<std::string> CentredLines(const std::string &Text, bool Trim = false
   return lines;
 }
 
+// A part's heading as its lines: laid out already when they end with the bar, else centred.
+std::vector<std::string> OuterLines(const std::string &Text, bool Trim) {
+  if (Text.empty() || Text.back() != Bar)
+    return CentredLines(Text, Trim);
+  std::vector<std::string> lines;
+  for (size_t from = 0; from <= Text.size();) {
+    const size_t at = std::min(Text.find('\r', from), Text.size());
+    lines.push_back(Text.substr(from, at - from));
+    from = at + 1;
+  }
+  return lines;
+}
+
 } // namespace
 
 namespace {
@@ -220,7 +233,7 @@ void TFssCheck::Add(const TRatioCheck &Check, bool Counted) {
   std::vector<std::string> &list = Check.Passed ? Passed : Failed;
   const unsigned bit = Check.Passed ? 1 : 2;
   if (!FOuter.empty() && !(FOuterIn[FOuter] & bit)) {
-    const std::vector<std::string> lines = CentredLines(FOuter, Look.TrimPieces);
+    const std::vector<std::string> lines = OuterLines(FOuter, Look.TrimPieces);
     list.insert(list.end(), lines.begin(), lines.end());
     list.push_back(Rule);
     FOuterIn[FOuter] |= bit;

@@ -64,7 +64,8 @@ struct TRatio {
 struct TRatioSection {
   std::vector<std::string> Heading; // pre-formatted lines; one text is centred
   // The heading of the part of the form the section belongs to (centred), written once into
-  // each list before the first check of any of its sections; empty: none.
+  // each list before the first check of any of its sections; empty: none. Lines that end with
+  // the bar, parted by line breaks, stand as they are.
   std::string Outer = {};
   std::function<bool(const TRatioValues &)> When = {};
   std::vector<TRatio> Ratios = {};

@@ -187,7 +187,23 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     std::string pfrf, foms, scale;
     if (E.TariffScaleBook.empty())
       Books.FindRatesOfTariff(day, tariff, pfrf, foms, scale);
-    got.Log.push_back(FssImportLogLine(cards.CardOf(code), code, tariff));
+    using enum TImportSections::TPersonLog;
+    const TForeignRecord *card = cards.CardOf(code);
+    const std::string plain = " " + (card ? PersonnelCardText(*card)
+                                          : "Кода (" + code + ") нет в БД программы \"ОРДЕЛ\"!");
+    if (E.PersonLog == Tagged)
+      got.Log.push_back(FssImportLogLine(card, code, tariff));
+    else if (E.PersonLog == Plain && !code.empty())
+      got.Log.push_back(plain);
+    // The older forms write it last, after the disabled person's line.
+    struct TAfter {
+      std::vector<std::string> &Log;
+      std::string Line;
+      ~TAfter() {
+        if (!Line.empty())
+          Log.push_back(Line);
+      }
+    } after{got.Log, E.PersonLog == PlainAfter && !code.empty() ? plain : std::string()};
     ++got.Persons;
     const std::array<std::string, 12> pays = P.Months("ИТ");
     TMonthSums t;
@@ -242,7 +258,7 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
       }
       return d;
     };
-    const TMonthSums within = less(less(t, e), x);
+    const TMonthSums taxed = less(t, e), within = less(taxed, x);
     if (!E.DisabledTariff.empty() && tariff == E.DisabledTariff) {
       TImportDisabled d;
       if (const TForeignRecord *card = cards.CardOf(code)) {
@@ -283,6 +299,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
           return c;
         case TImportFigure::WithinLimit:
           return within;
+        case TImportFigure::Taxed:
+          return taxed;
         case TImportFigure::AboveLimit:
           break;
         }

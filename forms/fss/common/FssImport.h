@@ -62,6 +62,7 @@ enum class TImportFigure {
   Contribution, // the contributions by the scale
   AboveLimit,   // the base above the yearly limit
   WithinLimit,  // the payments less those not subject to the contributions and the excess
+  Taxed,        // the payments less those not subject to the contributions, the excess kept
 };
 
 // Where one figure lands: its value at a marker month (0 the month before the quarter, 1 to 3
@@ -109,6 +110,11 @@ struct TImportSections {
   bool ScaleOptional = false;
   // The tariff whose persons make the rows of the disabled persons' list (none: no rows).
   std::string DisabledTariff = {};
+  // How a person's log line reads: with the tariff and " (K=code)" for every person, or
+  // (the older forms) the card's text alone for a person with a code, before or after the
+  // disabled person's line.
+  enum class TPersonLog { Tagged, Plain, PlainAfter };
+  TPersonLog PersonLog = TPersonLog::Tagged;
   // How the sources' amounts are read and the sums written.
   const TLxNumRules *NumRules = &NumRulesStandard;
 };
@@ -173,6 +179,7 @@ struct TPayrollEdition {
 struct TPayrollResult {
   std::map<std::string, std::string> Cells; // what the rows hold, by key
   std::vector<std::string> Unlisted;        // the code of each benefit total no row lists
+  std::vector<int> UnlistedMonth;           // the month of each of them
   std::vector<std::string> Missing;         // files that are not there (full names)
   std::string Unopened;                     // on a refusal: the file that did not open
 };

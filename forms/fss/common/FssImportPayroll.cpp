@@ -85,8 +85,10 @@ bool FssPayrollRead(const TPayrollEdition &E, const std::string &Folder, const s
         if (matched && r.Recipients && paid[i].insert(StrTrim(t.Person)).second)
           count(r.Count);
       }
-      if (!matched)
+      if (!matched) {
         got.Unlisted.push_back(code);
+        got.UnlistedMonth.push_back(month);
+      }
     }
   }
   for (const TPayrollDerived &d : E.Derived) {

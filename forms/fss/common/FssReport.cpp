@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -839,7 +840,9 @@ void TFssReport::LoadFields(TLxBInfo &Record) {
     l->Load(Record);
   for (const TTitleKey &t : Edition.Ticks)
     if (auto *c = findChild<QCheckBox *>(Q(t.Control))) {
-      c->setChecked(!Record.FieldGet(t.Key, "").empty());
+      // A table's presence mark ticks on any text but blanks; the other boxes on any text.
+      const std::string v = Record.FieldGet(t.Key, "");
+      c->setChecked(!(t.Key.ends_with("ok") ? StrTrim(v) : v).empty());
       TickShow(t.Control);
     }
 }
@@ -898,6 +901,7 @@ void TFssReport::InnCheck() {
   if (auto *l = qobject_cast<QLabel *>(label))
     l->setText(Q(code == 0 ? message : "Ошибка"));
   HintSet(label, message);
+  StatusBarLx->showMessage(Q(message));
   HintSet(EditINN, code == 0 ? "Индивидуальный номер налогоплательщика" : message);
   RedIf(label, code != 0);
   RedIf(Control("LabelINN"), code != 0);
@@ -922,6 +926,7 @@ void TFssReport::KppCheck() {
   if (l)
     l->setText(Q(code == 0 ? message : "Ошибка"));
   HintSet(label, message);
+  StatusBarLx->showMessage(Q(message));
   HintSet(EditKPP, code == 0 ? "Код причины постановки на учет" : message);
   RedIf(label, code != 0);
   RedIf(Control("LabelKPP"), code != 0);
@@ -992,7 +997,7 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
   const std::string sender =
       Joined({get(&TDllOrgs08a::FindSenderNameOfCard), get(&TDllOrgs08a::FindSenderName1OfCard),
               get(&TDllOrgs08a::FindSenderName2OfCard)});
-  if (!sender.empty())
+  if (!sender.empty() || Edition.SignerSenderOnly)
     signer = sender;
   TextSet(Control("EditNameRuk"), signer);
   Address = {};

@@ -216,6 +216,9 @@ struct TFssEdition {
   bool NextShown = true;
   // Whether the title page offers the termination mark ("Прекращение деятельности").
   bool LikvidShown = true;
+  // Whether the signer's field takes the card's sender only (empty when it names none), not the
+  // head or the person behind it.
+  bool SignerSenderOnly = false;
   // Whether the row buttons write their results as computed ("150.5") rather than in their
   // cells' forms.
   bool RowCalcsAsComputed = false;

@@ -9,7 +9,9 @@
 #include "framework/storage/LxStr.h"
 #include "platform/prompt/Prompt.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QPushButton>
 
 namespace fss {
@@ -123,10 +125,20 @@ void FssXmlRun(TFssReport &R, const TFssRunEdition &E) {
   if (R.Edition.Check && !R.Edition.Check(R, false))
     return;
   LogWrite(0, "Формирование файла...");
-  TSpisXml file(&R, *E.F4, FssXmlDataOf(R),
-                F4FileName(R.Title("StrNum"), R.Title("ГОД"), R.PeriodCode()),
-                R.Host.Globals().PathJob);
-  file.ModalShow();
+  QPointer<QWidget> focused = QApplication::focusWidget();
+  QWidget *off = E.XmlDisables.empty() ? nullptr : R.Control(E.XmlDisables);
+  if (off)
+    off->setEnabled(false);
+  {
+    TSpisXml file(&R, *E.F4, FssXmlDataOf(R),
+                  F4FileName(R.Title("StrNum"), R.Title("ГОД"), R.PeriodCode()),
+                  R.Host.Globals().PathJob);
+    file.ModalShow();
+  }
+  if (off)
+    off->setEnabled(true);
+  if (off && focused && focused->isEnabled())
+    focused->setFocus();
   LogWrite(0, "Формирование файла завершено");
 }
 

@@ -57,6 +57,9 @@ struct TFssRunEdition {
   // Whether "Печать..." opens every print, before its check, and "Печать завершена" closes it
   // however it ended (a refused check, a file that failed); otherwise they frame a shown file.
   bool PrintLogAlways = false;
+  // The bottom button disabled while the file's window is open (the focus comes back to the
+  // control that had it); empty: none.
+  std::string XmlDisables = {};
   std::function<void(TRtfPage &, const TFssReport &)> PrintWrite = {};
 };
 

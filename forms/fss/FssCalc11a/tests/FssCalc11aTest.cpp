@@ -204,8 +204,10 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
     if (t.Key.starts_with("OK") && t.Key != "OKVED")
       codes.push_back(t.Key);
   EXPECT_EQ(codes, (std::vector<std::string>{"OKOPF", "OKATO", "OKPO", "OKFS"}));
-  for (const auto &[name, text] : {std::pair{"LabelOKOPF", "ОКОПФ"}, {"LabelOKPO", "ОКПО"},
-                                   {"LabelOKFS", "ОКФС"}, {"LabelOGRN", "ОГРН (ОГРННП)"},
+  for (const auto &[name, text] : {std::pair{"LabelOKOPF", "ОКОПФ"},
+                                   {"LabelOKPO", "ОКПО"},
+                                   {"LabelOKFS", "ОКФС"},
+                                   {"LabelOGRN", "ОГРН (ОГРННП)"},
                                    {"LabelWomen", "женщин"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormControl(r, "LabelR1T42_Top0"), nullptr);
@@ -219,10 +221,10 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   std::vector<std::string> hints;
   for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnRtf", "BitBtnXml", "BitBtnCheck"})
     hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));
-  EXPECT_EQ(hints, (std::vector<std::string>{
-                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
-                       "Формирование и просмотр документа", "Формирование XML-файла",
-                       "Проверка отчетности"}));
+  EXPECT_EQ(hints, (std::vector<std::string>{"Завершить и сохранить все изменения",
+                                             "Завершить с отменой всех изменений",
+                                             "Формирование и просмотр документа",
+                                             "Формирование XML-файла", "Проверка отчетности"}));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
 }
@@ -362,6 +364,21 @@ TEST(FssCalc11aCheck, OneHundredAndThirtyInTenGroups) {
         EXPECT_EQ(l.size(), 74u) << l;
 }
 
+// Section I's heading in the lines the form lays it out, before table 1's first ratio.
+TEST(FssCalc11aCheck, SectionHeadingLaidOutAsTheForm) {
+  const std::string bar(1, '\xA6');
+  std::map<std::string, std::string> v{{"ГОД", "2011"}, {"ПЕР", "06"}};
+  fss::TFssCheck check{CheckLook()};
+  check.Run(Ratios(), {.Get = [&v](const std::string &K) { return v[K]; }});
+  const std::vector<std::string> block = {
+      "      Раздел I. Расчет по начисленным, уплаченным страховым взносам      " + bar,
+      "        на обязательное социальное страхование на случай временной       " + bar,
+      "               нетрудоспособности и в связи с материнством               " + bar,
+      "                       и произведенными расходами                        " + bar};
+  EXPECT_NE(std::search(check.Passed.begin(), check.Passed.end(), block.begin(), block.end()),
+            check.Passed.end());
+}
+
 TEST(FssCalc11aCheck, SpotRatios) {
   const struct {
     int Step;
@@ -489,11 +506,18 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
   for (int m = 1; m <= 9; ++m)
     ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m),
                               months.contains(m) ? months.at(m) : std::vector<TPayTotal>{}));
-  const std::vector<std::string> boxes = Import();
-  EXPECT_EQ(boxes, (std::vector<std::string>{"Ошибка !!! :  Не указана строка куда записывать-77",
-                                             "Сообщение: \rИмпорт данных завершен.\r"}));
+  // One box a month of totals read, August's unlisted total before its own.
+  std::vector<std::string> expected;
+  for (int m = 1; m <= 9; ++m) {
+    if (m == 8)
+      expected.push_back("Ошибка !!! :  Не указана строка куда записывать-77");
+    expected.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
+  }
+  expected.push_back("Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(Import(), expected);
   EXPECT_EQ(r.Cell("T2s3c4"), "60000.00");
-  EXPECT_EQ(r.Cell("T2s3c3"), "140");
+  // Days as the totals made them, with two decimals.
+  EXPECT_EQ(r.Cell("T2s3c3"), "140.00");
   // 540000 + 9000; 77000 above the limit: 17000 in August, 60000 in September.
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T3s1c3", "549000.00"}, {"T3s3c3", "77000.00"}, {"T3s3c4", "0.00"}, {"T3s3c5", "17000.00"},
@@ -502,6 +526,29 @@ TEST_F(FssCalc11aImport, BaseAcrossTheLimit) {
     EXPECT_EQ(r.Cell(key), value) << key;
   ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
   EXPECT_EQ(r.RowList("R1T31")->Rows()[0][3], "20110101");
+}
+
+// A disabled person above the year's limit: table 3's row 5 and the list take the whole base,
+// the excess over 463000 not taken off (row 3 still shows it).
+TEST_F(FssCalc11aImport, DisabledPersonsBaseKeepsItsExcess) {
+  fss::TFssReport &r = *Form;
+  std::map<int, std::string> above;
+  for (int m = 1; m <= 9; ++m)
+    above[m] = "60000";
+  ASSERT_TRUE(
+      DedUzavMake(Funds + "DedUzav.LXB", {{"2", "03", {{"ИТ", MonthValues(above)}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "2"}, {"ФФ", "Петров"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"42", "9.1.01.1"}}));
+  for (int m = 1; m <= 9; ++m)
+    ASSERT_TRUE(PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2011", m), {}));
+  const std::vector<std::string> boxes = Import();
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes.back(), "Сообщение: \rИмпорт данных завершен.\r");
+  for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+           {"T3s3c3", "77000.00"}, {"T3s5c3", "540000.00"}, {"T3s5c6", "60000.00"}})
+    EXPECT_EQ(r.Cell(key), value) << key;
+  ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
+  EXPECT_EQ(r.RowList("R1T31")->Rows()[0][5], "540000.00");
 }
 
 // Each source left out in turn: without the funds product's persons the import is refused and
@@ -527,7 +574,8 @@ TEST_F(FssCalc11aImport, EachSourceMissing) {
     std::filesystem::remove(OsNativePath(Tmp / c.Missing));
     Form->CellPut("T3s1c3", "5.00");
     const std::vector<std::string> boxes = Import();
-    const std::string name = std::filesystem::path(c.Missing).filename().string();
+    // A month is named by its own box ("/PayTotals05.lxb"), a file by the box of the missing.
+    const std::string name = std::filesystem::path(c.Missing).stem().string();
     size_t named = 0;
     for (const std::string &b : boxes)
       named += b.find(name) != std::string::npos ? 1 : 0;

@@ -297,6 +297,10 @@ TEST_F(FssCalc12aOutput, ValueFormats) {
       {"T4s1c3", " 12", "F4INF1", "IOO_C", "12", false},
       {"T1s1c3", "", "F4INF1", "S2R1", "0.00", false},
       {"T1s1c3", "1234.5", "F4INF1", "S2R1", "1234.50", false},
+      // Digits read one by one, halves up.
+      {"T1s1c3", "0.005", "F4INF1", "S2R1", "0.01", false},
+      {"T1s1c3", "12,5", "F4INF1", "S2R1", "125.00", false},
+      {"ПЕР", "12", "TITLE", "QUART_NUM", "12", true},
       {"T42s5c3", "", "F4INF1", "IT_ACC_DT", "-", false},
       {"T42s5c3", "05.03.2012", "F4INF1", "IT_ACC_DT", "2012-03-05", false},
       {"T6s1c6", "1.25", "F4INFO", "RATE_MIS", "1.3", false},
@@ -389,6 +393,11 @@ TEST_F(FssCalc12aOutput, CloseDuringTheBuildNoticesAndCloses) {
   EXPECT_EQ(last, "</F4REPORT>");
   EXPECT_FALSE(OsFileExists(Job + "1234567890_2012_12.xml"));
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// The 2012 form's "Доку&мент" stays off while the file window is open, and is on again after it.
+TEST_F(FssCalc12aOutput, PrintButtonOffWhileTheFileWindowIsOpen) {
+  EXPECT_EQ(ButtonWhileXmlOpen("BitBtnRtf"), "off, on");
 }
 
 } // namespace

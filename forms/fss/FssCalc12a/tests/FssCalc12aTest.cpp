@@ -188,8 +188,8 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
        {"LabelR1T44s1Name", "Сумма доходов<*>, всего (руб.)", "EditR1T44s1c4", "LabelR1T44s1Code"},
        {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
        {"LabelR2T7s9Name",
-        "Задолженность за территориальным органом Фонда на конец отчетного периода",
-        "EditR2T7s9c3", "ButtonR2T7s9c2"},
+        "Задолженность за территориальным органом Фонда на конец отчетного периода", "EditR2T7s9c3",
+        "ButtonR2T7s9c2"},
        {"LabelR2T8s3Name", "пострадавшим на другом предприятии", "EditR2T8s3c4", "LabelR2T8s3Code"},
        {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"}});
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
@@ -218,10 +218,10 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   std::vector<std::string> hints;
   for (const char *b : {"BitBtnOK", "BitBtnCancel", "BitBtnXml", "BitBtnCheck", "BitBtnNext"})
     hints.push_back(QtToCp(fss::FormControl(r, b)->toolTip()));
-  EXPECT_EQ(hints, (std::vector<std::string>{
-                       "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
-                       "Формирование XML-файла", "Проверка отчетности",
-                       "Установить следующий период"}));
+  EXPECT_EQ(hints, (std::vector<std::string>{"Завершить и сохранить все изменения",
+                                             "Завершить с отменой всех изменений",
+                                             "Формирование XML-файла", "Проверка отчетности",
+                                             "Установить следующий период"}));
   fss::FormTabOf(r, fss::FormControl(r, "EditStrNum"));
   EXPECT_TRUE(fss::SameLineBefore(fss::FormControl(r, "EditStrNum"),
                                   fss::FormControl(r, "EditStrNumObos")));
@@ -510,7 +510,7 @@ TEST(FssCalc12aCheck, Table1Rates) {
 TEST(FssCalc12aCheck, Tables3To9) {
   const auto section = [](const char *Heading) -> const fss::TRatioSection & {
     for (const fss::TRatioSection &s : Ratios())
-      if (s.Heading.front().starts_with(Heading))
+      if (StrTrim(s.Heading.front()).starts_with(Heading))
         return s;
     throw std::runtime_error(Heading);
   };
@@ -600,6 +600,32 @@ TEST(FssCalc12aCheck, Tables3To9) {
   for (const fss::TRatioSection &s : Ratios())
     counts.push_back(s.Ratios.size());
   EXPECT_EQ(counts, (std::vector<size_t>{13, 49, 25, 25, 7, 32, 12, 16, 7, 3}));
+}
+
+// The report's headings in the lines the 2012 form lays them out (table 9's last one without
+// its closing quote), and table 1's previous-period rows 10 and 11 one blank wider.
+TEST(FssCalc12aCheck, HeadingsLaidOutAsTheForm) {
+  const std::string bar(1, '\xA6');
+  std::map<std::string, std::string> v{{"ГОД", "2012"}, {"ПЕР", "06"}};
+  fss::TFssCheck check{fss::f2014::CheckLook()};
+  check.Run(Ratios(), {.Get = [&v](const std::string &K) { return v[K]; }});
+  const auto has = [&check](std::vector<std::string> Block) {
+    const auto &p = check.Passed;
+    return std::search(p.begin(), p.end(), Block.begin(), Block.end()) != p.end();
+  };
+  EXPECT_TRUE(
+      has({"      Раздел I. Расчет по начисленным, уплаченным страховым взносам      " + bar,
+           "        на обязательное социальное страхование на случай временной       " + bar}));
+  EXPECT_TRUE(
+      has({"              случаям, произошедшим (впервые установленным)              " + bar,
+           "                      в отчетном периоде (человек)                       " + bar,
+           std::string(83, '-')}));
+  EXPECT_TRUE(
+      has({"                            с начала года\"                               " + bar}));
+  for (const char *row : {"10", "11"})
+    EXPECT_TRUE(has({"  " + bar + "       " + bar + std::string(28, ' ') + bar + "  " + bar +
+                     "таблица 1 строка " + row + " графа 3 за " + bar}))
+        << row;
 }
 
 // The description lines as the form writes them: numbers on the left in tables 3.1, 5, 6, 8
@@ -756,13 +782,18 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
   r.CellPut("T2NS8", "60");
   r.CellPut("T2NS9", "61");
   const std::vector<std::string> boxes = Import();
-  EXPECT_EQ(boxes, (std::vector<std::string>{"Сообщение: \rИмпорт данных завершен.\r"}));
+  // One box a month of totals read, then the end.
+  std::vector<std::string> expected;
+  for (int m = 1; m <= 9; ++m)
+    expected.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
+  expected.push_back("Сообщение: \rИмпорт данных завершен.\r");
+  EXPECT_EQ(boxes, expected);
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T1m1", "Июль"},        {"T1m2", "Август"},      {"T1m3", "Сентябрь"},
       {"T7m1", "Июль"},        {"T3s1c3", "639000.00"}, {"T3s1c5", "71000.00"},
       {"T3s3c3", "118000.00"}, {"T3s3c4", "0.00"},      {"T3s3c5", "48000.00"},
       {"T3s3c6", "70000.00"},  {"T3s5c3", "9000.00"},   {"T3s5c6", "1000.00"},
-      {"T2s3c1", "2"},         {"T2s3c3", "196"},       {"T2s3c4", "42000.00"},
+      {"T2s3c1", "2"},         {"T2s3c3", "196.00"},    {"T2s3c4", "42000.00"},
       {"T2s5c5", "X"},         {"T2s6c5", "X"},         {"T2s8c1", "1"},
       {"T2s8c3", "2"},         {"T2s8c4", "2000.00"},   {"T2s9c1", "1"},
       {"T2s7c1", "2"},         {"T2s7c4", "4000.00"}};
@@ -807,9 +838,9 @@ TEST_F(FssCalc12aLog, TheDocumentAroundItsWindow) {
                                           "0) - Номер: 1"};
   std::vector<std::string> expected = {"0) Отчет..."};
   expected.insert(expected.end(), block.begin(), block.end());
-  for (const char *path : {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=",
-                           "PathLxsoft=", "PathMirvMain=", "PathMirvPeople=", "PathMirvTaxcard=",
-                           "PathOrdel=", "PathOrdelData="})
+  for (const char *path :
+       {"PathApplication=", "PathSystem=", "PathARus=", "PathJob=", "PathLxsoft=", "PathMirvMain=",
+        "PathMirvPeople=", "PathMirvTaxcard=", "PathOrdel=", "PathOrdelData="})
     expected.push_back(std::string("1) ") + path);
   expected.push_back("0) Отчет закрыт");
   expected.insert(expected.end(), block.begin(), block.end());

@@ -14,6 +14,7 @@
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssOutputFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
+#include "framework/modules/LxExport.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
@@ -83,6 +84,33 @@ TEST_F(FssCalc13aOutput, PrintRunsUncheckedWithTheOlderFlags) {
   EXPECT_NE(text.find("СИДОРОВА АННА"), std::string::npos);
   EXPECT_EQ(text.find("Таблица 4.5"), std::string::npos);
   EXPECT_EQ(User().Pending(), 0u);
+}
+
+// A print file that cannot be made: its box names the file, no viewer starts, and the log's
+// "Печать..." is closed by "Печать завершена" all the same.
+TEST_F(FssCalc13aOutput, PrintThatFailsStillLogsItsEnd) {
+  const std::string file = Tmp / "missing/FSS4.RTF";
+  WindowHost.Globals().FilePrint = file;
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  std::string text;
+  User().In("Внимание!").Then([&text](QDialog *b) {
+    text = BoxText(b);
+    b->done(mrCancel);
+  });
+  ClickButton(Form.get(), "BitBtnRtf");
+  WindowHost.LogDisable();
+  EXPECT_EQ(text, "\rОшибка создания файла:\r" + file + "\r");
+  EXPECT_EQ(User().Pending(), 0u);
+  std::vector<std::string> lines;
+  for (const std::string &line : LxSplit(LogText(), '\n'))
+    if (line.find("FssCalc13a: (0) Печать") != std::string::npos)
+      lines.push_back(line.substr(line.find("Печать")));
+  for (std::string &l : lines)
+    if (!l.empty() && l.back() == '\r')
+      l.pop_back();
+  EXPECT_EQ(lines, (std::vector<std::string>{"Печать...", "Печать завершена"}));
+  EXPECT_TRUE(Form->BitBtnPrint->isEnabled());
 }
 
 // The errors' list of a failing check, as the form words it: the header, the title page's
@@ -204,6 +232,12 @@ TEST_F(FssCalc13aOutput, AmountsByTheOlderRulesAndNoEmptyOkato) {
   TextSet(Form->Control("EditOKATO"), "45286560000");
   EXPECT_NE(LineOf("TITLE").find(" OGRN=\"1027700132195\" OKATO=\"45286560000\""),
             std::string::npos);
+}
+
+// The 2013 form's "XML-Фа&йл" stays off while the file window is open, and is on again after it.
+TEST_F(FssCalc13aOutput, XmlButtonOffWhileTheFileWindowIsOpen) {
+  Titles({{"ГОД", "2013"}, {"ПЕР", "09"}});
+  EXPECT_EQ(ButtonWhileXmlOpen("BitBtnXml"), "off, on");
 }
 
 } // namespace

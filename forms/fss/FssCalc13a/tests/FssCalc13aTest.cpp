@@ -13,6 +13,7 @@
 #include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
+#include "framework/modules/LxExport.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
@@ -27,6 +28,8 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 
@@ -103,8 +106,8 @@ TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   EXPECT_EQ(QtToCp(print->toolTip()), "Формирование и просмотр документа");
   EXPECT_EQ(QtToCp(r.BitBtnImport->text()), "&Импорт");
   std::vector<std::string> hints;
-  for (QPushButton *b : {r.BitBtnOK, r.BitBtnCancel, r.BitBtnImport, r.BitBtnXml, r.BitBtnCheck,
-                         r.BitBtnNext})
+  for (QPushButton *b :
+       {r.BitBtnOK, r.BitBtnCancel, r.BitBtnImport, r.BitBtnXml, r.BitBtnCheck, r.BitBtnNext})
     hints.push_back(QtToCp(b->toolTip()));
   EXPECT_EQ(hints, (std::vector<std::string>{
                        "Завершить и сохранить все изменения", "Завершить с отменой всех изменений",
@@ -125,6 +128,88 @@ TEST_F(FssCalc13aWindow, PagesSwitchesAndOkato) {
   again->LoadFields(card);
   EXPECT_EQ(again->Title("OKATO"), "45286560000");
   EXPECT_EQ(again->RowList("R1T31")->Store.Count(), 1);
+}
+
+// The card as the 2013 window reads and writes it: a presence mark ticks on any text but
+// blanks ("0" and " 1 " too); blank cells and clear marks leave the card; keys the form does
+// not know stay; table 8's fixed cells show "X"; a signer item the box has not is saved as -1.
+TEST_F(FssCalc13aWindow, CardAsTheFormReadsAndWritesIt) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  for (const auto &[key, value] :
+       std::vector<std::pair<const char *, const char *>>{{"StrNum", "7701234567"},
+                                                          {"ГОД", "2013"},
+                                                          {"R1T2ok", "0"},
+                                                          {"R1T4ok", " 1 "},
+                                                          {"R1T41ok", "  "},
+                                                          {"R2T10ok", "1"},
+                                                          {"УЧН", "7"},
+                                                          {"T1s1c3", "100.00"},
+                                                          {"Чужой", "остается"}})
+    card.FieldSet(key, value);
+  r.LoadFields(card);
+  const struct {
+    const char *Key;
+    bool Ticked;
+  } ticks[] = {{"R1T2ok", true},
+               {"R1T4ok", true},
+               {"R1T41ok", false},
+               {"R1T42ok", false},
+               {"R2T10ok", true}};
+  for (const auto &t : ticks)
+    EXPECT_EQ(r.Ticked(t.Key), t.Ticked) << t.Key;
+  EXPECT_EQ(r.Title("StrNum"), "7701234567");
+  for (const char *fixed : {"T8s9c3", "T8s10c3"})
+    EXPECT_EQ(r.Cell(fixed), "X") << fixed;
+  EXPECT_EQ(r.Title("УЧН"), "-1");
+  fss::CellEdit(&r, "T1s1c3")->setText(QStringLiteral("   "));
+  static_cast<QCheckBox *>(r.Control("CheckBoxR1T2ok"))->setChecked(false);
+  r.SaveFields(card);
+  EXPECT_EQ(card.FieldCount("T1s1c3"), 0);
+  EXPECT_EQ(card.FieldCount("R1T2ok"), 0);
+  EXPECT_EQ(card.FieldCount("R1T41ok"), 0);
+  EXPECT_EQ(card.FieldGet("R1T4ok", ""), "1");
+  EXPECT_EQ(card.FieldGet("УЧН", ""), "-1");
+  EXPECT_EQ(card.FieldGet("Year", ""), "2013");
+  EXPECT_EQ(card.FieldGet("Чужой", ""), "остается");
+}
+
+// The signer's field takes the card's sender, and stays empty when the card names none: not
+// the entrepreneur behind the card.
+TEST_F(FssCalc13aWindow, SignerIsTheCardsSenderOnly) {
+  const std::string ref = CardAdd("ИП Иванов", {"Иванов", "Иван", "Иванович"});
+  for (const bool sender : {false, true}) {
+    SCOPED_TRACE(sender);
+    if (sender)
+      CardFieldsSet(ref, {{"ОФ", "Петров"}, {"ОИ", "Петр"}, {"ОО", ""}});
+    TDocValues v = {"4-ФСС", ref, "2013", "09 / ", "0", "20131015", "1"};
+    std::string signer = "?";
+    User().In("FormMain").Then([&signer](QDialog *d) {
+      signer = QtToCp(d->findChild<QLineEdit *>(QStringLiteral("EditNameRuk"))->text());
+      ClickButton(d, "BitBtnCancel");
+    });
+    EXPECT_FALSE(TestHost().Execute(v));
+    EXPECT_EQ(signer, sender ? "Петров Петр" : "");
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+}
+
+// The verdicts of the taxpayer number and the KPP show in the status bar too; a person's KPP
+// is not checked and leaves the bar as it was.
+TEST_F(FssCalc13aWindow, NumberVerdictsInTheStatusBar) {
+  fss::TFssReport &r = *Form;
+  const auto bar = [&r] { return QtToCp(r.StatusBarLx->currentMessage()); };
+  r.RadioButtonUL->setChecked(true);
+  r.EditINN->setText(QStringLiteral("123"));
+  EXPECT_EQ(bar(), "Неверная длина");
+  r.EditKPP->setText(QStringLiteral("7701A1001"));
+  EXPECT_EQ(bar(), "Ошибок нет");
+  r.EditINN->setText(QStringLiteral("7707083893"));
+  EXPECT_EQ(bar(), "Ошибок нет");
+  r.RadioButtonFL->setChecked(true);
+  r.StatusBarLx->showMessage(QStringLiteral("-"));
+  r.EditKPP->setText(QStringLiteral("12"));
+  EXPECT_EQ(bar(), "-");
 }
 
 // The older number rules in the window: a cell left reads its digits one by one ("1 234,56"
@@ -287,7 +372,7 @@ TEST(FssCalc13aCheck, SectionsOfTheOlderForm) {
   std::vector<std::string> table3, table10, table44;
   bool patents = false;
   for (const fss::TRatioSection &s : Ratios()) {
-    const std::string head = s.Heading.empty() ? "" : s.Heading[0];
+    const std::string head = s.Heading.empty() ? "" : StrTrim(s.Heading[0]);
     patents = patents || head.find("4.5") != std::string::npos;
     for (const fss::TRatio &r : s.Ratios) {
       if (head.starts_with("Таблица 3. "))
@@ -310,6 +395,109 @@ TEST(FssCalc13aCheck, SectionsOfTheOlderForm) {
   // Table 3 row 7 is 0 unless the cipher is 131.
   TChecked row7(TV{{"Шифр1", "061"}, {"T3s7c3", "5.00"}});
   EXPECT_TRUE(row7.Line(false, "5.00", "=", "0"));
+}
+
+// The report as the 2013 form lays it out: its headings line for line (not centred anew),
+// table 9's "<=" over two label lines, table 1's previous periods of ratios 18 and 19 one blank
+// wider, the ratios from table 3.1 on numbered flush left; table 4.2's least share is 30 per
+// cent, not the 2014 form's 7.
+TEST(FssCalc13aCheck, ReportLaidOutAsTheForm) {
+  const std::string bar(1, '\xA6');
+  const auto has = [](const std::vector<std::string> &List, std::vector<std::string> Block) {
+    return std::search(List.begin(), List.end(), Block.begin(), Block.end()) != List.end();
+  };
+  TChecked all(TV{{"R1T31ok", "1"},
+                  {"R1T4ok", "1"},
+                  {"R1T41ok", "1"},
+                  {"R1T42ok", "1"},
+                  {"R1T43ok", "1"},
+                  {"R1T44ok", "1"},
+                  {"T9s2c3", "1"}});
+  const std::vector<std::string> &p = all.check.Passed;
+  EXPECT_TRUE(
+      has(p, {"      Раздел I. Расчет по начисленным, уплаченным страховым взносам      " + bar,
+              "        на обязательное социальное страхование на случай временной       " + bar,
+              "               нетрудоспособности и в связи с материнством               " + bar,
+              "                       и произведенными расходами                        " + bar,
+              std::string(83, '-'),
+              " Таблица 1. \"Расчеты по обязательному социальному страхованию на случай  " + bar}));
+  EXPECT_TRUE(
+      has(p, {"Таблица 4.1. \"Расчет соответствия условий на право применения пониженного" + bar,
+              "   тарифа для уплаты страховых взносов плательщиками страховых взносов,  " + bar,
+              "  указанными в пункте 3 части 1 статьи 58 Федерального закона от 24 июля " + bar}));
+  EXPECT_TRUE(has(
+      p, {"   Таблица 9. \"Численность пострадавших (застрахованных) по страховым    " + bar,
+          "              случаям, произошедшим (впервые установленным)              " + bar,
+          "                      в отчетном периоде (человек)\"                       " + bar}));
+  EXPECT_TRUE(
+      has(p, {"                            с начала года\"                               " + bar}));
+  EXPECT_TRUE(
+      has(p, {"                 осмотрам работников на начало года\"                     " + bar}));
+  const std::string row9 = "  " + bar + "       " + bar;
+  EXPECT_TRUE(has(p, {"3 " + bar + "       " + bar + "Ф-4 раздел 2 табл. 9 строка " + bar + "< " +
+                          bar + "Ф-4 раздел 2 табл. 9 строки 4 " + bar,
+                      row9 + "5 графы 3                   " + bar + "= " + bar +
+                          "графы 3                       " + bar}));
+  // Ratio 1 fails (1 against an empty row 1): its lines go with it.
+  EXPECT_TRUE(has(all.check.Failed, {row9 + "2 графы 3                   " + bar + "= " + bar +
+                                     "графы 3                       " + bar}));
+  for (const char *row : {"10", "11"})
+    EXPECT_TRUE(has(p, {row9 + "                            " + bar + "  " + bar +
+                        "таблица 1 строка " + row + " графа 3 за " + bar}))
+        << row;
+  for (const auto &[share, passed] : {std::pair{"29", false}, {"30", true}}) {
+    TChecked c(
+        TV{{"R1T42ok", "1"}, {"Шифр1", "091"}, {"T42s5c3", "30.09.2012"}, {"T42s1c3", share}});
+    EXPECT_TRUE(c.Line(passed, share, ">=", "30")) << share;
+    const auto &list = passed ? c.check.Passed : c.check.Failed;
+    EXPECT_TRUE(has(list, {"2 " + bar + "       " + bar + "Таблица 4.2 строка 1 графа 3" + bar +
+                           ">=" + bar + "30, если показатель титульного" + bar}));
+  }
+}
+
+// The 2013 ratios on the cases the form's rules decide: code 071's two-part rate, code 081's
+// zero, the second cipher part of 121, table 6's rate with its discount, table 7's excess,
+// table 5's crossed-out cells adding nothing, table 4.4's year group in the year's report,
+// table 6's disabled persons and table 9's "<=" at equality.
+TEST(FssCalc13aCheck, RatiosOnTheFormsCases) {
+  const struct {
+    TV Values;
+    bool Passed;
+    const char *Left, *Rel, *Right;
+  } cases[] = {
+      {{{"Шифр1", "071"}, {"T3s4c4", "100000"}, {"T3s5c4", "20000"}, {"T1s2c1Sym1", "2800.00"}},
+       true,
+       "2800.00",
+       ">=",
+       "2799.00"},
+      {{{"Шифр1", "071"}, {"T3s4c4", "100000"}, {"T3s5c4", "20000"}, {"T1s2c1Sym1", "2800.00"}},
+       true,
+       "2800.00",
+       "<=",
+       "2801.00"},
+      {{{"Шифр1", "081"}, {"T1s2c1Sym1", "0.00"}}, true, "0.00", "=", "0"},
+      {{{"Шифр1", "081"}, {"T1s2c1Sym1", "0.01"}}, false, "0.01", "=", "0"},
+      {{{"Шифр1", "121"}, {"Шифр2", "01"}}, true, "01", "=", "01"},
+      {{{"Шифр1", "121"}}, false, "", "=", "01"},
+      {{{"T6s1c6", "2.9"}, {"T6s1c7", "10"}, {"T6s1c10", "2.61"}}, true, "2.61", "=", "2.61"},
+      {{{"T6s1c6", "2.9"}, {"T6s1c7", "10"}, {"T6s1c10", "2.6"}}, false, "2.6", "=", "2.61"},
+      {{{"T7s14c3", "100"}, {"T7s8c3", "80"}, {"T7s9c3", "20"}}, true, "20", "=", "20"},
+      {{{"T7s14c3", "80"}, {"T7s8c3", "100"}}, true, "", "=", "0"},
+      {{{"T5s1c18", "1"}, {"T5s2c18", "2"}, {"T5s7c18", "3"}}, true, "3", "=", "3"},
+      {{{"R1T44ok", "1"}, {"ПЕР", "12"}, {"T44s2c4", "5"}},
+       true,
+       "5",
+       "=",
+       "ПРОВЕРКА НЕ ТРЕБУЕТСЯ"},
+      {{{"R1T44ok", "1"}, {"ПЕР", "09"}, {"T44s2c4", "5"}}, false, "5", "=", "0"},
+      {{{"T6s1c4", "100"}}, false, "100", "=", "0"},
+      {{{"T9s2c3", "5"}, {"T9s1c3", "5"}}, true, "5", "<=", "5"},
+  };
+  for (const auto &c : cases) {
+    const TChecked checked(c.Values);
+    EXPECT_TRUE(checked.Line(c.Passed, c.Left, c.Rel, c.Right))
+        << c.Left << " " << c.Rel << " " << c.Right;
+  }
 }
 
 // The host row: its version and no marker lines of its own in the log.
@@ -360,7 +548,11 @@ TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
     const std::vector<std::string> boxes = Import();
     ASSERT_FALSE(boxes.empty());
     EXPECT_TRUE(boxes.back().starts_with("Сообщение: \rИмпорт данных завершен.")) << boxes.back();
-    EXPECT_EQ(boxes.size(), 1u) << boxes.front();
+    // One box a month of totals read, January to June, then the end.
+    std::vector<std::string> months;
+    for (int m = 1; m <= 6; ++m)
+      months.push_back(": /PayTotals0" + StrOfInt(m) + ".lxb");
+    EXPECT_EQ(std::vector<std::string>(boxes.begin(), boxes.end() - 1), months);
     for (const auto &[key, value] :
          std::vector<std::pair<const char *, const char *>>{{"T1m1", "Апрель"},
                                                             {"T3s1c3", "800000.00"},
@@ -369,10 +561,38 @@ TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
                                                             {"T3s3c5", "100000.00"},
                                                             {"T3s3c6", "100000.00"},
                                                             {"T2s1c1", "1"},
-                                                            {"T2s1c3", "5"},
+                                                            {"T2s1c3", "5.00"},
                                                             {"T2s1c4", "1000.00"}})
       EXPECT_EQ(r.Cell(key), value) << key;
   }
+}
+
+// The log of the persons read: a disabled person's line, then the card's text; nothing for a
+// person without a code.
+TEST_F(FssCalc13aImport, PersonsLoggedAsTheFormLogsThem) {
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"2", "03", {{"ИТ", MonthValues({{4, "1000"}})}}, {}, {}},
+                           {"", "01", {{"ИТ", MonthValues({{4, "500"}})}}, {}, {}},
+                           {"9", "01", {{"ИТ", MonthValues({{4, "700"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(
+      Staff + "Main.LXB",
+      {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}, {"ФО", "Петрович"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + "AccrualsDed.LXB", {{"3", "9.1.01.1"}}));
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  Import();
+  WindowHost.LogDisable();
+  std::vector<std::string> lines;
+  for (std::string line : LxSplit(LogText(), '\n')) {
+    const size_t at = line.find("FssCalc13a: (0) ");
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (at != std::string::npos && line.size() > at + 16 && line[at + 16] == ' ')
+      lines.push_back(line.substr(at + 16));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       " Импорт.Раздел41 \"Петров Петр Петрович\" - perG=v1Vl+v2Vl+v3Vl",
+                       " (7) Петров Петр Петрович", " Кода (9) нет в БД программы \"ОРДЕЛ\"!"}));
 }
 
 class FssCalc13aChange : public FssCalc13aWindow {

@@ -41,7 +41,8 @@ protected:
       EnabledWhileRunning = EnabledWhileRunning || Form->BitBtnImport->isEnabled();
       b->done(mrOK);
     };
-    for (int i = 0; i < 8; ++i)
+    // A box a month of a year's totals and a few more.
+    for (int i = 0; i < 16; ++i)
       User().In("").Then(keep);
     WindowEdition.Import(*Form);
     User().Reset();

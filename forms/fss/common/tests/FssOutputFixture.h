@@ -118,6 +118,22 @@ protected:
   }
   // The viewer stand-in in place of the print program, Button pressed: the FSS4.RTF the viewer
   // was started with, as LibreOffice reads it (empty, and a failure, when it was not started).
+  // "XML-Фа&йл" pressed past the check's errors: whether Button was off while the file window
+  // was open ("off"), and on again after it ("off, on").
+  std::string ButtonWhileXmlOpen(const char *Button) {
+    std::string seen;
+    const auto state = [this, Button] {
+      auto *b = Form->findChild<QWidget *>(QString::fromLatin1(Button));
+      return std::string(b && b->isEnabled() ? "on" : "off");
+    };
+    User().In("Ошибки").Answer(mrOK).In("").Then([&](QDialog *w) {
+      seen = state();
+      w->done(mrCancel);
+    });
+    ClickButton(Form.get(), "BitBtnXml");
+    User().Reset();
+    return seen + ", " + state();
+  }
   std::string PrintedThrough(const char *Button) {
     const std::string viewed = Tmp / "started";
     ArgsNoterWrite(Tmp.Path(), "viewer");
