@@ -75,7 +75,7 @@ TEST_F(FssCalc14aRoadTest, CalculationTypedSavedOpenedAgainAndKindChanged) {
       ClickButton(f, "BitBtnCheck");
       ClickButton(f, "BitBtnOK");
     });
-    DisabledPersonTyped(User).In("FormPatent").Then([](QDialog *p) {
+    DisabledPersonTyped(User, 6).In("FormPatent").Then([](QDialog *p) {
       EXPECT_EQ(QtToCp(p->windowTitle()), "Раздел 4.5");
       TypeInto(p, "EditNumber", "7700123");
       TypeInto(p, "EditSDate1", "01.01.2014");

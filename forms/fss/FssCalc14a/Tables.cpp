@@ -11,7 +11,13 @@ const fss::TCellTable &Cells() {
 }
 
 const fss::f2014::TImportEdition &Import() {
-  static const fss::f2014::TImportEdition e = fss::f2014::ImportEdition("624000");
+  static const fss::f2014::TImportEdition e = [] {
+    fss::f2014::TImportEdition i = fss::f2014::ImportEdition("624000");
+    // As the older forms: a box after every month of totals, the days with two decimals.
+    i.MonthBoxes = true;
+    i.PayrollAsMade = true;
+    return i;
+  }();
   return e;
 }
 

@@ -887,8 +887,8 @@ protected:
 // 5 and in list 3.1 with the disability group holding the period's end), table 2 by the
 // accrual code lists (cases and days in rows 1 and 3 with their part-timers' rows, payments
 // counted, a code written twice counted twice, recipients of rows 8 and 9 once each, row 7
-// their sum, the emptied cells as their kinds show nothing); the missing month is named once,
-// the benefit no row lists has a box a record.
+// their sum, the emptied cells as their kinds show nothing); every month of totals has its box,
+// read or missing, the benefit no row lists a box a record.
 TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
   fss::TFssReport &r = *Form;
   ASSERT_TRUE(PersonsMake());
@@ -900,10 +900,12 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
   r.RowList("R1T31")->Store.Add({"СТАРЫЙ"});
   r.Modified = false;
   const std::vector<std::string> boxes = Import();
-  EXPECT_EQ(boxes, (std::vector<std::string>{
-                       ": " + OsNativePath(PayTotalsFile(Tmp / "Mirvan/Data", "2014", 2)),
-                       "Ошибка !!! :  Не указана строка куда записывать-99",
-                       "Сообщение: \rИмпорт данных завершен.\r"}));
+  // A box after every month of totals, read or missing; month 3's unlisted benefit before its.
+  EXPECT_EQ(boxes, (std::vector<std::string>{": /PayTotals01.lxb", ": /PayTotals02.lxb",
+                                             "Ошибка !!! :  Не указана строка куда записывать-99",
+                                             ": /PayTotals03.lxb", ": /PayTotals04.lxb",
+                                             ": /PayTotals05.lxb", ": /PayTotals06.lxb",
+                                             "Сообщение: \rИмпорт данных завершен.\r"}));
   const std::vector<std::pair<const char *, const char *>> cells = {
       {"T1m1", "Апрель"},       {"T7m2", "Май"},         {"T1m3", "Июнь"},
       {"T3s1c3", "816000.00"},  {"T3s1c4", "310000.00"}, {"T3s1c5", "100000.00"},
@@ -914,11 +916,11 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
       {"T3s4c3", "0.00"},       {"T1s15c1d1", "0.00"},   {"T1s15c1Sym1", "2000.00"},
       {"T1s15c3", "2000.00"},   {"T1s2c1d1", "8796.00"}, {"T1s2c1Sym1", "8892.00"},
       {"T1s2c1Sym2", "696.00"}, {"T1s2c1Sym3", "24.00"}, {"T1s2c3", "18408.00"},
-      {"T2s1c1", "2"},          {"T2s1c3", "8"},         {"T2s1c4", "1600.00"},
+      {"T2s1c1", "2"},          {"T2s1c3", "8.00"},       {"T2s1c4", "1600.00"},
       {"T2s1c5", "0.00"},       {"T2s2c1", "0"},         {"T2s2c4", "0.00"},
-      {"T2s3c1", "1"},          {"T2s3c3", "140"},       {"T2s3c4", "50000.00"},
+      {"T2s3c1", "1"},          {"T2s3c3", "140.00"},     {"T2s3c4", "50000.00"},
       {"T2s5c3", "2"},          {"T2s5c4", "200.00"},    {"T2s5c5", "X"},
-      {"T2s7c1", "3"},          {"T2s7c3", "5"},         {"T2s7c4", "2100.00"},
+      {"T2s7c1", "3"},          {"T2s7c3", "5.00"},       {"T2s7c4", "2100.00"},
       {"T2s8c1", "2"},          {"T2s8c3", "3"},         {"T2s8c4", "1500.00"},
       {"T2s9c1", "1"},          {"T2s9c3", "2"},         {"T2s9c4", "600.00"},
       {"T2s10c3", "0"},         {"T2s12c4", "7.00"}};
@@ -969,7 +971,7 @@ TEST_F(FssCalc14aImport, FirstQuarterAndAGroupEndedBefore) {
 // Without the funds product's persons the import is refused with the box and the window stays;
 // a file that is there but does not open ends it with its name; a missing personnel file only
 // leaves the names empty, a missing scale the contributions 0, a missing accrual kinds file
-// table 2 without entries, each of them named once.
+// table 2 without entries, each of them named once before the month boxes.
 TEST_F(FssCalc14aImport, EachSourceMissingOrUnopened) {
   fss::TFssReport &r = *Form;
   const std::string refused = "Внимание!: \rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
@@ -977,8 +979,17 @@ TEST_F(FssCalc14aImport, EachSourceMissingOrUnopened) {
   const auto unopened = [](const std::string &File) {
     return "Внимание!: \rНе удалось открыть файл:\r" + OsNativePath(File) + "\r";
   };
-  const std::string totals2 = OsNativePath(PayTotalsFile(Tmp / "Mirvan/Data", "2014", 2));
   const std::string unlisted = "Ошибка !!! :  Не указана строка куда записывать-99";
+  // The month boxes of the half-year, month 3's unlisted benefit before its box, the end box.
+  const auto months = [&](std::vector<std::string> Boxes, bool Unlisted) {
+    for (int m = 1; m <= 6; ++m) {
+      if (m == 3 && Unlisted)
+        Boxes.push_back(unlisted);
+      Boxes.push_back(": /PayTotals0" + std::to_string(m) + ".lxb");
+    }
+    Boxes.push_back(end);
+    return Boxes;
+  };
   const struct {
     std::string File;
     bool Damaged;
@@ -1002,21 +1013,21 @@ TEST_F(FssCalc14aImport, EachSourceMissingOrUnopened) {
        "СТАРЫЙ"},
       {Staff + "Main.LXB",
        false,
-       {": " + totals2, unlisted, end},
+       months({}, true),
        "816000.00",
        "18408.00",
        "2",
        ""},
       {System + "FssTax.LXB",
        false,
-       {": " + OsNativePath(System + "FssTax.LXB") + "\r" + totals2, unlisted, end},
+       months({": " + OsNativePath(System + "FssTax.LXB")}, true),
        "816000.00",
        "0.00",
        "2",
        "Петров"},
       {Payroll + "NaUd.LXB",
        false,
-       {": " + OsNativePath(Payroll + "NaUd.LXB") + "\r" + totals2, end},
+       months({": " + OsNativePath(Payroll + "NaUd.LXB")}, false),
        "816000.00",
        "18408.00",
        "0",
