@@ -22,8 +22,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <array>
-#include <deque>
 #include <cstdio>
+#include <deque>
 
 namespace pfrlegacy::bench {
 namespace {
