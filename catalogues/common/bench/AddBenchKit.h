@@ -24,8 +24,6 @@
 
 namespace catalogbench {
 
-constexpr int Adds = 500;
-
 inline double Seconds(const std::function<void()> &Work, int Runs = 1) {
   return benchgoal::BestSeconds(Work, Runs);
 }
@@ -90,7 +88,8 @@ struct TTimes {
 // organisations' cards by default); FileName is the card file's name in the run's folder.
 // Growth is how much an add may cost more at 20,000 cards than at 2,000, 1 for an add that
 // costs the same in any file. Base is what one add is set against at 20,000 cards (one read
-// of the file's bytes by default), named BaseName, with its goal BaseGoal.
+// of the file's bytes by default), named BaseName, with its goal BaseGoal. Adds is how many adds
+// are timed in each file.
 struct TAddModule {
   std::function<bool(const std::string &File)> Load;
   std::function<bool(int N)> Add;
@@ -101,6 +100,7 @@ struct TAddModule {
   std::function<double(const std::string &File)> Base = nullptr;
   std::string BaseName = "one read of the file";
   double BaseGoal = 5;
+  int Adds = 500;
 };
 
 inline TTimes Run(TAddModule &Module, const std::string &Folder, int Cards) {
@@ -119,11 +119,11 @@ inline TTimes Run(TAddModule &Module, const std::string &Folder, int Cards) {
   if (!t.Failed) {
     int added = 0;
     t.Add = Seconds([&] {
-              for (int i = 1; i <= Adds; ++i)
+              for (int i = 1; i <= Module.Adds; ++i)
                 added += Module.Add(i) ? 1 : 0;
             }) /
-            Adds;
-    t.Failed = added != Adds;
+            Module.Adds;
+    t.Failed = added != Module.Adds;
     t.Read = Module.Base ? Module.Base(file) : FileRead(file);
   }
   Module.Unload();

@@ -108,6 +108,8 @@ int main(int argc, char **argv) {
                    catalogbench::Seconds([&] { OsFolderList(data, true, false); }, 3);
           },
       .BaseName = "one read of the file and one listing of the data folder",
-      .BaseGoal = 5};
+      .BaseGoal = 5,
+      // An add costs a tenth of a second at 20,000 documents.
+      .Adds = 100};
   return catalogbench::Main(argc, argv, "Docs07a", module);
 }
