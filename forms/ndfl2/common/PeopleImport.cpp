@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace ndfl2 {
 
 namespace {
@@ -38,6 +40,40 @@ const char *const Wait = "Ожидайте...";
 std::string Padded(const std::string &Code, int Width) {
   return StrPadLeft(StrOfInt(IntOfStr(Code)), '0', Width);
 }
+
+// The live records of People.dbf read once, each code's first one kept: a search of the table
+// for every marked person made the import grow with the square of the persons.
+class TPeopleRows : public TDBF_Use {
+public:
+  explicit TPeopleRows(const std::string &FileName) {
+    FileNameSet(FileName);
+    TRERuve table;
+    if (!TableOpen(table))
+      return;
+    FFields = table.Fields;
+    const int32_t key = table.FieldNumberFind(KeyField);
+    LiveRecords(table, [&] {
+      std::string code;
+      table.FieldValueGet(key, code);
+      FRows.emplace(code, table.Values);
+      return true;
+    });
+    table.DbfClose();
+  }
+  // Row holds the values of Code's record; false when the table has none.
+  bool RowOf(const std::string &Code, TRERuve &Row) const {
+    const auto found = FRows.find(Code);
+    if (found == FRows.end())
+      return false;
+    Row.Fields = FFields;
+    Row.Values = found->second;
+    return true;
+  }
+
+private:
+  std::vector<TDbfField> FFields;
+  std::map<std::string, std::vector<std::string>> FRows;
+};
 
 } // namespace
 
@@ -423,8 +459,7 @@ TFormPplImp::TFormPplImp(TFormP050 &ListWindow, const std::vector<std::string> &
 void TFormPplImp::FileBuild() {
   RunBegin();
   const auto &g = ListWindow.Globals;
-  TDBF_Use people;
-  people.FileNameSet(g.PathMirvPeople() + "People.dbf");
+  const TPeopleRows people(g.PathMirvPeople() + "People.dbf");
   TTaxCardTables tables(g.PathMirvTaxcard(), g.Year, g.Year, g.FileProfitMod(), g.FileDeductMod());
   std::unique_ptr<TP050Editor> editor(ListWindow.View->EditorNew());
   if (editor)
@@ -433,7 +468,7 @@ void TFormPplImp::FileBuild() {
   const auto say = [this](const std::string &Line) { Show(Line); };
   PersonsRun([&](size_t I) {
     TRERuve row;
-    if (!editor || !people.KeyExists(row, Codes[I]))
+    if (!editor || !people.RowOf(Codes[I], row))
       return;
     TLxBInfo card;
     PeopleCardOf(g, row, card);

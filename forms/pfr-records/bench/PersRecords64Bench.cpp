@@ -1,26 +1,29 @@
 // The 2013 personal records over one SZV-6-4 pack: persons imported as the "Импорт" button
 // imports them (the person picker shown with every person marked, each card read through it,
 // the automatic job adding it from the payroll cards) against a VozPf.LXB of 50 rows; the pack,
-// with 200 cards more, split into packs of 200, every pack's totals refreshed through its person
-// list, and the packs merged back into one, the split and the merge each moving as many cards
-// as were imported. Each stage runs at 10,000 persons and at 1,000; prints each stage's time at 10,000 over its time
-// at 1,000 (near 10 when it grows with the persons, near 100 with their square) and the share
-// of the import the VozPf.LXB lookups take alone. A first argument sets the persons in place
-// of 10,000.
-#include "forms/pfr-records/common/packs/PackMoves.h"
+// with 200 cards more, split into packs of 200 by the register's split button, every pack's
+// totals refreshed through its person list, and the packs merged back into one by the merge
+// button, every deletion confirmed; the split and the merge each move as many cards as were
+// imported. Each stage runs at 10,000 persons and at 1,000; prints each stage's time at 10,000
+// over its time at 1,000 (near 10 when it grows with the persons, near 100 with their square)
+// and the share of the import the VozPf.LXB lookups take alone. A first argument sets the
+// persons in place of 10,000.
+#include "forms/pfr-records/common/packs/PacksKard.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/Rates.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "platform/prompt/Prompt.h"
 #include "testkit/BenchGoal.h"
 #include "testkit/BenchPicker.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <array>
-#include <deque>
 #include <cstdio>
+#include <deque>
 
 namespace pfrlegacy::bench {
 namespace {
@@ -63,7 +66,7 @@ TStages Run(int Persons) {
   VozPfMake(vozPf);
   const TImportPersons persons = ImportPersonsMake(root, "2013", Persons);
 
-  TFormKard kard(ed);
+  pfrpacks::TPacksKard kard(ed);
   TKardUse &pachki = *kard.View->Use;
   pachki.FileNameSet(ed.PathJob() + "Pachki.LXB");
   int32_t kind = -1;
@@ -121,38 +124,38 @@ TStages Run(int Persons) {
       return {.Failed = true};
     }
   }
-  std::vector<std::string> made;
-  t.Seconds[sSplit] = Seconds(
-      [&] {
-        PackSplit(pachki, ed,
-                  {.Code = code,
-                   .PackNumber = "00001",
-                   .Form = "СЗВ-6-4",
-                   .Category = "НР",
-                   .KindCell = "0"},
-                  made);
-      },
-      1);
+  // The split through its button in the pack list, with the pack selected.
+  if (!kard.ListReload() || kard.View->ItemCode.Count() != 1) {
+    std::fprintf(stderr, "the register could not be read\n");
+    return {.Failed = true};
+  }
+  // The register shows the pack's count as its person list left it.
+  kard.PacksRefresh();
+  kard.View->RowSelect(0);
+  if (!kard.BitBtnSplit200->isEnabled()) {
+    std::fprintf(stderr, "the split is not offered for a pack of %d cards\n", Persons + 200);
+    return {.Failed = true};
+  }
+  t.Seconds[sSplit] = Seconds([&] { kard.BitBtnSplit200->click(); }, 1);
   if (!kard.ListReload()) {
     std::fprintf(stderr, "the register could not be read\n");
     return {.Failed = true};
   }
   t.Seconds[sRefresh] = Seconds([&] { kard.PacksRefresh(); }, 1);
 
-  std::vector<pfrpacks::TMergeRow> rows;
-  for (int row = 0; row < kard.View->ItemCode.Count(); ++row) {
-    std::string c;
-    kard.View->ItemCode.CodeGet(row, "", c);
-    rows.push_back({c, kard.View->Cell(KardColPack, row), "СЗВ-6-4", "НР", 0});
+  // The merge through its button: every pack's deletion is confirmed.
+  const size_t packs = size_t(kard.View->ItemCode.Count());
+  PromptHandlerSet([](const TPromptCall &) { return mrOK; });
+  if (!kard.BitBtnMerge->isEnabled()) {
+    std::fprintf(stderr, "the merge is not offered\n");
+    return {.Failed = true};
   }
-  TScriptedPrompt prompt;
-  for (size_t i = 0; i < rows.size() + 4; ++i)
-    prompt.Answer(mrOK);
-  t.Seconds[sMerge] = Seconds([&] { pfrpacks::PacksMerge(pachki, ed, rows, nullptr); }, 1);
+  t.Seconds[sMerge] = Seconds([&] { kard.BitBtnMerge->click(); }, 1);
+  PromptHandlerSet({});
   TNovaUse merged;
   merged.FileNameSet(PackFileName(ed, "00001"));
-  if (rows.size() != size_t(Persons + 399) / 200 || merged.CardCountGet() != Persons + 200) {
-    std::fprintf(stderr, "%zu packs split, %d persons merged back, not %d\n", rows.size(),
+  if (packs != size_t(Persons + 399) / 200 || merged.CardCountGet() != Persons + 200) {
+    std::fprintf(stderr, "%zu packs split, %d persons merged back, not %d\n", packs,
                  merged.CardCountGet(), Persons + 200);
     return {.Failed = true};
   }

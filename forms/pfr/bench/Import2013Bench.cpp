@@ -6,7 +6,6 @@
 #include "forms/pfr/PfrCalc13a/Edition.h"
 #include "forms/pfr/PfrCalc13a/FormMain.h"
 #include "forms/pfr/PfrCalc13a/FormRazdel2.h"
-#include "forms/pfr/PfrCalc13a/Import31.h"
 #include "forms/pfr/bench/ImportBenchKit.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/UiApp.h"
 
 #include <QComboBox>
+#include <QPushButton>
 
 #include <cstdlib>
 
@@ -44,7 +44,10 @@ double Run(int Persons, bool Section31) {
     TFormMain form(BenchHost(), ini, values);
     TextSet(form.EditYear, "2013");
     form.ComboBoxPeriod->setCurrentIndex(3);
-    seconds = Seconds([&] { Section31Import(form); }, 1);
+    QPushButton *import = form.findChild<QPushButton *>(QStringLiteral("BitBtnR31Import"));
+    if (!import)
+      return -1;
+    seconds = Seconds([&] { import->click(); }, 1);
     right = form.List31->Store().Count() == Persons;
   } else {
     TFormRazdel2 editor(&g);

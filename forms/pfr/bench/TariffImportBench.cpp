@@ -14,7 +14,6 @@
 #include "forms/pfr/PfrCalc15a/FormMain.h"
 #include "forms/pfr/PfrCalc15a/FormRazdel2.h"
 #include "forms/pfr/PfrCalc15a/HeadVar.h"
-#include "forms/pfr/PfrCalc15a/Tariffs.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -24,6 +23,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,7 +75,13 @@ TTimes Run(int Persons, TRun What) {
     TDocValues values = {"РСВ-1", "", "2016", "12", "0", "20160415", "1"};
     TFormMain form(BenchHost(), ini, values);
     TextSet(form.EditYear, "2016");
-    t.Work = Seconds([&] { Razdel2TariffsShow(form); }, 1);
+    QPushButton *tariffs =
+        form.findChild<QPushButton *>(QStringLiteral("PanelR2LxMasterBitBtnCheck"));
+    if (!tariffs) {
+      t.Failed = true;
+      return t;
+    }
+    t.Work = Seconds([&] { tariffs->click(); }, 1);
   } else if (What == TRun::Import2014) {
     pfrcalc14a::TFormRazdel2 editor(&g);
     editor.Year = year;

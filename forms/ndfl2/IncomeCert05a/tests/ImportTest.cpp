@@ -32,6 +32,16 @@ const Strings PeopleFields = {"CODE",     "SURNAME", "NAME",    "NAME2",    "SEX
                               "COUNTRY",  "POSTIND", "REGION",  "DISTRICT", "CITY",     "TOWNN",
                               "TOWNC",    "STREETN", "STREETC", "HOUSE",    "BUILDING", "FLAT"};
 
+// The protocol's end after the first person: the non-resident 12 and the resident 13 without
+// rows.
+const Strings ProtocolOf12And13 = {"(12) Шмидт Ганс  - Нерезидент",
+                                   "   по ставке 30%",
+                                   "(13) Петрова Анна Сергеевна - Резидент",
+                                   "   нет доходов и вычетов",
+                                   std::string(44, '='),
+                                   "Импорт выполнен",
+                                   std::string(44, '=')};
+
 void ParamsAccept(QDialog *W) {
   TypeInto(W, "EditFNS", "7701");
   TypeInto(W, "EditFirmName", "ООО РОМАШКА");
@@ -144,16 +154,9 @@ TEST_F(ImportTest, MarkedPersonsGetACertificatePerRate) {
   EXPECT_TRUE(maximised);
   EXPECT_EQ(rows, 3);
   EXPECT_EQ(marks, 3);
-  const Strings expected = {"(11) Иванов Иван Иванович - Резидент",
-                            "   по ставке 13%",
-                            "   по ставке 9%",
-                            "(12) Шмидт Ганс  - Нерезидент",
-                            "   по ставке 30%",
-                            "(13) Петрова Анна Сергеевна - Резидент",
-                            "   нет доходов и вычетов",
-                            std::string(44, '='),
-                            "Импорт выполнен",
-                            std::string(44, '=')};
+  Strings expected = {"(11) Иванов Иван Иванович - Резидент", "   по ставке 13%",
+                      "   по ставке 9%"};
+  expected.insert(expected.end(), ProtocolOf12And13.begin(), ProtocolOf12And13.end());
   EXPECT_EQ(protocol, expected);
   struct TCase {
     const char *Code;
@@ -217,6 +220,31 @@ TEST_F(ImportTest, NothingMarkedOrCancelledImportsNothing) {
       false);
   EXPECT_FALSE(okEnabled);
   EXPECT_TRUE(Card("0").empty());
+}
+
+// Each marked person's record is the first live one of its code in People.dbf: a deleted
+// record before it lends nothing, a later one of the same code neither.
+TEST_F(ImportTest, EachPersonTakesTheFirstLiveRecordOfItsCode) {
+  TDbfWriter people;
+  for (const std::string &f : PeopleFields)
+    people.FieldAdd(f, 'C', 30);
+  const auto row = [](Strings Values) {
+    Values.resize(PeopleFields.size());
+    return Values;
+  };
+  people.RowAdd(row({"12", "Удаленный", "Петр", "", "МУЖСКОЙ", "", "", "", "", "", "РЕЗИДЕНТ"}),
+                true);
+  people.RowAdd(row({"12", "Шмидт", "Ганс", "", "МУЖСКОЙ", "", "19650301", "Паспорт иностранца", "",
+                     "C01X00T47", "НЕРЕЗИДЕНТ", "ГЕРМАНИЯ"}));
+  people.RowAdd(
+      row({"13", "Петрова", "Анна", "Сергеевна", "ЖЕНСКИЙ", "", "", "", "", "", "РЕЗИДЕНТ"}));
+  people.RowAdd(row({"12", "Второй", "Ганс", "", "МУЖСКОЙ", "", "", "", "", "", "РЕЗИДЕНТ"}), true);
+  ASSERT_TRUE(people.Write(Root.Product("People") + "People.dbf"));
+  const Strings protocol = Import([](QDialog *w) {
+    ClickButton(w, "BitBtnMarkAll");
+    ClickButton(w, "BitBtnOK");
+  });
+  EXPECT_EQ(protocol, ProtocolOf12And13);
 }
 
 std::string Text(QWidget *W, const char *Name) {

@@ -34,13 +34,15 @@
 
 namespace ndfl2 {
 
-// An edition's document for the benchmarks: its host, tables and report year and date.
+// An edition's document for the benchmarks: its host, tables and report year and date, and
+// the list window's commands (none when Commands is not given).
 struct TBenchEdition {
   kit::THost &(*Host)();
   const TI050Table *Params;
   const TP050Dictionary *Dictionary;
   const TP050JobEdition *Editor;
   std::string Year, Date;
+  TP050Commands (*Commands)(kit::THost &Host, TI050Use &Params) = nullptr;
 };
 
 class TBenchDocumentOf {
@@ -68,12 +70,12 @@ public:
 
 private:
   const TBenchEdition &FEdition;
-  const TP050Edition List{.Dictionary = FEdition.Dictionary,
-                          .EditorMake = [this]() -> TP050Editor * {
-                            return new TFormP050Job(FEdition.Host(), *FEdition.Editor, Params,
-                                                    Window->View->Use());
-                          },
-                          .Commands = {}};
+  const TP050Edition List{
+      .Dictionary = FEdition.Dictionary,
+      .EditorMake = [this]() -> TP050Editor * {
+        return new TFormP050Job(FEdition.Host(), *FEdition.Editor, Params, Window->View->Use());
+      },
+      .Commands = FEdition.Commands ? FEdition.Commands(FEdition.Host(), Params) : TP050Commands{}};
 };
 
 using TBenchFileMake =

@@ -6,7 +6,6 @@
 #include "forms/common/Host.h"
 #include "forms/pfr/PfrCalc10a/Edition.h"
 #include "forms/pfr/PfrCalc10a/FormMain.h"
-#include "forms/pfr/PfrCalc10a/Import.h"
 #include "forms/pfr/bench/ImportBenchKit.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "forms/pfr/common/SectionList.h"
@@ -19,6 +18,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <cstdlib>
 
@@ -46,13 +46,15 @@ double Run(int Persons, bool Section3) {
   TFormMain form(BenchHost(), ini, values);
   TextSet(form.EditYear, "2010");
   form.ComboBoxPeriod->setCurrentIndex(3);
-  bool done = false;
+  QPushButton *import = form.findChild<QPushButton *>(QStringLiteral("BitBtnImport"));
+  if (!import)
+    return -1;
   const double seconds =
-      Seconds([&] { done = BitBtnImportClick(form); }, 3,
+      Seconds([&] { import->click(); }, 3,
               [] { TScriptedUser::Get().In("Прочитайте внимательно!").Press("BitBtnCancel"); });
   PromptHandlerSet({});
   const std::string excess = StrOfInt(65000 * Persons) + ".00";
-  const bool right = done && form.Cell(Section3 ? "3_316_3" : "2_216_3") == excess &&
+  const bool right = form.Cell(Section3 ? "3_316_3" : "2_216_3") == excess &&
                      form.List31->Store().Count() == (Section3 ? Persons : 0);
   return right ? seconds : -1;
 }

@@ -144,17 +144,23 @@ std::string CrimSearchKey(const std::string &Fam, const std::string &Im, const s
   return CrimNamesKey(Fam, Im, Ot) + CR + "СНИЛС" + CR + StrTrim(Snils);
 }
 
+void TCrimCardKeys::KeyAdd(const std::string &Key, const std::string &Code) {
+  FCodes[Key].push_back(Code);
+  FKeys[Code].push_back(Key);
+}
+
 bool TCrimCardKeys::Read(const std::string &FileName) {
   FCodes.clear();
+  FKeys.clear();
   return TForeignBase(FileName).ForEach([this](TLxBase &Card) {
     if (Card.FieldCount("К") != 0) {
       const std::string code = Card.FieldGet("К", "");
-      FCodes[CrimSearchKey(Card.FieldGet("ФАМ", ""), Card.FieldGet("ИМЯ", ""),
-                           Card.FieldGet("ОТЧ", ""), Card.FieldGet("СНИЛС", ""))]
-          .push_back(code);
-      FCodes[CrimNamesKey(Card.FieldGet("ФАМ", ""), Card.FieldGet("ИМЯ", ""),
-                          Card.FieldGet("ОТЧ", ""))]
-          .push_back(code);
+      KeyAdd(CrimSearchKey(Card.FieldGet("ФАМ", ""), Card.FieldGet("ИМЯ", ""),
+                           Card.FieldGet("ОТЧ", ""), Card.FieldGet("СНИЛС", "")),
+             code);
+      KeyAdd(CrimNamesKey(Card.FieldGet("ФАМ", ""), Card.FieldGet("ИМЯ", ""),
+                          Card.FieldGet("ОТЧ", "")),
+             code);
     }
     return true;
   });
@@ -165,14 +171,18 @@ std::string TCrimCardKeys::First(const std::string &Key) const {
   return it == FCodes.end() || it->second.empty() ? std::string() : it->second.front();
 }
 
-void TCrimCardKeys::Added(const std::string &Key, const std::string &Code) {
-  FCodes[Key].push_back(Code);
-}
+void TCrimCardKeys::Added(const std::string &Key, const std::string &Code) { KeyAdd(Key, Code); }
 
 void TCrimCardKeys::Deleted(const std::string &, const std::string &Code) {
   // Under its full key and its names' key alike.
-  for (auto &[key, codes] : FCodes)
+  const auto keys = FKeys.find(Code);
+  if (keys == FKeys.end())
+    return;
+  for (const std::string &key : keys->second) {
+    std::vector<std::string> &codes = FCodes[key];
     codes.erase(std::remove(codes.begin(), codes.end(), Code), codes.end());
+  }
+  FKeys.erase(keys);
 }
 
 bool CrimCategoryImportRun(const TCrimImport &Import, const std::vector<std::string> &Codes,
@@ -275,10 +285,10 @@ bool CrimTariffImportRun(const TCrimImport &Import, const std::vector<std::strin
       payments.ItemsClear();
       payments.ItemsCopyFrom(record.Record().Items());
       // Without an insurance number the names alone decide.
-      const std::string key = Trimmed(person, "ФПФН").empty()
-                                  ? CrimNamesKey(Trimmed(person, "ФФ"), Trimmed(person, "ФИ"),
-                                                 Trimmed(person, "ФО"))
-                                  : PersonKeyOf(person);
+      const std::string key =
+          Trimmed(person, "ФПФН").empty()
+              ? CrimNamesKey(Trimmed(person, "ФФ"), Trimmed(person, "ФИ"), Trimmed(person, "ФО"))
+              : PersonKeyOf(person);
       const auto own = made.find(key);
       std::string card = own == made.end() ? std::string() : own->second;
       // A person's old card gives way only to a written new one, and not while another user

@@ -42,7 +42,10 @@ public:
   void Deleted(const std::string &Key, const std::string &Code);
 
 private:
+  void KeyAdd(const std::string &Key, const std::string &Code);
   std::unordered_map<std::string, std::vector<std::string>> FCodes;
+  // The keys each code is listed under, so that a deletion visits only those.
+  std::unordered_map<std::string, std::vector<std::string>> FKeys;
 };
 
 // What one import works with: the card list and its job over the pack's card file, the

@@ -1,0 +1,52 @@
+#pragma once
+// An edition's window as the benchmarks press its "Импорт": the host's globals on a folder that
+// holds the System folder and the products' Data folders, the window over a record of its own
+// with the title on the year and period, and every box of the run answered OK.
+#include "forms/common/Host.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/fss/common/FssReport.h"
+#include "framework/output/HeadVar.h"
+#include "framework/storage/LxBase.h"
+#include "framework/storage/LxIni.h"
+#include "platform/prompt/Prompt.h"
+#include "testkit/BenchGoal.h"
+
+#include <QPushButton>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fss::bench {
+
+class TImportWindow {
+public:
+  TImportWindow(kit::THost &Host, const TFssEdition &Edition, const TProductsRoot &Root,
+                const std::vector<std::string> &Products, TDocValues DocValues,
+                const std::string &Year, const std::string &Period)
+      : Values(std::move(DocValues)), Record(Host.Edition().RecordMake()) {
+    THeadVar &g = Host.Globals();
+    g.PathSystem = Root.System;
+    g.PathJobSet(Root.Tolm);
+    g.ProductFoldersSet(Products);
+    Record->FileNameSet(Root.Tolm + "Main.LXB");
+    Form = std::make_unique<TFssReport>(Host, Edition, static_cast<TLxIni &>(*Record), Values);
+    TLxBase empty;
+    Form->LoadFields(empty);
+    Form->TitleSet("ГОД", Year);
+    Form->TitleSet("ПЕР", Period);
+  }
+  // The best of Runs presses of the button, in seconds; each import fills the same cells anew.
+  double Import(int Runs = 3) {
+    PromptHandlerSet([](const TPromptCall &) { return mrOK; });
+    const double seconds = benchgoal::BestSeconds([this] { Form->BitBtnImport->click(); }, Runs);
+    PromptHandlerSet({});
+    return seconds;
+  }
+
+  TDocValues Values;
+  std::unique_ptr<TLxBUse> Record;
+  std::unique_ptr<TFssReport> Form;
+};
+
+} // namespace fss::bench

@@ -1,0 +1,70 @@
+// The list window's "Печать" over 1,000 and 10,000 certificates of two rates each: the command
+// the user runs, each certificate loaded into the edition's hidden editor in the order shown
+// and written as its pages, beside the plainest work on the same file, every record read once.
+// Prints how many times the baseline's time the print takes at each count, and the print at
+// 10,000 over the print at 1,000: near 10 when it grows with the count, near 100 when a
+// certificate looked anything up in the whole file.
+#include "forms/ndfl2/IncomeCert17a/bench/BenchDocument.h"
+#include "testkit/BenchGoal.h"
+#include "testkit/TestKit.h"
+
+// The boxes of the run, should it show any, are answered at once, unshown.
+extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *Dialog) {
+  static_cast<QDialog *>(Dialog)->setResult(mrOK);
+  return mrOK;
+}
+
+namespace {
+
+ndfl2::TBenchEdition PrintEdition() {
+  ndfl2::TBenchEdition e = BenchEdition;
+  e.Commands = incomecert17a::ListCommands;
+  return e;
+}
+
+// The page breaks of the print: one between certificates, one between the rates of one.
+size_t PageBreaks(const std::string &Rtf) {
+  const std::string mark = "\\page";
+  size_t n = 0;
+  for (size_t at = Rtf.find(mark); at != std::string::npos; at = Rtf.find(mark, at + 1))
+    ++n;
+  return n;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  UiAppStart(argc, argv);
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("CertPrintBench." + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const ndfl2::TBenchEdition edition = PrintEdition();
+  std::vector<double> prints;
+  // The first run warms up what a program does once (its first windows and editor), and is
+  // dropped.
+  for (int count : {1000, 1000, 10000}) {
+    ndfl2::TBenchDocumentOf doc(edition, folder.string());
+    doc.Globals().Print = "/bin/true"; // the viewer opens nothing
+    const std::string file = doc.Globals().FilePeople(), rtf = folder.string() + "/NDFL2.rtf";
+    std::filesystem::remove(file);
+    std::filesystem::remove(rtf);
+    if (!BenchCertificatesMake(file, count, ndfl2::BenchCardsOfSections.Person) || !doc.ListOpen())
+      return 1;
+    prints.push_back(BenchSeconds([&] { doc.Window->BitBtnPrint->click(); }));
+    const double read = BenchRecordsRead(file);
+    const size_t breaks = PageBreaks(FileBytes(rtf));
+    if (breaks < size_t(2 * count - 1)) {
+      std::printf("%d certificates: %zu page breaks printed\n", count, breaks);
+      return 1;
+    }
+    if (prints.size() == 1)
+      continue;
+    benchgoal::Goal("2-NDFL print of all, " + std::to_string(count) +
+                        " certificates / records read",
+                    benchgoal::Ratio(prints.back(), read), 200);
+  }
+  benchgoal::Linear("2-NDFL print of all, 10000 certificates over 1000", prints[2], prints[1], 10);
+  std::filesystem::remove_all(folder);
+  return 0;
+}
