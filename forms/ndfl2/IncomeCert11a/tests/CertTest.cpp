@@ -5,6 +5,7 @@
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/tests/NeighbourCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
@@ -12,7 +13,6 @@
 
 #include <QLineEdit>
 #include <algorithm>
-#include <map>
 
 namespace incomecert11a {
 namespace {
@@ -97,26 +97,6 @@ TEST_F(CertTest, NoFindingOfAnIncomeBelowTheDeductions) {
 // (its sections, notices and the OKTMO fields), each taken over by this kind as it was, opened
 // in this editor and saved once: every value comes back as it was, and only zeros are added.
 TEST_F(CertTest, CertificatesOfNeighbouringFormsSavedOnce) {
-  const TCard person = {
-      {"К", "3"},          {"ФН", "4"},        {"ФTN", "000417"},        {"ФФ", "ОРЛОВ"},
-      {"ФИ", "ОЛЕГ"},      {"ФО", "ОЛЕГОВИЧ"}, {"ФИНН", "500100732259"}, {"ФPr", "1"},
-      {"ФДр", "19800115"}, {"ФМ", "21"},       {"ФМн", "45 01 123456"},  {"ФС", "1"},
-      {"ФГ", "643"},       {"РС", "643"},      {"РИ", "141400"},         {"РР", "50"},
-      {"РГН", "Химки"},    {"РГС", "г"}};
-  const TCard oneRate = {{"НСк", "П"},        {"НС%", "13"},      {"ДВМ", "1"},
-                         {"ДВК", "2000"},     {"ДВУ", "1000.00"}, {"ДВк", "103"},
-                         {"ДВу", "400.00"},   {"УУ", "1000.00"},  {"СИУс", "400.00"},
-                         {"СИУп", "250.00"},  {"УО", "350.00"},   {"СИн", "12"},
-                         {"СИд", "20100301"}, {"СИфнс", "7701"},  {"НИ", "46"},
-                         {"НУ", "46"},        {"НП", "39"}};
-  const TCard sections = {
-      {"СтавКол", "2"},       {"0_НСк", "13"},       {"0_НС%", "13"},     {"0_ДВМ", "1"},
-      {"0_ДВК", "2000"},      {"0_ДВУ", "10000.00"}, {"0_ДВк", "103"},    {"0_ДВу", "400.00"},
-      {"0_УУ", "10000.00"},   {"0_СИУс", "400.00"},  {"0_УО", "9600.00"}, {"0_НИ", "1248"},
-      {"0_НУ", "1248"},       {"0_УВЕт", "1"},       {"0_УВЕф", "5001"},  {"0_УВЕн", "17"},
-      {"0_УВЕд", "20130210"}, {"1_НСк", "35"},       {"1_НС%", "35"},     {"1_ДВМ", "3"},
-      {"1_ДВК", "2740"},      {"1_ДВУ", "5000.00"},  {"1_ДВк", " "},      {"1_ДВу", " "},
-      {"1_УУ", "5000.00"},    {"1_УО", "5000.00"},   {"1_НИ", "1750"},    {"1_НУ", "1750"}};
   ndfl2::TI050Use params{ParamsTable()};
   params.FileNameSet(Job + "Init.LXB");
   ASSERT_TRUE(params.BaseControl(false, false, false));
@@ -124,33 +104,23 @@ TEST_F(CertTest, CertificatesOfNeighbouringFormsSavedOnce) {
   ndfl2::TP050Use use{ndfl2::PeopleDictionary};
   use.FileNameSet(Job + "People.LXB");
   ASSERT_TRUE(use.BaseControl(false, false, false));
+  // The 2010 card's rate count is written as zero: this editor shows no section of it (the
+  // change warned of that).
   const struct {
     const char *From;
     const TCard &Rates;
-  } certificates[] = {{"IncomeCert10a", oneRate}, {"IncomeCert13a", sections}};
+  } certificates[] = {{"IncomeCert10a", ndfl2::NeighbourOneRate},
+                      {"IncomeCert13a", ndfl2::NeighbourSections}};
   for (const auto &c : certificates) {
     SCOPED_TRACE(c.From);
-    TCard items = person;
-    items.insert(items.end(), c.Rates.begin(), c.Rates.end());
+    const TCard items = ndfl2::NeighbourCertificate(c.Rates);
     ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
     TLxBase card;
     for (const auto &[key, value] : items)
       card.ItemAdd(key, value);
     editor.RecordToForm(card);
     editor.FormToRecord(card);
-    std::map<std::string, std::vector<std::string>> got, want;
-    for (const auto &item : card.Items())
-      got[item.Name].push_back(item.Value);
-    for (const auto &[key, value] : items)
-      want[key].push_back(value);
-    for (const auto &[key, values] : want)
-      EXPECT_EQ(got[key], values) << key;
-    // What the editor adds is the zero of a sum the card had none of (the rate count of the
-    // 2010 card, which this editor shows without sections: the change warned of that).
-    for (const auto &[key, values] : got)
-      EXPECT_TRUE(want.contains(key) || values == std::vector<std::string>{"0"} ||
-                  values == std::vector<std::string>{"0.00"})
-          << "added: " << key << " " << values[0];
+    ndfl2::ExpectNeighbourSaved(items, card);
   }
 }
 
