@@ -77,12 +77,7 @@ TEST_F(Cert10aTest, ACertificateOfThe2006FormSavedOnce) {
 // were.
 TEST_F(Cert10aTest, ACertificateOfThe2011FormSavedOnce) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
-  const TItems items = ndfl2::NeighbourCertificate(ndfl2::NeighbourSections);
-  TLxBase card;
-  CardOf(card, items);
-  editor.RecordToForm(card);
-  editor.FormToRecord(card);
-  ndfl2::ExpectNeighbourSaved(items, card);
+  ndfl2::ExpectNeighbourSavedOnce(editor, ndfl2::NeighbourCertificate(ndfl2::NeighbourSections));
 }
 
 // A new card holds no section; saved so, it has no rate and no lines, and its sums and taxes

@@ -113,14 +113,8 @@ TEST_F(CertTest, CertificatesOfNeighbouringFormsSavedOnce) {
                       {"IncomeCert13a", ndfl2::NeighbourSections}};
   for (const auto &c : certificates) {
     SCOPED_TRACE(c.From);
-    const TCard items = ndfl2::NeighbourCertificate(c.Rates);
     ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
-    TLxBase card;
-    for (const auto &[key, value] : items)
-      card.ItemAdd(key, value);
-    editor.RecordToForm(card);
-    editor.FormToRecord(card);
-    ndfl2::ExpectNeighbourSaved(items, card);
+    ndfl2::ExpectNeighbourSavedOnce(editor, ndfl2::NeighbourCertificate(c.Rates));
   }
 }
 

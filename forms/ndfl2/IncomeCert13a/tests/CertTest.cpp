@@ -95,12 +95,7 @@ TEST_F(CertTest, ACertificateOfThe2015FormSavedOnce) {
 // saved once: every value comes back as it was.
 TEST_F(CertTest, ACertificateOfThe2011FormSavedOnce) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
-  const TItems items = ndfl2::NeighbourCertificate(ndfl2::NeighbourSections);
-  TLxBase card;
-  CardOf(card, items);
-  editor.RecordToForm(card);
-  editor.FormToRecord(card);
-  ndfl2::ExpectNeighbourSaved(items, card);
+  ndfl2::ExpectNeighbourSavedOnce(editor, ndfl2::NeighbourCertificate(ndfl2::NeighbourSections));
 }
 
 // The section table of the 2013 form: no social deductions or advance, the property notice.

@@ -3,6 +3,7 @@
 // certificate of one form in the editor of another after a change of kind: the person, the one
 // rate of the 2010 form at the keys themselves, the rate sections of the 2011 and 2013 forms.
 #include "forms/common/tests/fixtures/KindPairChecks.h"
+#include "forms/ndfl2/common/FormP050Job.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 
@@ -51,6 +52,16 @@ inline void ExpectNeighbourSaved(const TItems &Items, const TLxBase &Saved) {
     EXPECT_TRUE(want.contains(key) || values == std::vector<std::string>{"0"} ||
                 values == std::vector<std::string>{"0.00"})
         << "added: " << key << " " << values[0];
+}
+
+// The certificate Items read into Editor and saved once over the same card, held as above.
+inline void ExpectNeighbourSavedOnce(TFormP050Job &Editor, const TItems &Items) {
+  TLxBase card;
+  for (const auto &[key, value] : Items)
+    card.ItemAdd(key, value);
+  Editor.RecordToForm(card);
+  Editor.FormToRecord(card);
+  ExpectNeighbourSaved(Items, card);
 }
 
 } // namespace ndfl2
