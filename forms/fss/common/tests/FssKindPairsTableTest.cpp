@@ -3,22 +3,38 @@
 // and the refusals leave the file byte for byte; a conversion leaves the period, the year and
 // the correction number as they were (but where it drops the correction number itself), moves
 // and drops what it says and leaves every other key as it was.
+#include "forms/common/Host.h"
 #include "forms/common/tests/fixtures/KindPairChecks.h"
+#include "forms/fss/FssCalc11a/Edition.h"
 #include "forms/fss/FssCalc11a/Tables.h"
+#include "forms/fss/FssCalc12a/Edition.h"
 #include "forms/fss/FssCalc12a/Tables.h"
+#include "forms/fss/FssCalc13a/Edition.h"
 #include "forms/fss/FssCalc13a/Tables.h"
+#include "forms/fss/FssCalc14a/Edition.h"
 #include "forms/fss/FssCalc14a/Tables.h"
+#include "forms/fss/FssCalc15a/Edition.h"
 #include "forms/fss/FssCalc15a/Tables.h"
+#include "forms/fss/FssCalc16a/Edition.h"
 #include "forms/fss/FssCalc16a/Tables.h"
+#include "forms/fss/FssCalc16b/Edition.h"
 #include "forms/fss/FssCalc16b/Tables.h"
+#include "forms/fss/FssCalc17a/Edition.h"
 #include "forms/fss/FssCalc17a/Tables.h"
+#include "forms/fss/FssCalc17b/Edition.h"
+#include "forms/fss/FssCalc17b/FormMain.h"
 #include "forms/fss/FssCalc17b/Tables.h"
 #include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/FssReport.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxMsg.h"
+#include "platform/ui/UiApp.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -262,6 +278,117 @@ TEST(FssKindPairsTable, EveryPairKeepsThePeriodAndWhatItDoesNotChange) {
       ASSERT_TRUE((TKindConverter{c.Table(), [&main] { return main; }}.VeveChange(c.From, c.To)));
       for (const auto &[key, items] : checked(KindCardRead(main)))
         EXPECT_TRUE(want.count(key)) << "added: " << key;
+    }
+  }
+}
+
+// The window of each kind with the host that runs it.
+template <kit::THostEdition (*Edition)(kit::THost &(*)())> kit::THost &HostOf() {
+  static kit::THost host(Edition(HostOf<Edition>));
+  return host;
+}
+struct TWindowOf {
+  const char *Kind;
+  kit::THost &(*Host)();
+  const fss::TFssEdition &(*Report)();
+};
+const TWindowOf Windows[] = {
+    {"FssCalc11a", HostOf<fsscalc11a::Edition>, fsscalc11a::ReportEdition},
+    {"FssCalc12a", HostOf<fsscalc12a::Edition>, fsscalc12a::ReportEdition},
+    {"FssCalc13a", HostOf<fsscalc13a::Edition>, fsscalc13a::ReportEdition},
+    {"FssCalc14a", HostOf<fsscalc14a::Edition>, fsscalc14a::ReportEdition},
+    {"FssCalc15a", HostOf<fsscalc15a::Edition>, fsscalc15a::ReportEdition},
+    {"FssCalc16a", HostOf<fsscalc16a::Edition>, fsscalc16a::ReportEdition},
+    {"FssCalc16b", HostOf<fsscalc16b::Edition>, fsscalc16b::ReportEdition},
+    {"FssCalc17a", HostOf<fsscalc17a::Edition>, fsscalc17a::ReportEdition},
+    {"FssCalc17b", HostOf<fsscalc17b::Edition>, fsscalc17b::ReportEdition}};
+
+// A report read into the window of a kind and saved once: over the card it was read from, or
+// (Fresh) into a card of its own, which then holds only what that window stores.
+TKindValues SavedOnceIn(const std::string &Kind, const TKindValues &Card, bool Fresh = false) {
+  const auto w = std::find_if(std::begin(Windows), std::end(Windows),
+                              [&Kind](const TWindowOf &W) { return Kind == W.Kind; });
+  EXPECT_NE(w, std::end(Windows)) << Kind;
+  if (w == std::end(Windows))
+    return {};
+  UiAppEnsure();
+  LxMsgInstall();
+  kit::THost &host = w->Host();
+  auto record = host.Edition().RecordMake();
+  TDocValues values = {"4-ФСС", "", "2016", "06", "", "20160715", "1"};
+  TLxBase card;
+  KindCardFill(card, Card);
+  fss::TFssReport window(host, w->Report(), static_cast<TLxIni &>(*record), values);
+  window.LoadFields(card);
+  TLxBase fresh;
+  window.SaveFields(Fresh ? fresh : card);
+  return KindValuesOf(Fresh ? fresh : card);
+}
+
+// What the new kind's window writes of itself over a changed report, beside its own rules
+// below: the 2015 form's month in two digits; the 2017 form's table 1.1 writes the blank
+// previous-period cells the change leaves as zeros.
+const std::map<std::pair<std::string, std::string>,
+               std::vector<std::pair<std::string, std::string>>>
+    WindowRewrites = {
+        {{"FssCalc14a", "FssCalc15a"}, {{"МЕЖ", "01"}}},
+        {{"FssCalc16b", "FssCalc17a"}, {{"П61_у", "0.00"}, {"П61_и", "0.00"}}},
+};
+
+// Each change that takes place, the report as its own window stored it, then opened in the
+// new kind's window and saved once: every value the change left comes back as it was, but what
+// that window's own rules write (the whole numbers of table 10, the older signer key written
+// or removed beside "Upoln", the rewrites above); what it adds are its defaults of an empty
+// report.
+TEST(FssKindPairsTable, EveryChangedReportSavedOnceInItsNewWindow) {
+  for (const TPairCase &c : Pairs) {
+    if (!c.Changes)
+      continue;
+    SCOPED_TRACE(std::string(c.Module) + ": " + c.From + " -> " + c.To);
+    TTempFolder doc;
+    const std::string main = doc / "Main.LXB";
+    TKindValues report = c.Source();
+    report["Upoln"] = {"2"}; // a representative signs
+    const TKindValues source = SavedOnceIn(c.From, report, true);
+    KindCardWrite(main, source);
+    TScriptedPrompt user;
+    for (int k = 0; k < 4; ++k)
+      user.Answer(1);
+    ASSERT_TRUE((TKindConverter{c.Table(), [&main] { return main; }}.VeveChange(c.From, c.To)));
+    const TKindValues changed = KindCardRead(main);
+    const TKindValues saved = SavedOnceIn(c.To, changed);
+
+    TKindValues want = changed;
+    const fss::TFssEdition &window =
+        std::find_if(std::begin(Windows), std::end(Windows), [&c](const TWindowOf &W) {
+          return c.To == std::string(W.Kind);
+        })->Report();
+    for (const std::string &key : window.WholeOnLoad)
+      if (want.count(key))
+        for (std::string &item : want[key])
+          item = item.substr(0, item.find('.'));
+    // A card of the older forms names its signer by the item's place only.
+    if (!window.LegacySigner.empty() && !want.count("Upoln") && want.count(window.LegacySigner))
+      want["Upoln"] = {std::to_string(std::stoi(want[window.LegacySigner].front()) + 1)};
+    if (!window.LegacySigner.empty() && want.count("Upoln")) {
+      if (window.LegacySignerSaved)
+        want[window.LegacySigner] = {std::to_string(std::stoi(want["Upoln"].front()) - 1)};
+      else
+        want.erase(window.LegacySigner);
+    }
+    if (const auto r = WindowRewrites.find({c.From, c.To}); r != WindowRewrites.end())
+      for (const auto &[key, value] : r->second)
+        for (std::string &item : want[key])
+          item = value;
+    for (const auto &[key, items] : want)
+      EXPECT_EQ(saved.count(key) ? saved.at(key) : std::vector<std::string>{"(none)"}, items)
+          << key;
+    const TKindValues defaults = SavedOnceIn(c.To, {}, true);
+    for (const auto &[key, items] : saved) {
+      if (want.count(key))
+        continue;
+      EXPECT_EQ(defaults.count(key) ? defaults.at(key) : std::vector<std::string>{"(none)"}, items)
+          << "added: " << key;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include "forms/ndfl2/IncomeCert10a/tests/EditorFixture.h"
 #include "forms/ndfl2/common/HeadVar.h"
 #include "forms/ndfl2/common/P050Use.h"
+#include "forms/ndfl2/common/tests/NeighbourCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/TestKit.h"
@@ -69,6 +70,14 @@ TEST_F(Cert10aTest, ACertificateOfThe2006FormSavedOnce) {
   // An empty cell of a line is kept as one blank.
   for (const auto &[key, value] : items)
     EXPECT_EQ(card.FieldGet(key, "none"), key == "ДВк" ? " " : value) << key;
+}
+
+// A certificate of the 2011 form taken over by this kind as it was, opened and saved once: its
+// rate sections, which this form does not show, and every value it keeps come back as they
+// were.
+TEST_F(Cert10aTest, ACertificateOfThe2011FormSavedOnce) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ndfl2::ExpectNeighbourSavedOnce(editor, ndfl2::NeighbourCertificate(ndfl2::NeighbourSections));
 }
 
 // A new card holds no section; saved so, it has no rate and no lines, and its sums and taxes

@@ -5,6 +5,7 @@
 #include "forms/ndfl2/IncomeCert11a/tests/DocumentFixture.h"
 #include "forms/ndfl2/IncomeCert13a/Tables.h"
 #include "forms/ndfl2/common/CardTables.h"
+#include "forms/ndfl2/common/tests/NeighbourCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
@@ -90,6 +91,31 @@ TEST_F(CertTest, NoFindingOfAnIncomeBelowTheDeductions) {
   EXPECT_TRUE(std::any_of(own.begin(), own.end(), [](const std::string &L) {
     return L.find("превышает сумму дохода (1000.00)") != std::string::npos;
   }));
+}
+
+// A certificate of the 2010 form (one rate at the keys themselves) and one of the 2013 form
+// (its sections, notices and the OKTMO fields), each taken over by this kind as it was, opened
+// in this editor and saved once: every value comes back as it was, and only zeros are added.
+TEST_F(CertTest, CertificatesOfNeighbouringFormsSavedOnce) {
+  ndfl2::TI050Use params{ParamsTable()};
+  params.FileNameSet(Job + "Init.LXB");
+  ASSERT_TRUE(params.BaseControl(false, false, false));
+  params.ParamsLoad();
+  ndfl2::TP050Use use{ndfl2::PeopleDictionary};
+  use.FileNameSet(Job + "People.LXB");
+  ASSERT_TRUE(use.BaseControl(false, false, false));
+  // The 2010 card's rate count is written as zero: this editor shows no section of it (the
+  // change warned of that).
+  const struct {
+    const char *From;
+    const TCard &Rates;
+  } certificates[] = {{"IncomeCert10a", ndfl2::NeighbourOneRate},
+                      {"IncomeCert13a", ndfl2::NeighbourSections}};
+  for (const auto &c : certificates) {
+    SCOPED_TRACE(c.From);
+    ndfl2::TFormP050Job editor(TestHost(), CertEditor(), params, use);
+    ndfl2::ExpectNeighbourSavedOnce(editor, ndfl2::NeighbourCertificate(c.Rates));
+  }
 }
 
 } // namespace

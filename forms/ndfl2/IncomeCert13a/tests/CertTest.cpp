@@ -6,6 +6,7 @@
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CardTables.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/tests/NeighbourCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -88,6 +89,13 @@ TEST_F(CertTest, ACertificateOfThe2015FormSavedOnce) {
   editor.FormToRecord(card);
   for (const auto &[key, value] : Person)
     EXPECT_EQ(card.FieldGet(key, "none"), value) << key;
+}
+
+// A certificate of the 2011 form after the change of kind (the files as they were), opened and
+// saved once: every value comes back as it was.
+TEST_F(CertTest, ACertificateOfThe2011FormSavedOnce) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  ndfl2::ExpectNeighbourSavedOnce(editor, ndfl2::NeighbourCertificate(ndfl2::NeighbourSections));
 }
 
 // The section table of the 2013 form: no social deductions or advance, the property notice.

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert17a/Tables.h"
 #include "forms/ndfl2/IncomeCert17a/tests/TestHost.h"
 #include "forms/ndfl2/common/HeadVar.h"
+#include "forms/ndfl2/common/tests/OutsideModules.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace incomecert17a {
 namespace {
@@ -333,6 +335,63 @@ TEST_F(CardTest, MainValuesRememberedAndRestored) {
   editor.BitBtnMainSaveClick();
   EXPECT_EQ(User.Calls.back().Text, "\rОсновные сведения НЕ запомнены!\r");
   EXPECT_EQ(HexOf(FileBytes(Params.FileName())), HexOf(before));
+}
+
+// Certificates of the 2015 form after the change of kind (correction number "00"), a Russian
+// citizen's with the address in Russia and a foreigner's with the residence abroad, opened in
+// this editor and saved once: every value comes back as it was, both rate sections with their
+// lines, advances, deductions and notices included.
+TEST_F(CardTest, CertificatesOfThe2015FormSavedOnce) {
+  const TItems rates = {
+      {"СтавКол", "2"},     {"0_НСк", "13"},       {"0_НС%", "13"},    {"0_ДВМ", "1"},
+      {"0_ДВК", "2000"},    {"0_ДВУ", "10000.00"}, {"0_ДВк", "103"},   {"0_ДВу", "400.00"},
+      {"0_УУ", "10000.00"}, {"0_СИУс", "400.00"},  {"0_СИУи", "0.00"}, {"0_СИУп", "0.00"},
+      {"0_СИУц", "0.00"},   {"0_УО", "9600.00"},   {"0_НИ", "1248"},   {"0_НУ", "1248"},
+      {"0_НА", "100"},      {"0_НП", "0"},         {"0_НД+", "0"},     {"0_НД-", "0"},
+      {"0_УВЕт", "1"},      {"0_УВЕф", "5001"},    {"0_УВЕн", "17"},   {"0_УВЕд", "20160210"},
+      {"1_НСк", "30"},      {"1_НС%", "30"},       {"1_ДВМ", "3"},     {"1_ДВК", "2000"},
+      {"1_ДВУ", "5000.00"}, {"1_ДВк", " "},        {"1_ДВу", " "},     {"1_УУ", "5000.00"},
+      {"1_СИУс", "0.00"},   {"1_СИУи", "0.00"},    {"1_СИУп", "0.00"}, {"1_СИУц", "0.00"},
+      {"1_УО", "5000.00"},  {"1_НИ", "1500"},      {"1_НУ", "1500"},   {"1_НА", "0"},
+      {"1_НП", "0"},        {"1_НД+", "0"},        {"1_НД-", "0"}};
+  const TItems russian = ndfl2::WithKhimkiAddress({{"ФГ", "643"}, {"ФМ", "21"}});
+  const TItems foreign = {
+      {"ФГ", "398"}, {"ФМ", "10"}, {"ЖИНН", "KZ-77"}, {"ЖС", "398"}, {"ЖА", "АЛМАТЫ"}};
+  const struct {
+    const char *Name;
+    const TItems &Person;
+  } certificates[] = {{"a Russian citizen", russian}, {"a foreigner", foreign}};
+  for (const auto &c : certificates) {
+    SCOPED_TRACE(c.Name);
+    TItems items = {{"К", "3"},
+                    {"ФН", "4"},
+                    {"ФTN", "000417"},
+                    {"ФФ", "ОРЛОВ"},
+                    {"ФИ", "ОЛЕГ"},
+                    {"ФО", "ОЛЕГОВИЧ"},
+                    {"ФИНН", "500100732259"},
+                    {"ФPr", "1"},
+                    {"ФДр", "19800115"},
+                    {"ФМн", "45 01 123456"},
+                    {"ФС", "1"},
+                    {"Nk", "00"}};
+    items.insert(items.end(), c.Person.begin(), c.Person.end());
+    items.insert(items.end(), rates.begin(), rates.end());
+    TLxBase card;
+    CardOf(card, items);
+    TFormP050Job editor(TestHost(), Params, Use);
+    editor.RecordToForm(card);
+    editor.FormToRecord(card);
+    std::map<std::string, std::vector<std::string>> got, want;
+    for (const auto &item : card.Items())
+      got[item.Name].push_back(item.Value);
+    for (const auto &[key, value] : items)
+      want[key].push_back(value);
+    for (const auto &[key, values] : want)
+      EXPECT_EQ(got.contains(key) ? got[key] : std::vector<std::string>{"(none)"}, values) << key;
+    for (const auto &[key, values] : got)
+      EXPECT_TRUE(want.contains(key)) << "added: " << key << " " << values[0];
+  }
 }
 
 } // namespace

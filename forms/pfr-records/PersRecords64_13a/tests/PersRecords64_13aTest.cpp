@@ -1,6 +1,7 @@
 // The 2013 personal records through the built module as the register loads it: the entry
 // points' edition rows and kind changes, and Execute's road from the parameters window's
 // checks through the packs register to a new SZV-6-4 pack and the saved Rekv.LXB.
+#include "forms/common/tests/fixtures/KindPairChecks.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
@@ -100,6 +101,111 @@ TEST_F(PersRecords64Test, KindPairsLeaveAFilledDocumentAsItWas) {
     EXPECT_EQ(after, before);
   }
   EXPECT_EQ(Boxes.size(), 2u);
+}
+
+// A document of the 2010 records taken over by this kind, reopened in this window and saved
+// once: every value of the parameters card comes back as the 2010 window stored it, but the
+// year, which this window refuses before 2013 and the user moves on; the period, status and
+// date go back to the register as they were; the pack and its cards are left as they were.
+TEST_F(PersRecords64Test, ADocumentOfThe2010FormSavedOnceInThisWindow) {
+  const struct {
+    const char *Name, *Year, *Months, *Period;
+    size_t Boxes; // the year before 2010 has no base limit here: a box says so first
+  } documents[] = {{"nine months of 2012", "2012", "9", "09", 3},
+                   {"the first half-year of 2010", "2010", "6", "06", 4}};
+  for (const auto &d : documents) {
+    SCOPED_TRACE(d.Name);
+    for (const std::string &name : OsFolderList(Doc, false, true))
+      ASSERT_TRUE(OsFileDelete(Doc + name));
+    Boxes.clear();
+    const std::string ref = Employer();
+    // Every key the 2010 window stores, each with a value of its own.
+    TKindValues stored = {{"ГОД", {d.Year}},
+                          {"ПЕР", {d.Months}},
+                          {"ПАЧ", {"00007"}},
+                          {"ДЗП", {"15.01.2013"}},
+                          {"Н", {"ООО \"РОМАШКА-2010\""}},
+                          {"РНР", {"087-001-012345"}},
+                          {"ИНН", {"7707083893"}},
+                          {"КПП", {"770101001"}},
+                          {"Нс", {"РОМАШКА"}},
+                          {"Фс", {"ЧАСТНАЯ"}},
+                          {"ОГРН", {"1027700132195"}},
+                          {"РД", {"ДИРЕКТОР"}},
+                          {"РФ", {"ИВАНОВ"}},
+                          {"РИ", {"ИВАН"}},
+                          {"РО", {"ИВАНОВИЧ"}},
+                          {"БД", {"ГЛАВНЫЙ БУХГАЛТЕР"}},
+                          {"БФ", {"ПЕТРОВА"}},
+                          {"БИ", {"АННА"}},
+                          {"БО", {"СЕРГЕЕВНА"}},
+                          {"СН", {"5000.00"}},
+                          {"СУ", {"2500.00"}},
+                          {"НН", {"1000.00"}},
+                          {"НУ", {"250.00"}},
+                          {"ПС", {"50.000000000000"}},
+                          {"ПН", {"25.000000000000"}},
+                          {"СНд", {"400.00"}},
+                          {"СУд", {"100.00"}},
+                          {"ННд", {"80.00"}},
+                          {"НУд", {"40.00"}},
+                          {"ПСд", {"25.000000000000"}},
+                          {"ПНд", {"50.000000000000"}},
+                          {"СПп", {"11.00"}},
+                          {"СУп", {"2600.00"}},
+                          {"НПп", {"13.00"}},
+                          {"НУп", {"290.00"}},
+                          {"УСп", {"2611.00"}},
+                          {"УНп", {"303.00"}},
+                          {"ОСп", {"11.00"}},
+                          {"ОНп", {"13.00"}}};
+    KindCardWrite(Doc + "Rekv.LXB", stored, "Реквизиты и параметры");
+    RecordsAppend(
+        Doc + "Pachki.LXB",
+        {{{"К", "Код"}},
+         {{"К", "1"}, {"ПАЧ", "00008"}, {"КАТ", "НР"}, {"ФРМ", "СЗВ-6-1"}, {"СВД", "исходные"}}});
+    RecordsAppend(Doc + "P00008.LXB",
+                  {{{"К", "Код"}},
+                   {{"К", "1"}, {"СРН", "112-233-445 95"}, {"ФАМ", "ОРЛОВ"}, {"ССЧ", "1500.00"}}});
+    const std::string cards = FileBytes(Doc + "P00008.LXB");
+    const TKindValues pack = KindCardRead(Doc + "Pachki.LXB", "1");
+
+    Box("Сообщение", mrOK);
+    ASSERT_TRUE(Form.VeveChange("PersRecords6_10a", "PersRecords64_13a"));
+    TDocValues values = {"СЗВ-6", ref, d.Year, d.Period, "1", "20130115", "7"};
+    std::string opened;
+    Box("Внимание!", mrOK); // the limit warning
+    if (d.Boxes > 3)
+      Box("Внимание!", mrOK);
+    User().In("FormRekv").Then([&](QDialog *f) {
+      opened = Text(f, "EditYear");
+      Box("Внимание!", mrOK); // a year before 2013
+      ClickButton(f, "BitBtnOK");
+      TypeInto(f, "EditYear", "2013");
+      User().In("FormKard").Then([](QDialog *k) { ClickButton(k, "BitBtnCancel"); });
+      ClickButton(f, "BitBtnOK");
+    });
+    ASSERT_TRUE(Form.Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(opened, d.Year);
+    ASSERT_EQ(Boxes.size(), d.Boxes);
+    EXPECT_EQ(Boxes.back(), "\r\"Календарный год\" не может быть меньше \"2013\"!\r");
+    EXPECT_EQ(values[dvYear], "2013");
+    EXPECT_EQ(values[dvPeriod], d.Period);
+    EXPECT_EQ(values[dvStatus], "1");
+    EXPECT_EQ(values[dvDate], "20130115");
+    EXPECT_EQ(values[dvNumber], "8"); // the register's last pack
+
+    TKindValues want = stored;
+    want["ГОД"] = {"2013"};
+    // The debts of the payments this window keeps beside the 2010 sums, as yet unfilled.
+    want["дСп"] = want["дНп"] = {"0"};
+    ExpectKindValues(want, KindCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры"));
+    // The register names its keys in the file; the pack and its cards stay.
+    ExpectKindValues(pack, KindCardRead(Doc + "Pachki.LXB", "1"));
+    EXPECT_EQ(FileBytes(Doc + "P00008.LXB"), cards);
+    EXPECT_EQ(OsFolderList(Doc, false, true).size(), 3u);
+  }
 }
 
 TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsSaved) {
