@@ -168,17 +168,27 @@ TEST(FssCalc17bCheck, FirstQuarterStartsFromZero) {
   EXPECT_TRUE(CheckOf({{"ПЕР", "03"}, {"T7s2B", "100.00"}}, start).Shown.empty());
 }
 
-// After the first quarter the start of rows 2, 15 and 16 is compared with the window's
-// column "Пред." of the row, and the check names that column with the value it holds.
-TEST(FssCalc17bCheck, StartOfPeriodNamesTheColumnTyped) {
+// After the first quarter the start of rows 2, 15 and 16 is compared with the row's previous
+// period, which stands as the expected value; the check writes its own label rows only (its
+// two cells cut into six lines), its value row and the rule.
+TEST(FssCalc17bCheck, StartOfPeriodWritesOnlyItsOwnRows) {
+  const std::string bar = "\xA6";
   for (const std::string row : {"2", "15", "16"}) {
     const fss::TRatioCheck c =
         CheckOf({{"ПЕР", "09"}, {"T7s" + row + "B", "250.00"}, {"T7s" + row + "c1d1", "200.00"}},
                 "Табл.2 стр." + row + " гр.1 \"на начало отчетного периода\"");
     EXPECT_FALSE(c.Passed) << row;
-    EXPECT_EQ(c.Shown, (std::vector<std::pair<std::string, std::string>>{
-                           {"Табл.2 стр." + row + " \"Пред.\"", "250.00"}}))
+    EXPECT_TRUE(c.Shown.empty()) << row;
+    const std::vector<std::string> rows = fss::TFssCheck::RowsOf(c);
+    ASSERT_EQ(rows.size(), 8u) << row;
+    EXPECT_EQ(rows[5], "  " + bar + std::string(7, ' ') + bar + std::string(28, ' ') + bar + "  " +
+                           bar + StrPadRight("предыдущий отчетный период", ' ', 30) + bar)
         << row;
+    EXPECT_EQ(rows[6], "  " + bar + std::string(7, ' ') + bar + StrPadLeft("200.00", ' ', 28) +
+                           bar + "= " + bar + StrPadRight("250.00", ' ', 30) + bar + "ОШИБКА")
+        << row;
+    for (const std::string &r : rows)
+      EXPECT_EQ(r.find("Пред."), std::string::npos) << r;
   }
 }
 
