@@ -3,8 +3,11 @@
 // and the text of a small failing report against its golden text.
 #include "forms/fss/FssCalc17b/Check.h"
 #include "framework/storage/LxStr.h"
+#include "platform/prompt/Prompt.h"
+#include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace fsscalc17b {
@@ -168,18 +171,71 @@ TEST(FssCalc17bCheck, FirstQuarterStartsFromZero) {
   EXPECT_TRUE(CheckOf({{"ПЕР", "03"}, {"T7s2B", "100.00"}}, start).Shown.empty());
 }
 
-// After the first quarter the start of rows 2, 15 and 16 is compared with the window's
-// column "Пред." of the row, and the check names that column with the value it holds.
-TEST(FssCalc17bCheck, StartOfPeriodNamesTheColumnTyped) {
+// After the first quarter the start of rows 2, 15 and 16 is compared with the row's previous
+// period, which stands as the expected value; the check writes its own label rows only (its
+// two cells cut into six lines), its value row and the rule.
+TEST(FssCalc17bCheck, StartOfPeriodWritesOnlyItsOwnRows) {
+  const std::string bar = "\xA6";
   for (const std::string row : {"2", "15", "16"}) {
     const fss::TRatioCheck c =
         CheckOf({{"ПЕР", "09"}, {"T7s" + row + "B", "250.00"}, {"T7s" + row + "c1d1", "200.00"}},
                 "Табл.2 стр." + row + " гр.1 \"на начало отчетного периода\"");
     EXPECT_FALSE(c.Passed) << row;
-    EXPECT_EQ(c.Shown, (std::vector<std::pair<std::string, std::string>>{
-                           {"Табл.2 стр." + row + " \"Пред.\"", "250.00"}}))
+    EXPECT_TRUE(c.Shown.empty()) << row;
+    const std::vector<std::string> rows = fss::TFssCheck::RowsOf(c);
+    ASSERT_EQ(rows.size(), 8u) << row;
+    EXPECT_EQ(rows[5], "  " + bar + std::string(7, ' ') + bar + std::string(28, ' ') + bar + "  " +
+                           bar + StrPadRight("предыдущий отчетный период", ' ', 30) + bar)
         << row;
+    EXPECT_EQ(rows[6], "  " + bar + std::string(7, ' ') + bar + StrPadLeft("200.00", ' ', 28) +
+                           bar + "= " + bar + StrPadRight("250.00", ' ', 30) + bar + "ОШИБКА")
+        << row;
+    for (const std::string &r : rows)
+      EXPECT_EQ(r.find("Пред."), std::string::npos) << r;
   }
+}
+
+// A report right but for the second month's accrual (200.00 within a rouble): that check alone
+// counts as failed and asks whether to go on; within the rouble nothing fails and, unasked to
+// show, no window opens and the caller goes on.
+TEST(FssCalc17bCheck, AccrualAloneDecidesTheOutcome) {
+  TScriptedUser &user = TScriptedUser::Get();
+  user.Reset();
+  const TValues right = {{"StrNum", "0101234567"},  {"Kod_Podch", "01011"},
+                         {"ГОД", "2017"},           {"ПЕР", "09"},
+                         {"T6s5k3", "0.2"},         {"T6s9k3", "0.20"},
+                         {"T6s1k3", "100000.00"},   {"T6s1k5", "100000.00"},
+                         {"T6s3k3", "100000.00"},   {"T6s3k5", "100000.00"},
+                         {"T7s2c1d2", "200.00"},    {"T7s2c3", "200.00"},
+                         {"T7s8c3", "200.00"},      {"T7s19c3", "200.00"}};
+  struct TCase {
+    const char *Month2;
+    int Failed;
+    int Answer; // the errors' window: mrNone when none opens
+    bool GoesOn;
+  };
+  for (const TCase &c : {TCase{"200.99", 0, mrNone, true}, TCase{"199.00", 0, mrNone, true},
+                         TCase{"201.01", 1, mrOK, true}, TCase{"198.99", 1, mrCancel, false}}) {
+    TValues v = right;
+    v["T7s2c1Sym2"] = c.Month2;
+    fss::TFssCheck check;
+    check.Run(Ratios(), RatioValuesOf(v, {}));
+    EXPECT_EQ(check.FailedCount, c.Failed) << c.Month2;
+    const size_t shown = user.Captions.size();
+    if (c.Answer != mrNone)
+      user.In("Ошибки").Answer(c.Answer);
+    EXPECT_EQ(check.Show(false), c.GoesOn) << c.Month2;
+    EXPECT_EQ(user.Captions.size(), shown + (c.Answer != mrNone ? 1 : 0)) << c.Month2;
+    EXPECT_EQ(user.Pending(), 0u) << c.Month2;
+    if (c.Failed) {
+      const auto at = std::find_if(check.Failed.begin(), check.Failed.end(), [](const auto &l) {
+        return l.find("Табл.2 стр.2 гр.1 \"2") != std::string::npos;
+      });
+      ASSERT_NE(at, check.Failed.end()) << c.Month2;
+      EXPECT_TRUE(at->starts_with("4 ")) << *at;
+    }
+  }
+  user.Reset();
 }
 
 TEST(FssCalc17bCheck, PagesAndGate) {

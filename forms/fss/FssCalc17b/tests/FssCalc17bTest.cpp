@@ -380,6 +380,51 @@ TEST_F(FssCalc17bTest, CancelAsksAfterTyping) {
   EXPECT_FALSE(OsFileExists(Job + "Main.LXB") && MainCard().count("T9s1c3"));
 }
 
+// Before it checks, the check rewrites the title's numbers, puts the page count right, names a
+// correction, warns of a year past 2018, and refuses a period before the third quarter of 2017
+// without checking.
+TEST_F(FssCalc17bTest, CheckPreparesTheTitleAndWarnsBeforeChecking) {
+  TDocValues v = NewValues(Organisation());
+  std::vector<std::string> boxes, title;
+  const auto box = [&boxes](QDialog *d) {
+    boxes.push_back(BoxText(d));
+    d->done(mrOK);
+  };
+  User().In(Window).Then([&](QDialog *d) {
+    fss::TFssReport &r = Report(d);
+    for (const char *tick : {"CheckBoxR2T61ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok",
+                             "CheckBoxR2T10ok"})
+      if (auto *c = d->findChild<QCheckBox *>(QString::fromLatin1(tick)))
+        c->setChecked(std::string(tick) == "CheckBoxR2T8ok");
+    Type(d, "EditNomKorr", "1");
+    Type(d, "EditPromRas", "5");
+    Type(d, "EditYear", "2019");
+    Type(d, "EditKolRab", "012");
+    Type(d, "EditStr", "9");
+    ClickButton(d, "BitBtnCheck");
+    for (const char *key : {"НКР", "МЕЖ", "ГОД", "ЧСЛ", "СТЦ"})
+      title.push_back(r.Title(key));
+    Type(d, "EditYear", "2017");
+    r.ComboBoxPeriod->setCurrentIndex(2); // "06"
+    ClickButton(d, "BitBtnCheck");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание").Then(box).In("Внимание!").Then(box).In("Внимание!").Then(box);
+  User().In("Ошибки").Answer(mrCancel);
+  User().In("Внимание!").Then(box).In("Внимание!").Then(box); // no errors' window after it
+  User().In("Внимание!").Answer(mrCancel);                     // leaving unsaved
+  EXPECT_FALSE(Execute(v));
+  EXPECT_EQ(title, (std::vector<std::string>{"001", "05", "2019", "12", "4"}));
+  const std::string correction = "\rКОРРЕКТИРУЮЩАЯ ОТЧЕТНОСТЬ!\r\rНомер корректировки =\"001\".\r";
+  EXPECT_EQ(boxes, (std::vector<std::string>{
+                       "\rКоличество страниц установлено в \"4\"\r", correction,
+                       "\rДля 2019 и последующих годов\rВОЗМОЖНО ТРЕБУЕТСЯ ОБНОВЛЕНИЕ!\r\r"
+                       "Обратитесь к обслуживающему персоналу\rили поставщику программы.\r",
+                       correction,
+                       "\rДанная форма применяется,\rначиная с отчетности за 3 квартал 2017 "
+                       "года!\r\rПриказ ФСС России от 07.06.2017 №275.\r"}));
+}
+
 // The print reads the address the document holds: the card's on a new document, parts and
 // all, and after a save and a new opening the stored one.
 TEST_F(FssCalc17bTest, PrintShowsTheDocumentsAddress) {
