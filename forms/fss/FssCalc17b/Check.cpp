@@ -12,10 +12,7 @@ const std::vector<fss::TRatioSection> &Ratios() {
        .Year = {.Rel = ">=",
                 .Rule = [](const fss::TRatioValues &v,
                            fss::TRatioCheck &c) { fss::RatioCompare(c, v.Get("ГОД"), "2017"); },
-                .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦>=¦2017"}},
-       // The start-of-period checks show their own rows only: the previous period's sum
-       // stands as the expected value.
-       .PreviousShown = false});
+                .PreLabel = {"  ¦       ¦Показатель поля \"Год\"       ¦>=¦2017"}}});
   return s;
 }
 

@@ -1903,8 +1903,7 @@ std::vector<TRatioSection> Tables6To7Ratios() {
        .Expenses = "8",
        .Survey = "10",
        .MonthColumns = "3+4+5",
-       .Compare = NumStrCompare,
-       .PreviousShown = false});
+       .Compare = NumStrCompare});
   return {
       {.Heading = {}, .Outer = HeadingR2, .Ratios = two.Opening},
       {.Heading = {"Таблица 6. \"База для начисления страховых взносов\""},

@@ -59,12 +59,10 @@ struct TCheckForm {
   bool RoubleCounted = true;
   std::vector<TLabelOwn> Labels = {};
   // How the labels number the accident insurance tables (the 2016 forms: 6, 6.1, 7, 8, 10)
-  // and the columns of the months, the comparison of numbers, and whether a start-of-period
-  // check shows the previous period's cell.
+  // and the columns of the months, and the comparison of numbers.
   std::string Base = "1", List = "1.1", Settle = "2", Expenses = "3", Survey = "5";
   std::string MonthColumns = "4+5+6";
   TNumCompare Compare = NumStrCompareSigned;
-  bool PreviousShown = true;
 };
 std::vector<TRatioSection> Ratios(const TCheckForm &F);
 // The title's first checks: the registration number of ten digits and no separate one.

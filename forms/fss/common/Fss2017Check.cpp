@@ -50,13 +50,11 @@ void ZeroWhenBothZero(const TCheckForm &Form, const TRatioValues &V, TRatioCheck
 }
 
 // Table 2 row Row at the start of the period: 0 in the first quarter, else the previous
-// period's sum, which the user types into the window's column "Пред."; the check names it so
-// where the form says.
+// period's sum, which the user types into the window's column "Пред." and which stands as the
+// expected value.
 void StartOfPeriodCheck(const TCheckForm &Form, const TRatioValues &V, TRatioCheck &C,
                         const std::string &Row) {
   const std::string before = "T7s" + Row + "B";
-  if (!FirstQuarter(V) && Form.PreviousShown)
-    C.Shown = {{"Табл." + Form.Settle + " стр." + Row + " \"Пред.\"", V.Get(before)}};
   RatioCompare(C, V.Get("T7s" + Row + "c1d1"), FirstQuarter(V) ? "0" : V.Get(before), Form.Compare);
 }
 

@@ -29,6 +29,7 @@
 
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace fsscalc17a {
 namespace {
@@ -147,6 +148,21 @@ TEST(FssCalc17aCheck, YearIsExactlyAndRowEighteenLacksFourteenOne) {
       {{"T7s18c3", "10.00"}, {"T7s12c3", "4.00"}, {"T7s15c3", "6.00"}}, "Табл.2 стр.18 гр.3");
   EXPECT_EQ(r18.Label, "Табл.2 по гр.3 сумма стр.(12 + 15 + 16 + 17)");
   EXPECT_TRUE(r18.Passed);
+}
+
+// Table 2's start-of-period checks (rows 2, 15, 16): 0 in the first quarter, else the previous
+// period's sum as the expected value, with no further row of their own for it.
+TEST(FssCalc17aCheck, StartOfPeriodComparesWithThePreviousPeriod) {
+  for (const std::string row : {"2", "15", "16"})
+    for (const auto &[period, opening, passed] :
+         std::vector<std::tuple<std::string, std::string, bool>>{
+             {"09", "250.00", true}, {"09", "200.00", false}, {"03", "0", true}}) {
+      const fss::TRatioCheck c =
+          CheckOf({{"ПЕР", period}, {"T7s" + row + "B", "250.00"}, {"T7s" + row + "c1d1", opening}},
+                  "Табл.2 стр." + row + " гр.1 \"на начало отчетного периода\"");
+      EXPECT_EQ(c.Passed, passed) << row << " " << period << " " << opening;
+      EXPECT_TRUE(c.Shown.empty()) << row;
+    }
 }
 
 // A report whose only fault is a contribution off by five roubles: written into the error
