@@ -54,13 +54,7 @@ TEST(CertPrint2010, NumberFromTheFirstAndTheOkato) {
 // A full year of three rates for one person and for a list of four: a sheet a page of the
 // form, each with its title, its page number and the agent's seal.
 TEST(CertPrint2010, AYearOfThreeRatesASheetAPage) {
-  TTempFolder tmp;
-  for (int count : {1, 4}) {
-    ndfl2::CertificatesPrint(PrintWriter, tmp / "NDFL2.rtf", count, ndfl2::YearOfThreeRates());
-    EXPECT_EQ(ndfl2::CertSheetsFault(TOffice::SheetsRead(tmp / "NDFL2.rtf"), count, 3, "М.П."),
-              "")
-        << count;
-  }
+  ndfl2::YearSheetsCheck(PrintWriter, {1, 1, 1}, "М.П.");
 }
 
 // The register of a saved file of 150 certificates runs over its sheets, each row whole; the

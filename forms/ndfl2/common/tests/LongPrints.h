@@ -22,10 +22,9 @@ namespace ndfl2 {
 inline std::vector<TSection> YearOfThreeRates() {
   TSection resident, dividends, other;
   resident.RateCode = "П";
-  resident.Values = {{"НС%", "13"},       {"УУ", "1234567.89"}, {"УО", "1200000.00"},
-                     {"НИ", "156000"},    {"НУ", "156000"},     {"НП", "156000"},
-                     {"НД-", "0"},        {"НД+", "0"},         {"СИн", "125"},
-                     {"СИд", "20170203"}, {"СИк", "7701"}};
+  resident.Values = {{"НС%", "13"},    {"УУ", "1234567.89"}, {"УО", "1200000.00"}, {"НИ", "156000"},
+                     {"НУ", "156000"}, {"НП", "156000"},     {"НД-", "0"},         {"НД+", "0"},
+                     {"СИн", "125"},   {"СИд", "20170203"},  {"СИк", "7701"}};
   for (int m = 1; m <= 12; ++m) {
     const std::string month = std::to_string(m);
     resident.Lines.push_back({month, "2000", std::to_string(95000 + m) + ".50", "", ""});
@@ -90,24 +89,45 @@ inline void CertificatesPrint(const TCertRtfWriter &Writer, const std::string &F
   }));
 }
 
-// Whether the sheets of Count certificates of Rates rate pages each hold one whole page of
-// the form: as many sheets as pages, each with the certificate's title once and its foot Foot
-// once, the pages after a certificate's first numbered in order. Empty when so.
-inline std::string CertSheetsFault(const std::vector<TOfficeSheet> &Sheets, int Count, int Rates,
-                                   const std::string &Foot) {
-  const size_t pages = size_t(Count * Rates);
+// Whether the sheets of Count certificates of rate pages each hold their pages of the form,
+// Taken[k] sheets for the k-th rate's page (its lines may run on to a further sheet): as
+// many sheets as that, a page's first sheet with the certificate's title once, its last with
+// the foot Foot once, the pages after a certificate's first numbered in order, and no sheet
+// holding a second page. Empty when so.
+inline std::string CertSheetsFault(const std::vector<TOfficeSheet> &Sheets, int Count,
+                                   const std::vector<int> &Taken, const std::string &Foot) {
+  std::vector<std::pair<int, int>> pageOfSheet; // the page and the sheet of that page
+  for (int n = 0; n < Count; ++n)
+    for (size_t k = 0; k < Taken.size(); ++k)
+      for (int s = 0; s < Taken[k]; ++s)
+        pageOfSheet.push_back({int(k) + 1, s});
   std::string fault;
-  if (Sheets.size() != pages)
-    fault += std::to_string(Sheets.size()) + " sheets for " + std::to_string(pages) + " pages\n";
-  for (size_t s = 0; s < Sheets.size(); ++s) {
+  if (Sheets.size() != pageOfSheet.size())
+    fault +=
+        std::to_string(Sheets.size()) + " sheets for " + std::to_string(pageOfSheet.size()) + "\n";
+  for (size_t s = 0; s < Sheets.size() && s < pageOfSheet.size(); ++s) {
     const std::string &text = Sheets[s].Text;
-    const int page = int(s) % Rates + 1;
-    const bool numbered = TextCount(text, "Страница " + std::to_string(page)) == 1;
-    if (TextCount(text, "СПРАВКА О ДОХОДАХ") != 1 || TextCount(text, Foot) != 1 ||
-        (page > 1 && !numbered) || TextCount(text, "Страница ") != (page > 1 ? 1u : 0u))
+    const auto [page, part] = pageOfSheet[s];
+    const bool first = part == 0, last = part + 1 == Taken[size_t(page - 1)];
+    const size_t numbers = first && page > 1 ? 1 : 0;
+    if (TextCount(text, "СПРАВКА О ДОХОДАХ") != (first ? 1u : 0u) ||
+        TextCount(text, Foot) != (last ? 1u : 0u) || TextCount(text, "Страница ") != numbers ||
+        TextCount(text, "Страница " + std::to_string(page)) != numbers)
       fault += "sheet " + std::to_string(s + 1) + ":\n" + text + "\n";
   }
   return fault;
+}
+
+// One person's certificate and a list of four, each of YearOfThreeRates printed by Writer, on
+// the sheets CertSheetsFault expects.
+inline void YearSheetsCheck(const TCertRtfWriter &Writer, const std::vector<int> &Taken,
+                            const std::string &Foot) {
+  TTempFolder tmp;
+  for (int count : {1, 4}) {
+    CertificatesPrint(Writer, tmp / "NDFL2.rtf", count, YearOfThreeRates());
+    EXPECT_EQ(CertSheetsFault(TOffice::SheetsRead(tmp / "NDFL2.rtf"), count, Taken, Foot), "")
+        << count << " certificates";
+  }
 }
 
 // A register's certificates: Count persons of one rate, every seventh with a name that wraps
@@ -122,8 +142,9 @@ inline std::vector<TReestrCard> ManyCards(int Count) {
                                            "Преображенская Отчество"
                                          : " Имя Отчество") +
                              three;
-    cards.push_back({std::to_string(n), name, "198001" + std::string(n % 28 < 9 ? "0" : "") +
-                                                  std::to_string(n % 28 + 1),
+    cards.push_back({std::to_string(n),
+                     name,
+                     "198001" + std::string(n % 28 < 9 ? "0" : "") + std::to_string(n % 28 + 1),
                      {{"13", std::to_string(1000 + n) + ".50", "130", "130"}}});
   }
   return cards;
@@ -158,6 +179,31 @@ inline void RegisterFlowCheck(const std::string &File,
   // A row of a name over two lines is the tallest.
   EXPECT_EQ(OfficeFlowFault(sheets, perSheet, Margin, 600), "");
   EXPECT_EQ(TextsMissingInOrder(sheets.back().Text + after, Last), "");
+}
+
+// Both registers of an edition's Row, the tax service's and the sums check, of 150
+// certificates written in Folder (its path ending in a separator), each flowing over its sheets as
+// RegisterFlowCheck has it.
+inline void RegistersFlowCheck(const std::string &Folder, const TReestrRow &Row,
+                               const std::string &Year) {
+  const std::vector<TReestrCard> cards = ManyCards(150);
+  TReestrHead head;
+  head.Year = Year;
+  head.Office = "7701";
+  head.Reestr = "12";
+  head.Date = Year + "0210";
+  head.FileXml = "NO_NDFL2_7701.xml";
+  head.AgentName = "ООО Ромашка";
+  head.AgentInn = "7707083893 / 770701001";
+  {
+    SCOPED_TRACE("the tax service's register");
+    RegisterFlowCheck(Folder + "Reestr.rtf", CardRows(cards), 1134,
+                      {"Отчество150", "Итого", "Дата представления в налоговый орган"},
+                      [&](TRtfPage &Page) { ReestrNewWrite(Page, head, cards, Row); });
+  }
+  SCOPED_TRACE("the sums check");
+  RegisterFlowCheck(Folder + "Sums.rtf", CardRows(cards), 1134, {"Отчество150", "Итого"},
+                    [&](TRtfPage &Page) { ReestrOldWrite(Page, head, cards, Row); });
 }
 
 } // namespace ndfl2
