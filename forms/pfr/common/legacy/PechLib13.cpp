@@ -973,7 +973,8 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
   TRtfBlock head = BlockRow({});
   for (size_t i = 0; i < std::size(edges); ++i)
     head.Cells.push_back(CellText(edges[i], heads[i], RtfAlignCentre, RtfSides, 6));
-  RtfBlocksWrite(Page, {head}, {}, -56);
+  // Every row from the kit's left value, its cells ending at the column edges above.
+  RtfBlocksWrite(Page, {head}, {}, -28);
   // The summed columns: the incomes, then debt, accrued, paid and balance of both parts.
   static const int summed[] = {14, 15, 16, 6, 7, 8, 9, 10, 11, 12, 13};
   std::array<std::string, std::size(summed)> totals;
@@ -987,7 +988,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
       defs.push_back({e - edge, RtfSides});
       edge = e;
     }
-    Page.RowDefWrite(0, defs, -56, "\\trkeep");
+    Page.RowDefWrite(0, defs, -28, "\\trkeep");
     for (size_t i = 0; i < Cells.size(); ++i) {
       std::vector<TStatementLine> lines = Cells[i];
       if (lines.empty())

@@ -483,6 +483,12 @@ TEST_F(PechLib13Test, PackStatementLinesAlignedAndWeightedEachOnItsOwn) {
   }
   const std::string rtf = FileBytes(file);
   EXPECT_NE(rtf.find("\\tx1560"), std::string::npos);
+  // The head, both persons and the total row: cells ending at the statement's column edges.
+  for (const char *edge :
+       {"\\cellx283 ", "\\cellx3402 ", "\\cellx4536 ", "\\cellx6804 ", "\\cellx7938 ",
+        "\\cellx9072 ", "\\cellx10206 ", "\\cellx11340 ", "\\cellx15592 "})
+    EXPECT_EQ(TextCount(rtf, edge), 4u) << edge;
+  EXPECT_EQ(TextCount(rtf, "\\trleft-56"), 4u);
   EXPECT_NE(rtf.find("(01.01.2013-31.03.2013)\\tab РКС"), std::string::npos);
   EXPECT_EQ(TOffice::Sheets(file), 1);
 }
