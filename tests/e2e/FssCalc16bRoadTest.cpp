@@ -214,6 +214,7 @@ TEST_F(FssCalc16bRoadTest, CalculationTypedSavedCheckedAndChanged) {
               "");
     for (const char *title : {"ООО Ромашка", "7707083893", "071"})
       EXPECT_NE(FssPacked(text).find(FssPacked(title)), std::string::npos) << title;
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "FSS4.RTF"), 8);
     EXPECT_EQ(
         TextCount(TOffice::Flat(DocFolder() + "FSS4.RTF"), "style:print-orientation=\"landscape\""),
         1u);

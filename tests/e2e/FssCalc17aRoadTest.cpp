@@ -108,6 +108,7 @@ TEST_F(FssCalc17aRoadTest, CalculationTypedImportedSavedCheckedFiledAndChanged) 
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     const std::string rtf = DocFolder() + "FSS4.RTF";
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    EXPECT_EQ(TOffice::Sheets(rtf), 4);
     const std::string packed = FssPacked(TOffice::Text(rtf));
     for (const char *part :
          {"от26.09.2016№381", "Регистрационныйномерстрахователя0101234567Стр.001", "ООО Ромашка",

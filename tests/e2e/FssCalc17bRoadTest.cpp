@@ -81,6 +81,7 @@ TEST_F(FssCalc17bRoadTest, CalculationTypedSavedCheckedFiledAndChanged) {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     const std::string rtf = DocFolder() + "FSS4.RTF";
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    EXPECT_EQ(TOffice::Sheets(rtf), 3);
     const std::string packed = FssPacked(TOffice::Text(rtf));
     for (const char *part :
          {"Регистрационныйномерстрахователя0101234567Стр.001", "ООО Ромашка", "900.00", "Стр.003"})

@@ -104,6 +104,7 @@ TEST_F(HeadcountRoadTest, ReturnFilledSavedPrintedAndFiled) {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     const std::string rtf = DocFolder() + "Sred.rtf";
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    EXPECT_EQ(TOffice::Sheets(rtf), 1);
     const std::string text = TOffice::Text(rtf);
     for (const char *part : {"!1110!0188!", "Форма по КНД 1110018", "ООО Ромашка"})
       EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;

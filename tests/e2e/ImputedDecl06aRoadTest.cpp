@@ -130,6 +130,7 @@ TEST_F(ImputedDecl06aRoadTest, FilledSavedReopenedFiledAndChangedTo2007) {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     const std::string rtf = DocFolderOf("ENVD06/") + "USN.rtf";
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    EXPECT_EQ(TOffice::Sheets(rtf), 7);
     const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
     const auto has = [&lines](const std::vector<std::string> &Run) {
       return std::search(lines.begin(), lines.end(), Run.begin(), Run.end()) != lines.end();

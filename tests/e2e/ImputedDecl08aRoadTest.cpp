@@ -159,6 +159,7 @@ TEST_F(ImputedDecl08aRoadTest, FilledSavedReopenedAndChangedTo2008Then2009) {
     SCOPED_TRACE("stage: the 2007 print as LibreOffice reads it");
     const std::string rtf = DocFolderOf("ENVD07/") + "ENVD.rtf";
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    EXPECT_EQ(TOffice::Sheets(rtf), 7);
     const std::vector<std::string> lines = OfficeLines(TOffice::Text(rtf));
     const auto has = [&lines](const std::vector<std::string> &Run) {
       return std::search(lines.begin(), lines.end(), Run.begin(), Run.end()) != lines.end();
@@ -256,6 +257,7 @@ TEST_F(ImputedDecl08aRoadTest, FilledSavedReopenedAndChangedTo2008Then2009) {
     SCOPED_TRACE("stage: the calculator's sheet as LibreOffice reads it");
     const std::string rtf = DocFolderOf("ENVD07/") + "ENVD___0.rtf";
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    EXPECT_EQ(TOffice::Sheets(rtf), 1);
     const std::string text = TOffice::Text(rtf);
     for (const char *part : {"ОКАТО: 45382000000", "Февраль", "Квсего", "3.00000",
                              "Кфп = Квсего/3 = 1.00000", "К2нб = Кфп*К2 = 1.000"})

@@ -141,6 +141,7 @@ TEST_F(ImputedDecl17aRoadTest, DeclarationFilledSavedCheckedPrintedAndFiled) {
     SCOPED_TRACE("stage: the explanatory note read by LibreOffice");
     const std::string rtf = DocFolder() + "Poyasn.rtf";
     EXPECT_TRUE(opener.WasOpened(rtf));
+    EXPECT_EQ(TOffice::Sheets(rtf), 1);
     const std::string text = TOffice::Text(rtf);
     // The register's fields are kept in upper case.
     EXPECT_NE(text.find("МЕРКУРИЙ-115Ф"), std::string::npos);

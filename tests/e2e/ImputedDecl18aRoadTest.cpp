@@ -146,6 +146,7 @@ TEST_F(ImputedDecl18aRoadTest, DeclarationFilledSavedCheckedPrintedAndFiled) {
     SCOPED_TRACE("stage: the explanatory note read by LibreOffice");
     const std::string rtf = DocFolder() + "Poyasn.rtf";
     EXPECT_TRUE(opener.WasOpened(rtf));
+    EXPECT_EQ(TOffice::Sheets(rtf), 1);
     const std::string text = TOffice::Text(rtf);
     EXPECT_NE(text.find("МЕРКУРИЙ-115Ф"), std::string::npos);
     EXPECT_NE(text.find("5305"), std::string::npos);

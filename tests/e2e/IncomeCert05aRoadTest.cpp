@@ -301,6 +301,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
                                   "ДОХОД_2НДФЛ_7701_7707083893770701001_10022006_" +
                                   std::string(Guid0) + ".xml");
     ASSERT_TRUE(opener.WasOpened(doc + "Reestr.rtf"));
+    EXPECT_EQ(TOffice::Sheets(doc + "Reestr.rtf"), 1);
     const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
     EXPECT_NE(reestr.find("ИВАНОВА МАРИЯ ИВАНОВНА"), std::string::npos) << reestr;
     EXPECT_NE(reestr.find("Файл: " + name), std::string::npos) << reestr;
@@ -337,6 +338,7 @@ TEST_F(IncomeCert05aRoadTest, CertificatesOfThe2005Form) {
   {
     SCOPED_TRACE("stage: the certificate printed from its editor");
     ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    EXPECT_EQ(TOffice::Sheets(doc + "NDFL2.rtf"), 1);
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     for (const char *part :
          {"Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@", "ИВАНОВА МАРИЯ ИВАНОВНА",

@@ -226,11 +226,13 @@ TEST_F(IncomeCert06aRoadTest, CertificatesOfThe2006Form) {
   {
     SCOPED_TRACE("stage: the register of the file and the print");
     ASSERT_TRUE(opener.WasOpened(doc + "Reestr.rtf"));
+    EXPECT_EQ(TOffice::Sheets(doc + "Reestr.rtf"), 1);
     const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
     for (const char *part : {"в ИФНС 7702", "ИВАНОВ ИВАН ИВАНОВИЧ",
                              "Количество представленных документов (Справок о доходах): 3"})
       EXPECT_NE(reestr.find(part), std::string::npos) << part << "\n" << reestr;
     ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    EXPECT_EQ(TOffice::Sheets(doc + "NDFL2.rtf"), 1);
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     for (const char *part : {"Утверждена приказом ФНС России от 13.10.2006 № САЭ-3-04/706@",
                              "ИВАНОВ ИВАН ИВАНОВИЧ", "12000.00"})

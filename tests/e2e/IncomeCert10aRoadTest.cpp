@@ -184,6 +184,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
   {
     SCOPED_TRACE("stage: the register of the file");
     ASSERT_TRUE(opener.WasOpened(doc + "Reestr.rtf"));
+    EXPECT_EQ(TOffice::Sheets(doc + "Reestr.rtf"), 1);
     const std::string reestr = TOffice::Text(doc + "Reestr.rtf");
     EXPECT_NE(reestr.find("Файл: " + StrAfterLastChar(seen["xml"], '/')), std::string::npos)
         << reestr;
@@ -192,6 +193,7 @@ TEST_F(IncomeCert10aRoadTest, CertificatesOfThe2010Form) {
   {
     SCOPED_TRACE("stage: the print of all certificates");
     ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    EXPECT_EQ(TOffice::Sheets(doc + "NDFL2.rtf"), 1);
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     for (const char *part : {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",
                              "1.3. ОКАТО 45286555000", "ИВАНОВ ИВАН ИВАНОВИЧ", "12000.00"})

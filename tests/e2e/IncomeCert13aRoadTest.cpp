@@ -259,6 +259,7 @@ TEST_F(IncomeCert13aRoadTest, CertificatesOfThe2013Form) {
   {
     SCOPED_TRACE("stage: the print of all certificates, the register and the sums sheet");
     ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    EXPECT_EQ(TOffice::Sheets(doc + "NDFL2.rtf"), 2);
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     for (const char *part :
          {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@",

@@ -221,6 +221,7 @@ TEST_F(IncomeCert15aRoadTest, CertificatesOfThe2015Form) {
               0);
     EXPECT_EQ(QString::fromStdString(out).trimmed(), QStringLiteral("1"));
     ASSERT_TRUE(opener.WasOpened(doc + "NDFL2.rtf"));
+    EXPECT_EQ(TOffice::Sheets(doc + "NDFL2.rtf"), 2);
     const std::string printed = TOffice::Text(doc + "NDFL2.rtf");
     EXPECT_NE(printed.find("Иванов"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Химки г"), std::string::npos) << printed;

@@ -176,6 +176,7 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
           l->findChild<QMenu *>(QStringLiteral("PopupMenuRtf"))
               ->findChild<QAction *>(QStringLiteral("MenuRtfReestr"))
               ->trigger();
+          EXPECT_EQ(TOffice::Sheets(DocFolder() + "Reestr.rtf"), 1);
           seen["reestr"] = TOffice::Text(DocFolder() + "Reestr.rtf");
           // Another user's editor holds the first certificate while zeroing is asked for, and
           // while the exchange file is unloaded: its lock goes with the copy.
@@ -356,6 +357,8 @@ TEST_F(IncomeCertRoadTest, CertificatesOfADocumentAndItsKindChanges) {
     EXPECT_EQ(imported["0_НСк"], "П");
     EXPECT_EQ(imported["0_НИ"], "2600");
     ASSERT_TRUE(opener.WasOpened(DocFolder() + "NDFL2.rtf"));
+    // A sheet for each of the register's two certificates of one rate.
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "NDFL2.rtf"), 2);
     const std::string printed = TOffice::Text(DocFolder() + "NDFL2.rtf");
     EXPECT_NE(printed.find("Кузнецов"), std::string::npos) << printed;
     EXPECT_NE(printed.find("20000.00"), std::string::npos) << printed;

@@ -200,6 +200,7 @@ TEST_F(KitFormRoadTest, DocumentTypedInItsPlugInGoesTheKitsWholeRoad) {
     SCOPED_TRACE("stage: the print as LibreOffice reads it");
     const std::string rtf = DocFolder() + "KitForm.rtf";
     EXPECT_TRUE(QTest::qWaitFor([&] { return opener.WasOpened(rtf); }, 10000));
+    EXPECT_EQ(TOffice::Sheets(rtf), 1);
     const std::string text = TOffice::Text(rtf);
     EXPECT_NE(text.find("Наименование: ООО Ромашка и партнеры"), std::string::npos) << text;
     EXPECT_TRUE(HasPacked(text, "ИНН7707083893")) << text;

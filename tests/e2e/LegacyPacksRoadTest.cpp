@@ -471,6 +471,9 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePacksRecalculationPrintsInventoryAndFile)
   const std::string forms = Job() + "0003SZV6.rtf", inventory = Job() + "ADV63.rtf";
   EXPECT_EQ(FileBytes(host.Head.Print + ".args"),
             OsNativePath(forms) + "\n" + OsNativePath(inventory) + "\n");
+  // The list of persons and a form for each of the two; the inventory a sheet.
+  EXPECT_EQ(TOffice::Sheets(forms), 3);
+  EXPECT_EQ(TOffice::Sheets(inventory), 1);
   const std::string printed = TOffice::Text(forms);
   EXPECT_EQ(
       TextsMissingInOrder(printed, {"Список застрахованных лиц", "ИВАНОВ", "ПЕТРОВ & СЫН",
@@ -582,6 +585,8 @@ TEST_F(LegacyPacksRoadTest, ThroughTheCalculationWindowsSection252) {
     const std::string forms = folder + "0001SZV6.rtf", inventory = folder + "ADV63.rtf";
     EXPECT_TRUE(opener.WasOpened(forms));
     EXPECT_TRUE(opener.WasOpened(inventory));
+    EXPECT_EQ(TOffice::Sheets(forms), 3);
+    EXPECT_EQ(TOffice::Sheets(inventory), 1);
     EXPECT_EQ(TextsMissingInOrder(TOffice::Text(forms),
                                   {"Список застрахованных лиц", "ИВАНОВ", "ПЕТРОВ", "Форма СЗВ-6-1",
                                    "087-001-123456", "112-233-445 95", "1000.00", "500.00",

@@ -151,6 +151,7 @@ TEST_F(MonthlyRecordsRoadTest, ReportFilledImportedSavedCheckedPrintedFiledAndCo
   {
     SCOPED_TRACE("stage: the print read by LibreOffice, the file by xmllint");
     EXPECT_TRUE(opener.WasOpened(DocFolder() + "SZVM.RTF"));
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "SZVM.RTF"), 1);
     const std::string text = TOffice::Text(DocFolder() + "SZVM.RTF");
     for (const char *value : {"087-001-123456", "исхд", "Петров Пётр Петрович",
                               "Кузнецов-Лебедев Олег Игоревич", "123-456-789 64"})

@@ -235,6 +235,9 @@ TEST_F(PersQuestionnaireRoadTest, PackFilledImportedPrintedAndWrittenOut) {
     const std::string adv6 = DocFolder() + "0012ADV6.rtf", adv1 = DocFolder() + "0012ADV1.rtf";
     EXPECT_TRUE(opener.WasOpened(adv6));
     EXPECT_TRUE(opener.WasOpened(adv1));
+    // The inventory a sheet, a questionnaire a sheet.
+    EXPECT_EQ(TOffice::Sheets(adv6), 1);
+    EXPECT_EQ(TOffice::Sheets(adv1), 2);
     const std::string inventory = TOffice::Text(adv6);
     for (const char *value :
          {"087-001-123456", "7707083893", "Анкета застрахованного лица (АДВ-1)"})

@@ -205,6 +205,8 @@ TEST_F(PersRecords4RoadTest, PacksPersonsAndTheStatementSaved) {
               std::string::npos);
     const std::string print = DocFolder() + "0001SZV4.rtf";
     ASSERT_TRUE(opener.WasOpened(print));
+    // ADV-6-1, the list of the three persons and a form for each.
+    EXPECT_EQ(TOffice::Sheets(print), 5);
     const std::string text = TOffice::Text(print);
     for (const char *value : {"Форма АДВ-6-1", "Список застрахованных лиц", "Форма СЗВ-4-1",
                               "ИВАНОВ ИВАН", "КУЗНЕЦОВ ОЛЕГ", "9600.00", "01/04/2009"})
@@ -228,6 +230,7 @@ TEST_F(PersRecords4RoadTest, PacksPersonsAndTheStatementSaved) {
     EXPECT_NE(flat.find("\"\x87\x8A\x8D\x96\",2009,11100.00,7200.00,0.00\r\n"), std::string::npos);
     const std::string print = DocFolder() + "0002AD11.rtf";
     ASSERT_TRUE(opener.WasOpened(print));
+    EXPECT_EQ(TOffice::Sheets(print), 1);
     const std::string text = TOffice::Text(print);
     for (const char *value : {"Форма АДВ-11", "087-001-123456", "Пачка: 2", "11100", "7200"})
       EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;

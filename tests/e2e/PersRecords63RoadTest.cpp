@@ -213,6 +213,8 @@ TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndRead
              {"Примечания:", "без замечаний"},
              {"Всего начислено", "4603.50", "4603.50"}}}}) {
     EXPECT_TRUE(opener.WasOpened(DocFolder() + file)) << file;
+    // The list and a form for each of the three persons; the inventory a sheet.
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + file), file == "00001s63.rtf" ? 4 : 1) << file;
     EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(DocFolder() + file)), runs), "") << file;
   }
   EXPECT_EQ(seen["xml"], "PFR-700-Y-2012-ORG-087-001-123456-DCK-00001-DPT-000000-DCK-00000.XML");

@@ -173,6 +173,9 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
   const std::string forms = DocFolder() + "0013SZV6.rtf", inventory = DocFolder() + "ADV62.rtf";
   EXPECT_TRUE(opener.WasOpened(forms));
   EXPECT_TRUE(opener.WasOpened(inventory));
+  // The list of persons and the one person's form; the inventory a sheet.
+  EXPECT_EQ(TOffice::Sheets(forms), 2);
+  EXPECT_EQ(TOffice::Sheets(inventory), 1);
   EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(forms)),
                               {{"1", "ПЕТРОВ ПЕТР ПЕТРОВИЧ"},
                                {"Форма СЗВ-6-1"},

@@ -17,6 +17,7 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -204,8 +205,12 @@ TEST_F(PfrFarmCalc10aRoadTest, CalculationOfTwoPeriodsSavedAndItsKindKept) {
          {"Форма АДВ-6-2", "087-001-000123", "11258.00",
           "PFR-700-Y-2011-ORG-087-001-000123-DCK-00003-DPT-000000-DCK-00000",
           "Итого по страхователю", "11258"}}};
-    for (const auto &[file, wanted] : prints)
+    // The calculation's four pages; the list and the head's form; each inventory a sheet.
+    const std::map<std::string, int> sheets = {{calc, 4}, {adv63, 1}, {szv6, 2}, {adv62, 1}};
+    for (const auto &[file, wanted] : prints) {
+      EXPECT_EQ(TOffice::Sheets(file), sheets.at(file)) << file;
       EXPECT_EQ(TextsMissingInOrder(TOffice::Text(file), wanted), "") << file;
+    }
   }
   {
     SCOPED_TRACE("stage: the kind kept");

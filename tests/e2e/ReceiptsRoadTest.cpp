@@ -82,6 +82,7 @@ TEST_F(ReceiptsRoadTest, ReceiptFilledPrintedTemplatedSavedAndOpenedAgain) {
     SCOPED_TRACE("stage: the print read by LibreOffice and the card read back");
     ASSERT_FALSE(DocFolder().empty());
     EXPECT_TRUE(opener.WasOpened(DocFolder() + "Kvit.rtf"));
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "Kvit.rtf"), 1);
     const std::string text = TOffice::Text(DocFolder() + "Kvit.rtf");
     EXPECT_NE(text.find("Извещение"), std::string::npos) << text;
     EXPECT_NE(text.find("Квитанция"), std::string::npos);

@@ -145,6 +145,8 @@ TEST_F(ServiceRecordsRoadTest, ReportWithPeriodsSavedReopenedCheckedPrintedAndFi
   {
     SCOPED_TRACE("stage: the print read by LibreOffice, the file by xmllint");
     EXPECT_TRUE(opener.WasOpened(DocFolder() + "SZVS.RTF"));
+    // ODV-1's sheet, then the form's two pages.
+    EXPECT_EQ(TOffice::Sheets(DocFolder() + "SZVS.RTF"), 3);
     const std::string text = TOffice::Text(DocFolder() + "SZVS.RTF");
     for (const char *value :
          {"Форма ОДВ-1", "Форма СЗВ-СТАЖ", "Сидоров П. И.", "Иванов", "112-233-445 95",

@@ -4,6 +4,7 @@
 #include "forms/common/RtfPage.h"
 #include "forms/ndfl2/IncomeCert10a/Tables.h"
 #include "forms/ndfl2/common/CertRtf.h"
+#include "forms/ndfl2/common/tests/LongPrints.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
@@ -48,6 +49,35 @@ TEST(CertPrint2010, NumberFromTheFirstAndTheOkato) {
   for (const char *gone : {"в ред.", "ОКТМО", "45382000"})
     EXPECT_EQ(text.find(gone), std::string::npos) << gone;
   EXPECT_EQ(TOffice::Sheets(tmp / "NDFL2.rtf"), 1);
+}
+
+// A full year of three rates for one person and for a list of four: a sheet a page of the
+// form, each with its title, its page number and the agent's seal.
+TEST(CertPrint2010, AYearOfThreeRatesASheetAPage) {
+  ndfl2::YearSheetsCheck(PrintWriter, {1, 1, 1}, "М.П.");
+}
+
+// The register of a saved file of 150 certificates runs over its sheets, each row whole; the
+// totals and the signatures after the last.
+TEST(CertPrint2010, ALongRegisterFillsItsSheets) {
+  TTempFolder tmp;
+  const std::vector<ndfl2::TReestrCard> cards = ndfl2::ManyCards(150);
+  ndfl2::TReestrLists lists;
+  for (const ndfl2::TReestrCard &c : cards) {
+    lists.Numbers.push_back(c.Number);
+    lists.Names.push_back(c.Name);
+    lists.Rates.push_back("13");
+    lists.Incomes.push_back(c.Rates[0].Income);
+    lists.TaxComputed.push_back("130");
+    lists.TaxWithheld.push_back("130");
+  }
+  ndfl2::TReestrHead head;
+  head.Year = "2010";
+  head.Office = "7701";
+  head.AgentName = "ООО Ромашка";
+  ndfl2::RegisterFlowCheck(tmp / "Reestr.rtf", ndfl2::CardRows(cards), 1134,
+                           {"Отчество150", "Итого", "19500", "Подпись налогового агента"},
+                           [&](TRtfPage &Page) { ndfl2::ReestrListsWrite(Page, head, lists); });
 }
 
 } // namespace

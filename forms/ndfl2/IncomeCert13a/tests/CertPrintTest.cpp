@@ -7,6 +7,7 @@
 #include "forms/ndfl2/IncomeCert13a/tests/DocumentFixture.h"
 #include "forms/ndfl2/common/CertRtf10.h"
 #include "forms/ndfl2/common/FormP050.h"
+#include "forms/ndfl2/common/tests/LongPrints.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "testkit/Office.h"
 
@@ -107,6 +108,17 @@ TEST(CertPrint2013, PagesOfTheSections) {
   const std::string fifth = "\\clbrdrr\\brdrs\\brdrw30 \\cltxlrtb\\clwWidth1588\\cellx5103 "
                             "\\clvertalc \\clbrdrt\\brdrs\\brdrw10 \\clbrdrl\\brdrs\\brdrw30 ";
   EXPECT_TRUE(Has(rtf, fifth));
+}
+
+// One person and a list of four, each of a year of three rates: a sheet a page of the form.
+TEST(CertPrint2013, AYearOfThreeRatesASheetAPage) {
+  ndfl2::YearSheetsCheck(PrintWriter, {1, 1, 1}, "М.П.");
+}
+
+// The registers of 150 certificates run over their sheets, each row whole.
+TEST(CertPrint2013, LongRegistersFillTheirSheets) {
+  TTempFolder tmp;
+  ndfl2::RegistersFlowCheck(tmp.Path(), Reestr, "2013");
 }
 
 class CertPrintTest : public TDocumentFixture {

@@ -7,6 +7,7 @@
 #include "forms/ndfl2/common/CertRtf.h"
 #include "forms/ndfl2/common/FormP050.h"
 #include "forms/ndfl2/common/P050View.h"
+#include "forms/ndfl2/common/tests/LongPrints.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -200,6 +201,20 @@ TEST(CertPrint, TheTablesLinesAndTheNoticesCells) {
   EXPECT_EQ(Count(rtf.substr(row, notice - row), "\\clvertalc"), 1u);
   EXPECT_EQ(Count(rtf.substr(notice, rtf.find("\\cellx10206", notice) - notice), "\\clvertalb"),
             6u);
+}
+
+// One person and a list of four, each of a year of three rates: the resident rate's page of
+// 36 income lines, 11 deductions and four notices is taller than its sheet at the form's row
+// heights, and its signatory goes on to a second sheet; each further rate's page a sheet of
+// its own, each page ending with the signatory's line.
+TEST(CertPrint, AYearOfThreeRatesOnTheSheetsOfItsPages) {
+  ndfl2::YearSheetsCheck(ndfl2::CertRtfWriterOf(ndfl2::CertRtfHeadLayout), {2, 1, 1}, "(подпись)");
+}
+
+// The registers of 150 certificates run over their sheets, each row whole.
+TEST(CertPrint, LongRegistersFillTheirSheets) {
+  TTempFolder tmp;
+  ndfl2::RegistersFlowCheck(tmp.Path(), ndfl2::ReestrHeadRow, "2017");
 }
 
 // A resident of three rates, shown apart by the sort, and a cancelling certificate.

@@ -944,6 +944,15 @@ void RsvSumsRtfWrite(TRtfPage &Page, const TPrintList &List, bool Nova) {
   Page.EndWrite();
 }
 
+namespace {
+// A line of a statement's cell.
+struct TStatementLine {
+  std::string Text;
+  int Align = RtfAlignLeft;
+  bool Bold = false;
+};
+} // namespace
+
 void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                            const TPrintList &List, const std::string &PackNumber,
                            const std::function<void(int Line, int Lines)> &Progress) {
@@ -964,53 +973,92 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
   TRtfBlock head = BlockRow({});
   for (size_t i = 0; i < std::size(edges); ++i)
     head.Cells.push_back(CellText(edges[i], heads[i], RtfAlignCentre, RtfSides, 6));
-  RtfBlocksWrite(Page, {head}, {}, -56);
+  // Every row from the kit's left value, its cells ending at the column edges above.
+  RtfBlocksWrite(Page, {head}, {}, -28);
   // The summed columns: the incomes, then debt, accrued, paid and balance of both parts.
   static const int summed[] = {14, 15, 16, 6, 7, 8, 9, 10, 11, 12, 13};
   std::array<std::string, std::size(summed)> totals;
   totals.fill("0.00");
-  const auto rowWrite = [&Page](const std::vector<std::string> &Cells, bool Bold) {
-    const auto cell = [Bold](int Edge, int Value, int Align) {
-      return TRtfCellOf{Edge, RtfSides, "", Value, Align, Bold, 14};
-    };
-    TRtfBlock row = BlockRow({cell(283, 0, RtfAlignCentre), cell(3402, 1, RtfAlignLeft),
-                              cell(4536, 2, RtfAlignLeft), cell(6804, 3, RtfAlignLeft),
-                              cell(7938, 4, RtfAlignLeft), cell(9072, 5, RtfAlignLeft),
-                              cell(10206, 6, RtfAlignLeft), cell(11340, 7, RtfAlignLeft),
-                              cell(15592, 8, RtfAlignLeft)});
-    row.Extra = "\\trkeep"; // a person's lines on one sheet
-    RtfBlocksWrite(Page, {row}, Cells, -56);
+  // A person's row: each line of a cell aligned and weighted on its own, the periods' codes at
+  // a tab stop, the lines kept on one sheet.
+  const auto rowWrite = [&Page](const std::vector<std::vector<TStatementLine>> &Cells, bool Bold) {
+    std::vector<TRtfCell> defs;
+    int edge = -28;
+    for (const int e : edges) {
+      defs.push_back({e - edge, RtfSides});
+      edge = e;
+    }
+    Page.RowDefWrite(0, defs, -28, "\\trkeep");
+    for (size_t i = 0; i < Cells.size(); ++i) {
+      std::vector<TStatementLine> lines = Cells[i];
+      if (lines.empty())
+        lines.push_back({});
+      std::string cell;
+      for (size_t k = 0; k < lines.size(); ++k) {
+        std::string par, format;
+        RtfParTabsBegin(true, lines[k].Align, 0, 0, 0, i + 1 == std::size(edges) ? ";1560" : "",
+                        true, par);
+        RtfCharFormat(true, Bold || lines[k].Bold, false, 0, true, 14, format);
+        cell += par + format;
+        for (char c : RtfEscaped(lines[k].Text))
+          cell += c == '\t' ? std::string("\\tab ") : std::string(1, c);
+        cell += k + 1 < lines.size() ? "\\par }" : "\\cell }";
+      }
+      Page.Put(cell);
+    }
+    std::string end;
+    RtfParBegin(true, RtfAlignCentre, 0, 0, true, end);
+    Page.Put(end + "\\row}");
   };
-  // Two values of one cell on lines of their own.
-  const auto two = [](const std::string &A, const std::string &B) { return A + "\n" + B; };
+  const auto left = [](const std::string &Text) { return TStatementLine{Text, RtfAlignLeft}; };
+  const auto centre = [](const std::string &Text) { return TStatementLine{Text, RtfAlignCentre}; };
+  const auto right = [](const std::string &Text) { return TStatementLine{Text, RtfAlignRight}; };
+  const auto bold = [](TStatementLine Line) {
+    Line.Bold = true;
+    return Line;
+  };
+  // The sums of the payments over the two values of each part: accrued (bold) over debt,
+  // paid (bold) over balance, on the sides the form gives them.
+  const auto sums = [&](const std::vector<std::string> &V) {
+    return std::vector<std::vector<TStatementLine>>{{left(V[0]), centre(V[1]), right(V[2])},
+                                                    {bold(right(V[4])), left(V[3])},
+                                                    {bold(left(V[5])), right(V[6])},
+                                                    {bold(right(V[8])), left(V[7])},
+                                                    {bold(left(V[9])), right(V[10])}};
+  };
   for (int line = 0; line < List.Lines; ++line) {
     if (Progress)
       Progress(line + 1, List.Lines);
     const auto c = [&](int Col) { return StrTrim(List.Cell(line, Col)); };
-    std::string periods;
+    std::vector<TStatementLine> periods;
     TLxBase card;
     if (List.CardRead && List.CardRead(line, card)) {
       for (const TPackPeriod &p : PackPeriodsOf(card, "", "99999999", false)) {
         const auto v = [&p](const char *Key) { return StrTrim(p.Value(Key)); };
-        periods += (periods.empty() ? "" : "\n") + std::string("(") +
-                   YMDToDateText(p.RawStart, "  .  .    ") + "-" +
-                   YMDToDateText(p.RawEnd, "  .  .    ") + ")\t";
+        std::string period = "(" + YMDToDateText(p.RawStart, "  .  .    ") + "-" +
+                             YMDToDateText(p.RawEnd, "  .  .    ") + ")\t";
         for (const char *k : {"СТ", "СО", "СС", "СС1", "СС2", "ССп", "СД", "СД1", "СД2", "СДс"})
-          periods += v(k) + " ";
-        periods += v("СДк");
+          period += v(k) + " ";
+        periods.push_back(left(period + v("СДк")));
       }
       for (size_t i = 0; i < std::size(summed); ++i)
         totals[i] = NumStrAdd(totals[i], c(summed[i]));
     }
-    rowWrite({StrOfInt(line + 1), Joined(Joined(c(2), c(3)), c(4)), c(5),
-              c(14) + "\n" + c(15) + "\n" + c(16), two(c(7), c(6)), two(c(8), c(9)),
-              two(c(11), c(10)), two(c(12), c(13)), periods},
-             false);
+    std::vector<std::string> values;
+    for (const int col : summed)
+      values.push_back(c(col));
+    std::vector<std::vector<TStatementLine>> cells = {
+        {centre(StrOfInt(line + 1))}, {left(Joined(Joined(c(2), c(3)), c(4)))}, {left(c(5))}};
+    for (auto &cell : sums(values))
+      cells.push_back(std::move(cell));
+    cells.push_back(periods);
+    rowWrite(cells, false);
   }
-  rowWrite({"", "ИТОГО", "", totals[0] + "\n" + totals[1] + "\n" + totals[2],
-            two(totals[4], totals[3]), two(totals[5], totals[6]), two(totals[8], totals[7]),
-            two(totals[9], totals[10]), ""},
-           true);
+  std::vector<std::vector<TStatementLine>> total = {{}, {left("ИТОГО")}, {}};
+  for (auto &cell : sums({totals.begin(), totals.end()}))
+    total.push_back(std::move(cell));
+  total.push_back({});
+  rowWrite(total, true);
   if (Progress)
     Progress(0, 0);
   Page.EndWrite();

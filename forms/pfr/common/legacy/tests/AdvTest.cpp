@@ -114,6 +114,48 @@ TEST_F(AdvTest, Adv65PrintsItsSumsWithTwoDecimalsIntoThePacksFile) {
   EXPECT_EQ(Count(text, "X"), 2u) << text; // the first quarter and the initial type
 }
 
+// Both inventories with every field at a long text (the organisation's name, the other
+// documents and the notes over several lines) and every sum filled still print on one sheet,
+// the signatures on it.
+TEST_F(AdvTest, InventoriesOfLongTextsKeepToTheirSheet) {
+  Edition.Values.ReportNameShort =
+      "Общество с ограниченной ответственностью Ромашка-Строй-Монтаж-Сервис Северо-Западного "
+      "региона";
+  std::string other;
+  for (int k = 1; k <= 12; ++k)
+    other += "АДВ-" + std::to_string(k) + " от 01.0" + std::to_string(k % 9 + 1) + ".2013; ";
+  TFormAdv65 adv(Edition);
+  adv.EditYear->setText(QStringLiteral("2013"));
+  adv.PackNumber = "3";
+  for (QLineEdit *edit :
+       {adv.EditPachSum, adv.EditPachStd, adv.EditPachUxx, adv.EditSN, adv.EditSU})
+    edit->setText(QStringLiteral("123456789.12"));
+  adv.Edit5->setText(CpToQt(other));
+  adv.Edit4->setText(QStringLiteral("999"));
+  User().In("FormAdv65").Then([](QDialog *d) {
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute();
+  const std::string adv65 = Edition.PathJob() + "0003_A65.rtf";
+  EXPECT_EQ(TOffice::Sheets(adv65), 1);
+  EXPECT_NE(TOffice::Text(adv65).find("АДВ-12"), std::string::npos);
+
+  TFormAdv63 adv63(Edition);
+  adv63.EditYear->setText(QStringLiteral("2010"));
+  adv63.Edit3->setText(QStringLiteral("9999"));
+  adv63.EditSN->setText(QStringLiteral("123456789.12"));
+  User().In("FormAdv63").Then([&](QDialog *d) {
+    TypeInto(d, "Edit2", other + other);
+    ClickButton(d, "BButtonRTF");
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv63.Execute();
+  const std::string file = Edition.PathJob() + "ADV63.rtf";
+  EXPECT_EQ(TOffice::Sheets(file), 1);
+  EXPECT_NE(TOffice::Text(file).find("Директор"), std::string::npos);
+}
+
 // The personal records of 2013: ADV-6-5 reads its amounts by their digits (a comma is no
 // decimal point) and boxes the year beside the period; ADV-6-3 gives the year a row of its own.
 TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRows) {

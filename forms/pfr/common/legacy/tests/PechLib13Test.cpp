@@ -422,6 +422,77 @@ TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) 
   EXPECT_EQ(text.find("150.00"), std::string::npos);
 }
 
+// The statement's cells of several lines: the sums of the payments left, centred and right;
+// each part's accrued and paid in bold over its debt and balance, on the sides the form gives
+// them; the total row in bold throughout; a period's codes at the cell's tab stop.
+TEST_F(PechLib13Test, PackStatementLinesAlignedAndWeightedEachOnItsOwn) {
+  Edition.Values.ReportYearSet("2013");
+  Edition.Values.ReportPeriodSet("3");
+  PackPeriodSet(Use, "2013", "3");
+  const std::vector<std::pair<int, const char *>> sums = {
+      {14, "1400.14"}, {15, "1500.15"}, {16, "1600.16"}, {6, "600.06"},
+      {7, "700.07"},   {8, "800.08"},   {9, "900.09"},   {10, "1000.10"},
+      {11, "1100.11"}, {12, "1200.12"}, {13, "1300.13"}};
+  TRow one = {{{2, "Иванов"}, {5, "112-233-445 95"}},
+              {{"ФАМ", "Иванов"}, {"С1", "20130101"}, {"С2", "20130331"}, {"СТ", "РКС"}}};
+  TRow two = {{{2, "Петров"}}, {{"ФАМ", "Петров"}}};
+  for (const auto &[column, value] : sums) {
+    one.Cells[column] = value;
+    two.Cells[column] = "1";
+  }
+  const std::string file = Written([&](TRtfPage &Page) {
+    PackStatementRtfWrite(Page, Edition, Use, PrintListOfRows({one, two}), "7", {});
+  });
+  const std::string flat = TOffice::Flat(file);
+  enum { L, C, R };
+  struct TCase {
+    const char *Text;
+    int Align;
+    bool Bold;
+  };
+  const TCase cases[] = {{"1400.14", L, false},
+                         {"1500.15", C, false},
+                         {"1600.16", R, false},
+                         {"700.07", R, true},
+                         {"600.06", L, false},
+                         {"800.08", L, true},
+                         {"900.09", R, false},
+                         {"1100.11", R, true},
+                         {"1000.10", L, false},
+                         {"1200.12", L, true},
+                         {"1300.13", R, false},
+                         // The totals, one more by the second person.
+                         {"1401.14", L, true},
+                         {"1501.15", C, true},
+                         {"1601.16", R, true},
+                         {"701.07", R, true},
+                         {"601.06", L, true},
+                         {"801.08", L, true},
+                         {"901.09", R, true},
+                         {"1101.11", R, true},
+                         {"1001.10", L, true},
+                         {"1201.12", L, true},
+                         {"1301.13", R, true},
+                         {"ИТОГО", L, true},
+                         {"Иванов", L, false}};
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.Text);
+    EXPECT_EQ(OfficeRunBold(flat, c.Text), c.Bold);
+    EXPECT_EQ(OfficeRunStyled(flat, c.Text, "fo:text-align=\"center\""), c.Align == C);
+    EXPECT_EQ(OfficeRunStyled(flat, c.Text, "fo:text-align=\"end\""), c.Align == R);
+  }
+  const std::string rtf = FileBytes(file);
+  EXPECT_NE(rtf.find("\\tx1560"), std::string::npos);
+  // The head, both persons and the total row: cells ending at the statement's column edges.
+  for (const char *edge :
+       {"\\cellx283 ", "\\cellx3402 ", "\\cellx4536 ", "\\cellx6804 ", "\\cellx7938 ",
+        "\\cellx9072 ", "\\cellx10206 ", "\\cellx11340 ", "\\cellx15592 "})
+    EXPECT_EQ(TextCount(rtf, edge), 4u) << edge;
+  EXPECT_EQ(TextCount(rtf, "\\trleft-56"), 4u);
+  EXPECT_NE(rtf.find("(01.01.2013-31.03.2013)\\tab РКС"), std::string::npos);
+  EXPECT_EQ(TOffice::Sheets(file), 1);
+}
+
 // Long packs run over their sheets: the debt statement of 150 persons (its head marked to
 // repeat, which LibreOffice's reader of RTF does not show) and the pack statement of 100
 // persons with two periods each (its head once); each person's row whole on one sheet in the
@@ -452,8 +523,8 @@ TEST_F(PechLib13Test, LongStatementsFillTheirSheetsWithEachRowWhole) {
                         {"С1", day},
                         {"С2", "20131231"},
                         {"СТ", "МКС"}}});
-    personRows.push_back({"Фамилия" + three + " Имя Отчество", snils,
-                          "(01.01.2013-" + shown + ")", "(" + shown + "-31.12.2013)"});
+    personRows.push_back({"Фамилия" + three + " Имя Отчество", snils, "(01.01.2013-" + shown + ")",
+                          "(" + shown + "-31.12.2013)"});
   }
   const std::string debt =
       Written([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(debts)); });
@@ -472,14 +543,14 @@ TEST_F(PechLib13Test, LongStatementsFillTheirSheetsWithEachRowWhole) {
   });
   sheets = TOffice::SheetsRead(statement);
   ASSERT_GE(sheets.size(), 3u);
-  EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Ведомость отчетного периода", "Накопительная",
-                                                 "Фамилия001"}),
+  EXPECT_EQ(TextsMissingInOrder(sheets[0].Text,
+                                {"Ведомость отчетного периода", "Накопительная", "Фамилия001"}),
             "");
   for (size_t s = 1; s < sheets.size(); ++s)
     EXPECT_EQ(TextCount(sheets[s].Text, "Накопительная"), 0u) << s;
   EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, personRows), 567, 600), "");
-  EXPECT_EQ(TextsMissingInOrder(sheets.back().Text, {"Фамилия100", "90000.00", "10000.00", "ИТОГО"}),
-            "");
+  EXPECT_EQ(
+      TextsMissingInOrder(sheets.back().Text, {"Фамилия100", "90000.00", "10000.00", "ИТОГО"}), "");
 }
 
 } // namespace

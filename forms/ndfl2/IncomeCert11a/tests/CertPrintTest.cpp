@@ -1,0 +1,26 @@
+// The printed certificates and registers of the 2011 form read back sheet by sheet through
+// LibreOffice: a full year of three rates a sheet a page, and registers of many certificates
+// running over their sheets with each row whole.
+#include "forms/ndfl2/IncomeCert11a/Tables.h"
+#include "forms/ndfl2/common/tests/LongPrints.h"
+#include "framework/storage/tests/StoreFiles.h"
+
+namespace incomecert11a {
+namespace {
+
+// One person and a list of four, each of a year of three rates.
+TEST(CertPrint2011, AYearOfThreeRatesASheetAPage) {
+  ndfl2::YearSheetsCheck(PrintWriter(), {1, 1, 1}, "М.П.");
+  // The 2011 appendix line above the title.
+  TTempFolder tmp;
+  ndfl2::CertificatesPrint(PrintWriter(), tmp / "NDFL2.rtf", 1, ndfl2::YearOfThreeRates());
+  EXPECT_NE(TOffice::Text(tmp / "NDFL2.rtf").find("06.12.2011"), std::string::npos);
+}
+
+TEST(CertPrint2011, LongRegistersFillTheirSheets) {
+  TTempFolder tmp;
+  ndfl2::RegistersFlowCheck(tmp.Path(), Reestr, "2011");
+}
+
+} // namespace
+} // namespace incomecert11a
