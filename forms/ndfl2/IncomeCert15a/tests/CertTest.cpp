@@ -92,6 +92,10 @@ const TItems Person = ndfl2::WithKhimkiAddress({{"К", "3"},
                                                 {"ЖС", "398"},
                                                 {"ЖА", "АЛМАТЫ"}});
 
+// One section at 13% with one line of January's income.
+const TItems OneLine = {{"СтавКол", "1"}, {"0_НСк", "П"}, {"0_ДВМ", "1"}, {"0_ДВК", "2000"},
+                        {"0_ДВУ", "1000.00"}, {"0_ДВк", ""}, {"0_ДВу", ""}};
+
 // A certificate of the 2013 form after the change of kind (correction number "00", no foreign
 // INN), opened and saved once: every value comes back as it was, the address and both rate
 // sections with their lines and notices included.
@@ -276,16 +280,9 @@ TEST_F(CertTest, SignTwoOfThe2015Form) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
   CardOf(card, Person);
-  for (const auto &[key, value] : TItems{{"ФPr", "2"},
-                                         {"СтавКол", "1"},
-                                         {"0_НСк", "П"},
-                                         {"0_ДВМ", "1"},
-                                         {"0_ДВК", "2000"},
-                                         {"0_ДВУ", "1000.00"},
-                                         {"0_ДВк", ""},
-                                         {"0_ДВу", ""},
-                                         {"0_НУ", "130"}})
-    card.ItemAdd(key, value);
+  CardOf(card, {{"ФPr", "2"}});
+  CardOf(card, OneLine);
+  CardOf(card, {{"0_НУ", "130"}});
   editor.RecordToForm(card);
   const std::vector<std::string> lines = Findings(editor);
   EXPECT_TRUE(Has(lines, "  Исправить! Признак=2. \"Налог удержанный\" НЕ указывается."));
@@ -301,14 +298,8 @@ TEST_F(CertTest, TaxableSumAndNoticesOfThe2015Form) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
   CardOf(card, Person);
-  for (const auto &[key, value] : TItems{{"СтавКол", "1"},
-                                         {"0_НСк", "П"},
-                                         {"0_ДВМ", "1"},
-                                         {"0_ДВК", "2000"},
-                                         {"0_ДВУ", "1000.00"},
-                                         {"0_ДВк", ""},
-                                         {"0_ДВу", ""},
-                                         {"0_УУ", "1000.00"},
+  CardOf(card, OneLine);
+  for (const auto &[key, value] : TItems{{"0_УУ", "1000.00"},
                                          {"0_УО", "1000.50"},
                                          {"0_НИ", "131"},
                                          {"0_УВЕт", "1"},
