@@ -1153,7 +1153,7 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     for (size_t j = i + 1; k.Structure && j < Sections.size(); ++j)
       if (!s.RateCode.empty() && Sections[j].RateCode == s.RateCode)
         fail(10, "Обнаружены разделы с одинаковыми ставками налога");
-    std::string incomes = "0.00", deductions = "0.00";
+    std::string incomes = k.TotalsStart, deductions = k.TotalsStart;
     for (size_t r = 0; r < s.Lines.size(); ++r) {
       const TSectionLine &l = s.Lines[r];
       const bool monthly = IntOfStr(l.Month) < 13;
