@@ -187,7 +187,8 @@ const ndfl2::TP050JobEdition CertEditor = {
               .CountryMissing = "Не указана страна проживания",
               .AddressOtherMissing = "Не указан адрес в стране проживания",
               .BoxWidth = 0,
-              .BoxHeight = 0},
+              .BoxHeight = 0,
+              .TotalsStart = ""},
     .NoticeRule = PropertyNoticeRule,
     .Hints = ndfl2::CertEditorHints({
         {"EditName", "Фамилия физического лица"},

@@ -79,6 +79,8 @@ const ndfl2::TP050JobEdition CertEditor = {
                                              {19, TCertPage::Main, "ButtonARus"},
                                              {21, TCertPage::Main}}),
     .Print = &PrintLayout,
+    // The taxable sum's difference with its decimals.
+    .Check = {.TaxableWhole = false},
     .Hints = ndfl2::CertEditorHints(
         {{"EditKorr", "Номер корректировки"},
          {"EditINNOther", "ИНН (или аналог) в стране гражданства физического лица"}}),

@@ -11,6 +11,7 @@
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
+#include <QFont>
 #include <QLineEdit>
 #include <memory>
 
@@ -69,7 +70,12 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
       const TP050Edition edition{
           .Dictionary = Edition.Dictionary,
           .EditorMake = [&Host, &Edition, &params, &list]() -> TP050Editor * {
-            return new TFormP050Job(Host, *Edition.Editor, params, list->View->Use());
+            auto *editor = new TFormP050Job(Host, *Edition.Editor, params, list->View->Use());
+            // The editor takes the list's font style, bold or plain.
+            QFont font = editor->font();
+            font.setBold(list->font().bold());
+            editor->setFont(font);
+            return editor;
           },
           .Commands = Edition.Commands(Host, params),
           .AddressPanel = Edition.AddressPanel,

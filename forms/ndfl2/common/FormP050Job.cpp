@@ -1153,7 +1153,7 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     for (size_t j = i + 1; k.Structure && j < Sections.size(); ++j)
       if (!s.RateCode.empty() && Sections[j].RateCode == s.RateCode)
         fail(10, "Обнаружены разделы с одинаковыми ставками налога");
-    std::string incomes = "0.00", deductions = "0.00";
+    std::string incomes = k.TotalsStart, deductions = k.TotalsStart;
     for (size_t r = 0; r < s.Lines.size(); ++r) {
       const TSectionLine &l = s.Lines[r];
       const bool monthly = IntOfStr(l.Month) < 13;
@@ -1235,6 +1235,26 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
                   ")");
     if (Edition.NoticeRule)
       Edition.NoticeRule(s, books, fix);
+    // The notifications against the deductions they entitle to, before the tax counted.
+    const auto notices = [&s](const char *Kind) {
+      return std::count_if(s.Notices.begin(), s.Notices.end(),
+                           [Kind](const TSectionNotice &n) { return n.Kind == Kind; });
+    };
+    const struct {
+      const char *Letter, *Kind, *Name;
+    } rights[] = {{"И", "1", "имущественные"}, {"Ц", "2", "социальные"}};
+    for (const auto &r : rights) {
+      if (!k.NoticeList)
+        break;
+      const bool given = NumStrNonZero(NoMonthDedSum(s, books, r.Letter));
+      if (given && notices(r.Kind) == 0)
+        fix(16, std::string("Предоставлялись ") + r.Name +
+                    " вычеты, необходимо указать реквизиты уведомления о праве на эти вычеты.");
+      if (!given && notices(r.Kind) > 0)
+        fix(15, StrFirstUpper(r.Name) +
+                    " вычеты не предоставлялись, нет необходимости указывать реквизиты "
+                    "уведомления о праве на эти вычеты.");
+    }
     if (const std::string count = StrTrim(s.Value("НИ")); count != c.TaxCount)
       fix(17, "Сумма исчисленного налога (" + count + ") отличается от расчетного значения (" +
                   c.TaxCount + ") на (" + whole(count, c.TaxCount) + ")");
@@ -1246,24 +1266,6 @@ bool TFormP050Job::CertificateCheck(std::vector<std::string> &Lines, int &Error,
     if (!k.NoticeList) {
       withheld();
       continue;
-    }
-    // The notifications against the deductions and advance payments they entitle to.
-    const auto notices = [&s](const char *Kind) {
-      return std::count_if(s.Notices.begin(), s.Notices.end(),
-                           [Kind](const TSectionNotice &n) { return n.Kind == Kind; });
-    };
-    const struct {
-      const char *Letter, *Kind, *Name;
-    } rights[] = {{"И", "1", "имущественные"}, {"Ц", "2", "социальные"}};
-    for (const auto &r : rights) {
-      const bool given = NumStrNonZero(NoMonthDedSum(s, books, r.Letter));
-      if (given && notices(r.Kind) == 0)
-        fix(16, std::string("Предоставлялись ") + r.Name +
-                    " вычеты, необходимо указать реквизиты уведомления о праве на эти вычеты.");
-      if (!given && notices(r.Kind) > 0)
-        fix(15, StrFirstUpper(r.Name) +
-                    " вычеты не предоставлялись, нет необходимости указывать реквизиты "
-                    "уведомления о праве на эти вычеты.");
     }
     // What a certificate of the tax agent's signs 1 and 3 shows, and what the others do not.
     const std::string pr = StrOfInt(sign);

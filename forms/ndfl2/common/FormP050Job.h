@@ -80,6 +80,8 @@ struct TCertCheckRow {
   int BoxWidth = 640, BoxHeight = 400;
   // The lines' total income below their total deductions is a finding to mend.
   bool IncomeBelowDeductions = true;
+  // What the lines' totals start from (an empty start keeps the lines' own decimals).
+  const char *TotalsStart = "0.00";
   // A month's line without an income code is an error of code IncomeCodeMissing (a card of one
   // rate on its own pages).
   bool IncomeCodeRequired = true;

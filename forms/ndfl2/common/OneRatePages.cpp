@@ -382,7 +382,15 @@ void TOneRatePages::SectionSet(const TSection &Section) {
 TSection TOneRatePages::Section() const {
   TSection s;
   s.RateCode = RateLetter;
-  s.Lines = Lines;
+  // The card keeps the lines as the list shows them; a list not filled keeps them as they are.
+  for (int i = 0; i < int(Lines.size()); ++i) {
+    const int row = PD->List->RowOfLine(i);
+    if (row < 0 || size_t(row) >= Lines.size()) {
+      s.Lines = Lines;
+      break;
+    }
+    s.Lines.push_back(Lines[size_t(row)]);
+  }
   for (const TSectionKey &k : Editor.EditionRow().Sections->Singles) {
     const std::string key = k.Key;
     if (key == "НС%")

@@ -270,5 +270,31 @@ TEST_F(Execute05aTest, TheListsButtons) {
   EXPECT_EQ(seen["tools"], "Импорт данных|");
 }
 
+// The certificate editor takes the list's font style: bold while the box is ticked, plain
+// after it is cleared.
+TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
+  ASSERT_TRUE(PropertyMake());
+  std::vector<std::string> styles;
+  const auto style = [&styles](QDialog *e) {
+    styles.push_back(e->font().bold() ? "bold" : "plain");
+    ClickButton(e, "BitBtnCancel");
+  };
+  Accepted()
+      .In("FormP050")
+      .Then([](QDialog *l) {
+        ClickButton(l, "BitBtnAdd");
+        static_cast<QCheckBox *>(ChildNamed(l, "CheckBoxBold"))->setChecked(false);
+        ClickButton(l, "BitBtnAdd");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then(style)
+      .In("FormP050Job")
+      .Then(style);
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(styles, (std::vector<std::string>{"bold", "plain"}));
+}
+
 } // namespace
 } // namespace incomecert05a

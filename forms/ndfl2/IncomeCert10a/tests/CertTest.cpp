@@ -80,6 +80,30 @@ TEST_F(Cert10aTest, ACertificateOfThe2011FormSavedOnce) {
   ndfl2::ExpectNeighbourSavedOnce(editor, ndfl2::NeighbourCertificate(ndfl2::NeighbourSections));
 }
 
+// The lines go back to the card in the order the list shows them, by month.
+TEST_F(Cert10aTest, LinesStoredAsTheListShowsThem) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, {{"К", "3"},       {"ФН", "4"},        {"ФФ", "ОРЛОВ"},   {"НСк", "П"},
+                {"ДВМ", "2"},     {"ДВК", "2000"},    {"ДВУ", "2000.00"}, {"ДВк", ""},
+                {"ДВу", ""},      {"ДВМ", "13"},      {"ДВК", ""},        {"ДВУ", ""},
+                {"ДВк", "103"},   {"ДВу", "400.00"},  {"ДВМ", "1"},       {"ДВК", "2000"},
+                {"ДВУ", "1000.00"}, {"ДВк", ""},      {"ДВу", ""}});
+  editor.RecordToForm(card);
+  TLxBase saved;
+  CardOf(saved, {{"К", "3"}});
+  editor.FormToRecord(saved);
+  std::vector<std::string> months, sums;
+  for (const auto &item : saved.Items()) {
+    if (item.Name == "ДВМ")
+      months.push_back(item.Value);
+    if (item.Name == "ДВУ")
+      sums.push_back(item.Value);
+  }
+  EXPECT_EQ(months, (std::vector<std::string>{"1", "2", "13"}));
+  EXPECT_EQ(sums, (std::vector<std::string>{"1000.00", "2000.00", " "}));
+}
+
 // A new card holds no section; saved so, it has no rate and no lines, and its sums and taxes
 // are zero.
 TEST_F(Cert10aTest, ANewCardWithoutRate) {

@@ -92,6 +92,10 @@ const TItems Person = ndfl2::WithKhimkiAddress({{"К", "3"},
                                                 {"ЖС", "398"},
                                                 {"ЖА", "АЛМАТЫ"}});
 
+// One section at 13% with one line of January's income.
+const TItems OneLine = {{"СтавКол", "1"}, {"0_НСк", "П"}, {"0_ДВМ", "1"}, {"0_ДВК", "2000"},
+                        {"0_ДВУ", "1000.00"}, {"0_ДВк", ""}, {"0_ДВу", ""}};
+
 // A certificate of the 2013 form after the change of kind (correction number "00", no foreign
 // INN), opened and saved once: every value comes back as it was, the address and both rate
 // sections with their lines and notices included.
@@ -276,16 +280,9 @@ TEST_F(CertTest, SignTwoOfThe2015Form) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
   TLxBase card;
   CardOf(card, Person);
-  for (const auto &[key, value] : TItems{{"ФPr", "2"},
-                                         {"СтавКол", "1"},
-                                         {"0_НСк", "П"},
-                                         {"0_ДВМ", "1"},
-                                         {"0_ДВК", "2000"},
-                                         {"0_ДВУ", "1000.00"},
-                                         {"0_ДВк", ""},
-                                         {"0_ДВу", ""},
-                                         {"0_НУ", "130"}})
-    card.ItemAdd(key, value);
+  CardOf(card, {{"ФPr", "2"}});
+  CardOf(card, OneLine);
+  CardOf(card, {{"0_НУ", "130"}});
   editor.RecordToForm(card);
   const std::vector<std::string> lines = Findings(editor);
   EXPECT_TRUE(Has(lines, "  Исправить! Признак=2. \"Налог удержанный\" НЕ указывается."));
@@ -293,6 +290,39 @@ TEST_F(CertTest, SignTwoOfThe2015Form) {
   EXPECT_FALSE(std::any_of(lines.begin(), lines.end(), [](const std::string &L) {
     return L.find("Сумма удержанного налога") != std::string::npos;
   }));
+}
+
+// The 2015 check gives the taxable sum's difference with its decimals, and a section's
+// notifications come before the tax counted.
+TEST_F(CertTest, TaxableSumAndNoticesOfThe2015Form) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  CardOf(card, OneLine);
+  for (const auto &[key, value] : TItems{{"0_УУ", "1000.00"},
+                                         {"0_УО", "1000.50"},
+                                         {"0_НИ", "131"},
+                                         {"0_УВЕт", "1"},
+                                         {"0_УВЕф", "7701"},
+                                         {"0_УВЕн", "12"},
+                                         {"0_УВЕд", "01.02.2015"}})
+    card.ItemAdd(key, value);
+  editor.RecordToForm(card);
+  const std::vector<std::string> lines = Findings(editor);
+  const auto at = [&lines](const std::string &Start) {
+    return std::find_if(lines.begin(), lines.end(),
+                        [&Start](const std::string &L) { return L.rfind(Start, 0) == 0; });
+  };
+  const auto taxable = at("  Исправить! Облагаемая сумма (");
+  ASSERT_NE(taxable, lines.end());
+  EXPECT_EQ(*taxable,
+            "  Исправить! Облагаемая сумма (1000.50) отличается от расчетного значения (1000.00) "
+            "на (0.50)");
+  const auto notice = at("  Исправить! Имущественные вычеты не предоставлялись");
+  const auto count = at("  Исправить! Сумма исчисленного налога (131)");
+  ASSERT_NE(notice, lines.end());
+  ASSERT_NE(count, lines.end());
+  EXPECT_LT(notice, count);
 }
 
 // The first error sends the user to its field on the main page; a warning of the residence
