@@ -31,7 +31,8 @@ void Write(TRtfPage &P, const ndfl2::TCertRtfReport &R, const ndfl2::TCertRtfPer
   const ndfl2::TSection &s = ndfl2::CertRtfSection(Sections);
   const auto sv = [&s](const char *Key) { return s.Value(Key); };
   const auto &a = Person.Address;
-  const auto named = [&Person](size_t Name) { return ndfl2::CertRtfNamed(Person, Name); };
+  // The 2005 form joins each name and its abbreviation with a blank, whatever they hold.
+  const auto named = [&Person](size_t Name) { return ndfl2::CertRtfNamed(Person, Name, true); };
   const std::string number = StrOfInt(IntOfStr(Person.Number) + R.FirstNumber - 1);
   CertRtfPar(P, "\\qr", CertRtfSmall,
              "Утверждена приказом ФНС России от 25.11.2005 № САЭ-3-04/616@ ");

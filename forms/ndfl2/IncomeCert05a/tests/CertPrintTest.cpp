@@ -87,6 +87,9 @@ TEST(CertPrint2005, TabStopsAndLinesInTheRtf) {
   TTempFolder tmp;
   ndfl2::TCertRtfPerson person;
   person.Status = "1";
+  person.Address[7] = "ХИМКИНСКИЙ";
+  person.Address[16] = "АРБАТ";
+  person.Address[17] = "УЛ";
   ndfl2::TSection wages;
   wages.Values = {{"НС%", "13"}, {"УУ", "2000.00"}, {"УО", "1600.00"}, {"СИн", "77"}};
   wages.Lines = {{"1", "2000", "1000.00", "", ""},
@@ -108,6 +111,9 @@ TEST(CertPrint2005, TabStopsAndLinesInTheRtf) {
   for (const char *edge : {"1701", "3969", "6521", "9640"})
     EXPECT_NE(rtf.find(label + edge), std::string::npos) << edge;
   EXPECT_NE(rtf.find(H("по ставке ") + "{\\b 13}%"), std::string::npos);
+  // A name without its abbreviation keeps the blank that joins them; the street has both.
+  EXPECT_NE(rtf.find(H(" Район ") + "{\\b\\ul ХИМКИНСКИЙ }"), std::string::npos);
+  EXPECT_NE(rtf.find(H("Улица ") + "{\\b\\ul АРБАТ УЛ}"), std::string::npos);
   // The person's row, section 3's heading and two rows, 4.1's heading and one row, table 6's
   // heading and one row: each on its own definition.
   EXPECT_EQ(TextCount(rtf, "\\trowd"), 8u);
