@@ -130,6 +130,17 @@ protected:
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}) {}
 };
 
+// The title page of the 2011 form: the name only from the card; the organisation's name and the
+// address line grey; the address's clear button with its hint.
+TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
+  fss::TFssReport &r = *Form;
+  EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
+  fss::FormFieldsLookExpect(r, {{"EditName", true, false, ""},
+                                {"EditFirm", true, true, ""},
+                                {"EditARus", true, true, ""},
+                                {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+}
+
 // The 2011 tabs read as the form: its own tables 4 and 4.1 (the register's date and number in
 // line 5), table 3 to its row 5, no previous periods; the titles and notes as the form words
 // them; the rows' names, codes or row buttons and cells on one line; 1366x768.

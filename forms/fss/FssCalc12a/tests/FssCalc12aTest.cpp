@@ -166,6 +166,19 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The title page of the 2012 form: the name only from the card; the organisation's name and the
+// address line grey; the hints of the organisation and the address's clear button.
+TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
+  fss::TFssReport &r = *Form;
+  EXPECT_EQ(r.PageControl1->widget(0)->objectName(), QStringLiteral("TabSheetMain"));
+  EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
+  fss::FormFieldsLookExpect(r, {{"EditName", true, false, ""},
+                                {"EditFirm", true, true, "Наименование организации"},
+                                {"EditARus", true, true, ""},
+                                {"EditStrNum", false, false, ""},
+                                {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+}
+
 // The 2012 tabs read as the form: its rows' names, codes or row buttons and cells on one line,
 // the tables' titles and notes, table 1's "Код строк", the payment orders of tables 1 and 7 under
 // "дата, N платеж. поруч.", table 8's "Сумма"; the OKVED code on the title page; 1366x768.

@@ -48,6 +48,41 @@ protected:
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}) {}
 };
 
+// The title page of the 2013 form: the name only from the card, the hints of the registration
+// number, the organisation and the address's clear button; the numbers take digits only, the KPP
+// its own characters, the telephone anything.
+TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
+  fss::TFssReport &r = *Form;
+  EXPECT_EQ(r.PageControl1->widget(0)->objectName(), QStringLiteral("TabSheetMain"));
+  EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
+  fss::FormFieldsLookExpect(r, {{"EditName", true, false, ""},
+                                {"EditFirm", true, false, "Наименование организации"},
+                                {"EditARus", true, false, ""},
+                                {"EditStrNum", false, false, "Регистрационный номер страхователя"},
+                                {"EditStrNumObos", false, false, "Регистрационный номер страхователя"},
+                                {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
+                            {"EditStrNumObos", "0 1", "01"},
+                            {"EditKod_Podch", "1/2", "12"},
+                            {"EditINN", "77a0-1 2", "77012"},
+                            {"EditOGRN", "10x2", "102"},
+                            {"EditOKATO", "45 2a", "452"},
+                            {"EditYear", "2O13", "213"},
+                            {"EditNomKorr", "0-1", "01"},
+                            {"EditPromRas", "1.", "1"},
+                            {"EditStr", "3a", "3"},
+                            {"EditKopDoc", "-4", "4"},
+                            {"EditKolRab", "1,5", "15"},
+                            {"EditWomen", "7x", "7"},
+                            {"EditInval", "-2", "2"},
+                            {"EditRabVred", "3 ", "3"},
+                            {"EditKPP", "7707AB001X", "7707AB001"},
+                            {"EditKPP", "77A7", "777"},
+                            {"EditOKVED", "52,11", "52.11"},
+                            {"EditR2OKVED", "52,1", "52.1"},
+                            {"EditTelIsp", "495,1 a", "495,1 a"}});
+}
+
 // The tables read as the form: table 3 named to its row 7 beside its cells and buttons, no row 8;
 // the window fits the screen.
 TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {

@@ -150,6 +150,24 @@ inline bool FormFieldGrey(TFssReport &R, const std::string &Name) {
   return w && w->palette().color(QPalette::Base) == w->palette().color(QPalette::Button);
 }
 
+// A title field as its form shows it: closed to typing, on the button face's colour, its hint.
+struct TFieldLook {
+  const char *Name;
+  bool ReadOnly, Grey;
+  const char *Hint;
+};
+inline void FormFieldsLookExpect(TFssReport &R, const std::vector<TFieldLook> &Fields) {
+  for (const TFieldLook &f : Fields) {
+    QWidget *w = FormControl(R, f.Name);
+    ASSERT_NE(w, nullptr) << f.Name;
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+      EXPECT_EQ(e->isReadOnly(), f.ReadOnly) << f.Name;
+    }
+    EXPECT_EQ(FormFieldGrey(R, f.Name), f.Grey) << f.Name;
+    EXPECT_EQ(QtToCp(w->toolTip()), f.Hint) << f.Name;
+  }
+}
+
 // The 2015 to 2016.07 forms' title page: its tab's name, the address button, the fields only the
 // card fills, and the numbers, codes and the KPP taking only their own characters.
 inline void FormTitle2016Expect(TFssReport &R) {
