@@ -38,6 +38,9 @@ const std::vector<TTitleKey> &TitleKeys() {
       if (t.Key == "R2OKVED")
         continue;
       k.push_back(t);
+      // The OKVED code is typed as free text on these forms.
+      if (t.Key == "OKVED")
+        k.back().Kind = TTitleKind::Text;
       if (t.Key == "OGRN")
         k.push_back(f2014::OkatoTitleKey());
     }

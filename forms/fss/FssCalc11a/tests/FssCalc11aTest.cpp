@@ -139,6 +139,15 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditFirm", true, true, ""},
                                 {"EditARus", true, true, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
+  fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
+                            {"EditKod_Podch", "1/2", "12"},
+                            {"EditINN", "77a0-1 2", "77012"},
+                            {"EditOKATO", "45 2a", "452"},
+                            {"EditYear", "2O12", "212"},
+                            {"EditKolRab", "1,5", "15"},
+                            {"EditKPP", "7707AB001X", "7707AB001"},
+                            {"EditOKVED", "52,11 a", "52,11 a"}});
 }
 
 // The 2011 tabs read as the form: its own tables 4 and 4.1 (the register's date and number in

@@ -177,6 +177,15 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditARus", true, true, ""},
                                 {"EditStrNum", false, false, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
+  fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
+                            {"EditKod_Podch", "1/2", "12"},
+                            {"EditINN", "77a0-1 2", "77012"},
+                            {"EditOKATO", "45 2a", "452"},
+                            {"EditYear", "2O12", "212"},
+                            {"EditKolRab", "1,5", "15"},
+                            {"EditKPP", "7707AB001X", "7707AB001"},
+                            {"EditOKVED", "52,11 a", "52,11 a"}});
 }
 
 // The 2012 tabs read as the form: its rows' names, codes or row buttons and cells on one line,
