@@ -101,8 +101,6 @@ TFssEdition WindowEdition() {
   e.PrintHint = "Формирование и просмотр документа";
   e.ImportCaption = "&Импорт";
   e.CheckCaption = "Про&верить";
-  // Table 2's total of days is the form's "X", kept as the card has it.
-  e.Disabled.push_back("EditR1T2s12c3");
   e.NextPeriod = [](TFssReport &, bool) {
     MsgCancelTextLast("Сообщение", "Отменить", "\rВременно отключено!\r");
   };

@@ -515,6 +515,8 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
     e.OwnButtons.push_back(std::move(b));
   for (const std::string &n : AccrualNumbers())
     e.Disabled.push_back("ButtonNS" + n);
+  // Table 2's total of days is the form's closed cell, kept as the card has it.
+  e.Disabled.push_back("EditR1T2s12c3");
   e.RowLists = RowListPages();
   // The bottom buttons' hints as the 2011 to 2014 forms give them.
   e.CheckHint = "Проверка отчетности";

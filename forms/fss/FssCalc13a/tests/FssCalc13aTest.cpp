@@ -34,6 +34,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <regex>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -81,6 +82,63 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
                             {"EditOKVED", "52,11", "52.11"},
                             {"EditR2OKVED", "52,1", "52.1"},
                             {"EditTelIsp", "495,1 a", "495,1 a"}});
+}
+
+// Every open cell of the tables takes the characters of its class on this form: counts digits
+// only, amounts and percentages two decimals, the two tariffs one decimal and any, the dates as
+// "DD.MM.YYYY", the payment orders' numbers and the register's number anything.
+TEST_F(FssCalc13aWindow, EveryCellTakesTheCharactersOfItsClass) {
+  fss::TFssReport &r = *Form;
+  enum TClass { Amount, Count, Tariff1, Tariff, Date, Text };
+  const auto classOf = [](const std::string &Name) {
+    const std::regex cell(R"(EditR[12]T(\d+)s(\d+)(B?)([ck])(\d+)(.*))");
+    std::smatch m;
+    if (!std::regex_match(Name, m, cell))
+      return Amount;
+    const int t = std::stoi(m[1]), row = std::stoi(m[2]), col = std::stoi(m[5]);
+    const std::string rest = m[6];
+    if (rest.starts_with("pd") || (t == 42 && row == 5 && col == 3) || (t == 6 && col == 8))
+      return Date;
+    if (rest.starts_with("pn") || rest.starts_with("m") || (t == 42 && row == 5 && col == 4))
+      return Text;
+    if (!m[3].str().empty() || !rest.empty())
+      return Amount;
+    if (t == 6 && col == 6)
+      return Tariff1;
+    if (t == 6 && col == 10)
+      return Tariff;
+    const bool count = (t == 2 && (col == 1 || col == 3)) || (t == 4 && row <= 2) ||
+                       (t == 41 && row <= 2) || (t == 42 && row == 1) ||
+                       (t == 5 && col % 3 != 2) || (t == 6 && (col == 7 || col == 9)) ||
+                       (t == 8 && col == 3) || t == 9 || t == 10;
+    return count ? Count : Amount;
+  };
+  const char *shown[] = {"-1.23", "1234", "-1.2", "-1.234", "12", "-1,234a"};
+  int seen[6] = {};
+  for (QLineEdit *e : r.findChildren<QLineEdit *>()) {
+    const std::string name = QtToCp(e->objectName());
+    if (!(name.starts_with("EditR1T") || name.starts_with("EditR2T")) || e->isReadOnly() ||
+        !e->isEnabled())
+      continue;
+    const TClass c = classOf(name);
+    ++seen[c];
+    e->clear();
+    e->setCursorPosition(0);
+    QTest::keyClicks(e, QStringLiteral("-1,234a"));
+    EXPECT_EQ(QtToCp(e->text()), shown[c]) << name;
+  }
+  // Each class has its cells on this form.
+  for (int c = Amount; c <= Text; ++c)
+    EXPECT_GT(seen[c], 0) << c;
+  // Table 2's total of days is closed: only the card fills it, and it stays as the card has it.
+  EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
+  TLxBase card;
+  card.FieldSet("T2s12c3", "X");
+  r.LoadFields(card);
+  EXPECT_EQ(r.Cell("T2s12c3"), "X");
+  TLxBase saved;
+  r.SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("T2s12c3", ""), "X");
 }
 
 // The tables read as the form: table 3 named to its row 7 beside its cells and buttons, no row 8;

@@ -213,6 +213,9 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   EXPECT_EQ(r.Title("УЧН"), "0");
   EXPECT_EQ(Combo("ComboBoxPeriod")->count(), 4);
   EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXX");
+  // Table 2's total of days is a closed cell of the form, empty without the card's value.
+  EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
+  EXPECT_EQ(r.Cell("T2s12c3"), "");
   // Table 10's fixed cells stay "X" when left and are not stored; its stored cells are "0".
   for (const char *fixed : {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k6"}) {
     QLineEdit *e = fss::CellEdit(&r, fixed);
