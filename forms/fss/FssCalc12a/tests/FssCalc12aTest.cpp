@@ -351,6 +351,49 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
   EXPECT_EQ(rows[1][0] + "|" + rows[1][5] + "|" + rows[1][6], "ПЕТРОВ|0.00|0.00");
 }
 
+// The row buttons carry the captions and hints of this form.
+TEST_F(FssCalc12aWindow, RowButtonsCaptionedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Button, *Caption, *Hint;
+  } buttons[] = {
+      {"ButtonR1T1s2c1d2", "за три месяца", nullptr},
+      {"ButtonR1T1s3c2", "3 ", nullptr},
+      {"ButtonR1T1s9c2", "9", "(стр.10 + стр.11)"},
+      {"ButtonR1T1s10c2", "10", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR1T1s11c2", "11", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR1T1s18c2", "18", "(стр.12 + стр.15 + стр.16 + стр.17)"},
+      {"ButtonR1T1s19c2", "19", "(стр.8 - стр.18), если > 0"},
+      {"ButtonR1T2s7c2", "7", "Сумма стр.8+9"},
+      {"ButtonR1T2s12c2", "12", "Сумма стр.1+3+5+6+7+10+11"},
+      {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
+      {"ButtonR1T3s2c3", "<", nullptr},
+      {"ButtonR1T4s3c2", "3", nullptr},
+      {"ButtonR1T44s5c2", "5", nullptr},
+      {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
+      {"ButtonR1T5s7c2", "7", "Расчет (стр.1+2+3+6)"},
+      {"ButtonR2T6s1c2", "1", nullptr},
+      {"ButtonR2T7s2c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
+      {"ButtonR2T7s8c2", "8", "Рассчитать"},
+      {"ButtonR2T7s9c2", "9", "Расчет (стр.14-стр.8, если >=0)"},
+      {"ButtonR2T7s14c2", "14", "Рассчитать"},
+      {"ButtonR2T7s15c2", "15", "Расчет (стр.8-стр.14, если >=0)"},
+      {"ButtonR2T8s1c2", "1", "Рассчитать (стр.2 + стр.3)"},
+      {"ButtonR2T8s4c2", "4", "Рассчитать (стр.5 + стр.6)"},
+      {"ButtonR2T8s7c2", "7", "Рассчитать (стр.8)"},
+      {"ButtonR2T8s10c2", "10", "Рассчитать (стр.1+4+7+9)"},
+      {"ButtonR2T9s4c2", "4", "Рассчитать (стр.1+3)"},
+  };
+  for (const auto &b : buttons) {
+    auto *w = qobject_cast<QPushButton *>(fss::FormControl(r, b.Button));
+    ASSERT_NE(w, nullptr) << b.Button;
+    EXPECT_EQ(QtToCp(w->text()), b.Caption) << b.Button;
+    if (b.Hint) {
+      EXPECT_EQ(QtToCp(w->toolTip()), b.Hint) << b.Button;
+    }
+  }
+}
+
 // The row buttons of tables 1, 2, 5, 7 and 8: the positive parts of rows 18 and 8, and of rows
 // 14 and 8, in pairs; the sums of table 5's rows 3 and 7 beside its "X" cells; the quarter's
 // sums; none marks the window. A sum of decimal texts is written as computed, with the most
