@@ -254,7 +254,8 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
 }
 
 // A switch shows or hides its table's cells only: the headings above, the notes below and table
-// 4.3's list of activities stay; a new card shows no table that has a switch.
+// 4.3's list of activities stay (tables 5, 8 and 9 hide theirs with the cells); a new card shows
+// no table that has a switch.
 TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
@@ -276,6 +277,18 @@ TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
     static_cast<QCheckBox *>(fss::FormControl(r, tick))->click();
     EXPECT_TRUE(shown(cell));
     EXPECT_TRUE(shown(kept));
+  }
+  // Tables 5, 8 and 9 carry their headings inside the area the switch hides.
+  for (const auto &[tick, heading] : {std::pair{"CheckBoxR1T5ok", "LabelR1T5_Top0"},
+                                      {"CheckBoxR2T8ok", "LabelR2T8_Top0"},
+                                      {"CheckBoxR2T9ok", "LabelR2T9_Top0"}}) {
+    SCOPED_TRACE(tick);
+    auto *box = static_cast<QCheckBox *>(fss::FormControl(r, tick));
+    if (box->isChecked())
+      box->click();
+    EXPECT_FALSE(shown(heading));
+    box->click();
+    EXPECT_TRUE(shown(heading));
   }
 }
 
