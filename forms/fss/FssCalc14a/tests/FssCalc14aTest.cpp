@@ -14,6 +14,7 @@
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
@@ -292,6 +293,31 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
     EXPECT_EQ(QtToCp(r.Control(name)->toolTip()), hint) << name;
   EXPECT_EQ(typed("EditR2T6s1c6", "0.25"), "0.2");
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
+}
+
+// A new card holds tables 1, 7 and 8 row by row, each row's cells together, the month names
+// with row 2.
+TEST_F(FssCalc14aWindow, CardHoldsTablesRowByRow) {
+  fss::TFssReport &r = *Form;
+  for (const fss::TCellKey &c : r.Edition.Cells)
+    if (c.Kind != fss::TCellKind::Dash && c.Kind != fss::TCellKind::FixedX)
+      r.CellPut(c.Key, "1");
+  TLxBase card;
+  r.SaveFields(card);
+  for (const std::string table : {"T1", "T7", "T8"}) {
+    SCOPED_TRACE(table);
+    std::vector<int> rows;
+    for (bool at = card.ItemFirst(); at; at = card.ItemNext()) {
+      const std::string key = card.ItemNameGet();
+      if (key.starts_with(table + "m"))
+        rows.push_back(2);
+      else if (key.starts_with(table + "s"))
+        rows.push_back(IntOfStr(key.substr(table.size() + 1)));
+    }
+    EXPECT_GT(rows.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+  }
+  EXPECT_EQ(card.FieldGet("T1m1", "") + "|" + card.FieldGet("T1s20c3", ""), "1|1.00");
 }
 
 // Saved and loaded again: the signer by its place under "УЧН", the title's digits as typed,
