@@ -139,6 +139,13 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditFirm", true, true, ""},
                                 {"EditARus", true, true, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  // The title page's headings word for word, the form's misprints kept.
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),
+            "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+            "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+            "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+            "заболеваний, а также по расходам на выплату страхового обеспечения");
   // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},

@@ -62,6 +62,13 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditStrNum", false, false, "Регистрационный номер страхователя"},
                                 {"EditStrNumObos", false, false, "Регистрационный номер страхователя"},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  // The title page's headings word for word, the form's misprints kept.
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),
+            "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+            "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+            "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+            "заболеваний, а также по расходам на выплату страхового обеспечения");
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditStrNumObos", "0 1", "01"},
                             {"EditKod_Podch", "1/2", "12"},
