@@ -27,6 +27,8 @@ const fss::TFssEdition &ReportEdition() {
     // The name comes only from the card; the organisation's name and the address line grey.
     w.NameReadOnly = true;
     w.Grey = {"EditFirm", "EditARus"};
+    // The row buttons' totals on light green, the accrual codes grey.
+    w.CellColours = true;
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };

@@ -52,6 +52,8 @@ const fss::TFssEdition &ReportEdition() {
     w.ARusClearHint = "Стереть адрес по КЛАДР";
     // The name comes only from the card.
     w.NameReadOnly = true;
+    // The row buttons' totals on light green, the previous periods and accrual codes grey.
+    w.CellColours = true;
     // The code of the territory after the OGRN, filled from the card.
     const auto ogrn = std::find_if(w.Title.begin(), w.Title.end(),
                                    [](const fss::TTitleKey &K) { return K.Key == "OGRN"; });

@@ -499,6 +499,8 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
   e.Periods = {"03", "06", "09", "12"};
+  // The title page's lists stand on yellow.
+  e.ListsYellow = true;
   e.Signers = Signers();
   // The representative names his document; the insurer and the successor do not.
   e.SignerDocShown = [](int Item) { return Item != 0 && Item != 2; };

@@ -139,6 +139,8 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditFirm", true, true, ""},
                                 {"EditARus", true, true, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln"},
+                         {{"EditR1T1s8c3", "#c0dcc0"}, {"EditNS3", "#d4d0c8"}, {"EditR1T1s1c3", ""}});
   // The title page's headings word for word, the form's misprints kept.
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),

@@ -177,6 +177,7 @@ TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditARus", true, true, ""},
                                 {"EditStrNum", false, false, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"}, {});
   // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},

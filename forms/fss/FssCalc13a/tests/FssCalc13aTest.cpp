@@ -62,6 +62,13 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditStrNum", false, false, "Регистрационный номер страхователя"},
                                 {"EditStrNumObos", false, false, "Регистрационный номер страхователя"},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
+                         {{"EditR1T1s8c3", "#c0dcc0"},
+                          {"EditR1T1s2c1d2", "#c0dcc0"},
+                          {"EditR1T3s1B", "#d4d0c8"},
+                          {"EditR2T6s1Bc3", "#d4d0c8"},
+                          {"EditNS3", "#d4d0c8"},
+                          {"EditR1T1s1c3", ""}});
   // The title page's headings word for word, the form's misprints kept.
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),

@@ -168,6 +168,18 @@ inline void FormFieldsLookExpect(TFssReport &R, const std::vector<TFieldLook> &F
   }
 }
 
+// The lists of the title page on yellow; the cells of the row buttons' totals on light green,
+// the previous period's and the accrual codes grey, the others plain.
+inline void FormColoursExpect(TFssReport &R, const std::vector<const char *> &Lists,
+                              const std::vector<std::pair<const char *, const char *>> &Cells) {
+  for (const char *list : Lists)
+    EXPECT_TRUE(FormControl(R, list)->styleSheet().contains(QStringLiteral("yellow"))) << list;
+  for (const auto &[cell, colour] : Cells) {
+    const QString sheet = FormControl(R, cell)->styleSheet();
+    EXPECT_TRUE(*colour ? sheet.contains(QString::fromLatin1(colour)) : sheet.isEmpty()) << cell;
+  }
+}
+
 // The 2015 to 2016.07 forms' title page: its tab's name, the address button, the fields only the
 // card fills, and the numbers, codes and the KPP taking only their own characters.
 inline void FormTitle2016Expect(TFssReport &R) {
