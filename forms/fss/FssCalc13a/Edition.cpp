@@ -54,6 +54,8 @@ const fss::TFssEdition &ReportEdition() {
     w.NameReadOnly = true;
     // The row buttons' totals on light green, the previous periods and accrual codes grey.
     w.CellColours = true;
+    // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
+    w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
     // The code of the territory after the OGRN, filled from the card.
     const auto ogrn = std::find_if(w.Title.begin(), w.Title.end(),
                                    [](const fss::TTitleKey &K) { return K.Key == "OGRN"; });

@@ -146,6 +146,9 @@ TEST_F(FssCalc13aWindow, EveryCellTakesTheCharactersOfItsClass) {
     EXPECT_GT(seen[c], 0) << c;
   // Table 2's total of days is closed: only the card fills it, and it stays as the card has it.
   EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
+  // The form's "X" of table 2's federal column in rows 5 and 6 is closed too.
+  for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
+    EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
   TLxBase card;
   card.FieldSet("T2s12c3", "X");
   r.LoadFields(card);

@@ -217,6 +217,8 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   // Table 2's total of days is a closed cell of the form, empty without the card's value.
   EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
   EXPECT_EQ(r.Cell("T2s12c3"), "");
+  for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
+    EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
   // Table 10's fixed cells stay "X" when left and are not stored; its stored cells are "0".
   for (const char *fixed : {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k6"}) {
     QLineEdit *e = fss::CellEdit(&r, fixed);
