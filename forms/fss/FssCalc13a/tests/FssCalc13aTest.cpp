@@ -93,6 +93,7 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
                             {"EditRabVred", "3 ", "3"},
                             {"EditKPP", "7707AB001X", "7707AB001"},
                             {"EditKPP", "77A7", "777"},
+                            {"EditKPP", "7707ab0012", "7707ab001"},
                             {"EditOKVED", "52,11", "52.11"},
                             {"EditR2OKVED", "52,1", "52.1"},
                             {"EditTelIsp", "495,1 a", "495,1 a"}});
