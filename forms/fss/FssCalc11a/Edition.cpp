@@ -23,6 +23,12 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = WindowEdition();
+    w.ARusClearHint = "Стереть адрес по КЛАДР";
+    // The name comes only from the card; the organisation's name and the address line grey.
+    w.NameReadOnly = true;
+    w.Grey = {"EditFirm", "EditARus"};
+    // The row buttons' totals on light green, the accrual codes grey.
+    w.CellColours = true;
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };

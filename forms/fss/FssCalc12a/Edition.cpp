@@ -36,6 +36,15 @@ const fss::TFssEdition &ReportEdition() {
         "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
         "СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И "
         "ПРОИЗВЕДЕННЫМИ РАСХОДАМИ");
+    // Tables 5, 8 and 9 have their headings inside the area their switches hide.
+    for (fss::TCellPage &p : w.Pages)
+      if (p.Name == "TabSheetR1T5" || p.Name == "TabSheetR2T8" || p.Name == "TabSheetR2T9")
+        p.HeadingsBehindTick = true;
+    w.FirmHint = "Наименование организации";
+    w.ARusClearHint = "Стереть адрес по КЛАДР";
+    // The name comes only from the card; the organisation's name and the address line grey.
+    w.NameReadOnly = true;
+    w.Grey = {"EditFirm", "EditARus"};
     w.Check = CheckRun;
     w.Print = [](fss::TFssReport &R) { fss::FssPrintRun(R, RunEdition()); };
     w.Xml = [](fss::TFssReport &R) { fss::FssXmlRun(R, RunEdition()); };

@@ -46,6 +46,16 @@ const fss::TFssEdition &ReportEdition() {
         p.Heads[1] = "Код строк";
     fss::f2014::TitleOfTheForm(w.Title);
     fss::TitleWordsSet(w.Title, {{"ЖЕН", "женщин"}, {"OGRN", "ОГРН (ОГРННП)"}});
+    fss::TitlePlacesSet(w.Title, {{.Key = "StrNum", .Hint = "Регистрационный номер страхователя"},
+                                  {.Key = "ОБСП", .Hint = "Регистрационный номер страхователя"}});
+    w.FirmHint = "Наименование организации";
+    w.ARusClearHint = "Стереть адрес по КЛАДР";
+    // The name comes only from the card.
+    w.NameReadOnly = true;
+    // The row buttons' totals on light green, the previous periods and accrual codes grey.
+    w.CellColours = true;
+    // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
+    w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
     // The code of the territory after the OGRN, filled from the card.
     const auto ogrn = std::find_if(w.Title.begin(), w.Title.end(),
                                    [](const fss::TTitleKey &K) { return K.Key == "OGRN"; });

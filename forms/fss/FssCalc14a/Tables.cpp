@@ -2,11 +2,39 @@
 
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssKindOnly.h"
+#include "framework/storage/LxStr.h"
+
+#include <algorithm>
 
 namespace fsscalc14a {
 
+namespace {
+
+// The row a cell of tables 1, 7 and 8 stands in on the card; the month names go with row 2.
+int CardRowOf(const std::string &Key) {
+  if (Key.starts_with("T1m") || Key.starts_with("T7m"))
+    return 2;
+  return IntOfStr(Key.substr(Key.find('s') + 1));
+}
+
+} // namespace
+
 const fss::TCellTable &Cells() {
-  static const fss::TCellTable t = fss::f2014::Cells(fss::f2014::Table6Cells());
+  static const fss::TCellTable t = [] {
+    fss::TCellTable cells = fss::f2014::Cells(fss::f2014::Table6Cells());
+    // The card holds tables 1, 7 and 8 row by row, each row's cells together.
+    for (const std::string table : {"T1", "T7", "T8"}) {
+      const auto in = [&table](const fss::TCellKey &C) {
+        return C.Key.starts_with(table + "s") || C.Key.starts_with(table + "m");
+      };
+      const auto begin = std::find_if(cells.begin(), cells.end(), in);
+      std::stable_sort(begin, std::find_if_not(begin, cells.end(), in),
+                       [](const fss::TCellKey &A, const fss::TCellKey &B) {
+                         return CardRowOf(A.Key) < CardRowOf(B.Key);
+                       });
+    }
+    return cells;
+  }();
   return t;
 }
 

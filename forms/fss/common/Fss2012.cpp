@@ -38,6 +38,9 @@ const std::vector<TTitleKey> &TitleKeys() {
       if (t.Key == "R2OKVED")
         continue;
       k.push_back(t);
+      // The OKVED code is typed as free text on these forms.
+      if (t.Key == "OKVED")
+        k.back().Kind = TTitleKind::Text;
       if (t.Key == "OGRN")
         k.push_back(f2014::OkatoTitleKey());
     }
@@ -98,8 +101,6 @@ TFssEdition WindowEdition() {
   e.PrintHint = "Формирование и просмотр документа";
   e.ImportCaption = "&Импорт";
   e.CheckCaption = "Про&верить";
-  // Table 2's total of days is the form's "X", kept as the card has it.
-  e.Disabled.push_back("EditR1T2s12c3");
   e.NextPeriod = [](TFssReport &, bool) {
     MsgCancelTextLast("Сообщение", "Отменить", "\rВременно отключено!\r");
   };

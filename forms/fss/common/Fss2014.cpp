@@ -499,6 +499,8 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
   e.Title = TitleKeys();
   e.Ticks = TickKeys();
   e.Periods = {"03", "06", "09", "12"};
+  // The title page's lists stand on yellow.
+  e.ListsYellow = true;
   e.Signers = Signers();
   // The representative names his document; the insurer and the successor do not.
   e.SignerDocShown = [](int Item) { return Item != 0 && Item != 2; };
@@ -515,6 +517,8 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
     e.OwnButtons.push_back(std::move(b));
   for (const std::string &n : AccrualNumbers())
     e.Disabled.push_back("ButtonNS" + n);
+  // Table 2's total of days is the form's closed cell, kept as the card has it.
+  e.Disabled.push_back("EditR1T2s12c3");
   e.RowLists = RowListPages();
   // The bottom buttons' hints as the 2011 to 2014 forms give them.
   e.CheckHint = "Проверка отчетности";

@@ -652,6 +652,10 @@ QWidget *TFssReport::CellPageMake(const TCellPage &P) {
   auto *hostLay = host == inner ? innerLay : new QVBoxLayout(host);
   if (host != inner)
     hostLay->setContentsMargins(0, 0, 0, 0);
+  if (host != inner && P.HeadingsBehindTick) {
+    HeadingPlaces[P.Name] = {hostLay, 0, false};
+    innerLay->addStretch(1);
+  }
   auto *grid = new QGridLayout;
   hostLay->addLayout(grid);
   std::vector<std::string> keys;

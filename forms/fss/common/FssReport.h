@@ -119,6 +119,8 @@ struct TCellPage {
     int Column, Span;
   };
   std::vector<TGroup> Groups = {};
+  // The page's headings and notes stand inside the area its presence mark hides.
+  bool HeadingsBehindTick = false;
 };
 
 // A word-wrapped heading label at the top of a page: the tab's object name, the label's name,

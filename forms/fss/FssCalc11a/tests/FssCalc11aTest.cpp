@@ -130,6 +130,35 @@ protected:
                           {"4-ФСС", "", "2011", "12 / ", "0", "20120115", "1"}) {}
 };
 
+// The title page of the 2011 form: the name only from the card; the organisation's name and the
+// address line grey; the address's clear button with its hint.
+TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
+  fss::TFssReport &r = *Form;
+  EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
+  fss::FormFieldsLookExpect(r, {{"EditName", true, false, ""},
+                                {"EditFirm", true, true, ""},
+                                {"EditARus", true, true, ""},
+                                {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln"},
+                         {{"EditR1T1s8c3", "#c0dcc0"}, {"EditNS3", "#d4d0c8"}, {"EditR1T1s1c3", ""}});
+  // The title page's headings word for word, the form's misprints kept.
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),
+            "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+            "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+            "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+            "заболеваний, а также по расходам на выплату страхового обеспечения");
+  // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
+  fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
+                            {"EditKod_Podch", "1/2", "12"},
+                            {"EditINN", "77a0-1 2", "77012"},
+                            {"EditOKATO", "45 2a", "452"},
+                            {"EditYear", "2O12", "212"},
+                            {"EditKolRab", "1,5", "15"},
+                            {"EditKPP", "7707AB001X", "7707AB001"},
+                            {"EditOKVED", "52,11 a", "52,11 a"}});
+}
+
 // The 2011 tabs read as the form: its own tables 4 and 4.1 (the register's date and number in
 // line 5), table 3 to its row 5, no previous periods; the titles and notes as the form words
 // them; the rows' names, codes or row buttons and cells on one line; 1366x768.

@@ -166,6 +166,29 @@ TEST_F(FssCalc12aWindow, NewCardAndTabs) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The title page of the 2012 form: the name only from the card; the organisation's name and the
+// address line grey; the hints of the organisation and the address's clear button.
+TEST_F(FssCalc12aWindow, TitleFieldsAsTheFormHasThem) {
+  fss::TFssReport &r = *Form;
+  EXPECT_EQ(r.PageControl1->widget(0)->objectName(), QStringLiteral("TabSheetMain"));
+  EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
+  fss::FormFieldsLookExpect(r, {{"EditName", true, false, ""},
+                                {"EditFirm", true, true, "Наименование организации"},
+                                {"EditARus", true, true, ""},
+                                {"EditStrNum", false, false, ""},
+                                {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"}, {});
+  // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
+  fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
+                            {"EditKod_Podch", "1/2", "12"},
+                            {"EditINN", "77a0-1 2", "77012"},
+                            {"EditOKATO", "45 2a", "452"},
+                            {"EditYear", "2O12", "212"},
+                            {"EditKolRab", "1,5", "15"},
+                            {"EditKPP", "7707AB001X", "7707AB001"},
+                            {"EditOKVED", "52,11 a", "52,11 a"}});
+}
+
 // The 2012 tabs read as the form: its rows' names, codes or row buttons and cells on one line,
 // the tables' titles and notes, table 1's "Код строк", the payment orders of tables 1 and 7 under
 // "дата, N платеж. поруч.", table 8's "Сумма"; the OKVED code on the title page; 1366x768.
@@ -232,7 +255,8 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
 }
 
 // A switch shows or hides its table's cells only: the headings above, the notes below and table
-// 4.3's list of activities stay; a new card shows no table that has a switch.
+// 4.3's list of activities stay (tables 5, 8 and 9 hide theirs with the cells); a new card shows
+// no table that has a switch.
 TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
   fss::TFssReport &r = *Form;
   TLxBase empty;
@@ -254,6 +278,18 @@ TEST_F(FssCalc12aWindow, SwitchesHideTheCellsOnly) {
     static_cast<QCheckBox *>(fss::FormControl(r, tick))->click();
     EXPECT_TRUE(shown(cell));
     EXPECT_TRUE(shown(kept));
+  }
+  // Tables 5, 8 and 9 carry their headings inside the area the switch hides.
+  for (const auto &[tick, heading] : {std::pair{"CheckBoxR1T5ok", "LabelR1T5_Top0"},
+                                      {"CheckBoxR2T8ok", "LabelR2T8_Top0"},
+                                      {"CheckBoxR2T9ok", "LabelR2T9_Top0"}}) {
+    SCOPED_TRACE(tick);
+    auto *box = static_cast<QCheckBox *>(fss::FormControl(r, tick));
+    if (box->isChecked())
+      box->click();
+    EXPECT_FALSE(shown(heading));
+    box->click();
+    EXPECT_TRUE(shown(heading));
   }
 }
 
@@ -327,6 +363,49 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0][0] + "|" + rows[0][5] + "|" + rows[0][6], "|5.00|2.50");
   EXPECT_EQ(rows[1][0] + "|" + rows[1][5] + "|" + rows[1][6], "ПЕТРОВ|0.00|0.00");
+}
+
+// The row buttons carry the captions and hints of this form.
+TEST_F(FssCalc12aWindow, RowButtonsCaptionedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Button, *Caption, *Hint;
+  } buttons[] = {
+      {"ButtonR1T1s2c1d2", "за три месяца", nullptr},
+      {"ButtonR1T1s3c2", "3 ", nullptr},
+      {"ButtonR1T1s9c2", "9", "(стр.10 + стр.11)"},
+      {"ButtonR1T1s10c2", "10", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR1T1s11c2", "11", "(стр.18 - стр.8), если > 0"},
+      {"ButtonR1T1s18c2", "18", "(стр.12 + стр.15 + стр.16 + стр.17)"},
+      {"ButtonR1T1s19c2", "19", "(стр.8 - стр.18), если > 0"},
+      {"ButtonR1T2s7c2", "7", "Сумма стр.8+9"},
+      {"ButtonR1T2s12c2", "12", "Сумма стр.1+3+5+6+7+10+11"},
+      {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
+      {"ButtonR1T3s2c3", "<", nullptr},
+      {"ButtonR1T4s3c2", "3", nullptr},
+      {"ButtonR1T44s5c2", "5", nullptr},
+      {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
+      {"ButtonR1T5s7c2", "7", "Расчет (стр.1+2+3+6)"},
+      {"ButtonR2T6s1c2", "1", nullptr},
+      {"ButtonR2T7s2c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
+      {"ButtonR2T7s8c2", "8", "Рассчитать"},
+      {"ButtonR2T7s9c2", "9", "Расчет (стр.14-стр.8, если >=0)"},
+      {"ButtonR2T7s14c2", "14", "Рассчитать"},
+      {"ButtonR2T7s15c2", "15", "Расчет (стр.8-стр.14, если >=0)"},
+      {"ButtonR2T8s1c2", "1", "Рассчитать (стр.2 + стр.3)"},
+      {"ButtonR2T8s4c2", "4", "Рассчитать (стр.5 + стр.6)"},
+      {"ButtonR2T8s7c2", "7", "Рассчитать (стр.8)"},
+      {"ButtonR2T8s10c2", "10", "Рассчитать (стр.1+4+7+9)"},
+      {"ButtonR2T9s4c2", "4", "Рассчитать (стр.1+3)"},
+  };
+  for (const auto &b : buttons) {
+    auto *w = qobject_cast<QPushButton *>(fss::FormControl(r, b.Button));
+    ASSERT_NE(w, nullptr) << b.Button;
+    EXPECT_EQ(QtToCp(w->text()), b.Caption) << b.Button;
+    if (b.Hint) {
+      EXPECT_EQ(QtToCp(w->toolTip()), b.Hint) << b.Button;
+    }
+  }
 }
 
 // The row buttons of tables 1, 2, 5, 7 and 8: the positive parts of rows 18 and 8, and of rows

@@ -34,6 +34,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <regex>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -47,6 +48,116 @@ protected:
       : TFssWindowFixture(TestHost(), ReportEdition(),
                           {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"}) {}
 };
+
+// The title page of the 2013 form: the name only from the card, the hints of the registration
+// number, the organisation and the address's clear button; the numbers take digits only, the KPP
+// its own characters, the telephone anything.
+TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
+  fss::TFssReport &r = *Form;
+  EXPECT_EQ(r.PageControl1->widget(0)->objectName(), QStringLiteral("TabSheetMain"));
+  EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
+  fss::FormFieldsLookExpect(r, {{"EditName", true, false, ""},
+                                {"EditFirm", true, false, "Наименование организации"},
+                                {"EditARus", true, false, ""},
+                                {"EditStrNum", false, false, "Регистрационный номер страхователя"},
+                                {"EditStrNumObos", false, false, "Регистрационный номер страхователя"},
+                                {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
+                         {{"EditR1T1s8c3", "#c0dcc0"},
+                          {"EditR1T1s2c1d2", "#c0dcc0"},
+                          {"EditR1T3s1B", "#d4d0c8"},
+                          {"EditR2T6s1Bc3", "#d4d0c8"},
+                          {"EditNS3", "#d4d0c8"},
+                          {"EditR1T1s1c3", ""}});
+  // The title page's headings word for word, the form's misprints kept.
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
+  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),
+            "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+            "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+            "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+            "заболеваний, а также по расходам на выплату страхового обеспечения");
+  fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
+                            {"EditStrNumObos", "0 1", "01"},
+                            {"EditKod_Podch", "1/2", "12"},
+                            {"EditINN", "77a0-1 2", "77012"},
+                            {"EditOGRN", "10x2", "102"},
+                            {"EditOKATO", "45 2a", "452"},
+                            {"EditYear", "2O13", "213"},
+                            {"EditNomKorr", "0-1", "01"},
+                            {"EditPromRas", "1.", "1"},
+                            {"EditStr", "3a", "3"},
+                            {"EditKopDoc", "-4", "4"},
+                            {"EditKolRab", "1,5", "15"},
+                            {"EditWomen", "7x", "7"},
+                            {"EditInval", "-2", "2"},
+                            {"EditRabVred", "3 ", "3"},
+                            {"EditKPP", "7707AB001X", "7707AB001"},
+                            {"EditKPP", "77A7", "777"},
+                            {"EditKPP", "7707ab0012", "7707ab001"},
+                            {"EditOKVED", "52,11", "52.11"},
+                            {"EditR2OKVED", "52,1", "52.1"},
+                            {"EditTelIsp", "495,1 a", "495,1 a"}});
+}
+
+// Every open cell of the tables takes the characters of its class on this form: counts digits
+// only, amounts and percentages two decimals, the two tariffs one decimal and any, the dates as
+// "DD.MM.YYYY", the payment orders' numbers and the register's number anything.
+TEST_F(FssCalc13aWindow, EveryCellTakesTheCharactersOfItsClass) {
+  fss::TFssReport &r = *Form;
+  enum TClass { Amount, Count, Tariff1, Tariff, Date, Text };
+  const auto classOf = [](const std::string &Name) {
+    const std::regex cell(R"(EditR[12]T(\d+)s(\d+)(B?)([ck])(\d+)(.*))");
+    std::smatch m;
+    if (!std::regex_match(Name, m, cell))
+      return Amount;
+    const int t = std::stoi(m[1]), row = std::stoi(m[2]), col = std::stoi(m[5]);
+    const std::string rest = m[6];
+    if (rest.starts_with("pd") || (t == 42 && row == 5 && col == 3) || (t == 6 && col == 8))
+      return Date;
+    if (rest.starts_with("pn") || rest.starts_with("m") || (t == 42 && row == 5 && col == 4))
+      return Text;
+    if (!m[3].str().empty() || !rest.empty())
+      return Amount;
+    if (t == 6 && col == 6)
+      return Tariff1;
+    if (t == 6 && col == 10)
+      return Tariff;
+    const bool count = (t == 2 && (col == 1 || col == 3)) || (t == 4 && row <= 2) ||
+                       (t == 41 && row <= 2) || (t == 42 && row == 1) ||
+                       (t == 5 && col % 3 != 2) || (t == 6 && (col == 7 || col == 9)) ||
+                       (t == 8 && col == 3) || t == 9 || t == 10;
+    return count ? Count : Amount;
+  };
+  const char *shown[] = {"-1.23", "1234", "-1.2", "-1.234", "12", "-1,234a"};
+  int seen[6] = {};
+  for (QLineEdit *e : r.findChildren<QLineEdit *>()) {
+    const std::string name = QtToCp(e->objectName());
+    if (!(name.starts_with("EditR1T") || name.starts_with("EditR2T")) || e->isReadOnly() ||
+        !e->isEnabled())
+      continue;
+    const TClass c = classOf(name);
+    ++seen[c];
+    e->clear();
+    e->setCursorPosition(0);
+    QTest::keyClicks(e, QStringLiteral("-1,234a"));
+    EXPECT_EQ(QtToCp(e->text()), shown[c]) << name;
+  }
+  // Each class has its cells on this form.
+  for (int c = Amount; c <= Text; ++c)
+    EXPECT_GT(seen[c], 0) << c;
+  // Table 2's total of days is closed: only the card fills it, and it stays as the card has it.
+  EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
+  // The form's "X" of table 2's federal column in rows 5 and 6 is closed too.
+  for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
+    EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
+  TLxBase card;
+  card.FieldSet("T2s12c3", "X");
+  r.LoadFields(card);
+  EXPECT_EQ(r.Cell("T2s12c3"), "X");
+  TLxBase saved;
+  r.SaveFields(saved);
+  EXPECT_EQ(saved.FieldGet("T2s12c3", ""), "X");
+}
 
 // The tables read as the form: table 3 named to its row 7 beside its cells and buttons, no row 8;
 // the window fits the screen.

@@ -14,6 +14,7 @@
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
+#include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
@@ -213,6 +214,11 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   EXPECT_EQ(r.Title("УЧН"), "0");
   EXPECT_EQ(Combo("ComboBoxPeriod")->count(), 4);
   EXPECT_EQ(r.Cell("T2s5c5") + r.Cell("T5s7c4") + r.Cell("T8s9c3"), "XXX");
+  // Table 2's total of days is a closed cell of the form, empty without the card's value.
+  EXPECT_FALSE(r.Control("EditR1T2s12c3")->isEnabled());
+  EXPECT_EQ(r.Cell("T2s12c3"), "");
+  for (const char *x : {"EditR1T2s5c5", "EditR1T2s6c5"})
+    EXPECT_FALSE(r.Control(x)->isEnabled()) << x;
   // Table 10's fixed cells stay "X" when left and are not stored; its stored cells are "0".
   for (const char *fixed : {"T10s1k7", "T10s1k8", "T10s2k3", "T10s2k6"}) {
     QLineEdit *e = fss::CellEdit(&r, fixed);
@@ -276,6 +282,7 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
   EXPECT_EQ(typed("EditTelIsp", "495,1"), "495,1");
   EXPECT_EQ(typed("EditINN", "77a07"), "7707");
   EXPECT_EQ(typed("EditStrNumObos", "1 2"), "12");
+  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"}, {});
   // The name only from the card; the organisation's name and the address line grey.
   EXPECT_TRUE(static_cast<QLineEdit *>(r.Control("EditName"))->isReadOnly());
   for (const auto &[name, grey] :
@@ -289,6 +296,31 @@ TEST_F(FssCalc14aWindow, TitleKeyFilters) {
     EXPECT_EQ(QtToCp(r.Control(name)->toolTip()), hint) << name;
   EXPECT_EQ(typed("EditR2T6s1c6", "0.25"), "0.2");
   EXPECT_EQ(typed("EditR2T6s1c6", "1.2.3"), "1.2");
+}
+
+// A new card holds tables 1, 7 and 8 row by row, each row's cells together, the month names
+// with row 2.
+TEST_F(FssCalc14aWindow, CardHoldsTablesRowByRow) {
+  fss::TFssReport &r = *Form;
+  for (const fss::TCellKey &c : r.Edition.Cells)
+    if (c.Kind != fss::TCellKind::Dash && c.Kind != fss::TCellKind::FixedX)
+      r.CellPut(c.Key, "1");
+  TLxBase card;
+  r.SaveFields(card);
+  for (const std::string table : {"T1", "T7", "T8"}) {
+    SCOPED_TRACE(table);
+    std::vector<int> rows;
+    for (bool at = card.ItemFirst(); at; at = card.ItemNext()) {
+      const std::string key = card.ItemNameGet();
+      if (key.starts_with(table + "m"))
+        rows.push_back(2);
+      else if (key.starts_with(table + "s"))
+        rows.push_back(IntOfStr(key.substr(table.size() + 1)));
+    }
+    EXPECT_GT(rows.size(), 10u);
+    EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end()));
+  }
+  EXPECT_EQ(card.FieldGet("T1m1", "") + "|" + card.FieldGet("T1s20c3", ""), "1|1.00");
 }
 
 // Saved and loaded again: the signer by its place under "УЧН", the title's digits as typed,

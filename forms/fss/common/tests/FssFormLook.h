@@ -150,6 +150,36 @@ inline bool FormFieldGrey(TFssReport &R, const std::string &Name) {
   return w && w->palette().color(QPalette::Base) == w->palette().color(QPalette::Button);
 }
 
+// A title field as its form shows it: closed to typing, on the button face's colour, its hint.
+struct TFieldLook {
+  const char *Name;
+  bool ReadOnly, Grey;
+  const char *Hint;
+};
+inline void FormFieldsLookExpect(TFssReport &R, const std::vector<TFieldLook> &Fields) {
+  for (const TFieldLook &f : Fields) {
+    QWidget *w = FormControl(R, f.Name);
+    ASSERT_NE(w, nullptr) << f.Name;
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+      EXPECT_EQ(e->isReadOnly(), f.ReadOnly) << f.Name;
+    }
+    EXPECT_EQ(FormFieldGrey(R, f.Name), f.Grey) << f.Name;
+    EXPECT_EQ(QtToCp(w->toolTip()), f.Hint) << f.Name;
+  }
+}
+
+// The lists of the title page on yellow; the cells of the row buttons' totals on light green,
+// the previous period's and the accrual codes grey, the others plain.
+inline void FormColoursExpect(TFssReport &R, const std::vector<const char *> &Lists,
+                              const std::vector<std::pair<const char *, const char *>> &Cells) {
+  for (const char *list : Lists)
+    EXPECT_TRUE(FormControl(R, list)->styleSheet().contains(QStringLiteral("yellow"))) << list;
+  for (const auto &[cell, colour] : Cells) {
+    const QString sheet = FormControl(R, cell)->styleSheet();
+    EXPECT_TRUE(*colour ? sheet.contains(QString::fromLatin1(colour)) : sheet.isEmpty()) << cell;
+  }
+}
+
 // The 2015 to 2016.07 forms' title page: its tab's name, the address button, the fields only the
 // card fills, and the numbers, codes and the KPP taking only their own characters.
 inline void FormTitle2016Expect(TFssReport &R) {
