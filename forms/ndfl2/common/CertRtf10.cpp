@@ -100,7 +100,11 @@ void Agent(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf10Layout 
   Par(Page, L, 18,
       Bold("1. Данные о налоговом агенте") + "\\par " +
           Esc("1.1. ИНН/КПП для организации или ИНН для физического лица ") +
-          On(Report.Kpp.empty() ? Report.Inn : Report.Inn + " / " + Report.Kpp) + "\\par " +
+          On(Layout.FirstOrder
+                 ? (Report.Entrepreneur ? Report.Inn : Report.Inn + " / " + Report.Kpp)
+             : Report.Kpp.empty() ? Report.Inn
+                                  : Report.Inn + " / " + Report.Kpp) +
+          "\\par " +
           Esc("1.2. Наименование организации / Фамилия, имя, отчество физического лица"));
   Par(Page, C, 18, On(Report.Agent));
   Par(Page, L, 18,
@@ -141,8 +145,9 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person, bool FirstOrder) {
   const std::string country =
       IntOfStr(Person.ResidenceCountry) != 0 ? StrTrim(Person.ResidenceCountry) : "";
   Par(Page, L, 18,
-      Esc("2.6. Код документа, удостоверяющего личность ") + On(Person.DocCode) + (FirstOrder ? Bold("  ") : Esc("  ")) +
-          Esc("2.7. Серия, номер документа ") + On(Person.DocNumber) + "\\par " +
+      Esc("2.6. Код документа, удостоверяющего личность ") + On(Person.DocCode) +
+          (FirstOrder ? Bold("  ") : Esc("  ")) + Esc("2.7. Серия, номер документа ") +
+          On(Person.DocNumber) + "\\par " +
           Esc("2.8. Адрес места жительства в Российской Федерации: почтовый индекс ") +
           On(part("РИ")) + Esc(" код региона ") + On(part("РР")) + "\\par " + Esc("район ") +
           On(Joined(part("РЙН"), part("РЙС"))) + Esc(" город ") +
@@ -163,8 +168,7 @@ void Months(TRtfPage &Page, const TSection &S, bool FirstOrder) {
   else {
     std::vector<TRtfCellText> head;
     for (int k = 0; k < 2; ++k)
-      for (const char *text :
-           {"Месяц", "Код дохода", "Сумма дохода", "Код вычета", "Сумма вычета"})
+      for (const char *text : {"Месяц", "Код дохода", "Сумма дохода", "Код вычета", "Сумма вычета"})
         head.push_back({C, 14, false, text});
     Page.TextCellsWrite(head);
   }
@@ -202,8 +206,8 @@ void Deductions(TRtfPage &Page, const TSection &S, bool FirstOrder) {
           Esc("4.1. Суммы предоставленных налогоплательщику налоговых вычетов"));
   TableRowDef(Page, {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206}, {1, 3, 5}, FirstOrder);
   if (FirstOrder)
-    HeadRowWrite(Page, {"Код\nвычета", "Сумма вычета", "Код\nвычета", "Сумма вычета",
-                        "Код\nвычета", "Сумма вычета", "Код\nвычета", "Сумма вычета"});
+    HeadRowWrite(Page, {"Код\nвычета", "Сумма вычета", "Код\nвычета", "Сумма вычета", "Код\nвычета",
+                        "Сумма вычета", "Код\nвычета", "Сумма вычета"});
   else {
     std::vector<TRtfCellText> head;
     for (int k = 0; k < 4; ++k) {
@@ -284,13 +288,14 @@ void Totals(TRtfPage &Page, const TSection &S, bool Withheld, bool FirstOrder) {
     Par(Page, L, 18, "");
     return;
   }
-  const TLine lines[] = {{"5.1.", "Общая сумма дохода", "УУ", false},
-               {"5.2.", "Налоговая база", "УО", false},
-               {"5.3.", "Сумма налога исчисленная", "НИ", false},
-               {"5.4.", "Сумма налога удержанная", "НУ", true},
-               {"5.5.", "Сумма налога перечисленная", "НП", true},
-               {"5.6.", "Сумма налога, излишне удержанная налоговым агентом", "НД-", true},
-               {"5.7.", "Сумма налога, не удержанная налоговым агентом", "НД+", false}};
+  const TLine lines[] = {
+      {"5.1.", "Общая сумма дохода", "УУ", false},
+      {"5.2.", "Налоговая база", "УО", false},
+      {"5.3.", "Сумма налога исчисленная", "НИ", false},
+      {"5.4.", "Сумма налога удержанная", "НУ", true},
+      {"5.5.", "Сумма налога перечисленная", "НП", true},
+      {"5.6.", "Сумма налога, излишне удержанная налоговым агентом", "НД-", true},
+      {"5.7.", "Сумма налога, не удержанная налоговым агентом", "НД+", false}};
   Par(Page, L, 18, text({std::begin(lines), std::end(lines)}), ";567;R10206");
   Par(Page, L, 18, "");
 }

@@ -83,7 +83,7 @@ TEST(CertPrint2010, TheFormsGridTabStopsAndLines) {
   ndfl2::TSection wages;
   wages.RateCode = "П";
   wages.Values = {{"НС%", "13"}, {"УУ", "3000.00"}, {"УО", "2000.00"}, {"НИ", "260"},
-                  {"НУ", "260"}, {"НД+", "5"},     {"СИн", "77"},      {"СИфнс", "7701"}};
+                  {"НУ", "260"}, {"НД+", "5"},      {"СИн", "77"},     {"СИфнс", "7701"}};
   for (int m = 1; m <= 12; ++m)
     wages.Lines.push_back({std::to_string(m), "2000", "250.00", "", ""});
   wages.Lines.push_back({"12", "2010", "10.00", "", ""});
@@ -129,28 +129,56 @@ TEST(CertPrint2010, TheFormsGridTabStopsAndLines) {
   at("\\tx426\\tqr\\tx4961\\tx5103\\tqr\\tx10206", "{\\f1\\fs18 4.3.\\tab ");
   has(RtfEscaped("4.4. Код налогового органа, выдавшего уведомление  ") + "{\\b\\ul \\tab 7701}");
   at("\\tx426\\tqr\\tx10206", "{\\f1\\fs18 5.1.\\tab " + RtfEscaped("Общая сумма дохода ") +
-                                   "\\tab {\\b\\ul 3000.00}\\par 5.2.\\tab " +
-                                   RtfEscaped("Налоговая база") + "\\tab {\\b\\ul 2000.00}");
+                                  "\\tab {\\b\\ul 3000.00}\\par 5.2.\\tab " +
+                                  RtfEscaped("Налоговая база") + "\\tab {\\b\\ul 2000.00}");
   at("\\tx425\\tqr\\tx10206", "{\\f1\\fs18 5.5.\\tab ");
   has(RtfEscaped("Сумма налога, не удержанная налоговым агентом") + "\\tab {\\b\\ul 5}");
   at("\\tqr\\tx4536\\tx6663\\tx6804\\tqr\\tx10206",
-     "{\\f1\\fs18 " + RtfEscaped("Налоговый агент ") + "{\\b\\ul \\tab " +
-         RtfEscaped("Директор") + "}  {\\ul \\tab }\\tab {\\b\\ul \\tab " +
-         RtfEscaped("Петров") + "}");
+     "{\\f1\\fs18 " + RtfEscaped("Налоговый агент ") + "{\\b\\ul \\tab " + RtfEscaped("Директор") +
+         "}  {\\ul \\tab }\\tab {\\b\\ul \\tab " + RtfEscaped("Петров") + "}");
   EXPECT_EQ(rtf.find("\\tx1701"), std::string::npos);
   // Heads, two data rows of incomes a pair of months each, seven of them, and two of pairs.
   EXPECT_EQ(TextCount(rtf, "\\row }"), 1u + 1u + 7u + 1u + 2u);
 
   const std::string text = TOffice::Text(tmp / "NDFL2.rtf");
-  for (const char *part :
-       {"Форма 2-НДФЛ Код формы по КНД 1151078", "№ 103 от ", "\n признак 1\n",
-        "5. Общие суммы дохода и налога по итогам налогового периода\n",
-        "Петров\n\n              М.П."})
+  for (const char *part : {"Форма 2-НДФЛ Код формы по КНД 1151078", "№ 103 от ", "\n признак 1\n",
+                           "5. Общие суммы дохода и налога по итогам налогового периода\n",
+                           "Петров\n\n              М.П."})
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   EXPECT_EQ(text.find("по ставке 13%\n5.1."), std::string::npos);
   EXPECT_EQ(TextCount(text, "признак"), 1u);
   EXPECT_EQ(TextCount(text, "Месяц"), 1u);
   EXPECT_EQ(TOffice::Sheets(tmp / "NDFL2.rtf"), 1);
+}
+
+// 1.1: an organisation's number and reason code with the slash between them, also when the code
+// is missing; an entrepreneur's number alone, and the entrepreneur's name under 1.2.
+TEST(CertPrint2010, TheAgentsNumberOfAnOrganisationAndOfAnEntrepreneur) {
+  const struct {
+    bool Entrepreneur;
+    const char *Kpp, *Agent, *Line;
+  } cases[] = {{false, "770701001", "ООО Ромашка", "7707083893 / 770701001"},
+               {false, "", "ООО Ромашка", "7707083893 / \n"},
+               {true, "", "Иванов Иван Иванович", "7707083893\n"}};
+  for (const auto &c : cases) {
+    TTempFolder tmp;
+    ndfl2::TCertRtfReport report = Report2010();
+    report.Entrepreneur = c.Entrepreneur;
+    report.Kpp = c.Kpp;
+    report.Agent = c.Agent;
+    ndfl2::TCertRtfPerson person;
+    person.Number = "1";
+    ndfl2::TSection wages;
+    wages.Values = {{"НС%", "13"}};
+    Print(report, person, wages, tmp / "NDFL2.rtf");
+    const std::string text = TOffice::Text(tmp / "NDFL2.rtf");
+    EXPECT_NE(text.find(std::string("1.1. ИНН/КПП для организации или ИНН для физического лица ") +
+                        c.Line),
+              std::string::npos)
+        << c.Line << "\n"
+        << text;
+    EXPECT_NE(text.find(std::string("физического лица\n") + c.Agent), std::string::npos) << text;
+  }
 }
 
 // A full year of three rates for one person and for a list of four: a sheet a page of the
