@@ -52,7 +52,8 @@ const ndfl2::TCertRtf10Layout Layout2010 = {
     .Appendix = {"Приложение N 1 к приказу ФНС России от 17.11.2010 №ММВ-7-3/611@"},
     .TerritoryLabel = "1.3. ОКАТО ",
     .Okato = true,
-    .NumberFromFirst = true};
+    .NumberFromFirst = true,
+    .FirstOrder = true};
 
 } // namespace
 

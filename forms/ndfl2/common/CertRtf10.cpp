@@ -1,6 +1,7 @@
 #include "forms/ndfl2/common/CertRtf10.h"
 
 #include "forms/common/RtfPage.h"
+#include "framework/modules/LxExport.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -40,14 +41,42 @@ std::vector<TRtfCell> CellsAt(const std::vector<int> &Edges, int Sides) {
   return cells;
 }
 
-// A table of the sections: bordered cells at Edges, a line of 30 twips after each of GroupEnds.
+// A row of the first order's form: a gap of 57 twips each side of a cell, the row set off by
+// as much, so that the first cell's text starts at the margin.
+std::string FormRowDef(bool Borders) {
+  std::string borders;
+  if (Borders)
+    RtfRowBorders(borders);
+  return "\\trowd \\trgaph57\\trleft-57" + borders +
+         "\\trftsWidth3\\trpaddl57\\trpaddr57\\trpaddfl3\\trpaddfr3 ";
+}
+
+// A table of the sections: bordered cells at Edges, a line of 30 twips after each of GroupEnds;
+// in the first order's form at that form's gap.
 void TableRowDef(TRtfPage &Page, const std::vector<int> &Edges,
-                 const std::vector<size_t> &GroupEnds) {
+                 const std::vector<size_t> &GroupEnds, bool FirstOrder) {
   std::vector<int> widths;
-  for (const TRtfCell &c : CellsAt(Edges, RtfSides))
-    widths.push_back(c.Width);
-  Page.RowDefWrite(0, {});
+  for (size_t k = 0; k < Edges.size(); ++k)
+    widths.push_back(Edges[k] - (k == 0 ? (FirstOrder ? -57 : -28) : Edges[k - 1]));
+  if (FirstOrder)
+    Page.Put(FormRowDef(true));
+  else
+    Page.RowDefWrite(0, {});
   Page.Put(CertTableCells(Edges, widths, GroupEnds, false));
+}
+
+// A head row of 7 points, centred; a "\n" in a head breaks its line.
+void HeadRowWrite(TRtfPage &Page, const std::vector<std::string> &Heads) {
+  std::string cell, end;
+  RtfParBegin(true, C, 0, 0, true, cell);
+  RtfParBegin(true, L, 0, 0, true, end);
+  for (const std::string &h : Heads) {
+    std::string text;
+    for (const std::string &part : LxSplit(h, '\n'))
+      text += (text.empty() ? "" : "\\line ") + Esc(part);
+    Page.Put(cell + "\\f1\\fs14 " + text + "\\cell }");
+  }
+  Page.Put(end + "\\row }");
 }
 
 void Title(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &Person,
@@ -58,8 +87,10 @@ void Title(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtfPerson &P
            Esc("СПРАВКА О ДОХОДАХ ФИЗИЧЕСКОГО ЛИЦА за " + Report.Year + " год № " +
                StrOfInt(IntOfStr(Person.Number) +
                         (Layout.NumberFromFirst ? Report.FirstNumber - 1 : 0)) +
-               " от " + Today + " признак " + Person.Sign) +
+               " от " + Today + (Layout.FirstOrder ? "" : " признак " + Person.Sign)) +
            "\\par }");
+  if (Layout.FirstOrder)
+    Par(Page, R, 18, Bold(" признак " + Person.Sign));
   Par(Page, R, 18, Bold(" в ИФНС (код) " + Report.Office));
 }
 
@@ -69,7 +100,11 @@ void Agent(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf10Layout 
   Par(Page, L, 18,
       Bold("1. Данные о налоговом агенте") + "\\par " +
           Esc("1.1. ИНН/КПП для организации или ИНН для физического лица ") +
-          On(Report.Kpp.empty() ? Report.Inn : Report.Inn + " / " + Report.Kpp) + "\\par " +
+          On(Layout.FirstOrder
+                 ? (Report.Entrepreneur ? Report.Inn : Report.Inn + " / " + Report.Kpp)
+             : Report.Kpp.empty() ? Report.Inn
+                                  : Report.Inn + " / " + Report.Kpp) +
+          "\\par " +
           Esc("1.2. Наименование организации / Фамилия, имя, отчество физического лица"));
   Par(Page, C, 18, On(Report.Agent));
   Par(Page, L, 18,
@@ -78,7 +113,7 @@ void Agent(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf10Layout 
       ";5103");
 }
 
-void Recipient(TRtfPage &Page, const TCertRtfPerson &Person) {
+void Recipient(TRtfPage &Page, const TCertRtfPerson &Person, bool FirstOrder) {
   const auto part = [&Person](const char *Key) {
     const auto at = std::find_if(AddressPartKeys.begin(), AddressPartKeys.end(),
                                  [Key](const char *K) { return std::string(K) == Key; });
@@ -88,10 +123,19 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person) {
       Bold("2. Данные о физическом лице - получателе дохода") + "\\par " + Esc("2.1. ИНН ") +
           On(Person.Inn) + "\\par " + Esc("2.2. Фамилия, Имя, Отчество ") +
           On(Joined(Joined(Person.Surname, Person.Name), Person.Patronymic)));
-  std::vector<TRtfCell> cells = CellsAt({2835, 3402, 5387, 6521, 9640, 10222}, RtfNoSides);
+  const std::vector<int> edges = {2835, 3402, 5387, 6521, 9640, 10222};
+  std::vector<TRtfCell> cells = CellsAt(edges, RtfNoSides);
   for (size_t k = 1; k < cells.size(); k += 2)
     cells[k].Sides = RtfBottom;
-  Page.RowDefWrite(0, cells);
+  if (FirstOrder) {
+    // No lines but those under the three values.
+    std::string row = FormRowDef(false);
+    for (size_t k = 0; k < edges.size(); ++k)
+      RtfCellDefAppend(0, 2, 0, 0, k % 2 == 1 ? 10 : 0, 0, edges[k] - (k == 0 ? -57 : edges[k - 1]),
+                       edges[k], row);
+    Page.Put(row);
+  } else
+    Page.RowDefWrite(0, cells);
   Page.TextCellsWrite({{L, 18, false, "2.3. Статус налогоплательщика"},
                        {C, 18, true, Person.Status},
                        {R, 18, false, "2.4. Дата рождения"},
@@ -101,8 +145,9 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person) {
   const std::string country =
       IntOfStr(Person.ResidenceCountry) != 0 ? StrTrim(Person.ResidenceCountry) : "";
   Par(Page, L, 18,
-      Esc("2.6. Код документа, удостоверяющего личность ") + On(Person.DocCode) + Esc("  ") +
-          Esc("2.7. Серия, номер документа ") + On(Person.DocNumber) + "\\par " +
+      Esc("2.6. Код документа, удостоверяющего личность ") + On(Person.DocCode) +
+          (FirstOrder ? Bold("  ") : Esc("  ")) + Esc("2.7. Серия, номер документа ") +
+          On(Person.DocNumber) + "\\par " +
           Esc("2.8. Адрес места жительства в Российской Федерации: почтовый индекс ") +
           On(part("РИ")) + Esc(" код региона ") + On(part("РР")) + "\\par " + Esc("район ") +
           On(Joined(part("РЙН"), part("РЙС"))) + Esc(" город ") +
@@ -115,13 +160,18 @@ void Recipient(TRtfPage &Page, const TCertRtfPerson &Person) {
 }
 
 // The income table: two groups of month, income code and sum, deduction code and sum a row.
-void Months(TRtfPage &Page, const TSection &S) {
-  TableRowDef(Page, {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206}, {4});
-  std::vector<TRtfCellText> head;
-  for (int k = 0; k < 2; ++k)
-    for (const char *text : {"Месяц", "Код дохода", "Сумма дохода", "Код вычета", "Сумма вычета"})
-      head.push_back({C, 14, false, text});
-  Page.TextCellsWrite(head);
+void Months(TRtfPage &Page, const TSection &S, bool FirstOrder) {
+  TableRowDef(Page, {567, 1247, 2835, 3515, 5103, 5670, 6350, 7938, 8618, 10206}, {4}, FirstOrder);
+  if (FirstOrder)
+    HeadRowWrite(Page, {"Месяц", "Код\nдохода", "Сумма дохода", "Код\nвычета", "Сумма вычета", "",
+                        "Код\nдохода", "Сумма дохода", "Код\nвычета", "Сумма вычета"});
+  else {
+    std::vector<TRtfCellText> head;
+    for (int k = 0; k < 2; ++k)
+      for (const char *text : {"Месяц", "Код дохода", "Сумма дохода", "Код вычета", "Сумма вычета"})
+        head.push_back({C, 14, false, text});
+    Page.TextCellsWrite(head);
+  }
   std::vector<TRtfCellText> row;
   const auto group = [&row](const TSectionLine *Line) {
     const bool deduction =
@@ -150,17 +200,22 @@ void Months(TRtfPage &Page, const TSection &S) {
 }
 
 // The deductions of the year for the resident rate, four pairs a row, and the notice.
-void Deductions(TRtfPage &Page, const TSection &S) {
+void Deductions(TRtfPage &Page, const TSection &S, bool FirstOrder) {
   Par(Page, L, 18,
       Bold("4. Стандартные, социальные и имущественные налоговые вычеты") + "\\par " +
           Esc("4.1. Суммы предоставленных налогоплательщику налоговых вычетов"));
-  TableRowDef(Page, {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206}, {1, 3, 5});
-  std::vector<TRtfCellText> head;
-  for (int k = 0; k < 4; ++k) {
-    head.push_back({C, 14, false, "Код вычета"});
-    head.push_back({C, 14, false, "Сумма вычета"});
+  TableRowDef(Page, {851, 2552, 3402, 5103, 5954, 7655, 8505, 10206}, {1, 3, 5}, FirstOrder);
+  if (FirstOrder)
+    HeadRowWrite(Page, {"Код\nвычета", "Сумма вычета", "Код\nвычета", "Сумма вычета", "Код\nвычета",
+                        "Сумма вычета", "Код\nвычета", "Сумма вычета"});
+  else {
+    std::vector<TRtfCellText> head;
+    for (int k = 0; k < 4; ++k) {
+      head.push_back({C, 14, false, "Код вычета"});
+      head.push_back({C, 14, false, "Сумма вычета"});
+    }
+    Page.TextCellsWrite(head);
   }
-  Page.TextCellsWrite(head);
   std::vector<TRtfCellText> row;
   int pairs = 0;
   for (const TSectionLine &l : S.Lines) {
@@ -179,6 +234,20 @@ void Deductions(TRtfPage &Page, const TSection &S) {
     Page.TextCellsWrite(row);
   }
   const std::string date = YMDToDateText(S.Value("СИд"), "");
+  if (FirstOrder) {
+    // Each value underlined from the label on to its tab stop.
+    const auto to = [](const std::string &Value) { return "{\\b\\ul \\tab " + Esc(Value) + "}"; };
+    Par(Page, L, 18,
+        Esc("4.2.") + "\\tab " +
+            Esc("Номер уведомления, подтверждающего право на имущественный налоговый вычет ") +
+            to(S.Value("СИн")),
+        ";425;R10206");
+    Par(Page, L, 18,
+        Esc("4.3.") + "\\tab " + Esc("Дата выдачи уведомления ") + to(date) + "\\tab " +
+            Esc("4.4. Код налогового органа, выдавшего уведомление  ") + to(S.Value("СИфнс")),
+        ";426;R4961;5103;R10206");
+    return;
+  }
   Par(Page, L, 18,
       Esc("4.2.") + "\\tab " +
           Esc("Номер уведомления, подтверждающего право на имущественный налоговый вычет ") +
@@ -188,29 +257,59 @@ void Deductions(TRtfPage &Page, const TSection &S) {
       ";426;R4961;5103;R10206");
 }
 
-void Totals(TRtfPage &Page, const TSection &S, bool Withheld) {
+void Totals(TRtfPage &Page, const TSection &S, bool Withheld, bool FirstOrder) {
   const std::string rate = S.Value("НС%");
   Par(Page, L, 18,
-      Bold("5. Общие суммы дохода и налога по итогам налогового периода по ставке " + rate + "%"));
-  const struct {
+      Bold("5. Общие суммы дохода и налога по итогам налогового периода" +
+           (FirstOrder ? std::string() : " по ставке " + rate + "%")));
+  struct TLine {
     const char *Number, *Label, *Key;
     bool Withheld;
-  } lines[] = {{"5.1.", "Общая сумма дохода", "УУ", false},
-               {"5.2.", "Налоговая база", "УО", false},
-               {"5.3.", "Сумма налога исчисленная", "НИ", false},
-               {"5.4.", "Сумма налога удержанная", "НУ", true},
-               {"5.5.", "Сумма налога перечисленная", "НП", true},
-               {"5.6.", "Сумма налога, излишне удержанная налоговым агентом", "НД-", true},
-               {"5.7.", "Сумма налога, не удержанная налоговым агентом", "НД+", false}};
-  std::string text;
-  for (const auto &l : lines)
-    text += Esc(l.Number) + "\\tab " + Esc(l.Label) + "\\tab {\\b\\ul " +
-            (l.Withheld && !Withheld ? std::string() : Esc(S.Value(l.Key))) + "}\\par ";
-  Par(Page, L, 18, text, ";567;R10206");
+  };
+  const auto text = [&S, Withheld](const std::vector<TLine> &Lines) {
+    std::string text;
+    for (const TLine &l : Lines)
+      text += Esc(l.Number) + "\\tab " + Esc(l.Label) + "\\tab {\\b\\ul " +
+              (l.Withheld && !Withheld ? std::string() : Esc(S.Value(l.Key))) + "}\\par ";
+    return text;
+  };
+  if (FirstOrder) {
+    Par(Page, L, 18,
+        text({{"5.1.", "Общая сумма дохода ", "УУ", false},
+              {"5.2.", "Налоговая база", "УО", false},
+              {"5.3.", "Сумма налога исчисленная ", "НИ", false},
+              {"5.4. ", "Сумма налога удержанная ", "НУ", true}}),
+        ";426;R10206");
+    Par(Page, L, 18,
+        text({{"5.5.", "Сумма налога перечисленная", "НП", true},
+              {"5.6.", "Сумма налога, излишне удержанная налоговым агентом", "НД-", true},
+              {"5.7.", "Сумма налога, не удержанная налоговым агентом", "НД+", false}}),
+        ";425;R10206");
+    Par(Page, L, 18, "");
+    return;
+  }
+  const TLine lines[] = {
+      {"5.1.", "Общая сумма дохода", "УУ", false},
+      {"5.2.", "Налоговая база", "УО", false},
+      {"5.3.", "Сумма налога исчисленная", "НИ", false},
+      {"5.4.", "Сумма налога удержанная", "НУ", true},
+      {"5.5.", "Сумма налога перечисленная", "НП", true},
+      {"5.6.", "Сумма налога, излишне удержанная налоговым агентом", "НД-", true},
+      {"5.7.", "Сумма налога, не удержанная налоговым агентом", "НД+", false}};
+  Par(Page, L, 18, text({std::begin(lines), std::end(lines)}), ";567;R10206");
   Par(Page, L, 18, "");
 }
 
-void Signature(TRtfPage &Page, const TCertRtfReport &Report) {
+void Signature(TRtfPage &Page, const TCertRtfReport &Report, bool FirstOrder) {
+  if (FirstOrder) {
+    Par(Page, L, 18,
+        Esc("Налоговый агент ") + "{\\b\\ul \\tab " + Esc(Report.SenderJob) + "}  {\\ul \\tab }" +
+            "\\tab {\\b\\ul \\tab " + Esc(Report.SenderName) + "}",
+        ";R4536;6663;6804;R10206");
+    Par(Page, L, 18, "");
+    Par(Page, L, 18, Esc(std::string(14, ' ') + "М.П."));
+    return;
+  }
   const std::string tabs = ";1701;R4536;6663;6804;R10206";
   Par(Page, L, 18, "\\tab {\\ul \\tab }  {\\ul \\tab }\\tab {\\ul \\tab }", tabs);
   Par(Page, L, 18,
@@ -238,11 +337,16 @@ void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
   std::string appendix;
   for (const std::string &line : Layout.Appendix)
     appendix += (appendix.empty() ? "" : "\\par ") + Esc(line);
-  Par(Page, R, 14, appendix);
-  Par(Page, R, 16, Bold("Форма 2-НДФЛ") + "\\par " + Esc(" Код формы по КНД 1151078"));
+  const bool first = Layout.FirstOrder;
+  if (first)
+    Par(Page, R, 14, appendix + "\\par " + Esc("Форма 2-НДФЛ Код формы по КНД 1151078"));
+  else {
+    Par(Page, R, 14, appendix);
+    Par(Page, R, 16, Bold("Форма 2-НДФЛ") + "\\par " + Esc(" Код формы по КНД 1151078"));
+  }
   Title(Page, Report, Person, Layout, Today);
   Agent(Page, Report, Layout);
-  Recipient(Page, Person);
+  Recipient(Page, Person, first);
   for (size_t i = 0; i < Sections.size(); ++i) {
     const TSection &s = Sections[i];
     if (i > 0) {
@@ -251,11 +355,11 @@ void CertRtf10Write(TRtfPage &Page, const TCertRtfReport &Report, const TCertRtf
       Title(Page, Report, Person, Layout, Today);
     }
     Par(Page, L, 18, Bold("3. Доходы, облагаемые по ставке " + s.Value("НС%") + "%"));
-    Months(Page, s);
+    Months(Page, s, first);
     if (s.RateCode == "П")
-      Deductions(Page, s);
-    Totals(Page, s, Person.Sign != "2");
-    Signature(Page, Report);
+      Deductions(Page, s, first);
+    Totals(Page, s, Person.Sign != "2", first);
+    Signature(Page, Report, first);
   }
 }
 

@@ -20,6 +20,13 @@ struct TCertRtf10Layout {
   bool Okato = false;
   // The number printed counts from the parameters' first number (number + first - 1).
   bool NumberFromFirst = false;
+  // The form of 2010 as first ordered: the form's name and code in the appendix's small plain
+  // type, the sign on a line of its own under the title; the person's row and the tables at
+  // the form's widths with a cell gap of 57 twips, the code heads on two lines and no month
+  // head over the right half; the notice and the totals at the form's own tab stops, the
+  // totals' heading without the rate, no line above the signature and the seal after an empty
+  // line.
+  bool FirstOrder = false;
 };
 // The 2013 form's layout.
 extern const TCertRtf10Layout CertRtf10Layout2013;
