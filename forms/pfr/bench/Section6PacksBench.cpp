@@ -39,6 +39,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTableWidget>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -404,31 +405,32 @@ TStages2014 Run2014(int Persons) {
   base.Values.PackNumberMax = "1";
   TBoxes boxes;
 
-  bool ok = false;
-  std::unique_ptr<TFormCrim> pack = PackWindow(edition, "1");
-  if (!pack->View->Use->BaseControl(true, true, true))
-    return failed("the pack's card file could not be made");
-  TPersonnelCards cards(root.YearFolder("Ordel", year) + "Main.LXB");
-  const pfr::TCrimImport import = {*pack->View,
-                                   *pack->View->CrimJob,
-                                   *pack->View->Use,
-                                   base.Globals(),
-                                   root.YearFolder("Vesk10", year) + "DedUzav.LXB",
-                                   pack->LabelProgress,
-                                   [&cards](const std::string &Code, TLxBInfo &Card) {
-                                     const TForeignRecord *r = cards.CardOf(Code);
-                                     if (r)
-                                       Card.ItemsCopyFrom(r->Items());
-                                     return r != nullptr;
-                                   }};
-  const pfr::TCrimCategoryRules rules = pfr::CrimCategoryRulesOf(edition);
-  t.Seconds[s14Import] = Seconds(
-      [&] { ok = cards.Load() && pfr::CrimCategoryImportRun(import, persons, "НР", rules); }, 1);
-  // The import by category ends without a box.
-  if (!ok || !boxes.Calls.empty())
+  // "Импорт" of the pack window opened from the register: the category chosen from the
+  // reference books, then every person marked in the picker.
+  base.BooksLoad(true);
+  if (!ihod.ListReload() || ihod.View->ItemCode.Count() != 1)
+    return failed("the register does not list the pack");
+  bool pressed = false;
+  User().In("FormCrim").Then([&](QDialog *d) {
+    User().In("Категории (2014 год)").Then([](QDialog *k) {
+      static_cast<QTableWidget *>(ChildNamed(k, "GridCodes"))->selectRow(0);
+      ClickButton(k, "BitBtnOK");
+    });
+    User().In("FormPeop").Then([](QDialog *p) {
+      ClickButton(p, "BitBtnSelectAll");
+      ClickButton(p, "BitBtnOK");
+    });
+    t.Seconds[s14Import] = Seconds([&] { ClickButton(d, "BitBtnImport"); }, 1);
+    pressed = true;
+    ClickButton(d, "BitBtnCancel");
+  });
+  ihod.PackOpen(ihod.View->ItemCode.EntryFind(0, code), false);
+  if (!pressed)
     return failed("the import stopped");
-  pack.reset();
+  boxes.Calls.clear();
 
+  bool ok = false;
+  std::unique_ptr<TFormCrim> pack;
   pack = PackWindow(edition, "1");
   t.Seconds[s14Load] = Seconds([&] { ok = pack->ListPrepare(); }, 1);
   if (!ok || pack->View->ItemCode.Count() != Persons)
