@@ -28,6 +28,7 @@
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/PackServices.h"
 #include "forms/pfr/common/section6/Register.h"
+#include "framework/output/Peop.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -40,6 +41,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -182,6 +184,18 @@ size_t PackFilesWrite(pfr::TFormIhod &Ihod) {
   return saved.size();
 }
 
+// The picker's user: once its list is loaded (a large list lets events run while it loads,
+// and the user waits for it), every person marked and OK pressed.
+void EveryPersonMarked(QDialog *Dialog) {
+  auto *picker = static_cast<TFormPeop_ *>(Dialog);
+  if (!picker->isVisible() || !picker->PanelMain->isEnabled()) {
+    QTimer::singleShot(10, picker, [picker] { EveryPersonMarked(picker); });
+    return;
+  }
+  picker->BitBtnSelectAllClick();
+  picker->BitBtnOKClick();
+}
+
 // The register read anew with the pack of Code selected, as the user leaves it before "по 200";
 // false when the button is not offered.
 bool PackSelect(pfr::TFormIhod &Ihod, const std::string &Code) {
@@ -238,10 +252,7 @@ TStages Run(int Persons) {
     User().In("FormCrim").Then([&](QDialog *d) {
       auto *w = static_cast<TFormCrim *>(d);
       TCodeSearch search(*w->View->Use);
-      User().In("FormPeop").Then([](QDialog *p) {
-        ClickButton(p, "BitBtnSelectAll");
-        ClickButton(p, "BitBtnOK");
-      });
+      User().In("FormPeop").Then(EveryPersonMarked);
       t.Seconds[size_t(stage)] = Seconds([&] { ClickButton(d, "BitBtnImport"); }, 1);
       searched = search.Seconds;
       pressed = true;
@@ -416,10 +427,7 @@ TStages2014 Run2014(int Persons) {
       static_cast<QTableWidget *>(ChildNamed(k, "GridCodes"))->selectRow(0);
       ClickButton(k, "BitBtnOK");
     });
-    User().In("FormPeop").Then([](QDialog *p) {
-      ClickButton(p, "BitBtnSelectAll");
-      ClickButton(p, "BitBtnOK");
-    });
+    User().In("FormPeop").Then(EveryPersonMarked);
     t.Seconds[s14Import] = Seconds([&] { ClickButton(d, "BitBtnImport"); }, 1);
     pressed = true;
     ClickButton(d, "BitBtnCancel");
