@@ -1,7 +1,9 @@
 // Section 6 of the 2015 form's calculation of 2016 over one initial pack of 10,000 person
 // cards: the persons imported into the empty pack from the personnel and funds products' files
-// made here, imported again (each card replaced), the pack's list loaded, the pack check run,
-// the pack split by 200 (50 packs), every pack refreshed from the register, every pack's XML
+// made here by the pack window's "Импорт" (the picker answered: every person marked), imported
+// again (each card replaced), the pack's list loaded, the pack check run, the pack split by the
+// register's "по 200" (50 packs, then every pack refreshed, as the button does), every pack
+// refreshed from the register, every pack's XML
 // file written from its window, and the calculation's file with the 50 packs in its 2.5.1
 // list. Each stage runs at 10,000 cards and at 1,000; prints each stage's time at 10,000 over
 // its time at 1,000: near 10 when it grows with the cards, near 100 with their square; and how
@@ -26,6 +28,7 @@
 #include "forms/pfr/common/section6/CrimImport.h"
 #include "forms/pfr/common/section6/PackServices.h"
 #include "forms/pfr/common/section6/Register.h"
+#include "framework/output/Peop.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
@@ -36,6 +39,9 @@
 #include "testkit/BenchGoal.h"
 
 #include <QCheckBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -178,6 +184,27 @@ size_t PackFilesWrite(pfr::TFormIhod &Ihod) {
   return saved.size();
 }
 
+// The picker's user: once its list is loaded (a large list lets events run while it loads,
+// and the user waits for it), every person marked and OK pressed.
+void EveryPersonMarked(QDialog *Dialog) {
+  auto *picker = static_cast<TFormPeop_ *>(Dialog);
+  if (!picker->isVisible() || !picker->PanelMain->isEnabled()) {
+    QTimer::singleShot(10, picker, [picker] { EveryPersonMarked(picker); });
+    return;
+  }
+  picker->BitBtnSelectAllClick();
+  picker->BitBtnOKClick();
+}
+
+// The register read anew with the pack of Code selected, as the user leaves it before "по 200";
+// false when the button is not offered.
+bool PackSelect(pfr::TFormIhod &Ihod, const std::string &Code) {
+  if (!Ihod.ListReload())
+    return false;
+  Ihod.View->RowSelect(Ihod.View->ItemCode.EntryFind(0, Code));
+  return Ihod.BitBtnSplit200->isEnabled();
+}
+
 TStages Run(int Persons) {
   TStages t;
   const auto failed = [&t](const std::string &What) {
@@ -215,37 +242,33 @@ TStages Run(int Persons) {
   base.Values.PackNumberMax = "1";
   TBoxes boxes;
 
-  // The import of the pack window's list: the personnel cards read once, as the command reads
-  // them, then every payment record of the persons, all of them marked.
-  bool ok = false;
-  std::unique_ptr<TFormCrim> pack = PackWindow(edition, "1");
-  if (!pack->View->Use->BaseControl(true, true, true))
-    return failed("the pack's card file could not be made");
-  TPersonnelCards cards(root.YearFolder("Ordel", year) + "Main.LXB");
-  const pfr::TCrimImport import = {*pack->View,
-                                   *pack->View->CrimJob,
-                                   *pack->View->Use,
-                                   base.Globals(),
-                                   root.YearFolder("Vesk10", year) + "DedUzav.LXB",
-                                   pack->LabelProgress,
-                                   [&cards](const std::string &Code, TLxBInfo &Card) {
-                                     const TForeignRecord *r = cards.CardOf(Code);
-                                     if (r)
-                                       Card.ItemsCopyFrom(r->Items());
-                                     return r != nullptr;
-                                   }};
-  TCodeSearch search(*pack->View->Use);
+  // "Импорт" of the pack window opened from the register: the picker shown and every person
+  // marked, then every payment record of the persons. The button alone is timed.
+  if (!ihod.ListReload() || ihod.View->ItemCode.Count() != 1)
+    return failed("the register does not list the pack");
   for (const int stage : {sImport, sReimport}) {
-    const double before = search.Seconds;
-    t.Seconds[size_t(stage)] =
-        Seconds([&] { ok = cards.Load() && pfr::CrimTariffImportRun(import, persons); }, 1);
-    t.CodeSearch[size_t(stage - sImport)] = search.Seconds - before;
-    if (!ok || boxes.Calls.size() != 1 ||
-        boxes.Calls[0].Text.find("Импорт сведений завершен!") == std::string::npos)
+    double searched = 0;
+    bool pressed = false;
+    User().In("FormCrim").Then([&](QDialog *d) {
+      auto *w = static_cast<TFormCrim *>(d);
+      TCodeSearch search(*w->View->Use);
+      User().In("FormPeop").Then(EveryPersonMarked);
+      t.Seconds[size_t(stage)] = Seconds([&] { ClickButton(d, "BitBtnImport"); }, 1);
+      searched = search.Seconds;
+      pressed = true;
+      ClickButton(d, "BitBtnCancel");
+    });
+    ihod.PackOpen(ihod.View->ItemCode.EntryFind(0, code), false);
+    t.CodeSearch[size_t(stage - sImport)] = searched;
+    bool done = false;
+    for (const TPromptCall &call : boxes.Calls)
+      done = done || call.Text.find("Импорт сведений завершен!") != std::string::npos;
+    if (!pressed || !done)
       return failed("the import stopped");
     boxes.Calls.clear();
   }
-  pack.reset();
+  std::unique_ptr<TFormCrim> pack;
+  bool ok = false;
 
   // The list of a pack window opened afresh.
   pack = PackWindow(edition, "1");
@@ -263,15 +286,14 @@ TStages Run(int Persons) {
     return failed("the check found what the pack does not hold");
   pack.reset();
 
-  pfr::TRegisterPack source;
-  std::vector<std::string> made;
-  if (!pfr::RegisterPackOf(register_, code, source))
-    return failed("the pack card could not be read");
-  t.Seconds[sSplit] =
-      Seconds([&] { ok = pfr::Section6PackSplit(edition, register_, source, made); }, 1);
+  // "по 200" of the register on the pack: the split, then the register read anew and every
+  // pack refreshed from its window, as the button does.
   const size_t packs = size_t(Persons + 199) / 200;
-  if (!ok || made.size() + 1 != packs)
-    return failed(StrOfInt(int32_t(made.size())) + " packs made by the split");
+  if (!PackSelect(ihod, code))
+    return failed("the register does not offer the split");
+  for (size_t i = 0; i < packs; ++i)
+    User().In("FormCrim").Wait();
+  t.Seconds[sSplit] = Seconds([&] { ihod.BitBtnSplit200->click(); }, 1);
 
   if (!ihod.ListReload() || size_t(ihod.View->ItemCode.Count()) != packs)
     return failed("the register does not list every pack");
@@ -394,31 +416,29 @@ TStages2014 Run2014(int Persons) {
   base.Values.PackNumberMax = "1";
   TBoxes boxes;
 
-  bool ok = false;
-  std::unique_ptr<TFormCrim> pack = PackWindow(edition, "1");
-  if (!pack->View->Use->BaseControl(true, true, true))
-    return failed("the pack's card file could not be made");
-  TPersonnelCards cards(root.YearFolder("Ordel", year) + "Main.LXB");
-  const pfr::TCrimImport import = {*pack->View,
-                                   *pack->View->CrimJob,
-                                   *pack->View->Use,
-                                   base.Globals(),
-                                   root.YearFolder("Vesk10", year) + "DedUzav.LXB",
-                                   pack->LabelProgress,
-                                   [&cards](const std::string &Code, TLxBInfo &Card) {
-                                     const TForeignRecord *r = cards.CardOf(Code);
-                                     if (r)
-                                       Card.ItemsCopyFrom(r->Items());
-                                     return r != nullptr;
-                                   }};
-  const pfr::TCrimCategoryRules rules = pfr::CrimCategoryRulesOf(edition);
-  t.Seconds[s14Import] = Seconds(
-      [&] { ok = cards.Load() && pfr::CrimCategoryImportRun(import, persons, "НР", rules); }, 1);
-  // The import by category ends without a box.
-  if (!ok || !boxes.Calls.empty())
+  // "Импорт" of the pack window opened from the register: the category chosen from the
+  // reference books, then every person marked in the picker.
+  base.BooksLoad(true);
+  if (!ihod.ListReload() || ihod.View->ItemCode.Count() != 1)
+    return failed("the register does not list the pack");
+  bool pressed = false;
+  User().In("FormCrim").Then([&](QDialog *d) {
+    User().In("Категории (2014 год)").Then([](QDialog *k) {
+      static_cast<QTableWidget *>(ChildNamed(k, "GridCodes"))->selectRow(0);
+      ClickButton(k, "BitBtnOK");
+    });
+    User().In("FormPeop").Then(EveryPersonMarked);
+    t.Seconds[s14Import] = Seconds([&] { ClickButton(d, "BitBtnImport"); }, 1);
+    pressed = true;
+    ClickButton(d, "BitBtnCancel");
+  });
+  ihod.PackOpen(ihod.View->ItemCode.EntryFind(0, code), false);
+  if (!pressed)
     return failed("the import stopped");
-  pack.reset();
+  boxes.Calls.clear();
 
+  bool ok = false;
+  std::unique_ptr<TFormCrim> pack;
   pack = PackWindow(edition, "1");
   t.Seconds[s14Load] = Seconds([&] { ok = pack->ListPrepare(); }, 1);
   if (!ok || pack->View->ItemCode.Count() != Persons)
@@ -505,12 +525,7 @@ int main(int argc, char **argv) {
                 tenth.Seconds[size_t(s)]);
     const std::string name = std::string(StageNames[size_t(s)]) + ", " + std::to_string(n) +
                              " cards over " + std::to_string(n / 10);
-    // The split moves every card but the first pack's 200.
-    if (s == sSplit)
-      benchgoal::LinearPer(name + ", per card moved", full.Seconds[size_t(s)],
-                           tenth.Seconds[size_t(s)], n - 200, n / 10 - 200, 10);
-    else
-      benchgoal::Linear(name, full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
+    benchgoal::Linear(name, full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
   }
   for (int s = 0; s < s14Stages; ++s)
     benchgoal::Linear("2014 " + std::string(StageNames2014[size_t(s)]) + " " + std::to_string(n) +
