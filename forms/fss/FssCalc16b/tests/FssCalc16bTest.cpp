@@ -1294,31 +1294,34 @@ TEST_F(FssCalc16bWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormTablesTicked(r);
   fss::FormLookShow(r, "16b");
-  fss::FormLinesExpect(r, {
-      {"LabelR1T1s8Name", "Всего (сумма стр.1+2+3+4+5+6+7)", "EditR1T1s8c3", "ButtonR1T1s8c2"},
-      {"LabelR1T1s4Name",
-       "Начислено страховых взносов плательщиком страховых взносов (страхователем) за прошлые "
-       "расчетные периоды",
-       "EditR1T1s4c3", "LabelR1T1s4Code"},
-      {"LabelR1T2s9Name", "Ежемесячное пособие по уходу за ребенком", "EditR1T2s9c4",
-       "ButtonR1T2s9c2"},
-      {"LabelR1T3s4Name", "Итого база для начисления страховых взносов (стр.1 - стр.2 - стр.3)",
-       "EditR1T3s4c3", "ButtonR1T3s4c2"},
-      {"LabelR1T42s4Name",
-       "Доля доходов, определяемая в целях применения части 5 статьи 58 Федерального закона от 24 "
-       "июля 2009 г. № 212-ФЗ (%) (стр.3 / стр.2) х 100",
-       "EditR1T42s4c3", "ButtonR1T42s4c2"},
-      {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
-      {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
-       "EditR2T6s3k3", "ButtonR2T6s3k2"},
-      {"LabelR2T7s19Name", "Задолженность за страхователем на конец отчетного периода",
-       "EditR2T7s19c3", "ButtonR2T7s19c2"},
-      {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
-       "ButtonR2T8s10c2"},
-      {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"},
-      {"LabelR2T10s1Name", "Проведение специальной оценки условий труда*", "EditR2T10s1k3",
-       "LabelR2T10s1Code"},
-                             });
+  fss::FormLinesExpect(
+      r,
+      {
+          {"LabelR1T1s8Name", "Всего (сумма стр.1+2+3+4+5+6+7)", "EditR1T1s8c3", "ButtonR1T1s8c2"},
+          {"LabelR1T1s4Name",
+           "Начислено страховых взносов плательщиком страховых взносов (страхователем) за прошлые "
+           "расчетные периоды",
+           "EditR1T1s4c3", "LabelR1T1s4Code"},
+          {"LabelR1T2s9Name", "Ежемесячное пособие по уходу за ребенком", "EditR1T2s9c4",
+           "ButtonR1T2s9c2"},
+          {"LabelR1T3s4Name", "Итого база для начисления страховых взносов (стр.1 - стр.2 - стр.3)",
+           "EditR1T3s4c3", "ButtonR1T3s4c2"},
+          {"LabelR1T42s4Name",
+           "Доля доходов, определяемая в целях применения части 5 статьи 58 Федерального закона от "
+           "24 "
+           "июля 2009 г. № 212-ФЗ (%) (стр.3 / стр.2) х 100",
+           "EditR1T42s4c3", "ButtonR1T42s4c2"},
+          {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+          {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
+           "EditR2T6s3k3", "ButtonR2T6s3k2"},
+          {"LabelR2T7s19Name", "Задолженность за страхователем на конец отчетного периода",
+           "EditR2T7s19c3", "ButtonR2T7s19c2"},
+          {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+           "ButtonR2T8s10c2"},
+          {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"},
+          {"LabelR2T10s1Name", "Проведение специальной оценки условий труда*", "EditR2T10s1k3",
+           "LabelR2T10s1Code"},
+      });
   // A group's head stands over its three columns.
   EXPECT_EQ(fss::FormLabel(r, "TabSheetR1T5_Group1"), "Чернобыльская АЭС");
   fss::FormTabOf(r, fss::FormControl(r, "EditR1T5s1c6"));
@@ -1755,6 +1758,30 @@ TEST_F(FssCalc16bWindow, HalfYearOfferedTheNextPeriodOnOpening) {
   EXPECT_EQ(card.at("ПЕР"), "09");
   EXPECT_EQ(card.at("Шифр1"), "071");
   EXPECT_EQ(card.at("СТЦ"), "5");
+}
+
+class FssCalc16bRun : public fss::TFssWindowFixture {
+protected:
+  FssCalc16bRun()
+      : TFssWindowFixture(TestHost(), ReportEdition(),
+                          {"4-ФСС", "", "2016", "09 / ", "0", "20161014", "1"}) {}
+};
+
+// A run logs the document around its window: "Отчет..." with the values and the folders, then
+// "Отчет закрыт"; left with Отменить, the values are not logged again.
+TEST_F(FssCalc16bRun, RunLogsTheDocumentAroundItsWindow) {
+  const std::vector<std::string> lines = CancelledRunLogged("FssCalc16b: ");
+  const auto opened = std::find(lines.begin(), lines.end(), "0) Отчет...");
+  ASSERT_NE(opened, lines.end());
+  ASSERT_GE(lines.end() - opened, 20);
+  EXPECT_TRUE(opened[1].starts_with("1) - Организация (G-код): "));
+  EXPECT_EQ(opened[3], "0) - Организация: Ромашка");
+  EXPECT_EQ(opened[5], "0) - Период: 09 / ");
+  EXPECT_EQ(opened[7], "0) - Дата (ГМД):20161014");
+  EXPECT_TRUE(opened[9].starts_with("1) PathApplication="));
+  EXPECT_TRUE(opened[18].starts_with("1) PathOrdelData="));
+  EXPECT_EQ(opened[19], "0) Отчет закрыт");
+  EXPECT_TRUE(opened + 20 == lines.end() || !opened[20].starts_with("1) - Организация"));
 }
 
 // The import over the funds product's files of 2016 beside the installation, the contribution
