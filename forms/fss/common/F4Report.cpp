@@ -228,7 +228,7 @@ void TSpisXml::FileBuild() {
   LabelProgress->clear();
   if (FCancel) {
     LogWrite(0, "  Формирование сведений ОТМЕНЕНО");
-    MsgOKTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
+    MsgCancelTextLast("Внимание", "Отмена", "\rФормирование сведений ОТМЕНЕНО!\r");
   }
   LogWrite(0, "  Формирование сведений завершено");
   // A build given up closes its window once the build has ended; a close request has done so.

@@ -20,6 +20,7 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/prompt/Prompt.h"
 #include "platform/ui/UiApp.h"
 #include "platform/ui/UiText.h"
 #include "testkit/Office.h"
@@ -38,6 +39,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <filesystem>
@@ -2032,6 +2034,27 @@ TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
     EXPECT_EQ(section.ends_with("/>"), c.Children.empty()) << c.Name << ": " << section;
   }
   EXPECT_EQ(fss::F4FileName("1234567890", "2016", ""), "1234567890_2016_.xml");
+}
+
+// Закрыть while the file is built: the file is built to its end, then the one-button box
+// "Отмена" tells of the cancellation.
+TEST_F(FssCalc16bXml, CloseDuringTheBuildToldByTheCancelBox) {
+  fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(*Form), "x.xml", Job);
+  std::vector<TPromptCall> boxes;
+  PromptHandlerSet([&boxes](const TPromptCall &Call) {
+    boxes.push_back(Call);
+    return Call.Buttons == TPromptButtons::Cancel ? mrCancel : mrOK;
+  });
+  QTimer::singleShot(0, &file, [&file] { file.BitBtnCancelClick(); });
+  file.FileBuild();
+  LxMsgInstall();
+  ASSERT_FALSE(file.Lines.empty());
+  EXPECT_EQ(file.Lines.back(), "</F4REPORT>");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].Buttons, TPromptButtons::Cancel);
+  EXPECT_EQ(boxes[0].Caption, "Внимание");
+  EXPECT_EQ(boxes[0].Button1, "Отмена");
+  EXPECT_EQ(boxes[0].Text, "\rФормирование сведений ОТМЕНЕНО!\r");
 }
 
 } // namespace
