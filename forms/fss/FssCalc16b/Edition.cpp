@@ -22,6 +22,7 @@ fss::TFssEdition EditionMake() {
   e.ListsYellow = true;
   // The organisation's name above the title page stands grey too.
   e.Grey.push_back("EditFirm");
+  e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
   e.PeriodGate = [](fss::TFssReport &R) {
     if (IntOfStr(R.Title("ГОД")) != 2016 || IntOfStr(R.PeriodCode()) != 6)
       return false;

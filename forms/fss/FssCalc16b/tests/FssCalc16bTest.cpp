@@ -1466,6 +1466,10 @@ TEST_F(FssCalc16bWindow, TitlePageWordedAsTheForm) {
   EXPECT_EQ(fss::FormLabel(r, "LabelINNInfo"), "Ошибка");
   EXPECT_EQ(QtToCp(fss::FormControl(r, "EditStrNumObos")->toolTip()),
             "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ");
+  // The previous period's tick in this form's full words, its note beneath.
+  EXPECT_EQ(QtToCp(r.CheckBoxBefOK->text()),
+            "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете");
+  EXPECT_TRUE(fss::FormLabel(r, "LabelBefOK").starts_with("Отметку рекомендуется ставить"));
 }
 
 TEST_F(FssCalc16bWindow, OlderSignerReadAndRemovedFixedCellsNeverStored) {
