@@ -212,6 +212,27 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
             "по начисленным и уплаченным страховым вз");
 }
 
+// The months' names of tables 1 and 7 are the import's: read-only, row 2's stored name shown
+// beside every row of months of its table.
+TEST_F(FssCalc16aWindow, MonthNamesReadOnlyBesideEveryRowOfMonths) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  card.FieldSet("T1m2", "Май");
+  card.FieldSet("T7m3", "Июнь");
+  r.LoadFields(card);
+  const struct {
+    const char *Name, *Text;
+  } cells[] = {{"EditR1T1m2", "Май"},      {"EditR1T1s3c1m2", "Май"},  {"EditR1T1s5c1m2", "Май"},
+               {"EditR1T1s6c1m2", "Май"},  {"EditR1T1s15c1m2", "Май"}, {"EditR2T7m3", "Июнь"},
+               {"EditR2T7s15c1m3", "Июнь"}};
+  for (const auto &c : cells) {
+    auto *edit = qobject_cast<QLineEdit *>(fss::FormControl(r, c.Name));
+    ASSERT_NE(edit, nullptr) << c.Name;
+    EXPECT_EQ(QtToCp(edit->text()), c.Text) << c.Name;
+    EXPECT_TRUE(edit->isReadOnly()) << c.Name;
+  }
+}
+
 // The title page's names, the fields only the card fills and the characters each field takes.
 TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);
