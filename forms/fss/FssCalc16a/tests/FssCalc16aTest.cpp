@@ -529,6 +529,31 @@ TEST_F(FssCalc16aChange, ListsOfThe2015And2016Kinds) {
   EXPECT_EQ(std::string(version.c_str()), "20161006");
 }
 
+// A document with nothing to convert, without Main.LXB or with a Main.LXB never saved (no card
+// "Основные"), changes its kind in each of the three pairs under the 2016 form's notice that
+// nothing was converted; its file stays as it was.
+TEST_F(FssCalc16aChange, NothingToConvertChangesTheKindAndSaysSo) {
+  const std::string unconverted = "\rДанные не были преобразованы,\rно \"Вид документа\" "
+                                  "изменен.\r\rПроверьте правильность заполнения документа!\r";
+  const std::pair<const char *, const char *> pairs[] = {
+      {"FssCalc15a", "FssCalc16a"}, {"FssCalc16a", "FssCalc15a"}, {"FssCalc15a", "FssCalc14a"}};
+  for (const auto &[from, to] : pairs)
+    for (const bool file : {false, true}) {
+      std::filesystem::remove(OsNativePath(File()));
+      if (file) {
+        ASSERT_TRUE(ForeignFileMake(File(), {}));
+      }
+      const std::string before = file ? FileBytes(File()) : "";
+      std::string notice;
+      EXPECT_TRUE(Change(from, to, notice)) << from << " " << to << " " << file;
+      EXPECT_EQ(notice, unconverted) << from << " " << to << " " << file;
+      EXPECT_EQ(OsFileExists(File()), file);
+      if (file) {
+        EXPECT_EQ(FileBytes(File()), before) << from << " " << to;
+      }
+    }
+}
+
 // The 2015 table 6 by column becomes this form's table 6 by row (row 1 empty, a stale 2016 key
 // removed), and back: all but the 2015 row 2.
 TEST_F(FssCalc16aChange, TableSixBetweenThe2015AndThe2016Layout) {
