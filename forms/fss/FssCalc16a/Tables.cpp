@@ -15,11 +15,8 @@ const fss::TRowCalcTable &RowCalcs() {
   static const fss::TRowCalcTable t = [] {
     fss::TRowCalcTable calcs;
     for (fss::TRowCalc c : fss::f2016::WindowRowCalcs()) {
-      if (c.IfTicked == "CheckBoxBefOK") {
-        if (c.Target != "T6s3kB")
-          continue;
+      if (c.IfTicked == "CheckBoxBefOK")
         c.IfTicked.clear();
-      }
       calcs.push_back(std::move(c));
     }
     return calcs;

@@ -258,8 +258,8 @@ TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
     EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
 }
 
-// Without the previous-period tick, table 6 row 3 always takes its previous period and table 3
-// row 4 never computes one.
+// Without the previous-period tick, table 3 row 4 and table 6 row 3 always compute their
+// previous periods.
 TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
   fss::TFssReport &r = *Form;
   EXPECT_TRUE(r.CheckBoxBefOK->isHidden());
@@ -277,7 +277,7 @@ TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
   EXPECT_EQ(r.Cell("T6s3kB"), "400.00");
   EXPECT_EQ(r.Cell("T6s3k3"), "900.00");
   ClickButton(&r, "ButtonR1T3s4c2");
-  EXPECT_EQ(r.Cell("T3s4B"), "7.00");
+  EXPECT_EQ(r.Cell("T3s4B"), "40.00");
 }
 
 // The check refuses the third quarter with the 2016.07 form's order; it leaves the number of
