@@ -233,10 +233,13 @@ TEST_F(FssCalc16aWindow, MonthNamesReadOnlyBesideEveryRowOfMonths) {
   }
 }
 
-// The title page's names, the fields only the card fills and the characters each field takes.
+// The title page's names, the fields only the card fills and the characters each field takes;
+// in both OKVED codes a typed comma becomes a point.
 TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);
   EXPECT_FALSE(fss::FormFieldGrey(*Form, "EditFirm"));
+  fss::FormTypingExpect(*Form,
+                        {{"EditOKVED", "85,11 a", "85.11 a"}, {"EditR2OKVED", "85,1", "85.1"}});
 }
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
