@@ -206,6 +206,8 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
                                       "BitBtnCancel Отменить"}));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
+  EXPECT_EQ(r.minimumSize(), QSize(600, 400));
+  EXPECT_EQ(QtToCp(r.windowTitle()), "Форма-4 ФСС");
   EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
