@@ -49,8 +49,8 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
-      // The listing's cells are cut into trimmed lines.
-      .CheckLook = {.TrimPieces = true},
+      // The listing's cells are cut into trimmed lines, long values too.
+      .CheckLook = {.TrimPieces = true, .WrapValues = true},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),

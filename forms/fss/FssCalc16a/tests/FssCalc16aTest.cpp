@@ -135,6 +135,24 @@ TEST(FssCalc16aCheck, LinesThisFormWordsOtherwise) {
   EXPECT_EQ(LinesWith(own, "часть\" <> 151"), 8u);
 }
 
+// A value longer than its column: a value row written by its cells wraps it, each line with the
+// verdict; the value line under fixed label rows keeps its last 28 characters.
+TEST(FssCalc16aCheck, LongValuesWrapOrAreCut) {
+  const std::map<std::string, std::string> cells = {
+      {"ГОД", "2016"},
+      {"ПЕР", "06"},
+      {"OKVED", "85.11 85.12 85.13 85.14 85.15 85.16"},
+      {"Kod_Podch", "1234567890123456789012345678901234"}};
+  const std::vector<std::string> lines = CheckLines(Ratios(), cells);
+  const std::string left = "  ¦       ¦";
+  for (const std::string &line :
+       {left + "     85.11 85.12 85.13 85.14¦: ¦НЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ   ¦ВЕРНО",
+        left + "                 85.15 85.16¦  ¦                              ¦ВЕРНО",
+        left + "7890123456789012345678901234¦= ¦НЕ 5 ЦИФР                     ¦ОШИБКА"})
+    EXPECT_TRUE(HasLine(lines, line)) << line;
+  EXPECT_EQ(LinesWith(lines, "85.11 85.12 85.13 85.14 85.15"), 0u);
+}
+
 // Table 7's rate ratios of the 2016 form name only the relief: two months and the total of
 // each state of the box, no table 6.1 case; none of them decides the outcome.
 TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
