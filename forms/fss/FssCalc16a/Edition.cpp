@@ -16,8 +16,6 @@ fss::TFssEdition EditionMake() {
   // The signer's place is stored beside its code.
   e.LegacySignerSaved = true;
   e.XmlCaption = "XML-Ф&айл";
-  // The months' names beside the rows are typed.
-  e.MonthNamesReadOnly = false;
   fss::TitleWordsSet(e.Title, {{"ЖЕН", "женщин"}, {"НКР", "Номер корректиковки"}});
   // Table 3.1's totals line counts the people and sums nothing.
   for (fss::TFssEdition::TRowListPage &l : e.RowLists)
@@ -51,8 +49,8 @@ const fss::TFssRunEdition &RunEdition() {
       .Gate = Gate(),
       .CorrectionNotice = false,
       .Ratios = &Ratios(),
-      // The listing's cells are cut into trimmed lines.
-      .CheckLook = {.TrimPieces = true},
+      // The listing's cells are cut into trimmed lines, long values too.
+      .CheckLook = {.TrimPieces = true, .WrapValues = true},
       .F4 = &F4Edition(),
       .RowCalcs = &RowCalcs(),
       .Cells = &fss::f2016::WindowCells(),

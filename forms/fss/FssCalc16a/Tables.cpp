@@ -15,11 +15,8 @@ const fss::TRowCalcTable &RowCalcs() {
   static const fss::TRowCalcTable t = [] {
     fss::TRowCalcTable calcs;
     for (fss::TRowCalc c : fss::f2016::WindowRowCalcs()) {
-      if (c.IfTicked == "CheckBoxBefOK") {
-        if (c.Target != "T6s3kB")
-          continue;
+      if (c.IfTicked == "CheckBoxBefOK")
         c.IfTicked.clear();
-      }
       calcs.push_back(std::move(c));
     }
     return calcs;
@@ -53,9 +50,14 @@ const fss::TFssNewerForm &NewerForm() {
 }
 
 const TKindTable &KindChanges() {
-  static const TKindTable table = fss::FssChangeTable(
-      {{"FssCalc15a", {"FssCalc16a", "FssCalc14a"}}, {"FssCalc16a", {"FssCalc15a"}}},
-      fss::FssKindPairs());
+  static const TKindTable table = [] {
+    TKindTable t = fss::FssChangeTable(
+        {{"FssCalc15a", {"FssCalc16a", "FssCalc14a"}}, {"FssCalc16a", {"FssCalc15a"}}},
+        fss::FssKindPairs());
+    fss::FssNothingToConvertSay(t, "\rДанные не были преобразованы,\rно \"Вид документа\" "
+                                   "изменен.\r\rПроверьте правильность заполнения документа!\r");
+    return t;
+  }();
   return table;
 }
 

@@ -13,8 +13,8 @@
 
 namespace fsscalc16a {
 
-// The family's row buttons as a form without the previous-period tick has them: table 6 row 3
-// always computes its previous period, table 3 row 4 never.
+// The family's row buttons as a form without the previous-period tick has them: table 3 row 4
+// and table 6 row 3 always compute their previous periods.
 const fss::TRowCalcTable &RowCalcs();
 // The 2016.07 form's ratios without table 6.1, with the lines and texts this form words
 // otherwise.

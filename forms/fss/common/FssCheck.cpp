@@ -205,12 +205,24 @@ std::vector<std::string> TFssCheck::RowsOf(const TRatioCheck &C, const TCheckLoo
     LabelRowsAdd({C.No, "", C.Indicator, C.Rel, C.Label}, rows, Look.TrimPieces);
   for (const auto &[indicator, value] : C.Shown)
     LabelRowsAdd({"", "", indicator, "=", value}, rows, Look.TrimPieces, C.ShownRight);
-  for (const TRatioValue &v : C.Values)
-    rows.push_back(std::string(2, ' ') + Bar + std::string(7, ' ') + Bar +
-                   (Look.CutValues ? StrPadLeft(v.Value, ' ', 28) : PadLeft(v.Value, 28)) + Bar +
-                   PadRight(v.Rel, 2) + Bar +
-                   (Look.CutValues ? StrPadRight(v.Expected, ' ', 30) : PadRight(v.Expected, 30)) +
-                   Bar + (C.Passed ? Look.Passed : Look.Failed));
+  const std::string &verdict = C.Passed ? Look.Passed : Look.Failed;
+  for (const TRatioValue &v : C.Values) {
+    if (Look.WrapValues && C.PreLabel.empty()) {
+      std::vector<std::string> lines;
+      LabelRowsAdd({"", "", v.Value, v.Rel, v.Expected}, lines, Look.TrimPieces, true);
+      if (lines.empty())
+        lines.push_back(std::string(2, ' ') + Bar + std::string(7, ' ') + Bar +
+                        std::string(28, ' ') + Bar + "  " + Bar + std::string(30, ' ') + Bar);
+      for (const std::string &line : lines)
+        rows.push_back(line + verdict);
+      continue;
+    }
+    const bool cut = Look.CutValues || Look.WrapValues;
+    rows.push_back(
+        std::string(2, ' ') + Bar + std::string(7, ' ') + Bar +
+        (cut ? StrPadLeft(v.Value, ' ', 28) : PadLeft(v.Value, 28)) + Bar + PadRight(v.Rel, 2) +
+        Bar + (cut ? StrPadRight(v.Expected, ' ', 30) : PadRight(v.Expected, 30)) + Bar + verdict);
+  }
   if (C.RuleAfter)
     rows.push_back(Rule);
   return rows;

@@ -107,6 +107,9 @@ struct TCheckLook {
   // Whether the lines a cell is cut into are trimmed of blanks at both ends (so that a text
   // never shows a blank before its first word on a line).
   bool TrimPieces = false;
+  // Whether a value row written by its cells wraps a longer value onto further lines, each
+  // with the verdict, while one under fixed label rows is cut as CutValues cuts it.
+  bool WrapValues = false;
 };
 
 class TFssCheck {

@@ -25,4 +25,9 @@ const std::vector<TFssChange> &FssKindPairs();
 // says so.
 TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes);
 
+// For editions that tell a document with nothing to convert (no Main.LXB, or no card
+// "Основные" because it was never saved) from a converted one: its kind changes under the box
+// "Сообщение" with Text in place of the success notice.
+void FssNothingToConvertSay(TKindTable &Table, const std::string &Text);
+
 } // namespace fss

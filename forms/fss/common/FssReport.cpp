@@ -76,6 +76,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
       Firm(Host.Globals().FileFirmLxB, kit::TOrgCounter::Busy, Values[dvFirm]), Ini(Ini) {
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(Q(Edition.Caption));
+  // Shown maximised; a window restored by the user keeps at least this much.
+  setMinimumSize(600, 400);
+  resize(800, 600);
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -135,6 +135,24 @@ TEST(FssCalc16aCheck, LinesThisFormWordsOtherwise) {
   EXPECT_EQ(LinesWith(own, "часть\" <> 151"), 8u);
 }
 
+// A value longer than its column: a value row written by its cells wraps it, each line with the
+// verdict; the value line under fixed label rows keeps its last 28 characters.
+TEST(FssCalc16aCheck, LongValuesWrapOrAreCut) {
+  const std::map<std::string, std::string> cells = {
+      {"ГОД", "2016"},
+      {"ПЕР", "06"},
+      {"OKVED", "85.11 85.12 85.13 85.14 85.15 85.16"},
+      {"Kod_Podch", "1234567890123456789012345678901234"}};
+  const std::vector<std::string> lines = CheckLines(Ratios(), cells);
+  const std::string left = "  ¦       ¦";
+  for (const std::string &line :
+       {left + "     85.11 85.12 85.13 85.14¦: ¦НЕ ОБЯЗАТЕЛЬНО К ЗАПОЛНЕНИЮ   ¦ВЕРНО",
+        left + "                 85.15 85.16¦  ¦                              ¦ВЕРНО",
+        left + "7890123456789012345678901234¦= ¦НЕ 5 ЦИФР                     ¦ОШИБКА"})
+    EXPECT_TRUE(HasLine(lines, line)) << line;
+  EXPECT_EQ(LinesWith(lines, "85.11 85.12 85.13 85.14 85.15"), 0u);
+}
+
 // Table 7's rate ratios of the 2016 form name only the relief: two months and the total of
 // each state of the box, no table 6.1 case; none of them decides the outcome.
 TEST(FssCalc16aCheck, RateRatiosNameOnlyTheRelief) {
@@ -206,16 +224,42 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
                                       "BitBtnCancel Отменить"}));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
+  EXPECT_EQ(r.minimumSize(), QSize(600, 400));
+  EXPECT_EQ(QtToCp(r.windowTitle()), "Форма-4 ФСС");
   EXPECT_EQ(QtToCp(r.PageControl1->tabText(0)), "Ти&тульный");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
   EXPECT_EQ(fss::FormLabel(r, "LabelTop1").substr(0, 40),
             "по начисленным и уплаченным страховым вз");
 }
 
-// The title page's names, the fields only the card fills and the characters each field takes.
+// The months' names of tables 1 and 7 are the import's: read-only, row 2's stored name shown
+// beside every row of months of its table.
+TEST_F(FssCalc16aWindow, MonthNamesReadOnlyBesideEveryRowOfMonths) {
+  fss::TFssReport &r = *Form;
+  TLxBase card;
+  card.FieldSet("T1m2", "Май");
+  card.FieldSet("T7m3", "Июнь");
+  r.LoadFields(card);
+  const struct {
+    const char *Name, *Text;
+  } cells[] = {{"EditR1T1m2", "Май"},      {"EditR1T1s3c1m2", "Май"},  {"EditR1T1s5c1m2", "Май"},
+               {"EditR1T1s6c1m2", "Май"},  {"EditR1T1s15c1m2", "Май"}, {"EditR2T7m3", "Июнь"},
+               {"EditR2T7s15c1m3", "Июнь"}};
+  for (const auto &c : cells) {
+    auto *edit = qobject_cast<QLineEdit *>(fss::FormControl(r, c.Name));
+    ASSERT_NE(edit, nullptr) << c.Name;
+    EXPECT_EQ(QtToCp(edit->text()), c.Text) << c.Name;
+    EXPECT_TRUE(edit->isReadOnly()) << c.Name;
+  }
+}
+
+// The title page's names, the fields only the card fills and the characters each field takes;
+// in both OKVED codes a typed comma becomes a point.
 TEST_F(FssCalc16aWindow, TitleFieldsTakeTheFormsCharacters) {
   fss::FormTitle2016Expect(*Form);
   EXPECT_FALSE(fss::FormFieldGrey(*Form, "EditFirm"));
+  fss::FormTypingExpect(*Form,
+                        {{"EditOKVED", "85,11 a", "85.11 a"}, {"EditR2OKVED", "85,1", "85.1"}});
 }
 
 TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
@@ -237,8 +281,8 @@ TEST_F(FssCalc16aWindow, TabsWithoutTableSixOne) {
     EXPECT_TRUE(r.Control(on)->isEnabled()) << on;
 }
 
-// Without the previous-period tick, table 6 row 3 always takes its previous period and table 3
-// row 4 never computes one.
+// Without the previous-period tick, table 3 row 4 and table 6 row 3 always compute their
+// previous periods.
 TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
   fss::TFssReport &r = *Form;
   EXPECT_TRUE(r.CheckBoxBefOK->isHidden());
@@ -256,7 +300,7 @@ TEST_F(FssCalc16aWindow, RowButtonsWithoutThePreviousPeriodTick) {
   EXPECT_EQ(r.Cell("T6s3kB"), "400.00");
   EXPECT_EQ(r.Cell("T6s3k3"), "900.00");
   ClickButton(&r, "ButtonR1T3s4c2");
-  EXPECT_EQ(r.Cell("T3s4B"), "7.00");
+  EXPECT_EQ(r.Cell("T3s4B"), "40.00");
 }
 
 // The check refuses the third quarter with the 2016.07 form's order; it leaves the number of
@@ -506,6 +550,31 @@ TEST_F(FssCalc16aChange, ListsOfThe2015And2016Kinds) {
   std::string version(9, '\0');
   TestHost().VersionYYYYMMDD(version.data());
   EXPECT_EQ(std::string(version.c_str()), "20161006");
+}
+
+// A document with nothing to convert, without Main.LXB or with a Main.LXB never saved (no card
+// "Основные"), changes its kind in each of the three pairs under the 2016 form's notice that
+// nothing was converted; its file stays as it was.
+TEST_F(FssCalc16aChange, NothingToConvertChangesTheKindAndSaysSo) {
+  const std::string unconverted = "\rДанные не были преобразованы,\rно \"Вид документа\" "
+                                  "изменен.\r\rПроверьте правильность заполнения документа!\r";
+  const std::pair<const char *, const char *> pairs[] = {
+      {"FssCalc15a", "FssCalc16a"}, {"FssCalc16a", "FssCalc15a"}, {"FssCalc15a", "FssCalc14a"}};
+  for (const auto &[from, to] : pairs)
+    for (const bool file : {false, true}) {
+      std::filesystem::remove(OsNativePath(File()));
+      if (file) {
+        ASSERT_TRUE(ForeignFileMake(File(), {}));
+      }
+      const std::string before = file ? FileBytes(File()) : "";
+      std::string notice;
+      EXPECT_TRUE(Change(from, to, notice)) << from << " " << to << " " << file;
+      EXPECT_EQ(notice, unconverted) << from << " " << to << " " << file;
+      EXPECT_EQ(OsFileExists(File()), file);
+      if (file) {
+        EXPECT_EQ(FileBytes(File()), before) << from << " " << to;
+      }
+    }
 }
 
 // The 2015 table 6 by column becomes this form's table 6 by row (row 1 empty, a stale 2016 key
