@@ -588,9 +588,9 @@ TEST_F(FssCalc15aImport, FirstQuarterTheLimitAndNoPeriod) {
     EXPECT_EQ(r.Cell(key), value) << key;
 }
 
-// Each of the funds product's files and the scale is read before anything changes: without one
-// the import is refused with the box, the cells stay and no end box follows. The personnel
-// cards only name the persons.
+// Each of the funds product's files, the scale and the personnel cards is read before anything
+// changes: without one the import of the 2015 form is refused with the box, the cells stay and
+// no end box follows.
 TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
   fss::TFssReport &r = *Form;
   const auto persons = [this] {
@@ -601,16 +601,18 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
   const struct {
     std::string Missing;
     bool Imported;
-  } cases[] = {{Year + "Init.LXB", false},
+  } cases[] = {{"", true},
+               {Year + "Init.LXB", false},
                {Year + "DedUzav.LXB", false},
                {System + "TaxFSS15.LXB", false},
-               {Staff + "Main.LXB", true}};
+               {Staff + "Main.LXB", false}};
   for (const auto &c : cases) {
     ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
     ASSERT_TRUE(persons());
     ModuleCopy("System/TaxFSS15.LXB", System + "TaxFSS15.LXB");
     ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
-    std::filesystem::remove(OsNativePath(c.Missing));
+    if (!c.Missing.empty())
+      std::filesystem::remove(OsNativePath(c.Missing));
     r.CellPut("T3s1c3", "1.00");
     r.Modified = false;
     const std::vector<std::string> boxes = Import();
