@@ -54,7 +54,9 @@ const fss::f2016::TImportEdition &Import() {
                    .Limit = "670000",
                    .TariffRows = {},
                    .TariffScaleBook = "TaxFSS15",
-                   .Targets = Targets()},
+                   .Targets = Targets(),
+                   // Without the personnel cards of the year the import is refused.
+                   .PersonnelRequired = true},
       .InitBox = true,
       .Cleared = Cleared(),
       .RateKey = "T6s1c6",

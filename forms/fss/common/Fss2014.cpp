@@ -446,14 +446,18 @@ TFssRowColumns List31() {
     keys.push_back({k, TCellKind::Date});
   for (const char *k : {"П3_1_У", "П3_1_у", "П3_1_1", "П3_1_2", "П3_1_3"})
     keys.push_back({k, TCellKind::Amount});
+  // The patents' columns sort and total alike; the names are as wide as names need.
+  std::vector<TFssListColumn> look = f2016::List43().Look;
+  look[0].Least = " ШШШШШШШ ";
+  look[1].Least = " ШШШШШШШШШ ";
+  look[2].Least.clear();
   return {.Name = "R1T31",
           .Keys = keys,
           .Captions = {" Фамилия ", " Имя ", " Отчество ", "Дата выдачи", "Дата окончания",
                        "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DisabledDialog,
           .Carry = {{"П3_1_у", "П3_1_У"}},
-          // The patents' columns sort and total alike.
-          .Look = f2016::List43().Look,
+          .Look = look,
           .SelectAdded = false,
           // The sums go back with two decimals whatever a row holds.
           .SavedAsKinds = true,
@@ -470,9 +474,6 @@ TFssRowColumns List45() {
     Values = dialog.Values();
     return true;
   };
-  l.Captions[0] = " № патента ";
-  l.Captions[1] = " Вид деятельности ";
-  l.Captions[2] = " Код вида ";
   l.SavedAsKinds = true;
   l.EditCaption = "Исправить";
   return l;

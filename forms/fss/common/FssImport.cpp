@@ -145,6 +145,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     return TForeignBase(Sources.Init).Available() ? refuse(Sources.Init) : false;
   if (!TForeignBase(Sources.DedUzav).Available())
     return false;
+  if (E.PersonnelRequired && !TForeignBase(Sources.Personnel).Available())
+    return false;
   THeadVarFss::TTariffScale tariffScale;
   bool scaled = !E.TariffScaleBook.empty();
   if (scaled) {

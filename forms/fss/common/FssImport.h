@@ -117,6 +117,9 @@ struct TImportSections {
   TPersonLog PersonLog = TPersonLog::Tagged;
   // How the sources' amounts are read and the sums written.
   const TLxNumRules *NumRules = &NumRulesStandard;
+  // Whether the import is refused without the personnel product's cards of the year, as it is
+  // without the persons file; otherwise the cards only name the persons.
+  bool PersonnelRequired = false;
 };
 
 // A row of the disabled persons' list: the personnel card's names, the disability group in

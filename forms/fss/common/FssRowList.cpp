@@ -101,11 +101,17 @@ TFssRowList::TFssRowList(QWidget *Panel, TFssRowColumns Columns)
     Totals->setMaximumHeight(Totals->rowHeight(0) + 2 * Totals->frameWidth());
     layout->addWidget(Totals);
   }
-  // Each column is at least as wide as its head; the totals stand under their columns.
+  // Each column is at least as wide as its head and its least text; the totals stand under
+  // their columns.
   const QFontMetrics metrics(List->horizontalHeader()->font());
-  for (int c = 0; c < List->columnCount(); ++c)
-    List->setColumnWidth(c, std::max(List->columnWidth(c), metrics.horizontalAdvance(heads[c]) +
-                                                               4 * metrics.averageCharWidth()));
+  for (int c = 0; c < List->columnCount(); ++c) {
+    const int least = size_t(c) < look.size() && !look[size_t(c)].Least.empty()
+                          ? metrics.horizontalAdvance(CpToQt(look[size_t(c)].Least))
+                          : 0;
+    List->setColumnWidth(
+        c, std::max({List->columnWidth(c), least,
+                     metrics.horizontalAdvance(heads[c]) + 4 * metrics.averageCharWidth()}));
+  }
   if (Totals) {
     for (int c = 0; c < List->columnCount(); ++c)
       Totals->setColumnWidth(c, List->columnWidth(c));

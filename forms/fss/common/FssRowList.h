@@ -22,10 +22,12 @@ namespace fss {
 
 // How a list column sorts and totals: a clickable header turns an ascending sort on the column
 // on and off, Sorted columns sort from the start (by the first, then the next), Numeric
-// compares as numbers; the totals line shows the row count or the column's sum.
+// compares as numbers; the totals line shows the row count or the column's sum; the column is
+// never narrower than its head nor than the text Least.
 struct TFssListColumn {
   bool Clickable = false, Sorted = false, Numeric = false;
   TLxTotalMode Total = TLxTotalMode::None;
+  std::string Least = {};
 };
 
 struct TFssRowColumns {

@@ -21,8 +21,11 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <algorithm>
@@ -287,6 +290,35 @@ TEST_F(FssCalc15aWindow, TableSixCellsAndTheBudgetTick) {
   EXPECT_FALSE(budget->isEnabled());
   EXPECT_EQ(r.Control("CheckBoxR2T61ok"), nullptr);
   EXPECT_EQ(r.Razdel61, nullptr);
+}
+
+// The lists of tables 3.1 and 4.3 are headed as the 2015 form heads them, and a column is
+// never narrower than the text the form keeps it wide enough for.
+TEST_F(FssCalc15aWindow, ListsHeadedAsTheFormAndAsWideAsItKeepsThem) {
+  const struct {
+    const char *List;
+    std::vector<std::string> Heads;
+    std::vector<std::pair<int, const char *>> Least;
+  } lists[] = {
+      {"R1T31",
+       {" Фамилия ", " Имя ", " Отчество ", "ИНН", "СНИЛС", "Гражданство"},
+       {{0, " ШШШШШШШ "}, {1, " ШШШШШШШШШ "}, {3, " 000000000000 "}, {4, " 000-000-000 00 "}}},
+      {"R1T45",
+       {" № патента ", " Вид деятельности ", " Код вида ", "Дата начала", "Дата окончания",
+        "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
+       {{0, " ШШШШШШШШШШШШШ "}, {4, " 00.00.0000 "}, {5, " 000000 "}, {9, " 00000 "}}}};
+  for (const auto &l : lists) {
+    const fss::TFssRowList *list = Form->RowList(l.List);
+    ASSERT_NE(list, nullptr) << l.List;
+    std::vector<std::string> heads;
+    for (int c = 0; c < list->List->columnCount(); ++c)
+      heads.push_back(QtToCp(list->List->horizontalHeaderItem(c)->text()));
+    EXPECT_EQ(heads, l.Heads) << l.List;
+    const QFontMetrics metrics(list->List->horizontalHeader()->font());
+    for (const auto &[column, least] : l.Least)
+      EXPECT_GE(list->List->columnWidth(column), metrics.horizontalAdvance(CpToQt(least)))
+          << l.List << " " << column;
+  }
 }
 
 // Saved and loaded again: table 6 by column with its rates and date, section I and table 7
@@ -556,9 +588,9 @@ TEST_F(FssCalc15aImport, FirstQuarterTheLimitAndNoPeriod) {
     EXPECT_EQ(r.Cell(key), value) << key;
 }
 
-// Each of the funds product's files and the scale is read before anything changes: without one
-// the import is refused with the box, the cells stay and no end box follows. The personnel
-// cards only name the persons.
+// Each of the funds product's files, the scale and the personnel cards is read before anything
+// changes: without one the import of the 2015 form is refused with the box, the cells stay and
+// no end box follows.
 TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
   fss::TFssReport &r = *Form;
   const auto persons = [this] {
@@ -569,16 +601,18 @@ TEST_F(FssCalc15aImport, EachSourceMissingLeavesTheWindow) {
   const struct {
     std::string Missing;
     bool Imported;
-  } cases[] = {{Year + "Init.LXB", false},
+  } cases[] = {{"", true},
+               {Year + "Init.LXB", false},
                {Year + "DedUzav.LXB", false},
                {System + "TaxFSS15.LXB", false},
-               {Staff + "Main.LXB", true}};
+               {Staff + "Main.LXB", false}};
   for (const auto &c : cases) {
     ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
     ASSERT_TRUE(persons());
     ModuleCopy("System/TaxFSS15.LXB", System + "TaxFSS15.LXB");
     ASSERT_TRUE(PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Иванов"}}}));
-    std::filesystem::remove(OsNativePath(c.Missing));
+    if (!c.Missing.empty())
+      std::filesystem::remove(OsNativePath(c.Missing));
     r.CellPut("T3s1c3", "1.00");
     r.Modified = false;
     const std::vector<std::string> boxes = Import();
