@@ -215,6 +215,9 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         "ButtonR2T7s9c2"},
        {"LabelR2T8s3Name", "пострадавшим на другом предприятии", "EditR2T8s3c4", "LabelR2T8s3Code"},
        {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"}});
+  // Row 8's caption tells its sum in its hint.
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
+            "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
             "сумма выплат и иных вознаграждений члена");
   EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8Name"), nullptr);
