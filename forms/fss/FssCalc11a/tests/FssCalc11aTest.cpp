@@ -139,15 +139,17 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditFirm", true, true, ""},
                                 {"EditARus", true, true, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
-  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln"},
-                         {{"EditR1T1s8c3", "#c0dcc0"}, {"EditNS3", "#d4d0c8"}, {"EditR1T1s1c3", ""}});
+  fss::FormColoursExpect(
+      r, {"ComboBoxPeriod", "ComboBoxUpoln"},
+      {{"EditR1T1s8c3", "#c0dcc0"}, {"EditNS3", "#d4d0c8"}, {"EditR1T1s1c3", ""}});
   // The title page's headings word for word, the form's misprints kept.
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
-  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),
-            "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
-            "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
-            "социальному страхованию от несчатсных случаев на производстве и профессиональных "
-            "заболеваний, а также по расходам на выплату страхового обеспечения");
+  EXPECT_EQ(
+      fss::FormLabel(r, "LabelTop1"),
+      "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+      "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+      "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+      "заболеваний, а также по расходам на выплату страхового обеспечения");
   // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},
@@ -578,6 +580,35 @@ TEST_F(FssCalc11aImport, DisabledPersonsBaseKeepsItsExcess) {
     EXPECT_EQ(r.Cell(key), value) << key;
   ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
   EXPECT_EQ(r.RowList("R1T31")->Rows()[0][5], "540000.00");
+}
+
+// The log of an import holds its persons only, as the form logs them: no line of the run
+// around them; nothing for a person without a code.
+TEST_F(FssCalc11aImport, PersonsOnlyLogged) {
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"2", "03", {{"ИТ", MonthValues({{7, "1000"}})}}, {}, {}},
+                           {"", "01", {{"ИТ", MonthValues({{7, "500"}})}}, {}, {}},
+                           {"9", "01", {{"ИТ", MonthValues({{7, "700"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(
+      Staff + "Main.LXB",
+      {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}, {"ФО", "Петрович"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"3", "9.1.01.1"}}));
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  Import();
+  WindowHost.LogDisable();
+  std::vector<std::string> lines;
+  for (std::string line : LxSplit(LogText(), '\n')) {
+    const size_t at = line.find("FssCalc11a: (0) ");
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (at != std::string::npos)
+      lines.push_back(line.substr(at + 16));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       " (7) Петров Петр Петрович",
+                       " Импорт.Раздел41 \"Петров Петр Петрович\" - perG=v1Vl+v2Vl+v3Vl",
+                       " Кода (9) нет в БД программы \"ОРДЕЛ\"!"}));
 }
 
 // Each source left out in turn: without the funds product's persons the import is refused and
