@@ -95,7 +95,7 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Grey)
     if (QWidget *w = Control(name))
       EditColourSet(w, TLxFieldColour::ButtonFace);
-  for (const auto &[name, hint] : Edition.LabelHints)
+  for (const auto &[name, hint] : Edition.Hints)
     if (QWidget *w = Control(name))
       w->setToolTip(Q(hint));
   if (Edition.Razdel61) {

@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -333,6 +334,46 @@ TEST_F(FssCalc11aWindow, RowButtons) {
     for (const auto &[key, value] : c.Then)
       EXPECT_EQ(r->Cell(key), value) << key;
   }
+}
+
+// The row buttons of this form with its hints (none where it gives none); table 3's column 3
+// and table 6's row 1 are typed, without a button.
+TEST_F(FssCalc11aWindow, RowButtonsCaptionedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Button, *Caption, *Hint;
+  } buttons[] = {
+      {"ButtonR1T1s2c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
+      {"ButtonR1T1s3c2", "3 ", ""},
+      {"ButtonR1T1s8c2", "8", "Сумма (стр.1+2+3+4+5+6+7)"},
+      {"ButtonR1T1s9c2", "9", "Сумма (стр.10+11)"},
+      {"ButtonR1T1s10c2", "10", ""},
+      {"ButtonR1T1s12c2", "12", "Сумма (стр. 13+14)"},
+      {"ButtonR1T1s18c2", "18", "Сумма (стр. 12+15+16+17)"},
+      {"ButtonR1T1s19c2", "19", "Расчет (стр.8-18, если >0"},
+      {"ButtonR1T2s7c2", "7", "Сумма стр.8+9"},
+      {"ButtonR1T2s12c2", "12", "Сумма стр.1+3+5+6+7+10+11"},
+      {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
+      {"ButtonR1T4s3c2", "3", ""},
+      {"ButtonR1T41s4c2", "4", ""},
+      {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
+      {"ButtonR1T5s7c2", "7", "Расчет (стр.1+2+3+6)"},
+      {"ButtonR2T6s2c2", "2", "Рассчитать ежемесячное пособие по уходу за ребенком"},
+      {"ButtonR2T7s11c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
+      {"ButtonR2T7s8c2", "8", "Рассчитать"},
+      {"ButtonR2T7s9c2", "9", "Расчет (стр.14-стр.8, если >=0)"},
+      {"ButtonR2T7s15c2", "15", "Расчет (стр.8-стр.14, если >=0)"},
+      {"ButtonR2T8s7c2", "7", "Рассчитать (стр.8)"},
+      {"ButtonR2T9s4c2", "4", "Рассчитать (стр.1+3)"},
+  };
+  for (const auto &b : buttons) {
+    auto *w = qobject_cast<QPushButton *>(fss::FormControl(r, b.Button));
+    ASSERT_NE(w, nullptr) << b.Button;
+    EXPECT_EQ(QtToCp(w->text()) + "|" + QtToCp(w->toolTip()), std::string(b.Caption) + "|" + b.Hint)
+        << b.Button;
+  }
+  for (const char *none : {"ButtonR1T3s1c3", "ButtonR1T3s5c3", "ButtonR2T6s1c2"})
+    EXPECT_EQ(fss::FormControl(r, none), nullptr) << none;
 }
 
 // 2011 and earlier pass; 2012 goes to the new form with its box.

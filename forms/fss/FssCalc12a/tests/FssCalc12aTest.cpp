@@ -368,14 +368,17 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
   EXPECT_EQ(rows[1][0] + "|" + rows[1][5] + "|" + rows[1][6], "ПЕТРОВ|0.00|0.00");
 }
 
-// The row buttons carry the captions and hints of this form.
+// The row buttons carry the captions and hints of this form, none where it gives none.
 TEST_F(FssCalc12aWindow, RowButtonsCaptionedAsTheForm) {
   fss::TFssReport &r = *Form;
   const struct {
     const char *Button, *Caption, *Hint;
   } buttons[] = {
-      {"ButtonR1T1s2c1d2", "за три месяца", nullptr},
-      {"ButtonR1T1s3c2", "3 ", nullptr},
+      {"ButtonR1T1s2c1d2", "за три месяца", ""},
+      {"ButtonR1T1s16c1d2", "за три месяца", ""},
+      {"ButtonR1T1s3c2", "3 ", ""},
+      {"ButtonR1T1s8c2", "8", ""},
+      {"ButtonR1T1s12c2", "12", ""},
       {"ButtonR1T1s9c2", "9", "(стр.10 + стр.11)"},
       {"ButtonR1T1s10c2", "10", "(стр.18 - стр.8), если > 0"},
       {"ButtonR1T1s11c2", "11", "(стр.18 - стр.8), если > 0"},
@@ -384,12 +387,12 @@ TEST_F(FssCalc12aWindow, RowButtonsCaptionedAsTheForm) {
       {"ButtonR1T2s7c2", "7", "Сумма стр.8+9"},
       {"ButtonR1T2s12c2", "12", "Сумма стр.1+3+5+6+7+10+11"},
       {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
-      {"ButtonR1T3s2c3", "<", nullptr},
-      {"ButtonR1T4s3c2", "3", nullptr},
-      {"ButtonR1T44s5c2", "5", nullptr},
+      {"ButtonR1T3s2c3", "<", ""},
+      {"ButtonR1T4s3c2", "3", ""},
+      {"ButtonR1T44s5c2", "5", ""},
       {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
       {"ButtonR1T5s7c2", "7", "Расчет (стр.1+2+3+6)"},
-      {"ButtonR2T6s1c2", "1", nullptr},
+      {"ButtonR2T6s1c2", "1", ""},
       {"ButtonR2T7s2c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
       {"ButtonR2T7s8c2", "8", "Рассчитать"},
       {"ButtonR2T7s9c2", "9", "Расчет (стр.14-стр.8, если >=0)"},
