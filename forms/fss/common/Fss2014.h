@@ -54,6 +54,8 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
 std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages);
 // The title page's heading and the tabs' titles, table numbers and notes, as the print words them.
 std::vector<THeading> FormHeadings(const TPrintFlags &F);
+// The list page of table 3.1: its title and number above the list, its footnote below.
+std::vector<THeading> List31Headings(const TPrintFlags &F);
 // The headings above tables 1 and 6: the sections' titles (as the form words them), the tables'
 // titles and numbers.
 std::vector<THeading> SectionHeadings(const std::string &Section1, const std::string &Section2);

@@ -231,8 +231,18 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR1T4_Top1", "Таблица 4"},
         {"LabelR1T41_Top1",
          "Для организаций, уставной капитал которых полностью состоит из вкладов общественных "
-         "организаций инвалидов"}})
+         "организаций инвалидов"},
+        {"LabelR1T31_Top0",
+         "Сведения, необходимые для применения пониженного тарифа для уплаты страховых взносов "
+         "плательщиками страховых взносов, указанными в пункте 3 части 1 статьи 58 Федерального "
+         "закона от 24 июля 2009 г. № 212-ФЗ <*>"},
+        {"LabelR1T31_Top1", "Таблица 3.1"},
+        {"LabelR1T31_Down0",
+         "<*> Представляется плательщиками страховых взносов, производящими выплаты и иные "
+         "вознаграждения физическим лицам, являющимся инвалидами I, II или III группы."}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  // List 3.1's title above the list, its footnote below it.
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T31", "Таблица 3.1"));
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T42_Down0").substr(0, 30), "<*> В соответствии с пунктом 9");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
