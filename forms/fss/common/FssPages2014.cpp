@@ -1407,6 +1407,9 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
       Patterns("T2s", {"c1", "c3", "c4", "c5"}),
       {}};
   t2.Columns.push_back("T2NS*");
+  // The 2012 and 2011 forms head the codes as their import's panel.
+  if (F.Wording2012)
+    t2.Heads.back() = "Начисления, по которым импортируются данные из программы \"Мирван\"";
   for (size_t i = 0; i < Table2Lines.size(); ++i) {
     std::string name;
     for (const char *part : Table2Lines[i].Name)
@@ -1456,6 +1459,11 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   f2016::TFormPage t6 = Table6Page();
   for (std::string &h : t6.Heads)
     h = Unbroken(h);
+  // The 2012 and 2011 forms group the payments' columns and put the months under "В том числе:".
+  if (F.Wording2012) {
+    t6.Groups.push_back({"Выплаты и иные вознаграждения в пользу работников", 2, 3});
+    t6.Lines.insert(t6.Lines.begin() + 3, {"", "В том числе:", "", false, true});
+  }
   pages.push_back(t6);
   f2016::TFormPage t7 = laterPage("TabSheetR2T7");
   t7.Lines.clear();

@@ -204,6 +204,14 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   // The groups' captions across the tables: table 2's payments, table 4's two kinds of
   // organisation.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
+  // Table 2's codes under the import panel's caption, table 6's payments grouped, its months
+  // under "В том числе:".
+  for (const auto &[page, text] :
+       {std::pair{"TabSheetR1T2",
+                  "Начисления, по которым импортируются данные из программы \"Мирван\""},
+        {"TabSheetR2T6", "Выплаты и иные вознаграждения в пользу работников"},
+        {"TabSheetR2T6", "В том числе:"}})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   for (const char *group :
        {"I. Для общественных организация инвалидов (в том числе созданных как союзы "
         "общественных организаций инвалидов)",

@@ -249,6 +249,14 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Предыдущий период"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T7", "дата, N платеж. поруч."));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
+  // Table 2's codes under the import panel's caption, table 6's payments grouped, its months
+  // under "В том числе:".
+  for (const auto &[page, text] :
+       {std::pair{"TabSheetR1T2",
+                  "Начисления, по которым импортируются данные из программы \"Мирван\""},
+        {"TabSheetR2T6", "Выплаты и иные вознаграждения в пользу работников"},
+        {"TabSheetR2T6", "В том числе:"}})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   EXPECT_FALSE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
   // The bottom buttons' hints as the form gives them.
   std::vector<std::string> hints;
