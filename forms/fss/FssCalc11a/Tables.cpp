@@ -102,8 +102,10 @@ const fss::TRowCalcTable &RowCalcs() {
   static const fss::TRowCalcTable t = [] {
     fss::TRowCalcTable r;
     for (fss::TRowCalc c : fss::f2012::RowCalcs()) {
+      // Table 3's column 3 and table 6's row 1 are typed on this form.
       if (Within(c.Target, {"T42", "T43", "T44", "T41", "T4s"}) ||
-          c.Target.find('B') != std::string::npos)
+          c.Target.find('B') != std::string::npos || c.Button == "ButtonR2T6s1c2" ||
+          (c.Button.starts_with("ButtonR1T3s") && c.Button.ends_with("c3")))
         continue;
       // No presence marks: every button works.
       c.IfTicked.clear();
@@ -163,6 +165,15 @@ fss::TFssEdition WindowEdition() {
   // The parts of the fund's debt keep their buttons without an action of their own.
   for (const char *b : {"ButtonR1T1s10c2", "ButtonR1T1s11c2"})
     e.Disabled.push_back(b);
+  // The row buttons' hints as this form gives them; the parts of the fund's debt have none.
+  e.Hints = {{"ButtonR1T1s8c2", "Сумма (стр.1+2+3+4+5+6+7)"},
+             {"ButtonR1T1s9c2", "Сумма (стр.10+11)"},
+             {"ButtonR1T1s10c2", ""},
+             {"ButtonR1T1s11c2", ""},
+             {"ButtonR1T1s12c2", "Сумма (стр. 13+14)"},
+             {"ButtonR1T1s18c2", "Сумма (стр. 12+15+16+17)"},
+             {"ButtonR1T1s19c2", "Расчет (стр.8-18, если >0"},
+             {"ButtonR2T6s2c2", "Рассчитать ежемесячное пособие по уходу за ребенком"}};
   return e;
 }
 
@@ -175,6 +186,8 @@ const fss::f2014::TImportEdition &Import() {
     i.MonthBoxes = true;
     i.PayrollAsMade = true;
     i.Sections.PersonLog = fss::TImportSections::TPersonLog::Plain;
+    // The form logs its persons only, not the run.
+    i.RunLogged = false;
     // A disabled person's payments go into table 3's row 5 with their excess over the limit.
     for (fss::TImportTarget &t : i.Sections.Targets)
       if (t.Figure == fss::TImportFigure::WithinLimit)

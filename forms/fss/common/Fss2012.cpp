@@ -119,6 +119,9 @@ void FormWordingSet(TFssEdition &E, const f2014::TPrintFlags &F, const std::stri
     if (t.Page == TitlePageName ||
         std::ranges::any_of(E.Pages, [&t](const TCellPage &P) { return P.Name == t.Page; }))
       h.push_back(t);
+  // Table 3.1's list is headed and noted as the print has it.
+  for (THeading &t : f2014::List31Headings(F))
+    h.push_back(std::move(t));
   E.Headings = std::move(h);
   f2014::TitleOfTheForm(E.Title, F.OkvedBands);
 }

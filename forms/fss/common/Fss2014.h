@@ -51,10 +51,11 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
                               const TGrid &G);
 // The tables over the cells of an older form: a page none of whose lines the form has is left
 // out, and so is a value column none of whose lines has a cell (the previous periods of 2011).
-std::vector<TCellPage> FormPagesOver(const TCellTable &Cells,
-                                     std::vector<f2016::TFormPage> Pages);
+std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages);
 // The title page's heading and the tabs' titles, table numbers and notes, as the print words them.
 std::vector<THeading> FormHeadings(const TPrintFlags &F);
+// The list page of table 3.1: its title and number above the list, its footnote below.
+std::vector<THeading> List31Headings(const TPrintFlags &F);
 // The headings above tables 1 and 6: the sections' titles (as the form words them), the tables'
 // titles and numbers.
 std::vector<THeading> SectionHeadings(const std::string &Section1, const std::string &Section2);
@@ -99,6 +100,8 @@ struct TImportEdition {
   // Whether table 2's figures stand as the totals made them (days too with two decimals,
   // "140.00") rather than in their cells' forms.
   bool PayrollAsMade = false;
+  // Whether the run is logged "Импорт..." and "Импорт завершен" around its own lines.
+  bool RunLogged = true;
 };
 // The 2014 form's over the year's base limit, its sums by the edition's number rules.
 TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num = NumRulesStandard);

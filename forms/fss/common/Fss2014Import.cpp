@@ -118,7 +118,8 @@ TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num) {
 }
 
 void ImportRun(TFssReport &R, const TImportEdition &E) {
-  LogWrite(0, "Импорт...");
+  if (E.RunLogged)
+    LogWrite(0, "Импорт...");
   R.BitBtnImport->setFocus();
   R.BitBtnImport->setEnabled(false);
   const THeadVar &g = R.Host.Globals();
@@ -183,7 +184,8 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
     const auto unlisted = [&pay](int Month) {
       for (size_t i = 0; i < pay.Unlisted.size(); ++i)
         if (Month == 0 || pay.UnlistedMonth[i] == Month)
-          MsgOKTextLast("Ошибка !!! ", "OK", " Не указана строка куда записывать-" + pay.Unlisted[i]);
+          MsgOKTextLast("Ошибка !!! ", "OK",
+                        " Не указана строка куда записывать-" + pay.Unlisted[i]);
     };
     if (!E.MonthBoxes)
       unlisted(0);
@@ -198,7 +200,8 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
   }
   R.BitBtnImport->setEnabled(true);
   R.BitBtnImport->setFocus();
-  LogWrite(0, "Импорт завершен");
+  if (E.RunLogged)
+    LogWrite(0, "Импорт завершен");
 }
 
 } // namespace fss::f2014

@@ -688,18 +688,27 @@ void Table7Write(TFssPrint &P, const TPrintValues &Values) {
   P.RowsWrite(rows);
 }
 
+// Table 3.1's title and footnote: the form's own, or the 2012 to 2014 forms' words.
+std::string Table31TitleOf(const std::string &Title) {
+  return !Title.empty() ? Title
+                        : "Сведения, необходимые для применения пониженного тарифа для уплаты "
+                          "страховых взносов плательщиками страховых взносов, указанными в пункте "
+                          "3 части 1 статьи 58 Федерального закона от 24 июля 2009 г. № 212-ФЗ <*>";
+}
+std::string Table31NoteOf(const std::string &Note) {
+  return !Note.empty() ? Note
+                       : "<*> Представляется плательщиками страховых взносов, производящими "
+                         "выплаты и иные вознаграждения физическим лицам, являющимся инвалидами "
+                         "I, II или III группы.";
+}
+
 // Table 3.1: one row per disabled person in the list's order, and the list's totals; the
 // persons' amounts in two decimals, or as the list holds them (AsHeld, the 2011 form).
 void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> &Rows,
                       const std::vector<std::string> &Totals, const std::string &Unit,
                       const std::string &Title, const std::string &Note, bool AsHeld) {
   P.HeadWrite(true);
-  P.Page.TextParWrite(!Title.empty() ? Title
-                                     : "Сведения, необходимые для применения пониженного тарифа "
-                                       "для уплаты страховых взносов плательщиками страховых "
-                                       "взносов, указанными в пункте 3 части 1 статьи 58 "
-                                       "Федерального закона от 24 июля 2009 г. № 212-ФЗ <*>",
-                      {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite(Table31TitleOf(Title), {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 3.1", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({567, 3402, 4253, 5103, 6237, 7371, 8505, 9639});
   const auto money = [](const std::string &T) { return StrOfFloat(2, FloatOfStr(StrTrim(T))); };
@@ -738,11 +747,7 @@ void Table31PageWrite(TFssPrint &P, const std::vector<std::vector<std::string>> 
   rows.push_back(total);
   P.RowsWrite(rows);
   PageClose(P);
-  P.Page.TextParWrite(!Note.empty() ? Note
-                                    : "<*> Представляется плательщиками страховых взносов, "
-                                      "производящими выплаты и иные вознаграждения физическим "
-                                      "лицам, являющимся инвалидами I, II или III группы.",
-                      {.Size = 12});
+  P.Page.TextParWrite(Table31NoteOf(Note), {.Size = 12});
 }
 
 // Table 1's rows that the 2014 form words otherwise than the 2016 form.
@@ -1348,8 +1353,7 @@ std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
   return f2016::FormPages(Cells, FormTablesOf({.Table3Rows = Table3Rows}));
 }
 
-std::vector<TCellPage> FormPagesOver(const TCellTable &Cells,
-                                     std::vector<f2016::TFormPage> Pages) {
+std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages) {
   const auto has = [&Cells](std::string Pattern, const std::string &Row) {
     if (const size_t at = Pattern.find('*'); at != std::string::npos)
       Pattern.replace(at, 1, Row);
@@ -1403,6 +1407,9 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
       Patterns("T2s", {"c1", "c3", "c4", "c5"}),
       {}};
   t2.Columns.push_back("T2NS*");
+  // The 2012 and 2011 forms head the codes as their import's panel.
+  if (F.Wording2012)
+    t2.Heads.back() = "Начисления, по которым импортируются данные из программы \"Мирван\"";
   for (size_t i = 0; i < Table2Lines.size(); ++i) {
     std::string name;
     for (const char *part : Table2Lines[i].Name)
@@ -1452,6 +1459,11 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   f2016::TFormPage t6 = Table6Page();
   for (std::string &h : t6.Heads)
     h = Unbroken(h);
+  // The 2012 and 2011 forms group the payments' columns and put the months under "В том числе:".
+  if (F.Wording2012) {
+    t6.Groups.push_back({"Выплаты и иные вознаграждения в пользу работников", 2, 3});
+    t6.Lines.insert(t6.Lines.begin() + 3, {"", "В том числе:", "", false, true});
+  }
   pages.push_back(t6);
   f2016::TFormPage t7 = laterPage("TabSheetR2T7");
   t7.Lines.clear();
@@ -1483,6 +1495,12 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
     t10.Lines.push_back({StrOfInt(r), Table10Names[r - 1], StrOfInt(r)});
   pages.push_back(t10);
   return pages;
+}
+
+std::vector<THeading> List31Headings(const TPrintFlags &F) {
+  return {{"TabSheetR1T31", "LabelR1T31_Top0", Table31TitleOf(F.Table31Title)},
+          {"TabSheetR1T31", "LabelR1T31_Top1", "Таблица 3.1"},
+          {"TabSheetR1T31", "LabelR1T31_Down0", Table31NoteOf(F.Table31Note)}};
 }
 
 std::vector<THeading> FormHeadings(const TPrintFlags &F) {

@@ -150,6 +150,9 @@ struct TFssEdition {
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
   std::vector<std::string> Grey = {};     // title fields shown on the button face's colour
+  // Hints of controls by name where a form gives them otherwise than its family (a caption's
+  // "(стр.1 + ...)", a button's none).
+  std::vector<std::pair<std::string, std::string>> Hints = {};
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
   // every save; empty: none.
   std::string LegacySigner = {};

@@ -27,6 +27,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -139,15 +140,17 @@ TEST_F(FssCalc11aWindow, TitleFieldsAsTheFormHasThem) {
                                 {"EditFirm", true, true, ""},
                                 {"EditARus", true, true, ""},
                                 {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
-  fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln"},
-                         {{"EditR1T1s8c3", "#c0dcc0"}, {"EditNS3", "#d4d0c8"}, {"EditR1T1s1c3", ""}});
+  fss::FormColoursExpect(
+      r, {"ComboBoxPeriod", "ComboBoxUpoln"},
+      {{"EditR1T1s8c3", "#c0dcc0"}, {"EditNS3", "#d4d0c8"}, {"EditR1T1s1c3", ""}});
   // The title page's headings word for word, the form's misprints kept.
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
-  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),
-            "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
-            "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
-            "социальному страхованию от несчатсных случаев на производстве и профессиональных "
-            "заболеваний, а также по расходам на выплату страхового обеспечения");
+  EXPECT_EQ(
+      fss::FormLabel(r, "LabelTop1"),
+      "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+      "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+      "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+      "заболеваний, а также по расходам на выплату страхового обеспечения");
   // The numbers and codes take digits only, the KPP its own characters, the OKVED code anything.
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditKod_Podch", "1/2", "12"},
@@ -201,6 +204,14 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
   // The groups' captions across the tables: table 2's payments, table 4's two kinds of
   // organisation.
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
+  // Table 2's codes under the import panel's caption, table 6's payments grouped, its months
+  // under "В том числе:".
+  for (const auto &[page, text] :
+       {std::pair{"TabSheetR1T2",
+                  "Начисления, по которым импортируются данные из программы \"Мирван\""},
+        {"TabSheetR2T6", "Выплаты и иные вознаграждения в пользу работников"},
+        {"TabSheetR2T6", "В том числе:"}})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   for (const char *group :
        {"I. Для общественных организация инвалидов (в том числе созданных как союзы "
         "общественных организаций инвалидов)",
@@ -224,6 +235,13 @@ TEST_F(FssCalc11aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR2T6_Top2", "Таблица 6"},
         {"LabelR2T9_Top0", "ЧИСЛЕННОСТЬ ПОСТРАДАВШИХ (ЗАСТРАХОВАННЫХ) ПО СТРАХОВЫМ СЛУЧАЯМ, "
                            "ПРОИЗОШЕДШИМ (ВПЕРВЫЕ УСТАНОВЛЕННЫМ) В ОТЧЕТНОМ ПЕРИОДЕ "},
+        {"LabelR1T31_Top0",
+         "Сведения, необходимые для применения плательщиками страховых взносов пониженного "
+         "тарифа  страховых взносов, установленного частью 2 статьи 58 федеральгог закона от 24 "
+         "июля 2009г № 212-ФЗ <*>"},
+        {"LabelR1T31_Top1", "Таблица 3.1"},
+        {"LabelR1T31_Down0", "<*> Представляется плательщиками страховых взносов, производящими "
+                             "выплаты инвалидам, облагаемые по пониженному тарифу."},
         {"LabelTop0", "РАСЧЕТ"}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T41_Down2").substr(0, 6), "<***> ");
@@ -331,6 +349,46 @@ TEST_F(FssCalc11aWindow, RowButtons) {
     for (const auto &[key, value] : c.Then)
       EXPECT_EQ(r->Cell(key), value) << key;
   }
+}
+
+// The row buttons of this form with its hints (none where it gives none); table 3's column 3
+// and table 6's row 1 are typed, without a button.
+TEST_F(FssCalc11aWindow, RowButtonsCaptionedAsTheForm) {
+  fss::TFssReport &r = *Form;
+  const struct {
+    const char *Button, *Caption, *Hint;
+  } buttons[] = {
+      {"ButtonR1T1s2c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
+      {"ButtonR1T1s3c2", "3 ", ""},
+      {"ButtonR1T1s8c2", "8", "Сумма (стр.1+2+3+4+5+6+7)"},
+      {"ButtonR1T1s9c2", "9", "Сумма (стр.10+11)"},
+      {"ButtonR1T1s10c2", "10", ""},
+      {"ButtonR1T1s12c2", "12", "Сумма (стр. 13+14)"},
+      {"ButtonR1T1s18c2", "18", "Сумма (стр. 12+15+16+17)"},
+      {"ButtonR1T1s19c2", "19", "Расчет (стр.8-18, если >0"},
+      {"ButtonR1T2s7c2", "7", "Сумма стр.8+9"},
+      {"ButtonR1T2s12c2", "12", "Сумма стр.1+3+5+6+7+10+11"},
+      {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
+      {"ButtonR1T4s3c2", "3", ""},
+      {"ButtonR1T41s4c2", "4", ""},
+      {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
+      {"ButtonR1T5s7c2", "7", "Расчет (стр.1+2+3+6)"},
+      {"ButtonR2T6s2c2", "2", "Рассчитать ежемесячное пособие по уходу за ребенком"},
+      {"ButtonR2T7s11c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
+      {"ButtonR2T7s8c2", "8", "Рассчитать"},
+      {"ButtonR2T7s9c2", "9", "Расчет (стр.14-стр.8, если >=0)"},
+      {"ButtonR2T7s15c2", "15", "Расчет (стр.8-стр.14, если >=0)"},
+      {"ButtonR2T8s7c2", "7", "Рассчитать (стр.8)"},
+      {"ButtonR2T9s4c2", "4", "Рассчитать (стр.1+3)"},
+  };
+  for (const auto &b : buttons) {
+    auto *w = qobject_cast<QPushButton *>(fss::FormControl(r, b.Button));
+    ASSERT_NE(w, nullptr) << b.Button;
+    EXPECT_EQ(QtToCp(w->text()) + "|" + QtToCp(w->toolTip()), std::string(b.Caption) + "|" + b.Hint)
+        << b.Button;
+  }
+  for (const char *none : {"ButtonR1T3s1c3", "ButtonR1T3s5c3", "ButtonR2T6s1c2"})
+    EXPECT_EQ(fss::FormControl(r, none), nullptr) << none;
 }
 
 // 2011 and earlier pass; 2012 goes to the new form with its box.
@@ -578,6 +636,35 @@ TEST_F(FssCalc11aImport, DisabledPersonsBaseKeepsItsExcess) {
     EXPECT_EQ(r.Cell(key), value) << key;
   ASSERT_EQ(r.RowList("R1T31")->Rows().size(), 1u);
   EXPECT_EQ(r.RowList("R1T31")->Rows()[0][5], "540000.00");
+}
+
+// The log of an import holds its persons only, as the form logs them: no line of the run
+// around them; nothing for a person without a code.
+TEST_F(FssCalc11aImport, PersonsOnlyLogged) {
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"2", "03", {{"ИТ", MonthValues({{7, "1000"}})}}, {}, {}},
+                           {"", "01", {{"ИТ", MonthValues({{7, "500"}})}}, {}, {}},
+                           {"9", "01", {{"ИТ", MonthValues({{7, "700"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(
+      Staff + "Main.LXB",
+      {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}, {"ФО", "Петрович"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"3", "9.1.01.1"}}));
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  Import();
+  WindowHost.LogDisable();
+  std::vector<std::string> lines;
+  for (std::string line : LxSplit(LogText(), '\n')) {
+    const size_t at = line.find("FssCalc11a: (0) ");
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (at != std::string::npos)
+      lines.push_back(line.substr(at + 16));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       " (7) Петров Петр Петрович",
+                       " Импорт.Раздел41 \"Петров Петр Петрович\" - perG=v1Vl+v2Vl+v3Vl",
+                       " Кода (9) нет в БД программы \"ОРДЕЛ\"!"}));
 }
 
 // Each source left out in turn: without the funds product's persons the import is refused and

@@ -215,6 +215,9 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         "ButtonR2T7s9c2"},
        {"LabelR2T8s3Name", "пострадавшим на другом предприятии", "EditR2T8s3c4", "LabelR2T8s3Code"},
        {"LabelR2T9s4Name", "ВСЕГО пострадавших (стр.1+3)", "EditR2T9s4c3", "ButtonR2T9s4c2"}});
+  // Row 8's caption tells its sum in its hint.
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
+            "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s7Name").substr(0, 40),
             "сумма выплат и иных вознаграждений члена");
   EXPECT_EQ(fss::FormControl(r, "LabelR1T3s8Name"), nullptr);
@@ -228,14 +231,32 @@ TEST_F(FssCalc12aWindow, TablesReadAsTheFormAndFitTheScreen) {
         {"LabelR1T4_Top1", "Таблица 4"},
         {"LabelR1T41_Top1",
          "Для организаций, уставной капитал которых полностью состоит из вкладов общественных "
-         "организаций инвалидов"}})
+         "организаций инвалидов"},
+        {"LabelR1T31_Top0",
+         "Сведения, необходимые для применения пониженного тарифа для уплаты страховых взносов "
+         "плательщиками страховых взносов, указанными в пункте 3 части 1 статьи 58 Федерального "
+         "закона от 24 июля 2009 г. № 212-ФЗ <*>"},
+        {"LabelR1T31_Top1", "Таблица 3.1"},
+        {"LabelR1T31_Down0",
+         "<*> Представляется плательщиками страховых взносов, производящими выплаты и иные "
+         "вознаграждения физическим лицам, являющимся инвалидами I, II или III группы."}})
     EXPECT_EQ(fss::FormLabel(r, name), text) << name;
+  // List 3.1's title above the list, its footnote below it.
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T31", "Таблица 3.1"));
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T42_Down0").substr(0, 30), "<*> В соответствии с пунктом 9");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T2", "ВЫПЛАТА ПОСОБИЙ"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Предыдущий период"));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T7", "дата, N платеж. поруч."));
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR2T8", "Сумма"));
+  // Table 2's codes under the import panel's caption, table 6's payments grouped, its months
+  // under "В том числе:".
+  for (const auto &[page, text] :
+       {std::pair{"TabSheetR1T2",
+                  "Начисления, по которым импортируются данные из программы \"Мирван\""},
+        {"TabSheetR2T6", "Выплаты и иные вознаграждения в пользу работников"},
+        {"TabSheetR2T6", "В том числе:"}})
+    EXPECT_TRUE(fss::FormPageHasLabel(r, page, text)) << text;
   EXPECT_FALSE(fss::FormControl(r, "TabSheetR1T1")->isAncestorOf(fss::FormControl(r, "EditOKVED")));
   // The bottom buttons' hints as the form gives them.
   std::vector<std::string> hints;
@@ -365,14 +386,17 @@ TEST_F(FssCalc12aWindow, CardRoundTripWithTwoPersons) {
   EXPECT_EQ(rows[1][0] + "|" + rows[1][5] + "|" + rows[1][6], "ПЕТРОВ|0.00|0.00");
 }
 
-// The row buttons carry the captions and hints of this form.
+// The row buttons carry the captions and hints of this form, none where it gives none.
 TEST_F(FssCalc12aWindow, RowButtonsCaptionedAsTheForm) {
   fss::TFssReport &r = *Form;
   const struct {
     const char *Button, *Caption, *Hint;
   } buttons[] = {
-      {"ButtonR1T1s2c1d2", "за три месяца", nullptr},
-      {"ButtonR1T1s3c2", "3 ", nullptr},
+      {"ButtonR1T1s2c1d2", "за три месяца", ""},
+      {"ButtonR1T1s16c1d2", "за три месяца", ""},
+      {"ButtonR1T1s3c2", "3 ", ""},
+      {"ButtonR1T1s8c2", "8", ""},
+      {"ButtonR1T1s12c2", "12", ""},
       {"ButtonR1T1s9c2", "9", "(стр.10 + стр.11)"},
       {"ButtonR1T1s10c2", "10", "(стр.18 - стр.8), если > 0"},
       {"ButtonR1T1s11c2", "11", "(стр.18 - стр.8), если > 0"},
@@ -381,12 +405,12 @@ TEST_F(FssCalc12aWindow, RowButtonsCaptionedAsTheForm) {
       {"ButtonR1T2s7c2", "7", "Сумма стр.8+9"},
       {"ButtonR1T2s12c2", "12", "Сумма стр.1+3+5+6+7+10+11"},
       {"ButtonR1T3s4c2", "4", "Расчет стр.1-2-3"},
-      {"ButtonR1T3s2c3", "<", nullptr},
-      {"ButtonR1T4s3c2", "3", nullptr},
-      {"ButtonR1T44s5c2", "5", nullptr},
+      {"ButtonR1T3s2c3", "<", ""},
+      {"ButtonR1T4s3c2", "3", ""},
+      {"ButtonR1T44s5c2", "5", ""},
       {"ButtonR1T5s3c2", "3", "Расчет (стр.4+5)"},
       {"ButtonR1T5s7c2", "7", "Расчет (стр.1+2+3+6)"},
-      {"ButtonR2T6s1c2", "1", nullptr},
+      {"ButtonR2T6s1c2", "1", ""},
       {"ButtonR2T7s2c1d2", "за три месяца", "Рассчитать сумму за отчетный квартал"},
       {"ButtonR2T7s8c2", "8", "Рассчитать"},
       {"ButtonR2T7s9c2", "9", "Расчет (стр.14-стр.8, если >=0)"},
@@ -882,6 +906,34 @@ TEST_F(FssCalc12aImport, ThirdQuarterAcrossTheLimit) {
             (std::vector<std::vector<std::string>>{{"Петров", "Петр", "Петрович", "20120701",
                                                     "20130630", "9000.00", "6000.00", "1000.00",
                                                     "1000.00", "1000.00"}}));
+}
+
+// The log of an import holds its persons only, as the form logs them: no line of the run
+// around them; nothing for a person without a code.
+TEST_F(FssCalc12aImport, PersonsOnlyLogged) {
+  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                          {{"2", "03", {{"ИТ", MonthValues({{7, "1000"}})}}, {}, {}},
+                           {"", "01", {{"ИТ", MonthValues({{7, "500"}})}}, {}, {}},
+                           {"9", "01", {{"ИТ", MonthValues({{7, "700"}})}}, {}, {}}}));
+  ASSERT_TRUE(PersonnelMainMake(
+      Staff + "Main.LXB",
+      {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}, {"ФО", "Петрович"}}}));
+  ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsAccrualsDed, {{"3", "9.1.01.1"}}));
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  Import();
+  WindowHost.LogDisable();
+  std::vector<std::string> lines;
+  for (std::string line : LxSplit(LogText(), '\n')) {
+    const size_t at = line.find("FssCalc12a: (0) ");
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (at != std::string::npos)
+      lines.push_back(line.substr(at + 16));
+  }
+  EXPECT_EQ(lines, (std::vector<std::string>{
+                       " Импорт.Раздел41 \"Петров Петр Петрович\" - perG=v1Vl+v2Vl+v3Vl",
+                       " (7) Петров Петр Петрович", " Кода (9) нет в БД программы \"ОРДЕЛ\"!"}));
 }
 
 // The log holds the document's values and folders before the window, and its closing with the
