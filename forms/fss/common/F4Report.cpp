@@ -99,10 +99,21 @@ TXmlAttr F4IntNonZero(std::string Name, std::string Key) {
 TXmlAttr F4IntNonEmpty(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), IntTextOf, TLeave::Empty);
 }
-TXmlAttr F4IntPadNonZero(std::string Name, std::string Key, int N) {
-  return AttrOf(
-      std::move(Name), std::move(Key), [N](const std::string &T) { return IntTextPadOf(T, N); },
-      TLeave::Zero);
+TXmlAttr F4KppPadNonZero(std::string Name, std::string Key) {
+  TXmlAttr a{.Name = std::move(Name), .Key = Key};
+  a.Of = [Key](const TXmlScope &S, std::string &Value) {
+    const std::string t = StrTrim(S.Value(Key));
+    // A KPP may carry letters at its fifth and sixth places; read as a number it would lose them.
+    if (std::any_of(t.begin(), t.end(), [](char C) { return C < '0' || C > '9'; })) {
+      Value = t;
+      return true;
+    }
+    if (!NumStrNonZero(t))
+      return false;
+    Value = IntTextPadOf(t, 9);
+    return true;
+  };
+  return a;
 }
 TXmlAttr F4Sum(std::string Name, std::string Key) {
   return AttrOf(std::move(Name), std::move(Key), SumTextOf, TLeave::Zero);

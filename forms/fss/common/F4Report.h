@@ -46,7 +46,8 @@ TXmlAttr F4IntPad(std::string Name, std::string Key, int N);
 TXmlAttr F4IntLeft(std::string Name, std::string Key, int N);
 TXmlAttr F4IntNonZero(std::string Name, std::string Key);
 TXmlAttr F4IntNonEmpty(std::string Name, std::string Key); // left out when empty
-TXmlAttr F4IntPadNonZero(std::string Name, std::string Key, int N);
+// The KPP: a number of nine places, or as typed where it holds letters; none when zero.
+TXmlAttr F4KppPadNonZero(std::string Name, std::string Key);
 TXmlAttr F4Sum(std::string Name, std::string Key); // left out when zero
 TXmlAttr F4SumAlways(std::string Name, std::string Key);
 TXmlAttr F4Dec(std::string Name, std::string Key, int N); // always

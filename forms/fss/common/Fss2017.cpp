@@ -498,7 +498,7 @@ std::vector<TXmlAttr> TitleHeadAttrs() {
           F4Tick("LIKV", "LIKV"),
           F4Text("NAME", "NAME"),
           F4Text("INN", "INN"),
-          F4IntPadNonZero("KPP", "KPP", 9),
+          F4KppPadNonZero("KPP", "KPP"),
           F4TextNonEmpty("OGRN", "OGRN"),
           F4TextNonEmpty("PHONE", "TelIsp"),
           F4TextNonEmpty("CADDR", "CADDR"),

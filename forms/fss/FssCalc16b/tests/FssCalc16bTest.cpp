@@ -1998,6 +1998,29 @@ TEST_F(FssCalc16bXml, FileMatchesItsGoldenFile) {
                          "forms/fss/FssCalc16b/tests/data/");
 }
 
+// The title's KPP: nine places of digits; one with the letters its fifth and sixth places may
+// hold goes into the file as typed; an empty or zero one is left out.
+TEST_F(FssCalc16bXml, KppWrittenWithItsLetters) {
+  fss::TFssReport &r = *Form;
+  const std::pair<const char *, const char *> cases[] = {{"010101001", " KPP=\"010101001\""},
+                                                         {"7701001", " KPP=\"007701001\""},
+                                                         {"7701AB001", " KPP=\"7701AB001\""},
+                                                         {"7701ab001", " KPP=\"7701ab001\""},
+                                                         {"000000000", ""},
+                                                         {"", ""}};
+  for (const auto &[kpp, attr] : cases) {
+    SCOPED_TRACE(kpp);
+    r.TitleSet("KPP", kpp);
+    fss::TSpisXml file(nullptr, F4Edition(), fss::FssXmlDataOf(r), "x.xml", Job);
+    file.FileBuild();
+    std::string found;
+    for (const std::string &l : file.Lines)
+      if (const size_t at = l.find(" KPP=\""); at != std::string::npos)
+        found = l.substr(at, l.find('"', at + 6) + 1 - at);
+    EXPECT_EQ(found, attr);
+  }
+}
+
 // Section I's children: the payment orders by their number or date, each list only while its
 // tick is on; without any, the element closes itself.
 TEST_F(FssCalc16bXml, SectionOneChildrenByTheirTicks) {
