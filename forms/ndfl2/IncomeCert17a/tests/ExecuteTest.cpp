@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 
 namespace incomecert17a {
@@ -200,10 +201,10 @@ TEST_F(ExecuteTest, RefusedRoads) {
          U.Then(box);
        },
        true},
-      {"DBF access missing: the list opens", "SysDll/DbfAccess08a.so",
+      {"DBF access missing", "SysDll/DbfAccess08a.so",
        [&](TScriptedUser &U) {
          accept(U);
-         U.In(List).Press("BitBtnCancel");
+         U.Then(box);
        },
        true},
   };
@@ -232,6 +233,14 @@ TEST_F(ExecuteTest, RefusedRoads) {
       if (b.find("Необходим") != std::string::npos) {
         EXPECT_EQ(b.rfind(stop, 0), 0u) << b;
       }
+    }
+    // Each of the list's three modules is required: the one left out is named.
+    if (c.Missing.rfind("SysDll/", 0) == 0) {
+      const std::string module = StrAfterLastChar(c.Missing, '/');
+      EXPECT_NE(std::find(boxes.begin(), boxes.end(),
+                          stop + "\"" + module.substr(0, module.find('.')) +
+                              ".dll\".\r\rОбратитесь к обслуживающему персоналу.\r"),
+                boxes.end());
     }
     if (!installed.empty())
       ModuleCopy(c.Missing, installed);
