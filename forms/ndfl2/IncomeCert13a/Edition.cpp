@@ -68,6 +68,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20151216",
                                           .Columns = &ListColumns,
                                           .Commands = ListCommands,
                                           .Kinds = KindTable,
+                                          .ImportButtons = true,
+                                          .ImportButtonHidden = true,
                                           .ProductPathsLogged = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

@@ -85,6 +85,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .ModulesNone = Edition.ModulesNone,
           .RefBooksNone = Edition.RefBooksNone,
           .ImportButtons = Edition.ImportButtons,
+          .ImportButtonHidden = Edition.ImportButtonHidden,
           .Renumber = Edition.Renumber,
           .RenumberQuoted = Edition.RenumberQuoted,
           .ImpRurCaption = Edition.ImpRurCaption,

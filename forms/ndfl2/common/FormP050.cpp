@@ -151,10 +151,12 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   if (Edition.ImportButtons) {
     BitBtnImport = EditButtonAdd("BitBtnImport", "И&мпорт", 132);
     BitBtnImpRur->setText(CpToQt(Edition.ImpRurCaption));
-    HintSet(BitBtnImpRur, "Импорт данных из пакета программ \"Мирван\" (Новый)");
     BitBtnFile->setText(CpToQt("Сведени&я"));
-    HintSet(BitBtnFile, "Формирование и запись файла сведений на магнитный носитель");
     BitBtnCancel->setText(CpToQt("Выход"));
+    if (!Edition.ImportButtonHidden) {
+      HintSet(BitBtnImpRur, "Импорт данных из пакета программ \"Мирван\" (Новый)");
+      HintSet(BitBtnFile, "Формирование и запись файла сведений на магнитный носитель");
+    }
   }
   if (Edition.ListHints) {
     if (BitBtnImport)
@@ -183,8 +185,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   CmdFile.Menu->setVisible(bool(c.File));
   BitBtnImpRur->setVisible(bool(c.Import));
   ComboBoxMonthMax->setVisible(bool(c.Import) && !Edition.ImportButtons);
-  if (BitBtnImport)
-    BitBtnImport->setVisible(bool(c.TaxCardImport));
+  if (BitBtnImport) {
+    BitBtnImport->setVisible(bool(c.TaxCardImport) && !Edition.ImportButtonHidden);
+    BitBtnImport->setEnabled(!Edition.ImportButtonHidden);
+  }
   for (QWidget *w : {static_cast<QWidget *>(LabelRenum), static_cast<QWidget *>(EditRenum),
                      static_cast<QWidget *>(BitBtnRenum)})
     w->setVisible(Edition.Renumber);
@@ -231,10 +235,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,
                        CmdDel.Tool, CmdUnlock.Tool, nullptr});
   // The older import on the tool bar too where it has its button.
-  if (Edition.ImportButtons)
+  if (Edition.ImportButtons && !Edition.ImportButtonHidden)
     ActionsAdd(ToolBar, {CmdImp.Tool});
   ActionsAdd(ToolBar, {CmdImpRur.Tool});
-  CmdImp.Tool->setVisible(bool(c.TaxCardImport));
+  CmdImp.Tool->setVisible(bool(c.TaxCardImport) && !Edition.ImportButtonHidden);
   CmdImpRur.Tool->setVisible(bool(c.Import));
   QMenu *service = MainMenu->addMenu(CpToQt("Сервис"));
   service->setObjectName(QStringLiteral("MenuService"));
