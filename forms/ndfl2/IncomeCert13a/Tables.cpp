@@ -53,6 +53,40 @@ const char *const NewForm = "\rПриказом ФНС России от 30.10.2
 
 const ndfl2::TI050Table ParamsTable = ParamsTableMake();
 
+// No correction number, foreign INN, social deductions, notices or advances on this card; a
+// section keeps its property notice, and the residence's address is named as this form names it.
+const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::AddressCaptionsAround(
+    {{"ФН", "Номер справки"},
+     {"ФTN", "Табельный номер"},
+     {"ФФ", "Фамилия"},
+     {"ФИ", "Имя"},
+     {"ФО", "Отчество"},
+     {"ФИНН", "ИНН"},
+     {"ФС", "Статус"},
+     {"ФPr", "Признак"},
+     {"ФМ", "Документ"},
+     {"ФМн", "Серия, Номер"},
+     {"ФДр", "Дата рождения"},
+     {"ФГ", "Гражданство"}},
+    ndfl2::CaptionRowsJoin({{{"ЖС", "Страна проживания (код)"},
+                             {"ЖА", "Адрес в стране проживания"},
+                             {"СтавКол", "Количество ставок"},
+                             {"НСк", "Налоговая ставка (код)"},
+                             {"НС%", "Налоговая ставка (%)"},
+                             {"НС%й", "Налоговая ставка (комментарий)"}},
+                            ndfl2::CardLineCaptions(),
+                            {{"СИн", "Вычеты (номер уведомления)"},
+                             {"СИд", "Вычеты (дата уведомления)"},
+                             {"СИфнс", "Вычеты (ФНС уведомления)"},
+                             {"СИУс", "Вычеты (сумма стандартных)"},
+                             {"СИУи", "Вычеты (сумма имущественных)"},
+                             {"СИУп", "Вычеты (сумма прочих)"},
+                             {"НИ", "Налог исчисленный"},
+                             {"НУ", "Налог удержанный"},
+                             {"НП", "Налог перечисленный"},
+                             {"НД+", "Долг по налогу (долг)"},
+                             {"НД-", "Долг по налогу (переплата)"}}}));
+
 // The older editions' window with the 2013 form's sign, years and sender; the year edited, the
 // register rows and the OKTMO shown, no requisites import; the file dated as given.
 const ndfl2::TI050JobEdition ParamsWindow = [] {
@@ -213,6 +247,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .CitizenToAddress = true,
     .Size = {520, 480},
     .MinSize = {480, 440},
+    .MoveKeys = "+~`Ёё",
 };
 
 namespace {
