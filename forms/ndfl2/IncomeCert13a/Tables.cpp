@@ -164,12 +164,14 @@ const ndfl2::TCertRtfWriter PrintWriter = [] {
   return w;
 }();
 
-// The 2013 lines: its nine rules, the deductions of no month standard, property or other, and
-// the keys that move on as Tab does.
-const ndfl2::TLineRules LineRules = {{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-                                     "СИФ",
-                                     "00 - Нет (для стандартных и имущественных вычетов)",
-                                     "+`~Ёё"};
+// The 2013 lines: its nine rules, the deductions of no month standard, property or other, the
+// keys that move on as Tab does, and the editor opening on the line's sum also when it adds.
+const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                     .NoMonthFilter = "СИФ",
+                                     .NoMonthItem =
+                                         "00 - Нет (для стандартных и имущественных вычетов)",
+                                     .MoveKeys = "+`~Ёё",
+                                     .AddOnSum = true};
 
 // The section window of the 2013 form: no social deductions and no advance payments, the
 // property notice's fields, the debt and the overpayment only derived.
