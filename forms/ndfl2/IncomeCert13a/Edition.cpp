@@ -70,6 +70,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20151216",
                                           .Kinds = KindTable,
                                           .ImportButtons = true,
                                           .ImportButtonHidden = true,
+                                          .ListSize = {640, 440},
+                                          .ListMinSize = {600, 400},
                                           .ProductPathsLogged = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

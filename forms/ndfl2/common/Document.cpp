@@ -86,6 +86,8 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
           .RefBooksNone = Edition.RefBooksNone,
           .ImportButtons = Edition.ImportButtons,
           .ImportButtonHidden = Edition.ImportButtonHidden,
+          .Size = Edition.ListSize,
+          .MinSize = Edition.ListMinSize,
           .Renumber = Edition.Renumber,
           .RenumberQuoted = Edition.RenumberQuoted,
           .ImpRurCaption = Edition.ImpRurCaption,

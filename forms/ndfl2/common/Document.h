@@ -47,6 +47,8 @@ struct TDocumentEdition {
   bool RefBooksNone = false, ImportButtons = false, Renumber = true;
   // The older import only in the menu, beside the captions of ImportButtons.
   bool ImportButtonHidden = false;
+  // The list window's size and least size where the form gives them.
+  QSize ListSize = {}, ListMinSize = {};
   // The opening log names the product folders too (root, Main, People, TaxCard, Ordel, its
   // Data) after the document's own.
   bool ProductPathsLogged = false;

@@ -61,6 +61,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     : TLxListWindow(nullptr), Host(Host), Globals(Host.GlobalsAs<THeadVarNdfl2>()),
       Edition(Edition) {
   setObjectName(QStringLiteral("FormP050"));
+  if (Edition.Size.isValid())
+    resize(Edition.Size);
+  if (Edition.MinSize.isValid())
+    setMinimumSize(Edition.MinSize);
   if (Edition.CodeTables)
     CodeBooks = std::make_unique<TCodeTables>(Globals, IntOfStr(Host.Globals().Year));
   setWindowTitle(CpToQt(Caption));

@@ -7,6 +7,7 @@
 #include "framework/ui/LxListWindow.h"
 
 #include <QPixmap>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -74,6 +75,8 @@ struct TP050Edition {
   // button or tool button of its own and no hints on the new import and the file (the 2013
   // form).
   bool ImportButtonHidden = false;
+  // The window's size and its least size where the form gives them; it opens maximised.
+  QSize Size = {}, MinSize = {};
   // The renumbering of the certificates from a first number.
   bool Renumber = true;
   // The renumbering's question shows the start number between double quotes.

@@ -273,7 +273,8 @@ TEST_F(ExecuteTest, TheListHoldsTheCodeBooksOfTheYear) {
 }
 
 // The 2013 list: the new import on "И&мпорт новый", the file on "Сведени&я", "Выход"; the
-// tax-card import only in the Правка menu, without a button or tool button, and no month list.
+// tax-card import only in the Правка menu, without a button or tool button, and no month list;
+// the window at least 600 by 400.
 TEST_F(ExecuteTest, TheButtonsOfThe2013List) {
   std::map<std::string, std::string> seen;
   User().In(ParamsForm).Press("BitBtnOK").In(ListForm).Then([&](QDialog *w) {
@@ -289,6 +290,7 @@ TEST_F(ExecuteTest, TheButtonsOfThe2013List) {
     for (QAction *a : w->findChild<QToolBar *>(QStringLiteral("ToolBar"))->actions())
       tools += a->isVisible() && a->objectName() == QStringLiteral("ToolButtonImp");
     seen["tool"] = StrOfInt(tools);
+    seen["least size"] = StrOfInt(w->minimumWidth()) + " by " + StrOfInt(w->minimumHeight());
     ClickButton(w, "BitBtnCancel");
   });
   TDocValues values = NewValues();
@@ -299,7 +301,8 @@ TEST_F(ExecuteTest, TheButtonsOfThe2013List) {
                                                       {"import button", "hidden"},
                                                       {"month list", "hidden"},
                                                       {"menu", "shown"},
-                                                      {"tool", "0"}}));
+                                                      {"tool", "0"},
+                                                      {"least size", "600 by 400"}}));
 }
 
 // Each of the three modules the list needs, left out, keeps the list shut with its message;
