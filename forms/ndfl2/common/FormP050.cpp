@@ -262,10 +262,15 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   };
   for (const auto &i : items)
     if (i.Command) {
+      // The tax transferred's pair stands between separators of its own.
+      if (&i == &items[2] || (&i == &items[3] && !c.TaxPerechZero))
+        service->addSeparator();
       QAction *a = service->addAction(CpToQt(i.Caption));
       a->setObjectName(QString::fromLatin1(i.Name));
       connect(a, &QAction::triggered, this, run(i.Command));
     }
+  if (c.TaxPerechZero || c.TaxPerechStuff)
+    service->addSeparator();
   if (Edition.AddressPanel) {
     MenuServiceARusEnable = service->addAction(CpToQt("Отображать панель адреса"));
     MenuServiceARusEnable->setObjectName(QStringLiteral("MenuServiceARusEnable"));

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -78,6 +79,11 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
         seen["renum"] = EditText(w, "EditRenum");
         seen["print"] = QtToCp(ChildNamed(w, "BitBtnPrint")->toolTip());
         seen["reestr"] = QtToCp(ChildNamed(w, "BitBtnReestr")->toolTip());
+        // The service menu: the exchange file's pair, then the tax transferred's between
+        // separators ("|"), each item by its name.
+        for (QAction *a : w->findChild<QMenu *>(QStringLiteral("MenuService"))->actions())
+          if (a->isVisible())
+            seen["service"] += a->isSeparator() ? std::string("|") : " " + QtToCp(a->objectName());
         ClickButton(w, "BitBtnCancel");
       });
   ASSERT_TRUE(TestHost().Execute(values));
@@ -96,6 +102,8 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(seen["renum"], "1");
   EXPECT_EQ(seen["print"], "Формирование и просмотр справок о доходах");
   EXPECT_EQ(seen["reestr"], "Формирование и просмотр реестра сведений");
+  EXPECT_EQ(seen["service"], " MenuServiceSave MenuServiceLoad| MenuServiceTaxPerechZero "
+                             "MenuServiceTaxPerechStuff|");
   auto card = InitCard();
   EXPECT_EQ(card["ГО"], "2017");
   EXPECT_EQ(card["FNSA"], "7701");
