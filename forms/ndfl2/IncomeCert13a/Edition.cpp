@@ -61,13 +61,17 @@ const ndfl2::TDocumentEdition Document = {.Version = "20151216",
                                           .Params = &ParamsTable,
                                           .ParamsWindow = &ParamsWindow,
                                           .Editor = &CertEditor,
-                                          .Dictionary = &ndfl2::PeopleDictionary,
+                                          .Dictionary = &PeopleDictionary,
                                           .AddressPanel = true,
                                           .DbfAccessRequired = true,
                                           .CodeTables = true,
                                           .Columns = &ListColumns,
                                           .Commands = ListCommands,
                                           .Kinds = KindTable,
+                                          .ImportButtons = true,
+                                          .ImportButtonHidden = true,
+                                          .ListSize = {640, 440},
+                                          .ListMinSize = {600, 400},
                                           .ProductPathsLogged = true};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {

@@ -53,6 +53,40 @@ const char *const NewForm = "\rПриказом ФНС России от 30.10.2
 
 const ndfl2::TI050Table ParamsTable = ParamsTableMake();
 
+// No correction number, foreign INN, social deductions, notices or advances on this card; a
+// section keeps its property notice, and the residence's address is named as this form names it.
+const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::AddressCaptionsAround(
+    {{"ФН", "Номер справки"},
+     {"ФTN", "Табельный номер"},
+     {"ФФ", "Фамилия"},
+     {"ФИ", "Имя"},
+     {"ФО", "Отчество"},
+     {"ФИНН", "ИНН"},
+     {"ФС", "Статус"},
+     {"ФPr", "Признак"},
+     {"ФМ", "Документ"},
+     {"ФМн", "Серия, Номер"},
+     {"ФДр", "Дата рождения"},
+     {"ФГ", "Гражданство"}},
+    ndfl2::CaptionRowsJoin({{{"ЖС", "Страна проживания (код)"},
+                             {"ЖА", "Адрес в стране проживания"},
+                             {"СтавКол", "Количество ставок"},
+                             {"НСк", "Налоговая ставка (код)"},
+                             {"НС%", "Налоговая ставка (%)"},
+                             {"НС%й", "Налоговая ставка (комментарий)"}},
+                            ndfl2::CardLineCaptions(),
+                            {{"СИн", "Вычеты (номер уведомления)"},
+                             {"СИд", "Вычеты (дата уведомления)"},
+                             {"СИфнс", "Вычеты (ФНС уведомления)"},
+                             {"СИУс", "Вычеты (сумма стандартных)"},
+                             {"СИУи", "Вычеты (сумма имущественных)"},
+                             {"СИУп", "Вычеты (сумма прочих)"},
+                             {"НИ", "Налог исчисленный"},
+                             {"НУ", "Налог удержанный"},
+                             {"НП", "Налог перечисленный"},
+                             {"НД+", "Долг по налогу (долг)"},
+                             {"НД-", "Долг по налогу (переплата)"}}}));
+
 // The older editions' window with the 2013 form's sign, years and sender; the year edited, the
 // register rows and the OKTMO shown, no requisites import; the file dated as given.
 const ndfl2::TI050JobEdition ParamsWindow = [] {
@@ -130,12 +164,14 @@ const ndfl2::TCertRtfWriter PrintWriter = [] {
   return w;
 }();
 
-// The 2013 lines: its nine rules, the deductions of no month standard, property or other, and
-// the keys that move on as Tab does.
-const ndfl2::TLineRules LineRules = {{0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-                                     "СИФ",
-                                     "00 - Нет (для стандартных и имущественных вычетов)",
-                                     "+`~Ёё"};
+// The 2013 lines: its nine rules, the deductions of no month standard, property or other, the
+// keys that move on as Tab does, and the editor opening on the line's sum also when it adds.
+const ndfl2::TLineRules LineRules = {.Rules = {0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                                     .NoMonthFilter = "СИФ",
+                                     .NoMonthItem =
+                                         "00 - Нет (для стандартных и имущественных вычетов)",
+                                     .MoveKeys = "+`~Ёё",
+                                     .AddOnSum = true};
 
 // The section window of the 2013 form: no social deductions and no advance payments, the
 // property notice's fields, the debt and the overpayment only derived.
@@ -213,6 +249,7 @@ const ndfl2::TP050JobEdition CertEditor = {
     .CitizenToAddress = true,
     .Size = {520, 480},
     .MinSize = {480, 440},
+    .MoveKeys = "+~`Ёё",
 };
 
 namespace {

@@ -13,6 +13,8 @@
 namespace incomecert13a {
 
 extern const ndfl2::TI050Table ParamsTable;
+// The certificate file's dictionary of the 2013 form.
+extern const ndfl2::TP050Dictionary PeopleDictionary;
 extern const ndfl2::TI050JobEdition ParamsWindow;
 extern const ndfl2::TSectionTable SectionTable;
 extern const ndfl2::TLineRules LineRules;

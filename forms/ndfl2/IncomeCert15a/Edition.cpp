@@ -46,6 +46,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20180207",
                                           .Editor = &CertEditor,
                                           .Dictionary = &ndfl2::PeopleDictionary,
                                           .AddressPanel = true,
+                                          .DbfAccessRequired = true,
                                           .Commands = ListCommands,
                                           .Kinds = KindTable,
                                           .ProductPathsLogged = true};

@@ -46,6 +46,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20180404",
                                           .ParamsWindow = &ParamsWindow,
                                           .Editor = &CertEditor,
                                           .Dictionary = &PeopleDictionary,
+                                          .DbfAccessRequired = true,
                                           .Commands = ListCommands,
                                           .Kinds = KindTable,
                                           .ProductPathsLogged = true};

@@ -65,13 +65,16 @@ bool ReorgChecks(ndfl2::TFormI050Job &Form) {
                            "\"1\" или \"2\".\r");
   QLineEdit *reorgINN = Form.Edit("EditReorgINN"), *reorgKPP = Form.Edit("EditReorgKPP");
   const std::string ri = TextTrim(reorgINN), rk = TextTrim(reorgKPP);
-  // Only a reorganisation with a successor names the reorganised organisation.
-  if (!reorgINN->isReadOnly()) {
+  // Any form of reorganisation, a liquidation included, keeps the organisation's INN and KPP;
+  // only one with a successor has them tested.
+  if (!r.empty()) {
     const std::string given = "\rЕсли указан реквизит\r\"" + reorg + "\",\rто реквизит ";
     if (ri.empty())
       return Form.Refuse(reorgINN, given + "\"ИНН\" должен быть заполнен.\r");
     if (rk.empty())
       return Form.Refuse(reorgKPP, given + "\"КПП\" должен быть заполнен.\r");
+  }
+  if (!reorgINN->isReadOnly()) {
     const std::string wrong = "\rНе указан или указан неверно реквизит\r\"";
     if (const int32_t c = INN10Check(ri);
         c != 0 && !Form.Refuse(reorgINN,

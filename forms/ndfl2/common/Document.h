@@ -45,6 +45,10 @@ struct TDocumentEdition {
   bool ModulesNone = false;
   // The list's modules without the reference books, its imports on buttons, its renumbering.
   bool RefBooksNone = false, ImportButtons = false, Renumber = true;
+  // The older import only in the menu, beside the captions of ImportButtons.
+  bool ImportButtonHidden = false;
+  // The list window's size and least size where the form gives them.
+  QSize ListSize = {}, ListMinSize = {};
   // The opening log names the product folders too (root, Main, People, TaxCard, Ordel, its
   // Data) after the document's own.
   bool ProductPathsLogged = false;

@@ -61,6 +61,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
     : TLxListWindow(nullptr), Host(Host), Globals(Host.GlobalsAs<THeadVarNdfl2>()),
       Edition(Edition) {
   setObjectName(QStringLiteral("FormP050"));
+  if (Edition.Size.isValid())
+    resize(Edition.Size);
+  if (Edition.MinSize.isValid())
+    setMinimumSize(Edition.MinSize);
   if (Edition.CodeTables)
     CodeBooks = std::make_unique<TCodeTables>(Globals, IntOfStr(Host.Globals().Year));
   setWindowTitle(CpToQt(Caption));
@@ -151,10 +155,12 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   if (Edition.ImportButtons) {
     BitBtnImport = EditButtonAdd("BitBtnImport", "И&мпорт", 132);
     BitBtnImpRur->setText(CpToQt(Edition.ImpRurCaption));
-    HintSet(BitBtnImpRur, "Импорт данных из пакета программ \"Мирван\" (Новый)");
     BitBtnFile->setText(CpToQt("Сведени&я"));
-    HintSet(BitBtnFile, "Формирование и запись файла сведений на магнитный носитель");
     BitBtnCancel->setText(CpToQt("Выход"));
+    if (!Edition.ImportButtonHidden) {
+      HintSet(BitBtnImpRur, "Импорт данных из пакета программ \"Мирван\" (Новый)");
+      HintSet(BitBtnFile, "Формирование и запись файла сведений на магнитный носитель");
+    }
   }
   if (Edition.ListHints) {
     if (BitBtnImport)
@@ -183,8 +189,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   CmdFile.Menu->setVisible(bool(c.File));
   BitBtnImpRur->setVisible(bool(c.Import));
   ComboBoxMonthMax->setVisible(bool(c.Import) && !Edition.ImportButtons);
-  if (BitBtnImport)
-    BitBtnImport->setVisible(bool(c.TaxCardImport));
+  if (BitBtnImport) {
+    BitBtnImport->setVisible(bool(c.TaxCardImport) && !Edition.ImportButtonHidden);
+    BitBtnImport->setEnabled(!Edition.ImportButtonHidden);
+  }
   for (QWidget *w : {static_cast<QWidget *>(LabelRenum), static_cast<QWidget *>(EditRenum),
                      static_cast<QWidget *>(BitBtnRenum)})
     w->setVisible(Edition.Renumber);
@@ -231,10 +239,10 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   ActionsAdd(ToolBar, {CmdCancel.Tool, CmdOK.Tool, CmdFile.Tool, nullptr, CmdAdd.Tool, CmdEdit.Tool,
                        CmdDel.Tool, CmdUnlock.Tool, nullptr});
   // The older import on the tool bar too where it has its button.
-  if (Edition.ImportButtons)
+  if (Edition.ImportButtons && !Edition.ImportButtonHidden)
     ActionsAdd(ToolBar, {CmdImp.Tool});
   ActionsAdd(ToolBar, {CmdImpRur.Tool});
-  CmdImp.Tool->setVisible(bool(c.TaxCardImport));
+  CmdImp.Tool->setVisible(bool(c.TaxCardImport) && !Edition.ImportButtonHidden);
   CmdImpRur.Tool->setVisible(bool(c.Import));
   QMenu *service = MainMenu->addMenu(CpToQt("Сервис"));
   service->setObjectName(QStringLiteral("MenuService"));
@@ -254,10 +262,15 @@ TFormP050::TFormP050(kit::THost &Host, const TP050Edition &Edition, const std::s
   };
   for (const auto &i : items)
     if (i.Command) {
+      // The tax transferred's pair stands between separators of its own.
+      if (&i == &items[2] || (&i == &items[3] && !c.TaxPerechZero))
+        service->addSeparator();
       QAction *a = service->addAction(CpToQt(i.Caption));
       a->setObjectName(QString::fromLatin1(i.Name));
       connect(a, &QAction::triggered, this, run(i.Command));
     }
+  if (c.TaxPerechZero || c.TaxPerechStuff)
+    service->addSeparator();
   if (Edition.AddressPanel) {
     MenuServiceARusEnable = service->addAction(CpToQt("Отображать панель адреса"));
     MenuServiceARusEnable->setObjectName(QStringLiteral("MenuServiceARusEnable"));

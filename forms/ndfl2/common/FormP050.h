@@ -7,6 +7,7 @@
 #include "framework/ui/LxListWindow.h"
 
 #include <QPixmap>
+#include <QSize>
 #include <array>
 #include <functional>
 #include <memory>
@@ -70,6 +71,12 @@ struct TP050Edition {
   // Both imports on buttons: "И&мпорт" the tax cards, "И&мпорт новый" the payroll totals, no
   // month limit; the file's button "Сведени&я" and the closing one "Выход" (the 2006 form).
   bool ImportButtons = false;
+  // With the buttons' captions of ImportButtons, the older import keeps only its menu item: no
+  // button or tool button of its own and no hints on the new import and the file (the 2013
+  // form).
+  bool ImportButtonHidden = false;
+  // The window's size and its least size where the form gives them; it opens maximised.
+  QSize Size = {}, MinSize = {};
   // The renumbering of the certificates from a first number.
   bool Renumber = true;
   // The renumbering's question shows the start number between double quotes.

@@ -1365,9 +1365,10 @@ bool TFormP050Job::KeyPreview(QWidget *Control, QKeyEvent *Event) {
       FocusNext(Control);
     return true;
   }
-  // "+" moves to the next field instead of being typed; from the address abroad, the last
-  // field of the person, on to the sections.
-  if (!KeyTyped(Event, '+'))
+  // "+" (and what else the edition names) moves to the next field instead of being typed;
+  // from the address abroad, the last field of the person, on to the sections.
+  if (Event->text().size() != 1 || !CpToQt(Edition.MoveKeys).contains(Event->text()) ||
+      (Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
     return false;
   if (EditAOther && Control == EditAOther)
     PageControl1->setCurrentWidget(TabSheetStav);

@@ -230,6 +230,8 @@ struct TP050JobEdition {
   QSize Size = {520, 540}, MinSize = {480, 540};
   // The hint of the certificate's number, where the edition gives one.
   const char *NumberHint = nullptr;
+  // The keys that move on to the next field instead of being typed.
+  const char *MoveKeys = "+";
 };
 
 class TFormP050Job : public TP050Editor {

@@ -14,9 +14,12 @@
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <algorithm>
 
 namespace incomecert13a {
@@ -157,6 +160,54 @@ TEST_F(CertTest, MainPageOfThe2013Editor) {
                           [](QLabel *l) { return QtToCp(l->text()) == "Адрес про&жив."; }));
   for (const char *n : {"EditName", "EditDocNum", "EditINN"})
     EXPECT_EQ(ChildNamed(&editor, n)->font().capitalization(), QFont::AllUppercase) << n;
+}
+
+// The 2013 editor moves on with "+", "~", the back quote, "Ё" and "ё" and types none of them;
+// from the address abroad they go on to the rate sections.
+TEST_F(CertTest, MoveKeysOfThe2013Editor) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  editor.show();
+  const auto type = [](QWidget *W, const char *Key) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(Key));
+    QApplication::sendEvent(W, &key);
+  };
+  for (const char *typed : {"+", "~", "`", "Ё", "ё"}) {
+    SCOPED_TRACE(typed);
+    editor.PageControl1->setCurrentWidget(editor.TabSheetMain);
+    QLineEdit *name = editor.Edit("EditName");
+    name->setFocus();
+    type(name, typed);
+    EXPECT_EQ(editor.focusWidget(), editor.Edit("EditName1"));
+    EXPECT_TRUE(name->text().isEmpty());
+    editor.EditAOther->setFocus();
+    type(editor.EditAOther, typed);
+    EXPECT_EQ(editor.PageControl1->currentWidget(), editor.TabSheetStav);
+    EXPECT_TRUE(editor.EditAOther->text().isEmpty());
+  }
+}
+
+// A certificate file the 2013 form makes names its keys as this form has them: the residence's
+// address, a section's property notice, and none of the later forms' keys.
+TEST(Card2013, TheDictionaryOfTheCertificateFile) {
+  TTempFolder tmp;
+  const std::string file = tmp / "People.LXB";
+  ndfl2::TP050Use use{PeopleDictionary};
+  use.FileNameSet(file);
+  ASSERT_TRUE(use.BaseControl(true, true, true));
+  const auto records = RecordsDump(file, true);
+  ASSERT_EQ(records.size(), 1u);
+  const std::string &d = records[0];
+  for (const char *run : {"ФДр=Дата рождения ФГ=Гражданство РС=Страна (код)",
+                          "РК=Квартира ЖС=Страна проживания (код) ЖА=Адрес в стране проживания "
+                          "СтавКол=Количество ставок НСк=Налоговая ставка (код)",
+                          "УО=Облагаемая сумма СИн=Вычеты (номер уведомления) СИд=Вычеты (дата "
+                          "уведомления) СИфнс=Вычеты (ФНС уведомления) СИУс=Вычеты (сумма "
+                          "стандартных)",
+                          "СИУп=Вычеты (сумма прочих) НИ=Налог исчисленный НУ=Налог удержанный"})
+    EXPECT_NE(d.find(run), std::string::npos) << run << "\n" << d;
+  for (const char *absent : {" Nk=", " ЖИНН=", " СИУц=", " УВЕт=", " НА="})
+    EXPECT_EQ(d.find(absent), std::string::npos) << absent;
+  EXPECT_EQ(PeopleDictionary.size(), 57u);
 }
 
 } // namespace

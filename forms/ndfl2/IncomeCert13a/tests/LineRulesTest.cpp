@@ -90,5 +90,23 @@ TEST_F(LineEditor2013Test, NoMonthItemAndMoveKeys) {
   EXPECT_NE(after[0].rfind("EditPro|", 0), 0u) << after[0];
 }
 
+// The 2013 line editor opens on the income sum when it adds a line as when it edits one, and on
+// the deduction sum for a line of no month.
+TEST_F(LineEditor2013Test, AnAddedLineOpensOnItsSum) {
+  const TBooks books;
+  ndfl2::TFormP050JPDJ editor(books, Params);
+  editor.Rules = &LineRules;
+  std::vector<std::string> focus;
+  for (int month : {2, 12}) {
+    editor.ComboBoxMonth->setCurrentIndex(month);
+    User().In("FormP050JPDJ").Then([&](QDialog *e) {
+      focus.push_back(QtToCp(e->focusWidget()->objectName()));
+      editor.BitBtnCancel->click();
+    });
+    EXPECT_FALSE(editor.Execute("Добавление дохода/вычета", 1, "П"));
+  }
+  EXPECT_EQ(focus, (std::vector<std::string>{"EditProSum", "EditDedSum"}));
+}
+
 } // namespace
 } // namespace incomecert13a

@@ -14,13 +14,17 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QToolBar>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace incomecert13a {
 namespace {
@@ -266,6 +270,39 @@ TEST_F(ExecuteTest, TheListHoldsTheCodeBooksOfTheYear) {
   EXPECT_TRUE(TestHost().Execute(values));
   EXPECT_EQ(letter, "П");
   EXPECT_EQ(taxKey, "INFO");
+}
+
+// The 2013 list: the new import on "И&мпорт новый", the file on "Сведени&я", "Выход"; the
+// tax-card import only in the Правка menu, without a button or tool button, and no month list;
+// the window at least 600 by 400.
+TEST_F(ExecuteTest, TheButtonsOfThe2013List) {
+  std::map<std::string, std::string> seen;
+  User().In(ParamsForm).Press("BitBtnOK").In(ListForm).Then([&](QDialog *w) {
+    auto *list = static_cast<ndfl2::TFormP050 *>(w);
+    for (const char *name : {"BitBtnImpRur", "BitBtnFile", "BitBtnCancel"})
+      seen[name] = QtToCp(static_cast<QPushButton *>(ChildNamed(w, name))->text());
+    seen["import button"] =
+        list->BitBtnImport && list->BitBtnImport->isVisibleTo(w) ? "shown" : "hidden";
+    seen["month list"] = list->ComboBoxMonthMax->isVisibleTo(w) ? "shown" : "hidden";
+    seen["menu"] =
+        w->findChild<QAction *>(QStringLiteral("MenuEditImp"))->isVisible() ? "shown" : "hidden";
+    int tools = 0;
+    for (QAction *a : w->findChild<QToolBar *>(QStringLiteral("ToolBar"))->actions())
+      tools += a->isVisible() && a->objectName() == QStringLiteral("ToolButtonImp");
+    seen["tool"] = StrOfInt(tools);
+    seen["least size"] = StrOfInt(w->minimumWidth()) + " by " + StrOfInt(w->minimumHeight());
+    ClickButton(w, "BitBtnCancel");
+  });
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(seen, (std::map<std::string, std::string>{{"BitBtnImpRur", "И&мпорт новый"},
+                                                      {"BitBtnFile", "Сведени&я"},
+                                                      {"BitBtnCancel", "Выход"},
+                                                      {"import button", "hidden"},
+                                                      {"month list", "hidden"},
+                                                      {"menu", "shown"},
+                                                      {"tool", "0"},
+                                                      {"least size", "600 by 400"}}));
 }
 
 // Each of the three modules the list needs, left out, keeps the list shut with its message;

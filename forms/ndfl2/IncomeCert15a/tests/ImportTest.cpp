@@ -9,6 +9,7 @@
 #include "framework/output/EFFile.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/os/OsFile.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
@@ -251,6 +252,27 @@ TEST_F(ImportTest, TheOlderModuleMissing) {
   });
   EXPECT_NE(box.find("Необходим модуль \"PayTotals08a.dll\""), std::string::npos) << box;
   EXPECT_TRUE(Has(protocol, "Невозможно, нет модуля \"PayTotals08a.dll\""));
+}
+
+// The 2015 list, like its import, needs the reference books, the DBF access module and the
+// address directory: each left out keeps the list shut with its message; the parameters stand.
+TEST_F(ImportTest, TheListOfThe2015FormNeedsEachOfItsModules) {
+  for (const char *module : {"RefBooks10a", "DbfAccess08a", "AddrDir08a"}) {
+    SCOPED_TRACE(module);
+    const std::string installed = SysDll + module + ".so";
+    OsFileDelete(installed);
+    std::string told;
+    User().In("FormI050Job").Press("BitBtnOK").Then([&told](QDialog *b) {
+      told = BoxText(b);
+      b->done(mrCancel);
+    });
+    TDocValues values = NewValues();
+    EXPECT_TRUE(TestHost().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_EQ(told, std::string("\rВыполнение невозможно!\rНеобходим модуль \"") + module +
+                        ".dll\".\r\rОбратитесь к обслуживающему персоналу.\r");
+    ModuleCopy(std::string("SysDll/") + module + ".so", installed);
+  }
 }
 
 } // namespace

@@ -18,9 +18,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+#include <algorithm>
 #include <map>
 
 namespace incomecert17a {
@@ -77,6 +79,11 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
         seen["renum"] = EditText(w, "EditRenum");
         seen["print"] = QtToCp(ChildNamed(w, "BitBtnPrint")->toolTip());
         seen["reestr"] = QtToCp(ChildNamed(w, "BitBtnReestr")->toolTip());
+        // The service menu: the exchange file's pair, then the tax transferred's between
+        // separators ("|"), each item by its name.
+        for (QAction *a : w->findChild<QMenu *>(QStringLiteral("MenuService"))->actions())
+          if (a->isVisible())
+            seen["service"] += a->isSeparator() ? std::string("|") : " " + QtToCp(a->objectName());
         ClickButton(w, "BitBtnCancel");
       });
   ASSERT_TRUE(TestHost().Execute(values));
@@ -95,6 +102,8 @@ TEST_F(ExecuteTest, ParametersFromTheCardAcceptedAndTheListShown) {
   EXPECT_EQ(seen["renum"], "1");
   EXPECT_EQ(seen["print"], "Формирование и просмотр справок о доходах");
   EXPECT_EQ(seen["reestr"], "Формирование и просмотр реестра сведений");
+  EXPECT_EQ(seen["service"], " MenuServiceSave MenuServiceLoad| MenuServiceTaxPerechZero "
+                             "MenuServiceTaxPerechStuff|");
   auto card = InitCard();
   EXPECT_EQ(card["ГО"], "2017");
   EXPECT_EQ(card["FNSA"], "7701");
@@ -200,10 +209,10 @@ TEST_F(ExecuteTest, RefusedRoads) {
          U.Then(box);
        },
        true},
-      {"DBF access missing: the list opens", "SysDll/DbfAccess08a.so",
+      {"DBF access missing", "SysDll/DbfAccess08a.so",
        [&](TScriptedUser &U) {
          accept(U);
-         U.In(List).Press("BitBtnCancel");
+         U.Then(box);
        },
        true},
   };
@@ -232,6 +241,14 @@ TEST_F(ExecuteTest, RefusedRoads) {
       if (b.find("Необходим") != std::string::npos) {
         EXPECT_EQ(b.rfind(stop, 0), 0u) << b;
       }
+    }
+    // Each of the list's three modules is required: the one left out is named.
+    if (c.Missing.rfind("SysDll/", 0) == 0) {
+      const std::string module = StrAfterLastChar(c.Missing, '/');
+      EXPECT_NE(std::find(boxes.begin(), boxes.end(),
+                          stop + "\"" + module.substr(0, module.find('.')) +
+                              ".dll\".\r\rОбратитесь к обслуживающему персоналу.\r"),
+                boxes.end());
     }
     if (!installed.empty())
       ModuleCopy(c.Missing, installed);

@@ -42,9 +42,26 @@ struct ParamsCheckTest : ::testing::Test {
   TFormI050Job Form{TestHost(), Params, "Параметры отчета: тест"};
 };
 
-TEST_F(ParamsCheckTest, LiquidationNeedsNoSuccessor) {
+// The 2017 form: a liquidation ("0") leaves the INN and KPP of the reorganised organisation
+// untested and shut, but both must still be held (stored or typed before "0" was chosen).
+TEST_F(ParamsCheckTest, LiquidationKeepsTheINNAndKPPUntested) {
   Reorganisation("0");
   EXPECT_TRUE(Form.Edit("EditReorgINN")->isReadOnly());
+  EXPECT_TRUE(Form.Edit("EditReorgKPP")->isReadOnly());
+  User.Answer(mrCancel);
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_EQ(User.Calls[0].Text, "\rЕсли указан реквизит\r\"Форма реорганизации (ликвидация) "
+                                "(код)\",\rто реквизит \"ИНН\" должен быть заполнен.\r");
+  Form.Edit("EditReorgINN")->setText(QStringLiteral("123"));
+  User.Calls.clear();
+  User.Answer(mrCancel);
+  EXPECT_FALSE(Form.ParamsCheck());
+  ASSERT_EQ(User.Calls.size(), 1u);
+  EXPECT_NE(User.Calls[0].Text.find("\"КПП\" должен быть заполнен."), std::string::npos);
+  // Held values pass as they are: their form is not tested for a liquidation.
+  Form.Edit("EditReorgKPP")->setText(QStringLiteral("1"));
+  User.Calls.clear();
   EXPECT_TRUE(Form.ParamsCheck());
   EXPECT_TRUE(User.Calls.empty()) << User.Seen();
 }
@@ -68,6 +85,8 @@ TEST_F(ParamsCheckTest, ReorganisationNeedsItsINN) {
 
 TEST_F(ParamsCheckTest, YearAndOfficesOfTheFileName) {
   Reorganisation("0");
+  Form.Edit("EditReorgINN")->setText(QStringLiteral("7707083893"));
+  Form.Edit("EditReorgKPP")->setText(QStringLiteral("770701001"));
   struct TCase {
     const char *Edit, *Text, *Message;
   };
