@@ -157,10 +157,13 @@ std::vector<TTitleKey> TitleKeys() {
         .Hint = "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ"},
        {.Key = "СТЦ", .After = "стр."},
        {.Key = "ДКУ", .After = "листах"}});
-  // The numbers and codes take digits only, the KPP its own characters.
+  // The numbers and codes take digits only, the KPP its own characters; section II's OKVED
+  // code is taken as typed.
   for (TTitleKey &k : keys)
     if (k.Key == "KPP")
       k.Kind = TTitleKind::Kpp;
+    else if (k.Key == "R2OKVED")
+      k.Kind = TTitleKind::Text;
     else if (k.Key == "INN" || k.Key == "OGRN" || k.Key == "Kod_Podch" || k.Key == "ОБСП" ||
              k.Key == "СТЦ" || k.Key == "ДКУ")
       k.Kind = TTitleKind::Digits;
