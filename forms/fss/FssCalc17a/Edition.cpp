@@ -35,7 +35,6 @@ fss::TFssEdition EditionMake() {
   fss::f2017::WindowLookSet(e);
   e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
   e.CardFields = CardFields();
-  e.Disabled = {"CheckBoxR2T6Budjet"};
   e.Grey = {"EditStrNumObos"};
   // The lists on yellow, the row buttons' totals on light green, the previous periods grey.
   e.ListsYellow = true;

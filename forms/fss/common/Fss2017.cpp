@@ -296,6 +296,8 @@ void WindowLookSet(TFssEdition &E) {
   E.TitleWrapped = true;
   E.ARusClearHint = "Стереть адрес по КЛАДР";
   E.SignerDocEnabled = [](int Item) { return Item == 1 || Item < 0; };
+  E.Disabled.push_back("CheckBoxR2T6Budjet");
+  E.AddressNeedsDirectory = true;
 }
 
 std::string RowCalcCaption(const std::string &Button) {

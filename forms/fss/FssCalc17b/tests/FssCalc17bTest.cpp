@@ -228,6 +228,31 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
   EXPECT_FALSE(Execute(again));
 }
 
+// Without the address directory every build of the address line says that it is missing (the
+// window's fill and its defaults, then the address button), and the line stays empty; the
+// budget's tick of table 1 is closed.
+TEST_F(FssCalc17bTest, WithoutTheAddressDirectoryTheAddressSaysSo) {
+  const std::string ref = Organisation();
+  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+  int missing = 0;
+  const auto box = [&missing](QDialog *b) {
+    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
+    b->done(mrCancel);
+  };
+  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+  User().In(Window).Then([&](QDialog *d) {
+    EXPECT_EQ(missing, 2);
+    EXPECT_EQ(TextOf(Report(d).EditARus), "");
+    EXPECT_FALSE(Report(d).Control("CheckBoxR2T6Budjet")->isEnabled());
+    User().In("Внимание!").Then(box);
+    ClickButton(d, "ButtonARus");
+    EXPECT_EQ(missing, 3);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = NewValues(ref);
+  EXPECT_FALSE(Execute(v));
+}
+
 // The log holds the document's values and folders before the window, its closing after it, and
 // after a save the values given back; a window left unsaved closes the log without them.
 TEST_F(FssCalc17bTest, LogsTheDocumentAroundItsWindow) {
