@@ -759,6 +759,16 @@ TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
   User().In("FormRazdel61").Then([](QDialog *d) {
     EXPECT_EQ(TextOf(ChildNamed(d, "EditFSSNum")), "0201234567");
     EXPECT_NE(ChildNamed(d, "EditTarifItog"), nullptr);
+    // Headed by the organisation; a base's disabled workers' part beside it in the same row.
+    EXPECT_EQ(LabelText(d, "LabelTop"), "Сведения о принимающей организации");
+    for (const auto &[base, part] :
+         std::vector<std::pair<const char *, const char *>>{{"EditSumVsego", "EditInvVsego"},
+                                                            {"EditBefore", "EditInvBefore"},
+                                                            {"EditMonth3", "EditInv3"}}) {
+      const QWidget *b = ChildNamed(d, base), *p = ChildNamed(d, part);
+      EXPECT_EQ(b->y(), p->y()) << part;
+      EXPECT_LT(b->x(), p->x()) << part;
+    }
     ClickButton(d, "BitBtnCancel");
   });
   ClickButton(&r, "ButtonR2T61Add");
