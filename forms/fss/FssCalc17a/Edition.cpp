@@ -35,7 +35,10 @@ fss::TFssEdition EditionMake() {
   fss::f2017::WindowLookSet(e);
   e.BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" при автоматическом расчете";
   e.CardFields = CardFields();
-  e.Disabled = {"CheckBoxR2T6Budjet"};
+  e.Grey = {"EditStrNumObos"};
+  // The lists on yellow, the row buttons' totals on light green, the previous periods grey.
+  e.ListsYellow = true;
+  e.CellColours = true;
   e.Cells = Cells();
   e.Pages = Pages();
   e.RowCalcs = RowCalcs();
@@ -80,6 +83,7 @@ const fss::TFssRunEdition &RunEdition() {
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PrintLogAlways = true,
+      .XmlDisables = "BitBtnXml",
   };
   return e;
 }

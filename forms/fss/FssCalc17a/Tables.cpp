@@ -29,6 +29,13 @@ std::vector<TTitleKey> TitleKeysMake() {
                  {"Шифр2", "EditShifr2", TTitleKind::Pad2OrEmpty, "Шифр 2", true},
                  {"Шифр3", "EditShifr3", TTitleKind::Pad2OrEmpty, "Шифр 3", true}});
   after("ЧСЛ", {{"ЖЕН", "EditWomen", TTitleKind::Integer, "Численность: женщин", true}});
+  // The title page as this form words it; the division's number is not filled here.
+  fss::TitleWordsSet(keys, {{"БОСС", "Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя"},
+                            {"OGRN", "ОГРН (ОГРНИП)"},
+                            {"R2OKVED", "ОКВЭД"}});
+  fss::TitlePlacesSet(
+      keys, {{.Key = "ОБСП",
+              .Hint = "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ"}});
   return keys;
 }
 
@@ -208,7 +215,7 @@ const fss::TFss2017Pages &PrintPages() {
 const TKindTable &KindChanges() {
   static const TKindTable table = fss::FssChangeTable(
       {{"FssCalc16b", {"FssCalc17a", "FssCalc16a"}}, {"FssCalc17a", {"FssCalc16b"}}},
-      fss::FssKindPairs());
+      fss::FssKindPairs(), fss::FssNothingConverted);
   return table;
 }
 

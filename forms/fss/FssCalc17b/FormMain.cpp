@@ -124,6 +124,7 @@ const fss::TFssRunEdition &RunEdition() {
       .RowCalcs = &RowCalcs(),
       .Cells = &Cells(),
       .PrintLogAlways = true,
+      .XmlDisables = "BitBtnXml",
   };
   return e;
 }

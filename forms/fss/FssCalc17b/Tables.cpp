@@ -66,7 +66,7 @@ std::string RowCalcCaption(const std::string &Button) { return fss::f2017::RowCa
 const TKindTable &KindChanges() {
   static const TKindTable table = fss::FssChangeTable(
       {{"FssCalc17a", {"FssCalc17b", "FssCalc16b"}}, {"FssCalc17b", {"FssCalc17a"}}},
-      fss::FssKindPairs());
+      fss::FssKindPairs(), fss::FssNothingConverted);
   return table;
 }
 

@@ -81,6 +81,16 @@ std::vector<TTitleKey> TitleKeys(const TForm &F) {
   // clang-format on
   if (!F.Budget)
     std::erase_if(keys, [](const TTitleKey &K) { return K.Key == "Budv"; });
+  // The numbers, codes and counts take digits only, the KPP its own characters; a comma typed
+  // into the OKVED code becomes a point.
+  for (TTitleKey &k : keys)
+    if (k.Key == "KPP")
+      k.Kind = TTitleKind::Kpp;
+    else if (k.Key == "R2OKVED")
+      k.Kind = TTitleKind::Okved;
+    else if (k.Key == "INN" || k.Key == "OGRN" || k.Key == "Kod_Podch" || k.Key == "ОБСП" ||
+             k.Key == "СТЦ" || k.Key == "ДКУ")
+      k.Kind = TTitleKind::Digits;
   return keys;
 }
 
@@ -286,6 +296,8 @@ void WindowLookSet(TFssEdition &E) {
   E.TitleWrapped = true;
   E.ARusClearHint = "Стереть адрес по КЛАДР";
   E.SignerDocEnabled = [](int Item) { return Item == 1 || Item < 0; };
+  E.Disabled.push_back("CheckBoxR2T6Budjet");
+  E.AddressNeedsDirectory = true;
 }
 
 std::string RowCalcCaption(const std::string &Button) {

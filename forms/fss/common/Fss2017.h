@@ -39,8 +39,9 @@ std::vector<TCellPage> Pages(const TForm &F, const TCellTable &Cells);
 // The heading labels of the pages, whose captions the print takes too.
 const std::vector<THeading> &Headings();
 // What both forms' windows show alike: the title tab's caption (the page scrolling inside
-// it), the address clear button's hint and the representative's document line, enabled only
-// for the representative or no signer chosen.
+// it), the address clear button's hint, the representative's document line, enabled only for
+// the representative or no signer chosen, the budget's tick closed, and the address line built
+// only with the address directory there.
 void WindowLookSet(TFssEdition &E);
 // The row buttons both forms have (tables 1, 3 and 4; table 2 rows 2, 12, 15 and 16), with the
 // edition's own of table 2 placed before "12".

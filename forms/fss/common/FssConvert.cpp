@@ -15,7 +15,8 @@ bool Offered(const std::vector<TKindList> &Lists, const TFssChange &C) {
 
 } // namespace
 
-TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes) {
+TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes,
+                          const std::string &NothingNotice) {
   TKindTable table{.Lists = std::move(Lists)};
   for (const TFssChange &c : Changes) {
     if (!Offered(table.Lists, c))
@@ -37,7 +38,10 @@ TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssCh
          .Failures = {{"Сообщение", "Продолжить",
                        "\rДанные НЕ БЫЛИ преобразованы,\rи \"Вид документа\" не изменен.\r\r"
                        "Устраните причину и повторите попытку.\r"}},
-         .NoFileKindOnly = true});
+         .NoFileKindOnly = NothingNotice.empty(),
+         .NoCardKindOnly = !NothingNotice.empty()});
+    if (!NothingNotice.empty())
+      table.Pairs.back().NoCardNotices = {{"Сообщение", "Продолжить", NothingNotice}};
   }
   return table;
 }

@@ -22,8 +22,15 @@ const std::vector<TFssChange> &FssKindPairs();
 
 // The table of the pairs that the lists offer, the lists as given. A document folder without
 // Main.LXB has nothing to convert and changes its kind; a conversion that failed keeps the kind and
-// says so.
-TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes);
+// says so. NothingNotice, when given, is said for a document without the file or its card (the
+// kind changes), in place of the success text.
+TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes,
+                          const std::string &NothingNotice = {});
+
+// The 2017 forms' notice for a document whose values were not there to convert.
+inline constexpr const char *FssNothingConverted =
+    "\rДанные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
+    "Проверьте правильность заполнения документа!\r";
 
 // For editions that tell a document with nothing to convert (no Main.LXB, or no card
 // "Основные" because it was never saved) from a converted one: its kind changes under the box

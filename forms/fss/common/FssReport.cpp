@@ -972,7 +972,14 @@ void TFssReport::TickShow(const std::string &TickName) {
     w->setVisible(tick->isChecked());
 }
 
-void TFssReport::AddressShow() { TextSet(EditARus, AddressLine(Address)); }
+void TFssReport::AddressShow() {
+  if (Edition.AddressNeedsDirectory && !Host.Module("AddrDir08a.dll"))
+    if (TLxDllFrm *bound = Host.ModuleBound("AddrDir08a.dll")) {
+      bound->MissingMessageShow();
+      return;
+    }
+  TextSet(EditARus, AddressLine(Address));
+}
 
 void TFssReport::OrganisationRequisitesFill(bool Full) {
   TextSet(EditFirm, Firm.Ref().empty() ? "" : Host.OrgsCardName(Firm.Ref()));

@@ -53,7 +53,8 @@ const std::vector<std::string> &Razdel61Captions() {
 
 namespace {
 
-// The dialog's field of each key, with its caption.
+// The dialog's field of each key, with its caption (the disabled workers' part of a base stands
+// beside it, under its group's caption).
 struct TDialogField {
   const char *Name;
   const char *Caption;
@@ -64,18 +65,18 @@ const TDialogField DialogFields[] = {
     {"EditOKVED", "ОКВЭД"},
     {"EditCount", "Численность временно направленных работников"},
     {"EditSumVsego", "Всего с начала расчетного периода"},
-    {"EditInvVsego", "в т.ч. инвалиды"},
+    {"EditInvVsego", ""},
     {"EditBefore", "Предыдущий период"},
-    {"EditInvBefore", "Предыдущий период (инв.)"},
+    {"EditInvBefore", ""},
     {"EditMonth1", "1 месяц"},
-    {"EditInv1", "1 месяц (инв.)"},
+    {"EditInv1", ""},
     {"EditMonth2", "2 месяц"},
-    {"EditInv2", "2 месяц (инв.)"},
+    {"EditInv2", ""},
     {"EditMonth3", "3 месяц"},
-    {"EditInv3", "3 месяц (инв.)"},
+    {"EditInv3", ""},
     {"EditTarif", "Размер страхового тарифа в соответствии с классом профессионального риска (%)"},
-    {"EditTarifAll", "Размер страхового тарифа с учетом скидки (надбавки) (%) (с двумя знаками "
-                     "после запятой)"},
+    {"EditTarifItog", "Размер страхового тарифа с учетом скидки (надбавки) (%) (с двумя знаками "
+                      "после запятой)"},
 };
 
 void DigitsOrPoint(QWidget *, char &Key) {
@@ -94,9 +95,16 @@ std::vector<std::string> Razdel61Normalized(const std::vector<std::string> &Row)
 TFormRazdel61::TFormRazdel61(QWidget *Owner) : TLxForm(Owner) {
   setObjectName(QStringLiteral("FormRazdel61"));
   setWindowTitle(CpToQt("Таблица 6.1"));
+  resize(440, 420);
   auto *layout = new QVBoxLayout(this);
+  auto *heading = new QLabel(CpToQt("Сведения о принимающей организации"), this);
+  heading->setObjectName(QStringLiteral("LabelTop"));
+  layout->addWidget(heading);
   auto *grid = new QGridLayout;
   layout->addLayout(grid);
+  // The organisation's four fields on rows of their own, the bases and their disabled workers'
+  // parts side by side under their groups (row 4), then the two tariffs.
+  const int bases = 4;
   for (size_t i = 0; i < Razdel61Keys().size(); ++i) {
     const TCellKey &key = Razdel61Keys()[i];
     // Registration number, INN and count are digits; the OKVED digits and points.
@@ -104,14 +112,35 @@ TFormRazdel61::TFormRazdel61(QWidget *Owner) : TLxForm(Owner) {
     edit->setObjectName(QString::fromLatin1(DialogFields[i].Name));
     if (i <= 3)
       EditKeyPressSet(edit, i == 2 ? TLxKeyFilter(DigitsOrPoint) : TLxKeyFilter(EditKeyDigits));
-    grid->addWidget(new QLabel(CpToQt(DialogFields[i].Caption), this), int(i), 0);
-    grid->addWidget(edit, int(i), 1);
+    const int n = int(i);
+    const bool paired = n >= bases && n < bases + 10;
+    const int row = n < bases ? n : paired ? bases + 1 + (n - bases) / 2 : n - 4;
+    const int column = paired && n % 2 == 1 ? 3 : 1;
+    if (*DialogFields[i].Caption) {
+      auto *label = new QLabel(CpToQt(DialogFields[i].Caption), this);
+      label->setWordWrap(true);
+      grid->addWidget(label, row, 0);
+    }
+    // The bases as wide as the list's sample, so that both columns fit the dialog.
+    if (paired)
+      EditWidthFit(edit, "0000000.00");
+    grid->addWidget(edit, row, column, 1, paired ? 1 : 4);
     Edits.push_back(edit);
+  }
+  const std::pair<const char *, int> groups[] = {{"База для начисления страховых взносов", 1},
+                                                 {"в т.ч. инвалиды", 3}};
+  for (const auto &[caption, column] : groups) {
+    auto *group = new QLabel(CpToQt(caption), this);
+    group->setWordWrap(true);
+    grid->addWidget(group, bases, column, 1, 2);
   }
   auto *calc = LxButtonMake(this, "ButtonCalc", "<", "");
   auto *inv = LxButtonMake(this, "ButtonInv", "<", "");
-  grid->addWidget(calc, 4, 2);
-  grid->addWidget(inv, 5, 2);
+  // The "<" buttons as narrow as their sign, beside their fields.
+  for (QPushButton *b : {calc, inv})
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("<")) + 16);
+  grid->addWidget(calc, bases + 1, 2);
+  grid->addWidget(inv, bases + 1, 4);
   connect(calc, &QPushButton::clicked, this, [this] { ButtonCalcClick(); });
   connect(inv, &QPushButton::clicked, this, [this] { ButtonInvClick(); });
   auto *bottom = new QHBoxLayout;

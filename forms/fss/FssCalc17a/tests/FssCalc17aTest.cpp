@@ -310,6 +310,28 @@ TEST_F(FssCalc17aChange, ListsOfTheThreeKinds) {
   EXPECT_EQ(FileBytes(File()), before);
 }
 
+// A document whose values are not there to convert (no Main.LXB yet) changes its kind, and
+// this form says that nothing was converted, not that the conversion succeeded.
+TEST_F(FssCalc17aChange, NothingToConvertChangesTheKindAndSaysSo) {
+  std::string notice;
+  User().In("Сообщение").Then([&notice](QDialog *b) {
+    notice = BoxText(b);
+    b->done(mrOK);
+  });
+  EXPECT_TRUE(Change("FssCalc16b", "FssCalc17a"));
+  EXPECT_EQ(notice, "\rДанные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                    "Проверьте правильность заполнения документа!\r");
+  EXPECT_FALSE(OsFileExists(File()));
+  MainWrite({{"T7s19c3", "5.00"}});
+  User().In("Сообщение").Then([&notice](QDialog *b) {
+    notice = BoxText(b);
+    b->done(mrOK);
+  });
+  EXPECT_TRUE(Change("FssCalc16b", "FssCalc17a"));
+  EXPECT_EQ(notice, "\rДанные преобразованы успешно.\r\rПроверьте правильность заполнения "
+                    "документа!\r");
+}
+
 TEST_F(FssCalc17aChange, From16bTheSignerBalancesAndRows) {
   struct TCase {
     const char *Name;
@@ -495,6 +517,49 @@ TEST_F(FssCalc17aWindow, TabsAndBottomRowAsTheForm) {
 }
 
 // Table 1.1's list counts its rows and sums the bases below them.
+// The title page as the 2017 form words and colours it: the signer's, OGRN's and OKVED's
+// captions, the division's number grey with its hint, the lists on yellow, the numbers and codes
+// taking only their characters; the file's window keeps "XML-Фа&йл" off while it is open.
+TEST_F(FssCalc17aWindow, TitleFieldsWordedColouredAndFiltered) {
+  fss::TFssReport &r = *Form;
+  const auto captioned = [&r](const std::string &Caption) {
+    for (QLabel *l : r.findChildren<QLabel *>())
+      if (QtToCp(l->text()) == Caption)
+        return true;
+    return false;
+  };
+  for (const char *caption :
+       {"Ф.И.О. руководителя, ИП, ФЛ, представителя страхователя", "ОГРН (ОГРНИП)", "ОКВЭД"})
+    EXPECT_TRUE(captioned(caption)) << caption;
+  fss::FormFieldsLookExpect(
+      r, {{"EditStrNumObos", false, true,
+           "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ"}});
+  fss::FormColoursExpect(
+      r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
+      {{"EditR2T6s3k3", "#c0dcc0"}, {"EditR2T6s1kB", "#d4d0c8"}, {"EditR2T6s1k4", ""}});
+  fss::FormTypingExpect(r, {{"EditINN", "77a0-1 2", "77012"},
+                            {"EditOGRN", "10x2", "102"},
+                            {"EditKod_Podch", "1/2", "12"},
+                            {"EditStr", "3a", "3"},
+                            {"EditKopDoc", "-4", "4"},
+                            {"EditKPP", "7701AB00x1", "7701AB001"},
+                            {"EditR2OKVED", "01,11", "01.11"},
+                            {"EditEmail", "a@b.ru", "a@b.ru"}});
+  r.TitleSet("ГОД", "2017");
+  r.TitleSet("ПЕР", "06");
+  r.TitleSet("СТЦ", "3");
+  std::string shown;
+  // The check first, its errors passed over.
+  User().In("Ошибки").Answer(mrOK);
+  User().In("Сформированный файл").Then([&](QDialog *w) {
+    shown = r.Control("BitBtnXml")->isEnabled() ? "on" : "off";
+    w->done(mrCancel);
+  });
+  r.Edition.Xml(r);
+  User().Reset();
+  EXPECT_EQ(shown + ", " + (r.Control("BitBtnXml")->isEnabled() ? "on" : "off"), "off, on");
+}
+
 TEST_F(FssCalc17aWindow, TableOneOneTotalsBelowTheList) {
   fss::TFssReport &r = *Form;
   r.Razdel61->Store.Add(fss::Razdel61Normalized(

@@ -228,6 +228,31 @@ TEST_F(FssCalc17bTest, SavesTheTablesAndGivesThemBack) {
   EXPECT_FALSE(Execute(again));
 }
 
+// Without the address directory every build of the address line says that it is missing (the
+// window's fill and its defaults, then the address button), and the line stays empty; the
+// budget's tick of table 1 is closed.
+TEST_F(FssCalc17bTest, WithoutTheAddressDirectoryTheAddressSaysSo) {
+  const std::string ref = Organisation();
+  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+  int missing = 0;
+  const auto box = [&missing](QDialog *b) {
+    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
+    b->done(mrCancel);
+  };
+  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+  User().In(Window).Then([&](QDialog *d) {
+    EXPECT_EQ(missing, 2);
+    EXPECT_EQ(TextOf(Report(d).EditARus), "");
+    EXPECT_FALSE(Report(d).Control("CheckBoxR2T6Budjet")->isEnabled());
+    User().In("Внимание!").Then(box);
+    ClickButton(d, "ButtonARus");
+    EXPECT_EQ(missing, 3);
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = NewValues(ref);
+  EXPECT_FALSE(Execute(v));
+}
+
 // The log holds the document's values and folders before the window, its closing after it, and
 // after a save the values given back; a window left unsaved closes the log without them.
 TEST_F(FssCalc17bTest, LogsTheDocumentAroundItsWindow) {
@@ -692,6 +717,34 @@ TEST_F(FssCalc17bWindowTest, XmlFileMatchesItsGoldenFile) {
   EXPECT_EQ(ToolRun({"xmllint", "--noout", Job + "1234567890_2017_09.xml"}, out), 0) << out;
 }
 
+// The numbers, codes and counts of the title page take digits only, the KPP its own characters,
+// the OKVED code a point for a comma; "XML-Фа&йл" stays off while the file's window is open.
+TEST_F(FssCalc17bWindowTest, TitleFieldsFilteredAndTheXmlButtonOffWhileItsFileIsOpen) {
+  fss::TFssReport &r = *Form;
+  fss::FormTypingExpect(r, {{"EditINN", "77a0-1 2", "77012"},
+                            {"EditOGRN", "10x2", "102"},
+                            {"EditKod_Podch", "1/2", "12"},
+                            {"EditStrNumObos", "0 1", "01"},
+                            {"EditStr", "3a", "3"},
+                            {"EditKopDoc", "-4", "4"},
+                            {"EditKPP", "7701AB00x1", "7701AB001"},
+                            {"EditR2OKVED", "01,11", "01.11"},
+                            {"EditTelIsp", "8-800 a", "8-800 a"}});
+  r.TitleSet("ГОД", "2017");
+  r.TitleSet("ПЕР", "09");
+  r.TitleSet("СТЦ", "3");
+  std::string shown;
+  // The check first, its errors passed over.
+  User().In("Ошибки").Answer(mrOK);
+  User().In("Сформированный файл").Then([&](QDialog *w) {
+    shown = r.Control("BitBtnXml")->isEnabled() ? "on" : "off";
+    w->done(mrCancel);
+  });
+  XmlRun(r);
+  User().Reset();
+  EXPECT_EQ(shown + ", " + (r.Control("BitBtnXml")->isEnabled() ? "on" : "off"), "off, on");
+}
+
 TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
   fss::TFssReport &r = *Form;
   fss::TRazdel61 &t = *r.Razdel61;
@@ -705,6 +758,17 @@ TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {
   // Add starts from the selected row; Отменить leaves the list and the mark alone.
   User().In("FormRazdel61").Then([](QDialog *d) {
     EXPECT_EQ(TextOf(ChildNamed(d, "EditFSSNum")), "0201234567");
+    EXPECT_NE(ChildNamed(d, "EditTarifItog"), nullptr);
+    // Headed by the organisation; a base's disabled workers' part beside it in the same row.
+    EXPECT_EQ(LabelText(d, "LabelTop"), "Сведения о принимающей организации");
+    for (const auto &[base, part] :
+         std::vector<std::pair<const char *, const char *>>{{"EditSumVsego", "EditInvVsego"},
+                                                            {"EditBefore", "EditInvBefore"},
+                                                            {"EditMonth3", "EditInv3"}}) {
+      const QWidget *b = ChildNamed(d, base), *p = ChildNamed(d, part);
+      EXPECT_EQ(b->y(), p->y()) << part;
+      EXPECT_LT(b->x(), p->x()) << part;
+    }
     ClickButton(d, "BitBtnCancel");
   });
   ClickButton(&r, "ButtonR2T61Add");
@@ -759,9 +823,15 @@ TEST_F(FssCalc17bTest, KindChangeRemovesTheKeysTheOtherKindLacks) {
   EXPECT_EQ(list, "as was");
   EXPECT_FALSE(TestHost().VeveChange("FssCalc17b", "FssCalc16b"));
 
-  // No record yet: nothing to convert, the kind changes.
-  User().In("Сообщение").Answer(mrOK);
+  // No record yet: nothing to convert, the kind changes, and the box says nothing was converted.
+  std::string notice;
+  User().In("Сообщение").Then([&notice](QDialog *b) {
+    notice = BoxText(b);
+    b->done(mrOK);
+  });
   EXPECT_TRUE(TestHost().VeveChange("FssCalc17b", "FssCalc17a"));
+  EXPECT_EQ(notice, "\rДанные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
+                    "Проверьте правильность заполнения документа!\r");
 
   MainWrite(Job + "Main.LXB", {{"Budv", "1"},
                                {"T7s1_1c3", "1.00"},
