@@ -296,5 +296,28 @@ TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
   EXPECT_EQ(styles, (std::vector<std::string>{"bold", "plain"}));
 }
 
+// The framework's messages call a card of the 2005 form an operation: the add command and the
+// editor's caption say so.
+TEST_F(Execute05aTest, ACardIsAnOperation) {
+  ASSERT_TRUE(PropertyMake());
+  std::string hint, caption;
+  Accepted()
+      .In("FormP050")
+      .Then([&hint](QDialog *l) {
+        hint = QtToCp(ChildNamed(l, "BitBtnAdd")->toolTip());
+        ClickButton(l, "BitBtnAdd");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then([&caption](QDialog *e) {
+        caption = QtToCp(e->windowTitle());
+        ClickButton(e, "BitBtnCancel");
+      });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(hint, "Добавить операцию");
+  EXPECT_EQ(caption, "Добавление операции");
+}
+
 } // namespace
 } // namespace incomecert05a
