@@ -82,7 +82,6 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.SexHidden = true;
   e.TabNumber = false;
   e.DbfCodes = true;
-  e.ResidenceCaption = "Адрес про&жив.";
   e.Hints = {{"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
              {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
   // A month's line of a deduction alone is no finding of its own.

@@ -65,7 +65,6 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.Writer = &PrintWriter;
   e.StatusItems = StatusItems;
   e.NumberHint = "Номер справки о доходах";
-  e.ResidenceCaption = "Адрес про&жив.";
   return e;
 }();
 

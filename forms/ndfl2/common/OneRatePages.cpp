@@ -656,6 +656,7 @@ TP050JobEdition OneRateEditorRow() {
       .OneRatePages = true,
       .SignOwn = true,
       .NamesUpper = true,
+      .ResidenceCaption = "Адрес про&жив.",
   };
 }
 

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -131,6 +132,14 @@ TEST_F(Cert05aTest, TheLinesPagesHints) {
   for (const auto &[name, hint] : hints)
     EXPECT_EQ(QtToCp(editor.findChild<QWidget *>(QString::fromLatin1(name))->toolTip()), hint)
         << name;
+}
+
+// The 2005 main page labels the address abroad as the address of residence.
+TEST_F(Cert05aTest, TheAddressOfResidenceLabelled) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const auto *label = editor.findChild<QLabel *>(QStringLiteral("LabelAOther"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(QtToCp(label->text()), "Адрес про&жив.");
 }
 
 TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
