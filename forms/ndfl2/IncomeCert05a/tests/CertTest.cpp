@@ -134,6 +134,35 @@ TEST_F(Cert05aTest, TheLinesPagesHints) {
         << name;
 }
 
+// The line, monthly and transfer dialogs take the editor's font style: plain while the list's
+// bold box is cleared.
+TEST_F(Cert05aTest, TheLineDialogsTakeTheEditorsFontStyle) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  QFont plain = editor.font();
+  plain.setBold(false);
+  editor.setFont(plain);
+  std::vector<std::string> styles;
+  const auto style = [&styles](QDialog *d) {
+    styles.push_back(QtToCp(d->objectName()) + (d->font().bold() ? " bold" : " plain"));
+    ClickButton(d, "BitBtnCancel");
+  };
+  User()
+      .In("FormP050JPDJ")
+      .Then(style)
+      .In("FormP050JM12")
+      .Then(style)
+      .In("FormP050JBTJ")
+      .Then(style);
+  editor.OneRate->PD->Run(-1);
+  editor.OneRate->PD->AddMonth();
+  editor.TransferList->EntryAdd();
+  EXPECT_EQ(styles, (std::vector<std::string>{"FormP050JPDJ plain", "FormP050JM12 plain",
+                                              "FormP050JBTJ plain"}));
+}
+
 // The 2005 main page labels the address abroad as the address of residence.
 TEST_F(Cert05aTest, TheAddressOfResidenceLabelled) {
   TFormP050Job editor(TestHost(), CertEditor, Params, Use);
