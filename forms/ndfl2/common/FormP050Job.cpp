@@ -462,6 +462,11 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       OneRate->Recount();
     });
   }
+  if (Edition.SizedToPages) {
+    const QSize least = minimumSizeHint().expandedTo(Edition.MinSize);
+    setMinimumSize(least);
+    resize(Edition.Size.expandedTo(least));
+  }
   KeyPreviewEnable();
 }
 

@@ -228,6 +228,8 @@ struct TP050JobEdition {
   bool CitizenToAddress = false;
   // The window's size and its least size.
   QSize Size = {520, 540}, MinSize = {480, 540};
+  // Both never below what the pages need, so that their fields do not overlap.
+  bool SizedToPages = false;
   // The hint of the certificate's number, where the edition gives one.
   const char *NumberHint = nullptr;
 };

@@ -657,6 +657,10 @@ TP050JobEdition OneRateEditorRow() {
       .SignOwn = true,
       .NamesUpper = true,
       .ResidenceCaption = "Адрес про&жив.",
+      // 520 x 480, at least 480 x 440, as the forms have it.
+      .Size = {520, 480},
+      .MinSize = {480, 440},
+      .SizedToPages = true,
   };
 }
 

@@ -104,6 +104,16 @@ TEST_F(Cert10aTest, LinesStoredAsTheListShowsThem) {
   EXPECT_EQ(sums, (std::vector<std::string>{"1000.00", "2000.00", " "}));
 }
 
+// The 2010 editor opens 520 x 480, at least 480 x 440, as its form, but never smaller than its
+// pages need (their fields would overlap), and it fits the screen.
+TEST_F(Cert10aTest, TheWindowsSizeAndItsLeast) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const QSize need = editor.minimumSizeHint();
+  EXPECT_EQ(editor.minimumSize(), need.expandedTo(QSize(480, 440)));
+  EXPECT_EQ(editor.size(), need.expandedTo(QSize(520, 480)));
+  EXPECT_LE(editor.height(), 768);
+}
+
 // A new card holds no section; saved so, it has no rate and no lines, and its sums and taxes
 // are zero.
 TEST_F(Cert10aTest, ANewCardWithoutRate) {
