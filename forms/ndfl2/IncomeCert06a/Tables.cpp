@@ -80,6 +80,8 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.Stavka = &ndfl2::Stavka2006;
   e.Sex = true;
   e.SexHidden = true;
+  // Every edit of the main page turns what is typed into capitals.
+  e.ResidenceUpper = true;
   e.TabNumber = false;
   e.DbfCodes = true;
   e.Hints = {{"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},

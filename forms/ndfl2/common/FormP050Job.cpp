@@ -346,11 +346,12 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       ResidenceCountry.clear();
       ResidenceCountryShow();
     });
-    connect(EditAOther, &QLineEdit::textEdited, EditAOther, [this](const QString &Text) {
-      const int at = EditAOther->cursorPosition();
-      EditAOther->setText(Text.toUpper());
-      EditAOther->setCursorPosition(at);
-    });
+    if (Edition.ResidenceUpper)
+      connect(EditAOther, &QLineEdit::textEdited, EditAOther, [this](const QString &Text) {
+        const int at = EditAOther->cursorPosition();
+        EditAOther->setText(Text.toUpper());
+        EditAOther->setCursorPosition(at);
+      });
   }
   Fields.Place(BitBtnMainSave, 0, line, 1);
   Fields.TabOrderSet();

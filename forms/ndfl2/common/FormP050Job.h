@@ -222,8 +222,9 @@ struct TP050JobEdition {
   bool MainUpper = false, MainTabsShort = false;
   // The remark beside the correction number; none: no remark.
   const char *CorrectionRemark = nullptr;
-  // The caption of the address abroad.
+  // The caption of the address abroad, and whether what is typed there turns into capitals.
   const char *ResidenceCaption = "Адрес вн&е России";
+  bool ResidenceUpper = true;
   // The citizenship chosen, the focus goes to the address in Russia (else to the INN abroad).
   bool CitizenToAddress = false;
   // The window's size and its least size.
