@@ -52,7 +52,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20100629",
                                           .ImportButtons = true,
                                           .Renumber = false,
                                           .ListHints = true,
-                                          .BoldBox = true};
+                                          .BoldBox = true,
+                                          .ListFormTexts = ListTexts};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

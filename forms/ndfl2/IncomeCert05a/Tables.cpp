@@ -102,4 +102,34 @@ ndfl2::TP050Columns ListColumnsMake() {
 
 const ndfl2::TP050Columns ListColumns = ListColumnsMake();
 
+namespace {
+
+// The commands keep the captions of the form; only the imports and the file have hints.
+const char *const ImportHint = "Импорт данных из пакета программ \"Мирван\"";
+const ndfl2::TP050FormText ListTextRows[] = {
+    {"MenuFileOK", "Да", nullptr},
+    {"ToolButtonOK", "Да", nullptr},
+    {"MenuFileFile", "Сведения", nullptr},
+    {"ToolButtonFile", "Сведения", nullptr},
+    {"MenuFileCancel", "Выход", nullptr},
+    {"ToolButtonCancel", "Выход", nullptr},
+    {"MenuEditAdd", "Добавить карточку", nullptr},
+    {"MenuEditEdit", "Исправить карточку", nullptr},
+    {"MenuEditDel", "Удалить карточку", nullptr},
+    {"MenuEditUnlock", "Разблокировать карточку", nullptr},
+    {"ToolButtonAdd", "Добавить карточку", nullptr},
+    {"ToolButtonEdit", "Исправить карточку", nullptr},
+    {"ToolButtonDel", "Удалить карточку", nullptr},
+    {"ToolButtonUnlock", "Разблокировать карточку", nullptr},
+    {"PopupMenuAdd", "Добавить", nullptr},
+    {"PopupMenuEdit", "Исправить", nullptr},
+    {"PopupMenuDel", "Удалить", nullptr},
+    {"MenuEditImp", "Импорт данных", ImportHint},
+    {"ToolButtonImp", "Импорт данных", ImportHint},
+};
+
+} // namespace
+
+const std::span<const ndfl2::TP050FormText> ListTexts = ListTextRows;
+
 } // namespace incomecert05a

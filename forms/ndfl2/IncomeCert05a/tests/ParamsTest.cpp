@@ -296,15 +296,18 @@ TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
   EXPECT_EQ(styles, (std::vector<std::string>{"bold", "plain"}));
 }
 
-// The framework's messages call a card of the 2005 form an operation: the add command and the
-// editor's caption say so.
+// The 2005 list keeps its form's command captions, while the framework's messages call a card
+// an operation, as the editor's caption shows.
 TEST_F(Execute05aTest, ACardIsAnOperation) {
   ASSERT_TRUE(PropertyMake());
-  std::string hint, caption;
+  std::string menu, caption;
   Accepted()
       .In("FormP050")
-      .Then([&hint](QDialog *l) {
-        hint = QtToCp(ChildNamed(l, "BitBtnAdd")->toolTip());
+      .Then([&menu](QDialog *l) {
+        for (const char *name : {"MenuEditAdd", "MenuEditEdit", "MenuFileOK", "MenuEditImp"}) {
+          const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
+          menu += QtToCp(a->text()) + "|" + QtToCp(a->statusTip()) + ";";
+        }
         ClickButton(l, "BitBtnAdd");
         ClickButton(l, "BitBtnCancel");
       })
@@ -315,7 +318,8 @@ TEST_F(Execute05aTest, ACardIsAnOperation) {
       });
   TDocValues values = NewValues();
   TestHost().Execute(values);
-  EXPECT_EQ(hint, "Добавить операцию");
+  EXPECT_EQ(menu, "Добавить карточку|;Исправить карточку|;Да|;"
+                  "Импорт данных|Импорт данных из пакета программ \"Мирван\";");
   EXPECT_EQ(caption, "Добавление операции");
 }
 
