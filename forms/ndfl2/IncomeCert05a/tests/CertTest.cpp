@@ -417,6 +417,16 @@ TEST(List05a, TwelveColumnsWithTheSexLetter) {
   card.ItemAdd("НС%", "13");
   EXPECT_EQ(ListColumns[9].Value(card, 0), "13%");
   EXPECT_EQ(ListColumns[10].Value(card, 0), "130");
+  // The number four digits wide, the columns to the INN cycling, the list at first by surname.
+  EXPECT_EQ(ListColumns[1].Column.Caption, " 0000 ");
+  for (size_t i = 1; i <= 7; ++i)
+    EXPECT_EQ(ListColumns[i].Column.SortMode, TLxSortMode::Cycle) << i;
+  for (size_t i = 8; i <= 11; ++i)
+    EXPECT_EQ(ListColumns[i].Column.SortMode, TLxSortMode::AscendingOrOff) << i;
+  for (size_t i = 0; i < ListColumns.size(); ++i)
+    EXPECT_EQ(ListColumns[i].Column.SortOrder,
+              i == 2 ? TLxSortOrder::Ascending : TLxSortOrder::None)
+        << i;
 }
 
 } // namespace
