@@ -25,6 +25,10 @@ ndfl2::TP050Commands ListCommands(kit::THost &Host, ndfl2::TI050Use &Params) {
   return c;
 }
 
+// The framework's messages call a card of this form an operation.
+const ndfl2::TP050Words CardWords = {"операция", "операции",  "операции",
+                                     "операцию", "операцией", "операции"};
+
 // No kind changes to or from the 2005 form.
 TKindTable KindTable() { return {}; }
 
@@ -36,6 +40,7 @@ const ndfl2::TDocumentEdition Document = {.Version = "20100629",
                                           .ParamsWindow = &ParamsWindow,
                                           .Editor = &CertEditor,
                                           .Dictionary = &PeopleDictionary,
+                                          .Words = &CardWords,
                                           .AddressPanel = false,
                                           .DbfAccessRequired = false,
                                           .CodeTables = true,
@@ -47,7 +52,8 @@ const ndfl2::TDocumentEdition Document = {.Version = "20100629",
                                           .ImportButtons = true,
                                           .Renumber = false,
                                           .ListHints = true,
-                                          .BoldBox = true};
+                                          .BoldBox = true,
+                                          .ListFormTexts = ListTexts};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   kit::THostEdition e = ndfl2::DocumentHostEdition(Document, HostOf);

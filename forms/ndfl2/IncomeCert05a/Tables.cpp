@@ -72,9 +72,16 @@ ndfl2::TP050Columns ListColumnsMake() {
   using C = ndfl2::TP050Col;
   const ndfl2::TP050Columns &family = ndfl2::P050FamilyColumns();
   const auto of = [&family](C Id) { return ndfl2::P050ColumnsPick(family, {Id}).front(); };
-  ndfl2::TP050Column surname = of(C::Surname), name = of(C::Name);
+  ndfl2::TP050Column number = of(C::Number), surname = of(C::Surname), name = of(C::Name),
+                     patronymic = of(C::Patronymic), born = of(C::Born), inn = of(C::INN);
   surname.Column.Width = 25;
   name.Column.Width = 20;
+  // Four digits wide; the number to the INN cycle through ascending, descending and none, the
+  // list at first by surname alone.
+  number.Column.Caption = " 0000 ";
+  number.Column.SortOrder = TLxSortOrder::None;
+  for (ndfl2::TP050Column *c : {&number, &surname, &name, &patronymic, &born, &inn})
+    c->Column.SortMode = TLxSortMode::Cycle;
   // The card keeps the sex as 1 for a man; anything else is a woman.
   ndfl2::TP050Column sex = {C::Sex,
                             {.WidthKind = TLxWidthKind::Caption,
@@ -93,13 +100,42 @@ ndfl2::TP050Columns ListColumnsMake() {
   ndfl2::TP050Column computed = of(C::Computed), withheld = of(C::Withheld);
   computed.Value = ndfl2::P050OwnCell("НИ");
   withheld.Value = ndfl2::P050OwnCell("НУ");
-  return {of(C::State), of(C::Number), surname,         name, of(C::Patronymic), sex,
-          of(C::Born),  of(C::INN),    of(C::Document), rate, computed,          withheld,
-          of(C::End)};
+  return {of(C::State), number, surname,         name, patronymic, sex,     born,
+          inn,          of(C::Document), rate, computed, withheld, of(C::End)};
 }
 
 } // namespace
 
 const ndfl2::TP050Columns ListColumns = ListColumnsMake();
+
+namespace {
+
+// The commands keep the captions of the form; only the imports and the file have hints.
+const char *const ImportHint = "Импорт данных из пакета программ \"Мирван\"";
+const ndfl2::TP050FormText ListTextRows[] = {
+    {"MenuFileOK", "Да", nullptr},
+    {"ToolButtonOK", "Да", nullptr},
+    {"MenuFileFile", "Сведения", nullptr},
+    {"ToolButtonFile", "Сведения", nullptr},
+    {"MenuFileCancel", "Выход", nullptr},
+    {"ToolButtonCancel", "Выход", nullptr},
+    {"MenuEditAdd", "Добавить карточку", nullptr},
+    {"MenuEditEdit", "Исправить карточку", nullptr},
+    {"MenuEditDel", "Удалить карточку", nullptr},
+    {"MenuEditUnlock", "Разблокировать карточку", nullptr},
+    {"ToolButtonAdd", "Добавить карточку", nullptr},
+    {"ToolButtonEdit", "Исправить карточку", nullptr},
+    {"ToolButtonDel", "Удалить карточку", nullptr},
+    {"ToolButtonUnlock", "Разблокировать карточку", nullptr},
+    {"PopupMenuAdd", "Добавить", nullptr},
+    {"PopupMenuEdit", "Исправить", nullptr},
+    {"PopupMenuDel", "Удалить", nullptr},
+    {"MenuEditImp", "Импорт данных", ImportHint},
+    {"ToolButtonImp", "Импорт данных", ImportHint},
+};
+
+} // namespace
+
+const std::span<const ndfl2::TP050FormText> ListTexts = ListTextRows;
 
 } // namespace incomecert05a

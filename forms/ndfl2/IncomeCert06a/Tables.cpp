@@ -80,9 +80,10 @@ const ndfl2::TP050JobEdition CertEditor = [] {
   e.Stavka = &ndfl2::Stavka2006;
   e.Sex = true;
   e.SexHidden = true;
+  // Every edit of the main page turns what is typed into capitals.
+  e.ResidenceUpper = true;
   e.TabNumber = false;
   e.DbfCodes = true;
-  e.ResidenceCaption = "Адрес про&жив.";
   e.Hints = {{"BitBtnOK", "Сохранить изменения и завершить работу с карточкой"},
              {"BitBtnCancel", "Завершить работу с карточкой без сохранения изменений"}};
   // A month's line of a deduction alone is no finding of its own.

@@ -69,6 +69,7 @@ bool DocumentRun(kit::THost &Host, const TDocumentEdition &Edition, TLxBUse &Rec
       TFormP050 *list = nullptr;
       const TP050Edition edition{
           .Dictionary = Edition.Dictionary,
+          .Words = Edition.Words,
           .EditorMake = [&Host, &Edition, &params, &list]() -> TP050Editor * {
             auto *editor = new TFormP050Job(Host, *Edition.Editor, params, list->View->Use());
             // The editor takes the list's font style, bold or plain.

@@ -27,6 +27,8 @@ struct TDocumentEdition {
   const TI050JobEdition *ParamsWindow;
   const TP050JobEdition *Editor;
   const TP050Dictionary *Dictionary;
+  // The card's word in the framework's messages.
+  const TP050Words *Words = &CardWordsLower;
   // The list's address panel.
   bool AddressPanel = false;
   // The list opens only with the DBF access module.

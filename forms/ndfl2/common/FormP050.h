@@ -53,6 +53,8 @@ struct TP050FormText {
 
 struct TP050Edition {
   const TP050Dictionary *Dictionary = nullptr;
+  // The card's word in the framework's messages.
+  const TP050Words *Words = &CardWordsLower;
   TP050EditorMake EditorMake;
   TP050Commands Commands;
   // The panel of the chosen certificate's address in Russia below the list, with its menu

@@ -187,6 +187,7 @@ TFormP050JM12::~TFormP050JM12() { FocusRelease(); }
 
 bool TFormP050JM12::Execute(const std::string &Caption, const std::string &RateCode) {
   setWindowTitle(CpToQt(Caption));
+  OwnerFontStyleTake(*this);
   Rate = RateCode;
   for (int i = 0; i < 4; ++i)
     findChild<QLabel *>(QStringLiteral("LabelSumRem%1").arg(i))->setVisible(Rules->GridSlash);

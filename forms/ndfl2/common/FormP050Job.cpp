@@ -346,11 +346,12 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       ResidenceCountry.clear();
       ResidenceCountryShow();
     });
-    connect(EditAOther, &QLineEdit::textEdited, EditAOther, [this](const QString &Text) {
-      const int at = EditAOther->cursorPosition();
-      EditAOther->setText(Text.toUpper());
-      EditAOther->setCursorPosition(at);
-    });
+    if (Edition.ResidenceUpper)
+      connect(EditAOther, &QLineEdit::textEdited, EditAOther, [this](const QString &Text) {
+        const int at = EditAOther->cursorPosition();
+        EditAOther->setText(Text.toUpper());
+        EditAOther->setCursorPosition(at);
+      });
   }
   Fields.Place(BitBtnMainSave, 0, line, 1);
   Fields.TabOrderSet();
@@ -461,6 +462,11 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
       OneRate->PD->MemoShow();
       OneRate->Recount();
     });
+  }
+  if (Edition.SizedToPages) {
+    const QSize least = minimumSizeHint().expandedTo(Edition.MinSize);
+    setMinimumSize(least);
+    resize(Edition.Size.expandedTo(least));
   }
   KeyPreviewEnable();
 }

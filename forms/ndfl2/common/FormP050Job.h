@@ -222,12 +222,15 @@ struct TP050JobEdition {
   bool MainUpper = false, MainTabsShort = false;
   // The remark beside the correction number; none: no remark.
   const char *CorrectionRemark = nullptr;
-  // The caption of the address abroad.
+  // The caption of the address abroad, and whether what is typed there turns into capitals.
   const char *ResidenceCaption = "Адрес вн&е России";
+  bool ResidenceUpper = true;
   // The citizenship chosen, the focus goes to the address in Russia (else to the INN abroad).
   bool CitizenToAddress = false;
   // The window's size and its least size.
   QSize Size = {520, 540}, MinSize = {480, 540};
+  // Both never below what the pages need, so that their fields do not overlap.
+  bool SizedToPages = false;
   // The hint of the certificate's number, where the edition gives one.
   const char *NumberHint = nullptr;
   // The keys that move on to the next field instead of being typed.

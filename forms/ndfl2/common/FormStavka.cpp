@@ -247,6 +247,7 @@ TSectionLine TFormP050JPDJ::Line() const {
 
 bool TFormP050JPDJ::Execute(const std::string &Caption, int Mode, const std::string &RateCode) {
   setWindowTitle(CpToQt(Caption));
+  OwnerFontStyleTake(*this);
   Rate = RateCode;
   if (Rules->NoMonthItem)
     ComboBoxMonth->setItemText(12, CpToQt(Rules->NoMonthItem));

@@ -3,7 +3,9 @@
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
 
+#include <QFont>
 #include <QString>
+#include <QWidget>
 
 namespace ndfl2 {
 
@@ -116,6 +118,15 @@ std::vector<TLineFinding> LineFindings(const TSectionLine &L, const std::string 
       if (f.Rule == rule)
         out.push_back(f);
   return out;
+}
+
+void OwnerFontStyleTake(QWidget &Dialog) {
+  const QWidget *owner = Dialog.parentWidget();
+  if (!owner)
+    return;
+  QFont font = Dialog.font();
+  font.setBold(owner->window()->font().bold());
+  Dialog.setFont(font);
 }
 
 } // namespace ndfl2

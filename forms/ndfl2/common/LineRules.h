@@ -8,6 +8,7 @@
 #include <vector>
 
 class QString;
+class QWidget;
 
 namespace ndfl2 {
 
@@ -66,5 +67,9 @@ bool LineMoveKey(const TLineRules &Rules, const QString &Text);
 std::vector<TLineFinding> LineFindings(const TSectionLine &Line, const std::string &Rate,
                                        const TCodeBooks &Books,
                                        const TLineRules &Rules = LineRulesHead);
+
+// A line dialog of the certificate editor takes the editor's font style, bold or plain, as it
+// opens.
+void OwnerFontStyleTake(QWidget &Dialog);
 
 } // namespace ndfl2

@@ -656,6 +656,12 @@ TP050JobEdition OneRateEditorRow() {
       .OneRatePages = true,
       .SignOwn = true,
       .NamesUpper = true,
+      .ResidenceCaption = "Адрес про&жив.",
+      .ResidenceUpper = false,
+      // 520 x 480, at least 480 x 440, as the forms have it.
+      .Size = {520, 480},
+      .MinSize = {480, 440},
+      .SizedToPages = true,
   };
 }
 

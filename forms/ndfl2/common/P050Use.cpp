@@ -4,8 +4,6 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 
-#include <array>
-
 namespace ndfl2 {
 
 std::string SectionKey(int32_t Section, const std::string &Key) {
@@ -27,11 +25,14 @@ void TP050Use::SysFieldsDefine(TLxBase &Base, int32_t N) {
     Base.FieldSet("К", "Код");
 }
 
+const TP050Words CardWordsLower = {"справка о доходах", "справки о доходах",  "справке о доходах",
+                                   "справку о доходах", "справкой о доходах", "справке о доходах"};
+const TP050Words CardWordsCapital = {"Справка о доходах",  "Справки о доходах",
+                                     "Справке о доходах",  "Справку о доходах",
+                                     "Справкой о доходах", "Справке о доходах"};
+
 std::string TP050Use::WordFormGet(int32_t, int32_t Form) {
-  static const std::array<const char *, 6> Words = {"справка о доходах",  "справки о доходах",
-                                                    "справке о доходах",  "справку о доходах",
-                                                    "справкой о доходах", "справке о доходах"};
-  return Form >= 0 && Form < int32_t(Words.size()) ? Words[size_t(Form)] : "";
+  return Form >= 0 && Form < int32_t(Words->size()) ? (*Words)[size_t(Form)] : "";
 }
 
 std::string TP050Use::CodeKeyGet(int32_t) { return "К"; }

@@ -4,6 +4,7 @@
 // dictionary.
 #include "framework/storage/LxBUseIt.h"
 
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,10 @@
 namespace ndfl2 {
 
 using TP050Dictionary = std::vector<std::pair<const char *, const char *>>;
+// The word of a card in the framework's messages, by grammatical form 0 to 5.
+using TP050Words = std::array<const char *, 6>;
+extern const TP050Words CardWordsLower;   // "справка о доходах" ...
+extern const TP050Words CardWordsCapital; // "Справка о доходах" ...
 
 // The key of section Section: "0_НСк" for the rate code of the first.
 std::string SectionKey(int32_t Section, const std::string &Key);
@@ -24,6 +29,8 @@ public:
   std::string WordFormGet(int32_t Kind, int32_t Form) override;
   std::string CodeKeyGet(int32_t Kind) override;
   std::string CardTitleGet(int32_t Kind, TLxBInfo &Record) override;
+
+  const TP050Words *Words = &CardWordsLower;
 
 private:
   const TP050Dictionary &FDictionary;

@@ -1,6 +1,7 @@
 #include "forms/ndfl2/common/TransferLines.h"
 
 #include "forms/ndfl2/common/I050Use.h"
+#include "forms/ndfl2/common/LineRules.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
@@ -112,6 +113,7 @@ TTransferLine TFormP050JBTJ::Line() const {
 
 bool TFormP050JBTJ::Execute(const std::string &Caption, const std::string &Default) {
   setWindowTitle(CpToQt(Caption));
+  OwnerFontStyleTake(*this);
   DefaultSum = Default;
   return UiModalShow(this) == 1;
 }

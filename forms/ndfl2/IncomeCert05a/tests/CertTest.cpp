@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -131,6 +132,43 @@ TEST_F(Cert05aTest, TheLinesPagesHints) {
   for (const auto &[name, hint] : hints)
     EXPECT_EQ(QtToCp(editor.findChild<QWidget *>(QString::fromLatin1(name))->toolTip()), hint)
         << name;
+}
+
+// The line, monthly and transfer dialogs take the editor's font style: plain while the list's
+// bold box is cleared.
+TEST_F(Cert05aTest, TheLineDialogsTakeTheEditorsFontStyle) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  TLxBase card;
+  CardOf(card, Person);
+  editor.RecordToForm(card);
+  QFont plain = editor.font();
+  plain.setBold(false);
+  editor.setFont(plain);
+  std::vector<std::string> styles;
+  const auto style = [&styles](QDialog *d) {
+    styles.push_back(QtToCp(d->objectName()) + (d->font().bold() ? " bold" : " plain"));
+    ClickButton(d, "BitBtnCancel");
+  };
+  User()
+      .In("FormP050JPDJ")
+      .Then(style)
+      .In("FormP050JM12")
+      .Then(style)
+      .In("FormP050JBTJ")
+      .Then(style);
+  editor.OneRate->PD->Run(-1);
+  editor.OneRate->PD->AddMonth();
+  editor.TransferList->EntryAdd();
+  EXPECT_EQ(styles, (std::vector<std::string>{"FormP050JPDJ plain", "FormP050JM12 plain",
+                                              "FormP050JBTJ plain"}));
+}
+
+// The 2005 main page labels the address abroad as the address of residence.
+TEST_F(Cert05aTest, TheAddressOfResidenceLabelled) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const auto *label = editor.findChild<QLabel *>(QStringLiteral("LabelAOther"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(QtToCp(label->text()), "Адрес про&жив.");
 }
 
 TEST_F(Cert05aTest, TheRateOnItsPagesWithThePastYearsTaxes) {
@@ -379,6 +417,16 @@ TEST(List05a, TwelveColumnsWithTheSexLetter) {
   card.ItemAdd("НС%", "13");
   EXPECT_EQ(ListColumns[9].Value(card, 0), "13%");
   EXPECT_EQ(ListColumns[10].Value(card, 0), "130");
+  // The number four digits wide, the columns to the INN cycling, the list at first by surname.
+  EXPECT_EQ(ListColumns[1].Column.Caption, " 0000 ");
+  for (size_t i = 1; i <= 7; ++i)
+    EXPECT_EQ(ListColumns[i].Column.SortMode, TLxSortMode::Cycle) << i;
+  for (size_t i = 8; i <= 11; ++i)
+    EXPECT_EQ(ListColumns[i].Column.SortMode, TLxSortMode::AscendingOrOff) << i;
+  for (size_t i = 0; i < ListColumns.size(); ++i)
+    EXPECT_EQ(ListColumns[i].Column.SortOrder,
+              i == 2 ? TLxSortOrder::Ascending : TLxSortOrder::None)
+        << i;
 }
 
 } // namespace

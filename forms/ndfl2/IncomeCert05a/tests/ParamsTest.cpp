@@ -296,5 +296,32 @@ TEST_F(Execute05aTest, TheEditorTakesTheListsFontStyle) {
   EXPECT_EQ(styles, (std::vector<std::string>{"bold", "plain"}));
 }
 
+// The 2005 list keeps its form's command captions, while the framework's messages call a card
+// an operation, as the editor's caption shows.
+TEST_F(Execute05aTest, ACardIsAnOperation) {
+  ASSERT_TRUE(PropertyMake());
+  std::string menu, caption;
+  Accepted()
+      .In("FormP050")
+      .Then([&menu](QDialog *l) {
+        for (const char *name : {"MenuEditAdd", "MenuEditEdit", "MenuFileOK", "MenuEditImp"}) {
+          const auto *a = l->findChild<QAction *>(QString::fromLatin1(name));
+          menu += QtToCp(a->text()) + "|" + QtToCp(a->statusTip()) + ";";
+        }
+        ClickButton(l, "BitBtnAdd");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then([&caption](QDialog *e) {
+        caption = QtToCp(e->windowTitle());
+        ClickButton(e, "BitBtnCancel");
+      });
+  TDocValues values = NewValues();
+  TestHost().Execute(values);
+  EXPECT_EQ(menu, "Добавить карточку|;Исправить карточку|;Да|;"
+                  "Импорт данных|Импорт данных из пакета программ \"Мирван\";");
+  EXPECT_EQ(caption, "Добавление операции");
+}
+
 } // namespace
 } // namespace incomecert05a

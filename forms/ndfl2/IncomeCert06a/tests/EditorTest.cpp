@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QTest>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <array>
@@ -434,6 +435,9 @@ TEST_F(Editor06aTest, TheFootButtonsAndTheForeignAddress) {
     EXPECT_EQ(QtToCp(ChildNamed(&editor, name)->toolTip()), hint) << name;
   EXPECT_EQ(QtToCp(static_cast<QLabel *>(ChildNamed(&editor, "LabelAOther"))->text()),
             "Адрес про&жив.");
+  // Typed into capitals, as every edit of the main page.
+  QTest::keyClicks(editor.EditAOther, QStringLiteral("almaty"));
+  EXPECT_EQ(QtToCp(editor.EditAOther->text()), "ALMATY");
 }
 
 } // namespace

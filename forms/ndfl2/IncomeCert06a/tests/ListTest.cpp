@@ -104,7 +104,8 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
         seen[name] = QtToCp(a->text()) + "|" + QtToCp(a->statusTip()) + "|" +
                      (a->isVisible() ? "shown" : "hidden");
       }
-      for (const char *name : {"BitBtnUnlock", "BitBtnEdit", "PanelEdit", "PanelMain", "PanelResult"})
+      for (const char *name :
+           {"BitBtnUnlock", "BitBtnEdit", "PanelEdit", "PanelMain", "PanelResult"})
         seen[name] = QtToCp(ChildNamed(l, name)->toolTip());
     };
     dump();
@@ -136,6 +137,27 @@ TEST_F(List06aTest, TheWindowsOwnCaptionsAndHints) {
   for (const auto &[name, value] : expected)
     EXPECT_EQ(seen[name], value) << name;
   EXPECT_EQ(popup, "Добавить|Исправить|Удалить|");
+}
+
+// The 2006 form writes the card's word with a capital, as the editor's caption shows.
+TEST_F(List06aTest, TheCardsWordWithACapital) {
+  std::string caption;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([](QDialog *l) {
+        ClickButton(l, "BitBtnAdd");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then([&caption](QDialog *e) {
+        caption = QtToCp(e->windowTitle());
+        ClickButton(e, "BitBtnCancel");
+      });
+  TDocValues values = NewValues();
+  EXPECT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(caption, "Добавление Справки о доходах");
 }
 
 } // namespace

@@ -7,8 +7,10 @@
 #include "forms/ndfl2/common/tests/NeighbourCertificates.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
+#include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -102,6 +104,23 @@ TEST_F(Cert10aTest, LinesStoredAsTheListShowsThem) {
   }
   EXPECT_EQ(months, (std::vector<std::string>{"1", "2", "13"}));
   EXPECT_EQ(sums, (std::vector<std::string>{"1000.00", "2000.00", " "}));
+}
+
+// The 2010 editor opens 520 x 480, at least 480 x 440, as its form, but never smaller than its
+// pages need (their fields would overlap), and it fits the screen.
+TEST_F(Cert10aTest, TheWindowsSizeAndItsLeast) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  const QSize need = editor.minimumSizeHint();
+  EXPECT_EQ(editor.minimumSize(), need.expandedTo(QSize(480, 440)));
+  EXPECT_EQ(editor.size(), need.expandedTo(QSize(520, 480)));
+  EXPECT_LE(editor.height(), 768);
+}
+
+// The 2010 form keeps the address abroad as it is typed, not in capitals.
+TEST_F(Cert10aTest, TheAddressAbroadAsTyped) {
+  TFormP050Job editor(TestHost(), CertEditor, Params, Use);
+  QTest::keyClicks(editor.EditAOther, QStringLiteral("Almaty"));
+  EXPECT_EQ(QtToCp(editor.EditAOther->text()), "Almaty");
 }
 
 // A new card holds no section; saved so, it has no rate and no lines, and its sums and taxes

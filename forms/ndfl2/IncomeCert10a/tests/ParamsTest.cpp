@@ -284,5 +284,31 @@ TEST_F(Execute10aTest, TheListsButtons) {
   EXPECT_EQ(seen["tools"], "Импорт данных|Импорт данных (Новый)|");
 }
 
+// The 2010 form writes the card's word with a capital (the add command, the editor's caption)
+// and labels the address abroad as the address of residence.
+TEST_F(Execute10aTest, TheCardsWordWithACapital) {
+  std::string hint, caption, residence;
+  User()
+      .In("FormI050Job")
+      .Press("BitBtnOK")
+      .In("FormP050")
+      .Then([&hint](QDialog *l) {
+        hint = QtToCp(ChildNamed(l, "BitBtnAdd")->toolTip());
+        ClickButton(l, "BitBtnAdd");
+        ClickButton(l, "BitBtnCancel");
+      })
+      .In("FormP050Job")
+      .Then([&caption, &residence](QDialog *e) {
+        caption = QtToCp(e->windowTitle());
+        residence = QtToCp(static_cast<QLabel *>(ChildNamed(e, "LabelAOther"))->text());
+        ClickButton(e, "BitBtnCancel");
+      });
+  TDocValues values = NewValues();
+  ASSERT_TRUE(TestHost().Execute(values));
+  EXPECT_EQ(hint, "Добавить Справку о доходах");
+  EXPECT_EQ(caption, "Добавление Справки о доходах");
+  EXPECT_EQ(residence, "Адрес про&жив.");
+}
+
 } // namespace
 } // namespace incomecert10a
