@@ -195,15 +195,12 @@ const TKindTable &KindChanges() {
   static const TKindTable table = [] {
     TKindTable t = fss::FssChangeTable(
         {{"FssCalc14a", {"FssCalc15a", "FssCalc13a"}}, {"FssCalc15a", {"FssCalc14a"}}},
-        fss::FssKindPairs());
+        fss::FssKindPairs(), fss::FssNotConverted);
     // The 2013 form takes a 2014 document as it stands.
-    t.Pairs.push_back(
-        {.From = "FssCalc14a",
-         .To = "FssCalc13a",
-         .Work = TKindWork::KindOnly,
-         .Notices = {{"Сообщение", "Продолжить",
-                      "\rДанные не были преобразованы,\rно \"Вид документа\" "
-                      "изменен.\r\rПроверьте правильность заполнения документа!\r"}}});
+    t.Pairs.push_back({.From = "FssCalc14a",
+                       .To = "FssCalc13a",
+                       .Work = TKindWork::KindOnly,
+                       .Notices = {{"Сообщение", "Продолжить", fss::FssNotConverted}}});
     return t;
   }();
   return table;

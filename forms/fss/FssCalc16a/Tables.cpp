@@ -50,14 +50,9 @@ const fss::TFssNewerForm &NewerForm() {
 }
 
 const TKindTable &KindChanges() {
-  static const TKindTable table = [] {
-    TKindTable t = fss::FssChangeTable(
-        {{"FssCalc15a", {"FssCalc16a", "FssCalc14a"}}, {"FssCalc16a", {"FssCalc15a"}}},
-        fss::FssKindPairs());
-    fss::FssNothingToConvertSay(t, "\rДанные не были преобразованы,\rно \"Вид документа\" "
-                                   "изменен.\r\rПроверьте правильность заполнения документа!\r");
-    return t;
-  }();
+  static const TKindTable table = fss::FssChangeTable(
+      {{"FssCalc15a", {"FssCalc16a", "FssCalc14a"}}, {"FssCalc16a", {"FssCalc15a"}}},
+      fss::FssKindPairs(), fss::FssNotConverted);
   return table;
 }
 

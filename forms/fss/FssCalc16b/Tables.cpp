@@ -63,7 +63,7 @@ const TNextPeriodEdition &NextPeriod() { return fss::f2016::NextPeriod(); }
 const TKindTable &KindChanges() {
   static const TKindTable table = fss::FssChangeTable(
       {{"FssCalc16a", {"FssCalc16b", "FssCalc15a"}}, {"FssCalc16b", {"FssCalc16a"}}},
-      fss::FssKindPairs());
+      fss::FssKindPairs(), fss::FssNotConverted);
   return table;
 }
 

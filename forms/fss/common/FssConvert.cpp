@@ -46,13 +46,4 @@ TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssCh
   return table;
 }
 
-void FssNothingToConvertSay(TKindTable &Table, const std::string &Text) {
-  for (TKindPair &p : Table.Pairs)
-    if (p.Work == TKindWork::Convert) {
-      p.NoFileKindOnly = false;
-      p.NoCardKindOnly = true;
-      p.NoCardNotices = {{"Сообщение", "Продолжить", Text}};
-    }
-}
-
 } // namespace fss

@@ -27,14 +27,13 @@ const std::vector<TFssChange> &FssKindPairs();
 TKindTable FssChangeTable(std::vector<TKindList> Lists, const std::vector<TFssChange> &Changes,
                           const std::string &NothingNotice = {});
 
-// The 2017 forms' notice for a document whose values were not there to convert.
+// The notices of a change whose values were not converted (the kind changes all the same): the
+// 2015 and 2016 forms' words, and the 2017 forms'.
+inline constexpr const char *FssNotConverted =
+    "\rДанные не были преобразованы,\rно \"Вид документа\" изменен.\r\r"
+    "Проверьте правильность заполнения документа!\r";
 inline constexpr const char *FssNothingConverted =
     "\rДанные НЕ БЫЛИ преобразованы,\rно \"Вид документа\" изменен.\r\r"
     "Проверьте правильность заполнения документа!\r";
-
-// For editions that tell a document with nothing to convert (no Main.LXB, or no card
-// "Основные" because it was never saved) from a converted one: its kind changes under the box
-// "Сообщение" with Text in place of the success notice.
-void FssNothingToConvertSay(TKindTable &Table, const std::string &Text);
 
 } // namespace fss

@@ -25,9 +25,11 @@
 #include "forms/fss/FssCalc17b/FormMain.h"
 #include "forms/fss/FssCalc17b/Tables.h"
 #include "forms/fss/common/Fss2016Edition.h"
+#include "forms/fss/common/FssConvert.h"
 #include "forms/fss/common/FssReport.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiApp.h"
 
 #include <gtest/gtest.h>
@@ -279,6 +281,32 @@ TEST(FssKindPairsTable, EveryPairKeepsThePeriodAndWhatItDoesNotChange) {
       for (const auto &[key, items] : checked(KindCardRead(main)))
         EXPECT_TRUE(want.count(key)) << "added: " << key;
     }
+  }
+}
+
+// A document folder without its main file (never opened in the editor) changes its kind in
+// every conversion pair under the notice that nothing was converted, in its form's words.
+TEST(FssKindPairsTable, ADocumentWithoutItsFileChangesKindUnderItsFormsNotice) {
+  for (const TPairCase &c : Pairs) {
+    if (!c.Converts)
+      continue;
+    const std::string module = c.Module;
+    const char *notice =
+        module == "FssCalc17a" || module == "FssCalc17b" ? fss::FssNothingConverted
+        : module == "FssCalc15a" || module == "FssCalc16a" || module == "FssCalc16b"
+            ? fss::FssNotConverted
+            : nullptr;
+    SCOPED_TRACE(module + ": " + c.From + " -> " + c.To);
+    ASSERT_NE(notice, nullptr);
+    TTempFolder doc;
+    const std::string main = doc / "Main.LXB";
+    TScriptedPrompt user;
+    user.Answer(1);
+    EXPECT_TRUE((TKindConverter{c.Table(), [&main] { return main; }}.VeveChange(c.From, c.To)));
+    ASSERT_EQ(user.Calls.size(), 1u);
+    EXPECT_EQ(user.Calls[0].Caption, "Сообщение");
+    EXPECT_EQ(user.Calls[0].Text, notice);
+    EXPECT_FALSE(OsFileExists(main));
   }
 }
 
