@@ -29,7 +29,8 @@ const fss::f2016::TImportEdition &Import() {
       .MonthNames = true,
       .Table3Rows = 5,
       .Sections = {.InitRule = TFundsSettingsRule::SecondOrOnly,
-                   .TariffRows = {{"03", "4", true}}}};
+                   .TariffRows = {{"03", "4", true}},
+                   .PersonnelRequired = true}};
   return e;
 }
 

@@ -698,6 +698,25 @@ TEST_F(FssCalc16aImport, HalfYearByMonthNamesAndTheLimit) {
   EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 0);
 }
 
+// Without the personnel cards of the year the import is refused as without the persons file,
+// the window as it was.
+TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
+  Persons("01", {{4, "1000"}});
+  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
+  r.CellPut("T3s1c3", "5.00");
+  r.Modified = false;
+  User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
+    d->done(mrCancel);
+  });
+  ReportEdition().Import(r);
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(r.Cell("T3s1c3"), "5.00");
+  EXPECT_FALSE(r.Modified);
+}
+
 // The rates are the second record of Init.LXB, or its only one.
 TEST_F(FssCalc16aImport, RatesFromTheSecondRecordOrTheOnlyOne) {
   fss::TFssReport &r = *Form;

@@ -1911,12 +1911,10 @@ TEST_F(FssCalc16bImport, TariffRowsAndTheLimitItself) {
   Expect({{"T1s2c1d1", "0.00"}, {"T1s2c1Sym1", "29.00"}, {"T3s1c3", "1000.00"}}, "03");
 }
 
-// Without the tick the previous-period fields stay as typed; without the personnel file the
-// import runs all the same.
-TEST_F(FssCalc16bImport, WithoutTheTickAndWithoutThePersonnelFile) {
+// Without the tick the previous-period fields stay as typed.
+TEST_F(FssCalc16bImport, WithoutTheTick) {
   fss::TFssReport &r = *Form;
   Sources({Person("2", "01", {{6, "100"}, {7, "100"}})});
-  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
   r.CheckBoxBefOK->setChecked(false);
   r.CellPut("T3s1B", "7.00");
   r.CellPut("T7s2B", "1.00");
@@ -1924,11 +1922,13 @@ TEST_F(FssCalc16bImport, WithoutTheTickAndWithoutThePersonnelFile) {
   Expect({{"T3s1c3", "200.00"}, {"T3s1B", "7.00"}, {"T7s2B", "1.00"}}, "tick off");
 }
 
+// The rates card, the persons file or the personnel cards of the year missing: the import is
+// refused.
 TEST_F(FssCalc16bImport, MissingSourceLeavesTheWindowAsItWas) {
   fss::TFssReport &r = *Form;
-  for (const char *missing : {"Init.LXB", "DedUzav.LXB"}) {
+  for (const std::string &missing : {Year + "Init.LXB", Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
     Sources({Person("1", "", {{7, "100"}})});
-    std::filesystem::remove(OsNativePath(Year + missing));
+    std::filesystem::remove(OsNativePath(missing));
     r.CellPut("T3s1c3", "5.00");
     r.Modified = false;
     User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
