@@ -44,6 +44,8 @@ std::vector<TCellPage> Pages(const TCellTable &Cells);
 // The tables' pages as the 2014 and 2013 forms word them: the print's headings, column heads, row
 // names and codes beside the cells (Table3Rows: the rows of table 3 the form has).
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows = 8);
+// The same over the form of F (its rows of table 3, its words of table 10).
+std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F);
 // The same tables as the form of F words them (the 2012 wording, its tables 3, 4 and 4.1), before
 // they meet the cells; and a grid's tab with its heads, names and codes.
 std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F);
@@ -51,8 +53,7 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
                               const TGrid &G);
 // The tables over the cells of an older form: a page none of whose lines the form has is left
 // out, and so is a value column none of whose lines has a cell (the previous periods of 2011).
-std::vector<TCellPage> FormPagesOver(const TCellTable &Cells,
-                                     std::vector<f2016::TFormPage> Pages);
+std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages);
 // The title page's heading and the tabs' titles, table numbers and notes, as the print words them.
 std::vector<THeading> FormHeadings(const TPrintFlags &F);
 // The headings above tables 1 and 6: the sections' titles (as the form words them), the tables'

@@ -34,10 +34,10 @@
 #include <QTest>
 
 #include <algorithm>
-#include <regex>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 
 namespace fsscalc13a {
 namespace {
@@ -56,12 +56,13 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
   fss::TFssReport &r = *Form;
   EXPECT_EQ(r.PageControl1->widget(0)->objectName(), QStringLiteral("TabSheetMain"));
   EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
-  fss::FormFieldsLookExpect(r, {{"EditName", true, false, ""},
-                                {"EditFirm", true, false, "Наименование организации"},
-                                {"EditARus", true, false, ""},
-                                {"EditStrNum", false, false, "Регистрационный номер страхователя"},
-                                {"EditStrNumObos", false, false, "Регистрационный номер страхователя"},
-                                {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  fss::FormFieldsLookExpect(r,
+                            {{"EditName", true, false, ""},
+                             {"EditFirm", true, false, "Наименование организации"},
+                             {"EditARus", true, false, ""},
+                             {"EditStrNum", false, false, "Регистрационный номер страхователя"},
+                             {"EditStrNumObos", false, false, "Регистрационный номер страхователя"},
+                             {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
   fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
                          {{"EditR1T1s8c3", "#c0dcc0"},
                           {"EditR1T1s2c1d2", "#c0dcc0"},
@@ -71,11 +72,12 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
                           {"EditR1T1s1c3", ""}});
   // The title page's headings word for word, the form's misprints kept.
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
-  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),
-            "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
-            "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
-            "социальному страхованию от несчатсных случаев на производстве и профессиональных "
-            "заболеваний, а также по расходам на выплату страхового обеспечения");
+  EXPECT_EQ(
+      fss::FormLabel(r, "LabelTop1"),
+      "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+      "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+      "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+      "заболеваний, а также по расходам на выплату страхового обеспечения");
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditStrNumObos", "0 1", "01"},
                             {"EditKod_Podch", "1/2", "12"},
@@ -123,9 +125,9 @@ TEST_F(FssCalc13aWindow, EveryCellTakesTheCharactersOfItsClass) {
     if (t == 6 && col == 10)
       return Tariff;
     const bool count = (t == 2 && (col == 1 || col == 3)) || (t == 4 && row <= 2) ||
-                       (t == 41 && row <= 2) || (t == 42 && row == 1) ||
-                       (t == 5 && col % 3 != 2) || (t == 6 && (col == 7 || col == 9)) ||
-                       (t == 8 && col == 3) || t == 9 || t == 10;
+                       (t == 41 && row <= 2) || (t == 42 && row == 1) || (t == 5 && col % 3 != 2) ||
+                       (t == 6 && (col == 7 || col == 9)) || (t == 8 && col == 3) || t == 9 ||
+                       t == 10;
     return count ? Count : Amount;
   };
   const char *shown[] = {"-1.23", "1234", "-1.2", "-1.234", "12", "-1,234a"};
@@ -190,6 +192,28 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
+
+// Table 10 of the 2013 form is the workplaces' attestation: its title, heads and lines as that
+// form words them, not the later form's special assessment.
+TEST_F(FssCalc13aWindow, Table10OfTheAttestation) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[name, text] : std::vector<std::pair<const char *, const char *>>{
+           {"LabelR2T10_Top0",
+            "СВЕДЕНИЯ О РЕЗУЛЬТАТАХ АТТЕСТАЦИИ РАБОЧИХ МЕСТ ПО УСЛОВИЯМ ТРУДА И ПРОВЕДЕННЫХ "
+            "ОБЯЗАТЕЛЬНЫХ ПРЕДВАРИТЕЛЬНЫХ И ПЕРИОДИЧЕСКИХ МЕДИЦИНСКИХ ОСМОТРОВ РАБОТНИКОВ НА "
+            "НАЧАЛО ГОДА"},
+           {"LabelR2T10_Top1", "Таблица 10"},
+           {"TabSheetR2T10_Head2",
+            "Общее количество рабочих мест страхователя, подлежащих аттестации"},
+           {"TabSheetR2T10_Group0", "Количество рабочих мест, на которых проведена аттестация "
+                                    "рабочих мест по условиям труда на начало года"},
+           {"TabSheetR2T10_Head4",
+            "в том числе к вредным и опасным классам условий труда: 3 класс"},
+           {"LabelR2T10s1Name", "Аттестация рабочих мест по условиям труда"},
+           {"LabelR2T10s2Name", "Проведение обязательных предварительных и периодических "
+                                "медицинских осмотров (обследований) работников"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
 }
 
 // The window of 2013: the 2014 pages less table 4.5, eleven switches, table 3 to its row 7,
