@@ -662,6 +662,7 @@ protected:
                                                                           {6, "100000"}})}},
                                                      {},
                                                      {}}}) &&
+                PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Сидоров"}}}) &&
                 AccrualKindsMake(Payroll + KindsFile, {{"3", "9.1.01.1"}, {"1000", "1.1"}});
     for (int m = 1; m <= 6; ++m)
       made = made && PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2013", m),
@@ -700,6 +701,24 @@ TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
                                                             {"T2s1c4", "1000.00"}})
       EXPECT_EQ(r.Cell(key), value) << key;
   }
+}
+
+// Without the personnel product's cards the import is refused as without the funds product's
+// persons: the box, the log line, and the window as it was.
+TEST_F(FssCalc13aImport, RefusedWithoutThePersonnelCards) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(SourcesMake("AccrualsDed.LXB"));
+  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
+  r.CellPut("T3s1c3", "1.00");
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  EXPECT_EQ(Import(), (std::vector<std::string>{
+                          "Внимание!: \rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r"}));
+  WindowHost.LogDisable();
+  EXPECT_NE(LogText().find("FssCalc13a: (0)  Нет БД программ \"Сотрин\" и \"Страхвес\""),
+            std::string::npos);
+  EXPECT_EQ(r.Cell("T3s1c3"), "1.00");
+  EXPECT_EQ(r.Cell("T1m1"), "");
 }
 
 // The log of the persons read: a disabled person's line, then the card's text; nothing for a
