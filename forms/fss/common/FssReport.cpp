@@ -95,6 +95,9 @@ TFssReport::TFssReport(kit::THost &Host, const TFssEdition &Edition, TLxIni &Ini
   for (const std::string &name : Edition.Grey)
     if (QWidget *w = Control(name))
       EditColourSet(w, TLxFieldColour::ButtonFace);
+  for (const auto &[name, hint] : Edition.LabelHints)
+    if (auto *l = findChild<QLabel *>(Q(name)))
+      l->setToolTip(Q(hint));
   if (Edition.Razdel61) {
     Razdel61 = std::make_unique<TRazdel61>(
         ListPageMake("TabSheetR2T61", Edition.Razdel61Caption, Edition.Razdel61After, "R2T61"),

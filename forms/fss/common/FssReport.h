@@ -150,6 +150,8 @@ struct TFssEdition {
   std::vector<TCardField> CardFields = FssCardFields();
   std::vector<std::string> Disabled = {}; // controls shown disabled
   std::vector<std::string> Grey = {};     // title fields shown on the button face's colour
+  // Hints of labels by name (a row's caption that spells out its sum).
+  std::vector<std::pair<std::string, std::string>> LabelHints = {};
   // The older forms' signer key: the item's place, read when "Upoln" is absent and removed on
   // every save; empty: none.
   std::string LegacySigner = {};

@@ -145,6 +145,9 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
            "работников",
            "EditR2T10s2k8", "LabelR2T10s2Code"},
       });
+  // Row 8's caption spells out its sum in its hint.
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
+            "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
   // Table 3 ends at row 8 of the patents' payments; table 7's row 12 holds the orders' months.
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8Name").substr(0, 40),
             "сумма выплат и иных вознаграждений, прои");
