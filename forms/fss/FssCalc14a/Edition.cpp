@@ -50,8 +50,6 @@ const fss::TFssEdition &ReportEdition() {
     w.Grey = {"EditFirm", "EditARus"};
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
-    // Table 10's counts are whole numbers after every load, an empty one "0".
-    w.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
     w.NextFirst = true;
     w.PrintButton = "BitBtnRtf";
     w.PrintHint = "Формирование и просмотр документа";

@@ -523,6 +523,10 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
     e.Disabled.push_back("ButtonNS" + n);
   // Table 2's total of days is the form's closed cell, kept as the card has it.
   e.Disabled.push_back("EditR1T2s12c3");
+  // A cell stays as typed, an empty one empty, until the user leaves it; table 10's counts are
+  // whole numbers after every load, an empty one "0".
+  e.CellsNormalised = false;
+  e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
   // Table 1's row 8 spells out its sum in its caption's hint.
   e.LabelHints = {{"LabelR1T1s8Name", "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)"}};
   e.RowLists = RowListPages();

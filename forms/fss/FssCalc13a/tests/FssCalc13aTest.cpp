@@ -312,6 +312,22 @@ TEST_F(FssCalc13aWindow, CardAsTheFormReadsAndWritesIt) {
   EXPECT_EQ(card.FieldGet("Чужой", ""), "остается");
 }
 
+// A new 2013 report opens with its cells empty, the fixed "X" of tables 8 and 10 and table 10's
+// counts "0" (its stored cells are made whole numbers by every load).
+TEST_F(FssCalc13aWindow, NewReportOpensWithItsCellsEmpty) {
+  TDocValues v = {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"};
+  std::string shown;
+  User().In("FormMain").Then([&shown](QDialog *d) {
+    for (const char *name :
+         {"EditR1T1s1c3", "EditR2T7s1c3", "EditR2T8s9c3", "EditR2T10s2k8", "EditR2T10s2k3"})
+      shown += QtToCp(d->findChild<QLineEdit *>(QString::fromLatin1(name))->text()) + "|";
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(TestHost().Execute(v));
+  EXPECT_EQ(shown, "||X|0|X|");
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // The signer's field takes the card's sender, and stays empty when the card names none: not
 // the entrepreneur behind the card.
 TEST_F(FssCalc13aWindow, SignerIsTheCardsSenderOnly) {

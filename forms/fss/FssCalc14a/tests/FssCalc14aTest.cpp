@@ -271,6 +271,30 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   EXPECT_EQ(r.Control("CheckBoxBefOK")->isVisible(), false);
 }
 
+// A new report opens with its cells empty, but the fixed "X" and table 10's counts "0"; saved
+// past its check's errors, an untouched cell leaves no item in the card.
+TEST_F(FssCalc14aWindow, NewReportOpensWithItsCellsEmpty) {
+  TDocValues v = {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"};
+  std::string shown;
+  User()
+      .In("FormMain")
+      .Then([&shown](QDialog *d) {
+        for (const char *name : {"EditR1T1s1c3", "EditR1T3s1c4", "EditR2T10s1k3", "EditR1T2s5c5"})
+          shown += QtToCp(d->findChild<QLineEdit *>(QString::fromLatin1(name))->text()) + "|";
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Ошибки")
+      .Answer(mrOK);
+  EXPECT_TRUE(TestHost().Execute(v));
+  EXPECT_EQ(shown, "||0|X|");
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::map<std::string, std::string> card = FixtureCardRead(Job + "Main.LXB", "Основные");
+  ASSERT_FALSE(card.empty());
+  EXPECT_FALSE(card.contains("T1s1c3"));
+  EXPECT_EQ(card.at("T10s1k3"), "0");
+  EXPECT_EQ(card.at("ЧСЛ"), "0");
+}
+
 // The title's key filters: digits only for the registration number, the KPP's letters A to F
 // only as its 5th and 6th characters, a comma of an OKVED code typed as a point; table 6's
 // tariff takes one decimal; the fields only the card fills, and the title's hints.
