@@ -186,8 +186,6 @@ const fss::f2014::TImportEdition &Import() {
     i.MonthBoxes = true;
     i.PayrollAsMade = true;
     i.Sections.PersonLog = fss::TImportSections::TPersonLog::Plain;
-    // The form logs its persons only, not the run.
-    i.RunLogged = false;
     // A disabled person's payments go into table 3's row 5 with their excess over the limit.
     for (fss::TImportTarget &t : i.Sections.Targets)
       if (t.Figure == fss::TImportFigure::WithinLimit)

@@ -45,8 +45,7 @@ const fss::TFssEdition &ReportEdition() {
     // The name comes only from the card; the organisation's name and the address line grey.
     w.NameReadOnly = true;
     w.Grey = {"EditFirm", "EditARus"};
-    // Table 1's row 8 tells its sum in the caption's hint; its "за три месяца" buttons have none.
-    w.Hints = {{"LabelR1T1s8Name", "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)"}};
+    // Table 1's "за три месяца" buttons have no hint.
     for (const char *row : {"2", "3", "5", "6", "15", "16"})
       w.Hints.push_back({std::string("ButtonR1T1s") + row + "c1d2", ""});
     w.Check = CheckRun;

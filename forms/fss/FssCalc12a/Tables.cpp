@@ -11,8 +11,6 @@ const fss::f2014::TImportEdition &Import() {
     i.MonthBoxes = true;
     i.PayrollAsMade = true;
     i.Sections.PersonLog = fss::TImportSections::TPersonLog::PlainAfter;
-    // The form logs its persons only, not the run.
-    i.RunLogged = false;
     return i;
   }();
   return e;

@@ -30,7 +30,7 @@ const fss::TFssRunEdition &RunEdition() {
 const fss::TFssEdition &ReportEdition() {
   static const fss::TFssEdition e = [] {
     fss::TFssEdition w = fss::f2014::WindowEdition(Cells());
-    w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags().Table3Rows);
+    w.Pages = fss::f2014::FormPagesOf(Cells(), PrintFlags());
     w.Headings = fss::f2014::SectionHeadings(
         "РАЗДЕЛ I. РАСЧЕТ ПО НАЧИСЛЕННЫМ, УПЛАЧЕННЫМ СТРАХОВЫМ ВЗНОСАМ НА ОБЯЗАТЕЛЬНОЕ СОЦИАЛЬНОЕ "
         "СТРАХОВАНИЕ НА СЛУЧАЙ ВРЕМЕННОЙ НЕТРУДОСПОСОБНОСТИ И В СВЯЗИ С МАТЕРИНСТВОМ И "

@@ -110,8 +110,12 @@ const std::vector<fss::TRatioSection> &Ratios() {
 }
 
 const fss::f2014::TPrintFlags &PrintFlags() {
-  static const fss::f2014::TPrintFlags flags{
-      .Okato = true, .Table3Rows = 7, .Table45 = false, .Table10Note = false};
+  // Table 10 of the workplaces' attestation, without the later form's footnote.
+  static const fss::f2014::TPrintFlags flags{.Okato = true,
+                                             .Table3Rows = 7,
+                                             .Table45 = false,
+                                             .Table10Note = false,
+                                             .Table10 = &fss::f2014::Table10Of2013()};
   return flags;
 }
 

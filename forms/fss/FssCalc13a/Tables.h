@@ -22,7 +22,7 @@ const fss::f2014::TImportEdition &Import();
 // Only 2013 from its half-year on; the rates without code 171's variant, table 3 to row 7.
 const fss::f2014::TCheckEdition &CheckEdition();
 const std::vector<fss::TRatioSection> &Ratios();
-// The OKATO row, table 3 to row 7, no table 4.5 and table 10 without its footnote.
+// The OKATO row, table 3 to row 7, no table 4.5, table 10 of the attestation without a footnote.
 const fss::f2014::TPrintFlags &PrintFlags();
 // The 0.5 column: OKATO after OGRN, no S8 group and no patents.
 const fss::TF4Edition &F4Edition();

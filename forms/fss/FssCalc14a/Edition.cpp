@@ -5,8 +5,8 @@
 #include "forms/fss/FssCalc14a/Xml.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/Fss2016.h"
-#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssHost.h"
+#include "forms/fss/common/FssPages2014.h"
 #include "forms/fss/common/FssRun.h"
 
 namespace fsscalc14a {
@@ -15,7 +15,12 @@ namespace {
 
 // The runs of the print button and XML-Файл.
 const fss::TFssRunEdition &RunEdition() {
-  static const fss::TFssRunEdition e = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
+  static const fss::TFssRunEdition e = [] {
+    fss::TFssRunEdition r = fss::f2014::RunEditionOf(F4Edition(), PrintFlags());
+    // The print button stays off while the file window is open.
+    r.XmlDisables = "BitBtnRtf";
+    return r;
+  }();
   return e;
 }
 
@@ -27,9 +32,9 @@ const fss::TFssEdition &ReportEdition() {
     w.Pages = fss::f2014::FormPagesOf(Cells());
     // Tables 1 and 6 are headed by their sections' titles: section I's as the printed page has
     // it, section II's in the words of the 2012 to 2014 forms ("Раздел II.").
-    w.Headings = fss::f2014::SectionHeadings(
-        fss::HeadingOf(fss::f2016::Headings(), "LabelR1T1_Top0"),
-        fss::f2014::Table6Of(fss::f2014::Flags2012()).Section);
+    w.Headings =
+        fss::f2014::SectionHeadings(fss::HeadingOf(fss::f2016::Headings(), "LabelR1T1_Top0"),
+                                    fss::f2014::Table6Of(fss::f2014::Flags2012()).Section);
     for (fss::THeading &h : fss::f2014::FormHeadings(PrintFlags()))
       w.Headings.push_back(std::move(h));
     // The bottom row as this form has it: the next period and the import first, then the
@@ -45,8 +50,6 @@ const fss::TFssEdition &ReportEdition() {
     w.Grey = {"EditFirm", "EditARus"};
     // Table 2's federal column has no value in rows 5 and 6: closed, as the form has them.
     w.Disabled.insert(w.Disabled.end(), {"EditR1T2s5c5", "EditR1T2s6c5"});
-    // Table 10's counts are whole numbers after every load, an empty one "0".
-    w.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
     w.NextFirst = true;
     w.PrintButton = "BitBtnRtf";
     w.PrintHint = "Формирование и просмотр документа";

@@ -44,6 +44,8 @@ const fss::f2014::TImportEdition &Import() {
     // As the older forms: a box after every month of totals, the days with two decimals.
     i.MonthBoxes = true;
     i.PayrollAsMade = true;
+    // The text of the last person with a code, once after them all.
+    i.Sections.PersonLog = fss::TImportSections::TPersonLog::Last;
     return i;
   }();
   return e;

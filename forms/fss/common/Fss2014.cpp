@@ -238,12 +238,16 @@ std::vector<TFssEdition::TOwnButton> OwnButtons() {
   const char *const part = "(стр.18 - стр.8), если > 0";
   std::vector<TFssEdition::TOwnButton> b = {
       {"ButtonR1T1s10c2", "10", "TabSheetR1T1",
-       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s10c3", R.Edition.Num(),
-                                  R.Edition.RowCalcsAsComputed); },
+       [](TFssReport &R) {
+         RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s10c3", R.Edition.Num(),
+                    R.Edition.RowCalcsAsComputed);
+       },
        part},
       {"ButtonR1T1s11c2", "11", "TabSheetR1T1",
-       [](TFssReport &R) { RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s11c3", R.Edition.Num(),
-                                  R.Edition.RowCalcsAsComputed); },
+       [](TFssReport &R) {
+         RowDebtRun(&R, Debt1, R.Edition.Cells, "T1s11c3", R.Edition.Num(),
+                    R.Edition.RowCalcsAsComputed);
+       },
        part},
       // Row 19 the amount of row 8 above row 18, else "0.00".
       {"ButtonR1T1s19c2", "19", "TabSheetR1T1",
@@ -453,8 +457,8 @@ TFssRowColumns List31() {
   look[2].Least.clear();
   return {.Name = "R1T31",
           .Keys = keys,
-          .Captions = {" Фамилия ", " Имя ", " Отчество ", "Дата выдачи", "Дата окончания",
-                       "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
+          .Captions = {" Фамилия ", " Имя ", " Отчество ", "Дата выдачи", "Дата окончания", "ВСЕГО",
+                       "Предыдущий", "1 месяц", "2 месяц", "3 месяц"},
           .Dialog = DisabledDialog,
           .Carry = {{"П3_1_у", "П3_1_У"}},
           .Look = look,
@@ -520,6 +524,12 @@ TFssEdition WindowEdition(const TCellTable &Cells) {
     e.Disabled.push_back("ButtonNS" + n);
   // Table 2's total of days is the form's closed cell, kept as the card has it.
   e.Disabled.push_back("EditR1T2s12c3");
+  // A cell stays as typed, an empty one empty, until the user leaves it; table 10's counts are
+  // whole numbers after every load, an empty one "0".
+  e.CellsNormalised = false;
+  e.WholeOnLoad = {"T10s1k3", "T10s1k4", "T10s1k5", "T10s1k6", "T10s2k7", "T10s2k8"};
+  // Table 1's row 8 spells out its sum in its caption's hint.
+  e.Hints = {{"LabelR1T1s8Name", "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)"}};
   e.RowLists = RowListPages();
   // The bottom buttons' hints as the 2011 to 2014 forms give them.
   e.CheckHint = "Проверка отчетности";

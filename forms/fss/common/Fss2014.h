@@ -44,6 +44,8 @@ std::vector<TCellPage> Pages(const TCellTable &Cells);
 // The tables' pages as the 2014 and 2013 forms word them: the print's headings, column heads, row
 // names and codes beside the cells (Table3Rows: the rows of table 3 the form has).
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows = 8);
+// The same over the form of F (its rows of table 3, its words of table 10).
+std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F);
 // The same tables as the form of F words them (the 2012 wording, its tables 3, 4 and 4.1), before
 // they meet the cells; and a grid's tab with its heads, names and codes.
 std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F);
@@ -100,8 +102,6 @@ struct TImportEdition {
   // Whether table 2's figures stand as the totals made them (days too with two decimals,
   // "140.00") rather than in their cells' forms.
   bool PayrollAsMade = false;
-  // Whether the run is logged "Импорт..." and "Импорт завершен" around its own lines.
-  bool RunLogged = true;
 };
 // The 2014 form's over the year's base limit, its sums by the edition's number rules.
 TImportEdition ImportEdition(const std::string &Limit, const TLxNumRules &Num = NumRulesStandard);

@@ -1198,7 +1198,10 @@ bool CheckRun(TFssReport &R, bool Show) { return CheckRun(R, Show, Check2014(), 
 
 bool CheckRun(TFssReport &R, bool Show, const TCheckEdition &E,
               const std::vector<TRatioSection> &Sections) {
-  R.EditsNormalize();
+  if (R.Edition.CellsNormalised)
+    R.EditsNormalize();
+  else
+    R.TitleNormalize();
   TitleTidy(R);
   const int year = IntOfStr(R.Title("ГОД"));
   const bool early =

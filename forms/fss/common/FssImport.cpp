@@ -48,6 +48,7 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
   };
   long double prevBase = 0, prevDisabled = 0;
   std::vector<std::string> log;
+  std::string lastPlain = " ";
   const bool read = TDedUzavFile(Sources.DedUzav).ForEachPerson([&](const TDedUzavPerson &P) {
     const std::string code = P.Code(), tariff = P.Tariff();
     log.push_back(FssImportLogLine(cards.CardOf(code), code, tariff));
@@ -184,6 +185,7 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
     add(Row + "c1d2", Totals[3] - Totals[0]);
     add(Row + "c3", Totals[3]);
   };
+  std::string lastPlain = " ";
   const bool read = TDedUzavFile(Sources.DedUzav).ForEachPerson([&](const TDedUzavPerson &P) {
     const std::string code = P.Code(), tariff = P.Tariff();
     std::string pfrf, foms, scale;
@@ -197,6 +199,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
       got.Log.push_back(FssImportLogLine(card, code, tariff));
     else if (E.PersonLog == Plain && !code.empty())
       got.Log.push_back(plain);
+    if (!code.empty())
+      lastPlain = plain;
     // The older forms write it last, after the disabled person's line.
     struct TAfter {
       std::vector<std::string> &Log;
@@ -332,6 +336,8 @@ bool FssImportSectionsRead(const TImportSections &E, const TImportSources &Sourc
   });
   if (!read)
     return refuse(Sources.DedUzav);
+  if (E.PersonLog == TImportSections::TPersonLog::Last)
+    got.Log.push_back(lastPlain);
   got.Rate = rates.Value("ФСС");
   got.RateDisabled = rates.Value("ФССИНВ");
   Out = std::move(got);

@@ -112,8 +112,9 @@ struct TImportSections {
   std::string DisabledTariff = {};
   // How a person's log line reads: with the tariff and " (K=code)" for every person, or
   // (the older forms) the card's text alone for a person with a code, before or after the
-  // disabled person's line.
-  enum class TPersonLog { Tagged, Plain, PlainAfter };
+  // disabled person's line, or (Last) once after every person, the text of the last person with
+  // a code (a lone blank when none had one).
+  enum class TPersonLog { Tagged, Plain, PlainAfter, Last };
   TPersonLog PersonLog = TPersonLog::Tagged;
   // How the sources' amounts are read and the sums written.
   const TLxNumRules *NumRules = &NumRulesStandard;

@@ -824,50 +824,47 @@ void Table5PageWrite(TFssPrint &P, const TPrintValues &Values) {
 
 // Table 10's heads: name, code, the workplaces, those assessed (all, in harmful classes 3 and 4),
 // the workers to examine and those examined; and its lines.
-const char *const Table10Head[] = {
-    "Наименование показателя",
-    "Код строки",
-    "Общее количество рабочих мест страхователя",
-    "Количество рабочих мест, в отношении условий труда на которых проведена специальная оценка "
-    "условий труда* на начало года",
-    "всего",
-    "в том числе отнесенных к вредным и опасным условиям труда",
-    "3 класс",
-    "4 класс",
-    "Общее число работников, занятых на работах с вредными и (или) опасными производственными "
-    "факторами, подлежащих обязательным предварительным и периодическим медицинским осмотрам "
-    "(чел.)",
-    "Количество работников, занятых на работах с вредными и (или) опасными производственными "
-    "факторами, прошедших обязательные предварительные и периодические медицинские осмотры на "
-    "начало года (чел.)"};
-const char *const Table10Title =
+const TTable10Words Table10Of2014 = {
     "Сведения о результатах проведенной специальной оценки условий труда* и проведенных "
-    "обязательных предварительных и периодических медицинских осмотров работников на начало года";
-const char *const Table10Names[] = {"Проведение специальной оценки условий труда*",
-                                    "Проведение обязательных предварительных и периодических "
-                                    "медицинских осмотров работников"};
+    "обязательных предварительных и периодических медицинских осмотров работников на начало года",
+    {"Наименование показателя", "Код строки", "Общее количество рабочих мест страхователя",
+     "Количество рабочих мест, в отношении условий труда на которых проведена специальная оценка "
+     "условий труда* на начало года",
+     "всего", "в том числе отнесенных к вредным и опасным условиям труда", "3 класс", "4 класс",
+     "Общее число работников, занятых на работах с вредными и (или) опасными производственными "
+     "факторами, подлежащих обязательным предварительным и периодическим медицинским осмотрам "
+     "(чел.)",
+     "Количество работников, занятых на работах с вредными и (или) опасными производственными "
+     "факторами, прошедших обязательные предварительные и периодические медицинские осмотры на "
+     "начало года (чел.)"},
+    {"Проведение специальной оценки условий труда*",
+     "Проведение обязательных предварительных и периодических медицинских осмотров работников"}};
+
+const TTable10Words &Table10Of(const TPrintFlags &F) {
+  return F.Table10 ? *F.Table10 : Table10Of2014;
+}
 
 // Table 10 of the assessment of working conditions, its values as the window holds them, and
 // its footnote after the foot where the form has one.
-void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Note) {
+void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, const TTable10Words &W, bool Note) {
   P.HeadWrite(true);
-  P.Page.TextParWrite(Table10Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
+  P.Page.TextParWrite(W.Title, {.Size = 20, .Bold = true, .Align = RtfAlignCentre});
   P.Page.TextParWrite("Таблица 10", {.Size = 16, .Align = RtfAlignRight});
   const std::vector<int> w = Spans({2268, 2835, 3827, 4819, 5811, 6804, 8222, 9639});
   std::vector<TPrintRow> rows = {
       {284,
-       {Down(w[0], Table10Head[0], 14), Down(w[1], Table10Head[1], 14),
-        Down(w[2], Table10Head[2], 14), Mid(w[3] + w[4] + w[5], Table10Head[3], 14),
-        Down(w[6], Table10Head[8], 14), Down(w[7], Table10Head[9], 14)}},
+       {Down(w[0], W.Head[0], 14), Down(w[1], W.Head[1], 14), Down(w[2], W.Head[2], 14),
+        Mid(w[3] + w[4] + w[5], W.Head[3], 14), Down(w[6], W.Head[8], 14),
+        Down(w[7], W.Head[9], 14)}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], Table10Head[4], 14),
-        Mid(w[4] + w[5], Table10Head[5], 14), On(w[6]), On(w[7])}},
+       {On(w[0]), On(w[1]), On(w[2]), Down(w[3], W.Head[4], 14), Mid(w[4] + w[5], W.Head[5], 14),
+        On(w[6]), On(w[7])}},
       {284,
-       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], Table10Head[6], 14),
-        Mid(w[5], Table10Head[7], 14), On(w[6]), On(w[7])}},
+       {On(w[0]), On(w[1]), On(w[2]), On(w[3]), Mid(w[4], W.Head[6], 14), Mid(w[5], W.Head[7], 14),
+        On(w[6]), On(w[7])}},
       Numbers(284, w, 14)};
   for (int r = 1; r <= 2; ++r) {
-    TPrintRow row{1701, {Name(w[0], Table10Names[r - 1]), Mid(w[1], StrOfInt(r))}};
+    TPrintRow row{1701, {Name(w[0], W.Names[size_t(r) - 1]), Mid(w[1], StrOfInt(r))}};
     for (int c = 3; c <= 8; ++c)
       row.Cells.push_back(
           Mid(w[size_t(c) - 1], V(Values, "T10s" + StrOfInt(r) + "k" + StrOfInt(c)), 20));
@@ -885,6 +882,22 @@ void Table10PageWrite(TFssPrint &P, const TPrintValues &Values, bool Note) {
 }
 
 } // namespace
+
+const TTable10Words &Table10Of2013() {
+  static const TTable10Words w = {
+      "СВЕДЕНИЯ О РЕЗУЛЬТАТАХ АТТЕСТАЦИИ РАБОЧИХ МЕСТ ПО УСЛОВИЯМ ТРУДА И ПРОВЕДЕННЫХ ОБЯЗАТЕЛЬНЫХ "
+      "ПРЕДВАРИТЕЛЬНЫХ И ПЕРИОДИЧЕСКИХ МЕДИЦИНСКИХ ОСМОТРОВ РАБОТНИКОВ НА НАЧАЛО ГОДА",
+      {Table10Of2014.Head[0], Table10Of2014.Head[1],
+       "Общее количество рабочих мест страхователя, подлежащих аттестации",
+       "Количество рабочих мест, на которых проведена аттестация рабочих мест по условиям труда на "
+       "начало года",
+       "всего", "в том числе к вредным и опасным классам условий труда", "3 класс", "4 класс",
+       Table10Of2014.Head[8], Table10Of2014.Head[9]},
+      {"Аттестация рабочих мест по условиям труда",
+       "Проведение обязательных предварительных и периодических медицинских осмотров "
+       "(обследований) работников"}};
+  return w;
+}
 
 std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::string &Name,
                                     const std::string &Key, const TPrintValues &Values) {
@@ -1266,7 +1279,7 @@ void DocumentWrite(TRtfPage &Page, const TPrintFlags &F, const TPrintValues &Val
       PageClose(p);
       break;
     case TPrintPage::Table10:
-      Table10PageWrite(p, Values, F.Table10Note);
+      Table10PageWrite(p, Values, Table10Of(F), F.Table10Note);
       break;
     }
     if (step.Lead == TPrintLead::Landscape)
@@ -1350,7 +1363,11 @@ f2016::TFormPage GridFormPage(const char *Name, const char *Caption, const char 
 }
 
 std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, int Table3Rows) {
-  return f2016::FormPages(Cells, FormTablesOf({.Table3Rows = Table3Rows}));
+  return FormPagesOf(Cells, {.Table3Rows = Table3Rows});
+}
+
+std::vector<TCellPage> FormPagesOf(const TCellTable &Cells, const TPrintFlags &F) {
+  return f2016::FormPages(Cells, FormTablesOf(F));
 }
 
 std::vector<TCellPage> FormPagesOver(const TCellTable &Cells, std::vector<f2016::TFormPage> Pages) {
@@ -1482,17 +1499,17 @@ std::vector<f2016::TFormPage> FormTablesOf(const TPrintFlags &F) {
   if (F.Wording2012)
     pages.back().Heads[3] = "Сумма";
   pages.push_back(RowsPage("TabSheetR2T9", "Таб.&9", "CheckBoxR2T9ok", Table9));
+  const auto &head = Table10Of(F).Head;
   f2016::TFormPage t10{"TabSheetR2T10",
                        "Таб.1&0",
                        "CheckBoxR2T10ok",
-                       {Table10Head[0], Table10Head[1], Table10Head[2], Table10Head[4],
-                        std::string(Table10Head[5]) + ": " + Table10Head[6], Table10Head[7],
-                        Table10Head[8], Table10Head[9]},
+                       {head[0], head[1], head[2], head[4], std::string(head[5]) + ": " + head[6],
+                        head[7], head[8], head[9]},
                        Patterns("T10s", {"k3", "k4", "k5", "k6", "k7", "k8"}),
                        {}};
-  t10.Groups.push_back({Table10Head[3], 3, 3});
+  t10.Groups.push_back({head[3], 3, 3});
   for (int r = 1; r <= 2; ++r)
-    t10.Lines.push_back({StrOfInt(r), Table10Names[r - 1], StrOfInt(r)});
+    t10.Lines.push_back({StrOfInt(r), Table10Of(F).Names[size_t(r) - 1], StrOfInt(r)});
   pages.push_back(t10);
   return pages;
 }
@@ -1543,7 +1560,7 @@ std::vector<THeading> FormHeadings(const TPrintFlags &F) {
   add("TabSheetR2T7", {Table7Title}, "Таблица 7");
   add("TabSheetR2T8", {Table8Of(F).Title}, Table8Of(F).Number);
   add("TabSheetR2T9", {Table9.Title}, Table9.Number);
-  add("TabSheetR2T10", {Table10Title}, "Таблица 10");
+  add("TabSheetR2T10", {Table10Of(F).Title}, "Таблица 10");
   return h;
 }
 

@@ -5,6 +5,7 @@
 // differs. The title page and table 6 are the 2015 form's too.
 #include "forms/fss/common/FssPages2016.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -83,6 +84,16 @@ void GridPageWrite(TFssPrint &P, const TGrid &G, const TPrintValues &Values,
 std::vector<TPrintRow> RegisterRows(const std::vector<int> &Edges, const std::string &Name,
                                     const std::string &Key, const TPrintValues &Values);
 
+// Table 10's words: its title, the heads of its columns and groups in the order of the 2014
+// form's, and the names of its two lines.
+struct TTable10Words {
+  const char *Title;
+  std::array<const char *, 10> Head;
+  std::array<const char *, 2> Names;
+};
+// The 2013 form's table 10, of the workplaces' attestation.
+const TTable10Words &Table10Of2013();
+
 // Where the 2013 form's pages differ: an OKATO row of 11 boxes after the name, table 3's rows
 // (8, or 7), the page of table 4.5 and table 10's footnote.
 struct TPrintFlags {
@@ -90,6 +101,8 @@ struct TPrintFlags {
   int Table3Rows = 8;
   bool Table45 = true;
   bool Table10Note = true;
+  // Table 10's words where the form has its own (none: the 2014 form's).
+  const TTable10Words *Table10 = nullptr;
   // The title page's order when it is not the 2014 form's.
   const f2016::TPrintPages *Title = nullptr;
   // The OKVED codes in boxes above tables 1 and 6 (the 2012 form has them on the title only).

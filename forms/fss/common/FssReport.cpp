@@ -1091,7 +1091,8 @@ bool TFssReport::RunReport() {
   PageControl1->setCurrentIndex(0);
   if (QWidget *w = Control("EditStrNum"))
     w->setFocus();
-  EditsNormalize();
+  if (Edition.CellsNormalised)
+    EditsNormalize();
   // What the load and the program filled is no change of the user's.
   Modified = false;
   const bool saved = UiModalShow(this) == mrOK;

@@ -161,6 +161,9 @@ struct TFssEdition {
   bool LegacySignerSaved = false;
   // Cells made whole numbers after every load, an empty one showing "0".
   std::vector<std::string> WholeOnLoad = {};
+  // Whether every cell takes its normal form ("0.00", "0") when the window opens and before its
+  // check; off, a cell left empty stays empty until the user leaves it.
+  bool CellsNormalised = true;
   // The note beside the previous-period tick; empty: none.
   std::string BefOKNote = {};
   std::string BefOKCaption = "Выполнять расчет полей \"Предыдущий период\" ...";

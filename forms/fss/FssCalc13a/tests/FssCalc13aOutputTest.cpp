@@ -86,6 +86,26 @@ TEST_F(FssCalc13aOutput, PrintRunsUncheckedWithTheOlderFlags) {
   EXPECT_EQ(User().Pending(), 0u);
 }
 
+// The printed table 10 is the 2013 form's: the workplaces' attestation in its title, heads and
+// lines, and no footnote under it.
+TEST_F(FssCalc13aOutput, Table10PrintedAsTheAttestation) {
+  Tick("CheckBoxR2T10ok");
+  const std::vector<std::string> lines = OfficeLines(PrintedThrough("BitBtnRtf"));
+  for (const char *text :
+       {"СВЕДЕНИЯ О РЕЗУЛЬТАТАХ АТТЕСТАЦИИ РАБОЧИХ МЕСТ ПО УСЛОВИЯМ ТРУДА И ПРОВЕДЕННЫХ "
+        "ОБЯЗАТЕЛЬНЫХ ПРЕДВАРИТЕЛЬНЫХ И ПЕРИОДИЧЕСКИХ МЕДИЦИНСКИХ ОСМОТРОВ РАБОТНИКОВ НА НАЧАЛО "
+        "ГОДА",
+        "Общее количество рабочих мест страхователя, подлежащих аттестации",
+        "в том числе к вредным и опасным классам условий труда",
+        "Аттестация рабочих мест по условиям труда",
+        "Проведение обязательных предварительных и периодических медицинских осмотров "
+        "(обследований) работников"})
+    EXPECT_NE(std::ranges::find(lines, text), lines.end()) << text;
+  for (const std::string &l : lines)
+    EXPECT_EQ(l.find("специальной оценки"), std::string::npos) << l;
+  EXPECT_EQ(User().Pending(), 0u);
+}
+
 // A print file that cannot be made: its box names the file, no viewer starts, and the log's
 // "Печать..." is closed by "Печать завершена" all the same.
 TEST_F(FssCalc13aOutput, PrintThatFailsStillLogsItsEnd) {

@@ -34,10 +34,10 @@
 #include <QTest>
 
 #include <algorithm>
-#include <regex>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <regex>
 
 namespace fsscalc13a {
 namespace {
@@ -56,12 +56,13 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
   fss::TFssReport &r = *Form;
   EXPECT_EQ(r.PageControl1->widget(0)->objectName(), QStringLiteral("TabSheetMain"));
   EXPECT_NE(r.findChild<QPushButton *>(QStringLiteral("ButtonARus")), nullptr);
-  fss::FormFieldsLookExpect(r, {{"EditName", true, false, ""},
-                                {"EditFirm", true, false, "Наименование организации"},
-                                {"EditARus", true, false, ""},
-                                {"EditStrNum", false, false, "Регистрационный номер страхователя"},
-                                {"EditStrNumObos", false, false, "Регистрационный номер страхователя"},
-                                {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
+  fss::FormFieldsLookExpect(r,
+                            {{"EditName", true, false, ""},
+                             {"EditFirm", true, false, "Наименование организации"},
+                             {"EditARus", true, false, ""},
+                             {"EditStrNum", false, false, "Регистрационный номер страхователя"},
+                             {"EditStrNumObos", false, false, "Регистрационный номер страхователя"},
+                             {"BitBtnARusClear", false, false, "Стереть адрес по КЛАДР"}});
   fss::FormColoursExpect(r, {"ComboBoxPeriod", "ComboBoxUpoln", "ComboBoxLikvid"},
                          {{"EditR1T1s8c3", "#c0dcc0"},
                           {"EditR1T1s2c1d2", "#c0dcc0"},
@@ -71,11 +72,12 @@ TEST_F(FssCalc13aWindow, TitleFieldsAsTheFormHasThem) {
                           {"EditR1T1s1c3", ""}});
   // The title page's headings word for word, the form's misprints kept.
   EXPECT_EQ(fss::FormLabel(r, "LabelTop0"), "РАСЧЕТ");
-  EXPECT_EQ(fss::FormLabel(r, "LabelTop1"),
-            "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
-            "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
-            "социальному страхованию от несчатсных случаев на производстве и профессиональных "
-            "заболеваний, а также по расходам на выплату страхового обеспечения");
+  EXPECT_EQ(
+      fss::FormLabel(r, "LabelTop1"),
+      "по начисленным и уплаченным страховым взносам на обязательное социальное страхование на "
+      "случай временной нетркдоспособности и в связи с материнством  и по обязательному "
+      "социальному страхованию от несчатсных случаев на производстве и профессиональных "
+      "заболеваний, а также по расходам на выплату страхового обеспечения");
   fss::FormTypingExpect(r, {{"EditStrNum", "01-23 45", "012345"},
                             {"EditStrNumObos", "0 1", "01"},
                             {"EditKod_Podch", "1/2", "12"},
@@ -123,9 +125,9 @@ TEST_F(FssCalc13aWindow, EveryCellTakesTheCharactersOfItsClass) {
     if (t == 6 && col == 10)
       return Tariff;
     const bool count = (t == 2 && (col == 1 || col == 3)) || (t == 4 && row <= 2) ||
-                       (t == 41 && row <= 2) || (t == 42 && row == 1) ||
-                       (t == 5 && col % 3 != 2) || (t == 6 && (col == 7 || col == 9)) ||
-                       (t == 8 && col == 3) || t == 9 || t == 10;
+                       (t == 41 && row <= 2) || (t == 42 && row == 1) || (t == 5 && col % 3 != 2) ||
+                       (t == 6 && (col == 7 || col == 9)) || (t == 8 && col == 3) || t == 9 ||
+                       t == 10;
     return count ? Count : Amount;
   };
   const char *shown[] = {"-1.23", "1234", "-1.2", "-1.234", "12", "-1,234a"};
@@ -188,8 +190,33 @@ TEST_F(FssCalc13aWindow, TablesReadAsTheFormAndFitTheScreen) {
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T1_Top2"), "Таблица 1");
   EXPECT_EQ(fss::FormLabel(r, "LabelR2T6_Top1"), "БАЗА ДЛЯ НАЧИСЛЕНИЯ СТРАХОВЫХ ВЗНОСОВ");
   EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T1", "Код строк"));
+  // Row 8's caption spells out its sum in its hint.
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
+            "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
   EXPECT_LE(r.minimumSizeHint().width(), 1366);
   EXPECT_LE(r.minimumSizeHint().height(), 768);
+}
+
+// Table 10 of the 2013 form is the workplaces' attestation: its title, heads and lines as that
+// form words them, not the later form's special assessment.
+TEST_F(FssCalc13aWindow, Table10OfTheAttestation) {
+  fss::TFssReport &r = *Form;
+  for (const auto &[name, text] : std::vector<std::pair<const char *, const char *>>{
+           {"LabelR2T10_Top0",
+            "СВЕДЕНИЯ О РЕЗУЛЬТАТАХ АТТЕСТАЦИИ РАБОЧИХ МЕСТ ПО УСЛОВИЯМ ТРУДА И ПРОВЕДЕННЫХ "
+            "ОБЯЗАТЕЛЬНЫХ ПРЕДВАРИТЕЛЬНЫХ И ПЕРИОДИЧЕСКИХ МЕДИЦИНСКИХ ОСМОТРОВ РАБОТНИКОВ НА "
+            "НАЧАЛО ГОДА"},
+           {"LabelR2T10_Top1", "Таблица 10"},
+           {"TabSheetR2T10_Head2",
+            "Общее количество рабочих мест страхователя, подлежащих аттестации"},
+           {"TabSheetR2T10_Group0", "Количество рабочих мест, на которых проведена аттестация "
+                                    "рабочих мест по условиям труда на начало года"},
+           {"TabSheetR2T10_Head4",
+            "в том числе к вредным и опасным классам условий труда: 3 класс"},
+           {"LabelR2T10s1Name", "Аттестация рабочих мест по условиям труда"},
+           {"LabelR2T10s2Name", "Проведение обязательных предварительных и периодических "
+                                "медицинских осмотров (обследований) работников"}})
+    EXPECT_EQ(fss::FormLabel(r, name), text) << name;
 }
 
 // The window of 2013: the 2014 pages less table 4.5, eleven switches, table 3 to its row 7,
@@ -283,6 +310,22 @@ TEST_F(FssCalc13aWindow, CardAsTheFormReadsAndWritesIt) {
   EXPECT_EQ(card.FieldGet("УЧН", ""), "-1");
   EXPECT_EQ(card.FieldGet("Year", ""), "2013");
   EXPECT_EQ(card.FieldGet("Чужой", ""), "остается");
+}
+
+// A new 2013 report opens with its cells empty, the fixed "X" of tables 8 and 10 and table 10's
+// counts "0" (its stored cells are made whole numbers by every load).
+TEST_F(FssCalc13aWindow, NewReportOpensWithItsCellsEmpty) {
+  TDocValues v = {"4-ФСС", "", "2013", "09 / ", "0", "20131015", "1"};
+  std::string shown;
+  User().In("FormMain").Then([&shown](QDialog *d) {
+    for (const char *name :
+         {"EditR1T1s1c3", "EditR2T7s1c3", "EditR2T8s9c3", "EditR2T10s2k8", "EditR2T10s2k3"})
+      shown += QtToCp(d->findChild<QLineEdit *>(QString::fromLatin1(name))->text()) + "|";
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(TestHost().Execute(v));
+  EXPECT_EQ(shown, "||X|0|X|");
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // The signer's field takes the card's sender, and stays empty when the card names none: not
@@ -638,6 +681,7 @@ protected:
                                                                           {6, "100000"}})}},
                                                      {},
                                                      {}}}) &&
+                PersonnelMainMake(Staff + "Main.LXB", {{{"К", "1"}, {"ФФ", "Сидоров"}}}) &&
                 AccrualKindsMake(Payroll + KindsFile, {{"3", "9.1.01.1"}, {"1000", "1.1"}});
     for (int m = 1; m <= 6; ++m)
       made = made && PayTotalsMake(PayTotalsFile(Tmp / "Mirvan/Data", "2013", m),
@@ -676,6 +720,24 @@ TEST_F(FssCalc13aImport, AccrualKindsEitherNameAndTheLimit) {
                                                             {"T2s1c4", "1000.00"}})
       EXPECT_EQ(r.Cell(key), value) << key;
   }
+}
+
+// Without the personnel product's cards the import is refused as without the funds product's
+// persons: the box, the log line, and the window as it was.
+TEST_F(FssCalc13aImport, RefusedWithoutThePersonnelCards) {
+  fss::TFssReport &r = *Form;
+  ASSERT_TRUE(SourcesMake("AccrualsDed.LXB"));
+  std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
+  r.CellPut("T3s1c3", "1.00");
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  EXPECT_EQ(Import(), (std::vector<std::string>{
+                          "Внимание!: \rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r"}));
+  WindowHost.LogDisable();
+  EXPECT_NE(LogText().find("FssCalc13a: (0)  Нет БД программ \"Сотрин\" и \"Страхвес\""),
+            std::string::npos);
+  EXPECT_EQ(r.Cell("T3s1c3"), "1.00");
+  EXPECT_EQ(r.Cell("T1m1"), "");
 }
 
 // The log of the persons read: a disabled person's line, then the card's text; nothing for a

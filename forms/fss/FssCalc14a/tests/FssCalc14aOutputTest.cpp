@@ -517,6 +517,12 @@ TEST_F(FssCalc14aOutput, PrintedSignerIsTheChosenItemsPlace) {
   }
 }
 
+// "Пе&чать" stays off while the file window of "XML-Фа&йл" is open, and is on again after it.
+TEST_F(FssCalc14aOutput, PrintButtonOffWhileTheFileWindowIsOpen) {
+  Titles({{"ГОД", "2014"}, {"ПЕР", "06"}});
+  EXPECT_EQ(ButtonWhileXmlOpen("BitBtnRtf"), "off, on");
+}
+
 // The 0.6 file of the half-year of 2014: "&" and "<" in the name, two disabled persons (one
 // without an end date), one patent, table 1's two dated orders, table 5, table 6
 // by column, tables 8 and 9, table 7's order; saved under its prescribed name, as xmllint reads

@@ -117,29 +117,37 @@ TEST_F(FssCalc14aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormTablesTicked(r);
   fss::FormLookShow(r, "14a");
-  fss::FormLinesExpect(r, {
-      {"LabelR1T1s4Name", "Начислено страховых взносов страхователем за прошлые расчетные периоды",
-       "EditR1T1s4c3", "LabelR1T1s4Code"},
-      {"LabelR1T1s9Name", "", "EditR1T1s9c3", "ButtonR1T1s9c2"},
-      {"LabelR1T2s12Name", "Итого (сумма строк 1+3+5+6+7+10+11)", "EditR1T2s12c4",
-       "ButtonR1T2s12c2"},
-      {"LabelR1T3s8Name", "", "EditR1T3s8c3", "LabelR1T3s8Code"},
-      {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
-       "EditR1T41s6c3", "ButtonR1T41s6c2"},
-      {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
-      {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
-      {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода", "EditR2T6s2c5",
-       "ButtonR2T6s2c2"},
-      {"LabelR2T7s14Name", "Всего (сумма строк 10+11+12+13)", "EditR2T7s14c3", "ButtonR2T7s14c2"},
-      {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
-       "ButtonR2T8s10c2"},
-      {"LabelR2T8s8Name", "из них: пострадавшим в другой организации", "EditR2T8s8c4",
-       "LabelR2T8s8Code"},
-      {"LabelR2T9s2Name", "из них: со смертельным исходом", "EditR2T9s2c3", "LabelR2T9s2Code"},
-      {"LabelR2T10s2Name",
-       "Проведение обязательных предварительных и периодических медицинских осмотров работников",
-       "EditR2T10s2k8", "LabelR2T10s2Code"},
-                             });
+  fss::FormLinesExpect(
+      r,
+      {
+          {"LabelR1T1s4Name",
+           "Начислено страховых взносов страхователем за прошлые расчетные периоды", "EditR1T1s4c3",
+           "LabelR1T1s4Code"},
+          {"LabelR1T1s9Name", "", "EditR1T1s9c3", "ButtonR1T1s9c2"},
+          {"LabelR1T2s12Name", "Итого (сумма строк 1+3+5+6+7+10+11)", "EditR1T2s12c4",
+           "ButtonR1T2s12c2"},
+          {"LabelR1T3s8Name", "", "EditR1T3s8c3", "LabelR1T3s8Code"},
+          {"LabelR1T41s6Name", "Удельный вес зарплаты инвалидов, % (стр.5 / стр.4) x 100",
+           "EditR1T41s6c3", "ButtonR1T41s6c2"},
+          {"LabelR1T42s5Name", "", "EditR1T42s5c4", "LabelR1T42s5Code"},
+          {"LabelR1T5s7Name", "ВСЕГО (1+2+3+6)", "EditR1T5s7c3", "ButtonR1T5s7c2"},
+          {"LabelR2T6s2Name", "В том числе за последние три месяца отчетного периода",
+           "EditR2T6s2c5", "ButtonR2T6s2c2"},
+          {"LabelR2T7s14Name", "Всего (сумма строк 10+11+12+13)", "EditR2T7s14c3",
+           "ButtonR2T7s14c2"},
+          {"LabelR2T8s10Name", "Всего расходов (сумма стр. 1, 4, 7, 9)", "EditR2T8s10c4",
+           "ButtonR2T8s10c2"},
+          {"LabelR2T8s8Name", "из них: пострадавшим в другой организации", "EditR2T8s8c4",
+           "LabelR2T8s8Code"},
+          {"LabelR2T9s2Name", "из них: со смертельным исходом", "EditR2T9s2c3", "LabelR2T9s2Code"},
+          {"LabelR2T10s2Name",
+           "Проведение обязательных предварительных и периодических медицинских осмотров "
+           "работников",
+           "EditR2T10s2k8", "LabelR2T10s2Code"},
+      });
+  // Row 8's caption spells out its sum in its hint.
+  EXPECT_EQ(QtToCp(fss::FormControl(r, "LabelR1T1s8Name")->toolTip()),
+            "(стр.1 + стр.2 + стр.3 + стр.4 + стр.5 + стр.6 + стр.7)");
   // Table 3 ends at row 8 of the patents' payments; table 7's row 12 holds the orders' months.
   EXPECT_EQ(fss::FormLabel(r, "LabelR1T3s8Name").substr(0, 40),
             "сумма выплат и иных вознаграждений, прои");
@@ -261,6 +269,30 @@ TEST_F(FssCalc14aWindow, NewCardDefaults) {
   }
   EXPECT_EQ(marks, 12);
   EXPECT_EQ(r.Control("CheckBoxBefOK")->isVisible(), false);
+}
+
+// A new report opens with its cells empty, but the fixed "X" and table 10's counts "0"; saved
+// past its check's errors, an untouched cell leaves no item in the card.
+TEST_F(FssCalc14aWindow, NewReportOpensWithItsCellsEmpty) {
+  TDocValues v = {"4-ФСС", "", "2014", "06 / ", "0", "20140715", "1"};
+  std::string shown;
+  User()
+      .In("FormMain")
+      .Then([&shown](QDialog *d) {
+        for (const char *name : {"EditR1T1s1c3", "EditR1T3s1c4", "EditR2T10s1k3", "EditR1T2s5c5"})
+          shown += QtToCp(d->findChild<QLineEdit *>(QString::fromLatin1(name))->text()) + "|";
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Ошибки")
+      .Answer(mrOK);
+  EXPECT_TRUE(TestHost().Execute(v));
+  EXPECT_EQ(shown, "||0|X|");
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::map<std::string, std::string> card = FixtureCardRead(Job + "Main.LXB", "Основные");
+  ASSERT_FALSE(card.empty());
+  EXPECT_FALSE(card.contains("T1s1c3"));
+  EXPECT_EQ(card.at("T10s1k3"), "0");
+  EXPECT_EQ(card.at("ЧСЛ"), "0");
 }
 
 // The title's key filters: digits only for the registration number, the KPP's letters A to F
@@ -419,10 +451,10 @@ TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
       h.push_back(QtToCp(list->horizontalHeaderItem(c)->text()));
     return h;
   };
-  EXPECT_EQ(heads("ListR1T31"),
-            (std::vector<std::string>{" Фамилия ", " Имя ", " Отчество ", "Дата выдачи",
-                                      "Дата окончания", "ВСЕГО", "Предыдущий", "1 месяц",
-                                      "2 месяц", "3 месяц"}));
+  EXPECT_EQ(
+      heads("ListR1T31"),
+      (std::vector<std::string>{" Фамилия ", " Имя ", " Отчество ", "Дата выдачи", "Дата окончания",
+                                "ВСЕГО", "Предыдущий", "1 месяц", "2 месяц", "3 месяц"}));
   EXPECT_EQ(heads("ListR1T45"),
             (std::vector<std::string>{" № патента ", " Вид деятельности ", " Код вида ",
                                       "Дата начала", "Дата окончания", "ВСЕГО", "Предыдущий",
@@ -430,9 +462,8 @@ TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
   for (const char *list : {"R1T31", "R1T45"}) {
     std::vector<std::string> buttons;
     for (const char *b : {"Add", "Edit", "Delete"})
-      buttons.push_back(QtToCp(static_cast<QPushButton *>(
-                                   r.Control(std::string("Button") + list + b))
-                                   ->text()));
+      buttons.push_back(
+          QtToCp(static_cast<QPushButton *>(r.Control(std::string("Button") + list + b))->text()));
     EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"})) << list;
   }
 }
@@ -948,11 +979,11 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
       {"T3s4c3", "0.00"},       {"T1s15c1d1", "0.00"},   {"T1s15c1Sym1", "2000.00"},
       {"T1s15c3", "2000.00"},   {"T1s2c1d1", "8796.00"}, {"T1s2c1Sym1", "8892.00"},
       {"T1s2c1Sym2", "696.00"}, {"T1s2c1Sym3", "24.00"}, {"T1s2c3", "18408.00"},
-      {"T2s1c1", "2"},          {"T2s1c3", "8.00"},       {"T2s1c4", "1600.00"},
+      {"T2s1c1", "2"},          {"T2s1c3", "8.00"},      {"T2s1c4", "1600.00"},
       {"T2s1c5", "0.00"},       {"T2s2c1", "0"},         {"T2s2c4", "0.00"},
-      {"T2s3c1", "1"},          {"T2s3c3", "140.00"},     {"T2s3c4", "50000.00"},
+      {"T2s3c1", "1"},          {"T2s3c3", "140.00"},    {"T2s3c4", "50000.00"},
       {"T2s5c3", "2"},          {"T2s5c4", "200.00"},    {"T2s5c5", "X"},
-      {"T2s7c1", "3"},          {"T2s7c3", "5.00"},       {"T2s7c4", "2100.00"},
+      {"T2s7c1", "3"},          {"T2s7c3", "5.00"},      {"T2s7c4", "2100.00"},
       {"T2s8c1", "2"},          {"T2s8c3", "3"},         {"T2s8c4", "1500.00"},
       {"T2s9c1", "1"},          {"T2s9c3", "2"},         {"T2s9c4", "600.00"},
       {"T2s10c3", "0"},         {"T2s12c4", "7.00"}};
@@ -972,6 +1003,31 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
   Import();
   EXPECT_EQ(r.ValuesByKey(), once);
   EXPECT_EQ(r.RowList("R1T31")->Store.Count(), 2);
+}
+
+// The import's log as the form writes it: each disabled person's line, then the text of the last
+// person with a code; no lines of its own around them.
+TEST_F(FssCalc14aImport, LoggedAsTheFormLogsIt) {
+  ASSERT_TRUE(PersonsMake());
+  ASSERT_TRUE(PayrollMake());
+  WindowHost.LogDefine();
+  WindowHost.LogEnable();
+  Import();
+  WindowHost.LogDisable();
+  std::vector<std::string> lines;
+  for (std::string line : LxSplit(LogText(), '\n')) {
+    const size_t at = line.find("FssCalc14a: (0) ");
+    if (!line.empty() && line.back() == '\r')
+      line.pop_back();
+    if (at != std::string::npos)
+      lines.push_back(line.substr(at + 16));
+  }
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{
+                "....................", "Версия=\"20150403\"",
+                " Импорт.Раздел41 \"Петров Петр Петрович\" 20140101-20141231 perG=v1Vl+v2Vl+v3Vl",
+                " Импорт.Раздел41 \"  \" - perG=v1Vl+v2Vl+v3Vl",
+                " Кода (9) нет в БД программы \"ОРДЕЛ\"!", "::::::::::::::::::::"}));
 }
 
 // The first quarter has no month before it: the start of the period is 0 and a list row's
@@ -1000,10 +1056,10 @@ TEST_F(FssCalc14aImport, FirstQuarterAndAGroupEndedBefore) {
                 {"Петров", "", "", "", "", "3000.00", "0.00", "1000.00", "0.00", "2000.00"}}));
 }
 
-// Without the funds product's persons the import is refused with the box and the window stays;
-// a file that is there but does not open ends it with its name; a missing personnel file only
-// leaves the names empty, a missing scale the contributions 0, a missing accrual kinds file
-// table 2 without entries, each of them named once before the month boxes.
+// Without the funds product's persons or the personnel product's cards the import is refused
+// with the box and the window stays; a file that is there but does not open ends it with its
+// name; a missing scale leaves the contributions 0, a missing accrual kinds file table 2 without
+// entries, each of them named once before the month boxes.
 TEST_F(FssCalc14aImport, EachSourceMissingOrUnopened) {
   fss::TFssReport &r = *Form;
   const std::string refused = "Внимание!: \rНет Баз Данных программ\r\"Сотрин\" и \"Страхвес\"!\r";
@@ -1043,27 +1099,11 @@ TEST_F(FssCalc14aImport, EachSourceMissingOrUnopened) {
        "5.00",
        "4",
        "СТАРЫЙ"},
-      {Staff + "Main.LXB",
-       false,
-       months({}, true),
-       "816000.00",
-       "18408.00",
-       "2",
-       ""},
-      {System + "FssTax.LXB",
-       false,
-       months({": " + OsNativePath(System + "FssTax.LXB")}, true),
-       "816000.00",
-       "0.00",
-       "2",
-       "Петров"},
-      {Payroll + "NaUd.LXB",
-       false,
-       months({": " + OsNativePath(Payroll + "NaUd.LXB")}, false),
-       "816000.00",
-       "18408.00",
-       "0",
-       "Петров"},
+      {Staff + "Main.LXB", false, {refused}, "1.00", "5.00", "4", "СТАРЫЙ"},
+      {System + "FssTax.LXB", false, months({": " + OsNativePath(System + "FssTax.LXB")}, true),
+       "816000.00", "0.00", "2", "Петров"},
+      {Payroll + "NaUd.LXB", false, months({": " + OsNativePath(Payroll + "NaUd.LXB")}, false),
+       "816000.00", "18408.00", "0", "Петров"},
   };
   ListsSet();
   for (const auto &c : cases) {
