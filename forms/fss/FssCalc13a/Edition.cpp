@@ -40,6 +40,9 @@ const fss::TFssEdition &ReportEdition() {
         "ЗАБОЛЕВАНИЙ И РАСХОДОВ НА ВЫПЛАТУ СТРАХОВОГО ОБЕСПЕЧЕНИЯ");
     for (fss::THeading &h : fss::f2014::FormHeadings(PrintFlags()))
       w.Headings.push_back(std::move(h));
+    // Table 3.1's list is headed and noted as the print has it.
+    for (fss::THeading &h : fss::f2014::List31Headings(PrintFlags()))
+      w.Headings.push_back(std::move(h));
     // Table 1's codes under the form's own head.
     for (fss::TCellPage &p : w.Pages)
       if (p.Name == "TabSheetR1T1")

@@ -37,6 +37,9 @@ const fss::TFssEdition &ReportEdition() {
                                     fss::f2014::Table6Of(fss::f2014::Flags2012()).Section);
     for (fss::THeading &h : fss::f2014::FormHeadings(PrintFlags()))
       w.Headings.push_back(std::move(h));
+    // Table 3.1's list is headed and noted as the print has it.
+    for (fss::THeading &h : fss::f2014::List31Headings(PrintFlags()))
+      w.Headings.push_back(std::move(h));
     // The bottom row as this form has it: the next period and the import first, then the
     // check, the print and the file.
     fss::f2014::TitleOfTheForm(w.Title);

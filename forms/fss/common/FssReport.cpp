@@ -381,9 +381,10 @@ void TFssReport::TitlePageMake(QWidget *Page) {
         check->setObjectName(Q(label + "Info"));
         grid->addWidget(check, line - 1, 2);
       }
-      if (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
-          t.Kind == TTitleKind::Pad4 || t.Kind == TTitleKind::Integer ||
-          t.Kind == TTitleKind::RegNum10)
+      if (!t.CheckOnly &&
+          (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
+           t.Kind == TTitleKind::Pad4 || t.Kind == TTitleKind::Integer ||
+           t.Kind == TTitleKind::RegNum10))
         EditExitSet(e, [this](QWidget *) { TitleNormalize(); });
       break;
     }
@@ -788,8 +789,10 @@ bool TFssReport::Ticked(const std::string &Key) const {
 
 std::string TFssReport::PeriodCode() const { return Title("ПЕР"); }
 
-void TFssReport::TitleNormalize() {
+void TFssReport::TitleNormalize(bool AtCheck) {
   for (const TTitleKey &t : Edition.Title) {
+    if (t.CheckOnly && !AtCheck)
+      continue;
     QWidget *w = Control(t.Control);
     const std::string v = TextTrimmedOf(w);
     std::string now = v;
@@ -820,8 +823,8 @@ void TFssReport::TitleNormalize() {
   }
 }
 
-void TFssReport::EditsNormalize() {
-  TitleNormalize();
+void TFssReport::EditsNormalize(bool AtCheck) {
+  TitleNormalize(AtCheck);
   fss::EditsNormalize(this, Edition.Cells, Edition.Num());
 }
 

@@ -71,6 +71,7 @@ struct TTitleKey {
   std::string Page = {};    // the tab whose table it stands above; none: the title page
   std::string After = {};   // a label after the control ("стр.")
   std::string Hint = {};
+  bool CheckOnly = false; // put in its form by the check alone, as typed until then
 };
 // The captions of title keys by key, and the tab each stands on, where a form words or places
 // them otherwise than its family.
@@ -256,7 +257,8 @@ public:
   bool RunReport();
   void LoadFields(TLxBInfo &Record);
   void SaveFields(TLxBInfo &Record);
-  void EditsNormalize();
+  // The title fields and cells in their forms; AtCheck: also the fields only the check puts so.
+  void EditsNormalize(bool AtCheck = false);
   void OrganisationRequisitesFill(bool Full);
   void AddressShow();
   void InnCheck();
@@ -269,7 +271,7 @@ public:
   void BitBtnARusClick();
   void BitBtnARusClearClick();
   // The title exits: correction number, year, intermediate number.
-  void TitleNormalize();
+  void TitleNormalize(bool AtCheck = false);
   void MarkModified() { Modified = true; }
 
   // The controls of the title by object name, the cell texts by key.

@@ -57,7 +57,7 @@ void FssNextPeriodRun2017(TFssReport &R, const TNextPeriodEdition &Edition,
 }
 
 bool FssCheckRun(TFssReport &R, const TFssRunEdition &E, bool Show) {
-  R.EditsNormalize();
+  R.EditsNormalize(true);
   R.TitleSet("ГОД", StrPadLeft(StrOfInt(IntOfStr(R.Title("ГОД"))), '0', 4));
   R.Values[dvYear] = R.Title("ГОД");
   for (const char *count : {"СТЦ", "ДКУ"})

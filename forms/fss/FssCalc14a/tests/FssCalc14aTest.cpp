@@ -466,6 +466,13 @@ TEST_F(FssCalc14aWindow, ListsHeadedAsTheForm) {
           QtToCp(static_cast<QPushButton *>(r.Control(std::string("Button") + list + b))->text()));
     EXPECT_EQ(buttons, (std::vector<std::string>{"Добавить", "Исправить", "Удалить"})) << list;
   }
+  // List 3.1's page headed by the table's title and number, noted with its footnote, as printed.
+  EXPECT_TRUE(fss::FormPageHasLabel(r, "TabSheetR1T31", "Таблица 3.1"));
+  EXPECT_TRUE(fss::FormPageHasLabel(
+      r, "TabSheetR1T31",
+      "Сведения, необходимые для применения пониженного тарифа для уплаты страховых взносов "
+      "плательщиками страховых взносов, указанными в пункте 3 части 1 статьи 58 Федерального "
+      "закона от 24 июля 2009 г. № 212-ФЗ <*>"));
 }
 
 // The row buttons: sums on the texts or with two decimals, the positive parts of tables 1 and 7

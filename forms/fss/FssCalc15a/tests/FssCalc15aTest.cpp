@@ -429,6 +429,26 @@ TEST_F(FssCalc15aWindow, RowButtonsOfThisForm) {
   EXPECT_EQ(QtToCp(r.findChild<QPushButton *>(QStringLiteral("ButtonR1T5s9c2"))->text()), "9");
 }
 
+// The cipher's parts stay as typed when a field is left, at a load and on a fill from the card;
+// the check puts them in their forms (three digits, two, an empty one left empty).
+TEST_F(FssCalc15aWindow, CipherPutInItsFormByTheCheckAlone) {
+  fss::TFssReport &r = *Form;
+  r.TitleSet("ГОД", "2014");
+  r.TitleSet("Шифр1", "71");
+  r.TitleSet("Шифр2", "1");
+  r.TitleSet("Шифр3", "");
+  r.TitleSet("НКР", "5");
+  r.EditsNormalize();
+  EXPECT_EQ(r.Title("НКР"), "005");
+  EXPECT_EQ(r.Title("Шифр1"), "71");
+  EXPECT_EQ(r.Title("Шифр2"), "1");
+  User().In("Внимание!").Answer(mrCancel);
+  EXPECT_FALSE(ReportEdition().Check(r, false));
+  EXPECT_EQ(r.Title("Шифр1"), "071");
+  EXPECT_EQ(r.Title("Шифр2"), "01");
+  EXPECT_EQ(r.Title("Шифр3"), "");
+}
+
 // The check serves 2015 only, its gate after the title is normalised; it leaves the number of
 // pages as typed and names no correction.
 TEST_F(FssCalc15aWindow, CheckGateAndNoPageCount) {
