@@ -641,26 +641,9 @@ TEST_F(FssCalc11aImport, DisabledPersonsBaseKeepsItsExcess) {
 // The log of an import holds its persons only, as the form logs them: no line of the run
 // around them; nothing for a person without a code.
 TEST_F(FssCalc11aImport, PersonsOnlyLogged) {
-  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
-                          {{"2", "03", {{"ИТ", MonthValues({{7, "1000"}})}}, {}, {}},
-                           {"", "01", {{"ИТ", MonthValues({{7, "500"}})}}, {}, {}},
-                           {"9", "01", {{"ИТ", MonthValues({{7, "700"}})}}, {}, {}}}));
-  ASSERT_TRUE(PersonnelMainMake(
-      Staff + "Main.LXB",
-      {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}, {"ФО", "Петрович"}}}));
+  LoggedPersonsMake(7);
   ASSERT_TRUE(AccrualKindsMake(Payroll + AccrualKindsNaUd, {{"3", "9.1.01.1"}}));
-  WindowHost.LogDefine();
-  WindowHost.LogEnable();
-  Import();
-  WindowHost.LogDisable();
-  std::vector<std::string> lines;
-  for (std::string line : LxSplit(LogText(), '\n')) {
-    const size_t at = line.find("FssCalc11a: (0) ");
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (at != std::string::npos)
-      lines.push_back(line.substr(at + 16));
-  }
+  const std::vector<std::string> lines = ImportLogged("FssCalc11a");
   EXPECT_EQ(lines, (std::vector<std::string>{
                        " (7) Петров Петр Петрович",
                        " Импорт.Раздел41 \"Петров Петр Петрович\" - perG=v1Vl+v2Vl+v3Vl",

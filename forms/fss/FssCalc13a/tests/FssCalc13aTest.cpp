@@ -745,26 +745,9 @@ TEST_F(FssCalc13aImport, RefusedWithoutThePersonnelCards) {
 // The log of the persons read: a disabled person's line, then the card's text; nothing for a
 // person without a code.
 TEST_F(FssCalc13aImport, PersonsLoggedAsTheFormLogsThem) {
-  ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
-                          {{"2", "03", {{"ИТ", MonthValues({{4, "1000"}})}}, {}, {}},
-                           {"", "01", {{"ИТ", MonthValues({{4, "500"}})}}, {}, {}},
-                           {"9", "01", {{"ИТ", MonthValues({{4, "700"}})}}, {}, {}}}));
-  ASSERT_TRUE(PersonnelMainMake(
-      Staff + "Main.LXB",
-      {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}, {"ФО", "Петрович"}}}));
+  LoggedPersonsMake(4);
   ASSERT_TRUE(AccrualKindsMake(Payroll + "AccrualsDed.LXB", {{"3", "9.1.01.1"}}));
-  WindowHost.LogDefine();
-  WindowHost.LogEnable();
-  Import();
-  WindowHost.LogDisable();
-  std::vector<std::string> lines;
-  for (std::string line : LxSplit(LogText(), '\n')) {
-    const size_t at = line.find("FssCalc13a: (0) ");
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (at != std::string::npos && line.size() > at + 16 && line[at + 16] == ' ')
-      lines.push_back(line.substr(at + 16));
-  }
+  const std::vector<std::string> lines = ImportLogged("FssCalc13a", true);
   EXPECT_EQ(lines, (std::vector<std::string>{
                        " Импорт.Раздел41 \"Петров Петр Петрович\" - perG=v1Vl+v2Vl+v3Vl",
                        " (7) Петров Петр Петрович", " Кода (9) нет в БД программы \"ОРДЕЛ\"!"}));

@@ -1017,18 +1017,7 @@ TEST_F(FssCalc14aImport, HalfYearFromThreeProducts) {
 TEST_F(FssCalc14aImport, LoggedAsTheFormLogsIt) {
   ASSERT_TRUE(PersonsMake());
   ASSERT_TRUE(PayrollMake());
-  WindowHost.LogDefine();
-  WindowHost.LogEnable();
-  Import();
-  WindowHost.LogDisable();
-  std::vector<std::string> lines;
-  for (std::string line : LxSplit(LogText(), '\n')) {
-    const size_t at = line.find("FssCalc14a: (0) ");
-    if (!line.empty() && line.back() == '\r')
-      line.pop_back();
-    if (at != std::string::npos)
-      lines.push_back(line.substr(at + 16));
-  }
+  const std::vector<std::string> lines = ImportLogged("FssCalc14a");
   EXPECT_EQ(lines,
             (std::vector<std::string>{
                 "....................", "Версия=\"20150403\"",

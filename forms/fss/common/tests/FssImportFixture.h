@@ -4,6 +4,7 @@
 // folders resolved and the title on the year and period; the import run with every box it shows
 // answered and kept as "caption: text".
 #include "forms/common/tests/KitFixture.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
@@ -11,6 +12,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
@@ -47,6 +49,38 @@ protected:
     WindowEdition.Import(*Form);
     User().Reset();
     return boxes;
+  }
+  // The persons of the log tests in the Month: a disabled person with a personnel card, one
+  // without a code, one whose code has no card.
+  void LoggedPersonsMake(int Month) {
+    ASSERT_TRUE(DedUzavMake(Funds + "DedUzav.LXB",
+                            {{"2", "03", {{"ИТ", MonthValues({{Month, "1000"}})}}, {}, {}},
+                             {"", "01", {{"ИТ", MonthValues({{Month, "500"}})}}, {}, {}},
+                             {"9", "01", {{"ИТ", MonthValues({{Month, "700"}})}}, {}, {}}}));
+    ASSERT_TRUE(PersonnelMainMake(
+        Staff + "Main.LXB",
+        {{{"К", "2"}, {"ФН", "7"}, {"ФФ", "Петров"}, {"ФИ", "Петр"}, {"ФО", "Петрович"}}}));
+  }
+  // The module's own level-0 log lines of an import (Module "FssCalc12a"), each from its text on;
+  // Persons: only those of the persons read (beginning with a blank).
+  std::vector<std::string> ImportLogged(const std::string &Module, bool Persons = false) {
+    WindowHost.LogDefine();
+    WindowHost.LogEnable();
+    Import();
+    WindowHost.LogDisable();
+    const std::string mark = Module + ": (0) ";
+    std::vector<std::string> lines;
+    for (std::string line : LxSplit(LogText(), '\n')) {
+      if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+      const size_t at = line.find(mark);
+      if (at == std::string::npos)
+        continue;
+      std::string own = line.substr(at + mark.size());
+      if (!Persons || own.starts_with(' '))
+        lines.push_back(std::move(own));
+    }
+    return lines;
   }
   bool EnabledWhileRunning = false; // the import's button seen enabled by a box of the run
   const std::string Funds, Staff, Payroll;
