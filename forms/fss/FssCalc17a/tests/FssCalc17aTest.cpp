@@ -548,16 +548,7 @@ TEST_F(FssCalc17aWindow, TitleFieldsWordedColouredAndFiltered) {
   r.TitleSet("ГОД", "2017");
   r.TitleSet("ПЕР", "06");
   r.TitleSet("СТЦ", "3");
-  std::string shown;
-  // The check first, its errors passed over.
-  User().In("Ошибки").Answer(mrOK);
-  User().In("Сформированный файл").Then([&](QDialog *w) {
-    shown = r.Control("BitBtnXml")->isEnabled() ? "on" : "off";
-    w->done(mrCancel);
-  });
-  r.Edition.Xml(r);
-  User().Reset();
-  EXPECT_EQ(shown + ", " + (r.Control("BitBtnXml")->isEnabled() ? "on" : "off"), "off, on");
+  EXPECT_EQ(fss::FormButtonWhileXmlOpen(r, "BitBtnXml"), "off, on");
 }
 
 TEST_F(FssCalc17aWindow, TableOneOneTotalsBelowTheList) {

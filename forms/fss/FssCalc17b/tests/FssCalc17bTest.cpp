@@ -733,16 +733,7 @@ TEST_F(FssCalc17bWindowTest, TitleFieldsFilteredAndTheXmlButtonOffWhileItsFileIs
   r.TitleSet("ГОД", "2017");
   r.TitleSet("ПЕР", "09");
   r.TitleSet("СТЦ", "3");
-  std::string shown;
-  // The check first, its errors passed over.
-  User().In("Ошибки").Answer(mrOK);
-  User().In("Сформированный файл").Then([&](QDialog *w) {
-    shown = r.Control("BitBtnXml")->isEnabled() ? "on" : "off";
-    w->done(mrCancel);
-  });
-  XmlRun(r);
-  User().Reset();
-  EXPECT_EQ(shown + ", " + (r.Control("BitBtnXml")->isEnabled() ? "on" : "off"), "off, on");
+  EXPECT_EQ(fss::FormButtonWhileXmlOpen(r, "BitBtnXml"), "off, on");
 }
 
 TEST_F(FssCalc17bWindowTest, TableOneOneRowsAddedEditedAndDeleted) {

@@ -4,9 +4,11 @@
 // folder TOLM_GRAB_DIR names (none: nothing saved) for a look at the pictures.
 #include "forms/fss/common/FssReport.h"
 #include "platform/ui/UiText.h"
+#include "testkit/ScriptedUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -145,6 +147,23 @@ inline void FormTypingExpect(TFssReport &R, const std::vector<TTypedLook> &Field
 }
 
 // A field on the button face's colour, as the closed ones are.
+// Button's state while the file window opened by "XML" stands (the check's errors passed over),
+// and after it: "off, on" where the form keeps it off meanwhile.
+inline std::string FormButtonWhileXmlOpen(TFssReport &R, const char *Button) {
+  std::string seen;
+  const auto state = [&R, Button] {
+    auto *b = R.findChild<QWidget *>(QString::fromLatin1(Button));
+    return std::string(b && b->isEnabled() ? "on" : "off");
+  };
+  TScriptedUser::Get().In("Ошибки").Answer(mrOK).In("").Then([&](QDialog *w) {
+    seen = state();
+    w->done(mrCancel);
+  });
+  ClickButton(&R, "BitBtnXml");
+  TScriptedUser::Get().Reset();
+  return seen + ", " + state();
+}
+
 inline bool FormFieldGrey(TFssReport &R, const std::string &Name) {
   QWidget *w = FormControl(R, Name);
   return w && w->palette().color(QPalette::Base) == w->palette().color(QPalette::Button);

@@ -4,6 +4,7 @@
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/FssRun.h"
+#include "forms/fss/common/tests/FssFormLook.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -121,18 +122,7 @@ protected:
   // "XML-Фа&йл" pressed past the check's errors: whether Button was off while the file window
   // was open ("off"), and on again after it ("off, on").
   std::string ButtonWhileXmlOpen(const char *Button) {
-    std::string seen;
-    const auto state = [this, Button] {
-      auto *b = Form->findChild<QWidget *>(QString::fromLatin1(Button));
-      return std::string(b && b->isEnabled() ? "on" : "off");
-    };
-    User().In("Ошибки").Answer(mrOK).In("").Then([&](QDialog *w) {
-      seen = state();
-      w->done(mrCancel);
-    });
-    ClickButton(Form.get(), "BitBtnXml");
-    User().Reset();
-    return seen + ", " + state();
+    return FormButtonWhileXmlOpen(*Form, Button);
   }
   std::string PrintedThrough(const char *Button) {
     const std::string viewed = Tmp / "started";
