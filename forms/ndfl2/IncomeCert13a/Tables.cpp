@@ -56,18 +56,7 @@ const ndfl2::TI050Table ParamsTable = ParamsTableMake();
 // No correction number, foreign INN, social deductions, notices or advances on this card; a
 // section keeps its property notice, and the residence's address is named as this form names it.
 const ndfl2::TP050Dictionary PeopleDictionary = ndfl2::AddressCaptionsAround(
-    {{"ФН", "Номер справки"},
-     {"ФTN", "Табельный номер"},
-     {"ФФ", "Фамилия"},
-     {"ФИ", "Имя"},
-     {"ФО", "Отчество"},
-     {"ФИНН", "ИНН"},
-     {"ФС", "Статус"},
-     {"ФPr", "Признак"},
-     {"ФМ", "Документ"},
-     {"ФМн", "Серия, Номер"},
-     {"ФДр", "Дата рождения"},
-     {"ФГ", "Гражданство"}},
+    ndfl2::CardPersonCaptions(),
     ndfl2::CaptionRowsJoin({{{"ЖС", "Страна проживания (код)"},
                              {"ЖА", "Адрес в стране проживания"},
                              {"СтавКол", "Количество ставок"},

@@ -106,6 +106,15 @@ const TCaptionRows &ParamsPersonCaptions() {
   return rows;
 }
 
+const TCaptionRows &CardPersonCaptions() {
+  static const TCaptionRows rows = {
+      {"ФН", "Номер справки"}, {"ФTN", "Табельный номер"}, {"ФФ", "Фамилия"},
+      {"ФИ", "Имя"},           {"ФО", "Отчество"},         {"ФИНН", "ИНН"},
+      {"ФС", "Статус"},        {"ФPr", "Признак"},         {"ФМ", "Документ"},
+      {"ФМн", "Серия, Номер"}, {"ФДр", "Дата рождения"},   {"ФГ", "Гражданство"}};
+  return rows;
+}
+
 const TCaptionRows &ParamsIncomeCaptions() {
   static const TCaptionRows rows = {{"ХМ", "Месяц дохода"},
                                     {"ХК", "Код дохода"},
@@ -212,19 +221,7 @@ TI050Table ParamsTableWith(const std::vector<TI050Param> &Own) {
 }
 
 const TP050Dictionary PeopleDictionary =
-    WithAddress({{"ФН", "Номер справки"},
-                 {"ФTN", "Табельный номер"},
-                 {"ФФ", "Фамилия"},
-                 {"ФИ", "Имя"},
-                 {"ФО", "Отчество"},
-                 {"ФИНН", "ИНН"},
-                 {"ФС", "Статус"},
-                 {"ФPr", "Признак"},
-                 {"ФМ", "Документ"},
-                 {"ФМн", "Серия, Номер"},
-                 {"ФДр", "Дата рождения"},
-                 {"ФГ", "Гражданство"},
-                 {"Nk", "Номер корректировки"}},
+    WithAddress(CaptionRowsJoin({CardPersonCaptions(), {{"Nk", "Номер корректировки"}}}),
                 CaptionRowsJoin({{{"ЖС", "Страна проживания (код)"},
                                   {"ЖА", "Адрес вне России"},
                                   {"ЖИНН", "ИНН в стране прожаивания"},

@@ -33,6 +33,8 @@ const TCaptionRows &ParamsPayerCaptions();
 const TCaptionRows &ParamsSenderCaptions();
 // From ХФМ to ХЖС: the person's document, birth, citizenship and country.
 const TCaptionRows &ParamsPersonCaptions();
+// A certificate card's person from ФН to ФГ: number, names, INN, status, document, birth.
+const TCaptionRows &CardPersonCaptions();
 // From ХМ to Ху: one income line.
 const TCaptionRows &ParamsIncomeCaptions();
 // The card's rows from ДВМ to УО: the incomes and deductions and their totals.
