@@ -22,16 +22,6 @@ inline bool Linear(const std::string &Name, double Big, double Small, double Fac
   return Goal(Name, Ratio(Big, Small), 1.2 * Factor);
 }
 
-// Linear for a step whose work is not the persons but BigUnits and SmallUnits of its own: a
-// split or a merge into packs of 200 moves every card but the first pack's, 9,800 of 10,000
-// and 800 of 1,000, so the persons' 10x is 12.25x its work. The ratio is the one the step
-// would show had its units grown Factor times.
-inline bool LinearPer(const std::string &Name, double Big, double Small, double BigUnits,
-                      double SmallUnits, double Factor) {
-  return Goal(Name, Ratio(Big, Small) * Factor * SmallUnits / std::max(BigUnits, 1e-9),
-              1.2 * Factor);
-}
-
 // The best time in seconds of Runs runs of Work.
 inline double BestSeconds(const std::function<void()> &Work, int Runs = 3) {
   double best = 1e9;

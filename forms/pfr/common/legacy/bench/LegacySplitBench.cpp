@@ -1,8 +1,9 @@
-// The split of a pack of 10,000 cards into packs of 200: each card is read once and written
+// The split of a pack of 20,000 cards into packs of 200: each card is read once and written
 // once into its new pack, so the split should cost a small multiple of writing the cards once.
 // Prints the split's time over the time of writing as many cards in one pass, the same at
-// 1,000 cards, and 10,000 over 1,000, which shows whether the time grows with the cards or
-// with their square. A first argument sets the cards in place of 10,000.
+// 2,000 cards, and 20,000 over 2,000, which shows whether the time grows with the cards or
+// with their square. Every card but the first pack's 200 moves: 10,000 over 1,000 cards moves 12
+// times the cards, 20,000 over 2,000 11 times. A first argument sets the cards in place of 20,000.
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 
@@ -40,5 +41,5 @@ TTimes Run(int Cards) {
 
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
-  return BenchMain(argc, argv, 10000, "split", "writing the cards", "cards", Run);
+  return BenchMain(argc, argv, 20000, "split", "writing the cards", "cards", Run);
 }
