@@ -54,9 +54,7 @@ const fss::f2016::TImportEdition &Import() {
                    .Limit = "670000",
                    .TariffRows = {},
                    .TariffScaleBook = "TaxFSS15",
-                   .Targets = Targets(),
-                   // Without the personnel cards of the year the import is refused.
-                   .PersonnelRequired = true},
+                   .Targets = Targets()},
       .InitBox = true,
       .Cleared = Cleared(),
       .RateKey = "T6s1c6",

@@ -29,8 +29,7 @@ const fss::f2016::TImportEdition &Import() {
       .MonthNames = true,
       .Table3Rows = 5,
       .Sections = {.InitRule = TFundsSettingsRule::SecondOrOnly,
-                   .TariffRows = {{"03", "4", true}},
-                   .PersonnelRequired = true}};
+                   .TariffRows = {{"03", "4", true}}}};
   return e;
 }
 

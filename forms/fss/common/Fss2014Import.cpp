@@ -1,6 +1,5 @@
 // The import of the 2014 form (and the older forms of one table 3.1): tables 1 and 3 from the
 // funds product, the disabled persons' list, table 2 from the payroll product's totals.
-#include "forms/common/ForeignBase.h"
 #include "forms/common/Host.h"
 #include "forms/fss/common/Fss2014.h"
 #include "forms/fss/common/FssCells.h"
@@ -130,9 +129,7 @@ void ImportRun(TFssReport &R, const TImportEdition &E) {
   TImportSectionsResult got;
   TPayrollResult pay;
   // Every source is read before anything in the window changes.
-  // Without the personnel product's cards the persons are not read at all.
-  const bool persons = TForeignBase(sources.Personnel).Available() &&
-                       FssImportSectionsRead(E.Sections, sources, period, year, false,
+  const bool persons = FssImportSectionsRead(E.Sections, sources, period, year, false,
                                              static_cast<const THeadVarFss &>(g), got);
   const bool read = persons && FssPayrollRead(
                                    E.Payroll, payroll, year, IntOfStr(period),

@@ -157,16 +157,7 @@ std::vector<TTitleKey> TitleKeys() {
         .Hint = "Регистрационный номер обособленного подразделения ЗДЕСЬ НЕ ЗАПОЛНЯЕТСЯ"},
        {.Key = "СТЦ", .After = "стр."},
        {.Key = "ДКУ", .After = "листах"}});
-  // The numbers and codes take digits only, the KPP its own characters; in the OKVED codes a
-  // typed comma becomes a point.
-  for (TTitleKey &k : keys)
-    if (k.Key == "KPP")
-      k.Kind = TTitleKind::Kpp;
-    else if (k.Key == "OKVED" || k.Key == "R2OKVED")
-      k.Kind = TTitleKind::Okved;
-    else if (k.Key == "INN" || k.Key == "OGRN" || k.Key == "Kod_Podch" || k.Key == "ОБСП" ||
-             k.Key == "СТЦ" || k.Key == "ДКУ")
-      k.Kind = TTitleKind::Digits;
+  TitleFiltersSet(keys);
   return keys;
 }
 

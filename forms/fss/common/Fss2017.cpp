@@ -81,16 +81,7 @@ std::vector<TTitleKey> TitleKeys(const TForm &F) {
   // clang-format on
   if (!F.Budget)
     std::erase_if(keys, [](const TTitleKey &K) { return K.Key == "Budv"; });
-  // The numbers, codes and counts take digits only, the KPP its own characters; a comma typed
-  // into the OKVED code becomes a point.
-  for (TTitleKey &k : keys)
-    if (k.Key == "KPP")
-      k.Kind = TTitleKind::Kpp;
-    else if (k.Key == "R2OKVED")
-      k.Kind = TTitleKind::Okved;
-    else if (k.Key == "INN" || k.Key == "OGRN" || k.Key == "Kod_Podch" || k.Key == "ОБСП" ||
-             k.Key == "СТЦ" || k.Key == "ДКУ")
-      k.Kind = TTitleKind::Digits;
+  TitleFiltersSet(keys);
   return keys;
 }
 

@@ -48,7 +48,6 @@ bool FssImportRead(const TImportEdition &E, const TImportSources &Sources, int P
   };
   long double prevBase = 0, prevDisabled = 0;
   std::vector<std::string> log;
-  std::string lastPlain = " ";
   const bool read = TDedUzavFile(Sources.DedUzav).ForEachPerson([&](const TDedUzavPerson &P) {
     const std::string code = P.Code(), tariff = P.Tariff();
     log.push_back(FssImportLogLine(cards.CardOf(code), code, tariff));

@@ -119,8 +119,9 @@ struct TImportSections {
   // How the sources' amounts are read and the sums written.
   const TLxNumRules *NumRules = &NumRulesStandard;
   // Whether the import is refused without the personnel product's cards of the year, as it is
-  // without the persons file; otherwise the cards only name the persons.
-  bool PersonnelRequired = false;
+  // without the persons file (every form of 2011 to 2016.07); otherwise the cards only name the
+  // persons.
+  bool PersonnelRequired = true;
 };
 
 // A row of the disabled persons' list: the personnel card's names, the disability group in

@@ -381,10 +381,9 @@ void TFssReport::TitlePageMake(QWidget *Page) {
         check->setObjectName(Q(label + "Info"));
         grid->addWidget(check, line - 1, 2);
       }
-      if (!t.CheckOnly &&
-          (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
-           t.Kind == TTitleKind::Pad4 || t.Kind == TTitleKind::Integer ||
-           t.Kind == TTitleKind::RegNum10))
+      if (!t.CheckOnly && (t.Kind == TTitleKind::Pad2OrEmpty || t.Kind == TTitleKind::Pad3 ||
+                           t.Kind == TTitleKind::Pad4 || t.Kind == TTitleKind::Integer ||
+                           t.Kind == TTitleKind::RegNum10))
         EditExitSet(e, [this](QWidget *) { TitleNormalize(); });
       break;
     }
@@ -1143,6 +1142,17 @@ void TitlePlacesSet(std::vector<TTitleKey> &Keys, const std::vector<TTitlePlace>
         if (!p.Hint.empty())
           k.Hint = p.Hint;
       }
+}
+
+void TitleFiltersSet(std::vector<TTitleKey> &Keys) {
+  for (TTitleKey &k : Keys)
+    if (k.Key == "KPP")
+      k.Kind = TTitleKind::Kpp;
+    else if (k.Key == "OKVED" || k.Key == "R2OKVED")
+      k.Kind = TTitleKind::Okved;
+    else if (k.Key == "INN" || k.Key == "OGRN" || k.Key == "Kod_Podch" || k.Key == "ОБСП" ||
+             k.Key == "СТЦ" || k.Key == "ДКУ")
+      k.Kind = TTitleKind::Digits;
 }
 
 std::string HeadingOf(const std::vector<THeading> &Headings, const std::string &Name) {

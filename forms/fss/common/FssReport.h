@@ -83,6 +83,9 @@ struct TTitlePlace {
   std::string Key, Page = {}, After = {}, Hint = {};
 };
 void TitlePlacesSet(std::vector<TTitleKey> &Keys, const std::vector<TTitlePlace> &Places);
+// The title fields' filters of the 2015 to 2017 forms: the numbers, codes and counts take digits
+// only, the KPP its own characters, and a comma typed into an OKVED code becomes a point.
+void TitleFiltersSet(std::vector<TTitleKey> &Keys);
 
 // A title field filled from the organisation card by one of the catalogue's getters.
 using TCardGetter = void (TDllOrgs08a::*)(const std::string &, std::string &);
