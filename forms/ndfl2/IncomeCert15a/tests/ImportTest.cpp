@@ -257,22 +257,7 @@ TEST_F(ImportTest, TheOlderModuleMissing) {
 // The 2015 list, like its import, needs the reference books, the DBF access module and the
 // address directory: each left out keeps the list shut with its message; the parameters stand.
 TEST_F(ImportTest, TheListOfThe2015FormNeedsEachOfItsModules) {
-  for (const char *module : {"RefBooks10a", "DbfAccess08a", "AddrDir08a"}) {
-    SCOPED_TRACE(module);
-    const std::string installed = SysDll + module + ".so";
-    OsFileDelete(installed);
-    std::string told;
-    User().In("FormI050Job").Press("BitBtnOK").Then([&told](QDialog *b) {
-      told = BoxText(b);
-      b->done(mrCancel);
-    });
-    TDocValues values = NewValues();
-    EXPECT_TRUE(TestHost().Execute(values));
-    EXPECT_EQ(User().Pending(), 0u);
-    EXPECT_EQ(told, std::string("\rВыполнение невозможно!\rНеобходим модуль \"") + module +
-                        ".dll\".\r\rОбратитесь к обслуживающему персоналу.\r");
-    ModuleCopy(std::string("SysDll/") + module + ".so", installed);
-  }
+  ListModulesRequiredExpect({"RefBooks10a", "DbfAccess08a", "AddrDir08a"}, NewValues());
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 // program (HostOf), over the real organisations catalogue and the outside stand-ins.
 #include "forms/common/Host.h"
 #include "forms/common/tests/KitFixture.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 
 #include <QCheckBox>
 #include <QDialog>
 #include <functional>
+#include <initializer_list>
 
 namespace ndfl2 {
 
@@ -66,6 +68,27 @@ protected:
     EXPECT_TRUE(HostOf().Execute(Values));
     HostOf().LogDisable();
     return LogText();
+  }
+  // Each module of Modules left out in turn: a run with its parameters accepted keeps the list
+  // shut with the box that names the module; the module is put back after.
+  void ListModulesRequiredExpect(std::initializer_list<const char *> Modules,
+                                 const TDocValues &Values) {
+    for (const char *module : Modules) {
+      SCOPED_TRACE(module);
+      const std::string installed = SysDll + module + ".so";
+      OsFileDelete(installed);
+      std::string told;
+      User().In("FormI050Job").Press("BitBtnOK").Then([&told](QDialog *b) {
+        told = BoxText(b);
+        b->done(mrCancel);
+      });
+      TDocValues values = Values;
+      EXPECT_TRUE(HostOf().Execute(values));
+      EXPECT_EQ(User().Pending(), 0u);
+      EXPECT_EQ(told, std::string("\rВыполнение невозможно!\rНеобходим модуль \"") + module +
+                          ".dll\".\r\rОбратитесь к обслуживающему персоналу.\r");
+      ModuleCopy(std::string("SysDll/") + module + ".so", installed);
+    }
   }
   std::string Ref;
   // The caption of the box the edition's import shows before its picker; none: no box.
