@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace benchgoal {
 
@@ -31,6 +32,30 @@ inline double BestSeconds(const std::function<void()> &Work, int Runs = 3) {
     best = std::min(
         best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   }
+  return best;
+}
+
+// One timed step of a benchmark: Setup, untimed, puts back what the previous round changed (an
+// import into an empty pack needs the pack empty again); Work is timed.
+struct TStep {
+  std::function<void()> Work;
+  std::function<void()> Setup = nullptr;
+};
+
+// Rounds that each time every step once, in turn, so that a pause of the machine (a second of
+// another program, the kernel compacting memory) falls on one round of every side of a ratio
+// rather than on all rounds of one; gives each step's best time in seconds, in order.
+inline std::vector<double> BestByTurns(const std::vector<TStep> &Steps, int Rounds = 5) {
+  std::vector<double> best(Steps.size(), 1e9);
+  for (int round = 0; round < Rounds; ++round)
+    for (size_t i = 0; i < Steps.size(); ++i) {
+      if (Steps[i].Setup)
+        Steps[i].Setup();
+      const auto start = std::chrono::steady_clock::now();
+      Steps[i].Work();
+      best[i] = std::min(
+          best[i], std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
   return best;
 }
 
