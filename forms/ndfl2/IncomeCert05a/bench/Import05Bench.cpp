@@ -1,9 +1,10 @@
 // The import of the 2005 certificates from the payroll product's own tables, 2,000 marked
 // persons over 200: every person of People.dbf marked in the picker, his address named through
 // the classifier, his Tax, Profit and Deduct rows read and one certificate of rate "П" added
-// through the edition's hidden editor. Prints "import05", the run at 2,000 over the run at 200:
-// near 10 when it grows with the persons, near 100 when every person searched the tables or the
-// certificates already added.
+// through the edition's hidden editor, each size's run the best of its rounds, taken by turns
+// with the other's into an emptied certificate file. Prints "import05", the run at 2,000 over
+// the run at 200: near 10 when it grows with the persons, near 100 when every person searched
+// the tables or the certificates already added.
 #include "forms/common/Host.h"
 #include "forms/ndfl2/IncomeCert05a/Edition.h"
 #include "forms/ndfl2/IncomeCert05a/Tables.h"
@@ -99,46 +100,60 @@ int main(int argc, char **argv) {
   UiAppStart(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("Import05Bench." + std::to_string(::getpid()));
-  double first = 0;
-  int status = 0;
+  std::vector<std::unique_ptr<TProductsRoot>> roots;
+  std::vector<std::unique_ptr<ndfl2::TBenchImportRun>> runs;
+  std::vector<benchgoal::TStep> steps;
+  const std::function<void(ndfl2::TFormP050 &, ndfl2::TI050Use &)> import =
+      ndfl2::P050PeopleImportRun;
   for (int persons : {200, 2000}) {
     const std::filesystem::path run = folder / std::to_string(persons);
     std::filesystem::create_directories(run);
-    TProductsRoot root(run.string() + "/", {"2005"}, {"People", "TaxCard"});
+    roots.push_back(std::make_unique<TProductsRoot>(run.string() + "/",
+                                                    std::vector<std::string>{"2005"},
+                                                    std::vector<std::string>{"People", "TaxCard"}));
+    const TProductsRoot &root = *roots.back();
     if (!root.Made ||
         !TablesMake(root.System, root.Product("People"), root.Product("TaxCard"), persons))
       return 1;
-    ndfl2::TBenchDocumentOf doc(BenchEdition, run.string());
-    ndfl2::THeadVarNdfl2 &g = doc.Globals();
-    g.PathApplication = root.Tolm;
-    g.PathSystem = root.System;
-    g.PathARus = root.System;
-    g.ProductFoldersSet(ndfl2::ProductFolderNames);
+    runs.push_back(std::make_unique<ndfl2::TBenchImportRun>());
+    ndfl2::TBenchImportRun &r = *runs.back();
+    r.Persons = persons;
+    r.Doc = std::make_unique<ndfl2::TBenchDocumentOf>(BenchEdition, run.string());
+    r.Select = [&r, &root] {
+      r.Doc->Select();
+      ndfl2::THeadVarNdfl2 &g = r.Doc->Globals();
+      g.PathApplication = root.Tolm;
+      g.PathSystem = root.System;
+      g.PathARus = root.System;
+      g.ProductFoldersSet(ndfl2::ProductFolderNames);
+    };
+    r.Select();
+    ndfl2::TI050Use &params = r.Doc->Params;
     // The import's parameters are remembered in the document's parameters file.
-    if (!doc.Params.BaseControl(true, true, true))
+    if (!params.BaseControl(true, true, true))
       return 1;
-    doc.Params.ParamsLoad();
-    doc.Params.Set("ИО", "45286555000");
+    params.ParamsLoad();
+    params.Set("ИО", "45286555000");
     // No address window for review: the run is the import's own work.
-    doc.Params.SetFlag("ИР", false);
-    if (!doc.Params.ParamsSave())
+    params.SetFlag("ИР", false);
+    if (!params.ParamsSave() || !r.Doc->ListOpen())
       return 1;
-    if (!doc.ListOpen())
-      return 1;
-    ndfl2::BenchImportTime = -1;
-    ndfl2::BenchImportAdded = 0;
-    ndfl2::P050PeopleImportRun(*doc.Window, doc.Params);
-    if (ndfl2::BenchImportTime < 0 || ndfl2::BenchImportAdded != persons) {
-      std::printf("import of %d persons: %d certificates added\n", persons,
-                  ndfl2::BenchImportAdded);
+    steps.push_back(ndfl2::BenchImportStep(r, import));
+  }
+  // A round of the 2,000 persons takes some seconds: three rounds.
+  benchgoal::BestByTurns(steps, 3);
+  int status = 0;
+  for (const auto &r : runs) {
+    if (!r->Right) {
+      std::printf("import of %d persons: %d certificates added\n", r->Persons, r->Added);
       status = 1;
       continue;
     }
-    std::printf("import, %d persons: %.3f s\n", persons, ndfl2::BenchImportTime);
-    if (first > 0 && !benchgoal::Linear("import05", ndfl2::BenchImportTime, first, 10))
-      status = 2;
-    first = ndfl2::BenchImportTime;
+    std::printf("import, %d persons: %.3f s\n", r->Persons, r->Best);
   }
+  if (status == 0 && !benchgoal::Linear("import05", runs[1]->Best, runs[0]->Best, 10))
+    status = 2;
+  runs.clear();
   std::filesystem::remove_all(folder);
   return status;
 }

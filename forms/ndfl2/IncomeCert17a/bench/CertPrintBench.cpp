@@ -1,9 +1,10 @@
 // The list window's "Печать" over 1,000 and 10,000 certificates of two rates each: the command
 // the user runs, each certificate loaded into the edition's hidden editor in the order shown
-// and written as its pages, beside the plainest work on the same file, every record read once.
-// Prints how many times the baseline's time the print takes at each count, and the print at
-// 10,000 over the print at 1,000: near 10 when it grows with the count, near 100 when a
-// certificate looked anything up in the whole file.
+// and written as its pages, beside the plainest work on the same file, every record read once;
+// both counts' prints and reads timed by turns, each the best of five rounds. Prints how many
+// times the baseline's time the print takes at each count, and the print at 10,000 over the
+// print at 1,000: near 10 when it grows with the count, near 100 when a certificate looked
+// anything up in the whole file.
 #include "forms/ndfl2/IncomeCert17a/bench/BenchDocument.h"
 #include "testkit/BenchGoal.h"
 #include "testkit/TestKit.h"
@@ -38,33 +39,41 @@ int main(int argc, char **argv) {
   UiAppStart(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("CertPrintBench." + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
   const ndfl2::TBenchEdition edition = PrintEdition();
-  std::vector<double> prints;
-  // The first run warms up what a program does once (its first windows and editor), and is
-  // dropped.
-  for (int count : {1000, 1000, 10000}) {
-    ndfl2::TBenchDocumentOf doc(edition, folder.string());
+  const std::vector<int> counts = {1000, 10000};
+  std::vector<std::unique_ptr<ndfl2::TBenchDocumentOf>> docs;
+  std::vector<benchgoal::TStep> steps;
+  for (int count : counts) {
+    const std::filesystem::path run = folder / std::to_string(count);
+    std::filesystem::create_directories(run);
+    docs.push_back(std::make_unique<ndfl2::TBenchDocumentOf>(edition, run.string()));
+    ndfl2::TBenchDocumentOf &doc = *docs.back();
     doc.Globals().Print = "/bin/true"; // the viewer opens nothing
-    const std::string file = doc.Globals().FilePeople(), rtf = folder.string() + "/NDFL2.rtf";
-    std::filesystem::remove(file);
-    std::filesystem::remove(rtf);
+    const std::string file = doc.Globals().FilePeople(), rtf = run.string() + "/NDFL2.rtf";
     if (!BenchCertificatesMake(file, count, ndfl2::BenchCardsOfSections.Person) || !doc.ListOpen())
       return 1;
-    prints.push_back(BenchSeconds([&] { doc.Window->BitBtnPrint->click(); }));
-    const double read = BenchRecordsRead(file);
-    const size_t breaks = PageBreaks(FileBytes(rtf));
-    if (breaks < size_t(2 * count - 1)) {
-      std::printf("%d certificates: %zu page breaks printed\n", count, breaks);
+    steps.push_back({.Work = [&doc] { doc.Window->BitBtnPrint->click(); },
+                     .Setup =
+                         [&doc, rtf] {
+                           doc.Select();
+                           std::filesystem::remove(rtf);
+                         }});
+    steps.push_back({.Work = [file] { BenchRecordsWalk(file); }});
+  }
+  const std::vector<double> t = benchgoal::BestByTurns(steps);
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const size_t breaks =
+        PageBreaks(FileBytes((folder / std::to_string(counts[i])).string() + "/NDFL2.rtf"));
+    if (breaks < size_t(2 * counts[i] - 1)) {
+      std::printf("%d certificates: %zu page breaks printed\n", counts[i], breaks);
       return 1;
     }
-    if (prints.size() == 1)
-      continue;
-    benchgoal::Goal("2-NDFL print of all, " + std::to_string(count) +
+    benchgoal::Goal("2-NDFL print of all, " + std::to_string(counts[i]) +
                         " certificates / records read",
-                    benchgoal::Ratio(prints.back(), read), 200);
+                    benchgoal::Ratio(t[2 * i], t[2 * i + 1]), 200);
   }
-  benchgoal::Linear("2-NDFL print of all, 10000 certificates over 1000", prints[2], prints[1], 10);
+  benchgoal::Linear("2-NDFL print of all, 10000 certificates over 1000", t[2], t[0], 10);
+  docs.clear();
   std::filesystem::remove_all(folder);
   return 0;
 }

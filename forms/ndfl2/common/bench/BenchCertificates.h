@@ -49,14 +49,17 @@ inline double BenchSeconds(const std::function<void()> &Step) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Every record of File read once, in one hold: the time it took.
-inline double BenchRecordsRead(const std::string &File) {
+// Every record of File read once, in one hold.
+inline void BenchRecordsWalk(const std::string &File) {
   TLxBase base;
   base.FileNameSet(File);
-  return BenchSeconds([&] {
-    base.BaseOpen();
-    for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
-      base.View();
-    base.BaseClose();
-  });
+  base.BaseOpen();
+  for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
+    base.View();
+  base.BaseClose();
+}
+
+// The time BenchRecordsWalk took.
+inline double BenchRecordsRead(const std::string &File) {
+  return BenchSeconds([&] { BenchRecordsWalk(File); });
 }

@@ -1,8 +1,10 @@
 #pragma once
 // The editions' benchmarks over one document of theirs: the XML file of 1,000 and 10,000
 // certificates and the payroll import of 200 and 2,000 persons, each against the plainest work
-// on the same files, and the larger run over the smaller. An edition's program names its
-// document, its file window and its import, and hands its windows to ImportModal.
+// on the same files, and the larger run over the smaller. Both sizes' documents stand in folders
+// of their own, and their steps are timed by turns over several rounds (benchgoal::BestByTurns).
+// An edition's program names its document, its file window and its import, and hands its
+// windows to ImportModal.
 #include "forms/common/Host.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/ndfl2/common/CertFile.h"
@@ -31,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace ndfl2 {
 
@@ -48,16 +51,20 @@ struct TBenchEdition {
 class TBenchDocumentOf {
 public:
   TBenchDocumentOf(const TBenchEdition &Edition, const std::string &Folder)
-      : Params(*Edition.Params), FEdition(Edition) {
-    THeadVarNdfl2 &g = Globals();
-    g.PathJobSet(Folder + "/");
-    g.Year = Edition.Year;
-    g.Date = Edition.Date;
+      : Params(*Edition.Params), FEdition(Edition), FFolder(Folder) {
+    Select();
     Params.FileNameSet(Folder + "/Init.LXB");
     Params.ParamsLoad();
     Params.SetInt("ГО", IntOfStr(Edition.Year));
   }
   THeadVarNdfl2 &Globals() const { return FEdition.Host().GlobalsAs<THeadVarNdfl2>(); }
+  // The host's globals are one for every document: a step makes them this document's again.
+  void Select() const {
+    THeadVarNdfl2 &g = Globals();
+    g.PathJobSet(FFolder + "/");
+    g.Year = FEdition.Year;
+    g.Date = FEdition.Date;
+  }
   // The list window loaded from the certificate file; false when the file could not be
   // prepared.
   bool ListOpen() {
@@ -70,6 +77,7 @@ public:
 
 private:
   const TBenchEdition &FEdition;
+  const std::string FFolder;
   const TP050Edition List{
       .Dictionary = FEdition.Dictionary,
       .EditorMake = [this]() -> TP050Editor * {
@@ -122,7 +130,8 @@ inline TBenchCards BenchCardsOfOneRate(const char *DocumentHead) {
 }
 
 // The XML file's build over 1,000 and 10,000 certificates against reading every record once
-// (lines led by Name); the line Linear gives the build at 10,000 over the build at 1,000.
+// (lines led by Name); the line Linear gives the build at 10,000 over the build at 1,000. Each
+// round makes both sizes' file windows anew, builds their files and reads their records.
 inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
                         const TBenchFileMake &FileMake, const std::string &Name,
                         const std::string &Linear,
@@ -131,36 +140,42 @@ inline int XmlBenchMain(int argc, char **argv, const TBenchEdition &Edition,
   UiAppStart(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("XmlBench." + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  double first = 0;
-  for (int count : {1000, 10000}) {
-    TBenchDocumentOf doc(Edition, folder.string());
+  const std::vector<int> counts = {1000, 10000};
+  std::vector<std::unique_ptr<TBenchDocumentOf>> docs;
+  std::vector<std::unique_ptr<TFormCertFile>> xmls(counts.size());
+  std::vector<benchgoal::TStep> steps;
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const std::filesystem::path run = folder / std::to_string(counts[i]);
+    std::filesystem::create_directories(run);
+    docs.push_back(std::make_unique<TBenchDocumentOf>(Edition, run.string()));
+    TBenchDocumentOf &doc = *docs.back();
     const std::string file = doc.Globals().FilePeople();
-    std::filesystem::remove(file);
-    if (!BenchCertificatesMake(file, count, Cards.Person) || !doc.ListOpen())
+    if (!BenchCertificatesMake(file, counts[i], Cards.Person) || !doc.ListOpen())
       return 1;
-    // The smaller file's build and read, a tenth of a second, take the best of three rounds,
-    // so that a pause of the machine does not decide the ratio.
-    const int rounds = count < 10000 ? 3 : 1;
-    double build = 1e9, read = 1e9;
-    std::unique_ptr<TFormCertFile> xml;
-    for (int round = 0; round < rounds; ++round) {
-      xml = FileMake(doc.Params, *doc.Window);
-      xml->ProgressReset();
-      build = std::min(build, BenchSeconds([&] { xml->FileBuild(); }));
-      read = std::min(read, BenchRecordsRead(file));
-    }
-    size_t documents = 0;
-    for (const std::string &line : xml->Lines)
-      documents += line.find(Cards.DocumentHead) != std::string::npos ? 1 : 0;
-    benchgoal::Goal(Name + ", " + std::to_string(count) + " certificates / records read",
-                    benchgoal::Ratio(build, read), 200);
-    if (documents != size_t(count) || xml->Errors != 0)
-      std::printf("  %zu certificates written, %d with errors\n", documents, xml->Errors);
-    if (first > 0)
-      benchgoal::Linear(Linear, build, first, 10);
-    first = build;
+    steps.push_back({.Work = [&xml = xmls[i]] { xml->FileBuild(); },
+                     .Setup =
+                         [&doc, &xml = xmls[i], &FileMake] {
+                           doc.Select();
+                           xml = FileMake(doc.Params, *doc.Window);
+                           xml->ProgressReset();
+                         }});
+    steps.push_back({.Work = [file] { BenchRecordsWalk(file); }});
   }
+  // A build of 10,000 certificates takes over two seconds: three rounds.
+  const std::vector<double> t = benchgoal::BestByTurns(steps, 3);
+  for (size_t i = 0; i < counts.size(); ++i) {
+    const TFormCertFile &xml = *xmls[i];
+    size_t documents = 0;
+    for (const std::string &line : xml.Lines)
+      documents += line.find(Cards.DocumentHead) != std::string::npos ? 1 : 0;
+    benchgoal::Goal(Name + ", " + std::to_string(counts[i]) + " certificates / records read",
+                    benchgoal::Ratio(t[2 * i], t[2 * i + 1]), 200);
+    if (documents != size_t(counts[i]) || xml.Errors != 0)
+      std::printf("  %zu certificates written, %d with errors\n", documents, xml.Errors);
+  }
+  benchgoal::Linear(Linear, t[2], t[0], 10);
+  xmls.clear();
+  docs.clear();
   std::filesystem::remove_all(folder);
   return 0;
 }
@@ -201,9 +216,48 @@ inline int ImportModal(void *Dialog) {
   return mrOK;
 }
 
+// One size of an import benchmark: its document, how to make the host's globals its own again,
+// and the best time of its protocol window over the rounds.
+struct TBenchImportRun {
+  int Persons = 0;
+  std::unique_ptr<TBenchDocumentOf> Doc;
+  std::function<void()> Select;
+  double Best = 1e9;
+  // Whether every round's window ran and added a certificate a person.
+  bool Right = true;
+  int32_t Added = 0;
+};
+
+// The import of Run as a step: the certificate file emptied and the list window opened anew
+// before each round, so that every round adds the same certificates to an empty file.
+inline benchgoal::TStep
+BenchImportStep(TBenchImportRun &Run, const std::function<void(TFormP050 &, TI050Use &)> &Import) {
+  return {.Work =
+              [&Run, &Import] {
+                BenchImportTime = -1;
+                BenchImportAdded = 0;
+                if (Run.Doc->Window)
+                  Import(*Run.Doc->Window, Run.Doc->Params);
+                Run.Added = BenchImportAdded;
+                if (BenchImportTime < 0 || BenchImportAdded != Run.Persons)
+                  Run.Right = false;
+                else
+                  Run.Best = std::min(Run.Best, BenchImportTime);
+              },
+          .Setup =
+              [&Run] {
+                Run.Select();
+                Run.Doc->Window.reset();
+                std::filesystem::remove(Run.Doc->Globals().FilePeople());
+                if (!Run.Doc->ListOpen())
+                  Run.Doc->Window.reset();
+              }};
+}
+
 // The import of 200 and 2,000 persons of two rates through the payroll stand-ins, each against
 // reading the personnel cards once and appending as many certificates; the line Linear gives
-// the import of 2,000 over the import of 200. Import runs the edition's command.
+// the import of 2,000 over the import of 200, each the best of its rounds. Import runs the
+// edition's command.
 inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
                            const std::function<void(TFormP050 &, TI050Use &)> &Import,
                            const std::string &Linear) {
@@ -212,11 +266,16 @@ inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
   const char *const oktmo = "45382000", *const kpp = "770701001";
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("ImportBench." + std::to_string(::getpid()));
-  double first = 0;
+  std::vector<std::unique_ptr<TProductsRoot>> roots;
+  std::vector<std::unique_ptr<TBenchImportRun>> runs;
+  std::vector<benchgoal::TStep> steps;
   for (int persons : {200, 2000}) {
     const std::filesystem::path run = folder / std::to_string(persons);
     std::filesystem::create_directories(run);
-    TProductsRoot root(run.string() + "/", {Edition.Year}, {"Mirvan", "Ordel"});
+    roots.push_back(std::make_unique<TProductsRoot>(run.string() + "/",
+                                                    std::vector<std::string>{Edition.Year},
+                                                    std::vector<std::string>{"Mirvan", "Ordel"}));
+    const TProductsRoot &root = *roots.back();
     std::vector<TFixtureItems> cards;
     std::vector<std::vector<std::string>> payroll;
     for (int i = 0; i < persons; ++i) {
@@ -238,32 +297,46 @@ inline int ImportBenchMain(int argc, char **argv, const TBenchEdition &Edition,
     if (!root.Made || !root.PayrollModulesLay() || !root.PayTotalsDataMake(Edition.Year, payroll) ||
         !PersonnelMainMake(main, cards))
       return 1;
-    TBenchDocumentOf doc(Edition, run.string());
-    THeadVarNdfl2 &g = doc.Globals();
-    g.PathApplication = root.Tolm;
-    g.PathSystem = root.System;
-    g.ProductFoldersSet(ProductFolderNames);
-    doc.Params.SetInt("НС", 1);
-    doc.Params.Set("ПОКТМО", oktmo);
-    doc.Params.Set("ПКПП", kpp);
-    if (!doc.ListOpen())
+    runs.push_back(std::make_unique<TBenchImportRun>());
+    TBenchImportRun &r = *runs.back();
+    r.Persons = persons;
+    r.Doc = std::make_unique<TBenchDocumentOf>(Edition, run.string());
+    r.Select = [&r, &root] {
+      r.Doc->Select();
+      THeadVarNdfl2 &g = r.Doc->Globals();
+      g.PathApplication = root.Tolm;
+      g.PathSystem = root.System;
+      g.ProductFoldersSet(ProductFolderNames);
+    };
+    r.Select();
+    r.Doc->Params.SetInt("НС", 1);
+    r.Doc->Params.Set("ПОКТМО", oktmo);
+    r.Doc->Params.Set("ПКПП", kpp);
+    if (!r.Doc->ListOpen())
       return 1;
-    BenchImportTime = -1;
-    BenchImportAdded = 0;
-    Import(*doc.Window, doc.Params);
-    const double base = BenchRecordsRead(main) + BenchSeconds([&] {
-                          BenchCertificatesMake(run.string() + "/Plain.LXB", persons);
-                        });
-    if (BenchImportTime < 0 || BenchImportAdded != persons) {
-      std::printf("import of %d persons: %d certificates added\n", persons, BenchImportAdded);
+    steps.push_back(BenchImportStep(r, Import));
+    const std::string plain = run.string() + "/Plain.LXB";
+    steps.push_back({.Work =
+                         [main, plain, persons] {
+                           BenchRecordsWalk(main);
+                           BenchCertificatesMake(plain, persons);
+                         },
+                     .Setup = [plain] { std::filesystem::remove(plain); }});
+  }
+  // An import of 2,000 persons takes some seconds: three rounds.
+  const std::vector<double> t = benchgoal::BestByTurns(steps, 3);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const TBenchImportRun &r = *runs[i];
+    if (!r.Right) {
+      std::printf("import of %d persons: %d certificates added\n", r.Persons, r.Added);
       continue;
     }
-    std::printf("import, %d persons / cards read and certificates appended: %.2fx\n", persons,
-                base > 0 ? BenchImportTime / base : 0.0);
-    if (first > 0)
-      benchgoal::Linear(Linear, BenchImportTime, first, 10);
-    first = BenchImportTime;
+    std::printf("import, %d persons / cards read and certificates appended: %.2fx\n", r.Persons,
+                benchgoal::Ratio(r.Best, t[2 * i + 1]));
   }
+  if (runs[0]->Right && runs[1]->Right)
+    benchgoal::Linear(Linear, runs[1]->Best, runs[0]->Best, 10);
+  runs.clear();
   std::filesystem::remove_all(folder);
   return 0;
 }

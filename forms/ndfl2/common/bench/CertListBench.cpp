@@ -1,7 +1,9 @@
 // The certificate list over 10,000 certificates of two rates each: the list loaded from
 // People.LXB and the certificates renumbered in the order shown, beside the plainest work on
 // the same file: every record read, and every record rewritten once in one pass.
-// Prints how many times the baseline's time each step takes, the renumbering against its goal.
+// Every step, the file made anew before each load, is timed by turns with the others, each the
+// best of five rounds. Prints how many times the baseline's time each step takes, the
+// renumbering against its goal.
 #include "forms/ndfl2/common/CertWalk.h"
 #include "forms/ndfl2/common/P050View.h"
 #include "forms/ndfl2/common/bench/BenchCertificates.h"
@@ -16,6 +18,7 @@
 #include <functional>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -42,29 +45,36 @@ int main() {
   ndfl2::TP050View view(&panel, Dictionary, nullptr);
   view.Use().FileNameSet(file);
   view.ColumnsDefine();
-  const double load = BenchSeconds([&] { view.ListLoad(false, false, false, false); });
-  if (view.ItemCode.Count() != 2 * Certificates)
-    return 1;
   std::vector<std::string> codes;
-  const double walk = BenchSeconds([&] { codes = ndfl2::CertificatesInOrder(view); });
-  const double renumber =
-      BenchSeconds([&] { ndfl2::CertificatesRenumber(view.Use(), codes, 1, nullptr); });
-  if (int(codes.size()) != Certificates)
-    return 1;
-
-  // The baselines: the records read one after the other, and rewritten in one pass.
   TLxBase base;
   base.FileNameSet(file);
-  const double read = BenchRecordsRead(file);
-  const double rewrite = BenchSeconds([&] {
-    base.BaseOpen();
-    for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
-      if (base.Edit()) {
-        base.FieldSet("ФН", base.FieldGet("ФН", ""));
-        base.Update();
-      }
-    base.BaseClose();
+  // Each round loads the file made anew (the renumbering of the round before put back), walks
+  // and renumbers it; the baselines, the records read one after the other and rewritten in one
+  // pass, take their turns in the same rounds.
+  const std::vector<double> t = benchgoal::BestByTurns({
+      {.Work = [&] { view.ListLoad(false, false, false, false); },
+       .Setup =
+           [&] {
+             std::filesystem::remove(file);
+             BenchCertificatesMake(file, Certificates);
+           }},
+      {.Work = [&] { codes = ndfl2::CertificatesInOrder(view); }},
+      {.Work = [&] { ndfl2::CertificatesRenumber(view.Use(), codes, 1, nullptr); }},
+      {.Work = [&] { BenchRecordsWalk(file); }},
+      {.Work =
+           [&] {
+             base.BaseOpen();
+             for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
+               if (base.Edit()) {
+                 base.FieldSet("ФН", base.FieldGet("ФН", ""));
+                 base.Update();
+               }
+             base.BaseClose();
+           }},
   });
+  if (view.ItemCode.Count() != 2 * Certificates || int(codes.size()) != Certificates)
+    return 1;
+  const double load = t[0], walk = t[1], renumber = t[2], read = t[3], rewrite = t[4];
   Print("list load / records read", load, read);
   Print("walk in display order / records read", walk, read);
   benchgoal::Goal("2-NDFL renumbering / records rewritten", benchgoal::Ratio(renumber, rewrite), 5);

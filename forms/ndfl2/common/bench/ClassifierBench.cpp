@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -30,28 +31,14 @@ bool StreetsMake(const std::string &File, int Rows) {
   return t.Write(File);
 }
 
-// Lookups of codes spread over the table; -1 when a name came out wrong.
-double Run(const std::string &Folder, int Rows) {
-  const std::string file = Folder + "St" + std::to_string(Rows) + ".dbf";
-  if (!StreetsMake(file, Rows))
-    return -1;
-  ndfl2::TDSttUse streets;
-  streets.FileNameSet(file);
-  bool right = true;
-  // The best of five runs, so that a busy machine does not decide the ratio.
-  double best = -1;
-  for (int run = 0; run < 5; ++run) {
-    const double seconds = BenchSeconds([&] {
-      for (int i = 0; i < 1000; ++i) {
-        const int r = int((int64_t(i) * 7919) % Rows);
-        std::string name;
-        streets.FindFieldOfKey(StreetCode(r).substr(0, 17), "NAME", name, "");
-        right = right && name == (r % 97 == 5 ? "" : "УЛИЦА " + std::to_string(r));
-      }
-    });
-    best = best < 0 || seconds < best ? seconds : best;
+// Lookups of codes spread over the table; Right turns false when a name came out wrong.
+void Lookups(ndfl2::TDSttUse &Streets, int Rows, bool &Right) {
+  for (int i = 0; i < 1000; ++i) {
+    const int r = int((int64_t(i) * 7919) % Rows);
+    std::string name;
+    Streets.FindFieldOfKey(StreetCode(r).substr(0, 17), "NAME", name, "");
+    Right = Right && name == (r % 97 == 5 ? "" : "УЛИЦА " + std::to_string(r));
   }
-  return right ? best : -1;
 }
 
 } // namespace
@@ -62,11 +49,25 @@ int main() {
       std::filesystem::temp_directory_path() / ("ClassifierBench." + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = folder.string() + "/";
-  const double small = Run(path, 1000), big = Run(path, 100000);
+  const std::vector<int> sizes = {1000, 100000};
+  std::vector<ndfl2::TDSttUse> streets(sizes.size());
+  std::vector<benchgoal::TStep> steps;
+  bool right = true;
+  for (size_t i = 0; i < sizes.size(); ++i) {
+    const std::string file = path + "St" + std::to_string(sizes[i]) + ".dbf";
+    if (!StreetsMake(file, sizes[i]))
+      return 1;
+    streets[i].FileNameSet(file);
+    steps.push_back(
+        {.Work = [&s = streets[i], rows = sizes[i], &right] { Lookups(s, rows, right); }});
+  }
+  // The two tables' lookups by turns, each the best of five rounds.
+  const std::vector<double> t = benchgoal::BestByTurns(steps);
+  streets.clear();
   std::filesystem::remove_all(folder);
-  if (small < 0 || big < 0) {
+  if (!right) {
     std::printf("classifier: a lookup found the wrong street\n");
     return 1;
   }
-  return benchgoal::Goal("classifier", benchgoal::Ratio(big, small), 2) ? 0 : 2;
+  return benchgoal::Goal("classifier", benchgoal::Ratio(t[1], t[0]), 2) ? 0 : 2;
 }

@@ -10,8 +10,10 @@
 
 #include <QLineEdit>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -26,26 +28,30 @@ bool BookMake(const std::string &File, int Rows) {
   return t.Write(File);
 }
 
-// The list loaded and searched; -1 when the search found the wrong row.
-double Run(const std::string &Folder, int Rows) {
-  const std::string file = Folder + "Profit" + std::to_string(Rows) + ".mod";
-  if (!BookMake(file, Rows))
-    return -1;
-  ndfl2::TFormDPro picker(file);
-  picker.List().Date = "20100101";
-  picker.List().RateLetter = "П";
-  picker.Table().FileNameSet(file);
-  bool right = true;
-  const double seconds = BenchSeconds([&] {
-    ndfl2::TDProView &l = picker.List();
+// The picker over File, made anew before each round so that the search starts from an empty
+// box.
+struct TPicker {
+  std::string File;
+  int Rows = 0;
+  std::unique_ptr<ndfl2::TFormDPro> Form;
+  bool Right = true;
+
+  void Open() {
+    Form = std::make_unique<ndfl2::TFormDPro>(File);
+    Form->List().Date = "20100101";
+    Form->List().RateLetter = "П";
+    Form->Table().FileNameSet(File);
+  }
+  // The list loaded and searched; Right turns false when the search found the wrong row.
+  void Run() {
+    ndfl2::TDProView &l = Form->List();
     l.ListLoad(false);
     l.SearchOpen("10000");
     l.EditSearch->setText(CpToQt("100003"));
-    right = l.Codes.size() == size_t(Rows - Rows / 10) && l.RowSelected() >= 0 &&
+    Right = Right && l.Codes.size() == size_t(Rows - Rows / 10) && l.RowSelected() >= 0 &&
             l.Codes[size_t(l.RowSelected())] == "100003";
-  });
-  return right ? seconds : -1;
-}
+  }
+};
 
 } // namespace
 
@@ -55,9 +61,22 @@ int main() {
       std::filesystem::temp_directory_path() / ("DbfPickerBench." + std::to_string(::getpid()));
   std::filesystem::create_directories(folder);
   const std::string path = folder.string() + "/";
-  const double small = Run(path, 10000), big = Run(path, 100000);
+  std::vector<TPicker> pickers(2);
+  std::vector<benchgoal::TStep> steps;
+  for (size_t i = 0; i < pickers.size(); ++i) {
+    TPicker &p = pickers[i];
+    p.Rows = i == 0 ? 10000 : 100000;
+    p.File = path + "Profit" + std::to_string(p.Rows) + ".mod";
+    if (!BookMake(p.File, p.Rows))
+      return 1;
+    steps.push_back({.Work = [&p] { p.Run(); }, .Setup = [&p] { p.Open(); }});
+  }
+  // The two books' runs by turns, each the best of five rounds.
+  const std::vector<double> t = benchgoal::BestByTurns(steps);
+  const bool right = pickers[0].Right && pickers[1].Right;
+  pickers.clear();
   std::filesystem::remove_all(folder);
-  if (small < 0 || big < 0)
+  if (!right)
     return 1;
-  return benchgoal::Linear("dbfpicker", big, small, 10) ? 0 : 2;
+  return benchgoal::Linear("dbfpicker", t[1], t[0], 10) ? 0 : 2;
 }

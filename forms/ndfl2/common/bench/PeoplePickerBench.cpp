@@ -8,8 +8,10 @@
 #include "testkit/BenchGoal.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -34,22 +36,26 @@ bool DocumentsMake(const std::string &File) {
   return t.Write(File);
 }
 
-// The list loaded and all marked; -1 when a row is missing or unmarked.
-double Run(const std::string &Folder, int Rows) {
-  const std::string file = Folder + "People.dbf";
-  if (!PeopleMake(file, Rows))
-    return -1;
-  ndfl2::TFormDPpl picker(Folder + "Document.cod");
-  ndfl2::TDPplView &list = picker.Persons();
-  list.Table->FileNameSet(file);
-  bool right = true;
-  const double seconds = BenchSeconds([&] {
+// The picker over People.dbf of Rows persons in Folder, made anew before each round so that
+// every round marks the persons from none.
+struct TPicker {
+  std::string Folder;
+  int Rows = 0;
+  std::unique_ptr<ndfl2::TFormDPpl> Form;
+  bool Right = true;
+
+  void Open(const std::string &Documents) {
+    Form = std::make_unique<ndfl2::TFormDPpl>(Documents);
+    Form->Persons().Table->FileNameSet(Folder + "People.dbf");
+  }
+  // The list loaded and all marked; Right turns false when a row is missing or unmarked.
+  void Run() {
+    ndfl2::TDPplView &list = Form->Persons();
     list.ListLoad(false);
     list.MarkAll(true);
-    right = list.Codes.size() == size_t(Rows) && list.MarkCount() == Rows;
-  });
-  return right ? seconds : -1;
-}
+    Right = Right && list.Codes.size() == size_t(Rows) && list.MarkCount() == Rows;
+  }
+};
 
 } // namespace
 
@@ -57,13 +63,27 @@ int main() {
   UiAppEnsure();
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("PeoplePickerBench." + std::to_string(::getpid()));
+  const std::string path = folder.string() + "/", documents = path + "Document.cod";
   std::filesystem::create_directories(folder);
-  const std::string path = folder.string() + "/";
-  if (!DocumentsMake(path + "Document.cod"))
+  if (!DocumentsMake(documents))
     return 1;
-  const double small = Run(path, 1000), big = Run(path, 10000);
+  std::vector<TPicker> pickers(2);
+  std::vector<benchgoal::TStep> steps;
+  for (size_t i = 0; i < pickers.size(); ++i) {
+    TPicker &p = pickers[i];
+    p.Rows = i == 0 ? 1000 : 10000;
+    p.Folder = path + std::to_string(p.Rows) + "/";
+    std::filesystem::create_directories(p.Folder);
+    if (!PeopleMake(p.Folder + "People.dbf", p.Rows))
+      return 1;
+    steps.push_back({.Work = [&p] { p.Run(); }, .Setup = [&p, documents] { p.Open(documents); }});
+  }
+  // The two lists' runs by turns, each the best of five rounds.
+  const std::vector<double> t = benchgoal::BestByTurns(steps);
+  const bool right = pickers[0].Right && pickers[1].Right;
+  pickers.clear();
   std::filesystem::remove_all(folder);
-  if (small < 0 || big < 0)
+  if (!right)
     return 1;
-  return benchgoal::Linear("peoplepicker", big, small, 10) ? 0 : 2;
+  return benchgoal::Linear("peoplepicker", t[1], t[0], 10) ? 0 : 2;
 }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace taxcardbench {
 
@@ -66,38 +67,42 @@ bool TablesMake(const std::string &Folder, int Persons, const char *Deduction, c
          profitMod.Write(Folder + "Profit.mod") && deductMod.Write(Folder + "Deduct.mod");
 }
 
-// The import's reading and sections of every person; -1 when one came out wrong.
-double Run(const std::string &Folder, int Persons, const TTaxCardBench &B) {
-  if (!TablesMake(Folder, Persons, B.Deduction, B.Amount))
-    return -1;
-  bool right = true;
-  const double seconds = BenchSeconds([&] {
-    ndfl2::TTaxCardTables tables(Folder, B.Year, B.Year, Folder + "Profit.mod",
-                                 Folder + "Deduct.mod");
-    for (int p = 1; p <= Persons; ++p) {
-      ndfl2::TTaxCardPerson person = tables.PersonLoad(std::to_string(p));
-      const ndfl2::TTaxCardOutcome out =
-          ndfl2::TaxCardPersonRun("(" + std::to_string(p) + ")", true, person, true, false, p);
-      right = right && person.Deductions.size() == B.DeductionRows;
-      right = right && out.Sources.size() == 2 && out.Sources[0].Lines.size() == B.FirstLines;
-    }
-  });
-  return right ? seconds : -1;
+// The import's reading and sections of every person of the tables in Folder; Right turns
+// false when one came out wrong.
+void Run(const std::string &Folder, int Persons, const TTaxCardBench &B, bool &Right) {
+  ndfl2::TTaxCardTables tables(Folder, B.Year, B.Year, Folder + "Profit.mod",
+                               Folder + "Deduct.mod");
+  for (int p = 1; p <= Persons; ++p) {
+    ndfl2::TTaxCardPerson person = tables.PersonLoad(std::to_string(p));
+    const ndfl2::TTaxCardOutcome out =
+        ndfl2::TaxCardPersonRun("(" + std::to_string(p) + ")", true, person, true, false, p);
+    Right = Right && person.Deductions.size() == B.DeductionRows;
+    Right = Right && out.Sources.size() == 2 && out.Sources[0].Lines.size() == B.FirstLines;
+  }
 }
 
 } // namespace
 
-// Prints "<Name>: <ratio>x (goal <goal>x)": the larger run's time over the smaller one's.
+// Prints "<Name>: <ratio>x (goal <goal>x)": the larger run's time over the smaller one's, the
+// tables of each in a folder of their own and the runs timed by turns, each the best of five.
 inline int TaxCardBenchMain(const TTaxCardBench &B) {
   const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                        (std::string(B.Name) + "." + std::to_string(::getpid()));
-  std::filesystem::create_directories(folder);
-  const std::string path = folder.string() + "/";
-  const double small = Run(path, 200, B), big = Run(path, 2000, B);
+  const std::vector<int> sizes = {200, 2000};
+  std::vector<benchgoal::TStep> steps;
+  bool right = true;
+  for (int persons : sizes) {
+    const std::string path = (folder / std::to_string(persons)).string() + "/";
+    std::filesystem::create_directories(path);
+    if (!TablesMake(path, persons, B.Deduction, B.Amount))
+      return 1;
+    steps.push_back({.Work = [path, persons, &B, &right] { Run(path, persons, B, right); }});
+  }
+  const std::vector<double> t = benchgoal::BestByTurns(steps);
   std::filesystem::remove_all(folder);
-  if (small < 0 || big < 0)
+  if (!right)
     return 1;
-  return benchgoal::Linear(B.Name, big, small, 10) ? 0 : 2;
+  return benchgoal::Linear(B.Name, t[1], t[0], 10) ? 0 : 2;
 }
 
 } // namespace taxcardbench
