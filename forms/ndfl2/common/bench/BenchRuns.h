@@ -249,8 +249,11 @@ BenchImportStep(TBenchImportRun &Run, const std::function<void(TFormP050 &, TI05
                 Run.Select();
                 Run.Doc->Window.reset();
                 std::filesystem::remove(Run.Doc->Globals().FilePeople());
-                if (!Run.Doc->ListOpen())
+                // The list starts empty, or the round would add to the certificates of the last.
+                if (!Run.Doc->ListOpen() || Run.Doc->Window->View->ItemCode.Count() != 0) {
                   Run.Doc->Window.reset();
+                  Run.Right = false;
+                }
               }};
 }
 
