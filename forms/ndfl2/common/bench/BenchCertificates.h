@@ -1,10 +1,8 @@
 #pragma once
 // What the family's benchmarks share: a certificate file of Count certificates of two rates
-// each, the time of a step, and the plainest work on a record file to set it against.
+// each, and the plainest work on a record file to set a step against.
 #include "framework/storage/LxBase.h"
 
-#include <chrono>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,12 +41,6 @@ inline bool BenchCertificatesMake(const std::string &File, int Count,
   return base.BaseClose() && ok;
 }
 
-inline double BenchSeconds(const std::function<void()> &Step) {
-  const auto start = std::chrono::steady_clock::now();
-  Step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // Every record of File read once, in one hold.
 inline void BenchRecordsWalk(const std::string &File) {
   TLxBase base;
@@ -57,9 +49,4 @@ inline void BenchRecordsWalk(const std::string &File) {
   for (bool more = base.RecordGo(1) && base.RecordNext(); more; more = base.RecordNext())
     base.View();
   base.BaseClose();
-}
-
-// The time BenchRecordsWalk took.
-inline double BenchRecordsRead(const std::string &File) {
-  return BenchSeconds([&] { BenchRecordsWalk(File); });
 }
