@@ -215,7 +215,8 @@ bool PackSelect(pfr::TFormIhod &Ihod, const std::string &Code) {
 // The stages that take seconds at 10,000 cards run three rounds, the others five.
 constexpr int LongRounds = 3, ShortRounds = 5;
 
-// What one size's run shares: its failure, printed once, and its boxes.
+// What one size's run of either year shares: its folder with the persons to import, its
+// register with the one pack, its boxes, and its failure, printed once.
 struct TSize {
   int Persons;
   std::string Head;
