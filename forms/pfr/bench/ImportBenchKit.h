@@ -2,7 +2,7 @@
 // What the family's import benchmarks share: the funds and personnel products' files of a year
 // with Persons persons of one tariff (every other one born before 1967, each with a certificate
 // from 2012 into 2014, each paid Monthly every month), the rate book, and the ratio of an import
-// over all persons to one over a tenth of them.
+// over all persons to one over a tenth of them, the two timed by turns.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/CalcHeadVar.h"
 #include "platform/os/OsPath.h"
@@ -48,23 +48,46 @@ inline void ImportSourcesMake(pfr::TCalcHeadVar &G, const TTempFolder &Tmp, cons
   DedUzavMake(G.PathVesk10Data + Year + "/DedUzav.LXB", funds);
 }
 
-// Each import's ratio at N persons over N / 10 printed against 10x within 12x (an import
-// without a name as the year's only); false when one failed or missed it. Run answers the seconds of an import over the
-// persons, negative when it imported wrongly.
+// The folders of one fixture's files in the globals, set again before each of its imports
+// while another size's fixture exists too.
+struct TSourceFolders {
+  std::string System, Vesk10, Ordel;
+  template <class TGlobals> static TSourceFolders Of(const TGlobals &G) {
+    return {G.PathSystem, G.PathVesk10Data, G.PathOrdelData};
+  }
+  template <class TGlobals> void Set(TGlobals &G) const {
+    G.PathSystem = System;
+    G.PathVesk10Data = Vesk10;
+    G.PathOrdelData = Ordel;
+  }
+};
+
+// One import over a fixture made up front: its step (Setup points the globals at the
+// fixture's files) and, after the rounds, whether it imported rightly.
+struct TImport {
+  benchgoal::TStep Work;
+  std::function<bool()> Right;
+};
+
+// Each import's ratio at N persons over N / 10, both made up front and timed by turns over
+// Rounds rounds, printed against 10x within 12x (an import without a name as the year's only);
+// false when one failed or missed it.
 inline bool
 ImportRatios(const std::string &Year, int N,
-             const std::vector<std::pair<std::string, std::function<double(int)>>> &Runs) {
+             const std::vector<std::pair<std::string, std::function<TImport(int)>>> &Makes,
+             int Rounds = 5) {
   bool met = true;
-  for (const auto &[name, run] : Runs) {
-    const double full = run(N), tenth = run(N / 10);
-    if (full < 0 || tenth < 0) {
+  for (const auto &[name, make] : Makes) {
+    const TImport full = make(N), tenth = make(N / 10);
+    const std::vector<double> s = benchgoal::BestByTurns({full.Work, tenth.Work}, Rounds);
+    if (!full.Right() || !tenth.Right()) {
       std::printf("%s %s import failed: no ratio\n", Year.c_str(), name.c_str());
       met = false;
       continue;
     }
     met = benchgoal::Linear(Year + (name.empty() ? "" : " " + name) + " import " +
                                 std::to_string(N) + " over " + std::to_string(N / 10),
-                            full, tenth, 10) &&
+                            s[0], s[1], 10) &&
           met;
   }
   return met;

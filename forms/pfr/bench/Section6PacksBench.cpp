@@ -3,13 +3,14 @@
 // made here by the pack window's "Импорт" (the picker answered: every person marked), imported
 // again (each card replaced), the pack's list loaded, the pack check run, the pack split by the
 // register's "по 200" (50 packs, then every pack refreshed, as the button does), every pack
-// refreshed from the register, every pack's XML
-// file written from its window, and the calculation's file with the 50 packs in its 2.5.1
-// list. Each stage runs at 10,000 cards and at 1,000; prints each stage's time at 10,000 over
-// its time at 1,000: near 10 when it grows with the cards, near 100 with their square; and how
-// much of each import the card store's search for a new card's code took. The 2014 calculation's
-// run follows over its own pack of 2014 (see Run2014), its lines headed "2014". A first argument
-// sets the cards in place of 10,000.
+// refreshed from the register, every pack's XML file written from its window, and the
+// calculation's file with the 50 packs in its 2.5.1 list. The packs of 10,000 cards and of 1,000
+// are made up front and each stage is timed at both by turns, the stages that change their
+// input (the import into the empty pack, the split) each round over their input put back;
+// prints each stage's time at 10,000 over its time at 1,000: near 10 when it grows with the
+// cards, near 100 with their square; and how much of each import the card store's search for a
+// new card's code took. The 2014 calculation's run follows over its own packs of 2014 (see
+// TRun2014), its lines headed "2014". A first argument sets the cards in place of 10,000.
 #include "forms/common/Host.h"
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -45,6 +46,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -54,7 +56,6 @@ using namespace pfr;
 namespace {
 
 using pfrlegacy::bench::Ratio;
-using pfrlegacy::bench::Seconds;
 using pfrlegacy::test::User;
 
 enum { sImport, sReimport, sLoad, sCheck, sSplit, sRefresh, sPackFiles, sCalcFile, sStages };
@@ -66,30 +67,36 @@ constexpr std::array<const char *, sStages> StageNames = {"import into the empty
                                                           "refresh of all packs",
                                                           "XML of every pack",
                                                           "calculation file"};
-struct TStages {
-  std::array<double, sStages> Seconds{};
-  // Of the two imports' time, what the card store took to find the new cards' codes.
-  std::array<double, 2> CodeSearch{};
-  bool Failed = false;
-};
 
 kit::THost &BenchHost() {
   static kit::THost host(Edition(BenchHost));
   return host;
 }
 
-// Every box is answered with its first button and noted, so that a stage can tell the boxes
-// it expected from a run that stopped early.
+// Every box is answered with its first button and noted with the size whose step runs, so
+// that a stage can tell the boxes it expected from a run that stopped early.
 struct TBoxes {
   std::vector<TPromptCall> Calls;
-  TBoxes() {
+  void Listen() {
+    Calls.clear();
     PromptHandlerSet([this](const TPromptCall &Call) {
       Calls.push_back(Call);
       return mrOK;
     });
   }
-  ~TBoxes() { PromptHandlerSet({}); }
+  bool Said(const std::string &Text) const {
+    for (const TPromptCall &call : Calls)
+      if (call.Text.find(Text) != std::string::npos)
+        return true;
+    return false;
+  }
 };
+
+// A file kept aside and put back, to give a stage that changes it the same input each round.
+void FileCopy(const std::string &From, const std::string &To) {
+  std::filesystem::copy_file(OsNativePath(From), OsNativePath(To),
+                             std::filesystem::copy_options::overwrite_existing);
+}
 
 // The persons the import reads, made in Root for Year: the personnel product's cards and the
 // funds product's DedUzav.LXB with one record of tariff 01 a person and a second one for every
@@ -205,151 +212,316 @@ bool PackSelect(pfr::TFormIhod &Ihod, const std::string &Code) {
   return Ihod.BitBtnSplit200->isEnabled();
 }
 
-TStages Run(int Persons) {
-  TStages t;
-  const auto failed = [&t](const std::string &What) {
-    std::fprintf(stderr, "%s\n", What.c_str());
-    t.Failed = true;
-    return t;
-  };
-  pfrlegacy::test::TWindowEdition base;
-  // A pack of 2016: its import takes each payment record's category from its tariff.
-  const std::string year = "2016";
-  const TProductsRoot root(base.Folder.Path() + "Root", {year});
-  base.Ordel = root.DataOf("Ordel");
-  base.Vesk10 = root.DataOf("Vesk10");
-  base.Head.PathSystem = base.Folder.Path();
-  RecordsAppend(base.Folder.Path() + "Ktrf.LXB",
-                {{{"КОД", "К"}}, {{"СТР", year}, {"КОН", year}, {"КОД", "01"}, {"КАТ", "НР"}}});
-  const std::vector<std::string> persons = PersonsMake(root, year, Persons);
-  if (persons.empty())
-    return failed("the persons to import could not be made");
-  base.Values.ReportYearSet(year);
-  base.Values.ReportPeriodSet("6");
-  base.Values.ReportRegNumber = "087-001-000001";
-  base.Values.PackNumberBase = "0";
-  base.XmlProgram = "ТОЛМ: PFRCALC15A";
-  base.XmlVersion = "2017.02.15";
-  TSection6_15a edition(base);
-  pfr::TFormIhod ihod(edition);
-  pfr::TIhodUse &register_ = static_cast<pfr::TIhodUse &>(*ihod.View->Use);
-  if (!register_.BaseControl(true, true, true))
-    return failed("the register could not be made");
-  int32_t kind = -1;
-  std::string code;
-  if (!pfr::IhodPackRecordAdd(register_, kind, code, "06", year, 0, "00001"))
-    return failed("the pack card could not be added");
-  base.Values.PackNumberMax = "1";
-  TBoxes boxes;
+// The stages that take seconds at 10,000 cards run three rounds, the others five.
+constexpr int LongRounds = 3, ShortRounds = 5;
 
-  // "Импорт" of the pack window opened from the register: the picker shown and every person
-  // marked, then every payment record of the persons. The button alone is timed.
-  if (!ihod.ListReload() || ihod.View->ItemCode.Count() != 1)
-    return failed("the register does not list the pack");
-  for (const int stage : {sImport, sReimport}) {
-    double searched = 0;
-    bool pressed = false;
-    User().In("FormCrim").Then([&](QDialog *d) {
-      auto *w = static_cast<TFormCrim *>(d);
-      TCodeSearch search(*w->View->Use);
-      User().In("FormPeop").Then(EveryPersonMarked);
-      t.Seconds[size_t(stage)] = Seconds([&] { ClickButton(d, "BitBtnImport"); }, 1);
-      searched = search.Seconds;
-      pressed = true;
-      ClickButton(d, "BitBtnCancel");
-    });
-    ihod.PackOpen(ihod.View->ItemCode.EntryFind(0, code), false);
-    t.CodeSearch[size_t(stage - sImport)] = searched;
-    bool done = false;
-    for (const TPromptCall &call : boxes.Calls)
-      done = done || call.Text.find("Импорт сведений завершен!") != std::string::npos;
-    if (!pressed || !done)
-      return failed("the import stopped");
-    boxes.Calls.clear();
+// What one size's run of either year shares: its folder with the persons to import, its
+// register with the one pack, its boxes, and its failure, printed once.
+struct TSize {
+  int Persons;
+  std::string Head;
+  bool Failed = false;
+  TBoxes Boxes;
+  pfrlegacy::test::TWindowEdition Base;
+  std::unique_ptr<TProductsRoot> Root;
+  std::unique_ptr<pfr::TFormIhod> Ihod;
+  pfr::TIhodUse *Register = nullptr;
+  std::string Code;
+  std::unique_ptr<TFormCrim> Pack;
+  TSize(int Count, const char *HeadOfLines) : Persons(Count), Head(HeadOfLines) {}
+  bool Fail(const std::string &What) {
+    if (!Failed)
+      std::fprintf(stderr, "%s%d cards: %s\n", Head.c_str(), Persons, What.c_str());
+    Failed = true;
+    return false;
   }
-  std::unique_ptr<TFormCrim> pack;
-  bool ok = false;
+  bool Over() const { return Persons > pfrlegacy::PackCardsMax; }
+  // The persons of Year and the register of Edition with its one empty pack.
+  bool Make(const std::string &Year, pfr::TSection6Edition &Edition, const std::string &Period) {
+    Root = std::make_unique<TProductsRoot>(Base.Folder.Path() + "Root",
+                                           std::vector<std::string>{Year});
+    Base.Ordel = Root->DataOf("Ordel");
+    Base.Vesk10 = Root->DataOf("Vesk10");
+    Base.Head.PathSystem = Base.Folder.Path();
+    if (PersonsMake(*Root, Year, Persons).empty())
+      return Fail("the persons to import could not be made");
+    Ihod = std::make_unique<pfr::TFormIhod>(Edition);
+    Register = &static_cast<pfr::TIhodUse &>(*Ihod->View->Use);
+    if (!Register->BaseControl(true, true, true))
+      return Fail("the register could not be made");
+    int32_t kind = -1;
+    if (!pfr::IhodPackRecordAdd(*Register, kind, Code, Period, Year, 0, "00001"))
+      return Fail("the pack card could not be added");
+    Base.Values.PackNumberMax = "1";
+    return true;
+  }
+};
 
-  // The list of a pack window opened afresh.
-  pack = PackWindow(edition, "1");
-  t.Seconds[sLoad] = Seconds([&] { ok = pack->ListPrepare(); }, 1);
-  if (!ok || pack->View->ItemCode.Count() != Persons)
-    return failed("the pack's list holds " + StrOfInt(pack->View->ItemCode.Count()) + " cards");
+// The pack windows of both sizes opened from their registers, one over the other, and the
+// timed stages run by turns while both are open; false when a register does not list its pack.
+bool PackWindowsBoth(TSize &Big, TSize &Small,
+                     const std::function<void(QDialog *, QDialog *)> &Stages) {
+  for (TSize *s : {&Big, &Small})
+    if (!s->Ihod->ListReload() || s->Ihod->View->ItemCode.Count() != 1)
+      return s->Fail("the register does not list the pack");
+  bool opened = false;
+  User().In("FormCrim").Then([&](QDialog *big) {
+    User().In("FormCrim").Then([&](QDialog *small) {
+      Stages(big, small);
+      opened = true;
+      ClickButton(small, "BitBtnCancel");
+    });
+    Small.Ihod->PackOpen(Small.Ihod->View->ItemCode.EntryFind(0, Small.Code), false);
+    ClickButton(big, "BitBtnCancel");
+  });
+  Big.Ihod->PackOpen(Big.Ihod->View->ItemCode.EntryFind(0, Big.Code), false);
+  return opened || Big.Fail("the pack windows did not open");
+}
 
-  // No duplicate and no empty section: the check passes, or ends at its limit of 200 cards.
-  // A few milliseconds at a thousand cards: the best of three runs.
-  t.Seconds[sCheck] = Seconds([&] { ok = pack->PackCheck(); }, 3);
-  const bool over = Persons > pfrlegacy::PackCardsMax;
-  if (ok == over || boxes.Calls.size() != (over ? 3u : 0u) ||
-      (over &&
-       boxes.Calls[0].Text.find("Документов в пачке: " + StrOfInt(Persons)) == std::string::npos))
-    return failed("the check found what the pack does not hold");
-  pack.reset();
+// The import's step over the pack window D of S: Pick, before each press, queues the user's
+// answers; with Empty the pack's file, kept aside as the window opened it, is put back and its
+// list read anew, so that each round imports into the empty pack. Done counts the imports that
+// ended with their closing box.
+benchgoal::TStep ImportStep(TSize &S, QDialog *D, bool Empty, int &Done,
+                            const std::function<void()> &Pick) {
+  auto *w = static_cast<TFormCrim *>(D);
+  const std::string file = w->View->Use->FileName();
+  if (Empty)
+    FileCopy(file, file + ".empty");
+  const auto pressed = std::make_shared<bool>(false);
+  return {[D, pressed] {
+            *pressed = true;
+            ClickButton(D, "BitBtnImport");
+          },
+          [&S, w, file, Empty, &Done, Pick, pressed] {
+            if (*pressed)
+              Done += S.Boxes.Said("Импорт сведений завершен!");
+            if (Empty) {
+              FileCopy(file + ".empty", file);
+              if (!w->ListPrepare() || w->View->ItemCode.Count() != 0)
+                S.Fail("the pack could not be emptied");
+            }
+            S.Boxes.Listen();
+            Pick();
+          }};
+}
+
+// The load of the pack's list into a window opened afresh before each round, and the check.
+void LoadAndCheck(TSize &Big, TSize &Small, pfr::TSection6Edition &BigEd,
+                  pfr::TSection6Edition &SmallEd, double *Load, double *Check) {
+  std::array<bool, 2> loaded{}, checked{};
+  TSize *sizes[2] = {&Big, &Small};
+  pfr::TSection6Edition *editions[2] = {&BigEd, &SmallEd};
+  std::vector<benchgoal::TStep> steps;
+  for (size_t i = 0; i < 2; ++i)
+    steps.push_back({[&loaded, s = sizes[i], i] { loaded[i] = s->Pack->ListPrepare(); },
+                     [s = sizes[i], ed = editions[i]] {
+                       s->Pack.reset();
+                       s->Pack = PackWindow(*ed, "1");
+                     }});
+  std::vector<double> t = benchgoal::BestByTurns(steps, ShortRounds);
+  Load[0] = t[0];
+  Load[1] = t[1];
+  for (size_t i = 0; i < 2; ++i)
+    if (!loaded[i] || sizes[i]->Pack->View->ItemCode.Count() != sizes[i]->Persons)
+      sizes[i]->Fail("the pack's list holds " + StrOfInt(sizes[i]->Pack->View->ItemCode.Count()) +
+                     " cards");
+  // No duplicate and no empty section: the check passes, or ends at its limit of 200 cards with
+  // its one box.
+  steps.clear();
+  for (size_t i = 0; i < 2; ++i)
+    steps.push_back({[&checked, s = sizes[i], i] { checked[i] = s->Pack->PackCheck(); },
+                     [s = sizes[i]] { s->Boxes.Listen(); }});
+  t = benchgoal::BestByTurns(steps, ShortRounds);
+  Check[0] = t[0];
+  Check[1] = t[1];
+  for (size_t i = 0; i < 2; ++i) {
+    TSize &s = *sizes[i];
+    if (checked[i] == s.Over() || s.Boxes.Calls.size() != (s.Over() ? 1u : 0u) ||
+        (s.Over() && s.Boxes.Calls[0].Text.find("Документов в пачке: " + StrOfInt(s.Persons)) ==
+                         std::string::npos))
+      s.Fail("the check found what the pack does not hold (" + StrOfInt(checked[i]) + ", " +
+             StrOfInt(int32_t(s.Boxes.Calls.size())) + " boxes" +
+             (s.Boxes.Calls.empty() ? std::string() : ": " + s.Boxes.Calls[0].Text) + ")");
+    s.Pack.reset();
+  }
+}
+
+// The 2016 run of one size: its edition over the size's own folder, and what its stages leave
+// for the next.
+struct TRun2016 : TSize {
+  std::unique_ptr<TSection6_15a> Edition;
+  size_t Packs, Saved = 0;
+  double Searched[2] = {0, 0};
+  TLxIni Ini;
+  TDocValues Values = {"РСВ-1", "", "2016", "6", "0", "20160815", "1"};
+  std::unique_ptr<TFormMain> Form;
+  std::vector<std::string> Lines;
+  bool Written = false;
+  explicit TRun2016(int Count) : TSize(Count, ""), Packs(size_t(Count + 199) / 200) {
+    // A pack of 2016: its import takes each payment record's category from its tariff.
+    const std::string year = "2016";
+    RecordsAppend(Base.Folder.Path() + "Ktrf.LXB",
+                  {{{"КОД", "К"}}, {{"СТР", year}, {"КОН", year}, {"КОД", "01"}, {"КАТ", "НР"}}});
+    Base.Values.ReportYearSet(year);
+    Base.Values.ReportPeriodSet("6");
+    Base.Values.ReportRegNumber = "087-001-000001";
+    Base.Values.PackNumberBase = "0";
+    Base.XmlProgram = "ТОЛМ: PFRCALC15A";
+    Base.XmlVersion = "2017.02.15";
+    Edition = std::make_unique<TSection6_15a>(Base);
+    Make(year, *Edition, "06");
+  }
+  // The windows go before the edition they were made over.
+  ~TRun2016() {
+    Form.reset();
+    Pack.reset();
+    Ihod.reset();
+  }
+};
+
+bool Run2016(int N, std::array<std::array<double, 2>, sStages> &T,
+             std::array<std::array<double, 2>, 2> &CodeSearch) {
+  TRun2016 big(N), small(N / 10);
+  TRun2016 *sizes[2] = {&big, &small};
+  if (big.Failed || small.Failed)
+    return false;
+
+  // "Импорт" of each pack window opened from its register: the picker shown and every person
+  // marked, then every payment record of the persons. The button alone is timed.
+  PackWindowsBoth(big, small, [&](QDialog *bigWindow, QDialog *smallWindow) {
+    QDialog *windows[2] = {bigWindow, smallWindow};
+    std::vector<std::unique_ptr<TCodeSearch>> search;
+    for (QDialog *d : windows)
+      search.push_back(std::make_unique<TCodeSearch>(*static_cast<TFormCrim *>(d)->View->Use));
+    for (const int stage : {sImport, sReimport}) {
+      std::array<int, 2> done{};
+      std::vector<benchgoal::TStep> steps;
+      for (size_t i = 0; i < 2; ++i)
+        steps.push_back(
+            ImportStep(*sizes[i], windows[i], stage == sImport, done[i], [s = search[i].get()] {
+              s->Seconds = 0;
+              User().In("FormPeop").Then(EveryPersonMarked);
+            }));
+      const std::vector<double> t = benchgoal::BestByTurns(steps, LongRounds);
+      for (size_t i = 0; i < 2; ++i) {
+        T[size_t(stage)][i] = t[i];
+        // The search of the last round, of an import that took about its best.
+        CodeSearch[size_t(stage - sImport)][i] = search[i]->Seconds;
+        done[i] += sizes[i]->Boxes.Said("Импорт сведений завершен!");
+        if (done[i] != LongRounds)
+          sizes[i]->Fail("the import stopped (" + StrOfInt(done[i]) + " of " +
+                         StrOfInt(LongRounds) + " ended)");
+      }
+    }
+  });
+  if (big.Failed || small.Failed)
+    return false;
+
+  LoadAndCheck(big, small, *big.Edition, *small.Edition, T[sLoad].data(), T[sCheck].data());
+  if (big.Failed || small.Failed)
+    return false;
 
   // "по 200" of the register on the pack: the split, then the register read anew and every
-  // pack refreshed from its window, as the button does.
-  const size_t packs = size_t(Persons + 199) / 200;
-  if (!PackSelect(ihod, code))
-    return failed("the register does not offer the split");
-  for (size_t i = 0; i < packs; ++i)
-    User().In("FormCrim").Wait();
-  t.Seconds[sSplit] = Seconds([&] { ihod.BitBtnSplit200->click(); }, 1);
-
-  if (!ihod.ListReload() || size_t(ihod.View->ItemCode.Count()) != packs)
-    return failed("the register does not list every pack");
-  for (size_t i = 0; i < packs; ++i)
-    User().In("FormCrim").Wait();
-  t.Seconds[sRefresh] = Seconds([&] { ihod.PacksRefresh(); }, 1);
-  int32_t counted = 0;
-  for (int row = 0; row < ihod.View->ItemCode.Count(); ++row) {
-    std::string c;
-    ihod.View->ItemCode.CodeGet(row, "", c);
-    const int32_t kol = IntOfStr(Value(register_, c, "КОЛ"));
-    if (kol < 1 || kol > pfrlegacy::PackCardsMax)
-      return failed("a pack counts " + StrOfInt(kol) + " persons after the refresh");
-    counted += kol;
+  // pack refreshed from its window, as the button does. Each round splits the one pack again:
+  // the register and the pack's file put back, the packs made by the round before deleted.
+  std::vector<benchgoal::TStep> steps;
+  for (TRun2016 *s : sizes) {
+    const std::string reg = s->Register->FileName(), pack = s->Edition->PackFile("1");
+    FileCopy(reg, reg + ".before");
+    FileCopy(pack, pack + ".before");
+    steps.push_back({[s] { s->Ihod->BitBtnSplit200->click(); },
+                     [s, reg, pack] {
+                       FileCopy(reg + ".before", reg);
+                       FileCopy(pack + ".before", pack);
+                       for (size_t p = 2; p <= s->Packs; ++p)
+                         OsFileDelete(s->Edition->PackFile(StrOfInt(int32_t(p))));
+                       s->Base.Values.PackNumberMax = "1";
+                       if (!PackSelect(*s->Ihod, s->Code))
+                         s->Fail("the register does not offer the split");
+                       for (size_t i = 0; i < s->Packs; ++i)
+                         User().In("FormCrim").Wait();
+                     }});
   }
-  if (counted != Persons)
-    return failed("the packs count " + StrOfInt(counted) + " persons after the refresh");
+  std::vector<double> t = benchgoal::BestByTurns(steps, LongRounds);
+  T[sSplit] = {t[0], t[1]};
+
+  // Every pack refreshed from the register read anew: the same work each round.
+  steps.clear();
+  for (TRun2016 *s : sizes)
+    steps.push_back({[s] { s->Ihod->PacksRefresh(); },
+                     [s] {
+                       if (!s->Ihod->ListReload() ||
+                           size_t(s->Ihod->View->ItemCode.Count()) != s->Packs)
+                         s->Fail("the register does not list every pack");
+                       for (size_t i = 0; i < s->Packs; ++i)
+                         User().In("FormCrim").Wait();
+                     }});
+  t = benchgoal::BestByTurns(steps, LongRounds);
+  T[sRefresh] = {t[0], t[1]};
+  for (TRun2016 *s : sizes) {
+    int32_t counted = 0;
+    for (int row = 0; row < s->Ihod->View->ItemCode.Count(); ++row) {
+      std::string c;
+      s->Ihod->View->ItemCode.CodeGet(row, "", c);
+      const int32_t kol = IntOfStr(Value(*s->Register, c, "КОЛ"));
+      if (kol < 1 || kol > pfrlegacy::PackCardsMax)
+        s->Fail("a pack counts " + StrOfInt(kol) + " persons after the refresh");
+      counted += kol;
+    }
+    if (counted != s->Persons)
+      s->Fail("the packs count " + StrOfInt(counted) + " persons after the refresh");
+  }
+  if (big.Failed || small.Failed)
+    return false;
 
   // Each pack opened from the register, its file built and saved from "XML-фа&йл".
-  size_t saved = 0;
-  t.Seconds[sPackFiles] = Seconds([&] { saved = PackFilesWrite(ihod); }, 1);
-  if (saved != packs)
-    return failed(StrOfInt(int32_t(saved)) + " pack files saved");
+  steps.clear();
+  for (TRun2016 *s : sizes)
+    steps.push_back({[s] { s->Saved = PackFilesWrite(*s->Ihod); }});
+  t = benchgoal::BestByTurns(steps, LongRounds);
+  T[sPackFiles] = {t[0], t[1]};
+  for (TRun2016 *s : sizes)
+    if (s->Saved != s->Packs)
+      s->Fail(StrOfInt(int32_t(s->Saved)) + " pack files saved");
 
   // The calculation's file over the register as the calculation window reads it.
-  TLxIni ini;
-  TDocValues values = {"РСВ-1", "", year, "6", "0", "20160815", "1"};
   THeadVar &head = BenchHost().GlobalsAs<THeadVar>();
-  head.PathJobSet(edition.PathJob());
-  TFormMain form(BenchHost(), ini, values);
-  form.CalcDefaultsSet();
-  form.CellSet("NumPFR", "087-001-000001");
-  form.CellSet("Year", year);
-  form.CellSet("Pach", "00100");
-  form.Box("CheckBoxR25ok")->setChecked(true);
-  form.Registers = {PackRegisterOf("Ihod", ihod)};
-  std::vector<std::string> lines;
-  t.Seconds[sCalcFile] = Seconds(
-      [&] {
-        form.Report.ReportYearSet(year);
-        TMainXml xml(form, edition.PathJob());
-        xml.FileBuild();
-        xml.SaveDialogInit();
-        ok = xml.FileSaveQuiet();
-        lines = xml.Lines;
-      },
-      3);
-  const std::string count = "<КоличествоПачек>" + StrOfInt(int32_t(packs)) + "</КоличествоПачек>";
-  bool listed = false;
-  for (const std::string &line : lines)
-    listed = listed || line.find(count) != std::string::npos;
-  if (!ok || !listed)
-    return failed("the calculation's file does not list the packs");
+  steps.clear();
+  for (TRun2016 *s : sizes) {
+    head.PathJobSet(s->Edition->PathJob());
+    s->Form = std::make_unique<TFormMain>(BenchHost(), s->Ini, s->Values);
+    TFormMain &form = *s->Form;
+    form.CalcDefaultsSet();
+    form.CellSet("NumPFR", "087-001-000001");
+    form.CellSet("Year", "2016");
+    form.CellSet("Pach", "00100");
+    form.Box("CheckBoxR25ok")->setChecked(true);
+    form.Registers = {PackRegisterOf("Ihod", *s->Ihod)};
+    steps.push_back({[s] {
+                       s->Form->Report.ReportYearSet("2016");
+                       TMainXml xml(*s->Form, s->Edition->PathJob());
+                       xml.FileBuild();
+                       xml.SaveDialogInit();
+                       s->Written = xml.FileSaveQuiet();
+                       s->Lines = xml.Lines;
+                     },
+                     [s] { BenchHost().GlobalsAs<THeadVar>().PathJobSet(s->Edition->PathJob()); }});
+  }
+  t = benchgoal::BestByTurns(steps, ShortRounds);
+  T[sCalcFile] = {t[0], t[1]};
+  for (TRun2016 *s : sizes) {
+    const std::string count =
+        "<КоличествоПачек>" + StrOfInt(int32_t(s->Packs)) + "</КоличествоПачек>";
+    bool listed = false;
+    for (const std::string &line : s->Lines)
+      listed = listed || line.find(count) != std::string::npos;
+    if (!s->Written || !listed)
+      s->Fail("the calculation's file does not list the packs");
+  }
   if (User().Pending() != 0)
-    return failed("windows the script waited for never came");
-  return t;
+    return big.Fail("windows the script waited for never came");
+  return !big.Failed && !small.Failed;
 }
 
 // The 2014 calculation's section 6 of 2014 over one initial pack: the persons imported by
@@ -377,129 +549,137 @@ constexpr std::array<const char *, s14Stages> StageNames2014 = {"import into the
                                                                 "clean-up",
                                                                 "next period",
                                                                 "XML of every pack"};
-struct TStages2014 {
-  std::array<double, s14Stages> Seconds{};
-  bool Failed = false;
+
+struct TRun2014 : TSize {
+  std::unique_ptr<pfrcalc14a::TSection6_14a> Edition;
+  std::vector<std::string> Made;
+  std::vector<std::unique_ptr<pfr::TCrimUse>> Uses;
+  size_t Saved = 0;
+  explicit TRun2014(int Count) : TSize(Count, "2014: ") {
+    const std::string year = "2014";
+    Base.Values.ReportYearSet(year);
+    Base.Values.ReportPeriodSet("12");
+    Base.Values.ReportRegNumber = "087-001-000001";
+    Base.Values.PackNumberBase = "0";
+    Base.XmlProgram = "ТОЛМ: PFRCALC14A";
+    Base.XmlVersion = "2015.07.10";
+    Edition = std::make_unique<pfrcalc14a::TSection6_14a>(Base);
+    if (Make(year, *Edition, "12"))
+      Base.BooksLoad(true);
+  }
+  ~TRun2014() {
+    Pack.reset();
+    Ihod.reset();
+  }
 };
 
-TStages2014 Run2014(int Persons) {
-  TStages2014 t;
-  const auto failed = [&t](const std::string &What) {
-    std::fprintf(stderr, "2014: %s\n", What.c_str());
-    t.Failed = true;
-    return t;
-  };
-  pfrlegacy::test::TWindowEdition base;
-  const std::string year = "2014";
-  const TProductsRoot root(base.Folder.Path() + "Root", {year});
-  base.Ordel = root.DataOf("Ordel");
-  base.Vesk10 = root.DataOf("Vesk10");
-  base.Head.PathSystem = base.Folder.Path();
-  const std::vector<std::string> persons = PersonsMake(root, year, Persons);
-  if (persons.empty())
-    return failed("the persons to import could not be made");
-  base.Values.ReportYearSet(year);
-  base.Values.ReportPeriodSet("12");
-  base.Values.ReportRegNumber = "087-001-000001";
-  base.Values.PackNumberBase = "0";
-  base.XmlProgram = "ТОЛМ: PFRCALC14A";
-  base.XmlVersion = "2015.07.10";
-  pfrcalc14a::TSection6_14a edition(base);
-  pfr::TFormIhod ihod(edition);
-  pfr::TIhodUse &register_ = static_cast<pfr::TIhodUse &>(*ihod.View->Use);
-  if (!register_.BaseControl(true, true, true))
-    return failed("the register could not be made");
-  int32_t kind = -1;
-  std::string code;
-  if (!pfr::IhodPackRecordAdd(register_, kind, code, "12", year, 0, "00001"))
-    return failed("the pack card could not be added");
-  base.Values.PackNumberMax = "1";
-  TBoxes boxes;
+bool Run2014(int N, std::array<std::array<double, 2>, s14Stages> &T) {
+  TRun2014 big(N), small(N / 10);
+  TRun2014 *sizes[2] = {&big, &small};
+  if (big.Failed || small.Failed)
+    return false;
 
   // "Импорт" of the pack window opened from the register: the category chosen from the
   // reference books, then every person marked in the picker.
-  base.BooksLoad(true);
-  if (!ihod.ListReload() || ihod.View->ItemCode.Count() != 1)
-    return failed("the register does not list the pack");
-  bool pressed = false;
-  User().In("FormCrim").Then([&](QDialog *d) {
-    User().In("Категории (2014 год)").Then([](QDialog *k) {
-      static_cast<QTableWidget *>(ChildNamed(k, "GridCodes"))->selectRow(0);
-      ClickButton(k, "BitBtnOK");
-    });
-    User().In("FormPeop").Then(EveryPersonMarked);
-    t.Seconds[s14Import] = Seconds([&] { ClickButton(d, "BitBtnImport"); }, 1);
-    pressed = true;
-    ClickButton(d, "BitBtnCancel");
+  PackWindowsBoth(big, small, [&](QDialog *bigWindow, QDialog *smallWindow) {
+    QDialog *windows[2] = {bigWindow, smallWindow};
+    std::array<int, 2> done{};
+    std::vector<benchgoal::TStep> steps;
+    for (size_t i = 0; i < 2; ++i)
+      steps.push_back(ImportStep(*sizes[i], windows[i], true, done[i], [] {
+        User().In("Категории (2014 год)").Then([](QDialog *k) {
+          static_cast<QTableWidget *>(ChildNamed(k, "GridCodes"))->selectRow(0);
+          ClickButton(k, "BitBtnOK");
+        });
+        User().In("FormPeop").Then(EveryPersonMarked);
+      }));
+    const std::vector<double> t = benchgoal::BestByTurns(steps, LongRounds);
+    T[s14Import] = {t[0], t[1]};
   });
-  ihod.PackOpen(ihod.View->ItemCode.EntryFind(0, code), false);
-  if (!pressed)
-    return failed("the import stopped");
-  boxes.Calls.clear();
+  if (big.Failed || small.Failed)
+    return false;
 
-  bool ok = false;
-  std::unique_ptr<TFormCrim> pack;
-  pack = PackWindow(edition, "1");
-  t.Seconds[s14Load] = Seconds([&] { ok = pack->ListPrepare(); }, 1);
-  if (!ok || pack->View->ItemCode.Count() != Persons)
-    return failed("the pack's list holds " + StrOfInt(pack->View->ItemCode.Count()) + " cards");
-  t.Seconds[s14Check] = Seconds([&] { ok = pack->PackCheck(); }, 3);
-  const bool over = Persons > pfrlegacy::PackCardsMax;
-  if (ok == over || boxes.Calls.size() != (over ? 3u : 0u))
-    return failed("the check found what the pack does not hold");
-  boxes.Calls.clear();
+  LoadAndCheck(big, small, *big.Edition, *small.Edition, T[s14Load].data(), T[s14Check].data());
+  if (big.Failed || small.Failed)
+    return false;
 
-  pack.reset();
-
-  pfr::TRegisterPack source;
-  std::vector<std::string> made;
-  if (!pfr::RegisterPackOf(register_, code, source) ||
-      !pfr::Section6PackSplit(edition, register_, source, made) || !ihod.ListReload())
-    return failed("the pack could not be split");
-  size_t saved = 0;
-  t.Seconds[s14PackFiles] = Seconds([&] { saved = PackFilesWrite(ihod); }, 1);
-  if (saved != made.size() + 1)
-    return failed(StrOfInt(int32_t(saved)) + " pack files saved");
-
-  // Each pass over the cards of every pack.
-  made.insert(made.begin(), "1");
-  std::vector<std::unique_ptr<pfr::TCrimUse>> uses;
-  for (const std::string &number : made) {
-    uses.push_back(std::make_unique<pfr::TCrimUse>(edition.Table.CrimFields));
-    uses.back()->FileNameSet(edition.PackFile(number));
+  for (TRun2014 *s : sizes) {
+    pfr::TRegisterPack source;
+    if (!pfr::RegisterPackOf(*s->Register, s->Code, source) ||
+        !pfr::Section6PackSplit(*s->Edition, *s->Register, source, s->Made) ||
+        !s->Ihod->ListReload())
+      return s->Fail("the pack could not be split");
   }
-  const auto overPacks = [&](const std::function<bool(pfr::TCrimUse &)> &Step) {
-    ok = true;
-    for (auto &u : uses)
-      ok = Step(*u) && ok;
-  };
-  std::vector<std::string> locked;
+  std::vector<benchgoal::TStep> steps;
+  for (TRun2014 *s : sizes)
+    steps.push_back({[s] { s->Saved = PackFilesWrite(*s->Ihod); }});
+  std::vector<double> t = benchgoal::BestByTurns(steps, LongRounds);
+  T[s14PackFiles] = {t[0], t[1]};
+  for (TRun2014 *s : sizes)
+    if (s->Saved != s->Made.size() + 1)
+      return s->Fail(StrOfInt(int32_t(s->Saved)) + " pack files saved");
+
+  // Each pass over the cards of every pack, in their order each round; the first pass of a
+  // round puts back every pack's file as the split left it, since the clean-up takes cards and
+  // the passes move the sums.
   const std::array<std::pair<int, pfr::TCardPass>, 4> passes = {
       {{s14ToPrevious, pfr::TCardPass::ToPrevious},
        {s14PreviousZero, pfr::TCardPass::PreviousZero},
        {s14StagErase, pfr::TCardPass::StagErase},
        {s14NextPeriod, pfr::TCardPass::NextPeriod}}};
+  for (TRun2014 *s : sizes) {
+    s->Made.insert(s->Made.begin(), "1");
+    for (const std::string &number : s->Made) {
+      s->Uses.push_back(std::make_unique<pfr::TCrimUse>(s->Edition->Table.CrimFields));
+      s->Uses.back()->FileNameSet(s->Edition->PackFile(number));
+      FileCopy(s->Uses.back()->FileName(), s->Uses.back()->FileName() + ".split");
+    }
+  }
+  // A pass over every pack of S; a pass that stops or finds a card locked fails the run.
+  const auto overPacks =
+      [](TRun2014 *S, const char *Name,
+         const std::function<bool(pfr::TCrimUse &, std::vector<std::string> &)> &Step) {
+        return [S, Name, Step] {
+          std::vector<std::string> locked;
+          bool ok = true;
+          for (auto &u : S->Uses)
+            ok = Step(*u, locked) && ok;
+          if (!ok || !locked.empty())
+            S->Fail(std::string(Name) + " stopped");
+        };
+      };
+  std::vector<int> order;
+  steps.clear();
   for (const auto &[stage, pass] : passes) {
     if (stage == s14NextPeriod) {
       // Every tenth person has a zero quarter: the 2014 clean-up takes those cards.
-      t.Seconds[s14Clear] = Seconds(
-          [&] {
-            overPacks([&](pfr::TCrimUse &U) {
-              return pfr::CardsClear(U, locked, {}, edition.Table.QuarterZeroRows);
-            });
-          },
-          1);
-      if (!ok)
-        return failed("the clean-up stopped");
+      for (TRun2014 *s : sizes) {
+        steps.push_back({overPacks(
+            s, StageNames2014[s14Clear], [s](pfr::TCrimUse &U, std::vector<std::string> &Locked) {
+              return pfr::CardsClear(U, Locked, {}, s->Edition->Table.QuarterZeroRows);
+            })});
+        order.push_back(s14Clear);
+      }
     }
-    t.Seconds[size_t(stage)] = Seconds(
-        [&] { overPacks([&](pfr::TCrimUse &U) { return pfr::CardPassRun(U, pass, locked); }); }, 1);
-    if (!ok || !locked.empty())
-      return failed(std::string(StageNames2014[size_t(stage)]) + " stopped");
+    for (TRun2014 *s : sizes) {
+      steps.push_back({overPacks(s, StageNames2014[size_t(stage)],
+                                 [pass](pfr::TCrimUse &U, std::vector<std::string> &Locked) {
+                                   return pfr::CardPassRun(U, pass, Locked);
+                                 })});
+      if (stage == s14ToPrevious)
+        steps.back().Setup = [s] {
+          for (auto &u : s->Uses)
+            FileCopy(u->FileName() + ".split", u->FileName());
+        };
+      order.push_back(stage);
+    }
   }
+  t = benchgoal::BestByTurns(steps, LongRounds);
+  for (size_t i = 0; i < t.size(); i += 2)
+    T[size_t(order[i])] = {t[i], t[i + 1]};
   if (User().Pending() != 0)
-    return failed("windows the script waited for never came");
-  return t;
+    return big.Fail("windows the script waited for never came");
+  return !big.Failed && !small.Failed;
 }
 
 } // namespace
@@ -514,32 +694,33 @@ int main(int argc, char **argv) {
                 10 * (pfrlegacy::PackCardsMax + 1));
     return 1;
   }
-  const TStages full = Run(n), tenth = Run(n / 10);
-  const TStages2014 full14 = Run2014(n), tenth14 = Run2014(n / 10);
-  if (full.Failed || tenth.Failed || full14.Failed || tenth14.Failed) {
+  std::array<std::array<double, 2>, sStages> t{};
+  std::array<std::array<double, 2>, 2> codeSearch{};
+  std::array<std::array<double, 2>, s14Stages> t14{};
+  const bool right = Run2016(n, t, codeSearch) && Run2014(n, t14);
+  PromptHandlerSet({});
+  if (!right) {
     std::printf("failed: no ratios\n");
     return 1;
   }
   for (int s = 0; s < sStages; ++s) {
-    std::printf("%s: %.3f s, %.3f s\n", StageNames[size_t(s)], full.Seconds[size_t(s)],
-                tenth.Seconds[size_t(s)]);
+    std::printf("%s: %.3f s, %.3f s\n", StageNames[size_t(s)], t[size_t(s)][0], t[size_t(s)][1]);
     const std::string name = std::string(StageNames[size_t(s)]) + ", " + std::to_string(n) +
                              " cards over " + std::to_string(n / 10);
-    benchgoal::Linear(name, full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
+    benchgoal::Linear(name, t[size_t(s)][0], t[size_t(s)][1], 10);
   }
   for (int s = 0; s < s14Stages; ++s)
     benchgoal::Linear("2014 " + std::string(StageNames2014[size_t(s)]) + " " + std::to_string(n) +
                           " over " + std::to_string(n / 10),
-                      full14.Seconds[size_t(s)], tenth14.Seconds[size_t(s)], 10);
+                      t14[size_t(s)][0], t14[size_t(s)][1], 10);
   for (int s = sImport; s <= sReimport; ++s) {
     const size_t i = size_t(s - sImport);
-    const double all = full.Seconds[size_t(s)], part = tenth.Seconds[size_t(s)];
+    const double all = t[size_t(s)][0], part = t[size_t(s)][1];
+    const double full = codeSearch[i][0], tenth = codeSearch[i][1];
     std::printf("%s: the new cards' codes %.3f s of %.3f s (%.0f%%) at %d cards, %.3f s of %.3f s "
                 "(%.0f%%) at %d; without them %.1fx\n",
-                StageNames[size_t(s)], full.CodeSearch[i], all,
-                100 * Ratio(full.CodeSearch[i], all), n, tenth.CodeSearch[i], part,
-                100 * Ratio(tenth.CodeSearch[i], part), n / 10,
-                Ratio(all - full.CodeSearch[i], part - tenth.CodeSearch[i]));
+                StageNames[size_t(s)], full, all, 100 * Ratio(full, all), n, tenth, part,
+                100 * Ratio(tenth, part), n / 10, Ratio(all - full, part - tenth));
   }
   return 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the legacy packs' benchmarks share: the best time of a few runs, a pack's person
-// file filled with cards in one pass, and the persons an import reads with the person list's
-// side of it, over the tests' edition in a folder of its own.
+// What the legacy packs' benchmarks share: the best time of a few runs, the sides of a ratio
+// timed by turns, a pack's person file filled with cards in one pass, and the persons an import
+// reads with the person list's side of it, over the tests' edition in a folder of its own.
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/legacy/PackImport.h"
@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace pfrlegacy::bench {
@@ -56,28 +57,47 @@ struct TTimes {
   bool Failed = false;
 };
 
-// Runs at N (the first argument, else Default) and at N / 10, and prints the work over its
-// base at both (against BaseGoal when the work has one) and the work at N over the work at
-// N / 10: near 10 when the time grows with N, near 100 when it grows with its square.
+// One size's side of a benchmark over a fixture made up front: the work and what it is measured
+// against, each a step whose Setup puts back what the previous round changed. Right tells,
+// after the rounds, whether the work did what it should; Failed, that the fixture could not be
+// made.
+struct TSide {
+  benchgoal::TStep Work, Base;
+  std::function<bool()> Right = [] { return true; };
+  bool Failed = false;
+};
+
+// Makes the sides at N (the first argument, else Default) and at N / 10, times their four
+// steps by turns over Rounds rounds, and prints the work over its base at both (against
+// BaseGoal when the work has one) and the work at N over the work at N / 10: near 10 when the
+// time grows with N, near 100 when it grows with its square.
 inline int BenchMain(int argc, char **argv, int Default, const char *Work, const char *Base,
-                     const char *Unit, const std::function<TTimes(int)> &Run, double BaseGoal = 0) {
+                     const char *Unit, const std::function<TSide(int)> &Make, double BaseGoal = 0,
+                     int Rounds = 5) {
   const int n = argc > 1 ? std::atoi(argv[1]) : Default;
-  const TTimes full = Run(n), small = Run(n / 10);
+  const TSide full = Make(n), small = Make(n / 10);
   if (full.Failed || small.Failed) {
     std::printf("%s failed: no ratios\n", Work);
     return 1;
   }
-  for (const auto &[count, times] : {std::pair(n, full), std::pair(n / 10, small)}) {
+  const std::vector<double> s =
+      benchgoal::BestByTurns({full.Work, full.Base, small.Work, small.Base}, Rounds);
+  if (!full.Right() || !small.Right()) {
+    std::printf("%s failed: no ratios\n", Work);
+    return 1;
+  }
+  for (const auto &[count, work, base] :
+       {std::tuple(n, s[0], s[1]), std::tuple(n / 10, s[2], s[3])}) {
     const std::string name =
         std::string(Work) + " over " + Base + ", " + std::to_string(count) + " " + Unit;
     if (BaseGoal > 0)
-      benchgoal::Goal(name, Ratio(times.Work, times.Base), BaseGoal);
+      benchgoal::Goal(name, Ratio(work, base), BaseGoal);
     else
-      std::printf("%s: %.1fx\n", name.c_str(), Ratio(times.Work, times.Base));
+      std::printf("%s: %.1fx\n", name.c_str(), Ratio(work, base));
   }
   benchgoal::Linear(std::string(Work) + " of " + std::to_string(n) + " " + Unit + " over " +
                         std::to_string(n / 10),
-                    full.Work, small.Work, 10);
+                    s[0], s[2], 10);
   return 0;
 }
 

@@ -3,8 +3,9 @@
 // picker and added to an empty pack against a DedUzav.LXB of 10,000 records. Prints the
 // import's time over the time of reading the personal cards, reading DedUzav.LXB and writing
 // as many cards in one pass each; the same at 1,000 persons; and 10,000 over 1,000, which shows
-// whether the time grows with the persons or with their square. A first argument sets the
-// persons in place of 10,000.
+// whether the time grows with the persons or with their square. Both sizes are timed by turns,
+// each import into a pack file of its own. A first argument sets the persons in place of
+// 10,000.
 #include "forms/common/FundsReaders.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 #include "testkit/BenchPicker.h"
@@ -14,46 +15,52 @@
 namespace pfrlegacy::bench {
 namespace {
 
-TTimes Run(int Persons) {
-  TTestEdition ed;
-  const TProductsRoot root(ed.PathJob() + "Root", {"2012"});
-  ed.Ordel = root.DataOf("Ordel");
-  ed.Vesk10 = root.DataOf("Vesk10");
-  ForeignFileMake(ed.PathSystem() + "VozPf.LXB", {{{"РНЧ", "1967"},
-                                                   {"МИНС", "0"},
-                                                   {"МАКС", "0"},
-                                                   {"ПРД", "01"},
-                                                   {"СХВ", "16"},
-                                                   {"НАК", "6"}}});
-  const TImportPersons persons = ImportPersonsMake(root, "2012", Persons);
-  const std::vector<std::string> &codes = persons.Codes;
-  const std::string &dedUzav = persons.DedUzav;
+// The persons and the empty pack of one size, kept while both sizes are timed.
+struct TFixture {
+  int Persons;
+  TTestEdition Ed;
+  TProductsRoot Root{Ed.PathJob() + "Root", {"2012"}};
+  TImportPersons People;
+  TSpisUse Use, Written;
+  std::unique_ptr<TImportList> List;
+  int Files = 0;
+  explicit TFixture(int Count) : Persons(Count) {
+    Ed.Ordel = Root.DataOf("Ordel");
+    Ed.Vesk10 = Root.DataOf("Vesk10");
+    ForeignFileMake(Ed.PathSystem() + "VozPf.LXB", {{{"РНЧ", "1967"},
+                                                     {"МИНС", "0"},
+                                                     {"МАКС", "0"},
+                                                     {"ПРД", "01"},
+                                                     {"СХВ", "16"},
+                                                     {"НАК", "6"}}});
+    People = ImportPersonsMake(Root, "2012", Persons);
+    List = std::make_unique<TImportList>(Use, Ed, "2012", "12");
+  }
+};
 
-  TSpisUse use;
-  TImportList list(use, ed, "2012", "12");
-  const auto cardGet = [&persons](const std::string &Code, TLxBInfo &Card) {
-    return persons.CardGet(Code, Card);
-  };
-  int n = 0;
-  TTimes t;
-  t.Work = Seconds(
-      [&] {
-        PersonsImport({list.View, list.Job, "НР", "исходные", "", nullptr});
+TSide Make(int Persons) {
+  const auto f = std::make_shared<TFixture>(Persons);
+  TSide side;
+  // Each round imports into a new, empty pack file.
+  side.Work = {
+      [f] {
+        PersonsImport({f->List->View, f->List->Job, "НР", "исходные", "", nullptr});
       },
-      1, [&] { use.FileNameSet(ed.PathJob() + std::to_string(++n) + "Spis.LXB"); });
-  TSpisUse written;
-  t.Base = Seconds(
-      [&] {
-        persons.Personnel->Load();
+      [f] { f->Use.FileNameSet(f->Ed.PathJob() + std::to_string(++f->Files) + "Spis.LXB"); }};
+  side.Base = {
+      [f] {
+        f->People.Personnel->Load();
         TLxBInfo card;
-        for (const std::string &code : codes)
-          cardGet(code, card);
-        TDedUzavFile(dedUzav).ForEachPerson([](const TDedUzavPerson &) { return true; });
-        CardsWrite(written, Persons);
+        for (const std::string &code : f->People.Codes)
+          f->People.CardGet(code, card);
+        TDedUzavFile(f->People.DedUzav).ForEachPerson([](const TDedUzavPerson &) { return true; });
+        CardsWrite(f->Written, f->Persons);
       },
-      3, [&] { written.FileNameSet(ed.PathJob() + "w" + std::to_string(++n) + "Spis.LXB"); });
-  t.Failed = use.CardCountGet() != Persons;
-  return t;
+      [f] {
+        f->Written.FileNameSet(f->Ed.PathJob() + "w" + std::to_string(++f->Files) + "Spis.LXB");
+      }};
+  side.Right = [f] { return f->Use.CardCountGet() == f->Persons; };
+  return side;
 }
 
 } // namespace
@@ -62,5 +69,5 @@ TTimes Run(int Persons) {
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
   BenchWindowsStart(argc, argv);
-  return BenchMain(argc, argv, 10000, "import", "its parts", "persons", Run);
+  return BenchMain(argc, argv, 10000, "import", "its parts", "persons", Make);
 }

@@ -2,8 +2,9 @@
 // opens each pack's person list silently, which reads the pack's person file and writes the
 // list's totals back into the pack record. Each person file is read once, so the refresh should
 // cost a small multiple of reading the 50 files once. Prints the refresh's time over that, the
-// same for 5 packs, and 50 packs over 5 (a first argument sets the packs). No message box is
-// installed: a box that came would answer its giving-up result unshown.
+// same for 5 packs, and 50 packs over 5, both sizes timed by turns (a first argument sets the
+// packs). No message box is installed: a box that came would answer its giving-up result
+// unshown.
 #include "forms/common/ForeignBase.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
@@ -17,41 +18,53 @@
 namespace pfrlegacy::bench {
 namespace {
 
-TTimes Run(int Packs) {
-  test::TWindowEdition ed;
-  ed.Values.ReportYearSet("2015");
-  ed.Values.ReportPeriodSet("3");
-  TFormKard kard(ed);
-  TKardUse &pachki = *kard.View->Use;
-  pachki.FileNameSet(ed.PathJob() + "Pachki.LXB");
-  std::vector<std::pair<std::string, std::string>> packs; // number, code
+// The register of Packs packs of 200 persons in its window, kept while both sizes are timed.
+struct TFixture {
+  test::TWindowEdition Ed;
+  std::unique_ptr<TFormKard> Kard;
+  std::vector<std::pair<std::string, std::string>> Packs; // number, code
+};
+
+// A refresh of the same packs is the same work each round.
+TSide Make(int Packs) {
+  const auto f = std::make_shared<TFixture>();
+  f->Ed.Values.ReportYearSet("2015");
+  f->Ed.Values.ReportPeriodSet("3");
+  f->Kard = std::make_unique<TFormKard>(f->Ed);
+  TKardUse &pachki = *f->Kard->View->Use;
+  pachki.FileNameSet(f->Ed.PathJob() + "Pachki.LXB");
   for (int p = 1; p <= Packs; ++p) {
     const std::string number = pfr::PackNumberFormat(p);
-    packs.push_back({number, test::RegisterPackAdd(pachki, number)});
+    f->Packs.push_back({number, test::RegisterPackAdd(pachki, number)});
     TSpisUse use;
-    use.FileNameSet(PackFileName(ed, number));
+    use.FileNameSet(PackFileName(f->Ed, number));
     CardsWrite(use, 200);
   }
-  TTimes t;
-  if (!kard.ListReload()) {
+  TSide side;
+  if (!f->Kard->ListReload()) {
     std::fprintf(stderr, "the register of %d packs could not be read\n", Packs);
-    return {.Failed = true};
+    side.Failed = true;
+    return side;
   }
-  t.Work = Seconds([&] { kard.PacksRefresh(); });
+  side.Work = {[f] { f->Kard->PacksRefresh(); }};
+  side.Base = {[f] {
+    for (const auto &[number, code] : f->Packs)
+      TForeignBase(PackFileName(f->Ed, number)).ForEach([](TLxBase &) { return true; });
+  }};
   // A refresh whose lists never read their files would be quick and wrong.
-  for (const auto &[number, code] : packs) {
-    std::string count;
-    pachki.CardValueDefGet(0, code, "КОЛ", "", count);
-    if (count != "200") {
-      std::fprintf(stderr, "pack %s: %s persons counted, not 200\n", number.c_str(), count.c_str());
-      return {.Failed = true};
+  side.Right = [f] {
+    for (const auto &[number, code] : f->Packs) {
+      std::string count;
+      f->Kard->View->Use->CardValueDefGet(0, code, "КОЛ", "", count);
+      if (count != "200") {
+        std::fprintf(stderr, "pack %s: %s persons counted, not 200\n", number.c_str(),
+                     count.c_str());
+        return false;
+      }
     }
-  }
-  t.Base = Seconds([&] {
-    for (const auto &[number, code] : packs)
-      TForeignBase(PackFileName(ed, number)).ForEach([](TLxBase &) { return true; });
-  });
-  return t;
+    return true;
+  };
+  return side;
 }
 
 } // namespace
@@ -60,5 +73,5 @@ TTimes Run(int Packs) {
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
   BenchWindowsStart(argc, argv);
-  return BenchMain(argc, argv, 50, "refresh", "reading the files", "packs of 200", Run, 20);
+  return BenchMain(argc, argv, 50, "refresh", "reading the files", "packs of 200", Make, 20);
 }

@@ -3,37 +3,64 @@
 // Prints the split's time over the time of writing as many cards in one pass, the same at
 // 2,000 cards, and 20,000 over 2,000, which shows whether the time grows with the cards or
 // with their square. Every card but the first pack's 200 moves: 10,000 over 1,000 cards moves 12
-// times the cards, 20,000 over 2,000 11 times. A first argument sets the cards in place of 20,000.
+// times the cards, 20,000 over 2,000 11 times. Both sizes are timed by turns, each split over a
+// pack made anew. A first argument sets the cards in place of 20,000.
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 
 namespace pfrlegacy::bench {
 namespace {
 
-TTimes Run(int Cards) {
-  TTimes t{1e9, 0};
-  for (int run = 0; run < 2; ++run) {
-    TTestEdition ed;
-    TKardUse kard;
-    kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
-    const TPackSource source{.Code = test::RegisterPackAdd(kard, "00001"),
-                             .PackNumber = "00001",
-                             .Form = "СЗВ-6-1",
-                             .Category = "НР",
-                             .KindCell = "1"};
-    ed.Values.PackNumberMax = "1";
+// One pack of Cards cards in a register of its own, made anew before each split.
+struct TPack {
+  TTestEdition Ed;
+  TKardUse Kard;
+  TPackSource Source;
+  std::vector<std::string> Made;
+  bool Split = false;
+  explicit TPack(int Cards) {
+    Kard.FileNameSet(Ed.PathJob() + "Pachki.LXB");
+    Source = {.Code = test::RegisterPackAdd(Kard, "00001"),
+              .PackNumber = "00001",
+              .Form = "СЗВ-6-1",
+              .Category = "НР",
+              .KindCell = "1"};
+    Ed.Values.PackNumberMax = "1";
     TSpisUse use;
-    use.FileNameSet(PackFileName(ed, "00001"));
+    use.FileNameSet(PackFileName(Ed, "00001"));
     CardsWrite(use, Cards);
-    std::vector<std::string> made;
-    t.Work = std::min(t.Work, Seconds([&] { PackSplit(kard, ed, source, made); }, 1));
   }
-  TTestEdition ed;
-  TSpisUse written;
-  int n = 0;
-  t.Base = Seconds([&] { CardsWrite(written, Cards); }, 3,
-                   [&] { written.FileNameSet(ed.PathJob() + std::to_string(++n) + "Spis.LXB"); });
-  return t;
+};
+
+struct TFixture {
+  int Cards;
+  std::unique_ptr<TPack> Pack;
+  TTestEdition Ed;
+  TSpisUse Written;
+  int Files = 0;
+};
+
+TSide Make(int Cards) {
+  const auto f = std::make_shared<TFixture>();
+  f->Cards = Cards;
+  TSide side;
+  // The split empties the pack it splits: each round splits a pack made anew.
+  side.Work = {[f] {
+                 f->Pack->Split =
+                     PackSplit(f->Pack->Kard, f->Pack->Ed, f->Pack->Source, f->Pack->Made);
+               },
+               [f] {
+                 f->Pack.reset();
+                 f->Pack = std::make_unique<TPack>(f->Cards);
+               }};
+  side.Base = {
+      [f] { CardsWrite(f->Written, f->Cards); },
+      [f] { f->Written.FileNameSet(f->Ed.PathJob() + std::to_string(++f->Files) + "Spis.LXB"); }};
+  // Every further 200 cards went to a new pack.
+  side.Right = [f] {
+    return f->Pack->Split && f->Pack->Made.size() == size_t((f->Cards + 199) / 200 - 1);
+  };
+  return side;
 }
 
 } // namespace
@@ -41,5 +68,5 @@ TTimes Run(int Cards) {
 
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
-  return BenchMain(argc, argv, 20000, "split", "writing the cards", "cards", Run);
+  return BenchMain(argc, argv, 20000, "split", "writing the cards", "cards", Make);
 }
