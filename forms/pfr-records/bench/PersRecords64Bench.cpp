@@ -4,10 +4,11 @@
 // with 200 cards more, split into packs of 200 by the register's split button, every pack's
 // totals refreshed through its person list, and the packs merged back into one by the merge
 // button, every deletion confirmed; the split and the merge each move as many cards as were
-// imported. Each stage runs at 10,000 persons and at 1,000; prints each stage's time at 10,000
-// over its time at 1,000 (near 10 when it grows with the persons, near 100 with their square)
-// and the share of the import the VozPf.LXB lookups take alone. A first argument sets the
-// persons in place of 10,000.
+// imported. Each stage runs at 10,000 persons and at 1,000, both sizes' folders laid first
+// and every stage of both by turns, three rounds, the register and its empty pack made anew
+// before each import; prints each stage's best time at 10,000 over its time at 1,000 (near 10
+// when it grows with the persons, near 100 with their square) and the share of the import
+// the VozPf.LXB lookups take alone. A first argument sets the persons in place of 10,000.
 #include "forms/pfr-records/common/packs/PacksKard.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Kard.h"
@@ -24,6 +25,8 @@
 #include <array>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
+#include <memory>
 
 namespace pfrlegacy::bench {
 namespace {
@@ -31,10 +34,6 @@ namespace {
 enum { sImport, sSplit, sRefresh, sMerge, sVozPf, sStages };
 constexpr std::array<const char *, sStages> StageNames = {"import", "split", "refresh", "merge",
                                                           "VozPf lookups"};
-struct TStages {
-  std::array<double, sStages> Seconds{};
-  bool Failed = false;
-};
 
 // A VozPf.LXB of 50 rows: 49 of other tariffs before the one the persons pay by.
 void VozPfMake(const std::string &File) {
@@ -46,72 +45,118 @@ void VozPfMake(const std::string &File) {
   ForeignFileMake(File, rows);
 }
 
-TStages Run(int Persons) {
-  TStages t;
-  test::TWindowEdition ed;
-  ed.Values.ReportYearSet("2013");
-  ed.Values.ReportPeriodSet("3");
-  ed.Values.ReportRegNumber = "087-001-000001";
-  // The 2013 edition's tables.
-  ed.PreviousFromJanuary = true;
-  ed.InitialPacks = true;
-  ed.BaseLimit = pfr::PensionBaseLimit2013;
-  ed.TariffCheck = pfr::TariffOfCategoryCheck2013;
-  ed.Rates = FindRatesOfCategory;
-  ed.NumRules = NumRulesDigitsSigned;
-  const TProductsRoot root(ed.PathJob() + "Root", {"2013"});
-  ed.Ordel = root.DataOf("Ordel");
-  ed.Vesk10 = root.DataOf("Vesk10");
-  const std::string vozPf = ed.PathSystem() + "VozPf.LXB";
-  VozPfMake(vozPf);
-  const TImportPersons persons = ImportPersonsMake(root, "2013", Persons);
+// One size's road: the persons and the VozPf.LXB laid once; before each import the register
+// and its window are made anew over one empty pack, and the later stages take the pack as the
+// stage before left it: the import's cards and 200 more split, the split packs refreshed and
+// merged back.
+struct TRoad {
+  int Persons = 0;
+  test::TWindowEdition Ed;
+  TProductsRoot Root;
+  std::string VozPf;
+  TImportPersons Import;
+  std::unique_ptr<pfrpacks::TPacksKard> Kard;
+  std::unique_ptr<TNovaUse> Use;
+  std::unique_ptr<TImportList> List;
+  size_t Packs = 0;
+  bool Merged = false, Failed = false;
 
-  pfrpacks::TPacksKard kard(ed);
-  TKardUse &pachki = *kard.View->Use;
-  pachki.FileNameSet(ed.PathJob() + "Pachki.LXB");
-  int32_t kind = -1;
-  std::string code;
-  PackRecordAdd(pachki, kind, code,
-                {.Pach = "00001",
-                 .Kat = "НР",
-                 .Frm = "СЗВ-6-4",
-                 .Svd = "исходные",
-                 .God = "2013",
-                 .Per = "3",
-                 .Dgv = "трудовой"});
-  ed.Values.PackNumberMax = "1";
-
-  // The import into the pack's person file, as its person list hands it to the job.
-  TNovaUse use;
-  use.FileNameSet(PackFileName(ed, "00001"));
-  use.BaseControl(true, true, true);
-  use.PackContract = "трудовой";
-  TImportList list(use, ed, "2013", "3");
-  t.Seconds[sImport] = Seconds(
-      [&] {
-        PersonsImport({list.View, list.Job, "НР", "исходные", "", nullptr});
-      },
-      1);
-  if (use.CardCountGet() != Persons) {
-    std::fprintf(stderr, "%d persons imported, not %d\n", use.CardCountGet(), Persons);
-    return {.Failed = true};
+  explicit TRoad(int InPersons) : Persons(InPersons), Root(Ed.PathJob() + "Root", {"2013"}) {
+    EditionSet(Ed);
+    Ed.Ordel = Root.DataOf("Ordel");
+    Ed.Vesk10 = Root.DataOf("Vesk10");
+    VozPf = Ed.PathSystem() + "VozPf.LXB";
+    VozPfMake(VozPf);
+    Import = ImportPersonsMake(Root, "2013", Persons);
   }
+  ~TRoad() { Close(); }
+  // The 2013 edition's tables.
+  static void EditionSet(test::TWindowEdition &E) {
+    E.Values.ReportYearSet("2013");
+    E.Values.ReportPeriodSet("3");
+    E.Values.ReportRegNumber = "087-001-000001";
+    E.PreviousFromJanuary = true;
+    E.InitialPacks = true;
+    E.BaseLimit = pfr::PensionBaseLimit2013;
+    E.TariffCheck = pfr::TariffOfCategoryCheck2013;
+    E.Rates = FindRatesOfCategory;
+    E.NumRules = NumRulesDigitsSigned;
+  }
+  void Close() {
+    List.reset();
+    Use.reset();
+    Kard.reset();
+  }
+  bool Fail(const char *What) {
+    std::fprintf(stderr, "%d persons: %s\n", Persons, What);
+    Failed = true;
+    return false;
+  }
+  // The merge of the round before gave back one pack of the import's cards and 200 more.
+  void MergeCheck() {
+    if (!Merged)
+      return;
+    Merged = false;
+    PromptHandlerSet({});
+    TNovaUse merged;
+    merged.FileNameSet(PackFileName(Ed, "00001"));
+    if (Packs != size_t(Persons + 399) / 200 || merged.CardCountGet() != Persons + 200) {
+      std::fprintf(stderr, "%zu packs split, %d persons merged back, not %d\n", Packs,
+                   merged.CardCountGet(), Persons + 200);
+      Failed = true;
+    }
+  }
+
+  // The register of one pack, its person file empty, and the import into it as its person
+  // list hands it to the job.
+  void ImportPrepare() {
+    MergeCheck();
+    Close();
+    for (int p = 1; OsFileExists(PackFileName(Ed, pfr::PackNumberFormat(p))); ++p)
+      std::filesystem::remove(PackFileName(Ed, pfr::PackNumberFormat(p)));
+    std::filesystem::remove(Ed.PathJob() + "Pachki.LXB");
+    Kard = std::make_unique<pfrpacks::TPacksKard>(Ed);
+    TKardUse &pachki = *Kard->View->Use;
+    pachki.FileNameSet(Ed.PathJob() + "Pachki.LXB");
+    int32_t kind = -1;
+    std::string code;
+    PackRecordAdd(pachki, kind, code,
+                  {.Pach = "00001",
+                   .Kat = "НР",
+                   .Frm = "СЗВ-6-4",
+                   .Svd = "исходные",
+                   .God = "2013",
+                   .Per = "3",
+                   .Dgv = "трудовой"});
+    Ed.Values.PackNumberMax = "1";
+    Use = std::make_unique<TNovaUse>();
+    Use->FileNameSet(PackFileName(Ed, "00001"));
+    Use->BaseControl(true, true, true);
+    Use->PackContract = "трудовой";
+    List = std::make_unique<TImportList>(*Use, Ed, "2013", "3");
+  }
+  void ImportRun() { PersonsImport({List->View, List->Job, "НР", "исходные", "", nullptr}); }
+
   // The lookups the import makes, three months a person, alone.
-  t.Seconds[sVozPf] = Seconds(
-      [&] {
-        std::string insurance, funded;
-        const TVozPfHold rates(vozPf); // as the import holds it
-        for (int i = 0; i < Persons * 3; ++i)
-          VozPfContrib(vozPf, "20130101", "1980", "30000.00", "01", insurance, funded);
-      },
-      1);
+  void VozPfRun() {
+    std::string insurance, funded;
+    const TVozPfHold rates(VozPf); // as the import holds it
+    for (int i = 0; i < Persons * 3; ++i)
+      VozPfContrib(VozPf, "20130101", "1980", "30000.00", "01", insurance, funded);
+  }
 
   // 200 cards more, copies of the first ones, so that the split and the merge each move as
-  // many cards as were imported.
-  {
+  // many cards as were imported; the register shows the pack's count as its person list left
+  // it, the pack selected.
+  void SplitPrepare() {
+    if (Use->CardCountGet() != Persons) {
+      std::fprintf(stderr, "%d persons imported, not %d\n", Use->CardCountGet(), Persons);
+      Failed = true;
+      return;
+    }
     TLxBase from;
-    from.FileNameSet(use.FileName());
-    bool ok = from.BaseOpen() && from.RecordGo(use.SysRecordCount);
+    from.FileNameSet(Use->FileName());
+    bool ok = from.BaseOpen() && from.RecordGo(Use->SysRecordCount);
     std::deque<TLxBInfo> first; // the cards cannot be moved
     for (int i = 0; ok && i < 200 && from.RecordNext(); ++i)
       if ((ok = from.View()))
@@ -119,48 +164,48 @@ TStages Run(int Persons) {
     for (TLxBInfo &card : first)
       ok = ok && (from.ItemsCopyFrom(card), from.Append());
     from.BaseClose();
-    if (!ok || use.CardCountGet() != Persons + 200) {
-      std::fprintf(stderr, "the 200 more cards were not written\n");
-      return {.Failed = true};
+    if (!ok || Use->CardCountGet() != Persons + 200) {
+      Fail("the 200 more cards were not written");
+      return;
     }
+    if (!Kard->ListReload() || Kard->View->ItemCode.Count() != 1) {
+      Fail("the register could not be read");
+      return;
+    }
+    Kard->PacksRefresh();
+    Kard->View->RowSelect(0);
+    if (!Kard->BitBtnSplit200->isEnabled())
+      Fail("the split is not offered");
   }
-  // The split through its button in the pack list, with the pack selected.
-  if (!kard.ListReload() || kard.View->ItemCode.Count() != 1) {
-    std::fprintf(stderr, "the register could not be read\n");
-    return {.Failed = true};
+  // A failed stage leaves the stages after it nothing to do.
+  void SplitRun() {
+    if (!Failed)
+      Kard->BitBtnSplit200->click();
   }
-  // The register shows the pack's count as its person list left it.
-  kard.PacksRefresh();
-  kard.View->RowSelect(0);
-  if (!kard.BitBtnSplit200->isEnabled()) {
-    std::fprintf(stderr, "the split is not offered for a pack of %d cards\n", Persons + 200);
-    return {.Failed = true};
+  void RefreshPrepare() {
+    if (!Failed && !Kard->ListReload())
+      Fail("the register could not be read");
   }
-  t.Seconds[sSplit] = Seconds([&] { kard.BitBtnSplit200->click(); }, 1);
-  if (!kard.ListReload()) {
-    std::fprintf(stderr, "the register could not be read\n");
-    return {.Failed = true};
+  void RefreshRun() {
+    if (!Failed)
+      Kard->PacksRefresh();
   }
-  t.Seconds[sRefresh] = Seconds([&] { kard.PacksRefresh(); }, 1);
-
   // The merge through its button: every pack's deletion is confirmed.
-  const size_t packs = size_t(kard.View->ItemCode.Count());
-  PromptHandlerSet([](const TPromptCall &) { return mrOK; });
-  if (!kard.BitBtnMerge->isEnabled()) {
-    std::fprintf(stderr, "the merge is not offered\n");
-    return {.Failed = true};
+  void MergePrepare() {
+    if (Failed)
+      return;
+    Packs = size_t(Kard->View->ItemCode.Count());
+    PromptHandlerSet([](const TPromptCall &) { return mrOK; });
+    if (!Kard->BitBtnMerge->isEnabled())
+      Fail("the merge is not offered");
   }
-  t.Seconds[sMerge] = Seconds([&] { kard.BitBtnMerge->click(); }, 1);
-  PromptHandlerSet({});
-  TNovaUse merged;
-  merged.FileNameSet(PackFileName(ed, "00001"));
-  if (packs != size_t(Persons + 399) / 200 || merged.CardCountGet() != Persons + 200) {
-    std::fprintf(stderr, "%zu packs split, %d persons merged back, not %d\n", packs,
-                 merged.CardCountGet(), Persons + 200);
-    return {.Failed = true};
+  void MergeRun() {
+    if (Failed)
+      return;
+    Kard->BitBtnMerge->click();
+    Merged = true;
   }
-  return t;
-}
+};
 
 } // namespace
 } // namespace pfrlegacy::bench
@@ -169,7 +214,20 @@ int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
   BenchWindowsStart(argc, argv);
   const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
-  const TStages full = Run(n), tenth = Run(n / 10);
+  TRoad full(n), tenth(n / 10);
+  // The stages in StageNames' order, both sizes by turns; a round at 10,000 persons takes
+  // seconds: three rounds.
+  std::vector<benchgoal::TStep> steps;
+  for (TRoad *road : {&full, &tenth}) {
+    steps.push_back({[road] { road->ImportRun(); }, [road] { road->ImportPrepare(); }});
+    steps.push_back({[road] { road->SplitRun(); }, [road] { road->SplitPrepare(); }});
+    steps.push_back({[road] { road->RefreshRun(); }, [road] { road->RefreshPrepare(); }});
+    steps.push_back({[road] { road->MergeRun(); }, [road] { road->MergePrepare(); }});
+    steps.push_back({[road] { road->VozPfRun(); }});
+  }
+  const std::vector<double> best = benchgoal::BestByTurns(steps, 3);
+  full.MergeCheck();
+  tenth.MergeCheck();
   if (full.Failed || tenth.Failed) {
     std::printf("failed: no ratios\n");
     return 1;
@@ -177,9 +235,9 @@ int main(int argc, char **argv) {
   for (int s = 0; s < sStages; ++s) {
     const std::string name = std::string(StageNames[size_t(s)]) + " of " + std::to_string(n) +
                              " persons over " + std::to_string(n / 10);
-    benchgoal::Linear(name, full.Seconds[size_t(s)], tenth.Seconds[size_t(s)], 10);
+    benchgoal::Linear(name, best[size_t(s)], best[sStages + size_t(s)], 10);
   }
   std::printf("VozPf lookups over the import, %d persons: %.2f\n", n,
-              Ratio(full.Seconds[sVozPf], full.Seconds[sImport]));
+              Ratio(best[sVozPf], best[sImport]));
   return 0;
 }

@@ -1,9 +1,10 @@
 // The SZV-M report of 10,000 persons with valid distinct SNILS: the persons loaded from the
 // document's record, checked, and the fund's file built and saved; then once more with every
 // SNILS empty, where each person repeats every other, to show that the check stays bounded.
-// Prints each step's time in seconds and per person, and the size of the check's report, at
-// 1,000 and 10,000 persons; then each step at 10,000 over 1,000 against its goal of linear
-// growth.
+// The records of 1,000 and 10,000 persons are written first; every step of both sizes then
+// runs by turns, fifteen rounds. Prints each step's best time in seconds and per person, and
+// the size of the check's report; then each step at 10,000 over 1,000 against its goal of
+// linear growth.
 #include "forms/pfr-records/common/szv/SzvCheck.h"
 #include "forms/pfr-records/common/szv/SzvmFile.h"
 #include "framework/storage/LxBase.h"
@@ -13,19 +14,17 @@
 #include "testkit/BenchGoal.h"
 
 #include <QApplication>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
+#include <memory>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using namespace pfrrecords;
-
-int Persons = 10000;
 
 // A valid SNILS of number N (nine digits), as NNN-NNN-NNN CC.
 std::string SnilsOf(int N) {
@@ -39,93 +38,87 @@ std::string SnilsOf(int N) {
   return d.substr(0, 3) + "-" + d.substr(3, 3) + "-" + d.substr(6, 3) + " " + c;
 }
 
-double Seconds(const std::function<void()> &Step) {
-  const auto start = std::chrono::steady_clock::now();
-  Step();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 const char *const StepNames[] = {"load from the record", "check", "build and save the XML file"};
 
-// Prints a step's time and keeps it in Times.
-void Print(std::vector<double> &Times, int Step, double Time) {
-  std::printf("%-34s %8.3f s %10.1f us/person\n", StepNames[Step], Time, Time * 1e6 / Persons);
-  Times.push_back(Time);
-}
+// One size's report over its record "Main.LXB" (valid distinct SNILS) or "Empty.LXB" (every
+// SNILS empty), with one settings card holding the persons.
+struct TFixture {
+  int Persons = 0;
+  bool Snils = true;
+  std::string Folder, File, Saved;
+  TSzvmReport Report;
+  TPersonsReport Checked;
 
-// The record "Main.LXB" with one settings card holding the persons.
-void RecordMake(const std::string &File, bool Snils) {
-  TRowStore store(PersonGroup());
-  std::vector<TPerson> rows;
-  for (int i = 0; i < Persons; ++i)
-    rows.push_back({"Фамилия" + std::to_string(i), "Имя", "Отчество",
-                    Snils ? SnilsOf(100000 + i * 7) : "", ""});
-  store.Append(rows);
-  TLxIni ini;
-  ini.FileNameSet(File);
-  ini.CardCode = "Основные";
-  ini.OnValuesWrite = [&store](TLxIni &, TLxBase &Card) { store.Save(Card); };
-  if (!ini.CardSaveCall())
-    std::fprintf(stderr, "the record could not be written\n");
-}
+  TFixture(const std::string &InFolder, int InPersons, bool InSnils)
+      : Persons(InPersons), Snils(InSnils), Folder(InFolder),
+        File(Folder + (Snils ? "Main.LXB" : "Empty.LXB")) {
+    TRowStore store(PersonGroup());
+    std::vector<TPerson> rows;
+    for (int i = 0; i < Persons; ++i)
+      rows.push_back({"Фамилия" + std::to_string(i), "Имя", "Отчество",
+                      Snils ? SnilsOf(100000 + i * 7) : "", ""});
+    store.Append(rows);
+    TLxIni ini;
+    ini.FileNameSet(File);
+    ini.CardCode = "Основные";
+    ini.OnValuesWrite = [&store](TLxIni &, TLxBase &Card) { store.Save(Card); };
+    if (!ini.CardSaveCall())
+      std::fprintf(stderr, "the record could not be written\n");
+    Report.RegNum = "087-001-123456";
+    Report.PfrCode = "087001";
+    Report.InsurerType = "1";
+    Report.NameK = "ООО Ромашка";
+    Report.Inn = "7707083893";
+    Report.Kpp = "770701001";
+    Report.Period = "01";
+    Report.Year = "2018";
+    Report.FormType = "1";
+    Report.DateText = "01.02.2018";
+    Report.Time = "09:05:00";
+    Report.Guid = "0F8FAD5B-D9CB-469F-A165-70867728950E";
+  }
+  // The load and the check change nothing, and the build writes the same file anew.
+  void Load() {
+    TRowStore store(PersonGroup());
+    TLxIni ini;
+    ini.FileNameSet(File);
+    ini.CardCode = "Основные";
+    ini.OnValuesRead = [&store](TLxIni &, TLxBase &Card) { store.Load(Card); };
+    ini.CardLoadCall();
+    Report.Persons = PersonsShown(store);
+  }
+  void Check() { Checked = PersonsReport(Report.Persons); }
+  void Build() {
+    Saved.clear();
+    pfr::TSpisXml window(nullptr, SzvmFileName(Report), Folder, Persons, [&](pfr::TSpisXml &W) {
+      SzvmWrite(W, Report, "MonthlyRecords17a", "20180620");
+    });
+    window.FileBuild();
+    window.SaveDialogInit();
+    if (window.FileSaveQuiet())
+      Saved = window.SaveDialog1.FileName;
+  }
+  int StepCount() const { return Snils ? 3 : 2; }
 
-std::vector<double> Run(const std::string &Folder, bool Snils) {
-  std::vector<double> times;
-  const std::string file = Folder + (Snils ? "Main.LXB" : "Empty.LXB");
-  RecordMake(file, Snils);
-  TSzvmReport report;
-  report.RegNum = "087-001-123456";
-  report.PfrCode = "087001";
-  report.InsurerType = "1";
-  report.NameK = "ООО Ромашка";
-  report.Inn = "7707083893";
-  report.Kpp = "770701001";
-  report.Period = "01";
-  report.Year = "2018";
-  report.FormType = "1";
-  report.DateText = "01.02.2018";
-  report.Time = "09:05:00";
-  report.Guid = "0F8FAD5B-D9CB-469F-A165-70867728950E";
-
-  std::printf("%d persons, %s\n", Persons, Snils ? "valid distinct SNILS:" : "every SNILS empty:");
-  // The load and the check change nothing: each takes its best of fifteen rounds.
-  Print(times, 0,
-        benchgoal::BestSeconds(
-            [&] {
-              TRowStore store(PersonGroup());
-              TLxIni ini;
-              ini.FileNameSet(file);
-              ini.CardCode = "Основные";
-              ini.OnValuesRead = [&store](TLxIni &, TLxBase &Card) { store.Load(Card); };
-              ini.CardLoadCall();
-              report.Persons = PersonsShown(store);
-            },
-            15));
-  int valid = 0;
-  for (const TPerson &p : report.Persons)
-    valid += SNILSCheck(p[pfSnils]) == 0 ? 1 : 0;
-  TPersonsReport checked;
-  Print(times, 1, benchgoal::BestSeconds([&] { checked = PersonsReport(report.Persons); }, 15));
-  size_t lines = 0;
-  for (char c : checked.Text)
-    lines += c == '\r' ? 1 : 0;
-  std::printf("  persons %zu, valid SNILS %d, report lines %zu\n", report.Persons.size(), valid,
-              lines);
-  if (!Snils)
-    return times;
-  std::string saved;
-  Print(times, 2, Seconds([&] {
-          pfr::TSpisXml window(
-              nullptr, SzvmFileName(report), Folder, Persons,
-              [&](pfr::TSpisXml &W) { SzvmWrite(W, report, "MonthlyRecords17a", "20180620"); });
-          window.FileBuild();
-          window.SaveDialogInit();
-          if (window.FileSaveQuiet())
-            saved = window.SaveDialog1.FileName;
-        }));
-  std::printf("  file %lld bytes\n", static_cast<long long>(OsFileSize(saved)));
-  return times;
-}
+  // Prints the steps' times from Best, the report's size and the file's.
+  void Print(const double *Best) const {
+    std::printf("%d persons, %s\n", Persons,
+                Snils ? "valid distinct SNILS:" : "every SNILS empty:");
+    for (int step = 0; step < StepCount(); ++step)
+      std::printf("%-34s %8.3f s %10.1f us/person\n", StepNames[step], Best[step],
+                  Best[step] * 1e6 / Persons);
+    int valid = 0;
+    for (const TPerson &p : Report.Persons)
+      valid += SNILSCheck(p[pfSnils]) == 0 ? 1 : 0;
+    size_t lines = 0;
+    for (char c : Checked.Text)
+      lines += c == '\r' ? 1 : 0;
+    std::printf("  persons %zu, valid SNILS %d, report lines %zu\n", Report.Persons.size(), valid,
+                lines);
+    if (Snils)
+      std::printf("  file %lld bytes\n", static_cast<long long>(OsFileSize(Saved)));
+  }
+};
 
 } // namespace
 
@@ -135,21 +128,36 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("SzvmBench." + std::to_string(::getpid()));
-  std::vector<double> valid[2], empty[2];
-  for (int i = 0; i < 2; ++i) {
-    Persons = i ? 10000 : 1000;
-    std::filesystem::create_directories(folder / std::to_string(Persons));
-    const std::string path = OsSuitePath((folder / std::to_string(Persons)).string()) + "/";
-    valid[i] = Run(path, true);
-    empty[i] = Run(path, false);
+  // valid 1,000; empty 1,000; valid 10,000; empty 10,000.
+  std::vector<std::unique_ptr<TFixture>> reports;
+  std::vector<benchgoal::TStep> steps;
+  for (int persons : {1000, 10000}) {
+    std::filesystem::create_directories(folder / std::to_string(persons));
+    const std::string path = OsSuitePath((folder / std::to_string(persons)).string()) + "/";
+    for (bool snils : {true, false}) {
+      TFixture &r = *reports.emplace_back(std::make_unique<TFixture>(path, persons, snils));
+      steps.push_back({[&r] { r.Load(); }});
+      steps.push_back({[&r] { r.Check(); }});
+      if (snils)
+        steps.push_back({[&r] { r.Build(); }});
+    }
   }
-  for (size_t step = 0; step < valid[0].size(); ++step)
+  // The load and the check take milliseconds at 1,000 persons: fifteen rounds, as a pause of
+  // the machine costs more than they do.
+  const std::vector<double> best = benchgoal::BestByTurns(steps, 15);
+  std::vector<const double *> of;
+  for (size_t i = 0, at = 0; i < reports.size(); at += size_t(reports[i++]->StepCount())) {
+    of.push_back(&best[at]);
+    reports[i]->Print(of.back());
+  }
+  for (int step = 0; step < reports[0]->StepCount(); ++step)
     benchgoal::Linear(std::string("SZV-M ") + StepNames[step] + ", 10000 persons over 1000",
-                      valid[1][step], valid[0][step], 10);
-  for (size_t step = 0; step < empty[0].size(); ++step)
+                      of[2][step], of[0][step], 10);
+  for (int step = 0; step < reports[1]->StepCount(); ++step)
     benchgoal::Linear(std::string("SZV-M ") + StepNames[step] +
                           ", every SNILS empty, 10000 persons over 1000",
-                      empty[1][step], empty[0][step], 10);
+                      of[3][step], of[1][step], 10);
+  reports.clear();
   std::filesystem::remove_all(folder);
   return 0;
 }

@@ -2,7 +2,9 @@
 // the picker's load with every person without a certificate number marked, then 200 marked
 // persons added as questionnaires, each from the second half of the file. Prints each step's
 // time and its time per card (the load) or per questionnaire (the adds), then the goals: the
-// load linear in the cards, the 200 adds flat in them.
+// load linear in the cards, the 200 adds flat in them. Both sizes' card files are laid first;
+// the imports of both sizes then run by turns, five rounds, the questionnaire list opened
+// anew over an empty file before each, and each part keeps its best time.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersQuestionnaire06a/Edition.h"
 #include "forms/pfr-records/PersQuestionnaire06a/FormKard.h"
@@ -20,6 +22,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -39,54 +42,72 @@ double Print(int Count, const char *Unit, const char *Name, double Time) {
   return Time;
 }
 
-struct TTimes {
-  double Load = 0, Add = 0;
-};
-
 kit::THost &Host() {
   static kit::THost host(adv1::Edition(Host));
   return host;
 }
 
-TTimes Run(const std::string &Folder, int Cards) {
-  TProductsRoot root(Folder + "/", {"2016"}, {"Ordel"});
-  std::vector<TFixtureItems> cards;
-  for (int i = 0; i < Cards; ++i) {
-    const std::string code = std::to_string(i + 1);
-    TFixtureItems card = {{"К", code}, {"ФН", code}, {"ФФ", "Фамилия" + code}, {"ФИ", "Имя"}};
-    // The first half holds certificate numbers: the persons marked, and the 200 added, stand
-    // in the second half of the file, where a search per person walks far.
-    if (i < Cards / 2)
-      card.push_back({"ФПФН", "087-654-321 02"});
-    cards.push_back(card);
-  }
-  PersonnelMainMake(root.YearFolder("Ordel", "2016") + "Main.LXB", cards);
+// One size's folder: the personnel cards, and the questionnaire list opened anew over an
+// empty questionnaire file before each import. The best load and adds of the imports run.
+struct TFixture {
+  int Cards = 0;
+  std::string Folder;
+  TProductsRoot Root;
+  TDocValues Values{"", "", "2016", "", "", "20160301", "12"};
+  std::unique_ptr<TLxBUse> Ini;
+  std::unique_ptr<pfrrecords::TFormRekv> Rekv;
+  std::unique_ptr<adv1::TAdvDoc> Doc;
+  std::unique_ptr<adv1::TFormKard> List;
+  double Load = 1e9, Add = 1e9;
+  int Added = 0, MarkedSeen = 0;
 
-  THeadVar &g = Host().Globals();
-  g.PathSystem = root.System;
-  g.PathJobSet(Folder + "/");
-  g.ProductFoldersSet({"Ordel/Data"});
-  TDocValues values{"", "", "2016", "", "", "20160301", "12"};
-  std::unique_ptr<TLxBUse> ini = pfrrecords::RekvRecordMake();
-  pfrrecords::TFormRekv rekv(Host(), static_cast<TLxIni &>(*ini), values, {.Period = false});
-  adv1::TAdvDoc doc{Host(), rekv, values, {}, {}};
-  adv1::KardUseAlarm();
-  adv1::KardUse()->FileNameSet(g.PathJob + "Pachki.LXB");
-  adv1::KardUse()->BaseControl(true, true, true);
-  TTimes times;
-  {
-    adv1::TFormKard list(doc);
-    Start = TClock::now();
-    const int added = adv1::OrdelImport(doc, *list.View, *list.Job);
-    const TClock::time_point end = TClock::now();
-    times.Load = Print(Cards, "card", "load and pre-marking", Between(Start, Shown));
-    times.Add = Print(added, "add", "questionnaires added", Between(Shown, end));
-    if (Marked != Cards / 2 || added != 200)
-      std::printf("  %d marked, %d added\n", Marked, added);
+  TFixture(const std::string &InFolder, int InCards)
+      : Cards(InCards), Folder(InFolder), Root(Folder + "/", {"2016"}, {"Ordel"}) {
+    std::vector<TFixtureItems> cards;
+    for (int i = 0; i < Cards; ++i) {
+      const std::string code = std::to_string(i + 1);
+      TFixtureItems card = {{"К", code}, {"ФН", code}, {"ФФ", "Фамилия" + code}, {"ФИ", "Имя"}};
+      // The first half holds certificate numbers: the persons marked, and the 200 added,
+      // stand in the second half of the file, where a search per person walks far.
+      if (i < Cards / 2)
+        card.push_back({"ФПФН", "087-654-321 02"});
+      cards.push_back(card);
+    }
+    PersonnelMainMake(Root.YearFolder("Ordel", "2016") + "Main.LXB", cards);
   }
-  adv1::KardUseRetreat();
-  return times;
-}
+  ~TFixture() { Close(); }
+  void Close() {
+    List.reset();
+    Doc.reset();
+    Rekv.reset();
+    Ini.reset();
+  }
+  void Prepare() {
+    Close();
+    THeadVar &g = Host().Globals();
+    g.PathSystem = Root.System;
+    g.PathJobSet(Folder + "/");
+    g.ProductFoldersSet({"Ordel/Data"});
+    Values = {"", "", "2016", "", "", "20160301", "12"};
+    Ini = pfrrecords::RekvRecordMake();
+    Rekv = std::make_unique<pfrrecords::TFormRekv>(Host(), static_cast<TLxIni &>(*Ini), Values,
+                                                   pfrrecords::TRekvEdition{.Period = false});
+    Doc.reset(new adv1::TAdvDoc{Host(), *Rekv, Values, {}, {}});
+    std::filesystem::remove(g.PathJob + "Pachki.LXB");
+    adv1::KardUse()->FileNameSet(g.PathJob + "Pachki.LXB");
+    adv1::KardUse()->BaseControl(true, true, true);
+    List = std::make_unique<adv1::TFormKard>(*Doc);
+  }
+  // The import's two parts are timed apart: up to the picker shown, and from there on.
+  void Import() {
+    Start = TClock::now();
+    Added = adv1::OrdelImport(*Doc, *List->View, *List->Job);
+    const TClock::time_point end = TClock::now();
+    Load = std::min(Load, Between(Start, Shown));
+    Add = std::min(Add, Between(Shown, end));
+    MarkedSeen = Marked;
+  }
+};
 
 } // namespace
 
@@ -115,13 +136,27 @@ int main(int argc, char **argv) {
   UiAppStart(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("Adv1ImportBench." + std::to_string(::getpid()));
-  std::vector<TTimes> times;
+  adv1::KardUseAlarm();
+  std::vector<std::unique_ptr<TFixture>> sizes;
+  std::vector<benchgoal::TStep> steps;
   for (int cards : {1000, 10000}) {
     std::filesystem::create_directories(folder / std::to_string(cards));
-    times.push_back(Run((folder / std::to_string(cards)).string(), cards));
+    TFixture &f = *sizes.emplace_back(
+        std::make_unique<TFixture>((folder / std::to_string(cards)).string(), cards));
+    steps.push_back({[&f] { f.Import(); }, [&f] { f.Prepare(); }});
   }
-  benchgoal::Linear("ADV-1 load, 10000 cards over 1000", times[1].Load, times[0].Load, 10);
-  benchgoal::Linear("ADV-1 200 adds, 10000 cards over 1000", times[1].Add, times[0].Add, 1);
+  // The kit's best is of the whole import; each fixture keeps the best of its two parts.
+  benchgoal::BestByTurns(steps);
+  for (const auto &f : sizes) {
+    Print(f->Cards, "card", "load and pre-marking", f->Load);
+    Print(f->Added, "add", "questionnaires added", f->Add);
+    if (f->MarkedSeen != f->Cards / 2 || f->Added != 200)
+      std::printf("  %d marked, %d added\n", f->MarkedSeen, f->Added);
+  }
+  benchgoal::Linear("ADV-1 load, 10000 cards over 1000", sizes[1]->Load, sizes[0]->Load, 10);
+  benchgoal::Linear("ADV-1 200 adds, 10000 cards over 1000", sizes[1]->Add, sizes[0]->Add, 1);
+  sizes.clear();
+  adv1::KardUseRetreat();
   std::filesystem::remove_all(folder);
   return 0;
 }

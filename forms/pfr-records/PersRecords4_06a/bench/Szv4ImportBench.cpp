@@ -2,9 +2,12 @@
 // its button: the import's person picker over a personnel card file shown and every person
 // marked, each card then read through the picker and added against a DedUzav.LXB of as many
 // records; the pack list's split of a pack of those cards and 200 more, which moves as many
-// cards as were imported into packs of 200. Prints each step's time and its time per card,
-// then the goals: the import of 10,000 against reading its two input files once, and each
-// step at 10,000 over 1,000.
+// cards as were imported into packs of 200. Both sizes' folders are laid first; the reading
+// of the import's two input files, the import and the split of both sizes then run by turns,
+// five rounds, the person list opened anew over an empty person file before each import and
+// the pack list over pack 2 laid anew before each split. Prints each step's best time and its
+// time per card, then the goals: the import of 10,000 against reading its two input files,
+// and each step at 10,000 over 1,000.
 #include "forms/common/FundsReaders.h"
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -21,177 +24,219 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
-#include "platform/ui/UiApp.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
 #include "platform/ui/UiModal.h"
 #include "testkit/BenchGoal.h"
 #include "testkit/BenchPicker.h"
 
 #include <QApplication>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
 using namespace persrecords4_06a;
-using TClock = std::chrono::steady_clock;
-
-double Since(TClock::time_point From) {
-  return std::chrono::duration<double>(TClock::now() - From).count();
-}
-
 double Print(int Count, const char *Name, double Time) {
   std::printf("%6d cards %-10s %8.3f s %10.1f us/card\n", Count, Name, Time, Time * 1e6 / Count);
   return Time;
 }
-
-// The import's and the split's times, and the time of reading the import's two files once.
-struct TTimes {
-  double Import = 0, Split = 0, Read = 0;
-};
 
 kit::THost &Host() {
   static kit::THost host(Edition(Host));
   return host;
 }
 
-TTimes Run(const std::string &Folder, int Count) {
-  TProductsRoot root(Folder + "/", {"2009"}, {"Ordel", "Pomvar"});
-  std::vector<TFixtureItems> cards;
-  std::vector<TFundsPerson> funds;
-  std::vector<std::string> codes;
-  for (int i = 0; i < Count; ++i) {
-    const std::string code = StrOfInt(i + 1);
-    cards.push_back({{"К", code},
-                     {"ФН", code},
-                     {"ФФ", "ФАМИЛИЯ" + code},
-                     {"ФПФН", "112-233-445 95"},
-                     {"С1", "20090101"},
-                     {"С2", "20091231"},
-                     {"СТ", "РКС"}}); // special data, as an SZV-4-1 pack takes it
-    // The funds records in the reverse order, so that a search per person would walk far.
-    funds.push_back({.Code = StrOfInt(Count - i),
-                     .Tariff = "",
-                     .Months = {{"ВС", {"1000"}}},
-                     .Groups = {},
-                     .Extra = {}});
-    codes.push_back(code);
+// One size's folder: the personnel cards and the DedUzav.LXB the import reads, the pack's
+// person list opened anew over an empty person file before each import, and the pack list
+// opened anew over pack 2 (the imported cards and 200 more) before each split.
+struct TFixture {
+  int Count = 0;
+  std::string Folder;
+  TProductsRoot Root;
+  TDocValues Values;
+  std::unique_ptr<TLxBUse> Ini;
+  std::unique_ptr<pfrrecords::TFormRekv> Rekv;
+  std::unique_ptr<TSzv4Doc> Doc;
+  std::unique_ptr<TSpisUse> Use;
+  std::unique_ptr<QWidget> Panel;
+  std::unique_ptr<pfrrecords::TKardView> View;
+  std::unique_ptr<TFormSpis> List;
+  std::unique_ptr<TFormKard> Packs;
+  bool Alarmed = false; // the pack register held for the pack list
+  int Added = 0;
+
+  TFixture(const std::string &InFolder, int InCount)
+      : Count(InCount), Folder(InFolder), Root(Folder + "/", {"2009"}, {"Ordel", "Pomvar"}) {
+    std::vector<TFixtureItems> cards;
+    std::vector<TFundsPerson> funds;
+    for (int i = 0; i < Count; ++i) {
+      const std::string code = StrOfInt(i + 1);
+      cards.push_back({{"К", code},
+                       {"ФН", code},
+                       {"ФФ", "ФАМИЛИЯ" + code},
+                       {"ФПФН", "112-233-445 95"},
+                       {"С1", "20090101"},
+                       {"С2", "20091231"},
+                       {"СТ", "РКС"}}); // special data, as an SZV-4-1 pack takes it
+      // The funds records in the reverse order, so that a search per person would walk far.
+      funds.push_back({.Code = StrOfInt(Count - i),
+                       .Tariff = "",
+                       .Months = {{"ВС", {"1000"}}},
+                       .Groups = {},
+                       .Extra = {}});
+    }
+    PersonnelMainMake(Root.YearFolder("Ordel", "2009") + "Main.LXB", cards);
+    DedUzavMake(Root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", funds, TMonthKey::Bare);
   }
-  PersonnelMainMake(root.YearFolder("Ordel", "2009") + "Main.LXB", cards);
-  DedUzavMake(root.YearFolder("Pomvar", "2009") + "DedUzav.LXB", funds, TMonthKey::Bare);
-  TTimes times;
-  TClock::time_point start = TClock::now();
-  {
-    TPersonnelCards staff(root.YearFolder("Ordel", "2009") + "Main.LXB");
+  ~TFixture() { Close(); }
+
+  void Read() {
+    TPersonnelCards staff(Root.YearFolder("Ordel", "2009") + "Main.LXB");
     staff.Load();
-    TDedUzavFile(root.YearFolder("Pomvar", "2009") + "DedUzav.LXB")
+    TDedUzavFile(Root.YearFolder("Pomvar", "2009") + "DedUzav.LXB")
         .ForEachPerson([](const TDedUzavPerson &) { return true; });
   }
-  times.Read = Since(start);
-
-  THeadVar &g = Host().Globals();
-  g.PathSystem = root.System;
-  g.PathJobSet(Folder + "/");
-  g.ProductFoldersSet({"Ordel/Data", "Pomvar/Data"});
-  TDocValues values{"", "", "2009", "4", "", "20100115", "1"};
-  std::unique_ptr<TLxBUse> ini = pfrrecords::RekvRecordMake();
-  ini->FileNameSet(Folder + "/Rekv.LXB");
-  ini->BaseControl(true, true, true);
-  pfrrecords::TFormRekv rekv(Host(), static_cast<TLxIni &>(*ini), values, {true});
-  TSzv4Doc doc{Host(), rekv, values, "20090101", "20091231"};
-
-  TSpisUse use;
-  use.FileNameSet(Folder + "/1Spis.LXB");
-  use.BaseControl(true, true, true);
-  QWidget panel;
-  pfrrecords::TKardViewEdition edition;
-  edition.EditFormMake = [&doc, &use] { return new TFormSpisJob(doc, use); };
-  pfrrecords::TKardView view(&panel, edition, std::make_unique<TSpisJob>(doc));
-  auto &job = static_cast<TSpisJob &>(*view.KardJob);
-  job.Use = &use;
+  void Close() {
+    Packs.reset();
+    if (Alarmed)
+      KardUseRetreat();
+    Alarmed = false;
+    List.reset();
+    View.reset();
+    Panel.reset();
+    Use.reset();
+    Doc.reset();
+    Rekv.reset();
+    Ini.reset();
+  }
+  // The host's folders are this size's.
+  void GlobalsSet() {
+    THeadVar &g = Host().Globals();
+    g.PathSystem = Root.System;
+    g.PathJobSet(Folder + "/");
+    g.ProductFoldersSet({"Ordel/Data", "Pomvar/Data"});
+  }
   // What the "Импорт" button runs: its picker shown over the personnel cards (loaded, every
   // person marked, OK), then each marked card looked up by the picker as the import asks.
-  const TPackRow pack{"1", "НР", "СЗВ-4-1", "ИСХД"};
-  doc.PeriodBegin = "20090101";
-  doc.PeriodEnd = "20091231";
-  use.FormSet("СЗВ-4-1");
-  int added = 0;
-  {
-    TFormSpis list(doc, use, pack);
-    start = TClock::now();
-    list.BitBtnImportClick();
-    times.Import = Since(start);
-    added = use.CardCountGet();
+  void ImportPrepare() {
+    Close();
+    GlobalsSet();
+    std::filesystem::remove(Folder + "/1Spis.LXB");
+    Values = {"", "", "2009", "4", "", "20100115", "1"};
+    Ini = pfrrecords::RekvRecordMake();
+    Ini->FileNameSet(Folder + "/Rekv.LXB");
+    Ini->BaseControl(true, true, true);
+    Rekv = std::make_unique<pfrrecords::TFormRekv>(Host(), static_cast<TLxIni &>(*Ini), Values,
+                                                   pfrrecords::TRekvEdition{true});
+    Doc = std::make_unique<TSzv4Doc>(Host(), *Rekv, Values, "20090101", "20091231");
+    Use = std::make_unique<TSpisUse>();
+    Use->FileNameSet(Folder + "/1Spis.LXB");
+    Use->BaseControl(true, true, true);
+    Panel = std::make_unique<QWidget>();
+    pfrrecords::TKardViewEdition edition;
+    edition.EditFormMake = [this] { return new TFormSpisJob(*Doc, *Use); };
+    View = std::make_unique<pfrrecords::TKardView>(Panel.get(), edition,
+                                                   std::make_unique<TSpisJob>(*Doc));
+    static_cast<TSpisJob &>(*View->KardJob).Use = Use.get();
+    Doc->PeriodBegin = "20090101";
+    Doc->PeriodEnd = "20091231";
+    Use->FormSet("СЗВ-4-1");
+    List = std::make_unique<TFormSpis>(*Doc, *Use, TPackRow{"1", "НР", "СЗВ-4-1", "ИСХД"});
   }
-  Print(added, "import", times.Import);
-  if (added != Count)
-    std::printf("  %d of %d persons imported\n", added, Count);
+  void Import() { List->BitBtnImportClick(); }
 
   // The split through its button in the pack list: pack 2 holds the imported cards and 200
   // more, so that the split moves as many cards as were imported.
-  const std::string second = PackFileName(Folder + "/", "2", "СЗВ-4-1");
-  std::filesystem::copy_file(use.FileName(), second);
-  {
-    TLxBase from, to;
-    from.FileNameSet(use.FileName());
-    to.FileNameSet(second);
-    bool ok = from.BaseOpen() && to.BaseOpen() && from.RecordGo(use.SysRecordCount);
-    for (int i = 0; ok && i < 200 && from.RecordNext(); ++i)
-      ok = from.View() && (to.ItemsCopyFrom(from), to.Append());
-    from.BaseClose();
-    to.BaseClose();
+  void SplitPrepare() {
+    List.reset();
+    Packs.reset();
+    GlobalsSet();
+    Added = Use->CardCountGet();
+    for (int pack = 2; OsFileExists(PackFileName(Folder + "/", StrOfInt(pack), "СЗВ-4-1")); ++pack)
+      std::filesystem::remove(PackFileName(Folder + "/", StrOfInt(pack), "СЗВ-4-1"));
+    std::filesystem::remove(Folder + "/Pachki.LXB");
+    const std::string second = PackFileName(Folder + "/", "2", "СЗВ-4-1");
+    std::filesystem::copy_file(Use->FileName(), second);
+    {
+      TLxBase from, to;
+      from.FileNameSet(Use->FileName());
+      to.FileNameSet(second);
+      bool ok = from.BaseOpen() && to.BaseOpen() && from.RecordGo(Use->SysRecordCount);
+      for (int i = 0; ok && i < 200 && from.RecordNext(); ++i)
+        ok = from.View() && (to.ItemsCopyFrom(from), to.Append());
+      from.BaseClose();
+      to.BaseClose();
+    }
+    if (!Alarmed)
+      KardUseAlarm();
+    Alarmed = true;
+    KardUse()->FileNameSet(Folder + "/Pachki.LXB");
+    KardUse()->BaseControl(true, true, true);
+    int32_t kind = 0;
+    std::string code;
+    PackRecordAdd(*KardUse(), kind, code, "2", "НР", "СЗВ-4-1", "ИСХД");
+    Doc->LastPackNumber() = "2";
+    Packs = std::make_unique<TFormKard>(*Doc);
+    Packs->ListPrepare();
+    Packs->View->RowSelect(0);
   }
-  KardUseAlarm();
-  KardUse()->FileNameSet(Folder + "/Pachki.LXB");
-  KardUse()->BaseControl(true, true, true);
-  int32_t kind = 0;
-  std::string code;
-  PackRecordAdd(*KardUse(), kind, code, "2", "НР", "СЗВ-4-1", "ИСХД");
-  doc.LastPackNumber() = "2";
-  int moved = 0;
-  {
-    TFormKard packs(doc);
-    packs.ListPrepare();
-    packs.View->RowSelect(0);
-    start = TClock::now();
-    packs.BitBtnSplitClick();
-    times.Split = Since(start);
+  void Split() { Packs->BitBtnSplitClick(); }
+
+  // The cards in the packs the last split made.
+  int Moved() {
+    Packs.reset();
+    int moved = 0;
+    for (int pack = 3; OsFileExists(PackFileName(Folder + "/", StrOfInt(pack), "СЗВ-4-1"));
+         ++pack) {
+      TSpisUse made;
+      made.FileNameSet(PackFileName(Folder + "/", StrOfInt(pack), "СЗВ-4-1"));
+      moved += made.CardCountGet();
+    }
+    return moved;
   }
-  KardUseRetreat();
-  for (int pack = 3; OsFileExists(PackFileName(Folder + "/", StrOfInt(pack), "СЗВ-4-1")); ++pack) {
-    TSpisUse made;
-    made.FileNameSet(PackFileName(Folder + "/", StrOfInt(pack), "СЗВ-4-1"));
-    moved += made.CardCountGet();
-  }
-  Print(moved, "split", times.Split);
-  if (moved != Count)
-    std::printf("  %d of %d cards moved\n", moved, Count);
-  return times;
-}
+};
 
 } // namespace
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  std::vector<TTimes> times;
-  // The first run warms up what a program does once (the first window shown), and is dropped.
-  for (int count : {1000, 1000, 10000}) {
+  std::vector<std::unique_ptr<TFixture>> sizes;
+  std::vector<std::string> folders;
+  std::vector<benchgoal::TStep> steps;
+  for (int count : {1000, 10000}) {
     char pattern[] = "/tmp/szv4bench.XXXXXX";
     const char *folder = mkdtemp(pattern);
     if (!folder)
       return 1;
-    times.push_back(Run(folder, count));
-    std::filesystem::remove_all(folder);
+    folders.push_back(folder);
+    TFixture &f = *sizes.emplace_back(std::make_unique<TFixture>(folder, count));
+    steps.push_back({[&f] { f.Read(); }});
+    steps.push_back({[&f] { f.Import(); }, [&f] { f.ImportPrepare(); }});
+    steps.push_back({[&f] { f.Split(); }, [&f] { f.SplitPrepare(); }});
   }
-  times.erase(times.begin());
+  // Read, import, split of each size.
+  const std::vector<double> best = benchgoal::BestByTurns(steps);
+  for (size_t size = 0; size < sizes.size(); ++size) {
+    TFixture &f = *sizes[size];
+    Print(f.Count, "read", best[size * 3]);
+    Print(f.Added, "import", best[size * 3 + 1]);
+    if (f.Added != f.Count)
+      std::printf("  %d of %d persons imported\n", f.Added, f.Count);
+    const int moved = f.Moved();
+    Print(moved, "split", best[size * 3 + 2]);
+    if (moved != f.Count)
+      std::printf("  %d of %d cards moved\n", moved, f.Count);
+  }
   benchgoal::Goal("SZV-4 import of 10000 persons over reading its files",
-                  benchgoal::Ratio(times[1].Import, times[1].Read), 30);
-  benchgoal::Linear("SZV-4 import, 10000 persons over 1000", times[1].Import, times[0].Import, 10);
-  benchgoal::Linear("SZV-4 split by 200, 10000 cards moved over 1000", times[1].Split,
-                    times[0].Split, 10);
+                  benchgoal::Ratio(best[4], best[3]), 30);
+  benchgoal::Linear("SZV-4 import, 10000 persons over 1000", best[4], best[1], 10);
+  benchgoal::Linear("SZV-4 split by 200, 10000 cards moved over 1000", best[5], best[2], 10);
+  sizes.clear();
+  for (const std::string &folder : folders)
+    std::filesystem::remove_all(folder);
   return 0;
 }

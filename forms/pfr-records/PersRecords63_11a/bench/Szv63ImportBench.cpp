@@ -2,8 +2,10 @@
 // the payroll's DedUzav.LXB of as many records (kept in the reverse order, so that a search
 // per person would walk far) read into its index, the tariff picker over the personnel cards
 // shown with every person marked, and each card read through the picker and added with the
-// months at the base limit. Prints the time of reading the two input files once and of the
-// import, and their time per person; the goals: each at 10,000 over 1,000.
+// months at the base limit. Both sizes' folders are laid first; the reading of the two input
+// files and the import of both sizes then run by turns, five rounds, the person list opened
+// anew over an empty person file before each import. Prints the best time of the reading and
+// of the import, and their time per person; the goal: the import at 10,000 over 1,000.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
@@ -16,102 +18,111 @@
 #include "testkit/BenchPicker.h"
 
 #include <QApplication>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <map>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
 using namespace persrecords63_11a;
-using TClock = std::chrono::steady_clock;
-
-double Since(TClock::time_point From) {
-  return std::chrono::duration<double>(TClock::now() - From).count();
-}
-
 double Print(int Count, const char *Name, double Time) {
   std::printf("%6d persons %-12s %8.3f s %10.1f us/person\n", Count, Name, Time,
               Time * 1e6 / Count);
   return Time;
 }
 
-struct TTimes {
-  double Read = 0, Import = 0;
-};
-
-TTimes Run(const std::string &Folder, int Count) {
-  std::vector<TFixtureItems> cards;
-  std::vector<TFundsPerson> funds;
-
-  for (int i = 0; i < Count; ++i) {
-    const std::string code = StrOfInt(i + 1);
-    cards.push_back(
-        {{"К", code}, {"ФН", code}, {"ФФ", "ФАМИЛИЯ" + code}, {"ФПФН", "112-233-445 95"}});
-    funds.push_back({.Code = StrOfInt(Count - i),
-                     .Tariff = "01",
-                     .Months = {{"ИТ", std::vector<std::string>(12, "50000.00")}},
-                     .Groups = {{"ПФРФк", "9.1.01.1", "ПФРФ", {"1000.00"}}},
-                     .Extra = {}});
-  }
-  TProductsRoot root(Folder + "/", {"2012"}, {"Ordel", "Vesk10"});
-  const std::string dedUzav = root.YearFolder("Vesk10", "2012") + "DedUzav.LXB";
-  const std::string staff = root.YearFolder("Ordel", "2012") + "Main.LXB";
-  DedUzavMake(dedUzav, funds);
-  PersonnelMainMake(staff, cards);
-
-  pfrpacks::TPfrRecordsHead head;
-  head.PathSystem = root.System;
-  head.PathJobSet(Folder + "/");
-  head.ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
-  const pfrpacks::TPacksPlugin plugin{.Rekv = pfrpacks::RekvPacks2012,
+// One size's folder: the payroll and personnel files the import reads, and the pack's person
+// list, made anew with an empty person file before each import.
+struct TFixture {
+  int Count = 0;
+  std::string Folder, DedUzav, Staff;
+  pfrpacks::TPfrRecordsHead Head;
+  const pfrpacks::TPacksPlugin Plugin{.Rekv = pfrpacks::RekvPacks2012,
                                       .TariffCheck = pfr::TariffOfCategoryCheck2012};
-  pfrpacks::TPacksLegacy edition(head, plugin);
-  TSpisUse use;
-  use.FileNameSet(Folder + "/00001Spis.LXB");
-  use.PackCategory = "НР";
-  use.PackYear = "2012";
-  use.BaseControl(true, true, true);
-  QWidget panel;
-  TSpisView view(&panel, edition, use);
-  use.PeriodBegin = "20120101";
-  use.PeriodEnd = "20121231";
+  std::unique_ptr<pfrpacks::TPacksLegacy> Edition;
+  std::unique_ptr<TSpisUse> Use;
+  std::unique_ptr<QWidget> Panel;
+  std::unique_ptr<TSpisView> View;
 
-  TClock::time_point start = TClock::now();
-  {
-    TPersonnelCards personnel(staff);
+  TFixture(const std::string &InFolder, int InCount) : Count(InCount), Folder(InFolder) {
+    std::vector<TFixtureItems> cards;
+    std::vector<TFundsPerson> funds;
+    for (int i = 0; i < Count; ++i) {
+      const std::string code = StrOfInt(i + 1);
+      cards.push_back(
+          {{"К", code}, {"ФН", code}, {"ФФ", "ФАМИЛИЯ" + code}, {"ФПФН", "112-233-445 95"}});
+      funds.push_back({.Code = StrOfInt(Count - i),
+                       .Tariff = "01",
+                       .Months = {{"ИТ", std::vector<std::string>(12, "50000.00")}},
+                       .Groups = {{"ПФРФк", "9.1.01.1", "ПФРФ", {"1000.00"}}},
+                       .Extra = {}});
+    }
+    TProductsRoot root(Folder + "/", {"2012"}, {"Ordel", "Vesk10"});
+    DedUzav = root.YearFolder("Vesk10", "2012") + "DedUzav.LXB";
+    Staff = root.YearFolder("Ordel", "2012") + "Main.LXB";
+    DedUzavMake(DedUzav, funds);
+    PersonnelMainMake(Staff, cards);
+    Head.PathSystem = root.System;
+    Head.PathJobSet(Folder + "/");
+    Head.ProductFoldersSet({"Ordel/Data", "Vesk10/Data"});
+  }
+  void Read() {
+    TPersonnelCards personnel(Staff);
     personnel.Load();
     pfrlegacy::TDedUzavIndex payroll;
-    payroll.Read(dedUzav);
+    payroll.Read(DedUzav);
   }
-  TTimes times;
-  times.Read = Print(Count, "read", Since(start));
-  start = TClock::now();
-  PersonsImport63({view, *view.CardJob, nullptr}, nullptr);
-  times.Import = Print(use.CardCountGet(), "import", Since(start));
-  if (use.CardCountGet() != Count)
-    std::printf("  %d of %d persons imported\n", use.CardCountGet(), Count);
-  return times;
-}
+  // The pack's person list opened over an empty person file.
+  void ListOpen() {
+    View.reset();
+    Panel.reset();
+    Use.reset();
+    Edition.reset();
+    std::filesystem::remove(Folder + "/00001Spis.LXB");
+    Edition = std::make_unique<pfrpacks::TPacksLegacy>(Head, Plugin);
+    Use = std::make_unique<TSpisUse>();
+    Use->FileNameSet(Folder + "/00001Spis.LXB");
+    Use->PackCategory = "НР";
+    Use->PackYear = "2012";
+    Use->BaseControl(true, true, true);
+    Panel = std::make_unique<QWidget>();
+    View = std::make_unique<TSpisView>(Panel.get(), *Edition, *Use);
+    Use->PeriodBegin = "20120101";
+    Use->PeriodEnd = "20121231";
+  }
+  void Import() { PersonsImport63({*View, *View->CardJob, nullptr}, nullptr); }
+};
 
 } // namespace
 
 int main(int argc, char **argv) {
   QApplication app(argc, argv);
-  std::vector<TTimes> times;
-  // The first run warms up what a program does once (the first window shown), and is dropped.
-  for (int count : {1000, 1000, 10000}) {
+  std::vector<std::unique_ptr<TFixture>> sizes;
+  std::vector<benchgoal::TStep> steps;
+  std::vector<std::string> folders;
+  for (int count : {1000, 10000}) {
     char pattern[] = "/tmp/szv63bench.XXXXXX";
     const char *folder = mkdtemp(pattern);
     if (!folder)
       return 1;
-    times.push_back(Run(folder, count));
-    std::filesystem::remove_all(folder);
+    folders.push_back(folder);
+    TFixture &f = *sizes.emplace_back(std::make_unique<TFixture>(folder, count));
+    steps.push_back({[&f] { f.Read(); }});
+    steps.push_back({[&f] { f.Import(); }, [&f] { f.ListOpen(); }});
   }
-  times.erase(times.begin());
-  benchgoal::Linear("SZV-6-3 import, 10000 persons over 1000", times[1].Import, times[0].Import,
-                    10);
+  const std::vector<double> best = benchgoal::BestByTurns(steps);
+  for (size_t size = 0; size < sizes.size(); ++size) {
+    const TFixture &f = *sizes[size];
+    Print(f.Count, "read", best[size * 2]);
+    Print(f.Use->CardCountGet(), "import", best[size * 2 + 1]);
+    if (f.Use->CardCountGet() != f.Count)
+      std::printf("  %d of %d persons imported\n", f.Use->CardCountGet(), f.Count);
+  }
+  benchgoal::Linear("SZV-6-3 import, 10000 persons over 1000", best[3], best[1], 10);
+  sizes.clear();
+  for (const std::string &folder : folders)
+    std::filesystem::remove_all(folder);
   return 0;
 }

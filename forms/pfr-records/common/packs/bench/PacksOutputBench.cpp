@@ -1,9 +1,11 @@
 // The outputs of an SZV-6-4 pack of 1,000 and of 10,000 persons, the builders called directly
 // (past the person list's check of 200): the pack's XML file with its ADV-6-5 inventory, the
 // _S64, RSV1 and Ved prints; and the ADV-6-2 file and print over 50 and 500 packs. Each is
-// timed against reading its input once; printed are those ratios and the time at the larger
+// timed against reading its input; printed are those ratios and the time at the larger
 // size over the smaller, near 10 when the time grows linearly (a first argument sets the
-// larger number of persons, the smaller being a tenth).
+// larger number of persons, the smaller being a tenth). Both sizes' packs are written first;
+// the reading and every output of both sizes then run by turns, each output writing its file
+// anew: three rounds for the pack, five for the ADV-6-2.
 #include "forms/common/RtfPage.h"
 #include "forms/pfr-records/common/packs/ADV62Rtf.h"
 #include "forms/pfr-records/common/packs/ADV62Xml.h"
@@ -44,145 +46,190 @@ bool Print(const std::string &Name, const std::function<void(TRtfPage &)> &Write
   return file.Error.Ok();
 }
 
-// The pack outputs over Persons cards: name to (work, base).
-std::map<std::string, TTimes> PackRun(int Persons) {
-  TTestEdition ed;
-  ed.Values.ReportYearSet("2013");
-  ed.Values.ReportPeriodSet("3");
-  ed.XmlProgram = "ТОЛМ: PERSRECORDS64_13A";
-  ed.XmlVersion = "2014.03.31";
-  TNovaUse use;
-  use.FileNameSet(ed.PathJob() + "00001Spis.LXB");
-  std::map<std::string, TTimes> out;
-  if (!CardsWrite(use, Persons)) {
-    out["cards"].Failed = true;
-    return out;
+// The outputs of one pack of Persons cards, each a step: name and work.
+struct TPackOutputs {
+  TTestEdition Ed;
+  TNovaUse Use;
+  TPrintList List;
+  std::vector<std::string> Codes;
+  TCardsOfCodes Cards;
+  TReportMarks Marks;
+  std::vector<int> Unread;
+  int Persons = 0;
+  bool Failed = false, Short = false;
+
+  explicit TPackOutputs(int InPersons) : Persons(InPersons) {
+    Ed.Values.ReportYearSet("2013");
+    Ed.Values.ReportPeriodSet("3");
+    Ed.XmlProgram = "ТОЛМ: PERSRECORDS64_13A";
+    Ed.XmlVersion = "2014.03.31";
+    Use.FileNameSet(Ed.PathJob() + "00001Spis.LXB");
+    if (!CardsWrite(Use, Persons)) {
+      Failed = true;
+      return;
+    }
+    Use.PackKind = 0;
+    Use.PackYear = "2013";
+    Use.PackPeriod = "3";
+    Use.PeriodCode = "1";
+    Use.PeriodBegin = "20130101";
+    Use.PeriodEnd = "20130331";
+    List.Lines = Persons;
+    List.Cell = [](int Line, int) { return std::to_string(Line + 1); };
+    // As the person list reads them: every card of the list in one pass, anew for each
+    // command (each starts at its first line).
+    for (int line = 0; line < Persons; ++line)
+      Codes.push_back(std::to_string(line + 1));
+    List.CardRead = [this](int Line, TLxBInfo &Card) {
+      if (Line == 0 || Cards.empty())
+        Cards = CardsOfCodes(Use, Codes);
+      const auto card = Cards.find(Codes[size_t(Line)]);
+      if (card == Cards.end())
+        return false;
+      Card.ItemsCopyFrom(*card->second);
+      return true;
+    };
+    List.Total = [](int) { return std::string("0"); };
+    Marks = ReportMarksOf(Ed, "исходные", Use, true);
   }
-  use.PackKind = 0;
-  use.PackYear = "2013";
-  use.PackPeriod = "3";
-  use.PeriodCode = "1";
-  use.PeriodBegin = "20130101";
-  use.PeriodEnd = "20130331";
-  TPrintList list;
-  list.Lines = Persons;
-  list.Cell = [](int Line, int) { return std::to_string(Line + 1); };
-  // As the person list reads them: every card of the list in one pass, anew for each command
-  // (each starts at its first line).
-  std::vector<std::string> codes;
-  for (int line = 0; line < Persons; ++line)
-    codes.push_back(std::to_string(line + 1));
-  TCardsOfCodes cards;
-  list.CardRead = [&use, &codes, &cards](int Line, TLxBInfo &Card) {
-    if (Line == 0 || cards.empty())
-      cards = CardsOfCodes(use, codes);
-    const auto card = cards.find(codes[size_t(Line)]);
-    if (card == cards.end())
-      return false;
-    Card.ItemsCopyFrom(*card->second);
-    return true;
-  };
-  list.Total = [](int) { return std::string("0"); };
-  const double base = Seconds([&] {
+  TPackOutputs(const TPackOutputs &) = delete;
+
+  void Read() {
     TLxBase card;
     for (int line = 0; line < Persons; ++line)
-      list.CardRead(line, card);
-  });
-  out["pack file"].Base = out["_S64.rtf"].Base = out["RSV1.rtf"].Base = out["Ved.rtf"].Base = base;
-  out["pack file"].Work = Seconds(
-      [&] {
-        TNovaXml xml(ed, use);
-        xml.IsSzv64 = true;
-        xml.InfoKind = XmlInfoKindOf("исходные");
-        xml.CategoryCode = "НР";
-        xml.PackNumber = "1";
-        xml.LineCount = Persons;
-        xml.CardRead = list.CardRead;
-        xml.Total = list.Total;
-        xml.FileBuild();
-        if (int(xml.Lines.size()) < Persons)
-          out["pack file"].Failed = true;
-      },
-      1);
-  const TReportMarks marks = ReportMarksOf(ed, "исходные", use, true);
-  std::vector<int> unread;
-  out["_S64.rtf"].Work = Seconds(
-      [&] {
-        Print(ed.PathJob() + "00001_S64.rtf", [&](TRtfPage &Page) {
-          SZV64CardsRtfWrite(Page, ed, use, list, "НР", marks, unread);
-        });
-      },
-      1);
-  out["RSV1.rtf"].Work = Seconds(
-      [&] {
-        Print(ed.PathJob() + "00001RSV1.rtf",
-              [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, list, true); });
-      },
-      1);
-  out["Ved.rtf"].Work = Seconds(
-      [&] {
-        Print(ed.PathJob() + "00001Ved.rtf", [&](TRtfPage &Page) {
-          PackStatementRtfWrite(Page, ed, use, list, "00001", [](int, int) {});
-        });
-      },
-      1);
-  if (!unread.empty())
-    out["_S64.rtf"].Failed = true;
-  return out;
-}
+      List.CardRead(line, card);
+  }
+  // Each output writes the same file anew.
+  void PackFile() {
+    TNovaXml xml(Ed, Use);
+    xml.IsSzv64 = true;
+    xml.InfoKind = XmlInfoKindOf("исходные");
+    xml.CategoryCode = "НР";
+    xml.PackNumber = "1";
+    xml.LineCount = Persons;
+    xml.CardRead = List.CardRead;
+    xml.Total = List.Total;
+    xml.FileBuild();
+    Short = Short || int(xml.Lines.size()) < Persons;
+  }
+  void S64() {
+    Print(Ed.PathJob() + "00001_S64.rtf",
+          [&](TRtfPage &Page) { SZV64CardsRtfWrite(Page, Ed, Use, List, "НР", Marks, Unread); });
+  }
+  void Rsv1() {
+    Print(Ed.PathJob() + "00001RSV1.rtf",
+          [&](TRtfPage &Page) { RsvSumsRtfWrite(Page, List, true); });
+  }
+  void Statement() {
+    Print(Ed.PathJob() + "00001Ved.rtf", [&](TRtfPage &Page) {
+      PackStatementRtfWrite(Page, Ed, Use, List, "00001", [](int, int) {});
+    });
+  }
+  std::vector<std::pair<std::string, std::function<void()>>> Outputs() {
+    return {{"pack file", [this] { PackFile(); }},
+            {"_S64.rtf", [this] { S64(); }},
+            {"RSV1.rtf", [this] { Rsv1(); }},
+            {"Ved.rtf", [this] { Statement(); }}};
+  }
+  // Name to failed, once the outputs ran.
+  std::map<std::string, bool> Failures() const {
+    return {{"pack file", Failed || Short},
+            {"_S64.rtf", Failed || !Unread.empty()},
+            {"RSV1.rtf", Failed},
+            {"Ved.rtf", Failed}};
+  }
+};
 
 // The ADV-6-2 file and print over Packs packs of two categories.
-std::map<std::string, TTimes> Adv62Run(int Packs) {
-  TTestEdition ed;
-  std::vector<std::map<std::string, std::string>> records;
-  for (int p = 1; p <= Packs; ++p)
-    records.push_back({{"ПАЧ", pfr::PackNumberFormat(p)},
-                       {"КАТ", p % 2 ? "НР" : "ВЖНР"},
-                       {"СНЧ", "100.00"},
-                       {"СУП", "100.00"},
-                       {"ННЧ", "10.00"},
-                       {"НУП", "10.00"},
-                       {"КОЛ", "200"}});
-  pfrpacks::TAdv62List list;
-  list.Lines = Packs;
-  list.Pack = [&records](int Line, int32_t &Kind, std::string &Debt) {
-    Kind = Line % 5 == 4 ? 1 : 0;
-    Debt.clear();
-    return Line < int(records.size());
-  };
-  list.Read = [&records](int Line, TLxBInfo &Record) {
-    for (const auto &[k, v] : records[size_t(Line)])
-      Record.FieldSet(k, v);
-    return true;
-  };
-  list.InitialCount = std::to_string(Packs - Packs / 5);
-  list.CorrCount = std::to_string(Packs / 5);
-  pfrpacks::TAdv62Requisites req;
-  req.Year = "2013";
-  req.RegNumber = "087-001-000001";
-  req.Pack = "00099";
-  std::map<std::string, TTimes> out;
-  const double base = Seconds([&] {
+struct TAdv62Outputs {
+  std::vector<std::map<std::string, std::string>> Records;
+  pfrpacks::TAdv62List List;
+  pfrpacks::TAdv62Requisites Req;
+  TTestEdition Ed;
+  int Packs = 0;
+
+  explicit TAdv62Outputs(int InPacks) : Packs(InPacks) {
+    for (int p = 1; p <= Packs; ++p)
+      Records.push_back({{"ПАЧ", pfr::PackNumberFormat(p)},
+                         {"КАТ", p % 2 ? "НР" : "ВЖНР"},
+                         {"СНЧ", "100.00"},
+                         {"СУП", "100.00"},
+                         {"ННЧ", "10.00"},
+                         {"НУП", "10.00"},
+                         {"КОЛ", "200"}});
+    List.Lines = Packs;
+    List.Pack = [this](int Line, int32_t &Kind, std::string &Debt) {
+      Kind = Line % 5 == 4 ? 1 : 0;
+      Debt.clear();
+      return Line < int(Records.size());
+    };
+    List.Read = [this](int Line, TLxBInfo &Record) {
+      for (const auto &[k, v] : Records[size_t(Line)])
+        Record.FieldSet(k, v);
+      return true;
+    };
+    List.InitialCount = std::to_string(Packs - Packs / 5);
+    List.CorrCount = std::to_string(Packs / 5);
+    Req.Year = "2013";
+    Req.RegNumber = "087-001-000001";
+    Req.Pack = "00099";
+  }
+  TAdv62Outputs(const TAdv62Outputs &) = delete;
+
+  void Read() {
     TLxBInfo record;
     for (int line = 0; line < Packs; ++line)
-      list.Read(line, record);
-  });
-  out["ADV-6-2 file"].Base = out["ADV62.rtf"].Base = base;
-  out["ADV-6-2 file"].Work = Seconds([&] {
-    pfrpacks::TADV62Xml xml(ed);
-    xml.Requisites = req;
-    xml.PackList = list;
-    xml.FileBuild();
-  });
-  out["ADV62.rtf"].Work = Seconds([&] {
-    std::vector<int> unread;
-    TLxFile file;
-    file.FileNameSet(ed.PathJob() + "ADV62.rtf");
-    file.Rewrite();
-    file.Open();
-    pfrpacks::ADV62RtfWrite(ed, list, file, req, {}, unread);
-    file.Close();
-  });
+      List.Read(line, record);
+  }
+  std::vector<std::pair<std::string, std::function<void()>>> Outputs() {
+    return {{"ADV-6-2 file",
+             [this] {
+               pfrpacks::TADV62Xml xml(Ed);
+               xml.Requisites = Req;
+               xml.PackList = List;
+               xml.FileBuild();
+             }},
+            {"ADV62.rtf", [this] {
+               std::vector<int> unread;
+               TLxFile file;
+               file.FileNameSet(Ed.PathJob() + "ADV62.rtf");
+               file.Rewrite();
+               file.Open();
+               pfrpacks::ADV62RtfWrite(Ed, List, file, Req, {}, unread);
+               file.Close();
+             }}};
+  }
+  std::map<std::string, bool> Failures() const { return {}; }
+};
+
+// The reading of the input and every output of the smaller and the larger size, by turns in
+// Rounds rounds: name to (work, base) of each size.
+template <class TOutputs>
+std::pair<std::map<std::string, TTimes>, std::map<std::string, TTimes>>
+OutputsRun(TOutputs &Small, TOutputs &Large, int Rounds) {
+  std::vector<benchgoal::TStep> steps;
+  std::vector<std::string> names;
+  for (TOutputs *size : {&Small, &Large}) {
+    steps.push_back({[size] { size->Read(); }});
+    for (auto &[name, work] : size->Outputs()) {
+      names.push_back(name);
+      steps.push_back({work});
+    }
+  }
+  const std::vector<double> best = benchgoal::BestByTurns(steps, Rounds);
+  const size_t per = names.size() / 2 + 1;
+  std::pair<std::map<std::string, TTimes>, std::map<std::string, TTimes>> out;
+  for (size_t size = 0; size < 2; ++size) {
+    auto &times = size ? out.second : out.first;
+    const auto failures = (size ? Large : Small).Failures();
+    for (size_t i = 1; i < per; ++i) {
+      TTimes &t = times[names[i - 1]];
+      t.Base = best[size * per];
+      t.Work = best[size * per + i];
+      const auto failed = failures.find(names[i - 1]);
+      t.Failed = failed != failures.end() && failed->second;
+    }
+  }
   return out;
 }
 
@@ -196,8 +243,9 @@ bool Report(const std::map<std::string, TTimes> &Small, const std::map<std::stri
       ok = false;
       continue;
     }
-    std::printf("%-14s over reading its input, %6d: %6.1fx, %6d: %6.1fx; %d over %d: %5.1fx\n",
-                name.c_str(), N / 10, Ratio(small.Work, small.Base), N,
+    std::printf("%-14s %8.3f s and %8.3f s; over reading its input, %6d: %6.1fx, %6d: %6.1fx; "
+                "%d over %d: %5.1fx\n",
+                name.c_str(), small.Work, large.Work, N / 10, Ratio(small.Work, small.Base), N,
                 Ratio(large.Work, large.Base), N, N / 10, Ratio(large.Work, small.Work));
     benchgoal::Linear(name + ", " + std::to_string(N) + " over " + std::to_string(N / 10),
                       large.Work, small.Work, 10);
@@ -211,7 +259,12 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   UiAppStart(argc, argv);
   const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
-  bool ok = Report(PackRun(n / 10), PackRun(n), n);
-  ok = Report(Adv62Run(50), Adv62Run(500), 500) && ok;
+  // A round of the pack's outputs at 10,000 persons takes seconds: three rounds.
+  TPackOutputs small(n / 10), large(n);
+  const auto [packSmall, packLarge] = OutputsRun(small, large, 3);
+  bool ok = Report(packSmall, packLarge, n);
+  TAdv62Outputs few(50), many(500);
+  const auto [adv62Few, adv62Many] = OutputsRun(few, many, 5);
+  ok = Report(adv62Few, adv62Many, 500) && ok;
   return ok ? 0 : 1;
 }
