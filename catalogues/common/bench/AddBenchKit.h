@@ -156,9 +156,12 @@ inline int Main(int argc, char **argv, const std::string &Name, TAddModule &Modu
   for (int i = 0; i < 2; ++i) {
     const std::filesystem::path run = folder / std::to_string(sizes[i]);
     std::filesystem::create_directories(run / "log");
-    fixtures[i] = {run.string(), (run / Module.FileName).string(),
-                   (folder / (std::to_string(sizes[i]) + ".shot")).string(), sizes[i]};
-    if (!FixtureMake(Module, fixtures[i])) {
+    TFixture &f = fixtures[i];
+    f.Folder = run.string();
+    f.File = (run / Module.FileName).string();
+    f.Shot = (folder / (std::to_string(sizes[i]) + ".shot")).string();
+    f.Cards = sizes[i];
+    if (!FixtureMake(Module, f)) {
       std::fprintf(stderr, "%d cards: the fixture could not be made\n", sizes[i]);
       std::filesystem::remove_all(folder);
       return 1;
