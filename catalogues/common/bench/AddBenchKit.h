@@ -2,7 +2,9 @@
 // What the catalogues' AddCard benchmarks share: the card files of 2,000 and
 // 20,000 cards written in one pass (their index built as the store builds it), one read of
 // the file's bytes, and the run of adds through the built module into each, with the goals:
-// an add at 20,000 cards beside one read of the file, and beside an add at 2,000.
+// an add at 20,000 cards beside one read of the file, and beside an add at 2,000. Both files
+// are made up front; the adds into each and the reads of each are timed by turns over a few
+// rounds, each round's adds into the file as the fixture left it.
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIndUs.h"
@@ -13,20 +15,16 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace catalogbench {
-
-inline double Seconds(const std::function<void()> &Work, int Runs = 1) {
-  return benchgoal::BestSeconds(Work, Runs);
-}
 
 // The items of card Code of an organisations card file, as the automatic add writes them.
 using TBenchItems = std::vector<std::pair<std::string, std::string>>;
@@ -66,94 +64,149 @@ CardsAppend(const std::string &File, int Count,
 }
 
 // The file's bytes read once, the least any add that looked at every card would cost.
-inline double FileRead(const std::string &File) {
-  return Seconds(
-      [&] {
-        TLxFile file;
-        file.FileNameSet(File);
-        file.OpenRead();
-        file.StrRead(int(file.Size()));
-        file.Close();
-      },
-      3);
+inline void FileRead(const std::string &File) {
+  TLxFile file;
+  file.FileNameSet(File);
+  file.OpenRead();
+  file.StrRead(int(file.Size()));
+  file.Close();
 }
 
-struct TTimes {
-  double Add = 0, Read = 0;
-  bool Failed = false;
-};
-
 // The module under test: Load loads it and points it at File (false when it cannot be
-// loaded), Add adds the card of N, Unload lets it go. Append writes the cards more (the
-// organisations' cards by default); FileName is the card file's name in the run's folder.
-// Growth is how much an add may cost more at 20,000 cards than at 2,000, 1 for an add that
-// costs the same in any file. Base is what one add is set against at 20,000 cards (one read
-// of the file's bytes by default), named BaseName, with its goal BaseGoal. Adds is how many adds
-// are timed in each file.
+// loaded), Add adds the card of N, Unload lets it go. Prepare makes what the module needs beside
+// its card file, once for each file. Append writes the cards more (the organisations' cards by
+// default); FileName is the card file's name in the run's folder. Growth is how much an add may
+// cost more at 20,000 cards than at 2,000, 1 for an add that costs the same in any file. Base is
+// what one add is set against at 20,000 cards (one read of the file's bytes by default), named
+// BaseName, with its goal BaseGoal. Adds is how many adds are timed in each file in a round;
+// Rounds how many rounds.
 struct TAddModule {
   std::function<bool(const std::string &File)> Load;
   std::function<bool(int N)> Add;
   std::function<void()> Unload;
+  std::function<bool(const std::string &File)> Prepare = nullptr;
   std::function<bool(const std::string &File, int Count)> Append = nullptr;
   std::string FileName = "Firm.LXB";
   double Growth = 1;
-  std::function<double(const std::string &File)> Base = nullptr;
+  std::function<void(const std::string &File)> Base = nullptr;
   std::string BaseName = "one read of the file";
   double BaseGoal = 5;
   int Adds = 500;
+  int Rounds = 5;
 };
 
-inline TTimes Run(TAddModule &Module, const std::string &Folder, int Cards) {
-  TTimes t;
-  const std::string file = Folder + "/" + Module.FileName;
-  if (!Module.Load(file)) {
+// One size's run folder as its fixture left it: the names of everything in it, and a copy of
+// its files, so that a round's adds can be undone.
+struct TFixture {
+  std::string Folder, File, Shot;
+  int Cards = 0;
+  std::set<std::filesystem::path> Entries;
+};
+
+// The module's first add makes the file, the cards are written behind its back, and the folder
+// is taken as it stands.
+inline bool FixtureMake(TAddModule &Module, TFixture &Fixture) {
+  if (Module.Prepare && !Module.Prepare(Fixture.File))
+    return false;
+  if (!Module.Load(Fixture.File)) {
     std::fprintf(stderr, "the module could not be loaded\n");
-    t.Failed = true;
-    return t;
+    return false;
   }
-  // The cards written behind the module's back change the file, so its next add reads the
-  // index again, once for the run: that add is left out of the adds timed.
-  t.Failed = !Module.Add(0) ||
-             !(Module.Append ? Module.Append(file, Cards - 1) : CardsAppend(file, Cards - 1)) ||
-             !Module.Add(-1);
-  if (!t.Failed) {
-    int added = 0;
-    t.Add = Seconds([&] {
-              for (int i = 1; i <= Module.Adds; ++i)
-                added += Module.Add(i) ? 1 : 0;
-            }) /
-            Module.Adds;
-    t.Failed = added != Module.Adds;
-    t.Read = Module.Base ? Module.Base(file) : FileRead(file);
-  }
+  const bool ok = Module.Add(0) && (Module.Append ? Module.Append(Fixture.File, Fixture.Cards - 1)
+                                                  : CardsAppend(Fixture.File, Fixture.Cards - 1));
   Module.Unload();
-  if (t.Failed)
-    std::fprintf(stderr, "%d cards: the adds did not all succeed\n", Cards);
-  else
-    std::printf("%6d cards: %.3f ms an add, %.3f ms %s\n", Cards, t.Add * 1e3, t.Read * 1e3,
-                Module.BaseName.c_str());
-  return t;
+  if (!ok)
+    return false;
+  namespace fs = std::filesystem;
+  fs::create_directories(Fixture.Shot);
+  for (const fs::directory_entry &e : fs::recursive_directory_iterator(Fixture.Folder)) {
+    Fixture.Entries.insert(e.path());
+    if (e.is_regular_file() && e.path().parent_path() == Fixture.Folder)
+      fs::copy_file(e.path(), Fixture.Shot / e.path().filename());
+  }
+  return true;
 }
 
-// Both runs and the goal lines, each named after Module.
+// The run folder put back as the fixture left it: what the adds made goes (the documents'
+// folders), the card file and its index are copied back.
+inline void FixtureRestore(const TFixture &Fixture) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> made;
+  for (auto e = fs::recursive_directory_iterator(Fixture.Folder);
+       e != fs::recursive_directory_iterator(); ++e)
+    if (!Fixture.Entries.count(e->path())) {
+      made.push_back(e->path());
+      e.disable_recursion_pending();
+    }
+  for (const fs::path &p : made)
+    fs::remove_all(p);
+  for (const fs::directory_entry &e : fs::directory_iterator(Fixture.Shot))
+    fs::copy_file(e.path(), fs::path(Fixture.Folder) / e.path().filename(),
+                  fs::copy_options::overwrite_existing);
+}
+
+// Both sizes and the goal lines, each named after Module.
 inline int Main(int argc, char **argv, const std::string &Name, TAddModule &Module) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / (Name + "AddBench." + std::to_string(::getpid()));
-  TTimes times[2];
+  TFixture fixtures[2];
   const int sizes[2] = {2000, 20000};
   for (int i = 0; i < 2; ++i) {
     const std::filesystem::path run = folder / std::to_string(sizes[i]);
     std::filesystem::create_directories(run / "log");
-    times[i] = Run(Module, run.string(), sizes[i]);
+    TFixture &f = fixtures[i];
+    f.Folder = run.string();
+    f.File = (run / Module.FileName).string();
+    f.Shot = (folder / (std::to_string(sizes[i]) + ".shot")).string();
+    f.Cards = sizes[i];
+    if (!FixtureMake(Module, f)) {
+      std::fprintf(stderr, "%d cards: the fixture could not be made\n", sizes[i]);
+      std::filesystem::remove_all(folder);
+      return 1;
+    }
   }
+  // Each round loads the module on the file put back, and its first add, which reads the file
+  // and its index, is left out of the adds timed.
+  bool loaded = false, failed[2] = {false, false};
+  std::vector<benchgoal::TStep> steps;
+  for (int i = 0; i < 2; ++i) {
+    const TFixture &f = fixtures[i];
+    steps.push_back({.Work =
+                         [&, i] {
+                           int added = 0;
+                           for (int n = 1; loaded && n <= Module.Adds; ++n)
+                             added += Module.Add(n) ? 1 : 0;
+                           failed[i] = failed[i] || added != Module.Adds;
+                         },
+                     .Setup =
+                         [&] {
+                           if (loaded)
+                             Module.Unload();
+                           FixtureRestore(f);
+                           loaded = Module.Load(f.File);
+                           loaded = loaded && Module.Add(-1);
+                         }});
+    steps.push_back({.Work = [&] { Module.Base ? Module.Base(f.File) : FileRead(f.File); }});
+  }
+  const std::vector<double> best = benchgoal::BestByTurns(steps, Module.Rounds);
+  if (loaded)
+    Module.Unload();
   std::filesystem::remove_all(folder);
-  if (times[0].Failed || times[1].Failed)
+  for (int i = 0; i < 2; ++i)
+    if (failed[i])
+      std::fprintf(stderr, "%d cards: the adds did not all succeed\n", sizes[i]);
+    else
+      std::printf("%6d cards: %.3f ms an add, %.3f ms %s\n", sizes[i],
+                  best[size_t(2 * i)] / Module.Adds * 1e3, best[size_t(2 * i + 1)] * 1e3,
+                  Module.BaseName.c_str());
+  if (failed[0] || failed[1])
     return 1;
+  const double add[2] = {best[0] / Module.Adds, best[2] / Module.Adds};
   benchgoal::Goal(Name + " AddCard into 20000 cards over " + Module.BaseName,
-                  benchgoal::Ratio(times[1].Add, times[1].Read), Module.BaseGoal);
-  benchgoal::Linear(Name + " AddCard into 20000 cards over into 2000", times[1].Add, times[0].Add,
+                  benchgoal::Ratio(add[1], best[3]), Module.BaseGoal);
+  benchgoal::Linear(Name + " AddCard into 20000 cards over into 2000", add[1], add[0],
                     Module.Growth);
   return 0;
 }

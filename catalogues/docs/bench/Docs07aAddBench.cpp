@@ -35,43 +35,34 @@ std::string FolderOf(const std::string &Code) {
   return "RSV" + StrPadLeft(StrOfInt(IntOfStr(Code) % 1000000), '0', 5);
 }
 
+// The application and data folders beside card file File.
+std::string AppOf(const std::string &File) {
+  return (std::filesystem::path(File).parent_path() / "App").string() + "/";
+}
+std::string DataOf(const std::string &File) {
+  return (std::filesystem::path(File).parent_path() / "Data").string() + "/";
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
   std::unique_ptr<TDocs07a> docs;
   TAddCard add = nullptr;
-  std::string data;
   catalogbench::TAddModule module{
       .Load =
           [&](const std::string &File) {
-            // The application folder with the older catalogues the add loads, the data folder,
-            // an organisation and a kind whose documents go into folders "RSV" and a number.
             const std::filesystem::path folder = std::filesystem::path(File).parent_path();
-            const std::string app = (folder / "App").string() + "/";
-            data = (folder / "Data").string() + "/";
-            std::filesystem::create_directories(app + "Dll");
-            std::filesystem::create_directories(data);
-            for (const char *m : {"Kinds07a.so", "Orgs07a.so"})
-              std::filesystem::create_symlink(TreeFolder() + "Tolm/Dll/" + m, app + "Dll/" + m);
-            const std::string firm = (folder / "Firm.LXB").string(),
-                              veve = (folder / "Veve.LXB").string();
-            CardWrite(firm,
-                      {{"К", "1"}, {"Н", "ООО Ромашка"}, {"Тип", "0"}, {"ДН", "5"}, {"П", " "}});
-            CardWrite(veve, {{"К", "RSV"},
-                             {"Н", "РСВ-1"},
-                             {"ШИП", "RSV"},
-                             {"ДГ", "2015"},
-                             {"ДП", "1"},
-                             {"ДС", "0"},
-                             {"П", " "}});
             docs = std::make_unique<TDocs07a>();
             docs->Candidates = {TreeFolder() + "Tolm/Dll/Docs07a.so"};
             if (!docs->LoadQuiet())
               return false;
             const std::pair<const char *, std::string> values[] = {
-                {"PathApplicationSet", app}, {"PathDataSet", data},
-                {"FileMainLxBSet", File},    {"FileFirmLxBSet", firm},
-                {"FileVeveLxBSet", veve},    {"PathLogSet", (folder / "log").string() + "/"}};
+                {"PathApplicationSet", AppOf(File)},
+                {"PathDataSet", DataOf(File)},
+                {"FileMainLxBSet", File},
+                {"FileFirmLxBSet", (folder / "Firm.LXB").string()},
+                {"FileVeveLxBSet", (folder / "Veve.LXB").string()},
+                {"PathLogSet", (folder / "log").string() + "/"}};
             for (const auto &[entry, value] : values)
               docs->Set(entry, value);
             add = docs->Entry<TAddCard>("AddCard");
@@ -85,9 +76,31 @@ int main(int argc, char **argv) {
                    0;
           },
       .Unload = [&] { docs.reset(); },
+      // The application folder with the older catalogues the add loads, the data folder, an
+      // organisation and a kind whose documents go into folders "RSV" and a number.
+      .Prepare =
+          [&](const std::string &File) {
+            const std::filesystem::path folder = std::filesystem::path(File).parent_path();
+            std::filesystem::create_directories(AppOf(File) + "Dll");
+            std::filesystem::create_directories(DataOf(File));
+            for (const char *m : {"Kinds07a.so", "Orgs07a.so"})
+              std::filesystem::create_symlink(TreeFolder() + "Tolm/Dll/" + m,
+                                              AppOf(File) + "Dll/" + m);
+            CardWrite((folder / "Firm.LXB").string(),
+                      {{"К", "1"}, {"Н", "ООО Ромашка"}, {"Тип", "0"}, {"ДН", "5"}, {"П", " "}});
+            CardWrite((folder / "Veve.LXB").string(), {{"К", "RSV"},
+                                                       {"Н", "РСВ-1"},
+                                                       {"ШИП", "RSV"},
+                                                       {"ДГ", "2015"},
+                                                       {"ДП", "1"},
+                                                       {"ДС", "0"},
+                                                       {"П", " "}});
+            return true;
+          },
       // Documents of the kind and the organisation, each in its own folder.
       .Append =
           [&](const std::string &File, int Count) {
+            const std::string data = DataOf(File);
             return catalogbench::CardsAppend(File, Count, [&](const std::string &Code) {
               const std::string folder = FolderOf(Code);
               std::filesystem::create_directory(data + folder);
@@ -104,12 +117,13 @@ int main(int argc, char **argv) {
       // The least an add that looks at every card and every folder once could cost.
       .Base =
           [&](const std::string &File) {
-            return catalogbench::FileRead(File) +
-                   catalogbench::Seconds([&] { OsFolderList(data, true, false); }, 3);
+            catalogbench::FileRead(File);
+            OsFolderList(DataOf(File), true, false);
           },
       .BaseName = "one read of the file and one listing of the data folder",
       .BaseGoal = 5,
-      // An add costs a tenth of a second at 20,000 documents.
-      .Adds = 100};
+      // An add costs a tenth of a second at 20,000 documents: ten seconds a round.
+      .Adds = 100,
+      .Rounds = 3};
   return catalogbench::Main(argc, argv, "Docs07a", module);
 }

@@ -36,8 +36,8 @@ int main(int argc, char **argv) {
             // The name, then the folder-name pattern; the other fourteen values empty.
             const std::string name = "Вид " + StrOfInt(N);
             TLxBuf buf("", 1024);
-            return add(kinds->Clone(), "", "", name.c_str(), "", "", "", "", "", "", "VID\\VID", "", "", "", "",
-                       "", "", "", "", buf.Data(), buf.Len()) != 0;
+            return add(kinds->Clone(), "", "", name.c_str(), "", "", "", "", "", "", "VID\\VID", "",
+                       "", "", "", "", "", "", "", buf.Data(), buf.Len()) != 0;
           },
       .Unload =
           [&] {

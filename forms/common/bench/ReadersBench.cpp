@@ -1,6 +1,7 @@
 // The readers of other products' data over 10,000 persons, each beside a baseline that reads
 // the same file's bytes once in the same run: "<name>: <ratio>x" is the reader's time over the
-// baseline's (the best of a few runs each), with its goal where the reader has one.
+// baseline's (the best of five rounds each, the two timed by turns), with its goal where the
+// reader has one.
 #include "forms/common/Dbf.h"
 #include "forms/common/DbfUse.h"
 #include "forms/common/FundsReaders.h"
@@ -36,8 +37,9 @@ size_t BytesRead(const std::string &name) {
 void Report(const char *name, const std::string &file, const std::function<void()> &work,
             double goal = 0) {
   size_t sink = 0;
-  const double baseline = benchgoal::BestSeconds([&] { sink += BytesRead(file); });
-  const double reader = benchgoal::BestSeconds(work);
+  const std::vector<double> best =
+      benchgoal::BestByTurns({{.Work = [&] { sink += BytesRead(file); }}, {.Work = work}});
+  const double baseline = best[0], reader = best[1];
   if (goal > 0)
     benchgoal::Goal(name, benchgoal::Ratio(reader, baseline), goal);
   else

@@ -1,6 +1,7 @@
 // The repeated-group store over 10,000 persons, loaded from and saved to a real record file,
 // beside the plainest way of keeping the same values: one line per person in a flat file.
-// Prints how many times the baseline's time each step takes, against its goal.
+// Prints how many times the baseline's time each step takes, against its goal: the best of five
+// rounds each, the four steps timed by turns.
 #include "forms/common/RowStore.h"
 #include "framework/storage/LxBase.h"
 #include "testkit/BenchGoal.h"
@@ -8,7 +9,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -25,9 +25,6 @@ std::vector<std::string> PersonOf(int i) {
   const std::string n = std::to_string(i);
   return {"Фамилия" + n, "Имя" + n, "Отчество" + n, "112-233-" + n, n + ".00", n + ".50"};
 }
-
-// The best of a few rounds, in seconds.
-double Best(const std::function<void()> &Step) { return benchgoal::BestSeconds(Step, Rounds); }
 
 void Print(const char *Name, double Time, double Baseline, double Goal) {
   benchgoal::Goal(Name, benchgoal::Ratio(Time, Baseline), Goal);
@@ -59,53 +56,60 @@ int main() {
     base.BaseClose();
   }
 
-  // The store: the record read, the group loaded, saved and the record written back.
+  // The store: the record read, the group loaded, saved and the record written back. The
+  // baseline: the same values as tab-separated lines, written before they are read. The four
+  // by turns, each save writing the same values again.
   TLxBase base;
   base.FileNameSet(recordFile);
-  const double storeLoad = Best([&] {
-    base.BaseOpen();
-    base.RecordGo(2);
-    base.View();
-    store.Load(base);
-    base.BaseClose();
-  });
-  const double storeSave = Best([&] {
-    base.BaseOpen();
-    base.RecordGo(2);
-    base.Edit();
-    store.Save(base);
-    base.Update();
-    base.BaseClose();
-  });
+  std::vector<std::vector<std::string>> flat;
+  const std::vector<double> best = benchgoal::BestByTurns(
+      {{.Work =
+            [&] {
+              base.BaseOpen();
+              base.RecordGo(2);
+              base.View();
+              store.Load(base);
+              base.BaseClose();
+            }},
+       {.Work =
+            [&] {
+              base.BaseOpen();
+              base.RecordGo(2);
+              base.Edit();
+              store.Save(base);
+              base.Update();
+              base.BaseClose();
+            }},
+       {.Work =
+            [&] {
+              std::ofstream out(flatFile, std::ios::binary | std::ios::trunc);
+              for (int row = 0; row < store.Count(); ++row) {
+                const std::vector<std::string> values = store.Row(row);
+                for (size_t k = 0; k < values.size(); ++k)
+                  out << (k ? "\t" : "") << values[k];
+                out << "\r\n";
+              }
+            }},
+       {.Work =
+            [&] {
+              flat.clear();
+              std::ifstream in(flatFile, std::ios::binary);
+              std::string line;
+              while (std::getline(in, line)) {
+                if (!line.empty() && line.back() == '\r')
+                  line.pop_back();
+                std::vector<std::string> values;
+                std::istringstream fields(line);
+                std::string value;
+                while (std::getline(fields, value, '\t'))
+                  values.push_back(value);
+                flat.push_back(std::move(values));
+              }
+            }}},
+      Rounds);
+  const double storeLoad = best[0], storeSave = best[1], flatSave = best[2], flatLoad = best[3];
   if (store.Count() != Persons)
     return 1;
-
-  // The baseline: the same values as tab-separated lines.
-  std::vector<std::vector<std::string>> flat;
-  const double flatSave = Best([&] {
-    std::ofstream out(flatFile, std::ios::binary | std::ios::trunc);
-    for (int row = 0; row < store.Count(); ++row) {
-      const std::vector<std::string> values = store.Row(row);
-      for (size_t k = 0; k < values.size(); ++k)
-        out << (k ? "\t" : "") << values[k];
-      out << "\r\n";
-    }
-  });
-  const double flatLoad = Best([&] {
-    flat.clear();
-    std::ifstream in(flatFile, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-      if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-      std::vector<std::string> values;
-      std::istringstream fields(line);
-      std::string value;
-      while (std::getline(fields, value, '\t'))
-        values.push_back(value);
-      flat.push_back(std::move(values));
-    }
-  });
   if (int(flat.size()) != Persons)
     return 1;
 

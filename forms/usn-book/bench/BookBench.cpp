@@ -3,7 +3,9 @@
 // one card added (the content drop-down gathered from every entry, the card written, the list
 // read again); an idle check for changes; the "_R1.rtf" print of every line. Each step is
 // timed at each size and the ratio of full size to the tenth printed: a ratio near 10 is
-// linear growth.
+// linear growth. Both sizes' windows are made up front and their steps timed by turns, the best
+// of five rounds each; each round's load starts from the book as written, before the card
+// added.
 #include "forms/common/RtfPage.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/usn-book/common/BookRtf.h"
@@ -17,25 +19,15 @@
 #include "testkit/BenchGoal.h"
 
 #include <QApplication>
-#include <chrono>
 #include <cstdio>
-#include <functional>
-#include <map>
+#include <filesystem>
+#include <memory>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
 
 using namespace usnbook;
-
-// Milliseconds of one run of Work.
-double Timed(const std::function<void()> &Work) {
-  const auto start = std::chrono::steady_clock::now();
-  Work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-      .count();
-}
 
 // Entries spread over the months of 2017, with OtherYear entries of 2016.
 std::vector<TFixtureItems> Entries(int Count, int OtherYear) {
@@ -55,52 +47,77 @@ std::vector<TFixtureItems> Entries(int Count, int OtherYear) {
   return cards;
 }
 
-struct TFigures {
-  double Load, Add, Idle, Print;
+// One size's book: its entries' file, a copy of the folder's files as written, and the section
+// window over it.
+struct TBook {
+  TBook(const std::string &Folder, int Count) : Count(Count), Folder(Folder) {
+    G.PathJob = Folder;
+    ForeignFileMake(Folder + "Main.LXB", Entries(Count, 19), {{"К", "Код"}});
+    Window = FormBookMake(Doc);
+    Window->View->Use->BaseControl(true, true, true);
+    OsFolderCreate(Shot());
+    for (const std::string &file : OsFolderList(Folder, false, true))
+      std::filesystem::copy_file(Folder + file, Shot() + file);
+  }
+  TBook(const TBook &) = delete;
+  TBook &operator=(const TBook &) = delete;
+
+  std::string Shot() const { return Folder.substr(0, Folder.size() - 1) + ".shot/"; }
+  // The book's files as written, the card added by the last round gone.
+  void Restore() const {
+    for (const std::string &file : OsFolderList(Shot(), false, true))
+      std::filesystem::copy_file(Shot() + file, Folder + file,
+                                 std::filesystem::copy_options::overwrite_existing);
+  }
+
+  TPeriodTotalsView &View() { return *Window->View; }
+
+  // The load, the add, the idle checks and the print, in this order in every round.
+  std::vector<benchgoal::TStep> Steps() {
+    return {
+        {.Work = [this] { View().ListLoad(false, true, true, true); },
+         .Setup = [this] { Restore(); }},
+        {.Work =
+             [this] {
+               TLxForm *form = nullptr;
+               View().EditFormCreate(0, form);
+               View().EditFormFree(0, form);
+               View().Use->RecordWrite("К", StrOfInt(Count + 100), true, [](TLxBase &b) {
+                 b.FieldSet("ДД", "20170615");
+                 b.FieldSet("ДН", "1");
+                 b.FieldSet("ДС", "Новая");
+                 b.FieldSet("УД", "1.00");
+               });
+               View().ListLoad(false, false, false, false);
+             }},
+        {.Work =
+             [this] {
+               for (int i = 0; i < 100; ++i)
+                 View().ChangesCheck();
+             },
+         .Setup = [this] { View().TimerEnable(); }},
+        {.Work =
+             [this] {
+               TLxFile file;
+               file.FileNameSet(Folder + "2017_R1.rtf");
+               file.Rewrite();
+               file.Open();
+               TRtfPage page(file);
+               BookR1Write(page, *Window);
+               file.Close();
+             },
+         .Setup = [this] { View().TimerDisable(); }},
+    };
+  }
+
+  const int Count;
+  const std::string Folder;
+  const TBookEdition Edition{.Module = "SimpleBook17a", .Caption = "bench"};
+  THeadVar G{"USN.rtf", "Orgs08a.dll"};
+  TDocValues Values = {"Книга", "", "2017", "", "", "20170101", ""};
+  TBookDoc Doc{Edition, G, nullptr, Values, "Книга"};
+  std::unique_ptr<TFormPeriod> Window;
 };
-
-TFigures Run(const std::string &Folder, int Count) {
-  const TBookEdition edition{.Module = "SimpleBook17a", .Caption = "bench"};
-  THeadVar g("USN.rtf", "Orgs08a.dll");
-  g.PathJob = Folder;
-  TDocValues values = {"Книга", "", "2017", "", "", "20170101", ""};
-  TBookDoc doc{edition, g, nullptr, values, "Книга"};
-  ForeignFileMake(Folder + "Main.LXB", Entries(Count, 19), {{"К", "Код"}});
-
-  auto window = FormBookMake(doc);
-  TPeriodTotalsView &view = *window->View;
-  view.Use->BaseControl(true, true, true);
-  TFigures f{};
-  f.Load = Timed([&] { view.ListLoad(false, true, true, true); });
-  f.Add = Timed([&] {
-    TLxForm *form = nullptr;
-    view.EditFormCreate(0, form);
-    view.EditFormFree(0, form);
-    view.Use->RecordWrite("К", StrOfInt(Count + 100), true, [](TLxBase &b) {
-      b.FieldSet("ДД", "20170615");
-      b.FieldSet("ДН", "1");
-      b.FieldSet("ДС", "Новая");
-      b.FieldSet("УД", "1.00");
-    });
-    view.ListLoad(false, false, false, false);
-  });
-  view.TimerEnable();
-  f.Idle = Timed([&] {
-    for (int i = 0; i < 100; ++i)
-      view.ChangesCheck();
-  });
-  view.TimerDisable();
-  f.Print = Timed([&] {
-    TLxFile file;
-    file.FileNameSet(Folder + "2017_R1.rtf");
-    file.Rewrite();
-    file.Open();
-    TRtfPage page(file);
-    BookR1Write(page, *window);
-    file.Close();
-  });
-  return f;
-}
 
 } // namespace
 
@@ -108,24 +125,30 @@ int main(int argc, char **argv) {
   QApplication app(argc, argv);
   const std::string root = OsCurrentFolder() + "usnbook-bench/";
   OsFolderCreate(root);
+  const int counts[2] = {2000, 20000};
+  std::unique_ptr<TBook> books[2];
+  std::vector<benchgoal::TStep> steps;
+  for (int i = 0; i < 2; ++i) {
+    const std::string folder = root + StrOfInt(counts[i]) + "/";
+    std::filesystem::remove_all(folder.substr(0, folder.size() - 1) + ".shot");
+    OsFolderCreate(folder);
+    books[i] = std::make_unique<TBook>(folder, counts[i]);
+    for (benchgoal::TStep &step : books[i]->Steps())
+      steps.push_back(std::move(step));
+  }
+  // Milliseconds: load, add, idle and print of the tenth, then of the full book.
+  std::vector<double> ms = benchgoal::BestByTurns(steps);
+  for (double &t : ms)
+    t *= 1e3;
   std::printf("%8s %12s %12s %14s %12s\n", "entries", "load ms", "add ms", "idle x100 ms",
               "print ms");
-  TFigures before{};
-  int sizeBefore = 0;
-  for (int count : {2000, 20000}) {
-    const std::string folder = root + StrOfInt(count) + "/";
-    OsFolderCreate(folder);
-    const TFigures f = Run(folder, count);
-    std::printf("%8d %12.1f %12.1f %14.2f %12.1f\n", count + 19, f.Load, f.Add, f.Idle, f.Print);
-    if (sizeBefore > 0)
-      for (const auto &[name, big, small] :
-           {std::tuple("load", f.Load, before.Load), std::tuple("add", f.Add, before.Add),
-            std::tuple("idle", f.Idle, before.Idle), std::tuple("print", f.Print, before.Print)})
-        benchgoal::Linear(std::string("book ") + name + ", " + std::to_string(count) +
-                              " entries over " + std::to_string(sizeBefore),
-                          big, small, double(count) / sizeBefore);
-    before = f;
-    sizeBefore = count;
-  }
+  for (int i = 0; i < 2; ++i)
+    std::printf("%8d %12.1f %12.1f %14.2f %12.1f\n", counts[i] + 19, ms[size_t(4 * i)],
+                ms[size_t(4 * i + 1)], ms[size_t(4 * i + 2)], ms[size_t(4 * i + 3)]);
+  const char *const names[4] = {"load", "add", "idle", "print"};
+  for (size_t k = 0; k < 4; ++k)
+    benchgoal::Linear(std::string("book ") + names[k] + ", " + std::to_string(counts[1]) +
+                          " entries over " + std::to_string(counts[0]),
+                      ms[4 + k], ms[k], double(counts[1]) / counts[0]);
   return 0;
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -132,21 +133,24 @@ int main(int argc, char **argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  // The load and the two sorts at a tenth of the rows and at all of them, best of three each.
-  double load[2], sort[2];
-  for (int i = 0; i < 2; ++i) {
-    TBenchList b(i == 0 ? kRows / 10 : kRows);
-    load[i] = benchgoal::BestSeconds([&b] { b.Load(); });
+  // The load and the two sorts at a tenth of the rows and at all of them, timed by turns, the
+  // best of five rounds each: every round's sorts start from the rows as just loaded.
+  TBenchList lists[2] = {TBenchList(kRows / 10), TBenchList(kRows)};
+  std::vector<benchgoal::TStep> steps;
+  for (TBenchList &b : lists) {
     TLxColLi &l = *b.List;
-    sort[i] = benchgoal::BestSeconds([&l] {
+    steps.push_back({.Work = [&b] { b.Load(); }});
+    steps.push_back({.Work = [&l] {
       l.ColumnGet(0)->SortOrder = TLxSortOrder::Ascending;
       l.ColumnGet(1)->SortOrder = TLxSortOrder::None;
       l.Sort();
       l.ColumnGet(0)->SortOrder = TLxSortOrder::None;
       l.ColumnGet(1)->SortOrder = TLxSortOrder::Descending;
       l.Sort();
-    });
+    }});
   }
+  const std::vector<double> best = benchgoal::BestByTurns(steps);
+  const double load[2] = {best[0], best[2]}, sort[2] = {best[1], best[3]};
   benchgoal::Linear("column list load, 100000 rows over 10000", load[1], load[0], 10);
   // A sort compares n log n times: 12.5x for 10x the rows, within 1.2 times that.
   benchgoal::Goal("column list sort, 100000 rows over 10000", benchgoal::Ratio(sort[1], sort[0]),

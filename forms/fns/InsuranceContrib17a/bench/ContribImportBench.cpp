@@ -3,7 +3,10 @@
 // from the calculation window's "&Импорт"; then "Сохранить", the document opened again, the
 // check and the XML file's build. Prints each stage's time at 5,000 over its time at 500
 // (near 10 when it grows with the persons, near 100 when every person walks the others), and
-// the import's time over the plainest reading of its two files.
+// the import's time over the plainest reading of its two files. Both sizes' windows stand open
+// at once and every stage of both is timed by turns, the best of five rounds each: each round
+// imports, saves into the document as it was before its first save, opens the saved document in
+// a window of its own, and checks and builds the file in a window opened on it beforehand.
 #include "forms/common/CheckRunner.h"
 #include "forms/common/Host.h"
 #include "forms/common/PersonnelReaders.h"
@@ -14,6 +17,7 @@
 #include "forms/fns/InsuranceContrib17a/ImpKKV.h"
 #include "forms/fns/InsuranceContrib17a/MainFile.h"
 #include "framework/storage/LxBUse.h"
+#include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/prompt/Prompt.h"
@@ -25,28 +29,26 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
-#include <tuple>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
 using namespace insurancecontrib17a;
-using TClock = std::chrono::steady_clock;
-
-double Seconds(const std::function<void()> &Step) {
-  const auto start = TClock::now();
-  Step();
-  return std::chrono::duration<double>(TClock::now() - start).count();
-}
+namespace fs = std::filesystem;
 
 kit::THost &BenchHost() {
   static kit::THost host(Edition(BenchHost));
   return host;
+}
+
+insurancecontrib17a::THeadVar &Globals() {
+  return BenchHost().GlobalsAs<insurancecontrib17a::THeadVar>();
 }
 
 // A SNILS with its check number, so that the check has nothing to say about it.
@@ -60,92 +62,175 @@ std::string Snils(int N) {
          StrPadLeft(StrOfInt(sum), '0', 2);
 }
 
-struct TStages {
-  double Import = -1, Save = -1, Reopen = -1, Check = -1, Xml = -1, Read = -1;
+const TDocValues DocValues = {"РСВ за 1 квартал", "", "2017", "21", "0", "20170420", "1"};
+
+// What a calculation window does at its modal point, taken by the window that comes next.
+std::function<int(TFormMain &)> AtModal;
+
+// One size's folders and the windows over its document.
+struct TSize {
   int Persons = 0;
-};
+  std::string Folder, System, Tolm, Funds, Staff;
+  // The window of the import and the save, and the one opened on the saved document for the
+  // check and the XML file, both at their modal points while the rounds run.
+  TFormMain *Import = nullptr, *Again = nullptr;
+  std::unique_ptr<TLxBUse> ImportRecord, AgainRecord, ReopenRecord;
+  TDocValues ImportValues = DocValues, AgainValues = DocValues, ReopenValues = DocValues;
+  std::unique_ptr<TFormMainFile> File;
+  // The last round's opening of the saved document.
+  std::unique_ptr<TFormMain> Reopened;
+  // Section 3's persons after every import and in every reopened window, every save's window
+  // result OK.
+  bool Listed = true, Saved = true, Reopens = true;
 
-// What the windows of a run do; the hook below plays the user.
-enum class TPass { Import, Again };
-TPass Pass = TPass::Import;
-TStages *Stages = nullptr;
-TClock::time_point Opened;
+  std::string Doc() const { return Folder + "/Doc/"; }
+  std::string Shot() const { return Folder + "/Doc.shot/"; }
 
-bool Prepare(int Persons, const std::string &Folder) {
-  TProductsRoot root(Folder + "/", {"2017"}, {"Ordel", "Vesk10"});
-  if (!root.Made ||
-      !ForeignFileMake(
-          root.System + "Ktrf.LXB",
-          {{{"СТР", "2017"}, {"КОН", "2018"}, {"КОД", "01"}, {"КАТ", "НР"}, {"СВЗ", "01"}}}))
-    return false;
-  std::vector<TFundsPerson> funds;
-  std::vector<TFixtureItems> cards;
-  for (int i = 0; i < Persons; ++i) {
-    const std::string code = StrOfInt(i + 1);
-    funds.push_back({code,
-                     "01",
-                     {{"ИТ", {"30000", "30000", "31000.50"}}},
-                     {{"ФССк", "9.3.2", "ФСС", {"100"}}},
-                     {}});
-    cards.push_back({{"К", code},
-                     {"ФФ", "Фамилия" + code},
-                     {"ФИ", "Имя"},
-                     {"ФО", "Отчество"},
-                     {"ФПФН", Snils(i + 1)},
-                     {"ФДр", "19800101"},
-                     {"ФГ", "643"},
-                     {"ФП", "1"},
-                     {"ФМ", "21"},
-                     {"ФМс", "45 03"},
-                     {"ФМн", StrPadLeft(code, '0', 6)},
-                     {"С1", "20160101"},
-                     {"С2", ""},
-                     {"фВк", "1"},
-                     {"фВ1", "20170101"},
-                     {"фВп", "1"},
-                     {"фВм", "1"},
-                     {"фВс", "1"}});
+  // The host's globals on this size's folders.
+  void Point() const {
+    insurancecontrib17a::THeadVar &g = Globals();
+    g.PathSystem = System;
+    g.PathApplication = Tolm;
+    g.PathJobSet(Doc());
   }
-  insurancecontrib17a::THeadVar &g = BenchHost().GlobalsAs<insurancecontrib17a::THeadVar>();
-  g.PathSystem = root.System;
-  g.PathApplication = root.Tolm;
-  g.PathJobSet(Folder + "/Doc/");
-  std::filesystem::create_directories(Folder + "/Doc");
-  return DedUzavMake(root.YearFolder("Vesk10", "2017") + "DedUzav.LXB", funds) &&
-         PersonnelMainMake(root.YearFolder("Ordel", "2017") + "Main.LXB", cards);
-}
 
-// The document opened in the calculation window as the register opens it.
-bool Open(const std::string &Folder) {
-  TDocValues values = {"РСВ за 1 квартал", "", "2017", "21", "0", "20170420", "1"};
-  std::unique_ptr<TLxBUse> record = RecordMake();
-  record->FileNameSet(Folder + "/Doc/Main.LXB");
-  if (!record->BaseControl(true, true, true))
-    return false;
-  Opened = TClock::now();
-  return RunWindow(BenchHost(), *record, values);
-}
+  bool Prepare() {
+    TProductsRoot root(Folder + "/", {"2017"}, {"Ordel", "Vesk10"});
+    System = root.System;
+    Tolm = root.Tolm;
+    Funds = root.YearFolder("Vesk10", "2017") + "DedUzav.LXB";
+    Staff = root.YearFolder("Ordel", "2017") + "Main.LXB";
+    if (!root.Made ||
+        !ForeignFileMake(
+            root.System + "Ktrf.LXB",
+            {{{"СТР", "2017"}, {"КОН", "2018"}, {"КОД", "01"}, {"КАТ", "НР"}, {"СВЗ", "01"}}}))
+      return false;
+    std::vector<TFundsPerson> funds;
+    std::vector<TFixtureItems> cards;
+    for (int i = 0; i < Persons; ++i) {
+      const std::string code = StrOfInt(i + 1);
+      funds.push_back({code,
+                       "01",
+                       {{"ИТ", {"30000", "30000", "31000.50"}}},
+                       {{"ФССк", "9.3.2", "ФСС", {"100"}}},
+                       {}});
+      cards.push_back({{"К", code},
+                       {"ФФ", "Фамилия" + code},
+                       {"ФИ", "Имя"},
+                       {"ФО", "Отчество"},
+                       {"ФПФН", Snils(i + 1)},
+                       {"ФДр", "19800101"},
+                       {"ФГ", "643"},
+                       {"ФП", "1"},
+                       {"ФМ", "21"},
+                       {"ФМс", "45 03"},
+                       {"ФМн", StrPadLeft(code, '0', 6)},
+                       {"С1", "20160101"},
+                       {"С2", ""},
+                       {"фВк", "1"},
+                       {"фВ1", "20170101"},
+                       {"фВп", "1"},
+                       {"фВм", "1"},
+                       {"фВс", "1"}});
+    }
+    Point();
+    fs::create_directories(Doc());
+    return DedUzavMake(Funds, funds) && PersonnelMainMake(Staff, cards);
+  }
 
-TStages Run(int Persons, const std::string &Folder) {
-  TStages s;
-  Stages = &s;
-  if (!Prepare(Persons, Folder))
-    return s;
-  Pass = TPass::Import;
-  Open(Folder);
-  Pass = TPass::Again;
-  Open(Folder);
-  // The plainest reading of the two files: each walked once.
-  const insurancecontrib17a::THeadVar &g = BenchHost().GlobalsAs<insurancecontrib17a::THeadVar>();
-  s.Read = Seconds([&] {
-    TDedUzavFile(g.PathVesk10Data + "2017/DedUzav.LXB").ForEachPerson([](const auto &) {
-      return true;
-    });
-    TPersonnelCards(g.PathOrdelData + "2017/Main.LXB").Load();
-  });
-  Stages = nullptr;
-  return s;
-}
+  // A record over the document's file, as the register hands it to the window.
+  std::unique_ptr<TLxBUse> RecordOpen() const {
+    std::unique_ptr<TLxBUse> record = RecordMake();
+    record->FileNameSet(Doc() + "Main.LXB");
+    return record->BaseControl(true, true, true) ? std::move(record) : nullptr;
+  }
+
+  // The document's folder as the first save found it, and put back so.
+  void DocShot() const {
+    fs::create_directories(Shot());
+    for (const fs::directory_entry &e : fs::directory_iterator(Doc()))
+      if (e.is_regular_file())
+        fs::copy_file(e.path(), Shot() + e.path().filename().string(),
+                      fs::copy_options::overwrite_existing);
+  }
+  void DocRestore() const {
+    for (const fs::directory_entry &e : fs::directory_iterator(Doc()))
+      if (!fs::exists(Shot() + e.path().filename().string()))
+        fs::remove_all(e.path());
+    for (const fs::directory_entry &e : fs::directory_iterator(Shot()))
+      fs::copy_file(e.path(), Doc() + e.path().filename().string(),
+                    fs::copy_options::overwrite_existing);
+  }
+
+  // The import's window: the territory code entered, then the button.
+  void ImportRun() const {
+    Import->FieldTextSet("EditR1s010_OKTMO", "45382000");
+    Import->BitBtnImportClick();
+  }
+
+  // The stages of this size, in the order the user goes: import, save, the document opened
+  // again, its check and its file; then the two files read.
+  std::vector<benchgoal::TStep> Steps() {
+    return {
+        {.Work =
+             [this] {
+               Import->BitBtnImportClick();
+               Listed = Listed && Import->ListsR3->Count() == Persons;
+             },
+         .Setup =
+             [this] {
+               Point();
+               Import->FieldTextSet("EditR1s010_OKTMO", "45382000");
+             }},
+        {.Work =
+             [this] {
+               Import->BitBtnOKClick();
+               Saved = Saved && Import->result() == mrOK;
+             },
+         .Setup =
+             [this] {
+               Point();
+               DocRestore();
+               Import->setResult(mrCancel);
+             }},
+        {.Work =
+             [this] {
+               Reopened = std::make_unique<TFormMain>(
+                   BenchHost(), static_cast<TLxIni &>(*ReopenRecord), ReopenValues);
+               Reopened->RunReport();
+               Reopens = Reopens && Reopened->ListsR3->Count() == Persons;
+             },
+         .Setup =
+             [this] {
+               Point();
+               Reopened.reset();
+               ReopenRecord = RecordOpen();
+               Reopens = Reopens && ReopenRecord;
+               if (!ReopenRecord)
+                 ReopenRecord = RecordMake();
+               ReopenValues = DocValues;
+               AtModal = [](TFormMain &) { return int(mrCancel); };
+             }},
+        // The sections' part of the check: the title's part stops at the missing sender,
+        // which the benchmark does not choose, and does not grow with the persons.
+        {.Work =
+             [this] {
+               TCheckRun run(Again);
+               Again->CheckSection1(run);
+               if (run.Ok())
+                 Again->CheckSections23(run);
+             },
+         .Setup = [this] { Point(); }},
+        {.Work = [this] { File->FileBuild(); }, .Setup = [this] { Point(); }},
+        // The plainest reading of the two files: each walked once.
+        {.Work =
+             [this] {
+               TDedUzavFile(Funds).ForEachPerson([](const auto &) { return true; });
+               TPersonnelCards(Staff).Load();
+             }},
+    };
+  }
+};
 
 std::string BoxText(QDialog *Box) {
   auto *label = Box->findChild<QLabel *>(QStringLiteral("Label1"));
@@ -154,39 +239,16 @@ std::string BoxText(QDialog *Box) {
 
 } // namespace
 
-// The windows of the run answer themselves: the calculation imports and saves, or checks and
-// builds its file; the import dialog runs once; the save's question on findings saves; every
-// other box says OK.
+// The windows of the run answer themselves: a calculation does what the run left for it; the
+// import dialog runs once; the save's question on findings saves; every other box says OK.
 extern "C" __attribute__((visibility("default"))) int TolmScriptedModal(void *Dialog) {
   auto *dialog = static_cast<QDialog *>(Dialog);
   if (auto *main = dynamic_cast<TFormMain *>(dialog)) {
-    if (!Stages)
+    if (!AtModal)
       return mrCancel;
-    if (Pass == TPass::Import) {
-      main->FieldTextSet("EditR1s010_OKTMO", "45382000");
-      Stages->Import = Seconds([&] { main->BitBtnImportClick(); });
-      Stages->Persons = main->ListsR3->Count();
-      const auto start = TClock::now();
-      main->BitBtnOKClick();
-      if (main->result() != mrOK)
-        return main->result();
-      Stages->Save = std::chrono::duration<double>(TClock::now() - start).count();
-      return mrOK;
-    }
-    Stages->Reopen = std::chrono::duration<double>(TClock::now() - Opened).count();
-    // The sections' part of the check: the title's part stops at the missing sender, which
-    // the benchmark does not choose, and does not grow with the persons.
-    Stages->Check = Seconds([&] {
-      TCheckRun run(main);
-      main->CheckSection1(run);
-      if (run.Ok())
-        main->CheckSections23(run);
-    });
-    TFormMainFile file(
-        main, [main] { return MainFileValues(*main); }, main->FileGuid,
-        BenchHost().GlobalsAs<insurancecontrib17a::THeadVar>());
-    Stages->Xml = Seconds([&] { file.FileBuild(); });
-    return mrCancel;
+    const std::function<int(TFormMain &)> then = std::move(AtModal);
+    AtModal = nullptr;
+    return then(*main);
   }
   if (auto *import = dynamic_cast<TFormImpKKV *>(dialog)) {
     import->BitBtnGoClick();
@@ -207,32 +269,95 @@ int main(int argc, char **argv) {
   ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
   UiAppStart(argc, argv);
   LxMsgInstall();
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("ContribImportBench." + std::to_string(::getpid()));
-  TStages first;
-  for (int persons : {500, 5000}) {
-    const std::filesystem::path run = folder / std::to_string(persons);
-    std::filesystem::create_directories(run);
-    const TStages s = Run(persons, run.string());
-    if (s.Import < 0 || s.Save < 0 || s.Xml < 0 || s.Persons != persons) {
-      std::printf("%d persons: the run did not finish (%d in section 3; import %.2fs, save "
-                  "%.2fs, XML %.2fs)\n",
-                  persons, s.Persons, s.Import, s.Save, s.Xml);
+  const fs::path folder =
+      fs::temp_directory_path() / ("ContribImportBench." + std::to_string(::getpid()));
+  TSize sizes[2];
+  for (int i = 0; i < 2; ++i) {
+    sizes[i].Persons = i == 0 ? 500 : 5000;
+    sizes[i].Folder = (folder / std::to_string(sizes[i].Persons)).string();
+    fs::create_directories(sizes[i].Folder);
+    if (!sizes[i].Prepare()) {
+      std::printf("%d persons: the files could not be made\n", sizes[i].Persons);
+      fs::remove_all(folder);
+      return 1;
+    }
+  }
+
+  // The four windows open one inside the other: the import windows of both sizes, then a
+  // window on each saved document; at the last one's modal point the rounds run. Before the
+  // documents are opened again, each import window imports and saves once, untimed.
+  std::vector<double> best;
+  std::function<void(int)> openFrom = [&](int k) {
+    if (k == 4) {
+      std::vector<benchgoal::TStep> steps;
+      for (TSize &s : sizes)
+        for (benchgoal::TStep &step : s.Steps())
+          steps.push_back(std::move(step));
+      best = benchgoal::BestByTurns(steps);
+      AtModal = nullptr;
+      for (TSize &s : sizes)
+        s.Reopened.reset();
+      return;
+    }
+    TSize &s = sizes[k % 2];
+    const bool importing = k < 2;
+    s.Point();
+    std::unique_ptr<TLxBUse> &record = importing ? s.ImportRecord : s.AgainRecord;
+    record = s.RecordOpen();
+    if (!record)
+      return;
+    AtModal = [&, k, importing](TFormMain &m) {
+      if (importing) {
+        s.Import = &m;
+        s.DocShot();
+      } else {
+        s.Again = &m;
+        s.File = std::make_unique<TFormMainFile>(
+            &m, [&m] { return MainFileValues(m); }, m.FileGuid, Globals());
+      }
+      if (k == 1)
+        for (TSize &each : sizes) {
+          each.Point();
+          each.ImportRun();
+          each.Import->BitBtnOKClick();
+        }
+      openFrom(k + 1);
+      s.File.reset();
+      (importing ? s.Import : s.Again) = nullptr;
+      return int(mrCancel);
+    };
+    RunWindow(BenchHost(), *record, importing ? s.ImportValues : s.AgainValues);
+  };
+  openFrom(0);
+  fs::remove_all(folder);
+
+  if (best.size() != 12) {
+    std::printf("the windows did not all open: no ratios\n");
+    return 1;
+  }
+  // Per size: import, save, reopen, check, XML, the two files read.
+  const auto stage = [&](int Size, int Stage) { return best[size_t(6 * Size + Stage)]; };
+  bool finished = true;
+  for (int i = 0; i < 2; ++i) {
+    const TSize &s = sizes[i];
+    if (!s.Listed || !s.Saved || !s.Reopens) {
+      std::printf("%d persons: the run did not finish (%s)\n", s.Persons,
+                  !s.Listed  ? "section 3 is not every person"
+                  : !s.Saved ? "a save did not close the window"
+                             : "the document did not open again with every person");
+      finished = false;
       continue;
     }
     std::printf("%d persons: import %.2fs, save %.2fs, reopen %.2fs, check %.2fs, XML %.2fs\n",
-                persons, s.Import, s.Save, s.Reopen, s.Check, s.Xml);
-    std::printf("import, %d persons / its two files read: %.2fx\n", persons,
-                s.Read > 0 ? s.Import / s.Read : 0.0);
-    if (first.Import > 0)
-      for (const auto &[name, big, small] :
-           {std::tuple("import", s.Import, first.Import), std::tuple("save", s.Save, first.Save),
-            std::tuple("reopen", s.Reopen, first.Reopen), std::tuple("check", s.Check, first.Check),
-            std::tuple("XML", s.Xml, first.Xml)})
-        benchgoal::Linear(std::string("contributions ") + name + ", 5000 persons over 500", big,
-                          small, 10);
-    first = s;
+                s.Persons, stage(i, 0), stage(i, 1), stage(i, 2), stage(i, 3), stage(i, 4));
+    std::printf("import, %d persons / its two files read: %.2fx\n", s.Persons,
+                benchgoal::Ratio(stage(i, 0), stage(i, 5)));
   }
-  std::filesystem::remove_all(folder);
+  if (!finished)
+    return 1;
+  const char *const names[5] = {"import", "save", "reopen", "check", "XML"};
+  for (int k = 0; k < 5; ++k)
+    benchgoal::Linear(std::string("contributions ") + names[k] + ", 5000 persons over 500",
+                      stage(1, k), stage(0, k), 10);
   return 0;
 }

@@ -1,8 +1,9 @@
 // The 2017 Form-4 window's "Импорт" over 1,000 and 10,000 funds persons, each with a personnel
 // card: the personnel file is read once, so the import costs about what reading its two files
 // costs. Prints the import's time over the time of reading both files once with the same
-// readers (the best of a few runs each) at both sizes, then the goal: 10,000 persons over
-// 1,000 within 12x, which a walk per person would miss.
+// readers at both sizes, then the goal: 10,000 persons over 1,000 within 12x, which a walk per
+// person would miss. Both sizes' windows are made up front; their imports and reads are timed by
+// turns, the best of five rounds each.
 #include "forms/common/FundsReaders.h"
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
@@ -13,6 +14,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -23,13 +25,14 @@ kit::THost &BenchHost() {
   return host;
 }
 
-struct TTimes {
-  double Import = 0, Read = 0;
-  bool Failed = false;
+// One size's files and window.
+struct TSize {
+  int Persons = 0;
+  std::string Year, Staff;
+  std::unique_ptr<fss::bench::TImportWindow> Window;
 };
 
-TTimes Run(const std::string &Folder, int Persons) {
-  std::filesystem::remove_all(Folder);
+TSize Make(const std::string &Folder, int Persons) {
   const TProductsRoot root(Folder, {"2017"}, {"Ordel", "Vesk10"});
   std::vector<TFundsPerson> funds;
   std::vector<TFixtureItems> cards;
@@ -42,26 +45,25 @@ TTimes Run(const std::string &Folder, int Persons) {
                      {}});
     cards.push_back({{"К", code}, {"ФН", std::to_string(i)}, {"ФФ", "Иванов"}, {"ФИ", "Иван"}});
   }
-  const std::string year = root.YearFolder("Vesk10", "2017"),
-                    staff = root.YearFolder("Ordel", "2017") + "Main.LXB";
-  FundsInitMake(year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}});
-  DedUzavMake(year + "DedUzav.LXB", funds);
-  PersonnelMainMake(staff, cards);
-  fss::bench::TImportWindow w(BenchHost(), fsscalc17a::ReportEdition(), root,
-                              {"Ordel/Data", "Vesk10/Data"},
-                              {"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"}, "2017", "06");
-  TTimes t;
-  t.Import = w.Import();
-  // Six months of 1000 for every person.
-  t.Failed = w.Form->Cell("T6s1k3") != std::to_string(6000 * Persons) + ".00";
-  if (t.Failed)
-    std::printf("%d persons: the import gave %s\n", Persons, w.Form->Cell("T6s1k3").c_str());
-  t.Read = benchgoal::BestSeconds([&] {
-    TPersonnelCards cardsRead(staff);
-    cardsRead.Load();
-    TDedUzavFile(year + "DedUzav.LXB").ForEachPerson([](const TDedUzavPerson &) { return true; });
-  });
-  return t;
+  TSize s{Persons, root.YearFolder("Vesk10", "2017"), root.YearFolder("Ordel", "2017") + "Main.LXB",
+          nullptr};
+  FundsInitMake(s.Year + "Init.LXB", {{"ФСС", "0.2"}, {"ФССИНВ", "60"}});
+  DedUzavMake(s.Year + "DedUzav.LXB", funds);
+  PersonnelMainMake(s.Staff, cards);
+  s.Window = std::make_unique<fss::bench::TImportWindow>(
+      BenchHost(), fsscalc17a::ReportEdition(), root,
+      std::vector<std::string>{"Ordel/Data", "Vesk10/Data"},
+      TDocValues{"4-ФСС", "", "2017", "06 / ", "0", "20170714", "1"}, "2017", "06");
+  return s;
+}
+
+// The import's sum of six months of 1000 for every person, as the last round left it.
+bool Imported(const TSize &S) {
+  const std::string sum = S.Window->Form->Cell("T6s1k3");
+  if (sum == std::to_string(6000 * S.Persons) + ".00")
+    return true;
+  std::printf("%d persons: the import gave %s\n", S.Persons, sum.c_str());
+  return false;
 }
 
 } // namespace
@@ -72,17 +74,33 @@ int main(int argc, char **argv) {
   const std::string folder =
       (std::filesystem::temp_directory_path() / ("fss_import_bench." + std::to_string(getpid())))
           .string();
-  Run(folder, 1000); // the first window of the program, dropped
-  const TTimes tenth = Run(folder, 1000), full = Run(folder, 10000);
   std::filesystem::remove_all(folder);
-  if (full.Failed || tenth.Failed) {
+  std::filesystem::create_directories(folder);
+  TSize sizes[2] = {Make(folder + "/1000", 1000), Make(folder + "/10000", 10000)};
+  std::vector<benchgoal::TStep> steps;
+  for (const TSize &s : sizes) {
+    steps.push_back(s.Window->Import());
+    steps.push_back({.Work = [&s] {
+      TPersonnelCards cardsRead(s.Staff);
+      cardsRead.Load();
+      TDedUzavFile(s.Year + "DedUzav.LXB").ForEachPerson([](const TDedUzavPerson &) {
+        return true;
+      });
+    }});
+  }
+  const std::vector<double> best = benchgoal::BestByTurns(steps);
+  const bool small = Imported(sizes[0]), large = Imported(sizes[1]);
+  for (TSize &s : sizes)
+    s.Window.reset();
+  std::filesystem::remove_all(folder);
+  if (!small || !large) {
     std::printf("the import failed: no ratios\n");
     return 1;
   }
-  std::printf("import %.3fs over reading %.3fs, 10000 persons: %.1fx\n", full.Import, full.Read,
-              benchgoal::Ratio(full.Import, full.Read));
-  std::printf("import %.3fs over reading %.3fs, 1000 persons: %.1fx\n", tenth.Import, tenth.Read,
-              benchgoal::Ratio(tenth.Import, tenth.Read));
-  benchgoal::Linear("Form-4 import, 10000 persons over 1000", full.Import, tenth.Import, 10);
+  std::printf("import %.3fs over reading %.3fs, 10000 persons: %.1fx\n", best[2], best[3],
+              benchgoal::Ratio(best[2], best[3]));
+  std::printf("import %.3fs over reading %.3fs, 1000 persons: %.1fx\n", best[0], best[1],
+              benchgoal::Ratio(best[0], best[1]));
+  benchgoal::Linear("Form-4 import, 10000 persons over 1000", best[2], best[0], 10);
   return 0;
 }

@@ -2,7 +2,8 @@
 // card and a payroll total in each of twelve months: the accrual kinds are read once, each
 // month's totals walked once and the personnel file read once, so the time grows with the
 // persons. Prints "payroll import, 10000 persons over 1000: <ratio>x (goal 12x)"; a ratio above
-// the goal means a walk per person.
+// the goal means a walk per person. Both sizes' windows are made up front and their imports timed
+// by turns, the best of five rounds each.
 #include "forms/common/PayrollReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fss/FssCalc14a/Edition.h"
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -22,10 +24,8 @@ kit::THost &BenchHost() {
   return host;
 }
 
-// The seconds of the import over Persons persons laid under Folder; negative when it imported
-// wrongly.
-double Run(const std::string &Folder, int Persons) {
-  std::filesystem::remove_all(Folder);
+// The window over Persons persons laid under Folder.
+std::unique_ptr<fss::bench::TImportWindow> Make(const std::string &Folder, int Persons) {
   const TProductsRoot root(Folder, {"2014"}, {"Vesk10", "Ordel", "Mirvan"});
   std::vector<TFundsPerson> persons;
   std::vector<TFixtureItems> cards;
@@ -60,22 +60,26 @@ double Run(const std::string &Folder, int Persons) {
   AccrualKindsMake(payroll + "2014/NaUd.LXB", {{"3", "9.1.01.1"}, {"42", "9.1.01.1"}});
   for (int m = 1; m <= 12; ++m)
     PayTotalsMake(PayTotalsFile(payroll, "2014", m), month);
-  fss::bench::TImportWindow w(BenchHost(), fsscalc14a::ReportEdition(), root,
-                              {"Ordel/Data", "Vesk10/Data", "Mirvan/Data"},
-                              {"4-ФСС", "", "2014", "12 / ", "0", "20150115", "1"}, "2014", "12");
+  auto w = std::make_unique<fss::bench::TImportWindow>(
+      BenchHost(), fsscalc14a::ReportEdition(), root,
+      std::vector<std::string>{"Ordel/Data", "Vesk10/Data", "Mirvan/Data"},
+      TDocValues{"4-ФСС", "", "2014", "12 / ", "0", "20150115", "1"}, "2014", "12");
   // The payroll kinds that the window's lists send into table 2.
-  w.Form->CellPut("T2NS10", "3, 26");
-  w.Form->CellPut("T2NS5", "42");
-  const double seconds = w.Import();
-  const std::string disabled = w.Form->RowList("R1T31")
-                                   ? std::to_string(w.Form->RowList("R1T31")->Rows().size())
+  w->Form->CellPut("T2NS10", "3, 26");
+  w->Form->CellPut("T2NS5", "42");
+  return w;
+}
+
+// The disabled persons' rows of the last import: a tenth of the persons.
+bool Imported(fss::bench::TImportWindow &W, int Persons) {
+  const std::string disabled = W.Form->RowList("R1T31")
+                                   ? std::to_string(W.Form->RowList("R1T31")->Rows().size())
                                    : "no list";
-  if (disabled != std::to_string(Persons / 10)) {
-    std::printf("%d persons: %s disabled persons' rows, not %d\n", Persons, disabled.c_str(),
-                Persons / 10);
-    return -1;
-  }
-  return seconds;
+  if (disabled == std::to_string(Persons / 10))
+    return true;
+  std::printf("%d persons: %s disabled persons' rows, not %d\n", Persons, disabled.c_str(),
+              Persons / 10);
+  return false;
 }
 
 } // namespace
@@ -86,14 +90,19 @@ int main(int argc, char **argv) {
   const std::string folder =
       (std::filesystem::temp_directory_path() / ("fss_payroll_bench." + std::to_string(getpid())))
           .string();
-  Run(folder, 1000); // the first window of the program, dropped
-  const double tenth = Run(folder, 1000), full = Run(folder, 10000);
   std::filesystem::remove_all(folder);
-  if (full < 0 || tenth < 0) {
+  std::filesystem::create_directories(folder);
+  auto tenth = Make(folder + "/1000", 1000), full = Make(folder + "/10000", 10000);
+  const std::vector<double> best = benchgoal::BestByTurns({tenth->Import(), full->Import()});
+  const bool small = Imported(*tenth, 1000), large = Imported(*full, 10000);
+  tenth.reset();
+  full.reset();
+  std::filesystem::remove_all(folder);
+  if (!small || !large) {
     std::printf("the import failed: no ratio\n");
     return 1;
   }
-  std::printf("payroll import, 10000 persons: %.3fs, 1000 persons: %.3fs\n", full, tenth);
-  benchgoal::Linear("payroll import, 10000 persons over 1000", full, tenth, 10);
+  std::printf("payroll import, 10000 persons: %.3fs, 1000 persons: %.3fs\n", best[1], best[0]);
+  benchgoal::Linear("payroll import, 10000 persons over 1000", best[1], best[0], 10);
   return 0;
 }
