@@ -141,15 +141,19 @@ void TRowStore::Move(int From, int To) {
   list.RowSelect(selected);
 }
 
-void TRowStore::Clear() {
+void TRowStore::RowsClear() {
   for (auto &list : FLists)
     list.clear();
   FCount = 0;
-  FAside.clear();
   for (TRowSide *side : FSides)
     side->RowsClear();
   if (FMaster)
     FMaster->ColLi->Clear();
+}
+
+void TRowStore::Clear() {
+  RowsClear();
+  FAside.clear();
 }
 
 std::vector<int> TRowStore::Order() const {

@@ -111,6 +111,8 @@ public:
   void Delete(int Row);
   // The row takes place To; the rows between shift by one. The list is filled anew.
   void Move(int From, int To);
+  // Every row the window shows, at once (an import's replacement); the rows kept aside stay.
+  void RowsClear();
   // Every row, the rows kept aside too.
   void Clear();
 

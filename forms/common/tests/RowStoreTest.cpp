@@ -174,6 +174,13 @@ TEST_F(RowStoreTest, RowsTheWindowFiltersOutSurviveASave) {
   EXPECT_EQ(RecordText(record), "R3_Q_Month=1 R3_Q_Ctgr=  R3_Q_Sum=  "
                                 "R3_Q_Month=12 R3_Q_Ctgr=  R3_Q_Sum= ");
 
+  // An import's replacement of the shown rows leaves the others; a clear takes them too.
+  next.RowsClear();
+  next.Add({"4", "НР", "7.00"});
+  EXPECT_EQ(next.SaveTexts(), (Strings{"\t4\t1\t9", "\tНР\tНР\tХО", "\t7.00\t10.00\t"}));
+  next.Clear();
+  EXPECT_EQ(next.SaveTexts(), (Strings{"", "", ""}));
+
   // Texts without items and a group without rows.
   TRowStore empty(MonthsGroup());
   empty.LoadTexts({"", "", ""});

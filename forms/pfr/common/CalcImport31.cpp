@@ -40,8 +40,8 @@ void CalcImport31Run(TCalcForm &F, const TImport31Edition &Edition) {
   for (const TDisabledPerson &p : persons)
     rows.push_back(Edition.RowOf(p));
   TRowStore &list = F.List31->Store();
-  while (list.Count() > 0)
-    list.Delete(list.Count() - 1);
+  // The old rows go at once: one by one, each would sort the list again.
+  list.RowsClear();
   list.Append(rows);
   F.MarkModified();
   MsgOKTextLast("Сообщение", "OK", "\rИмпорт данных завершен.\r");

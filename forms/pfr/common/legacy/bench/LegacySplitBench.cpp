@@ -1,10 +1,10 @@
-// The split of a pack of 20,000 cards into packs of 200: each card is read once and written
-// once into its new pack, so the split should cost a small multiple of writing the cards once.
-// Prints the split's time over the time of writing as many cards in one pass, the same at
-// 2,000 cards, and 20,000 over 2,000, which shows whether the time grows with the cards or
-// with their square. Every card but the first pack's 200 moves: 10,000 over 1,000 cards moves 12
-// times the cards, 20,000 over 2,000 11 times. Both sizes are timed by turns, each split over a
-// pack made anew. A first argument sets the cards in place of 20,000.
+// The split of a pack into packs of 200: each card is read once and written once into its new
+// pack, so the split should cost a small multiple of writing the cards once. The first pack's
+// 200 cards stay, so a pack of 20,200 cards moves 20,000 and one of 2,200 moves 2,000: the work
+// grows tenfold. Prints the split's time over the time of writing as many cards in one pass, at
+// 20,000 and 2,000 cards moved, and 20,000 over 2,000, which shows whether the time grows with
+// the cards or with their square. Both sizes are timed by turns, each split over a pack made
+// anew. A first argument sets the cards moved in place of 20,000.
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/bench/BenchKit.h"
 
@@ -51,14 +51,14 @@ TSide Make(int Cards) {
                },
                [f] {
                  f->Pack.reset();
-                 f->Pack = std::make_unique<TPack>(f->Cards);
+                 f->Pack = std::make_unique<TPack>(f->Cards + 200);
                }};
   side.Base = {
       [f] { CardsWrite(f->Written, f->Cards); },
       [f] { f->Written.FileNameSet(f->Ed.PathJob() + std::to_string(++f->Files) + "Spis.LXB"); }};
   // Every further 200 cards went to a new pack.
   side.Right = [f] {
-    return f->Pack->Split && f->Pack->Made.size() == size_t((f->Cards + 199) / 200 - 1);
+    return f->Pack->Split && f->Pack->Made.size() == size_t((f->Cards + 199) / 200);
   };
   return side;
 }
@@ -68,5 +68,5 @@ TSide Make(int Cards) {
 
 int main(int argc, char **argv) {
   using namespace pfrlegacy::bench;
-  return BenchMain(argc, argv, 20000, "split", "writing the cards", "cards", Make);
+  return BenchMain(argc, argv, 20000, "split", "writing the cards", "cards moved", Make);
 }
