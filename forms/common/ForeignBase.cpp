@@ -57,6 +57,27 @@ std::string TForeignRecord::Month(const std::string &Key, int Month, TMonthKey F
   return Field(MonthKey(Key, Month, Form), Default);
 }
 
+std::array<std::string, 12> TForeignRecord::Months(const std::string &Key, TMonthKey Form) const {
+  std::array<std::string, 12> months;
+  if (!FItems)
+    return months;
+  std::array<std::string, 12> names;
+  for (int m = 1; m <= 12; ++m)
+    names[size_t(m - 1)] = MonthKey(Key, m, Form);
+  std::array<bool, 12> found{};
+  for (const TLxBInfoList &item : FItems->Items()) {
+    if (item.Name.size() <= Key.size() || item.Name.compare(0, Key.size(), Key) != 0)
+      continue;
+    for (size_t m = 0; m < 12; ++m)
+      if (!found[m] && item.Name == names[m]) {
+        months[m] = item.Value;
+        found[m] = true;
+        break;
+      }
+  }
+  return months;
+}
+
 std::vector<std::vector<std::string>>
 TForeignRecord::Groups(const std::vector<std::string> &Names) const {
   std::vector<std::vector<std::string>> rows;

@@ -6,6 +6,7 @@
 // data.
 #include "framework/storage/LxBInfo.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,8 @@ public:
   std::string Field(const std::string &Name, const std::string &Default = "") const;
   std::string Month(const std::string &Key, int Month, TMonthKey Form,
                     const std::string &Default = "") const;
+  // The twelve months' first values of a key (empty where missing), in one walk of the items.
+  std::array<std::string, 12> Months(const std::string &Key, TMonthKey Form) const;
   // Repeated groups read in parallel through the record's tabs: row n holds the n-th value
   // of each name (empty where a name has fewer), while any name has an n-th value.
   std::vector<std::vector<std::string>> Groups(const std::vector<std::string> &Names) const;

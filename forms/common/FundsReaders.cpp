@@ -3,10 +3,7 @@
 #include "framework/storage/LxBase.h"
 
 std::array<std::string, 12> TDedUzavPerson::Months(const std::string &Key) const {
-  std::array<std::string, 12> months;
-  for (int m = 1; m <= 12; ++m)
-    months[size_t(m - 1)] = Month(Key, m);
-  return months;
+  return FRecord.Months(Key, FForm);
 }
 
 std::vector<TMonthGroup> TDedUzavPerson::Groups(const std::string &KindKey,

@@ -625,23 +625,31 @@ bool TLxBase::SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, boo
     bytes.resize(bytes.size() + size_t(DataSize) - std::min(rec.Data.size(), size_t(DataSize)),
                  '\0');
   }
-  int64_t at = int64_t(LxBaseHeaderSize) + position + (header ? 0 : LxBaseLinkSize);
-  if (!Appending)
-    TrailBreak();
-  return Retried(
+  return BytesWrite(
+      int64_t(LxBaseHeaderSize) + position + (header ? 0 : LxBaseLinkSize), bytes,
       header ? "Ошибка сохранения заголовка записи!\r" : "Ошибка сохранения данных записи!\r", [&] {
-        Seek(at);
-        StrWrite(bytes);
-        if (Error.Failed()) {
-          AheadDrop(); // what reached the file is not known
-          LinksKeptClear();
-          return false;
-        }
-        AheadWrote(at, bytes);
         if (header)
           LinksKeep(position, bytes.data());
-        return true;
       });
+}
+
+// One transfer of slot bytes; Kept keeps the links it wrote, once it went well.
+bool TLxBase::BytesWrite(int64_t at, const std::string &bytes, const char *message,
+                         const std::function<void()> &Kept) {
+  if (!Appending)
+    TrailBreak();
+  return Retried(message, [&] {
+    Seek(at);
+    StrWrite(bytes);
+    if (Error.Failed()) {
+      AheadDrop(); // what reached the file is not known
+      LinksKeptClear();
+      return false;
+    }
+    AheadWrote(at, bytes);
+    Kept();
+    return true;
+  });
 }
 
 bool TLxBase::SlotGo(int32_t position) {
@@ -1398,11 +1406,47 @@ bool TLxBase::FreeChainSave() {
   return true;
 }
 
+// From its end too; whole slots that lie one after another in the file (an appended card's)
+// go in one write, a transfer each having cost a call into the system each.
 bool TLxBase::RecordChainSave() {
-  for (auto it = RecordChain.rbegin(); it != RecordChain.rend(); ++it)
-    if (!NodeSave(*it, false))
+  auto whole = [this](size_t i) {
+    const TLxBRecList &n = RecordChain[i];
+    return n.Pos != 0 && n.HeaderDirty && n.DataDirty;
+  };
+  for (size_t to = RecordChain.size(); to > 0;) {
+    size_t from = to - 1;
+    if (whole(from))
+      while (from > 0 && whole(from - 1) &&
+             int64_t(RecordChain[from - 1].Pos) + RecordSize == RecordChain[from].Pos)
+        --from;
+    if (!(to - from > 1 ? SlotsRunSave(from, to) : NodeSave(RecordChain[from], false)))
       return false;
+    to = from;
+  }
   return true;
+}
+
+// The chain's slots from..to-1, whole and side by side, as one write; the links kept are
+// those the slot by slot writes from the end would have kept.
+bool TLxBase::SlotsRunSave(size_t from, size_t to) {
+  std::string bytes;
+  bytes.reserve(size_t(RecordSize) * (to - from));
+  for (size_t i = from; i < to; ++i) {
+    const TLxBRec &rec = RecordChain[i].Rec;
+    bytes += LinksOf(rec);
+    bytes.append(rec.Data, 0, size_t(DataSize));
+    bytes.resize(size_t(RecordSize) * (i - from + 1), '\0');
+  }
+  const bool ok =
+      BytesWrite(int64_t(LxBaseHeaderSize) + RecordChain[from].Pos, bytes,
+                 "Ошибка сохранения заголовка записи!\r", [&] {
+                   for (size_t i = to; i-- > from;)
+                     LinksKeep(RecordChain[i].Pos, bytes.data() + size_t(RecordSize) * (i - from));
+                 });
+  if (ok)
+    for (size_t i = from; i < to; ++i)
+      RecordChain[i].HeaderDirty = RecordChain[i].DataDirty = false;
+  return ok;
 }
 
 bool TLxBase::ChainLoadFrom(const TLxBRec &first, int32_t position) {

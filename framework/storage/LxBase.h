@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -216,6 +217,9 @@ private:
   bool LastTake(int32_t last);
   bool SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, bool data);
   bool NodeSave(TLxBRecList &node, bool freeRole);
+  bool SlotsRunSave(size_t from, size_t to);
+  bool BytesWrite(int64_t at, const std::string &bytes, const char *message,
+                  const std::function<void()> &Kept);
   bool NeighbourKeep(std::optional<TLxBRecList> &node, int32_t position);
   bool FirstSlotGo();
 

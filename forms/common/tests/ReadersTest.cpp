@@ -146,6 +146,34 @@ TEST_F(ReadersTest, ThePersonnelDedUzavCarriesBareMonthNumbers) {
   EXPECT_EQ(funds.Month("ВС", 1), "");
 }
 
+TEST(ForeignRecordMonths, TheTwelveAtOnceAsEachMonthAlone) {
+  // A month repeated (the first counts), "1" beside "10" to "12", a longer key of the same
+  // start, both forms of the month number.
+  TLxBInfo items;
+  for (const auto &[name, value] :
+       std::vector<std::pair<const char *, const char *>>{{"ИТ10", "10"},
+                                                          {"ИТО1", "x"},
+                                                          {"ИТ1", "1"},
+                                                          {"ИТ01", "01"},
+                                                          {"ИТ1", "again"},
+                                                          {"ИТ12", "12"},
+                                                          {"ИТ", "y"},
+                                                          {"ИТ09", "09"},
+                                                          {"ИТ9", "9"},
+                                                          {"ИТ3", ""}})
+    items.ItemAdd(name, value);
+  TForeignRecord record;
+  record.Take(items);
+  for (const TMonthKey form : {TMonthKey::Bare, TMonthKey::TwoDigits}) {
+    const std::array<std::string, 12> months = record.Months("ИТ", form);
+    for (int m = 1; m <= 12; ++m)
+      EXPECT_EQ(months[size_t(m - 1)], record.Month("ИТ", m, form)) << m;
+  }
+  EXPECT_EQ(record.Months("ИТ", TMonthKey::Bare)[0], "1");
+  EXPECT_EQ(record.Months("ИТ", TMonthKey::TwoDigits)[8], "09");
+  EXPECT_EQ(TForeignRecord().Months("ИТ", TMonthKey::Bare)[0], "");
+}
+
 TEST_F(ReadersTest, FundsSettingsAreFoundByEachEditionsRule) {
   const std::string init = Vesk("Init.LXB");
   struct TCase {
