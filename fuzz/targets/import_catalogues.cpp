@@ -7,6 +7,7 @@
 #include "catalogues/common/CardRef.h"
 #include "forms/common/ForeignBase.h"
 #include "framework/storage/LxBCnt.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 #include "fuzz/FuzzKit.h"
 #include "outside/Importer06a/FormImport.h"
@@ -37,10 +38,19 @@ struct TCatalogue {
   std::string FirstCode() const { return Cards.empty() ? "1" : Cards.front().Field("К", "1"); }
 };
 
+// Whole when every record of the list loaded: a record the walk passes over (its last slot cut
+// by the end of the file) may read once a later write lengthens the file.
 TCatalogue CatalogueRead(const std::string &Name) {
   TCatalogue c;
   c.Name = Name;
-  c.Whole = TForeignBase(Name).ReadAll(c.Cards);
+  bool unread = false;
+  c.Whole = TForeignBase(Name).ForEach(
+                [&](TLxBase &Base) {
+                  c.Cards.emplace_back().Take(Base);
+                  return true;
+                },
+                [&](int) { unread = true; }) &&
+            !unread;
   return c;
 }
 
@@ -66,7 +76,8 @@ void Compare(const TCatalogue &Before, bool Added, const std::string &What) {
     FUZZ_CHECK(Claims(after, code) == Claims(Before, code) + 1,
                "the card the document names was not claimed in the " + What);
   FUZZ_CHECK(after.Whole, "the import's claims damaged the " + What);
-  FUZZ_CHECK(after.Cards.size() == Before.Cards.size(), "the import's claims lost a card of the " + What);
+  FUZZ_CHECK(after.Cards.size() == Before.Cards.size(),
+             "the import's claims lost a card of the " + What);
   for (size_t i = 0; i < after.Cards.size(); ++i)
     FUZZ_CHECK(Unclaimed(after.Cards[i]) == Unclaimed(Before.Cards[i]),
                "the import's claims changed card " + std::to_string(i + 2) + " of the " + What);
