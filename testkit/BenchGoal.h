@@ -23,18 +23,6 @@ inline bool Linear(const std::string &Name, double Big, double Small, double Fac
   return Goal(Name, Ratio(Big, Small), 1.2 * Factor);
 }
 
-// The best time in seconds of Runs runs of Work.
-inline double BestSeconds(const std::function<void()> &Work, int Runs = 3) {
-  double best = 1e9;
-  for (int run = 0; run < Runs; ++run) {
-    const auto start = std::chrono::steady_clock::now();
-    Work();
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
 // One timed step of a benchmark: Setup, untimed, puts back what the previous round changed (an
 // import into an empty pack needs the pack empty again); Work is timed.
 struct TStep {

@@ -2,15 +2,26 @@
 // What the family's import benchmarks share: the funds and personnel products' files of a year
 // with Persons persons of one tariff (every other one born before 1967, each with a certificate
 // from 2012 into 2014, each paid Monthly every month), the rate book, and the ratio of an import
-// over all persons to one over a tenth of them, the two timed by turns.
+// over all persons to one over a tenth of them, the two timed by turns; the 2012 and 2013
+// forms' imports through their buttons, and a program's run of its ratios.
+#include "forms/common/Host.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/CalcHeadVar.h"
+#include "framework/storage/LxIni.h"
+#include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
+#include "platform/ui/UiApp.h"
 #include "testkit/BenchGoal.h"
 #include "testkit/TestKit.h"
 
+#include <QComboBox>
+#include <QPushButton>
+
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -91,6 +102,66 @@ ImportRatios(const std::string &Year, int N,
           met;
   }
   return met;
+}
+
+using TImportMakes = std::vector<std::pair<std::string, std::function<TImport(int)>>>;
+
+// A program's ratios at the first argument's persons (10,000 without one), offscreen, the
+// closing boxes of the imports answered at once; 0 when every goal was met.
+inline int ImportBenchMain(int argc, char **argv, const std::string &Year,
+                           const TImportMakes &Makes) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  UiAppStart(argc, argv);
+  const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
+  PromptHandlerSet([](const TPromptCall &) { return mrOK; });
+  const bool met = ImportRatios(Year, n, Makes);
+  PromptHandlerSet({});
+  return met ? 0 : 1;
+}
+
+// The 2012 and 2013 forms' imports over Persons persons, each paid Monthly every month (past
+// the year's limit by December): section 2's through the table window's "Импорт", filling the
+// same cells anew each round, or 3.1's through the main window's, into the empty list each
+// round, as the first import does.
+template <class TFormMain, class TFormRazdel2>
+TImport CalcImportMake(kit::THost &Host, const TDocValues &Values, const std::string &Monthly,
+                       int Persons, bool Section31) {
+  struct TFixture {
+    TTempFolder Tmp;
+    TSourceFolders Folders;
+    TLxIni Ini;
+    TDocValues Values;
+    std::unique_ptr<TFormMain> Form;
+    std::unique_ptr<TFormRazdel2> Editor;
+  };
+  const auto f = std::make_shared<TFixture>();
+  f->Values = Values;
+  const std::string &year = Values[2];
+  pfr::TCalcHeadVar &g = Host.GlobalsAs<pfr::TCalcHeadVar>();
+  ImportSourcesMake(g, f->Tmp, year, Persons, Section31 ? "03" : "01", Monthly);
+  f->Folders = TSourceFolders::Of(g);
+  const auto folders = [f, &g] { f->Folders.Set(g); };
+  if (Section31) {
+    f->Form = std::make_unique<TFormMain>(Host, f->Ini, f->Values);
+    TextSet(f->Form->EditYear, year);
+    f->Form->ComboBoxPeriod->setCurrentIndex(3);
+    QPushButton *import =
+        f->Form->template findChild<QPushButton *>(QStringLiteral("BitBtnR31Import"));
+    if (!import)
+      return {{[] {}}, [] { return false; }};
+    return {{[import] { import->click(); },
+             [f, folders] {
+               folders();
+               f->Form->List31->Store().Clear();
+             }},
+            [f, Persons] { return f->Form->List31->Store().Count() == Persons; }};
+  }
+  f->Editor = std::make_unique<TFormRazdel2>(&g);
+  f->Editor->Year = year;
+  f->Editor->Period = "12";
+  f->Editor->ComboBoxR2KodTarif->setCurrentIndex(0);
+  return {{[f] { f->Editor->BitBtnImportClick(); }, folders},
+          [f, Persons] { return f->Editor->Cell("260", "k3") == std::to_string(Persons); }};
 }
 
 } // namespace pfrbench

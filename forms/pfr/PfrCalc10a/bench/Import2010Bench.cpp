@@ -70,14 +70,7 @@ pfrbench::TImport Make(int Persons, bool Section3) {
 
 int main(int argc, char **argv) {
   using namespace pfrcalc10a::bench;
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  UiAppStart(argc, argv);
-  const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
-  // The closing boxes of the import are answered at once.
-  PromptHandlerSet([](const TPromptCall &) { return mrOK; });
-  const bool met = pfrbench::ImportRatios("2010", n,
-                                          {{"", [](int N) { return Make(N, false); }},
-                                           {"3 and 4.1", [](int N) { return Make(N, true); }}});
-  PromptHandlerSet({});
-  return met ? 0 : 1;
+  return pfrbench::ImportBenchMain(argc, argv, "2010",
+                                   {{"", [](int N) { return Make(N, false); }},
+                                    {"3 and 4.1", [](int N) { return Make(N, true); }}});
 }

@@ -1,7 +1,7 @@
 #pragma once
-// What the legacy packs' benchmarks share: the best time of a few runs, the sides of a ratio
-// timed by turns, a pack's person file filled with cards in one pass, and the persons an import
-// reads with the person list's side of it, over the tests' edition in a folder of its own.
+// What the legacy packs' benchmarks share: the sides of a ratio timed by turns, a pack's person
+// file filled with cards in one pass, and the persons an import reads with the person list's side
+// of it, over the tests' edition in a folder of its own.
 #include "forms/common/PersonnelReaders.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/legacy/PackImport.h"
@@ -14,8 +14,6 @@
 
 #include <QWidget>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -28,21 +26,7 @@ namespace pfrlegacy::bench {
 
 using test::TTestEdition;
 
-inline double Seconds(const std::function<void()> &Work, int Runs = 3,
-                      const std::function<void()> &Before = {}) {
-  double best = 1e9;
-  for (int run = 0; run < Runs; ++run) {
-    if (Before)
-      Before();
-    const auto start = std::chrono::steady_clock::now();
-    Work();
-    best = std::min(
-        best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-  }
-  return best;
-}
-
-inline double Ratio(double A, double B) { return A / std::max(B, 1e-9); }
+using benchgoal::Ratio;
 
 // The application of a benchmark whose windows are made but never shown.
 inline void BenchWindowsStart(int &argc, char **argv) {
