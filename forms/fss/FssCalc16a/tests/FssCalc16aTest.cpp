@@ -11,6 +11,7 @@
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssPrinted.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
@@ -210,13 +211,15 @@ TEST_F(FssCalc16aWindow, TablesReadAsTheFormAndFitTheScreen) {
   fss::TFssReport &r = *Form;
   fss::FormTablesTicked(r);
   fss::FormLookShow(r, "16a");
-  fss::FormLinesExpect(r, {
-      {"LabelR1T1s18Name", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
-      {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
-      {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
-       "EditR2T6s3k3", "ButtonR2T6s3k2"},
-      {"LabelR2T7s8Name", "Всего (сумма строк 1+2+3+4+5+6+7)", "EditR2T7s8c3", "ButtonR2T7s8c2"},
-                             });
+  fss::FormLinesExpect(
+      r, {
+             {"LabelR1T1s18Name", "Всего (стр. 12+15+16+17)", "EditR1T1s18c3", "ButtonR1T1s18c2"},
+             {"LabelR1T5s9Name", "ВСЕГО (строки 1 - 3, 6, 7)", "EditR1T5s9c3", "ButtonR1T5s9c2"},
+             {"LabelR2T6s3Name", "Итого база для начисления страховых взносов (стр. 1 - стр. 2)",
+              "EditR2T6s3k3", "ButtonR2T6s3k2"},
+             {"LabelR2T7s8Name", "Всего (сумма строк 1+2+3+4+5+6+7)", "EditR2T7s8c3",
+              "ButtonR2T7s8c2"},
+         });
   EXPECT_EQ(fss::FormBottomRow(r),
             (std::vector<std::string>{"BitBtnNext Сл. &период", "BitBtnImport И&мпорт",
                                       "BitBtnCheck Пров&ерить", "BitBtnRtf Пе&чать",
@@ -705,16 +708,8 @@ TEST_F(FssCalc16aImport, RefusedWithoutThePersonnelCards) {
   ASSERT_TRUE(FundsInitMake(Year + "Init.LXB", {{"ФСС", "0.2"}}));
   Persons("01", {{4, "1000"}});
   std::filesystem::remove(OsNativePath(Staff + "Main.LXB"));
-  r.CellPut("T3s1c3", "5.00");
-  r.Modified = false;
-  User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
-    EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
-    d->done(mrCancel);
-  });
-  ReportEdition().Import(r);
-  EXPECT_EQ(User().Pending(), 0u);
-  EXPECT_EQ(r.Cell("T3s1c3"), "5.00");
-  EXPECT_FALSE(r.Modified);
+  fss::ImportRefusedExpect(
+      r, "T3s1c3", [&r] { ReportEdition().Import(r); }, "Main.LXB");
 }
 
 // The rates are the second record of Init.LXB, or its only one.

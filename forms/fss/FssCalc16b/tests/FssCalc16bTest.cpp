@@ -15,6 +15,7 @@
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/F4GoldenFile.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssImportFixture.h"
 #include "forms/fss/common/tests/FssWindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -1929,15 +1930,8 @@ TEST_F(FssCalc16bImport, MissingSourceLeavesTheWindowAsItWas) {
   for (const std::string &missing : {Year + "Init.LXB", Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
     Sources({Person("1", "", {{7, "100"}})});
     std::filesystem::remove(OsNativePath(missing));
-    r.CellPut("T3s1c3", "5.00");
-    r.Modified = false;
-    User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
-      EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
-      d->done(mrCancel);
-    });
-    ReportEdition().Import(r);
-    EXPECT_EQ(r.Cell("T3s1c3"), "5.00") << missing;
-    EXPECT_FALSE(r.Modified) << missing;
+    fss::ImportRefusedExpect(
+        r, "T3s1c3", [&r] { ReportEdition().Import(r); }, missing);
     EXPECT_TRUE(r.BitBtnImport->isEnabled()) << missing;
   }
 }

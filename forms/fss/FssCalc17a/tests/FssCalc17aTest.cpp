@@ -11,6 +11,7 @@
 #include "forms/fss/common/FssConvert.h"
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssImportFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -849,13 +850,8 @@ TEST_F(FssCalc17aImport, MissingSourceLeavesTheWindowAsItWas) {
   for (const std::string &missing : {Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
     Sources({Person("1", "", {"100"})});
     std::filesystem::remove(OsNativePath(missing));
-    r.CellPut("T6s1k3", "5.00");
-    User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
-      EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
-      d->done(mrCancel);
-    });
-    r.Edition.Import(r);
-    EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
+    fss::ImportRefusedExpect(
+        r, "T6s1k3", [&r] { r.Edition.Import(r); }, missing);
   }
   // Without the rates the import goes on with an empty tariff.
   Sources({Person("1", "", {"100"})});

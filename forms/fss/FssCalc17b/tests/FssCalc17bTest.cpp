@@ -14,6 +14,7 @@
 #include "forms/fss/common/F4Report.h"
 #include "forms/fss/common/Razdel61.h"
 #include "forms/fss/common/tests/FssFormLook.h"
+#include "forms/fss/common/tests/FssImportFixture.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIni.h"
@@ -417,8 +418,8 @@ TEST_F(FssCalc17bTest, CheckPreparesTheTitleAndWarnsBeforeChecking) {
   };
   User().In(Window).Then([&](QDialog *d) {
     fss::TFssReport &r = Report(d);
-    for (const char *tick : {"CheckBoxR2T61ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok",
-                             "CheckBoxR2T10ok"})
+    for (const char *tick :
+         {"CheckBoxR2T61ok", "CheckBoxR2T8ok", "CheckBoxR2T9ok", "CheckBoxR2T10ok"})
       if (auto *c = d->findChild<QCheckBox *>(QString::fromLatin1(tick)))
         c->setChecked(std::string(tick) == "CheckBoxR2T8ok");
     Type(d, "EditNomKorr", "1");
@@ -437,7 +438,7 @@ TEST_F(FssCalc17bTest, CheckPreparesTheTitleAndWarnsBeforeChecking) {
   User().In("Внимание").Then(box).In("Внимание!").Then(box).In("Внимание!").Then(box);
   User().In("Ошибки").Answer(mrCancel);
   User().In("Внимание!").Then(box).In("Внимание!").Then(box); // no errors' window after it
-  User().In("Внимание!").Answer(mrCancel);                     // leaving unsaved
+  User().In("Внимание!").Answer(mrCancel);                    // leaving unsaved
   EXPECT_FALSE(Execute(v));
   EXPECT_EQ(title, (std::vector<std::string>{"001", "05", "2019", "12", "4"}));
   const std::string correction = "\rКОРРЕКТИРУЮЩАЯ ОТЧЕТНОСТЬ!\r\rНомер корректировки =\"001\".\r";
@@ -956,13 +957,8 @@ TEST_F(FssCalc17bImportTest, MissingSourceLeavesTheWindowAsItWas) {
   for (const std::string &missing : {Year + "DedUzav.LXB", Staff + "Main.LXB"}) {
     Sources({Person("1", "", Monthly("100", 6))});
     std::filesystem::remove(OsNativePath(missing));
-    r.CellPut("T6s1k3", "5.00");
-    User().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
-      EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
-      d->done(mrCancel);
-    });
-    ImportRun(r);
-    EXPECT_EQ(r.Cell("T6s1k3"), "5.00") << missing;
+    fss::ImportRefusedExpect(
+        r, "T6s1k3", [&r] { ImportRun(r); }, missing);
   }
   Sources({Person("1", "", Monthly("100", 6))});
   std::filesystem::remove(OsNativePath(Year + "Init.LXB"));

@@ -15,10 +15,27 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace fss {
+
+// An import Run refuses for a source that is missing: its notice, then the box naming the
+// missing databases, answered; Cell keeps the value put in before and the report is unchanged.
+inline void ImportRefusedExpect(TFssReport &R, const std::string &Cell,
+                                const std::function<void()> &Run, const std::string &Missing) {
+  R.CellPut(Cell, "5.00");
+  R.Modified = false;
+  TScriptedUser::Get().In("Внимание!").Answer(mrOK).In("Внимание!").Then([](QDialog *d) {
+    EXPECT_NE(LabelText(d, "Label1").find("Нет Баз Данных"), std::string::npos);
+    d->done(mrCancel);
+  });
+  Run();
+  EXPECT_EQ(TScriptedUser::Get().Pending(), 0u) << Missing;
+  EXPECT_EQ(R.Cell(Cell), "5.00") << Missing;
+  EXPECT_FALSE(R.Modified) << Missing;
+}
 
 class TFssImportFixture : public TFssWindowFixture {
 protected:
