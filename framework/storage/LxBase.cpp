@@ -613,18 +613,23 @@ bool TLxBase::SlotReadAt(int32_t position, TLxBRec &rec, bool withData) {
   return true;
 }
 
+// A slot's links, its data cut or padded to the slot's size, or both, onto Bytes.
+void TLxBase::SlotBytesAdd(std::string &Bytes, const TLxBRec &rec, bool header, bool data) const {
+  if (header)
+    Bytes += LinksOf(rec);
+  if (data) {
+    Bytes.append(rec.Data, 0, size_t(DataSize));
+    Bytes.resize(Bytes.size() + size_t(DataSize) - std::min(rec.Data.size(), size_t(DataSize)),
+                 '\0');
+  }
+}
+
 bool TLxBase::SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, bool data) {
   if (!header && !data)
     return true;
   std::string bytes;
   bytes.reserve(size_t(RecordSize));
-  if (header)
-    bytes = LinksOf(rec);
-  if (data) {
-    bytes.append(rec.Data, 0, size_t(DataSize));
-    bytes.resize(bytes.size() + size_t(DataSize) - std::min(rec.Data.size(), size_t(DataSize)),
-                 '\0');
-  }
+  SlotBytesAdd(bytes, rec, header, data);
   return BytesWrite(
       int64_t(LxBaseHeaderSize) + position + (header ? 0 : LxBaseLinkSize), bytes,
       header ? "Ошибка сохранения заголовка записи!\r" : "Ошибка сохранения данных записи!\r", [&] {
@@ -1431,12 +1436,8 @@ bool TLxBase::RecordChainSave() {
 bool TLxBase::SlotsRunSave(size_t from, size_t to) {
   std::string bytes;
   bytes.reserve(size_t(RecordSize) * (to - from));
-  for (size_t i = from; i < to; ++i) {
-    const TLxBRec &rec = RecordChain[i].Rec;
-    bytes += LinksOf(rec);
-    bytes.append(rec.Data, 0, size_t(DataSize));
-    bytes.resize(size_t(RecordSize) * (i - from + 1), '\0');
-  }
+  for (size_t i = from; i < to; ++i)
+    SlotBytesAdd(bytes, RecordChain[i].Rec, true, true);
   const bool ok =
       BytesWrite(int64_t(LxBaseHeaderSize) + RecordChain[from].Pos, bytes,
                  "Ошибка сохранения заголовка записи!\r", [&] {

@@ -217,6 +217,7 @@ private:
   bool LastTake(int32_t last);
   bool SlotWriteAt(int32_t position, const TLxBRec &rec, bool header, bool data);
   bool NodeSave(TLxBRecList &node, bool freeRole);
+  void SlotBytesAdd(std::string &Bytes, const TLxBRec &rec, bool header, bool data) const;
   bool SlotsRunSave(size_t from, size_t to);
   bool BytesWrite(int64_t at, const std::string &bytes, const char *message,
                   const std::function<void()> &Kept);
