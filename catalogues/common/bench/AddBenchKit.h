@@ -11,6 +11,7 @@
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "testkit/BenchGoal.h"
+#include "testkit/FolderShot.h"
 #include "testkit/TestKit.h"
 
 #include <QApplication>
@@ -18,7 +19,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
-#include <set>
 #include <string>
 #include <unistd.h>
 #include <utility>
@@ -95,12 +95,11 @@ struct TAddModule {
   int Rounds = 5;
 };
 
-// One size's run folder as its fixture left it: the names of everything in it, and a copy of
-// its files, so that a round's adds can be undone.
+// One size's run folder, and it as its fixture left it, so that a round's adds can be undone.
 struct TFixture {
-  std::string Folder, File, Shot;
+  std::string Folder, File, ShotFolder;
   int Cards = 0;
-  std::set<std::filesystem::path> Entries;
+  TFolderShot Shot;
 };
 
 // The module's first add makes the file, the cards are written behind its back, and the folder
@@ -117,32 +116,8 @@ inline bool FixtureMake(TAddModule &Module, TFixture &Fixture) {
   Module.Unload();
   if (!ok)
     return false;
-  namespace fs = std::filesystem;
-  fs::create_directories(Fixture.Shot);
-  for (const fs::directory_entry &e : fs::recursive_directory_iterator(Fixture.Folder)) {
-    Fixture.Entries.insert(e.path());
-    if (e.is_regular_file() && e.path().parent_path() == Fixture.Folder)
-      fs::copy_file(e.path(), Fixture.Shot / e.path().filename());
-  }
+  Fixture.Shot = TFolderShot(Fixture.Folder, Fixture.ShotFolder);
   return true;
-}
-
-// The run folder put back as the fixture left it: what the adds made goes (the documents'
-// folders), the card file and its index are copied back.
-inline void FixtureRestore(const TFixture &Fixture) {
-  namespace fs = std::filesystem;
-  std::vector<fs::path> made;
-  for (auto e = fs::recursive_directory_iterator(Fixture.Folder);
-       e != fs::recursive_directory_iterator(); ++e)
-    if (!Fixture.Entries.count(e->path())) {
-      made.push_back(e->path());
-      e.disable_recursion_pending();
-    }
-  for (const fs::path &p : made)
-    fs::remove_all(p);
-  for (const fs::directory_entry &e : fs::directory_iterator(Fixture.Shot))
-    fs::copy_file(e.path(), fs::path(Fixture.Folder) / e.path().filename(),
-                  fs::copy_options::overwrite_existing);
 }
 
 // Both sizes and the goal lines, each named after Module.
@@ -159,7 +134,7 @@ inline int Main(int argc, char **argv, const std::string &Name, TAddModule &Modu
     TFixture &f = fixtures[i];
     f.Folder = run.string();
     f.File = (run / Module.FileName).string();
-    f.Shot = (folder / (std::to_string(sizes[i]) + ".shot")).string();
+    f.ShotFolder = (folder / (std::to_string(sizes[i]) + ".shot")).string();
     f.Cards = sizes[i];
     if (!FixtureMake(Module, f)) {
       std::fprintf(stderr, "%d cards: the fixture could not be made\n", sizes[i]);
@@ -184,7 +159,7 @@ inline int Main(int argc, char **argv, const std::string &Name, TAddModule &Modu
                          [&] {
                            if (loaded)
                              Module.Unload();
-                           FixtureRestore(f);
+                           f.Shot.Restore();
                            loaded = Module.Load(f.File);
                            loaded = loaded && Module.Add(-1);
                          }});

@@ -17,6 +17,7 @@
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 #include "testkit/BenchGoal.h"
+#include "testkit/FolderShot.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -55,20 +56,13 @@ struct TBook {
     ForeignFileMake(Folder + "Main.LXB", Entries(Count, 19), {{"К", "Код"}});
     Window = FormBookMake(Doc);
     Window->View->Use->BaseControl(true, true, true);
-    OsFolderCreate(Shot());
-    for (const std::string &file : OsFolderList(Folder, false, true))
-      std::filesystem::copy_file(Folder + file, Shot() + file);
+    Kept = TFolderShot(Folder, Folder.substr(0, Folder.size() - 1) + ".shot/");
   }
   TBook(const TBook &) = delete;
   TBook &operator=(const TBook &) = delete;
 
-  std::string Shot() const { return Folder.substr(0, Folder.size() - 1) + ".shot/"; }
   // The book's files as written, the card added by the last round gone.
-  void Restore() const {
-    for (const std::string &file : OsFolderList(Shot(), false, true))
-      std::filesystem::copy_file(Shot() + file, Folder + file,
-                                 std::filesystem::copy_options::overwrite_existing);
-  }
+  void Restore() const { Kept.Restore(); }
 
   TPeriodTotalsView &View() { return *Window->View; }
 
@@ -117,6 +111,7 @@ struct TBook {
   TDocValues Values = {"Книга", "", "2017", "", "", "20170101", ""};
   TBookDoc Doc{Edition, G, nullptr, Values, "Книга"};
   std::unique_ptr<TFormPeriod> Window;
+  TFolderShot Kept;
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 #include "testkit/BenchGoal.h"
+#include "testkit/FolderShot.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -146,21 +147,9 @@ struct TSize {
   }
 
   // The document's folder as the first save found it, and put back so.
-  void DocShot() const {
-    fs::create_directories(Shot());
-    for (const fs::directory_entry &e : fs::directory_iterator(Doc()))
-      if (e.is_regular_file())
-        fs::copy_file(e.path(), Shot() + e.path().filename().string(),
-                      fs::copy_options::overwrite_existing);
-  }
-  void DocRestore() const {
-    for (const fs::directory_entry &e : fs::directory_iterator(Doc()))
-      if (!fs::exists(Shot() + e.path().filename().string()))
-        fs::remove_all(e.path());
-    for (const fs::directory_entry &e : fs::directory_iterator(Shot()))
-      fs::copy_file(e.path(), Doc() + e.path().filename().string(),
-                    fs::copy_options::overwrite_existing);
-  }
+  TFolderShot DocKept;
+  void DocShot() { DocKept = TFolderShot(Doc(), Shot()); }
+  void DocRestore() const { DocKept.Restore(); }
 
   // The import's window: the territory code entered, then the button.
   void ImportRun() const {
