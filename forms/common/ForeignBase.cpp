@@ -4,6 +4,8 @@
 #include "framework/storage/LxStr.h"
 #include "platform/os/OsPath.h"
 
+#include <string_view>
+
 std::string MonthKey(const std::string &Key, int Month, TMonthKey Form) {
   const std::string month = StrOfInt(Month);
   return Key + (Form == TMonthKey::TwoDigits ? StrPadLeft(month, '0', 2) : month);
@@ -57,23 +59,40 @@ std::string TForeignRecord::Month(const std::string &Key, int Month, TMonthKey F
   return Field(MonthKey(Key, Month, Form), Default);
 }
 
+namespace {
+
+// The month a key's suffix names, as MonthKey writes it (1..12 bare, 01..12 with two digits),
+// else 0.
+int MonthOfSuffix(std::string_view Suffix, TMonthKey Form) {
+  if (Suffix.empty() || Suffix.size() > 2 || (Form == TMonthKey::TwoDigits && Suffix.size() != 2))
+    return 0;
+  if (Form == TMonthKey::Bare && Suffix[0] == '0')
+    return 0;
+  int month = 0;
+  for (char c : Suffix) {
+    if (c < '0' || c > '9')
+      return 0;
+    month = month * 10 + (c - '0');
+  }
+  return month >= 1 && month <= 12 ? month : 0;
+}
+
+} // namespace
+
 std::array<std::string, 12> TForeignRecord::Months(const std::string &Key, TMonthKey Form) const {
   std::array<std::string, 12> months;
   if (!FItems)
     return months;
-  std::array<std::string, 12> names;
-  for (int m = 1; m <= 12; ++m)
-    names[size_t(m - 1)] = MonthKey(Key, m, Form);
+  // One walk, the month read off each name's suffix: the first item of each month's name holds.
   std::array<bool, 12> found{};
   for (const TLxBInfoList &item : FItems->Items()) {
     if (item.Name.size() <= Key.size() || item.Name.compare(0, Key.size(), Key) != 0)
       continue;
-    for (size_t m = 0; m < 12; ++m)
-      if (!found[m] && item.Name == names[m]) {
-        months[m] = item.Value;
-        found[m] = true;
-        break;
-      }
+    const int m = MonthOfSuffix(std::string_view(item.Name).substr(Key.size()), Form);
+    if (m > 0 && !found[size_t(m - 1)]) {
+      months[size_t(m - 1)] = item.Value;
+      found[size_t(m - 1)] = true;
+    }
   }
   return months;
 }

@@ -293,6 +293,12 @@ bool HasNonZeroDigit(const std::string &a, const std::string &b) {
 
 // Whole number of a non-negative value, any size, in decimal digits.
 std::string WholeDigits(long double whole) {
+  // Amounts fit a 64-bit whole number, written without the long double's slow path.
+  if (whole < 1e19L) {
+    char digits[24];
+    const auto res = std::to_chars(digits, digits + sizeof digits, uint64_t(whole));
+    return std::string(digits, res.ptr);
+  }
   char buffer[6000];
   auto res = std::to_chars(buffer, buffer + sizeof buffer, whole, std::chars_format::fixed, 0);
   return res.ec == std::errc() ? std::string(buffer, res.ptr) : std::string("0");

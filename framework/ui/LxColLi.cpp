@@ -1281,8 +1281,12 @@ void TLxColLi::Sort() {
   for (size_t i = 0; i < work.size(); ++i)
     GaugeStep();
   std::string key;
+  // Keys are digits of one width per column, so lines that share their separator order by
+  // their bytes as the collation orders them, at a fraction of its cost.
+  bool bytewise = true;
   for (std::string &line : work) {
     const char sep = line[0];
+    bytewise = bytewise && sep == work.front()[0];
     const int row = LxRowOfLineText(line);
     RowSortKeyGet(row, key);
     line = sep + key + sep + RowText(row, width);
@@ -1291,7 +1295,10 @@ void TLxColLi::Sort() {
   // A reload that ran while the sort let the main loop work has replaced the lines; writing
   // the old ones back would show rows that no longer exist.
   if (lines.Generation() == generation) {
-    std::sort(work.begin(), work.end(), TLxCollateLess());
+    if (bytewise)
+      std::sort(work.begin(), work.end());
+    else
+      std::sort(work.begin(), work.end(), TLxCollateLess());
     lines.Assign(std::move(work), true);
     ListBox->Changed();
     for (int i = 0; i <= last; ++i)

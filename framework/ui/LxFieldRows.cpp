@@ -33,8 +33,7 @@ void ColourSet(QWidget *W, QPalette::ColorRole Role, const QColor &Colour) {
 void LabelRed(QLabel *Label, bool Red) {
   if (Label)
     ColourSet(Label, QPalette::WindowText,
-              Red ? QColor(Qt::red)
-                  : Label->style()->standardPalette().color(QPalette::WindowText));
+              Red ? QColor(Qt::red) : LxStandardColour(Label, QPalette::WindowText));
 }
 
 QString Latin(const char *Name) { return QString::fromLatin1(Name ? Name : ""); }
@@ -451,8 +450,7 @@ void LxFieldEnable(QWidget *Control, bool Flag) {
     EditColourSet(edit, Flag ? TLxFieldColour::Window : TLxFieldColour::ButtonFace);
   } else if (auto *combo = qobject_cast<QComboBox *>(Control)) {
     combo->setEnabled(Flag);
-    const QColor colour =
-        Flag ? QColor(Qt::yellow) : Control->style()->standardPalette().color(QPalette::Button);
+    const QColor colour = Flag ? QColor(Qt::yellow) : LxStandardColour(Control, QPalette::Button);
     ColourSet(combo, QPalette::Button, colour);
     ColourSet(combo, QPalette::Base, colour);
   } else {

@@ -43,6 +43,8 @@ TFormLxInfo::TFormLxInfo(QWidget *Owner) : TLxFormMain(Owner) {
   MemoMain = new QPlainTextEdit(this);
   MemoMain->setObjectName(QStringLiteral("MemoMain"));
   MemoMain->setReadOnly(true);
+  // Nothing typed here is undone: the inserts keep no undo record of thousands of lines.
+  MemoMain->setUndoRedoEnabled(false);
   MemoMain->setLineWrapMode(QPlainTextEdit::NoWrap);
   MemoMain->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   MemoMain->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -95,11 +97,14 @@ void TFormLxInfo::LinesAdd(const std::vector<std::string> &Lines) {
     std::string text;
     for (size_t i = 0; i < Lines.size(); ++i)
       text += (i ? "\n" : "") + Lines[i];
-    QTextCursor cursor(MemoMain->document());
-    cursor.movePosition(QTextCursor::End);
-    if (std::exchange(Lined, true))
+    if (!std::exchange(Lined, true)) {
+      MemoMain->setPlainText(CpToQt(text)); // the whole document at once, laid out once
+    } else {
+      QTextCursor cursor(MemoMain->document());
+      cursor.movePosition(QTextCursor::End);
       cursor.insertBlock();
-    cursor.insertText(CpToQt(text));
+      cursor.insertText(CpToQt(text));
+    }
   }
   MemoMain->moveCursor(QTextCursor::Start);
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/UiText.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
@@ -54,6 +55,18 @@ std::string TextTrim(QWidget *Edit) {
   return TextOf(Edit);
 }
 
+QColor LxStandardColour(const QWidget *Widget, QPalette::ColorRole Role) {
+  // Kept for the style it came from; a style deleted or another one asks anew.
+  static QPointer<QStyle> of;
+  static QPalette palette;
+  QStyle *style = Widget->style();
+  if (of != style) {
+    palette = style->standardPalette();
+    of = style;
+  }
+  return palette.color(Role);
+}
+
 void EditColourSet(QWidget *Edit, TLxFieldColour Colour) {
   QPalette p = Edit->palette();
   switch (Colour) {
@@ -61,10 +74,10 @@ void EditColourSet(QWidget *Edit, TLxFieldColour Colour) {
     p.setColor(QPalette::Base, QColor(0xC0, 0xDC, 0xC0));
     break;
   case TLxFieldColour::Window:
-    p.setColor(QPalette::Base, Edit->style()->standardPalette().color(QPalette::Base));
+    p.setColor(QPalette::Base, LxStandardColour(Edit, QPalette::Base));
     break;
   case TLxFieldColour::ButtonFace:
-    p.setColor(QPalette::Base, Edit->style()->standardPalette().color(QPalette::Button));
+    p.setColor(QPalette::Base, LxStandardColour(Edit, QPalette::Button));
     break;
   }
   Edit->setPalette(p);

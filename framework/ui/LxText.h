@@ -1,6 +1,7 @@
 #pragma once
 // The cp1251 text of a single-line edit field. Every window reads and sets its edits through
 // these, so text meets Qt in one place; any other control reads as empty and ignores a set.
+#include <QPalette>
 #include <string>
 
 class QWidget;
@@ -19,3 +20,6 @@ std::string TextTrim(QWidget *Edit);
 // one, button face a closed one. Set through the palette's Base role.
 enum class TLxFieldColour { MoneyGreen, Window, ButtonFace };
 void EditColourSet(QWidget *Edit, TLxFieldColour Colour);
+// A colour of the standard palette of the widget's style, which the style builds anew on every
+// ask: editors set their fields' colours by the hundred.
+QColor LxStandardColour(const QWidget *Widget, QPalette::ColorRole Role);

@@ -148,7 +148,7 @@ TEST_F(ReadersTest, ThePersonnelDedUzavCarriesBareMonthNumbers) {
 
 TEST(ForeignRecordMonths, TheTwelveAtOnceAsEachMonthAlone) {
   // A month repeated (the first counts), "1" beside "10" to "12", a longer key of the same
-  // start, both forms of the month number.
+  // start, both forms of the month number, suffixes that name no month.
   TLxBInfo items;
   for (const auto &[name, value] :
        std::vector<std::pair<const char *, const char *>>{{"ИТ10", "10"},
@@ -160,7 +160,12 @@ TEST(ForeignRecordMonths, TheTwelveAtOnceAsEachMonthAlone) {
                                                           {"ИТ", "y"},
                                                           {"ИТ09", "09"},
                                                           {"ИТ9", "9"},
-                                                          {"ИТ3", ""}})
+                                                          {"ИТ3", ""},
+                                                          {"ИТ13", "13"},
+                                                          {"ИТ0", "0"},
+                                                          {"ИТ00", "00"},
+                                                          {"ИТ011", "011"},
+                                                          {"ИТ+4", "+4"}})
     items.ItemAdd(name, value);
   TForeignRecord record;
   record.Take(items);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -131,6 +132,39 @@ TEST(LxColLiSortRules, SortValuesAlignWhenAWiderValueArrives) {
   EXPECT_EQ(text.Entries(), (Strings{"иванов", "Иванов", "Петров"}));
   EXPECT_EQ(text.Position("Иванов", true), 1);
   EXPECT_EQ(text.Position("Иванов", false), 0); // case variants share a place
+}
+
+TEST(LxColLiSortRules, PositionsFollowTheSetThroughArrivalsAndCopies) {
+  // Each value's place as a search of the sorted entries finds it, case-sensitive or not:
+  // the set's own values, values it lacks, after a value arrives between lookups, in a copy.
+  const auto searched = [](const Strings &entries, const std::string &v, bool sensitive) {
+    return int((sensitive ? std::lower_bound(entries.begin(), entries.end(), v, TLxCollateLess())
+                          : std::lower_bound(entries.begin(), entries.end(), v,
+                                             [](const std::string &a, const std::string &b) {
+                                               return LxCollateNoCase(a, b) < 0;
+                                             })) -
+               entries.begin());
+  };
+  TLxSortValues text;
+  for (const char *v : {"Петров", "иванов", "ИВАНОВ", "Иванов", "Ёлкин", "Елкин"})
+    text.Add(v);
+  const Strings probes = {"Иванов", "ИВАНОВ", "иванов", "иВанов",  "Петров",  "ПЕТРОВ",
+                          "Ёлкин",  "ёлкин",  "Елкин",  "Аксёнов", "Яковлев", ""};
+  const auto check = [&](TLxSortValues &set, const char *when) {
+    const Strings entries = set.Entries();
+    for (const std::string &v : probes)
+      for (bool sensitive : {true, false})
+        EXPECT_EQ(set.Position(v, sensitive), searched(entries, v, sensitive))
+            << when << " " << v << " " << sensitive;
+  };
+  check(text, "filled");
+  text.Add("иВанов");
+  text.Add("Аксёнов");
+  check(text, "after arrivals");
+  TLxSortValues copy = text;
+  text.Clear();
+  check(copy, "copy");
+  EXPECT_EQ(text.Count(), 0);
 }
 
 TEST(LxColLiSortRules, HeaderClickTable) {
