@@ -1245,23 +1245,75 @@ void TLxColLi::SortValueAdd(TLxColLiItem *Column, const std::string &Value) {
   Column->SortValues.Add(Value);
 }
 
-void TLxColLi::RowSortKeyGet(int Row, std::string &Key) {
-  Key.clear();
+// The key of each of Rows in every sorted column: its value's place in the column's sorted set,
+// counted from the far end for a descending column. The rows are sorted by their values once
+// and walked beside the set, as a search of the set for each row strayed over all of it and
+// grew faster than the list.
+std::vector<TLxColLi::TSortKeys> TLxColLi::SortKeysGet(const std::vector<int> &Rows) {
+  std::vector<TSortKeys> columns;
+  std::vector<std::pair<std::string, int>> values; // a row's value in normal form, its index
+  std::string value;
   for (TLxColLiItem *c = Columns.Next; c; c = c->Next) {
     if (!SortedColumn(c) || c->SortOrder == TLxSortOrder::None)
       continue; // an unsorted column adds nothing to the key
-    std::string value;
-    ItemCellStoredGet(c, Row, std::string(), value);
-    const int n = c->SortValues.Count();
-    const int p = c->SortValues.Position(c->SortValues.Normal(value), CaseSensitive);
-    const int digits = LxDigitsOf(n - 1);
-    if (c->SortOrder == TLxSortOrder::Ascending)
-      Key += RowText(p, digits);
-    else if (c->SortOrder == TLxSortOrder::Descending)
-      Key += RowText(n - 1 - p, digits);
-    MessagesLet();
+    TLxSortValues &set = c->SortValues;
+    values.clear();
+    values.reserve(Rows.size());
+    for (size_t i = 0; i < Rows.size(); ++i) {
+      ItemCellStoredGet(c, Rows[i], std::string(), value);
+      values.emplace_back(set.Normal(value), int(i));
+      MessagesLet();
+    }
+    std::sort(values.begin(), values.end(),
+              [](const auto &a, const auto &b) { return LxCollate(a.first, b.first) < 0; });
+    const std::vector<std::string> &entries = set.Entries();
+    TSortKeys &keys = columns.emplace_back();
+    keys.Count = int(entries.size());
+    keys.Digits = LxDigitsOf(keys.Count - 1);
+    keys.Keys.resize(Rows.size());
+    // The place a search of the set would find: the first entry not before the value, the
+    // values that differ only in case together unless the list tells case apart.
+    size_t at = 0;
+    for (const auto &[normal, i] : values) {
+      while (at < entries.size() && (CaseSensitive ? LxCollate(entries[at], normal)
+                                                   : LxCollateNoCase(entries[at], normal)) < 0)
+        ++at;
+      keys.Keys[size_t(i)] =
+          c->SortOrder == TLxSortOrder::Ascending ? int(at) : keys.Count - 1 - int(at);
+    }
   }
+  return columns;
 }
+
+namespace {
+
+// The lines in the order of their keys, then of their rows: a stable count of the keys of
+// each column from the last, over the lines in row order. False when a key lies outside its
+// column's set (a value the set lacks), which the count cannot place.
+bool LxSortOrderCount(const std::vector<int> &Rows, const std::vector<TLxColLi::TSortKeys> &Columns,
+                      std::vector<size_t> &Order) {
+  Order.resize(Rows.size());
+  for (size_t i = 0; i < Order.size(); ++i)
+    Order[i] = i;
+  std::sort(Order.begin(), Order.end(), [&](size_t a, size_t b) { return Rows[a] < Rows[b]; });
+  std::vector<size_t> counts, next(Order.size());
+  for (auto c = Columns.rbegin(); c != Columns.rend(); ++c) {
+    counts.assign(size_t(c->Count) + 1, 0);
+    for (int k : c->Keys) {
+      if (k < 0 || k >= c->Count)
+        return false;
+      ++counts[size_t(k) + 1];
+    }
+    for (size_t k = 1; k < counts.size(); ++k)
+      counts[k] += counts[k - 1];
+    for (size_t i : Order)
+      next[counts[size_t(c->Keys[i])]++] = i;
+    Order.swap(next);
+  }
+  return true;
+}
+
+} // namespace
 
 void TLxColLi::Sort() {
   TLxLines &lines = ListBox->Lines;
@@ -1278,27 +1330,37 @@ void TLxColLi::Sort() {
   FSortGauge = UpdateDepth <= 3;
   std::vector<std::string> work = lines.All();
   const unsigned generation = lines.Generation();
-  for (size_t i = 0; i < work.size(); ++i)
-    GaugeStep();
-  std::string key;
+  std::vector<int> rows(work.size());
   // Keys are digits of one width per column, so lines that share their separator order by
-  // their bytes as the collation orders them, at a fraction of its cost.
-  bool bytewise = true;
-  for (std::string &line : work) {
-    const char sep = line[0];
-    bytewise = bytewise && sep == work.front()[0];
-    const int row = LxRowOfLineText(line);
-    RowSortKeyGet(row, key);
-    line = sep + key + sep + RowText(row, width);
+  // their keys and rows as the collation orders their texts.
+  bool uniform = true;
+  for (size_t i = 0; i < work.size(); ++i) {
+    rows[i] = LxRowOfLineText(work[i]);
+    uniform = uniform && work[i][0] == work[0][0];
+    GaugeStep();
+  }
+  const std::vector<TSortKeys> columns = SortKeysGet(rows);
+  std::string key;
+  for (size_t i = 0; i < work.size(); ++i) {
+    key.clear();
+    for (const TSortKeys &c : columns)
+      key += RowText(c.Keys[i], c.Digits);
+    const char sep = work[i][0];
+    work[i] = sep + key + sep + RowText(rows[i], width);
     GaugeStep();
   }
   // A reload that ran while the sort let the main loop work has replaced the lines; writing
   // the old ones back would show rows that no longer exist.
   if (lines.Generation() == generation) {
-    if (bytewise)
-      std::sort(work.begin(), work.end());
-    else
+    std::vector<size_t> order;
+    if (uniform && LxSortOrderCount(rows, columns, order)) {
+      std::vector<std::string> sorted(work.size());
+      for (size_t i = 0; i < order.size(); ++i)
+        sorted[i] = std::move(work[order[i]]);
+      work.swap(sorted);
+    } else {
       std::sort(work.begin(), work.end(), TLxCollateLess());
+    }
     lines.Assign(std::move(work), true);
     ListBox->Changed();
     for (int i = 0; i <= last; ++i)

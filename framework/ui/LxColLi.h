@@ -342,7 +342,13 @@ public:
   // Sorting and quick search.
   virtual void Sort();
   void HeaderSectionClick(int Section);
-  void RowSortKeyGet(int Row, std::string &Key);
+  // A sorted column's key of each row a sort orders: Keys[i] of the i-th row, each below Count
+  // when the set holds the row's value, written with Digits digits.
+  struct TSortKeys {
+    std::vector<int> Keys;
+    int Count = 0, Digits = 1;
+  };
+  std::vector<TSortKeys> SortKeysGet(const std::vector<int> &Rows);
   void SortValueAdd(TLxColLiItem *Column, const std::string &Value);
   virtual void SearchEnable();
   virtual void SearchDisable();

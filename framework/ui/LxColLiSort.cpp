@@ -142,7 +142,6 @@ void TLxSortValues::Add(const std::string &Value) {
 }
 
 void TLxSortValues::Clear() {
-  FPositions = {};
   FEntries.clear();
   FPending.clear();
   FWidth = FFrac = FSettledWidth = FSettledFrac = 0;
@@ -152,7 +151,6 @@ void TLxSortValues::Settle() {
   bool realign = FWidth != FSettledWidth || FFrac != FSettledFrac;
   if (FPending.empty() && !realign)
     return;
-  FPositions = {};
   // Aligning an aligned entry again only widens it, which keeps the order of the entries.
   if (realign)
     for (std::string &e : FEntries)
@@ -182,26 +180,8 @@ const std::vector<std::string> &TLxSortValues::Entries() {
   return FEntries;
 }
 
-// The entries are in collation order, which orders them case-ignored too: the entries equal
-// but for case lie together, the first of them where a case-ignoring search lands.
-void TLxSortValues::PositionsMake() {
-  FPositions.At.clear();
-  FPositions.At.reserve(FEntries.size());
-  int first = 0;
-  for (size_t i = 0; i < FEntries.size(); ++i) {
-    if (i > 0 && LxCollateNoCase(FEntries[i - 1], FEntries[i]) != 0)
-      first = int(i);
-    FPositions.At.emplace(FEntries[i], std::pair<int, int>(int(i), first));
-  }
-  FPositions.Made = true;
-}
-
 int TLxSortValues::Position(const std::string &NormalValue, bool CaseSensitive) {
   Settle();
-  if (!FPositions.Made)
-    PositionsMake();
-  if (const auto at = FPositions.At.find(NormalValue); at != FPositions.At.end())
-    return CaseSensitive ? at->second.first : at->second.second;
   auto it = CaseSensitive
                 ? std::lower_bound(FEntries.begin(), FEntries.end(), NormalValue, TLxCollateLess())
                 : std::lower_bound(FEntries.begin(), FEntries.end(), NormalValue,

@@ -2,9 +2,6 @@
 // The column list's sorting and search rules, free of any window: number keys, the sorted sets
 // of a column's distinct values, the header-click table and the quick-search match.
 #include <string>
-#include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 // Value types of a column.
@@ -48,24 +45,9 @@ private:
   std::string Raw(const std::string &Value) const; // normal form before alignment
   std::string Align(const std::string &raw) const; // aligned to the current widths
   void Settle();
-  void PositionsMake();
   std::vector<std::string> FEntries, FPending; // settled entries; raw values not yet merged
-  // Each settled entry's position, case-sensitive and not, made on the first lookup after a
-  // change: a sort looks up every row's value, which the binary search made n log n.
-  // They point into the entries, so a copy starts without them.
-  struct TPositions {
-    std::unordered_map<std::string_view, std::pair<int, int>> At;
-    bool Made = false;
-    TPositions() = default;
-    TPositions(const TPositions &) {}
-    TPositions &operator=(const TPositions &) {
-      At.clear();
-      Made = false;
-      return *this;
-    }
-  } FPositions;
-  int FWidth = 0, FFrac = 0;               // code length, or number key widths
-  int FSettledWidth = 0, FSettledFrac = 0; // widths the settled entries are aligned to
+  int FWidth = 0, FFrac = 0;                   // code length, or number key widths
+  int FSettledWidth = 0, FSettledFrac = 0;     // widths the settled entries are aligned to
 };
 
 // How a click on a column's header changes its sort order.

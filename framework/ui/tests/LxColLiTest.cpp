@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -132,39 +131,6 @@ TEST(LxColLiSortRules, SortValuesAlignWhenAWiderValueArrives) {
   EXPECT_EQ(text.Entries(), (Strings{"иванов", "Иванов", "Петров"}));
   EXPECT_EQ(text.Position("Иванов", true), 1);
   EXPECT_EQ(text.Position("Иванов", false), 0); // case variants share a place
-}
-
-TEST(LxColLiSortRules, PositionsFollowTheSetThroughArrivalsAndCopies) {
-  // Each value's place as a search of the sorted entries finds it, case-sensitive or not:
-  // the set's own values, values it lacks, after a value arrives between lookups, in a copy.
-  const auto searched = [](const Strings &entries, const std::string &v, bool sensitive) {
-    return int((sensitive ? std::lower_bound(entries.begin(), entries.end(), v, TLxCollateLess())
-                          : std::lower_bound(entries.begin(), entries.end(), v,
-                                             [](const std::string &a, const std::string &b) {
-                                               return LxCollateNoCase(a, b) < 0;
-                                             })) -
-               entries.begin());
-  };
-  TLxSortValues text;
-  for (const char *v : {"Петров", "иванов", "ИВАНОВ", "Иванов", "Ёлкин", "Елкин"})
-    text.Add(v);
-  const Strings probes = {"Иванов", "ИВАНОВ", "иванов", "иВанов",  "Петров",  "ПЕТРОВ",
-                          "Ёлкин",  "ёлкин",  "Елкин",  "Аксёнов", "Яковлев", ""};
-  const auto check = [&](TLxSortValues &set, const char *when) {
-    const Strings entries = set.Entries();
-    for (const std::string &v : probes)
-      for (bool sensitive : {true, false})
-        EXPECT_EQ(set.Position(v, sensitive), searched(entries, v, sensitive))
-            << when << " " << v << " " << sensitive;
-  };
-  check(text, "filled");
-  text.Add("иВанов");
-  text.Add("Аксёнов");
-  check(text, "after arrivals");
-  TLxSortValues copy = text;
-  text.Clear();
-  check(copy, "copy");
-  EXPECT_EQ(text.Count(), 0);
 }
 
 TEST(LxColLiSortRules, HeaderClickTable) {
@@ -404,6 +370,37 @@ TEST(LxColLiSort, TwoColumnsInChainOrderAndTiesInInsertionOrder) {
   EXPECT_EQ(Shown(l, 2), (Strings{"b", "d", "c", "a", "e"}));
   EXPECT_EQ(l.RowSelected(), 0); // the selected row stays selected
   EXPECT_EQ(l.ListBox->Lines[0], "\\01\\1");
+}
+
+TEST(LxColLiSort, CaseVariantsTogetherUnlessCaseCountsAndASecondSortFromTheFirstsOrder) {
+  struct {
+    bool sensitive;
+    Strings first, second; // the third column after the sort, then after the first descends
+  } cases[] = {
+      {false, {"d", "f", "a", "c", "b", "e"}, {"b", "e", "d", "f", "a", "c"}},
+      {true, {"a", "f", "c", "d", "e", "b"}, {"b", "e", "d", "f", "c", "a"}},
+  };
+  for (const auto &c : cases) {
+    TListWindow w;
+    TLxColLi &l = *w.List;
+    l.CaseSensitive = c.sensitive;
+    l.ColumnsSet({Stored({.SortMode = TLxSortMode::Cycle, .SortOrder = TLxSortOrder::Ascending}),
+                  Stored({.SortMode = TLxSortMode::Cycle,
+                          .ValueType = vtInteger,
+                          .SortOrder = TLxSortOrder::Descending}),
+                  Stored()});
+    Rows(l, {{"иванов", "3", "a"},
+             {"Петров", "1", "b"},
+             {"Иванов", "3", "c"},
+             {"ИВАНОВ", "5", "d"},
+             {"петров", "1", "e"},
+             {"Иванов", "5", "f"}});
+    l.Sort();
+    EXPECT_EQ(Shown(l, 2), c.first) << c.sensitive;
+    l.ColumnGet(0)->SortOrder = TLxSortOrder::Descending;
+    l.Sort();
+    EXPECT_EQ(Shown(l, 2), c.second) << c.sensitive;
+  }
 }
 
 TEST(LxColLiSort, HeaderClicksSortAndAreIgnoredInsideAnUpdate) {

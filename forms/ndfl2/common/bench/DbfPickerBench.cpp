@@ -1,6 +1,7 @@
 // The income code picker over a Profit.mod of 100,000 rows against one of 10,000: every row
 // read, the valid ones of the rate listed and sorted, and a name found by the quick search.
-// Prints "dbfpicker": the larger run's time over the smaller one's, against its goal.
+// Prints both runs' times and "dbfpicker": the larger run's time over the smaller one's, against
+// its goal.
 #include "forms/common/Dbf.h"
 #include "forms/ndfl2/common/CodeRefs.h"
 #include "forms/ndfl2/common/bench/BenchCertificates.h"
@@ -9,6 +10,7 @@
 #include "testkit/BenchGoal.h"
 
 #include <QLineEdit>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -78,5 +80,6 @@ int main() {
   std::filesystem::remove_all(folder);
   if (!right)
     return 1;
+  std::printf("%6d rows %8.2f ms\n%6d rows %8.2f ms\n", 10000, t[0] * 1e3, 100000, t[1] * 1e3);
   return benchgoal::Linear("dbfpicker", t[1], t[0], 10) ? 0 : 2;
 }
