@@ -403,6 +403,36 @@ TEST(LxColLiSort, CaseVariantsTogetherUnlessCaseCountsAndASecondSortFromTheFirst
   }
 }
 
+TEST(LxColLiSort, ALargeSetOrdersAsItsValuesCollate) {
+  // More distinct values than a sort searches for each row: the rows come in the order of
+  // their values, case variants together unless case counts, ties in row order, descending too.
+  for (const bool sensitive : {false, true})
+    for (const TLxSortOrder order : {TLxSortOrder::Ascending, TLxSortOrder::Descending}) {
+      TListWindow w;
+      TLxColLi &l = *w.List;
+      l.CaseSensitive = sensitive;
+      l.ColumnsSet({Stored({.SortMode = TLxSortMode::Cycle, .SortOrder = order}), Stored()});
+      std::vector<Strings> rows;
+      for (int i = 0; i < 12000; ++i)
+        rows.push_back({std::string(i % 2 ? "а" : "А") + "ё" + std::to_string((i * 7919) % 6000),
+                        std::to_string(i)});
+      Rows(l, rows);
+      l.Sort();
+      std::vector<int> expected(rows.size());
+      for (size_t i = 0; i < rows.size(); ++i)
+        expected[i] = int(i);
+      std::stable_sort(expected.begin(), expected.end(), [&](int a, int b) {
+        const std::string &x = rows[size_t(a)][0], &y = rows[size_t(b)][0];
+        const int c = sensitive ? LxCollate(x, y) : LxCollateNoCase(x, y);
+        return order == TLxSortOrder::Ascending ? c < 0 : c > 0;
+      });
+      Strings want;
+      for (int r : expected)
+        want.push_back(std::to_string(r));
+      EXPECT_EQ(Shown(l, 1), want) << sensitive << " " << int(order);
+    }
+}
+
 TEST(LxColLiSort, HeaderClicksSortAndAreIgnoredInsideAnUpdate) {
   struct TCounting : TLxColLi {
     using TLxColLi::TLxColLi;
