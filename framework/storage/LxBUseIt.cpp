@@ -694,10 +694,11 @@ TCardsOfCodes CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes
     const std::string code = base.FieldGet(key, "");
     if (!wanted.count(code))
       continue;
-    // The first card of a code is the one taken.
+    // The first card of a code is the one taken, its items moved out of the record read.
     if (auto [at, fresh] = cards.try_emplace(code); fresh) {
       at->second = std::make_unique<TLxBInfo>();
-      at->second->ItemsCopyFrom(base);
+      base.ItemsMoveTo(*at->second);
+      at->second->ItemFirst();
     }
   }
   base.BaseClose();

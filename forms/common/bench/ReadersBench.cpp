@@ -1,6 +1,6 @@
 // The readers of other products' data over 10,000 persons, each beside a baseline that reads
 // the same file's bytes once in the same run: "<name>: <ratio>x" is the reader's time over the
-// baseline's (the best of five rounds each, the two timed by turns), with its goal where the
+// baseline's (the best of nine rounds each, the two timed by turns), with its goal where the
 // reader has one.
 #include "forms/common/Dbf.h"
 #include "forms/common/DbfUse.h"
@@ -38,7 +38,7 @@ void Report(const char *name, const std::string &file, const std::function<void(
             double goal = 0) {
   size_t sink = 0;
   const std::vector<double> best =
-      benchgoal::BestByTurns({{.Work = [&] { sink += BytesRead(file); }}, {.Work = work}});
+      benchgoal::BestByTurns({{.Work = [&] { sink += BytesRead(file); }}, {.Work = work}}, 9);
   const double baseline = best[0], reader = best[1];
   if (goal > 0)
     benchgoal::Goal(name, benchgoal::Ratio(reader, baseline), goal);

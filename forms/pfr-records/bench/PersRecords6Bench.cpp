@@ -2,7 +2,7 @@
 // persons, each person list asked by the scripted user, preparing its cards and gathering
 // the debts of the same 200 persons in every pack; timed against reading the 20 person files
 // once, and over the run of 2 packs (near 10 when it grows with the packs): the runs and
-// readings of both registers by turns, five rounds, each register laid anew with its window
+// readings of both registers by turns, nine rounds, each register laid anew with its window
 // before its run. Then the person list's DebtsAccumulate over a pack of 10,000 persons, into
 // empty lists and again into the filled ones, over the same at 1,000 persons: near 10 with
 // indexed lists, near 100 when every person searched the lists; both by turns, fifteen
@@ -151,7 +151,8 @@ int main(int argc, char **argv) {
       benchgoal::BestByTurns({{[&] { full.Run(); }, [&] { full.Prepare(); }},
                               {[&] { full.Read(); }},
                               {[&] { tenth.Run(); }, [&] { tenth.Prepare(); }},
-                              {[&] { tenth.Read(); }}});
+                              {[&] { tenth.Read(); }}},
+                             9);
   const bool nextOk = full.Check() && tenth.Check();
   TAccumulate many(persons), few(persons / 10);
   // A millisecond's work at a thousand persons: fifteen rounds, as a pause costs more.

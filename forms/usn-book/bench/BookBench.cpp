@@ -96,6 +96,7 @@ struct TBook {
                file.FileNameSet(Folder + "2017_R1.rtf");
                file.Rewrite();
                file.Open();
+               file.WritesGather(); // as the print command writes
                TRtfPage page(file);
                BookR1Write(page, *Window);
                file.Close();

@@ -4,7 +4,7 @@
 // check and the XML file's build. Prints each stage's time at 5,000 over its time at 500
 // (near 10 when it grows with the persons, near 100 when every person walks the others), and
 // the import's time over the plainest reading of its two files. Both sizes' windows stand open
-// at once and every stage of both is timed by turns, the best of five rounds each: each round
+// at once and every stage of both is timed by turns, the best of nine rounds each: each round
 // imports, saves into the document as it was before its first save, opens the saved document in
 // a window of its own, and checks and builds the file in a window opened on it beforehand.
 #include "forms/common/CheckRunner.h"
@@ -282,7 +282,7 @@ int main(int argc, char **argv) {
       for (TSize &s : sizes)
         for (benchgoal::TStep &step : s.Steps())
           steps.push_back(std::move(step));
-      best = benchgoal::BestByTurns(steps);
+      best = benchgoal::BestByTurns(steps, 9);
       AtModal = nullptr;
       for (TSize &s : sizes)
         s.Reopened.reset();

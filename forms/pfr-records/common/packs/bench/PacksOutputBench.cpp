@@ -5,7 +5,7 @@
 // size over the smaller, near 10 when the time grows linearly (a first argument sets the
 // larger number of persons, the smaller being a tenth). Both sizes' packs are written first;
 // the reading and every output of both sizes then run by turns, each output writing its file
-// anew: three rounds for the pack, five for the ADV-6-2.
+// anew: nine rounds for the pack, five for the ADV-6-2.
 #include "forms/common/RtfPage.h"
 #include "forms/pfr-records/common/packs/ADV62Rtf.h"
 #include "forms/pfr-records/common/packs/ADV62Xml.h"
@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 namespace {
@@ -32,7 +33,7 @@ struct TRow {
   double Small, Large, SmallBase, LargeBase;
 };
 
-// A print written into a fresh file.
+// A print written into a fresh file, its writes gathered as the print command writes them.
 bool Print(const std::string &Name, const std::function<void(TRtfPage &)> &Write) {
   TLxFile file;
   file.FileNameSet(Name);
@@ -40,6 +41,7 @@ bool Print(const std::string &Name, const std::function<void(TRtfPage &)> &Write
   if (!file.Error.Ok())
     return false;
   file.Open();
+  file.WritesGather();
   TRtfPage page(file);
   Write(page);
   file.Close();
@@ -259,9 +261,10 @@ int main(int argc, char **argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   UiAppStart(argc, argv);
   const int n = argc > 1 ? std::atoi(argv[1]) : 10000;
-  // A round of the pack's outputs at 10,000 persons takes seconds: three rounds.
+  // A round of the pack's outputs at 10,000 persons takes over a second, and the prints at
+  // 1,000 persons take milliseconds, where a pause of the machine weighs most: nine rounds.
   TPackOutputs small(n / 10), large(n);
-  const auto [packSmall, packLarge] = OutputsRun(small, large, 3);
+  const auto [packSmall, packLarge] = OutputsRun(small, large, 9);
   bool ok = Report(packSmall, packLarge, n);
   TAdv62Outputs few(50), many(500);
   const auto [adv62Few, adv62Many] = OutputsRun(few, many, 5);
