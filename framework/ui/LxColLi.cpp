@@ -1246,9 +1246,13 @@ void TLxColLi::SortValueAdd(TLxColLiItem *Column, const std::string &Value) {
 }
 
 // The key of each of Rows in every sorted column: its value's place in the column's sorted set,
-// counted from the far end for a descending column.
+// counted from the far end for a descending column. A set small enough to stay in the cache is
+// searched for each row; a larger one is walked beside the rows sorted by their values, as a
+// search of it for each row strayed over all of it and grew faster than the list.
 std::vector<TLxColLi::TSortKeys> TLxColLi::SortKeysGet(const std::vector<int> &Rows) {
+  constexpr size_t SearchedSet = 4096;
   std::vector<TSortKeys> columns;
+  std::vector<std::pair<std::string, int>> values; // a row's value in normal form, its index
   std::string value;
   for (TLxColLiItem *c = Columns.Next; c; c = c->Next) {
     if (!SortedColumn(c) || c->SortOrder == TLxSortOrder::None)
@@ -1258,11 +1262,35 @@ std::vector<TLxColLi::TSortKeys> TLxColLi::SortKeysGet(const std::vector<int> &R
     keys.Count = set.Count();
     keys.Digits = LxDigitsOf(keys.Count - 1);
     keys.Keys.resize(Rows.size());
+    const auto keyOf = [&](int at) {
+      return c->SortOrder == TLxSortOrder::Ascending ? at : keys.Count - 1 - at;
+    };
+    if (size_t(keys.Count) <= SearchedSet) {
+      for (size_t i = 0; i < Rows.size(); ++i) {
+        ItemCellStoredGet(c, Rows[i], std::string(), value);
+        keys.Keys[i] = keyOf(set.Position(set.Normal(value), CaseSensitive));
+        MessagesLet();
+      }
+      continue;
+    }
+    values.clear();
+    values.reserve(Rows.size());
     for (size_t i = 0; i < Rows.size(); ++i) {
       ItemCellStoredGet(c, Rows[i], std::string(), value);
-      const int at = set.Position(set.Normal(value), CaseSensitive);
-      keys.Keys[i] = c->SortOrder == TLxSortOrder::Ascending ? at : keys.Count - 1 - at;
+      values.emplace_back(set.Normal(value), int(i));
       MessagesLet();
+    }
+    std::sort(values.begin(), values.end(),
+              [](const auto &a, const auto &b) { return LxCollate(a.first, b.first) < 0; });
+    // The place a search of the set would find: the first entry not before the value, the
+    // values that differ only in case together unless the list tells case apart.
+    const std::vector<std::string> &entries = set.Entries();
+    size_t at = 0;
+    for (const auto &[normal, i] : values) {
+      while (at < entries.size() && (CaseSensitive ? LxCollate(entries[at], normal)
+                                                   : LxCollateNoCase(entries[at], normal)) < 0)
+        ++at;
+      keys.Keys[size_t(i)] = keyOf(int(at));
     }
   }
   return columns;

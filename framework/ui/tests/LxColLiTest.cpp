@@ -404,8 +404,8 @@ TEST(LxColLiSort, CaseVariantsTogetherUnlessCaseCountsAndASecondSortFromTheFirst
 }
 
 TEST(LxColLiSort, ALargeSetOrdersAsItsValuesCollate) {
-  // Thousands of distinct values: the rows come in the order of their values, case variants
-  // together unless case counts, ties in row order, descending too.
+  // More distinct values than a sort searches for each row: the rows come in the order of
+  // their values, case variants together unless case counts, ties in row order, descending too.
   for (const bool sensitive : {false, true})
     for (const TLxSortOrder order : {TLxSortOrder::Ascending, TLxSortOrder::Descending}) {
       TListWindow w;
