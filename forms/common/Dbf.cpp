@@ -94,7 +94,7 @@ bool TRERuve::DbfOpen() {
     Current = 0;
     DeletionMark = ' ';
     Stamp = DbfFileStamp(FileName());
-    Values.clear();
+    RecordHeld = false;
     BlockReset();
     return FieldsRead();
   }
@@ -133,10 +133,18 @@ bool TRERuve::DbfClose() {
 }
 
 int32_t TRERuve::FieldNumberFind(const std::string &Name) const {
-  const std::string name = StrToUpper(Name);
+  // Names are held upper-cased, so a name given so is found as it stands; others are compared
+  // upper-cased letter by letter (a scan's hook asks for its fields by name per record).
   for (size_t i = 0; i < Fields.size(); ++i)
-    if (Fields[i].Name == name)
+    if (Fields[i].Name == Name)
       return int32_t(i + 1);
+  for (size_t i = 0; i < Fields.size(); ++i) {
+    const std::string &field = Fields[i].Name;
+    if (field.size() == Name.size() &&
+        std::equal(Name.begin(), Name.end(), field.begin(),
+                   [](char a, char b) { return CharToUpper(a) == b; }))
+      return int32_t(i + 1);
+  }
   return 0;
 }
 
@@ -197,24 +205,12 @@ void TRERuve::BlockReset() {
 }
 
 bool TRERuve::RecordRead() {
-  // The mark and the fields lie one after another, cut field by field (a record at the end
-  // of the file gives shorter texts).
   std::string_view bytes;
   if (!RecordBytes(Current, bytes))
     return false;
   DeletionMark = bytes[0];
-  // One value per field, blanks trimmed; the vector's strings are reused record by record.
-  Values.resize(Fields.size());
-  size_t at = 1;
-  for (size_t f = 0; f < Fields.size(); ++f) {
-    std::string_view value = at < bytes.size() ? bytes.substr(at, Fields[f].Length) : "";
-    const size_t first = value.find_first_not_of(' ');
-    value = first == std::string_view::npos
-                ? std::string_view()
-                : value.substr(first, value.find_last_not_of(' ') - first + 1);
-    Values[f].assign(value);
-    at += Fields[f].Length;
-  }
+  RecordText.assign(bytes.substr(1));
+  RecordHeld = true;
   return true;
 }
 
@@ -233,8 +229,20 @@ bool TRERuve::RecordDelete() {
 }
 
 void TRERuve::FieldValueGet(int32_t N, std::string &Text) const {
-  Text = N < 1 || size_t(N) > Values.size() ? std::string()
-                                            : StrRecode(Values[size_t(N - 1)], 1251, 866);
+  Text.clear();
+  if (!RecordHeld || N < 1 || size_t(N) > Fields.size())
+    return;
+  // Fields lie one after another behind the mark; blanks (the blank only) trimmed.
+  const TDbfField &field = Fields[size_t(N - 1)];
+  const size_t at = size_t(field.Offset - 1);
+  if (at >= RecordText.size())
+    return;
+  std::string_view value = std::string_view(RecordText).substr(at, field.Length);
+  const size_t first = value.find_first_not_of(' ');
+  if (first == std::string_view::npos)
+    return;
+  Text = StrRecode(std::string(value.substr(first, value.find_last_not_of(' ') - first + 1)),
+                   1251, 866);
 }
 
 void TRERuve::FieldValueOfName(const std::string &Name, std::string &Text) const {

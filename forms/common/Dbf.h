@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct TDbfField {
@@ -42,7 +43,14 @@ public:
   void FieldValueOfName(const std::string &Name, std::string &Text) const;
   std::string FieldValue(const std::string &Name) const;
   // Empties the record values, so no earlier record's values are handed out.
-  void ValuesClear() { Values.clear(); }
+  void ValuesClear() { RecordHeld = false; }
+  // The fields' bytes of the record read, so that another object of the same table hands out
+  // its values later.
+  const std::string &RecordTextGet() const { return RecordText; }
+  void RecordTextSet(std::string Text) {
+    RecordText = std::move(Text);
+    RecordHeld = true;
+  }
 
   int32_t Year = 1999, Month = 1, Day = 1;
   int32_t RecordCount = 0;
@@ -51,8 +59,7 @@ public:
   std::vector<TDbfField> Fields;
   int32_t Current = 0;
   char DeletionMark = ' ';
-  std::vector<std::string> Values; // code page 866, trimmed
-  TD_Class Stamp;                  // the file's modification time at the last open
+  TD_Class Stamp; // the file's modification time at the last open
 
 private:
   bool FieldsRead();
@@ -64,6 +71,10 @@ private:
   static constexpr int32_t JumpBytes = 4 * 1024;
   std::string Block;
   int32_t BlockFirst = 0, BlockCount = 0;
+  // The fields' bytes of the record last read (866, after the mark; shorter at the end of the
+  // file), each value cut and trimmed when asked for: a scan's hook reads a few of them.
+  std::string RecordText;
+  bool RecordHeld = false;
 };
 
 // A field name from its stored bytes: up to, not including, the first byte below 32.

@@ -55,7 +55,7 @@ public:
     LiveRecords(table, [&] {
       std::string code;
       table.FieldValueGet(key, code);
-      FRows.emplace(code, table.Values);
+      FRows.emplace(code, table.RecordTextGet());
       return true;
     });
     table.DbfClose();
@@ -66,13 +66,13 @@ public:
     if (found == FRows.end())
       return false;
     Row.Fields = FFields;
-    Row.Values = found->second;
+    Row.RecordTextSet(found->second);
     return true;
   }
 
 private:
   std::vector<TDbfField> FFields;
-  std::map<std::string, std::vector<std::string>> FRows;
+  std::map<std::string, std::string> FRows;
 };
 
 } // namespace
