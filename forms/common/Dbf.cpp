@@ -107,7 +107,8 @@ bool TRERuve::FieldsRead() {
   int32_t offset = 1;
   while (Error.Ok() && first != DescriptorEnd) {
     TDbfField field;
-    const std::string name = std::string(1, char(first)) + FieldNameCut(StrRead(10));
+    std::string name(1, char(first));
+    name += FieldNameCut(StrRead(10));
     field.Name = StrLeft(StrToUpper(name), 10);
     field.Type = CharToUpper(CharRead());
     StrRead(4);

@@ -678,29 +678,56 @@ std::string CardLockLetter(TLxBInfo &Record, const std::string &None) {
   return !Record.FieldGet("И", "").empty() ? "И" : !Record.FieldGet("З", "").empty() ? "З" : None;
 }
 
-TCardsOfCodes CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
-  TCardsOfCodes cards;
+namespace {
+
+// The first card of each of Codes in one walk of the file: Take(code, base) with the card
+// current in base, its record data in Text.
+template <class TTake>
+void CardsWalk(TLxBUseIt &Use, const std::vector<std::string> &Codes, TTake Take) {
   const std::unordered_set<std::string> wanted(Codes.begin(), Codes.end());
-  cards.reserve(wanted.size());
+  std::unordered_set<std::string> taken;
+  taken.reserve(wanted.size());
   const std::string key = Use.CodeKeyGetCall(KindCard);
   TLxBase base;
   base.FileNameSet(Use.FileName());
   if (!base.BaseOpen())
-    return cards;
+    return;
+  std::string text;
   for (bool more = base.RecordGo(Use.SysRecordCount) && base.RecordNext(); more;
        more = base.RecordNext()) {
-    if (!base.View())
+    if (!base.ViewText(text))
       continue;
-    const std::string code = base.FieldGet(key, "");
-    if (!wanted.count(code))
-      continue;
-    // The first card of a code is the one taken, its items moved out of the record read.
-    if (auto [at, fresh] = cards.try_emplace(code); fresh) {
-      at->second = std::make_unique<TLxBInfo>();
-      base.ItemsMoveTo(*at->second);
-      at->second->ItemFirst();
-    }
+    std::string code = TLxBase::FieldOfText(text, key);
+    if (wanted.count(code) && taken.insert(code).second)
+      Take(std::move(code), text);
   }
   base.BaseClose();
+}
+
+} // namespace
+
+TCardsOfCodes CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
+  TCardsOfCodes cards;
+  cards.reserve(Codes.size());
+  CardsWalk(Use, Codes, [&](std::string Code, const std::string &Text) {
+    auto &card = cards[std::move(Code)];
+    card = std::make_unique<TLxBInfo>();
+    TLxBase::ItemsOfText(Text, *card);
+  });
   return cards;
+}
+
+void TCardTexts::Load(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
+  FTexts.clear();
+  FTexts.reserve(Codes.size());
+  CardsWalk(Use, Codes,
+            [&](std::string Code, const std::string &Text) { FTexts.emplace(std::move(Code), Text); });
+}
+
+bool TCardTexts::Read(const std::string &Code, TLxBInfo &Card) const {
+  const auto found = FTexts.find(Code);
+  if (found == FTexts.end())
+    return false;
+  TLxBase::ItemsOfText(found->second, Card);
+  return true;
 }

@@ -198,3 +198,16 @@ std::string CardLockLetter(TLxBInfo &Record, const std::string &None);
 // code only, so kept unordered: a list of ten thousand cards costs no tree of them.
 using TCardsOfCodes = std::unordered_map<std::string, std::unique_ptr<TLxBInfo>>;
 TCardsOfCodes CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes);
+
+// The same cards kept as their record data and taken into items one at a time when asked
+// for: a print or file of ten thousand persons holds a text per card, not a list of items.
+class TCardTexts {
+public:
+  void Load(TLxBUseIt &Use, const std::vector<std::string> &Codes);
+  // Card holds the card of Code; false when the file has none.
+  bool Read(const std::string &Code, TLxBInfo &Card) const;
+  bool Empty() const { return FTexts.empty(); }
+
+private:
+  std::unordered_map<std::string, std::string> FTexts;
+};

@@ -264,6 +264,22 @@ int FirstGroupIs(std::string_view data, std::string_view name, std::string_view 
   }
 }
 
+// Where a record's data ends: after the empty name that closes its groups; npos when the data
+// holds no such end yet.
+size_t GroupsEnd(std::string_view data) {
+  TSlotTokens tokens(data);
+  for (;;) {
+    if (!tokens.Next())
+      return std::string_view::npos;
+    if (tokens.Piece.empty())
+      return tokens.At;
+    do {
+      if (!tokens.Next())
+        return std::string_view::npos;
+    } while (!tokens.Piece.empty());
+  }
+}
+
 } // namespace
 
 struct TLxBase::THeader {
@@ -1506,6 +1522,38 @@ bool TLxBase::ViewRead(const std::string *filter, bool firstOnly) {
 }
 
 bool TLxBase::View() { return ViewRead(nullptr, false); }
+
+bool TLxBase::ViewText(std::string &text) {
+  text.clear();
+  if (Pos == 0 || !FirstSlotGo())
+    return false;
+  // Slots are fetched only until the groups end, as far as View reads them.
+  text = Rec.Data;
+  size_t end = GroupsEnd(text);
+  auto fetch = SlotFetch(Rec.NextSlot);
+  for (std::string more; end == std::string::npos && fetch(more);) {
+    text += more;
+    end = GroupsEnd(text);
+  }
+  if (end != std::string::npos)
+    text.resize(end);
+  return Error.Ok();
+}
+
+void TLxBase::ItemsOfText(std::string_view text, TLxBInfo &items) {
+  items.ItemsClear();
+  auto tokens = Tokens(text, [](std::string &) { return false; });
+  GroupsRead(tokens, items, nullptr, false);
+  items.ItemFirst();
+}
+
+std::string TLxBase::FieldOfText(std::string_view text, const std::string &name) {
+  auto tokens = Tokens(text, [](std::string &) { return false; });
+  std::string found, values;
+  if (!GroupFind(tokens, std::string(name) + '\0', found, values))
+    return std::string();
+  return values.substr(0, values.find('\0'));
+}
 
 bool TLxBase::ViewFields(const std::string &names, bool firstOnly) {
   return ViewRead(&names, firstOnly);

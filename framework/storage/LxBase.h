@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -127,6 +128,14 @@ public:
   // and Edit refuse the system slot and end on the record's first slot.
   bool View();
   bool ViewFields(const std::string &names, bool firstOnly);
+  // The record's data as View reads it (its groups and their end, the slots of its chain in
+  // turn), without taking it into the item list: a reader that keeps many records keeps
+  // these texts and takes one into items when it needs it.
+  bool ViewText(std::string &text);
+  // The items of such a text, as View makes them; the cursor on the first.
+  static void ItemsOfText(std::string_view text, TLxBInfo &items);
+  // The first value of the text's first group of the name; empty when it has none.
+  static std::string FieldOfText(std::string_view text, const std::string &name);
   // Writes the items as a new record after the last one, which becomes current; an empty
   // list gives a record that holds only the end marker.
   bool Append();

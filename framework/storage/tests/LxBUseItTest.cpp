@@ -6,6 +6,7 @@
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 namespace {
 
@@ -179,6 +180,60 @@ TEST_F(TUseItTest, CardsByCodeOneAfterAnotherFollowTheFile) {
   CardRemove(Name, "1");
   EXPECT_EQ(name("1"), "нет");
   EXPECT_EQ(name("2"), "Карточка 2");
+  EXPECT_TRUE(User.Calls.empty());
+}
+
+// The cards of a list read in one walk, as items or as texts taken into items one at a time:
+// the first card of each code, whole across the slots of its chain, as View reads it.
+TEST_F(TUseItTest, CardsOfCodesTakeTheFirstCardOfEachCodeWhole) {
+  ASSERT_TRUE(Use.BaseControl(false, false, false));
+  const std::string longName(3000, 'Ж');
+  RecordsAppend(Name, {
+                          {{"К", "1"}, {"Н", "Иванов"}, {"П", "5"}, {"П", "7"}},
+                          {{"Г", "2"}, {"Н", "Группа"}},
+                          {{"Н", longName}, {"П", "8"}, {"К", "3"}, {"Н", "Второе"}},
+                          {{"К", "1"}, {"Н", "Второй первый"}},
+                          {{"К", "4"}},
+                      });
+  const std::vector<std::string> codes{"3", "1", "2", "9", "4", "1"};
+  const std::map<std::string, std::string> expected{
+      {"1", "К=1 Н=Иванов П=5 П=7"},
+      {"3", "Н=" + longName + " П=8 К=3 Н=Второе"},
+      {"4", "К=4"}};
+  const TCardsOfCodes cards = CardsOfCodes(Use, codes);
+  TCardTexts texts;
+  texts.Load(Use, codes);
+  for (const std::string code : {"1", "2", "3", "4", "9"}) {
+    const auto want = expected.find(code);
+    const auto card = cards.find(code);
+    TLxBInfo read;
+    read.ItemAdd("X", "earlier");
+    const bool found = texts.Read(code, read);
+    ASSERT_EQ(card != cards.end(), want != expected.end()) << code;
+    ASSERT_EQ(found, want != expected.end()) << code;
+    if (!found)
+      continue;
+    EXPECT_EQ(ItemsText(*card->second), want->second) << code;
+    EXPECT_EQ(ItemsText(read), want->second) << code;
+    ASSERT_NE(read.ItemCurrent(), nullptr);
+    EXPECT_EQ(read.ItemCurrent()->Name, want->second.substr(0, want->second.find('=')));
+  }
+  // The record's text gives its first value of a name and the items View gives.
+  TLxBase base;
+  base.FileNameSet(Name);
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(Use.SysRecordCount) && base.RecordNext() && base.RecordNext() &&
+              base.RecordNext());
+  std::string text;
+  ASSERT_TRUE(base.ViewText(text));
+  EXPECT_EQ(TLxBase::FieldOfText(text, "Н"), longName);
+  EXPECT_EQ(TLxBase::FieldOfText(text, "К"), "3");
+  EXPECT_EQ(TLxBase::FieldOfText(text, "Г"), "");
+  ASSERT_TRUE(base.View());
+  TLxBInfo items;
+  TLxBase::ItemsOfText(text, items);
+  EXPECT_EQ(ItemsText(items), ItemsText(base));
+  ASSERT_TRUE(base.BaseClose());
   EXPECT_TRUE(User.Calls.empty());
 }
 

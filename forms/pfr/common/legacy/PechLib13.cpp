@@ -483,7 +483,7 @@ std::function<bool(int Line, TLxBInfo &Card)> RowCardsRead(TLxBVisIt &View, TLxB
                                                            std::vector<int> Rows) {
   struct TRead {
     std::vector<std::string> Codes;
-    TCardsOfCodes Cards;
+    TCardTexts Cards;
     bool Done = false;
   };
   auto read = std::make_shared<TRead>();
@@ -495,16 +495,12 @@ std::function<bool(int Line, TLxBInfo &Card)> RowCardsRead(TLxBVisIt &View, TLxB
           View.ItemCode.CodeGet(row, "", code);
         read->Codes.push_back(code);
       }
-      read->Cards = CardsOfCodes(Use, read->Codes);
+      read->Cards.Load(Use, read->Codes);
       read->Done = true;
     }
     if (Line < 0 || size_t(Line) >= read->Codes.size())
       return false;
-    const auto card = read->Cards.find(read->Codes[size_t(Line)]);
-    if (card == read->Cards.end())
-      return false;
-    Card.ItemsCopyFrom(*card->second);
-    return true;
+    return read->Cards.Read(read->Codes[size_t(Line)], Card);
   };
 }
 

@@ -54,7 +54,7 @@ struct TPackOutputs {
   TNovaUse Use;
   TPrintList List;
   std::vector<std::string> Codes;
-  TCardsOfCodes Cards;
+  TCardTexts Cards;
   TReportMarks Marks;
   std::vector<int> Unread;
   int Persons = 0;
@@ -83,13 +83,9 @@ struct TPackOutputs {
     for (int line = 0; line < Persons; ++line)
       Codes.push_back(std::to_string(line + 1));
     List.CardRead = [this](int Line, TLxBInfo &Card) {
-      if (Line == 0 || Cards.empty())
-        Cards = CardsOfCodes(Use, Codes);
-      const auto card = Cards.find(Codes[size_t(Line)]);
-      if (card == Cards.end())
-        return false;
-      Card.ItemsCopyFrom(*card->second);
-      return true;
+      if (Line == 0 || Cards.Empty())
+        Cards.Load(Use, Codes);
+      return Cards.Read(Codes[size_t(Line)], Card);
     };
     List.Total = [](int) { return std::string("0"); };
     Marks = ReportMarksOf(Ed, "исходные", Use, true);
