@@ -357,6 +357,24 @@ long double FloatOfStr(const std::string &text) {
       end = j;
     }
   }
+  // A plain decimal of at most 18 digits: its digits and the power of ten are exact in a
+  // long double, so one division rounds as from_chars does.
+  if (end == i && digits <= 18) {
+    uint64_t units = 0;
+    int32_t scale = 0;
+    bool fraction = false;
+    for (size_t k = start; k < end; ++k) {
+      const char ch = text[k];
+      if (ch == '.')
+        fraction = true;
+      else if (IsDigit(ch)) {
+        units = units * 10 + uint64_t(ch - '0');
+        scale += fraction;
+      }
+    }
+    const long double value = static_cast<long double>(units) / kPow10[scale];
+    return text[start] == '-' ? -value : value;
+  }
   // from_chars takes no '+' and never looks at the locale.
   const char *first = text.data() + start, *last = text.data() + end;
   if (*first == '+')
@@ -372,6 +390,22 @@ std::string StrOfFloat(int32_t decimals, long double x) {
   if (decimals < 0)
     decimals = 0;
   bool negative = std::signbit(x);
+  // An amount far from a half of its last decimal rounds to the nearest whole number of
+  // those decimals whatever the rounding rule: written from that number without the long
+  // double's text conversion.
+  if (decimals <= 9) {
+    const long double scaled = std::fabs(x) * kPow10[decimals];
+    const long double nearest = std::nearbyint(scaled);
+    if (scaled < 1e15L && std::fabs(scaled - nearest) < 0.4L) {
+      std::string digits = WholeDigits(nearest);
+      if (digits.size() <= size_t(decimals))
+        digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
+      const size_t point = digits.size() - size_t(decimals);
+      std::string whole = digits.substr(0, point);
+      whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
+      return FixedText(negative && nearest != 0, whole, digits.substr(point));
+    }
+  }
   // 18 significant digits d1..d18 with the value 0.d1d2...d18 * 10^point.
   char buffer[64];
   auto res = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(x),

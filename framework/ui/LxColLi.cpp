@@ -184,7 +184,7 @@ void TLxListBox::resizeEvent(QResizeEvent *event) {
 
 void TLxListBox::scrollContentsBy(int, int) { viewport()->update(); }
 
-void TLxListBox::paintEvent(QPaintEvent *) {
+void TLxListBox::paintEvent(QPaintEvent *event) {
   QPainter p(viewport());
   if (!WaitText.empty()) {
     p.fillRect(viewport()->rect(), palette().color(QPalette::Base));
@@ -197,8 +197,11 @@ void TLxListBox::paintEvent(QPaintEvent *) {
     return;
   const int selected = Lines.ItemIndex();
   const int last = std::min(Lines.Count(), TopIndex() + VisibleCount() + 1);
+  FDrawArea = event->rect();
   for (int i = TopIndex(); i < last; ++i) {
     const QRect r = ItemRect(i);
+    if (!r.intersects(FDrawArea))
+      continue;
     const bool sel = i == selected;
     p.setBrush(palette().color(sel ? QPalette::Highlight : QPalette::Base));
     p.setPen(palette().color(sel ? QPalette::HighlightedText : QPalette::Text));
@@ -211,6 +214,7 @@ void TLxListBox::paintEvent(QPaintEvent *) {
       style()->drawPrimitive(QStyle::PE_FrameFocusRect, &o, &p, this);
     }
   }
+  FDrawArea = QRect();
 }
 
 void TLxListBox::keyPressEvent(QKeyEvent *event) {
@@ -1152,11 +1156,17 @@ void TLxColLi::RowDraw(const std::string &LineText, const QRect &Rect) {
   DrawLock();
   FCanvas->fillRect(Rect, FCanvas->brush());
   const int row = LineText.empty() ? -1 : LxRowOfLineText(LineText);
+  // Cells out of the scroll box's view are neither read nor shaped.
+  const QRect shown = ListBox->DrawArea();
   int x = Rect.left() + 2;
   for (TLxColLiItem *c = LineText.empty() ? nullptr : Columns.Next; c; c = c->Next) {
     const int width = c->SectionTop >= 0 && c->SectionTop < HeaderTop->SectionCount()
                           ? HeaderTop->sectionSize(c->SectionTop)
                           : 0;
+    if (!shown.isEmpty() && (x - 2 > shown.right() || x - 2 + width <= shown.left())) {
+      x += width;
+      continue;
+    }
     const QRect area(x, Rect.top() + 2, width - 4, Rect.height() - 4);
     int image = c->CellImage;
     CellImageGet(c->Index, row, image);

@@ -76,6 +76,9 @@ public:
   int VisibleCount() const;
   // Rectangle of a line in the list box's own coordinates.
   QRect ItemRect(int Index) const;
+  // While the list paints, the part of it that shows (the scroll box hides the columns past its
+  // edge); an empty rectangle otherwise.
+  QRect DrawArea() const { return FDrawArea; }
   void BeginUpdate();
   void EndUpdate();
   // The lines changed: scroll range and picture follow, unless inside an update.
@@ -100,6 +103,7 @@ protected:
 private:
   void Visible(int Index);
   int FUpdate = 0;
+  QRect FDrawArea;
 };
 
 // A header row of owner-drawn sections.

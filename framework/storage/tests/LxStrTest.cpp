@@ -245,6 +245,9 @@ TEST(LxStrFloat, FloatOfStrReadsTheStandardForm) {
       {"12.50", 12.5L}, {"  -3.25", -3.25L}, {"+7", 7.0L},     {"1e3", 1000.0L},  {"2.5E-1", 0.25L},
       {".5", 0.5L},     {"5.", 5.0L},        {"", 0.0L},       {"X", 0.0L},       {"-", 0.0L},
       {"12,50", 12.0L}, {"1e", 1.0L},        {"3.5abc", 3.5L}, {"1e99999", 0.0L},
+      // Up to 18 digits read by one division, more by the general reader: both round alike.
+      {"0.1", 0.1L}, {"-2.675", -2.675L}, {"123456789012345678", 123456789012345678.0L},
+      {"-0.000000000000000001", -1e-18L}, {"1234567890.123456789", 1234567890.123456789L},
   };
   for (const auto &c : cases)
     EXPECT_EQ(FloatOfStr(c.Text), c.Value) << c.Text;
@@ -276,6 +279,14 @@ TEST(LxStrFloat, StrOfFloatRoundsHalvesAwayFromZero) {
       {2, 1e20L, "100000000000000000000.00"}, // no exponent form
       {4, 1.5e-7L, "0.0000"},
       {-1, 7.6L, "8"},
+      // Amounts away from a half, written from their whole number of decimals.
+      {2, FloatOfStr("-9755391958.65"), "-9755391958.65"},
+      {2, FloatOfStr("99999999999999.99"), "99999999999999.99"},
+      {2, FloatOfStr("9999999999999999.99"), "9999999999999999.99"},
+      {9, FloatOfStr("0.000000001"), "0.000000001"},
+      {3, FloatOfStr("-0.0004"), "0.000"},
+      {1, FloatOfStr("-0.06"), "-0.1"},
+      {0, FloatOfStr("1234.4"), "1234"},
   };
   for (const auto &c : cases)
     EXPECT_EQ(StrOfFloat(c.Decimals, c.X), c.Text) << c.Decimals << " " << (double)c.X;

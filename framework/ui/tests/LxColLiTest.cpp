@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -869,6 +871,34 @@ TEST(LxColLiWindow, SectionsStayFourPixelsWideAndTheBottomFollows) {
   EXPECT_EQ(l.ScrollBox->objectName(), QStringLiteral("PanelListLxColLiScrollBox"));
   EXPECT_EQ(l.EditSearch->objectName(), QStringLiteral("PanelListLxColLiEditSearch"));
   EXPECT_EQ(LabelText(w.Panel, "PanelListLxColLiLabelSearch"), "Быстрый поиск");
+}
+
+// The cells of the columns the scroll box hides are not drawn until it is scrolled to them.
+TEST(LxColLiWindow, ColumnsPastTheScrollBoxEdgeAreDrawnWhenScrolledTo) {
+  TListWindow w(300, 200);
+  TLxColLi &l = *w.List;
+  std::vector<TLxColLiColumn> columns;
+  for (int c = 0; c < 6; ++c)
+    columns.push_back({.WidthKind = TLxWidthKind::Chars,
+                       .Width = 20,
+                       .WidthChar = '0',
+                       .Storage = TLxStorage::Shown});
+  l.ColumnsSet(columns);
+  std::set<int> drawn;
+  l.OnCellImage = [&](TLxColLi *, int col, int, int &) { drawn.insert(col); };
+  Rows(l, {{"a0", "a1", "a2", "a3", "a4", "a5"}, {"b0", "b1", "b2", "b3", "b4", "b5"}});
+  w.Show();
+  w.Window.grab();
+  ASSERT_GT(l.PanelMain->width(), 2 * l.ScrollBox->viewport()->width());
+  EXPECT_TRUE(drawn.count(0));
+  EXPECT_FALSE(drawn.count(5));
+  drawn.clear();
+  QScrollBar *bar = l.ScrollBox->horizontalScrollBar();
+  bar->setValue(bar->maximum());
+  QApplication::processEvents();
+  w.Window.grab();
+  EXPECT_TRUE(drawn.count(5));
+  EXPECT_FALSE(drawn.count(0));
 }
 
 TEST(LxColLiWindow, AHundredThousandRowsScrollWithoutDrawingThemAll) {
