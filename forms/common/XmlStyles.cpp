@@ -106,13 +106,14 @@ private:
 
 } // namespace
 
-std::string TXmlScope::Value(const std::string &Key) const {
+const std::string &TXmlScope::Value(const std::string &Key) const {
+  static const std::string none;
   for (const TXmlScope *s = this; s; s = s->Outer) {
     auto it = s->Data.Values.find(Key);
     if (it != s->Data.Values.end())
       return it->second;
   }
-  return {};
+  return none;
 }
 
 const std::vector<TXmlData> &TXmlScope::Group(const std::string &Key) const {

@@ -26,7 +26,7 @@ class TXmlScope {
 public:
   TXmlScope(const TXmlData &Data, const TXmlScope *Outer = nullptr) : Data(Data), Outer(Outer) {}
   // The value of Key; empty when no level has it.
-  std::string Value(const std::string &Key) const;
+  const std::string &Value(const std::string &Key) const;
   const std::vector<TXmlData> &Group(const std::string &Key) const;
 
 private:

@@ -219,7 +219,12 @@ const std::string &Get(const TMainFileValues::TRow &Row, const std::string &Key)
   return it == Row.end() ? none : it->second;
 }
 
-TXmlData Item(const TMainFileValues::TRow &Row) { return {{Row.begin(), Row.end()}, {}}; }
+// A row's values become its item's: the rows are built for the file alone.
+TXmlData Item(TMainFileValues::TRow &&Row) {
+  TXmlData item;
+  item.Values = std::move(Row);
+  return item;
+}
 
 // The month rows of a person: six separator-led texts read side by side.
 std::vector<TXmlData> Months(const TMainFileValues::TRow &P) {
@@ -273,7 +278,7 @@ TFileId MainFileIdOf(const TMainFileValues &V, const std::string &Guid) {
   return fns::TaxFileId(MainFileIdRules, V.Sender, V.Date, Guid, fns::TTaxKinds::Three);
 }
 
-TXmlData MainFileData(const TMainFileValues &V, const std::string &FileId) {
+TXmlData MainFileData(TMainFileValues &&V, const std::string &FileId) {
   TXmlData d = fns::TaxEnvelopeData(V.Sender, FileId, V.Program, V.Format);
   auto &v = d.Values;
   v["КНД"] = V.Knd;
@@ -302,8 +307,8 @@ TXmlData MainFileData(const TMainFileValues &V, const std::string &FileId) {
   v["r1.Paid"] = paid ? "1" : "";
   v["r1.Excess"] = excess ? "1" : "";
 
-  for (const auto &row : V.R1P1)
-    d.Groups["R1P1"].push_back(Item(row));
+  for (auto &row : V.R1P1)
+    d.Groups["R1P1"].push_back(Item(std::move(row)));
   v["r1p9.Written"] = !Get(V.Fields, "CheckBoxR1P9ok").empty() && !V.R1P9.empty() ? "1" : "";
   for (const char *s : Row5) {
     std::string total = "0";
@@ -311,28 +316,33 @@ TXmlData MainFileData(const TMainFileValues &V, const std::string &FileId) {
       total = NumStrAdd(total, Get(row, std::string("R1P9s") + s));
     v[std::string("r1p9.Total") + s] = total;
   }
-  for (const auto &row : V.R1P9)
-    d.Groups["R1P9"].push_back(Item(row));
-  for (const auto &row : V.R2P1) {
-    TXmlData item = Item(row);
+  for (auto &row : V.R1P9)
+    d.Groups["R1P9"].push_back(Item(std::move(row)));
+  for (auto &row : V.R2P1) {
     const std::string start = StrTrim(Get(row, "R2P1YMD1")), end = StrTrim(Get(row, "R2P1YMD2"));
+    TXmlData item = Item(std::move(row));
     item.Values["date.R2P1YMD1"] = FileDate(start.empty() ? V.Year + "0101" : start);
     item.Values["date.R2P1YMD2"] = FileDate(end.empty() ? V.Year + "1231" : end);
     d.Groups["R2P1"].push_back(std::move(item));
   }
-  for (const auto &row : V.R3) {
-    TXmlData item = Item(row);
+  std::vector<TXmlData> &persons = d.Groups["R3"];
+  persons.reserve(V.R3.size());
+  for (auto &row : V.R3) {
+    // What the row's own values give, before they become the item's.
     const std::string date = StrTrim(Get(row, "R3_YMD"));
-    item.Values["date.R3_YMD"] = FileDate(date.empty() ? DateTextToYMD(V.Date, "") : date);
-    item.Values["date.R3_YMDBorn"] = FileDate(Get(row, "R3_YMDBorn"));
-    item.Values["R3_QZeroOK"] = IsZero(Get(row, "R3_QZeroOK")) ? "" : "1";
-    const std::string &month = Get(row, "R3_Q_Month");
+    std::string ymd = FileDate(date.empty() ? DateTextToYMD(V.Date, "") : date);
+    std::string born = FileDate(Get(row, "R3_YMDBorn"));
+    const bool zeroOk = !IsZero(Get(row, "R3_QZeroOK"));
     const bool any = !IsZero(Get(row, "R3_QSum")) || !IsZero(Get(row, "R3_QOPS")) ||
                      !IsZero(Get(row, "R3_QDgp")) || !IsZero(Get(row, "R3_QVzn"));
-    item.Values["r3.Paid"] =
-        month.size() > 1 && (any || !item.Values["R3_QZeroOK"].empty()) ? "1" : "";
-    item.Groups["months"] = Months(row);
-    d.Groups["R3"].push_back(std::move(item));
+    const bool paid = Get(row, "R3_Q_Month").size() > 1 && (any || zeroOk);
+    std::vector<TXmlData> months = Months(row);
+    TXmlData &item = persons.emplace_back(Item(std::move(row)));
+    item.Values["date.R3_YMD"] = std::move(ymd);
+    item.Values["date.R3_YMDBorn"] = std::move(born);
+    item.Values["R3_QZeroOK"] = zeroOk ? "1" : "";
+    item.Values["r3.Paid"] = paid ? "1" : "";
+    item.Groups["months"] = std::move(months);
   }
   return d;
 }
@@ -394,10 +404,11 @@ TFormMainFile::TFormMainFile(QWidget *Owner, std::function<TMainFileValues()> Va
       Guid(std::move(Guid)) {}
 
 std::string TFormMainFile::FileWrite() {
-  const TMainFileValues values = Values();
+  TMainFileValues values = Values();
   const TFileId id = MainFileIdOf(values, Guid);
-  const TXmlData data = MainFileData(values, id.Id);
-  if (values.Sender.Type == "3" && data.Values.at(fns::envkey::PersonINN).empty()) {
+  const bool person = values.Sender.Type == "3";
+  const TXmlData data = MainFileData(std::move(values), id.Id);
+  if (person && data.Values.at(fns::envkey::PersonINN).empty()) {
     // The file would lack both the INN and a way to name the person: it is shown, not offered.
     MsgCancelTextLast("Сообщение", "Отмена", PersonWithoutInn);
     BuildRefused = "Физическое лицо без ИНН";

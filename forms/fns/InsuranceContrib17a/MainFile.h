@@ -33,7 +33,8 @@ extern const TFileIdRules MainFileIdRules;
 extern const TXmlTable MainFileTable;
 
 TFileId MainFileIdOf(const TMainFileValues &Values, const std::string &Guid);
-TXmlData MainFileData(const TMainFileValues &Values, const std::string &FileId);
+// Values' rows become the data's items.
+TXmlData MainFileData(TMainFileValues &&Values, const std::string &FileId);
 // The calculation window as it stands.
 TMainFileValues MainFileValues(const TFormMain &Main);
 
