@@ -134,16 +134,13 @@ bool TRERuve::DbfClose() {
 }
 
 int32_t TRERuve::FieldNumberFind(const std::string &Name) const {
-  // Names are held upper-cased, so a name given so is found as it stands; others are compared
-  // upper-cased letter by letter (a scan's hook asks for its fields by name per record).
-  for (size_t i = 0; i < Fields.size(); ++i)
-    if (Fields[i].Name == Name)
-      return int32_t(i + 1);
+  // Names are held upper-cased: a name given so matches as it stands, others letter by letter
+  // upper-cased (a scan's hook asks for its fields by name per record).
   for (size_t i = 0; i < Fields.size(); ++i) {
     const std::string &field = Fields[i].Name;
-    if (field.size() == Name.size() &&
-        std::equal(Name.begin(), Name.end(), field.begin(),
-                   [](char a, char b) { return CharToUpper(a) == b; }))
+    if (field == Name || (field.size() == Name.size() &&
+                          std::equal(Name.begin(), Name.end(), field.begin(),
+                                     [](char a, char b) { return CharToUpper(a) == b; })))
       return int32_t(i + 1);
   }
   return 0;
@@ -233,17 +230,13 @@ void TRERuve::FieldValueGet(int32_t N, std::string &Text) const {
   Text.clear();
   if (!RecordHeld || N < 1 || size_t(N) > Fields.size())
     return;
-  // Fields lie one after another behind the mark; blanks (the blank only) trimmed.
+  // Fields lie one after another behind the mark; a record the file's end cuts gives less.
   const TDbfField &field = Fields[size_t(N - 1)];
   const size_t at = size_t(field.Offset - 1);
-  if (at >= RecordText.size())
-    return;
-  std::string_view value = std::string_view(RecordText).substr(at, field.Length);
-  const size_t first = value.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return;
-  Text = StrRecode(std::string(value.substr(first, value.find_last_not_of(' ') - first + 1)),
-                   1251, 866);
+  if (at < RecordText.size())
+    Text = StrRecode(
+        std::string(StrTrimView(std::string_view(RecordText).substr(at, field.Length))), 1251,
+        866);
 }
 
 void TRERuve::FieldValueOfName(const std::string &Name, std::string &Text) const {

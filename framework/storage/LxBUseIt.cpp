@@ -680,10 +680,10 @@ std::string CardLockLetter(TLxBInfo &Record, const std::string &None) {
 
 namespace {
 
-// The first card of each of Codes in one walk of the file: Take(code, base) with the card
-// current in base, its record data in Text.
+// The first card of each of Codes in one walk of the file: Take(code, text) with the card's
+// record data.
 template <class TTake>
-void CardsWalk(TLxBUseIt &Use, const std::vector<std::string> &Codes, TTake Take) {
+void FirstCardsWalk(TLxBUseIt &Use, const std::vector<std::string> &Codes, TTake Take) {
   const std::unordered_set<std::string> wanted(Codes.begin(), Codes.end());
   std::unordered_set<std::string> taken;
   taken.reserve(wanted.size());
@@ -709,7 +709,7 @@ void CardsWalk(TLxBUseIt &Use, const std::vector<std::string> &Codes, TTake Take
 TCardsOfCodes CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
   TCardsOfCodes cards;
   cards.reserve(Codes.size());
-  CardsWalk(Use, Codes, [&](std::string Code, const std::string &Text) {
+  FirstCardsWalk(Use, Codes, [&](std::string Code, const std::string &Text) {
     auto &card = cards[std::move(Code)];
     card = std::make_unique<TLxBInfo>();
     TLxBase::ItemsOfText(Text, *card);
@@ -720,7 +720,7 @@ TCardsOfCodes CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes
 void TCardTexts::Load(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
   FTexts.clear();
   FTexts.reserve(Codes.size());
-  CardsWalk(Use, Codes,
+  FirstCardsWalk(Use, Codes,
             [&](std::string Code, const std::string &Text) { FTexts.emplace(std::move(Code), Text); });
 }
 

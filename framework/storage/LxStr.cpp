@@ -41,12 +41,14 @@ std::string StrOfInt(int32_t n) { return std::to_string(n); }
 
 std::string StrOfChar(char ch, int32_t n) { return n <= 0 ? std::string() : std::string(n, ch); }
 
-std::string StrTrim(const std::string &text) {
-  size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos)
-    return std::string();
+std::string_view StrTrimView(std::string_view text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos)
+    return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
+
+std::string StrTrim(const std::string &text) { return std::string(StrTrimView(text)); }
 
 std::string StrLeft(const std::string &text, int32_t n) {
   return n <= 0 ? std::string() : text.substr(0, n);
@@ -401,9 +403,7 @@ std::string StrOfFloat(int32_t decimals, long double x) {
       if (digits.size() <= size_t(decimals))
         digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
       const size_t point = digits.size() - size_t(decimals);
-      std::string whole = digits.substr(0, point);
-      whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size()));
-      return FixedText(negative && nearest != 0, whole, digits.substr(point));
+      return FixedText(negative && nearest != 0, digits.substr(0, point), digits.substr(point));
     }
   }
   // 18 significant digits d1..d18 with the value 0.d1d2...d18 * 10^point.

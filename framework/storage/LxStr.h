@@ -3,6 +3,7 @@
 // Positions are 1-based; out-of-range counts and missing separators have defined answers.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Conditional values and integers.
 int32_t IntIf(bool flag, int32_t a, int32_t b);
@@ -17,6 +18,8 @@ std::string StrOfChar(char ch, int32_t n);
 
 // Cutting and filling.
 std::string StrTrim(const std::string &text); // only the blank, tabs stay
+// The same cut of a piece of a longer text, without a copy.
+std::string_view StrTrimView(std::string_view text);
 std::string StrLeft(const std::string &text, int32_t n);
 std::string StrRight(const std::string &text, int32_t n);
 std::string StrDelLeft(const std::string &text, int32_t n);
