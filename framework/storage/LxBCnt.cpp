@@ -7,6 +7,7 @@
 #include "platform/prompt/Prompt.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 
 namespace {
@@ -55,8 +56,10 @@ bool CounterNotZero(TLxBInfo &card, const std::string &field) {
 }
 
 void CounterAdd(TLxBInfo &card, const std::string &field, int32_t delta) {
-  int64_t old = IntOfStr(card.FieldGet(field, ""));
-  int64_t now = old == 0 && delta <= 0 ? 0 : old + delta;
+  // A counter is stored only above 0: a damaged card's other value is counted on from none, so
+  // a claim added to it claims the card; the count stays one that reads back.
+  const int64_t old = std::max(IntOfStr(card.FieldGet(field, "")), 0);
+  const int64_t now = std::clamp<int64_t>(old + delta, 0, INT32_MAX);
   card.FieldLimit(field, 1);
   card.FieldSet(field, now > 0 ? std::to_string(now) : std::string());
 }

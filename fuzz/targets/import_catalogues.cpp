@@ -3,7 +3,8 @@
 // The input is the two files; one document of the list names the first card of each, and its
 // import adds it to the register and raises those cards' claims. In a card file that could be
 // read to its end, the card named is claimed once more (or a box names it as a claim that could
-// not be changed) and every card reads as it did but for its claim.
+// not be changed) and every card reads as it did but for its claim and the form its counters
+// are written in.
 #include "catalogues/common/CardRef.h"
 #include "forms/common/ForeignBase.h"
 #include "framework/storage/LxBCnt.h"
@@ -13,6 +14,8 @@
 #include "outside/Importer06a/FormImport.h"
 
 #include <QApplication>
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 
 namespace {
@@ -21,13 +24,20 @@ using namespace fuzzkit;
 
 using TItems = std::vector<std::pair<std::string, std::string>>;
 
-// Every item of a record but its claim.
+// A counter as the cards' rules read it: its first value, none unless above 0.
+int64_t Counter(const TForeignRecord &Record, const std::string &Name) {
+  return std::max(IntOfStr(Record.Field(Name, "0")), 0);
+}
+
+// Every item of a record but its counters, which the claims rewrite in their own form (one
+// value above 0, or none), and the busy counter's value.
 TItems Unclaimed(const TForeignRecord &Record) {
   TItems items;
   TLxBInfo &info = Record.Items();
   for (bool more = info.ItemFirst(); more; more = info.ItemNext())
-    if (info.ItemNameGet() != LxCardClaim)
+    if (info.ItemNameGet() != LxCardClaim && info.ItemNameGet() != LxCardBusy)
       items.emplace_back(info.ItemNameGet(), info.ItemValueGet());
+  items.emplace_back(LxCardBusy, std::to_string(Counter(Record, LxCardBusy)));
   return items;
 }
 
@@ -55,11 +65,11 @@ TCatalogue CatalogueRead(const std::string &Name) {
 }
 
 // The claims of the cards of that code together.
-int32_t Claims(const TCatalogue &Catalogue, const std::string &Code) {
-  int32_t sum = 0;
+int64_t Claims(const TCatalogue &Catalogue, const std::string &Code) {
+  int64_t sum = 0;
   for (const TForeignRecord &card : Catalogue.Cards)
     if (card.Field("К", "") == Code)
-      sum += IntOfStr(card.Field(LxCardClaim, "0"));
+      sum += Counter(card, LxCardClaim);
   return sum;
 }
 
@@ -68,11 +78,17 @@ void Compare(const TCatalogue &Before, bool Added, const std::string &What) {
     return;
   const TCatalogue after = CatalogueRead(Before.Name);
   const std::string code = Before.FirstCode();
+  // A code that holds the reference's separator cannot be named by a reference.
   bool named = false;
   for (const TForeignRecord &card : Before.Cards)
     named = named || card.Field("К", "") == code;
-  // A claim that could not be written is named in a box, its card and its file.
-  if (Added && named && !BoxSeen("К:" + code + "\r" + Before.Name))
+  named = named && CardRefCode(CardRefMake("\\", code)) == code;
+  // A claim that could not be written is named in a box, its card and its file; a counter at
+  // its largest stays there.
+  bool full = false;
+  for (const TForeignRecord &card : Before.Cards)
+    full = full || (card.Field("К", "") == code && Counter(card, LxCardClaim) == INT32_MAX);
+  if (Added && named && !full && !BoxSeen("К:" + code + "\r" + Before.Name))
     FUZZ_CHECK(Claims(after, code) == Claims(Before, code) + 1,
                "the card the document names was not claimed in the " + What);
   FUZZ_CHECK(after.Whole, "the import's claims damaged the " + What);
