@@ -2,6 +2,9 @@
 
 #include "framework/storage/LxStr.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace {
 
 // The end of the subtree of row At: the next row of its level or less.
@@ -105,6 +108,67 @@ private:
 };
 
 } // namespace
+
+TXmlValues &TXmlValues::operator=(std::initializer_list<value_type> Values) {
+  Items.clear();
+  insert(Values);
+  return *this;
+}
+
+// Where Key stands or would stand, and whether it is there. Values mostly come in the order of
+// their names: the end is tried first.
+std::pair<TXmlValues::iterator, bool> TXmlValues::Locate(const std::string &Key) {
+  if (Items.empty() || Items.back().first < Key)
+    return {Items.end(), false};
+  const iterator it =
+      std::lower_bound(Items.begin(), Items.end(), Key,
+                       [](const value_type &Item, const std::string &K) { return Item.first < K; });
+  return {it, it->first == Key};
+}
+
+std::string &TXmlValues::operator[](const std::string &Key) {
+  auto [it, found] = Locate(Key);
+  if (!found)
+    it = Items.emplace(it, Key, std::string());
+  return it->second;
+}
+
+const std::string &TXmlValues::at(const std::string &Key) const {
+  const const_iterator it = find(Key);
+  if (it == end())
+    throw std::out_of_range("TXmlValues::at: " + Key);
+  return it->second;
+}
+
+TXmlValues::iterator TXmlValues::find(const std::string &Key) {
+  const auto [it, found] = Locate(Key);
+  return found ? it : end();
+}
+
+TXmlValues::const_iterator TXmlValues::find(const std::string &Key) const {
+  return const_cast<TXmlValues *>(this)->find(Key);
+}
+
+std::pair<TXmlValues::iterator, bool> TXmlValues::insert(value_type Value) {
+  const auto [it, found] = Locate(Value.first);
+  if (found)
+    return {it, false};
+  return {Items.insert(it, std::move(Value)), true};
+}
+
+void TXmlValues::insert(std::initializer_list<value_type> Values) {
+  for (const value_type &value : Values)
+    insert(value);
+}
+
+std::pair<TXmlValues::iterator, bool> TXmlValues::insert_or_assign(const std::string &Key,
+                                                                   std::string Value) {
+  auto [it, found] = Locate(Key);
+  if (!found)
+    return {Items.emplace(it, Key, std::move(Value)), true};
+  it->second = std::move(Value);
+  return {it, false};
+}
 
 const std::string &TXmlScope::Value(const std::string &Key) const {
   static const std::string none;

@@ -9,15 +9,60 @@
 #include "framework/output/EFFile.h"
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
+
+// Named texts in the order of their names, held side by side: the few dozen values of an item
+// are one block to build, look through and free, where a tree would be a node for each.
+// Inserting keeps a name's first value, as a map does.
+class TXmlValues {
+public:
+  using value_type = std::pair<std::string, std::string>;
+  using iterator = std::vector<value_type>::iterator;
+  using const_iterator = std::vector<value_type>::const_iterator;
+
+  TXmlValues() = default;
+  TXmlValues(std::initializer_list<value_type> Values) { insert(Values); }
+  TXmlValues(const std::map<std::string, std::string> &Values)
+      : Items(Values.begin(), Values.end()) {}
+  TXmlValues &operator=(std::initializer_list<value_type> Values);
+
+  std::string &operator[](const std::string &Key);
+  // The value of Key; std::out_of_range when it has none.
+  const std::string &at(const std::string &Key) const;
+  iterator find(const std::string &Key);
+  const_iterator find(const std::string &Key) const;
+  size_t count(const std::string &Key) const { return find(Key) != end() ? 1 : 0; }
+  std::pair<iterator, bool> insert(value_type Value);
+  void insert(std::initializer_list<value_type> Values);
+  template <class TIt> void insert(TIt First, TIt Last) {
+    for (; First != Last; ++First)
+      insert(value_type(*First));
+  }
+  std::pair<iterator, bool> insert_or_assign(const std::string &Key, std::string Value);
+  void reserve(size_t Count) { Items.reserve(Count); }
+
+  iterator begin() { return Items.begin(); }
+  iterator end() { return Items.end(); }
+  const_iterator begin() const { return Items.begin(); }
+  const_iterator end() const { return Items.end(); }
+  size_t size() const { return Items.size(); }
+  bool empty() const { return Items.empty(); }
+  bool operator==(const TXmlValues &Other) const = default;
+
+private:
+  std::pair<iterator, bool> Locate(const std::string &Key);
+  std::vector<value_type> Items;
+};
 
 // The values an element table reads: named texts and named groups of items, each item
 // with values of its own. An item's keys hide those of the data it belongs to.
 class TXmlData {
 public:
-  std::map<std::string, std::string> Values;
+  TXmlValues Values;
   std::map<std::string, std::vector<TXmlData>> Groups;
 };
 

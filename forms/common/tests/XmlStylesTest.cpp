@@ -3,6 +3,8 @@
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -376,3 +378,25 @@ TEST(XmlStyles, SplitStartTagWithoutAttributes) {
 }
 
 } // namespace
+
+// The values hold each name once, in name order, whatever order they came in; an insert keeps
+// the value a name has, as the maps the writers built before did.
+TEST(XmlStyles, ValuesKeepTheFirstOfANameInNameOrder) {
+  TXmlValues v = {{"b", "1"}, {"a", "2"}, {"b", "3"}};
+  v["d"] = "4";
+  v["c"];
+  EXPECT_FALSE(v.insert({"a", "5"}).second);
+  v.insert({{"e", "6"}, {"d", "7"}});
+  EXPECT_TRUE(v.insert_or_assign("c", "8").second == false);
+  EXPECT_TRUE(v.insert_or_assign("aa", "9").second);
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"a", "2"}, {"aa", "9"}, {"b", "1"}, {"c", "8"}, {"d", "4"}, {"e", "6"}};
+  EXPECT_EQ(std::vector<TXmlValues::value_type>(v.begin(), v.end()), expected);
+  EXPECT_EQ(v.at("aa"), "9");
+  EXPECT_THROW(v.at("f"), std::out_of_range);
+  EXPECT_EQ(v.count("e"), 1u);
+  EXPECT_EQ(v.count(""), 0u);
+  EXPECT_EQ(v.find("0"), v.end());
+  const std::map<std::string, std::string> tree = {{"y", "1"}, {"x", "2"}};
+  EXPECT_EQ(TXmlValues(tree), TXmlValues({{"x", "2"}, {"y", "1"}}));
+}

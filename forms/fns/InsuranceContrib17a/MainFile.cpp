@@ -213,10 +213,10 @@ TXmlTable TableMake() {
 
 std::string FileDate(const std::string &Ymd) { return YMDToDateText(StrTrim(Ymd), "00.00.0000"); }
 
-const std::string &Get(const TMainFileValues::TRow &Row, const std::string &Key) {
+template <class TValues> const std::string &Get(const TValues &Values, const std::string &Key) {
   static const std::string none;
-  const auto it = Row.find(Key);
-  return it == Row.end() ? none : it->second;
+  const auto it = Values.find(Key);
+  return it == Values.end() ? none : it->second;
 }
 
 // A row's values become its item's: the rows are built for the file alone.
@@ -386,6 +386,7 @@ TMainFileValues MainFileValues(const TFormMain &Main) {
   const auto list = [](const TRowStore &Store, std::vector<TMainFileValues::TRow> &Rows) {
     for (int row : Store.Order()) {
       TMainFileValues::TRow r;
+      r.reserve(Store.Group().Keys.size());
       for (const TRowKey &key : Store.Group().Keys)
         r[key.Key] = Store.Value(row, key.Key);
       Rows.push_back(std::move(r));

@@ -19,7 +19,7 @@ class TFormMain;
 // text, a budget code box's text, a list's code under "code." + its name and a ticked box as
 // "1". The lists' rows are by their stored keys, in the order the lists show them.
 struct TMainFileValues {
-  using TRow = std::map<std::string, std::string>;
+  using TRow = TXmlValues;
   fns::TTaxSenderValues Sender;
   std::string Program, Format, Knd;
   std::string Date; // DD.MM.YYYY as shown
