@@ -25,6 +25,10 @@ const int32_t StampOffset = 40;
 // walked through a window that moves on, its few chunks used again while they are still in
 // the processor's cache (filling fresh memory costs more than reading the file's bytes).
 const int64_t AheadMin = 4096;
+// A jump on by no more than this reads the bytes it passes over too: the window then holds
+// both runs of slots that a walk takes by turns (the first slots of rewritten cards and the
+// slots they grew into at the end of the file), where two windows would each drop the other.
+const int64_t AheadBridge = 64 * 1024;
 const int64_t AheadChunk = 1 << 20;
 const size_t AheadChunksMax = 2;
 
@@ -771,7 +775,8 @@ bool TLxBase::AheadFill(int64_t at, int64_t want) {
     return false;
   const int64_t end = AheadStart + AheadLen;
   const int64_t limit = int64_t(AheadChunksMax) * AheadChunk;
-  const bool onward = AheadLen > 0 && !AheadEof && at >= AheadStart && at <= end + AheadBlock;
+  const bool onward = AheadLen > 0 && !AheadEof && at >= AheadStart &&
+                      at <= end + std::max(AheadBlock, AheadBridge);
   if (onward && at + want - AheadStart <= limit) {
     AheadBlock = std::min(AheadBlock * 2, AheadChunk);
     return AheadExtend(std::min(std::max(at + want, end + AheadBlock), AheadStart + limit));

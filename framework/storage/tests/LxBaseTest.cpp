@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -486,8 +487,12 @@ TEST_F(LxBaseTest, EveryChangeMovesTheStampOn) {
   Open(base);
   TD_Class last = base.Stamp;
   const std::function<bool()> changes[] = {
-      [&] { return Add(base, {{"A", "1"}}) != 0; },
-      [&] { return Add(base, {{"B", "2"}}) != 0; },
+      [&] {
+        return Add(base, {{"A", "1"}}) != 0;
+      },
+      [&] {
+        return Add(base, {{"B", "2"}}) != 0;
+      },
       [&] { return base.Edit() && (base.ItemAdd("C", "3"), base.Update()); },
       [&] { return base.Delete(); },
   };
@@ -1365,6 +1370,58 @@ bool CardsMake(const std::string &name, int count, int every) {
     last = base.Pos;
   }
   return base.BaseClose();
+}
+
+// The read calls this process has made.
+int64_t ReadCalls() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  int64_t value = 0;
+  while (io >> key >> value)
+    if (key == "syscr:")
+      return value;
+  return -1;
+}
+
+// Cards rewritten longer keep their first slot and grow into slots at the end of the file, so
+// a walk takes the two runs of slots by turns: it answers as reading the file does, in a few
+// reads of the window and not one for every slot.
+TEST_F(LxBaseTest, AWalkOverCardsThatGrewIntoTheEndOfTheFileReadsItInFewReads) {
+  ASSERT_TRUE(CardsMake(Name, 300, 1000));
+  {
+    TLxBase base;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen());
+    for (bool more = base.RecordFirst(); more; more = base.RecordNext()) {
+      ASSERT_TRUE(base.Edit());
+      base.FieldSet("Н", std::string(150, 'g'));
+      ASSERT_TRUE(base.Update());
+    }
+    ASSERT_TRUE(base.BaseClose());
+  }
+  const std::string fixture = FileBytes(Name);
+  std::string logs[2];
+  int64_t reads[2] = {};
+  for (int ahead = 0; ahead < 2; ++ahead) {
+    FileBytesWrite(Name, fixture);
+    TLxBase base;
+    base.ReadAhead = ahead == 1;
+    base.FileNameSet(Name);
+    ASSERT_TRUE(base.BaseOpen());
+    const int64_t before = ReadCalls();
+    for (bool more = base.RecordFirst(); more; more = base.RecordNext()) {
+      ASSERT_TRUE(base.View());
+      logs[ahead] +=
+          base.FieldGet("К", "") + ":" + std::to_string(base.FieldGet("Н", "").size()) + " ";
+    }
+    reads[ahead] = ReadCalls() - before;
+    ASSERT_TRUE(base.BaseClose());
+  }
+  EXPECT_EQ(logs[1], logs[0]);
+  EXPECT_NE(logs[1].find("299:150"), std::string::npos);
+  ASSERT_GE(reads[0], 0);
+  EXPECT_GT(reads[0], 600); // without the window every slot is a read
+  EXPECT_LT(reads[1], 30);
 }
 
 // A file of several megabytes is walked through a window that moves on; forward, back, by a
