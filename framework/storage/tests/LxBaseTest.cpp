@@ -1189,6 +1189,14 @@ void Put(TLxBase &base, const std::string &code, size_t nameSize = 8) {
   base.ItemAdd("Н", std::string(nameSize, char('a' + code.size() % 26)));
 }
 
+// The file put back to Fixture and held, read through the window or not.
+void HoldAfresh(TLxBase &base, const std::string &name, const std::string &fixture, bool ahead) {
+  FileBytesWrite(name, fixture);
+  base.ReadAhead = ahead;
+  base.FileNameSet(name);
+  ASSERT_TRUE(base.BaseOpen());
+}
+
 // The codes of the records in list order and their name lengths, read by a hold of its own.
 std::string Listing(const std::string &name) {
   TLxBase base;
@@ -1329,11 +1337,9 @@ TEST_F(LxBaseTest, AWriteFailingInTheMiddleOfABufferedWalkLeavesTheFileAsReading
   for (int32_t k = 0;; ++k) {
     std::string logs[2], files[2];
     for (int ahead = 0; ahead < 2; ++ahead) {
-      FileBytesWrite(Name, fixture);
       TLxBase base;
-      base.ReadAhead = ahead == 1;
-      base.FileNameSet(Name);
-      ASSERT_TRUE(base.BaseOpen());
+      HoldAfresh(base, Name, fixture, ahead == 1);
+      ASSERT_TRUE(base.Held);
       base.WriteFailing = k;
       logs[ahead] = Walk(base, Prompt, log);
       base.WriteFailing = 0;
@@ -1403,11 +1409,9 @@ TEST_F(LxBaseTest, AWalkOverCardsThatGrewIntoTheEndOfTheFileReadsItInFewReads) {
   std::string logs[2];
   int64_t reads[2] = {};
   for (int ahead = 0; ahead < 2; ++ahead) {
-    FileBytesWrite(Name, fixture);
     TLxBase base;
-    base.ReadAhead = ahead == 1;
-    base.FileNameSet(Name);
-    ASSERT_TRUE(base.BaseOpen());
+    HoldAfresh(base, Name, fixture, ahead == 1);
+    ASSERT_TRUE(base.Held);
     const int64_t before = ReadCalls();
     for (bool more = base.RecordFirst(); more; more = base.RecordNext()) {
       ASSERT_TRUE(base.View());
@@ -1434,11 +1438,9 @@ TEST_F(LxBaseTest, AFileLargerThanTheWindowAnswersAsReadingTheFile) {
 
   std::string logs[2], files[2];
   for (int ahead = 0; ahead < 2; ++ahead) {
-    FileBytesWrite(Name, fixture);
     TLxBase base;
-    base.ReadAhead = ahead == 1;
-    base.FileNameSet(Name);
-    ASSERT_TRUE(base.BaseOpen());
+    HoldAfresh(base, Name, fixture, ahead == 1);
+    ASSERT_TRUE(base.Held);
     std::string &log = logs[ahead];
     auto at = [&](bool ok) { log += (ok ? "+" : "-") + std::to_string(base.Pos) + " "; };
     int n = 0;
