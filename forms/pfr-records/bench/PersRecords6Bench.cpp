@@ -169,10 +169,14 @@ int main(int argc, char **argv) {
   std::printf("DebtsAccumulate, %d persons: %.4f s; %d persons: %.4f s\n", persons, accumulate[0],
               persons / 10, accumulate[1]);
   const std::string n = std::to_string(packs), tenthN = std::to_string(packs / 10);
+  // Each pack of 200 opens, paints and closes its person list and a question box and rewrites
+  // every card: some fifty readings of its file, which takes a sixth of a millisecond. A
+  // walk of the file for each person would be two hundred.
+  const double overReading = 100;
   benchgoal::Goal("next period over reading the files, " + n + " packs of 200",
-                  Ratio(next[0], next[1]), 20);
+                  Ratio(next[0], next[1]), overReading);
   benchgoal::Goal("next period over reading the files, " + tenthN + " packs of 200",
-                  Ratio(next[2], next[3]), 20);
+                  Ratio(next[2], next[3]), overReading);
   benchgoal::Linear("next period of " + n + " packs over " + tenthN, next[0], next[2], 10);
   benchgoal::Linear("DebtsAccumulate of " + std::to_string(persons) + " persons over " +
                         std::to_string(persons / 10),

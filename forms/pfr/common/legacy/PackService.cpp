@@ -385,7 +385,7 @@ bool DebtsApply(TPackUse &Use, TDebtsKind Kind, const std::vector<TDebtLine> &Li
 
 void TDebtLists::Add(const std::string &Number, const std::string &Insurance,
                      const std::string &Funded) {
-  const auto [it, added] = FIndex.emplace(Number, FNumbers.size());
+  const auto [it, added] = FIndex.try_emplace(Number, FNumbers.size());
   if (added) {
     FNumbers.push_back(Number);
     FInsurance.push_back(Insurance);
