@@ -117,20 +117,20 @@ TXmlValues &TXmlValues::operator=(std::initializer_list<value_type> Values) {
 
 // Where Key stands or would stand, and whether it is there. Values mostly come in the order of
 // their names: the end is tried first.
-std::pair<TXmlValues::iterator, bool> TXmlValues::Locate(const std::string &Key) {
+std::pair<size_t, bool> TXmlValues::Locate(const std::string &Key) const {
   if (Items.empty() || Items.back().first < Key)
-    return {Items.end(), false};
-  const iterator it =
+    return {Items.size(), false};
+  const auto it =
       std::lower_bound(Items.begin(), Items.end(), Key,
                        [](const value_type &Item, const std::string &K) { return Item.first < K; });
-  return {it, it->first == Key};
+  return {size_t(it - Items.begin()), it->first == Key};
 }
 
 std::string &TXmlValues::operator[](const std::string &Key) {
-  auto [it, found] = Locate(Key);
+  const auto [at, found] = Locate(Key);
   if (!found)
-    it = Items.emplace(it, Key, std::string());
-  return it->second;
+    Items.emplace(Items.begin() + ptrdiff_t(at), Key, std::string());
+  return Items[at].second;
 }
 
 const std::string &TXmlValues::at(const std::string &Key) const {
@@ -141,16 +141,18 @@ const std::string &TXmlValues::at(const std::string &Key) const {
 }
 
 TXmlValues::iterator TXmlValues::find(const std::string &Key) {
-  const auto [it, found] = Locate(Key);
-  return found ? it : end();
+  const auto [at, found] = Locate(Key);
+  return found ? begin() + ptrdiff_t(at) : end();
 }
 
 TXmlValues::const_iterator TXmlValues::find(const std::string &Key) const {
-  return const_cast<TXmlValues *>(this)->find(Key);
+  const auto [at, found] = Locate(Key);
+  return found ? begin() + ptrdiff_t(at) : end();
 }
 
 std::pair<TXmlValues::iterator, bool> TXmlValues::insert(value_type Value) {
-  const auto [it, found] = Locate(Value.first);
+  const auto [at, found] = Locate(Value.first);
+  const iterator it = begin() + ptrdiff_t(at);
   if (found)
     return {it, false};
   return {Items.insert(it, std::move(Value)), true};
@@ -163,11 +165,11 @@ void TXmlValues::insert(std::initializer_list<value_type> Values) {
 
 std::pair<TXmlValues::iterator, bool> TXmlValues::insert_or_assign(const std::string &Key,
                                                                    std::string Value) {
-  auto [it, found] = Locate(Key);
+  const auto [at, found] = Locate(Key);
   if (!found)
-    return {Items.emplace(it, Key, std::move(Value)), true};
-  it->second = std::move(Value);
-  return {it, false};
+    return {Items.emplace(begin() + ptrdiff_t(at), Key, std::move(Value)), true};
+  Items[at].second = std::move(Value);
+  return {begin() + ptrdiff_t(at), false};
 }
 
 const std::string &TXmlScope::Value(const std::string &Key) const {

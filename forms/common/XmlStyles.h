@@ -54,7 +54,7 @@ public:
   bool operator==(const TXmlValues &Other) const = default;
 
 private:
-  std::pair<iterator, bool> Locate(const std::string &Key);
+  std::pair<size_t, bool> Locate(const std::string &Key) const;
   std::vector<value_type> Items;
 };
 

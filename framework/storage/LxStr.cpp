@@ -288,6 +288,16 @@ std::string FixedText(bool minus, const std::string &whole, const std::string &f
   return text;
 }
 
+// A whole number of units of the last of Decimals decimals, written out; the minus only for a
+// number other than 0.
+std::string UnitsText(bool minus, uint64_t units, int32_t decimals) {
+  std::string digits = std::to_string(units);
+  if (digits.size() <= size_t(decimals))
+    digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
+  const size_t point = digits.size() - size_t(decimals);
+  return FixedText(minus && units != 0, digits.substr(0, point), digits.substr(point));
+}
+
 bool HasNonZeroDigit(const std::string &a, const std::string &b) {
   return a.find_first_of("123456789") != std::string::npos ||
          b.find_first_of("123456789") != std::string::npos;
@@ -340,12 +350,18 @@ long double FloatOfStr(const std::string &text) {
   size_t start = i;
   if (i < n && (text[i] == '+' || text[i] == '-'))
     ++i;
-  size_t digits = 0;
+  // The digits as one whole number while they fit, and how many of them follow the point.
+  uint64_t units = 0;
+  size_t digits = 0, scale = 0;
+  const auto digit = [&](char ch) {
+    if (++digits <= 18)
+      units = units * 10 + uint64_t(ch - '0');
+  };
   for (; i < n && IsDigit(text[i]); ++i)
-    ++digits;
+    digit(text[i]);
   if (i < n && text[i] == '.')
-    for (++i; i < n && IsDigit(text[i]); ++i)
-      ++digits;
+    for (++i; i < n && IsDigit(text[i]); ++i, ++scale)
+      digit(text[i]);
   if (digits == 0)
     return 0;
   size_t end = i;
@@ -362,18 +378,6 @@ long double FloatOfStr(const std::string &text) {
   // A plain decimal of at most 18 digits: its digits and the power of ten are exact in a
   // long double, so one division rounds as from_chars does.
   if (end == i && digits <= 18) {
-    uint64_t units = 0;
-    int32_t scale = 0;
-    bool fraction = false;
-    for (size_t k = start; k < end; ++k) {
-      const char ch = text[k];
-      if (ch == '.')
-        fraction = true;
-      else if (IsDigit(ch)) {
-        units = units * 10 + uint64_t(ch - '0');
-        scale += fraction;
-      }
-    }
     const long double value = static_cast<long double>(units) / kPow10[scale];
     return text[start] == '-' ? -value : value;
   }
@@ -398,13 +402,8 @@ std::string StrOfFloat(int32_t decimals, long double x) {
   if (decimals <= 9) {
     const long double scaled = std::fabs(x) * kPow10[decimals];
     const long double nearest = std::nearbyint(scaled);
-    if (scaled < 1e15L && std::fabs(scaled - nearest) < 0.4L) {
-      std::string digits = WholeDigits(nearest);
-      if (digits.size() <= size_t(decimals))
-        digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
-      const size_t point = digits.size() - size_t(decimals);
-      return FixedText(negative && nearest != 0, digits.substr(0, point), digits.substr(point));
-    }
+    if (scaled < 1e15L && std::fabs(scaled - nearest) < 0.4L)
+      return UnitsText(negative, uint64_t(nearest), decimals);
   }
   // 18 significant digits d1..d18 with the value 0.d1d2...d18 * 10^point.
   char buffer[64];
@@ -546,10 +545,7 @@ bool ExactSum(int32_t Decimals, const std::string &a, const std::string &b, int 
   };
   const int64_t sum =
       x.Units * scale(Decimals - x.Decimals) + Sign * y.Units * scale(Decimals - y.Decimals);
-  const uint64_t size = sum < 0 ? uint64_t(-sum) : uint64_t(sum), unit = uint64_t(scale(Decimals));
-  std::string fraction = std::to_string(size % unit);
-  fraction = Decimals ? std::string(size_t(Decimals) - fraction.size(), '0') + fraction : "";
-  Text = FixedText(sum < 0, std::to_string(size / unit), fraction);
+  Text = UnitsText(sum < 0, sum < 0 ? uint64_t(-sum) : uint64_t(sum), Decimals);
   return true;
 }
 
