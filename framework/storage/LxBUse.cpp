@@ -1,5 +1,6 @@
 #include "framework/storage/LxBUse.h"
 
+#include "framework/storage/LxBPlaces.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIndUs.h"
 #include "framework/storage/LxLog.h"
@@ -30,14 +31,9 @@ struct TFiles {
 
 struct TLxBUse::THeldCodes {
   uint64_t Serial = 0;
-  std::string Key;
   int Searches = 0;
   bool Read = false;
-  // The trail's run the places follow and how many of its entries they took in; Epoch 0: they
-  // may lack a record.
-  uint64_t Epoch = 0;
-  size_t Count = 0;
-  std::unordered_map<std::string, int32_t> Positions;
+  TLxBPlaces Places;
 };
 
 TLxBUse::TLxBUse() = default;
@@ -215,49 +211,6 @@ bool TLxBUse::Find(TLxBase &base, const std::string &key, const std::string &cod
   return true;
 }
 
-// Every record after the system records that a search by its code stops at, the first of a
-// code kept as the search finds it.
-bool TLxBUse::HeldRead(TLxBase &base) {
-  THeldCodes &held = *FHeldCodes;
-  held.Read = true;
-  held.Positions.clear();
-  held.Epoch = base.TrailEpoch();
-  held.Count = base.TrailCount();
-  std::string value;
-  for (bool more = base.RecordGo(SysRecordCount); more && base.RecordNext();)
-    if (base.FieldRead(held.Key, value) && base.RecordIs(held.Key, value))
-      held.Positions.try_emplace(value, base.Pos);
-  if (base.Error.Failed())
-    held.Epoch = 0;
-  return held.Epoch != 0;
-}
-
-// The records the hold appended since: each behind every one known, so the first of its code
-// only when none came before. A record changed in place that still stands under its code
-// changes nothing; any other change is read anew.
-bool TLxBUse::HeldFollow(TLxBase &base) {
-  THeldCodes &held = *FHeldCodes;
-  if (held.Epoch == 0 || base.TrailEpoch() != held.Epoch)
-    return HeldRead(base);
-  std::string value;
-  for (; held.Count < base.TrailCount(); ++held.Count) {
-    const int32_t at = base.TrailAt(held.Count);
-    const bool read = at > 0 && RecordHeadAt(base, at) && base.FieldRead(held.Key, value) &&
-                      base.RecordIs(held.Key, value);
-    if (!base.TrailEdited(held.Count)) {
-      if (read)
-        held.Positions.try_emplace(value, at);
-      else if (at <= 0 || base.Error.Failed())
-        return HeldRead(base);
-      continue;
-    }
-    const auto it = read ? held.Positions.find(value) : held.Positions.end();
-    if (it == held.Positions.end() || it->second != at)
-      return HeldRead(base);
-  }
-  return true;
-}
-
 bool TLxBUse::HeldFind(TLxBase &base, const std::string &key, const std::string &code,
                        bool &known) {
   known = false;
@@ -266,28 +219,20 @@ bool TLxBUse::HeldFind(TLxBase &base, const std::string &key, const std::string 
   if (!FHeldCodes)
     FHeldCodes = std::make_unique<THeldCodes>();
   THeldCodes &held = *FHeldCodes;
-  if (held.Serial != FHoldSerial || held.Key != key) {
+  if (held.Serial != FHoldSerial || held.Places.CodeKey() != key) {
     held = THeldCodes();
     held.Serial = FHoldSerial;
-    held.Key = key;
+    held.Places = TLxBPlaces(key);
   }
   // A hold that looks up one record reads no more of the file than the search does.
   if (!held.Read && ++held.Searches < 2)
     return false;
-  if (!(held.Read ? HeldFollow(base) : HeldRead(base)))
+  held.Read = true;
+  if (!held.Places.Follow(base, SysRecordCount))
     return false;
-  const auto it = held.Positions.find(code);
-  if (it == held.Positions.end()) {
-    known = true;
-    base.RecordGo(SysRecordCount);
-    return false;
-  }
-  if (RecordHeadAt(base, it->second) && base.RecordIs(key, code)) {
-    known = true;
-    return true;
-  }
-  held.Epoch = 0; // read anew at the next search
-  return false;
+  const TLxBPlaces::TAt at = held.Places.Find(base, SysRecordCount, code);
+  known = at != TLxBPlaces::TAt::Unknown;
+  return at == TLxBPlaces::TAt::Found;
 }
 
 TLxBase *TLxBUse::WorkOpen(TLxBase &own) {

@@ -139,8 +139,6 @@ private:
   bool Find(TLxBase &base, const std::string &key, const std::string &code, bool &found);
   struct THeldCodes;
   std::unique_ptr<THeldCodes> FHeldCodes;
-  bool HeldRead(TLxBase &base);
-  bool HeldFollow(TLxBase &base);
 
   TLxBase *FHold = nullptr;
   uint64_t FHoldSerial = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/storage/LxBCnt.h"
 #include "framework/storage/LxBFollow.h"
+#include "framework/storage/LxBPlaces.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxIndUs.h"
 #include "framework/storage/LxKey.h"
@@ -157,58 +158,40 @@ struct TLxBUseIt::TCodesSeen {
   }
 };
 
-// Where each code's card starts, by one walk of the file, kept while the file stays as it was:
-// a picker or an import asking for thousands of cards by code walks the file once, not once a
-// card. A lone search walks only as far as its card, so the places are read at the second.
+// Where each code's card starts, by one walk of the file, kept in step while this thread's holds
+// only add and change cards in place (and remove them through CardDelete): a picker or an
+// import asking for thousands of cards by code, writing each, walks the file once, not once a
+// card. A lone search walks only as far as its card, so the places are read at the second
+// search since the file changed otherwise.
 struct TLxBUseIt::TCodesAt {
-  std::string Key, File;
-  TD_Class Stamp;
-  int32_t EndPos = -1;
+  TCodesAt(const std::string &Key, std::string Name) : File(std::move(Name)), Places(Key) {}
+  std::string File;
+  // The trail's run the searches are counted in.
+  uint64_t Epoch = 0;
   int Searches = 0;
-  bool Ready = false;
-  std::unordered_map<std::string, int32_t> At;
-  bool Fits(const TLxBase &Base, const std::string &CodeKey, const std::string &Name) const {
-    return Key == CodeKey && File == Name && EndPos == Base.EndPos &&
-           Stamp.Compare(Base.Stamp) == 0;
-  }
+  TLxBPlaces Places;
 };
 
-TLxBUseIt::TCodeAt TLxBUseIt::CodeAtFind(TLxBase &Base, const std::string &Key,
-                                         const std::string &Code) {
-  if (!FCodesAt || !FCodesAt->Fits(Base, Key, FileName())) {
-    FCodesAt = std::make_unique<TCodesAt>();
-    FCodesAt->Key = Key;
-    FCodesAt->File = FileName();
-    FCodesAt->Stamp = Base.Stamp;
-    FCodesAt->EndPos = Base.EndPos;
-  }
+TLxBPlaces::TAt TLxBUseIt::CodeAtFind(TLxBase &Base, const std::string &Key,
+                                      const std::string &Code) {
+  if (!FCodesAt || FCodesAt->Places.CodeKey() != Key || FCodesAt->File != FileName())
+    FCodesAt = std::make_unique<TCodesAt>(Key, FileName());
   TCodesAt &codes = *FCodesAt;
-  if (!codes.Ready) {
-    if (++codes.Searches < 2)
-      return TCodeAt::Unknown;
-    // The card a walk stops at is the first whose code group holds the code alone.
-    std::string value;
-    bool ok = Base.RecordGo(SysRecordCount);
-    while (ok && Base.RecordNext())
-      if (Base.FieldRead(Key, value) && Base.RecordIs(Key, value))
-        codes.At.emplace(value, Base.Pos);
-    ok = ok && Base.Error.Ok();
-    if (!ok) {
-      FCodesAt.reset();
-      Base.Error.Clear();
-      Base.RecordGo(SysRecordCount);
-      return TCodeAt::Unknown;
+  if (!codes.Places.Follows(Base)) {
+    if (codes.Epoch != Base.TrailEpoch()) {
+      codes.Epoch = Base.TrailEpoch();
+      codes.Searches = 0;
     }
-    codes.Ready = true;
+    if (++codes.Searches < 2)
+      return TLxBPlaces::TAt::Unknown;
   }
-  const auto at = codes.At.find(Code);
-  if (at == codes.At.end())
-    return TCodeAt::Absent;
-  if (RecordHeadAt(Base, at->second) && Base.RecordIs(Key, Code))
-    return TCodeAt::Found;
-  FCodesAt.reset();
-  Base.RecordGo(SysRecordCount);
-  return TCodeAt::Unknown;
+  if (!codes.Places.Follow(Base, SysRecordCount)) {
+    FCodesAt.reset();
+    Base.Error.Clear();
+    Base.RecordGo(SysRecordCount);
+    return TLxBPlaces::TAt::Unknown;
+  }
+  return codes.Places.Find(Base, SysRecordCount, Code);
 }
 
 TLxBUseIt::TLxBUseIt() = default;
@@ -427,8 +410,9 @@ bool TLxBUseIt::CardByCode(int32_t kind, const std::string &code, const TAnswer 
           const bool found = HeldFind(base, key, code, known);
           if (known)
             return found;
-          if (const TCodeAt at = CodeAtFind(base, key, code); at != TCodeAt::Unknown)
-            return at == TCodeAt::Found;
+          if (const TLxBPlaces::TAt at = CodeAtFind(base, key, code);
+              at != TLxBPlaces::TAt::Unknown)
+            return at == TLxBPlaces::TAt::Found;
         }
         return base.RecordFind(key, code);
       },
@@ -575,8 +559,11 @@ bool TLxBUseIt::CardLocate(TLxBase &base, TLxIndUs &index, const std::string &co
   const bool found = HeldFind(base, key, code, known);
   if (known)
     return found;
-  return IndexUse ? index.RecordLocate(base, key, code, SysRecordCount)
-                  : base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
+  if (IndexUse)
+    return index.RecordLocate(base, key, code, SysRecordCount);
+  if (const TLxBPlaces::TAt at = CodeAtFind(base, key, code); at != TLxBPlaces::TAt::Unknown)
+    return at == TLxBPlaces::TAt::Found;
+  return base.RecordGo(SysRecordCount) && base.RecordFind(key, code);
 }
 
 bool TLxBUseIt::CacheFind(const std::string &key, const std::string &code) {
@@ -644,6 +631,12 @@ bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
         seen = nullptr;
       base.PosRestore();
     }
+    // Places of the codes in step with the file before the removal go on after it.
+    TLxBPlaces *places = FCodesAt && FCodesAt->File == FileName() &&
+                                 FCodesAt->Places.CodeKey() == codeKey &&
+                                 FCodesAt->Places.InStep(base)
+                             ? &FCodesAt->Places
+                             : nullptr;
     const int32_t first = base.Pos;
     if (!base.DeleteForward())
       return false;
@@ -651,6 +644,8 @@ bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
       seen->Unmark(first);
       seen->Follow.RemovedAdopt(base);
     }
+    if (places)
+      places->Removed(base, code, first);
     if (CacheActive() && CacheFind(codeKey, code))
       Cache.Delete();
     return true;
@@ -720,8 +715,9 @@ TCardsOfCodes CardsOfCodes(TLxBUseIt &Use, const std::vector<std::string> &Codes
 void TCardTexts::Load(TLxBUseIt &Use, const std::vector<std::string> &Codes) {
   FTexts.clear();
   FTexts.reserve(Codes.size());
-  FirstCardsWalk(Use, Codes,
-            [&](std::string Code, const std::string &Text) { FTexts.emplace(std::move(Code), Text); });
+  FirstCardsWalk(Use, Codes, [&](std::string Code, const std::string &Text) {
+    FTexts.emplace(std::move(Code), Text);
+  });
 }
 
 bool TCardTexts::Read(const std::string &Code, TLxBInfo &Card) const {

@@ -6,6 +6,7 @@
 // also hands out new codes and words the messages that name its cards. Catalogues and the
 // form plug-ins derive their stores from it; every overridable operation has its event,
 // which its caller runs in place of the operation when assigned.
+#include "framework/storage/LxBPlaces.h"
 #include "framework/storage/LxBUse.h"
 
 #include <cstdint>
@@ -164,11 +165,11 @@ private:
   std::unique_ptr<TCodesSeen> FCodesSeen;
   struct TCodesAt;
   std::unique_ptr<TCodesAt> FCodesAt;
-  enum class TCodeAt { Unknown, Found, Absent };
   // Base at the card of Code by the places of the codes read in one walk of the file (made at
-  // the second search since the file last changed); Unknown when the walk is not made yet or
-  // the places no longer fit, and the search goes on as a walk from the system records.
-  TCodeAt CodeAtFind(TLxBase &Base, const std::string &Key, const std::string &Code);
+  // the second search since the file last changed otherwise) and followed along the cards this
+  // thread's holds add and change since; Unknown when the walk is not made yet or the places no
+  // longer fit, and the search goes on as a walk from the system records.
+  TLxBPlaces::TAt CodeAtFind(TLxBase &Base, const std::string &Key, const std::string &Code);
 
   using TTest = std::function<bool(TLxBInfo &)>;
   using TAnswer = std::function<void(TLxBInfo &)>;

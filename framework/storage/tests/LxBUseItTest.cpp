@@ -183,6 +183,79 @@ TEST_F(TUseItTest, CardsByCodeOneAfterAnotherFollowTheFile) {
   EXPECT_TRUE(User.Calls.empty());
 }
 
+// Cards replaced one by one outside a hold, as an import replaces a person's card: the old card
+// read, a new one appended, changed by its code, the old one deleted. Each step finds the card a
+// walk of the file finds (the second of two with one code once the first is gone, a code changed
+// in place, a change by another program), and a file of 2,000 cards is not read through for
+// each card: the steps read about the bytes they read over 200 cards (five times as many with
+// a walk for each).
+TEST_F(TUseItTest, CardsReplacedOneByOneAreFoundWithoutAWalkForEach) {
+  const auto run = [&](int Cards, std::vector<std::string> &Dump) {
+    std::vector<TItems> records{{{"К", "Код"}}};
+    for (int i = 1; i <= Cards; ++i)
+      records.push_back({{"К", StrOfInt(i)}, {"Н", "Старая " + StrOfInt(i)}});
+    records.push_back({{"К", "7"}, {"Н", "Второй седьмой"}});
+    const std::string file = Tmp / ("Cards" + StrOfInt(Cards) + ".LXB");
+    RecordsAppend(file, records);
+    TLxBUseIt use;
+    use.FileNameSet(file);
+    use.CacheCount = 0;
+    std::string log;
+    const auto name = [&](const std::string &Code) {
+      std::string v = "-";
+      return use.CardValueGet(0, Code, "Н", v) ? v : std::string("нет");
+    };
+    const int64_t before = ReadCalls(true);
+    for (int i = 1; i <= 120; ++i) {
+      const std::string old = StrOfInt(i), made = StrOfInt(Cards + i);
+      log += name(old) + ";";
+      TLxBase add;
+      add.FileNameSet(file);
+      EXPECT_TRUE(add.BaseOpen() && add.RecordGo(1));
+      add.ItemsClear();
+      add.FieldSet("К", made);
+      EXPECT_TRUE(add.Append());
+      EXPECT_TRUE(add.BaseClose());
+      EXPECT_TRUE(use.CardValueUpdate(0, made, "Н", "Новая " + old));
+      EXPECT_TRUE(use.CardDelete(0, old));
+      if (i == 7)
+        log += name("7") + ";";
+      if (i == 20) {
+        EXPECT_TRUE(use.CardValueUpdate(0, made, "К", "x" + made));
+      }
+      if (i == 30)
+        CardFieldSet(file, StrOfInt(Cards + 25), "Н", "Чужая");
+      if (i == 40)
+        CardRemove(file, StrOfInt(Cards + 26));
+    }
+    const int64_t reads = ReadCalls(true) - before;
+    for (const std::string &code : std::vector<std::string>{
+             "7", "121", StrOfInt(Cards), StrOfInt(Cards + 20), "x" + StrOfInt(Cards + 20),
+             StrOfInt(Cards + 25), StrOfInt(Cards + 26), StrOfInt(Cards + 60)})
+      log += name(code) + ";";
+    Dump = RecordsDump(file);
+    return std::make_pair(log, reads);
+  };
+  std::vector<std::string> dump, dumpSmall;
+  const auto [log, reads] = run(2000, dump);
+  const auto [logSmall, readsSmall] = run(200, dumpSmall);
+  std::string expected;
+  for (int i = 1; i <= 120; ++i)
+    expected += "Старая " + StrOfInt(i) + ";" + (i == 7 ? "Второй седьмой;" : "");
+  const auto tail = [](const std::string &Last) {
+    return "Второй седьмой;Старая 121;Старая " + Last + ";нет;Новая 20;Чужая;нет;Новая 60;";
+  };
+  EXPECT_EQ(log, expected + tail("2000"));
+  EXPECT_EQ(logSmall, expected + tail("200"));
+  ASSERT_EQ(dump.size(), size_t(2000 + 1 - 120 + 120 - 1));
+  EXPECT_EQ(dump[0], "К=121 Н=Старая 121");
+  EXPECT_EQ(dump[2000 - 120], "К=7 Н=Второй седьмой");
+  EXPECT_EQ(dump.back(), "К=2120 Н=Новая 120");
+  ASSERT_GT(readsSmall, 0);
+  EXPECT_LT(reads, readsSmall * 2) << reads << " " << readsSmall;
+  EXPECT_TRUE(User.Calls.empty());
+}
+
 // The cards of a list read in one walk, as items or as texts taken into items one at a time:
 // the first card of each code, whole across the slots of its chain, as View reads it.
 TEST_F(TUseItTest, CardsOfCodesTakeTheFirstCardOfEachCodeWhole) {
@@ -197,9 +270,7 @@ TEST_F(TUseItTest, CardsOfCodesTakeTheFirstCardOfEachCodeWhole) {
                       });
   const std::vector<std::string> codes{"3", "1", "2", "9", "4", "1"};
   const std::map<std::string, std::string> expected{
-      {"1", "К=1 Н=Иванов П=5 П=7"},
-      {"3", "Н=" + longName + " П=8 К=3 Н=Второе"},
-      {"4", "К=4"}};
+      {"1", "К=1 Н=Иванов П=5 П=7"}, {"3", "Н=" + longName + " П=8 К=3 Н=Второе"}, {"4", "К=4"}};
   const TCardsOfCodes cards = CardsOfCodes(Use, codes);
   TCardTexts texts;
   texts.Load(Use, codes);

@@ -1,5 +1,6 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "testkit/TestKit.h"
 
 #include <csignal>
@@ -1376,17 +1377,6 @@ bool CardsMake(const std::string &name, int count, int every) {
     last = base.Pos;
   }
   return base.BaseClose();
-}
-
-// The read calls this process has made.
-int64_t ReadCalls() {
-  std::ifstream io("/proc/self/io");
-  std::string key;
-  int64_t value = 0;
-  while (io >> key >> value)
-    if (key == "syscr:")
-      return value;
-  return -1;
 }
 
 // Cards rewritten longer keep their first slot and grow into slots at the end of the file, so

@@ -6,6 +6,7 @@
 #include "testkit/TestKit.h"
 
 #include <chrono>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <string>
 #include <thread>
@@ -72,6 +73,17 @@ inline void CardFieldSet(const std::string &name, const std::string &code, const
   base.FieldSet(field, value);
   EXPECT_TRUE(base.Update());
   EXPECT_TRUE(base.BaseClose());
+}
+
+// What this process has read: the read calls made, or with Bytes the bytes they read.
+inline int64_t ReadCalls(bool Bytes = false) {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  int64_t value = 0;
+  while (io >> key >> value)
+    if (key == (Bytes ? "rchar:" : "syscr:"))
+      return value;
+  return -1;
 }
 
 // Items as "name=value name=value".
