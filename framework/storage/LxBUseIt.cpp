@@ -165,6 +165,9 @@ struct TLxBUseIt::TCodesSeen {
 // search since the file changed otherwise.
 struct TLxBUseIt::TCodesAt {
   TCodesAt(const std::string &Key, std::string Name) : File(std::move(Name)), Places(Key) {}
+  bool Fits(const std::string &Key, const std::string &Name) const {
+    return Places.CodeKey() == Key && File == Name;
+  }
   std::string File;
   // The trail's run the searches are counted in.
   uint64_t Epoch = 0;
@@ -174,10 +177,10 @@ struct TLxBUseIt::TCodesAt {
 
 TLxBPlaces::TAt TLxBUseIt::CodeAtFind(TLxBase &Base, const std::string &Key,
                                       const std::string &Code) {
-  if (!FCodesAt || FCodesAt->Places.CodeKey() != Key || FCodesAt->File != FileName())
+  if (!FCodesAt || !FCodesAt->Fits(Key, FileName()))
     FCodesAt = std::make_unique<TCodesAt>(Key, FileName());
   TCodesAt &codes = *FCodesAt;
-  if (!codes.Places.Follows(Base)) {
+  if (!codes.Places.Follows(Base, SysRecordCount)) {
     if (codes.Epoch != Base.TrailEpoch()) {
       codes.Epoch = Base.TrailEpoch();
       codes.Searches = 0;
@@ -620,23 +623,24 @@ bool TLxBUseIt::CardDelete(int32_t kind, const std::string &code) {
   return CardChange(kind, code, [&](TLxBase &base, const std::string &codeKey) {
     // A code search in step with the file frees the card's code and follows on, so that
     // replacing cards one by one does not read the file again for every new code.
+    // So do the places of the codes.
     TCodesSeen *seen = FCodesSeen && FCodesSeen->Same(*this, codeKey) &&
                                FCodesSeen->Follow.Follows(base, SysRecordCount)
                            ? FCodesSeen.get()
                            : nullptr;
-    if (seen) {
-      // The cards added since the search, the one just written among them, are marked first.
-      base.PosSave();
-      if (!seen->Run(base, SysRecordCount))
-        seen = nullptr;
-      base.PosRestore();
-    }
-    // Places of the codes in step with the file before the removal go on after it.
-    TLxBPlaces *places = FCodesAt && FCodesAt->File == FileName() &&
-                                 FCodesAt->Places.CodeKey() == codeKey &&
-                                 FCodesAt->Places.InStep(base)
+    TLxBPlaces *places = FCodesAt && FCodesAt->Fits(codeKey, FileName()) &&
+                                 FCodesAt->Places.Follows(base, SysRecordCount)
                              ? &FCodesAt->Places
                              : nullptr;
+    if (seen || places) {
+      // What was added since, the card just written among it, is taken in first.
+      base.PosSave();
+      if (seen && !seen->Run(base, SysRecordCount))
+        seen = nullptr;
+      if (places && !places->Follow(base, SysRecordCount))
+        places = nullptr;
+      base.PosRestore();
+    }
     const int32_t first = base.Pos;
     if (!base.DeleteForward())
       return false;
