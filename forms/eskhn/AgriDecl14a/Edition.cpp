@@ -15,7 +15,6 @@ const eskhn::TEshnEdition &Declaration() {
       .Program = "ТОЛМ: AgriDecl14a (2016.03.17)",
       .Format = "5.03",
       .Form = eskhn::ef2014,
-      .HelpFile = "AgriDecl14a_R3.rtf",
       .Body = eskhn::EshnBody503(),
       .YearFrom = 2014,
       .YearTo = 2014,
@@ -30,6 +29,15 @@ const eskhn::TEshnEdition &Declaration() {
                       "сроки\rиз Приказа ФНС России от 28.07.2014\r№ММВ-7-3/384@.\rСледовательно "
                       "нужно использовать новую форму\r\"ЕСХН Декларация (2015) (5.04)\".\r",
       .WholeAmounts = false,
+      .UntickedRemoved = true,
+      .CardFill = fns::TTaxDeclFill::First,
+      .Section3Headers = {" Код ", " Начало ", " Конец ", "Сумма", "Использовано в срок",
+                          "Срок не истек", "Не использовано / Срок истек"},
+      .Section3Presence = "Присутствует в декларации",
+      .HelpFile = "AgriDecl14a_R3.rtf",
+      .Section3DateWarnings = true,
+      .Section3CardNumbers = false,
+      .Section3Columns = eskhn::EshnSection3Column,
   };
   return edition;
 }

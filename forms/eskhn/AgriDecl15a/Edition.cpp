@@ -13,15 +13,26 @@ const eskhn::TEshnEdition &Declaration() {
       .Program = "ТОЛМ: AgriDecl15a (2016.03.17)",
       .Format = "5.04",
       .Form = eskhn::ef2015,
-      .HelpFile = "AgriDecl15a_R3.rtf",
       .Body = eskhn::EshnBody504(),
       .YearFrom = 2014,
+      .YearTo = 0,
       .YearWarn = 2014,
       .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2014\"!\r",
+      .YearToText = "",
       .YearWarnText = "\rВозможно данная форма не должна\rприменяться для отчетности 2014 "
                       "года!\r\rНо Приказ ФНС России от 01.02.2016 №ММВ-7-3/51@\rне содержит "
                       "информации и сроках действия,\rпоэтому, видимо, должны использоваться "
                       "сроки из\rПриказа ФНС России от 28.07.2014 №ММВ-7-3/384@.\r",
+      .WholeAmounts = true,
+      .UntickedRemoved = true,
+      .CardFill = fns::TTaxDeclFill::First,
+      .Section3Headers = {" Код ", " Начало ", " Конец ", "Сумма", "Использовано в срок",
+                          "Срок не истек", "Не использовано / Срок истек"},
+      .Section3Presence = "Присутствует в декларации",
+      .HelpFile = "AgriDecl15a_R3.rtf",
+      .Section3DateWarnings = true,
+      .Section3CardNumbers = false,
+      .Section3Columns = eskhn::EshnSection3Column,
   };
   return edition;
 }

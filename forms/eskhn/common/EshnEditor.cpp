@@ -7,6 +7,8 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/modules/DllOrgs08a.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxKeys.h"
 #include "framework/ui/LxText.h"
@@ -92,6 +94,22 @@ void EshnComputedPaint(QWidget *Field) {
   Field->setPalette(green);
 }
 
+void EshnSection3Column(size_t N, TLxColLiColumn &C) {
+  if (N == 1) {
+    C.WidthKind = TLxWidthKind::WeightOverCaption;
+    C.Width = 5;
+    C.Caption = " 000 ";
+    C.ValueType = vtInteger;
+  } else if (N <= 3) {
+    C.WidthKind = TLxWidthKind::Caption;
+    C.Caption = " 00.00.0000 ";
+  } else {
+    C.WidthKind = TLxWidthKind::WeightOverCaption;
+    C.Width = 15;
+    C.Caption = " 000000.00 ";
+  }
+}
+
 std::string EshnControlName(const TEshnRow &Row) {
   const bool list = Row.Key == "П1_001" || Row.Key == "П1_003";
   return (list ? "ComboBox" : "Edit") + Stem(Row.Key) + (Row.Kind == TEshnKind::Year ? "k1" : "k3");
@@ -106,7 +124,7 @@ bool EshnRun(kit::THost &Host, const TEshnEdition &Edition, TLxBUse &Record, TDo
 TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use &UseOf,
                      TDocValues &ValuesOf)
     : TTaxDeclForm(HostOf, UseOf, ValuesOf, false), Edition(EditionOf) {
-  CardFill = fns::TTaxDeclFill::Marked;
+  CardFill = Edition.CardFill;
   // The tabs scroll, so the window fits a small screen with its bar.
   PagesScroll = true;
   SenderBuild({.Program = Edition.Program,
@@ -116,8 +134,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                .PlaceDefault = "214",
                .FirmCaption = "Организаци&я",
                .Wording = {{.Name = "ComboBoxReorg",
-                            .Caption = "Форма реорганизации (ликвидация) (код)"}}});
-  // The place code goes with the taxpayer's kind, also when the organisation's card sets it.
+                            .Caption = "Форма реорганизации (ликвидация) (код)"}},
+               .UntickedRemoved = Edition.UntickedRemoved});
+  // The user's change of the taxpayer's kind takes the place code with it.
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this](int Index) {
             if (!Loading() && Index >= 0)
@@ -127,13 +146,12 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
     SectionBuild(s.Prefix, PageAdd(s.Tab, s.Caption));
   Section3 = std::make_unique<fns::TTaxTargetUse>(
       PageAdd("TabSheetR3", "Раздел &3"), Host.Globals(),
-      fns::TTaxTargetUseForm{.Headers = {" Код ", " Начало ", " Конец ", "Сумма",
-                                         "Использовано в срок", "Срок не истек",
-                                         "Не использовано / Срок истек"},
+      fns::TTaxTargetUseForm{.Headers = Edition.Section3Headers,
                              .HelpFile = Edition.HelpFile,
-                             .DateWarnings = true,
-                             .Presence = "Присутствует в декларации",
-                             .CardNumbers = false});
+                             .DateWarnings = Edition.Section3DateWarnings,
+                             .Presence = Edition.Section3Presence,
+                             .CardNumbers = Edition.Section3CardNumbers,
+                             .Columns = Edition.Section3Columns});
   Section3->OnChanged = [this] { ModifiedSet(); };
 
   BitBtnCalcAll = LxButtonMake(this, "BitBtnCalcAll", "Рассчитать все", "");
@@ -240,6 +258,16 @@ void TFormD060::CalculateAll() {
   TEshnValues v = LineValues();
   EshnRunAll(v, Edition.Form);
   LineValuesPut(v);
+}
+
+void TFormD060::OktmoFill(const std::string &Oktmo) {
+  // Every fill from the card sets the place by the card's kind, whether the kind changed or not.
+  std::string type;
+  if (TDllOrgs08a *orgs = Host.Orgs08a())
+    orgs->FindTypeOfCard(Sender->Firm.Ref(), type);
+  if (const int kind = IntOfStr(type); kind == 0 || kind == 1)
+    Sender->CodeSet("ComboBoxKodPlace", kind == 0 ? "214" : "120");
+  OktmoPut(Oktmo);
 }
 
 void TFormD060::OktmoPut(const std::string &Oktmo) {

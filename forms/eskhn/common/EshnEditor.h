@@ -8,26 +8,43 @@
 #include "forms/fns/common/TaxDeclForm.h"
 
 class TLxBUse;
+struct TLxColLiColumn;
 
 namespace eskhn {
 
 inline constexpr char EshnKnd[] = "1151059";
 
+// An edition of the 2014 and 2015 forms. Every rule is decided by the edition's own file.
 struct TEshnEdition {
-  std::string Module = {};  // "AgriDecl15a"
-  std::string Version = {}; // "20160317"
-  std::string Program = {}; // "ТОЛМ: AgriDecl15a (2016.03.17)"
-  std::string Format = {};  // "5.04"
-  TEshnForms Form = ef2015;
-  std::string HelpFile = {}; // the Section 3 card's help file
-  TXmlTable Body = {};       // the file's body inside "Документ"
+  std::string Module;  // "AgriDecl15a"
+  std::string Version; // "20160317"
+  std::string Program; // "ТОЛМ: AgriDecl15a (2016.03.17)"
+  std::string Format;  // "5.04"
+  TEshnForms Form;
+  TXmlTable Body; // the file's body inside "Документ"
   // The check's year bounds: below From and above To (0: none) refuse, Warn asks.
-  int YearFrom = 2014, YearTo = 0, YearWarn = 2014;
-  std::string YearFromText = {}, YearToText = {}, YearWarnText = {};
+  int YearFrom, YearTo, YearWarn;
+  std::string YearFromText, YearToText, YearWarnText;
   // Section 2 amounts take only whole numbers and are rewritten as such when left.
-  bool WholeAmounts = true;
+  bool WholeAmounts;
+  // An unticked box of the sender removes its key (else it is stored as "0").
+  bool UntickedRemoved;
+  // The organisation's card fills a new declaration before its record is loaded, so stored
+  // sender values win (else after it).
+  fns::TTaxDeclFill CardFill;
+  // Section 3: the list's headers, the presence box, the card's help file, its warnings on
+  // empty dates and its captions with the form's column numbers, the columns' widths and sort.
+  std::vector<std::string> Section3Headers;
+  std::string Section3Presence;
+  std::string HelpFile;
+  bool Section3DateWarnings, Section3CardNumbers;
+  fns::TTaxTargetColumns Section3Columns;
   bool HasRate() const { return Form == ef2015; }
 };
+
+// The Section 3 columns of the 2014 and 2015 forms: the code a whole number of at least
+// " 000 ", the dates " 00.00.0000 " wide, the sums by weight 15 and at least " 000000.00 ".
+void EshnSection3Column(size_t N, TLxColLiColumn &Column);
 
 // The host's window hook of an edition: true when the declaration was saved.
 bool EshnRun(kit::THost &Host, const TEshnEdition &Edition, TLxBUse &Record, TDocValues &Values);
@@ -66,7 +83,7 @@ public:
 
 protected:
   std::unique_ptr<fns::TTaxDeclFile> FileWindow() override;
-  void OktmoFill(const std::string &Oktmo) override { OktmoPut(Oktmo); }
+  void OktmoFill(const std::string &Oktmo) override;
   void LinesSave(TLxBase &Record) override;
 
 private:

@@ -70,7 +70,8 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .KindsByIndex = true,
                                                          .AfterFill = filled,
                                                          .Wording = F.Wording,
-                                                         .FirmCaption = F.FirmCaption},
+                                                         .FirmCaption = F.FirmCaption,
+                                                         .UntickedRemoved = F.UntickedRemoved},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   PlaceOrganisation = F.PlaceOrganisation;

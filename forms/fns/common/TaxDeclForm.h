@@ -56,6 +56,8 @@ struct TTaxDeclSender {
   // than the sender's rows (none: theirs).
   std::string FirmCaption = {};
   std::vector<TTaxSenderForm::TWording> Wording = {};
+  // The forms since 2014: an unticked box removes its key (else "0").
+  bool UntickedRemoved = false;
 };
 
 // When the organisation's requisites fill a new declaration's sender: after the record is

@@ -611,7 +611,7 @@ void TTaxSender::Save(TLxBInfo &Record) {
       value = StrOfInt(combo->currentIndex());
     else if (combo)
       ComboCodeGet(combo, "", value);
-    else if (box && Generation.Has(tsTicksRemoved))
+    else if (box && (Generation.Has(tsTicksRemoved) || Definition.UntickedRemoved))
       value.assign(box->isChecked() ? 1 : 0, '1');
     else if (box)
       value.assign(1, box->isChecked() ? '1' : '0');

@@ -102,6 +102,8 @@ struct TTaxSenderForm {
   std::string FirmCaption = {};
   // Both tabs head their rows with "Показатели" and "Значения показателей".
   bool ColumnHeads = false;
+  // An unticked box of the generation that stores "1" or "0" removes its key instead.
+  bool UntickedRemoved = false;
 };
 
 class TTaxSender;

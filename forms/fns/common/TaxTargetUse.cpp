@@ -272,6 +272,8 @@ TTaxTargetUse::TTaxTargetUse(QWidget *Tab, const THeadVar &GlobalsOf, TTaxTarget
         c.SortMode = TLxSortMode::Ascending;
         c.SortOrder = TLxSortOrder::Ascending;
       }
+      if (Form.Columns)
+        Form.Columns(N, c);
       return c;
     };
     std::vector<TLxColLiColumn> columns = {

@@ -20,12 +20,17 @@ class QPushButton;
 class THeadVar;
 class TLxBInfo;
 class TLxMaster;
+struct TLxColLiColumn;
 
 namespace fns {
 
 // The keys of a row, in the order of storing: code, date of receipt and date of use as
 // YYYYMMDD, the sum, the sums used in time, whose term runs, and used otherwise.
 extern const std::vector<std::string> TaxTargetUseKeys;
+
+// A form's own rule for column N (1 to 7) of the list, over the list's: weights 5, 10, 10 and
+// 12, the code sorted as text.
+using TTaxTargetColumns = void (*)(size_t N, TLxColLiColumn &Column);
 
 struct TTaxTargetUseForm {
   // The seven headers of the list's columns 1 to 7.
@@ -38,6 +43,7 @@ struct TTaxTargetUseForm {
   std::string Presence = "При&сутствует в декларации";
   // The card's captions carry the form's column numbers: "(1) Код вида поступлений".
   bool CardNumbers = true;
+  TTaxTargetColumns Columns = nullptr;
 };
 
 // The row card.
