@@ -95,6 +95,8 @@ void EshnComputedPaint(QWidget *Field) {
 }
 
 void EshnSection3Column(size_t N, TLxColLiColumn &C) {
+  // A click on a header sorts by it and the next click stops that; the dates start sorted.
+  C.SortMode = TLxSortMode::AscendingOrOff;
   if (N == 1) {
     C.WidthKind = TLxWidthKind::WeightOverCaption;
     C.Width = 5;

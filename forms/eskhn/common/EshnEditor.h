@@ -42,8 +42,9 @@ struct TEshnEdition {
   bool HasRate() const { return Form == ef2015; }
 };
 
-// The Section 3 columns of the 2014 and 2015 forms: the code a whole number of at least
-// " 000 ", the dates " 00.00.0000 " wide, the sums by weight 15 and at least " 000000.00 ".
+// The Section 3 columns of the 2014 and 2015 forms: each sorted by a click on its header and
+// unsorted by the next, the code a whole number of at least " 000 ", the dates " 00.00.0000 "
+// wide, the sums by weight 15 and at least " 000000.00 ".
 void EshnSection3Column(size_t N, TLxColLiColumn &Column);
 
 // The host's window hook of an edition: true when the declaration was saved.

@@ -120,6 +120,20 @@ TEST_F(AgriDecl14aTest, CheckServesTheYear2014Only) {
   EXPECT_EQ(outcomes, expectedOutcomes);
 }
 
+// The 2014 form fills a new declaration from the card before its record: stored values win.
+TEST_F(AgriDecl14aTest, CardFillsFirstSoStoredSenderValuesWin) { StoredOverCardExpected(); }
+
+// The 2014 form as the 2015 one: every fill from the organisation's card sets the place by the
+// card's kind; the representative's box stores "1" or nothing.
+TEST_F(AgriDecl14aTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
+  PlaceAndTickExpected();
+}
+
+// The 2014 form's Section 3 list as the 2015 one's.
+TEST_F(AgriDecl14aTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) {
+  Section3Expected();
+}
+
 class AgriDecl14aFileTest : public eskhn::TEshnFileFixture {};
 
 // The 2015 declaration's values give the 5.04 file but the program, the format and the rate.

@@ -248,6 +248,21 @@ TEST_F(AgriDeclWindowTest, CheckFindings) {
   EXPECT_EQ(boxes, expectedBoxes);
 }
 
+// The 2015 form fills a new declaration from the card before its record: stored values win.
+TEST_F(AgriDeclWindowTest, CardFillsFirstSoStoredSenderValuesWin) { StoredOverCardExpected(); }
+
+// The 2015 form: every fill from the organisation's card sets the place by the card's kind;
+// the representative's box stores "1" or nothing.
+TEST_F(AgriDeclWindowTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
+  PlaceAndTickExpected();
+}
+
+// The 2015 form's Section 3 list: codes sorted as numbers, every column sorted by its header
+// on and off, the dates of a fixed width, the code and sums by weight above their samples.
+TEST_F(AgriDeclWindowTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) {
+  Section3Expected();
+}
+
 // The window words its sender tab as the form does, keeps the form's order in its bar and fits
 // a 1366 x 768 screen: its tabs scroll, the bar stays on the screen.
 TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {

@@ -4,6 +4,14 @@
 // edition.
 #include "forms/eskhn/common/EshnEditor.h"
 #include "forms/fns/common/tests/TaxDeclFixture.h"
+#include "framework/ui/LxColLi.h"
+#include "framework/ui/LxMaster.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTabWidget>
+#include <cstdlib>
 
 namespace eskhn {
 
@@ -24,6 +32,168 @@ protected:
     MainWriteTo(use, Items);
   }
   static TFormD060 &Form(QDialog *D) { return *static_cast<TFormD060 *>(D); }
+
+  // The place code through the user's choice of another one and a new choice of the same
+  // organisation's card; the representative's box ticked and saved, then opened, unticked and
+  // saved again. What the window showed and the record held at each step.
+  std::map<std::string, std::string> PlaceAndTickRun() {
+    const std::string ref = Organisation();
+    std::map<std::string, std::string> seen;
+    const auto place = [](QDialog *D) { return Text(D, "ComboBoxKodPlace").substr(0, 3); };
+    User()
+        .In("FormD060")
+        .Then([&](QDialog *D) {
+          TFormD060 &f = Form(D);
+          seen["opened"] = place(D);
+          f.Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(1);
+          seen["chosen"] = place(D);
+          ClickButton(D, "BitBtnFirm");
+          seen["card again"] = place(D);
+          f.Sender->Fields.Combo("ComboBoxPodpisant")->setCurrentIndex(1);
+          f.Sender->Fields.Combo("ComboBoxAgentType")->setCurrentIndex(0);
+          f.Sender->Fields.Check("CheckBoxAgentINNKPP")->setChecked(true);
+          f.OnCheck = [] { return true; };
+          f.BitBtnOK->click();
+        })
+        .In("ТОЛМ-Справочник организаций")
+        .Press("BitBtnOK");
+    TDocValues values = NewValues(ref);
+    seen["first saved"] = Execute(values) ? "1" : "";
+    std::map<std::string, std::string> card = MainCard();
+    seen["first Ф_ПЪ"] = card.count("Ф_ПЪ") ? card["Ф_ПЪ"] : "absent";
+    seen["first Д_М"] = card["Д_М"];
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      QCheckBox *box = f.Sender->Fields.Check("CheckBoxAgentINNKPP");
+      seen["reopened ticked"] = box->isChecked() ? "1" : "";
+      box->setChecked(false);
+      f.OnCheck = [] { return true; };
+      f.BitBtnOK->click();
+    });
+    seen["second saved"] = Execute(values) ? "1" : "";
+    card = MainCard();
+    seen["second Ф_ПЪ"] = card.count("Ф_ПЪ") ? card["Ф_ПЪ"] : "absent";
+    return seen;
+  }
+
+  // Section 3 of three rows whose codes sort otherwise as text than as numbers: the codes in
+  // the list's order as it opens, after a click on the code's header, after a second one, and
+  // the sums in order after the dates are unsorted and the sum's header clicked; then the
+  // columns' widths as the list computes them in the window and in a narrow list.
+  struct TSection3Seen {
+    std::vector<std::vector<std::string>> Orders;
+    std::vector<int> Wide, Narrow;
+    int Code, Date, Sum; // the samples' widths in the list's font, with the list's margin
+  };
+  TSection3Seen Section3Run() {
+    const std::string ref = Organisation();
+    MainWrite({{"Д_Д", "20160320"},
+               {"R3ok", "1"},
+               {"R3_Код", "9"},
+               {"R3_Код", "100"},
+               {"R3_Код", "20"},
+               {"R3_ГМД1", "20150101"},
+               {"R3_ГМД1", "20150201"},
+               {"R3_ГМД1", "20150301"},
+               {"R3_SumA", "1000"},
+               {"R3_SumA", "30"},
+               {"R3_SumA", "200"}});
+    TSection3Seen seen{};
+    User().In("FormD060").Then([&](QDialog *D) {
+      TFormD060 &f = Form(D);
+      TLxColLi *list = f.Section3->Master->ColLi;
+      const auto order = [&](size_t Value) {
+        std::vector<std::string> o;
+        for (const auto &row : f.Section3->Rows())
+          o.push_back(row[Value]);
+        seen.Orders.push_back(o);
+      };
+      order(0);
+      list->HeaderSectionClick(1);
+      order(0);
+      list->HeaderSectionClick(1);
+      order(0);
+      list->HeaderSectionClick(2);
+      list->HeaderSectionClick(3);
+      list->HeaderSectionClick(4);
+      order(3);
+      auto *tabs = D->findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+      tabs->setCurrentIndex(tabs->count() - 1);
+      D->resize(1366, 768);
+      QApplication::processEvents();
+      list->WidthsCompute();
+      for (int i = 0; i < list->HeaderTop->SectionCount(); ++i)
+        seen.Wide.push_back(list->HeaderTop->sectionSize(i));
+      seen.Narrow = LxWidthsCompute(list->Columns.Next, 120,
+                                    [list](const std::string &T) { return list->TextWidth(T); });
+      seen.Code = list->TextWidth(" 000 ") + 4;
+      seen.Date = list->TextWidth(" 00.00.0000 ") + 4;
+      seen.Sum = list->TextWidth(" 000000.00 ") + 4;
+      f.Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(ref);
+    Execute(values);
+    return seen;
+  }
+
+  // A new declaration (no date stored) whose record holds a phone and line 001: the card fills
+  // first, the stored values win; an empty line 003 stays empty.
+  void StoredOverCardExpected() {
+    const std::string ref = Organisation();
+    MainWrite({{"Ф_Тел", "111-22-33"}, {"П1_001", "45382001"}});
+    std::map<std::string, std::string> seen;
+    User().In("FormD060").Then([&](QDialog *D) {
+      for (const char *n : {"EditTel", "EditNameUL", "ComboBoxR1s001k3", "ComboBoxR1s003k3"})
+        seen[n] = Text(D, n);
+      ClickButton(D, "BitBtnCancel");
+    });
+    TDocValues values = NewValues(ref);
+    Execute(values);
+    EXPECT_EQ(seen["EditTel"], "111-22-33");
+    EXPECT_EQ(seen["EditNameUL"], "ООО \"Поле & <Луг>\"");
+    EXPECT_EQ(seen["ComboBoxR1s001k3"], "45382001");
+    EXPECT_EQ(seen["ComboBoxR1s003k3"], "");
+  }
+
+  // What both editions' Parts give for the two runs above.
+  void PlaceAndTickExpected() {
+    std::map<std::string, std::string> seen = PlaceAndTickRun();
+    EXPECT_EQ(seen["opened"], "214");
+    EXPECT_EQ(seen["chosen"], "213");
+    EXPECT_EQ(seen["card again"], "214") << "a card of the same kind leaves the user's place";
+    EXPECT_EQ(seen["first saved"], "1");
+    EXPECT_EQ(seen["first Ф_ПЪ"], "1");
+    EXPECT_EQ(seen["first Д_М"], "214");
+    EXPECT_EQ(seen["reopened ticked"], "1");
+    EXPECT_EQ(seen["second saved"], "1");
+    EXPECT_EQ(seen["second Ф_ПЪ"], "absent") << "an unticked box is stored";
+  }
+  void Section3Expected() {
+    const TSection3Seen seen = Section3Run();
+    using V = std::vector<std::string>;
+    EXPECT_EQ(seen.Orders, (std::vector<V>{{"9", "100", "20"},
+                                           {"9", "20", "100"},
+                                           {"9", "100", "20"},
+                                           {"30", "200", "1000"}}));
+    ASSERT_EQ(seen.Wide.size(), 9u);
+    ASSERT_EQ(seen.Narrow.size(), 9u);
+    for (const std::vector<int> *w : {&seen.Wide, &seen.Narrow}) {
+      EXPECT_EQ((*w)[0], 20);
+      EXPECT_EQ((*w)[2], seen.Date);
+      EXPECT_EQ((*w)[3], seen.Date);
+      EXPECT_EQ((*w)[8], 14);
+    }
+    // Wide, the code and the sums share the room by 5 to 15; narrow, none falls below its
+    // sample.
+    EXPECT_GT(seen.Wide[4], seen.Sum);
+    EXPECT_LE(std::abs((seen.Wide[4] - 4) - 3 * (seen.Wide[1] - 4)), 3);
+    EXPECT_EQ(seen.Narrow[1], seen.Code);
+    for (size_t i = 4; i <= 7; ++i) {
+      EXPECT_EQ(seen.Wide[i], seen.Wide[4]);
+      EXPECT_EQ(seen.Narrow[i], seen.Sum);
+    }
+  }
 };
 
 } // namespace eskhn
