@@ -7,6 +7,7 @@
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiApp.h"
@@ -91,6 +92,12 @@ const TLine13 Lines120[] = {
      "вправе перенести на будущие налоговые периоды, всего: (стр.010 - стр.040 Разд.2 + "
      "стр.120)",
      "Button130", TEshnRule::Carry130}};
+
+// The fields whose leaving clears both hint memos.
+const char *const MemoClearers[] = {"EditApp",          "EditFormatVer",  "EditKND",
+                                    "EditDate",         "EditYear",       "EditNum",
+                                    "ComboBoxKodPlace", "ComboBoxPeriod", "ComboBox001",
+                                    "ComboBox002"};
 
 } // namespace
 
@@ -189,6 +196,12 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     Memo1->setPlainText(ComboBox001->currentText());
     ModifiedSet();
   });
+  // Entering the budget code shows its full text.
+  new TLxEventHook(ComboBox001, [this](QEvent *E) {
+    if (E->type() == QEvent::FocusIn && !Loading())
+      Memo1->setPlainText(ComboBox001->currentText());
+    return false;
+  });
   connect(ComboBox002, &QComboBox::editTextChanged, this, [this] { ModifiedSet(); });
 
   auto [l2, g2] = SectionGrid(r2, "Раздел 2. Расчет единого сельскохозяйственного налога");
@@ -212,6 +225,14 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   BarFinish(PageControl1);
   // "Рассчитать все" follows "Ф&айл".
   BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, ButtonAll);
+  for (const char *name : MemoClearers)
+    new TLxEventHook(findChild<QWidget *>(QString::fromLatin1(name)), [this](QEvent *E) {
+      if (E->type() == QEvent::FocusOut) {
+        Memo1->clear();
+        Sender->MemoForm->clear();
+      }
+      return false;
+    });
 }
 
 void TFormD060::OktmoFill(const std::string &Oktmo) {

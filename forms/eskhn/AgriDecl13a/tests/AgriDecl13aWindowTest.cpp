@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 
 namespace agridecl13a {
@@ -92,6 +93,57 @@ TEST_F(AgriDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
     EXPECT_EQ(card[key], value) << key;
   EXPECT_EQ(card.count("R3ok"), 0u);
   EXPECT_EQ(values[dvPeriod], "34");
+}
+
+// The 2013 form's hint memos: entering the budget code shows its text in Memo1, entering the
+// period or the place list shows its text under the description tab; leaving the budget code,
+// the OKATO code or any field of the description tab clears both memos.
+TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {
+  const std::string ref = Organisation();
+  std::vector<std::pair<std::string, std::string>> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    QPlainTextEdit *memoForm = f.Sender->MemoForm;
+    const auto note = [&](const char *Step) {
+      seen.emplace_back(Step,
+                        QtToCp(f.Memo1->toPlainText()) + "|" + QtToCp(memoForm->toPlainText()));
+    };
+    // Focus moves only within the active window.
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentIndex(2);
+    f.ComboBox001->setCurrentIndex(2);
+    f.Memo1->clear();
+    f.ComboBox001->setFocus();
+    note("001 entered");
+    f.ComboBox002->setFocus();
+    note("001 left");
+    f.Memo1->setPlainText(QStringLiteral("x"));
+    f.PageControl1->setCurrentIndex(1);
+    f.Sender->Fields.Combo("ComboBoxPeriod")->setFocus();
+    note("002 left, period entered");
+    f.Memo1->setPlainText(QStringLiteral("x"));
+    f.Sender->Fields.Edit("EditYear")->setFocus();
+    note("period left");
+    f.Sender->Fields.Combo("ComboBoxKodPlace")->setFocus();
+    f.Memo1->setPlainText(QStringLiteral("x"));
+    note("place entered");
+    f.Sender->Fields.Edit("EditNum")->setFocus();
+    note("place left");
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(ref, "2013");
+  Execute(values);
+  const std::string place = "210 - По месту нахождения российской организации";
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"001 entered", "182 1 05 03000 01 1000 110 - Единый сельскохозяйственный налог|"},
+      {"001 left", "|"},
+      {"002 left, period entered", "|34 - Год"},
+      {"period left", "|"},
+      {"place entered", "x|" + place},
+      {"place left", "|"}};
+  EXPECT_EQ(seen, expected);
 }
 
 // Typed amounts and a button's result bring the close question; the load does not.
