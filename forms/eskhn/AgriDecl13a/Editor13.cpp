@@ -236,9 +236,8 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
 }
 
 void TFormD060::OktmoFill(const std::string &Oktmo) {
-  // The place once more by the kind, also when the kind did not change.
-  const int kind = Sender->Fields.Combo("ComboBoxType")->currentIndex();
-  if (kind >= 0)
+  // The place once more by the card's kind, also when the kind did not change.
+  if (const int kind = eskhn::EshnCardKind(Host, Sender->Firm); kind == 0 || kind == 1)
     Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(kind == 0 ? 1 : 0);
   ComboBox002->setEditText(CpToQt(Oktmo));
 }

@@ -262,12 +262,16 @@ void TFormD060::CalculateAll() {
   LineValuesPut(v);
 }
 
-void TFormD060::OktmoFill(const std::string &Oktmo) {
-  // Every fill from the card sets the place by the card's kind, whether the kind changed or not.
+int EshnCardKind(kit::THost &Host, const kit::TOrgChoice &Firm) {
   std::string type;
   if (TDllOrgs08a *orgs = Host.Orgs08a())
-    orgs->FindTypeOfCard(Sender->Firm.Ref(), type);
-  if (const int kind = IntOfStr(type); kind == 0 || kind == 1)
+    orgs->FindTypeOfCard(Firm.Ref(), type);
+  return IntOfStr(type);
+}
+
+void TFormD060::OktmoFill(const std::string &Oktmo) {
+  // Every fill from the card sets the place by the card's kind, whether the kind changed or not.
+  if (const int kind = EshnCardKind(Host, Sender->Firm); kind == 0 || kind == 1)
     Sender->CodeSet("ComboBoxKodPlace", kind == 0 ? "214" : "120");
   OktmoPut(Oktmo);
 }

@@ -47,6 +47,10 @@ struct TEshnEdition {
 // wide, the sums by weight 15 and at least " 000000.00 ".
 void EshnSection3Column(size_t N, TLxColLiColumn &Column);
 
+// The taxpayer's kind of the organisation's card as its fill reads it: 0 an organisation (also
+// for a card that cannot be read), 1 a person, another number otherwise.
+int EshnCardKind(kit::THost &Host, const kit::TOrgChoice &Firm);
+
 // The host's window hook of an edition: true when the declaration was saved.
 bool EshnRun(kit::THost &Host, const TEshnEdition &Edition, TLxBUse &Record, TDocValues &Values);
 
