@@ -22,6 +22,8 @@ struct TEshnEdition {
   std::string Format;  // "5.04"
   TEshnForms Form;
   TXmlTable Body; // the file's body inside "Документ"
+  // The file's name: "NO_ESHN_" A "_" K "_" taxpayer "_" date "_" GUID.
+  TFileIdRules FileId;
   // The check's year bounds: below From and above To (0: none) refuse, Warn asks.
   int YearFrom, YearTo, YearWarn;
   std::string YearFromText, YearToText, YearWarnText;

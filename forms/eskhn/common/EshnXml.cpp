@@ -95,8 +95,6 @@ void LinesData(const TEshnValues &Lines, TXmlData &d) {
 
 } // namespace
 
-const TFileIdRules EshnFileId = {.Prefix = "NO_ESHN"};
-
 TXmlTable EshnBody504() { return Body(ef2015); }
 TXmlTable EshnBody503() { return Body(ef2014); }
 TXmlTable EshnBody502() { return Body(ef2013); }
@@ -106,8 +104,8 @@ TXmlTable EshnTable(const TEshnEdition &Edition) {
                            Edition.Body);
 }
 
-TFileId EshnFileIdOf(const TEshnDecl &D, const std::string &Guid) {
-  return fns::TaxFileId(EshnFileId, D.Sender, D.Date, Guid);
+TFileId EshnFileIdOf(const TEshnEdition &Edition, const TEshnDecl &D, const std::string &Guid) {
+  return fns::TaxFileId(Edition.FileId, D.Sender, D.Date, Guid);
 }
 
 TXmlData EshnData(const TEshnEdition &Edition, const TEshnDecl &D, const std::string &FileId) {
@@ -120,14 +118,18 @@ TXmlData EshnData(const TEshnEdition &Edition, const TEshnDecl &D, const std::st
 TFormD060File::TFormD060File(QWidget *Owner, const TEshnEdition &Edition, TEshnDecl Decl,
                              std::string Guid, const THeadVar &Globals)
     : TTaxDeclFile(Owner, Globals, XmlDeclBlankBefore,
-                   {.Id = [Decl, Guid] { return EshnFileIdOf(Decl, Guid); },
+                   {.Id = [&Edition, Decl, Guid] { return EshnFileIdOf(Edition, Decl, Guid); },
                     .Table = [&Edition] { return EshnTable(Edition); },
                     .Data = [&Edition, Decl](
                                 const std::string &Id) { return EshnData(Edition, Decl, Id); }}) {}
 
 // The names' parts of the 2013 form: the representative's numbers by the two ticks, the legal
 // entity's first; a KPP checked without the rule against a leading "00".
-const TFileIdRules EshnFileId13 = {.Prefix = "NO_ESHN", .Agent = TFileIdAgent::CheckedKppChars};
+const TFileIdRules EshnFileId13 = {.Prefix = "NO_ESHN",
+                                   .Office = TFileIdOffice::ZerosWhenEmpty,
+                                   .Payer = TFileIdPayer::Padded,
+                                   .Agent = TFileIdAgent::CheckedKppChars,
+                                   .Date = TFileIdDate::FromText};
 
 TXmlTable EshnTable13() {
   return fns::TaxDecl13Table({{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel}}, false,

@@ -10,9 +10,6 @@ class THeadVar;
 
 namespace eskhn {
 
-// "NO_ESHN_" A "_" K "_" taxpayer "_" date "_" GUID.
-extern const TFileIdRules EshnFileId;
-
 // The body inside "Документ": format 5.04 with the rate line, 5.03 without it, 5.02 with the
 // budget and OKATO codes and without Section 3.
 TXmlTable EshnBody504();
@@ -21,7 +18,7 @@ TXmlTable EshnBody502();
 
 TXmlTable EshnTable(const TEshnEdition &Edition);
 TXmlData EshnData(const TEshnEdition &Edition, const TEshnDecl &Decl, const std::string &FileId);
-TFileId EshnFileIdOf(const TEshnDecl &Decl, const std::string &Guid);
+TFileId EshnFileIdOf(const TEshnEdition &Edition, const TEshnDecl &Decl, const std::string &Guid);
 
 // The declaration's file window.
 class TFormD060File : public fns::TTaxDeclFile {
