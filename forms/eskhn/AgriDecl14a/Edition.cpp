@@ -12,6 +12,10 @@ const eskhn::TEshnEdition &Declaration() {
   static const eskhn::TEshnEdition edition = {
       .Module = "AgriDecl14a",
       .Version = "20160317",
+      .LogPrefix = "AgriDecl14a: ",
+      .VersionLine = kit::TVersionLine::Quoted,
+      // This form prints nothing: the document folder names no print file.
+      .PrintFile = "",
       .Program = "ТОЛМ: AgriDecl14a (2016.03.17)",
       .Format = "5.03",
       .Form = eskhn::ef2014,

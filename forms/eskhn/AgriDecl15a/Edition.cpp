@@ -10,6 +10,10 @@ const eskhn::TEshnEdition &Declaration() {
   static const eskhn::TEshnEdition edition = {
       .Module = "AgriDecl15a",
       .Version = "20160317",
+      .LogPrefix = "AgriDecl15a: ",
+      .VersionLine = kit::TVersionLine::Quoted,
+      // This form prints nothing: the document folder names no print file.
+      .PrintFile = "",
       .Program = "ТОЛМ: AgriDecl15a (2016.03.17)",
       .Format = "5.04",
       .Form = eskhn::ef2015,

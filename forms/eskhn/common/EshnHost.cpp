@@ -7,9 +7,8 @@ namespace eskhn {
 
 kit::THostEdition EshnHostEdition(const TEshnEdition &Edition, TKindTable Changes,
                                   kit::THost &(*HostOf)()) {
-  // The 2014 and 2015 editions print nothing; the print file is a name of the document folder.
   return fns::TaxHostRow(
-      Edition.Version, Edition.Module + ": ", kit::TVersionLine::Quoted, "", EshnDictionary(),
+      Edition.Version, Edition.LogPrefix, Edition.VersionLine, Edition.PrintFile, EshnDictionary(),
       [HostOf, &Edition](TLxBUse &Record, TDocValues &Values) {
         return EshnRun(HostOf(), Edition, Record, Values);
       },

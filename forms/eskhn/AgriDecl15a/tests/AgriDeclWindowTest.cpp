@@ -308,5 +308,15 @@ TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
   EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
 }
 
+// The built AgriDecl15a: its version, its log's prefix, the quoted version line and the closing line.
+TEST_F(AgriDeclWindowTest, ModuleVersionAndLogLines) {
+  std::string version;
+  const std::string log = ModuleLog("AgriDecl15a", version);
+  EXPECT_EQ(version, "20160317");
+  EXPECT_NE(log.find("AgriDecl15a: (0) .................... Версия=\"20160317\"\r\n"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("AgriDecl15a: (0) ~~~~~~~~~~~~~~~~~~~~\r\n"), std::string::npos) << log;
+}
+
 } // namespace
 } // namespace agridecl15a
