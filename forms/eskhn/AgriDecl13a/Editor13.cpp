@@ -94,10 +94,9 @@ const TLine13 Lines120[] = {
      "Button130", TEshnRule::Carry130}};
 
 // The fields whose leaving clears both hint memos.
-const char *const MemoClearers[] = {"EditApp",          "EditFormatVer",  "EditKND",
-                                    "EditDate",         "EditYear",       "EditNum",
-                                    "ComboBoxKodPlace", "ComboBoxPeriod", "ComboBox001",
-                                    "ComboBox002"};
+const char *const MemoClearers[] = {
+    "EditApp", "EditFormatVer",    "EditKND",        "EditDate",    "EditYear",
+    "EditNum", "ComboBoxKodPlace", "ComboBoxPeriod", "ComboBox001", "ComboBox002"};
 
 } // namespace
 

@@ -2,12 +2,12 @@
 
 #include "forms/common/Host.h"
 #include "forms/eskhn/common/EshnXml.h"
+#include "framework/modules/DllOrgs08a.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
-#include "framework/modules/DllOrgs08a.h"
 #include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxKeys.h"
@@ -129,15 +129,15 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
   CardFill = Edition.CardFill;
   // The tabs scroll, so the window fits a small screen with its bar.
   PagesScroll = true;
-  SenderBuild({.Program = Edition.Program,
-               .Format = Edition.Format,
-               .Knd = EshnKnd,
-               .Places = Places,
-               .PlaceDefault = "214",
-               .FirmCaption = "Организаци&я",
-               .Wording = {{.Name = "ComboBoxReorg",
-                            .Caption = "Форма реорганизации (ликвидация) (код)"}},
-               .UntickedRemoved = Edition.UntickedRemoved});
+  SenderBuild(
+      {.Program = Edition.Program,
+       .Format = Edition.Format,
+       .Knd = EshnKnd,
+       .Places = Places,
+       .PlaceDefault = "214",
+       .FirmCaption = "Организаци&я",
+       .Wording = {{.Name = "ComboBoxReorg", .Caption = "Форма реорганизации (ликвидация) (код)"}},
+       .UntickedRemoved = Edition.UntickedRemoved});
   // The user's change of the taxpayer's kind takes the place code with it.
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this](int Index) {

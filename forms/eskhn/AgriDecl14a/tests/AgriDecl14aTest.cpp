@@ -130,16 +130,16 @@ TEST_F(AgriDecl14aTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 }
 
 // The 2014 form's Section 3 list as the 2015 one's.
-TEST_F(AgriDecl14aTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) {
-  Section3Expected();
-}
+TEST_F(AgriDecl14aTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) { Section3Expected(); }
 
-// The built AgriDecl14a: its version, its log's prefix, the quoted version line and the closing line.
+// The built AgriDecl14a: its version, its log's prefix, the quoted version line and the closing
+// line.
 TEST_F(AgriDecl14aTest, ModuleVersionAndLogLines) {
   std::string version;
   const std::string log = ModuleLog("AgriDecl14a", version);
   EXPECT_EQ(version, "20160317");
-  EXPECT_NE(log.find("AgriDecl14a: (0) .................... Версия=\"20160317\"\r\n"), std::string::npos)
+  EXPECT_NE(log.find("AgriDecl14a: (0) .................... Версия=\"20160317\"\r\n"),
+            std::string::npos)
       << log;
   EXPECT_NE(log.find("AgriDecl14a: (0) ~~~~~~~~~~~~~~~~~~~~\r\n"), std::string::npos) << log;
 }

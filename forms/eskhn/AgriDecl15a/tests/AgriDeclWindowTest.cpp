@@ -259,9 +259,7 @@ TEST_F(AgriDeclWindowTest, PlaceByEveryCardFillAndTheBoxStoredAsOneOrRemoved) {
 
 // The 2015 form's Section 3 list: codes sorted as numbers, every column sorted by its header
 // on and off, the dates of a fixed width, the code and sums by weight above their samples.
-TEST_F(AgriDeclWindowTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) {
-  Section3Expected();
-}
+TEST_F(AgriDeclWindowTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) { Section3Expected(); }
 
 // The window words its sender tab as the form does, keeps the form's order in its bar and fits
 // a 1366 x 768 screen: its tabs scroll, the bar stays on the screen.
@@ -308,12 +306,14 @@ TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
   EXPECT_EQ(seen["fixed"], "") << "tabs that do not scroll";
 }
 
-// The built AgriDecl15a: its version, its log's prefix, the quoted version line and the closing line.
+// The built AgriDecl15a: its version, its log's prefix, the quoted version line and the closing
+// line.
 TEST_F(AgriDeclWindowTest, ModuleVersionAndLogLines) {
   std::string version;
   const std::string log = ModuleLog("AgriDecl15a", version);
   EXPECT_EQ(version, "20160317");
-  EXPECT_NE(log.find("AgriDecl15a: (0) .................... Версия=\"20160317\"\r\n"), std::string::npos)
+  EXPECT_NE(log.find("AgriDecl15a: (0) .................... Версия=\"20160317\"\r\n"),
+            std::string::npos)
       << log;
   EXPECT_NE(log.find("AgriDecl15a: (0) ~~~~~~~~~~~~~~~~~~~~\r\n"), std::string::npos) << log;
 }

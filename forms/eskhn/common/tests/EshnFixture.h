@@ -185,10 +185,10 @@ protected:
   void Section3Expected() {
     const TSection3Seen seen = Section3Run();
     using V = std::vector<std::string>;
-    EXPECT_EQ(seen.Orders, (std::vector<V>{{"9", "100", "20"},
-                                           {"9", "20", "100"},
-                                           {"9", "100", "20"},
-                                           {"30", "200", "1000"}}));
+    EXPECT_EQ(
+        seen.Orders,
+        (std::vector<V>{
+            {"9", "100", "20"}, {"9", "20", "100"}, {"9", "100", "20"}, {"30", "200", "1000"}}));
     ASSERT_EQ(seen.Wide.size(), 9u);
     ASSERT_EQ(seen.Narrow.size(), 9u);
     for (const std::vector<int> *w : {&seen.Wide, &seen.Narrow}) {
