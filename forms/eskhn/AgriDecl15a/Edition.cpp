@@ -22,6 +22,8 @@ const eskhn::TEshnEdition &Declaration() {
                       "года!\r\rНо Приказ ФНС России от 01.02.2016 №ММВ-7-3/51@\rне содержит "
                       "информации и сроках действия,\rпоэтому, видимо, должны использоваться "
                       "сроки из\rПриказа ФНС России от 28.07.2014 №ММВ-7-3/384@.\r",
+      .AgentKindFirst = false,
+      .AgentOrg = fns::TTaxAgentOrg::OfOrganisation,
   };
   return edition;
 }

@@ -114,9 +114,11 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
                .Knd = EshnKnd,
                .Places = Places,
                .PlaceDefault = "214",
+               .PlaceOrganisation = "",
                .FirmCaption = "Организаци&я",
                .Wording = {{.Name = "ComboBoxReorg",
-                            .Caption = "Форма реорганизации (ликвидация) (код)"}}});
+                            .Caption = "Форма реорганизации (ликвидация) (код)"}},
+               .AgentKindFirst = Edition.AgentKindFirst});
   // The place code goes with the taxpayer's kind, also when the organisation's card sets it.
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this](int Index) {

@@ -26,6 +26,10 @@ struct TEshnEdition {
   std::string YearFromText = {}, YearToText = {}, YearWarnText = {};
   // Section 2 amounts take only whole numbers and are rewritten as such when left.
   bool WholeAmounts = true;
+  // The sender tab's representative kind above the representative organisation's name, and
+  // how the file names that organisation.
+  bool AgentKindFirst;
+  fns::TTaxAgentOrg AgentOrg;
   bool HasRate() const { return Form == ef2015; }
 };
 

@@ -299,18 +299,27 @@ void TFormMain::PagesBuild() {
                           .Periods = Periods,
                           .Places = Places,
                           .PlaceDefault = "",
+                          .Counter = kit::TOrgCounter::Busy,
                           .Oktmo = false,
                           .Okved = true,
+                          .OkvedHidden = false,
                           .Reorganisation = true,
+                          .KppEnvdFirst = false,
                           .DateSteps = true,
+                          .KindsByIndex = false,
+                          .AfterFill = {},
                           .Kinds = Kinds,
                           .Signers = Signers,
                           .Reorgs = Reorgs,
                           .SignerNamesApart = true,
+                          // The window's controls, top to bottom: the kind, then the name.
+                          .AgentKindFirst = true,
                           .OktmoEdits = {"EditR1s010_OKTMO", "EditR2OKTMO"},
                           .PlaceRule = [this] { ComboBoxKodPlaceChange(); },
                           .Wording = TitleWording(),
-                          .InfoStart = "___"},
+                          .InfoStart = "___",
+                          .FirmCaption = {},
+                          .ColumnHeads = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
   ColumnHeadsAdd(firm, "Firm");

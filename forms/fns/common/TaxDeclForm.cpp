@@ -53,7 +53,15 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
   if (FOlder)
     Sender = std::make_unique<TTaxSender13>(
         Host, this, firm, form,
-        TTaxSender13Form{F.Program, F.Format, F.Knd, TaxPeriods13, F.Places, filled},
+        TTaxSender13Form{.Program = F.Program,
+                         .Format = F.Format,
+                         .Knd = F.Knd,
+                         .Periods = TaxPeriods13,
+                         .Places = F.Places,
+                         .AfterFill = filled,
+                         .ListsByCode = false,
+                         .Reorganisation = false,
+                         .ColumnHeads = false},
         Values[dvFirm]);
   else
     Sender = std::make_unique<TTaxSender>(Host, this, firm, form,
@@ -66,11 +74,23 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .Counter = kit::TOrgCounter::Busy,
                                                          .Oktmo = false,
                                                          .Okved = true,
+                                                         .OkvedHidden = false,
                                                          .Reorganisation = true,
+                                                         .KppEnvdFirst = false,
+                                                         .DateSteps = false,
                                                          .KindsByIndex = true,
                                                          .AfterFill = filled,
+                                                         .Kinds = {},
+                                                         .Signers = {},
+                                                         .Reorgs = {},
+                                                         .SignerNamesApart = false,
+                                                         .AgentKindFirst = F.AgentKindFirst,
+                                                         .OktmoEdits = {},
+                                                         .PlaceRule = {},
                                                          .Wording = F.Wording,
-                                                         .FirmCaption = F.FirmCaption},
+                                                         .InfoStart = {},
+                                                         .FirmCaption = F.FirmCaption,
+                                                         .ColumnHeads = false},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   PlaceOrganisation = F.PlaceOrganisation;

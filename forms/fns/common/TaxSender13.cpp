@@ -140,8 +140,23 @@ TTaxSenderForm FormOf(TTaxSender13Form D) {
           .Counter = kit::TOrgCounter::Busy,
           .Oktmo = false,
           .Okved = true,
+          .OkvedHidden = false,
           .Reorganisation = D.Reorganisation,
+          .KppEnvdFirst = false,
+          .DateSteps = false,
+          .KindsByIndex = false,
           .AfterFill = std::move(D.AfterFill),
+          .Kinds = {},
+          .Signers = {},
+          .Reorgs = {},
+          .SignerNamesApart = false,
+          // No representative's kind in this generation.
+          .AgentKindFirst = false,
+          .OktmoEdits = {},
+          .PlaceRule = {},
+          .Wording = {},
+          .InfoStart = {},
+          .FirmCaption = {},
           .ColumnHeads = D.ColumnHeads};
 }
 

@@ -21,13 +21,13 @@ struct TTaxSender13Form {
   std::function<void()> AfterFill = {};
   // The lists ("Ф_Тип", "Ф_П", "Д_П", "Д_М") stored as their items' codes, the period and the
   // kinds too; else as positions, the period "34" or "50".
-  bool ListsByCode = false;
+  bool ListsByCode;
   // With ListsByCode: the reorganisation block ("Ф_Рео", "Ф_РеоИНН", "Ф_РеоКПП"), its list of
   // forms without a "none" item and a clear button; the successor's numbers only for a form
   // that has one (liquidation stores none).
-  bool Reorganisation = false;
+  bool Reorganisation;
   // Both tabs head their rows with "Показатели" and "Значения показателей".
-  bool ColumnHeads = false;
+  bool ColumnHeads;
 };
 
 // The two periods of the 2013 forms.

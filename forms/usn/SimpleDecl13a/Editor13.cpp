@@ -138,7 +138,11 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
                .Format = Format,
                .Knd = usn::UsnKnd,
                .Places = Places,
-               .PlaceOrganisation = "210"});
+               .PlaceDefault = "",
+               .PlaceOrganisation = "210",
+               .FirmCaption = "",
+               .Wording = {},
+               .AgentKindFirst = false});
   QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
   QWidget *r2 = PageAdd("TabSheetR2", "Раздел &2");
   connect(Sender->Fields.Edit("EditYear"), &QLineEdit::textChanged, this,

@@ -19,6 +19,7 @@ const usn::TUsnEdition &Declaration() {
       .Sign1 = "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим "
                "лицам;",
       .Presence = "Присутствует &в отчете",
+      .AgentKindFirst = true,
       .Section3Headers = {" Код ", " Начало ", " Конец ", "Сумма", "Использовано в срок",
                           "Срок не истек", "Не использовано / Срок истек"},
       .HelpFile = "SimpleDecl14a_R3.rtf",
@@ -36,6 +37,7 @@ const usn::TUsnEdition &Declaration() {
       .PlaceByType = true,
       .Body = usn::UsnBody504(),
       .EnvelopeTrimmed = false,
+      .AgentOrg = fns::TTaxAgentOrg::AsGiven,
   };
   return edition;
 }

@@ -111,7 +111,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
                    .PlaceDefault = "120",
                    .PlaceOrganisation = "210",
                    .FirmCaption = "Организаци&я",
-                   .Wording = {{"ComboBoxReorg", "Форма реорганизации (ликвидация) (код)"}}});
+                   .Wording = {{"ComboBoxReorg", "Форма реорганизации (ликвидация) (код)"}},
+                   .AgentKindFirst = Edition.AgentKindFirst});
   // The object of taxation below the description's fields; its full text goes to the memo.
   auto *objectRow = new QHBoxLayout;
   auto *objectLabel = new QLabel(CpToQt("Объект налогообложения"), form);
@@ -422,6 +423,17 @@ void TFormD060::LinesSave(TLxBase &Record) {
 TUsnDecl TFormD060::Decl() const {
   TUsnDecl d;
   static_cast<fns::TTaxDeclHead &>(d) = Head();
+  if (!Edition.EnvelopeTrimmed) {
+    // The names, the authority document and the representative organisation as typed.
+    fns::TTaxSenderValues &s = d.Sender;
+    const std::pair<std::string *, const char *> typed[] = {
+        {&s.Name0, "EditName0"},           {&s.Name1, "EditName1"},
+        {&s.Name2, "EditName2"},           {&s.SignerName0, "EditPodpisantName0"},
+        {&s.SignerName1, "EditPodpisantName1"}, {&s.SignerName2, "EditPodpisantName2"},
+        {&s.AgentDoc, "EditAgentDoc"},     {&s.AgentUL, "EditAgentUL"}};
+    for (const auto &[value, name] : typed)
+      *value = Sender->Text(name);
+  }
   d.Tel = Sender->Text("EditTel");
   d.Lines = LineValues();
   d.R3 = Section3->Rows();
