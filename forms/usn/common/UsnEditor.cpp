@@ -137,6 +137,21 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
               Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "210");
             });
 
+  // Entering the object's list shows its full text; leaving any field of the description tab
+  // clears both notes.
+  new TLxEventHook(ComboBoxKodObj, [this](QEvent *E) {
+    if (E->type() == QEvent::FocusIn)
+      Sender->MemoForm->setPlainText(ComboBoxKodObj->currentText());
+    return false;
+  });
+  for (QWidget *w : form->findChildren<QWidget *>())
+    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
+      new TLxEventHook(w, [this](QEvent *E) {
+        if (E->type() == QEvent::FocusOut)
+          NotesClear();
+        return false;
+      });
+
   for (const TUsnSection &s : UsnSections())
     if (Has(s.Forms, Edition.Form))
       SectionBuild(s, page(s.Tab, TabCaption(s, false, Edition.Form)));
@@ -228,6 +243,12 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
             MemoR21->setPlainText(c->currentText());
             ModifiedSet();
           });
+          // Entering the list shows the chosen entry's full text too.
+          new TLxEventHook(c, [this, c](QEvent *E) {
+            if (E->type() == QEvent::FocusIn)
+              MemoR21->setPlainText(c->currentText());
+            return false;
+          });
           leave(c);
         }
         control = c;
@@ -313,6 +334,9 @@ std::string TFormD060::Object() const {
 }
 
 void TFormD060::NotesClear() {
+  // The focus may still move while the window is destroyed, after its sender.
+  if (!Sender)
+    return;
   Sender->MemoForm->clear();
   if (MemoR21)
     MemoR21->clear();

@@ -169,15 +169,17 @@ TEST_F(SimpleDecl13aWindowTest, CheckFindings) {
                                       "\"45382000123\".\r"}));
 }
 
-// The hint memos: entering a budget code or the object shows its text, entering line 080 the
-// text of the year's code, the user's choice of a code refreshes it, leaving clears both
-// memos; the object's change moves the code without replacing the object's hint. The quarter
-// label leads to the quarter's amount; the bottom buttons share the bar's halves.
+// The hint memos: the load leaves both empty; entering a budget code or the object shows its
+// text, entering line 080 the text of the year's code, the user's choice of a code refreshes
+// it, leaving clears both memos; the object's change moves the code without replacing the
+// object's hint. The quarter label leads to the quarter's amount; the bottom buttons share the
+// bar's halves; the reduction buttons carry their hints; only Section 2 filters its keys.
 TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
   TDocValues values = NewValues(Entrepreneur(), "2013");
   std::vector<std::pair<std::string, std::string>> seen;
   std::pair<int, int> gaps;
   std::string quarter;
+  std::vector<std::string> hints, typed;
   User().In("FormD060").Then([&](QDialog *D) {
     TFormD060 &f = Form13(D);
     QPlainTextEdit *memoForm = f.Sender->MemoForm;
@@ -209,14 +211,23 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
     note("080 left");
     quarter = CaptionOf(D, "Edit030_");
     gaps = SaveCancelGaps(D);
+    for (const char *b : {"Button280a50", "Button280a100"})
+      hints.push_back(QtToCp(ChildNamed(D, b)->toolTip()));
+    f.ComboBox001->setCurrentIndex(0);
+    for (const char *e : {"Edit030_", "Edit030", "Edit060", "Edit090", "Edit201", "Edit210",
+                          "Edit280a"}) {
+      auto *edit = static_cast<QLineEdit *>(ChildNamed(D, e));
+      edit->clear();
+      QTest::keyClicks(edit, QStringLiteral("1,5x-"));
+      typed.push_back(e + std::string(" ") + TextOf(edit));
+    }
     f.Modified = false;
     Click(D, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
   const std::string object2 = "2 - Доходы, уменьшенные на величину расходов";
   const std::vector<std::pair<std::string, std::string>> expected = {
-      // The object's hint of the loading stays until a field is left.
-      {"period entered", "1 - Доходы|34 - Год"},
+      {"period entered", "|34 - Год"},
       {"080 of 2013", "182 1 05 01050 01 1000 110 - Минимальный налог, зачисляемый в бюджеты "
                       "субъектов РФ.|"},
       {"020 entered", "182 1 05 01011 01 1000 110 - Единый налог, взимаемый с "
@@ -234,6 +245,12 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(quarter, "первый &квартал");
   EXPECT_EQ(gaps, std::make_pair(8, 8));
+  EXPECT_EQ(hints, (std::vector<std::string>{"Уменьшение налога на 50%",
+                                             "Уменьшение налога на 100% (с 2012 года для ИП с "
+                                             "объектом налогообложения \"Доходы\")"}));
+  EXPECT_EQ(typed, (std::vector<std::string>{"Edit030_ 1,5x-", "Edit030 1,5x-", "Edit060 1,5x-",
+                                             "Edit090 1,5x-", "Edit201 1.5", "Edit210 15",
+                                             "Edit280a 15"}));
 }
 
 } // namespace

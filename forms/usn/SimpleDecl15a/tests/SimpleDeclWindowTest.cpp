@@ -383,5 +383,52 @@ TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
   EXPECT_EQ(seen["ComboBoxReorg"], "Форма реорганизации (ликвидация) (код)");
 }
 
+// SimpleDecl15a: the representative's kind stands above his organisation's name; entering the
+// object's list or line 102 shows the entry's full text, leaving a field clears both notes; the
+// file names the representative organisation, trimmed, whatever the representative's kind.
+TEST_F(SimpleDeclWindowTest, RepresentativeRowsNotesAndItsOrganisationInTheFile) {
+  TDocValues values = NewValues(Entrepreneur());
+  bool above = false;
+  std::vector<std::string> notes, file;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    above = AgentKindAbove(D);
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    const auto note = [&](const char *Step) {
+      notes.push_back(std::string(Step) + ": " + QtToCp(f.Sender->MemoForm->toPlainText()) + "|" +
+                      QtToCp(f.MemoR21->toPlainText()));
+    };
+    note("loaded");
+    f.PageControl1->setCurrentIndex(1);
+    f.ComboBoxKodObj->setFocus();
+    note("object entered");
+    f.Sender->Fields.Edit("EditYear")->setFocus();
+    note("object left");
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    auto *sign = static_cast<QComboBox *>(ChildNamed(D, "ComboBoxR21s102k3"));
+    sign->setFocus();
+    sign->setCurrentIndex(1);
+    ChildNamed(D, "EditR21s110k1")->setFocus();
+    note("102 left");
+    sign->setFocus();
+    note("102 entered");
+    // A person represents: the name's field is closed, yet what it holds goes to the file.
+    TextSet(ChildNamed(D, "EditAgentUL"), "  ООО Поверенный ");
+    file = FileOfWindow(D);
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(above);
+  const std::string sign2 = "2 - Индивидуальный предприниматель, не производящий выплаты и иные "
+                            "вознаграждения физическим лицам";
+  EXPECT_EQ(notes, (std::vector<std::string>{"loaded: |", "object entered: 1 - Доходы|",
+                                             "object left: |", "102 left: |",
+                                             "102 entered: |" + sign2}));
+  EXPECT_EQ(LineWith(file, "<СвПред"),
+            "      <СвПред НаимДок=\"Доверенность № 7\" НаимОрг=\"ООО Поверенный\"/>");
+}
+
 } // namespace
 } // namespace simpledecl15a
