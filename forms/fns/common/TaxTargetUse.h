@@ -33,11 +33,11 @@ struct TTaxTargetUseForm {
   // The card's help file in the templates' "..\Dll" folder: "SimpleDecl15a_R3.rtf".
   std::string HelpFile;
   // The card warns about an empty date of receipt and an empty term of use.
-  bool DateWarnings = false;
+  bool DateWarnings;
   // The caption of the presence box.
-  std::string Presence = "При&сутствует в декларации";
+  std::string Presence;
   // The card's captions carry the form's column numbers: "(1) Код вида поступлений".
-  bool CardNumbers = true;
+  bool CardNumbers;
 };
 
 // The row card.

@@ -25,6 +25,7 @@ const usn::TUsnEdition &Declaration() {
       .HelpFile = "SimpleDecl14a_R3.rtf",
       .Section3Presence = "Присутствует &в декларации",
       .Section3DateWarnings = true,
+      .Section3CardNumbers = true,
       .YearFrom = 2014,
       .YearTo = 2014,
       .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2014\"!\r\rДанная форма "

@@ -23,6 +23,7 @@ const usn::TUsnEdition &Declaration() {
       .HelpFile = "SimpleDecl15a_R3.rtf",
       .Section3Presence = "При&сутствует в декларации",
       .Section3DateWarnings = false,
+      .Section3CardNumbers = true,
       .YearFrom = 2015,
       .YearTo = 0,
       .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2015\"!\r\rДанная форма "

@@ -30,6 +30,8 @@ struct TUsnEdition {
   std::string HelpFile;
   std::string Section3Presence;
   bool Section3DateWarnings;
+  // The card's captions carry the form's column numbers.
+  bool Section3CardNumbers;
   // The check: the years the form serves (0: no upper bound) and their texts, the
   // reorganisation findings and the notice of a correcting declaration.
   int YearFrom, YearTo;

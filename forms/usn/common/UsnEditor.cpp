@@ -174,7 +174,8 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
         fns::TTaxTargetUseForm{.Headers = Edition.Section3Headers,
                                .HelpFile = Edition.HelpFile,
                                .DateWarnings = Edition.Section3DateWarnings,
-                               .Presence = Edition.Section3Presence});
+                               .Presence = Edition.Section3Presence,
+                               .CardNumbers = Edition.Section3CardNumbers});
     Section3->OnChanged = [this] { ModifiedSet(); };
     FPresence["3"] = Section3->CheckBoxR3ok;
     return;
