@@ -109,16 +109,16 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
   CardFill = fns::TTaxDeclFill::Marked;
   // The tabs scroll, so the window fits a small screen with its bar.
   PagesScroll = true;
-  SenderBuild({.Program = Edition.Program,
-               .Format = Edition.Format,
-               .Knd = EshnKnd,
-               .Places = Places,
-               .PlaceDefault = "214",
-               .PlaceOrganisation = "",
-               .FirmCaption = "Организаци&я",
-               .Wording = {{.Name = "ComboBoxReorg",
-                            .Caption = "Форма реорганизации (ликвидация) (код)"}},
-               .AgentKindFirst = Edition.AgentKindFirst});
+  SenderBuild(
+      {.Program = Edition.Program,
+       .Format = Edition.Format,
+       .Knd = EshnKnd,
+       .Places = Places,
+       .PlaceDefault = "214",
+       .PlaceOrganisation = "",
+       .FirmCaption = "Организаци&я",
+       .Wording = {{.Name = "ComboBoxReorg", .Caption = "Форма реорганизации (ликвидация) (код)"}},
+       .AgentKindFirst = Edition.AgentKindFirst});
   // The place code goes with the taxpayer's kind, also when the organisation's card sets it.
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
           [this](int Index) {

@@ -12,8 +12,8 @@ const char PeriodText[] = "decl.Period", PlaceText[] = "decl.Place";
 
 } // namespace
 
-TXmlTable TaxDeclTable(std::vector<TXmlAttr> Payer, TTaxAgentOrg AgentOrg,
-                       bool PatronymicsTrimmed, const TXmlTable &Body) {
+TXmlTable TaxDeclTable(std::vector<TXmlAttr> Payer, TTaxAgentOrg AgentOrg, bool PatronymicsTrimmed,
+                       const TXmlTable &Body) {
   const TTaxEnvelope envelope = {
       .Kinds = TTaxKinds::OrganisationOrPerson,
       .Document = TaxDocumentAttrs(),
@@ -52,7 +52,8 @@ TXmlTable TaxDecl13Table(std::vector<TXmlAttr> Payer, bool Trimmed, const TXmlTa
       .Payer = std::move(Payer),
       .SignerOpen = true,
       .AgentOrg = TTaxAgentOrg::AsGiven,
-      .PatronymicsTrimmed = true,
+      // The 2013 forms write a patronymic as the field holds it whenever it is not empty.
+      .PatronymicsTrimmed = false,
   };
   return TaxEnvelopeTable(envelope, Body);
 }

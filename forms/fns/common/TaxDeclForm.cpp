@@ -51,18 +51,17 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
   QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
   const auto filled = [this] { OktmoFill(SenderOktmo(Host, Sender->Firm)); };
   if (FOlder)
-    Sender = std::make_unique<TTaxSender13>(
-        Host, this, firm, form,
-        TTaxSender13Form{.Program = F.Program,
-                         .Format = F.Format,
-                         .Knd = F.Knd,
-                         .Periods = TaxPeriods13,
-                         .Places = F.Places,
-                         .AfterFill = filled,
-                         .ListsByCode = false,
-                         .Reorganisation = false,
-                         .ColumnHeads = false},
-        Values[dvFirm]);
+    Sender = std::make_unique<TTaxSender13>(Host, this, firm, form,
+                                            TTaxSender13Form{.Program = F.Program,
+                                                             .Format = F.Format,
+                                                             .Knd = F.Knd,
+                                                             .Periods = TaxPeriods13,
+                                                             .Places = F.Places,
+                                                             .AfterFill = filled,
+                                                             .ListsByCode = false,
+                                                             .Reorganisation = false,
+                                                             .ColumnHeads = false},
+                                            Values[dvFirm]);
   else
     Sender = std::make_unique<TTaxSender>(Host, this, firm, form,
                                           TTaxSenderForm{.Program = F.Program,

@@ -451,11 +451,14 @@ TUsnDecl TFormD060::Decl() const {
   if (!Edition.EnvelopeTrimmed) {
     // The names, the authority document and the representative organisation as typed.
     fns::TTaxSenderValues &s = d.Sender;
-    const std::pair<std::string *, const char *> typed[] = {
-        {&s.Name0, "EditName0"},           {&s.Name1, "EditName1"},
-        {&s.Name2, "EditName2"},           {&s.SignerName0, "EditPodpisantName0"},
-        {&s.SignerName1, "EditPodpisantName1"}, {&s.SignerName2, "EditPodpisantName2"},
-        {&s.AgentDoc, "EditAgentDoc"},     {&s.AgentUL, "EditAgentUL"}};
+    const std::pair<std::string *, const char *> typed[] = {{&s.Name0, "EditName0"},
+                                                            {&s.Name1, "EditName1"},
+                                                            {&s.Name2, "EditName2"},
+                                                            {&s.SignerName0, "EditPodpisantName0"},
+                                                            {&s.SignerName1, "EditPodpisantName1"},
+                                                            {&s.SignerName2, "EditPodpisantName2"},
+                                                            {&s.AgentDoc, "EditAgentDoc"},
+                                                            {&s.AgentUL, "EditAgentUL"}};
     for (const auto &[value, name] : typed)
       *value = Sender->Text(name);
   }

@@ -5,8 +5,8 @@
 #include "forms/fns/common/TaxDeclForm.h"
 #include "forms/usn/common/UsnEdition.h"
 
-#include <QPointer>
 #include <QPlainTextEdit>
+#include <QPointer>
 
 #include <map>
 

@@ -214,8 +214,8 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
     for (const char *b : {"Button280a50", "Button280a100"})
       hints.push_back(QtToCp(ChildNamed(D, b)->toolTip()));
     f.ComboBox001->setCurrentIndex(0);
-    for (const char *e : {"Edit030_", "Edit030", "Edit060", "Edit090", "Edit201", "Edit210",
-                          "Edit280a"}) {
+    for (const char *e :
+         {"Edit030_", "Edit030", "Edit060", "Edit090", "Edit201", "Edit210", "Edit280a"}) {
       auto *edit = static_cast<QLineEdit *>(ChildNamed(D, e));
       edit->clear();
       QTest::keyClicks(edit, QStringLiteral("1,5x-"));

@@ -423,9 +423,9 @@ TEST_F(SimpleDeclWindowTest, RepresentativeRowsNotesAndItsOrganisationInTheFile)
   EXPECT_TRUE(above);
   const std::string sign2 = "2 - Индивидуальный предприниматель, не производящий выплаты и иные "
                             "вознаграждения физическим лицам";
-  EXPECT_EQ(notes, (std::vector<std::string>{"loaded: |", "object entered: 1 - Доходы|",
-                                             "object left: |", "102 left: |",
-                                             "102 entered: |" + sign2}));
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"loaded: |", "object entered: 1 - Доходы|", "object left: |",
+                                      "102 left: |", "102 entered: |" + sign2}));
   EXPECT_EQ(LineWith(file, "<СвПред"),
             "      <СвПред НаимДок=\"Доверенность № 7\" НаимОрг=\"ООО Поверенный\"/>");
 }

@@ -2,11 +2,11 @@
 // byte against golden files written from the format, xmllint on them, and the barcode
 // hand-off.
 #include "forms/usn/common/UsnXml.h"
-#include "forms/usn/SimpleDecl14a/Edition.h"
-#include "forms/usn/SimpleDecl15a/Edition.h"
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fns/common/tests/TaxFileFixture.h"
+#include "forms/usn/SimpleDecl14a/Edition.h"
+#include "forms/usn/SimpleDecl15a/Edition.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
