@@ -622,7 +622,7 @@ void TTaxSender::Save(TLxBInfo &Record) {
     else if (box)
       value.assign(1, box->isChecked() ? '1' : '0');
     else
-      value = f.Text();
+      value = StrTrim(f.Text());
     Record.FieldSet(row.Key, value);
     if (!Generation.Has(tsDateLast) && std::strcmp(row.Key, "Ф_ПКПП") == 0)
       Record.FieldSet("Д_Д", DateYmd());

@@ -186,7 +186,7 @@ public:
   void RulesApply() { Fields.RulesApply(); }
 
   // The stored keys: each field from its key (a missing key keeps the field), lists by their
-  // codes; and back, every key written, an empty value removing its item.
+  // codes; and back, every key written, texts trimmed, an empty value removing its item.
   void Load(TLxBInfo &Record);
   void Save(TLxBInfo &Record);
   // The document date: DD.MM.YYYY shown, today's date for no valid YYYYMMDD.

@@ -22,6 +22,18 @@ class SimpleDecl13aWindowTest : public usn::TUsnFixture {
 protected:
   SimpleDecl13aWindowTest() : TUsnFixture(TestHost, "USN13/") {}
   static TFormD060 &Form13(QDialog *D) { return *static_cast<TFormD060 *>(D); }
+  // An organisation's declaration of object 1 complete but for Lines, its budget code among them.
+  using TItems = std::vector<std::pair<std::string, std::string>>;
+  static TItems Organisation2012(const TItems &Lines) {
+    TItems items = {{"Д_Д", "20140301"}, {"Ф_ФНСк", "7707"},      {"Ф_ФНСа", "7707"},
+                    {"Ф_ЮН", "ООО"},     {"Ф_ИНН", "7707083893"}, {"Ф_КПП", "770701001"},
+                    {"Ф_ОКВЭД", "1"},    {"Ф_Тел", "1"},          {"Ф_ПФ", "П"},
+                    {"Ф_ПИ", "П"},       {"Ф_ПО", "П"},           {"Д_М", "1"},
+                    {"П1_001", "0"},     {"П2_201", "6"},         {"П2_210", "100"},
+                    {"П2_240", "100"},   {"П2_260", "6"},         {"П2_280", "3"}};
+    items.insert(items.end(), Lines.begin(), Lines.end());
+    return items;
+  }
 };
 
 TEST_F(SimpleDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
@@ -135,11 +147,7 @@ TEST_F(SimpleDecl13aWindowTest, ConvertedDeclarationIsRecalculated) {
 }
 
 TEST_F(SimpleDecl13aWindowTest, CheckFindings) {
-  MainWrite({{"Д_Д", "20140301"},     {"Ф_ФНСк", "7707"},     {"Ф_ФНСа", "7707"}, {"Ф_ЮН", "ООО"},
-             {"Ф_ИНН", "7707083893"}, {"Ф_КПП", "770701001"}, {"Ф_ОКВЭД", "1"},   {"Ф_Тел", "1"},
-             {"Ф_ПФ", "П"},           {"Ф_ПИ", "П"},          {"Ф_ПО", "П"},      {"Д_М", "1"},
-             {"П1_001", "0"},         {"П1_010", "45382000"}, {"П1_020", "4"},    {"П2_201", "6"},
-             {"П2_210", "100"},       {"П2_240", "100"},      {"П2_260", "6"},    {"П2_280", "3"}});
+  MainWrite(Organisation2012({{"П1_010", "45382000"}, {"П1_020", "4"}}));
   std::vector<std::string> results, boxes;
   User().In("FormD060").Then([&](QDialog *D) {
     TFormD060 &f = Form13(D);
@@ -167,6 +175,39 @@ TEST_F(SimpleDecl13aWindowTest, CheckFindings) {
                                       "\r\"Отчетный год\" не может быть меньше \"2009\"!\r",
                                       "\r\"Код по ОКТМО\" должен состоять из 8 цифр!\r\rА указан: "
                                       "\"45382000123\".\r"}));
+}
+
+// The check trims the OKTMO code before it counts its digits, and the advances and the lines
+// of the object on its way, as the file takes them; the save stores the sender's texts trimmed.
+// Line 060 restates its rule beside it.
+TEST_F(SimpleDecl13aWindowTest, CheckTrimsTheCodeAndTheLinesSaveTrimsTheSender) {
+  MainWrite(Organisation2012({{"П1_020", "0"}}));
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    seen["060 caption"] = CaptionOf(D, "Edit060");
+    f.ComboBox010->setEditText(CpToQt(" 45382000 "));
+    Type(D, "Edit030", " 100 ");
+    Type(D, "Edit280a", " 3 ");
+    TextSet(f.Sender->Fields.Edit("EditTel"), " 495-1234567 ");
+    seen["check"] = f.CheckDeclaration() ? "passes" : "stops";
+    for (const char *n : {"Edit030", "Edit280a"})
+      seen[n] = Text(D, n);
+    seen["010"] = QtToCp(f.ComboBox010->currentText());
+    f.BitBtnOK->click();
+  });
+  TDocValues values = NewValues(Organisation(), "2012");
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["060 caption"], "Сумма налога, подлежащая уплате за налоговый период\n(для "
+                                 "стр.001 = \"1\": стр.260 - стр.280 - стр.050,\nдля стр.001 = "
+                                 "\"2\": стр.260 - стр.050)");
+  EXPECT_EQ(seen["check"], "passes");
+  EXPECT_EQ(seen["010"], "45382000");
+  EXPECT_EQ(seen["Edit030"], "100");
+  EXPECT_EQ(seen["Edit280a"], "3");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["П1_010"], "45382000");
+  EXPECT_EQ(card["Ф_Тел"], "495-1234567");
 }
 
 // The hint memos: the load leaves both empty; entering a budget code or the object shows its
