@@ -60,6 +60,7 @@ const envd::TD060Edition Declaration = {
     .Okato = true,
     .K1First = true,
     .YearSteps13 = YearSteps,
+    .AgentKindFirst = false,
 };
 
 TKindTable KindChanges() {

@@ -52,6 +52,7 @@ const envd::TD060Edition Declaration = {
                     {"24", 2013, 2013, "21", 1}},
     .YearFrom = 2013,
     .YearSteps13 = YearSteps,
+    .AgentKindFirst = false,
 };
 
 TKindTable KindChanges() {

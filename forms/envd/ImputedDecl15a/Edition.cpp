@@ -35,6 +35,7 @@ const envd::TD060Edition Declaration = {
     .Kkt = false,
     .Line040Less030 = false,
     .ColumnHeads = true,
+    .AgentKindFirst = true,
 };
 
 TKindTable KindChanges() {

@@ -24,6 +24,7 @@ const envd::TD060Edition Declaration = {
     .YearFrom = 2017,
     .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2017\"!\r\rДанная форма "
                     "применяется,\rначиная с отчетности за 1 квартал 2017 года!\r",
+    .AgentKindFirst = false,
 };
 
 TKindTable KindChanges() {

@@ -25,6 +25,7 @@ const envd::TD060Edition Declaration = {
     // The order names the format 5.08 while the service asks for 5.09; both stay as they are.
     .Notices = {"Приказ, утверждающий данную форму, зарегистрирован в Минюсте России 24.09.2018.",
                 "В зарегистрированном приказе указан формат 5.08, а ФНС требует указания 5.09!"},
+    .AgentKindFirst = false,
 };
 
 TKindTable KindChanges() {

@@ -61,7 +61,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
   const TCheckTest form17 = okved;
   const TCheckTest form18 = [section4](TCheckRun &) { return section4; };
   // clang-format off
-  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(Sender.Firm, {.FirmPage = true, .AfterOrganisation = {
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(Sender.Firm, {.FirmButton = "Организация", .FirmPage = true, .AfterOrganisation = {
       {.Field = "EditKPP", .Cond = TTaxCond::Test, .Kind = K::Warning,
        .Text = "\r\"КПП\" указан неверно!\r\rВ 5,6 разрядах должно быть указано:\r\"35\" или \"77\".\r", .Page = Firm, .When = org,
        .Test = [](TCheckRun &Run) { const std::string k = Run.Text("EditKPP"); const std::string d = k.size() >= 6 ? k.substr(4, 2) : ""; return d != "35" && d != "77"; }},
@@ -74,7 +74,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender,
       {.Field = "EditReorgINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxInn10Fails("EditReorgINN")},
       {.Field = "EditReorgKPP", .Text = "\rНе указан \"КПП реорганизованной организации\"!\r", .Page = Firm, .When = reorg},
       {.Field = "EditReorgKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxKppFails("EditReorgKPP")},
-  }, .PayerCode = {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm, .When = okved}});
+  }, .PayerCode = {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = Firm, .When = okved}, .Framed = true, .SignersApart = false});
   steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test, .Text = Edition.YearFromText, .Page = Form,
        .Test = [from](TCheckRun &Run) { return Year(Run) < from; }},

@@ -65,6 +65,9 @@ struct TD060Edition {
   bool Okato = false;
   bool K1First = false;
   std::vector<fns::TTaxTitleStep> (*YearSteps13)() = nullptr;
+  // The sender tab has the representative's kind above the representative organisation's name
+  // (else below it; the 2012 and 2013 forms have no kind).
+  bool AgentKindFirst;
 };
 
 } // namespace envd

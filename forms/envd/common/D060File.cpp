@@ -39,6 +39,7 @@ TXmlAttr ReorgAttr(const char *Name, const char *Key) {
 // "НПЮЛ" with the successor's numbers only where there is a successor.
 fns::TTaxEnvelope Envelope() {
   return {
+      .Kinds = fns::TTaxKinds::OrganisationOrPerson,
       .Document = fns::TaxDocumentAttrs(),
       .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel, R::IfText}},
       .Organisation = {{8,
@@ -47,6 +48,10 @@ fns::TTaxEnvelope Envelope() {
                          ReorgAttr("ИННЮЛ", fns::envkey::ReorgINN),
                          ReorgAttr("КПП", fns::envkey::ReorgKPP)},
                         XmlIfText(fns::envkey::ReorgCode)}},
+      .SignerOpen = false,
+      // Every form writes the representative organisation's name whenever it is given.
+      .AgentOrg = fns::TTaxAgentOrg::AsGiven,
+      .PatronymicsTrimmed = true,
   };
 }
 

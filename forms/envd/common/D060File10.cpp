@@ -44,9 +44,12 @@ TXmlTable TableMake() {
   };
   // clang-format on
   TXmlTable t = fns::TaxEnvelopeTable(
-      {.Document = fns::TaxDocumentAttrs(),
+      {.Kinds = fns::TTaxKinds::OrganisationOrPerson,
+       .Document = fns::TaxDocumentAttrs(),
        .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel, R::IfText}},
-       .SignerOpen = true},
+       .SignerOpen = true,
+       .AgentOrg = fns::TTaxAgentOrg::AsGiven,
+       .PatronymicsTrimmed = true},
       body);
   // These forms write the representative whenever one is named, and his organisation's name
   // whenever it is given.

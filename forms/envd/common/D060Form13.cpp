@@ -95,6 +95,7 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
                                                                      .Knd = Edition.Knd,
                                                                      .Periods = Periods13,
                                                                      .Places = Places13,
+                                                                     .AfterFill = {},
                                                                      .ListsByCode = true,
                                                                      .Reorganisation = true,
                                                                      .ColumnHeads = true},

@@ -123,7 +123,13 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   SenderBuild({.Program = eskhn::EshnProgram13,
                .Format = eskhn::EshnFormat13,
                .Knd = eskhn::EshnKnd,
-               .Places = Places});
+               .Places = Places,
+               .PlaceDefault = "",
+               .PlaceOrganisation = "",
+               .FirmCaption = "",
+               .Wording = {},
+               .AgentKindFirst = false,
+               .UntickedRemoved = false});
   QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
   QWidget *r2 = PageAdd("TabSheetR2", "Раздел &2");
   QWidget *r21 = PageAdd("TabSheetR21", "Раздел 2.1 (&3)");

@@ -38,6 +38,8 @@ const eskhn::TEshnEdition &Declaration() {
                       "сроки\rиз Приказа ФНС России от 28.07.2014\r№ММВ-7-3/384@.\rСледовательно "
                       "нужно использовать новую форму\r\"ЕСХН Декларация (2015) (5.04)\".\r",
       .WholeAmounts = false,
+      .AgentKindFirst = false,
+      .AgentOrg = fns::TTaxAgentOrg::AsGiven,
       .UntickedRemoved = true,
       .CardFill = fns::TTaxDeclFill::First,
       .Section3Headers = {" Код ", " Начало ", " Конец ", "Сумма", "Использовано в срок",

@@ -33,6 +33,8 @@ const eskhn::TEshnEdition &Declaration() {
                       "информации и сроках действия,\rпоэтому, видимо, должны использоваться "
                       "сроки из\rПриказа ФНС России от 28.07.2014 №ММВ-7-3/384@.\r",
       .WholeAmounts = true,
+      .AgentKindFirst = false,
+      .AgentOrg = fns::TTaxAgentOrg::OfOrganisation,
       .UntickedRemoved = true,
       .CardFill = fns::TTaxDeclFill::First,
       .Section3Headers = {" Код ", " Начало ", " Конец ", "Сумма", "Использовано в срок",

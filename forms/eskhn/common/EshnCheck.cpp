@@ -26,19 +26,26 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
         return !Run.Text("EditReorgINN").empty() && INN10Check(Run.Text("EditReorgINN")) != 0;
       }};
   return fns::TaxDeclTitleSteps(
-      Sender, {.Sender = {.AfterOrganisation = {reorgInn}},
+      Sender, {.Sender = {.FirmButton = "Организация",
+                          .FirmPage = false,
+                          .AfterOrganisation = {reorgInn},
+                          .PayerCode = fns::TaxOkvedStep(),
+                          .Framed = true,
+                          .SignersApart = false},
                .YearFrom = E.YearFrom,
                .YearTo = E.YearTo,
                .YearWarn = E.YearWarn,
                .YearFromText = E.YearFromText,
                .YearToText = E.YearToText,
                .YearWarnText = E.YearWarnText,
+               .CorrectionNotice = false,
                .ReorgPlaces = {"215", "216"},
                .OrgPlaces = {"213", "214", "331"},
                .ReorgPlaceText = "\r\"Код места\" для \"Юридического лица\"\rс указанной \"Формой "
                                  "реорганизации\"\rдолжен быть \"215\", \"216\"!\r",
                .OrgPlaceText = "\r\"Код места\" для \"Юридического лица\"\rдолжен быть \"213\", "
-                               "\"214\" или \"331\"!\r"});
+                               "\"214\" или \"331\"!\r",
+               .After = {}});
 }
 
 bool Length8or11(const std::string &T) { return T.size() == 8 || T.size() == 11; }

@@ -135,8 +135,10 @@ TFormD060::TFormD060(kit::THost &HostOf, const TEshnEdition &EditionOf, TD060Use
        .Knd = EshnKnd,
        .Places = Places,
        .PlaceDefault = "214",
+       .PlaceOrganisation = "",
        .FirmCaption = "Организаци&я",
        .Wording = {{.Name = "ComboBoxReorg", .Caption = "Форма реорганизации (ликвидация) (код)"}},
+       .AgentKindFirst = Edition.AgentKindFirst,
        .UntickedRemoved = Edition.UntickedRemoved});
   // The user's change of the taxpayer's kind takes the place code with it.
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,

@@ -34,6 +34,10 @@ struct TEshnEdition {
   std::string YearFromText, YearToText, YearWarnText;
   // Section 2 amounts take only whole numbers and are rewritten as such when left.
   bool WholeAmounts;
+  // The sender tab's representative kind above the representative organisation's name, and
+  // how the file names that organisation.
+  bool AgentKindFirst;
+  fns::TTaxAgentOrg AgentOrg;
   // An unticked box of the sender removes its key (else it is stored as "0").
   bool UntickedRemoved;
   // The organisation's card fills a new declaration before its record is loaded, so stored

@@ -101,7 +101,7 @@ TXmlTable EshnBody502() { return Body(ef2013); }
 
 TXmlTable EshnTable(const TEshnEdition &Edition) {
   return fns::TaxDeclTable({{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel}},
-                           Edition.Body);
+                           Edition.AgentOrg, true, Edition.Body);
 }
 
 TFileId EshnFileIdOf(const TEshnEdition &Edition, const TEshnDecl &D, const std::string &Guid) {

@@ -28,7 +28,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender) {
   const TCheckTest org = TaxIfCode("ComboBoxType", "1");
   const TCheckTest person = TaxIfCode("ComboBoxType", "2");
   // clang-format off
-  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(Sender.Firm, {.FirmButton = "Организаци&я / ИП", .PayerCode = {.Field = "EditOKTMO", .Text = "\rНе указан \"ОКТМО\"!\r", .Page = Firm}});
+  std::vector<fns::TTaxTitleStep> steps = fns::TaxSenderSteps(Sender.Firm, {.FirmButton = "Организаци&я / ИП", .FirmPage = false, .AfterOrganisation = {}, .PayerCode = {.Field = "EditOKTMO", .Text = "\rНе указан \"ОКТМО\"!\r", .Page = Firm}, .Framed = true, .SignersApart = false});
   steps.insert(steps.end(), {
       {.Field = "EditYear", .Cond = TTaxCond::Test,
        .Text = "\r\"Отчетный год\" не может быть меньше \"2016\"!\r\rДанная форма применяется,\rначиная с отчетности за 2016 год.\r",

@@ -19,8 +19,12 @@ using R = TXmlRule;
 
 TXmlTable TableMake() {
   const fns::TTaxEnvelope envelope = {
+      .Kinds = fns::TTaxKinds::OrganisationOrPerson,
       .Document = fns::TaxDocumentAttrs(),
       .Payer = {{"ОКТМО", fns::envkey::OKTMO}, {"Тлф", fns::envkey::Tel, R::TrimmedIfText}},
+      .SignerOpen = false,
+      .AgentOrg = fns::TTaxAgentOrg::OfOrganisation,
+      .PatronymicsTrimmed = true,
   };
   // clang-format off
   const TXmlTable body = {

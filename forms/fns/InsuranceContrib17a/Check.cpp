@@ -45,6 +45,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender) {
       Sender.Firm,
       {.FirmButton = "Организаци&я / ИП",
        .FirmPage = true,
+       .AfterOrganisation = {},
        .PayerCode = {.Field = "EditOKVED", .Text = "Не указан \"Код по ОКВЭД\"!", .Page = Firm},
        .Framed = false,
        .SignersApart = true});

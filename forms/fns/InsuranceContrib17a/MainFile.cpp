@@ -87,6 +87,9 @@ TXmlTable TableMake() {
                    {"ПоМесту", "ПоМесту"}},
       .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel, R::TrimmedIfText}},
       .Organisation = {fns::TaxReorgRow()},
+      .SignerOpen = false,
+      .AgentOrg = fns::TTaxAgentOrg::OfOrganisation,
+      .PatronymicsTrimmed = true,
   };
   const auto flag = [](const char *Key) { return XmlIfText(Key); };
   // clang-format off

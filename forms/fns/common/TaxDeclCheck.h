@@ -13,19 +13,19 @@ namespace fns {
 class TTaxSender;
 
 struct TTaxDeclTitle {
-  TTaxSenderSteps Sender = {};
+  TTaxSenderSteps Sender;
   // A year below From or above To (0: none) is refused with its text; with a WarnText, the
   // year Warn is asked about.
-  int YearFrom = 0, YearTo = 0, YearWarn = 0;
-  std::string YearFromText = {}, YearToText = {}, YearWarnText = {};
+  int YearFrom, YearTo, YearWarn;
+  std::string YearFromText, YearToText, YearWarnText;
   // A correction number other than 0 is told as a notice.
-  bool CorrectionNotice = false;
+  bool CorrectionNotice;
   // The place codes of a reorganised organisation and of any other organisation, with the
   // warnings when another is chosen (a person's is "120").
-  std::vector<std::string> ReorgPlaces = {}, OrgPlaces = {};
-  std::string ReorgPlaceText = {}, OrgPlaceText = {};
+  std::vector<std::string> ReorgPlaces, OrgPlaces;
+  std::string ReorgPlaceText, OrgPlaceText;
   // The family's steps after the place.
-  std::vector<TTaxTitleStep> After = {};
+  std::vector<TTaxTitleStep> After;
 };
 std::vector<TTaxTitleStep> TaxDeclTitleSteps(const TTaxSender &Sender, const TTaxDeclTitle &Title);
 

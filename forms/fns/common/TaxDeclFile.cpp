@@ -12,12 +12,16 @@ const char PeriodText[] = "decl.Period", PlaceText[] = "decl.Place";
 
 } // namespace
 
-TXmlTable TaxDeclTable(std::vector<TXmlAttr> Payer, const TXmlTable &Body) {
+TXmlTable TaxDeclTable(std::vector<TXmlAttr> Payer, TTaxAgentOrg AgentOrg, bool PatronymicsTrimmed,
+                       const TXmlTable &Body) {
   const TTaxEnvelope envelope = {
+      .Kinds = TTaxKinds::OrganisationOrPerson,
       .Document = TaxDocumentAttrs(),
       .Payer = std::move(Payer),
       .Organisation = TaxReorgRows(),
       .SignerOpen = true,
+      .AgentOrg = AgentOrg,
+      .PatronymicsTrimmed = PatronymicsTrimmed,
   };
   return TaxEnvelopeTable(envelope, Body);
 }
@@ -37,6 +41,7 @@ TXmlData TaxDeclData(const TTaxDeclHead &H, const std::string &FileId, const std
 
 TXmlTable TaxDecl13Table(std::vector<TXmlAttr> Payer, bool Trimmed, const TXmlTable &Body) {
   const TTaxEnvelope envelope = {
+      .Kinds = TTaxKinds::OrganisationOrPerson,
       .Document = {{"КНД", "КНД"},
                    {"ДатаДок", "ДатаДок"},
                    XmlFirstWord("Период", PeriodText, Trimmed),
@@ -46,6 +51,9 @@ TXmlTable TaxDecl13Table(std::vector<TXmlAttr> Payer, bool Trimmed, const TXmlTa
                    XmlFirstWord("ПоМесту", PlaceText, Trimmed)},
       .Payer = std::move(Payer),
       .SignerOpen = true,
+      .AgentOrg = TTaxAgentOrg::AsGiven,
+      // The 2013 forms write a patronymic as the field holds it whenever it is not empty.
+      .PatronymicsTrimmed = false,
   };
   return TaxEnvelopeTable(envelope, Body);
 }
@@ -57,7 +65,6 @@ TXmlData TaxDecl13Data(const TTaxDecl13Head &H, const std::string &FileId,
   s.AgentType = "";
   TXmlData d = TaxEnvelopeData(s, FileId, Program, Format);
   auto &v = d.Values;
-  v[envkey::AgentUL] = H.Sender.AgentUL;
   v["КНД"] = Knd;
   v["ДатаДок"] = H.Date;
   v[PeriodText] = H.PeriodText;

@@ -17,8 +17,10 @@ class THeadVar;
 namespace fns {
 
 // The forms since 2014: "Документ" with the title's codes, the taxpayer's codes Payer, the
-// reorganisation inside "НПЮЛ", the signer's end tag on a line of its own; then Body.
-TXmlTable TaxDeclTable(std::vector<TXmlAttr> Payer, const TXmlTable &Body);
+// reorganisation inside "НПЮЛ", the signer's end tag on a line of its own, the representative
+// organisation and the patronymics by the form's rules; then Body.
+TXmlTable TaxDeclTable(std::vector<TXmlAttr> Payer, TTaxAgentOrg AgentOrg, bool PatronymicsTrimmed,
+                       const TXmlTable &Body);
 // The sender's values, the file's id, the versions and the title: the form's code, the date,
 // the period, year, correction number and place.
 TXmlData TaxDeclData(const TTaxDeclHead &Head, const std::string &FileId,

@@ -51,10 +51,17 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
   QWidget *form = PageAdd("TabSheetForm", "Описание &формы");
   const auto filled = [this] { OktmoFill(SenderOktmo(Host, Sender->Firm)); };
   if (FOlder)
-    Sender = std::make_unique<TTaxSender13>(
-        Host, this, firm, form,
-        TTaxSender13Form{F.Program, F.Format, F.Knd, TaxPeriods13, F.Places, filled},
-        Values[dvFirm]);
+    Sender = std::make_unique<TTaxSender13>(Host, this, firm, form,
+                                            TTaxSender13Form{.Program = F.Program,
+                                                             .Format = F.Format,
+                                                             .Knd = F.Knd,
+                                                             .Periods = TaxPeriods13,
+                                                             .Places = F.Places,
+                                                             .AfterFill = filled,
+                                                             .ListsByCode = false,
+                                                             .Reorganisation = false,
+                                                             .ColumnHeads = false},
+                                            Values[dvFirm]);
   else
     Sender = std::make_unique<TTaxSender>(Host, this, firm, form,
                                           TTaxSenderForm{.Program = F.Program,
@@ -66,11 +73,23 @@ QWidget *TTaxDeclForm::SenderBuild(const TTaxDeclSender &F) {
                                                          .Counter = kit::TOrgCounter::Busy,
                                                          .Oktmo = false,
                                                          .Okved = true,
+                                                         .OkvedHidden = false,
                                                          .Reorganisation = true,
+                                                         .KppEnvdFirst = false,
+                                                         .DateSteps = false,
                                                          .KindsByIndex = true,
                                                          .AfterFill = filled,
+                                                         .Kinds = {},
+                                                         .Signers = {},
+                                                         .Reorgs = {},
+                                                         .SignerNamesApart = false,
+                                                         .AgentKindFirst = F.AgentKindFirst,
+                                                         .OktmoEdits = {},
+                                                         .PlaceRule = {},
                                                          .Wording = F.Wording,
+                                                         .InfoStart = {},
                                                          .FirmCaption = F.FirmCaption,
+                                                         .ColumnHeads = false,
                                                          .UntickedRemoved = F.UntickedRemoved},
                                           Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };

@@ -49,15 +49,17 @@ struct TTaxDeclHead {
 struct TTaxDeclSender {
   std::string Program, Format, Knd;
   std::vector<const char *> Places;
-  std::string PlaceDefault = {};
+  std::string PlaceDefault;
   // Where the default is a person's: the place a new declaration of an organisation starts at.
-  std::string PlaceOrganisation = {};
-  // The forms since 2014: the organisation button and the fields the form words otherwise
-  // than the sender's rows (none: theirs).
-  std::string FirmCaption = {};
-  std::vector<TTaxSenderForm::TWording> Wording = {};
-  // The forms since 2014: an unticked box removes its key (else "0").
-  bool UntickedRemoved = false;
+  std::string PlaceOrganisation;
+  // The forms since 2014: the organisation button, the fields the form words otherwise than
+  // the sender's rows (none: theirs) and the representative's kind above the representative
+  // organisation's name (the 2013 forms have no kind).
+  std::string FirmCaption;
+  std::vector<TTaxSenderForm::TWording> Wording;
+  bool AgentKindFirst;
+  // An unticked box removes its key (else it is stored as "0").
+  bool UntickedRemoved;
 };
 
 // When the organisation's requisites fill a new declaration's sender: after the record is

@@ -21,6 +21,17 @@ TXmlAttr ReorgAttr(const char *Name, const char *Key) {
           }};
 }
 
+TXmlAttr AgentOrgAttr(TTaxAgentOrg Rule) {
+  if (Rule == TTaxAgentOrg::AsGiven)
+    return {"НаимОрг", envkey::AgentUL, R::IfText};
+  if (Rule == TTaxAgentOrg::Trimmed)
+    return {"НаимОрг", envkey::AgentUL, R::TrimmedIfText};
+  return {"НаимОрг", envkey::AgentUL, R::Text, [](const TXmlScope &S, std::string &Value) {
+            Value = StrTrim(S.Value(envkey::AgentUL));
+            return S.Value(envkey::AgentType) == "1" && !Value.empty();
+          }};
+}
+
 } // namespace
 
 TXmlData TaxEnvelopeData(const TTaxSenderValues &S, const std::string &FileId,
@@ -50,8 +61,7 @@ TXmlData TaxEnvelopeData(const TTaxSenderValues &S, const std::string &FileId,
   v[envkey::SignerName2] = S.SignerName2;
   v[envkey::AgentDoc] = S.AgentDoc;
   v[envkey::AgentType] = S.AgentType;
-  // The representative organisation's name only for a representative organisation.
-  v[envkey::AgentUL] = S.AgentType == "1" ? StrTrim(S.AgentUL) : "";
+  v[envkey::AgentUL] = S.AgentUL;
   v[envkey::SignerNames] = S.Type == "1" || S.Signer == "2" ? "1" : "";
   v[envkey::PersonINN] = INN12Check(S.INN) == 0 ? S.INN : "";
   return d;
@@ -73,9 +83,10 @@ TXmlRow TaxReorgRow() {
 }
 
 TXmlTable TaxEnvelopeTable(const TTaxEnvelope &E, const TXmlTable &Body) {
+  const R patronymic = E.PatronymicsTrimmed ? R::TrimmedIfText : R::IfText;
   const std::vector<TXmlAttr> fio = {{"Фамилия", envkey::SignerName0},
                                      {"Имя", envkey::SignerName1},
-                                     {"Отчество", envkey::SignerName2, R::TrimmedIfText}};
+                                     {"Отчество", envkey::SignerName2, patronymic}};
   // clang-format off
   TXmlTable t = {
       XmlTaxFrame(),
@@ -86,7 +97,7 @@ TXmlTable TaxEnvelopeTable(const TTaxEnvelope &E, const TXmlTable &Body) {
   };
   t.insert(t.end(), E.Organisation.begin(), E.Organisation.end());
   const std::vector<TXmlAttr> names = {{"Фамилия", envkey::Name0}, {"Имя", envkey::Name1},
-                                       {"Отчество", envkey::Name2, R::TrimmedIfText}};
+                                       {"Отчество", envkey::Name2, patronymic}};
   if (E.Kinds == TTaxKinds::Three) {
     t.push_back({.Level = 6, .Name = "НПИП", .Attrs = {{"ИННФЛ", envkey::INN}},
                  .When = XmlIfEquals(envkey::Type, "2"), .KeepOpen = true});
@@ -104,7 +115,7 @@ TXmlTable TaxEnvelopeTable(const TTaxEnvelope &E, const TXmlTable &Body) {
   for (TXmlRow &row : TXmlTable{
       {.Level = 4, .Name = "Подписант", .Attrs = {{"ПрПодп", envkey::Signer}}, .KeepOpen = E.SignerOpen},
       {6, "ФИО", fio, XmlIfText(envkey::SignerNames)},
-      {6, "СвПред", {{"НаимДок", envkey::AgentDoc}, {"НаимОрг", envkey::AgentUL, R::IfText}},
+      {6, "СвПред", {{"НаимДок", envkey::AgentDoc}, AgentOrgAttr(E.AgentOrg)},
        XmlIfEquals(envkey::Signer, "2")}})
     t.push_back(std::move(row));
   // clang-format on

@@ -71,9 +71,14 @@ enum class TTaxKinds { OrganisationOrPerson, Three };
 // numbers only for a form other than 0 (liquidation).
 TXmlRow TaxReorgRow();
 
+// How "СвПред" names the representative organisation ("НаимОрг"): only for a representative
+// organisation (kind "1"), trimmed, when that is not empty; for any kind, trimmed, when not
+// empty; or for any kind as the sender's value holds it, when not empty.
+enum class TTaxAgentOrg { OfOrganisation, Trimmed, AsGiven };
+
 // What one form's envelope differs in.
 struct TTaxEnvelope {
-  TTaxKinds Kinds = TTaxKinds::OrganisationOrPerson;
+  TTaxKinds Kinds;
   // "Документ" at level 2: its attributes, read from the form's own values.
   std::vector<TXmlAttr> Document;
   // "СвНП" at level 4: the taxpayer's codes ("ОКТМО", "ОКВЭД", "Тлф"), from envkey values.
@@ -81,7 +86,11 @@ struct TTaxEnvelope {
   // Rows inside "НПЮЛ" (level 8 and deeper), such as "СвРеоргЮЛ"; none leaves "НПЮЛ" empty.
   TXmlTable Organisation = {};
   // "Подписант" keeps its end tag on a line of its own also without children.
-  bool SignerOpen = false;
+  bool SignerOpen;
+  TTaxAgentOrg AgentOrg;
+  // The patronymics ("Отчество" of both "ФИО") trimmed before they are looked at, or written
+  // as the sender's values hold them whenever not empty.
+  bool PatronymicsTrimmed;
 };
 
 // The sender's values under the envkey keys, with the file identifier and the two version

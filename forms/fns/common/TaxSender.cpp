@@ -146,6 +146,11 @@ std::vector<TLxFieldRow> CurrentRows(const TTaxSenderForm &d) {
       {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя", .Info = "LabelAgentKPPInfo", .Hint = TaxKppHint, .Line = 23, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_ПКПП", .Enable = trAgentKPP},
   });
   // clang-format on
+  if (d.AgentKindFirst)
+    for (TLxFieldRow &r : rows)
+      if (r.Name && (std::strcmp(r.Name, "EditAgentUL") == 0 ||
+                     std::strcmp(r.Name, "ComboBoxAgentType") == 0))
+        r.Line = r.Line == 19 ? 20 : 19;
   return rows;
 }
 
@@ -167,7 +172,8 @@ std::vector<TLxFieldRow> FormRows(const TTaxSenderForm &d) {
   // clang-format on
 }
 
-const TTaxSenderGeneration Current = {.FirmCaption = "Организаци&я / ИП", .Rows = CurrentRows};
+const TTaxSenderGeneration Current = {
+    .FirmCaption = "Организаци&я / ИП", .Rows = CurrentRows, .Flags = 0};
 
 } // namespace
 
@@ -616,7 +622,7 @@ void TTaxSender::Save(TLxBInfo &Record) {
     else if (box)
       value.assign(1, box->isChecked() ? '1' : '0');
     else
-      value = f.Text();
+      value = StrTrim(f.Text());
     Record.FieldSet(row.Key, value);
     if (!Generation.Has(tsDateLast) && std::strcmp(row.Key, "Ф_ПКПП") == 0)
       Record.FieldSet("Д_Д", DateYmd());

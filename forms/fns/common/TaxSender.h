@@ -62,30 +62,33 @@ struct TTaxSenderForm {
   std::string Program, Format, Knd; // the read-only texts of the description tab
   std::vector<const char *> Periods, Places;
   std::string PlaceDefault; // the place code chosen at creation
-  kit::TOrgCounter Counter = kit::TOrgCounter::Busy;
+  kit::TOrgCounter Counter;
   // The fields a form has besides the common ones: the territory code "Ф_ОКТМО", the activity
   // code "Ф_ОКВЭД", and the reorganisation block ("Ф_Ре", "Ф_РеИНН", "Ф_РеКПП").
-  bool Oktmo = true;
-  bool Okved = false;
+  bool Oktmo;
+  bool Okved;
   // With Okved: the code travels with the record and the organisation's data but is neither
   // shown nor edited.
-  bool OkvedHidden = false;
-  bool Reorganisation = false;
+  bool OkvedHidden;
+  bool Reorganisation;
   // The organisation's KPP from its imputed income tax KPP first, its ordinary one without it.
-  bool KppEnvdFirst = false;
+  bool KppEnvdFirst;
   // The date field takes "*" for today besides "+" and "-" (else only the date keys).
-  bool DateSteps = false;
+  bool DateSteps;
   // The taxpayer's, signer's and representative's kinds are stored as the index of the item
   // chosen ("0", "1"; "-1" for none) instead of its code.
-  bool KindsByIndex = false;
+  bool KindsByIndex;
   // Runs after the organisation's requisites filled the fields.
   std::function<void()> AfterFill = {};
   // The payer's kinds, the signer's kinds and the reorganisation forms (empty: the common
   // lists); every payer kind after the first is a person.
-  std::vector<const char *> Kinds = {}, Signers = {}, Reorgs = {};
+  std::vector<const char *> Kinds, Signers, Reorgs;
   // The head's names ("Ф_П1Ф", "Ф_П1И", "Ф_П1О") and the representative's ("Ф_П2Ф" ...) in
   // fields of their own instead of one signer's names.
-  bool SignerNamesApart = false;
+  bool SignerNamesApart;
+  // The representative's kind ("Представитель") above the representative organisation's name
+  // (else below it).
+  bool AgentKindFirst;
   // Edits of the window outside the two tabs that take the organisation's territory code.
   std::vector<std::string> OktmoEdits = {};
   // Runs after every change of the place code, also while the window fills the fields.
@@ -95,15 +98,15 @@ struct TTaxSenderForm {
   struct TWording {
     const char *Name, *Caption = nullptr, *Hint = nullptr, *LabelHint = nullptr;
   };
-  std::vector<TWording> Wording = {};
+  std::vector<TWording> Wording;
   // What the sender tab's information labels show until their check runs (empty: nothing).
-  std::string InfoStart = {};
+  std::string InfoStart;
   // The organisation bar's button where the form words it otherwise than its generation.
-  std::string FirmCaption = {};
+  std::string FirmCaption;
   // Both tabs head their rows with "Показатели" and "Значения показателей".
-  bool ColumnHeads = false;
+  bool ColumnHeads;
   // An unticked box of the generation that stores "1" or "0" removes its key instead.
-  bool UntickedRemoved = false;
+  bool UntickedRemoved;
 };
 
 class TTaxSender;
@@ -137,7 +140,7 @@ struct TTaxSenderGeneration {
   const char *FirmCaption; // the organisation bar's button
   // The sender tab's rows; the description tab's follow them.
   std::vector<TLxFieldRow> (*Rows)(const TTaxSenderForm &Form);
-  unsigned Flags = 0;
+  unsigned Flags;
   // Runs first on a change of the taxpayer's kind, not while loading.
   void (*KindRule)(TTaxSender &Sender, int Index) = nullptr;
   // The period's code as the document keeps it, and back; none: the chosen entry's code.
@@ -185,7 +188,7 @@ public:
   void RulesApply() { Fields.RulesApply(); }
 
   // The stored keys: each field from its key (a missing key keeps the field), lists by their
-  // codes; and back, every key written, an empty value removing its item.
+  // codes; and back, every key written, texts trimmed, an empty value removing its item.
   void Load(TLxBInfo &Record);
   void Save(TLxBInfo &Record);
   // The document date: DD.MM.YYYY shown, today's date for no valid YYYYMMDD.

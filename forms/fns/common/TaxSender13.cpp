@@ -140,9 +140,25 @@ TTaxSenderForm FormOf(TTaxSender13Form D) {
           .Counter = kit::TOrgCounter::Busy,
           .Oktmo = false,
           .Okved = true,
+          .OkvedHidden = false,
           .Reorganisation = D.Reorganisation,
+          .KppEnvdFirst = false,
+          .DateSteps = false,
+          .KindsByIndex = false,
           .AfterFill = std::move(D.AfterFill),
-          .ColumnHeads = D.ColumnHeads};
+          .Kinds = {},
+          .Signers = {},
+          .Reorgs = {},
+          .SignerNamesApart = false,
+          // No representative's kind in this generation.
+          .AgentKindFirst = false,
+          .OktmoEdits = {},
+          .PlaceRule = {},
+          .Wording = {},
+          .InfoStart = {},
+          .FirmCaption = {},
+          .ColumnHeads = D.ColumnHeads,
+          .UntickedRemoved = false};
 }
 
 } // namespace

@@ -21,13 +21,13 @@ struct TTaxSender13Form {
   std::function<void()> AfterFill = {};
   // The lists ("Ф_Тип", "Ф_П", "Д_П", "Д_М") stored as their items' codes, the period and the
   // kinds too; else as positions, the period "34" or "50".
-  bool ListsByCode = false;
+  bool ListsByCode;
   // With ListsByCode: the reorganisation block ("Ф_Рео", "Ф_РеоИНН", "Ф_РеоКПП"), its list of
   // forms without a "none" item and a clear button; the successor's numbers only for a form
   // that has one (liquidation stores none).
-  bool Reorganisation = false;
+  bool Reorganisation;
   // Both tabs head their rows with "Показатели" and "Значения показателей".
-  bool ColumnHeads = false;
+  bool ColumnHeads;
 };
 
 // The two periods of the 2013 forms.
@@ -52,8 +52,8 @@ TTaxSenderValues TaxSender13FileNames(TTaxSenderValues Sender, bool FileUL, bool
 // (an organisation's INN and KPP, a person's INN present and checked; each finding one that may
 // be kept), and the lowest year.
 struct TTaxSender13Checks {
-  bool Numbers = false;
-  int YearFrom = 2009;
+  bool Numbers;
+  int YearFrom;
 };
 
 // The title check of the 2013 forms: the organisation, the taxpayer's and the signer's fields,
@@ -61,7 +61,7 @@ struct TTaxSender13Checks {
 // YearSteps; then the correction number and the place chosen.
 std::vector<TTaxTitleStep> TaxSender13Steps(const TTaxSender &Sender,
                                             std::vector<TTaxTitleStep> YearSteps,
-                                            const TTaxSender13Checks &Checks = {});
+                                            const TTaxSender13Checks &Checks);
 
 // What the file of a 2013 declaration takes from its title page: the sender, the date as
 // shown, the period and place as their list texts, the year, the correction number and the

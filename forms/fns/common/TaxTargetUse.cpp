@@ -255,11 +255,13 @@ TTaxTargetUse::TTaxTargetUse(QWidget *Tab, const THeadVar &GlobalsOf, TTaxTarget
   Master = std::make_unique<TLxMaster>(PanelR3);
   Store = std::make_unique<TRowStore>(Group(), Master.get());
   Master->OnFill = [this](TLxMaster *, TLxColLi *L) {
+    // The widths of the samples " 000 ", " 00.00.0000 " and " 000000.00 ": the dates exactly,
+    // the code and the sums by their weights but never narrower.
     const auto column = [this](size_t N, int ValueType, TLxTotalMode Total, TLxAlign Align) {
-      TLxColLiColumn c{.WidthKind = TLxWidthKind::Weight,
-                       .Width = N == 1   ? 5
-                                : N <= 3 ? 10
-                                         : 12,
+      const bool date = N == 2 || N == 3;
+      TLxColLiColumn c{.WidthKind = date ? TLxWidthKind::Caption : TLxWidthKind::WeightOverCaption,
+                       .Width = N == 1 ? 5 : date ? 0 : 15,
+                       .Caption = N == 1 ? " 000 " : date ? " 00.00.0000 " : " 000000.00 ",
                        .ValueType = ValueType,
                        .HeaderText = N - 1 < Form.Headers.size() ? Form.Headers[N - 1] : "",
                        .HeaderAlign = TLxAlign::Center,

@@ -38,12 +38,14 @@ struct TTaxTargetUseForm {
   // The card's help file in the templates' "..\Dll" folder: "SimpleDecl15a_R3.rtf".
   std::string HelpFile;
   // The card warns about an empty date of receipt and an empty term of use.
-  bool DateWarnings = false;
+  bool DateWarnings;
   // The caption of the presence box.
-  std::string Presence = "При&сутствует в декларации";
+  std::string Presence;
   // The card's captions carry the form's column numbers: "(1) Код вида поступлений".
-  bool CardNumbers = true;
-  TTaxTargetColumns Columns = nullptr;
+  bool CardNumbers;
+  // The list's columns, where the form gives them their own widths and sorts (none: plain
+  // weights).
+  TTaxTargetColumns Columns;
 };
 
 // The row card.

@@ -82,6 +82,10 @@ TCheckTest TaxCodeNotIn(const std::string &Combo, std::vector<std::string> Codes
   };
 }
 
+TTaxTitleStep TaxOkvedStep() {
+  return {.Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = "TabSheetFirm"};
+}
+
 std::vector<TTaxTitleStep> TaxSenderSteps(const kit::TOrgChoice &Firm, const TTaxSenderSteps &How) {
   using K = TCheckKind;
   const char Sender[] = "TabSheetFirm", Form[] = "TabSheetForm";

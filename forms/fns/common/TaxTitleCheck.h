@@ -41,15 +41,16 @@ TCheckTable TaxTitleCheck(const std::vector<TTaxTitleStep> &Steps);
 // representative, the date, the period and the year present. Kinds and signers are read as their
 // lists' codes.
 struct TTaxSenderSteps {
-  std::string FirmButton = "Организация";
-  bool FirmPage = false; // the first finding shows the sender tab
-  std::vector<TTaxTitleStep> AfterOrganisation = {};
-  TTaxTitleStep PayerCode = {
-      .Field = "EditOKVED", .Text = "\rНе указан \"ОКВЭД\"!\r", .Page = "TabSheetFirm"};
-  bool Framed = true;        // each text of the list stands between line breaks
-  bool SignersApart = false; // the head's names in EditPodpisant1Name0-2, the representative's
-                             // in EditPodpisant2Name0-2; else one set EditPodpisantName0-2
+  std::string FirmButton;
+  bool FirmPage; // the first finding shows the sender tab
+  std::vector<TTaxTitleStep> AfterOrganisation;
+  TTaxTitleStep PayerCode;
+  bool Framed;       // each text of the list stands between line breaks
+  bool SignersApart; // the head's names in EditPodpisant1Name0-2, the representative's in
+                     // EditPodpisant2Name0-2; else one set EditPodpisantName0-2
 };
+// The activity code asked for on the sender tab.
+TTaxTitleStep TaxOkvedStep();
 std::vector<TTaxTitleStep> TaxSenderSteps(const kit::TOrgChoice &Firm, const TTaxSenderSteps &How);
 
 // Guards and tests the rows use.

@@ -18,13 +18,20 @@ using K = TCheckKind;
 const char R1[] = "TabSheetR1";
 const char R2[] = "TabSheetR2";
 
+// A field the check trims without testing it.
+fns::TTaxTitleStep Trimmed(const char *Field, TCheckTest When = {}) {
+  const TCheckTest never = [](TCheckRun &) { return false; };
+  return {.Field = Field, .Cond = TTaxCond::Test, .When = std::move(When), .Test = never};
+}
+
 std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
   const TCheckTest income = fns::TaxIfIndex("ComboBox001", 0);
   const TCheckTest expenses = [](TCheckRun &Run) { return Run.Index("ComboBox001") > 0; };
   const char Missing[] = "\rНе указанa \"";
   // clang-format off
   std::vector<fns::TTaxTitleStep> steps = fns::TaxSender13Steps(
-      Sender, fns::TaxDecl13YearSteps("Приказ ФНС России от 04.07.2014 №ММВ-7-3/352@."));
+      Sender, fns::TaxDecl13YearSteps("Приказ ФНС России от 04.07.2014 №ММВ-7-3/352@."),
+      {.Numbers = false, .YearFrom = 2009});
   steps.insert(steps.end(), {
       {.Field = "ComboBox001", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Объект налогообложения\"!\r", .Page = R1},
       {.Field = "ComboBox010", .Text = "\rНе указан \"Код по ОКАТО / ОКТМО\"!\r", .Page = R1},
@@ -32,13 +39,16 @@ std::vector<fns::TTaxTitleStep> Steps(const fns::TTaxSender &Sender) {
        .Test = [](TCheckRun &Run) { return Run.Text("ComboBox010").size() != 8; },
        .TextOf = [](TCheckRun &Run) { return "\r\"Код по ОКТМО\" должен состоять из 8 цифр!\r\rА указан: \"" + Run.Text("ComboBox010") + "\".\r"; }},
       {.Field = "ComboBox020", .Cond = TTaxCond::NoChoice, .Text = "\rНе указан \"Код бюджетной классификации\"!\r", .Page = R1},
+      Trimmed("Edit030"), Trimmed("Edit040"), Trimmed("Edit050"),
       {.Field = "Edit201", .Text = std::string(Missing) + "Ставка налога\"!\r", .Page = R2},
       {.Field = "Edit210", .Text = std::string(Missing) + "Сумма полученных доходов\"!\r", .Page = R2},
       {.Field = "Edit220", .Text = std::string(Missing) + "Сумма произведенных расходов\"!\r", .Page = R2, .When = expenses},
+      Trimmed("Edit240", expenses), Trimmed("Edit250", expenses),
       {.Field = "Edit260", .Text = std::string(Missing) + "Сумма исчисленного налога\"!\r", .Page = R2, .When = expenses},
       {.Field = "Edit270", .Text = std::string(Missing) + "Сумма исчисленного минимального налога (1%)\"!\r", .Page = R2, .When = expenses},
       {.Field = "Edit240", .Text = std::string(Missing) + "Налоговая база\"!\r", .Page = R2, .When = income},
       {.Field = "Edit260", .Text = std::string(Missing) + "Сумма исчисленного налога\"!\r", .Page = R2, .When = income},
+      Trimmed("Edit280a", income),
       {.Field = "Edit280", .Text = std::string(Missing) + "Сумма, уменьшающая сумму исчисленного налога\"!\r", .Page = R2, .When = income, .Focus = "Edit280a"},
   });
   // clang-format on
@@ -53,6 +63,11 @@ bool TFormD060::CheckDeclaration() {
   const auto at = std::find_if(steps.begin(), steps.end(),
                                [](const fns::TTaxTitleStep &S) { return S.Field == "Edit201"; });
   TCheckTable table = fns::TaxTitleCheck({steps.begin(), at});
+  // The OKTMO code is tested trimmed, as the file writes it.
+  const auto oktmo = std::find_if(
+      steps.begin(), at, [](const fns::TTaxTitleStep &S) { return S.Field == "ComboBox010"; });
+  table.insert(table.begin() + (oktmo - steps.begin()),
+               TCheckRule{.Before = CheckTrim("ComboBox010")});
   table.push_back({.Walk = [this](TCheckRun &Run) {
     const int object = ComboBox001->currentIndex(), code = ComboBox020->currentIndex();
     const bool early = fns::TaxDeclYear(Run) <= 2010;

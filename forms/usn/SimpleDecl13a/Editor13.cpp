@@ -59,20 +59,22 @@ struct TLine13 {
   const char *Button = nullptr;
   // The quarter's own amount left of the button, with no caption of its own.
   const char *QuarterKey = nullptr, *QuarterName = nullptr;
+  const char *ButtonHint = "";
 };
-// Section 1 after its lists, then Section 2, in the order of the form.
+// Section 1 after its lists, then Section 2, in the order of the form. Section 1's lines take
+// any key; Section 2's a rate with decimals, then whole amounts.
 const std::vector<TLine13> Lines1 = {
-    {"П1_030", "Edit030", "030", "первый &квартал", EditKeyDecimal, "Button030", "П1_030_",
-     "Edit030_"},
-    {"П1_040", "Edit040", "040", "полугодие", EditKeyDecimal, "Button040", "П1_040_", "Edit040_"},
-    {"П1_050", "Edit050", "050", "девять месяцев", EditKeyDecimal, "Button050", "П1_050_",
-     "Edit050_"},
-    {"П1_060", "Edit060", "060", "Сумма налога, подлежащая уплате за налоговый период",
-     EditKeyDecimal, "Button060"},
-    {"П1_070", "Edit070", "070", "Сумма налога к уменьшению за налоговый период", EditKeyDecimal},
+    {"П1_030", "Edit030", "030", "первый &квартал", nullptr, "Button030", "П1_030_", "Edit030_"},
+    {"П1_040", "Edit040", "040", "полугодие", nullptr, "Button040", "П1_040_", "Edit040_"},
+    {"П1_050", "Edit050", "050", "девять месяцев", nullptr, "Button050", "П1_050_", "Edit050_"},
+    {"П1_060", "Edit060", "060",
+     "Сумма налога, подлежащая уплате за налоговый период\n(для стр.001 = \"1\": стр.260 - "
+     "стр.280 - стр.050,\nдля стр.001 = \"2\": стр.260 - стр.050)",
+     nullptr, "Button060"},
+    {"П1_070", "Edit070", "070", "Сумма налога к уменьшению за налоговый период", nullptr},
     {"П1_080", "Edit080", "080", "Код бюджетной классификации", nullptr},
     {"П1_090", "Edit090", "090", "Сумма минимального налога, подлежащая уплате за налоговый период",
-     EditKeyDecimal},
+     nullptr},
 };
 const std::vector<TLine13> Lines2 = {
     {"П2_201", "Edit201", "201", "Ставка налога (%)", EditKeyDecimal},
@@ -96,11 +98,12 @@ const std::vector<TLine13> Lines2 = {
      "объекта налогообложения \"Доходы, уменьшенные на величину расходов\")",
      EditKeyInteger},
     {"П2_280а", "Edit280a", "", "Уплачено страховых взносов и выплачено пособий", EditKeyInteger,
-     "Button280a50"},
+     "Button280a50", nullptr, nullptr, "Уменьшение налога на 50%"},
     {"П2_280", "Edit280", "280",
      "Сумма страховых взносов, выплаченных пособий, уменьшающая сумму исчисленного налога (для "
      "объекта налогообложения \"Доходы\")\n(но не более чем на 50%)",
-     EditKeyInteger, "Button280a100"},
+     EditKeyInteger, "Button280a100", nullptr, nullptr,
+     "Уменьшение налога на 100% (с 2012 года для ИП с объектом налогообложения \"Доходы\")"},
 };
 
 // Line 080 of the year: the minimum tax's budget code before and from 2011, and what it is.
@@ -138,7 +141,12 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
                .Format = Format,
                .Knd = usn::UsnKnd,
                .Places = Places,
-               .PlaceOrganisation = "210"});
+               .PlaceDefault = "",
+               .PlaceOrganisation = "210",
+               .FirmCaption = "",
+               .Wording = {},
+               .AgentKindFirst = false,
+               .UntickedRemoved = false});
   QWidget *r1 = PageAdd("TabSheetR1", "Раздел &1");
   QWidget *r2 = PageAdd("TabSheetR2", "Раздел &2");
   connect(Sender->Fields.Edit("EditYear"), &QLineEdit::textChanged, this,
@@ -184,7 +192,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
         const auto b = std::find_if(buttons.begin(), buttons.end(), [&l](const usn::TUsnButton &B) {
           return std::string(B.Name) == l.Button;
         });
-        QPushButton *button = LxButtonMake(Tab, b->Name, b->Caption, "");
+        QPushButton *button = LxButtonMake(Tab, b->Name, b->Caption, l.ButtonHint);
         connect(button, &QPushButton::clicked, this, [this, rule = &*b] { ButtonClick(*rule); });
         G->addWidget(button, From, 3);
       }
@@ -369,6 +377,9 @@ void TFormD060::Load(TLxBase &Record) {
     ObjectChoose();
   ObjectApply();
   Sender->Fields.RulesApply();
+  // Leaving the lists as the load ends: no hint stays in the memos.
+  Memo1->clear();
+  Sender->MemoForm->clear();
   if (Record.ItemFind(D060RecalcKey)) {
     Recalculate();
     Record.FieldLimit(D060RecalcKey, 0);

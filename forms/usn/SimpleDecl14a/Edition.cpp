@@ -19,11 +19,13 @@ const usn::TUsnEdition &Declaration() {
       .Sign1 = "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим "
                "лицам;",
       .Presence = "Присутствует &в отчете",
+      .AgentKindFirst = true,
       .Section3Headers = {" Код ", " Начало ", " Конец ", "Сумма", "Использовано в срок",
                           "Срок не истек", "Не использовано / Срок истек"},
       .HelpFile = "SimpleDecl14a_R3.rtf",
       .Section3Presence = "Присутствует &в декларации",
       .Section3DateWarnings = true,
+      .Section3CardNumbers = true,
       .YearFrom = 2014,
       .YearTo = 2014,
       .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2014\"!\r\rДанная форма "
@@ -36,6 +38,7 @@ const usn::TUsnEdition &Declaration() {
       .PlaceByType = true,
       .Body = usn::UsnBody504(),
       .EnvelopeTrimmed = false,
+      .AgentOrg = fns::TTaxAgentOrg::AsGiven,
   };
   return edition;
 }

@@ -16,14 +16,25 @@ const usn::TUsnEdition &Declaration() {
       .Sign1 = "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим "
                "лицам",
       .Presence = "При&сутствует в декларации",
+      .AgentKindFirst = true,
       .Section3Headers = {"(1) Код", "(2) Начало", "(5) Конец", "(3) Сумма",
                           "(4) Использовано в срок", "(6) Срок не истек",
                           "(7) Не использовано / Срок истек"},
       .HelpFile = "SimpleDecl15a_R3.rtf",
+      .Section3Presence = "При&сутствует в декларации",
+      .Section3DateWarnings = false,
+      .Section3CardNumbers = true,
       .YearFrom = 2015,
+      .YearTo = 0,
       .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2015\"!\r\rДанная форма "
                       "декларации применяется,\rначиная с отчетности 2015 года.\r",
+      .YearToText = "",
+      .ReorgChecks = true,
+      .CorrectionNotice = true,
+      .PlaceByType = false,
       .Body = usn::UsnBody505(),
+      .EnvelopeTrimmed = true,
+      .AgentOrg = fns::TTaxAgentOrg::Trimmed,
   };
   return edition;
 }

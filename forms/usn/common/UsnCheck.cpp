@@ -26,7 +26,7 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
   const TCheckTest reorg = TaxBoth(orgReorg, fns::TaxDeclReorganised);
   // clang-format off
   return fns::TaxDeclTitleSteps(Sender, {
-      .Sender = {.FirmPage = true, .AfterOrganisation = {
+      .Sender = {.FirmButton = "Организация", .FirmPage = true, .AfterOrganisation = {
           {.Field = "ComboBoxReorg", .Cond = TTaxCond::NoChoice, .Text = "\rНе указана \"Форма реорганизации, ликвидации (код)\"!\r", .Page = Firm, .When = orgReorg},
           {.Field = "ComboBoxReorg", .Cond = TTaxCond::Test, .Kind = K::Notice, .Page = Firm, .When = orgReorg,
            .Test = [](TCheckRun &Run) { return !Run.Code("ComboBoxReorg").empty(); },
@@ -36,8 +36,8 @@ std::vector<fns::TTaxTitleStep> TitleSteps(const fns::TTaxSender &Sender, const 
           {.Field = "EditReorgINN", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"ИНН реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxInn10Fails("EditReorgINN")},
           {.Field = "EditReorgKPP", .Text = "\rНе указан \"КПП реорганизованной организации\"!\r", .Page = Firm, .When = reorg},
           {.Field = "EditReorgKPP", .Cond = TTaxCond::Test, .Kind = K::Warning, .Text = "\r\"КПП реорганизованной организации\"\rуказан неверно!\r", .Page = Firm, .When = reorg, .Test = fns::TaxKppFails("EditReorgKPP")},
-      }},
-      .YearFrom = E.YearFrom, .YearTo = E.YearTo, .YearFromText = E.YearFromText, .YearToText = E.YearToText,
+      }, .PayerCode = fns::TaxOkvedStep(), .Framed = true, .SignersApart = false},
+      .YearFrom = E.YearFrom, .YearTo = E.YearTo, .YearWarn = 0, .YearFromText = E.YearFromText, .YearToText = E.YearToText, .YearWarnText = "",
       .CorrectionNotice = E.CorrectionNotice,
       .ReorgPlaces = {"215"}, .OrgPlaces = {"210"},
       .ReorgPlaceText = "\r\"Код места\" для \"Юридического лица\"\rс указанной \"Формой реорганизации\"\rдолжен быть \"215\"!\r",

@@ -111,7 +111,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
                    .PlaceDefault = "120",
                    .PlaceOrganisation = "210",
                    .FirmCaption = "Организаци&я",
-                   .Wording = {{"ComboBoxReorg", "Форма реорганизации (ликвидация) (код)"}}});
+                   .Wording = {{"ComboBoxReorg", "Форма реорганизации (ликвидация) (код)"}},
+                   .AgentKindFirst = Edition.AgentKindFirst,
+                   .UntickedRemoved = false});
   // The object of taxation below the description's fields; its full text goes to the memo.
   auto *objectRow = new QHBoxLayout;
   auto *objectLabel = new QLabel(CpToQt("Объект налогообложения"), form);
@@ -136,6 +138,21 @@ TFormD060::TFormD060(kit::THost &HostOf, const TUsnEdition &EditionOf, TD060Use 
               Sender->CodeSet("ComboBoxKodPlace", Index == 1 ? "120" : "210");
             });
 
+  // Entering the object's list shows its full text; leaving any field of the description tab
+  // clears both notes.
+  new TLxEventHook(ComboBoxKodObj, [this](QEvent *E) {
+    if (E->type() == QEvent::FocusIn)
+      Sender->MemoForm->setPlainText(ComboBoxKodObj->currentText());
+    return false;
+  });
+  for (QWidget *w : form->findChildren<QWidget *>())
+    if (qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w))
+      new TLxEventHook(w, [this](QEvent *E) {
+        if (E->type() == QEvent::FocusOut)
+          NotesClear();
+        return false;
+      });
+
   for (const TUsnSection &s : UsnSections())
     if (Has(s.Forms, Edition.Form))
       SectionBuild(s, page(s.Tab, TabCaption(s, false, Edition.Form)));
@@ -158,7 +175,9 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
         fns::TTaxTargetUseForm{.Headers = Edition.Section3Headers,
                                .HelpFile = Edition.HelpFile,
                                .DateWarnings = Edition.Section3DateWarnings,
-                               .Presence = Edition.Section3Presence});
+                               .Presence = Edition.Section3Presence,
+                               .CardNumbers = Edition.Section3CardNumbers,
+                               .Columns = nullptr});
     Section3->OnChanged = [this] { ModifiedSet(); };
     FPresence["3"] = Section3->CheckBoxR3ok;
     return;
@@ -226,6 +245,12 @@ void TFormD060::SectionBuild(const TUsnSection &S, QWidget *Tab) {
           connect(c, &QComboBox::currentIndexChanged, this, [this, c] {
             MemoR21->setPlainText(c->currentText());
             ModifiedSet();
+          });
+          // Entering the list shows the chosen entry's full text too.
+          new TLxEventHook(c, [this, c](QEvent *E) {
+            if (E->type() == QEvent::FocusIn)
+              MemoR21->setPlainText(c->currentText());
+            return false;
           });
           leave(c);
         }
@@ -312,6 +337,9 @@ std::string TFormD060::Object() const {
 }
 
 void TFormD060::NotesClear() {
+  // The focus may still move while the window is destroyed, after its sender.
+  if (!Sender)
+    return;
   Sender->MemoForm->clear();
   if (MemoR21)
     MemoR21->clear();
@@ -422,6 +450,20 @@ void TFormD060::LinesSave(TLxBase &Record) {
 TUsnDecl TFormD060::Decl() const {
   TUsnDecl d;
   static_cast<fns::TTaxDeclHead &>(d) = Head();
+  if (!Edition.EnvelopeTrimmed) {
+    // The names, the authority document and the representative organisation as typed.
+    fns::TTaxSenderValues &s = d.Sender;
+    const std::pair<std::string *, const char *> typed[] = {{&s.Name0, "EditName0"},
+                                                            {&s.Name1, "EditName1"},
+                                                            {&s.Name2, "EditName2"},
+                                                            {&s.SignerName0, "EditPodpisantName0"},
+                                                            {&s.SignerName1, "EditPodpisantName1"},
+                                                            {&s.SignerName2, "EditPodpisantName2"},
+                                                            {&s.AgentDoc, "EditAgentDoc"},
+                                                            {&s.AgentUL, "EditAgentUL"}};
+    for (const auto &[value, name] : typed)
+      *value = Sender->Text(name);
+  }
   d.Tel = Sender->Text("EditTel");
   d.Lines = LineValues();
   d.R3 = Section3->Rows();

@@ -5,11 +5,13 @@
 #include "forms/fns/common/TaxDeclForm.h"
 #include "forms/usn/common/UsnEdition.h"
 
+#include <QPlainTextEdit>
+#include <QPointer>
+
 #include <map>
 
 class QCheckBox;
 class QComboBox;
-class QPlainTextEdit;
 class TLxBUse;
 
 namespace usn {
@@ -47,7 +49,7 @@ public:
 
   const TUsnEdition &Edition;
   QComboBox *ComboBoxKodObj;
-  QPlainTextEdit *MemoR21 = nullptr;
+  QPointer<QPlainTextEdit> MemoR21;
 
 protected:
   std::unique_ptr<fns::TTaxDeclFile> FileWindow() override;

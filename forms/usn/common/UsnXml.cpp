@@ -153,7 +153,8 @@ TXmlTable UsnBody504() {
 }
 
 TXmlTable UsnTable(const TUsnEdition &Edition) {
-  return fns::TaxDeclTable(Payer(Edition.EnvelopeTrimmed), Edition.Body);
+  return fns::TaxDeclTable(Payer(Edition.EnvelopeTrimmed), Edition.AgentOrg,
+                           Edition.EnvelopeTrimmed, Edition.Body);
 }
 
 TFileId UsnFileIdOf(const TUsnDecl &D, const std::string &Guid) {

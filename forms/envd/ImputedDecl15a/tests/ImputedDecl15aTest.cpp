@@ -270,6 +270,20 @@ TEST_F(ImputedDecl15aFileTest, GoldenFiles) {
   }
 }
 
+// ImputedDecl15a: "СвПред" names the representative organisation whenever its name is given,
+// whatever the representative's kind.
+TEST_F(ImputedDecl15aFileTest, RepresentativeOrganisationOfAnyKind) {
+  envd::TDeclValues v = Organisation();
+  v.Sender.AgentType = "2";
+  v.Sender.AgentINN = "500100732259";
+  const std::string file = FileBytes(Doc + Written(v));
+  EXPECT_NE(file.find("<СвПред НаимДок=\"Доверенность № 5\" НаимОрг=\"ООО &lt;Агент&gt;\"/>"),
+            std::string::npos);
+  v.Sender.AgentUL = "";
+  EXPECT_NE(FileBytes(Doc + Written(v)).find("<СвПред НаимДок=\"Доверенность № 5\"/>"),
+            std::string::npos);
+}
+
 // The 5.05 pages have no rate; the barcode program gets an empty "/N:".
 TEST_F(ImputedDecl15aFileTest, NoRateAndBarcodeHandOff) {
   const envd::TDeclValues v = Entrepreneur();

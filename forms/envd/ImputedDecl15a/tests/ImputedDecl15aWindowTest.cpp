@@ -112,6 +112,9 @@ TEST_F(ImputedDecl15aWindowTest, SenderOptionsOfTheForm) {
     TextSet(date, "");
     QTest::keyClick(date, '*');
     seen["date"] = TextOf(date);
+    // Top to bottom the representative's kind comes before his organisation's name.
+    seen["kind above"] =
+        ChildNamed(D, "ComboBoxAgentType")->y() < ChildNamed(D, "EditAgentUL")->y() ? "1" : "";
     f.Modified = false;
     ClickButton(D, "BitBtnCancel");
   });
@@ -119,6 +122,7 @@ TEST_F(ImputedDecl15aWindowTest, SenderOptionsOfTheForm) {
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["kpp"], "770101001");
   EXPECT_EQ(seen["date"], "");
+  EXPECT_EQ(seen["kind above"], "1");
 }
 
 // The place code follows the taxpayer's kind, from the card and from the user; a stored

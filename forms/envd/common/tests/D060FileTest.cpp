@@ -24,12 +24,14 @@ const char *const Guid = fns::TaxFileGuid;
 const TD060Edition Edition = {.Module = "ImputedDecl17a",
                               .Program = "ТОЛМ: ImputedDecl17a (2018.10.05)",
                               .Format = "5.07",
-                              .Knd = "1152016"};
+                              .Knd = "1152016",
+                              .AgentKindFirst = false};
 const TD060Edition Edition18 = {.Module = "ImputedDecl18a",
                                 .Program = "ТОЛМ: ImputedDecl18a (2018.10.05)",
                                 .Format = "5.09",
                                 .Knd = "1152016",
-                                .Section4 = true};
+                                .Section4 = true,
+                                .AgentKindFirst = false};
 
 TPage PageOf(const std::string &Code, const std::string &Oktmo, const std::string &Tax) {
   TPage p;

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -77,7 +78,7 @@ protected:
 // InsuranceContrib17a's title page words its fields as its own form does over the shared
 // sender tabs: three captions, six hints and the label hint of the place code, the six
 // information labels of the numbers show "___" until their check runs, and the heads of the
-// two columns stand above both pages.
+// two columns stand above both pages; the representative's kind stands above his organisation.
 TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
   std::unique_ptr<TLxBUse> record = RecordMake();
   record->FileNameSet(Doc + "Main.LXB");
@@ -103,6 +104,17 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
   for (const char *name : {"LabelINNInfo", "LabelKPPinfo", "LabelReorgINNInfo", "LabelReorgKPPInfo",
                            "LabelAgentINNInfo", "LabelAgentKPPInfo"})
     EXPECT_EQ(text(name), "___") << name;
+  // Top to bottom, the representative's kind comes before his organisation's name.
+  const auto row = [&](const char *Name) {
+    QWidget *w = ChildNamed(&form, Name);
+    auto *grid = qobject_cast<QGridLayout *>(w->parentWidget()->layout());
+    int r = -1, c = 0, rows = 0, columns = 0;
+    if (grid)
+      grid->getItemPosition(grid->indexOf(w), &r, &c, &rows, &columns);
+    return r;
+  };
+  EXPECT_GE(row("ComboBoxAgentType"), 0);
+  EXPECT_LT(row("ComboBoxAgentType"), row("EditAgentUL"));
   // Both pages stand under the heads of their two columns.
   for (const char *page : {"Firm", "Form"}) {
     EXPECT_EQ(text((std::string("Label") + page + "HeadName").c_str()), "Показатели") << page;

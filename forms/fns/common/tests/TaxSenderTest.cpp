@@ -57,7 +57,8 @@ kit::THost &TestHost() {
                 .Periods = {"21 - 1 квартал", "24 - 4 квартал", "56 - 4 квартал при реорганизации"},
                 .Places = {"120 - По месту жительства", "214 - По месту нахождения"},
                 .ListsByCode = true,
-                .Reorganisation = true},
+                .Reorganisation = true,
+                .ColumnHeads = false},
             Values[dvFirm]);
       else
         made = std::make_unique<fns::TTaxSender>(
@@ -72,10 +73,24 @@ kit::THost &TestHost() {
                 .Counter = kit::TOrgCounter::Claim,
                 .Oktmo = false,
                 .Okved = true,
+                .OkvedHidden = false,
                 .Reorganisation = true,
                 .KppEnvdFirst = true,
                 .DateSteps = true,
-                .AfterFill = [] { ++Fills; }},
+                .KindsByIndex = false,
+                .AfterFill = [] { ++Fills; },
+                .Kinds = {},
+                .Signers = {},
+                .Reorgs = {},
+                .SignerNamesApart = false,
+                .AgentKindFirst = false,
+                .OktmoEdits = {},
+                .PlaceRule = {},
+                .Wording = {},
+                .InfoStart = {},
+                .FirmCaption = {},
+                .ColumnHeads = false,
+                .UntickedRemoved = false},
             Values[dvFirm]);
       fns::TTaxSender &s = *made;
       s.Firm.Hold();
@@ -227,8 +242,8 @@ TEST_F(TaxSenderTest, TheOlderTitleCheckByForm) {
        {Wrong, WrongKpp, "\r\"Отчетный год\" не может быть меньше \"2013\"!\r"},
        false},
       {{.Numbers = true, .YearFrom = 2013}, "7707083893", "770101001", "2013", {}, true},
-      {{}, "7707083890", "7701", "2012", {}, true},
-      {{},
+      {{.Numbers = false, .YearFrom = 2009}, "7707083890", "7701", "2012", {}, true},
+      {{.Numbers = false, .YearFrom = 2009},
        "7707083893",
        "770101001",
        "2008",

@@ -144,16 +144,20 @@ TEST_F(SimpleDecl13aFileTest, EntrepreneurOfObject2) {
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
 }
 
-// A date field that holds no valid date: the name takes today, ДатаДок the field's text.
+// A date field that holds no valid date: the name takes today, ДатаДок the field's text; a
+// patronymic of blanks is written as the field holds it.
 TEST_F(SimpleDecl13aFileTest, DateThatIsNoDate) {
   TDecl13 d = Entrepreneur();
   d.Date = "31.02.2014";
+  d.Sender.Name2 = "  ";
   TFormD060File w(nullptr, d, Guid, Globals);
   w.FileBuild();
   w.SaveDialogInit();
   ASSERT_TRUE(w.FileSaveQuiet());
   EXPECT_EQ(w.FileId, std::string("NO_USN_5001_5001_772345678901_20150201_") + Guid);
-  EXPECT_NE(FileBytes(Doc + w.FileId + ".xml").find("ДатаДок=\"31.02.2014\""), std::string::npos);
+  const std::string file = FileBytes(Doc + w.FileId + ".xml");
+  EXPECT_NE(file.find("ДатаДок=\"31.02.2014\""), std::string::npos);
+  EXPECT_NE(file.find("          Отчество=\"  \"\r\n"), std::string::npos);
 }
 
 // Amounts beyond 32 bits are written whole: neither the integer rule nor the negated line

@@ -22,6 +22,18 @@ class SimpleDecl13aWindowTest : public usn::TUsnFixture {
 protected:
   SimpleDecl13aWindowTest() : TUsnFixture(TestHost, "USN13/") {}
   static TFormD060 &Form13(QDialog *D) { return *static_cast<TFormD060 *>(D); }
+  // An organisation's declaration of object 1 complete but for Lines, its budget code among them.
+  using TItems = std::vector<std::pair<std::string, std::string>>;
+  static TItems Organisation2012(const TItems &Lines) {
+    TItems items = {{"Д_Д", "20140301"}, {"Ф_ФНСк", "7707"},      {"Ф_ФНСа", "7707"},
+                    {"Ф_ЮН", "ООО"},     {"Ф_ИНН", "7707083893"}, {"Ф_КПП", "770701001"},
+                    {"Ф_ОКВЭД", "1"},    {"Ф_Тел", "1"},          {"Ф_ПФ", "П"},
+                    {"Ф_ПИ", "П"},       {"Ф_ПО", "П"},           {"Д_М", "1"},
+                    {"П1_001", "0"},     {"П2_201", "6"},         {"П2_210", "100"},
+                    {"П2_240", "100"},   {"П2_260", "6"},         {"П2_280", "3"}};
+    items.insert(items.end(), Lines.begin(), Lines.end());
+    return items;
+  }
 };
 
 TEST_F(SimpleDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
@@ -135,11 +147,7 @@ TEST_F(SimpleDecl13aWindowTest, ConvertedDeclarationIsRecalculated) {
 }
 
 TEST_F(SimpleDecl13aWindowTest, CheckFindings) {
-  MainWrite({{"Д_Д", "20140301"},     {"Ф_ФНСк", "7707"},     {"Ф_ФНСа", "7707"}, {"Ф_ЮН", "ООО"},
-             {"Ф_ИНН", "7707083893"}, {"Ф_КПП", "770701001"}, {"Ф_ОКВЭД", "1"},   {"Ф_Тел", "1"},
-             {"Ф_ПФ", "П"},           {"Ф_ПИ", "П"},          {"Ф_ПО", "П"},      {"Д_М", "1"},
-             {"П1_001", "0"},         {"П1_010", "45382000"}, {"П1_020", "4"},    {"П2_201", "6"},
-             {"П2_210", "100"},       {"П2_240", "100"},      {"П2_260", "6"},    {"П2_280", "3"}});
+  MainWrite(Organisation2012({{"П1_010", "45382000"}, {"П1_020", "4"}}));
   std::vector<std::string> results, boxes;
   User().In("FormD060").Then([&](QDialog *D) {
     TFormD060 &f = Form13(D);
@@ -169,15 +177,50 @@ TEST_F(SimpleDecl13aWindowTest, CheckFindings) {
                                       "\"45382000123\".\r"}));
 }
 
-// The hint memos: entering a budget code or the object shows its text, entering line 080 the
-// text of the year's code, the user's choice of a code refreshes it, leaving clears both
-// memos; the object's change moves the code without replacing the object's hint. The quarter
-// label leads to the quarter's amount; the bottom buttons share the bar's halves.
+// The check trims the OKTMO code before it counts its digits, and the advances and the lines
+// of the object on its way, as the file takes them; the save stores the sender's texts trimmed.
+// Line 060 restates its rule beside it.
+TEST_F(SimpleDecl13aWindowTest, CheckTrimsTheCodeAndTheLinesSaveTrimsTheSender) {
+  MainWrite(Organisation2012({{"П1_020", "0"}}));
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    seen["060 caption"] = CaptionOf(D, "Edit060");
+    f.ComboBox010->setEditText(CpToQt(" 45382000 "));
+    Type(D, "Edit030", " 100 ");
+    Type(D, "Edit280a", " 3 ");
+    TextSet(f.Sender->Fields.Edit("EditTel"), " 495-1234567 ");
+    seen["check"] = f.CheckDeclaration() ? "passes" : "stops";
+    for (const char *n : {"Edit030", "Edit280a"})
+      seen[n] = Text(D, n);
+    seen["010"] = QtToCp(f.ComboBox010->currentText());
+    f.BitBtnOK->click();
+  });
+  TDocValues values = NewValues(Organisation(), "2012");
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(seen["060 caption"], "Сумма налога, подлежащая уплате за налоговый период\n(для "
+                                 "стр.001 = \"1\": стр.260 - стр.280 - стр.050,\nдля стр.001 = "
+                                 "\"2\": стр.260 - стр.050)");
+  EXPECT_EQ(seen["check"], "passes");
+  EXPECT_EQ(seen["010"], "45382000");
+  EXPECT_EQ(seen["Edit030"], "100");
+  EXPECT_EQ(seen["Edit280a"], "3");
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["П1_010"], "45382000");
+  EXPECT_EQ(card["Ф_Тел"], "495-1234567");
+}
+
+// The hint memos: the load leaves both empty; entering a budget code or the object shows its
+// text, entering line 080 the text of the year's code, the user's choice of a code refreshes
+// it, leaving clears both memos; the object's change moves the code without replacing the
+// object's hint. The quarter label leads to the quarter's amount; the bottom buttons share the
+// bar's halves; the reduction buttons carry their hints; only Section 2 filters its keys.
 TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
   TDocValues values = NewValues(Entrepreneur(), "2013");
   std::vector<std::pair<std::string, std::string>> seen;
   std::pair<int, int> gaps;
   std::string quarter;
+  std::vector<std::string> hints, typed;
   User().In("FormD060").Then([&](QDialog *D) {
     TFormD060 &f = Form13(D);
     QPlainTextEdit *memoForm = f.Sender->MemoForm;
@@ -209,14 +252,23 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
     note("080 left");
     quarter = CaptionOf(D, "Edit030_");
     gaps = SaveCancelGaps(D);
+    for (const char *b : {"Button280a50", "Button280a100"})
+      hints.push_back(QtToCp(ChildNamed(D, b)->toolTip()));
+    f.ComboBox001->setCurrentIndex(0);
+    for (const char *e :
+         {"Edit030_", "Edit030", "Edit060", "Edit090", "Edit201", "Edit210", "Edit280a"}) {
+      auto *edit = static_cast<QLineEdit *>(ChildNamed(D, e));
+      edit->clear();
+      QTest::keyClicks(edit, QStringLiteral("1,5x-"));
+      typed.push_back(e + std::string(" ") + TextOf(edit));
+    }
     f.Modified = false;
     Click(D, "BitBtnCancel");
   });
   EXPECT_FALSE(Execute(values));
   const std::string object2 = "2 - Доходы, уменьшенные на величину расходов";
   const std::vector<std::pair<std::string, std::string>> expected = {
-      // The object's hint of the loading stays until a field is left.
-      {"period entered", "1 - Доходы|34 - Год"},
+      {"period entered", "|34 - Год"},
       {"080 of 2013", "182 1 05 01050 01 1000 110 - Минимальный налог, зачисляемый в бюджеты "
                       "субъектов РФ.|"},
       {"020 entered", "182 1 05 01011 01 1000 110 - Единый налог, взимаемый с "
@@ -234,6 +286,12 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(quarter, "первый &квартал");
   EXPECT_EQ(gaps, std::make_pair(8, 8));
+  EXPECT_EQ(hints, (std::vector<std::string>{"Уменьшение налога на 50%",
+                                             "Уменьшение налога на 100% (с 2012 года для ИП с "
+                                             "объектом налогообложения \"Доходы\")"}));
+  EXPECT_EQ(typed, (std::vector<std::string>{"Edit030_ 1,5x-", "Edit030 1,5x-", "Edit060 1,5x-",
+                                             "Edit090 1,5x-", "Edit201 1.5", "Edit210 15",
+                                             "Edit280a 15"}));
 }
 
 } // namespace

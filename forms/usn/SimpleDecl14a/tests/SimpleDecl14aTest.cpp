@@ -184,5 +184,25 @@ TEST_F(SimpleDecl14aTest, LineCaptionsOfTheForm) {
   EXPECT_EQ(foreign, std::vector<std::string>{});
 }
 
+// SimpleDecl14a: the representative's kind stands above his organisation's name; the 5.04 file
+// names that organisation as typed, blanks and all, whatever the representative's kind.
+TEST_F(SimpleDecl14aTest, RepresentativeRowsAndItsOrganisationAsTyped) {
+  TDocValues values = NewValues(Entrepreneur(), "2014");
+  bool above = false;
+  std::vector<std::string> file;
+  User().In(Window).Then([&](QDialog *D) {
+    above = AgentKindAbove(D);
+    static_cast<QComboBox *>(ChildNamed(D, "ComboBoxR21s102k3"))->setCurrentIndex(1);
+    TextSet(ChildNamed(D, "EditAgentUL"), "  ООО Поверенный ");
+    file = FileOfWindow(D);
+    Form(D).Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(above);
+  EXPECT_EQ(LineWith(file, "<СвПред"),
+            "      <СвПред НаимДок=\"Доверенность № 7\" НаимОрг=\"  ООО Поверенный \"/>");
+}
+
 } // namespace
 } // namespace simpledecl14a

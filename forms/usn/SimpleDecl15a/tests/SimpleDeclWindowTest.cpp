@@ -3,6 +3,7 @@
 // stored keys read back; a failed save; the marks of edits made in the Section 3 card; the
 // check's findings.
 #include "forms/usn/SimpleDecl15a/tests/Fixture.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 
 #include <QApplication>
@@ -381,6 +382,117 @@ TEST_F(SimpleDeclWindowTest, LineCaptionsAndBottomButtons) {
   EXPECT_EQ(gaps, std::make_pair(4, 8));
   // The simplified tax form words the reorganisation field as its own.
   EXPECT_EQ(seen["ComboBoxReorg"], "Форма реорганизации (ликвидация) (код)");
+}
+
+// SimpleDecl15a: the representative's kind stands above his organisation's name; entering the
+// object's list or line 102 shows the entry's full text, leaving a field clears both notes; the
+// file names the representative organisation, trimmed, whatever the representative's kind.
+TEST_F(SimpleDeclWindowTest, RepresentativeRowsNotesAndItsOrganisationInTheFile) {
+  TDocValues values = NewValues(Entrepreneur());
+  bool above = false;
+  std::vector<std::string> notes, file;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    above = AgentKindAbove(D);
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    const auto note = [&](const char *Step) {
+      notes.push_back(std::string(Step) + ": " + QtToCp(f.Sender->MemoForm->toPlainText()) + "|" +
+                      QtToCp(f.MemoR21->toPlainText()));
+    };
+    note("loaded");
+    f.PageControl1->setCurrentIndex(1);
+    f.ComboBoxKodObj->setFocus();
+    note("object entered");
+    f.Sender->Fields.Edit("EditYear")->setFocus();
+    note("object left");
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    auto *sign = static_cast<QComboBox *>(ChildNamed(D, "ComboBoxR21s102k3"));
+    sign->setFocus();
+    sign->setCurrentIndex(1);
+    ChildNamed(D, "EditR21s110k1")->setFocus();
+    note("102 left");
+    sign->setFocus();
+    note("102 entered");
+    // A person represents: the name's field is closed, yet what it holds goes to the file.
+    TextSet(ChildNamed(D, "EditAgentUL"), "  ООО Поверенный ");
+    file = FileOfWindow(D);
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_TRUE(above);
+  const std::string sign2 = "2 - Индивидуальный предприниматель, не производящий выплаты и иные "
+                            "вознаграждения физическим лицам";
+  EXPECT_EQ(notes,
+            (std::vector<std::string>{"loaded: |", "object entered: 1 - Доходы|", "object left: |",
+                                      "102 left: |", "102 entered: |" + sign2}));
+  EXPECT_EQ(LineWith(file, "<СвПред"),
+            "      <СвПред НаимДок=\"Доверенность № 7\" НаимОрг=\"ООО Поверенный\"/>");
+}
+
+// The sender's texts are stored trimmed: blanks around a name go, a field of blanks leaves no
+// key.
+TEST_F(SimpleDeclWindowTest, SenderTextsStoredTrimmed) {
+  const std::map<std::string, std::string> typed = {{"EditNameUL", "  ООО Ромашка  "},
+                                                    {"EditTel", " 495-1234567 "},
+                                                    {"EditOKVED", " 47.11"},
+                                                    {"EditPodpisantName2", "   "},
+                                                    {"EditFNSA", "7707 "}};
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    for (const auto &[name, text] : typed)
+      TextSet(f.Sender->Fields.Edit(name), text);
+    f.OnCheck = [] { return true; };
+    f.BitBtnOK->click();
+  });
+  TDocValues values = NewValues(Organisation());
+  ASSERT_TRUE(Execute(values));
+  std::map<std::string, std::string> card = MainCard();
+  EXPECT_EQ(card["Ф_ЮН"], "ООО Ромашка");
+  EXPECT_EQ(card["Ф_Тел"], "495-1234567");
+  EXPECT_EQ(card["Ф_ОКВЭД"], "47.11");
+  EXPECT_EQ(card["Ф_ФНСа"], "7707");
+  EXPECT_EQ(card.count("Ф_ПО"), 0u);
+}
+
+// The Section 3 list sizes its columns by the samples of a code, a date and a sum: the dates
+// keep their sample's width, the code and the sums share the rest but never fall below their
+// samples.
+TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
+  std::vector<std::vector<int>> sizes;
+  int sumSample = 0;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    f.Section3->CheckBoxR3ok->setChecked(true);
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR3"));
+    const TLxColLi &list = *f.Section3->Master->ColLi;
+    sumSample = list.ListBox->fontMetrics().horizontalAdvance(QStringLiteral(" 000000.00 "));
+    for (int width : {1100, 1300, 500}) {
+      D->resize(width, D->height());
+      QCoreApplication::processEvents();
+      std::vector<int> s;
+      for (int i = 0; i < list.HeaderTop->SectionCount(); ++i)
+        s.push_back(list.HeaderTop->sectionSize(i));
+      sizes.push_back(s);
+    }
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  ASSERT_EQ(sizes.size(), 3u);
+  ASSERT_EQ(sizes[0].size(), 9u);
+  for (int c : {2, 3}) {
+    EXPECT_EQ(sizes[1][size_t(c)], sizes[0][size_t(c)]) << c;
+    EXPECT_EQ(sizes[2][size_t(c)], sizes[0][size_t(c)]) << c;
+  }
+  for (int c : {1, 4, 5, 6, 7})
+    EXPECT_GT(sizes[1][size_t(c)], sizes[0][size_t(c)]) << c;
+  for (int c : {5, 6, 7})
+    EXPECT_EQ(sizes[0][size_t(c)], sizes[0][4]) << c;
+  for (int c : {4, 5, 6, 7})
+    EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
 }
 
 } // namespace

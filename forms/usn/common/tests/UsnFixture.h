@@ -4,6 +4,7 @@
 // host of that edition.
 #include "forms/fns/common/tests/TaxDeclFixture.h"
 #include "forms/usn/common/UsnEditor.h"
+#include "framework/output/EFFile.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
@@ -16,6 +17,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <functional>
 #include <map>
 
@@ -89,6 +91,30 @@ protected:
         TextSet(ChildNamed(D, names[i]), Values[i]);
       ClickButton(D, "BitBtnOK");
     });
+  }
+
+  // The file that "Ф&айл" of the window D builds, line by line (none when the check stops).
+  static std::vector<std::string> FileOfWindow(QDialog *D) {
+    std::vector<std::string> lines;
+    TScriptedUser::Get().In("FormEFFile").Then([&lines](QDialog *W) {
+      auto *file = static_cast<TFormEFFile *>(W);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [file] { return file->BuildState() != TFormEFFile::TBuild::Pending; }, 10000));
+      file->LinesGet(lines);
+      W->reject();
+    });
+    Click(D, "BitBtnFile");
+    return lines;
+  }
+  static std::string LineWith(const std::vector<std::string> &Lines, const std::string &Part) {
+    for (const std::string &l : Lines)
+      if (l.find(Part) != std::string::npos)
+        return l;
+    return "(none)";
+  }
+  // The representative's kind above his organisation's name on the sender tab.
+  static bool AgentKindAbove(QWidget *W) {
+    return ChildNamed(W, "ComboBoxAgentType")->y() < ChildNamed(W, "EditAgentUL")->y();
   }
 
   // A check case over a declaration that passes: the change, the boxes it shows (each answered

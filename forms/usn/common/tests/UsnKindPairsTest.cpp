@@ -14,6 +14,7 @@
 #include "forms/usn/common/UsnKeys.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsFile.h"
@@ -236,6 +237,43 @@ TEST_F(UsnKindReopenTest, EveryPairSavedOnceInTheNewWindow) {
       want[key] = items;
     ExpectKindValues(want, r.Saved, true);
     EXPECT_EQ(r.Saved.count("~ПЕРЕРАСЧЕТ!"), 0u);
+  }
+}
+
+// SimpleDecl13a, SimpleDecl14a and SimpleDecl15a: a declaration record that is there but
+// cannot be read is reported and opens no window, so no new declaration is saved over it.
+TEST_F(UsnKindReopenTest, UnreadableDeclarationOpensNoWindowInEveryEdition) {
+  const std::pair<const char *, kit::THost &(*)()> editions[] = {
+      {"SimpleDecl13a", KindHostOf<simpledecl13a::Edition>},
+      {"SimpleDecl14a", KindHostOf<simpledecl14a::Edition>},
+      {"SimpleDecl15a", KindHostOf<simpledecl15a::Edition>}};
+  for (const auto &[name, host] : editions) {
+    SCOPED_TRACE(name);
+    const std::string file = Job + "Main.LXB";
+    OsFileDelete(file);
+    TD060Use use;
+    use.FileNameSet(file);
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    // The main record's first slot links out of the file.
+    const std::vector<int32_t> pos =
+        RecordsAppend(file, {{{"К", "Основные"}, {"Ф_ЮН", std::string(300, 'x')}}});
+    std::string bytes = FileBytes(file);
+    bytes.replace(size_t(48 + pos[0] + 12), 4, Int32Bytes(1 << 20));
+    FileBytesWrite(file, bytes);
+    HostGlobalsSet(host().Globals(), Job, "Orgs07a.dll");
+    std::vector<std::string> boxes;
+    TScriptedUser::Get().In("Внимание!").Then([&boxes](QDialog *D) {
+      boxes.push_back(StrCharReplace(LabelText(D, "Label1"), '\n', '\r'));
+      D->done(mrCancel);
+    });
+    TDocValues values = {"УСН", "", "2015", "34", "0", "20160320", "1"};
+    EXPECT_FALSE(host().Execute(values));
+    EXPECT_EQ(boxes, std::vector<std::string>{"\rОшибка чтения декларации:\r\"" + file +
+                                              "\"!\r\rПовторите попытку после устранения "
+                                              "причин.\r"});
+    // The declaration's slots stay as they were (the dictionary is the edition's own).
+    const size_t main = size_t(48 + pos[0]);
+    EXPECT_EQ(FileBytes(file).substr(main), bytes.substr(main));
   }
 }
 

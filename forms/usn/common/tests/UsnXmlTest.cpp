@@ -5,6 +5,8 @@
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
 #include "forms/fns/common/tests/TaxFileFixture.h"
+#include "forms/usn/SimpleDecl14a/Edition.h"
+#include "forms/usn/SimpleDecl15a/Edition.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsPath.h"
@@ -21,20 +23,9 @@ namespace {
 
 const char *const Guid = fns::TaxFileGuid;
 
-TUsnEdition Edition505() {
-  return {.Module = "SimpleDecl15a",
-          .Program = "ТОЛМ: SimpleDecl15a (2017.04.13)",
-          .Format = "5.05",
-          .Body = UsnBody505()};
-}
-TUsnEdition Edition504() {
-  return {.Module = "SimpleDecl14a",
-          .Program = "ТОЛМ: SimpleDecl14a (2016.04.08)",
-          .Format = "5.04",
-          .Form = uf2014,
-          .Body = UsnBody504(),
-          .EnvelopeTrimmed = false};
-}
+// The shipped editions' files.
+const TUsnEdition &Edition505() { return simpledecl15a::Declaration(); }
+const TUsnEdition &Edition504() { return simpledecl14a::Declaration(); }
 
 // A legal entity with "&", "<" and a double quote in its name, signed by its head; object 1
 // with Sections 1.1, 2.1.1 and 2.1.2 and two rows of Section 3; liquidation.
