@@ -95,21 +95,11 @@ void EshnComputedPaint(QWidget *Field) {
 }
 
 void EshnSection3Column(size_t N, TLxColLiColumn &C) {
-  // A click on a header sorts by it and the next click stops that; the dates start sorted.
+  // A click on a header sorts by it and the next click stops that; the dates start sorted, and
+  // the codes sort as numbers.
   C.SortMode = TLxSortMode::AscendingOrOff;
-  if (N == 1) {
-    C.WidthKind = TLxWidthKind::WeightOverCaption;
-    C.Width = 5;
-    C.Caption = " 000 ";
+  if (N == 1)
     C.ValueType = vtInteger;
-  } else if (N <= 3) {
-    C.WidthKind = TLxWidthKind::Caption;
-    C.Caption = " 00.00.0000 ";
-  } else {
-    C.WidthKind = TLxWidthKind::WeightOverCaption;
-    C.Width = 15;
-    C.Caption = " 000000.00 ";
-  }
 }
 
 std::string EshnControlName(const TEshnRow &Row) {

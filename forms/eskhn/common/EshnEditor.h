@@ -54,8 +54,7 @@ struct TEshnEdition {
 };
 
 // The Section 3 columns of the 2014 and 2015 forms: each sorted by a click on its header and
-// unsorted by the next, the code a whole number of at least " 000 ", the dates " 00.00.0000 "
-// wide, the sums by weight 15 and at least " 000000.00 ".
+// unsorted by the next, the code sorted as a whole number (the widths are the list's own).
 void EshnSection3Column(size_t N, TLxColLiColumn &Column);
 
 // The taxpayer's kind of the organisation's card as its fill reads it: 0 an organisation (also
