@@ -24,7 +24,12 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The 2004 form's pages have no black squares, and the form text is not bold.
-const fns::TDeclPageFrame Frame = {.Markers = false, .FormTextBold = false};
+const fns::TDeclPageFrame Frame = {.Markers = false,
+                                   .SecondMarker = false,
+                                   .BarcodeWide = false,
+                                   .FormTextBold = false,
+                                   .SpacerSize = 10,
+                                   .ExactEmpty = false};
 
 const char *const Sections[6] = {
     "", "Раздел 00001", "Раздел 00002", "Раздел 00002", "Раздел 00021", "Раздел 00003"};

@@ -92,10 +92,11 @@ const TD060SenderEdition D060Sender0708 = {
 
 TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2008Edition &Edition)
-    : TD060SheetsEdit(Host, Use, Values, kit::TOrgCounter::Claim), Edition(Edition) {
+    : TD060SheetsEdit(Host, Use, Values, kit::TOrgCounter::Claim,
+                      {.FirmRefreshAsked = Edition.FirmRefreshAsked, .ExtraAfterFile = false}),
+      Edition(Edition) {
   // These forms' window narrows to 480 (the 2009 and 2010 one stops at 600).
   setMinimumSize(480, 400);
-  FirmRefreshAsked = Edition.FirmRefreshAsked;
   ListF = Edition.SenderList.Make(PanelF, *this, Edition.SenderKppKind);
   List0 = std::make_unique<fns::TEFColLi_Desc0708>(Panel0, *this, Edition.Description, *ListF);
   List1 = std::make_unique<TEFColLi_D060_1>(Panel1, *this, Edition.Lists);

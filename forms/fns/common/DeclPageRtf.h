@@ -60,19 +60,19 @@ struct TDeclPageFrame {
   std::vector<int> Foot = {256, 9327, 9611};
   int BarcodeFont = 87;
   // The black squares at the head's and the foot's corners; without them those cells stay empty.
-  bool Markers = true;
+  bool Markers;
   // With Markers, the head's third cell a square as well (the simplified tax forms).
-  bool SecondMarker = false;
+  bool SecondMarker;
   // The barcode line in the wide fourth cell of the head's first row alone, the narrow second
   // cell left empty (the 2005 simplified tax form).
-  bool BarcodeWide = false;
+  bool BarcodeWide;
   // The form text under the head in bold, as the section text.
-  bool FormTextBold = true;
+  bool FormTextBold;
   // The empty spacer paragraph, in half-points (5 pt; 7 pt in the 2007 simplified tax form).
-  int SpacerSize = 10;
+  int SpacerSize;
   // Empty paragraphs exactly their size tall: a page whose Part fills it to the foot keeps to its
   // sheet with the page break's paragraph at the next one's top.
-  bool ExactEmpty = false;
+  bool ExactEmpty;
 };
 
 // The page head's values.

@@ -25,7 +25,9 @@ const usn::TOlderListsEdition Lists = {
     .CountOfObject2 = "49"};
 
 TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
-    : TFormOlderUsn(Host, Use, Values, usn::SenderOf2005) {
+    // A card chosen again asks whether the sender is refreshed.
+    : TFormOlderUsn(Host, Use, Values, usn::SenderOf2005,
+                    {.FirmRefreshAsked = true, .ExtraAfterFile = true}) {
   setObjectName(QStringLiteral("FormD051"));
   // The 2005 window shrinks to 480 x 400.
   setMinimumSize(480, 400);

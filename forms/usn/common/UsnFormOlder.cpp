@@ -100,9 +100,8 @@ std::vector<fns::TFirmRow> FirmRowsOf2007(kit::TEFColLi_Rows &Description,
 }
 
 TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values,
-                             TSenderMake SenderMake)
-    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy) {
-  FirmRefreshAsked = true;
+                             TSenderMake SenderMake, const fns::TOlderDeclRules &Rules)
+    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy, Rules) {
   ListF = SenderMake(ListPageAdd("TabSheetFirm", "Отпра&витель", true), *this);
   Sender = ListF.get();
   OnIdTick = [this] { IdTick(); };
@@ -115,7 +114,7 @@ TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values
 TFormOlderUsn::~TFormOlderUsn() = default;
 
 void TFormOlderUsn::BarBuild(const std::function<void(QBoxLayout &Bar)> &Extra) {
-  BarMake(Extra, true);
+  BarMake(Extra);
   BitBtnRtf->setObjectName(QStringLiteral("BitBtnPrint"));
 }
 
@@ -161,7 +160,7 @@ void TFormOlderUsn::IdTick() {
 
 TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TFormD060Of2007Edition &Edition)
-    : TFormOlderUsn(Host, Use, Values, Edition.Sender), Edition(Edition) {
+    : TFormOlderUsn(Host, Use, Values, Edition.Sender, Edition.Rules), Edition(Edition) {
   if (Edition.Narrow)
     setMinimumSize(480, 400);
   QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");

@@ -19,16 +19,6 @@ using TRow = std::vector<TDeclCell>;
 const char *const Form = "Форма по КНД 1152017";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
-// Two marker squares in every head's first row, the barcode between them or, in 2005, after
-// them.
-const fns::TDeclPageFrame Frame = {.SecondMarker = true};
-const fns::TDeclPageFrame FrameWide = {.SecondMarker = true, .BarcodeWide = true};
-const fns::TDeclPageFrame FrameSpaced = {.SecondMarker = true, .SpacerSize = 14};
-
-const fns::TDeclPageFrame &FrameOf(const TOlderPrintEdition &E) {
-  return E.BarcodeWide ? FrameWide : E.SpacersWide ? FrameSpaced : Frame;
-}
-
 std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   std::string text;
   List.CellGet(Col, Row, "", text);
@@ -38,7 +28,7 @@ std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
 class TPrint : fns::TDeclTitle {
 public:
   TPrint(TRtfPage &Page, const TOlderPrintEdition &Edition, const TOlderPrintInput &Input)
-      : TDeclTitle(Page, FrameOf(Edition), Input.Record), E(Edition), In(Input) {}
+      : TDeclTitle(Page, Edition.Frame, Input.Record), E(Edition), In(Input) {}
   void Run();
 
 private:
@@ -258,19 +248,20 @@ void TPrint::Section1Page() {
 
 void TPrint::Section2Head(bool Full) {
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
-  const auto row = [this](const char *A, const char *B, const char *C, const char *D) {
-    P.RowWrite({Text(3927, A, Label, RtfAlignCentre, false, RtfSides),
-                Text(4862, B, Label, RtfAlignCentre, false, RtfSides),
-                Text(7293, C, Label, RtfAlignCentre, false, RtfSides),
-                Text(9724, D, Label, RtfAlignCentre, false, RtfSides)});
+  const auto &e = E.Section2Edges;
+  const auto row = [this, &e](const char *A, const char *B, const char *C, const char *D) {
+    P.RowWrite({Text(e[0], A, Label, RtfAlignCentre, false, RtfSides),
+                Text(e[1], B, Label, RtfAlignCentre, false, RtfSides),
+                Text(e[2], C, Label, RtfAlignCentre, false, RtfSides),
+                Text(e[3], D, Label, RtfAlignCentre, false, RtfSides)});
   };
   if (Full) {
-    P.RowWrite({Text(3927, "Наименование показателей", Label, RtfAlignCentre, false, RtfSides),
-                Text(4862, "Код строки", Label, RtfAlignCentre, false, RtfSides),
-                Text(9724, "Значения показателей", Label, RtfAlignCentre, false, RtfSides)});
-    P.RowWrite({{.Edge = 3927, .Sides = RtfSides},
-                {.Edge = 4862, .Sides = RtfSides},
-                Text(9724, "Объекты налогообложения", Label, RtfAlignCentre, false, RtfSides)});
+    P.RowWrite({Text(e[0], "Наименование показателей", Label, RtfAlignCentre, false, RtfSides),
+                Text(e[1], "Код строки", Label, RtfAlignCentre, false, RtfSides),
+                Text(e[3], "Значения показателей", Label, RtfAlignCentre, false, RtfSides)});
+    P.RowWrite({{.Edge = e[0], .Sides = RtfSides},
+                {.Edge = e[1], .Sides = RtfSides},
+                Text(e[3], "Объекты налогообложения", Label, RtfAlignCentre, false, RtfSides)});
     row("", "", "Доходы", "Доходы, уменьшенные на величину расходов");
   }
   row("1", "2", "3", "4");
@@ -278,6 +269,7 @@ void TPrint::Section2Head(bool Full) {
 
 void TPrint::Section2Row(const TPrint2Line &Line) {
   const auto &s2 = In.Section2;
+  const auto &e = E.Section2Edges;
   const std::string value = Cell(s2, 3, Line.Row);
   const bool income = Object1();
   const auto cell = [&](const TPrint2Cell &C, bool Chosen) -> std::string {
@@ -294,10 +286,10 @@ void TPrint::Section2Row(const TPrint2Line &Line) {
   std::string caption = Line.Caption ? Line.Caption : Cell(s2, 1, Line.Row);
   if (Line.SubCaption)
     caption += std::string("\n") + Line.SubCaption;
-  P.RowWrite({Text(3927, caption, Caption, RtfAlignLeft, false, RtfSides),
-              Text(4862, Cell(s2, 2, Line.Row), Caption, RtfAlignCentre, false, RtfSides),
-              Text(7293, cell(Line.Income, income), Value, RtfAlignCentre, true, RtfSides),
-              Text(9724, cell(Line.Spent, !income), Value, RtfAlignCentre, true, RtfSides)});
+  P.RowWrite({Text(e[0], caption, Caption, RtfAlignLeft, false, RtfSides),
+              Text(e[1], Cell(s2, 2, Line.Row), Caption, RtfAlignCentre, false, RtfSides),
+              Text(e[2], cell(Line.Income, income), Value, RtfAlignCentre, true, RtfSides),
+              Text(e[3], cell(Line.Spent, !income), Value, RtfAlignCentre, true, RtfSides)});
 }
 
 void TPrint::Section21Page() {

@@ -350,7 +350,7 @@ protected:
 // CR LF).
 TEST_F(TDecl04Filled, GoldenFile) {
   fns::TTaxFlatFile file(
-      &W, TestHost().Globals(), {.Save = fns::TFlatFileEdition::TSave::Floppy, .UpperCase = false},
+      &W, TestHost().Globals(), imputeddecl04c::FileWindow,
       [this] { return envd::D043FlatContent(W.FileValues()); }, W.ListF->Value(fns::f5OfficeName));
   file.FileBuild();
   const std::string full = "O500100732259_50015001_04_00000003.txt";
