@@ -28,6 +28,7 @@ const fns::TDeclPageFrame Frame = {.Markers = false,
                                    .SecondMarker = false,
                                    .BarcodeWide = false,
                                    .FormTextBold = false,
+                                   .FormRow = {6778, 9611},
                                    .SpacerSize = 10,
                                    .ExactEmpty = false};
 

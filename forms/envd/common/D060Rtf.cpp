@@ -22,6 +22,7 @@ const fns::TDeclPageFrame Frame = {.Markers = true,
                                    .SecondMarker = false,
                                    .BarcodeWide = false,
                                    .FormTextBold = true,
+                                   .FormRow = {6778, 9611},
                                    .SpacerSize = 10,
                                    .ExactEmpty = true};
 

@@ -6,6 +6,7 @@
 // forms give them; an empty value cell prints "---".
 #include "forms/common/RtfPage.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,8 @@ struct TDeclPageFrame {
   bool BarcodeWide;
   // The form text under the head in bold, as the section text.
   bool FormTextBold;
+  // The right edges of the two cells of the form and section texts' rows.
+  std::array<int, 2> FormRow;
   // The empty spacer paragraph, in half-points (5 pt; 7 pt in the 2007 simplified tax form).
   int SpacerSize;
   // Empty paragraphs exactly their size tall: a page whose Part fills it to the foot keeps to its

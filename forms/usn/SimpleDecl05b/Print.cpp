@@ -17,6 +17,7 @@ const usn::TOlderPrintEdition Print = {
               .SecondMarker = true,
               .BarcodeWide = true,
               .FormTextBold = true,
+              .FormRow = {6785, 9621},
               .SpacerSize = 10,
               .ExactEmpty = false},
     .Barcodes = {"!5201!7018!", "!5201!7032!", "!5201!7049!", "!5201!7056!", "!5201!7063!"},

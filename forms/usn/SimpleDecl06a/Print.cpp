@@ -26,6 +26,7 @@ const usn::TOlderPrintEdition Print = {
               .SecondMarker = true,
               .BarcodeWide = false,
               .FormTextBold = true,
+              .FormRow = {6778, 9611},
               .SpacerSize = 10,
               .ExactEmpty = false},
     .Barcodes = {"!5201!7011!", "!5201!7025!", "!5201!7032!"},

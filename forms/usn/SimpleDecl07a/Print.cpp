@@ -10,6 +10,7 @@ const usn::TOlderPrintEdition Print = {
               .SecondMarker = true,
               .BarcodeWide = false,
               .FormTextBold = true,
+              .FormRow = {6785, 9621},
               .SpacerSize = 14,
               .ExactEmpty = false},
     .Barcodes = {"!5201!7018!", "!5201!7025!", "!5201!7032!"},

@@ -106,6 +106,9 @@ TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values
   Sender = ListF.get();
   OnIdTick = [this] { IdTick(); };
   OnFirstActivate = [this] {
+    // Every list's notes show its selected row before the sender tab opens on its first one.
+    for (TLxColLi *list : PageLists)
+      list->SelectionChangeCall();
     IdTick();
     PageControl1->setCurrentIndex(0);
   };
@@ -156,6 +159,9 @@ void TFormOlderUsn::IdTick() {
   FDescription->CellSet(3, u0FileId,
                         Starred(ListF->Value(fns::f5INN), 12) +
                             Starred(ListF->Value(fns::f5KPP), 9) + StampNow());
+  // The notes of a selected identifier follow it.
+  if (FDescription->RowSelected() == u0FileId)
+    FDescription->SelectionChangeCall();
 }
 
 TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Values,
@@ -170,6 +176,7 @@ TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Va
   List2 = std::make_unique<TEFColLi_D060_2>(panel2, *this, Edition.Lists, *List1);
   List0 = std::make_unique<TEFColLi_D060_0>(panel0, *this, Edition.Lists, *ListF, *List2);
   DescriptionSet(*List0, Edition.FirmRows(*List0, *List1));
+  PageLists = {ListF.get(), List0.get(), List1.get(), List2.get()};
 
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };

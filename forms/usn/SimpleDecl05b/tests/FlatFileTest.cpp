@@ -15,6 +15,7 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace simpledecl05b {
@@ -176,6 +177,12 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_EQ(CellsAhead(raw, "!5201!7056!"), 3);
   EXPECT_EQ(ShadedCells(raw), 5 * 4);
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
+  // Section 2 in columns of 3955, 935, 2431 and 2431 twips; Section 2.1 of 5531, 1038, 3183.
+  EXPECT_EQ(RowEdges(raw, "Сумма полученных доходов"), (std::vector<int>{3955, 4890, 7321, 9752}));
+  EXPECT_EQ(RowEdges(raw, "Объекты налогообложения"), (std::vector<int>{3955, 4890, 9752}));
+  EXPECT_EQ(RowEdges(raw, "Остаток убытка на начало налогового периода"),
+            (std::vector<int>{5531, 6569, 9752}));
+  std::filesystem::copy_file(rtf, "/tmp/usn05.rtf", std::filesystem::copy_options::overwrite_existing);
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005"}));

@@ -1,4 +1,5 @@
 #include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fns/common/SenderList05.h"
@@ -7,9 +8,11 @@
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
@@ -321,6 +324,42 @@ TEST_F(TDecl05Test, EditorOverHost) {
   });
   ASSERT_TRUE(simpledecl05b::TestHost().Execute(values));
   EXPECT_EQ(MainCard(), card);
+}
+
+// The shown window: each list's notes show its selected row, a tab opens on its first line
+// (Section 2.1's rows carry no comments), and a selected file identifier's notes follow it.
+TEST_F(TDecl05Test, TabsOpenOnTheirFirstLineAndNotesFollow) {
+  TDocValues values = {"УСН 2005", "", "2005", "0", "1", "20060110", "2"};
+  User().In("FormD051").Then([&](QDialog *D) {
+    auto &w = static_cast<TFormD051 &>(*D);
+    EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+    EXPECT_EQ(w.ListF->RowSelected(), 0);
+    EXPECT_EQ(QtToCp(w.ListF->NameMemo->toPlainText()), "Отправитель");
+    w.List21->RowSelect(5);
+    w.PageControl1->setCurrentIndex(4);
+    EXPECT_EQ(w.List21->RowSelected(), 0);
+    EXPECT_EQ(QtToCp(w.List21->NameMemo->toPlainText()),
+              "Остаток убытка на начало налогового периода (код стр.060 декларации за "
+              "предыдущий налоговый период)");
+    for (int row : {0, 6, 7, 26}) {
+      std::string comment = "-";
+      w.List21->RowCommentGet(row, comment);
+      EXPECT_EQ(comment, "") << row;
+    }
+    std::string comment;
+    w.List2->RowCommentGet(0, comment);
+    EXPECT_EQ(comment, "Сумма полученных доходов");
+    w.PageControl1->setCurrentIndex(1);
+    w.List0->RowSelect(u0FileId);
+    w.List0->SelectionChangeCall();
+    StampNowFix([] { return std::string("20060110093000"); });
+    w.IdTick();
+    StampNowFix({});
+    EXPECT_EQ(QtToCp(w.List0->CommentMemo->toPlainText()),
+              "*********************20060110093000");
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
 }
 
 // The 2005 module changes no kind.

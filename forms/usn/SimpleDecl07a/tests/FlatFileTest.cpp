@@ -1,6 +1,6 @@
 // The 2007 declaration's flat file 3.00004: an organisation's corrective declaration under
 // incomes less expenses as its golden file (upper-cased, the sender organisation under
-// "НаимОтпрЮЛ:"); the lines' conditions by sender and object.
+// "НаимОтпрЮл:"); the lines' conditions by sender and object.
 #include "forms/usn/SimpleDecl07a/FlatFile.h"
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
@@ -114,7 +114,7 @@ TEST_F(TFlat07Test, LineConditions) {
         "ФИО:ЁЛКИН,,\nИННФЛ:500100732259\nОКВЭД:52.11\nТелНП:495-7654321\n",
         "УпПред:ИВАНОВ,,\nДокУпПред:ДОВЕРЕННОСТЬ № 5\n###\n",
         "П000020004104:", "П000020015004:", "КолПокФОтч:21\n"},
-       {"НаимОтпрЮЛ:", "КППЮЛ:", "ФИОРук:", "П000020011004:", "003:"}},
+       {"НаимОтпрЮл:", "КППЮЛ:", "ФИОРук:", "П000020011004:", "003:"}},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
