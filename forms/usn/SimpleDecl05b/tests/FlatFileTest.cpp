@@ -15,7 +15,6 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
-#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace simpledecl05b {
@@ -182,7 +181,8 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_EQ(RowEdges(raw, "Объекты налогообложения"), (std::vector<int>{3955, 4890, 9752}));
   EXPECT_EQ(RowEdges(raw, "Остаток убытка на начало налогового периода"),
             (std::vector<int>{5531, 6569, 9752}));
-  std::filesystem::copy_file(rtf, "/tmp/usn05.rtf", std::filesystem::copy_options::overwrite_existing);
+  // The form's text in a right cell of 2836 twips.
+  EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6785, 9621}));
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005"}));

@@ -157,6 +157,9 @@ TEST_F(TFlat06Test, Printed) {
   EXPECT_EQ(raw.find("\\red0\\green0\\blue0"), std::string::npos);
   EXPECT_EQ(ShadedCells(raw), 3 * 4);
   EXPECT_EQ(CellsAhead(raw, "!5201!7025!"), 1);
+  // The form's text from 6778 to 9611; Section 2's columns to 3927, 4862, 7293 and 9724.
+  EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6778, 9611}));
+  EXPECT_EQ(RowEdges(raw, "Сумма полученных доходов"), (std::vector<int>{3927, 4862, 7293, 9724}));
   // The tax office's part: the date of submission and the number in eleven boxes, no seal.
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
   EXPECT_NE(raw.find("\\fs10 \\par }"), std::string::npos);

@@ -143,6 +143,8 @@ TEST_F(TFlat07Test, Printed) {
   // The barcode between the head's two black squares; two more close every page.
   const std::string raw = FileBytes(rtf);
   EXPECT_EQ(CellsAhead(raw, "!5201!7032!"), 1);
+  // The form's text in a right cell of 2836 twips.
+  EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6785, 9621}));
   EXPECT_EQ(ShadedCells(raw), 3 * 4);
   EXPECT_NE(raw.find("{\\colortbl;\\red0\\green0\\blue0;"), std::string::npos);
   // The tax office's part: the date of submission, the number in twelve boxes, the seal's
