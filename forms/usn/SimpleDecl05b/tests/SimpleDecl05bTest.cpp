@@ -7,6 +7,7 @@
 #include "forms/usn/SimpleDecl05b/FormD051.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
@@ -360,6 +361,32 @@ TEST_F(TDecl05Test, TabsOpenOnTheirFirstLineAndNotesFollow) {
     ClickButton(D, "BitBtnCancel");
   });
   EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
+}
+
+// A declaration whose main record is there but cannot be read is said so and opens no window:
+// a save of the empty lists would replace what the record holds.
+TEST_F(TDecl05Test, UnreadableDeclarationOpensNoWindow) {
+  const std::string file = Doc + "Main.LXB";
+  TD060Use use;
+  use.FileNameSet(file);
+  ASSERT_TRUE(use.BaseControl(true, true, true));
+  const std::vector<int32_t> pos =
+      RecordsAppend(file, {{{"К", "Основные"}, {"Ф_ЮН", std::string(300, 'x')}}});
+  std::string bytes = FileBytes(file);
+  // The main record's first slot links out of the file.
+  bytes.replace(size_t(48 + pos[0] + 12), 4, Int32Bytes(1 << 20));
+  FileBytesWrite(file, bytes);
+  std::string box;
+  User().In("Внимание!").Then([&](QDialog *D) {
+    box = LabelText(D, "Label1");
+    D->done(mrCancel);
+  });
+  TDocValues values = {"УСН 2005", "", "2005", "3", "1", "20050420", "1"};
+  EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
+  EXPECT_EQ(box.substr(0, 26), "\nОшибка чтения декларации:");
+  EXPECT_EQ(User().Pending(), 0u);
+  // The main record stays as it was (the module writes its own dictionary ahead of it).
+  EXPECT_EQ(FileBytes(file).substr(size_t(48 + pos[0])), bytes.substr(size_t(48 + pos[0])));
 }
 
 // The 2005 module changes no kind.

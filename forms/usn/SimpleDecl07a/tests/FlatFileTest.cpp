@@ -14,6 +14,7 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <fstream> // TMPCOPY
 #include <gtest/gtest.h>
 
 namespace simpledecl07a {
@@ -142,6 +143,7 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7018", "7025", "7032"}));
   // The barcode between the head's two black squares; two more close every page.
   const std::string raw = FileBytes(rtf);
+  { std::ofstream("/tmp/usn07.rtf", std::ios::binary) << raw; } // TMPCOPY
   EXPECT_EQ(CellsAhead(raw, "!5201!7032!"), 1);
   // The form's text in a right cell of 2836 twips.
   EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6785, 9621}));
