@@ -108,7 +108,7 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1, Label);
   Numbers();
   P.EmptyWrite(1, Label);
-  PageCountWrite(6);
+  PageCountWrite(6, false);
   P.EmptyWrite(1, Label);
   Signers();
 }

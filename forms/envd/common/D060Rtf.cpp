@@ -125,7 +125,8 @@ void TPrint::TitlePage() {
   }
   P.EmptyWrite(1, Label);
   PageCountWrite(1 + Section1Pages(int(In.Sheets31.size())) + int(In.Sheets2.size()) + 1 +
-                 int(In.Sheets31.size()));
+                     int(In.Sheets31.size()),
+                 true);
   P.EmptyWrite(1, Label);
   if (E.AccountantSigns) {
     Signers();

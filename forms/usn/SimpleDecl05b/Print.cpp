@@ -33,6 +33,7 @@ const usn::TOlderPrintEdition Print = {
     .Telephone = false,
     .Agent = false,
     .ObjectAfterNumbers = true,
+    .CopiesBroken = false,
     .EntrepreneurTitle = "Для индивидуального предпринимателя",
     .Section1Title = "Раздел 1. Сумма единого (минимального) налога, уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате, по "

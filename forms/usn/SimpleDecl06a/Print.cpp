@@ -42,6 +42,7 @@ const usn::TOlderPrintEdition Print = {
     .Telephone = true,
     .Agent = false,
     .ObjectAfterNumbers = false,
+    .CopiesBroken = false,
     .EntrepreneurTitle = "Индивидуальный предприниматель",
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "

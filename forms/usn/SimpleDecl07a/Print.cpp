@@ -25,6 +25,7 @@ const usn::TOlderPrintEdition Print = {
     .Telephone = true,
     .Agent = true,
     .ObjectAfterNumbers = false,
+    .CopiesBroken = true,
     .EntrepreneurTitle = "Для индивидуального предпринимателя",
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "

@@ -160,7 +160,7 @@ void TPrint::TitlePage() {
                 Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
     P.EmptyWrite(1, Label);
   }
-  PageCountWrite(int(E.Barcodes.size()));
+  PageCountWrite(int(E.Barcodes.size()), E.CopiesBroken);
   P.EmptyWrite(1, Label);
   SignRows();
 }

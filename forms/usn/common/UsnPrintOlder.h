@@ -56,6 +56,8 @@ struct TOlderPrintEdition {
   bool Agent;
   // The object of taxation after the registration numbers (2005) instead of before them.
   bool ObjectAfterNumbers;
+  // "С приложением подтверждающих документов или их копий на" on two lines (2007), else one.
+  bool CopiesBroken;
   // The caption over the entrepreneur's signature on the title page.
   std::string EntrepreneurTitle;
   std::string Section1Title;

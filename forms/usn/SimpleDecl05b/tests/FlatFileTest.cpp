@@ -189,7 +189,8 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_EQ(TOffice::Sheets(rtf), 5);
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
-  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах"}));
+  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах",
+                                "С приложением подтверждающих документов или их копий на"}));
   EXPECT_TRUE(LinesHold(lines, {"Ёлкин Семён Петрович"}));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Дата представления декларации"), lines.end());
   // The 2005 title page gives the object of taxation after the registration numbers.

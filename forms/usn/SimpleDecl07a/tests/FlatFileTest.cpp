@@ -14,7 +14,6 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
-#include <fstream> // TMPCOPY
 #include <gtest/gtest.h>
 
 namespace simpledecl07a {
@@ -143,7 +142,6 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7018", "7025", "7032"}));
   // The barcode between the head's two black squares; two more close every page.
   const std::string raw = FileBytes(rtf);
-  { std::ofstream("/tmp/usn07.rtf", std::ios::binary) << raw; } // TMPCOPY
   EXPECT_EQ(CellsAhead(raw, "!5201!7032!"), 1);
   // The form's text in a right cell of 2836 twips.
   EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6785, 9621}));
@@ -163,7 +161,8 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_EQ(TOffice::Sheets(rtf), 3);
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"}));
-  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах"}));
+  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах",
+                                "С приложением подтверждающих", "документов или их копий на"}));
   EXPECT_TRUE(LinesHold(lines, {"КПП", "7", "7", "0", "7", "0", "1", "0", "0", "1", "Стр."}));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "М.П."), 2);
   EXPECT_TRUE(LinesHold(lines, {"Представитель налогоплательщика"}));
