@@ -24,7 +24,8 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The 2004 form's pages have no black squares, and the form text is not bold.
-const fns::TDeclPageFrame Frame = {.Markers = false,
+const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
+                                   .Markers = false,
                                    .SecondMarker = false,
                                    .BarcodeWide = false,
                                    .FormTextBold = false,

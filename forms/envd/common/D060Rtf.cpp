@@ -18,7 +18,8 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The Section 1 page runs to its foot: its empty lines exactly their size.
-const fns::TDeclPageFrame Frame = {.Markers = true,
+const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
+                                   .Markers = true,
                                    .SecondMarker = false,
                                    .BarcodeWide = false,
                                    .FormTextBold = true,

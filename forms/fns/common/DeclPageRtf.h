@@ -58,7 +58,8 @@ struct TDeclCells {
 // and the barcode font's number.
 struct TDeclPageFrame {
   std::vector<int> Head = {264, 1965, 2249, 7636, 9621};
-  std::vector<int> Foot = {256, 9327, 9611};
+  // The foot's three cells: the marker squares and the empty cell between them.
+  std::vector<int> Foot;
   int BarcodeFont = 87;
   // The black squares at the head's and the foot's corners; without them those cells stay empty.
   bool Markers;

@@ -13,7 +13,8 @@ const TPrint2Cell O = {}, X = {TPrint2Cell::None};
 // two pages (010-110, 120-190) and Section 2.1, with the form's own captions.
 const usn::TOlderPrintEdition Print = {
     .Head = nullptr,
-    .Frame = {.Markers = true,
+    .Frame = {.Foot = {256, 9328, 9612},
+              .Markers = true,
               .SecondMarker = true,
               .BarcodeWide = true,
               .FormTextBold = true,
@@ -92,7 +93,6 @@ const usn::TOlderPrintEdition Print = {
              "(указывается по коду стр.030 раздела 1 декларации за налоговый период)"},
         },
     .Section2Break = 11,
-    .Section2Edges = {3955, 4890, 7321, 9752},
     .Section21 =
         {
             {0, "Остаток убытка на начало налогового периода"},

@@ -22,7 +22,8 @@ const TRtfHeadEdition Head = [] {
 // dated.
 const usn::TOlderPrintEdition Print = {
     .Head = &Head,
-    .Frame = {.Markers = true,
+    .Frame = {.Foot = {256, 9328, 9612},
+              .Markers = true,
               .SecondMarker = true,
               .BarcodeWide = false,
               .FormTextBold = true,
@@ -50,7 +51,6 @@ const usn::TOlderPrintEdition Print = {
     .DateFill = ' ',
     .Section2 = usn::Print2LinesOf2006(),
     .Section2Break = -1,
-    .Section2Edges = {3927, 4862, 7293, 9724},
     .Section21 = {},
 };
 

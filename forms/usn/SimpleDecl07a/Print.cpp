@@ -6,7 +6,8 @@ namespace simpledecl07a {
 // 1's signatures dated by who signs, "-" in empty date boxes.
 const usn::TOlderPrintEdition Print = {
     .Head = nullptr,
-    .Frame = {.Markers = true,
+    .Frame = {.Foot = {256, 9328, 9612},
+              .Markers = true,
               .SecondMarker = true,
               .BarcodeWide = false,
               .FormTextBold = true,
@@ -33,7 +34,6 @@ const usn::TOlderPrintEdition Print = {
     .DateFill = '-',
     .Section2 = usn::Print2LinesOf2006(),
     .Section2Break = -1,
-    .Section2Edges = {3927, 4862, 7293, 9724},
     .Section21 = {},
 };
 

@@ -18,6 +18,9 @@ using TRow = std::vector<TDeclCell>;
 
 const char *const Form = "Форма по КНД 1152017";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
+// Section 2's columns of 3955, 935, 2431 and 2431 twips; Section 2.1's of 5531, 1038 and 3183.
+const int Section2Edges[] = {3927, 4862, 7293, 9724};
+const int Section21Edges[] = {5503, 6541, 9724};
 
 std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   std::string text;
@@ -248,7 +251,7 @@ void TPrint::Section1Page() {
 
 void TPrint::Section2Head(bool Full) {
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
-  const auto &e = E.Section2Edges;
+  const auto &e = Section2Edges;
   const auto row = [this, &e](const char *A, const char *B, const char *C, const char *D) {
     P.RowWrite({Text(e[0], A, Label, RtfAlignCentre, false, RtfSides),
                 Text(e[1], B, Label, RtfAlignCentre, false, RtfSides),
@@ -269,7 +272,7 @@ void TPrint::Section2Head(bool Full) {
 
 void TPrint::Section2Row(const TPrint2Line &Line) {
   const auto &s2 = In.Section2;
-  const auto &e = E.Section2Edges;
+  const auto &e = Section2Edges;
   const std::string value = Cell(s2, 3, Line.Row);
   const bool income = Object1();
   const auto cell = [&](const TPrint2Cell &C, bool Chosen) -> std::string {
@@ -301,9 +304,10 @@ void TPrint::Section21Page() {
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
   const auto row = [this](const std::string &A, const std::string &B, const std::string &C,
                           int Size, bool Bold) {
-    P.RowWrite({Text(5531, A, Caption, RtfAlignLeft, false, RtfSides),
-                Text(6569, B, Caption, RtfAlignCentre, false, RtfSides),
-                Text(9752, C, Size, RtfAlignCentre, Bold, RtfSides)});
+    const auto &e = Section21Edges;
+    P.RowWrite({Text(e[0], A, Caption, RtfAlignLeft, false, RtfSides),
+                Text(e[1], B, Caption, RtfAlignCentre, false, RtfSides),
+                Text(e[2], C, Size, RtfAlignCentre, Bold, RtfSides)});
   };
   row("Наименование показателей", "Код строки", "Сумма", Label, false);
   row("1", "2", "3", Label, false);

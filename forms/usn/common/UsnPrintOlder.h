@@ -4,7 +4,6 @@
 // older prints' page frame with its fixed barcode line. The editions differ in a table.
 #include "forms/fns/common/DeclPageRtf.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -66,8 +65,6 @@ struct TOlderPrintEdition {
   // The Section 2 lines, and the row after which its page breaks (-1: none).
   std::vector<TPrint2Line> Section2;
   int Section2Break;
-  // The right edges of Section 2's four columns.
-  std::array<int, 4> Section2Edges;
   // Section 2.1's lines 010 .. 070 (2005): none, no page.
   std::vector<TPrint21Line> Section21;
 };

@@ -176,11 +176,19 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_EQ(CellsAhead(raw, "!5201!7056!"), 3);
   EXPECT_EQ(ShadedCells(raw), 5 * 4);
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
-  // Section 2 in columns of 3955, 935, 2431 and 2431 twips; Section 2.1 of 5531, 1038, 3183.
-  EXPECT_EQ(RowEdges(raw, "Сумма полученных доходов"), (std::vector<int>{3955, 4890, 7321, 9752}));
-  EXPECT_EQ(RowEdges(raw, "Объекты налогообложения"), (std::vector<int>{3955, 4890, 9752}));
+  // From the row's left at -28: Section 2 in columns of 3955, 935, 2431 and 2431 twips,
+  // Section 2.1 of 5531, 1038 and 3183, the foot's 284, 9072 and 284.
+  EXPECT_EQ(RowEdges(raw, "Сумма полученных доходов"), (std::vector<int>{3927, 4862, 7293, 9724}));
+  EXPECT_EQ(RowEdges(raw, "Объекты налогообложения"), (std::vector<int>{3927, 4862, 9724}));
   EXPECT_EQ(RowEdges(raw, "Остаток убытка на начало налогового периода"),
-            (std::vector<int>{5531, 6569, 9752}));
+            (std::vector<int>{5503, 6541, 9724}));
+  const auto count = [&raw](const std::string &Piece) {
+    int n = 0;
+    for (size_t at = raw.find(Piece); at != std::string::npos; at = raw.find(Piece, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("\\cellx256 ") + count("\\cellx9328 ") + count("\\cellx9612 "), 3 * 5);
   // The form's text in a right cell of 2836 twips.
   EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6785, 9621}));
   const std::vector<std::string> lines = OfficeLines(text);
