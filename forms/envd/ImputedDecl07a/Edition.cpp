@@ -40,9 +40,9 @@ const envd::TD060Of2008Edition Declaration = {
     .KbkChecked = false,
     .FirmRefreshAsked = true,
     .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::Floppy,
-                         .UpperCase = false,
-                         .NameBroken = false,
-                         .GaugeSteps = 9},
+                        .UpperCase = false,
+                        .NameBroken = false,
+                        .GaugeSteps = 9},
              .AgentCommasKept = false,
              .QuarterAsNumber = false},
     .Print = {.OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "

@@ -89,9 +89,9 @@ const envd::TD060Of2008Edition Declaration = {
     .KbkChecked = true,
     .FirmRefreshAsked = true,
     .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::DriveMenu,
-                         .UpperCase = true,
-                         .NameBroken = false,
-                         .GaugeSteps = 9},
+                        .UpperCase = true,
+                        .NameBroken = false,
+                        .GaugeSteps = 9},
              .AgentCommasKept = true,
              .QuarterAsNumber = true},
     .Print = {.OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "

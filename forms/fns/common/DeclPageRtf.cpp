@@ -171,7 +171,11 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   for (const auto &[text, bold] :
        {std::pair{H.FormText, Frame.FormTextBold}, std::pair{H.SectionText, true}})
     RowWrite({{.Edge = Frame.FormRow[0]},
-              {.Edge = Frame.FormRow[1], .Text = text, .Align = RtfAlignRight, .Size = 20, .Bold = bold}});
+              {.Edge = Frame.FormRow[1],
+               .Text = text,
+               .Align = RtfAlignRight,
+               .Size = 20,
+               .Bold = bold}});
   SpacerWrite();
 }
 

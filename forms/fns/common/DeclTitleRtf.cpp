@@ -39,11 +39,10 @@ void TDeclTitle::PageCountWrite(int Pages, bool CopiesBroken) {
   std::vector<TDeclCell> count = {Text(2378, "Данная декларация составлена на")};
   DeclBoxesAt(count, {2659, 2938, 3217}, StrPadLeft(StrOfInt(Pages), '0', 3));
   count.push_back(Text(4862, "страницах"));
-  count.push_back(
-      Text(8163,
-           CopiesBroken ? "С приложением подтверждающих\nдокументов или их копий на"
-                        : "С приложением подтверждающих документов или их копий на",
-           Label, RtfAlignRight));
+  count.push_back(Text(8163,
+                       CopiesBroken ? "С приложением подтверждающих\nдокументов или их копий на"
+                                    : "С приложением подтверждающих документов или их копий на",
+                       Label, RtfAlignRight));
   DeclBoxesAt(count, {8440, 8717, 8994}, {});
   count.push_back(Text(9611, "листах"));
   P.RowWrite(count, 284);

@@ -38,7 +38,8 @@ TOlderDeclEdit::TOlderDeclEdit(kit::THost &Host, TD060Use &Use, TDocValues &Valu
   FrameBuild(Values[dvName], 600, 480);
   setMinimumSize(600, 400);
   PageControl1->setToolTip(CpToQt("Декларируемая информация"));
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Page) { PageFirstLine(Page); });
+  connect(PageControl1, &QTabWidget::currentChanged, this,
+          [this](int Page) { PageFirstLine(Page); });
   FIdTimer.setInterval(500);
   connect(&FIdTimer, &QTimer::timeout, this, [this] {
     if (OnIdTick)

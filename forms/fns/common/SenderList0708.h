@@ -69,7 +69,7 @@ enum TDesc0708Row {
 struct TDesc0708Edition {
   const char *FormatFrom; // "20.09.2007"
   const char *Program;    // "ТОЛМ: ImputedDecl08a (2011.10.04)"
-  const char *Format; // "3.00005"
+  const char *Format;     // "3.00005"
   // The format's end date as a constant the list shows and saves but never reads (2006); none,
   // the date is the user's.
   const char *FormatTo;

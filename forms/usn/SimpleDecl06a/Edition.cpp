@@ -24,16 +24,17 @@ const usn::TOlderListsEdition Lists = {.Format = "3.00003",
 
 // The 2006 sender with the taxpayer's telephone, the 2005 card rows, the older budget codes;
 // nothing is checked before saving, and there is no next period.
-const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
-                                                 .Section1 = usn::Section1Of2006,
-                                                 .Sender = usn::SenderOf2006,
-                                                 .FirmRows = usn::FirmRowsOf2005,
-                                                 .Rules = {.FirmRefreshAsked = true, .ExtraAfterFile = true},
-                                                 .KbkChecked = false,
-                                                 .NextPeriod = false,
-                                                 .Narrow = true,
-                                                 .File = &File,
-                                                 .Print = &Print};
+const usn::TFormD060Of2007Edition Declaration = {
+    .Lists = Lists,
+    .Section1 = usn::Section1Of2006,
+    .Sender = usn::SenderOf2006,
+    .FirmRows = usn::FirmRowsOf2005,
+    .Rules = {.FirmRefreshAsked = true, .ExtraAfterFile = true},
+    .KbkChecked = false,
+    .NextPeriod = false,
+    .Narrow = true,
+    .File = &File,
+    .Print = &Print};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The organisation, period, status, date and number go back; the year never does. The 2007

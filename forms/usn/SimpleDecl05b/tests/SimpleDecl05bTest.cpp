@@ -356,8 +356,7 @@ TEST_F(TDecl05Test, TabsOpenOnTheirFirstLineAndNotesFollow) {
     StampNowFix([] { return std::string("20060110093000"); });
     w.IdTick();
     StampNowFix({});
-    EXPECT_EQ(QtToCp(w.List0->CommentMemo->toPlainText()),
-              "*********************20060110093000");
+    EXPECT_EQ(QtToCp(w.List0->CommentMemo->toPlainText()), "*********************20060110093000");
     ClickButton(D, "BitBtnCancel");
   });
   EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));

@@ -38,8 +38,8 @@ struct TOwner : fns::TD060Form {
 // The four lists of the 2007 form on one panel, wired as the window wires them.
 struct TLists {
   explicit TLists(const TOlderListsEdition &Edition)
-      : F(&Panel, Owner, rkDigits), S1(&Panel, Owner, Section1Of2007), S2(&Panel, Owner, Edition, S1),
-        D(&Panel, Owner, Edition, F, S2) {}
+      : F(&Panel, Owner, rkDigits), S1(&Panel, Owner, Section1Of2007),
+        S2(&Panel, Owner, Edition, S1), D(&Panel, Owner, Edition, F, S2) {}
   void Load(TLxBase &Record) {
     D.Year = "2007";
     S1.RowsLoad(Record);

@@ -1,6 +1,6 @@
+#include "forms/usn/common/UsnLists07.h"
 #include "forms/fns/common/SenderList06.h"
 #include "forms/usn/SimpleDecl06a/Edition.h"
-#include "forms/usn/common/UsnLists07.h"
 #include "framework/storage/LxBase.h"
 
 #include <QWidget>
