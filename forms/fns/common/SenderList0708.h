@@ -84,6 +84,11 @@ struct TDesc0708Edition {
   const char *SeparatorKey;
 };
 
+// The card's getters of the 2007 and 2008 senders: the offices when answered, the payer's INN,
+// the sender's, the representative's and, for an organisation, the head's persons, the kind and
+// the names by it, OKVED; the document number into Description's NumberRow.
+std::vector<TFirmRow> Sender0708FirmRows(kit::TEFColLi_Rows &Description, int NumberRow);
+
 class TEFColLi_Desc0708 : public TEFColLi_D060 {
 public:
   // Sender: a list whose rows 7 and 8 are the payer's INN and KPP.

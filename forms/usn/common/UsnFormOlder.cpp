@@ -69,34 +69,9 @@ std::vector<fns::TFirmRow> FirmRowsOf2005(kit::TEFColLi_Rows &Description, kit::
 
 std::vector<fns::TFirmRow> FirmRowsOf2007(kit::TEFColLi_Rows &Description,
                                           kit::TEFColLi_Rows &Section1) {
-  using O = TDllOrgs07a;
-  using fns::TFirmWhen;
-  using namespace fns;
-  return {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
-          {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
-          {f7INN, &O::FindINNOfCard},
-          {f7SenderSurname, &O::FindSenderNameOfCard},
-          {f7SenderName, &O::FindSenderName1OfCard},
-          {f7SenderPatronymic, &O::FindSenderName2OfCard},
-          {f7SenderTel, &O::FindSenderTelOfCard},
-          {f7AgentSurname, &O::FindAgentNameOfCard},
-          {f7AgentName, &O::FindAgentName1OfCard},
-          {f7AgentPatronymic, &O::FindAgentName2OfCard},
-          {f7AgentDoc, &O::FindAgentJobOfCard},
-          {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
-          {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
-          {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
-          {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
-          {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
-          {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
-          {f7Type, nullptr, TFirmWhen::Organisation, "1"},
-          {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
-          {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
-          {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
-          {f7Type, nullptr, TFirmWhen::Person, "2"},
-          {f7OKVED, &O::FindOKVEDOfCard},
-          {u0Number, &O::FindNumberOfCode, TFirmWhen::Always, "", &Description},
-          {u1Okato, &O::FindOKATOOfCard, TFirmWhen::Always, "", &Section1}};
+  std::vector<fns::TFirmRow> rows = fns::Sender0708FirmRows(Description, u0Number);
+  rows.push_back({u1Okato, &TDllOrgs07a::FindOKATOOfCard, fns::TFirmWhen::Always, "", &Section1});
+  return rows;
 }
 
 TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values,
