@@ -35,6 +35,7 @@ const usn::TOlderPrintEdition Print = {
     .Agent = false,
     .ObjectAfterNumbers = true,
     .CopiesBroken = false,
+    .AccountantTitle = "Главный бухгалтер",
     .EntrepreneurTitle = "Для индивидуального предпринимателя",
     .Section1Title = "Раздел 1. Сумма единого (минимального) налога, уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате, по "

@@ -44,6 +44,7 @@ const usn::TOlderPrintEdition Print = {
     .Agent = false,
     .ObjectAfterNumbers = false,
     .CopiesBroken = false,
+    .AccountantTitle = "Главный\nбухгалтер",
     .EntrepreneurTitle = "Индивидуальный предприниматель",
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "

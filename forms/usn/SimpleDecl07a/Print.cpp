@@ -27,6 +27,7 @@ const usn::TOlderPrintEdition Print = {
     .Agent = true,
     .ObjectAfterNumbers = false,
     .CopiesBroken = true,
+    .AccountantTitle = "",
     .EntrepreneurTitle = "Для индивидуального предпринимателя",
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "

@@ -57,6 +57,8 @@ struct TOlderPrintEdition {
   bool ObjectAfterNumbers;
   // "С приложением подтверждающих документов или их копий на" on two lines (2007), else one.
   bool CopiesBroken;
+  // The chief accountant's caption on the title page (none where the representative signs).
+  std::string AccountantTitle;
   // The caption over the entrepreneur's signature on the title page.
   std::string EntrepreneurTitle;
   std::string Section1Title;

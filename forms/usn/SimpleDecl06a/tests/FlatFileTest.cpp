@@ -143,6 +143,8 @@ TEST_F(TFlat06Test, Printed) {
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
   EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах",
                                 "С приложением подтверждающих документов или их копий на"}));
+  // The chief accountant's caption on two lines.
+  EXPECT_TRUE(LinesHold(lines, {"Главный", "бухгалтер"}));
   // The head's and chief accountant's names empty, the entrepreneur's OGRNIP in its boxes.
   EXPECT_TRUE(LinesHold(
       lines, {"3", "0", "4", "5", "0", "0", "1", "0", "0", "0", "0", "0", "0", "1", "7"}));
