@@ -195,7 +195,8 @@ void TPrint::SignRows() {
     // The tax office's date and number stand beside the representative's name and signature.
     P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
     PersonWrite("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации");
-    TRow submitted = {{.Edge = 4875}};
+    // The ten boxes under their caption, each as narrow as the registration number's.
+    TRow submitted = {{.Edge = 4875}, {.Edge = 7143}};
     DeclBoxesAt(submitted, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}, {});
     P.RowWrite(submitted, 284);
     signRow(AgentNamed() ? date : std::string(), RegisteredCells(12));
