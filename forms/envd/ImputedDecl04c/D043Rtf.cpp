@@ -31,6 +31,7 @@ const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
                                    .FormTextBold = false,
                                    .FormRow = {6778, 9611},
                                    .SpacerSize = 10,
+                                   .NoteSize = 10,
                                    .ExactEmpty = false};
 
 const char *const Sections[6] = {

@@ -25,6 +25,7 @@ const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
                                    .FormTextBold = true,
                                    .FormRow = {6778, 9611},
                                    .SpacerSize = 10,
+                                   .NoteSize = 10,
                                    .ExactEmpty = true};
 
 // The page kinds' barcode lines.

@@ -74,6 +74,9 @@ struct TDeclPageFrame {
   std::array<int, 2> FormRow;
   // The empty spacer paragraph, in half-points (5 pt; 7 pt in the 2007 simplified tax form).
   int SpacerSize;
+  // The notes under and beside the values ("(наименование налогового органа)"), in half-points
+  // (5 pt; 7 pt in the 2005 simplified tax form).
+  int NoteSize;
   // Empty paragraphs exactly their size tall: a page whose Part fills it to the foot keeps to its
   // sheet with the page break's paragraph at the next one's top.
   bool ExactEmpty;

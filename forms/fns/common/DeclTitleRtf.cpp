@@ -6,7 +6,7 @@
 namespace fns {
 
 namespace {
-const int Label = 14, Caption = 16, Value = 20, Legend = 10;
+const int Label = 14, Caption = 16, Value = 20;
 }
 
 std::string TDeclTitle::Key(const std::string &Name, const std::string &Default) const {
@@ -24,13 +24,13 @@ void TDeclTitle::OfficeWrite() {
                                    Text(8487, "Код", Label, RtfAlignRight)};
   DeclBoxesAt(office, {8768, 9049, 9330, 9611}, StrPadLeft(Key("Ф_ФНС"), ' ', 4));
   P.RowWrite(office, 284);
-  P.TextWrite(RtfAlignCentre, false, Legend, "(наименование налогового органа)");
+  P.TextWrite(RtfAlignCentre, false, P.Frame.NoteSize, "(наименование налогового органа)");
 }
 
 void TDeclTitle::TaxpayerWrite() {
   P.RowWrite({Text(9611, Organisation() ? Key("Ф_ЮН") : Joined("Ф_ФФ", "Ф_ФИ", "Ф_ФО"), Value,
                    RtfAlignCentre, true)});
-  P.TextWrite(RtfAlignCentre, false, Legend,
+  P.TextWrite(RtfAlignCentre, false, P.Frame.NoteSize,
               "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
               "предпринимателя)");
 }
@@ -76,7 +76,7 @@ void TDeclTitle::PersonWrite(const std::string &Who, const std::string &Names,
   P.RowWrite({Text(937, Who), Text(4870, Names, Caption, RtfAlignCentre, true),
               Text(9619, Right, Label, RtfAlignCentre)});
   P.RowWrite({{.Edge = 937},
-              Text(4870, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre),
+              Text(4870, "Фамилия, Имя, Отчество (полностью)", P.Frame.NoteSize, RtfAlignCentre),
               {.Edge = 9619}});
 }
 

@@ -20,6 +20,7 @@ const usn::TOlderPrintEdition Print = {
               .FormTextBold = true,
               .FormRow = {6785, 9621},
               .SpacerSize = 10,
+              .NoteSize = 14,
               .ExactEmpty = false},
     .Barcodes = {"!5201!7018!", "!5201!7032!", "!5201!7049!", "!5201!7056!", "!5201!7063!"},
     .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации от "

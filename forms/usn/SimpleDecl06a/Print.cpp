@@ -29,6 +29,7 @@ const usn::TOlderPrintEdition Print = {
               .FormTextBold = true,
               .FormRow = {6778, 9611},
               .SpacerSize = 10,
+              .NoteSize = 10,
               .ExactEmpty = false},
     .Barcodes = {"!5201!7011!", "!5201!7025!", "!5201!7032!"},
     .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации от "

@@ -13,6 +13,7 @@ const usn::TOlderPrintEdition Print = {
               .FormTextBold = true,
               .FormRow = {6785, 9621},
               .SpacerSize = 14,
+              .NoteSize = 10,
               .ExactEmpty = false},
     .Barcodes = {"!5201!7018!", "!5201!7025!", "!5201!7032!"},
     .OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №7н (в ред. приказа "

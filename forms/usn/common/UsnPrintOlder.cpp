@@ -17,7 +17,7 @@ using fns::TDeclCell;
 using TRow = std::vector<TDeclCell>;
 
 const char *const Form = "Форма по КНД 1152017";
-const int Label = 14, Caption = 16, Value = 20, Legend = 10;
+const int Label = 14, Caption = 16, Value = 20;
 // Section 2's columns of 3955, 935, 2431 and 2431 twips; Section 2.1's of 5531, 1038 and 3183.
 const int Section2Edges[] = {3927, 4862, 7293, 9724};
 const int Section21Edges[] = {5503, 6541, 9724};
@@ -97,12 +97,12 @@ void TPrint::TitlePage() {
   P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
   P.TextWrite(RtfAlignCentre, E.TitleBold, 18, E.Title);
   P.SpacerWrite();
-  P.TextWrite(RtfAlignLeft, false, Legend,
+  P.TextWrite(RtfAlignLeft, false, P.Frame.NoteSize,
               "Вид документа: 1 – первичный, 3 – корректирующий (через дробь номер "
               "корректировки)");
-  P.TextWrite(RtfAlignLeft, false, Legend,
+  P.TextWrite(RtfAlignLeft, false, P.Frame.NoteSize,
               "Налоговый (отчетный) период заполняется при сдаче отчета:");
-  P.TextWrite(RtfAlignLeft, false, Legend, E.PeriodLegend);
+  P.TextWrite(RtfAlignLeft, false, P.Frame.NoteSize, E.PeriodLegend);
   P.SpacerWrite();
   TRow kind = KindCells();
   kind.push_back(Text(5649, "Налоговый (отчетный) период", Label, RtfAlignRight));
@@ -122,7 +122,7 @@ void TPrint::TitlePage() {
                 Text(9327, "Отделение иностранной организации", Label, RtfAlignRight),
                 Box(9611, mark("331"))},
                284);
-    P.TextWrite(RtfAlignCentre, false, Legend, "(нужное отметить знаком V)");
+    P.TextWrite(RtfAlignCentre, false, P.Frame.NoteSize, "(нужное отметить знаком V)");
     P.SpacerWrite();
   }
   TaxpayerWrite();
@@ -134,7 +134,7 @@ void TPrint::TitlePage() {
                 Box(5670, income ? "" : "V"),
                 Text(9611, "Доходы, уменьшенные на величину расходов", Label, RtfAlignLeft)},
                284);
-    P.TextWrite(RtfAlignCentre, false, Legend, "(нужное отметить знаком V)");
+    P.TextWrite(RtfAlignCentre, false, P.Frame.NoteSize, "(нужное отметить знаком V)");
     P.EmptyWrite(1, Label);
   };
   if (!E.ObjectAfterNumbers)
@@ -203,13 +203,15 @@ void TPrint::SignRows() {
     P.RowWrite({Text(4875, seal), {.Edge = 9625}});
     P.RowWrite({Text(4875, Key("Ф_ПМ"), Caption, RtfAlignCentre, true), {.Edge = 9625}});
     P.RowWrite({Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
-                     Legend, RtfAlignCentre),
+                     P.Frame.NoteSize, RtfAlignCentre),
                 {.Edge = 9625}});
   } else {
     SubmittedWrite();
     RegisteredWrite();
   }
-  P.RowWrite({{.Edge = 4875}, Text(7503, "Фамилия И.О.", Legend), Text(9625, "Подпись", Legend)});
+  P.RowWrite({{.Edge = 4875},
+              Text(7503, "Фамилия И.О.", P.Frame.NoteSize),
+              Text(9625, "Подпись", P.Frame.NoteSize)});
   P.EmptyWrite(1);
 }
 

@@ -195,6 +195,15 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005"}));
   EXPECT_EQ(TOffice::Sheets(rtf), 5);
+  // The 2005 form's notes are of 7 pt; its texts, values and heads in Arial, the default font.
+  const std::string flat = TOffice::Flat(rtf);
+  for (const char *note : {"Налоговый (отчетный) период заполняется при сдаче отчета:",
+                           "(наименование налогового органа)", "(нужное отметить знаком V)",
+                           "Фамилия, Имя, Отчество (полностью)", "Фамилия И.О."})
+    EXPECT_TRUE(OfficeRunStyled(flat, note, "fo:font-size=\"7pt\"")) << note;
+  for (const char *text : {"Налоговая декларация", "Ёлкин Семён Петрович", "ИНН", "Раздел 00021",
+                           "Сумма полученных доходов", "(в рублях)"})
+    EXPECT_TRUE(OfficeRunStyled(flat, text, "style:font-name=\"Arial\"")) << text;
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
   EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах",

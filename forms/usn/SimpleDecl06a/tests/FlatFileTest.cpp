@@ -135,6 +135,12 @@ TEST_F(TFlat06Test, Printed) {
   EXPECT_TRUE(opener.WasOpened(rtf));
   const std::string text = TOffice::Text(rtf);
   EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7011", "7025", "7032"}));
+  // The 2006 form's legends are of 5 pt; its texts in Arial, the default font.
+  const std::string flat = TOffice::Flat(rtf);
+  for (const char *note : {"(наименование налогового органа)", "(нужное отметить знаком V)"})
+    EXPECT_TRUE(OfficeRunStyled(flat, note, "fo:font-size=\"5pt\"")) << note;
+  for (const char *text : {"Налоговая декларация", "ИНН", "Раздел 00002"})
+    EXPECT_TRUE(OfficeRunStyled(flat, text, "style:font-name=\"Arial\"")) << text;
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
   // Each page on its own sheet, also without the barcode font (the head keeps its height).

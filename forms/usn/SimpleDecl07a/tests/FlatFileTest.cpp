@@ -152,9 +152,9 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 12);
   // Under its caption beside the representative's name and its note, the date of submission in
   // ten boxes of 227 twips, as the other years' forms have it.
-  EXPECT_EQ(RowEdgesAfter(raw, "Дата представления декларации", 2),
-            (std::vector<int>{4875, 7143, 7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186,
-                              9413}));
+  EXPECT_EQ(
+      RowEdgesAfter(raw, "Дата представления декларации", 2),
+      (std::vector<int>{4875, 7143, 7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}));
   // The title's second line is not bold; its spacers are 7-pt paragraphs.
   EXPECT_NE(raw.find("\\fs18 по налогу, уплачиваемому"), std::string::npos);
   EXPECT_EQ(raw.find("\\b\\fs18 по налогу, уплачиваемому"), std::string::npos);
