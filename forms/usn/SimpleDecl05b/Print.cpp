@@ -35,6 +35,7 @@ const usn::TOlderPrintEdition Print = {
     .Telephone = false,
     .Agent = false,
     .ObjectAfterNumbers = true,
+    .ObjectLabelsUnder = false,
     .CopiesBroken = false,
     .AccountantTitle = "Главный бухгалтер",
     .EntrepreneurTitle = "Для индивидуального предпринимателя",

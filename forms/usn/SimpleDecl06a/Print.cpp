@@ -44,6 +44,7 @@ const usn::TOlderPrintEdition Print = {
     .Telephone = true,
     .Agent = false,
     .ObjectAfterNumbers = false,
+    .ObjectLabelsUnder = true,
     .CopiesBroken = false,
     .AccountantTitle = "Главный\nбухгалтер",
     .EntrepreneurTitle = "Индивидуальный предприниматель",

@@ -27,6 +27,7 @@ const usn::TOlderPrintEdition Print = {
     .Telephone = true,
     .Agent = true,
     .ObjectAfterNumbers = false,
+    .ObjectLabelsUnder = true,
     .CopiesBroken = true,
     .AccountantTitle = "",
     .EntrepreneurTitle = "Для индивидуального предпринимателя",

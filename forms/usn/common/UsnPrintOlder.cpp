@@ -129,11 +129,25 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1, Label);
   const auto objectRows = [&] {
     const bool income = Object1();
-    P.RowWrite({Text(3402, "Объект налогообложения", Label, RtfAlignRight),
-                Box(3686, income ? "V" : ""), Text(5386, "Доходы", Label, RtfAlignLeft),
-                Box(5670, income ? "" : "V"),
-                Text(9611, "Доходы, уменьшенные на величину расходов", Label, RtfAlignLeft)},
-               284);
+    const char *const spent = "Доходы, уменьшенные на величину расходов";
+    if (E.ObjectLabelsUnder) {
+      // Each label centred under its box.
+      P.RowWrite({Text(3402, "Объект налогообложения", Label, RtfAlignRight),
+                  Box(3686, income ? "V" : ""),
+                  {.Edge = 6237},
+                  Box(6521, income ? "" : "V"),
+                  {.Edge = 9611}},
+                 284);
+      P.RowWrite({{.Edge = 2844},
+                  Text(4244, "Доходы", Label, RtfAlignCentre),
+                  {.Edge = 4779},
+                  Text(7979, spent, Label, RtfAlignCentre),
+                  {.Edge = 9611}});
+    } else
+      P.RowWrite({Text(3402, "Объект налогообложения", Label, RtfAlignRight),
+                  Box(3686, income ? "V" : ""), Text(5386, "Доходы", Label, RtfAlignLeft),
+                  Box(5670, income ? "" : "V"), Text(9611, spent, Label, RtfAlignLeft)},
+                 284);
     P.TextWrite(RtfAlignCentre, false, P.Frame.NoteSize, "(нужное отметить знаком V)");
     P.EmptyWrite(1, Label);
   };

@@ -55,6 +55,8 @@ struct TOlderPrintEdition {
   bool Agent;
   // The object of taxation after the registration numbers (2005) instead of before them.
   bool ObjectAfterNumbers;
+  // The object's labels under its two boxes (2006, 2007), else each beside its box.
+  bool ObjectLabelsUnder;
   // "С приложением подтверждающих документов или их копий на" on two lines (2007), else one.
   bool CopiesBroken;
   // The chief accountant's caption on the title page (none where the representative signs).

@@ -169,6 +169,11 @@ TEST_F(TFlat06Test, Printed) {
   // The form's text from 6778 to 9611; Section 2's columns to 3927, 4862, 7293 and 9724.
   EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6778, 9611}));
   EXPECT_EQ(RowEdges(raw, "Сумма полученных доходов"), (std::vector<int>{3927, 4862, 7293, 9724}));
+  // The object's labels each centred under its box.
+  EXPECT_EQ(RowEdges(raw, "Объект налогообложения"),
+            (std::vector<int>{3402, 3686, 6237, 6521, 9611}));
+  EXPECT_EQ(RowEdges(raw, "Доходы, уменьшенные на величину расходов"),
+            (std::vector<int>{2844, 4244, 4779, 7979, 9611}));
   // The tax office's part: the date of submission and the number in eleven boxes, no seal.
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
   EXPECT_NE(raw.find("\\fs10 \\par }"), std::string::npos);

@@ -155,6 +155,11 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_EQ(
       RowEdgesAfter(raw, "Дата представления декларации", 2),
       (std::vector<int>{4875, 7143, 7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}));
+  // The object's two boxes, "Доходы" and its sister label each centred under its box.
+  EXPECT_EQ(RowEdges(raw, "Объект налогообложения"),
+            (std::vector<int>{3402, 3686, 6237, 6521, 9611}));
+  EXPECT_EQ(RowEdges(raw, "Доходы, уменьшенные на величину расходов"),
+            (std::vector<int>{2844, 4244, 4779, 7979, 9611}));
   // The title's second line is not bold; its spacers are 7-pt paragraphs.
   EXPECT_NE(raw.find("\\fs18 по налогу, уплачиваемому"), std::string::npos);
   EXPECT_EQ(raw.find("\\b\\fs18 по налогу, уплачиваемому"), std::string::npos);
