@@ -232,6 +232,7 @@ bool TOlderDeclEdit::Run(bool FillAll) {
     if (first)
       first();
     PageFirstLine(PageControl1->currentIndex());
+    PageControl1->setFocus();
     FIdTimer.start();
   };
   const bool saved = EditRun(*Firm);

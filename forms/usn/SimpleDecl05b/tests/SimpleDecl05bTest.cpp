@@ -327,13 +327,16 @@ TEST_F(TDecl05Test, EditorOverHost) {
   EXPECT_EQ(MainCard(), card);
 }
 
-// The shown window: each list's notes show its selected row, a tab opens on its first line
-// (Section 2.1's rows carry no comments), and a selected file identifier's notes follow it.
+// The shown window: its tabs focused, each list's notes show its selected row, a tab opens on its
+// first line (Section 2.1's rows carry no comments), and a selected file identifier's notes follow
+// it.
 TEST_F(TDecl05Test, TabsOpenOnTheirFirstLineAndNotesFollow) {
   TDocValues values = {"УСН 2005", "", "2005", "0", "1", "20060110", "2"};
   User().In("FormD051").Then([&](QDialog *D) {
     auto &w = static_cast<TFormD051 &>(*D);
     EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+    const QWidget *focus = D->focusWidget();
+    EXPECT_TRUE(focus && (focus == w.PageControl1 || focus == w.PageControl1->focusProxy()));
     EXPECT_EQ(w.ListF->RowSelected(), 0);
     EXPECT_EQ(QtToCp(w.ListF->NameMemo->toPlainText()), "Отправитель");
     w.List21->RowSelect(5);
