@@ -24,7 +24,15 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The 2004 form's pages have no black squares, and the form text is not bold.
-const fns::TDeclPageFrame Frame = {.Markers = false, .FormTextBold = false};
+const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
+                                   .Markers = false,
+                                   .SecondMarker = false,
+                                   .BarcodeWide = false,
+                                   .FormTextBold = false,
+                                   .FormRow = {6778, 9611},
+                                   .SpacerSize = 10,
+                                   .NoteSize = 10,
+                                   .ExactEmpty = false};
 
 const char *const Sections[6] = {
     "", "Раздел 00001", "Раздел 00002", "Раздел 00002", "Раздел 00021", "Раздел 00003"};
@@ -102,7 +110,7 @@ void TPrint::TitlePage() {
   P.EmptyWrite(1, Label);
   Numbers();
   P.EmptyWrite(1, Label);
-  PageCountWrite(6);
+  PageCountWrite(6, false);
   P.EmptyWrite(1, Label);
   Signers();
 }

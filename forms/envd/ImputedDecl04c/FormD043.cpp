@@ -14,7 +14,8 @@
 namespace imputeddecl04c {
 
 TFormD043::TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values)
-    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy) {
+    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy,
+                          {.FirmRefreshAsked = false, .ExtraAfterFile = false}) {
   setObjectName(QStringLiteral("FormD043"));
   setMinimumSize(480, 400);
   QWidget *panelF = ListPageAdd("TabSheetFirm", "Отпра&витель", true);
@@ -110,11 +111,15 @@ bool TFormD043::DocumentPrint() {
                      [&](TRtfPage &Page) { D043DeclarationPrint(Page, input); });
 }
 
+// Values as typed, "&На дискету", nine parts.
+const fns::TFlatFileEdition FileWindow = {.Save = fns::TFlatFileEdition::TSave::Floppy,
+                                          .UpperCase = false,
+                                          .NameBroken = false,
+                                          .GaugeSteps = 9};
+
 void TFormD043::FileRun() {
-  static const fns::TFlatFileEdition window = {.Save = fns::TFlatFileEdition::TSave::Floppy,
-                                               .UpperCase = false};
   fns::TTaxFlatFile file(
-      this, Host.Globals(), window, [this] { return envd::D043FlatContent(FileValues()); },
+      this, Host.Globals(), FileWindow, [this] { return envd::D043FlatContent(FileValues()); },
       ListF->Value(fns::f5OfficeName));
   file.ModalShow();
 }

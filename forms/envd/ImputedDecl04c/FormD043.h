@@ -17,6 +17,9 @@ class THost;
 
 namespace imputeddecl04c {
 
+// The flat file's window.
+extern const fns::TFlatFileEdition FileWindow;
+
 class TFormD043 : public fns::TOlderDeclEdit {
 public:
   TFormD043(kit::THost &Host, TD060Use &Use, TDocValues &Values);

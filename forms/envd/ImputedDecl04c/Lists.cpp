@@ -36,10 +36,12 @@ const fns::TDesc0708Edition Description = {
     .FormatFrom = "01.11.2004",
     .Program = "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2004 КВ.4) (2008.09.03)",
     .Format = "3.00003",
+    .FormatTo = nullptr,
     .Quarter = "04",
     .FormatToDefault = "17.01.2006",
     .Count = "35",
     .Place = &Place,
+    .SeparatorKey = nullptr,
 };
 
 void TEFColLi_D043_1::RowsLoad(TLxBInfo &Record) {

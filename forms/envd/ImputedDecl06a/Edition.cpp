@@ -14,12 +14,18 @@ const envd::TD060Sheet0708Edition Sheet2 = {
 };
 
 const fns::TFlatFileEdition File = {.Save = fns::TFlatFileEdition::TSave::Floppy,
-                                    .UpperCase = false};
+                                    .UpperCase = false,
+                                    .NameBroken = false,
+                                    .GaugeSteps = 9};
 
 const fns::TDesc0708Edition Description = {.FormatFrom = "17.01.2006",
                                            .Program = "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2006) (2008.09.03)",
                                            .Format = "3.00004",
                                            .FormatTo = "19.12.2006",
+                                           .Quarter = "01",
+                                           .FormatToDefault = "",
+                                           .Count = "",
+                                           .Place = nullptr,
                                            .SeparatorKey = "Д_М"};
 
 const envd::TD060SenderEdition Sender = {

@@ -14,8 +14,15 @@ const envd::TD060Sheet0708Edition Sheet2 = {
     .K1 = "1.096",
 };
 
-const fns::TDesc0708Edition Description = {"19.12.2006",
-                                           "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2007) (2008.09.03)"};
+const fns::TDesc0708Edition Description = {.FormatFrom = "19.12.2006",
+                                           .Program = "ТОЛМ: ЕНВД ДЕКЛАРАЦИЯ (2007) (2008.09.03)",
+                                           .Format = "3.00005",
+                                           .FormatTo = nullptr,
+                                           .Quarter = "01",
+                                           .FormatToDefault = "",
+                                           .Count = "",
+                                           .Place = nullptr,
+                                           .SeparatorKey = nullptr};
 const int SenderKppKind = rkDigits;
 
 // The 2007 editor checks nothing; a card chosen again asks whether the sender is refreshed.
@@ -32,7 +39,10 @@ const envd::TD060Of2008Edition Declaration = {
               .Section3Row2 = ""},
     .KbkChecked = false,
     .FirmRefreshAsked = true,
-    .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::Floppy, .UpperCase = false},
+    .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::Floppy,
+                        .UpperCase = false,
+                        .NameBroken = false,
+                        .GaugeSteps = 9},
              .AgentCommasKept = false,
              .QuarterAsNumber = false},
     .Print = {.OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "

@@ -59,7 +59,15 @@ const envd::TD060Sheet0708Edition Sheet2 = {
 };
 // clang-format on
 
-const fns::TDesc0708Edition Description = {"20.09.2007", "ТОЛМ: ImputedDecl08a (2011.10.04)"};
+const fns::TDesc0708Edition Description = {.FormatFrom = "20.09.2007",
+                                           .Program = "ТОЛМ: ImputedDecl08a (2011.10.04)",
+                                           .Format = "3.00005",
+                                           .FormatTo = nullptr,
+                                           .Quarter = "01",
+                                           .FormatToDefault = "",
+                                           .Count = "",
+                                           .Place = nullptr,
+                                           .SeparatorKey = nullptr};
 const int SenderKppKind = rkKPP;
 
 // The 2008 editor checks the budget code and asks whether a card chosen again refreshes the
@@ -80,7 +88,10 @@ const envd::TD060Of2008Edition Declaration = {
               .Section3Row2 = ""},
     .KbkChecked = true,
     .FirmRefreshAsked = true,
-    .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::DriveMenu, .UpperCase = true},
+    .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::DriveMenu,
+                        .UpperCase = true,
+                        .NameBroken = false,
+                        .GaugeSteps = 9},
              .AgentCommasKept = true,
              .QuarterAsNumber = true},
     .Print = {.OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №8н (в ред. "

@@ -18,7 +18,15 @@ const char *const Form = "Форма по КНД 1152016";
 const int Label = 14, Caption = 16, Value = 20, Legend = 10;
 
 // The Section 1 page runs to its foot: its empty lines exactly their size.
-const fns::TDeclPageFrame Frame = {.ExactEmpty = true};
+const fns::TDeclPageFrame Frame = {.Foot = {256, 9327, 9611},
+                                   .Markers = true,
+                                   .SecondMarker = false,
+                                   .BarcodeWide = false,
+                                   .FormTextBold = true,
+                                   .FormRow = {6778, 9611},
+                                   .SpacerSize = 10,
+                                   .NoteSize = 10,
+                                   .ExactEmpty = true};
 
 // The page kinds' barcode lines.
 const char *const BarcodeTitle = "!5201!6011!";
@@ -119,7 +127,8 @@ void TPrint::TitlePage() {
   }
   P.EmptyWrite(1, Label);
   PageCountWrite(1 + Section1Pages(int(In.Sheets31.size())) + int(In.Sheets2.size()) + 1 +
-                 int(In.Sheets31.size()));
+                     int(In.Sheets31.size()),
+                 true);
   P.EmptyWrite(1, Label);
   if (E.AccountantSigns) {
     Signers();

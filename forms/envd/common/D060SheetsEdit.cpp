@@ -8,8 +8,8 @@
 namespace envd {
 
 TD060SheetsEdit::TD060SheetsEdit(kit::THost &Host, TD060Use &Use, TDocValues &Values,
-                                 kit::TOrgCounter Counter)
-    : fns::TOlderDeclEdit(Host, Use, Values, Counter) {
+                                 kit::TOrgCounter Counter, const fns::TOlderDeclRules &Rules)
+    : fns::TOlderDeclEdit(Host, Use, Values, Counter, Rules) {
   PanelF = ListPageAdd("TabSheetF", "Отпра&витель", true);
   Panel0 = ListPageAdd("TabSheet0", "Описание &формы");
   Panel1 = ListPageAdd("TabSheet1", "Раздел &1");

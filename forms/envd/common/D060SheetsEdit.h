@@ -15,7 +15,8 @@ namespace envd {
 
 class TD060SheetsEdit : public fns::TOlderDeclEdit {
 public:
-  TD060SheetsEdit(kit::THost &Host, TD060Use &Use, TDocValues &Values, kit::TOrgCounter Counter);
+  TD060SheetsEdit(kit::THost &Host, TD060Use &Use, TDocValues &Values, kit::TOrgCounter Counter,
+                  const fns::TOlderDeclRules &Rules);
   ~TD060SheetsEdit() override;
 
   // The panels of the pages: sender, description, Sections 1 to 3, tax calculation.

@@ -42,34 +42,7 @@ std::pair<std::string, std::string> Halves(const std::string &Text) {
 }
 
 void Firm0708(TFormD060Of2008 &Form) {
-  using O = TDllOrgs07a;
-  using fns::TFirmWhen;
-  using namespace fns;
-  Form.FirmTable = {.Rows = {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
-                             {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
-                             {f7INN, &O::FindINNOfCard},
-                             {f7SenderSurname, &O::FindSenderNameOfCard},
-                             {f7SenderName, &O::FindSenderName1OfCard},
-                             {f7SenderPatronymic, &O::FindSenderName2OfCard},
-                             {f7SenderTel, &O::FindSenderTelOfCard},
-                             {f7AgentSurname, &O::FindAgentNameOfCard},
-                             {f7AgentName, &O::FindAgentName1OfCard},
-                             {f7AgentPatronymic, &O::FindAgentName2OfCard},
-                             {f7AgentDoc, &O::FindAgentJobOfCard},
-                             {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
-                             {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
-                             {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
-                             {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
-                             {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
-                             {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
-                             {f7Type, nullptr, TFirmWhen::Organisation, "1"},
-                             {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
-                             {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
-                             {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
-                             {f7Type, nullptr, TFirmWhen::Person, "2"},
-                             {f7OKVED, &O::FindOKVEDOfCard},
-                             {d7Number, &O::FindNumberOfCode, TFirmWhen::Always, "",
-                              Form.List0.get()}}};
+  Form.FirmTable = {.Rows = fns::Sender0708FirmRows(*Form.List0, fns::d7Number)};
 }
 
 } // namespace
@@ -92,10 +65,11 @@ const TD060SenderEdition D060Sender0708 = {
 
 TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2008Edition &Edition)
-    : TD060SheetsEdit(Host, Use, Values, kit::TOrgCounter::Claim), Edition(Edition) {
+    : TD060SheetsEdit(Host, Use, Values, kit::TOrgCounter::Claim,
+                      {.FirmRefreshAsked = Edition.FirmRefreshAsked, .ExtraAfterFile = false}),
+      Edition(Edition) {
   // These forms' window narrows to 480 (the 2009 and 2010 one stops at 600).
   setMinimumSize(480, 400);
-  FirmRefreshAsked = Edition.FirmRefreshAsked;
   ListF = Edition.SenderList.Make(PanelF, *this, Edition.SenderKppKind);
   List0 = std::make_unique<fns::TEFColLi_Desc0708>(Panel0, *this, Edition.Description, *ListF);
   List1 = std::make_unique<TEFColLi_D060_1>(Panel1, *this, Edition.Lists);

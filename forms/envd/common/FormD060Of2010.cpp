@@ -28,8 +28,10 @@ bool DateValid(const std::string &Text) { return !DateTextToYMD(Text, "").empty(
 
 TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2010Edition &Edition)
-    : TD060SheetsEdit(Host, Use, Values, Edition.Counter), Edition(Edition), Guid(StampGuid()) {
-  FirmRefreshAsked = Edition.FirmRefreshAsked;
+    // "След. период" after "Ф&айл" in both years' bars.
+    : TD060SheetsEdit(Host, Use, Values, Edition.Counter,
+                      {.FirmRefreshAsked = Edition.FirmRefreshAsked, .ExtraAfterFile = true}),
+      Edition(Edition), Guid(StampGuid()) {
   ListF = std::make_unique<TEFColLi_D060_F>(PanelF, *this);
   List0 = std::make_unique<TEFColLi_D060_0>(Panel0, *this);
   List1 = std::make_unique<TEFColLi_D060_1>(Panel1, *this, Edition);

@@ -170,8 +170,12 @@ void TDeclPageRtf::HeadWrite(const TDeclPageHead &H) {
   SpacerWrite();
   for (const auto &[text, bold] :
        {std::pair{H.FormText, Frame.FormTextBold}, std::pair{H.SectionText, true}})
-    RowWrite({{.Edge = 6778},
-              {.Edge = 9611, .Text = text, .Align = RtfAlignRight, .Size = 20, .Bold = bold}});
+    RowWrite({{.Edge = Frame.FormRow[0]},
+              {.Edge = Frame.FormRow[1],
+               .Text = text,
+               .Align = RtfAlignRight,
+               .Size = 20,
+               .Bold = bold}});
   SpacerWrite();
 }
 

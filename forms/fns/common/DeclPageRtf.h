@@ -6,6 +6,7 @@
 // forms give them; an empty value cell prints "---".
 #include "forms/common/RtfPage.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -57,22 +58,28 @@ struct TDeclCells {
 // and the barcode font's number.
 struct TDeclPageFrame {
   std::vector<int> Head = {264, 1965, 2249, 7636, 9621};
-  std::vector<int> Foot = {256, 9327, 9611};
+  // The foot's three cells: the marker squares and the empty cell between them.
+  std::vector<int> Foot;
   int BarcodeFont = 87;
   // The black squares at the head's and the foot's corners; without them those cells stay empty.
-  bool Markers = true;
+  bool Markers;
   // With Markers, the head's third cell a square as well (the simplified tax forms).
-  bool SecondMarker = false;
+  bool SecondMarker;
   // The barcode line in the wide fourth cell of the head's first row alone, the narrow second
   // cell left empty (the 2005 simplified tax form).
-  bool BarcodeWide = false;
+  bool BarcodeWide;
   // The form text under the head in bold, as the section text.
-  bool FormTextBold = true;
+  bool FormTextBold;
+  // The right edges of the two cells of the form and section texts' rows.
+  std::array<int, 2> FormRow;
   // The empty spacer paragraph, in half-points (5 pt; 7 pt in the 2007 simplified tax form).
-  int SpacerSize = 10;
+  int SpacerSize;
+  // The notes under and beside the values ("(наименование налогового органа)"), in half-points
+  // (5 pt; 7 pt in the 2005 simplified tax form).
+  int NoteSize;
   // Empty paragraphs exactly their size tall: a page whose Part fills it to the foot keeps to its
   // sheet with the page break's paragraph at the next one's top.
-  bool ExactEmpty = false;
+  bool ExactEmpty;
 };
 
 // The page head's values.

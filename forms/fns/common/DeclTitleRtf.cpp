@@ -6,7 +6,7 @@
 namespace fns {
 
 namespace {
-const int Label = 14, Caption = 16, Value = 20, Legend = 10;
+const int Label = 14, Caption = 16, Value = 20;
 }
 
 std::string TDeclTitle::Key(const std::string &Name, const std::string &Default) const {
@@ -24,23 +24,25 @@ void TDeclTitle::OfficeWrite() {
                                    Text(8487, "Код", Label, RtfAlignRight)};
   DeclBoxesAt(office, {8768, 9049, 9330, 9611}, StrPadLeft(Key("Ф_ФНС"), ' ', 4));
   P.RowWrite(office, 284);
-  P.TextWrite(RtfAlignCentre, false, Legend, "(наименование налогового органа)");
+  P.TextWrite(RtfAlignCentre, false, P.Frame.NoteSize, "(наименование налогового органа)");
 }
 
 void TDeclTitle::TaxpayerWrite() {
   P.RowWrite({Text(9611, Organisation() ? Key("Ф_ЮН") : Joined("Ф_ФФ", "Ф_ФИ", "Ф_ФО"), Value,
                    RtfAlignCentre, true)});
-  P.TextWrite(RtfAlignCentre, false, Legend,
+  P.TextWrite(RtfAlignCentre, false, P.Frame.NoteSize,
               "(полное наименование организации / Фамилия, Имя, Отчество индивидуального "
               "предпринимателя)");
 }
 
-void TDeclTitle::PageCountWrite(int Pages) {
+void TDeclTitle::PageCountWrite(int Pages, bool CopiesBroken) {
   std::vector<TDeclCell> count = {Text(2378, "Данная декларация составлена на")};
   DeclBoxesAt(count, {2659, 2938, 3217}, StrPadLeft(StrOfInt(Pages), '0', 3));
   count.push_back(Text(4862, "страницах"));
-  count.push_back(
-      Text(8163, "С приложением подтверждающих\nдокументов или их копий на", Label, RtfAlignRight));
+  count.push_back(Text(8163,
+                       CopiesBroken ? "С приложением подтверждающих\nдокументов или их копий на"
+                                    : "С приложением подтверждающих документов или их копий на",
+                       Label, RtfAlignRight));
   DeclBoxesAt(count, {8440, 8717, 8994}, {});
   count.push_back(Text(9611, "листах"));
   P.RowWrite(count, 284);
@@ -74,7 +76,7 @@ void TDeclTitle::PersonWrite(const std::string &Who, const std::string &Names,
   P.RowWrite({Text(937, Who), Text(4870, Names, Caption, RtfAlignCentre, true),
               Text(9619, Right, Label, RtfAlignCentre)});
   P.RowWrite({{.Edge = 937},
-              Text(4870, "Фамилия, Имя, Отчество (полностью)", Legend, RtfAlignCentre),
+              Text(4870, "Фамилия, Имя, Отчество (полностью)", P.Frame.NoteSize, RtfAlignCentre),
               {.Edge = 9619}});
 }
 

@@ -31,8 +31,9 @@ protected:
   void OfficeWrite();
   // The taxpayer's name across the page and its note.
   void TaxpayerWrite();
-  // "Данная декларация составлена на" Pages "страницах" and the copies' empty boxes.
-  void PageCountWrite(int Pages);
+  // "Данная декларация составлена на" Pages "страницах" and the copies' empty boxes, their
+  // caption on two lines when CopiesBroken.
+  void PageCountWrite(int Pages, bool CopiesBroken);
   // The two columns' heads: the taxpayer's confirmation and the tax office's part.
   void SignersHeadWrite();
   // Ten date boxes at the title's edges; the points of "DD.MM.YYYY" without top and bottom.

@@ -31,13 +31,15 @@ void RowsReload(kit::TEFColLi_Rows &List, const kit::TListRows &Rows, TLxBInfo &
 }
 
 TOlderDeclEdit::TOlderDeclEdit(kit::THost &Host, TD060Use &Use, TDocValues &Values,
-                               kit::TOrgCounter Counter, QWidget *Owner)
-    : TTaxDeclEdit(Owner), Host(Host), Use(Use), Values(Values),
+                               kit::TOrgCounter Counter, const TOlderDeclRules &Rules,
+                               QWidget *Owner)
+    : TTaxDeclEdit(Owner), Host(Host), Use(Use), Values(Values), Rules(Rules),
       Firm(std::make_unique<kit::TOrgChoice>(Host.Globals().FileFirmLxB, Counter, Values[dvFirm])) {
   FrameBuild(Values[dvName], 600, 480);
   setMinimumSize(600, 400);
   PageControl1->setToolTip(CpToQt("Декларируемая информация"));
-  connect(PageControl1, &QTabWidget::currentChanged, this, [this](int Page) { PageFirstLine(Page); });
+  connect(PageControl1, &QTabWidget::currentChanged, this,
+          [this](int Page) { PageFirstLine(Page); });
   FIdTimer.setInterval(500);
   connect(&FIdTimer, &QTimer::timeout, this, [this] {
     if (OnIdTick)
@@ -66,8 +68,8 @@ QWidget *TOlderDeclEdit::ListPageAdd(const char *Name, const std::string &Captio
   return panel;
 }
 
-void TOlderDeclEdit::BarMake(const std::function<void(QBoxLayout &Bar)> &Extra,
-                             bool ExtraAfterFile) {
+void TOlderDeclEdit::BarMake(const std::function<void(QBoxLayout &Bar)> &Extra) {
+  const bool ExtraAfterFile = Rules.ExtraAfterFile;
   BitBtnRtf = LxButtonAdd(this, BottomBar, "BitBtnRtf", "Доку&мент", "Просмотр и печать документа");
   BitBtnRtf->setEnabled(bool(OnDocument));
   connect(BitBtnRtf, &QPushButton::clicked, this, [this] {
@@ -176,7 +178,7 @@ void TOlderDeclEdit::PageFirstLine(int Page) {
 }
 
 void TOlderDeclEdit::FirmChoose() {
-  if (FirmRefreshAsked) {
+  if (Rules.FirmRefreshAsked) {
     switch (Firm->ChooseRefresh(Host.OrgsChooser())) {
     case kit::TOrgRefresh::None:
       return;
@@ -230,6 +232,7 @@ bool TOlderDeclEdit::Run(bool FillAll) {
     if (first)
       first();
     PageFirstLine(PageControl1->currentIndex());
+    PageControl1->setFocus();
     FIdTimer.start();
   };
   const bool saved = EditRun(*Firm);

@@ -85,17 +85,26 @@ struct TFirmTable {
   std::vector<TFirmRow> Rows;
 };
 
+// What the editions of these windows decide.
+struct TOlderDeclRules {
+  // Choosing the same card again asks whether the sender is refreshed from it.
+  bool FirmRefreshAsked;
+  // The bar's extra buttons after "Ф&айл"; else between "Доку&мент" and "Ф&айл".
+  bool ExtraAfterFile;
+};
+
 class TOlderDeclEdit : public TTaxDeclEdit, public TD060Form {
 public:
   // The frame captioned "Декларация: " + the document name; the organisation's card counted on
   // Counter while the window is open.
   TOlderDeclEdit(kit::THost &Host, TD060Use &Use, TDocValues &Values, kit::TOrgCounter Counter,
-                 QWidget *Owner = nullptr);
+                 const TOlderDeclRules &Rules, QWidget *Owner = nullptr);
   ~TOlderDeclEdit() override;
 
   kit::THost &Host;
   TD060Use &Use;
   TDocValues &Values;
+  const TOlderDeclRules Rules;
   std::unique_ptr<kit::TOrgChoice> Firm;
   QLineEdit *EditFirm = nullptr;
   QPushButton *BitBtnFirm = nullptr;
@@ -113,8 +122,6 @@ public:
   // The sender list the getter table fills, and the table.
   kit::TEFColLi_Rows *Sender = nullptr;
   TFirmTable FirmTable;
-  // Whether the organisation's choice asks to refresh a card chosen again.
-  bool FirmRefreshAsked = false;
   // The identifier's tick, every 500 ms from the first activation until the window closes.
   std::function<void()> OnIdTick;
   // The list of each tab, in tab order: the shown tab's list starts on its first line, also
@@ -131,9 +138,9 @@ public:
   std::function<void()> OnFile, OnDocument;
   QPushButton *BitBtnRtf = nullptr;
   QPushButton *BitBtnFile = nullptr;
-  // The bar: "Доку&мент", Extra's buttons, "Ф&айл" (with ExtraAfterFile: "Ф&айл", then
-  // Extra's), then "Сохранить" and "Отменить".
-  void BarMake(const std::function<void(QBoxLayout &Bar)> &Extra = {}, bool ExtraAfterFile = false);
+  // The bar: "Доку&мент", "Ф&айл" and Extra's buttons in the rules' order, then "Сохранить" and
+  // "Отменить".
+  void BarMake(const std::function<void(QBoxLayout &Bar)> &Extra = {});
 
   void EditBegun() override;
   void EditEnded() override;

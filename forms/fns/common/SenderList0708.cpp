@@ -1,5 +1,6 @@
 #include "forms/fns/common/SenderList0708.h"
 
+#include "framework/modules/DllOrgs07a.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
 
@@ -194,6 +195,34 @@ void TEFColLi_Desc0708::ValueEditEnd(int Col, int Row) {
     }
   }
   TEFColLi_D060::ValueEditEnd(Col, Row);
+}
+
+std::vector<TFirmRow> Sender0708FirmRows(kit::TEFColLi_Rows &Description, int NumberRow) {
+  using O = TDllOrgs07a;
+  return {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
+          {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
+          {f7INN, &O::FindINNOfCard},
+          {f7SenderSurname, &O::FindSenderNameOfCard},
+          {f7SenderName, &O::FindSenderName1OfCard},
+          {f7SenderPatronymic, &O::FindSenderName2OfCard},
+          {f7SenderTel, &O::FindSenderTelOfCard},
+          {f7AgentSurname, &O::FindAgentNameOfCard},
+          {f7AgentName, &O::FindAgentName1OfCard},
+          {f7AgentPatronymic, &O::FindAgentName2OfCard},
+          {f7AgentDoc, &O::FindAgentJobOfCard},
+          {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
+          {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
+          {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
+          {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
+          {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
+          {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
+          {f7Type, nullptr, TFirmWhen::Organisation, "1"},
+          {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
+          {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
+          {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
+          {f7Type, nullptr, TFirmWhen::Person, "2"},
+          {f7OKVED, &O::FindOKVEDOfCard},
+          {NumberRow, &O::FindNumberOfCode, TFirmWhen::Always, "", &Description}};
 }
 
 } // namespace fns

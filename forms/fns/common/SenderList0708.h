@@ -69,20 +69,25 @@ enum TDesc0708Row {
 struct TDesc0708Edition {
   const char *FormatFrom; // "20.09.2007"
   const char *Program;    // "ТОЛМ: ImputedDecl08a (2011.10.04)"
-  const char *Format = "3.00005";
+  const char *Format;     // "3.00005"
   // The format's end date as a constant the list shows and saves but never reads (2006); none,
   // the date is the user's.
-  const char *FormatTo = nullptr;
-  const char *Quarter = "01";
+  const char *FormatTo;
+  const char *Quarter; // "01"
   // The format's end date when none is stored (2004); the indicators' count as a constant.
-  const char *FormatToDefault = "";
-  const char *Count = "";
+  const char *FormatToDefault;
+  const char *Count;
   // Row 6 of the edition's own (2004: the place of submission) in place of the separator.
-  const kit::TListRow *Place = nullptr;
+  const kit::TListRow *Place;
   // The separator stands for the place of submission, which it never holds: its key goes on
   // every save (2006).
-  const char *SeparatorKey = nullptr;
+  const char *SeparatorKey;
 };
+
+// The card's getters of the 2007 and 2008 senders: the offices when answered, the payer's INN,
+// the sender's, the representative's and, for an organisation, the head's persons, the kind and
+// the names by it, OKVED; the document number into Description's NumberRow.
+std::vector<TFirmRow> Sender0708FirmRows(kit::TEFColLi_Rows &Description, int NumberRow);
 
 class TEFColLi_Desc0708 : public TEFColLi_D060 {
 public:

@@ -65,10 +65,10 @@ std::string FlatShortName(const TFlatNameParts &Parts);
 // What an edition's writer window differs in.
 struct TFlatFileEdition {
   enum class TSave { DriveMenu, Floppy };
-  TSave Save = TSave::Floppy;
-  bool UpperCase = false;  // text values upper-cased (cp1251 rules)
-  bool NameBroken = false; // the success box breaks the name at 40 characters
-  int GaugeSteps = 9;      // the progress gauge's maximum
+  TSave Save;
+  bool UpperCase;  // text values upper-cased (cp1251 rules)
+  bool NameBroken; // the success box breaks the name at 40 characters
+  int GaugeSteps;  // the progress gauge's maximum
 };
 
 // The content an edition's writer builds: its table, its values and the parts of its names.

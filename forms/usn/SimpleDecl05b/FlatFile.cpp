@@ -68,6 +68,7 @@ const usn::TOlderFlatEdition File = {
                .GaugeSteps = 8},
     .Table = FlatTable,
     .OfficeToRow = 23,
+    .SenderPartsWhenGiven = false,
     .ValuesAdd = ValuesAdd,
 };
 

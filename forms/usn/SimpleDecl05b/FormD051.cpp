@@ -25,7 +25,9 @@ const usn::TOlderListsEdition Lists = {
     .CountOfObject2 = "49"};
 
 TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
-    : TFormOlderUsn(Host, Use, Values, usn::SenderOf2005) {
+    // A card chosen again asks whether the sender is refreshed.
+    : TFormOlderUsn(Host, Use, Values, usn::SenderOf2005,
+                    {.FirmRefreshAsked = true, .ExtraAfterFile = true}) {
   setObjectName(QStringLiteral("FormD051"));
   // The 2005 window shrinks to 480 x 400.
   setMinimumSize(480, 400);
@@ -39,6 +41,7 @@ TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
   List0 = std::make_unique<usn::TEFColLi_D060_0>(panel0, *this, Lists, *ListF, *List2);
   List0->FollowerAdd(*List21);
   DescriptionSet(*List0, usn::FirmRowsOf2005(*List0, *List1));
+  PageLists = {ListF.get(), List0.get(), List1.get(), List2.get(), List21.get()};
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };
   OnFile = [this] {

@@ -12,11 +12,22 @@ const TPrint2Cell O = {}, X = {TPrint2Cell::None};
 // The place of submission, OGRN and OGRNIP, the chief accountant, no telephone; Section 2 on
 // two pages (010-110, 120-190) and Section 2.1, with the form's own captions.
 const usn::TOlderPrintEdition Print = {
+    .Head = nullptr,
+    .Frame = {.Foot = {256, 9328, 9612},
+              .Markers = true,
+              .SecondMarker = true,
+              .BarcodeWide = true,
+              .FormTextBold = true,
+              .FormRow = {6785, 9621},
+              .SpacerSize = 10,
+              .NoteSize = 14,
+              .ExactEmpty = false},
     .Barcodes = {"!5201!7018!", "!5201!7032!", "!5201!7049!", "!5201!7056!", "!5201!7063!"},
     .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации от "
                  "03.03.2005 г. № 30н",
     .Title = "по единому налогу, уплачиваемому в связи с применением упрощенной системы "
              "налогообложения.",
+    .TitleBold = true,
     .PeriodLegend = "за месяц – 1, квартального – 3, за полугодие – 6, за 9 месяцев – 9, за год "
                     "– 0, иное – 2.",
     .Place = true,
@@ -24,10 +35,14 @@ const usn::TOlderPrintEdition Print = {
     .Telephone = false,
     .Agent = false,
     .ObjectAfterNumbers = true,
-    .BarcodeWide = true,
+    .ObjectLabelsUnder = false,
+    .CopiesBroken = false,
+    .AccountantTitle = "Главный бухгалтер",
+    .EntrepreneurTitle = "Для индивидуального предпринимателя",
     .Section1Title = "Раздел 1. Сумма единого (минимального) налога, уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате, по "
                      "данным налогоплательщика.",
+    .DateFill = ' ',
     .Section2 =
         {
             {0, O, O, "Сумма полученных доходов"},

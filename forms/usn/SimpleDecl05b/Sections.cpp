@@ -92,7 +92,8 @@ kit::TListRows Section21Rows(int Kind) {
     const char *caption = r < std::size(Section21Captions) ? Section21Captions[r]
                           : (r - s21_080Year) % 2 == 0     ? "Год"
                                                            : "Сумма";
-    rows.push_back({caption, names.Codes[r].c_str(), names.Keys[r].c_str(), "", Kind});
+    // Section 2.1's rows carry no comments.
+    rows.push_back({caption, names.Codes[r].c_str(), names.Keys[r].c_str(), "", Kind, ""});
   }
   return rows;
 }

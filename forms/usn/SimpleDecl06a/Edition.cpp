@@ -15,19 +15,26 @@ const usn::TOlderListsEdition Lists = {.Format = "3.00003",
                                        .FormatFrom = "17.01.2006",
                                        .FormatTo = "19.12.2006",
                                        .Program = "ТОЛМ: УСН ДЕКЛАРАЦИЯ (2006) (2008.09.03)",
-                                       .RateStored = false};
+                                       .RateStored = false,
+                                       .FormName = usn::FormNameOf2006,
+                                       .FormatToStored = true,
+                                       .PlaceOfSubmission = false,
+                                       .CountOfObject1 = "14",
+                                       .CountOfObject2 = "21"};
 
 // The 2006 sender with the taxpayer's telephone, the 2005 card rows, the older budget codes;
 // nothing is checked before saving, and there is no next period.
-const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
-                                                 .Section1 = usn::Section1Of2006,
-                                                 .Sender = usn::SenderOf2006,
-                                                 .FirmRows = usn::FirmRowsOf2005,
-                                                 .KbkChecked = false,
-                                                 .NextPeriod = false,
-                                                 .Narrow = true,
-                                                 .File = &File,
-                                                 .Print = &Print};
+const usn::TFormD060Of2007Edition Declaration = {
+    .Lists = Lists,
+    .Section1 = usn::Section1Of2006,
+    .Sender = usn::SenderOf2006,
+    .FirmRows = usn::FirmRowsOf2005,
+    .Rules = {.FirmRefreshAsked = true, .ExtraAfterFile = true},
+    .KbkChecked = false,
+    .NextPeriod = false,
+    .Narrow = true,
+    .File = &File,
+    .Print = &Print};
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   // The organisation, period, status, date and number go back; the year never does. The 2007

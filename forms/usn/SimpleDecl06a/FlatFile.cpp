@@ -40,6 +40,8 @@ const usn::TOlderFlatEdition File = {
                .GaugeSteps = 7},
     .Table = FlatTable,
     .OfficeToRow = 24,
+    .SenderPartsWhenGiven = false,
+    .ValuesAdd = nullptr,
 };
 
 } // namespace simpledecl06a

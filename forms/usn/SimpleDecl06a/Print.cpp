@@ -22,22 +22,39 @@ const TRtfHeadEdition Head = [] {
 // dated.
 const usn::TOlderPrintEdition Print = {
     .Head = &Head,
+    .Frame = {.Foot = {256, 9328, 9612},
+              .Markers = true,
+              .SecondMarker = true,
+              .BarcodeWide = false,
+              .FormTextBold = true,
+              .FormRow = {6778, 9611},
+              .SpacerSize = 10,
+              .NoteSize = 10,
+              .ExactEmpty = false},
     .Barcodes = {"!5201!7011!", "!5201!7025!", "!5201!7032!"},
     .OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации от "
                  "17.01.2006 г. № 7н",
     .Title = "по единому налогу, уплачиваемому в связи с применением упрощенной системы "
              "налогообложения.",
+    .TitleBold = true,
     .PeriodLegend = "за месяц – 1, квартального – 3, за полугодие – 6, за 9 месяцев – 9, за год "
                     "– 0, иное – 2.",
     .Place = false,
     .Ogrn = true,
     .Telephone = true,
     .Agent = false,
+    .ObjectAfterNumbers = false,
+    .ObjectLabelsUnder = true,
+    .CopiesBroken = false,
+    .AccountantTitle = "Главный\nбухгалтер",
     .EntrepreneurTitle = "Индивидуальный предприниматель",
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "
                      "бюджет, по данным налогоплательщика",
+    .DateFill = ' ',
     .Section2 = usn::Print2LinesOf2006(),
+    .Section2Break = -1,
+    .Section21 = {},
 };
 
 } // namespace simpledecl06a

@@ -15,17 +15,25 @@ const usn::TOlderListsEdition Lists = {.Format = "3.00004",
                                        .FormatFrom = "19.12.2006",
                                        .FormatTo = nullptr,
                                        .Program = "ТОЛМ: SimpleDecl07a (2011.02.16)",
-                                       .RateStored = true};
+                                       .RateStored = true,
+                                       .FormName = usn::FormNameOf2006,
+                                       .FormatToStored = true,
+                                       .PlaceOfSubmission = false,
+                                       .CountOfObject1 = "14",
+                                       .CountOfObject2 = "21"};
 
 // The 2007 window asks for the budget code by object and steps to the next period.
-const usn::TFormD060Of2007Edition Declaration = {.Lists = Lists,
-                                                 .Section1 = usn::Section1Of2007,
-                                                 .Sender = usn::SenderOf2007,
-                                                 .FirmRows = usn::FirmRowsOf2007,
-                                                 .KbkChecked = true,
-                                                 .NextPeriod = true,
-                                                 .File = &File,
-                                                 .Print = &Print};
+const usn::TFormD060Of2007Edition Declaration = {
+    .Lists = Lists,
+    .Section1 = usn::Section1Of2007,
+    .Sender = usn::SenderOf2007,
+    .FirmRows = usn::FirmRowsOf2007,
+    .Rules = {.FirmRefreshAsked = true, .ExtraAfterFile = true},
+    .KbkChecked = true,
+    .NextPeriod = true,
+    .Narrow = false,
+    .File = &File,
+    .Print = &Print};
 
 TKindTable KindChanges() { return usn::KindChanges0607(); }
 

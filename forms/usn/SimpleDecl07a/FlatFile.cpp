@@ -40,9 +40,9 @@ void ValuesAdd(fns::TFlatData &Data, const usn::TOlderFileValues &V) {
 
 } // namespace
 
-// The sending organisation under "НаимОтпрЮЛ:", the name the format knows.
+// The sending organisation under "НаимОтпрЮл:", as this writer names it.
 const fns::TFlatTable FlatTable = usn::FlatJoin({
-    usn::FlatServiceAndSender("НаимОтпрЮЛ:"),
+    usn::FlatServiceAndSender("НаимОтпрЮл:"),
     Payer,
     usn::FlatDescription(),
     usn::FlatSection1(),

@@ -5,6 +5,16 @@ namespace simpledecl07a {
 // OKVED, the taxpayer's telephone, the representative instead of the chief accountant; Section
 // 1's signatures dated by who signs, "-" in empty date boxes.
 const usn::TOlderPrintEdition Print = {
+    .Head = nullptr,
+    .Frame = {.Foot = {256, 9328, 9612},
+              .Markers = true,
+              .SecondMarker = true,
+              .BarcodeWide = false,
+              .FormTextBold = true,
+              .FormRow = {6785, 9621},
+              .SpacerSize = 14,
+              .NoteSize = 10,
+              .ExactEmpty = false},
     .Barcodes = {"!5201!7018!", "!5201!7025!", "!5201!7032!"},
     .OrderText = "Приложение № 1 к приказу Минфина России от 17.01.2006 г. №7н (в ред. приказа "
                  "Минфина России от 19.12.2006 г. №176н)",
@@ -16,12 +26,18 @@ const usn::TOlderPrintEdition Print = {
     .Ogrn = false,
     .Telephone = true,
     .Agent = true,
-    .SpacersWide = true,
+    .ObjectAfterNumbers = false,
+    .ObjectLabelsUnder = true,
+    .CopiesBroken = true,
+    .AccountantTitle = "",
+    .EntrepreneurTitle = "Для индивидуального предпринимателя",
     .Section1Title = "Раздел 1. Сумма налога (минимального налога), уплачиваемого в связи с "
                      "применением упрощенной системы налогообложения, подлежащая уплате в "
                      "бюджет, по данным налогоплательщика",
     .DateFill = '-',
     .Section2 = usn::Print2LinesOf2006(),
+    .Section2Break = -1,
+    .Section21 = {},
 };
 
 } // namespace simpledecl07a

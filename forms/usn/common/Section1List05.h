@@ -32,8 +32,7 @@ extern const TSection1Edition Section1Of2005, Section1Of2006, Section1Of2007;
 
 class TEFColLi_D060_1 : public fns::TEFColLi_D060 {
 public:
-  TEFColLi_D060_1(QWidget *Panel, fns::TD060Form &Owner,
-                  const TSection1Edition &Edition = Section1Of2007);
+  TEFColLi_D060_1(QWidget *Panel, fns::TD060Form &Owner, const TSection1Edition &Edition);
   const TSection1Edition &Edition;
   void RowsLoad(TLxBInfo &Record);
   void RowsSave(TLxBInfo &Record) const;

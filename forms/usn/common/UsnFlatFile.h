@@ -27,9 +27,9 @@ struct TOlderFlatEdition {
   // The sender row of the office the declaration is submitted to ("Ф_ФНС1").
   int OfficeToRow;
   // An organisation's "ДолжнОтпр:" and "ФИООтпр:" only when given (2007); else always.
-  bool SenderPartsWhenGiven = false;
+  bool SenderPartsWhenGiven;
   // The edition's own values beyond the shared ones.
-  void (*ValuesAdd)(fns::TFlatData &Data, const TOlderFileValues &Values) = nullptr;
+  void (*ValuesAdd)(fns::TFlatData &Data, const TOlderFileValues &Values);
 };
 
 fns::TFlatContent OlderFlatContent(const TOlderFlatEdition &Edition,

@@ -69,44 +69,21 @@ std::vector<fns::TFirmRow> FirmRowsOf2005(kit::TEFColLi_Rows &Description, kit::
 
 std::vector<fns::TFirmRow> FirmRowsOf2007(kit::TEFColLi_Rows &Description,
                                           kit::TEFColLi_Rows &Section1) {
-  using O = TDllOrgs07a;
-  using fns::TFirmWhen;
-  using namespace fns;
-  return {{f7Office, &O::FindFNSCodeOfCard, TFirmWhen::Answered},
-          {f7OfficeName, &O::FindFNSNameOfCard, TFirmWhen::Answered},
-          {f7INN, &O::FindINNOfCard},
-          {f7SenderSurname, &O::FindSenderNameOfCard},
-          {f7SenderName, &O::FindSenderName1OfCard},
-          {f7SenderPatronymic, &O::FindSenderName2OfCard},
-          {f7SenderTel, &O::FindSenderTelOfCard},
-          {f7AgentSurname, &O::FindAgentNameOfCard},
-          {f7AgentName, &O::FindAgentName1OfCard},
-          {f7AgentPatronymic, &O::FindAgentName2OfCard},
-          {f7AgentDoc, &O::FindAgentJobOfCard},
-          {f7OrgName, &O::FindUNameOfCard, TFirmWhen::Organisation},
-          {f7KPP, &O::FindKPPOfCard, TFirmWhen::Organisation},
-          {f7SenderJob, &O::FindSenderJobOfCard, TFirmWhen::Organisation},
-          {f7HeadSurname, &O::FindBossNameOfCard, TFirmWhen::Organisation},
-          {f7HeadName, &O::FindBossName1OfCard, TFirmWhen::Organisation},
-          {f7HeadPatronymic, &O::FindBossName2OfCard, TFirmWhen::Organisation},
-          {f7Type, nullptr, TFirmWhen::Organisation, "1"},
-          {f7Surname, &O::FindFNameOfCard, TFirmWhen::Person},
-          {f7Name, &O::FindFName1OfCard, TFirmWhen::Person},
-          {f7Patronymic, &O::FindFName2OfCard, TFirmWhen::Person},
-          {f7Type, nullptr, TFirmWhen::Person, "2"},
-          {f7OKVED, &O::FindOKVEDOfCard},
-          {u0Number, &O::FindNumberOfCode, TFirmWhen::Always, "", &Description},
-          {u1Okato, &O::FindOKATOOfCard, TFirmWhen::Always, "", &Section1}};
+  std::vector<fns::TFirmRow> rows = fns::Sender0708FirmRows(Description, u0Number);
+  rows.push_back({u1Okato, &TDllOrgs07a::FindOKATOOfCard, fns::TFirmWhen::Always, "", &Section1});
+  return rows;
 }
 
 TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values,
-                             TSenderMake SenderMake)
-    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy) {
-  FirmRefreshAsked = true;
+                             TSenderMake SenderMake, const fns::TOlderDeclRules &Rules)
+    : fns::TOlderDeclEdit(Host, Use, Values, kit::TOrgCounter::Busy, Rules) {
   ListF = SenderMake(ListPageAdd("TabSheetFirm", "Отпра&витель", true), *this);
   Sender = ListF.get();
   OnIdTick = [this] { IdTick(); };
   OnFirstActivate = [this] {
+    // Every list's notes show its selected row before the sender tab opens on its first one.
+    for (TLxColLi *list : PageLists)
+      list->SelectionChangeCall();
     IdTick();
     PageControl1->setCurrentIndex(0);
   };
@@ -115,7 +92,7 @@ TFormOlderUsn::TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values
 TFormOlderUsn::~TFormOlderUsn() = default;
 
 void TFormOlderUsn::BarBuild(const std::function<void(QBoxLayout &Bar)> &Extra) {
-  BarMake(Extra, true);
+  BarMake(Extra);
   BitBtnRtf->setObjectName(QStringLiteral("BitBtnPrint"));
 }
 
@@ -157,11 +134,14 @@ void TFormOlderUsn::IdTick() {
   FDescription->CellSet(3, u0FileId,
                         Starred(ListF->Value(fns::f5INN), 12) +
                             Starred(ListF->Value(fns::f5KPP), 9) + StampNow());
+  // The notes of a selected identifier follow it.
+  if (FDescription->RowSelected() == u0FileId)
+    FDescription->SelectionChangeCall();
 }
 
 TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TFormD060Of2007Edition &Edition)
-    : TFormOlderUsn(Host, Use, Values, Edition.Sender), Edition(Edition) {
+    : TFormOlderUsn(Host, Use, Values, Edition.Sender, Edition.Rules), Edition(Edition) {
   if (Edition.Narrow)
     setMinimumSize(480, 400);
   QWidget *panel0 = ListPageAdd("TabSheetForm", "Описание &формы");
@@ -171,6 +151,7 @@ TFormD060Of2007::TFormD060Of2007(kit::THost &Host, TD060Use &Use, TDocValues &Va
   List2 = std::make_unique<TEFColLi_D060_2>(panel2, *this, Edition.Lists, *List1);
   List0 = std::make_unique<TEFColLi_D060_0>(panel0, *this, Edition.Lists, *ListF, *List2);
   DescriptionSet(*List0, Edition.FirmRows(*List0, *List1));
+  PageLists = {ListF.get(), List0.get(), List1.get(), List2.get()};
 
   OnListsLoad = [this](TLxBInfo &R) { ListsLoad(R); };
   OnListsSave = [this](TLxBInfo &R) { ListsSave(R); };

@@ -45,7 +45,8 @@ std::vector<fns::TFirmRow> FirmRowsOf2007(kit::TEFColLi_Rows &Description,
 // document values in and out of the description, the file and document identifiers.
 class TFormOlderUsn : public fns::TOlderDeclEdit {
 public:
-  TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values, TSenderMake SenderMake);
+  TFormOlderUsn(kit::THost &Host, TD060Use &Use, TDocValues &Values, TSenderMake SenderMake,
+                const fns::TOlderDeclRules &Rules);
   ~TFormOlderUsn() override;
 
   std::unique_ptr<fns::TEFColLi_OlderSender> ListF;
@@ -53,8 +54,8 @@ public:
   void IdTick();
 
 protected:
-  // The bar of these forms: "Доку&мент" (BitBtnPrint), "Ф&айл", Extra's buttons, "Сохранить"
-  // and "Отменить".
+  // The bar of these forms: "Доку&мент" (BitBtnPrint), "Ф&айл" and Extra's buttons in the
+  // rules' order, "Сохранить" and "Отменить".
   void BarBuild(const std::function<void(QBoxLayout &Bar)> &Extra = {});
   // The description the document values and identifiers go into, and the getter table; set
   // once the window's lists exist.
@@ -70,15 +71,17 @@ struct TFormD060Of2007Edition {
   const TSection1Edition &Section1;
   TSenderMake Sender;
   TFirmRowsMake FirmRows;
+  // The card chosen again asks to refresh; "След. период" after "Ф&айл".
+  fns::TOlderDeclRules Rules;
   // The budget code questions (2007); without them every check passes (2006).
   bool KbkChecked;
   // "След. период" on the bar (2007).
   bool NextPeriod;
   // The window shrinks to 480 wide (2006), not only to 600 (2007).
-  bool Narrow = false;
+  bool Narrow;
   // The flat file "Ф&айл" writes and the print of "Доку&мент".
-  const TOlderFlatEdition *File = nullptr;
-  const TOlderPrintEdition *Print = nullptr;
+  const TOlderFlatEdition *File;
+  const TOlderPrintEdition *Print;
 };
 
 class TFormD060Of2007 : public TFormOlderUsn {

@@ -24,16 +24,20 @@ struct TOlderListsEdition {
   // Line 070 stored under "П2_70" and kept when the object does not change (2007); else it
   // follows the object each time.
   bool RateStored;
-  const char *FormName = "НАЛОГОВАЯ ДЕКЛАРАЦИЯ ПО НАЛОГУ, УПЛАЧИВАЕМОМУ В СВЯЗИ С ПРИМЕНЕНИЕМ "
-                         "УПРОЩЕННОЙ СИСТЕМЫ НАЛОГООБЛОЖЕНИЯ";
+  const char *FormName;
   // The end date of the format kept under "Д_ФК" (2006, 2007); else only shown (2005).
-  bool FormatToStored = true;
+  bool FormatToStored;
   // Row 5 the place of submission under "Д_М" (2005); else a separator whose key goes.
-  bool PlaceOfSubmission = false;
+  bool PlaceOfSubmission;
   // The count of indicators under object 1 and under object 2.
-  const char *CountOfObject1 = "14";
-  const char *CountOfObject2 = "21";
+  const char *CountOfObject1;
+  const char *CountOfObject2;
 };
+
+// The form's name in the 2006 and 2007 descriptions.
+inline constexpr char FormNameOf2006[] =
+    "НАЛОГОВАЯ ДЕКЛАРАЦИЯ ПО НАЛОГУ, УПЛАЧИВАЕМОМУ В СВЯЗИ С ПРИМЕНЕНИЕМ УПРОЩЕННОЙ СИСТЕМЫ "
+    "НАЛОГООБЛОЖЕНИЯ";
 
 enum TDesc07Row {
   u0Number = 0,

@@ -17,17 +17,10 @@ using fns::TDeclCell;
 using TRow = std::vector<TDeclCell>;
 
 const char *const Form = "Форма по КНД 1152017";
-const int Label = 14, Caption = 16, Value = 20, Legend = 10;
-
-// Two marker squares in every head's first row, the barcode between them or, in 2005, after
-// them.
-const fns::TDeclPageFrame Frame = {.SecondMarker = true};
-const fns::TDeclPageFrame FrameWide = {.SecondMarker = true, .BarcodeWide = true};
-const fns::TDeclPageFrame FrameSpaced = {.SecondMarker = true, .SpacerSize = 14};
-
-const fns::TDeclPageFrame &FrameOf(const TOlderPrintEdition &E) {
-  return E.BarcodeWide ? FrameWide : E.SpacersWide ? FrameSpaced : Frame;
-}
+const int Label = 14, Caption = 16, Value = 20;
+// Section 2's columns of 3955, 935, 2431 and 2431 twips; Section 2.1's of 5531, 1038 and 3183.
+const int Section2Edges[] = {3927, 4862, 7293, 9724};
+const int Section21Edges[] = {5503, 6541, 9724};
 
 std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
   std::string text;
@@ -38,7 +31,7 @@ std::string Cell(const kit::TEFColLi_Rows &List, int Col, int Row) {
 class TPrint : fns::TDeclTitle {
 public:
   TPrint(TRtfPage &Page, const TOlderPrintEdition &Edition, const TOlderPrintInput &Input)
-      : TDeclTitle(Page, FrameOf(Edition), Input.Record), E(Edition), In(Input) {}
+      : TDeclTitle(Page, Edition.Frame, Input.Record), E(Edition), In(Input) {}
   void Run();
 
 private:
@@ -104,12 +97,12 @@ void TPrint::TitlePage() {
   P.TextWrite(RtfAlignCentre, true, 22, "Налоговая декларация");
   P.TextWrite(RtfAlignCentre, E.TitleBold, 18, E.Title);
   P.SpacerWrite();
-  P.TextWrite(RtfAlignLeft, false, Legend,
+  P.TextWrite(RtfAlignLeft, false, P.Frame.NoteSize,
               "Вид документа: 1 – первичный, 3 – корректирующий (через дробь номер "
               "корректировки)");
-  P.TextWrite(RtfAlignLeft, false, Legend,
+  P.TextWrite(RtfAlignLeft, false, P.Frame.NoteSize,
               "Налоговый (отчетный) период заполняется при сдаче отчета:");
-  P.TextWrite(RtfAlignLeft, false, Legend, E.PeriodLegend);
+  P.TextWrite(RtfAlignLeft, false, P.Frame.NoteSize, E.PeriodLegend);
   P.SpacerWrite();
   TRow kind = KindCells();
   kind.push_back(Text(5649, "Налоговый (отчетный) период", Label, RtfAlignRight));
@@ -129,19 +122,33 @@ void TPrint::TitlePage() {
                 Text(9327, "Отделение иностранной организации", Label, RtfAlignRight),
                 Box(9611, mark("331"))},
                284);
-    P.TextWrite(RtfAlignCentre, false, Legend, "(нужное отметить знаком V)");
+    P.TextWrite(RtfAlignCentre, false, P.Frame.NoteSize, "(нужное отметить знаком V)");
     P.SpacerWrite();
   }
   TaxpayerWrite();
   P.EmptyWrite(1, Label);
   const auto objectRows = [&] {
     const bool income = Object1();
-    P.RowWrite({Text(3402, "Объект налогообложения", Label, RtfAlignRight),
-                Box(3686, income ? "V" : ""), Text(5386, "Доходы", Label, RtfAlignLeft),
-                Box(5670, income ? "" : "V"),
-                Text(9611, "Доходы, уменьшенные на величину расходов", Label, RtfAlignLeft)},
-               284);
-    P.TextWrite(RtfAlignCentre, false, Legend, "(нужное отметить знаком V)");
+    const char *const spent = "Доходы, уменьшенные на величину расходов";
+    if (E.ObjectLabelsUnder) {
+      // Each label centred under its box.
+      P.RowWrite({Text(3402, "Объект налогообложения", Label, RtfAlignRight),
+                  Box(3686, income ? "V" : ""),
+                  {.Edge = 6237},
+                  Box(6521, income ? "" : "V"),
+                  {.Edge = 9611}},
+                 284);
+      P.RowWrite({{.Edge = 2844},
+                  Text(4244, "Доходы", Label, RtfAlignCentre),
+                  {.Edge = 4779},
+                  Text(7979, spent, Label, RtfAlignCentre),
+                  {.Edge = 9611}});
+    } else
+      P.RowWrite({Text(3402, "Объект налогообложения", Label, RtfAlignRight),
+                  Box(3686, income ? "V" : ""), Text(5386, "Доходы", Label, RtfAlignLeft),
+                  Box(5670, income ? "" : "V"), Text(9611, spent, Label, RtfAlignLeft)},
+                 284);
+    P.TextWrite(RtfAlignCentre, false, P.Frame.NoteSize, "(нужное отметить знаком V)");
     P.EmptyWrite(1, Label);
   };
   if (!E.ObjectAfterNumbers)
@@ -170,7 +177,7 @@ void TPrint::TitlePage() {
                 Text(9611, Key("Ф_Тел"), Value, RtfAlignCentre, true)});
     P.EmptyWrite(1, Label);
   }
-  PageCountWrite(int(E.Barcodes.size()));
+  PageCountWrite(int(E.Barcodes.size()), E.CopiesBroken);
   P.EmptyWrite(1, Label);
   SignRows();
 }
@@ -188,7 +195,7 @@ void TPrint::SignRows() {
   SignersHeadWrite();
   HeadSignWrite();
   if (!E.Agent) {
-    PersonWrite("Главный бухгалтер", org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
+    PersonWrite(E.AccountantTitle, org ? Joined("Ф_БФ", "Ф_БИ", "Ф_БО") : std::string(), {});
     signRow(org ? date : std::string(), {{.Edge = 9619}});
   }
   // The 2007 form marks the seal's place under the head's and the representative's dates.
@@ -202,20 +209,23 @@ void TPrint::SignRows() {
     // The tax office's date and number stand beside the representative's name and signature.
     P.TextWrite(RtfAlignLeft, true, Label, "Представитель налогоплательщика");
     PersonWrite("", Joined("Ф_ПФ", "Ф_ПИ", "Ф_ПО"), "Дата представления декларации");
-    TRow submitted = {{.Edge = 4875}};
+    // The ten boxes under their caption, each as narrow as the registration number's.
+    TRow submitted = {{.Edge = 4875}, {.Edge = 7143}};
     DeclBoxesAt(submitted, {7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}, {});
     P.RowWrite(submitted, 284);
     signRow(AgentNamed() ? date : std::string(), RegisteredCells(12));
     P.RowWrite({Text(4875, seal), {.Edge = 9625}});
     P.RowWrite({Text(4875, Key("Ф_ПМ"), Caption, RtfAlignCentre, true), {.Edge = 9625}});
     P.RowWrite({Text(4875, "(наименование документа, подтверждающего полномочия представителя)",
-                     Legend, RtfAlignCentre),
+                     P.Frame.NoteSize, RtfAlignCentre),
                 {.Edge = 9625}});
   } else {
     SubmittedWrite();
     RegisteredWrite();
   }
-  P.RowWrite({{.Edge = 4875}, Text(7503, "Фамилия И.О.", Legend), Text(9625, "Подпись", Legend)});
+  P.RowWrite({{.Edge = 4875},
+              Text(7503, "Фамилия И.О.", P.Frame.NoteSize),
+              Text(9625, "Подпись", P.Frame.NoteSize)});
   P.EmptyWrite(1);
 }
 
@@ -258,19 +268,20 @@ void TPrint::Section1Page() {
 
 void TPrint::Section2Head(bool Full) {
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
-  const auto row = [this](const char *A, const char *B, const char *C, const char *D) {
-    P.RowWrite({Text(3927, A, Label, RtfAlignCentre, false, RtfSides),
-                Text(4862, B, Label, RtfAlignCentre, false, RtfSides),
-                Text(7293, C, Label, RtfAlignCentre, false, RtfSides),
-                Text(9724, D, Label, RtfAlignCentre, false, RtfSides)});
+  const auto &e = Section2Edges;
+  const auto row = [this, &e](const char *A, const char *B, const char *C, const char *D) {
+    P.RowWrite({Text(e[0], A, Label, RtfAlignCentre, false, RtfSides),
+                Text(e[1], B, Label, RtfAlignCentre, false, RtfSides),
+                Text(e[2], C, Label, RtfAlignCentre, false, RtfSides),
+                Text(e[3], D, Label, RtfAlignCentre, false, RtfSides)});
   };
   if (Full) {
-    P.RowWrite({Text(3927, "Наименование показателей", Label, RtfAlignCentre, false, RtfSides),
-                Text(4862, "Код строки", Label, RtfAlignCentre, false, RtfSides),
-                Text(9724, "Значения показателей", Label, RtfAlignCentre, false, RtfSides)});
-    P.RowWrite({{.Edge = 3927, .Sides = RtfSides},
-                {.Edge = 4862, .Sides = RtfSides},
-                Text(9724, "Объекты налогообложения", Label, RtfAlignCentre, false, RtfSides)});
+    P.RowWrite({Text(e[0], "Наименование показателей", Label, RtfAlignCentre, false, RtfSides),
+                Text(e[1], "Код строки", Label, RtfAlignCentre, false, RtfSides),
+                Text(e[3], "Значения показателей", Label, RtfAlignCentre, false, RtfSides)});
+    P.RowWrite({{.Edge = e[0], .Sides = RtfSides},
+                {.Edge = e[1], .Sides = RtfSides},
+                Text(e[3], "Объекты налогообложения", Label, RtfAlignCentre, false, RtfSides)});
     row("", "", "Доходы", "Доходы, уменьшенные на величину расходов");
   }
   row("1", "2", "3", "4");
@@ -278,6 +289,7 @@ void TPrint::Section2Head(bool Full) {
 
 void TPrint::Section2Row(const TPrint2Line &Line) {
   const auto &s2 = In.Section2;
+  const auto &e = Section2Edges;
   const std::string value = Cell(s2, 3, Line.Row);
   const bool income = Object1();
   const auto cell = [&](const TPrint2Cell &C, bool Chosen) -> std::string {
@@ -294,10 +306,10 @@ void TPrint::Section2Row(const TPrint2Line &Line) {
   std::string caption = Line.Caption ? Line.Caption : Cell(s2, 1, Line.Row);
   if (Line.SubCaption)
     caption += std::string("\n") + Line.SubCaption;
-  P.RowWrite({Text(3927, caption, Caption, RtfAlignLeft, false, RtfSides),
-              Text(4862, Cell(s2, 2, Line.Row), Caption, RtfAlignCentre, false, RtfSides),
-              Text(7293, cell(Line.Income, income), Value, RtfAlignCentre, true, RtfSides),
-              Text(9724, cell(Line.Spent, !income), Value, RtfAlignCentre, true, RtfSides)});
+  P.RowWrite({Text(e[0], caption, Caption, RtfAlignLeft, false, RtfSides),
+              Text(e[1], Cell(s2, 2, Line.Row), Caption, RtfAlignCentre, false, RtfSides),
+              Text(e[2], cell(Line.Income, income), Value, RtfAlignCentre, true, RtfSides),
+              Text(e[3], cell(Line.Spent, !income), Value, RtfAlignCentre, true, RtfSides)});
 }
 
 void TPrint::Section21Page() {
@@ -309,9 +321,10 @@ void TPrint::Section21Page() {
   P.TextWrite(RtfAlignRight, false, Label, "(в рублях)");
   const auto row = [this](const std::string &A, const std::string &B, const std::string &C,
                           int Size, bool Bold) {
-    P.RowWrite({Text(5531, A, Caption, RtfAlignLeft, false, RtfSides),
-                Text(6569, B, Caption, RtfAlignCentre, false, RtfSides),
-                Text(9752, C, Size, RtfAlignCentre, Bold, RtfSides)});
+    const auto &e = Section21Edges;
+    P.RowWrite({Text(e[0], A, Caption, RtfAlignLeft, false, RtfSides),
+                Text(e[1], B, Caption, RtfAlignCentre, false, RtfSides),
+                Text(e[2], C, Size, RtfAlignCentre, Bold, RtfSides)});
   };
   row("Наименование показателей", "Код строки", "Сумма", Label, false);
   row("1", "2", "3", Label, false);

@@ -38,36 +38,39 @@ struct TPrint21Line {
 
 struct TOlderPrintEdition {
   // The document head; none: the older prints' own (16 colours, black marker squares).
-  const TRtfHeadEdition *Head = nullptr;
+  const TRtfHeadEdition *Head;
+  // The page frame: the head's squares and where its barcode stands, the spacers' size.
+  fns::TDeclPageFrame Frame;
   std::vector<std::string> Barcodes; // one a page, in order
   std::string OrderText;
-  std::string Title;     // the title's second line
-  bool TitleBold = true; // of 9 pt, bold except in 2007
+  std::string Title; // the title's second line, 9 pt
+  bool TitleBold;
   std::string PeriodLegend;
   // The title page: the place of submission (2005); OGRN and OGRNIP (2005, 2006) or OKVED
   // (2007); the taxpayer's telephone (2006, 2007); the chief accountant (2005, 2006) or the
   // representative (2007).
-  bool Place = false;
-  bool Ogrn = true;
-  bool Telephone = true;
-  bool Agent = false;
+  bool Place;
+  bool Ogrn;
+  bool Telephone;
+  bool Agent;
   // The object of taxation after the registration numbers (2005) instead of before them.
-  bool ObjectAfterNumbers = false;
-  // The page barcode in the wide cell after the head's second square (2005) instead of the
-  // narrow one between the squares.
-  bool BarcodeWide = false;
-  // Spacer paragraphs of 7 pt (2007) instead of 5 pt.
-  bool SpacersWide = false;
+  bool ObjectAfterNumbers;
+  // The object's labels under its two boxes (2006, 2007), else each beside its box.
+  bool ObjectLabelsUnder;
+  // "С приложением подтверждающих документов или их копий на" on two lines (2007), else one.
+  bool CopiesBroken;
+  // The chief accountant's caption on the title page (none where the representative signs).
+  std::string AccountantTitle;
   // The caption over the entrepreneur's signature on the title page.
-  std::string EntrepreneurTitle = "Для индивидуального предпринимателя";
+  std::string EntrepreneurTitle;
   std::string Section1Title;
   // What fills Section 1's date boxes after the date ("-" in 2007, where no date is ten "-").
-  char DateFill = ' ';
+  char DateFill;
   // The Section 2 lines, and the row after which its page breaks (-1: none).
   std::vector<TPrint2Line> Section2;
-  int Section2Break = -1;
+  int Section2Break;
   // Section 2.1's lines 010 .. 070 (2005): none, no page.
-  std::vector<TPrint21Line> Section21 = {};
+  std::vector<TPrint21Line> Section21;
 };
 
 // The lines of 2006 and 2007 (sixteen, one page).

@@ -350,7 +350,7 @@ protected:
 // CR LF).
 TEST_F(TDecl04Filled, GoldenFile) {
   fns::TTaxFlatFile file(
-      &W, TestHost().Globals(), {.Save = fns::TFlatFileEdition::TSave::Floppy, .UpperCase = false},
+      &W, TestHost().Globals(), imputeddecl04c::FileWindow,
       [this] { return envd::D043FlatContent(W.FileValues()); }, W.ListF->Value(fns::f5OfficeName));
   file.FileBuild();
   const std::string full = "O500100732259_50015001_04_00000003.txt";
@@ -409,7 +409,8 @@ TEST_F(TDecl04Filled, PrintedEntrepreneur) {
                   {"Индивидуального предпринимателя", "V", "По месту осуществления"},
                   {"Ёлкин Семён Петрович"},
                   {"3", "0", "4", "5", "0", "0", "1", "3", "5", "6", "0", "0", "2", "3", "5"},
-                  {"Данная декларация составлена на", "0", "0", "6", "страницах"},
+                  {"Данная декларация составлена на", "0", "0", "6", "страницах",
+                   "С приложением подтверждающих документов или их копий на"},
                   {"Раздел 00001"},
                   {"Код по ОКАТО", "020", "4", "6", "2", "0", "4", "5", "0", "1", "0", "0", "0"},
                   {"Раздел 00002"},

@@ -346,6 +346,11 @@ TEST_F(TDecl10Test, TaxSheetPagesDocumentButtonAndHints) {
     SCOPED_TRACE(e.Name);
     auto w = Window(e);
     EXPECT_FALSE(w->BitBtnRtf->isEnabled());
+    // The bar: "Доку&мент", "Ф&айл", then "След. период".
+    w->show();
+    EXPECT_LT(w->BitBtnRtf->x(), w->BitBtnFile->x());
+    EXPECT_LT(w->BitBtnFile->x(), w->BitBtnPeriod->x());
+    w->hide();
     std::string hints;
     for (int i = 0; i < w->PageControl1->count(); ++i)
       hints += QtToCp(w->PageControl1->tabToolTip(i)) + "|";

@@ -176,13 +176,41 @@ TEST_F(TFlat05Test, Printed) {
   EXPECT_EQ(CellsAhead(raw, "!5201!7056!"), 3);
   EXPECT_EQ(ShadedCells(raw), 5 * 4);
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
+  // From the row's left at -28: Section 2 in columns of 3955, 935, 2431 and 2431 twips,
+  // Section 2.1 of 5531, 1038 and 3183, the foot's 284, 9072 and 284.
+  EXPECT_EQ(RowEdges(raw, "Сумма полученных доходов"), (std::vector<int>{3927, 4862, 7293, 9724}));
+  EXPECT_EQ(RowEdges(raw, "Объекты налогообложения"), (std::vector<int>{3927, 4862, 9724}));
+  EXPECT_EQ(RowEdges(raw, "Остаток убытка на начало налогового периода"),
+            (std::vector<int>{5503, 6541, 9724}));
+  const auto count = [&raw](const std::string &Piece) {
+    int n = 0;
+    for (size_t at = raw.find(Piece); at != std::string::npos; at = raw.find(Piece, at + 1))
+      ++n;
+    return n;
+  };
+  EXPECT_EQ(count("\\cellx256 ") + count("\\cellx9328 ") + count("\\cellx9612 "), 3 * 5);
+  // The form's text in a right cell of 2836 twips.
+  EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6785, 9621}));
+  // The object's labels each beside its box.
+  EXPECT_EQ(RowEdges(raw, "Доходы, уменьшенные на величину расходов"),
+            (std::vector<int>{3402, 3686, 5386, 5670, 9611}));
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3),
             (std::vector<std::string>{"001", "002", "003", "004", "005"}));
   EXPECT_EQ(TOffice::Sheets(rtf), 5);
+  // The 2005 form's notes are of 7 pt; its texts, values and heads in Arial, the default font.
+  const std::string flat = TOffice::Flat(rtf);
+  for (const char *note : {"Налоговый (отчетный) период заполняется при сдаче отчета:",
+                           "(наименование налогового органа)", "(нужное отметить знаком V)",
+                           "Фамилия, Имя, Отчество (полностью)", "Фамилия И.О."})
+    EXPECT_TRUE(OfficeRunStyled(flat, note, "fo:font-size=\"7pt\"")) << note;
+  for (const char *text : {"Налоговая декларация", "Ёлкин Семён Петрович", "ИНН", "Раздел 00021",
+                           "Сумма полученных доходов", "(в рублях)"})
+    EXPECT_TRUE(OfficeRunStyled(flat, text, "style:font-name=\"Arial\"")) << text;
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
-  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах"}));
+  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "5", "страницах",
+                                "С приложением подтверждающих документов или их копий на"}));
   EXPECT_TRUE(LinesHold(lines, {"Ёлкин Семён Петрович"}));
   EXPECT_NE(std::find(lines.begin(), lines.end(), "Дата представления декларации"), lines.end());
   // The 2005 title page gives the object of taxation after the registration numbers.

@@ -1,4 +1,5 @@
 #include "forms/common/Host.h"
+#include "forms/common/Stamps.h"
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/fns/common/SenderList05.h"
@@ -6,10 +7,13 @@
 #include "forms/usn/SimpleDecl05b/FormD051.h"
 #include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
+#include "platform/ui/UiText.h"
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <map>
@@ -321,6 +325,70 @@ TEST_F(TDecl05Test, EditorOverHost) {
   });
   ASSERT_TRUE(simpledecl05b::TestHost().Execute(values));
   EXPECT_EQ(MainCard(), card);
+}
+
+// The shown window: its tabs focused, each list's notes show its selected row, a tab opens on its
+// first line (Section 2.1's rows carry no comments), and a selected file identifier's notes follow
+// it.
+TEST_F(TDecl05Test, TabsOpenOnTheirFirstLineAndNotesFollow) {
+  TDocValues values = {"УСН 2005", "", "2005", "0", "1", "20060110", "2"};
+  User().In("FormD051").Then([&](QDialog *D) {
+    auto &w = static_cast<TFormD051 &>(*D);
+    EXPECT_EQ(w.PageControl1->currentIndex(), 0);
+    const QWidget *focus = D->focusWidget();
+    EXPECT_TRUE(focus && (focus == w.PageControl1 || focus == w.PageControl1->focusProxy()));
+    EXPECT_EQ(w.ListF->RowSelected(), 0);
+    EXPECT_EQ(QtToCp(w.ListF->NameMemo->toPlainText()), "Отправитель");
+    w.List21->RowSelect(5);
+    w.PageControl1->setCurrentIndex(4);
+    EXPECT_EQ(w.List21->RowSelected(), 0);
+    EXPECT_EQ(QtToCp(w.List21->NameMemo->toPlainText()),
+              "Остаток убытка на начало налогового периода (код стр.060 декларации за "
+              "предыдущий налоговый период)");
+    for (int row : {0, 6, 7, 26}) {
+      std::string comment = "-";
+      w.List21->RowCommentGet(row, comment);
+      EXPECT_EQ(comment, "") << row;
+    }
+    std::string comment;
+    w.List2->RowCommentGet(0, comment);
+    EXPECT_EQ(comment, "Сумма полученных доходов");
+    w.PageControl1->setCurrentIndex(1);
+    w.List0->RowSelect(u0FileId);
+    w.List0->SelectionChangeCall();
+    StampNowFix([] { return std::string("20060110093000"); });
+    w.IdTick();
+    StampNowFix({});
+    EXPECT_EQ(QtToCp(w.List0->CommentMemo->toPlainText()), "*********************20060110093000");
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
+}
+
+// A declaration whose main record is there but cannot be read is said so and opens no window:
+// a save of the empty lists would replace what the record holds.
+TEST_F(TDecl05Test, UnreadableDeclarationOpensNoWindow) {
+  const std::string file = Doc + "Main.LXB";
+  TD060Use use;
+  use.FileNameSet(file);
+  ASSERT_TRUE(use.BaseControl(true, true, true));
+  const std::vector<int32_t> pos =
+      RecordsAppend(file, {{{"К", "Основные"}, {"Ф_ЮН", std::string(300, 'x')}}});
+  std::string bytes = FileBytes(file);
+  // The main record's first slot links out of the file.
+  bytes.replace(size_t(48 + pos[0] + 12), 4, Int32Bytes(1 << 20));
+  FileBytesWrite(file, bytes);
+  std::string box;
+  User().In("Внимание!").Then([&](QDialog *D) {
+    box = LabelText(D, "Label1");
+    D->done(mrCancel);
+  });
+  TDocValues values = {"УСН 2005", "", "2005", "3", "1", "20050420", "1"};
+  EXPECT_FALSE(simpledecl05b::TestHost().Execute(values));
+  EXPECT_EQ(box.substr(0, 26), "\nОшибка чтения декларации:");
+  EXPECT_EQ(User().Pending(), 0u);
+  // The main record stays as it was (the module writes its own dictionary ahead of it).
+  EXPECT_EQ(FileBytes(file).substr(size_t(48 + pos[0])), bytes.substr(size_t(48 + pos[0])));
 }
 
 // The 2005 module changes no kind.

@@ -135,13 +135,22 @@ TEST_F(TFlat06Test, Printed) {
   EXPECT_TRUE(opener.WasOpened(rtf));
   const std::string text = TOffice::Text(rtf);
   EXPECT_EQ(PageBarcodes(text), (std::vector<std::string>{"7011", "7025", "7032"}));
+  // The 2006 form's legends are of 5 pt; its texts in Arial, the default font.
+  const std::string flat = TOffice::Flat(rtf);
+  for (const char *note : {"(наименование налогового органа)", "(нужное отметить знаком V)"})
+    EXPECT_TRUE(OfficeRunStyled(flat, note, "fo:font-size=\"5pt\"")) << note;
+  for (const char *text : {"Налоговая декларация", "ИНН", "Раздел 00002"})
+    EXPECT_TRUE(OfficeRunStyled(flat, text, "style:font-name=\"Arial\"")) << text;
   const std::vector<std::string> lines = OfficeLines(text);
   EXPECT_EQ(OfficeBoxesAfter(lines, "Стр.", 3), (std::vector<std::string>{"001", "002", "003"}));
   // Each page on its own sheet, also without the barcode font (the head keeps its height).
   EXPECT_EQ(TOffice::Sheets(rtf), 3);
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "5", "0", "0", "1", "0", "0", "7", "3", "2", "2", "5", "9"}));
-  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах"}));
+  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах",
+                                "С приложением подтверждающих документов или их копий на"}));
+  // The chief accountant's caption on two lines.
+  EXPECT_TRUE(LinesHold(lines, {"Главный", "бухгалтер"}));
   // The head's and chief accountant's names empty, the entrepreneur's OGRNIP in its boxes.
   EXPECT_TRUE(LinesHold(
       lines, {"3", "0", "4", "5", "0", "0", "1", "0", "0", "0", "0", "0", "0", "1", "7"}));
@@ -157,6 +166,14 @@ TEST_F(TFlat06Test, Printed) {
   EXPECT_EQ(raw.find("\\red0\\green0\\blue0"), std::string::npos);
   EXPECT_EQ(ShadedCells(raw), 3 * 4);
   EXPECT_EQ(CellsAhead(raw, "!5201!7025!"), 1);
+  // The form's text from 6778 to 9611; Section 2's columns to 3927, 4862, 7293 and 9724.
+  EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6778, 9611}));
+  EXPECT_EQ(RowEdges(raw, "Сумма полученных доходов"), (std::vector<int>{3927, 4862, 7293, 9724}));
+  // The object's labels each centred under its box.
+  EXPECT_EQ(RowEdges(raw, "Объект налогообложения"),
+            (std::vector<int>{3402, 3686, 6237, 6521, 9611}));
+  EXPECT_EQ(RowEdges(raw, "Доходы, уменьшенные на величину расходов"),
+            (std::vector<int>{2844, 4244, 4779, 7979, 9611}));
   // The tax office's part: the date of submission and the number in eleven boxes, no seal.
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 11);
   EXPECT_NE(raw.find("\\fs10 \\par }"), std::string::npos);

@@ -154,6 +154,11 @@ TEST_F(TDecl06Test, EditorOverHost) {
     EXPECT_EQ(w.PageControl1->count(), 4);
     EXPECT_EQ(D->minimumSize(), QSize(480, 400));
     EXPECT_EQ(D->findChild<QPushButton *>(QStringLiteral("BitBtnPeriod")), nullptr);
+    // The sender tab on its first line; Section 2 opens on its first line too.
+    EXPECT_EQ(w.PageControl1->currentIndex() * 10 + w.ListF->RowSelected(), 0);
+    w.List2->RowSelect(6);
+    w.PageControl1->setCurrentIndex(3);
+    EXPECT_EQ(w.List2->RowSelected(), 0);
     w.ListF->RowSet(f5SenderTel, "123-45-67");
     w.List0->RowSet(u0Object, "2");
     w.List0->RowSet(u0Period, "0");

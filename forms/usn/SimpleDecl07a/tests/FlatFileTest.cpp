@@ -1,6 +1,6 @@
 // The 2007 declaration's flat file 3.00004: an organisation's corrective declaration under
 // incomes less expenses as its golden file (upper-cased, the sender organisation under
-// "НаимОтпрЮЛ:"); the lines' conditions by sender and object.
+// "НаимОтпрЮл:"); the lines' conditions by sender and object.
 #include "forms/usn/SimpleDecl07a/FlatFile.h"
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
@@ -114,7 +114,7 @@ TEST_F(TFlat07Test, LineConditions) {
         "ФИО:ЁЛКИН,,\nИННФЛ:500100732259\nОКВЭД:52.11\nТелНП:495-7654321\n",
         "УпПред:ИВАНОВ,,\nДокУпПред:ДОВЕРЕННОСТЬ № 5\n###\n",
         "П000020004104:", "П000020015004:", "КолПокФОтч:21\n"},
-       {"НаимОтпрЮЛ:", "КППЮЛ:", "ФИОРук:", "П000020011004:", "003:"}},
+       {"НаимОтпрЮл:", "КППЮЛ:", "ФИОРук:", "П000020011004:", "003:"}},
   };
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.Name);
@@ -143,11 +143,23 @@ TEST_F(TFlat07Test, Printed) {
   // The barcode between the head's two black squares; two more close every page.
   const std::string raw = FileBytes(rtf);
   EXPECT_EQ(CellsAhead(raw, "!5201!7032!"), 1);
+  // The form's text in a right cell of 2836 twips.
+  EXPECT_EQ(RowEdges(raw, "Форма по КНД 1152017"), (std::vector<int>{6785, 9621}));
   EXPECT_EQ(ShadedCells(raw), 3 * 4);
   EXPECT_NE(raw.find("{\\colortbl;\\red0\\green0\\blue0;"), std::string::npos);
   // The tax office's part: the date of submission, the number in twelve boxes, the seal's
   // places.
   EXPECT_EQ(CellsAfter(raw, "Зарегистрирована за №"), 12);
+  // Under its caption beside the representative's name and its note, the date of submission in
+  // ten boxes of 227 twips, as the other years' forms have it.
+  EXPECT_EQ(
+      RowEdgesAfter(raw, "Дата представления декларации", 2),
+      (std::vector<int>{4875, 7143, 7370, 7597, 7824, 8051, 8278, 8505, 8732, 8959, 9186, 9413}));
+  // The object's two boxes, "Доходы" and its sister label each centred under its box.
+  EXPECT_EQ(RowEdges(raw, "Объект налогообложения"),
+            (std::vector<int>{3402, 3686, 6237, 6521, 9611}));
+  EXPECT_EQ(RowEdges(raw, "Доходы, уменьшенные на величину расходов"),
+            (std::vector<int>{2844, 4244, 4779, 7979, 9611}));
   // The title's second line is not bold; its spacers are 7-pt paragraphs.
   EXPECT_NE(raw.find("\\fs18 по налогу, уплачиваемому"), std::string::npos);
   EXPECT_EQ(raw.find("\\b\\fs18 по налогу, уплачиваемому"), std::string::npos);
@@ -159,7 +171,8 @@ TEST_F(TFlat07Test, Printed) {
   EXPECT_EQ(TOffice::Sheets(rtf), 3);
   EXPECT_TRUE(
       LinesHold(lines, {"ИНН", "0", "0", "7", "7", "0", "7", "0", "8", "3", "8", "9", "3"}));
-  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах"}));
+  EXPECT_TRUE(LinesHold(lines, {"Данная декларация составлена на", "0", "0", "3", "страницах",
+                                "С приложением подтверждающих", "документов или их копий на"}));
   EXPECT_TRUE(LinesHold(lines, {"КПП", "7", "7", "0", "7", "0", "1", "0", "0", "1", "Стр."}));
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "М.П."), 2);
   EXPECT_TRUE(LinesHold(lines, {"Представитель налогоплательщика"}));

@@ -10,6 +10,7 @@
 #include "testkit/ScriptedUser.h"
 
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -38,8 +39,8 @@ struct TOwner : fns::TD060Form {
 // The four lists of the 2007 form on one panel, wired as the window wires them.
 struct TLists {
   explicit TLists(const TOlderListsEdition &Edition)
-      : F(&Panel, Owner, rkDigits), S1(&Panel, Owner), S2(&Panel, Owner, Edition, S1),
-        D(&Panel, Owner, Edition, F, S2) {}
+      : F(&Panel, Owner, rkDigits), S1(&Panel, Owner, Section1Of2007),
+        S2(&Panel, Owner, Edition, S1), D(&Panel, Owner, Edition, F, S2) {}
   void Load(TLxBase &Record) {
     D.Year = "2007";
     S1.RowsLoad(Record);
@@ -325,6 +326,70 @@ TEST_F(TDecl07Test, EditorOverHost) {
   });
   ASSERT_TRUE(simpledecl07a::TestHost().Execute(values));
   EXPECT_EQ(MainCard(), card);
+}
+
+// The 2007 window's bar and notes, its tabs focused: its five buttons with their captions and
+// hints, from the left the print, the file and the next period, save and cancel each 110 wide at
+// the right; the tabs in order, each opening on its first line with the line's name and value in
+// the notes.
+TEST_F(TDecl07Test, BarTabsAndNotes) {
+  TDocValues values = {"УСН 2007", "", "2007", "3", "1", "20071015", "5"};
+  User().In("FormD060").Then([&](QDialog *D) {
+    auto &w = static_cast<TFormD060Of2007 &>(*D);
+    // The window opens with the focus on its tabs.
+    const QWidget *focus = D->focusWidget();
+    EXPECT_TRUE(focus && (focus == w.PageControl1 || focus == w.PageControl1->focusProxy()));
+    const struct {
+      const char *Name, *Caption, *Hint;
+    } buttons[] = {
+        {"BitBtnPrint", "Доку&мент", "Просмотр и печать документа"},
+        {"BitBtnFile", "Ф&айл", "Формирование и запись файла на магнитный носитель"},
+        {"BitBtnPeriod", "След. период", "Установить следующий период"},
+        {"BitBtnOK", "Сохранить", "Закрыть и сохранить все изменения"},
+        {"BitBtnCancel", "Отменить", "Закрыть с отменой всех изменений"},
+    };
+    std::vector<QPushButton *> bar;
+    for (const auto &b : buttons) {
+      auto *button = D->findChild<QPushButton *>(QString::fromLatin1(b.Name));
+      ASSERT_NE(button, nullptr) << b.Name;
+      EXPECT_EQ(QtToCp(button->text()) + "|" + QtToCp(button->toolTip()),
+                std::string(b.Caption) + "|" + b.Hint);
+      EXPECT_TRUE(button->isVisible() && button->isEnabled()) << b.Name;
+      bar.push_back(button);
+    }
+    for (size_t i = 1; i < 3; ++i)
+      EXPECT_GT(bar[i]->x(), bar[i - 1]->x() + bar[i - 1]->width() - 1) << i;
+    EXPECT_EQ(bar[3]->width(), 110);
+    EXPECT_EQ(bar[4]->width(), 110);
+    EXPECT_EQ(bar[4]->x() - bar[3]->x(), 110 + 8);
+    EXPECT_GT(bar[3]->x(), bar[2]->x() + bar[2]->width());
+    EXPECT_EQ(QtToCp(w.PageControl1->toolTip()), "Декларируемая информация");
+    const struct {
+      const char *Tab, *Name, *Value;
+      TEFColLi *List;
+    } tabs[] = {{"Отпра&витель", "Отправитель", nullptr, w.ListF.get()},
+                {"Описание &формы", "Номер документа", "5", w.List0.get()},
+                {"Раздел &1", "Код бюджетной классификации", nullptr, w.List1.get()},
+                {"Раздел &2", "Сумма полученных доходов", "", w.List2.get()}};
+    ASSERT_EQ(w.PageControl1->count(), 4);
+    for (int t = 0; t < 4; ++t) {
+      tabs[t].List->RowSelect(3);
+      w.PageControl1->setCurrentIndex(t);
+      if (t == 0) {
+        w.PageControl1->setCurrentIndex(1);
+        w.PageControl1->setCurrentIndex(0);
+      }
+      EXPECT_EQ(QtToCp(w.PageControl1->tabText(t)), tabs[t].Tab);
+      EXPECT_EQ(tabs[t].List->RowSelected(), 0) << t;
+      EXPECT_EQ(QtToCp(tabs[t].List->NameMemo->toPlainText()), tabs[t].Name) << t;
+      if (tabs[t].Value) {
+        EXPECT_EQ(QtToCp(tabs[t].List->CommentMemo->toPlainText()), tabs[t].Value) << t;
+      }
+    }
+    ClickButton(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(simpledecl07a::TestHost().Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
 }
 
 // Object 1 asks for its one code and keeps what "Оставить так" keeps; the other object's codes

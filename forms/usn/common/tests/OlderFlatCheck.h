@@ -86,6 +86,32 @@ inline int ShadedCells(const std::string &Rtf) {
   return n;
 }
 
+// The cells' right edges of the row holding Text.
+inline std::vector<int> RowEdges(const std::string &Rtf, const std::string &Text) {
+  const size_t at = Rtf.find(Text);
+  std::vector<int> edges;
+  if (at == std::string::npos)
+    return edges;
+  const size_t row = Rtf.rfind("\\trowd", at);
+  for (size_t c = Rtf.find("\\cellx", row); c < at; c = Rtf.find("\\cellx", c + 1))
+    edges.push_back(std::stoi(Rtf.substr(c + 6)));
+  return edges;
+}
+
+// The cells' right edges of the Nth row after the one holding Text.
+inline std::vector<int> RowEdgesAfter(const std::string &Rtf, const std::string &Text, int N) {
+  size_t row = Rtf.find(Text);
+  std::vector<int> edges;
+  for (int n = 0; n < N && row != std::string::npos; ++n)
+    row = Rtf.find("\\trowd", row + 1);
+  if (row == std::string::npos)
+    return edges;
+  const size_t end = Rtf.find("\\row ", row);
+  for (size_t c = Rtf.find("\\cellx", row); c < end; c = Rtf.find("\\cellx", c + 1))
+    edges.push_back(std::stoi(Rtf.substr(c + 6)));
+  return edges;
+}
+
 // Whether the lines hold Run one after another.
 inline bool LinesHold(const std::vector<std::string> &Lines, const std::vector<std::string> &Run) {
   return std::search(Lines.begin(), Lines.end(), Run.begin(), Run.end()) != Lines.end();

@@ -1,5 +1,6 @@
 #include "forms/usn/common/UsnLists07.h"
-#include "forms/fns/common/SenderList0708.h"
+#include "forms/fns/common/SenderList06.h"
+#include "forms/usn/SimpleDecl06a/Edition.h"
 #include "framework/storage/LxBase.h"
 
 #include <QWidget>
@@ -14,16 +15,12 @@ struct TOwner : fns::TD060Form {
   void EditEnded() override {}
 };
 
-// An edition whose end date of the format is fixed and whose rate follows the object.
-const TOlderListsEdition Fixed = {.Format = "3.00003",
-                                  .FormatFrom = "17.01.2006",
-                                  .FormatTo = "19.12.2006",
-                                  .Program = "P",
-                                  .RateStored = false};
+// The 2006 lists: the end date of the format fixed, the rate following the object.
+const TOlderListsEdition &Fixed = simpledecl06a::Lists;
 
 struct TLists {
   TLists()
-      : F(&Panel, Owner, rkDigits), S1(&Panel, Owner), S2(&Panel, Owner, Fixed, S1),
+      : F(&Panel, Owner), S1(&Panel, Owner, Section1Of2006), S2(&Panel, Owner, Fixed, S1),
         D(&Panel, Owner, Fixed, F, S2) {}
   void Load(TLxBase &R) {
     S1.RowsLoad(R);
@@ -33,7 +30,7 @@ struct TLists {
   }
   QWidget Panel;
   TOwner Owner;
-  fns::TEFColLi_Sender0708 F;
+  fns::TEFColLi_Sender06 F;
   TEFColLi_D060_1 S1;
   TEFColLi_D060_2 S2;
   TEFColLi_D060_0 D;
@@ -41,7 +38,7 @@ struct TLists {
 
 // The fixed end date is shown and written whatever the record held; the rate is neither read
 // nor stored and follows the object even when it was typed over.
-TEST(UsnLists07, FixedEndDateAndRateOfTheObject) {
+TEST(UsnLists07, SimpleDecl06aFixedEndDateAndRateOfTheObject) {
   TLxBase record;
   record.FieldSet("Д_ФК", "01.01.2007");
   record.FieldSet("П2_70", "5");
