@@ -89,7 +89,10 @@ void CellWrite(TRtfPage &Page, const TKvitCell &Cell, const TKvitValue &Value) {
 
 void BlockWrite(TRtfPage &Page, const TKvitBlock &Block, const TKvitValue &Value) {
   for (size_t r = 0; r < std::size(RightRows); ++r) {
-    std::vector<TRtfCell> cells{{LeftWidth, RtfSides, r == 0 ? 1 : 2}};
+    // The left column is two merged cells: the title down to the row of "Отметки банка",
+    // which starts a cell of its own down to the block's last row.
+    const bool first = r == 0 || r == Block.MarksRow;
+    std::vector<TRtfCell> cells{{LeftWidth, RtfSides, first ? 1 : 2}};
     for (const TKvitCell &c : RightRows[r])
       cells.push_back({c.Width, RtfSides});
     Page.RowDefWrite(Block.Heights[r], cells, 0);

@@ -2,6 +2,7 @@
 // in the form's way, braces and backslashes printed literally.
 #include "forms/receipts/Receipts09a/KvitRtf.h"
 #include "forms/common/RtfPage.h"
+#include "platform/os/Cp1251.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -64,6 +65,45 @@ TEST(Receipts09aKvit, KeptAmountAndEmptyFields) {
   EXPECT_EQ(Count(text, "Сумма"), 2u);
   EXPECT_EQ(Count(text, "Получатель"), 2u);
   EXPECT_EQ(TOffice::Sheets(tmp / "Kvit.rtf"), 1);
+}
+
+// The left column as the bank's form has it: the block's title merged down to the row of
+// "Отметки банка" (row 11 of the notice, row 6 of the receipt), which starts a cell of its own
+// merged down to the block's last row; the text stands in LibreOffice's cell, not under a merge.
+TEST(Receipts09aKvit, LeftColumnTitleAndBankMarksAreTwoMergedCells) {
+  TTempFolder tmp;
+  Printed(tmp / "Kvit.rtf", {});
+  // The merge flags of each row's left cell as written: F first of a merge, M merged.
+  const std::string rtf = FileBytes(tmp / "Kvit.rtf");
+  std::string flags;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos;
+       at = rtf.find("\\trowd", at + 1)) {
+    const std::string left = rtf.substr(at, rtf.find("\\cellx", at) - at);
+    flags += left.find("\\clvmgf") != std::string::npos   ? 'F'
+             : left.find("\\clvmrg") != std::string::npos ? 'M'
+                                                           : '-';
+  }
+  EXPECT_EQ(flags, "FMMMMMMMMMFM"
+                   "FMMMMFMMMMMM");
+  // The rows LibreOffice's cell of a text spans.
+  const std::string flat = TOffice::Flat(tmp / "Kvit.rtf");
+  auto spans = [&flat](const std::string &Text, int Nth) {
+    size_t at = std::string::npos;
+    for (int n = 0; n < Nth; ++n)
+      at = flat.find(">" + Utf8OfCp1251(Text) + "<", at + 1);
+    if (at == std::string::npos)
+      return std::string("missing");
+    const std::string cell = flat.substr(flat.rfind("<table:table-cell", at));
+    const std::string head = cell.substr(0, cell.find('>'));
+    const size_t n = head.find("table:number-rows-spanned=\"");
+    return n == std::string::npos ? std::string("1") : head.substr(n + 27, head.find('"', n + 27) - n - 27);
+  };
+  EXPECT_EQ(spans("Извещение", 1), "10");
+  EXPECT_EQ(spans("Отметки банка", 1), "2");
+  EXPECT_EQ(spans("Квитанция", 1), "5");
+  EXPECT_EQ(spans("Отметки банка", 2), "7");
+  EXPECT_TRUE(OfficeRunBold(flat, "Отметки банка"));
+  EXPECT_TRUE(OfficeRunStyled(flat, "Отметки банка", "fo:text-align=\"center\""));
 }
 
 } // namespace
