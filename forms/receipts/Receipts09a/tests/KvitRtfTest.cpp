@@ -76,12 +76,11 @@ TEST(Receipts09aKvit, LeftColumnTitleAndBankMarksAreTwoMergedCells) {
   // The merge flags of each row's left cell as written: F first of a merge, M merged.
   const std::string rtf = FileBytes(tmp / "Kvit.rtf");
   std::string flags;
-  for (size_t at = rtf.find("\\trowd"); at != std::string::npos;
-       at = rtf.find("\\trowd", at + 1)) {
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1)) {
     const std::string left = rtf.substr(at, rtf.find("\\cellx", at) - at);
     flags += left.find("\\clvmgf") != std::string::npos   ? 'F'
              : left.find("\\clvmrg") != std::string::npos ? 'M'
-                                                           : '-';
+                                                          : '-';
   }
   EXPECT_EQ(flags, "FMMMMMMMMMFM"
                    "FMMMMFMMMMMM");
@@ -96,7 +95,8 @@ TEST(Receipts09aKvit, LeftColumnTitleAndBankMarksAreTwoMergedCells) {
     const std::string cell = flat.substr(flat.rfind("<table:table-cell", at));
     const std::string head = cell.substr(0, cell.find('>'));
     const size_t n = head.find("table:number-rows-spanned=\"");
-    return n == std::string::npos ? std::string("1") : head.substr(n + 27, head.find('"', n + 27) - n - 27);
+    return n == std::string::npos ? std::string("1")
+                                  : head.substr(n + 27, head.find('"', n + 27) - n - 27);
   };
   EXPECT_EQ(spans("Извещение", 1), "10");
   EXPECT_EQ(spans("Отметки банка", 1), "2");
