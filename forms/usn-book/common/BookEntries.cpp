@@ -44,7 +44,7 @@ const TEntrySection &BookSection() {
       .ContentEmpty = "\rНе указано содержание операции!\r",
       .ZeroText = "\rНе указана сумма операции!\r", .ZeroFocus = TZeroFocus::Stays,
       .ContentHeader = "Содержание операции", .DocWeight = 12, .ContentWeight = 38,
-      .AmountWeight = 13};
+      .AmountWeight = 13, .NumberHint = "", .NumberGrey = false, .AmountGroups = {}};
   return s;
 }
 
@@ -61,7 +61,8 @@ const TEntrySection &TorgSection() {
       .TitleWithTotal = false, .Quote = TQuote::Quotes, .NumberSteps = true, .AmountsCut = true,
       .ContentEmpty = "\rНе указан период!\r",
       .ZeroText = "\rНе указана сумма торгового сбора!\r", .ZeroFocus = TZeroFocus::FirstAmount,
-      .ContentHeader = "Период", .DocWeight = 12, .ContentWeight = 38, .AmountWeight = 13};
+      .ContentHeader = "Период", .DocWeight = 12, .ContentWeight = 38, .AmountWeight = 13,
+      .NumberHint = "", .NumberGrey = false, .AmountGroups = {}};
   return s;
 }
 

@@ -56,10 +56,10 @@ struct TEntrySection {
   const char *ContentHeader;
   int DocWeight, ContentWeight, AmountWeight;
   // The card's hint of its read-only "&1. Номер", and whether that field is shown grey.
-  const char *NumberHint = "";
-  bool NumberGrey = false;
+  const char *NumberHint;
+  bool NumberGrey;
   // Captions over groups of amounts on the card: each before the amount of its index.
-  std::vector<std::pair<size_t, const char *>> AmountGroups = {};
+  std::vector<std::pair<size_t, const char *>> AmountGroups;
 };
 
 const TEntrySection &BookSection(); // Section 1
