@@ -52,7 +52,8 @@ const TKvitBlock Blocks[] = {
     {"Квитанция", 5, {0, -700, -260, -430, -430, 340, 340, 340, -270, -390, -390, -280}},
 };
 
-const int LeftWidth = 2835;
+// The table starts at -28, its left column 2835 wide, the whole 7627.
+const int TableLeft = -28, LeftWidth = 2835;
 
 std::string Hex(const std::string &Text) {
   std::string r;
@@ -95,7 +96,7 @@ void BlockWrite(TRtfPage &Page, const TKvitBlock &Block, const TKvitValue &Value
     std::vector<TRtfCell> cells{{LeftWidth, RtfSides, first ? 1 : 2}};
     for (const TKvitCell &c : RightRows[r])
       cells.push_back({c.Width, RtfSides});
-    Page.RowDefWrite(Block.Heights[r], cells, 0);
+    Page.RowDefWrite(Block.Heights[r], cells, TableLeft);
     if (r == 0)
       Page.Put("{\\pard\\plain \\s2\\qc \\keepn\\intbl\\b\\fs19 " + Hex(Block.Title) + "\\cell }");
     else if (r == Block.MarksRow)
@@ -123,6 +124,7 @@ std::string KvitAmount(const std::string &Sum) {
 
 void KvitRtf(TRtfPage &Page, const TKvitValue &Value) {
   Page.HeadWrite(Head);
+  Page.RowsAtLeft = true;
   for (const TKvitBlock &b : Blocks)
     BlockWrite(Page, b, Value);
   Page.ParWrite();

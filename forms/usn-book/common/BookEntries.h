@@ -55,6 +55,9 @@ struct TEntrySection {
   // amount columns.
   const char *ContentHeader;
   int DocWeight, ContentWeight, AmountWeight;
+  // The card's hints of its date and document fields and of "Сохранить" and "Отменить"
+  // ("": none).
+  const char *DateHint, *DocHint, *OKHint, *CancelHint;
   // The card's hint of its read-only "&1. Номер", and whether that field is shown grey.
   const char *NumberHint;
   bool NumberGrey;

@@ -2,7 +2,6 @@
 // in the form's way, braces and backslashes printed literally.
 #include "forms/receipts/Receipts09a/KvitRtf.h"
 #include "forms/common/RtfPage.h"
-#include "platform/os/Cp1251.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
@@ -70,7 +69,7 @@ TEST(Receipts09aKvit, KeptAmountAndEmptyFields) {
 // The left column as the bank's form has it: the block's title merged down to the row of
 // "Отметки банка" (row 11 of the notice, row 6 of the receipt), which starts a cell of its own
 // merged down to the block's last row; the text stands in LibreOffice's cell, not under a merge.
-TEST(Receipts09aKvit, LeftColumnTitleAndBankMarksAreTwoMergedCells) {
+TEST(Receipts09aKvit, TableFromItsLeftEdgeWithTitleAndBankMarksInTwoMergedCells) {
   TTempFolder tmp;
   Printed(tmp / "Kvit.rtf", {});
   // The merge flags of each row's left cell as written: F first of a merge, M merged.
@@ -84,20 +83,19 @@ TEST(Receipts09aKvit, LeftColumnTitleAndBankMarksAreTwoMergedCells) {
   }
   EXPECT_EQ(flags, "FMMMMMMMMMFM"
                    "FMMMMFMMMMMM");
+  // One table from -28: the left column 2835 wide, then the right part's cells of each row,
+  // the last edge at 7627.
+  const std::vector<std::string> rows = RtfRowPlaces(rtf);
+  ASSERT_EQ(rows.size(), 24u);
+  const std::string two = "2807 5217 7627";
+  const std::vector<std::string> right = {
+      "2807 5642 6946 7627", two, two, two, two, two, two, two, two, "2807 6211 7627",
+      "2807 6211 6919 7627", two};
+  for (size_t r = 0; r < rows.size(); ++r)
+    EXPECT_EQ(rows[r], "-28 28: " + right[r % 12]) << r;
   // The rows LibreOffice's cell of a text spans.
   const std::string flat = TOffice::Flat(tmp / "Kvit.rtf");
-  auto spans = [&flat](const std::string &Text, int Nth) {
-    size_t at = std::string::npos;
-    for (int n = 0; n < Nth; ++n)
-      at = flat.find(">" + Utf8OfCp1251(Text) + "<", at + 1);
-    if (at == std::string::npos)
-      return std::string("missing");
-    const std::string cell = flat.substr(flat.rfind("<table:table-cell", at));
-    const std::string head = cell.substr(0, cell.find('>'));
-    const size_t n = head.find("table:number-rows-spanned=\"");
-    return n == std::string::npos ? std::string("1")
-                                  : head.substr(n + 27, head.find('"', n + 27) - n - 27);
-  };
+  auto spans = [&flat](const char *Text, int Nth) { return OfficeCellSpan(flat, Text, true, Nth); };
   EXPECT_EQ(spans("Извещение", 1), "10");
   EXPECT_EQ(spans("Отметки банка", 1), "2");
   EXPECT_EQ(spans("Квитанция", 1), "5");

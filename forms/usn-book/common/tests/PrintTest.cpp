@@ -8,48 +8,12 @@
 #include "forms/usn-book/common/tests/BookFixture.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
-#include "platform/os/Cp1251.h"
 #include "testkit/Office.h"
 
 #include <QLineEdit>
 
 namespace usnbook::test {
 namespace {
-
-// Each row definition of a print as "left gap: edge edge ...", from its \\trleft, \\trgaph and
-// \\cellx words, in the order written.
-std::vector<std::string> RowPlaces(const std::string &Rtf) {
-  std::vector<std::string> rows;
-  auto number = [&Rtf](size_t At) {
-    const size_t end = Rtf.find_first_not_of("-0123456789", At);
-    return Rtf.substr(At, end - At);
-  };
-  for (size_t at = Rtf.find("\\trowd"); at != std::string::npos;) {
-    const size_t next = Rtf.find("\\trowd", at + 1);
-    const std::string def = Rtf.substr(at, Rtf.find("\\pard", at) - at);
-    const size_t left = def.find("\\trleft"), gap = def.find("\\trgaph");
-    std::string row = number(at + left + 7) + " " + number(at + gap + 7) + ":";
-    for (size_t x = def.find("\\cellx"); x != std::string::npos; x = def.find("\\cellx", x + 1))
-      row += " " + number(at + x + 6);
-    rows.push_back(row);
-    at = next;
-  }
-  return rows;
-}
-
-// The columns LibreOffice's table cell holding exactly Text spans ("1" when it spans one).
-std::string ColumnsSpanned(const std::string &Flat, const std::string &Text) {
-  const size_t at = Flat.find(">" + Utf8OfCp1251(Text) + "<");
-  if (at == std::string::npos)
-    return "missing";
-  const size_t cell = Flat.rfind("<table:table-cell", at);
-  const std::string head = Flat.substr(cell, Flat.find('>', cell) - cell);
-  const std::string attr = "table:number-columns-spanned=\"";
-  const size_t n = head.find(attr);
-  if (n == std::string::npos)
-    return "1";
-  return head.substr(n + attr.size(), head.find('"', n + attr.size()) - n - attr.size());
-}
 
 class BookPrintTest : public TBookFixture {
 protected:
@@ -294,13 +258,14 @@ TEST_F(BookPrintTest, SectionTwoPrintsTheObjectsFromTheFile) {
   // 12 and 13 is one cell over both.
   const std::string columns = "-57 57: 283 2551 3515 4479 5443 6407 6861 7825 8335 9072 9809 "
                               "10716 11623 12530 13437 14401";
-  EXPECT_EQ(RowPlaces(FileBytes(Tmp / "2017_R2.rtf")),
+  EXPECT_EQ(RtfRowPlaces(FileBytes(Tmp / "2017_R2.rtf")),
             (std::vector<std::string>{"-57 57: 283 2551 3515 4479 5443 6407 6861 7825 8335 9072 "
                                       "9809 11623 12530 13437 14401",
                                       columns, columns, columns}));
-  EXPECT_EQ(ColumnsSpanned(TOffice::Flat(Tmp / "2017_R2.rtf"),
+  EXPECT_EQ(OfficeCellSpan(TOffice::Flat(Tmp / "2017_R2.rtf"),
                            "Сумма расходов, учитываемая при исчислении налоговой базы (руб.), "
-                           "в т. ч."),
+                           "в т. ч.",
+                           false),
             "2");
 }
 
@@ -319,7 +284,7 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   EXPECT_EQ(TOffice::Sheets(Tmp / "2017_R1s.rtf"), 1);
   // The heading across the width, then the code, text and value cells ending at 794, 8052
   // and 9753.
-  const std::vector<std::string> spravRows = RowPlaces(FileBytes(Tmp / "2017_R1s.rtf"));
+  const std::vector<std::string> spravRows = RtfRowPlaces(FileBytes(Tmp / "2017_R1s.rtf"));
   ASSERT_EQ(spravRows.size(), 9u);
   EXPECT_EQ(spravRows[0], "-57 28: 9753");
   for (size_t r = 1; r < spravRows.size(); ++r)
@@ -339,7 +304,7 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
       "");
   EXPECT_EQ(TOffice::Sheets(Tmp / "2017_R3.rtf"), 1);
   // 29 rows from -108 with a cell gap of 108, the cells ending at 6299, 7433 and 9701.
-  EXPECT_EQ(RowPlaces(FileBytes(Tmp / "2017_R3.rtf")),
+  EXPECT_EQ(RtfRowPlaces(FileBytes(Tmp / "2017_R3.rtf")),
             std::vector<std::string>(29, "-108 108: 6299 7433 9701"));
   const std::string r3 = FileBytes(Tmp / "2017_R3.rtf");
   EXPECT_NE(r3.find(" heading 3;}"), std::string::npos);
@@ -363,7 +328,7 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   // The title page, then the page of the lacing note.
   EXPECT_EQ(TOffice::Sheets(Tmp / "2017_T.rtf"), 2);
   // The codes table's rows from -28 with a cell gap of 28.
-  EXPECT_EQ(RowPlaces(FileBytes(Tmp / "2017_T.rtf")),
+  EXPECT_EQ(RtfRowPlaces(FileBytes(Tmp / "2017_T.rtf")),
             (std::vector<std::string>{"-28 28: 8041 9724", "-28 28: 6358 8041 9724",
                                       "-28 28: 5423 8041 8602 9163 9724", "-28 28: 6919 8041 9724",
                                       "-28 28: 6919 8041 9724", "-28 28: 6919 8041 9724",

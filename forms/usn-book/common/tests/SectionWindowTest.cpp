@@ -113,6 +113,8 @@ TEST_F(BookSectionWindowTest, Section4WindowHintsItsParts) {
   auto book = FormBookMake(Doc);
   EXPECT_EQ(book->PanelEdit->toolTip(), QString());
   EXPECT_EQ(book->BitBtnCancel->toolTip(), QString());
+  EXPECT_EQ(book->BitBtnPrint->toolTip(), QString());
+  EXPECT_EQ(FormTorgMake(Doc)->BitBtnPrint->toolTip(), QString());
 }
 
 } // namespace
