@@ -64,7 +64,8 @@ int TOffice::Sheets(const std::string &Document) {
   if (pdf.empty())
     return -1;
   std::string info;
-  EXPECT_EQ(ToolRun({"pdfinfo", pdf}, info), 0) << "pdfinfo is needed; scripts/setup.sh installs it";
+  EXPECT_EQ(ToolRun({"pdfinfo", pdf}, info), 0)
+      << "pdfinfo is needed; scripts/setup.sh installs it";
   const size_t at = info.find("\nPages:");
   return at == std::string::npos ? -1 : std::atoi(info.c_str() + at + 8);
 }
@@ -90,7 +91,8 @@ std::vector<TOfficeSheet> TOffice::SheetsRead(const std::string &Document) {
   // bottom.
   const auto number = [&boxes](const std::string &Key, size_t From, size_t To) {
     const size_t at = boxes.find(Key + "=\"", From);
-    return at == std::string::npos || at > To ? -1.0 : std::atof(boxes.c_str() + at + Key.size() + 2);
+    return at == std::string::npos || at > To ? -1.0
+                                              : std::atof(boxes.c_str() + at + Key.size() + 2);
   };
   size_t sheet = 0;
   for (size_t page = boxes.find("<page "); page != std::string::npos && sheet < sheets.size();
@@ -262,4 +264,42 @@ std::string OfficeRunsMissing(const std::vector<std::string> &Lines,
     }
   }
   return {};
+}
+
+std::vector<std::string> RtfRowPlaces(const std::string &Rtf) {
+  std::vector<std::string> rows;
+  auto number = [&Rtf](size_t At) {
+    const size_t end = Rtf.find_first_not_of("-0123456789", At);
+    return Rtf.substr(At, end - At);
+  };
+  for (size_t at = Rtf.find("\\trowd"); at != std::string::npos; at = Rtf.find("\\trowd", at + 1)) {
+    const size_t end = std::min(Rtf.find("\\pard", at), Rtf.find("\\trowd", at + 1));
+    const std::string def = Rtf.substr(at, end == std::string::npos ? end : end - at);
+    const size_t left = def.find("\\trleft"), gap = def.find("\\trgaph");
+    std::string row = (left == std::string::npos ? "?" : number(at + left + 7)) + " " +
+                      (gap == std::string::npos ? "?" : number(at + gap + 7)) + ":";
+    for (size_t x = def.find("\\cellx"); x != std::string::npos; x = def.find("\\cellx", x + 1))
+      row += " " + number(at + x + 6);
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::string OfficeCellSpan(const std::string &Flat, const std::string &Text, bool Rows, int Nth) {
+  size_t at = std::string::npos;
+  for (int n = 0; n < Nth; ++n) {
+    at = Flat.find(">" + Utf8OfCp1251(Text) + "<", at + 1);
+    if (at == std::string::npos)
+      return "missing";
+  }
+  const size_t cell = Flat.rfind("<table:table-cell", at);
+  if (cell == std::string::npos)
+    return "missing";
+  const std::string head = Flat.substr(cell, Flat.find('>', cell) - cell);
+  const std::string attr =
+      Rows ? "table:number-rows-spanned=\"" : "table:number-columns-spanned=\"";
+  const size_t n = head.find(attr);
+  if (n == std::string::npos)
+    return "1";
+  return head.substr(n + attr.size(), head.find('"', n + attr.size()) - n - attr.size());
 }

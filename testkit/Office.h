@@ -71,3 +71,12 @@ std::vector<std::string> OfficeBoxesAfter(const std::vector<std::string> &Lines,
 // all are there.
 std::string OfficeRunsMissing(const std::vector<std::string> &Lines,
                               const std::vector<std::vector<std::string>> &Runs);
+
+// Each row definition of an RTF print as "left gap: edge edge ...", from its \trleft, \trgaph
+// and \cellx words, in the order written: where a print places its tables and cells.
+std::vector<std::string> RtfRowPlaces(const std::string &Rtf);
+// The rows (Rows) or columns the table cell of a document's flat XML spans whose paragraph
+// holds exactly Text (cp1251, as the flat XML escapes it), its Nth such cell: "1" when it
+// spans one, "missing" when there is none.
+std::string OfficeCellSpan(const std::string &Flat, const std::string &Text, bool Rows,
+                           int Nth = 1);

@@ -255,7 +255,7 @@ void TRtfPage::SpacerRowWrite(int Split, int Right) {
 void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left,
                            const std::string &Extra, bool RowBorders) {
   std::string text;
-  RtfRowDef(Height, Left, text);
+  RtfRowDef(Height, RowsAtLeft ? Left + 28 : Left, text);
   Put(text + Extra);
   if (RowBorders) {
     RtfRowBorders(text);

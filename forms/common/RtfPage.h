@@ -246,6 +246,9 @@ public:
   // RowBorders is false), then the cells.
   void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28,
                    const std::string &Extra = {}, bool RowBorders = true);
+  // The rows' left edge stands at Left itself, where their cells' edges start; false: one
+  // cell gap further left, as RtfRowDef places it.
+  bool RowsAtLeft = false;
   // The cells of a defined row, each text escaped, then the row end (bold when asked).
   void TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd = false);
   // One cell whose text may run over several lines ("\n" starts the next) and hold tab stops

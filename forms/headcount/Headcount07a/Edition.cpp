@@ -13,8 +13,10 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.OrgsLoadLogged = true;
   e.VersionLine = kit::TVersionLine::None;
   e.PrintFile = "Sred.rtf";
+  e.Orgs = kit::TOrgsGeneration::Current;
   e.DllFirmDefault = "Orgs08a.dll";
   e.DllFirmKept = true;
+  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   // Nothing here reads the personnel and payroll data: they are looked up and logged only.
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
   e.RecordMake = RecordMake;

@@ -127,6 +127,8 @@ void SredRtf(TRtfPage &Page, const TReportValues &Values) {
   const std::vector<std::string> &F = Values.F, &S = Values.S, &I = Values.I;
   const bool organisation = Or(F[fType], "1") == "1";
   Page.HeadWrite(Head);
+  // Each table starts where its cells do: the page head at -28, the body at 539 or 1106.
+  Page.RowsAtLeft = true;
   PageHeadWrite(Page, F);
 
   for (const char *line : {"Сведения", "о среднесписочной численности работников за",

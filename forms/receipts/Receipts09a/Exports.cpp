@@ -19,6 +19,9 @@ kit::THostEdition Edition() {
   e.OrgsLoadLogged = true;
   e.VersionLine = kit::TVersionLine::None;
   e.PrintFile = "Kvit.rtf";
+  e.Orgs = kit::TOrgsGeneration::Current;
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
   e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
   e.RecordMake = RecordMake;
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvNumber};

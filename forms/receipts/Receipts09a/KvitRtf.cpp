@@ -52,7 +52,8 @@ const TKvitBlock Blocks[] = {
     {"Квитанция", 5, {0, -700, -260, -430, -430, 340, 340, 340, -270, -390, -390, -280}},
 };
 
-const int LeftWidth = 2835;
+// The table starts at -28, its left column 2835 wide, the whole 7627.
+const int TableLeft = -28, LeftWidth = 2835;
 
 std::string Hex(const std::string &Text) {
   std::string r;
@@ -89,10 +90,13 @@ void CellWrite(TRtfPage &Page, const TKvitCell &Cell, const TKvitValue &Value) {
 
 void BlockWrite(TRtfPage &Page, const TKvitBlock &Block, const TKvitValue &Value) {
   for (size_t r = 0; r < std::size(RightRows); ++r) {
-    std::vector<TRtfCell> cells{{LeftWidth, RtfSides, r == 0 ? 1 : 2}};
+    // The left column is two merged cells: the title down to the row of "Отметки банка",
+    // which starts a cell of its own down to the block's last row.
+    const bool first = r == 0 || r == Block.MarksRow;
+    std::vector<TRtfCell> cells{{LeftWidth, RtfSides, first ? 1 : 2}};
     for (const TKvitCell &c : RightRows[r])
       cells.push_back({c.Width, RtfSides});
-    Page.RowDefWrite(Block.Heights[r], cells, 0);
+    Page.RowDefWrite(Block.Heights[r], cells, TableLeft);
     if (r == 0)
       Page.Put("{\\pard\\plain \\s2\\qc \\keepn\\intbl\\b\\fs19 " + Hex(Block.Title) + "\\cell }");
     else if (r == Block.MarksRow)
@@ -120,6 +124,7 @@ std::string KvitAmount(const std::string &Sum) {
 
 void KvitRtf(TRtfPage &Page, const TKvitValue &Value) {
   Page.HeadWrite(Head);
+  Page.RowsAtLeft = true;
   for (const TKvitBlock &b : Blocks)
     BlockWrite(Page, b, Value);
   Page.ParWrite();

@@ -107,7 +107,12 @@ struct TBook {
 
   const int Count;
   const std::string Folder;
-  const TBookEdition Edition{.Module = "SimpleBook17a", .Caption = "bench"};
+  const TBookEdition Edition{.Module = "SimpleBook17a",
+                             .Caption = "bench",
+                             .YearLabel = true,
+                             .Gate = TYearGate::RefuseBefore2017,
+                             .Section5 = true,
+                             .StepSelects = true};
   THeadVar G{"USN.rtf", "Orgs08a.dll"};
   TDocValues Values = {"Книга", "", "2017", "", "", "20170101", ""};
   TBookDoc Doc{Edition, G, nullptr, Values, "Книга"};

@@ -152,6 +152,9 @@ const QColor MoneyGreen(192, 220, 192);
 TFormSprav::TFormSprav(const TBookDoc &Doc) : TBookCardWindow(Doc, "Sprav.LXB", "_R1s.rtf") {
   setObjectName(QStringLiteral("FormSprav"));
   setWindowTitle(CpToQt("Справка по разделу 1"));
+  // The reference's buttons go without the hints of the other parts' windows.
+  for (QPushButton *b : {BitBtnPrint, BitBtnOK, BitBtnCancel})
+    HintSet(b, "");
   Fields.Build(SpravRows, {Body});
   Fields.TabOrderSet();
   for (const char *name : {"Edit040", "Edit041"}) {

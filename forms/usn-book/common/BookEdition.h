@@ -18,14 +18,15 @@ enum class TYearGate {
   AskAbove2017,     // a year above 2017 asks whether to go on (text B)
 };
 
+// Every rule is decided by each edition's own file: no member has a default.
 struct TBookEdition {
-  std::string Module;    // "SimpleBook17a"
-  std::string Caption;   // of the main window
-  bool YearLabel = true; // "Рабочий год: " + the year above the buttons
-  TYearGate Gate = TYearGate::RefuseBefore2017;
-  bool Section5 = true; // the trade fee
+  std::string Module;  // "SimpleBook17a"
+  std::string Caption; // of the main window
+  bool YearLabel;      // "Рабочий год: " + the year above the buttons
+  TYearGate Gate;
+  bool Section5; // the trade fee
   // After a Shift step of a document number its digits are selected.
-  bool StepSelects = true;
+  bool StepSelects;
 };
 
 // The open document: the plug-in's globals (folders, viewer), its host (the organisations

@@ -44,7 +44,8 @@ const TEntrySection &BookSection() {
       .ContentEmpty = "\rНе указано содержание операции!\r",
       .ZeroText = "\rНе указана сумма операции!\r", .ZeroFocus = TZeroFocus::Stays,
       .ContentHeader = "Содержание операции", .DocWeight = 12, .ContentWeight = 38,
-      .AmountWeight = 13};
+      .AmountWeight = 13, .DateHint = "", .DocHint = "", .OKHint = "", .CancelHint = "",
+      .NumberHint = "", .NumberGrey = false, .AmountGroups = {}};
   return s;
 }
 
@@ -61,7 +62,9 @@ const TEntrySection &TorgSection() {
       .TitleWithTotal = false, .Quote = TQuote::Quotes, .NumberSteps = true, .AmountsCut = true,
       .ContentEmpty = "\rНе указан период!\r",
       .ZeroText = "\rНе указана сумма торгового сбора!\r", .ZeroFocus = TZeroFocus::FirstAmount,
-      .ContentHeader = "Период", .DocWeight = 12, .ContentWeight = 38, .AmountWeight = 13};
+      .ContentHeader = "Период", .DocWeight = 12, .ContentWeight = 38, .AmountWeight = 13,
+      .DateHint = "", .DocHint = "", .OKHint = "", .CancelHint = "",
+      .NumberHint = "", .NumberGrey = false, .AmountGroups = {}};
   return s;
 }
 
@@ -84,6 +87,9 @@ const TEntrySection &Raz4Section() {
       .AmountsCut = false, .ContentEmpty = "\rНе указан \"Период\"!\r",
       .ZeroText = "\rНе указана \"Сумма\"!\r", .ZeroFocus = TZeroFocus::Stays,
       .ContentHeader = "Период", .DocWeight = 7, .ContentWeight = 23, .AmountWeight = 10,
+      .DateHint = "Дата документа", .DocHint = "Номер документа",
+      .OKHint = "Завершить и сохранить все изменения",
+      .CancelHint = "Завершить с отменой всех изменений",
       .NumberHint = "Номер по-порядку", .NumberGrey = true,
       .AmountGroups = {{0, "Страховые взносы:"}, {4, "Расходы и платежи:"}}};
   return s;
@@ -216,11 +222,11 @@ TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
     EditNumber->setPalette(grey);
   }
   EditDMY = EditMake(this, "EditDMY");
-  HintSet(EditDMY, "Дата документа");
+  HintSet(EditDMY, Section.DateHint);
   LabelDMYDays = new QLabel(this);
   LabelDMYDays->setObjectName(QStringLiteral("LabelDMYDays"));
   EditDoc = EditMake(this, "EditDoc");
-  HintSet(EditDoc, "Номер документа");
+  HintSet(EditDoc, Section.DocHint);
   int line = 0;
   grid->addWidget(LabelMake(this, "&1. Номер", EditNumber), line, 0);
   grid->addWidget(EditNumber, line++, 1);
@@ -259,8 +265,8 @@ TFormEntryJob::TFormEntryJob(const TEntrySection &Section, const TBookDoc &Doc)
   if (Section.NumberSteps)
     EditDoc->installEventFilter(this);
 
-  CardButtonsAdd(this, layout, "Завершить и сохранить все изменения",
-                 "Завершить с отменой всех изменений", [this] { return ValuesCheck(); });
+  CardButtonsAdd(this, layout, Section.OKHint, Section.CancelHint,
+                 [this] { return ValuesCheck(); });
 }
 
 void TFormEntryJob::ContentsSet(const std::vector<std::string> &Contents) {

@@ -55,11 +55,14 @@ struct TEntrySection {
   // amount columns.
   const char *ContentHeader;
   int DocWeight, ContentWeight, AmountWeight;
+  // The card's hints of its date and document fields and of "Сохранить" and "Отменить"
+  // ("": none).
+  const char *DateHint, *DocHint, *OKHint, *CancelHint;
   // The card's hint of its read-only "&1. Номер", and whether that field is shown grey.
-  const char *NumberHint = "";
-  bool NumberGrey = false;
+  const char *NumberHint;
+  bool NumberGrey;
   // Captions over groups of amounts on the card: each before the amount of its index.
-  std::vector<std::pair<size_t, const char *>> AmountGroups = {};
+  std::vector<std::pair<size_t, const char *>> AmountGroups;
 };
 
 const TEntrySection &BookSection(); // Section 1

@@ -60,10 +60,37 @@ void RowEnd(TRtfPage &Page) { Page.Put("\\pard\\intbl\\row"); }
 // A row of a list kept whole on its sheet, or one of the heads repeated on every sheet.
 const char *const KeptRow = "\\trkeep", *const HeadRow = "\\trhdr\\trkeep";
 
+// Where the rows of a table stand: the row's left edge, from which the cells' right edges run
+// on, and the gap inside each cell. None: the list prints' rows, edges from -28.
+struct TRowPlace {
+  int Left, Gap;
+};
+
+void RowDefWrite(TRtfPage &Page, int Height, const std::vector<TRtfCell> &Cells,
+                 const TRowPlace *Place, const std::string &Extra = "") {
+  if (!Place) {
+    Page.RowDefWrite(Height, Cells, -28, Extra);
+    return;
+  }
+  const std::string gap = StrOfInt(Place->Gap);
+  std::string text = "\\trowd \\trgaph" + gap + "\\trrh" + StrOfInt(Height) + "\\trleft" +
+                     StrOfInt(Place->Left) + "\\trftsWidth3\\trpaddl" + gap + "\\trpaddr" + gap +
+                     "\\trpaddfl3\\trpaddfr3 " + Extra;
+  int edge = Place->Left;
+  for (const TRtfCell &c : Cells) {
+    edge += c.Width;
+    const auto side = [&c](int s) { return (c.Sides & s) != 0 ? 10 : 0; };
+    RtfCellDefAppend(c.Merge, c.VAlign, side(RtfTop), side(RtfLeft), side(RtfBottom),
+                     side(RtfRight), c.Width, edge, text, RtfNoSides);
+  }
+  Page.Put(text);
+}
+
 // A row under its own definition.
 void RowWrite(TRtfPage &Page, int Height, const std::vector<TRtfCell> &Cells,
-              const std::vector<TCellText> &Texts, int Font, int Size, bool Header = false) {
-  Page.RowDefWrite(Height, Cells, -28, Header ? HeadRow : KeptRow);
+              const std::vector<TCellText> &Texts, int Font, int Size, bool Header = false,
+              const TRowPlace *Place = nullptr) {
+  RowDefWrite(Page, Height, Cells, Place, Header ? HeadRow : KeptRow);
   for (const TCellText &t : Texts)
     CellWrite(Page, t, Font, Size);
   RowEnd(Page);
@@ -102,6 +129,15 @@ std::string Cell(TLxColLi &View, int Col, int Row) {
 }
 
 const TRtfFont ArialCyr{41, "fswiss", 204, 2, "", "Arial Cyr"};
+
+// The styles the title page and Section 3 carry beside Normal.
+const char *const Heading3 =
+    "{\\s3\\ql \\keepn\\outlinelevel2\\b\\fs24 \\sbasedon0 \\snext0 heading 3;}";
+const char *const TableGrid = "{\\*\\ts15\\tsrowd\\trbrdrt\\brdrs\\brdrw10 "
+                              "\\trbrdrl\\brdrs\\brdrw10 \\trbrdrb\\brdrs\\brdrw10 "
+                              "\\trbrdrr\\brdrs\\brdrw10 \\trbrdrh\\brdrs\\brdrw10 "
+                              "\\trbrdrv\\brdrs\\brdrw10 \\sbasedon11 \\snext15 Table "
+                              "Grid;}";
 
 // The heading of the period prints: the title in its pieces (line ends between them, which
 // RTF ignores), "за ____ " + the year + " год", and the line naming the period under it.
@@ -311,24 +347,31 @@ void BookR2Write(TRtfPage &Page, TRashView &View, const std::string &Year) {
            "}{\\fs16\\b\\ul ");
   Page.TextPut(StrTrim(Year));
   Page.Put("}{\\fs16 " + Fixed(" года") + "\\par \\par }");
+  // The table stands 57 twips left of the margin with cell margins of 57.
+  const TRowPlace place{-57, 57};
   std::vector<TRtfCell> row1, row2, plain;
   std::vector<TCellText> h1, h2, numbers;
   for (size_t i = 0; i < std::size(RashColumns); ++i) {
     const TRashColumn &c = RashColumns[i];
     const bool split = i == 11 || i == 12;
-    row1.push_back({c.Width, RtfSides, split ? 0 : 1});
+    // Row 1's heading of columns 12 and 13 is one cell over both.
+    if (i == 11)
+      row1.push_back({c.Width + RashColumns[12].Width, RtfSides});
+    else if (i != 12)
+      row1.push_back({c.Width, RtfSides, 1});
     row2.push_back({c.Width, RtfSides, split ? 0 : 2});
     plain.push_back({c.Width, RtfSides});
-    h1.push_back({c.Header, RtfAlignCentre, false, false});
+    if (i != 12)
+      h1.push_back({c.Header, RtfAlignCentre, false, false});
     h2.push_back({i == 11   ? "за каждый квартал налогового периода (гр. 6 или гр. 8 * гр.11/100)"
                   : i == 12 ? "за налоговый период (гр. 12 * гр. 9)"
                             : "",
                   RtfAlignCentre, false, false});
     numbers.push_back({StrOfInt(int32_t(i + 1)), RtfAlignCentre, false, false});
   }
-  RowWrite(Page, 1047, row1, h1, 1, 12, true);
-  RowWrite(Page, 0, row2, h2, 1, 12, true);
-  RowWrite(Page, 0, plain, numbers, 1, 12, true);
+  RowWrite(Page, 1047, row1, h1, 1, 12, true, &place);
+  RowWrite(Page, 0, row2, h2, 1, 12, true, &place);
+  RowWrite(Page, 0, plain, numbers, 1, 12, true, &place);
   for (int row : RowsInOrder(View)) {
     int32_t kind = -1;
     std::string code;
@@ -340,7 +383,7 @@ void BookR2Write(TRtfPage &Page, TRashView &View, const std::string &Year) {
       View.RashUse->CardValueDefGet(0, code, c.Key, "", value);
       values.push_back({StrTrim(value), c.Align});
     }
-    RowWrite(Page, 0, plain, values, 1, 16);
+    RowWrite(Page, 0, plain, values, 1, 16, false, &place);
   }
   Page.EndWrite();
 }
@@ -367,14 +410,17 @@ void BookSpravWrite(TRtfPage &Page, const TFieldText &Field) {
       {"041", "- убытка", "Edit041"},
       {"", "(код стр. 020 + код стр. 030) - код стр. 010", nullptr},
   };
-  RowWrite(Page, 0, {{9810}}, {{"Справка по разделу I:", RtfAlignLeft, true, false}}, 1, 18);
+  // The cells end at 794, 8052 and 9753.
+  const TRowPlace place{-57, 28};
+  RowWrite(Page, 0, {{9810}}, {{"Справка по разделу I:", RtfAlignLeft, true, false}}, 1, 18, false,
+           &place);
   for (const auto &r : rows) {
     std::vector<TRtfCell> cells = {{widths[0]}, {widths[1]}, {widths[2], r.Field ? RtfSides : 0}};
     RowWrite(Page, 0, cells,
              {{r.Code, RtfAlignLeft, false, false},
               {r.Text, RtfAlignLeft, false, false},
               {r.Field ? Field(r.Field) : "", RtfAlignRight, true}},
-             1, 18);
+             1, 18, false, &place);
   }
   Page.ParWrite();
   Page.EndWrite();
@@ -420,11 +466,14 @@ void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field) {
   TRtfHeadEdition e;
   e.Page = {11906, 16838, 1134, 1134, 1134, 1134};
   e.NormalSize = 24;
+  e.ExtraStyles = std::string(Heading3) + TableGrid;
   Page.HeadWrite(e);
   Page.Put("\\pard\\plain \\qc {\\fs18 " +
            Fixed("III. Расчет суммы убытка, уменьшающей налоговую базу по налогу, уплачиваемому в "
                  "связи с применением упрощенной системы налогообложения, за ") +
            "}{\\fs18\\b ________}{\\fs18 " + Fixed(" год") + "\\par \\par }");
+  // Rows from -108 with a cell gap of 108: the cells end at 6299, 7433 and 9701.
+  const TRowPlace place{-108, 108};
   const std::vector<TRtfCell> cells = Boxed({6407, 1134, 2268});
   auto fixed = [](const std::string &t, int a = RtfAlignLeft) {
     return TCellText{t, a, false, false};
@@ -432,21 +481,21 @@ void BookUbbItkiWrite(TRtfPage &Page, const TFieldText &Field) {
   RowWrite(Page, 0, cells,
            {fixed(BookLossHeads[0], RtfAlignCentre), fixed(BookLossHeads[1], RtfAlignCentre),
             fixed(BookLossHeads[2], RtfAlignCentre)},
-           1, 12);
+           1, 12, false, &place);
   RowWrite(Page, 0, cells,
            {fixed("1", RtfAlignCentre), fixed("2", RtfAlignCentre), fixed("3", RtfAlignCentre)}, 1,
-           12);
+           12, false, &place);
   auto amount = [&](int n) { return TCellText{Field("Edit" + LineCode(n)), RtfAlignCentre, true}; };
   for (const TBookLossRow &row : BookLossRows()) {
     if (!row.Code) {
-      RowWrite(Page, 0, cells, {fixed(row.Caption), fixed(""), fixed("")}, 1, 18);
+      RowWrite(Page, 0, cells, {fixed(row.Caption), fixed(""), fixed("")}, 1, 18, false, &place);
     } else if (row.Caption) {
       RowWrite(Page, 0, cells,
                {fixed(row.Caption), fixed(LineCode(row.Code), RtfAlignCentre), amount(row.Code)}, 1,
-               18);
+               18, false, &place);
     } else {
       // A by-year row: "за", the year in bold, "год".
-      Page.RowDefWrite(0, cells);
+      RowDefWrite(Page, 0, cells, &place);
       Page.Put("\\pard\\plain \\ql \\intbl{\\f1\\fs18 " + Fixed("за ") + "}{\\f1\\fs18\\b ");
       Page.TextPut(Field("Edit" + LineCode(row.Code) + "Year"));
       Page.Put("}{\\f1\\fs18 " + Fixed(" год") + "}\\cell ");
@@ -465,6 +514,7 @@ void BookTitulWrite(TRtfPage &Page, const TFieldText &Field, const std::string &
   TRtfHeadEdition e;
   e.Page = {11906, 16838, 1134, 1134, 1134, 1134};
   e.NormalSize = 24;
+  e.ExtraStyles = Heading3;
   Page.HeadWrite(e);
   Page.Put("\\pard\\plain \\qr {\\fs12 " + Fixed("Приложение 1") + "\\par \\par \\par }");
   ParWrite(Page, {"КНИГА"}, 24, true, 1);
@@ -485,10 +535,14 @@ void BookTitulWrite(TRtfPage &Page, const TFieldText &Field, const std::string &
                                   : (i + 2 == widths.size() ? RtfRight : 0)});
     return c;
   };
-  RowWrite(Page, 0, cells({8069, 1683}), {fixed(""), fixed("Коды", RtfAlignCentre)}, 1, 18);
+  // Rows from -28 with a cell gap of 28.
+  const TRowPlace place{-28, 28};
+  RowWrite(Page, 0, cells({8069, 1683}), {fixed(""), fixed("Коды", RtfAlignCentre)}, 1, 18, false,
+           &place);
   RowWrite(Page, 340, cells({6386, 1683, 1683}),
-           {fixed(""), fixed("Форма по ОКУД", RtfAlignRight), value(Field("EditOKUD"))}, 1, 18);
-  Page.RowDefWrite(340, cells({5451, 2618, 561, 561, 561}));
+           {fixed(""), fixed("Форма по ОКУД", RtfAlignRight), value(Field("EditOKUD"))}, 1, 18,
+           false, &place);
+  RowDefWrite(Page, 340, cells({5451, 2618, 561, 561, 561}), &place);
   Page.Put("\\pard\\plain \\qc \\intbl{\\f1\\fs18 " + Fixed("на ") + "}{\\f1\\fs18\\b\\ul ");
   Page.TextPut(StrPadLeft(Year, '0', 4));
   Page.Put("}{\\f1\\fs18 " + Fixed(" год") + "}\\cell ");
@@ -498,17 +552,18 @@ void BookTitulWrite(TRtfPage &Page, const TFieldText &Field, const std::string &
   CellWrite(Page, value(d.size() >= 8 ? d.substr(6, 2) : ""), 1, 18);
   RowEnd(Page);
   const std::vector<int> three = {6947, 1122, 1683};
-  Page.RowDefWrite(1134, cells(three));
+  RowDefWrite(Page, 1134, cells(three), &place);
+  // The caption, then the name centred under it.
   Page.Put("\\pard\\plain \\ql \\intbl{\\f1\\fs18 " +
            Fixed("Налогоплательщик (наименование организации/фамилия, имя, отчество "
                  "индивидуального предпринимателя) ") +
-           "}{\\f1\\fs18\\b\\ul ");
+           "\\par }\\pard\\plain \\qc \\intbl{\\f1\\fs18\\b\\ul ");
   Page.TextPut(Field("EditName"));
   Page.Put("}\\cell ");
   CellWrite(Page, fixed("по ОКПО", RtfAlignRight), 1, 18);
   CellWrite(Page, value(""), 1, 18);
   RowEnd(Page);
-  Page.RowDefWrite(1021, cells(three));
+  RowDefWrite(Page, 1021, cells(three), &place);
   CellWrite(Page,
             fixed("Идентификационный номер налогоплательщика-организации/код причины постановки "
                   "на учет в налоговом органе (ИНН/КПП)"),
@@ -524,8 +579,8 @@ void BookTitulWrite(TRtfPage &Page, const TFieldText &Field, const std::string &
            {fixed("Идентификационный номер налогоплательщика - индивидуального предпринимателя "
                   "(ИНН)"),
             fixed("ИНН", RtfAlignRight), value(Field("EditINNPay"))},
-           1, 18);
-  Page.RowDefWrite(1134, cells(three));
+           1, 18, false, &place);
+  RowDefWrite(Page, 1134, cells(three), &place);
   Page.Put("\\pard\\plain \\ql \\intbl{\\f1\\fs18 " +
            Fixed("Объект налогообложения (наименование выбранного объекта налогообложения) ") +
            "}{\\f1\\fs18\\b\\ul ");
@@ -537,7 +592,7 @@ void BookTitulWrite(TRtfPage &Page, const TFieldText &Field, const std::string &
   RowWrite(Page, 340, cells(three),
            {fixed("Единица измерения: руб."), fixed("по ОКЕИ", RtfAlignRight),
             fixed("383", RtfAlignCentre)},
-           1, 18);
+           1, 18, false, &place);
   Page.Put("\\pard\\plain \\ql \\sl360\\slmult1 {\\f1\\fs18 " +
            Fixed("Адрес места нахождения организации (места жительства индивидуального "
                  "предпринимателя) ") +

@@ -27,8 +27,7 @@ TBookSectionWindow::TBookSectionWindow(const TBookDoc &Doc, std::string PrintSuf
   BitBtnEdit = EditButtonAdd("BitBtnEdit", "Ис&править", 32);
   BitBtnDel = EditButtonAdd("BitBtnDel", "У&далить", 60);
   BitBtnUnlock = EditButtonAdd("BitBtnUnlock", "Раз&блокировать", 88);
-  BitBtnPrint = LxButtonMake(PanelResult, "BitBtnPrint", "Доку&мент",
-                             "Просмотр и печать книги доходов и расходов");
+  BitBtnPrint = LxButtonMake(PanelResult, "BitBtnPrint", "Доку&мент", "");
   BitBtnPrint->setFixedSize(120, 25);
   ResultLayout->insertWidget(0, BitBtnPrint);
   BitBtnOK->hide();
@@ -167,6 +166,7 @@ std::unique_ptr<TFormPeriod> FormRaz4Make(const TBookDoc &Doc) {
   HintSet(f->PanelMain, "Список карточек");
   HintSet(f->PanelEdit, "Кнопки правки карточек");
   HintSet(f->BitBtnCancel, "Завершить работу с кногой доходов и расходов");
+  HintSet(f->BitBtnPrint, "Просмотр и печать книги доходов и расходов");
   return f;
 }
 

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace usnbook {
@@ -306,6 +307,12 @@ TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use) : TBookSectionWindow(Do
   PopupMenu->insertAction(PopupMenu->actions().value(1), CmdOK.Popup);
   CmdCancel.Menu->setText(CpToQt("Выход"));
   CmdCancel.Popup->setText(CpToQt("Выход"));
+  // The tool bar: Выход, the choose command, then the edit commands.
+  const QList<QAction *> tools = ToolBar->actions();
+  if (tools.size() > 1 && tools[1]->isSeparator()) {
+    ToolBar->insertAction(tools[1], CmdOK.Tool);
+    ToolBar->removeAction(tools[1]);
+  }
   CmdDel.Menu->setShortcut(QKeySequence());
   CmdDel.Keys = {QKeySequence(Qt::Key_Delete)};
   this->Use = Use;

@@ -50,6 +50,16 @@ TEST(SredRtf, EntrepreneurWithEdgeValues) {
   // The return is one page: the signature rows' cells stand where their rows begin, so
   // "Подпись" is not squeezed into a column of letters that pushes the foot onto a second sheet.
   EXPECT_EQ(TOffice::Sheets(tmp / "Sred.rtf"), 1);
+  // The tables start where the form places them: the page head at -28 (10803 wide), the
+  // recipient and taxpayer rows at 539, the date and headcount rows at 1106.
+  const std::vector<std::string> rows = RtfRowPlaces(FileBytes(tmp / "Sred.rtf"));
+  ASSERT_GT(rows.size(), 12u);
+  EXPECT_EQ(rows[0], "-28 28: 284 2269 2553 7940 10775");
+  EXPECT_EQ(rows[4], "-28 28: 6804 10773");
+  EXPECT_EQ(rows[6], "539 28: 1984 8504 9071 9354 9638 9921 10205");
+  EXPECT_EQ(rows[7], "539 28: 10206");
+  EXPECT_EQ(rows[9], "1106 28: 6237 6520 6804 6917 7200 7484 7597 7880 8164 8447 8731");
+  EXPECT_EQ(rows[11], "1106 28: 2552 2835 3119 3402 3686 3969 4253 5671");
 }
 
 TEST(SredRtf, DateBoxes) {

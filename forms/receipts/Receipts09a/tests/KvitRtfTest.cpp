@@ -66,5 +66,43 @@ TEST(Receipts09aKvit, KeptAmountAndEmptyFields) {
   EXPECT_EQ(TOffice::Sheets(tmp / "Kvit.rtf"), 1);
 }
 
+// The left column as the bank's form has it: the block's title merged down to the row of
+// "Отметки банка" (row 11 of the notice, row 6 of the receipt), which starts a cell of its own
+// merged down to the block's last row; the text stands in LibreOffice's cell, not under a merge.
+TEST(Receipts09aKvit, TableFromItsLeftEdgeWithTitleAndBankMarksInTwoMergedCells) {
+  TTempFolder tmp;
+  Printed(tmp / "Kvit.rtf", {});
+  // The merge flags of each row's left cell as written: F first of a merge, M merged.
+  const std::string rtf = FileBytes(tmp / "Kvit.rtf");
+  std::string flags;
+  for (size_t at = rtf.find("\\trowd"); at != std::string::npos; at = rtf.find("\\trowd", at + 1)) {
+    const std::string left = rtf.substr(at, rtf.find("\\cellx", at) - at);
+    flags += left.find("\\clvmgf") != std::string::npos   ? 'F'
+             : left.find("\\clvmrg") != std::string::npos ? 'M'
+                                                          : '-';
+  }
+  EXPECT_EQ(flags, "FMMMMMMMMMFM"
+                   "FMMMMFMMMMMM");
+  // One table from -28: the left column 2835 wide, then the right part's cells of each row,
+  // the last edge at 7627.
+  const std::vector<std::string> rows = RtfRowPlaces(rtf);
+  ASSERT_EQ(rows.size(), 24u);
+  const std::string two = "2807 5217 7627";
+  const std::vector<std::string> right = {
+      "2807 5642 6946 7627", two, two, two, two, two, two, two, two, "2807 6211 7627",
+      "2807 6211 6919 7627", two};
+  for (size_t r = 0; r < rows.size(); ++r)
+    EXPECT_EQ(rows[r], "-28 28: " + right[r % 12]) << r;
+  // The rows LibreOffice's cell of a text spans.
+  const std::string flat = TOffice::Flat(tmp / "Kvit.rtf");
+  auto spans = [&flat](const char *Text, int Nth) { return OfficeCellSpan(flat, Text, true, Nth); };
+  EXPECT_EQ(spans("Извещение", 1), "10");
+  EXPECT_EQ(spans("Отметки банка", 1), "2");
+  EXPECT_EQ(spans("Квитанция", 1), "5");
+  EXPECT_EQ(spans("Отметки банка", 2), "7");
+  EXPECT_TRUE(OfficeRunBold(flat, "Отметки банка"));
+  EXPECT_TRUE(OfficeRunStyled(flat, "Отметки банка", "fo:text-align=\"center\""));
+}
+
 } // namespace
 } // namespace receipts09a

@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 
 namespace {
@@ -57,6 +58,19 @@ TEST_F(Receipts09aWindowTest, NewDocumentOfAnOrganisationPrintedAndSaved) {
     for (const char *name : {"EditKBK", "EditSum", "EditStatus", "Edit107", "EditForm", "Edit106"})
       chosen[name] = Text(f, name);
     TypeInto(f, "EditSum", "1500");
+    // The payer's ИНН takes what is typed, as the other payer fields do; the amount keeps to
+    // its digits.
+    auto *inn = static_cast<QLineEdit *>(ChildNamed(f, "EditINN0"));
+    inn->setFocus();
+    inn->end(false);
+    QTest::keyClicks(inn, QStringLiteral("/a"));
+    chosen["inn typed"] = Text(f, "EditINN0");
+    TypeInto(f, "EditINN0", shown["EditINN0"]);
+    auto *sum = static_cast<QLineEdit *>(ChildNamed(f, "EditSum"));
+    sum->setFocus();
+    sum->end(false);
+    QTest::keyClicks(sum, QStringLiteral("/a"));
+    chosen["sum typed"] = Text(f, "EditSum");
     ClickButton(f, "BitBtnPrint");
     chosen["printed"] = Text(f, "EditSum");
     TypeInto(f, "EditName1", "  Иванов ");
@@ -86,6 +100,8 @@ TEST_F(Receipts09aWindowTest, NewDocumentOfAnOrganisationPrintedAndSaved) {
   EXPECT_EQ(chosen["EditForm"], "ПД (налог)");
   EXPECT_EQ(chosen["Edit106"], "ТП");
   EXPECT_EQ(chosen["printed"], "1500.00");
+  EXPECT_EQ(chosen["inn typed"], "7701234567/a");
+  EXPECT_EQ(chosen["sum typed"], "1500");
   EXPECT_EQ(Counter(ref, "З"), "");
   // The plug-in's own log writer, before and after the window.
   const std::string log = LogText();

@@ -36,4 +36,10 @@ TEST_F(BookEditionTest, ChangesNoKindAndHandsTheFoldersOn) {
       << "the folders reach the organisations module through the host";
 }
 
+TEST_F(BookEditionTest, ShiftPlusStepsTheNumberAndSimpleBook13aLeavesTheCaret) {
+  // The 2013 edition leaves the caret where it was.
+  EXPECT_EQ(NumberStepped("SimpleBook13a"),
+            std::make_pair(std::string("ПКО-0100/а"), std::string("")));
+}
+
 } // namespace

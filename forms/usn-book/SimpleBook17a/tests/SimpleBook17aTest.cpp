@@ -57,4 +57,10 @@ TEST_F(BookEditionTest, ChangesKindsAndConvertsNothing) {
   Form.Unload();
 }
 
+TEST_F(BookEditionTest, ShiftPlusStepsTheNumberAndSimpleBook17aSelectsItsDigits) {
+  // The 2017 edition selects the stepped digits.
+  EXPECT_EQ(NumberStepped("SimpleBook17a"),
+            std::make_pair(std::string("ПКО-0100/а"), std::string("0100")));
+}
+
 } // namespace

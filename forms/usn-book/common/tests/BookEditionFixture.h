@@ -7,7 +7,9 @@
 #include "platform/ui/UiText.h"
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace usnbooktest {
 
@@ -77,6 +79,34 @@ protected:
     version = buf;
     EXPECT_EQ(version, "20170530");
     Form.Unload();
+  }
+  // The number of a new Section 1 card after Shift "+", as the edition's window leaves it:
+  // the text and the selected part. Nothing is saved.
+  std::pair<std::string, std::string> NumberStepped(const char *Module) {
+    BookLoad(Module);
+    std::pair<std::string, std::string> result;
+    User().In("FormMain").Then([](QDialog *f) {
+      ClickButton(f, "BitBtnBook");
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("FormBook").Then([](QDialog *f) {
+      ClickButton(f, "BitBtnAdd");
+      ClickButton(f, "BitBtnCancel");
+    });
+    User().In("Добавление операции").Then([&result](QDialog *f) {
+      auto *edit = static_cast<QLineEdit *>(ChildNamed(f, "EditDoc"));
+      edit->setFocus();
+      edit->setText(CpToQt("ПКО-0099/а"));
+      edit->setCursorPosition(0);
+      QTest::keyClick(edit, Qt::Key_Plus, Qt::ShiftModifier);
+      result = {QtToCp(edit->text()), QtToCp(edit->selectedText())};
+      ClickButton(f, "BitBtnCancel");
+    });
+    TDocValues values = ValuesOf("2017");
+    EXPECT_TRUE(Form.Execute(values));
+    Form.Unload();
+    EXPECT_EQ(User().Pending(), 0u);
+    return result;
   }
   std::string Firm;
 };

@@ -22,7 +22,13 @@
 
 namespace usnbook::test {
 
-inline const TBookEdition Edition17{.Module = "SimpleBook17a", .Caption = "Книга (2017)"};
+// The 2017 edition's switches, as its Exports.cpp sets them.
+inline const TBookEdition Edition17{.Module = "SimpleBook17a",
+                                    .Caption = "Книга (2017)",
+                                    .YearLabel = true,
+                                    .Gate = TYearGate::RefuseBefore2017,
+                                    .Section5 = true,
+                                    .StepSelects = true};
 
 class TBookFixture : public testing::Test {
 protected:

@@ -22,7 +22,7 @@ protected:
   }
 };
 
-TEST_F(BookCardWindowTest, ReferenceComputesIncomeOrLossAsTyped) {
+TEST_F(BookCardWindowTest, ReferenceComputesIncomeOrLossAsTypedAndHintsNoButton) {
   const struct {
     const char *A, *B, *C, *Income, *Loss;
   } cases[] = {
@@ -31,6 +31,8 @@ TEST_F(BookCardWindowTest, ReferenceComputesIncomeOrLossAsTyped) {
       {"100", "100", "", "0", ""},
   };
   TFormSprav form(Doc);
+  for (const char *name : {"BitBtnPrint", "BitBtnOK", "BitBtnCancel"})
+    EXPECT_EQ(ChildNamed(&form, name)->toolTip(), QString()) << name;
   for (const auto &c : cases) {
     TextSet(form.Fields.Edit("Edit010"), c.A);
     TextSet(form.Fields.Edit("Edit020"), c.B);
@@ -139,6 +141,16 @@ TEST_F(BookCardWindowTest, LossCalculationShowsTheFormsCaptionsAndCodesBesideThe
   EXPECT_EQ(at(year - 1, 0), "(сумма по кодам строк 020 - 110) в том числе за:");
   EXPECT_EQ(at(lineOf("Edit160") - 1, 0), "в том числе за:");
   EXPECT_EQ(QtToCp(form.Fields.Edit("Edit110Year")->toolTip()), "Год");
+  // The section's buttons and the title page's carry their hints.
+  TFormTitul titul(Doc);
+  for (QDialog *w : {static_cast<QDialog *>(&form), static_cast<QDialog *>(&titul)})
+    EXPECT_EQ((std::vector<std::string>{QtToCp(ChildNamed(w, "BitBtnPrint")->toolTip()),
+                                        QtToCp(ChildNamed(w, "BitBtnOK")->toolTip()),
+                                        QtToCp(ChildNamed(w, "BitBtnCancel")->toolTip())}),
+              (std::vector<std::string>{"Просмотр и печать документа",
+                                        "Закрыть и сохранить все изменения",
+                                        "Закрыть с отменой всех изменений"}))
+        << QtToCp(w->windowTitle());
 }
 
 // The title page shows each field under its caption, the date's weekday beside the date.

@@ -330,7 +330,7 @@ TEST_F(BookCardFormTest, ShiftPlusStepsTheNumberAndTheEditionChoosesTheSelection
 
 // The Section 4 card groups its amounts under the form's captions and hints its number; the
 // Section 1 and 5 cards have neither.
-TEST_F(BookCardFormTest, Section4CardGroupsItsAmountsUnderTheirCaptions) {
+TEST_F(BookCardFormTest, Section4CardGroupsItsAmountsAndHintsItsFieldsAlone) {
   const auto lineOf = [](QGridLayout *Grid, QWidget *W) {
     int line = -1, column, rows, columns;
     Grid->getItemPosition(Grid->indexOf(W), &line, &column, &rows, &columns);
@@ -348,6 +348,13 @@ TEST_F(BookCardFormTest, Section4CardGroupsItsAmountsUnderTheirCaptions) {
   EXPECT_EQ(captionAt(grid, lineOf(grid, raz4.Amounts[3]) + 1), "Расходы и платежи:");
   EXPECT_EQ(lineOf(grid, raz4.Amounts[4]), lineOf(grid, raz4.Amounts[3]) + 2);
   EXPECT_EQ(QtToCp(raz4.EditNumber->toolTip()), "Номер по-порядку");
+  const auto hint = [](QWidget *Form, const char *Name) {
+    return QtToCp(ChildNamed(Form, Name)->toolTip());
+  };
+  EXPECT_EQ(hint(&raz4, "EditDMY"), "Дата документа");
+  EXPECT_EQ(hint(&raz4, "EditDoc"), "Номер документа");
+  EXPECT_EQ(hint(&raz4, "BitBtnOK"), "Завершить и сохранить все изменения");
+  EXPECT_EQ(hint(&raz4, "BitBtnCancel"), "Завершить с отменой всех изменений");
   const QPalette &number = raz4.EditNumber->palette();
   EXPECT_EQ(number.color(QPalette::Base), number.color(QPalette::Window)) << "a grey field";
   for (const TEntrySection *s : {&BookSection(), &TorgSection()}) {
@@ -355,6 +362,8 @@ TEST_F(BookCardFormTest, Section4CardGroupsItsAmountsUnderTheirCaptions) {
     auto *g = other.findChild<QGridLayout *>();
     EXPECT_EQ(captionAt(g, lineOf(g, other.Amounts[0]) - 1), "") << s->File;
     EXPECT_EQ(other.EditNumber->toolTip(), QString()) << s->File;
+    for (const char *name : {"EditDMY", "EditDoc", "BitBtnOK", "BitBtnCancel"})
+      EXPECT_EQ(hint(&other, name), "") << s->File << " " << name;
     EXPECT_NE(other.EditNumber->palette().color(QPalette::Base),
               other.EditNumber->palette().color(QPalette::Window))
         << s->File;

@@ -91,8 +91,8 @@ TEST_F(BookPrintTest, SectionOneInBookOrderWithItsTotals) {
 // A year of entries runs over several sheets: each line whole on one sheet and in book order,
 // every sheet but the last filled to its foot, no sheet without lines.
 TEST_F(BookPrintTest, SectionOneRunsOverSheetsWithEachLineWhole) {
-  static const char *const Months[] = {"Январь", "Февраль", "Март",     "Апрель",
-                                       "Май",    "Июнь",    "Июль",     "Август",
+  static const char *const Months[] = {"Январь",   "Февраль", "Март",   "Апрель",
+                                       "Май",      "Июнь",    "Июль",   "Август",
                                        "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
   static const char *const Quarters[] = {"I", "II", "III", "IV"};
   constexpr int PerMonth = 16;
@@ -179,7 +179,8 @@ TEST_F(BookPrintTest, SectionsFourAndFiveRunOverSheetsWithEachLineWhole) {
     SCOPED_TRACE(c.Suffix);
     PrintAndClose(*c.Window);
     ASSERT_TRUE(Opener.WasOpened(Tmp / ("2017" + std::string(c.Suffix))));
-    const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Tmp / ("2017" + std::string(c.Suffix)));
+    const std::vector<TOfficeSheet> sheets =
+        TOffice::SheetsRead(Tmp / ("2017" + std::string(c.Suffix)));
     ASSERT_GE(sheets.size(), 3u);
     EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, lines), c.Margin, 600), "");
     EXPECT_NE(sheets.back().Text.find("ИТОГО ЗА ГОД"), std::string::npos);
@@ -253,6 +254,19 @@ TEST_F(BookPrintTest, SectionTwoPrintsTheObjectsFromTheFile) {
                                        "01.03.2017", "1000", "31.12.2017"}),
             "")
       << text;
+  // The table 57 twips left of the margin with cell margins of 57; row 1's heading of columns
+  // 12 and 13 is one cell over both.
+  const std::string columns = "-57 57: 283 2551 3515 4479 5443 6407 6861 7825 8335 9072 9809 "
+                              "10716 11623 12530 13437 14401";
+  EXPECT_EQ(RtfRowPlaces(FileBytes(Tmp / "2017_R2.rtf")),
+            (std::vector<std::string>{"-57 57: 283 2551 3515 4479 5443 6407 6861 7825 8335 9072 "
+                                      "9809 11623 12530 13437 14401",
+                                      columns, columns, columns}));
+  EXPECT_EQ(OfficeCellSpan(TOffice::Flat(Tmp / "2017_R2.rtf"),
+                           "Сумма расходов, учитываемая при исчислении налоговой базы (руб.), "
+                           "в т. ч.",
+                           false),
+            "2");
 }
 
 TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
@@ -268,6 +282,13 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
                                 {"Справка по разделу I:", "010", "{1000}", "020", "\\200", "041"}),
             "");
   EXPECT_EQ(TOffice::Sheets(Tmp / "2017_R1s.rtf"), 1);
+  // The heading across the width, then the code, text and value cells ending at 794, 8052
+  // and 9753.
+  const std::vector<std::string> spravRows = RtfRowPlaces(FileBytes(Tmp / "2017_R1s.rtf"));
+  ASSERT_EQ(spravRows.size(), 9u);
+  EXPECT_EQ(spravRows[0], "-57 28: 9753");
+  for (size_t r = 1; r < spravRows.size(); ++r)
+    EXPECT_EQ(spravRows[r], "-57 28: 794 8052 9753") << r;
   User().In("FormUbbItki").Then([](QDialog *f) {
     TypeInto(f, "Edit010", "5 000");
     TypeInto(f, "Edit020Year", "2015");
@@ -282,6 +303,12 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
                                                "за 2015 год", "020", "{x}", "за", "год", "250"}),
       "");
   EXPECT_EQ(TOffice::Sheets(Tmp / "2017_R3.rtf"), 1);
+  // 29 rows from -108 with a cell gap of 108, the cells ending at 6299, 7433 and 9701.
+  EXPECT_EQ(RtfRowPlaces(FileBytes(Tmp / "2017_R3.rtf")),
+            std::vector<std::string>(29, "-108 108: 6299 7433 9701"));
+  const std::string r3 = FileBytes(Tmp / "2017_R3.rtf");
+  EXPECT_NE(r3.find(" heading 3;}"), std::string::npos);
+  EXPECT_NE(r3.find(" Table Grid;}"), std::string::npos);
   User().In("FormTitul").Then([](QDialog *f) {
     TypeInto(f, "EditName", "ООО \"Ромашка\" {1}");
     TypeInto(f, "EditINNOrgPay", "7707083893");
@@ -300,6 +327,19 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
             "");
   // The title page, then the page of the lacing note.
   EXPECT_EQ(TOffice::Sheets(Tmp / "2017_T.rtf"), 2);
+  // The codes table's rows from -28 with a cell gap of 28.
+  EXPECT_EQ(RtfRowPlaces(FileBytes(Tmp / "2017_T.rtf")),
+            (std::vector<std::string>{"-28 28: 8041 9724", "-28 28: 6358 8041 9724",
+                                      "-28 28: 5423 8041 8602 9163 9724", "-28 28: 6919 8041 9724",
+                                      "-28 28: 6919 8041 9724", "-28 28: 6919 8041 9724",
+                                      "-28 28: 6919 8041 9724", "-28 28: 6919 8041 9724"}));
+  EXPECT_NE(FileBytes(Tmp / "2017_T.rtf").find(" heading 3;}"), std::string::npos);
+  // The taxpayer's name centred under its caption, bold and underlined.
+  const std::string flat = TOffice::Flat(Tmp / "2017_T.rtf");
+  const std::string name = "ООО &quot;Ромашка&quot; {1}"; // as the flat XML holds it
+  EXPECT_TRUE(OfficeRunStyled(flat, name, "fo:text-align=\"center\""));
+  EXPECT_TRUE(OfficeRunBold(flat, name));
+  EXPECT_TRUE(OfficeRunStyled(flat, name, "style:text-underline-style=\"solid\""));
   EXPECT_EQ(Values[dvDate], "20170110") << "a print saves nothing";
 }
 

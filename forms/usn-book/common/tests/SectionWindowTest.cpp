@@ -3,6 +3,7 @@
 #include "forms/usn-book/common/BookEntries.h"
 #include "forms/usn-book/common/BookSectionWindow.h"
 #include "forms/usn-book/common/PeriodTotalsView.h"
+#include "forms/usn-book/common/RashCard.h"
 #include "forms/usn-book/common/tests/BookFixture.h"
 #include "framework/ui/LxText.h"
 
@@ -13,6 +14,7 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolBar>
 
 namespace usnbook::test {
 namespace {
@@ -113,6 +115,38 @@ TEST_F(BookSectionWindowTest, Section4WindowHintsItsParts) {
   auto book = FormBookMake(Doc);
   EXPECT_EQ(book->PanelEdit->toolTip(), QString());
   EXPECT_EQ(book->BitBtnCancel->toolTip(), QString());
+  EXPECT_EQ(book->BitBtnPrint->toolTip(), QString());
+  EXPECT_EQ(FormTorgMake(Doc)->BitBtnPrint->toolTip(), QString());
+}
+
+// The Section 2 window's tool bar holds Выход, the choose command (off: the window opens
+// with the choice off), then add, edit, delete and unlock; Section 1's puts a separator after
+// its close command.
+TEST_F(BookSectionWindowTest, Section2ToolBarHoldsTheChooseCommandAfterItsExit) {
+  const auto tools = [](TBookSectionWindow &W) {
+    std::vector<QAction *> a;
+    for (QAction *t : W.ToolBar->actions())
+      if (t->isSeparator() || W.ToolBar->widgetForAction(t))
+        a.push_back(t);
+    return a;
+  };
+  TRashUse *use = RashUseAcquire();
+  use->FileNameSet(Tmp / "Rash.LXB");
+  {
+    TFormRash rash(Doc, use);
+    const std::vector<QAction *> a = tools(rash);
+    ASSERT_GE(a.size(), 6u);
+    EXPECT_EQ(std::vector<QAction *>(a.begin(), a.begin() + 6),
+              (std::vector<QAction *>{rash.CmdCancel.Tool, rash.CmdOK.Tool, rash.CmdAdd.Tool,
+                                      rash.CmdEdit.Tool, rash.CmdDel.Tool, rash.CmdUnlock.Tool}));
+  }
+  RashUseRelease();
+  auto book = FormBookMake(Doc);
+  const std::vector<QAction *> b = tools(*book);
+  ASSERT_GE(b.size(), 3u);
+  EXPECT_EQ(b[0], book->CmdCancel.Tool);
+  EXPECT_TRUE(b[1]->isSeparator());
+  EXPECT_EQ(b[2], book->CmdAdd.Tool);
 }
 
 } // namespace
