@@ -53,55 +53,75 @@ TLxColLiColumn Share(const char *Header, int Weight, TLxAlign Align, TLxSortOrde
 // The picker of this plug-in: a person can be marked with an insurance number, no more
 // periods within the report period than the pack takes, and special data as the pack wants.
 TFormPeopDescriptor PeopSzv4Descriptor(const TSpisUse &Use) {
-  TFormPeopDescriptor d;
-  d.Caption = "Импорт из программы ОРДЕЛ (Штатовед)";
-  d.MissingText = CR + "Нет базы данных ОРДЕЛ (Штатовед)!" + CR;
   const auto special = [](TPeopCard &Card) {
     const std::vector<TPeopPeriod> &p = Card.PeriodsCounted();
     return p.size() > 1 || (p.size() == 1 && p[0].Special);
   };
   const int32_t max = Use.PeriodCountMax;
   const bool wanted = Use.SpecialWanted;
-  d.Columns = {
-      PeopMarkColumn([=](TPeopCard &Card) {
-        const int32_t count = int32_t(Card.PeriodsCounted().size());
-        return !Card.Field("ФПФН").empty() && (max == -1 || max >= count) && special(Card) == wanted
-                   ? std::string("0")
-                   : std::string();
-      }),
-      PeopNumberColumn("Таб.номер", TLxWidthKind::WeightOverCaption, 10, " 0000 "),
-      PeopNameColumn("Фамилия", "ФФ", true),
-      PeopNameColumn("Имя", "ФИ", false),
-      PeopNameColumn("Отчество", "ФО", false),
-      PeopNameColumn("Номер свидетельства ПФР", "ФПФН", false, 20),
-      {.Column = {.WidthKind = TLxWidthKind::WeightOverCaption,
-                  .Width = 10,
-                  .Caption = "0000",
-                  .SortMode = TLxSortMode::AscendingOrOff,
-                  .ValueType = vtInteger,
-                  .ImageAsc = ppAsc,
-                  .ImageDesc = ppDesc,
-                  .HeaderText = "Стаж (кол-во)",
-                  .HeaderAlign = TLxAlign::Center,
-                  .Storage = TLxStorage::Shown,
-                  .CellAlign = TLxAlign::Center},
-       .Value = [](TPeopCard &Card) { return StrOfInt(int32_t(Card.PeriodsCounted().size())); }},
-      {.Column = {.WidthKind = TLxWidthKind::WeightOverCaption,
-                  .Width = 10,
-                  .Caption = "СЗВ-4-1",
-                  .SortMode = TLxSortMode::AscendingOrOff,
-                  .ValueType = vtInteger,
-                  .ImageAsc = ppAsc,
-                  .ImageDesc = ppDesc,
-                  .HeaderText = "СЗВ-4-1",
-                  .HeaderAlign = TLxAlign::Center,
-                  .Storage = TLxStorage::Hooked,
-                  .CellAlign = TLxAlign::Center},
-       .Value = [special](TPeopCard &Card) { return special(Card) ? "1" : ""; },
-       .Image = [](const std::string &v) { return v.empty() ? -1 : int(ppPlus); }},
-      PeopSpacerColumn()};
-  d.Stag = true;
-  d.Marks200 = true;
+  const auto counted = [](const char *Header, const char *Sample, TLxStorage Storage) {
+    return TLxColLiColumn{.WidthKind = TLxWidthKind::WeightOverCaption,
+                          .Width = 10,
+                          .Caption = Sample,
+                          .SortMode = TLxSortMode::AscendingOrOff,
+                          .ValueType = vtInteger,
+                          .ImageAsc = ppAsc,
+                          .ImageDesc = ppDesc,
+                          .HeaderText = Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .Storage = Storage,
+                          .CellAlign = TLxAlign::Center};
+  };
+  TLxColLiColumn number = PeopNameColumn("Номер свидетельства ПФР", "ФПФН", false, 20).Column;
+  number.WidthKind = TLxWidthKind::WeightOverCaption;
+  number.Caption = " 000-000-000 00 ";
+  TFormPeopDescriptor d = {
+      .FileName = "Main.LXB",
+      .Caption = "Импорт из программы ОРДЕЛ (Штатовед)",
+      .MissingText = CR + "Нет базы данных ОРДЕЛ (Штатовед)!" + CR,
+      .ListHint = "Список личных карточек",
+      .OKHint = "Выполнить импорт",
+      .CancelHint = "Отмена импорта",
+      .Columns = {PeopMarkColumn([=](TPeopCard &Card) {
+                    const int32_t count = int32_t(Card.PeriodsCounted().size());
+                    return !Card.Field("ФПФН").empty() && (max == -1 || max >= count) &&
+                                   special(Card) == wanted
+                               ? std::string("0")
+                               : std::string();
+                  }),
+                  PeopNumberColumn("Таб.номер", TLxWidthKind::WeightOverCaption, 10, " 0000 "),
+                  PeopNameColumn("Фамилия", "ФФ", true),
+                  PeopNameColumn("Имя", "ФИ", false),
+                  PeopNameColumn("Отчество", "ФО", false),
+                  {.Column = number, .Field = "ФПФН"},
+                  {.Column = counted("Стаж (кол-во)", "0000", TLxStorage::Shown),
+                   .Value =
+                       [](TPeopCard &Card) {
+                         return StrOfInt(int32_t(Card.PeriodsCounted().size()));
+                       }},
+                  {.Column = counted("СЗВ-4-1", "СЗВ-4-1", TLxStorage::Hooked),
+                   .Value = [special](TPeopCard &Card) { return special(Card) ? "1" : ""; },
+                   .Image = [](const std::string &v) { return v.empty() ? -1 : int(ppPlus); }},
+                  PeopSpacerColumn()},
+      .SearchColumn = 2,
+      .SearchPanelHint = "Быстрый поиск",
+      .SearchLabel = "Поиск по фамилии",
+      .SearchEditHint = "Фамилия, которую требуется найти",
+      .RowsOf = {},
+      .ResultColumns = {},
+      .Allow = false,
+      .Stag = true,
+      .Marks200 = true,
+      .CheckBox13 = false,
+      .MarkAllOnShow = false,
+      .Maximised = false,
+      .Large = false,
+      // Every showing reads the list anew, unmarked.
+      .MarksKept = false,
+      .StagUnreadShown = true,
+  };
+  for (TPeopColumn &c : d.Columns)
+    c.Column.HeaderAlign = TLxAlign::Center;
   return d;
 }
 
