@@ -149,20 +149,18 @@ pfrrecords::TKardViewEdition ViewEdition(TSzv4Doc &Doc, TSpisUse &Use) {
     c->TotalMode = TLxTotalMode::DecimalSum;
     c->TotalAlign = TLxAlign::Right;
   }
-  TKardViewEdition e;
-  e.Columns = {KardStateColumn(),
-               number,
-               Share("Фамилия", 30, TLxAlign::Left, TLxSortOrder::Ascending),
-               Share("Имя", 20, TLxAlign::Left, TLxSortOrder::Ascending),
-               Share("Отчество", 20, TLxAlign::Left, TLxSortOrder::Ascending),
-               snils,
-               ins,
-               sav,
-               KardSpacerColumn()};
-  e.Keys = {"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ССЧ", "СНЧ"};
-  e.Totals = true;
-  e.EditFormMake = [&Doc, &Use] { return new TFormSpisJob(Doc, Use); };
-  return e;
+  return {
+      .Columns = {KardStateColumn(), number,
+                  Share("Фамилия", 30, TLxAlign::Left, TLxSortOrder::Ascending),
+                  Share("Имя", 20, TLxAlign::Left, TLxSortOrder::Ascending),
+                  Share("Отчество", 20, TLxAlign::Left, TLxSortOrder::Ascending), snils, ins, sav,
+                  KardSpacerColumn()},
+      .Keys = {"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ССЧ", "СНЧ"},
+      .EditFormMake = [&Doc, &Use] { return new TFormSpisJob(Doc, Use); },
+      // The count of cards and the two sums under the list.
+      .Totals = true,
+      .CellText = {},
+  };
 }
 
 template <class T> bool ModuleLoad(T &Dll, const THeadVar &G, const char *FileName) {
@@ -319,15 +317,16 @@ int TFormSpis::ExecuteEdit(bool ToolBarShown, bool ResultShown, bool EditShown) 
     LogWrite(0, "Выгрузка модулей завершена");
     return 0;
   }
-  for (TLxDllFrm *dll : {static_cast<TLxDllFrm *>(&periods), static_cast<TLxDllFrm *>(&addr)}) {
-    dll->ParamSet("");
-    Doc.Host.ModuleLogHandOn(*dll);
-  }
+  // Each module is set up whole, the periods of service first.
+  periods.ParamSet("");
+  Doc.Host.ModuleLogHandOn(periods);
   periods.PathApplicationSet(g.PathApplication);
   periods.PathSystemSet(g.PathSystem);
   periods.PathSysDllSet(g.PathSysDll);
   periods.PeriodSet(Doc.PeriodBegin);
   periods.Alarm();
+  addr.ParamSet("");
+  Doc.Host.ModuleLogHandOn(addr);
   addr.PathApplicationSet(g.PathApplication);
   addr.PathSystemSet(g.PathSystem);
   addr.PathARusSet(g.PathARus);
