@@ -313,7 +313,9 @@ bool PeriodOverlaps(const TPeopPeriod &Period, const std::string &Start, const s
 }
 
 bool TPeopVisIt::PeriodCounts(const TPeopPeriod &Period) const {
-  return PeriodOverlaps(Period, PeriodStart, PeriodEnd);
+  return Descriptor && Descriptor->PeriodWithin
+             ? Descriptor->PeriodWithin(Period, PeriodStart, PeriodEnd)
+             : PeriodOverlaps(Period, PeriodStart, PeriodEnd);
 }
 
 void TPeopVisIt::ColumnsDefine() {

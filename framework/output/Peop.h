@@ -151,6 +151,10 @@ struct TFormPeopDescriptor {
   bool MarksKept = true;
   // "Показать стаж" on a card that cannot be read shows the window without lines; else none.
   bool StagUnreadShown = false;
+  // Whether a service period lies within the report period Start..End (YYYYMMDD); unset:
+  // PeriodOverlaps.
+  std::function<bool(const TPeopPeriod &Period, const std::string &Start, const std::string &End)>
+      PeriodWithin = {};
 };
 
 // The columns the pickers share: the mark (its Value empty for a person who cannot be marked,

@@ -119,6 +119,14 @@ TFormPeopDescriptor PeopSzv4Descriptor(const TSpisUse &Use) {
       // Every showing reads the list anew, unmarked.
       .MarksKept = false,
       .StagUnreadShown = true,
+      // The card's own four comparisons of the dates as texts.
+      .PeriodWithin =
+          [](const TPeopPeriod &Period, const std::string &Begin, const std::string &End) {
+            TServicePeriod p{};
+            p[spStart] = Period.Start;
+            p[spFinish] = Period.End;
+            return PeriodWithin(p, Begin, End);
+          },
   };
   for (TPeopColumn &c : d.Columns)
     c.Column.HeaderAlign = TLxAlign::Center;

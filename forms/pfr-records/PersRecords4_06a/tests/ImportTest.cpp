@@ -161,6 +161,50 @@ TEST_F(ImportTest, Szv4PickerLosesItsMarksOnAReloadAndShowsAnUnreadCardEmpty) {
   EXPECT_EQ(Use.CardCountGet(), 0);
 }
 
+// A period counts in the SZV-4 picker by the four comparisons of its dates as texts: one
+// typed end before start still counts when its start lies in the report period.
+TEST_F(ImportTest, Szv4PickerCountsAPeriodByItsFourDateComparisons) {
+  ASSERT_TRUE(
+      PersonnelMainMake(Root.YearFolder("Ordel", "2009") + "Main.LXB", {{{"К", "1"},
+                                                                         {"ФН", "1"},
+                                                                         {"ФФ", "ОБРАТНЫЙ"},
+                                                                         {"ФПФН", "112-233-445 95"},
+                                                                         {"С1", "20090601"},
+                                                                         {"С2", "20090301"}},
+                                                                        {{"К", "2"},
+                                                                         {"ФН", "2"},
+                                                                         {"ФФ", "ПРЕЖНИЙ"},
+                                                                         {"ФПФН", "112-233-445 95"},
+                                                                         {"С1", "20080101"},
+                                                                         {"С2", "20081231"}}}));
+  Use.FormSet("СЗВ-4-2");
+  std::vector<std::string> counts;
+  std::string line;
+  User()
+      .In("FormPeop")
+      .Then([&](QDialog *d) {
+        auto *p = static_cast<TFormPeop_ *>(d);
+        for (int row = 0; row < p->List->ListBox->Lines.Count(); ++row) {
+          std::string count, mark;
+          p->List->CellGet(6, row, "", count);
+          p->List->CellGet(0, row, "", mark);
+          counts.push_back(count + ":" + mark);
+        }
+        p->List->LineSelectInRange(0);
+        ClickButton(p, "BitBtnStag");
+        ClickButton(p, "BitBtnCancel");
+      })
+      .In("Записи о стаже...")
+      .Then([&line](QDialog *d) {
+        line = QtToCp(d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+        ClickButton(d, "BitBtnCancel");
+      });
+  TFormSpis list(Document(), Use, {"1", "НР", "СЗВ-4-2", "ИСХД"});
+  list.BitBtnImportClick();
+  EXPECT_EQ(counts, (std::vector<std::string>{"1:0", "0:0"}));
+  EXPECT_EQ(line, "001: \"01.06.2009\" - \"01.03.2009\" СООТВЕТСТВУЕТ ПЕРИОДУ");
+}
+
 TEST_F(ImportTest, AnUnreadCardIsCountedAndAFailedAddStops) {
   QWidget panel;
   pfrrecords::TKardViewEdition edition;
