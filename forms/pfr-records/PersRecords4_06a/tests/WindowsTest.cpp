@@ -367,7 +367,7 @@ TEST_F(CardTest, SaveCheckOfTheMainData) {
        "\rОшибка в номере свидетельства ПФ:\rНеверная длина!", ".."},
       {"a letter at position 5", "112-А33-445 95", "", "", "", true, false,
        "\rОшибка в номере свидетельства ПФ:\rНеверный символ \"А\" в позиции: 5!", ".."},
-      {"sick leave carried", "112-233-445 95", "45", "13", "0", true, true, "", "1.2.15"},
+      {"sick leave carried", " 112-233-445 95 ", "45", "13", "0", true, true, "", "1.2.15"},
       {"sick leave of two years", "112-233-445 95", "30", "11", "1", true, false,
        "\rНеправильно указано количество больничных дней!", ".."},
       {"no address", "112 233 445 95", "", "", "", false, false,
@@ -396,7 +396,8 @@ TEST_F(CardTest, SaveCheckOfTheMainData) {
     if (std::string(c.Leave) != "..") {
       EXPECT_EQ(f.Text("EditGb") + "." + f.Text("EditMb") + "." + f.Text("EditDb"), c.Leave);
     }
-    // The sums are normalised whatever the outcome.
+    // The number is trimmed in its edit, the sums are normalised, whatever the outcome.
+    EXPECT_EQ(f.Text("EditPFN"), StrTrim(c.Snils));
     EXPECT_EQ(f.Text("EditSct"), "12.34");
     EXPECT_EQ(f.Text("EditSnk"), "0.00");
   }
