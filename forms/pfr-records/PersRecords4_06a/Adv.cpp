@@ -148,6 +148,7 @@ QLineEdit *RowEdit(QWidget *Parent, QFormLayout *Form, const char *Name, const c
 TFormAdvStart::TFormAdvStart(QWidget *Owner) : QDialog(Owner) {
   setObjectName(QStringLiteral("FormAdvStart"));
   setWindowTitle(CpToQt("Строка таблицы в АДВ-11"));
+  LxFormFontSet(this);
   resize(300, 226);
   auto *main = new QVBoxLayout(this);
   auto *panel = new QWidget(this);

@@ -159,6 +159,8 @@ TEST_F(WindowsTest, AdvRowCheck) {
       {"no sign", true, "", "5", "", "", mrOK, false, "\rПризнак начисления не указан!", ""},
       {"any sign", true, "Х", "5", "", "", 0, true, "", "Х"},
   };
+  // The row editor has the suite's bold font, as the framework's windows have.
+  EXPECT_TRUE(TFormAdvStart().font().bold());
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     TFormAdvStart f;
