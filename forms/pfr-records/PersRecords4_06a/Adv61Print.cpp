@@ -28,7 +28,7 @@ void Par(TRtfPage &Page, const std::string &Format, const std::string &Text) {
 
 // One row of the inventory's tables: single 15-twip lines on every side of the row, its inner
 // lines and its cells (Open names the sides a cell leaves undrawn), the row kept together,
-// each cell's text 1 pt clear of its lines.
+// each cell's text 1 pt clear of its lines; Format after the font, so that it may size it.
 struct TCellAt {
   int Edge;
   std::string Text;
@@ -55,7 +55,7 @@ void Row(TRtfPage &Page, int Gap, const std::vector<TCellAt> &Cells, const std::
   Page.Put(r);
   std::string cells;
   for (const TCellAt &c : Cells)
-    cells += "\\pard\\plain\\intbl\\sb20\\sa20" + Format + "\\f30\\fs20\\cf1 " + c.Text + "\\cell ";
+    cells += "\\pard\\plain\\intbl\\sb20\\sa20\\f30\\fs20\\cf1" + Format + " " + c.Text + "\\cell ";
   Page.Put(cells);
   Page.Put("\\pard\\plain\\intbl\\row");
 }

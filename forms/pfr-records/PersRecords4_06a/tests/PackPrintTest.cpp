@@ -173,6 +173,24 @@ TEST_F(PackPrintTest, TheInventoryOfASecondFormPack) {
   EXPECT_NE(rtf.find("\\qc{\\b 2}\\cell \\pard\\plain\\intbl\\sb20\\sa20\\f30\\fs20\\cf1 "
                      "\\qc{\\b 11}\\cell"),
             std::string::npos);
+  // As LibreOffice reads it: the title's first half bold 14 pt, the captions of the first table
+  // centred 9 pt, its section rows bold and centred, the certification italic, the texts in
+  // Times New Roman CYR.
+  const std::string flat = TOffice::Flat(Dir / "0012SZV4.rtf");
+  const std::string centre = "fo:text-align=\"center\"";
+  const std::pair<const char *, std::vector<std::string>> runs[] = {
+      {"Опись документов, ", {"fo:font-size=\"14pt\"", "fo:font-weight=\"bold\""}},
+      {"Наименование входящего документа", {"fo:font-size=\"9pt\"", centre}},
+      {"Количество документов в пачке", {"fo:font-size=\"9pt\"", centre}},
+      {"для индивидуальных сведений до 2002 года", {"fo:font-weight=\"bold\"", centre}},
+      {"Анкета застрахованного лица (АДВ-1)", {"style:font-name=\"Times New Roman CYR\""}},
+      {"Заверяю, что содержание всех документов, входящих в пачку, состоящую из "
+       "вышеприведенного числа форм, верно.",
+       {"fo:font-style=\"italic\""}},
+  };
+  for (const auto &[text, styles] : runs)
+    for (const std::string &style : styles)
+      EXPECT_TRUE(OfficeRunStyled(flat, text, style)) << text << " " << style;
 }
 
 TEST(PackPrintRulesTest, DatesDurationsSheetsAndKinds) {
