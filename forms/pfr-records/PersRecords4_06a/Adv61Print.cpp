@@ -1,5 +1,7 @@
 #include "forms/pfr-records/PersRecords4_06a/Adv61Print.h"
 
+#include "forms/pfr-records/PersRecords4_06a/PrintRows.h"
+
 #include "forms/pfr-records/common/older07/Inventory61.h"
 #include "forms/pfr-records/common/older07/Print07.h"
 #include "framework/output/LxRtf.h"
@@ -35,24 +37,10 @@ struct TCellAt {
   int Open = RtfNoSides;
 };
 void Row(TRtfPage &Page, int Gap, const std::vector<TCellAt> &Cells, const std::string &Format) {
-  const std::string line = "\\brdrs\\brdrw15";
-  std::string r = "\\trowd\\trgaph" + StrOfInt(Gap) + "\\trleft-" + StrOfInt(Gap) +
-                  "\\trkeep\\trbrdrt" + line + "\\trbrdrl" + line + "\\trbrdrb" + line +
-                  "\\trbrdrr" + line + "\\trbrdrh" + line + "\\trbrdrv" + line + "\\trpaddl" +
-                  StrOfInt(Gap) + "\\trpaddr" + StrOfInt(Gap) + "\\trpaddfl3\\trpaddfr3";
-  for (const TCellAt &c : Cells) {
-    const struct {
-      int Side;
-      const char *Word;
-    } sides[] = {{RtfTop, "\\clbrdrt"},
-                 {RtfLeft, "\\clbrdrl"},
-                 {RtfBottom, "\\clbrdrb"},
-                 {RtfRight, "\\clbrdrr"}};
-    for (const auto &s : sides)
-      r += s.Word + ((c.Open & s.Side) ? std::string("\\brdrnone") : line);
-    r += "\\cellx" + StrOfInt(c.Edge);
-  }
-  Page.Put(r);
+  std::vector<TPrintCell> defs;
+  for (const TCellAt &c : Cells)
+    defs.push_back({.Edge = c.Edge, .Open = c.Open});
+  Page.Put(PrintRowDef({.Gap = Gap, .Left = -Gap, .Line = 15, .Keep = true}, defs));
   std::string cells;
   for (const TCellAt &c : Cells)
     cells += "\\pard\\plain\\intbl\\sb20\\sa20\\f30\\fs20\\cf1" + Format + " " + c.Text + "\\cell ";
