@@ -314,6 +314,13 @@ TEST_F(WindowsTest, AdvStatementWindowShowsRowsTotalsAndButtonsApart) {
     EXPECT_EQ(d->size(), QSize(767, 344));
     EXPECT_LE(d->frameGeometry().width(), 1366);
     EXPECT_LE(d->frameGeometry().height(), 768);
+    // The values from the packs on grey, still editable.
+    for (QLineEdit *e : {f.EditPachCount, f.EditPeopCount, f.EditKod}) {
+      EXPECT_EQ(e->palette().color(QPalette::Base), e->palette().color(QPalette::Button));
+      EXPECT_FALSE(e->isReadOnly());
+    }
+    EXPECT_NE(f.EditVed->palette().color(QPalette::Base),
+              f.EditVed->palette().color(QPalette::Button));
     EXPECT_TRUE(f.PageControl1->usesScrollButtons());
     EXPECT_EQ(f.PageControl1->elideMode(), Qt::ElideNone);
     const TAdvTable five = {{"2005", {"1", "0", "0"}},
