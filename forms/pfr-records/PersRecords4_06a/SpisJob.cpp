@@ -392,6 +392,7 @@ bool TFormSpisJob::Refuse(QWidget *Focus, const std::string &Text) {
 bool TFormSpisJob::CardCheck() {
   bool ok = true;
   const std::string number = TextTrim(Edit("EditPFN"));
+  TextPut("EditPFN", number);
   const int32_t code = SNILSCheckAnySeparator(number);
   if (code != 0)
     ok = Refuse(Edit("EditPFN"), CR + "Ошибка в номере свидетельства ПФ:" + CR +

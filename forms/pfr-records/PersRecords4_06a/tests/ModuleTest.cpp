@@ -64,5 +64,31 @@ TEST_F(ModuleTest, TheEntriesOfTheOlderFamilyAndACancelledDocument) {
             "");
 }
 
+// The organisations module is the one the register names, not the edition's own; without it
+// the box names it and nothing is unloaded; the log has no version lines.
+TEST_F(ModuleTest, TheOrganisationsModuleTheRegisterNamesAndNoVersionLine) {
+  Form.Candidates = {TreeFolder() + "Tolm/Dll/PersRecords4_06a.dll"};
+  ASSERT_TRUE(Form.LoadQuiet());
+  Settings.PathJob = Doc;
+  Settings.DllFirm = "Orgs99a.dll";
+  Form.SettingsHand(Settings);
+  std::string box;
+  User().In("Внимание!").Then([&box](QDialog *b) {
+    box = LabelText(b, "Label1");
+    ClickButton(b, "CancelButton");
+  });
+  const TDocValues values = NewValues("\\ \\");
+  TDocValues given = values;
+  EXPECT_FALSE(Form.Execute(given));
+  EXPECT_EQ(given, values);
+  EXPECT_EQ(box, "\nВыполнение невозможно!\nНеобходим модуль \"Orgs99a.dll\".\n\n"
+                 "Обратитесь к обслуживающему персоналу.\n");
+  const std::string log = LogText();
+  EXPECT_NE(log.find("PersRecords4_06a: (0) Загрузка модуля \"Организации\"..."),
+            std::string::npos);
+  for (const char *absent : {"завершена", "Выгрузка", "Версия", "Отчет..."})
+    EXPECT_EQ(log.find(absent), std::string::npos) << absent;
+}
+
 } // namespace
 } // namespace persrecords4_06a

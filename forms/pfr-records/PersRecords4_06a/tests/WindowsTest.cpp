@@ -15,6 +15,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,6 +24,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace persrecords4_06a {
 namespace {
@@ -156,6 +159,8 @@ TEST_F(WindowsTest, AdvRowCheck) {
       {"no sign", true, "", "5", "", "", mrOK, false, "\rПризнак начисления не указан!", ""},
       {"any sign", true, "Х", "5", "", "", 0, true, "", "Х"},
   };
+  // The row editor has the suite's bold font, as the framework's windows have.
+  EXPECT_TRUE(TFormAdvStart().font().bold());
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     TFormAdvStart f;
@@ -267,6 +272,87 @@ TEST_F(WindowsTest, AdvStatementCheckStopsAtTheDateAndTheYearRules) {
   }
 }
 
+// The widget lies whole inside each of its parents up to the window.
+bool WholeInView(QWidget *Widget, QWidget *Window) {
+  for (QWidget *w = Widget; w != Window; w = w->parentWidget())
+    if (!w->parentWidget() || !w->parentWidget()->rect().contains(
+                                  QRect(w->mapTo(w->parentWidget(), QPoint(0, 0)), w->size())))
+      return false;
+  return true;
+}
+
+// The visible controls of a window that overlap another one, as "name/name".
+std::vector<std::string> Overlaps(QWidget *Window) {
+  std::vector<QWidget *> shown;
+  for (QWidget *w : Window->findChildren<QWidget *>())
+    if (w->isVisible() &&
+        (qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) ||
+         qobject_cast<QLabel *>(w) || qobject_cast<QTabBar *>(w) ||
+         (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parent()))))
+      shown.push_back(w);
+  const auto at = [Window](QWidget *w) { return QRect(w->mapTo(Window, QPoint(0, 0)), w->size()); };
+  std::vector<std::string> found;
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (!shown[i]->isAncestorOf(shown[j]) && !shown[j]->isAncestorOf(shown[i]) &&
+          at(shown[i]).intersects(at(shown[j])))
+        found.push_back(shown[i]->objectName().toStdString() + "/" +
+                        shown[j]->objectName().toStdString());
+  return found;
+}
+
+// The statement opens at 767 x 344 within a 1366 x 768 screen; on every tab its table shows
+// several rows and the totals row, its buttons beside it ("Начислено" and "Расчет" under
+// "Удалить"), and no control lies over another; the tabs scroll with their captions whole.
+TEST_F(WindowsTest, AdvStatementWindowShowsRowsTotalsAndButtonsApart) {
+  TFormADV adv(Document());
+  adv.FileNameSet(Doc + "2Adv.LXB");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK);
+  User().In("FormADV").Then([&](QDialog *d) {
+    auto &f = static_cast<TFormADV &>(*d);
+    EXPECT_EQ(d->size(), QSize(767, 344));
+    EXPECT_LE(d->frameGeometry().width(), 1366);
+    EXPECT_LE(d->frameGeometry().height(), 768);
+    // The values from the packs on grey, still editable.
+    for (QLineEdit *e : {f.EditPachCount, f.EditPeopCount, f.EditKod}) {
+      EXPECT_EQ(e->palette().color(QPalette::Base), e->palette().color(QPalette::Button));
+      EXPECT_FALSE(e->isReadOnly());
+    }
+    EXPECT_NE(f.EditVed->palette().color(QPalette::Base),
+              f.EditVed->palette().color(QPalette::Button));
+    EXPECT_TRUE(f.PageControl1->usesScrollButtons());
+    EXPECT_EQ(f.PageControl1->elideMode(), Qt::ElideNone);
+    const TAdvTable five = {{"2005", {"1", "0", "0"}},
+                            {"2006", {"2", "0", "0"}},
+                            {"2007", {"3", "0", "0"}},
+                            {"2008", {"4", "0", "0"}},
+                            {"2009", {"5", "0", "0"}}};
+    for (int t = 0; t < AdvTableCount; ++t) {
+      SCOPED_TRACE(t);
+      f.TableSet(t, five);
+      f.PageControl1->setCurrentIndex(t);
+      QCoreApplication::processEvents();
+      TLxColLi &l = *f.Masters[size_t(t)]->ColLi;
+      EXPECT_GE(l.ListBox->viewport()->height() / l.ListBox->ItemHeight, 5);
+      // The totals row is on the screen, whole, under the rows.
+      EXPECT_TRUE(l.HeaderDown->isVisible());
+      EXPECT_TRUE(WholeInView(l.HeaderDown, d));
+      EXPECT_GT(l.HeaderDown->height(), 10);
+      EXPECT_EQ(l.TotalGet(2), "15");
+      for (QPushButton *b : f.Masters[size_t(t)]->PanelButton->findChildren<QPushButton *>())
+        if (b->isVisible()) {
+          EXPECT_TRUE(WholeInView(b, d)) << b->objectName().toStdString();
+        }
+      EXPECT_EQ(Overlaps(d), std::vector<std::string>{});
+      EXPECT_EQ(CutTexts(d), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(f.BitBtnNach->isVisible() || f.PageControl1->currentIndex() != AdvAccrued);
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute({"2", "НР", "", "", "", "0", "0"});
+}
+
 class CardTest : public WindowsTest {
 protected:
   TSpisUse Use;
@@ -290,7 +376,7 @@ TEST_F(CardTest, SaveCheckOfTheMainData) {
        "\rОшибка в номере свидетельства ПФ:\rНеверная длина!", ".."},
       {"a letter at position 5", "112-А33-445 95", "", "", "", true, false,
        "\rОшибка в номере свидетельства ПФ:\rНеверный символ \"А\" в позиции: 5!", ".."},
-      {"sick leave carried", "112-233-445 95", "45", "13", "0", true, true, "", "1.2.15"},
+      {"sick leave carried", " 112-233-445 95 ", "45", "13", "0", true, true, "", "1.2.15"},
       {"sick leave of two years", "112-233-445 95", "30", "11", "1", true, false,
        "\rНеправильно указано количество больничных дней!", ".."},
       {"no address", "112 233 445 95", "", "", "", false, false,
@@ -319,7 +405,8 @@ TEST_F(CardTest, SaveCheckOfTheMainData) {
     if (std::string(c.Leave) != "..") {
       EXPECT_EQ(f.Text("EditGb") + "." + f.Text("EditMb") + "." + f.Text("EditDb"), c.Leave);
     }
-    // The sums are normalised whatever the outcome.
+    // The number is trimmed in its edit, the sums are normalised, whatever the outcome.
+    EXPECT_EQ(f.Text("EditPFN"), StrTrim(c.Snils));
     EXPECT_EQ(f.Text("EditSct"), "12.34");
     EXPECT_EQ(f.Text("EditSnk"), "0.00");
   }
