@@ -45,6 +45,19 @@ void EditMark(QPainter &p, bool Disabled) {
   p.drawLine(9, 14, 15, 8);
 }
 
+void DelMark(QPainter &p, bool Disabled) {
+  p.setPen(QPen(Grey(QColor(200, 0, 0), Disabled), 2));
+  p.drawLine(9, 9, 14, 14);
+  p.drawLine(14, 9, 9, 14);
+}
+
+void LockMark(QPainter &p, bool Disabled) {
+  p.setPen(QPen(Grey(QColor(150, 110, 0), Disabled), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawArc(10, 7, 4, 5, 0, 180 * 16);
+  p.fillRect(9, 10, 6, 5, Grey(QColor(200, 160, 40), Disabled));
+}
+
 void BusyMark(QPainter &p, bool Disabled) {
   p.setPen(Qt::NoPen);
   p.setBrush(Grey(QColor(0, 120, 220), Disabled));
@@ -108,6 +121,24 @@ QPixmap *CatPictureMake(TCatPicture Which, bool Disabled) {
     p.drawLine(4, 7, 8, 3);
     p.drawLine(12, 7, 8, 3);
     break;
+  case TCatPicture::GroupDel:
+    GroupDraw(p, Disabled);
+    DelMark(p, Disabled);
+    break;
+  case TCatPicture::GroupUnlock:
+    GroupDraw(p, Disabled);
+    LockMark(p, Disabled);
+    break;
+  case TCatPicture::CardCopy:
+  case TCatPicture::GroupCopy: {
+    // The item twice, the copy below and to the right of it.
+    const bool group = Which == TCatPicture::GroupCopy;
+    p.translate(-1, -2);
+    group ? GroupDraw(p, Disabled) : CardDraw(p, Disabled);
+    p.translate(3, 4);
+    group ? GroupDraw(p, Disabled) : CardDraw(p, Disabled);
+    break;
+  }
   case TCatPicture::Unlock:
     p.setPen(QPen(Grey(QColor(150, 110, 0), Disabled), 2));
     p.setBrush(Qt::NoBrush);

@@ -21,6 +21,12 @@ enum class TCatPicture {
   Cancel,
   LevelUp,
   Unlock,
+  // The commands on a group: its picture with the command's mark.
+  GroupDel,
+  GroupUnlock,
+  // The copy of a document and of a group.
+  CardCopy,
+  GroupCopy,
 };
 
 // A new 16 x 16 picture; Disabled draws it in greys.

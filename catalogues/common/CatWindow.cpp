@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QToolBar>
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -247,22 +248,45 @@ void TCatWindow::ButtonsRefresh(int32_t Kind, bool FromList) {
   auto word = [&](int32_t K, int32_t Form) { return Store ? Store->WordFormGetCall(K, Form) : ""; };
   Chooser->ComboBox->setEnabled(enabled);
   CommandSet(CmdGrpUp, enabled && Chooser->Level() > 0, "В вышестоящую группу", true, FromList);
-  CommandSet(CmdCardAdd, enabled && CatView->AddAllowed(KindCard), "Добавить " + word(KindCard, 3),
-             false, FromList);
+  CommandShow(CmdCardAdd, enabled && CatView->AddAllowed(KindCard), "Добавить " + word(KindCard, 3),
+              AddItemsHide, FromList);
   CommandSet(CmdGrpAdd, enabled && CatView->AddAllowed(KindGroup), "Добавить " + word(KindGroup, 3),
-             false, FromList);
+             AddItemsHide, FromList);
   BitBtnGrpAdd->setText(CpToQt(StrFirstUpper(word(KindGroup, 0))));
-  CommandSet(CmdItemEdit, enabled && selected && CatView->EditAllowed(Kind),
-             "Исправить " + word(k, 3), true, FromList);
-  CommandSet(CmdItemDel, enabled && selected && CatView->DeleteAllowed(Kind),
-             "Удалить " + word(k, 3), true, FromList);
-  CommandSet(CmdItemUnlock, enabled && selected && CatView->UnlockAllowed(Kind),
-             "Разрешить доступ к " + word(k, 2), true, FromList);
+  CommandShow(CmdItemEdit, enabled && selected && CatView->EditAllowed(Kind),
+              "Исправить " + word(k, 3), true, FromList);
+  CommandShow(CmdItemDel, enabled && selected && CatView->DeleteAllowed(Kind),
+              "Удалить " + word(k, 3), true, FromList);
+  CommandShow(CmdItemUnlock, enabled && selected && CatView->UnlockAllowed(Kind),
+              "Разрешить доступ к " + word(k, 2), true, FromList);
   const std::string verb = group ? "Открыть" : "Выбрать";
-  CommandSet(CmdOK, enabled && selected && CatView->ChooseAllowed(Kind), verb + " " + word(k, 3),
-             true, FromList);
-  BitBtnOK->setText(CpToQt(verb));
-  CommandIconSet(CmdItemEdit, CatIconMake(group ? TCatPicture::GroupEdit : TCatPicture::CardEdit));
+  CommandShow(CmdOK, enabled && selected && CatView->ChooseAllowed(Kind), verb + " " + word(k, 3),
+              true, FromList);
+  if (!ButtonsTakeTexts)
+    BitBtnOK->setText(CpToQt(verb));
+  // The item commands show the picture of the kind they act on.
+  const struct {
+    TLxListCommand &Command;
+    TCatPicture Card, Group;
+  } pictures[] = {
+      {CmdItemEdit, TCatPicture::CardEdit, TCatPicture::GroupEdit},
+      {CmdItemDel, TCatPicture::Del, TCatPicture::GroupDel},
+      {CmdItemUnlock, TCatPicture::Unlock, TCatPicture::GroupUnlock},
+  };
+  for (const auto &p : pictures)
+    CommandIconSet(p.Command, CatIconMake(group ? p.Group : p.Card));
+}
+
+void TCatWindow::CommandShow(TLxListCommand &Command, bool On, const std::string &Text, bool Hide,
+                             bool FromList) {
+  CommandSet(Command, On, Text, Hide, FromList);
+  if (!ButtonsTakeTexts || !Command.Button)
+    return;
+  Command.Button->setText(CpToQt(Text));
+  if (Command.Button->parentWidget() == PanelEdit)
+    EditPanelFit();
+  else
+    Command.Button->setFixedWidth(std::max(120, Command.Button->sizeHint().width()));
 }
 
 void TCatWindow::OKRun() { CatView->ChooseRun(); }

@@ -77,12 +77,20 @@ public:
   // ListPrepare's check of the card file: full (header, held file, system records) or
   // only that it exists.
   bool StoreCheckFull = true;
+  // The right-hand buttons show the commands' texts as their captions, not only as hints
+  // (the group add button keeps its one word, Да its first word unless this is set).
+  bool ButtonsTakeTexts = false;
+  // The add commands' menu items vanish while disabled, as the item commands' do.
+  bool AddItemsHide = false;
 
   void StoreSet(TLxBUseIt *Use);
   // Takes the catalogue's list: its pictures, columns and quick search on the name.
   void CatViewSet(TCatView *View);
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
+  // CommandSet, and the text as the button's caption where the window's buttons take texts.
+  void CommandShow(TLxListCommand &Command, bool On, const std::string &Text, bool Hide,
+                   bool FromList);
   void OKRun() override;
   // A group opens in the chooser; a card closes the window with OK.
   void ItemChosenHandle(int Row, int32_t Kind, const std::string &Code) override;

@@ -438,8 +438,14 @@ QRect LxCellPlace(const QRect &Area, std::string &Text, TLxAlign Align, TLxPlace
   return text;
 }
 
-std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLxMeasure &Measure) {
+std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLxMeasure &Measure,
+                                 int PictureWidth) {
   auto weight = [](const TLxColLiItem *c) { return c->Width == 0 ? 1 : c->Width; };
+  // A column that draws a cell picture keeps room for it, whatever its sample measures.
+  auto CharsWidth = [&](const TLxColLiItem *c) {
+    const int text = Measure(std::string(std::max(0, c->Width), c->WidthChar));
+    return c->CellImage >= 0 ? std::max(text, PictureWidth) : text;
+  };
   long long fixed = 0, sum = 0;
   for (TLxColLiItem *c = First; c; c = c->Next) {
     switch (c->WidthKind) {
@@ -450,7 +456,7 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
       c->MinWidth = 0;
       break;
     case TLxWidthKind::Chars:
-      fixed += Measure(std::string(std::max(0, c->Width), c->WidthChar)) + 4;
+      fixed += CharsWidth(c) + 4;
       break;
     case TLxWidthKind::Caption:
       fixed += Measure(c->Caption) + 4;
@@ -484,7 +490,7 @@ std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLx
     if (c->WidthKind == TLxWidthKind::Weight)
       widths.push_back(share(c, room) + 4);
     else if (c->WidthKind == TLxWidthKind::Chars)
-      widths.push_back(Measure(std::string(std::max(0, c->Width), c->WidthChar)) + 4);
+      widths.push_back(CharsWidth(c) + 4);
     else if (c->WidthKind == TLxWidthKind::Caption)
       widths.push_back(Measure(c->Caption) + 4);
     else if (c->WidthKind == TLxWidthKind::WeightOverCaption)
@@ -763,14 +769,21 @@ int TLxColLi::TextWidth(const std::string &Text) const {
   const auto at = FWidths.find(Text);
   if (at != FWidths.end())
     return at->second;
-  const int width = ListBox->fontMetrics().horizontalAdvance(CpToQt(Text));
+  // Control characters have no glyph and take no room (a sample of NULs measures nothing).
+  std::string shown;
+  shown.reserve(Text.size());
+  for (char ch : Text)
+    if (static_cast<unsigned char>(ch) >= 0x20)
+      shown += ch;
+  const int width = ListBox->fontMetrics().horizontalAdvance(CpToQt(shown));
   FWidths.emplace(Text, width);
   return width;
 }
 
 void TLxColLi::WidthsCompute() {
-  std::vector<int> widths = LxWidthsCompute(Columns.Next, ScrollBox->viewport()->width(),
-                                            [this](const std::string &t) { return TextWidth(t); });
+  std::vector<int> widths =
+      LxWidthsCompute(Columns.Next, ScrollBox->viewport()->width(),
+                      [this](const std::string &t) { return TextWidth(t); }, LxPictureSize);
   for (int i = 0; i < static_cast<int>(widths.size()) && i < HeaderTop->SectionCount(); ++i) {
     HeaderTop->resizeSection(i, widths[i]);
     HeaderDown->resizeSection(i, widths[i]);

@@ -237,6 +237,8 @@ private:
 void LxPanelBottomAdd(QWidget *Panel, QWidget *Control);
 
 using TLxMeasure = std::function<int(const std::string &Text)>;
+// The side of the lists' pictures.
+inline constexpr int LxPictureSize = 16;
 
 // Lays out a cell or a header section: the pictures (outer one first when they share a side)
 // and the text, which loses characters at its end and gets "..." when it does not fit.
@@ -244,7 +246,9 @@ using TLxMeasure = std::function<int(const std::string &Text)>;
 QRect LxCellPlace(const QRect &Area, std::string &Text, TLxAlign Align, TLxPlacePicture *Pictures,
                   int Count, const TLxMeasure &Measure);
 // Section widths of the columns from First on in a client width; sets the columns' MinWidth.
-std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLxMeasure &Measure);
+// PictureWidth: the least width of a character-count column that draws a cell picture.
+std::vector<int> LxWidthsCompute(TLxColLiItem *First, int ClientWidth, const TLxMeasure &Measure,
+                                 int PictureWidth = 0);
 // The running total of a column after one more value.
 std::string LxTotalAdd(TLxTotalMode TotalMode, const std::string &Total, const std::string &Value);
 

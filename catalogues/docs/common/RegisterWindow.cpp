@@ -409,7 +409,8 @@ TRegisterForm::TRegisterForm(TMainUse *Store, const std::string &IconPng,
   CommandMake(CmdItemCopy, "MenuEditItemCopy", "Копировать", BitBtnItemCopy,
               [this] { View->CopyRun(); });
   CmdItemCopy.Keys = {QKeySequence(Qt::Key_F2)};
-  CommandIconSet(CmdItemCopy, CatIconMake(TCatPicture::Add));
+  ButtonsTakeTexts = true;
+  AddItemsHide = true;
   ActionsAdd(MenuEdit, {CmdItemCopy.Menu});
   ActionsAdd(PopupMenu, {CmdItemCopy.Popup});
   ActionsAdd(ToolBar, {CmdItemCopy.Tool});
@@ -422,9 +423,11 @@ void TRegisterForm::ButtonsRefresh(int32_t Kind, bool FromList) {
   const std::string word = Store->WordFormGetCall(selected ? Kind : KindCard, 3);
   // A group may be chosen for the copy too: the copy itself refuses it.
   const bool on = isEnabled() && (!CopyNeedsAdd || View->AddAllowed(KindCard));
-  CommandSet(CmdItemCopy, on && selected, "Копировать " + word, true, FromList);
+  CommandShow(CmdItemCopy, on && selected, "Копировать " + word, true, FromList);
+  CommandIconSet(CmdItemCopy,
+                 CatIconMake(Kind == KindGroup ? TCatPicture::GroupCopy : TCatPicture::CardCopy));
   if (isEnabled() && Kind == KindCard && View->DocumentOpens())
-    CommandSet(CmdOK, true, "Выбрать " + word, true, FromList);
+    CommandShow(CmdOK, true, "Выбрать " + word, true, FromList);
 }
 
 void TRegisterForm::OKRun() {

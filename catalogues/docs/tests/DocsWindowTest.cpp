@@ -4,6 +4,7 @@
 // the test form plug-in and back into the card file.
 #include "catalogues/docs/Docs10a/DocsWindow.h"
 #include "catalogues/common/CardRef.h"
+#include "catalogues/common/CatPictures.h"
 #include "catalogues/common/Groups.h"
 #include "catalogues/docs/Docs10a/MainCard.h"
 #include "catalogues/docs/common/MainUse.h"
@@ -171,6 +172,37 @@ TEST_F(DocsWindowTest, RowsShowTheKindAndTheDateAndTheCommandsFollowTheSelection
   EXPECT_TRUE(Form->BitBtnOK->isEnabled());
   EXPECT_EQ(QtToCp(Form->CmdOK.Menu->text()), "Открыть группу");
   EXPECT_EQ(QtToCp(Form->CmdItemCopy.Menu->text()), "Копировать группу");
+  // The register's buttons take the commands' texts as captions; the group add button keeps
+  // its word.
+  auto captions = [&] {
+    std::vector<std::string> texts;
+    for (QPushButton *b : {Form->BitBtnCardAdd, Form->BitBtnGrpAdd, Form->BitBtnItemEdit,
+                           Form->BitBtnItemDel, Form->BitBtnItemUnlock, Form->BitBtnItemCopy,
+                           Form->BitBtnOK})
+      texts.push_back(QtToCp(b->text()));
+    return texts;
+  };
+  EXPECT_EQ(captions(), (std::vector<std::string>{"Добавить документ", "Группа", "Исправить группу",
+                                                  "Удалить группу", "Разрешить доступ к группе",
+                                                  "Копировать группу", "Открыть группу"}));
+  auto picture = [](const QIcon &I) { return I.pixmap(16, 16).toImage(); };
+  EXPECT_EQ(picture(Form->BitBtnItemCopy->icon()), picture(CatIconMake(TCatPicture::GroupCopy)));
+  EXPECT_EQ(picture(Form->CmdItemDel.Menu->icon()), picture(CatIconMake(TCatPicture::GroupDel)));
+  Select(KindCard, "1");
+  EXPECT_EQ(captions(),
+            (std::vector<std::string>{"Добавить документ", "Группа", "Исправить документ",
+                                      "Удалить документ", "Разрешить доступ к документу",
+                                      "Копировать документ", "Выбрать документ"}));
+  EXPECT_EQ(picture(Form->CmdItemCopy.Tool->icon()), picture(CatIconMake(TCatPicture::CardCopy)));
+  EXPECT_EQ(picture(Form->CmdItemUnlock.Menu->icon()), picture(CatIconMake(TCatPicture::Unlock)));
+  // Every menu item of the register vanishes while disabled, the add commands' too.
+  Form->setEnabled(false);
+  Form->ButtonsRefresh(KindCard, false);
+  for (QAction *a : {Form->CmdCardAdd.Menu, Form->CmdGrpAdd.Popup, Form->CmdItemCopy.Menu})
+    EXPECT_FALSE(a->isVisible()) << a->objectName().toStdString();
+  Form->setEnabled(true);
+  Form->ButtonsRefresh(KindCard, false);
+  EXPECT_TRUE(Form->CmdCardAdd.Menu->isVisible());
   SaveScreenshot(Form.get(), "DocsWindow");
   EXPECT_EQ(CutTexts(Form.get()), std::vector<std::string>());
 }

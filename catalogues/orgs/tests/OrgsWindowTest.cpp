@@ -1,5 +1,6 @@
 #include "catalogues/orgs/common/OrgsWindow.h"
 #include "catalogues/common/CardRef.h"
+#include "catalogues/common/CatPictures.h"
 #include "catalogues/common/Groups.h"
 #include "catalogues/orgs/Orgs08a/CardEditor.h"
 #include "catalogues/orgs/Orgs08a/Main.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace orgs08a;
@@ -204,6 +206,22 @@ TEST_F(OrgsWindowTest, CommandsFollowTheItemAndTheListKeysGiveWayToTheSearch) {
     EXPECT_EQ(Text(w.CmdOK.Menu), "Открыть группу");
     EXPECT_EQ(Text(w.BitBtnOK), "Открыть");
     EXPECT_EQ(Text(w.CmdItemEdit.Menu), "Исправить группу");
+    // Edit, delete and unlock show the group's pictures for a group, the card's for a card.
+    auto picture = [](const QIcon &I) { return I.pixmap(16, 16).toImage(); };
+    const struct {
+      TLxListCommand &Command;
+      TCatPicture Group, Card;
+    } pictures[] = {{w.CmdItemEdit, TCatPicture::GroupEdit, TCatPicture::CardEdit},
+                    {w.CmdItemDel, TCatPicture::GroupDel, TCatPicture::Del},
+                    {w.CmdItemUnlock, TCatPicture::GroupUnlock, TCatPicture::Unlock}};
+    for (const auto &p : pictures) {
+      EXPECT_EQ(picture(p.Command.Menu->icon()), picture(CatIconMake(p.Group)));
+      EXPECT_EQ(picture(p.Command.Button->icon()), picture(CatIconMake(p.Group)));
+      EXPECT_NE(picture(CatIconMake(p.Group)), picture(CatIconMake(p.Card)));
+    }
+    // The organisations window's buttons keep their short captions.
+    EXPECT_EQ(Text(w.BitBtnItemEdit), "Исправить");
+    EXPECT_EQ(QtToCp(w.BitBtnItemEdit->toolTip()), "Исправить группу");
     EXPECT_FALSE(w.CmdGrpUp.Menu->isEnabled());
     EXPECT_FALSE(w.CmdGrpUp.Menu->isVisible());
     w.CmdCancel.Menu->trigger();
@@ -211,6 +229,27 @@ TEST_F(OrgsWindowTest, CommandsFollowTheItemAndTheListKeysGiveWayToTheSearch) {
   std::string ref = "\\ \\5\\12";
   EXPECT_FALSE(CardChoose(Clone, "Выбор", ref));
   EXPECT_EQ(ref, "\\ \\5\\12");
+}
+
+TEST_F(OrgsWindowTest, AtItsSmallestSizeTheListShowsItsInnWithoutScrolling) {
+  Append({{{"К", "12"}, {"Н", "Альфа"}, {"ИНН", "7707083893"}, {"КПП", "770101001"}, {"П", " "}}});
+  TScriptedUser::Get().Then([&](QDialog *d) {
+    TFormMain &w = Window(d);
+    w.resize(w.minimumSize());
+    WindowActivate(&w);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(w.size(), QSize(600, 400));
+    // The kind column is as wide as its picture.
+    EXPECT_EQ(w.View->HeaderTop->sectionSize(0), LxPictureSize + 4);
+    EXPECT_FALSE(w.View->ScrollBox->horizontalScrollBar()->isVisible());
+    int right = 0;
+    for (int i = 0; i < w.View->HeaderTop->SectionCount(); ++i)
+      right += w.View->HeaderTop->sectionSize(i);
+    EXPECT_LE(right, w.View->ScrollBox->viewport()->width());
+    w.CmdCancel.Menu->trigger();
+  });
+  std::string ref = "\\ \\";
+  EXPECT_FALSE(CardChoose(Clone, "", ref));
 }
 
 TEST_F(OrgsWindowTest, ExecuteCardOfTheBuiltModuleHandsTheChosenReferenceBack) {

@@ -289,6 +289,26 @@ TEST(LxColLiLayout, WidthsOfWeightsAndCaptions) {
   EXPECT_EQ(l.PanelMain->width(), 402);
 }
 
+TEST(LxColLiLayout, ACharacterColumnOfNulsTakesTheRoomOfItsPictureOnly) {
+  // Sixteen NULs, as the catalogues' kind column is sized: no glyph, so a picture column is as
+  // wide as its picture, and a column without a picture takes no room beyond its edges.
+  TListWindow w;
+  TLxColLi &l = *w.List;
+  using enum TLxWidthKind;
+  l.ColumnsSet({{.WidthKind = Chars, .Width = 16, .CellImage = 2},
+                {.WidthKind = Chars, .Width = 16},
+                {.WidthKind = Chars, .Width = 3, .WidthChar = 'W', .CellImage = 2},
+                {.WidthKind = Weight, .Width = 1}});
+  w.Show();
+  l.WidthsCompute();
+  const int www = l.ListBox->fontMetrics().horizontalAdvance(QStringLiteral("WWW"));
+  ASSERT_GT(www, LxPictureSize);
+  EXPECT_EQ(l.HeaderTop->sectionSize(0), LxPictureSize + 4);
+  EXPECT_EQ(l.HeaderTop->sectionSize(1), 4);
+  // A sample wider than the picture keeps its own width.
+  EXPECT_EQ(l.HeaderTop->sectionSize(2), www + 4);
+}
+
 TEST(LxColLiLayout, TextLosesItsEndAndPicturesKeepTheirSides) {
   auto measure = [](const std::string &t) { return static_cast<int>(t.size()) * 10; };
   std::string text = "Наименование показателя";
