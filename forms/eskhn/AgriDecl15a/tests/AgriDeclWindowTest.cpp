@@ -309,13 +309,7 @@ TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
 // The built AgriDecl15a: its version, its log's prefix, the quoted version line and the closing
 // line.
 TEST_F(AgriDeclWindowTest, ModuleVersionAndLogLines) {
-  std::string version;
-  const std::string log = ModuleLog("AgriDecl15a", version);
-  EXPECT_EQ(version, "20160317");
-  EXPECT_NE(log.find("AgriDecl15a: (0) .................... Версия=\"20160317\"\r\n"),
-            std::string::npos)
-      << log;
-  EXPECT_NE(log.find("AgriDecl15a: (0) ~~~~~~~~~~~~~~~~~~~~\r\n"), std::string::npos) << log;
+  ModuleLogExpected("AgriDecl15a", "20160317", "AgriDecl15a: ", true);
 }
 
 } // namespace

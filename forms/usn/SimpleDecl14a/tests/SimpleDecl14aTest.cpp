@@ -271,5 +271,11 @@ TEST_F(SimpleDecl14aTest, RepresentativeRowsAndItsOrganisationAsTyped) {
             "      <СвПред НаимДок=\"Доверенность № 7\" НаимОрг=\"  ООО Поверенный \"/>");
 }
 
+// The built SimpleDecl14a: its version, its log's prefix, the quoted version line and the closing
+// line.
+TEST_F(SimpleDecl14aTest, ModuleVersionAndLogLines) {
+  ModuleLogExpected("SimpleDecl14a", "20160408", "SimpleDecl14a: ", true);
+}
+
 } // namespace
 } // namespace simpledecl14a
