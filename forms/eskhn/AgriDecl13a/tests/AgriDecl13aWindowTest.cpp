@@ -360,12 +360,7 @@ TEST_F(AgriDecl13aWindowTest, BarInTheFormsOrderAndAWindowThatFitsTheSmallScreen
 
 // The built AgriDecl13a: its version and its log's prefix, without a version or a closing line.
 TEST_F(AgriDecl13aWindowTest, ModuleVersionAndLogLines) {
-  std::string version;
-  const std::string log = ModuleLog("AgriDecl13a", version);
-  EXPECT_EQ(version, "20141226");
-  EXPECT_NE(log.find("AgriDecl13a (20141226): "), std::string::npos) << log;
-  EXPECT_EQ(log.find("...................."), std::string::npos) << log;
-  EXPECT_EQ(log.find("~~~~~~~~~~~~~~~~~~~~"), std::string::npos) << log;
+  ModuleLogExpected("AgriDecl13a", "20141226", "AgriDecl13a (20141226): ", false);
 }
 
 } // namespace

@@ -135,13 +135,7 @@ TEST_F(AgriDecl14aTest, Section3SortsByItsHeadersWithTheColumnsOfTheForm) { Sect
 // The built AgriDecl14a: its version, its log's prefix, the quoted version line and the closing
 // line.
 TEST_F(AgriDecl14aTest, ModuleVersionAndLogLines) {
-  std::string version;
-  const std::string log = ModuleLog("AgriDecl14a", version);
-  EXPECT_EQ(version, "20160317");
-  EXPECT_NE(log.find("AgriDecl14a: (0) .................... Версия=\"20160317\"\r\n"),
-            std::string::npos)
-      << log;
-  EXPECT_NE(log.find("AgriDecl14a: (0) ~~~~~~~~~~~~~~~~~~~~\r\n"), std::string::npos) << log;
+  ModuleLogExpected("AgriDecl14a", "20160317", "AgriDecl14a: ", true);
 }
 
 class AgriDecl14aFileTest : public eskhn::TEshnFileFixture {};

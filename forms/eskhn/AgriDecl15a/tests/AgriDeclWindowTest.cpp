@@ -6,11 +6,14 @@
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTest>
 #include <algorithm>
 
 namespace agridecl15a {
@@ -140,6 +143,38 @@ TEST_F(AgriDeclWindowTest, ConvertedDocumentOpensRecalculated) {
   EXPECT_EQ(seen["050"], "36");
   EXPECT_EQ(seen["mark"], "");
   EXPECT_EQ(MainCard()[D060RecalcKey], "1");
+}
+
+// AgriDecl15a: Section 2's amounts take digits only and are left as whole numbers, an empty one
+// as "0"; the rate is left with one decimal; Sections 1 and 2.1 take any key and keep it.
+TEST_F(AgriDeclWindowTest, SectionTwoWholeOnLeavingAndTheRateWithOneDecimal) {
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    const auto enter = [D](const char *Name, const char *Keys) {
+      auto *e = static_cast<QLineEdit *>(ChildNamed(D, Name));
+      e->clear();
+      QTest::keyClicks(e, CpToQt(Keys));
+      QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(e, &leave);
+      return Text(D, Name);
+    };
+    seen["010"] = enter("EditR2s010k3", "1,5a");
+    seen["020 empty"] = enter("EditR2s020k3", "");
+    seen["045"] = enter("EditR2s045k3", "6");
+    seen["045 empty"] = enter("EditR2s045k3", "");
+    seen["002"] = enter("EditR1s002k3", "1,5a");
+    seen["2.1 020"] = enter("EditR21s020k3", "1,5a");
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Organisation());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["010"], "15");
+  EXPECT_EQ(seen["020 empty"], "0");
+  EXPECT_EQ(seen["045"], "6.0");
+  EXPECT_EQ(seen["045 empty"], "0.0");
+  EXPECT_EQ(seen["002"], "1,5a");
+  EXPECT_EQ(seen["2.1 020"], "1,5a");
 }
 
 // The findings of the title, of Sections 1, 2 and 2.1 and of the year over a declaration that
@@ -309,13 +344,7 @@ TEST_F(AgriDeclWindowTest, WindowReadsAsItsFormAndFitsTheSmallScreen) {
 // The built AgriDecl15a: its version, its log's prefix, the quoted version line and the closing
 // line.
 TEST_F(AgriDeclWindowTest, ModuleVersionAndLogLines) {
-  std::string version;
-  const std::string log = ModuleLog("AgriDecl15a", version);
-  EXPECT_EQ(version, "20160317");
-  EXPECT_NE(log.find("AgriDecl15a: (0) .................... Версия=\"20160317\"\r\n"),
-            std::string::npos)
-      << log;
-  EXPECT_NE(log.find("AgriDecl15a: (0) ~~~~~~~~~~~~~~~~~~~~\r\n"), std::string::npos) << log;
+  ModuleLogExpected("AgriDecl15a", "20160317", "AgriDecl15a: ", true);
 }
 
 } // namespace

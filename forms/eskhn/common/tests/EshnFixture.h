@@ -158,15 +158,9 @@ protected:
 
   // The built module through the register's wrapper: its version, then a declaration opened
   // and cancelled; the module's log.
-  std::string ModuleLog(const std::string &Module, std::string &Version) {
-    Settings.DllFirm = "Orgs07a.dll"; // whatever the register names, Orgs08a is bound
-    TreeFormLoad(Module);
-    TKitFixture::Form.VersionYYYYMMDD(Version);
-    TDocValues values = NewValues(CardAdd("Ромашка"));
-    User().In("FormD060").Then([](QDialog *D) { ClickButton(D, "BitBtnCancel"); });
-    EXPECT_FALSE(TKitFixture::Form.Execute(values));
-    TKitFixture::Form.LogDisable();
-    return LogText();
+  void ModuleLogExpected(const std::string &Module, const std::string &Version,
+                         const std::string &Prefix, bool Lines) {
+    ModuleLogCheck(Module, NewValues(CardAdd("Ромашка")), Version, Prefix, Lines);
   }
 
   // What both editions' Parts give for the two runs above.

@@ -49,6 +49,32 @@ protected:
     return ref;
   }
   bool Execute(TDocValues &Values) { return HostOf().Execute(Values); }
+  // The built module of the tree opened and closed once with Values, the register naming another
+  // organisations module (the plug-in binds Orgs08a whatever it is given): its version, every
+  // line headed by Prefix and, with Lines, the quoted version line after twenty "." and the
+  // closing line of twenty "~" (without them neither).
+  void ModuleLogCheck(const std::string &Module, TDocValues Values, const std::string &Version,
+                      const std::string &Prefix, bool Lines) {
+    Settings.DllFirm = "Orgs07a.dll";
+    TreeFormLoad(Module);
+    std::string version;
+    Form.VersionYYYYMMDD(version);
+    TScriptedUser::Get().In("FormD060").Then([](QDialog *D) { ClickButton(D, "BitBtnCancel"); });
+    EXPECT_FALSE(Form.Execute(Values));
+    Form.LogDisable();
+    const std::string log = LogText();
+    const auto npos = std::string::npos;
+    EXPECT_EQ(version, Version);
+    EXPECT_NE(log.find(Prefix), npos) << log;
+    if (Lines) {
+      EXPECT_NE(log.find(Prefix + "(0) .................... Версия=\"" + Version + "\"\r\n"), npos)
+          << log;
+      EXPECT_NE(log.find(Prefix + "(0) ~~~~~~~~~~~~~~~~~~~~\r\n"), npos) << log;
+    } else {
+      EXPECT_EQ(log.find("...................."), npos) << log;
+      EXPECT_EQ(log.find("~~~~~~~~~~~~~~~~~~~~"), npos) << log;
+    }
+  }
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(Doc + "Main.LXB", "Основные");
   }

@@ -294,5 +294,10 @@ TEST_F(SimpleDecl13aWindowTest, HintMemosCaptionsAndBottomButtons) {
                                              "Edit280a 15"}));
 }
 
+// The built SimpleDecl13a: its version and its log's prefix, without a version or a closing line.
+TEST_F(SimpleDecl13aWindowTest, ModuleVersionAndLogLines) {
+  ModuleLogExpected("SimpleDecl13a", "20150120", "SimpleDecl13a (20150120): ", false);
+}
+
 } // namespace
 } // namespace simpledecl13a

@@ -184,6 +184,73 @@ TEST_F(SimpleDecl14aTest, LineCaptionsOfTheForm) {
   EXPECT_EQ(foreign, std::vector<std::string>{});
 }
 
+// SimpleDecl14a's line buttons in its window: one rate for the four periods, "110" on to "130"
+// and "140" on to Section 1.1, a negative line 020 written, no message of "240" and the rates of
+// Section 2.2 empty until typed.
+TEST_F(SimpleDecl14aTest, LineButtonsOfTheForm) {
+  TDocValues values = NewValues(Organisation(), "2014");
+  std::map<std::string, std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    TFormD060 &f = Form(D);
+    const auto focused = [D] {
+      return D->focusWidget() ? QtToCp(D->focusWidget()->objectName()) : std::string("(none)");
+    };
+    f.PageControl1->setCurrentWidget(ChildNamed(D, "TabSheetR21"));
+    const char *income[] = {"1000", "1000", "1000", "1000.50"};
+    for (int i = 0; i < 4; ++i)
+      Type(D, "EditR21s11" + std::to_string(i) + "k1", income[i]);
+    Click(D, "ButtonR21s110");
+    seen["after 110"] = focused();
+    Click(D, "ButtonR21s130");
+    seen["after 130"] = focused();
+    for (int i = 0; i < 4; ++i)
+      seen["13" + std::to_string(i)] = Text(D, "EditR21s13" + std::to_string(i) + "k3");
+    static_cast<QComboBox *>(f.Line("R21s102k3"))->setCurrentIndex(0);
+    for (int i = 0; i < 4; ++i)
+      Type(D, "EditR21t" + std::to_string(i) + "k1", "100");
+    Click(D, "ButtonR21t");
+    Click(D, "ButtonR21s140");
+    seen["after 140"] = focused();
+    seen["141"] = Text(D, "EditR21s141k3");
+    // Contributions above the tax of the first quarter, typed by hand.
+    Type(D, "EditR21s140k3", "100");
+    Click(D, "ButtonR21to11");
+    seen["tab"] = QtToCp(f.PageControl1->currentWidget()->objectName());
+    seen["after the move"] = focused();
+    Click(D, "ButtonR11s020");
+    seen["020"] = Text(D, "EditR11s020k3");
+    seen["040"] = Text(D, "EditR11s040k3");
+
+    f.ComboBoxKodObj->setCurrentIndex(1);
+    seen["260"] = Text(D, "EditR22s260k3");
+    Type(D, "EditR22s213k3", "1000");
+    Type(D, "EditR22s223k3", "900");
+    Type(D, "EditR22s230k3", "200");
+    Click(D, "ButtonR22s240");
+    seen["243"] = Text(D, "EditR22s243k3");
+    seen["253"] = Text(D, "EditR22s253k3");
+    f.Modified = false;
+    Click(D, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["after 110"], "ButtonR21s130");
+  EXPECT_EQ(seen["after 130"], "EditR21t0k1");
+  // 1000, 2000, 3000 and 4001 at the one rate of 6 %.
+  EXPECT_EQ(seen["130"], "60");
+  EXPECT_EQ(seen["131"], "120");
+  EXPECT_EQ(seen["132"], "180");
+  EXPECT_EQ(seen["133"], "240");
+  EXPECT_EQ(seen["after 140"], "ButtonR21to11");
+  EXPECT_EQ(seen["141"], "60");
+  EXPECT_EQ(seen["tab"], "TabSheetR11");
+  EXPECT_EQ(seen["after the move"], "ButtonR11s020");
+  EXPECT_EQ(seen["020"], "-40");
+  EXPECT_EQ(seen["040"], "100");
+  EXPECT_EQ(seen["260"], "");
+  EXPECT_EQ(seen["243"], "");
+  EXPECT_EQ(seen["253"], "");
+}
+
 // SimpleDecl14a: the representative's kind stands above his organisation's name; the 5.04 file
 // names that organisation as typed, blanks and all, whatever the representative's kind.
 TEST_F(SimpleDecl14aTest, RepresentativeRowsAndItsOrganisationAsTyped) {
@@ -202,6 +269,12 @@ TEST_F(SimpleDecl14aTest, RepresentativeRowsAndItsOrganisationAsTyped) {
   EXPECT_TRUE(above);
   EXPECT_EQ(LineWith(file, "<СвПред"),
             "      <СвПред НаимДок=\"Доверенность № 7\" НаимОрг=\"  ООО Поверенный \"/>");
+}
+
+// The built SimpleDecl14a: its version, its log's prefix, the quoted version line and the closing
+// line.
+TEST_F(SimpleDecl14aTest, ModuleVersionAndLogLines) {
+  ModuleLogExpected("SimpleDecl14a", "20160408", "SimpleDecl14a: ", true);
 }
 
 } // namespace

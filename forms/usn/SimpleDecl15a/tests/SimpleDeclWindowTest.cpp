@@ -495,5 +495,11 @@ TEST_F(SimpleDeclWindowTest, Section3ColumnsByTheirSamples) {
     EXPECT_GE(sizes[2][size_t(c)], sumSample) << c;
 }
 
+// The built SimpleDecl15a: its version, its log's prefix, the quoted version line and the closing
+// line.
+TEST_F(SimpleDeclWindowTest, ModuleVersionAndLogLines) {
+  ModuleLogExpected("SimpleDecl15a", "20170413", "SimpleDecl15a: ", true);
+}
+
 } // namespace
 } // namespace simpledecl15a

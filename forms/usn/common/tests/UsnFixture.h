@@ -52,6 +52,10 @@ protected:
   static TDocValues NewValues(const std::string &Ref, const std::string &Year = "2015") {
     return {"УСН за " + Year, Ref, Year, "34", "0", "20160320", "7"};
   }
+  void ModuleLogExpected(const std::string &Module, const std::string &Version,
+                         const std::string &Prefix, bool Lines) {
+    ModuleLogCheck(Module, NewValues(CardAdd("Ромашка")), Version, Prefix, Lines);
+  }
   void MainWrite(const std::vector<std::pair<std::string, std::string>> &Items) {
     TD060Use use;
     MainWriteTo(use, Items);
