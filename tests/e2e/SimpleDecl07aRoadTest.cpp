@@ -83,7 +83,7 @@ TEST_F(SimpleDecl07aRoadTest, FilledSavedAndReopened) {
         "FormD060", "USN07/", {"!5201!7018!", "!5201!7025!", "!5201!7032!"},
         "O7707083893_770701001_77077707_07_00000000.txt", "O7707083893_770701001_07_000000.txt");
     EXPECT_NE(std::find(lines.begin(), lines.end(), "1000000"), lines.end());
-    for (const char *part : {"НаимОтпрЮЛ:ООО РОМАШКА\r\n", "ВерФОтч:3.00004\r\n",
+    for (const char *part : {"НаимОтпрЮл:ООО РОМАШКА\r\n", "ВерФОтч:3.00004\r\n",
                              "ОбъектНО:2\r\nКолПокФОтч:21\r\n###\r\n", "П000020001004:1000000\r\n",
                              "###\r\n@@@\r\n===\r\n"})
       EXPECT_NE(file.find(part), std::string::npos) << part << "\n" << file;
