@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,6 +103,46 @@ TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAga
   window->ExecuteShow(true, true, true);
   EXPECT_EQ(after, "First");
   EXPECT_EQ(Card("Main.LXB", "1").at("ДС"), "First");
+}
+
+// Add offers the contents used so far in the suite's order of texts (case apart only for the
+// same letters, Ё after Е), each trimmed text once: Section 1's operations and Section 5's
+// periods alike.
+TEST_F(BookSectionWindowTest, AddOffersTheContentsUsedSoFarInTheSuitesOrder) {
+  const struct {
+    std::unique_ptr<TFormPeriod> Window;
+    const TEntrySection &Section;
+  } cases[] = {{FormBookMake(Doc), BookSection()}, {FormTorgMake(Doc), TorgSection()}};
+  for (const auto &c : cases) {
+    const TEntrySection &section = c.Section;
+    SCOPED_TRACE(section.File);
+    {
+      TEntryUse use(section);
+      use.FileNameSet(Tmp / section.File);
+      ASSERT_TRUE(use.BaseControl(true, true, true));
+      int code = 1;
+      for (const char *text : {"аренда", "Ёлка", " Банк ", "Ель", "Банк", "Аванс", "банк"})
+        CardWrite(use, StrOfInt(code++),
+                  {{"ДД", "20170105"},
+                   {"ДН", "1"},
+                   {section.ContentKey, text},
+                   {section.Amounts[0].Key, "1.00"}});
+    }
+    std::vector<std::string> offered;
+    User().In(QtToCp(c.Window->windowTitle())).Then([](QDialog *w) {
+      ClickButton(w, "BitBtnAdd");
+      ClickButton(w, "BitBtnCancel");
+    });
+    User().In("FormBookJob").Then([&offered](QDialog *f) {
+      QComboBox *combo = static_cast<TFormEntryJob *>(f)->ComboBoxName;
+      for (int i = 0; combo && i < combo->count(); ++i)
+        offered.push_back(QtToCp(combo->itemText(i)));
+      ClickButton(f, "BitBtnCancel");
+    });
+    c.Window->ExecuteShow(true, true, true);
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{"Аванс", "аренда", "банк", "Банк", "Ель", "Ёлка"}));
+  }
 }
 
 // The Section 4 window names its parts in hints, as its form does; Section 1 keeps them bare.
