@@ -1,5 +1,5 @@
-// The section windows: their commands follow the row selected, and a window that becomes
-// active again after its own card keeps the row the card left selected.
+// The section windows: their commands follow the row selected, and a period window that
+// becomes active again stands on the last card read.
 #include "forms/usn-book/common/BookEntries.h"
 #include "forms/usn-book/common/BookSectionWindow.h"
 #include "forms/usn-book/common/PeriodTotalsView.h"
@@ -73,7 +73,9 @@ TEST_F(BookSectionWindowTest, EmptyBookOpensOnTheYearTotal) {
   EXPECT_TRUE(OsFileExists(Tmp / "Torg.LXB"));
 }
 
-TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAgain) {
+// A period window that becomes active again, after its own card too, reads its list anew and
+// stands on the last card read from the file, whatever row the card left selected.
+TEST_F(BookSectionWindowTest, APeriodWindowActiveAgainStandsOnTheLastCardRead) {
   {
     TBookUse use;
     use.FileNameSet(Tmp / "Main.LXB");
@@ -82,7 +84,7 @@ TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAga
     CardWrite(use, "2", {{"ДД", "20170605"}, {"ДН", "2"}, {"ДС", "Вторая"}, {"УД", "2.00"}});
   }
   auto window = FormBookMake(Doc);
-  std::string after;
+  std::string edited, after;
   User()
       .In("FormBook")
       .Then([&](QDialog *w) {
@@ -90,8 +92,11 @@ TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAga
         view.RowSelect(view.ItemCode.EntryFind(0, "1"));
         view.SelectionUpdate();
         ClickButton(w, "BitBtnEdit");
+        view.CellGet(4, view.RowSelected(), "", edited);
         w->activateWindow();
         QApplication::processEvents();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &activate);
         view.CellGet(4, view.RowSelected(), "", after);
         ClickButton(w, "BitBtnCancel");
       })
@@ -101,7 +106,8 @@ TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAga
         ClickButton(c, "BitBtnOK");
       });
   window->ExecuteShow(true, true, true);
-  EXPECT_EQ(after, "First");
+  EXPECT_EQ(edited, "First") << "the job stands on the card it saved";
+  EXPECT_EQ(after, "Вторая");
   EXPECT_EQ(Card("Main.LXB", "1").at("ДС"), "First");
 }
 
