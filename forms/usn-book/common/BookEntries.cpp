@@ -45,7 +45,8 @@ const TEntrySection &BookSection() {
       .ZeroText = "\rНе указана сумма операции!\r", .ZeroFocus = TZeroFocus::Stays,
       .ContentHeader = "Содержание операции", .DocWeight = 12, .ContentWeight = 38,
       .AmountWeight = 13, .DateHint = "", .DocHint = "", .OKHint = "", .CancelHint = "",
-      .NumberHint = "", .NumberGrey = false, .AmountGroups = {}};
+      .NumberHint = "", .NumberGrey = false, .AmountGroups = {},
+      .EmptyDateDots = false};
   return s;
 }
 
@@ -64,7 +65,8 @@ const TEntrySection &TorgSection() {
       .ZeroText = "\rНе указана сумма торгового сбора!\r", .ZeroFocus = TZeroFocus::FirstAmount,
       .ContentHeader = "Период", .DocWeight = 12, .ContentWeight = 38, .AmountWeight = 13,
       .DateHint = "", .DocHint = "", .OKHint = "", .CancelHint = "",
-      .NumberHint = "", .NumberGrey = false, .AmountGroups = {}};
+      .NumberHint = "", .NumberGrey = false, .AmountGroups = {},
+      .EmptyDateDots = false};
   return s;
 }
 
@@ -91,7 +93,8 @@ const TEntrySection &Raz4Section() {
       .OKHint = "Завершить и сохранить все изменения",
       .CancelHint = "Завершить с отменой всех изменений",
       .NumberHint = "Номер по-порядку", .NumberGrey = true,
-      .AmountGroups = {{0, "Страховые взносы:"}, {4, "Расходы и платежи:"}}};
+      .AmountGroups = {{0, "Страховые взносы:"}, {4, "Расходы и платежи:"}},
+      .EmptyDateDots = true};
   return s;
 }
 // clang-format on

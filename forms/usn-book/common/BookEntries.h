@@ -63,6 +63,9 @@ struct TEntrySection {
   bool NumberGrey;
   // Captions over groups of amounts on the card: each before the amount of its index.
   std::vector<std::pair<size_t, const char *>> AmountGroups;
+  // The list's date moves the stored characters even of an empty date, which shows "..";
+  // otherwise an empty date stays empty.
+  bool EmptyDateDots;
 };
 
 const TEntrySection &BookSection(); // Section 1

@@ -99,8 +99,20 @@ bool TBookSectionWindow::ListPrepare() {
 }
 
 bool TBookSectionWindow::event(QEvent *e) {
-  if (e->type() == QEvent::WindowActivate && FLoaded && ListView && isEnabled())
-    ListView->ChangesCheck();
+  if (e->type() == QEvent::WindowActivate && FLoaded && ListView && isEnabled() && !FActivating) {
+    FActivating = true;
+    if (SelectLast) {
+      // Every return to a period window reads its list anew and stands on the last card read.
+      ListView->UpdateBegin();
+      ListView->ListLoad(false, true, true, true);
+      ListView->RowSelect(ListView->ItemCode.Count() - 1);
+      ListView->UpdateEnd();
+      ListView->ListBox->setFocus();
+      ListView->SelectionUpdate();
+    } else
+      ListView->ChangesCheck();
+    FActivating = false;
+  }
   return TLxListWindow::event(e);
 }
 

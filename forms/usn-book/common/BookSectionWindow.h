@@ -5,9 +5,9 @@
 // (TFormBook, TFormTorg, TFormRaz4: one window over the section's table), Section 2 its list of
 // objects (TFormRash, RashCard.h).
 //
-// The list is loaded and its last row selected when the window first shows; a later
-// activation (the window becomes active again after each of its own dialogs) only reloads it
-// when the card file's stamp moved, so the row a command left selected stays selected.
+// The period windows load their list and select the last row read whenever they become active
+// (also again after each of their own dialogs); Section 2's list is read again on activation
+// only when its card file's stamp moved.
 #include "forms/usn-book/common/BookEdition.h"
 #include "framework/ui/LxListWindow.h"
 
@@ -61,6 +61,7 @@ protected:
 private:
   std::string FPrintSuffix;
   bool FLoaded = false;
+  bool FActivating = false;
 };
 
 // The period windows of Sections 1, 5 and 4 over their section's table.

@@ -1,6 +1,7 @@
 #include "forms/usn-book/common/PeriodTotalsView.h"
 
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxCollate.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
 
@@ -133,7 +134,8 @@ void TPeriodTotalsView::RecordLoad(TLxBase &Record) {
   ItemCode.EntryAdd(0, code);
   CellAdd(0, CardLockLetter(Record, ""));
   CellAdd(1, "");
-  CellAdd(2, YMDToDateTextRaw(Record.FieldGet("ДД", "")));
+  const std::string ymd = Record.FieldGet("ДД", "");
+  CellAdd(2, ymd.empty() && Section.EmptyDateDots ? ".." : YMDToDateTextRaw(ymd));
   CellAdd(3, Record.FieldGet("ДН", ""));
   CellAdd(4, Record.FieldGet(Section.ContentKey, ""));
   int c = 5;
@@ -245,7 +247,8 @@ bool TPeriodTotalsView::ChooseAllowed(int32_t Kind) {
 }
 
 std::vector<std::string> TPeriodTotalsView::ContentsGather() {
-  std::set<std::string> contents;
+  // In the suite's order of texts: only texts of the same bytes are one item.
+  std::set<std::string, TLxCollateLess> contents;
   std::string key, text;
   const int lines = ListBox->Lines.Count();
   for (int line = 0; line < lines; ++line) {

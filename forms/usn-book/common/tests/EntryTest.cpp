@@ -172,6 +172,25 @@ TEST_F(BookListTest, SectionFourSumsSevenColumnsAndSectionFiveOne) {
   EXPECT_EQ(Lines(*torg)[1], "1|I кв.|300.00");
 }
 
+// Section 4 moves the stored date's characters even when there are none, so a card without
+// a date shows ".." in its list and its print; Sections 1 and 5 leave such a date empty.
+TEST_F(BookListTest, Section4ShowsAnEmptyDateAsDotsAndTheOtherSectionsLeaveItEmpty) {
+  const struct {
+    const TEntrySection &Section;
+    const char *Shown;
+  } cases[] = {{Raz4Section(), ".."}, {BookSection(), ""}, {TorgSection(), ""}};
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Section.File);
+    auto view = ListOf(c.Section, {{{"ДН", "6"}, {c.Section.ContentKey, "Без даты"}}});
+    const int row = view->ItemCode.EntryFind(0, "1");
+    std::string stored, shown;
+    view->CellGet(2, row, "?", stored);
+    view->CellTextGet(2, row, shown, "");
+    EXPECT_EQ(stored, c.Shown);
+    EXPECT_EQ(shown, c.Shown);
+  }
+}
+
 TEST_F(BookListTest, PermissionsAreTheEntriesOnly) {
   auto view = ListOf(BookSection(), {});
   for (int32_t kind : {0, 1}) {

@@ -1,5 +1,5 @@
-// The section windows: their commands follow the row selected, and a window that becomes
-// active again after its own card keeps the row the card left selected.
+// The section windows: their commands follow the row selected, and a period window that
+// becomes active again stands on the last card read.
 #include "forms/usn-book/common/BookEntries.h"
 #include "forms/usn-book/common/BookSectionWindow.h"
 #include "forms/usn-book/common/PeriodTotalsView.h"
@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -72,7 +73,9 @@ TEST_F(BookSectionWindowTest, EmptyBookOpensOnTheYearTotal) {
   EXPECT_TRUE(OsFileExists(Tmp / "Torg.LXB"));
 }
 
-TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAgain) {
+// A period window that becomes active again, after its own card too, reads its list anew and
+// stands on the last card read from the file, whatever row the card left selected.
+TEST_F(BookSectionWindowTest, APeriodWindowActiveAgainStandsOnTheLastCardRead) {
   {
     TBookUse use;
     use.FileNameSet(Tmp / "Main.LXB");
@@ -81,7 +84,7 @@ TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAga
     CardWrite(use, "2", {{"ДД", "20170605"}, {"ДН", "2"}, {"ДС", "Вторая"}, {"УД", "2.00"}});
   }
   auto window = FormBookMake(Doc);
-  std::string after;
+  std::string edited, after;
   User()
       .In("FormBook")
       .Then([&](QDialog *w) {
@@ -89,8 +92,11 @@ TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAga
         view.RowSelect(view.ItemCode.EntryFind(0, "1"));
         view.SelectionUpdate();
         ClickButton(w, "BitBtnEdit");
+        view.CellGet(4, view.RowSelected(), "", edited);
         w->activateWindow();
         QApplication::processEvents();
+        QEvent activate(QEvent::WindowActivate);
+        QApplication::sendEvent(w, &activate);
         view.CellGet(4, view.RowSelected(), "", after);
         ClickButton(w, "BitBtnCancel");
       })
@@ -100,8 +106,49 @@ TEST_F(BookSectionWindowTest, TheEditedCardStaysSelectedWhenTheWindowIsActiveAga
         ClickButton(c, "BitBtnOK");
       });
   window->ExecuteShow(true, true, true);
-  EXPECT_EQ(after, "First");
+  EXPECT_EQ(edited, "First") << "the job stands on the card it saved";
+  EXPECT_EQ(after, "Вторая");
   EXPECT_EQ(Card("Main.LXB", "1").at("ДС"), "First");
+}
+
+// Add offers the contents used so far in the suite's order of texts (case apart only for the
+// same letters, Ё after Е), each trimmed text once: Section 1's operations and Section 5's
+// periods alike.
+TEST_F(BookSectionWindowTest, AddOffersTheContentsUsedSoFarInTheSuitesOrder) {
+  const struct {
+    std::unique_ptr<TFormPeriod> Window;
+    const TEntrySection &Section;
+  } cases[] = {{FormBookMake(Doc), BookSection()}, {FormTorgMake(Doc), TorgSection()}};
+  for (const auto &c : cases) {
+    const TEntrySection &section = c.Section;
+    SCOPED_TRACE(section.File);
+    {
+      TEntryUse use(section);
+      use.FileNameSet(Tmp / section.File);
+      ASSERT_TRUE(use.BaseControl(true, true, true));
+      int code = 1;
+      for (const char *text : {"аренда", "Ёлка", " Банк ", "Ель", "Банк", "Аванс", "банк"})
+        CardWrite(use, StrOfInt(code++),
+                  {{"ДД", "20170105"},
+                   {"ДН", "1"},
+                   {section.ContentKey, text},
+                   {section.Amounts[0].Key, "1.00"}});
+    }
+    std::vector<std::string> offered;
+    User().In(QtToCp(c.Window->windowTitle())).Then([](QDialog *w) {
+      ClickButton(w, "BitBtnAdd");
+      ClickButton(w, "BitBtnCancel");
+    });
+    User().In("FormBookJob").Then([&offered](QDialog *f) {
+      QComboBox *combo = static_cast<TFormEntryJob *>(f)->ComboBoxName;
+      for (int i = 0; combo && i < combo->count(); ++i)
+        offered.push_back(QtToCp(combo->itemText(i)));
+      ClickButton(f, "BitBtnCancel");
+    });
+    c.Window->ExecuteShow(true, true, true);
+    EXPECT_EQ(offered,
+              (std::vector<std::string>{"Аванс", "аренда", "банк", "Банк", "Ель", "Ёлка"}));
+  }
 }
 
 // The Section 4 window names its parts in hints, as its form does; Section 1 keeps them bare.
