@@ -1,11 +1,17 @@
-// The program's text of a line edit: what a set leaves, whether or not the edit showed that
-// text already.
+// The program's text of a control: what a set leaves in a line edit, whether or not the edit
+// showed that text already, and what the other controls that show a text take.
 #include "framework/ui/LxText.h"
 
 #include "platform/ui/UiText.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
+#include <QTextEdit>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -55,3 +61,26 @@ TEST(LxTextTest, ASetLeavesTheTextFromItsStartUnmarkedWhateverTheEditShowedBefor
 }
 
 } // namespace
+
+TEST(LxTextTest, EveryControlThatShowsATextShowsTheOneSetAndReadsItBack) {
+  QLabel label;
+  QPlainTextEdit memo;
+  QTextEdit rich;
+  QCheckBox box;
+  QLineEdit edit;
+  for (QWidget *w : std::initializer_list<QWidget *>{&label, &memo, &rich, &box, &edit}) {
+    TextSet(w, "Пятница");
+    EXPECT_EQ(TextOf(w), "Пятница") << w->metaObject()->className();
+  }
+  EXPECT_EQ(label.text(), QStringLiteral("Пятница"));
+  EXPECT_EQ(memo.toPlainText(), QStringLiteral("Пятница"));
+  EXPECT_EQ(box.text(), QStringLiteral("Пятница"));
+}
+
+TEST(LxTextDeathTest, ATextSetOnOrReadFromAControlThatShowsNoneStopsATestRun) {
+  ASSERT_NE(std::getenv("TOLM_TESTING"), nullptr);
+  QComboBox combo;
+  combo.setObjectName(QStringLiteral("ComboBoxType"));
+  EXPECT_DEATH(TextSet(&combo, "1"), "TextSet on a QComboBox named \"ComboBoxType\"");
+  EXPECT_DEATH(TextOf(&combo), "TextOf on a QComboBox");
+}
