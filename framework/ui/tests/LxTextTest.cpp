@@ -6,9 +6,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSlider>
 #include <QTest>
 #include <QTextEdit>
 #include <cstdlib>
@@ -77,10 +79,33 @@ TEST(LxTextTest, EveryControlThatShowsATextShowsTheOneSetAndReadsItBack) {
   EXPECT_EQ(box.text(), QStringLiteral("Пятница"));
 }
 
+TEST(LxTextTest, AListShowsItsItemAndAGroupBoxItsTitle) {
+  QComboBox list;
+  list.addItems({QStringLiteral("21 - 1 квартал"), QStringLiteral("31 - полугодие")});
+  TextSet(&list, "31 - полугодие");
+  EXPECT_EQ(list.currentIndex(), 1);
+  EXPECT_EQ(TextOf(&list), "31 - полугодие");
+  TextSet(&list, "");
+  EXPECT_EQ(TextOf(&list), "");
+  QComboBox typed;
+  typed.setEditable(true);
+  TextSet(&typed, "45382000");
+  EXPECT_EQ(TextOf(&typed), "45382000");
+  QGroupBox box;
+  TextSet(&box, "Тип");
+  EXPECT_EQ(box.title(), QStringLiteral("Тип"));
+  EXPECT_EQ(TextOf(&box), "Тип");
+}
+
 TEST(LxTextDeathTest, ATextSetOnOrReadFromAControlThatShowsNoneStopsATestRun) {
   ASSERT_NE(std::getenv("TOLM_TESTING"), nullptr);
-  QComboBox combo;
-  combo.setObjectName(QStringLiteral("ComboBoxType"));
-  EXPECT_DEATH(TextSet(&combo, "1"), "TextSet on a QComboBox named \"ComboBoxType\"");
-  EXPECT_DEATH(TextOf(&combo), "TextOf on a QComboBox");
+  QSlider bar;
+  bar.setObjectName(QStringLiteral("TrackBarMonth"));
+  EXPECT_DEATH(TextSet(&bar, "1"), "TextSet on a QSlider named \"TrackBarMonth\"");
+  EXPECT_DEATH(TextOf(&bar), "TextOf on a QSlider");
+  // A list that takes no typing takes only the text of one of its items.
+  QComboBox list;
+  list.setObjectName(QStringLiteral("ComboBoxType"));
+  list.addItem(QStringLiteral("1"));
+  EXPECT_DEATH(TextSet(&list, "2"), "TextSet on a QComboBox named \"ComboBoxType\"");
 }
