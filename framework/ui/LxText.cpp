@@ -3,15 +3,52 @@
 #include "framework/storage/LxStr.h"
 #include "platform/ui/UiText.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A text set on or read from a control that shows none is a slip of the caller's; under the
+// tests it stops the run with the control's name, so no such call passes unseen.
+void TextMisuse(const QWidget *Control, const char *What) {
+  static const bool testing = std::getenv("TOLM_TESTING") != nullptr;
+  if (!testing || !Control)
+    return;
+  std::fprintf(stderr, "%s on a %s named \"%s\", which shows no text\n", What,
+               Control->metaObject()->className(), Control->objectName().toUtf8().constData());
+  std::abort();
+}
+
+} // namespace
 
 std::string TextOf(const QWidget *Edit) {
-  auto *e = qobject_cast<const QLineEdit *>(Edit);
-  return e ? QtToCp(e->text()) : std::string();
+  if (auto *e = qobject_cast<const QLineEdit *>(Edit))
+    return QtToCp(e->text());
+  if (auto *l = qobject_cast<const QLabel *>(Edit))
+    return QtToCp(l->text());
+  if (auto *m = qobject_cast<const QPlainTextEdit *>(Edit))
+    return QtToCp(m->toPlainText());
+  if (auto *m = qobject_cast<const QTextEdit *>(Edit))
+    return QtToCp(m->toPlainText());
+  if (auto *b = qobject_cast<const QAbstractButton *>(Edit))
+    return QtToCp(b->text());
+  if (auto *c = qobject_cast<const QComboBox *>(Edit))
+    return c->isEditable() || c->currentIndex() >= 0 ? QtToCp(c->currentText()) : std::string();
+  if (auto *g = qobject_cast<const QGroupBox *>(Edit))
+    return QtToCp(g->title());
+  TextMisuse(Edit, "TextOf");
+  return std::string();
 }
 
 std::string TextTrimmedOf(const QWidget *Edit) { return StrTrim(TextOf(Edit)); }
@@ -31,6 +68,24 @@ void TextSet(QWidget *Edit, const std::string &Text) {
     e->setText(text);
     if (!e->hasFocus())
       e->setCursorPosition(0);
+  } else if (auto *l = qobject_cast<QLabel *>(Edit)) {
+    l->setText(CpToQt(Text));
+  } else if (auto *m = qobject_cast<QPlainTextEdit *>(Edit)) {
+    m->setPlainText(CpToQt(Text));
+  } else if (auto *m = qobject_cast<QTextEdit *>(Edit)) {
+    m->setPlainText(CpToQt(Text));
+  } else if (auto *b = qobject_cast<QAbstractButton *>(Edit)) {
+    b->setText(CpToQt(Text));
+  } else if (auto *g = qobject_cast<QGroupBox *>(Edit)) {
+    g->setTitle(CpToQt(Text));
+  } else if (auto *c = qobject_cast<QComboBox *>(Edit); c && c->isEditable()) {
+    TextSet(c->lineEdit(), Text);
+  } else if (auto *c = qobject_cast<QComboBox *>(Edit);
+             c && (c->findText(CpToQt(Text), Qt::MatchExactly) >= 0 || Text.empty())) {
+    // A list that takes no typing shows the item of that text (none for an empty one).
+    c->setCurrentIndex(c->findText(CpToQt(Text), Qt::MatchExactly));
+  } else {
+    TextMisuse(Edit, "TextSet");
   }
 }
 

@@ -1,6 +1,9 @@
 #pragma once
-// The cp1251 text of a single-line edit field. Every window reads and sets its edits through
-// these, so text meets Qt in one place; any other control reads as empty and ignores a set.
+// The cp1251 text of a control that shows one: an edit field, a label, a memo, a button, a
+// group box's title or a list's shown item (a list that takes no typing takes only the text of
+// one of its items).
+// Every window reads and sets its texts through these, so text meets Qt in one place. Any
+// other control reads as empty and ignores a set (and stops a test run that tries).
 #include <QPalette>
 #include <string>
 
