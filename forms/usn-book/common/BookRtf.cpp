@@ -412,7 +412,7 @@ void BookSpravWrite(TRtfPage &Page, const TFieldText &Field) {
   };
   // The cells end at 794, 8052 and 9753.
   const TRowPlace place{-57, 28};
-  RowWrite(Page, 0, {{9810}}, {{"Справка по разделу I:", RtfAlignLeft, true, false}}, 1, 18, false,
+  RowWrite(Page, 0, {{9810}}, {{"Справка по разделу I:", RtfAlignLeft, false, false}}, 1, 18, false,
            &place);
   for (const auto &r : rows) {
     std::vector<TRtfCell> cells = {{widths[0]}, {widths[1]}, {widths[2], r.Field ? RtfSides : 0}};

@@ -80,6 +80,11 @@ void TBookSectionWindow::ItemRun(TItemJob Job) {
   (ListView->*Job)(kind, code, error);
 }
 
+void TBookSectionWindow::CardPicturesFill(TLxBVisIt &View) {
+  PicturesFill(View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
+                      QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning});
+}
+
 int TBookSectionWindow::ExecuteShow(bool ToolBarShown, bool Result, bool Edit) {
   return ListShow(ToolBarShown, Result, Edit);
 }
@@ -148,8 +153,7 @@ TFormPeriod::TFormPeriod(const TBookDoc &Doc, const TEntrySection &Section, std:
   View->ChooseOn = false;
   Use = View->Use.get();
   Use->FileNameSet(Doc.G.PathJob + Section.File);
-  PicturesFill(*View, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon,
-                       QStyle::SP_FileDialogDetailedView, QStyle::SP_MessageBoxWarning});
+  CardPicturesFill(*View);
   ListViewSet(View, 4, "Быстрый поиск", "Поиск по содержанию", "Текст, который требуется найти");
   OnAdd = [this] { View->CardAdd(); };
   OnPrint = [this, Writer = std::move(Writer)](TRtfPage &Page) { Writer(Page, *this); };

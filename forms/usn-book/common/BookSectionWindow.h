@@ -56,6 +56,8 @@ public:
 protected:
   using TItemJob = bool (TLxBVisIt::*)(int32_t &, std::string &, int32_t &);
   void ItemRun(TItemJob Job);
+  // The list's pictures: the two sort glyphs, a normal, an edited and a busy card.
+  void CardPicturesFill(TLxBVisIt &View);
   bool event(QEvent *event) override;
 
 private:

@@ -318,6 +318,8 @@ TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use) : TBookSectionWindow(Do
   this->Use = Use;
   View = new TRashView(PanelMain, Use);
   View->ChooseOn = false;
+  CardPicturesFill(*View);
+  HintSet(PanelMain, "Список карточек");
   View->OnItemChosen = [](TLxBVisIt *, int, int32_t, const std::string &) {};
   ListViewSet(View, 2, "Быстрый поиск", "Поиск по наименованию",
               "Наименование, которое требуется найти");
@@ -328,12 +330,14 @@ TFormRash::TFormRash(const TBookDoc &Doc, TRashUse *Use) : TBookSectionWindow(Do
 void TFormRash::ButtonsRefresh(int32_t Kind, bool FromList) {
   TBookSectionWindow::ButtonsRefresh(Kind, FromList);
   const bool enabled = isEnabled(), c = enabled && Kind != KindNone;
+  // The menu items of a command that is off vanish, but for Add's.
+  CommandSet(CmdCancel, enabled, "", true, false);
   const int32_t k = Kind == KindNone ? 0 : Kind;
   auto word = [this](int32_t K, int32_t Form) { return Use->WordFormGetCall(K, Form); };
   CommandSet(CmdAdd, enabled && View->AddAllowed(0), "Добавить " + word(0, 3), false, FromList);
-  CommandSet(CmdEdit, c && View->EditAllowed(Kind), "Исправить " + word(k, 3), false, FromList);
-  CommandSet(CmdDel, c && View->DeleteAllowed(Kind), "Удалить " + word(k, 3), false, FromList);
-  CommandSet(CmdUnlock, c && View->UnlockAllowed(Kind), "Разрешить доступ к " + word(k, 2), false,
+  CommandSet(CmdEdit, c && View->EditAllowed(Kind), "Исправить " + word(k, 3), true, FromList);
+  CommandSet(CmdDel, c && View->DeleteAllowed(Kind), "Удалить " + word(k, 3), true, FromList);
+  CommandSet(CmdUnlock, c && View->UnlockAllowed(Kind), "Разрешить доступ к " + word(k, 2), true,
              FromList);
   CommandSet(CmdOK, c && View->ChooseAllowed(Kind), "Работа с " + word(k, 4), true, FromList);
 }

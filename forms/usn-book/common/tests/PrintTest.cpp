@@ -8,6 +8,7 @@
 #include "forms/usn-book/common/tests/BookFixture.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/Cp1251.h"
 #include "testkit/Office.h"
 
 #include <QLineEdit>
@@ -289,6 +290,18 @@ TEST_F(BookPrintTest, CardPrintsShowTheWindowsCurrentValues) {
   EXPECT_EQ(spravRows[0], "-57 28: 9753");
   for (size_t r = 1; r < spravRows.size(); ++r)
     EXPECT_EQ(spravRows[r], "-57 28: 794 8052 9753") << r;
+  // Only the values are bold and right-aligned; the heading and the texts are plain.
+  const std::string spravFlat = TOffice::Flat(Tmp / "2017_R1s.rtf");
+  for (const char *plain : {"Справка по разделу I:", "010",
+                            "Сумма полученных доходов за налоговый период", "Итого получено:",
+                            "- убытка"}) {
+    EXPECT_NE(spravFlat.find(">" + Utf8OfCp1251(plain) + "<"), std::string::npos) << plain;
+    EXPECT_FALSE(OfficeRunBold(spravFlat, plain)) << plain;
+  }
+  for (const char *value : {"{1000}", "\\200"}) {
+    EXPECT_TRUE(OfficeRunBold(spravFlat, value)) << value;
+    EXPECT_TRUE(OfficeRunStyled(spravFlat, value, "fo:text-align=\"end\"")) << value;
+  }
   User().In("FormUbbItki").Then([](QDialog *f) {
     TypeInto(f, "Edit010", "5 000");
     TypeInto(f, "Edit020Year", "2015");

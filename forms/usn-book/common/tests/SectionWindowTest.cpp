@@ -166,6 +166,50 @@ TEST_F(BookSectionWindowTest, Section4WindowHintsItsParts) {
   EXPECT_EQ(FormTorgMake(Doc)->BitBtnPrint->toolTip(), QString());
 }
 
+
+// Section 2's list shows the five pictures of a card list; the menu items of a command that is
+// off vanish (Add's stay), so with no row selected only Выход and Add are in the menus.
+TEST_F(BookSectionWindowTest, Section2ListPicturesAndTheMenuItemsOfCommandsOff) {
+  TRashUse *use = RashUseAcquire();
+  use->FileNameSet(Tmp / "Rash.LXB");
+  ASSERT_TRUE(use->BaseControl(true, true, true));
+  CardWrite(*use, "1", {{"НП", "1"}, {"НО", "Станок"}});
+  const auto shown = [](TFormRash &f) {
+    std::string s;
+    for (TLxListCommand *c : {&f.CmdCancel, &f.CmdOK, &f.CmdAdd, &f.CmdEdit, &f.CmdDel,
+                              &f.CmdUnlock})
+      s += std::string(c->Menu->isVisible() ? "1" : "0") + (c->Popup->isVisible() ? "1" : "0");
+    return s;
+  };
+  std::string hint, atStart, onRow;
+  int image = -1, pictures = 0;
+  {
+    TFormRash rash(Doc, use);
+    User().In("FormRash").Then([&](QDialog *w) {
+      auto &f = static_cast<TFormRash &>(*w);
+      hint = QtToCp(f.PanelMain->toolTip());
+      atStart = shown(f);
+      f.View->RowSelect(0);
+      f.View->SelectionUpdate();
+      onRow = shown(f);
+      f.View->CellImageGet(0, 0, image);
+      for (int i = 0; i < 5; ++i) {
+        QPixmap *bitmap = nullptr;
+        int transparent = 0;
+        f.View->Images.ImageGet(i, bitmap, transparent);
+        pictures += bitmap && !bitmap->isNull() && transparent == 0x008080;
+      }
+      ClickButton(w, "BitBtnCancel");
+    });
+    rash.ExecuteShow(true, true, true);
+  }
+  RashUseRelease();
+  EXPECT_EQ(hint, "Список карточек");
+  EXPECT_EQ(pictures, 5);
+  EXPECT_EQ(image, 2) << "a normal card";
+  EXPECT_EQ(atStart, "110011000000");
+  EXPECT_EQ(onRow, "110011111111") << "the choice stays off";
+}
 // The Section 2 window's tool bar holds Выход, the choose command (off: the window opens
 // with the choice off), then add, edit, delete and unlock; Section 1's puts a separator after
 // its close command.
