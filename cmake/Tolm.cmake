@@ -172,8 +172,10 @@ function(tolm_add_test name)
   if(A_DEPENDS)
     add_dependencies(${name} ${A_DEPENDS})
   endif()
+  # One variable a property: the discovered tests' properties split a list, and a second
+  # variable in ENVIRONMENT never reached them.
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLM_TESTING=1"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ENVIRONMENT_MODIFICATION "TOLM_TESTING=set:1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
