@@ -50,11 +50,30 @@ const pfrpacks::TPacksPlugin &Plugin() {
 
 } // namespace
 
+// The entry points' rules of this edition over the packs' host: its own log writer without a
+// version line, Orgs08a whatever DllFirmSet is given, the organisations module's loading
+// logged, no module bound by Execute itself (the register and the person lists bind theirs),
+// the parameters in Rekv.LXB and the six values given back.
+kit::THostEdition Edition() {
+  kit::THostEdition e = pfrpacks::PacksHostEdition(Plugin(), Host);
+  e.VersionLine = kit::TVersionLine::None;
+  e.LogOwn = true;
+  e.Orgs = kit::TOrgsGeneration::Current;
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
+  e.OrgsLoadLogged = true;
+  e.Modules = {};
+  e.RecordFile = "Rekv.LXB";
+  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
+  return e;
+}
+
 kit::THost &Host() {
-  static kit::THost host(pfrpacks::PacksHostEdition(Plugin(), Host));
+  static kit::THost host(Edition());
   return host;
 }
 
 } // namespace persrecords64_13a
 
-KIT_HOST_EXPORTS(persrecords64_13a::Host());
+// No templates folder: the register finds no PathShablSet.
+KIT_HOST_EXPORTS_NO_TEMPLATES(persrecords64_13a::Host());

@@ -27,6 +27,48 @@ protected:
   }
 };
 
+// The 2013 records' entry points: the register's setters without the templates folder, the
+// organisations module kept whatever DllFirmSet names, the parameter cut at 1023 characters,
+// the log without a version line.
+TEST_F(PersRecords64Test, EntryPointsOfThe2013RecordsAsTheRegisterFindsThem) {
+  for (const char *entry :
+       {"VersionYYYYMMDD", "ParamSet", "ParamGet", "PathLogSet", "LogLevelSet", "LogDefine",
+        "LogEnable", "LogDisable", "ApplicationDefineIcon", "PathApplicationSet", "PathSystemSet",
+        "PathARusSet", "PathSysDllSet", "FileFirmLxBSet", "PathJobSet", "DllFirmParamSet",
+        "PrintSet", "DllFirmSet", "Execute", "VeveChangePossible", "VeveChange"})
+    EXPECT_TRUE(Form.ProcExists(entry)) << entry;
+  EXPECT_FALSE(Form.ProcExists("PathShablSet"));
+  const std::string param(2000, 'p');
+  Form.ParamSet(param);
+  std::string back;
+  Form.ParamGet(back, 1024);
+  EXPECT_EQ(back, param.substr(0, 1023));
+
+  // DllFirmSet names another module: Execute still loads Orgs08a and shows the parameters.
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  const TDocValues given = values;
+  bool shown = false;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&shown](QDialog *f) {
+    shown = true;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(values, given);
+  const std::string log = LogText();
+  EXPECT_EQ(TextsMissingInOrder(log, {"PersRecords64_13a: (0) Загрузка модуля \"Организации\"...",
+                                      "PersRecords64_13a: (0) Отчет...",
+                                      "PersRecords64_13a: (0) Отчет закрыт",
+                                      "PersRecords64_13a: (0) Выгрузка модуля \"Организации\" "
+                                      "завершена"}),
+            "");
+  EXPECT_EQ(log.find("Версия"), std::string::npos) << log;
+}
+
 TEST_F(PersRecords64Test, EntryRowsAndTheKindsOfThe2010Edition) {
   std::string version;
   Form.VersionYYYYMMDD(version);

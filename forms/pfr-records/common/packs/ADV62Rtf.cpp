@@ -66,6 +66,7 @@ TRtfCellOf Value(int Edge, int Value, int Sides, int Align, bool Bold, int Point
 TRtfHeadEdition Head() {
   TRtfHeadEdition h;
   h.DefaultFont = 0;
+  h.TextFont = 1; // every text in Arial
   h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
   h.Page = {16838, 11906, 1134, 1134, 567, 567};
   return h;

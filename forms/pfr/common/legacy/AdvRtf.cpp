@@ -149,6 +149,11 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
   const char *row = !Nova                               ? DocumentsRow
                     : Edition.Adv65DocumentsRow.empty() ? DocumentsRow64
                                                         : Edition.Adv65DocumentsRow.c_str();
+  // ADV-6-5 right-aligns its contributions' totals.
+  const int sums = Nova ? RtfAlignRight : RtfAlignCentre;
+  const auto merged = [](int Edge, const char *Text, int Merge) {
+    return TRtfCellOf{Edge, RtfSides, Text, -1, RtfAlignCentre, false, 16, Merge};
+  };
   // clang-format off
   std::vector<TRtfBlock> b = {
       BlockGap(8), BlockRow({CellText(7371, "Наименование входящего документа", RtfAlignCentre, RtfSides, 8),
@@ -172,11 +177,10 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
   };
   if (Nova)
     b.insert(b.end(), {
-      BlockGap(10), BlockRow({CellText(2268, "", RtfAlignCentre, RtfSides, 8),
-                    CellText(3969, "Сумма выплат и иных вознаграждений", RtfAlignCentre, RtfSides, 8),
+      BlockGap(10), BlockRow({merged(2268, "", 1), merged(3969, "Сумма выплат и иных вознаграждений", 1),
                     CellText(9639, "в том числе на которые начислены страховые взносы на обязательное "
                               "пенсионное страхование", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellText(2268, "", RtfAlignCentre, RtfSides, 8), CellText(3969, "", RtfAlignCentre, RtfSides, 8),
+      BlockRow({merged(2268, "", 2), merged(3969, "", 2),
            CellText(6804, "входящих в базу для начисления страховых взносов, не превышающую предельную",
                RtfAlignCentre, RtfSides, 8),
            CellText(9639, "входящих в базу для начисления страховых взносов, превышающую предельную",
@@ -193,9 +197,9 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
       BlockRow({CellEmpty(1862, RtfSides), CellText(3833, "Начислено", RtfAlignCentre, RtfSides, 8),
            CellText(5804, "Уплачено", RtfAlignCentre, RtfSides, 8), CellText(7775, "Начислено", RtfAlignCentre, RtfSides, 8),
            CellText(9746, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellText(1862, "Всего начислено", Nova ? RtfAlignRight : RtfAlignCentre, RtfSides, 8),
-           CellValue(3833, vSN, RtfSides, RtfAlignCentre), CellValue(5804, vSU, RtfSides, RtfAlignCentre),
-           CellValue(7775, vNN, RtfSides, RtfAlignCentre), CellValue(9746, vNU, RtfSides, RtfAlignCentre)}),
+      BlockRow({CellText(1862, "Всего начислено", sums, RtfSides, 8),
+           CellValue(3833, vSN, RtfSides, sums), CellValue(5804, vSU, RtfSides, sums),
+           CellValue(7775, vNN, RtfSides, sums), CellValue(9746, vNU, RtfSides, sums)}),
       BlockGap(8), BlockGap(8),
       BlockRow({CellValue(3062, vBossJob, RtfBottom, RtfAlignCentre), CellEmpty(3196),
            CellValue(8327, vBossName, RtfBottom, RtfAlignCentre), CellEmpty(8461), CellEmpty(9595, RtfBottom)}),
@@ -264,7 +268,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(LegacyRtfHead(567, ""));
+  page.HeadWrite(LegacyPacksRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, false);
   // clang-format off
   RtfBlocksWrite(page, {
@@ -288,14 +292,16 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (!Form.Nova)
     return;
   TRtfPage page(File);
+  // Its rows are laid out to the widths of Times New Roman.
   page.HeadWrite(LegacyRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, true);
   // clang-format off
   RtfBlocksWrite(page, {
       BlockRow({CellEmpty(3969), CellText(9639, Approval65, RtfAlignRight, RtfNoSides, 6)}),
       BlockGap(4),
-      BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre), CellText(3969, "Код по ОКУД", RtfAlignRight, RtfRight),
-           CellEmpty(5670, RtfSides), CellText(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9639, RtfSides)}),
+      BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre, RtfNoSides, 9),
+           CellText(3969, "Код по ОКУД", RtfAlignRight, RtfRight, 9), CellEmpty(5670, RtfSides),
+           CellText(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines, 9), CellEmpty(9639, RtfSides)}),
       BlockGap(10),
       BlockPar("ОПИСЬ ДОКУМЕНТОВ", RtfAlignCentre, true, 10),
       BlockPar("сведений о сумме выплат и иных вознаграждений,", RtfAlignCentre, true, 10),

@@ -335,18 +335,19 @@ void TFormKard::PackSaveRun() {
 }
 
 void TFormKard::PackRestoreRun() {
-  bool made = false;
+  std::string number;
   CommandRun([&] {
     TLxOpenDialog open;
     open.Title = "Сохраненные пачки";
     open.Filter = "(*Spis.LXB) Пачки|*Spis.LXB";
     open.DefaultExt = ".LXB";
     open.InitialDir = PackSaveFolder(Edition);
-    std::string number;
-    made = open.Execute(this) && PackRestore(*View->Use, Edition, open.FileName, number);
+    if (open.Execute(this))
+      PackRestore(*View->Use, Edition, open.FileName, number);
   });
   View->PackNumberMaxSet();
-  if (made)
+  // A pack added by a restore, done or not, gets its person file and totals.
+  if (!number.empty())
     PacksRefresh();
 }
 

@@ -12,6 +12,12 @@ TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
   return h;
 }
 
+TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title) {
+  TRtfHeadEdition h = LegacyRtfHead(MarginTop, Title);
+  h.TextFont = 1;
+  return h;
+}
+
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                     const std::vector<std::string> &Values, int Left, int Font) {
   for (const TRtfBlock &b : Blocks) {

@@ -48,6 +48,10 @@ inline TRtfCellOf CellText(int Edge, const char *Text, int Align = RtfAlignLeft,
 inline TRtfCellOf CellValue(int Edge, int Value, int Sides = RtfBottom, int Align = RtfAlignLeft) {
   return {Edge, Sides, "", Value, Align, true};
 }
+// A framed bold value of its own size.
+inline TRtfCellOf CellValueOf(int Edge, int Value, int Points, int Align = RtfAlignLeft) {
+  return {Edge, RtfSides, "", Value, Align, true, Points * 2};
+}
 inline TRtfCellOf CellBox(int Edge, int Value) {
   return {Edge, RtfSides, "", Value, RtfAlignCentre, true};
 }
@@ -56,6 +60,8 @@ inline TRtfCellOf CellEmpty(int Edge, int Sides = RtfNoSides) { return {Edge, Si
 // The portrait A4 head of the packs' prints: Times New Roman by default, Arial and Courier New,
 // Normal at 12 points, margins 1134 but at the top, and the information group's title.
 TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
+// The same head for the packs' prints, whose every text is set in Arial.
+TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title);
 
 // Writes the blocks; a row's first cell starts at Left; the texts in Font (-1: the document's
 // default font).

@@ -54,7 +54,8 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
   const bool taken = PackNumberTaken(H, Kard);
   const pfr::TPfrReport &report = Edition.Report();
   const int32_t reportYear = IntOfStr(report.ReportYear);
-  // Initial packs report the report's own period.
+  // Initial packs report the report's own period: the period checks of corrective and
+  // cancelling packs pass them.
   const bool initial = H.InfoType == "исходные";
   const struct {
     bool Fails;
@@ -90,7 +91,7 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
       {!initial && year > reportYear, t.YearAfterReport, "EditYear"},
       {!initial && year == reportYear && H.Period >= IntOfStr(report.ReportPeriod),
        t.PeriodNotBefore, PeriodFocus(H.Period)},
-      {year == 2010 && (H.Period == 3 || H.Period == 9), t.HalfYears2010,
+      {!initial && year == 2010 && (H.Period == 3 || H.Period == 9), t.HalfYears2010,
        PeriodFocus(H.Period + 3)},
       {H.InfoType == "отменяющие" && H.Form != "СЗВ-6-2" &&
            (Edition.CancelOnly62 || H.Form != "СЗВ-6-4"),

@@ -140,9 +140,9 @@ const std::vector<TRtfBlock> &FormHead() {
       BlockRow({CellEmpty(1644, RtfSides), CellEmpty(2948, RtfSides), CellEmpty(4649, RtfSides),
                 CellText(5896, "Начислено", RtfAlignCentre, RtfSides, 8), CellText(7143, "Уплачено", RtfAlignCentre, RtfSides, 8),
                 CellText(8390, "Начислено", RtfAlignCentre, RtfSides, 8), CellText(9637, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellValue(1644, fName, RtfSides), CellValue(2948, fSnils, RtfSides), CellValue(4649, fAddress, RtfSides),
-                CellValue(5896, fInsAccrued, RtfSides, RtfAlignRight), CellValue(7143, fInsPaid, RtfSides, RtfAlignRight),
-                CellValue(8390, fFundAccrued, RtfSides, RtfAlignRight), CellValue(9637, fFundPaid, RtfSides, RtfAlignRight)}),
+      BlockRow({CellValueOf(1644, fName, 9), CellValueOf(2948, fSnils, 8), CellValueOf(4649, fAddress, 8),
+                CellValueOf(5896, fInsAccrued, 9, RtfAlignRight), CellValueOf(7143, fInsPaid, 9, RtfAlignRight),
+                CellValueOf(8390, fFundAccrued, 9, RtfAlignRight), CellValueOf(9637, fFundPaid, 9, RtfAlignRight)}),
       BlockGap(12),
       BlockPar("Период работы:", RtfAlignLeft, false, 10),
       BlockGap(12),
@@ -223,13 +223,13 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
                                              v("СД"),
                                              early,
                                              v("СДк")};
-    const auto c = [size](int Edge, int Value, int Align = RtfAlignLeft) {
-      return TRtfCellOf{Edge, RtfSides, "", Value, Align, true, size};
+    const auto c = [size](int Edge, int Value) {
+      return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignCentre, true, size};
     };
     // clang-format off
     RtfBlocksWrite(Page, {BlockRow({
-        {340, RtfSides, "", 0, RtfAlignCentre, false, size}, c(1649, 1, RtfAlignCentre),
-        c(2953, 2, RtfAlignCentre), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values);
+        {340, RtfSides, "", 0, RtfAlignCentre, false, size}, c(1649, 1),
+        c(2953, 2), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values);
     if (!values[9].empty())
       RtfBlocksWrite(Page, {BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
           CellEmpty(3860, RtfSides), c(7203, 9), CellEmpty(8138, RtfSides), CellEmpty(9634, RtfSides)})},
@@ -575,10 +575,13 @@ void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Un
 namespace {
 
 // The document of the forms: the list of insured persons, then Form of each readable card on
-// a page of its own.
+// a page of its own. The SZV-6-4 forms keep Times New Roman for their text: their rows are
+// laid out to its widths.
 void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List,
-                        std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form) {
-  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
+                        std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form,
+                        bool Arial) {
+  Page.HeadWrite(Arial ? LegacyPacksRtfHead(540, "Приложение 1")
+                       : LegacyRtfHead(540, "Приложение 1"));
   ListRtfWrite(Page, Edition, List);
   CardPagesWrite(Page, List, Unread, Form);
   Page.EndWrite();
@@ -594,7 +597,7 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
     RtfBlocksWrite(Page, FormHead(), values);
     PeriodTableWrite(Page, Card, Use, false);
     RtfBlocksWrite(Page, FormFoot(), values);
-  });
+  }, true);
 }
 
 void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
@@ -608,13 +611,13 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
     PeriodTableWrite(Page, Card, Use, true);
     Page.ParWrite(8);
     RtfBlocksWrite(Page, foot, values);
-  });
+  }, false);
 }
 
 void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                   const TPrintList &List) {
   const pfr::TPfrReport &r = Edition.Report();
-  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
+  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1"));
   Page.Put("\\pard\\plain\\qc{\\f1\\fs24 " +
            RtfEscaped("Задолженности на конец отчетного периода: ") + "{\\b " +
            RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}\\par " +
@@ -850,7 +853,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
 
 // The landscape head of the register and the pack statement.
 TRtfHeadEdition LandscapeHead(int DefaultFont, const TRtfPageSize &Size) {
-  TRtfHeadEdition h = LegacyRtfHead(567, "");
+  TRtfHeadEdition h = LegacyPacksRtfHead(567, "");
   h.DefaultFont = DefaultFont;
   h.Page = Size;
   return h;
@@ -898,7 +901,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
 }
 
 void RsvSumsRtfWrite(TRtfPage &Page, const TPrintList &List, bool Nova) {
-  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
+  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1"));
   std::array<std::string, 3> old, young;
   std::array<int, 4> counts{};
   for (int line = 0; line < List.Lines; ++line) {
@@ -1029,7 +1032,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
     std::vector<TStatementLine> periods;
     TLxBase card;
     if (List.CardRead && List.CardRead(line, card)) {
-      for (const TPackPeriod &p : PackPeriodsOf(card, "", "99999999", false)) {
+      for (const TPackPeriod &p : PackPeriodsAll(card)) {
         const auto v = [&p](const char *Key) { return StrTrim(p.Value(Key)); };
         std::string period = "(" + YMDToDateText(p.RawStart, "  .  .    ") + "-" +
                              YMDToDateText(p.RawEnd, "  .  .    ") + ")\t";

@@ -112,6 +112,13 @@ TEST_F(AdvTest, Adv65PrintsItsSumsWithTwoDecimalsIntoThePacksFile) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_GE(Count(text, "0.00"), 4u);      // the empty sums
   EXPECT_EQ(Count(text, "X"), 2u) << text; // the first quarter and the initial type
+  // The layout: form codes at 9 pt, the contributions' total right-aligned, the payments'
+  // first caption merged with the cell below.
+  const std::string flat = TOffice::Flat(file);
+  EXPECT_TRUE(OfficeRunStyled(flat, "Код по ОКУД", "fo:font-size=\"9pt\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "77.10", "fo:text-align=\"end\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "1234.50", "fo:text-align=\"end\""));
+  EXPECT_NE(flat.find("table:number-rows-spanned=\"2\""), std::string::npos);
 }
 
 // Both inventories with every field at a long text (the organisation's name, the other

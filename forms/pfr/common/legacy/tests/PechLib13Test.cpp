@@ -131,6 +131,14 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
   EXPECT_EQ(text.find("01.01.2012"), std::string::npos); // clipped to the pack's period
   // The list's sheet, then the one form on a sheet of its own.
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 2);
+  // The layout: Arial; the person's address at 8 pt, the sums at 9 pt right-aligned; the
+  // periods' cells centred.
+  const std::string flat = TOffice::Flat(Edition.PathJob() + "0007SZV6.rtf");
+  EXPECT_TRUE(OfficeRunStyled(flat, "Форма СЗВ-6-1", "style:font-name=\"Arial\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "123456, г Москва, Д. 5", "fo:font-size=\"8pt\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "1000.5", "fo:font-size=\"9pt\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "1000.5", "fo:text-align=\"end\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "РКС", "fo:text-align=\"center\""));
 }
 
 TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
