@@ -464,6 +464,11 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
   for (const std::string &l : text)
     EXPECT_EQ(l.find(file + "00007"), std::string::npos) << l;
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "ADV62.rtf"), 1);
+  // Every text in Arial, the head's captions and the values alike.
+  const std::string flat = TOffice::Flat(Edition.PathJob() + "ADV62.rtf");
+  for (const char *t : {"Форма АДВ-6-2", "Реквизиты страхователя:", "Итого по страхователю",
+                        "(должность)"})
+    EXPECT_TRUE(OfficeRunStyled(flat, t, "style:font-name=\"Arial\"")) << t;
 }
 
 // An inventory of 90 initial and 20 corrective packs runs over its sheets: each pack's row whole
