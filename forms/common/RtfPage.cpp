@@ -212,7 +212,8 @@ void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
   Put(par);
   const std::string fixed = FixedEscaped(Text, HexText, false);
   const std::string text = Format.Underline ? "\\ul " + fixed + "\\ulnone " : fixed;
-  Put(CharFormat(Format.Bold, TextFont(Format.Font), Format.Size) + text + "\\par }");
+  const std::string spaced = Format.Spacing ? "\\expndtw" + StrOfInt(Format.Spacing) + " " : "";
+  Put(CharFormat(Format.Bold, TextFont(Format.Font), Format.Size) + spaced + text + "\\par }");
 }
 
 void TRtfPage::PageWrite(int Size, bool Exact) {
@@ -313,7 +314,8 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     Put(par);
     if (Row.ExactLines)
       Put("\\sl-" + StrOfInt(run.Size * 10) + "\\slmult0");
-    Put(CharFormat(run.Bold, TextFont(run.Font), run.Size) + (run.Underline ? "\\ul " : ""));
+    Put(CharFormat(run.Bold, TextFont(run.Font), run.Size) +
+        (run.Underline && run.Lead.empty() ? "\\ul " : ""));
     std::string content;
     if (run.Value < 0) {
       // The label stands in the first cell of its run.
@@ -324,6 +326,8 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
       const std::string value =
           static_cast<size_t>(run.Value) < Values.size() ? Values[run.Value] : std::string();
       if (run.Whole) {
+        if (!run.Lead.empty())
+          Put(FixedEscaped(run.Lead, HexText, false) + "\\ul ");
         Put(Escaped(value) + "\\cell }");
         continue;
       }

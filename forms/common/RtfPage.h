@@ -111,6 +111,8 @@ struct TRtfRun {
   bool Lines = false;
   int Dashed = RtfNoSides; // of every cell of the run, as TRtfCell has it
   bool Underline = false;  // of a label's text
+  // Of a whole value: a plain text before it in its cell; the value then stands underlined.
+  std::string Lead{};
 };
 struct TRtfBoxRow {
   int Height = 340;
@@ -195,6 +197,7 @@ struct TRtfText {
   int Left = 0, Right = 0, First = 0;
   bool Underline = false;
   int Font = -1; // -1: the document's default font
+  int Spacing = 0; // between the letters, in twips
 };
 
 // The text of one table cell: its paragraph's alignment, size in half-points and weight.

@@ -21,9 +21,26 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS64_13A",
       .XmlVersion = "2014.03.31",
+      .XmlNamespace = false,
+      .Adv62DebtStartsGroup = false,
+      .Adv62UntypedInitial = false,
       .PersonListNextPeriod = true,
+      // "След. период" stands in the register only.
+      .PersonListNextButton = false,
+      .NextPeriodNova = true,
+      .UntypedPackSumsEmpty = false,
       .RegisterTitleBold = false,
-      .OwnPackRules = true,
+      .HeaderYearLastCheck = false,
+      .HeaderSelfModeEarly = true,
+      .RestorePeriodRefusals = false,
+      .PeriodLinePadded = false,
+      .SpisCalcOfReport = true,
+      .NovaAutoCalc = true,
+      .FormsNumRules = NumRulesDigits,
+      .Adv65NumRules = NumRulesDigitsSigned,
+      .AdvOwnRows = true,
+      .ReportPeriodOwn = true,
+      .RegisterOwnOrder = true,
       .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
                            "обязательное пенсионное страхование и страховом стаже "
                            "застрахованного лица СЗВ-6-4",
@@ -44,6 +61,12 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Rates = pfrlegacy::FindRatesOfCategory,
       .PreviousFromJanuary = true,
       .ListRun = pfrpacks::PacksRegisterRun,
+      .Moves = pfrpacks::PackMoveRows,
+      .Merge = pfrpacks::PackMergeSzv64,
+      .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
+      .Adv62PrintCaption = "Доку&мент (АДВ-6-2)",
+      .EditPanelTops = {},
+      .Window = nullptr,
   };
   return plugin;
 }

@@ -80,7 +80,7 @@ std::vector<TRtfBlock> Top() {
       BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre), CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
            CellEmpty(5423, RtfSides), CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(14691, RtfSides)}),
       BlockGap(5),
-      BlockPar("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true, 12),
+      BlockParSpaced("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true, 12),
       BlockGap(5),
       BlockRow({CellText(11173, "Реквизиты страхователя:"), CellText(14626, "Тип сведений", RtfAlignCentre)}),
       BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, vRegNumber), CellEmpty(11173),
@@ -145,7 +145,7 @@ void TableWrite(TRtfPage &Page, const TLegacyEdition &Edition, const TAdv62List 
   for (int line = 0; line < List.Lines; ++line) {
     int32_t kind = -1;
     std::string debt;
-    if (!List.Pack || !List.Pack(line, kind, debt) || (kind < 0 && !Edition.Adv62UntypedInitial) ||
+    if (!List.Pack || !List.Pack(line, kind, debt) || (kind < 0 && !Edition.Rules.Adv62UntypedInitial) ||
         Adv62IsInitial(Edition, kind) != Initial)
       continue;
     TLxBase record;

@@ -42,7 +42,7 @@ TAdv62List Adv62ListOf(TKardView &View) {
 }
 
 bool Adv62IsInitial(const TLegacyEdition &Edition, int32_t Kind) {
-  return Kind == 0 || (Kind < 0 && Edition.Adv62UntypedInitial);
+  return Kind == 0 || (Kind < 0 && Edition.Rules.Adv62UntypedInitial);
 }
 
 TAdv62Requisites Adv62RequisitesOf(const TFormRekv &Rekv) {
@@ -184,7 +184,7 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
     int32_t kind = -1;
     std::string debt;
     return PackList.Pack && PackList.Pack(Line, kind, debt) && initial(kind) == Initial &&
-           (debt.empty() || Edition.Adv62DebtStartsGroup);
+           (debt.empty() || Edition.Rules.Adv62DebtStartsGroup);
   };
   const auto progress = [&](int Line) {
     LabelProgress->setText(CpToQt(StrOfInt(Line + 1) + "/" + StrOfInt(last)));

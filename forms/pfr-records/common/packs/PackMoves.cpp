@@ -419,6 +419,9 @@ bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, TLxBFollow &Seen, const 
 
 } // namespace
 
+const TPackMerge PackMergeSzv64{.Form = "СЗВ-6-4",
+                                 .NoPacks = "\rНет пачек \"СЗВ-6-1 (-2, -4)\"!\r"};
+
 bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMergeRow> &Rows,
                 const std::function<void(const std::string &Code)> &Delete,
                 const TPackMerge &Merge) {
@@ -436,7 +439,7 @@ bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMerg
                 "Отмена");
       return done(false);
     }
-  const std::vector<TMergeGroup> groups = MergeGroupsOf(Rows, Edition.PackForms);
+  const std::vector<TMergeGroup> groups = MergeGroupsOf(Rows, Edition.Rules.PackForms);
   if (groups.empty()) {
     MsgCancel("Сообщение", Merge.NoPacks, "Отмена");
     return done(false);

@@ -173,8 +173,18 @@ const TRekvPacksEdition RekvPacks2013{
     .Year = 2013,
     .YearTooEarly = "\r\"Календарный год\" не может быть меньше \"2013\"!\r",
     .YearTooLate = TooLate2013,
+    .Adv62 = true,
     .BaseLimit = pfr::PensionBaseLimit2013,
+    .NumRules = NumRulesDigitsSigned,
+    .YearFirst = 0,
+    .LimitYear = "",
+    .Counter = kit::TOrgCounter::Busy,
+    .DebtSums = true,
+    .PeriodCaption = "1. Отчетный период",
+    .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
     .PartCaptions = true,
+    .ShownCaption = "",
+    .NextHint = "",
 };
 
 const TRekvPacksEdition RekvPacks2010{
@@ -183,13 +193,16 @@ const TRekvPacksEdition RekvPacks2010{
     .YearTooLate = "\rЗначение поля \"Календарный год\"\rне может быть больше \"2012\"!\r\r"
                    "Постановлением Правления ПФР\rот 28.01.2013 №17п\rутверждена новая форма "
                    "отчетности!\r",
+    .Adv62 = true,
     .BaseLimit = [](const std::string &) { return std::string("512000"); },
+    .NumRules = NumRulesDigitsSigned,
     .YearFirst = 2010,
     .LimitYear = "2012",
     .Counter = kit::TOrgCounter::Claim,
     .DebtSums = false,
     .PeriodCaption = "&1. Отчетный период:",
     .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
+    .PartCaptions = false,
     .ShownCaption = "Параметры отчета",
     .NextHint = "Установить следующий отчетный период",
 };
@@ -200,6 +213,16 @@ const TRekvPacksEdition RekvPacks2012{
     .YearTooLate = TooLate2012,
     .Adv62 = false,
     .BaseLimit = pfr::PensionBaseLimit2012,
+    .NumRules = NumRulesDigitsSigned,
+    .YearFirst = 0,
+    .LimitYear = "",
+    .Counter = kit::TOrgCounter::Busy,
+    .DebtSums = true,
+    .PeriodCaption = "1. Отчетный период",
+    .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
+    .PartCaptions = false,
+    .ShownCaption = "",
+    .NextHint = "",
 };
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {

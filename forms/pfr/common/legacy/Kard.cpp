@@ -72,7 +72,7 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
       if (!b.Hint.empty())
         (this->*b.Button)->setToolTip(CpToQt(b.Hint));
     }
-  if (Edition.PersonListNextPeriod) {
+  if (Edition.Rules.PersonListNextPeriod) {
     BitBtnNext = EditButtonAdd("BitBtnNext", "След. период", 300);
     connect(BitBtnNext, &QPushButton::clicked, this, [this] { NextPeriodClick(); });
   }
@@ -252,7 +252,7 @@ bool TFormKard::NextPeriodClick() {
       // The person lists of SZV-6-1 and SZV-6-2 packs carry the preparation, and where the
       // edition says so those of SZV-6-4 packs.
       const int form = FormClass(StrTrim(View->Cell(KardColForm, row)));
-      const bool prepares = form == 1 || form == 2 || (form == 4 && Edition.NextPeriodNova);
+      const bool prepares = form == 1 || form == 2 || (form == 4 && Edition.Rules.NextPeriodNova);
       if (!(prepares && PackWork(row, false, false, true)))
         left.push_back(number);
     }

@@ -20,6 +20,7 @@ struct TRtfCellOf {
   int Size = 20;
   int Merge = 0;  // as TRtfCell
   int VAlign = 2; // as TRtfCell
+  const char *Lead = ""; // of a value: a plain text before it, the value then underlined
 };
 
 // A block of the body: a gap (an empty paragraph of Gap half-points), a row, or a paragraph.
@@ -32,6 +33,7 @@ struct TRtfBlock {
   int Size = 20;
   int Height = 0; // of a row, as TRtfBoxRow
   const char *Extra = ""; // of a row, as TRtfBoxRow
+  int Spacing = 0;        // of a paragraph's letters, in twips
 };
 
 inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }
@@ -40,6 +42,10 @@ inline TRtfBlock BlockRow(std::vector<TRtfCellOf> Cells, int Height = 0) {
 }
 inline TRtfBlock BlockPar(const char *Text, int Align, bool Bold, int Points) {
   return {.Par = Text, .Align = Align, .Bold = Bold, .Size = Points * 2};
+}
+// A paragraph whose letters stand 1 point apart.
+inline TRtfBlock BlockParSpaced(const char *Text, int Align, bool Bold, int Points) {
+  return {.Par = Text, .Align = Align, .Bold = Bold, .Size = Points * 2, .Spacing = 20};
 }
 inline TRtfCellOf CellText(int Edge, const char *Text, int Align = RtfAlignLeft,
                            int Sides = RtfNoSides, int Points = 10) {

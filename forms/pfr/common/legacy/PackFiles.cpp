@@ -558,7 +558,7 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
   SavedValuesRead(folder + prefix + "Pachki.LXB", "ПАЧ", prefix, RestoreSums, true, v);
 
   const pfr::TPfrReport &report = Edition.Report();
-  if (Edition.RestorePeriodRefusals && NumStrCompare(v["ГОД"], report.ReportYear) == 0 &&
+  if (Edition.Rules.RestorePeriodRefusals && NumStrCompare(v["ГОД"], report.ReportYear) == 0 &&
       NumStrCompare(v["ПЕР"], report.ReportPeriod) == 0) {
     MsgCancel("Внимание!",
               CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
@@ -567,7 +567,7 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
               "Отменить");
     return false;
   }
-  if (Edition.RestorePeriodRefusals && NumStrCompare(v["ГОД"], "2013") > 0) {
+  if (Edition.Rules.RestorePeriodRefusals && NumStrCompare(v["ГОД"], "2013") > 0) {
     MsgCancel("Внимание!",
               CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
                   "может быть только за предыдущие периоды" + CR + CR +

@@ -157,7 +157,7 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
   const auto value = [&](const char *Key, const std::string &Default) {
     return read ? header.FieldGet(Key, Default) : Default;
   };
-  if (Edition.UntypedPackSumsEmpty && StrTrim(value("СВД", "")).empty())
+  if (Edition.Rules.UntypedPackSumsEmpty && StrTrim(value("СВД", "")).empty())
     return;
   const int32_t kind = PackKindOfText(value("СВД", "исходные"));
   if (kind == 0) {

@@ -284,7 +284,7 @@ std::vector<std::string> FormValues(TLegacyEdition &Edition, TLxBInfo &Card,
   v[fCivil] = civil ? "Х" : "";
   for (size_t i = 0; i < std::size(NovaAmountKeys); ++i)
     v[size_t(fAmounts) + i] =
-        Edition.FormsNumRules.StrOfFloat(2, Edition.FormsNumRules.FloatOfStr(f(NovaAmountKeys[i])));
+        Edition.Rules.FormsNumRules.StrOfFloat(2, Edition.Rules.FormsNumRules.FloatOfStr(f(NovaAmountKeys[i])));
   return v;
 }
 
@@ -407,7 +407,7 @@ const std::vector<TRtfBlock> &Form64Head() {
 std::string PeriodKindLine(TLegacyEdition &Edition, const TPackUse &Use) {
   const pfr::TPfrReport &r = Edition.Report();
   const std::string period =
-      Edition.PeriodLinePadded ? StrPadLeft(Use.PackPeriod, '0', 2) : Use.PackPeriod;
+      Edition.Rules.PeriodLinePadded ? StrPadLeft(Use.PackPeriod, '0', 2) : Use.PackPeriod;
   if (Use.PackYear == r.ReportYear && period == r.ReportPeriod)
     return {};
   static const char *const kinds[] = {
@@ -707,7 +707,7 @@ std::vector<TRtfBlock> RegisterHead(const TLegacyEdition &Edition) {
   };
   const TRtfBlock spacer = BlockRow({{7365, RtfNoSides, "", -1, RtfAlignLeft, false, 4},
                                      {14692, RtfNoSides, "", -1, RtfAlignLeft, false, 4}});
-  const bool bold = Edition.RegisterTitleBold;
+  const bool bold = Edition.Rules.RegisterTitleBold;
   // clang-format off
   return {
       BlockRow({CellEmpty(7371), CellText(14629, Approval61, RtfAlignRight, RtfNoSides, 6)}),

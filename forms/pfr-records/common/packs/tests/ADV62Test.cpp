@@ -126,7 +126,7 @@ protected:
     LxMsgInstall();
     Edition.XmlProgram = "ТОЛМ: PERSRECORDS64_13A";
     Edition.XmlVersion = "2014.03.31";
-    Edition.XmlNamespace = false;
+    Edition.Rules.XmlNamespace = false;
   }
   ~Adv62Test() override {
     EXPECT_EQ(User().Pending(), 0u);
@@ -227,8 +227,8 @@ protected:
   Adv62Of2010Test() {
     Edition.XmlProgram = "ТОЛМ: PERSRECORDS6_10A";
     Edition.XmlVersion = "2013.03.29";
-    Edition.Adv62DebtStartsGroup = true;
-    Edition.Adv62UntypedInitial = true;
+    Edition.Rules.Adv62DebtStartsGroup = true;
+    Edition.Rules.Adv62UntypedInitial = true;
   }
   int Run2010(const TAdv62List &List, const std::function<void(TADV62Xml &)> &Check) {
     TADV62Xml window(Edition);

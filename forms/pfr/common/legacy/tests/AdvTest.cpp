@@ -166,8 +166,8 @@ TEST_F(AdvTest, InventoriesOfLongTextsKeepToTheirSheet) {
 // The personal records of 2013: ADV-6-5 reads its amounts by their digits (a comma is no
 // decimal point) and boxes the year beside the period; ADV-6-3 gives the year a row of its own.
 TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRows) {
-  Edition.Adv65NumRules = NumRulesDigitsSigned;
-  Edition.AdvOwnRows = true;
+  Edition.Rules.Adv65NumRules = NumRulesDigitsSigned;
+  Edition.Rules.AdvOwnRows = true;
   TFormAdv65 adv(Edition);
   adv.PackNumber = "7";
   const std::pair<QLineEdit *, const char *> sums[] = {{adv.EditPachSum, "12 345.678"},
@@ -245,7 +245,7 @@ TEST_F(AdvTest, Adv65NamesThePacksDocumentsInTheEditionsWording) {
                           "застрахованного лица СЗВ-6-4";
   for (const auto &[row, shown, absent] :
        {std::tuple{std::string(), payments, own}, std::tuple{own, own, payments}}) {
-    Edition.Adv65DocumentsRow = row;
+    Edition.Rules.Adv65DocumentsRow = row;
     TFormAdv65 adv(Edition);
     adv.PackNumber = "3";
     User().In("FormAdv65").Then([](QDialog *d) {

@@ -90,7 +90,7 @@ TEST(PackHeaderCheck, AnEditionWithInitialPacksAndTheSelfMode) {
     bool Self = false;
     bool SelfMode() const override { return Self; }
   } ed;
-  ed.InitialPacks = ed.CancelOnly62 = true;
+  ed.Rules.InitialPacks = ed.Rules.CancelOnly62 = true;
   ed.Values.ReportYear = "2013";
   ed.Values.ReportPeriod = "06";
   TKardUse kard;

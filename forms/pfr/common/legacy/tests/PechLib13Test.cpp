@@ -228,10 +228,10 @@ TEST_F(PechLib13Test, TheRecordsOf2013ComparePeriodsAsStoredAndReadAmountsByThei
     return Printed([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(lines)); });
   };
   EXPECT_EQ(debts().find("(Корректирующие в периоде:"), std::string::npos);
-  Edition.PeriodLinePadded = false;
+  Edition.Rules.PeriodLinePadded = false;
   EXPECT_NE(debts().find("(Корректирующие в периоде: 2015.06)"), std::string::npos);
 
-  Edition.FormsNumRules = NumRulesDigits;
+  Edition.Rules.FormsNumRules = NumRulesDigits;
   Use.PackKind = 0;
   const std::vector<TRow> rows = {{{{2, "Иванов"}},
                                    {{"ФАМ", "Иванов"},
@@ -320,7 +320,7 @@ TEST_F(PechLib13Test, TheRegisterSheetsByLayout) {
 // requisites' captions stay plain either way.
 TEST_F(PechLib13Test, TheRegisterTitleIsBoldByTheEdition) {
   for (const bool bold : {true, false}) {
-    Edition.RegisterTitleBold = bold;
+    Edition.Rules.RegisterTitleBold = bold;
     std::vector<int> unread;
     const std::string file = Edition.PathJob() + "0007SZV6.rtf";
     Printed([&](TRtfPage &Page) {
