@@ -152,26 +152,31 @@ const std::vector<TRtfBlock> &FormHead() {
 }
 
 // The head's signature under a form, and the date line; the SZV-6-4 form sets it smaller.
-std::vector<TRtfBlock> FormFootOf(int Points, int After) {
+// Gapped: the SZV-6-1 form's gaps before the signature and before the date line.
+std::vector<TRtfBlock> FormFootOf(int Points, bool Gapped, int After) {
   const auto value = [Points](int Edge, int Value, int Align) {
     return TRtfCellOf{Edge, RtfBottom, "", Value, Align, true, Points * 2};
   };
+  std::vector<TRtfBlock> b;
+  if (Gapped)
+    b.push_back(BlockGap(8));
   // clang-format off
-  return {
-      BlockGap(8),
+  b.insert(b.end(), {
       BlockRow({value(3114, fBossJob, RtfAlignCentre), CellEmpty(3248), value(8408, fBossName, RtfAlignCentre),
                 CellEmpty(8542), CellEmpty(9676, RtfBottom)}),
       BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3248),
                 CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8542),
                 CellText(9676, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
-      BlockGap(12),
-      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, Points),
-      BlockGap(After),
-  };
+  });
   // clang-format on
+  if (Gapped)
+    b.push_back(BlockGap(12));
+  b.push_back(BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, Points));
+  b.push_back(BlockGap(After));
+  return b;
 }
 const std::vector<TRtfBlock> &FormFoot() {
-  static const std::vector<TRtfBlock> blocks = FormFootOf(10, 12);
+  static const std::vector<TRtfBlock> blocks = FormFootOf(10, true, 12);
   return blocks;
 }
 
@@ -301,8 +306,15 @@ const std::vector<TRtfBlock> &Form64Head() {
   const auto val = [](int Edge, int Value, int Sides = RtfBottom, int Align = RtfAlignLeft) {
     return TRtfCellOf{Edge, Sides, "", Value, Align, true, 18};
   };
-  const auto box = [](int Edge, int Value) {
-    return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignCentre, true, 18};
+  const auto box = [](int Edge, int Value, bool Bold = true) {
+    return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignCentre, Bold, 18};
+  };
+  const auto bold = [](int Edge, const char *Text, int Sides = RtfNoSides) {
+    return TRtfCellOf{Edge, Sides, Text, -1, RtfAlignLeft, true, 18};
+  };
+  // The first two heads of the payments stand over both head rows.
+  const auto merged = [](int Edge, const char *Text, int Merge) {
+    return TRtfCellOf{Edge, RtfSides, Text, -1, RtfAlignCentre, false, 12, Merge};
   };
   const auto head = [](int Edge, const char *Text, int Sides = RtfSides) {
     return CellText(Edge, Text, RtfAlignCentre, Sides, 6);
@@ -316,7 +328,7 @@ const std::vector<TRtfBlock> &Form64Head() {
   // clang-format off
   static const std::vector<TRtfBlock> blocks = [&] {
     std::vector<TRtfBlock> b = {
-      BlockRow({CellEmpty(4536), CellText(9639, Approval64, RtfAlignRight, RtfNoSides, 6)}),
+      BlockRow({CellEmpty(4536), CellText(9639, Approval64, RtfAlignLeft, RtfNoSides, 5)}),
       BlockGap(4),
       BlockRow({t(1808, "Форма СЗВ-6-4", RtfAlignCentre, RtfBottom), t(4344, "Код по ОКУД", RtfAlignRight, RtfRight),
                 CellEmpty(5457, RtfSides), t(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9695, RtfSides)}),
@@ -324,26 +336,26 @@ const std::vector<TRtfBlock> &Form64Head() {
       BlockPar("СВЕДЕНИЯ О СУММЕ ВЫПЛАТ И ИНЫХ ВОЗНАГРАЖДЕНИЙ, О НАЧИСЛЕННЫХ И УПЛАЧЕННЫХ СТРАХОВЫХ "
                "ВЗНОСАХ НА ОБЯЗАТЕЛЬНОЕ ПЕНСИОННОЕ СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ ЗАСТРАХОВАННОГО ЛИЦА",
                RtfAlignCentre, false, 10),
-      title("Реквизиты страхователя:"),
-      BlockRow({t(3118, "Регистрационный номер в ПФР"), val(9639, fNumPFR)}),
+      BlockRow({bold(9639, "Реквизиты страхователя:", RtfBottom)}),
+      BlockGap(2), BlockRow({t(3118, "Регистрационный номер в ПФР"), val(9639, fNumPFR)}),
       BlockGap(2), BlockRow({t(3118, "Наименование (сокращенное)"), val(9639, fShortName)}),
       BlockGap(2), BlockRow({t(555, "ИНН"), val(3179, fInn), t(3929, "КПП", RtfAlignCentre), val(9537, fKpp)}),
       BlockGap(2), BlockRow({t(3929, "Код категории застрахованного лица"), val(9537, fCategory)}),
       BlockGap(2), BlockRow({t(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
-      BlockGap(2), BlockRow({t(9537, "Отчетный период:")}),
+      BlockGap(2), BlockRow({bold(9537, "Отчетный период:")}),
       BlockRow({t(1134, "I квартал", RtfAlignRight, RtfRight), box(1417, fQ1),
                 t(3118, "I полугодие", RtfAlignRight, RtfSideLines), box(3402, fHalf),
                 t(4536, "9 месяцев", RtfAlignRight, RtfSideLines), box(4819, fNine),
                 t(5386, "год", RtfAlignRight, RtfSideLines), box(5670, fYearMark),
                 t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), CellEmpty(9639, RtfLeft)}),
-      BlockGap(4),
-      BlockRow({t(9743, "Тип сведений:")}),
+      BlockGap(2),
+      BlockRow({bold(9743, "Тип сведений:")}),
       BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, "- исходная", RtfAlignLeft, RtfLeft)}),
       BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, "- корректирующая", RtfAlignLeft, RtfLeft),
                 t(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfRight), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
-                t(9169, "год", RtfAlignRight), box(9453, fCQ4), CellEmpty(9663, RtfSideLines)}),
+                t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), CellEmpty(9663, RtfSideLines)}),
       BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
       BlockRow({CellEmpty(77), box(361, fCancelling), t(2346, "- отменяющая", RtfAlignLeft, RtfLeft),
                 CellEmpty(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
@@ -365,9 +377,9 @@ const std::vector<TRtfBlock> &Form64Head() {
       BlockRow({CellText(1701, "Страховой номер", RtfAlignLeft, RtfNoSides, 8), val(6237, fSnils)}),
       BlockGap(4),
       title("Сведения о сумме выплат и иных вознаграждений, начисленных в пользу физического лица"),
-      BlockRow({head(2268, ""), head(3969, "Сумма выплат и иных вознаграждений"),
+      BlockRow({merged(2268, "", 1), merged(3969, "Сумма выплат и иных вознаграждений", 1),
                 head(9639, "в том числе на которые начислены страховые взносы на обязательное пенсионное страхование")}),
-      BlockRow({CellEmpty(2268, RtfSides), CellEmpty(3969, RtfSides),
+      BlockRow({merged(2268, "", 2), merged(3969, "", 2),
                 head(6804, "входящих в базу для начисления страховых взносов, не превышающую предельную"),
                 head(9639, "входящих в базу для начисления страховых взносов, превышающую предельную")}),
     };
@@ -417,6 +429,22 @@ std::string PeriodKindLine(TLegacyEdition &Edition, const TPackUse &Use) {
          "{\\b " + RtfEscaped(r.ReportYear + "." + r.ReportPeriod) + "})\\par ";
 }
 
+// The rows of a list under its head row, which stands at the top of every sheet: the viewers
+// do not all repeat a table's head row, so a sheet takes as many one-line rows as it holds (the
+// first fewer, under the list's title) and the next starts with the head again.
+constexpr int ListRowsFirstSheet = 55, ListRowsPerSheet = 60;
+void ListTableWrite(TRtfPage &Page, const TRtfBlock &Head, int Lines,
+                    const std::function<void(int Line)> &Row) {
+  RtfBlocksWrite(Page, {Head}, {}, -108);
+  for (int line = 0; line < Lines; ++line) {
+    if (line >= ListRowsFirstSheet && (line - ListRowsFirstSheet) % ListRowsPerSheet == 0) {
+      Page.PageWrite(1, true);
+      RtfBlocksWrite(Page, {Head}, {}, -108);
+    }
+    Row(line);
+  }
+}
+
 void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List) {
   const pfr::TPfrReport &r = Edition.Report();
   Page.TextParWrite("Список застрахованных лиц, на которых предоставляются сведения",
@@ -425,19 +453,18 @@ void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &Lis
   Page.TextParWrite(StrTrim(r.ReportFirmName),
                     {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true});
   Page.ParWrite(24);
-  RtfBlocksWrite(Page,
-                 {BlockRow({CellText(426, "№", RtfAlignCentre, RtfSides),
-                            CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)})},
-                 {}, -108);
-  for (int line = 0; line < List.Lines; ++line) {
-    const std::string names =
-        Joined(Joined(StrTrim(List.Cell(line, 2)), StrTrim(List.Cell(line, 3))),
-               StrTrim(List.Cell(line, 4)));
+  const TRtfBlock head = {.Cells = {CellText(426, "№", RtfAlignCentre, RtfSides),
+                                    CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)},
+                          .Extra = "\\trhdr"};
+  ListTableWrite(Page, head, List.Lines, [&](int line) {
+    // A blank after the surname and after the first name, either of them empty or not.
+    const std::string names = StrTrim(List.Cell(line, 2)) + " " + StrTrim(List.Cell(line, 3)) +
+                              " " + StrTrim(List.Cell(line, 4));
     RtfBlocksWrite(Page,
                    {BlockRow({{426, RtfSides, "", 0, RtfAlignCentre, false, 20},
                               {10081, RtfSides, "", 1, RtfAlignLeft, false, 20}})},
                    {StrOfInt(line + 1), names}, -108);
-  }
+  });
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
   Page.ParWrite(24);
@@ -575,13 +602,10 @@ void CardPagesWrite(TRtfPage &Page, const TPrintList &List, std::vector<int> &Un
 namespace {
 
 // The document of the forms: the list of insured persons, then Form of each readable card on
-// a page of its own. The SZV-6-4 forms keep Times New Roman for their text: their rows are
-// laid out to its widths.
+// a page of its own.
 void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List,
-                        std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form,
-                        bool Arial) {
-  Page.HeadWrite(Arial ? LegacyPacksRtfHead(540, "Приложение 1")
-                       : LegacyRtfHead(540, "Приложение 1"));
+                        std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form) {
+  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1"));
   ListRtfWrite(Page, Edition, List);
   CardPagesWrite(Page, List, Unread, Form);
   Page.EndWrite();
@@ -597,13 +621,13 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
     RtfBlocksWrite(Page, FormHead(), values);
     PeriodTableWrite(Page, Card, Use, false);
     RtfBlocksWrite(Page, FormFoot(), values);
-  }, true);
+  });
 }
 
 void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                         const TPrintList &List, const std::string &Category,
                         const TReportMarks &Marks, std::vector<int> &Unread) {
-  static const std::vector<TRtfBlock> foot = FormFootOf(9, 2);
+  static const std::vector<TRtfBlock> foot = FormFootOf(9, false, 2);
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     LogWrite(0, " (" + Card.FieldGet("ТБН", "") + ") \"" + values[fSnils] + "\" " + values[fName]);
@@ -611,7 +635,7 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
     PeriodTableWrite(Page, Card, Use, true);
     Page.ParWrite(8);
     RtfBlocksWrite(Page, foot, values);
-  }, false);
+  });
 }
 
 void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
@@ -630,20 +654,19 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
       CellText(7813, "Фамилия имя отчество", RtfAlignCentre, RtfSides), CellText(8947, "Страхов.", RtfAlignCentre, RtfSides),
       CellText(10081, "Накопит.", RtfAlignCentre, RtfSides)});
   head.Extra = "\\trhdr"; // on every sheet
-  RtfBlocksWrite(Page, {head}, {}, -108);
   const std::vector<TRtfCellOf> row = {{426, RtfBottom, "", 0, RtfAlignCentre, false, 20}, {2127, RtfBottom, "", 1, RtfAlignLeft, false, 20},
       {7813, RtfBottom, "", 2, RtfAlignLeft, false, 20}, {8947, RtfBottom, "", 3, RtfAlignRight, false, 20},
       {10081, RtfBottom, "", 4, RtfAlignRight, false, 20}};
   // clang-format on
-  for (int line = 0; line < List.Lines; ++line) {
+  ListTableWrite(Page, head, List.Lines, [&](int line) {
+    // The names as the list holds them, one blank between each two.
     const std::string names =
-        Joined(Joined(StrTrim(List.Cell(line, 2)), StrTrim(List.Cell(line, 3))),
-               StrTrim(List.Cell(line, 4)));
+        List.Cell(line, 2) + " " + List.Cell(line, 3) + " " + List.Cell(line, 4);
     RtfBlocksWrite(
         Page, {BlockRow(row)},
         {StrOfInt(line + 1), List.Cell(line, 5), names, List.Cell(line, 9), List.Cell(line, 13)},
         -108);
-  }
+  });
   RtfBlocksWrite(Page,
                  {BlockRow({CellEmpty(426),
                             CellEmpty(2127),
@@ -1047,7 +1070,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
     for (const int col : summed)
       values.push_back(c(col));
     std::vector<std::vector<TStatementLine>> cells = {
-        {centre(StrOfInt(line + 1))}, {left(Joined(Joined(c(2), c(3)), c(4)))}, {left(c(5))}};
+        {centre(StrOfInt(line + 1))}, {left(StrTrim(c(2) + " " + c(3) + " " + c(4)))}, {left(c(5))}};
     for (auto &cell : sums(values))
       cells.push_back(std::move(cell));
     cells.push_back(periods);

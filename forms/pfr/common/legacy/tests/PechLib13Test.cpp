@@ -141,6 +141,24 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
   EXPECT_TRUE(OfficeRunStyled(flat, "РКС", "fo:text-align=\"center\""));
 }
 
+// A list of persons longer than its sheet keeps its head row on every sheet; a name without
+// its first name keeps the blanks on both sides of it.
+TEST_F(PechLib13Test, TheListOfPersonsHeadsEverySheetAndJoinsTheNamesByTheirBlanks) {
+  std::vector<TLine> lines;
+  for (int k = 1; k <= 90; ++k)
+    lines.push_back({"Фамилия" + std::to_string(k), k == 1 ? "" : "Имя", "Отчество", "", "", "", {}});
+  std::vector<int> unread;
+  const std::string file = Written([&](TRtfPage &Page) {
+    SZV6CardsRtfWrite(Page, Edition, Use, ListOf(lines), "НР",
+                      ReportMarksOf(Edition, "исходные", Use), unread);
+  });
+  const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(file);
+  ASSERT_GE(sheets.size(), 2u);
+  for (const TOfficeSheet &sheet : sheets)
+    EXPECT_NE(sheet.Text.find("Фамилия имя отчество"), std::string::npos) << sheet.Text;
+  EXPECT_NE(TOffice::Text(file).find("Фамилия1  Отчество"), std::string::npos);
+}
+
 TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
   const std::vector<TLine> lines = {
       {"Иванов", "Иван", "", "112-233-445 95", "1500.00", "-5.00", {}},
@@ -411,6 +429,9 @@ TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) 
       {{{2, "Иванов"}, {3, "Иван"}, {5, "112-233-445 95"}, {7, "100.00"}, {14, "900.00"}},
        {{"ФАМ", "Иванов"}, {"С1", "20120101"}, {"С2", ""}, {"СТ", "РКС"}, {"СДк", "XYZ"}}},
       {{{2, "Безкарточки"}, {7, "50.00"}, {14, "1.00"}}, {}},
+      // Every period is listed, a start after its end and one outside the pack's quarter too.
+      {{{2, "Сидоров"}},
+       {{"ФАМ", "Сидоров"}, {"С1", "20130301"}, {"С2", "20130201"}, {"СТ", "МКС"}}},
   };
   std::vector<std::string> told;
   const std::string text = Printed([&](TRtfPage &Page) {
@@ -418,12 +439,13 @@ TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) 
         Page, Edition, Use, PrintListOfRows(rows), "00042",
         [&](int Line, int Lines) { told.push_back(StrOfInt(Line) + "/" + StrOfInt(Lines)); });
   });
-  EXPECT_EQ(told, (std::vector<std::string>{"1/2", "2/2", "0/0"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"1/3", "2/3", "3/3", "0/0"}));
   EXPECT_EQ(
       TextsMissingInOrder(text, {"Ведомость отчетного периода: 2013.03 по пачке: 00042",
                                  "ООО {Ромашка}", "N п/п", "Стаж", "Иванов Иван", "112-233-445 95",
                                  "900.00", "100.00", "(01.01.2012-  .  .    )", "РКС", "XYZ",
-                                 "Безкарточки", "50.00", "ИТОГО", "900.00", "100.00"}),
+                                 "Безкарточки", "50.00", "Сидоров", "(01.03.2013-01.02.2013)",
+                                 "МКС", "ИТОГО", "900.00", "100.00"}),
       "");
   EXPECT_EQ(text.find("в периоде:"), std::string::npos); // the calculation's own period
   EXPECT_EQ(text.find("901.00"), std::string::npos);     // the line without a card adds nothing
@@ -501,8 +523,8 @@ TEST_F(PechLib13Test, PackStatementLinesAlignedAndWeightedEachOnItsOwn) {
   EXPECT_EQ(TOffice::Sheets(file), 1);
 }
 
-// Long packs run over their sheets: the debt statement of 150 persons (its head marked to
-// repeat, which LibreOffice's reader of RTF does not show) and the pack statement of 100
+// Long packs run over their sheets: the debt statement of 150 persons (its head at the top of
+// every sheet, each sheet as many rows as it holds) and the pack statement of 100
 // persons with two periods each (its head once); each person's row whole on one sheet in the
 // order shown, every sheet but the last filled, the total row after the last person.
 TEST_F(PechLib13Test, LongStatementsFillTheirSheetsWithEachRowWhole) {
@@ -536,13 +558,15 @@ TEST_F(PechLib13Test, LongStatementsFillTheirSheetsWithEachRowWhole) {
   }
   const std::string debt =
       Written([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(debts)); });
-  EXPECT_EQ(TextCount(FileBytes(debt), "\\trhdr"), 1u);
   std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(debt);
   ASSERT_GE(sheets.size(), 3u);
+  for (const TOfficeSheet &sheet : sheets)
+    EXPECT_NE(sheet.Text.find("Фамилия имя отчество"), std::string::npos) << sheet.Text;
   EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Задолженности на конец отчетного периода",
                                                  "Фамилия имя отчество", "Фамилия001"}),
             "");
-  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, debtRows), 1134, 400), "");
+  // Filled to within two rows: a sheet's count of rows is fixed.
+  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, debtRows), 1134, 700), "");
   EXPECT_EQ(TextsMissingInOrder(sheets.back().Text, {"Фамилия150", "ИТОГО", "1500.00", "Директор"}),
             "");
 
