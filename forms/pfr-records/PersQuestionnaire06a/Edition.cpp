@@ -22,6 +22,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.Orgs = kit::TOrgsGeneration::Older;
   e.DllFirmDefault = "Orgs07a.dll";
   e.DllFirmKept = false;
+  e.OrgsLoadLogged = true;
+  // The questionnaire list binds its own modules.
+  e.Modules = {};
   // Only looked up: the import says when the personnel data are missing.
   e.ProductFolders = {"Ordel/Data"};
   e.RecordFile = "Rekv.LXB";

@@ -34,4 +34,5 @@ kit::THost &Host() {
 
 } // namespace persrecords63_11a
 
-KIT_HOST_EXPORTS(persrecords63_11a::Host());
+// No templates folder: the register skips the setter.
+KIT_HOST_EXPORTS_NO_TEMPLATES(persrecords63_11a::Host());

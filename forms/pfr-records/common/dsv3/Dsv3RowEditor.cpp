@@ -96,9 +96,19 @@ TFormSpisJob::TFormSpisJob(QWidget *Owner)
             [edit] { TextSet(edit, CashOf(TextOf(edit))); });
   }
   PfnInfoUpdate();
+  KeyPreviewEnable();
 }
 
 TFormSpisJob::~TFormSpisJob() = default;
+
+bool TFormSpisJob::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  for (const char key : {'+', '`', '~', '\xA8', '\xB8'})
+    if (KeyTyped(Event, key)) {
+      FocusNext(Control);
+      return true;
+    }
+  return false;
+}
 
 QLineEdit *TFormSpisJob::Edit(TDsv3Field Field) const { return Fields->Edit(Rows[Field].Name); }
 
