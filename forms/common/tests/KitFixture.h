@@ -14,7 +14,6 @@
 
 #include <array>
 #include <gtest/gtest.h>
-#include <vector>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,13 +137,27 @@ protected:
   // The 21 entry points of the plug-ins without a templates folder, under the names of the
   // generation with PathLogSet and ApplicationDefineIcon.
   static const std::vector<const char *> &EntriesNoTemplates() {
-    static const std::vector<const char *> names = {
-        "VersionYYYYMMDD", "ParamSet",           "ParamGet",        "PathLogSet",
-        "LogLevelSet",     "LogDefine",          "LogEnable",       "LogDisable",
-        "ApplicationDefineIcon", "PathApplicationSet", "PathSystemSet", "PathARusSet",
-        "PathSysDllSet",   "FileFirmLxBSet",     "DllFirmSet",      "DllFirmParamSet",
-        "PrintSet",        "PathJobSet",         "Execute",         "VeveChangePossible",
-        "VeveChange"};
+    static const std::vector<const char *> names = {"VersionYYYYMMDD",
+                                                    "ParamSet",
+                                                    "ParamGet",
+                                                    "PathLogSet",
+                                                    "LogLevelSet",
+                                                    "LogDefine",
+                                                    "LogEnable",
+                                                    "LogDisable",
+                                                    "ApplicationDefineIcon",
+                                                    "PathApplicationSet",
+                                                    "PathSystemSet",
+                                                    "PathARusSet",
+                                                    "PathSysDllSet",
+                                                    "FileFirmLxBSet",
+                                                    "DllFirmSet",
+                                                    "DllFirmParamSet",
+                                                    "PrintSet",
+                                                    "PathJobSet",
+                                                    "Execute",
+                                                    "VeveChangePossible",
+                                                    "VeveChange"};
     return names;
   }
   std::string LogText() const {

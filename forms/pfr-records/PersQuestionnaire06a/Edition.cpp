@@ -38,8 +38,8 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   return e;
 }
 
-void TDCznUse::FindKeyOfField(const std::string &Field, const std::string &Value,
-                              std::string &Key, const std::string &Default) {
+void TDCznUse::FindKeyOfField(const std::string &Field, const std::string &Value, std::string &Key,
+                              const std::string &Default) {
   Key = Default;
   TRERuve table;
   if (FileName().empty() || !TableOpen(table))

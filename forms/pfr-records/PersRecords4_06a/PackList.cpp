@@ -28,18 +28,18 @@ namespace {
 pfrrecords::TKardViewEdition ViewEdition(TSzv4Doc &Doc) {
   using namespace pfrrecords;
   return {.Columns = {KardStateColumn(), KardNumberColumn("Пачка", 10, true),
-                      KardComputedColumn("Категория", 50, true),
-                      KardColumn("Тип формы", 20, true), KardColumn("Тип сведения", 20, true),
-                      KardSpacerColumn()},
+                      KardComputedColumn("Категория", 50, true), KardColumn("Тип формы", 20, true),
+                      KardColumn("Тип сведения", 20, true), KardSpacerColumn()},
           .Keys = {"ПАЧ", "КАТ", "ФРМ", "СВД"},
           .EditFormMake = [&Doc] { return new TFormKardJob(Doc, *KardUse()); },
           .Totals = false,
-          .CellText = [](int, const std::string &Stored) {
-            const int i = PackCodeIndex(PackCategories, Stored, false);
-            return i >= 0 && Stored == PackCategories[size_t(i)].Code
-                       ? PackCategories[size_t(i)].Shown
-                       : Stored;
-          }};
+          .CellText =
+              [](int, const std::string &Stored) {
+                const int i = PackCodeIndex(PackCategories, Stored, false);
+                return i >= 0 && Stored == PackCategories[size_t(i)].Code
+                           ? PackCategories[size_t(i)].Shown
+                           : Stored;
+              }};
 }
 
 } // namespace

@@ -19,10 +19,28 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS63_11A",
       .XmlVersion = "2013.03.29",
+      .XmlNamespace = false,
+      // The packs hold SZV-6-3 only: no ADV-6-2, no SZV-6-1 or 6-2 rules.
+      .Adv62DebtStartsGroup = false,
+      .Adv62UntypedInitial = false,
+      .PersonListNextPeriod = false,
+      .UntypedPackSumsEmpty = false,
+      .RegisterTitleBold = true,
+      .OwnPackRules = false,
+      .Adv65DocumentsRow = "",
       .Rekv = pfrpacks::RekvPacks2012,
+      .Kinds = {},
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::FindRatesOfCategory,
+      .PreviousFromJanuary = false,
       .ListRun = PackListRun,
+      // The pack list is the plug-in's own: the register's moves, forms and panel are unused.
+      .Moves = pfrpacks::PackMoveRows,
+      .Merge = {},
+      .PackForms = {"СЗВ-6-3"},
+      .Adv62PrintCaption = "",
+      .EditPanelTops = {},
+      .Window = nullptr,
   };
   return plugin;
 }

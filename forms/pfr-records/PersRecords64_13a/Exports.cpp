@@ -21,7 +21,11 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS64_13A",
       .XmlVersion = "2014.03.31",
+      .XmlNamespace = false,
+      .Adv62DebtStartsGroup = false,
+      .Adv62UntypedInitial = false,
       .PersonListNextPeriod = true,
+      .UntypedPackSumsEmpty = false,
       .RegisterTitleBold = false,
       .OwnPackRules = true,
       .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
@@ -44,6 +48,12 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Rates = pfrlegacy::FindRatesOfCategory,
       .PreviousFromJanuary = true,
       .ListRun = pfrpacks::PacksRegisterRun,
+      .Moves = pfrpacks::PackMoveRows,
+      .Merge = {},
+      .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
+      .Adv62PrintCaption = "Доку&мент (АДВ-6-2)",
+      .EditPanelTops = {},
+      .Window = nullptr,
   };
   return plugin;
 }

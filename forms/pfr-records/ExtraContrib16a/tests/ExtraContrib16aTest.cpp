@@ -119,10 +119,11 @@ TEST_F(ExtraContribTest, The2016EditionNormalisesTheParametersWhenTheOrganisatio
       .In("FormRekv")
       .Then([&](QDialog *f) {
         OrderType(f);
-        const std::pair<const char *, const char *> typed[] = {
-            {"EditYear", "16"},           {"EditRNR", " 087-001-123456 "},
-            {"EditINN", " 7707083893 "}, {"EditPach", "7"},
-            {"EditDateUpl", "16"}};
+        const std::pair<const char *, const char *> typed[] = {{"EditYear", "16"},
+                                                               {"EditRNR", " 087-001-123456 "},
+                                                               {"EditINN", " 7707083893 "},
+                                                               {"EditPach", "7"},
+                                                               {"EditDateUpl", "16"}};
         for (const auto &[name, value] : typed)
           TypeInto(f, name, value);
         ClickButton(f, "BitBtnOK");
@@ -268,11 +269,12 @@ TEST_F(ExtraContribTest, The2016EditionLooksForTheAccrualModuleInThePayrollFolde
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_NE(text.find("AccrualsDed12a.dll"), std::string::npos) << text;
   const std::string mirvan = root.Product("Mirvan"), log = LogText();
-  EXPECT_EQ(TextsMissingInOrder(log, {"LxDll: " + mirvan + "AccrualsDed12a.dll",
-                                      "LxDll: " + mirvan + "AccrualsDed12a/AccrualsDed12a.dll",
-                                      "LxDll: " + mirvan + "Dll/AccrualsDed12a.dll",
-                                      "LxDll: " + mirvan + "Dll/AccrualsDed12a/AccrualsDed12a.dll"}),
-            "");
+  EXPECT_EQ(
+      TextsMissingInOrder(log, {"LxDll: " + mirvan + "AccrualsDed12a.dll",
+                                "LxDll: " + mirvan + "AccrualsDed12a/AccrualsDed12a.dll",
+                                "LxDll: " + mirvan + "Dll/AccrualsDed12a.dll",
+                                "LxDll: " + mirvan + "Dll/AccrualsDed12a/AccrualsDed12a.dll"}),
+      "");
   EXPECT_EQ(log.find("LxDll: " + App + "../Mirvan"), std::string::npos) << log;
 }
 

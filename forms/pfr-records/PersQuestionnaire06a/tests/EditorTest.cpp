@@ -9,11 +9,11 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QApplication>
-#include <QKeyEvent>
 
 namespace adv1 {
 namespace {
@@ -70,10 +70,9 @@ TEST_F(EditorTest, LabelsFollowTheDatesAndTheSeries) {
 TEST_F(EditorTest, WhatIsTypedIntoEveryEditTurnsIntoCapitals) {
   TFormKardJob form(Document(), *KardUse());
   for (const char *name :
-       {"EditNumber", "EditName", "EditName1", "EditName2", "EditDateBorn",
-        "EditSpecialPFBornTown", "EditSpecialPFBornDistrict", "EditSpecialPFBornRegion",
-        "EditSpecialPFBornCountry", "EditTel", "EditDocSer", "EditDocNum", "EditDocDate",
-        "EditDocGive", "EditDateEdit"}) {
+       {"EditNumber", "EditName", "EditName1", "EditName2", "EditDateBorn", "EditSpecialPFBornTown",
+        "EditSpecialPFBornDistrict", "EditSpecialPFBornRegion", "EditSpecialPFBornCountry",
+        "EditTel", "EditDocSer", "EditDocNum", "EditDocDate", "EditDocGive", "EditDateEdit"}) {
     SCOPED_TRACE(name);
     auto *edit = static_cast<QLineEdit *>(ChildNamed(&form, name));
     edit->clear();
@@ -82,9 +81,8 @@ TEST_F(EditorTest, WhatIsTypedIntoEveryEditTurnsIntoCapitals) {
       QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(std::string(1, c)));
       QApplication::sendEvent(edit, &key);
     }
-    EXPECT_EQ(QtToCp(edit->text()), std::string(name).find("Date") != std::string::npos
-                                        ? "1"
-                                        : "ЁЛКА Д.1 ABC");
+    EXPECT_EQ(QtToCp(edit->text()),
+              std::string(name).find("Date") != std::string::npos ? "1" : "ЁЛКА Д.1 ABC");
   }
 }
 

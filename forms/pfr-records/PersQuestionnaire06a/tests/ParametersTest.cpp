@@ -47,12 +47,12 @@ TEST_F(ParametersTest, TheModuleExportsTheOlderFamilyAndGivesNothingBackWhenCanc
   EXPECT_FALSE(OsFileExists(Doc + "Pachki.LXB"));
   // The organisations module's loading and unloading around the report, each at level 0.
   EXPECT_EQ(TextsMissingInOrder(
-                LogText(), {"PersQuestionnaire06a: (0) Загрузка модуля \"Организации\"...",
-                            "PersQuestionnaire06a: (0) Загрузка модуля \"Организации\" завершена",
-                            "PersQuestionnaire06a: (0) Отчет...",
-                            "PersQuestionnaire06a: (0) Отчет закрыт",
-                            "PersQuestionnaire06a: (0) Выгрузка модуля \"Организации\"...",
-                            "PersQuestionnaire06a: (0) Выгрузка модуля \"Организации\" завершена"}),
+                LogText(),
+                {"PersQuestionnaire06a: (0) Загрузка модуля \"Организации\"...",
+                 "PersQuestionnaire06a: (0) Загрузка модуля \"Организации\" завершена",
+                 "PersQuestionnaire06a: (0) Отчет...", "PersQuestionnaire06a: (0) Отчет закрыт",
+                 "PersQuestionnaire06a: (0) Выгрузка модуля \"Организации\"...",
+                 "PersQuestionnaire06a: (0) Выгрузка модуля \"Организации\" завершена"}),
             "");
 }
 
@@ -216,10 +216,10 @@ TEST_F(ParametersTest, WithoutEitherListModuleTheUnloadingIsStillLoggedComplete)
     EXPECT_TRUE(TestHost().Execute(values));
     EXPECT_EQ(User().Pending(), 0u);
     EXPECT_NE(box.find(std::string(module) + ".dll"), std::string::npos) << box;
-    EXPECT_EQ(TextsMissingInOrder(LogText(), {"(0) Загрузка модулей...",
-                                              "(0) Выгрузка модулей завершена",
-                                              "(0) Работа со списком пачек завершена"}),
-              "");
+    EXPECT_EQ(
+        TextsMissingInOrder(LogText(), {"(0) Загрузка модулей...", "(0) Выгрузка модулей завершена",
+                                        "(0) Работа со списком пачек завершена"}),
+        "");
     FileBytesWrite(file, bytes);
   }
 }

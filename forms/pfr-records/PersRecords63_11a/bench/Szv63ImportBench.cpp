@@ -10,6 +10,7 @@
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
+#include "forms/pfr-records/common/packs/tests/LegacyPlugin.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxStr.h"
 
@@ -39,8 +40,11 @@ struct TFixture {
   int Count = 0;
   std::string Folder, DedUzav, Staff;
   pfrpacks::TPfrRecordsHead Head;
-  const pfrpacks::TPacksPlugin Plugin{.Rekv = pfrpacks::RekvPacks2012,
-                                      .TariffCheck = pfr::TariffOfCategoryCheck2012};
+  const pfrpacks::TPacksPlugin Plugin = [] {
+    pfrpacks::TPacksPlugin p = pfrpacks::LegacyPlugin(pfrpacks::RekvPacks2012);
+    p.TariffCheck = pfr::TariffOfCategoryCheck2012;
+    return p;
+  }();
   std::unique_ptr<pfrpacks::TPacksLegacy> Edition;
   std::unique_ptr<TSpisUse> Use;
   std::unique_ptr<QWidget> Panel;

@@ -92,7 +92,8 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   EXPECT_EQ(shown["title"], "Параметры отчета");
   // The SZV-6-3 window's own captions of the period and the requisites.
   EXPECT_EQ(shown["period"], "&1. Отчетный период:");
-  EXPECT_EQ(shown["LabelName"], "Наименование организации / Ф.И.О. индивидуального предпринимателя");
+  EXPECT_EQ(shown["LabelName"],
+            "Наименование организации / Ф.И.О. индивидуального предпринимателя");
   EXPECT_EQ(shown["LabelShortName"], "Краткое наименование предприятия");
   EXPECT_EQ(shown["LabelRNR"], "РНР");
   EXPECT_EQ(shown["rnr hint"], "Регистрационный номер работодателя (Формат \"999-999-999999\")");

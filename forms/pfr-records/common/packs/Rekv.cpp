@@ -170,13 +170,13 @@ void SumsMove(TSumsMove &S, const TLxNumRules &Rules) {
   S.Debt = p.DebtLeft;
 }
 
-const pfrrecords::TRekvRequisiteEdition RequisitesShort{
-    .NameCaption = "Наименование",
-    .ShortNameCaption = "Наименование (сокращенное)",
-    .RnrCaption = "Регистрационный номер",
-    .RnrHint = RnrHint,
-    .KppKeys = EditKeyKPP,
-    .KppCheck = KppShow};
+const pfrrecords::TRekvRequisiteEdition RequisitesShort{.NameCaption = "Наименование",
+                                                        .ShortNameCaption =
+                                                            "Наименование (сокращенное)",
+                                                        .RnrCaption = "Регистрационный номер",
+                                                        .RnrHint = RnrHint,
+                                                        .KppKeys = EditKeyKPP,
+                                                        .KppCheck = KppShow};
 
 const TRekvPacksEdition RekvPacks2013{
     .Year = 2013,

@@ -2,6 +2,7 @@
 // left at the next number; a pack of unpaid debts turned whole; the merge of a category.
 #include "forms/pfr-records/common/packs/PackMoves.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
+#include "forms/pfr-records/common/packs/tests/LegacyPlugin.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
@@ -129,7 +130,7 @@ protected:
 
   TTempFolder Folder;
   TPfrRecordsHead Head;
-  TPacksPlugin Plugin{.Rekv = RekvPacks2013};
+  TPacksPlugin Plugin = LegacyPlugin(RekvPacks2013);
   TPacksLegacy Edition{Head, Plugin};
   TKardUse Kard;
   TScriptedPrompt Prompt;

@@ -2,6 +2,7 @@
 // builds it: the pack header's year checks, a person's whole-year report in an initial pack,
 // and a restore of a saved pack of any period; beside each, what the legacy packs do.
 #include "forms/pfr-records/common/packs/PacksHost.h"
+#include "forms/pfr-records/common/packs/tests/LegacyPlugin.h"
 #include "forms/pfr/common/legacy/PackCheck.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackUse.h"
@@ -49,11 +50,14 @@ protected:
   TTempFolder Folder;
   TPfrRecordsHead Head;
   // The plug-in's rules, and the legacy packs' for comparison.
-  TPacksPlugin Own{.PersonListNextPeriod = true,
-                   .RegisterTitleBold = false,
-                   .OwnPackRules = true,
-                   .Rekv = RekvPacks2013};
-  TPacksPlugin Legacy{.Rekv = RekvPacks2013};
+  TPacksPlugin Own = [] {
+    TPacksPlugin p = LegacyPlugin(RekvPacks2013);
+    p.PersonListNextPeriod = true;
+    p.RegisterTitleBold = false;
+    p.OwnPackRules = true;
+    return p;
+  }();
+  TPacksPlugin Legacy = LegacyPlugin(RekvPacks2013);
   TKardUse Kard;
   TScriptedPrompt Prompt;
 };
