@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -102,8 +103,10 @@ TFormSpisJob::TFormSpisJob(QWidget *Owner)
 TFormSpisJob::~TFormSpisJob() = default;
 
 bool TFormSpisJob::KeyPreview(QWidget *Control, QKeyEvent *Event) {
-  for (const char key : {'+', '`', '~', '\xA8', '\xB8'})
-    if (KeyTyped(Event, key)) {
+  // The keys are cp1251 characters ("Ё" and "ё" too), compared as the text the key types.
+  for (const char *key : {"+", "`", "~", "Ё", "ё"})
+    if (Event->text() == CpToQt(key) &&
+        !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
       FocusNext(Control);
       return true;
     }
