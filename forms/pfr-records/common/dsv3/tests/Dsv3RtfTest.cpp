@@ -67,9 +67,9 @@ TEST(Dsv3RtfTest, BothLayoutsPutTheAmountRightUnderTheTotals) {
     size_t ends = 0;
     for (size_t at = between.find("\\par"); at != std::string::npos;
          at = between.find("\\par", at + 1))
-      ends += at + 4 >= between.size() || !std::isalpha(static_cast<unsigned char>(between[at + 4]));
-    EXPECT_EQ(ends, 0u)
-        << rtf.substr(totals, amount - totals);
+      ends +=
+          at + 4 >= between.size() || !std::isalpha(static_cast<unsigned char>(between[at + 4]));
+    EXPECT_EQ(ends, 0u) << rtf.substr(totals, amount - totals);
   }
 }
 
