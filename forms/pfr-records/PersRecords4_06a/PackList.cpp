@@ -27,21 +27,19 @@ namespace {
 
 pfrrecords::TKardViewEdition ViewEdition(TSzv4Doc &Doc) {
   using namespace pfrrecords;
-  TKardViewEdition e;
-  e.Columns = {KardStateColumn(),
-               KardNumberColumn("Пачка", 10, true),
-               KardComputedColumn("Категория", 50, true),
-               KardColumn("Тип формы", 20, true),
-               KardColumn("Тип сведения", 20, true),
-               KardSpacerColumn()};
-  e.Keys = {"ПАЧ", "КАТ", "ФРМ", "СВД"};
-  e.EditFormMake = [&Doc] { return new TFormKardJob(Doc, *KardUse()); };
-  e.CellText = [](int, const std::string &Stored) {
-    const int i = PackCodeIndex(PackCategories, Stored, false);
-    return i >= 0 && Stored == PackCategories[size_t(i)].Code ? PackCategories[size_t(i)].Shown
-                                                              : Stored;
-  };
-  return e;
+  return {.Columns = {KardStateColumn(), KardNumberColumn("Пачка", 10, true),
+                      KardComputedColumn("Категория", 50, true), KardColumn("Тип формы", 20, true),
+                      KardColumn("Тип сведения", 20, true), KardSpacerColumn()},
+          .Keys = {"ПАЧ", "КАТ", "ФРМ", "СВД"},
+          .EditFormMake = [&Doc] { return new TFormKardJob(Doc, *KardUse()); },
+          .Totals = false,
+          .CellText =
+              [](int, const std::string &Stored) {
+                const int i = PackCodeIndex(PackCategories, Stored, false);
+                return i >= 0 && Stored == PackCategories[size_t(i)].Code
+                           ? PackCategories[size_t(i)].Shown
+                           : Stored;
+              }};
 }
 
 } // namespace

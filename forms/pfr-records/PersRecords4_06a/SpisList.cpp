@@ -129,20 +129,14 @@ pfrrecords::TKardViewEdition ViewEdition(TSzv4Doc &Doc, TSpisUse &Use) {
     c->TotalMode = TLxTotalMode::DecimalSum;
     c->TotalAlign = TLxAlign::Right;
   }
-  TKardViewEdition e;
-  e.Columns = {KardStateColumn(),
-               number,
-               Share("Фамилия", 30, TLxAlign::Left, TLxSortOrder::Ascending),
-               Share("Имя", 20, TLxAlign::Left, TLxSortOrder::Ascending),
-               Share("Отчество", 20, TLxAlign::Left, TLxSortOrder::Ascending),
-               snils,
-               ins,
-               sav,
-               KardSpacerColumn()};
-  e.Keys = {"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ССЧ", "СНЧ"};
-  e.Totals = true;
-  e.EditFormMake = [&Doc, &Use] { return new TFormSpisJob(Doc, Use); };
-  return e;
+  return {.Columns = {KardStateColumn(), number,
+                      Share("Фамилия", 30, TLxAlign::Left, TLxSortOrder::Ascending),
+                      Share("Имя", 20, TLxAlign::Left, TLxSortOrder::Ascending),
+                      Share("Отчество", 20, TLxAlign::Left, TLxSortOrder::Ascending), snils, ins,
+                      sav, KardSpacerColumn()},
+          .Keys = {"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ССЧ", "СНЧ"},
+          .EditFormMake = [&Doc, &Use] { return new TFormSpisJob(Doc, Use); },
+          .Totals = true};
 }
 
 template <class T> bool ModuleLoad(T &Dll, const THeadVar &G, const char *FileName) {

@@ -17,7 +17,10 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Version = "20130329",
       .LogPrefix = "PersRecords63_11a: ",
       .ExecuteLogged = true,
+      .XmlProgram = "ТОЛМ: PERSRECORDS63_11A",
+      .XmlVersion = "2013.03.29",
       .XmlNamespace = false,
+      // The packs hold SZV-6-3 only: no ADV-6-2, no SZV-6-1 or 6-2 rules.
       .Adv62DebtStartsGroup = false,
       .Adv62UntypedInitial = false,
       .PersonListNextPeriod = false,
@@ -43,10 +46,11 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Rates = pfrlegacy::FindRatesOfCategory,
       .PreviousFromJanuary = false,
       .ListRun = PackListRun,
+      // The pack list is the plug-in's own: the register's moves, forms and panel are unused.
       .Moves = pfrpacks::PackMoveRows,
       .Merge = pfrpacks::PackMergeSzv64,
-      .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
-      .Adv62PrintCaption = "Доку&мент (АДВ-6-2)",
+      .PackForms = {"СЗВ-6-3"},
+      .Adv62PrintCaption = "",
       .EditPanelTops = {},
       .Window = nullptr,
   };
@@ -62,4 +66,5 @@ kit::THost &Host() {
 
 } // namespace persrecords63_11a
 
-KIT_HOST_EXPORTS(persrecords63_11a::Host());
+// No templates folder: the register skips the setter.
+KIT_HOST_EXPORTS_NO_TEMPLATES(persrecords63_11a::Host());

@@ -118,7 +118,7 @@ std::vector<TLxFieldRow> RekvRequisiteRows(const TRekvRequisiteEdition &Edition)
   return {
     {.Name = "EditName", .Label = "LabelName", .Caption = Edition.NameCaption, .Host = 1,
      .Line = 1, .Span = 3, .Key = "Н", .Flags = LxUpper},
-    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "Регистрационный номер",
+    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = Edition.RnrCaption,
      .Info = "LabelRNRInfo", .Hint = Edition.RnrHint, .Host = 1, .Line = 4,
      .Check = LxFieldLength, .Key = "РНР", .Flags = LxUpper},
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = 1,
@@ -380,7 +380,11 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
   };
   static const std::vector<TLxFieldRow> requisiteRows = RekvRequisiteRows(
       {.NameCaption = "Наименование организации / Ф.И.О. индивидуального предпринимателя",
-       .ShortNameCaption = "Краткое наименование предприятия"});
+       .ShortNameCaption = "Краткое наименование предприятия",
+       .RnrCaption = "Регистрационный номер",
+       .RnrHint = nullptr,
+       .KppKeys = EditKeyDigits,
+       .KppCheck = LxFieldLength});
   Fields.Build({Rows, requisiteRows}, {params, requisites});
   RadioButtonU = new QRadioButton(CpToQt("Юридическое лицо"), requisites);
   RadioButtonU->setObjectName(QStringLiteral("RadioButtonU"));

@@ -36,6 +36,7 @@ namespace pfrpacks {
 namespace {
 
 const char *const CardCode = "Реквизиты и параметры";
+const char *const RnrHint = "Регистрационный номер работодателя (Формат \"999-999-999999\")";
 const char *const TooLate2013 =
     "\rЗначение поля \"Календарный год\"\rне может быть больше \"2013\"!\r\rПостановлением\r"
     "Правления Пенсионного фонда России\rот 16.01.2014 №2п\rутверждена новая форма отчетности!\r";
@@ -169,6 +170,14 @@ void SumsMove(TSumsMove &S, const TLxNumRules &Rules) {
   S.Debt = p.DebtLeft;
 }
 
+const pfrrecords::TRekvRequisiteEdition RequisitesShort{.NameCaption = "Наименование",
+                                                        .ShortNameCaption =
+                                                            "Наименование (сокращенное)",
+                                                        .RnrCaption = "Регистрационный номер",
+                                                        .RnrHint = RnrHint,
+                                                        .KppKeys = EditKeyKPP,
+                                                        .KppCheck = KppShow};
+
 const TRekvPacksEdition RekvPacks2013{
     .Year = 2013,
     .YearTooEarly = "\r\"Календарный год\" не может быть меньше \"2013\"!\r",
@@ -185,6 +194,7 @@ const TRekvPacksEdition RekvPacks2013{
     .PartCaptions = true,
     .ShownCaption = "",
     .NextHint = "",
+    .Requisites = RequisitesShort,
 };
 
 const TRekvPacksEdition RekvPacks2010{
@@ -205,6 +215,7 @@ const TRekvPacksEdition RekvPacks2010{
     .PartCaptions = false,
     .ShownCaption = "Параметры отчета",
     .NextHint = "Установить следующий отчетный период",
+    .Requisites = RequisitesShort,
 };
 
 const TRekvPacksEdition RekvPacks2012{
@@ -218,11 +229,18 @@ const TRekvPacksEdition RekvPacks2012{
     .LimitYear = "",
     .Counter = kit::TOrgCounter::Busy,
     .DebtSums = true,
-    .PeriodCaption = "1. Отчетный период",
+    .PeriodCaption = "&1. Отчетный период:",
     .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
     .PartCaptions = false,
     .ShownCaption = "",
     .NextHint = "",
+    .Requisites = {.NameCaption = "Наименование организации / Ф.И.О. индивидуального "
+                                  "предпринимателя",
+                   .ShortNameCaption = "Краткое наименование предприятия",
+                   .RnrCaption = "РНР",
+                   .RnrHint = RnrHint,
+                   .KppKeys = EditKeyKPP,
+                   .KppCheck = KppShow},
 };
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
@@ -274,15 +292,9 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     r.Column += shift;
     FSumRows.push_back(r);
   }
-  static const std::vector<TLxFieldRow> requisiteRows =
-      pfrrecords::RekvRequisiteRows({.NameCaption = "Наименование",
-                                     .ShortNameCaption = "Наименование (сокращенное)",
-                                     .RnrHint = "Регистрационный номер работодателя (Формат "
-                                                "\"999-999-999999\")",
-                                     .KppKeys = EditKeyKPP,
-                                     .KppCheck = KppShow});
+  FRequisiteRows = pfrrecords::RekvRequisiteRows(this->Edition.Requisites);
   const auto sumHost = [&sumHosts](size_t G) { return sumHosts[std::min(G, sumHosts.size() - 1)]; };
-  Fields.Build({Rows, requisiteRows, FSumRows},
+  Fields.Build({Rows, FRequisiteRows, FSumRows},
                {period, requisites, sumHost(0), sumHost(1), sumHost(2)});
   auto *periods = new QHBoxLayout;
   for (size_t i = 0; i < CheckBoxPeriod.size(); ++i) {

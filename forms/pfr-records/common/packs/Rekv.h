@@ -56,6 +56,8 @@ struct TRekvPacksEdition {
   // The caption the window takes once the card is loaded (empty: it keeps its own), and the
   // hint of "&След. период".
   std::string ShownCaption, NextHint;
+  // The requisites' captions and the KPP's keys and check.
+  pfrrecords::TRekvRequisiteEdition Requisites;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 extern const TRekvPacksEdition RekvPacks2013;
@@ -118,7 +120,7 @@ private:
   // Whether the edition reads and writes the card's key.
   bool KeyKept(const std::string &Key) const;
   // The sums' rows spread over the edition's groups.
-  std::vector<TLxFieldRow> FSumRows;
+  std::vector<TLxFieldRow> FRequisiteRows, FSumRows;
 };
 
 } // namespace pfrpacks
