@@ -388,9 +388,9 @@ void TRtfPage::BarcodeCellWrite(const TRtfBarcode &Barcode) {
 }
 
 bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &Write) {
-  if (Print.Log)
+  if (Print.Log != TRtfPrintLog::None)
     LogWrite(0, "Печать...");
-  bool written = false;
+  bool written = false, stopped = false;
   {
     TLxFile file;
     file.FileNameSet(Print.FileName);
@@ -404,20 +404,21 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
         Write(page);
         written = true;
       } catch (...) {
+        stopped = true;
       }
       file.Close();
     }
     written = written && file.Error.Ok();
   }
+  bool shown = false;
   if (!written) {
     std::string name = Print.FileName;
     if (Print.NameWrap > 0)
       TextWrap(Print.FileName, Print.NameWrap, std::string(1, OsPathSep) + "_", name, "\r");
     MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка создания файла:\r" + name + "\r");
-    return false;
-  }
-  const bool shown = FileOpenInViewer(Print.Viewer, Print.FileName);
-  if (Print.Log)
+  } else
+    shown = FileOpenInViewer(Print.Viewer, Print.FileName);
+  if (Print.Log == TRtfPrintLog::Always || (Print.Log == TRtfPrintLog::Closed && !stopped))
     LogWrite(0, "Печать завершена");
   return shown;
 }

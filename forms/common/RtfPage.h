@@ -269,6 +269,16 @@ private:
   int FTextFont = -1;
 };
 
+// The log lines of a print run.
+enum class TRtfPrintLog {
+  None, // no lines
+  // "Печать..." and "Печать завершена", the latter also after the box of a file that could not
+  // be made, but not after a document that stopped half-way by an error of its own.
+  Closed,
+  // The same, "Печать завершена" also after a document that stopped half-way.
+  Always,
+};
+
 // One print: the file, rewritten on every print, and the viewer program PrintSet gave (empty:
 // the desktop's default program).
 struct TRtfPrint {
@@ -277,7 +287,9 @@ struct TRtfPrint {
   // The file name in the failure box is cut into pieces of at most this many characters,
   // broken after a separator or "_"; 0: whole.
   int NameWrap = 0;
-  bool Log = false; // "Печать..." and "Печать завершена" at level 0
+  // "Печать..." before and "Печать завершена" after the print, at level 0, as the Parts word
+  // the closing line apart.
+  TRtfPrintLog Log = TRtfPrintLog::None;
 };
 
 // Writes the document through Write into a rewritten file, then shows it. A file that could
