@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -131,6 +132,9 @@ struct TRtfBoxRow {
   // Each cell's lines exactly their size tall, not the font's line: a tall table head that must
   // leave its page room.
   bool ExactLines = false;
+  // Where the cells' right edges run on from (a form whose edges are the sums of its widths
+  // from 0, its first cell then reaching back to the row's left edge); none: the left edge.
+  std::optional<int> EdgesFrom{};
 };
 // A black marker square of a machine-read form, Width wide.
 inline TRtfRun RtfMarker(int Width) {
@@ -195,6 +199,8 @@ struct TRtfText {
   int Left = 0, Right = 0, First = 0;
   bool Underline = false;
   int Font = -1; // -1: the document's default font
+  // Each "\n" of the text breaks its line inside the one paragraph.
+  bool LineBreaks = false;
 };
 
 // The text of one table cell: its paragraph's alignment, size in half-points and weight.
@@ -243,9 +249,11 @@ public:
   void SpacerRowWrite(int Split = 5103, int Right = 9639);
 
   // A row definition: RtfRowDef at Left, the row's Extra properties, RtfRowBorders (unless
-  // RowBorders is false), then the cells.
+  // RowBorders is false), then the cells, their right edges running on from EdgesFrom (none:
+  // from Left).
   void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28,
-                   const std::string &Extra = {}, bool RowBorders = true);
+                   const std::string &Extra = {}, bool RowBorders = true,
+                   std::optional<int> EdgesFrom = {});
   // The cells of a defined row, each text escaped, then the row end (bold when asked).
   void TextCellsWrite(const std::vector<TRtfCellText> &Cells, bool BoldEnd = false);
   // One cell whose text may run over several lines ("\n" starts the next) and hold tab stops
@@ -272,10 +280,12 @@ private:
 // The log lines of a print run.
 enum class TRtfPrintLog {
   None, // no lines
-  // "Печать..." and "Печать завершена", the latter also after the box of a file that could not
-  // be made, but not after a document that stopped half-way by an error of its own.
+  // "Печать..." first; "Печать завершена" once the file was written whole (shown or not).
+  Written,
+  // "Печать завершена" also after the box of a file that could not be made, but not after a
+  // document that stopped half-way by an error of its own.
   Closed,
-  // The same, "Печать завершена" also after a document that stopped half-way.
+  // "Печать завершена" however the print ended.
   Always,
 };
 

@@ -480,6 +480,8 @@ TEST(RtfPage, ThePrintRunsClosingLogLineFollowsAFailureAsTheVariantSays) {
     bool Throws;
     bool Closed;
   } cases[] = {
+      {"file not made, written only", TRtfPrintLog::Written, false, false},
+      {"document stopped, written only", TRtfPrintLog::Written, true, false},
       {"file not made, closed variant", TRtfPrintLog::Closed, false, true},
       {"file not made, always", TRtfPrintLog::Always, false, true},
       {"document stopped, closed variant", TRtfPrintLog::Closed, true, false},

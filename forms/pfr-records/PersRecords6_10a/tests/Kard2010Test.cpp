@@ -228,6 +228,29 @@ TEST_F(Kard2010Test, TheHeaderChecksOf2010) {
   EXPECT_FALSE(taken.empty());
 }
 
+// PersRecords6_10a's editor in the mode "ФЛ / ИП за себя": a category other than "ФЛ" is asked
+// about, and "Вернуться" keeps the editor with the focus where it was.
+TEST_F(Kard2010Test, TheSelfModesCategoryQuestionKeepsTheFocus) {
+  struct TSelfEdition : TWindowEdition {
+    bool SelfMode() const override { return true; }
+  } self;
+  self.Values.ReportYearSet("2011");
+  self.Values.ReportPeriodSet("12");
+  TFormKardJob2010 editor(self);
+  editor.Use = &Kard();
+  editor.EditKt->setText(QStringLiteral("НР"));
+  editor.EditPach->setText(QStringLiteral("00001"));
+  editor.EditYear->setText(QStringLiteral("2011"));
+  editor.PeriodTick(12);
+  editor.EditPach->setFocus();
+  Box(mrOK);
+  EXPECT_FALSE(editor.PackCheck());
+  EXPECT_EQ(editor.focusWidget(), editor.EditPach);
+  ASSERT_EQ(Asked.size(), 1u);
+  EXPECT_EQ(Asked[0], "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы "
+                      "быть \"ФЛ\".\r\rУточните и исправьте при необходимости.\r");
+}
+
 // PersRecords6_10a's editor: neither "Тип договора" nor "РНР в корр.период", the income sums
 // or the payments' debts are shown or written.
 TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
