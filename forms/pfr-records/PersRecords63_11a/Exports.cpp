@@ -17,6 +17,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Version = "20130329",
       .LogPrefix = "PersRecords63_11a: ",
       .ExecuteLogged = true,
+      // Its register restores no pack.
+      .RestorePeriodRefusals = false,
       .Rekv = pfrpacks::RekvPacks2012,
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::FindRatesOfCategory,

@@ -27,6 +27,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
                            "обязательное пенсионное страхование и страховом стаже "
                            "застрахованного лица СЗВ-6-4",
+      .RestorePeriodRefusals = false,
       .Rekv = pfrpacks::RekvPacks2013,
       .Kinds = {.Lists = {{Kind2010, {Kind}}, {Kind, {Kind2010}}},
                 .Pairs = {{.From = Kind,

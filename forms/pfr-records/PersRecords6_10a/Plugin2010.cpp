@@ -22,6 +22,8 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       // The legacy packs' rules; no ADV-6-5 print.
       .OwnPackRules = false,
       .Adv65DocumentsRow = {},
+      // A saved pack of any period is restored.
+      .RestorePeriodRefusals = false,
       .Rekv = pfrpacks::RekvPacks2010,
       // No kind is converted.
       .Kinds = {},

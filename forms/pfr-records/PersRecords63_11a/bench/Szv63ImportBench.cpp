@@ -39,7 +39,8 @@ struct TFixture {
   int Count = 0;
   std::string Folder, DedUzav, Staff;
   pfrpacks::TPfrRecordsHead Head;
-  const pfrpacks::TPacksPlugin Plugin{.Rekv = pfrpacks::RekvPacks2012,
+  const pfrpacks::TPacksPlugin Plugin{.RestorePeriodRefusals = false,
+                                      .Rekv = pfrpacks::RekvPacks2012,
                                       .TariffCheck = pfr::TariffOfCategoryCheck2012};
   std::unique_ptr<pfrpacks::TPacksLegacy> Edition;
   std::unique_ptr<TSpisUse> Use;

@@ -37,10 +37,10 @@ TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
   RegisterTitleBold = Plugin.RegisterTitleBold;
   Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
   PackForms = Plugin.PackForms;
+  RestorePeriodRefusals = Plugin.RestorePeriodRefusals;
   if (Plugin.OwnPackRules) {
     HeaderYearLastCheck = false;
     HeaderSelfModeEarly = true;
-    RestorePeriodRefusals = false;
     PeriodLinePadded = false;
     SpisCalcOfReport = true;
     NovaAutoCalc = true;

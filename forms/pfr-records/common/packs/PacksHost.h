@@ -43,6 +43,9 @@ struct TPacksPlugin {
   bool OwnPackRules = false;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
   std::string Adv65DocumentsRow{};
+  // A restore refuses a saved pack of the report's own period or of a year after 2013 (the
+  // legacy edition's switch of that name).
+  bool RestorePeriodRefusals;
   TRekvPacksEdition Rekv{};
   TKindTable Kinds{};
   // The tables the person cards apply.

@@ -129,7 +129,7 @@ protected:
 
   TTempFolder Folder;
   TPfrRecordsHead Head;
-  TPacksPlugin Plugin{.Rekv = RekvPacks2013};
+  TPacksPlugin Plugin{.RestorePeriodRefusals = false, .Rekv = RekvPacks2013};
   TPacksLegacy Edition{Head, Plugin};
   TKardUse Kard;
   TScriptedPrompt Prompt;

@@ -52,8 +52,9 @@ protected:
   TPacksPlugin Own{.PersonListNextPeriod = true,
                    .RegisterTitleBold = false,
                    .OwnPackRules = true,
+                   .RestorePeriodRefusals = false,
                    .Rekv = RekvPacks2013};
-  TPacksPlugin Legacy{.Rekv = RekvPacks2013};
+  TPacksPlugin Legacy{.RestorePeriodRefusals = true, .Rekv = RekvPacks2013};
   TKardUse Kard;
   TScriptedPrompt Prompt;
 };

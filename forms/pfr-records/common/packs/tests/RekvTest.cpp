@@ -52,7 +52,8 @@ TEST(RekvSums, SumsMovePaysTheDebtFirstThenTheAccrual) {
 
 kit::THost &TestHost();
 const TPacksPlugin &TestPlugin() {
-  static const TPacksPlugin plugin{.Version = "1", .LogPrefix = "Rekv: ", .Rekv = RekvPacks2013};
+  static const TPacksPlugin plugin{
+      .Version = "1", .LogPrefix = "Rekv: ", .RestorePeriodRefusals = false, .Rekv = RekvPacks2013};
   return plugin;
 }
 kit::THost &TestHost() {
