@@ -331,13 +331,13 @@ void TPersonList::PersonAdd() {
 }
 
 void TPersonList::PersonEdit() {
-  const int row = FMaster->ColLi->RowSelected();
-  if (row < 0)
-    return;
-  TPerson person = FStore->Row(row);
-  if (PersonEdited(person)) {
-    Modified();
-    FStore->Replace(row, person);
+  // The count follows the list also when Space finds no row to edit.
+  if (const int row = FMaster->ColLi->RowSelected(); row >= 0) {
+    TPerson person = FStore->Row(row);
+    if (PersonEdited(person)) {
+      Modified();
+      FStore->Replace(row, person);
+    }
   }
   if (Kind.Changed)
     Kind.Changed();
