@@ -126,6 +126,32 @@ TEST_F(MonthlyRecordsWindowTest, TheRegistrationNumberTakesTheDashedFormAndGives
   EXPECT_EQ(card["PFR"], "087202");
 }
 
+// The check trims each field it reads before its own check, also after an earlier one
+// failed: the KPP of an organisation whose INN is missing, and of a person.
+TEST_F(MonthlyRecordsWindowTest, TheKppIsTrimmedAlsoWhenAnEarlierCheckFails) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};
+  std::string refused, kpp;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        static_cast<QLineEdit *>(ChildNamed(f, "EditINN"))->clear();
+        static_cast<QLineEdit *>(ChildNamed(f, "EditKPP"))
+            ->setText(QStringLiteral(" 770701001 "));
+        ClickButton(f, "BitBtnPrint");
+        kpp = Text(f, "EditKPP");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&](QDialog *d) {
+        refused = BoxText(d);
+        d->done(mrOK);
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(refused, "\rНе заполнено поле \"ИНН\"!\r");
+  EXPECT_EQ(kpp, "770701001");
+}
+
 TEST_F(MonthlyRecordsWindowTest, TypingMarksTheDocumentAndClosingAsks) {
   ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
   TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};
