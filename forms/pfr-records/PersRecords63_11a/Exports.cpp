@@ -30,6 +30,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .RegisterTitleBold = true,
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
+      // Its register restores no pack.
       .RestorePeriodRefusals = true,
       .PeriodLinePadded = true,
       .SpisCalcOfReport = false,

@@ -12,6 +12,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS6_10A",
       .XmlVersion = "2013.03.29",
+      // "<ФайлПФР>" without the fund's namespace.
       .XmlNamespace = false,
       .Adv62DebtStartsGroup = true,
       .Adv62UntypedInitial = true,
@@ -20,9 +21,11 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = true,
       .RegisterTitleBold = false,
+      // The legacy packs' rules.
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
-      .RestorePeriodRefusals = true,
+      // A saved pack of any period is restored.
+      .RestorePeriodRefusals = false,
       .PeriodLinePadded = true,
       .SpisCalcOfReport = false,
       .NovaAutoCalc = false,
@@ -31,11 +34,14 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .AdvOwnRows = false,
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,
+      // No ADV-6-5 print.
       .Adv65DocumentsRow = "",
       .Rekv = pfrpacks::RekvPacks2010,
+      // No kind is converted.
       .Kinds = {},
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::RatesOfCategory2012,
+      // No SZV-6-4 card here.
       .PreviousFromJanuary = false,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = pfrpacks::PackMoveRows2010,

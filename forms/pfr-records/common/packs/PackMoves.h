@@ -45,6 +45,8 @@ struct TPackMoveRow {
   // What stands between "Изменить тип формы пачки на" and the target in the question of a
   // debt pack turned whole.
   const char *TurnJoin = "\r";
+  // A pack without cards is offered whole; off, it has no card to move.
+  bool EmptyWhole = false;
 };
 // The moves of the 2013 records, on SZV-6-4 packs.
 const TPackMoveRow &PackMoveRowOf(TPackMove Move);

@@ -103,7 +103,7 @@ void TPacksKard::PackMoveClick(const TPackMoveRow &Row) {
     made = moved == TPackMoved::Moved || moved == TPackMoved::WholePack;
   });
   View->PackNumberMaxSet();
-  if (made)
+  if (made || Window.CommandsReload)
     PacksRefresh();
 }
 

@@ -380,7 +380,8 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   const int32_t kind = PackKindOfText(svd);
   const bool copy = enabled && cls > 0 && (!Window.CopyInitialOnly || kind <= 0);
   BitBtnCopy->setEnabled(copy);
-  BitBtnSave->setEnabled(copy && debt.empty());
+  // A pack of any type is saved.
+  BitBtnSave->setEnabled(enabled && cls > 0 && debt.empty());
   BitBtnSplit200->setEnabled(copy && debt.empty() && IntOfStr(kol) > PackCardsMax);
   BitBtnRest->setEnabled(enabled && View->AddAllowed(0));
   BitBtnOpen->setEnabled(enabled && View->SpecMode);

@@ -566,10 +566,9 @@ bool TFormKardJob::PackCheck() {
       MsgOKCancel("Внимание!",
                   "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы быть "
                   "\"ФЛ\".\r\rУточните и исправьте при необходимости.\r",
-                  "Вернуться", "Оставить так") == mrOK) {
-    ButtonKt->setFocus();
-    return false;
-  }
+                  "Вернуться", "Оставить так") == mrOK)
+    return false; // the focus stays where it was
+
   const std::string number = TextTrimmedOf(EditPach);
   TextSet(EditPach, CheckBoxDolg->isChecked() ? pfr::DebtPackNameNormalize(number)
                                               : pfr::PackNumberTextFormat(number));
