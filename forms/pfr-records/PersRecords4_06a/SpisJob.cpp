@@ -82,6 +82,8 @@ TLxColLiColumn StagColumn(const char *Header, const char *Sample, bool Sorted) {
           .Width = Sample ? 0 : 10,
           .Caption = Sample ? Sample : "",
           .SortMode = TLxSortMode::AscendingOrOff,
+          .ImageAsc = ppAsc,
+          .ImageDesc = ppDesc,
           .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
           .HeaderText = Header,
           .HeaderAlign = TLxAlign::Center,
@@ -219,7 +221,7 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
   StagMaster->OnFill = [](TLxMaster *, TLxColLi *l) {
     l->TextShow("Ожидайте...");
     l->UpdateBegin();
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked},
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = ppNormal},
                    StagColumn("Начало", " 00.00.0000 ", true),
                    StagColumn("Конец", " 00.00.0000 ", true),
                    StagColumn("Территориальные условия", nullptr, false),
@@ -231,6 +233,8 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
     l->UpdateEnd();
   };
   StagMaster->Fill();
+  // The sort marks and the mark of every row.
+  PeopPicturesFill(*StagMaster->ColLi);
   StagLists = std::make_unique<TRowStore>(StagGroup(), StagMaster.get());
   ImportPeriods = std::make_unique<TRowStore>(StagGroup());
   StagMaster->OnAdd = [this](TLxMaster *) { StagAdd(); };
