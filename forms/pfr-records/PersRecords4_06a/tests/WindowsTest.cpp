@@ -8,6 +8,7 @@
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
+#include "framework/output/Peop.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
@@ -34,6 +35,25 @@ class WindowsTest : public TSzv4Fixture {
 protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open()); }
 };
+
+// A list's pictures as it draws them: column 0 marks every row, the Sorted columns show the
+// sort marks, each a picture of the list's own.
+void ListPicturesExpect(const TLxColLi &List, std::initializer_list<int> Sorted) {
+  const auto drawn = [&List](int Image) {
+    QPixmap *bitmap = nullptr;
+    int transparent = 0;
+    List.Images.ImageGet(Image, bitmap, transparent);
+    return bitmap && !bitmap->isNull();
+  };
+  EXPECT_EQ(List.ColumnGet(0)->CellImage, ppNormal);
+  EXPECT_TRUE(drawn(ppNormal));
+  for (int col : Sorted) {
+    SCOPED_TRACE(col);
+    const TLxColLiItem &c = *List.ColumnGet(col);
+    EXPECT_EQ(std::pair(c.ImageAsc, c.ImageDesc), std::pair(int(ppAsc), int(ppDesc)));
+    EXPECT_TRUE(drawn(ppAsc) && drawn(ppDesc));
+  }
+}
 
 TEST_F(WindowsTest, PackHeaderChecksInTheirOrder) {
   PackAdd("1", "НР", "СЗВ-4-1", "ИСХД");
@@ -78,6 +98,27 @@ TEST_F(WindowsTest, PackHeaderChecksInTheirOrder) {
     // Stored as typed, trimmed.
     EXPECT_EQ(TextOf(f.EditPach), StrTrim(c.Number));
   }
+}
+
+// A new pack takes a file "Spis.LXB" left in the folder; when that cannot be, the pack keeps
+// the number it was given: it has no old one.
+TEST_F(WindowsTest, ANewPackKeepsItsNumberWhenALeftOverFileCannotBeTaken) {
+  FileBytesWrite(Doc + "Spis.LXB", "left over");
+  FileBytesWrite(Doc + "7Spis.LXB", "other");
+  TKardJob job(Document());
+  job.Use = KardUse();
+  TFormKardJob f(Document(), *KardUse());
+  TLxBase record;
+  job.RecordToForm(0, record, &f, false);
+  TextSet(f.EditPach, "7");
+  f.ComboBoxFr->setCurrentIndex(2);
+  f.ComboBoxSv->setCurrentIndex(0);
+  TScriptedPrompt prompt;
+  job.FormToRecord(0, record, &f, false);
+  EXPECT_EQ(record.FieldGet("ПАЧ", "") + " " + record.FieldGet("ФРМ", ""), "7 СЗВ-4-2");
+  EXPECT_TRUE(prompt.Calls.empty());
+  EXPECT_EQ(FileBytes(Doc + "Spis.LXB"), "left over");
+  EXPECT_EQ(FileBytes(Doc + "7Spis.LXB"), "other");
 }
 
 TEST_F(WindowsTest, RenumberingMovesThePersonFileOrKeepsTheOldNumber) {
@@ -452,6 +493,16 @@ TEST_F(CardTest, AnSzv42CardHoldsOnePeriod) {
   ASSERT_EQ(prompt.Calls.size(), 1u);
   EXPECT_EQ(prompt.Calls[0].Text, "\rДобавление записи о стаже невозможно!\r\rРазрешенное для "
                                   "данной пачки\rколичество записей о стаже: 1\r");
+}
+
+TEST_F(CardTest, ThePeriodsListAndTheStatementTablesDrawTheirMarks) {
+  TFormSpisJob f(Document(), Use);
+  ListPicturesExpect(*f.StagMaster->ColLi, {1, 2});
+  TFormADV adv(Document());
+  for (int t = 0; t < AdvTableCount; ++t) {
+    SCOPED_TRACE(t);
+    ListPicturesExpect(*adv.Masters[size_t(t)]->ColLi, {1});
+  }
 }
 
 TEST_F(CardTest, ACancellingPackEmptiesAndDisablesTheSums) {
