@@ -574,6 +574,7 @@ TEST_F(WindowsTest, TheListsNameTheirChooseAndLeave) {
   EXPECT_EQ(QtToCp(packs.CmdCancel.Menu->text()), "Выход");
   EXPECT_EQ(QtToCp(packs.CmdCancel.Popup->text()), "Выход");
   EXPECT_EQ(QtToCp(packs.CmdCancel.Menu->toolTip()), "Выход из отчета");
+  EXPECT_EQ(QtToCp(packs.PanelMain->toolTip()), "Список карточек");
   // Работа с пачкой and the split on the left, Выход on the right.
   EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnOK), 0);
   EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnSplit), 1);
