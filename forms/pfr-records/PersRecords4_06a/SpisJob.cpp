@@ -207,8 +207,6 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
                       Edit("EditDot"), Button1,         EditAdr};
   for (size_t i = 1; i < std::size(order); ++i)
     setTabOrder(order[i - 1], order[i]);
-  for (const char *name : {"EditSct", "EditSnk"})
-    EditExitSet(Edit(name), EditAmountNormalize);
   connect(Edit("EditPFN"), &QLineEdit::textChanged, this, [this] { EditPFNChange(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 

@@ -9,8 +9,10 @@
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
 #include "framework/output/Peop.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
@@ -505,6 +507,7 @@ TEST_F(CardTest, ThePeriodsListAndTheStatementTablesDrawTheirMarks) {
   }
 }
 
+// A cancelling pack's sums are empty and disabled on opening, and saved as "0.00".
 TEST_F(CardTest, ACancellingPackEmptiesAndDisablesTheSums) {
   TFormSpisJob f(Document(), Use);
   f.PackInfoType = "ИСХД-ОТМН";
@@ -513,9 +516,32 @@ TEST_F(CardTest, ACancellingPackEmptiesAndDisablesTheSums) {
     auto &w = static_cast<TFormSpisJob &>(*d);
     EXPECT_EQ(w.Text("EditSct"), "");
     EXPECT_FALSE(w.Edit("EditSnk")->isEnabled());
-    ClickButton(d, "BitBtnCancel");
+    w.TextPut("EditPFN", "112-233-445 95");
+    w.AddressParts[10] = "ТУЛА";
+    w.AddressShow();
+    ClickButton(d, "BitBtnOK");
   });
-  UiModalShow(&f);
+  ASSERT_EQ(UiModalShow(&f), mrOK);
+  TSpisJob job(Document());
+  TLxBase card;
+  job.FormToRecord(0, card, &f, false);
+  EXPECT_EQ(card.FieldGet("ССЧ", "?"), "0.00");
+  EXPECT_EQ(card.FieldGet("СНЧ", "?"), "0.00");
+}
+
+// Leaving a sum keeps it as typed; the save check makes it two decimals, cutting the rest.
+TEST_F(CardTest, TheSumsAreNormalisedByTheSaveCheckNotOnLeaving) {
+  TFormSpisJob f(Document(), Use);
+  f.TextPut("EditSnk", "12.349");
+  for (const char *name : {"EditSct", "EditSnk"})
+    EditExitRun(f.Edit(name));
+  EXPECT_EQ(f.Text("EditSct"), "");
+  EXPECT_EQ(f.Text("EditSnk"), "12.349");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK);
+  f.CardCheck();
+  EXPECT_EQ(f.Text("EditSct"), "0.00");
+  EXPECT_EQ(f.Text("EditSnk"), "12.34");
 }
 
 // The main data tab as the card reads: the accrued contributions in their group, each leave's
