@@ -33,7 +33,7 @@ const int Olive = 0x008080; // the pictures' transparent colour (blue, green, re
 
 } // namespace
 
-void PeopPicturesFill(TLxBVisIt &View) {
+void PeopPicturesFill(TLxColLi &View) {
   TLxImageList::ImageEntry *chain = nullptr;
   for (int i = ppBusy; i >= ppAsc; --i)
     chain = View.Images.ImageAdd(i, new QPixmap(PeopPictureMake(i)), true, PeopPictureOlive, chain);
@@ -313,7 +313,9 @@ bool PeriodOverlaps(const TPeopPeriod &Period, const std::string &Start, const s
 }
 
 bool TPeopVisIt::PeriodCounts(const TPeopPeriod &Period) const {
-  return PeriodOverlaps(Period, PeriodStart, PeriodEnd);
+  return Descriptor && Descriptor->PeriodWithin
+             ? Descriptor->PeriodWithin(Period, PeriodStart, PeriodEnd)
+             : PeriodOverlaps(Period, PeriodStart, PeriodEnd);
 }
 
 void TPeopVisIt::ColumnsDefine() {
@@ -340,7 +342,7 @@ void TPeopVisIt::ListLoad(bool ShowWait, bool CheckHeader, bool TestHold, bool R
   Kept.clear();
   std::string mark, code;
   int32_t kind;
-  for (int row = 0; row < ItemCode.Count(); ++row) {
+  for (int row = 0; Descriptor && Descriptor->MarksKept && row < ItemCode.Count(); ++row) {
     CellGet(0, row, "", mark);
     if (mark == "1" && ItemCode.EntryGet(row, kind, code) && kind == 0)
       Kept.insert(KeptKey(code, row < int(RowValues.size()) ? RowValues[size_t(row)] : ""));
@@ -741,11 +743,12 @@ void TFormPeop_::BitBtnStagClick() {
   if (!List->ItemCode.EntryGet(List->RowSelected(), kind, code) || kind != 0)
     return;
   TLxBInfo card;
-  if (!CardGet(code, card))
+  const bool read = CardGet(code, card);
+  if (!read && !Descriptor.StagUnreadShown)
     return;
   std::vector<std::string> lines;
   int n = 0;
-  for (const TPeopPeriod &p : ServicePeriodsOf(card)) {
+  for (const TPeopPeriod &p : read ? ServicePeriodsOf(card) : std::vector<TPeopPeriod>()) {
     std::string line = StrPadLeft(StrOfInt(++n), '0', 3) + ": " + Q + YMDToDateText(p.Start, "") +
                        Q + " - " + Q + YMDToDateText(p.End, "") + Q;
     if (p.Special)

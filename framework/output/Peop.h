@@ -56,8 +56,9 @@ enum TPeopPicture : int { ppAsc, ppDesc, ppNormal, ppEdit, ppBusy, ppPlus, ppMin
 // and of certificates draw their cards and sort marks with them.
 QPixmap PeopPictureMake(int Picture);
 inline constexpr int PeopPictureOlive = 0x008080; // blue, green, red bytes
-// A list of persons gets its five pictures: the sort arrows, a normal, an edited, a busy card.
-void PeopPicturesFill(TLxBVisIt &View);
+// A list of persons (or of a card's rows) gets its five pictures: the sort arrows, a normal, an
+// edited, a busy card.
+void PeopPicturesFill(TLxColLi &View);
 
 // The person cards of the report year, listed as the descriptor says.
 class TPeopVisIt : public TLxBVisIt {
@@ -81,7 +82,7 @@ public:
   // The period overlaps the report period; an open end runs to the period's end.
   bool PeriodCounts(const TPeopPeriod &Period) const;
   void ColumnsDefine() override;
-  // Keeps the persons marked so far across a reload.
+  // Keeps the persons marked so far across a reload where the descriptor says so.
   void ListLoad(bool ShowWait, bool CheckHeader, bool TestHold, bool RewriteSysRecords) override;
   void RecordLoad(TLxBase &Record) override;
   void CellImageGet(int Col, int Row, int &Image) override;
@@ -146,6 +147,15 @@ struct TFormPeopDescriptor {
   // 800 x 600 where the screen allows (else 640 x 400).
   bool Allow = false, Stag = false, Marks200 = false, CheckBox13 = false;
   bool MarkAllOnShow = false, Maximised = false, Large = false;
+  // A reload of the list (on showing, or when the personnel program changed its file) keeps
+  // the marks made so far; else every reload starts from the unmarked list.
+  bool MarksKept = true;
+  // "Показать стаж" on a card that cannot be read shows the window without lines; else none.
+  bool StagUnreadShown = false;
+  // Whether a service period lies within the report period Start..End (YYYYMMDD); unset:
+  // PeriodOverlaps.
+  std::function<bool(const TPeopPeriod &Period, const std::string &Start, const std::string &End)>
+      PeriodWithin = {};
 };
 
 // The columns the pickers share: the mark (its Value empty for a person who cannot be marked,

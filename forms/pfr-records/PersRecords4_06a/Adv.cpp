@@ -5,6 +5,7 @@
 #include "forms/pfr-records/PersRecords4_06a/StatementPrint.h"
 #include "forms/pfr-records/common/older07/Print07.h"
 #include "forms/pfr-records/common/older07/Rekv07.h"
+#include "framework/output/Peop.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,17 +35,62 @@ namespace {
 const std::string CR = "\r";
 
 // The table's differences: its tab and panel, the key's header, the taken key's message and
-// the delete question's record.
+// the delete question's record; whether its key is the accrual sign (Edit5) or the year
+// (Edit1), whether Add works only while it has no row, and the further button of its button
+// row (its name after the panel's, caption, hint and action; none: no name).
 struct TAdvTableEdition {
   const char *Panel, *Tab, *KeyHeader, *Taken, *DeleteWhat;
+  bool KeyIsSign, AddOnlyEmpty;
+  const char *ExtraName, *ExtraCaption, *ExtraHint;
+  void (TFormADV::*Extra)();
 };
-// clang-format off
 const std::array<TAdvTableEdition, AdvTableCount> TableEditions = {{
-    {"PanelStart", "&1.Задолженность на начало периода", "Год", "Такой год уже указан!", "запись о задолженности?"},
-    {"PanelNach", "&2.Начиcлено за период", "Признак", "Такой признак начисления уже указан!", "запись о начислении?"},
-    {"PanelPer", "&3.Уплачено в периоде", "Год", "Такой год уже указан!", "запись о начислении?"},
-    {"PanelFin", "&4.Задолжность на конец периода ", "Год", "Такой год уже указан!", "запись о начислении?"},
+    {.Panel = "PanelStart",
+     .Tab = "&1.Задолженность на начало периода",
+     .KeyHeader = "Год",
+     .Taken = "Такой год уже указан!",
+     .DeleteWhat = "запись о задолженности?",
+     .KeyIsSign = false,
+     .AddOnlyEmpty = false,
+     .ExtraName = nullptr,
+     .ExtraCaption = nullptr,
+     .ExtraHint = nullptr,
+     .Extra = nullptr},
+    {.Panel = "PanelNach",
+     .Tab = "&2.Начиcлено за период",
+     .KeyHeader = "Признак",
+     .Taken = "Такой признак начисления уже указан!",
+     .DeleteWhat = "запись о начислении?",
+     .KeyIsSign = true,
+     .AddOnlyEmpty = true,
+     .ExtraName = "KBMasterBitBtnNach",
+     .ExtraCaption = "Начислено",
+     .ExtraHint = "Взять начисленные значения из СЗВ-4",
+     .Extra = &TFormADV::AccruedTake},
+    {.Panel = "PanelPer",
+     .Tab = "&3.Уплачено в периоде",
+     .KeyHeader = "Год",
+     .Taken = "Такой год уже указан!",
+     .DeleteWhat = "запись о начислении?",
+     .KeyIsSign = false,
+     .AddOnlyEmpty = false,
+     .ExtraName = nullptr,
+     .ExtraCaption = nullptr,
+     .ExtraHint = nullptr,
+     .Extra = nullptr},
+    {.Panel = "PanelFin",
+     .Tab = "&4.Задолжность на конец периода ",
+     .KeyHeader = "Год",
+     .Taken = "Такой год уже указан!",
+     .DeleteWhat = "запись о начислении?",
+     .KeyIsSign = false,
+     .AddOnlyEmpty = false,
+     .ExtraName = "KBMasterBitBtnCalc",
+     .ExtraCaption = "Расчет",
+     .ExtraHint = "Рассчитать итоговые значения",
+     .Extra = &TFormADV::DebtEndCalc},
 }};
+// clang-format off
 const std::array<const char *, AdvTableCount> Captions = {"Таблица 1", "Таблица 2", "Таблица 3", "Таблица 4"};
 // clang-format on
 
@@ -68,12 +115,14 @@ void Columns(TLxColLi *l, const char *KeyHeader) {
   };
   l->TextShow("Ожидайте...");
   l->UpdateBegin();
-  l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked},
+  l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = ppNormal},
                  {.WidthKind = TLxWidthKind::WeightOverCaption,
                   .Width = 10,
                   .Caption = " 0000 ",
                   .SortMode = TLxSortMode::AscendingOrOff,
                   .ValueType = vtInteger,
+                  .ImageAsc = ppAsc,
+                  .ImageDesc = ppDesc,
                   .SortOrder = TLxSortOrder::Ascending,
                   .HeaderText = KeyHeader,
                   .HeaderAlign = TLxAlign::Center,
@@ -102,6 +151,7 @@ QLineEdit *RowEdit(QWidget *Parent, QFormLayout *Form, const char *Name, const c
 TFormAdvStart::TFormAdvStart(QWidget *Owner) : QDialog(Owner) {
   setObjectName(QStringLiteral("FormAdvStart"));
   setWindowTitle(CpToQt("Строка таблицы в АДВ-11"));
+  LxFormFontSet(this);
   resize(300, 226);
   auto *main = new QVBoxLayout(this);
   auto *panel = new QWidget(this);
@@ -165,26 +215,45 @@ TFormADV::TFormADV(TSzv4Doc &Doc, QWidget *Owner) : TLxFormMain(Owner), Doc(Doc)
   setObjectName(QStringLiteral("FormADV"));
   resize(767, 344);
   auto *main = new QVBoxLayout(this);
-  auto *top = new QFormLayout;
-  const auto edit = [this, top](const char *Name, const char *Caption) {
+  main->setContentsMargins(6, 6, 6, 0);
+  main->setSpacing(4);
+  // The fields in two columns, so that the tables keep their rows and totals in view.
+  auto *top = new QGridLayout;
+  top->setVerticalSpacing(2);
+  top->setColumnStretch(1, 1);
+  top->setColumnStretch(3, 1);
+  const auto edit = [this, top](const char *Name, const char *Caption, int Row, int Col) {
     auto *e = new QLineEdit(this);
     e->setObjectName(CpToQt(Name));
-    top->addRow(new QLabel(CpToQt(Caption), this), e);
+    auto *l = new QLabel(CpToQt(Caption), this);
+    l->setBuddy(e);
+    top->addWidget(l, Row, Col);
+    top->addWidget(e, Row, Col + 1);
     return e;
   };
-  EditPachCount = edit("EditPachCount", "Количество пачек с документами СЗВ-4-1 и СЗВ-4-2");
-  EditPeopCount = edit("EditPeopCount", "Число застрахованных лиц, в формах  СЗВ-4-1 и СЗВ-4-2");
-  EditKod = edit("EditKod", "Код основного тарифа");
+  EditPachCount = edit("EditPachCount", "Количество пачек с документами СЗВ-4-1 и СЗВ-4-2", 0, 0);
+  EditPeopCount =
+      edit("EditPeopCount", "Число застрахованных лиц, в формах  СЗВ-4-1 и СЗВ-4-2", 1, 0);
+  EditKod = edit("EditKod", "Код основного тарифа", 2, 0);
+  // The values from the packs stand on grey, and may still be typed over.
+  for (QLineEdit *e : {EditPachCount, EditPeopCount, EditKod}) {
+    QPalette grey = e->palette();
+    grey.setColor(QPalette::Base, grey.color(QPalette::Button));
+    e->setPalette(grey);
+  }
+  EditVed = edit("EditVed", "Ведомость по состоянию на дату", 0, 2);
+  EditKeyPressSet(EditVed, DateKeyFilter);
   ComboBox1 = new QComboBox(this);
   ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
   ComboBox1->addItems({CpToQt("ПОЛНАЯ"), CpToQt("МЕЖРАСЧЕТНАЯ")});
   HintSet(ComboBox1, "Тип АДВ-11");
-  top->addRow(ComboBox1);
-  EditVed = edit("EditVed", "Ведомость по состоянию на дату");
-  EditKeyPressSet(EditVed, DateKeyFilter);
+  top->addWidget(ComboBox1, 1, 3);
   main->addLayout(top);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));
+  // The four captions are wider than the window: the tabs scroll, their captions whole.
+  PageControl1->setUsesScrollButtons(true);
+  PageControl1->setElideMode(Qt::ElideNone);
   main->addWidget(PageControl1);
   for (int t = 0; t < AdvTableCount; ++t) {
     const TAdvTableEdition &e = TableEditions[size_t(t)];
@@ -195,6 +264,11 @@ TFormADV::TFormADV(TSzv4Doc &Doc, QWidget *Owner) : TLxFormMain(Owner), Doc(Doc)
     master = std::make_unique<TLxMaster>(panel);
     master->OnFill = [header = e.KeyHeader](TLxMaster *, TLxColLi *l) { Columns(l, header); };
     master->Fill();
+    // The sort marks and the mark of every row.
+    PeopPicturesFill(*master->ColLi);
+    // The totals row under each table: the rows' count and the sums.
+    master->ColLi->HeaderDown->show();
+    master->ColLi->HeaderDown->setEnabled(true);
     Tables[size_t(t)] = std::make_unique<TRowStore>(TableGroup(t), master.get());
     master->OnAdd = [this, t](TLxMaster *) { RowAdd(t); };
     master->OnEdit = [this, t](TLxMaster *) { RowEdit(t); };
@@ -203,25 +277,27 @@ TFormADV::TFormADV(TSzv4Doc &Doc, QWidget *Owner) : TLxFormMain(Owner), Doc(Doc)
     TLxMaster *m = master.get();
     m->ColLi->OnSelectionChange = [this, t, m](TLxColLi *) {
       const bool selected = m->ColLi->RowSelected() >= 0;
-      m->BitBtnAdd->setEnabled(t != AdvAccrued || Tables[size_t(t)]->Count() == 0);
+      m->BitBtnAdd->setEnabled(!TableEditions[size_t(t)].AddOnlyEmpty ||
+                               Tables[size_t(t)]->Count() == 0);
       m->BitBtnEdit->setEnabled(selected);
       m->BitBtnDel->setEnabled(selected);
     };
   }
-  const auto extra = [this](int Table, const char *Name, const char *Caption, const char *Hint) {
-    QWidget *buttons = Masters[size_t(Table)]->PanelButton;
-    QPushButton *b = LxButtonMake(
-        buttons, (TableEditions[size_t(Table)].Panel + std::string(Name)).c_str(), Caption, Hint);
-    b->setFixedWidth(100);
-    if (buttons->layout())
-      buttons->layout()->addWidget(b);
-    return b;
-  };
-  BitBtnNach =
-      extra(AdvAccrued, "KBMasterBitBtnNach", "Начислено", "Взять начисленные значения из СЗВ-4");
-  BitBtnCalc = extra(AdvEnd, "KBMasterBitBtnCalc", "Расчет", "Рассчитать итоговые значения");
-  connect(BitBtnNach, &QPushButton::clicked, this, [this] { AccruedTake(); });
-  connect(BitBtnCalc, &QPushButton::clicked, this, [this] { DebtEndCalc(); });
+  std::array<QPushButton *, AdvTableCount> extras{};
+  for (int t = 0; t < AdvTableCount; ++t) {
+    const TAdvTableEdition &e = TableEditions[size_t(t)];
+    if (!e.ExtraName)
+      continue;
+    const TLxMaster &m = *Masters[size_t(t)];
+    QPushButton *b = LxButtonMake(m.PanelButton, (e.Panel + std::string(e.ExtraName)).c_str(),
+                                  e.ExtraCaption, e.ExtraHint);
+    // Under "Удалить", in the column of the master's own buttons.
+    b->setGeometry(m.BitBtnDel->geometry().translated(0, 28));
+    connect(b, &QPushButton::clicked, this, [this, call = e.Extra] { (this->*call)(); });
+    extras[size_t(t)] = b;
+  }
+  BitBtnNach = extras[AdvAccrued];
+  BitBtnCalc = extras[AdvEnd];
 
   auto *down = new QHBoxLayout;
   BitBtnNormalize = LxButtonMake(this, "BitBtnNormalize", "Нормализаци&я", "Нормализация таблиц");
@@ -261,7 +337,7 @@ TFormADV::TFormADV(TSzv4Doc &Doc, QWidget *Owner) : TLxFormMain(Owner), Doc(Doc)
       for (int k = 0; k < 4; ++k)
         r.FieldSet(AdvTableKeys[size_t(t)][size_t(k)],
                    std::string(Captions[size_t(t)]) +
-                       (t == AdvAccrued && k == 0 ? " (признак)" : what[k]));
+                       (TableEditions[size_t(t)].KeyIsSign && k == 0 ? " (признак)" : what[k]));
   };
   Settings.OnDefaultsSet = [this](TLxIni &) {
     TextSet(EditVed, YMDToDateText(this->Doc.ReportYear() + "1231", ""));
@@ -462,7 +538,7 @@ bool TFormADV::RowKeyUnique(int Index, const std::string &Key, int SkipRow) cons
 
 bool TFormADV::RowRun(int Index, TAdvRow &Row, int SkipRow) {
   TFormAdvStart editor(this);
-  const bool bySign = Index == AdvAccrued;
+  const bool bySign = TableEditions[size_t(Index)].KeyIsSign;
   QLineEdit *key = bySign ? editor.Edit5 : editor.Edit1;
   QLineEdit *off = bySign ? editor.Edit1 : editor.Edit5;
   off->setEnabled(false);
@@ -483,7 +559,7 @@ bool TFormADV::RowRun(int Index, TAdvRow &Row, int SkipRow) {
 
 void TFormADV::RowAdd(int Index) {
   TRowStore &s = *Tables[size_t(Index)];
-  if (Index == AdvAccrued && s.Count() > 0)
+  if (TableEditions[size_t(Index)].AddOnlyEmpty && s.Count() > 0)
     return;
   TAdvRow row;
   if (RowRun(Index, row, -1))

@@ -1,5 +1,7 @@
 #include "forms/pfr-records/PersRecords4_06a/Adv61Print.h"
 
+#include "forms/pfr-records/PersRecords4_06a/PrintRows.h"
+
 #include "forms/pfr-records/common/older07/Inventory61.h"
 #include "forms/pfr-records/common/older07/Print07.h"
 #include "framework/output/LxRtf.h"
@@ -28,34 +30,20 @@ void Par(TRtfPage &Page, const std::string &Format, const std::string &Text) {
 
 // One row of the inventory's tables: single 15-twip lines on every side of the row, its inner
 // lines and its cells (Open names the sides a cell leaves undrawn), the row kept together,
-// each cell's text 1 pt clear of its lines.
+// each cell's text 1 pt clear of its lines; Format after the font, so that it may size it.
 struct TCellAt {
   int Edge;
   std::string Text;
   int Open = RtfNoSides;
 };
 void Row(TRtfPage &Page, int Gap, const std::vector<TCellAt> &Cells, const std::string &Format) {
-  const std::string line = "\\brdrs\\brdrw15";
-  std::string r = "\\trowd\\trgaph" + StrOfInt(Gap) + "\\trleft-" + StrOfInt(Gap) +
-                  "\\trkeep\\trbrdrt" + line + "\\trbrdrl" + line + "\\trbrdrb" + line +
-                  "\\trbrdrr" + line + "\\trbrdrh" + line + "\\trbrdrv" + line + "\\trpaddl" +
-                  StrOfInt(Gap) + "\\trpaddr" + StrOfInt(Gap) + "\\trpaddfl3\\trpaddfr3";
-  for (const TCellAt &c : Cells) {
-    const struct {
-      int Side;
-      const char *Word;
-    } sides[] = {{RtfTop, "\\clbrdrt"},
-                 {RtfLeft, "\\clbrdrl"},
-                 {RtfBottom, "\\clbrdrb"},
-                 {RtfRight, "\\clbrdrr"}};
-    for (const auto &s : sides)
-      r += s.Word + ((c.Open & s.Side) ? std::string("\\brdrnone") : line);
-    r += "\\cellx" + StrOfInt(c.Edge);
-  }
-  Page.Put(r);
+  std::vector<TPrintCell> defs;
+  for (const TCellAt &c : Cells)
+    defs.push_back({.Edge = c.Edge, .Open = c.Open});
+  Page.Put(PrintRowDef({.Gap = Gap, .Left = -Gap, .Line = 15, .Keep = true}, defs));
   std::string cells;
   for (const TCellAt &c : Cells)
-    cells += "\\pard\\plain\\intbl\\sb20\\sa20" + Format + "\\f30\\fs20\\cf1 " + c.Text + "\\cell ";
+    cells += "\\pard\\plain\\intbl\\sb20\\sa20\\f30\\fs20\\cf1" + Format + " " + c.Text + "\\cell ";
   Page.Put(cells);
   Page.Put("\\pard\\plain\\intbl\\row");
 }

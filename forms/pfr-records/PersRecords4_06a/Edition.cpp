@@ -14,25 +14,33 @@
 namespace persrecords4_06a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = "20100629";
-  e.LogPrefix = "PersRecords4_06a: ";
-  e.LogOwn = true;
-  e.VersionLine = kit::TVersionLine::None;
-  e.Orgs = kit::TOrgsGeneration::Older;
-  e.OrgsLoadLogged = true;
-  e.DllFirmDefault = "Orgs07a.dll";
-  e.DllFirmKept = false;
-  // Only looked up: the import says when the personnel data are missing.
-  e.ProductFolders = {"Ordel/Data", "Pomvar/Data"};
-  e.RecordFile = "Rekv.LXB";
-  e.RecordMake = pfrrecords::RekvRecordMake;
-  // Status and date come back as they went.
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvNumber};
-  e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
-    return RunReport(HostOf(), Record, Values);
+  return {
+      .Version = "20100629",
+      .LogPrefix = "PersRecords4_06a: ",
+      // LogEnable and LogDisable write no lines of their own.
+      .VersionLine = kit::TVersionLine::None,
+      .LogOwn = true,
+      .PrintFile = "",
+      .LogClosing = '~',
+      .Orgs = kit::TOrgsGeneration::Older,
+      .DllFirmDefault = "Orgs07a.dll",
+      .DllFirmKept = false,
+      .OrgsLoadLogged = true,
+      // The address directory and the periods of service are the person list's.
+      .Modules = {},
+      // Only looked up: the import says when the personnel data are missing.
+      .ProductFolders = {"Ordel/Data", "Pomvar/Data"},
+      .RecordFile = "Rekv.LXB",
+      .RecordMake = pfrrecords::RekvRecordMake,
+      // The parameters never change status and date: they go back as they came.
+      .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber},
+      .GlobalsMake = {},
+      .Window = [HostOf](TLxBUse &Record,
+                         TDocValues &Values) { return RunReport(HostOf(), Record, Values); },
+      // No kind changes into or out of this one.
+      .ChangeList = {},
+      .Change = {},
   };
-  return e;
 }
 
 TDllServicePeriods07a *DllServicePeriods07aAlarm() {

@@ -27,19 +27,22 @@ namespace {
 
 pfrrecords::TKardViewEdition ViewEdition(TSzv4Doc &Doc) {
   using namespace pfrrecords;
-  return {.Columns = {KardStateColumn(), KardNumberColumn("Пачка", 10, true),
-                      KardComputedColumn("Категория", 50, true), KardColumn("Тип формы", 20, true),
-                      KardColumn("Тип сведения", 20, true), KardSpacerColumn()},
-          .Keys = {"ПАЧ", "КАТ", "ФРМ", "СВД"},
-          .EditFormMake = [&Doc] { return new TFormKardJob(Doc, *KardUse()); },
-          .Totals = false,
-          .CellText =
-              [](int, const std::string &Stored) {
-                const int i = PackCodeIndex(PackCategories, Stored, false);
-                return i >= 0 && Stored == PackCategories[size_t(i)].Code
-                           ? PackCategories[size_t(i)].Shown
-                           : Stored;
-              }};
+  return {
+      .Columns = {KardStateColumn(), KardNumberColumn("Пачка", 10, true),
+                  KardComputedColumn("Категория", 50, true), KardColumn("Тип формы", 20, true),
+                  KardColumn("Тип сведения", 20, true), KardSpacerColumn()},
+      .Keys = {"ПАЧ", "КАТ", "ФРМ", "СВД"},
+      .EditFormMake = [&Doc] { return new TFormKardJob(Doc, *KardUse()); },
+      // The totals header stays hidden under the packs.
+      .Totals = false,
+      .CellText =
+          [](int, const std::string &Stored) {
+            const int i = PackCodeIndex(PackCategories, Stored, false);
+            return i >= 0 && Stored == PackCategories[size_t(i)].Code
+                       ? PackCategories[size_t(i)].Shown
+                       : Stored;
+          },
+  };
 }
 
 } // namespace
@@ -60,6 +63,7 @@ TFormKard::TFormKard(TSzv4Doc &Doc) : Doc(Doc) {
   ResultLayout->insertWidget(1, BitBtnSplit);
   connect(BitBtnSplit, &QPushButton::clicked, this, [this] { BitBtnSplitClick(); });
 
+  HintSet(PanelMain, "Список карточек");
   View = new pfrrecords::TKardView(PanelMain, ViewEdition(Doc), std::make_unique<TKardJob>(Doc));
   View->KardJob->Use = KardUse();
   PeopPicturesFill(*View);

@@ -3,12 +3,12 @@
 #include "forms/pfr-records/PersRecords4_06a/Adv61Print.h"
 
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
+#include "forms/pfr-records/PersRecords4_06a/PrintRows.h"
 #include "forms/pfr-records/common/older07/AddressLines07.h"
 #include "forms/pfr-records/common/older07/Print07.h"
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxDate.h"
-#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 
 namespace persrecords4_06a {
@@ -32,27 +32,39 @@ std::string T(const std::string &Text) {
   return r;
 }
 
-// The cells of a row whose right edges are Edges, every side drawn unless Open says otherwise.
-std::vector<TRtfCell> CellsAt(const std::vector<int> &Edges, const std::vector<int> &Merges = {},
-                              const std::vector<int> &Open = {}) {
-  std::vector<TRtfCell> cells;
-  int left = -28;
-  for (size_t i = 0; i < Edges.size(); ++i) {
-    TRtfCell c{Edges[i] - left, RtfSides};
-    if (i < Merges.size())
-      c.Merge = Merges[i];
-    if (i < Open.size())
-      c.Sides &= ~Open[i];
-    cells.push_back(c);
-    left = Edges[i];
-  }
+// The cells of a row whose right edges are Edges, each aligned so, every side drawn unless Open
+// says otherwise.
+std::vector<TPrintCell> CellsAt(const std::vector<int> &Edges, char VAlign,
+                                const std::vector<int> &Merges = {},
+                                const std::vector<int> &Open = {}) {
+  std::vector<TPrintCell> cells;
+  for (size_t i = 0; i < Edges.size(); ++i)
+    cells.push_back({.Edge = Edges[i],
+                     .Open = i < Open.size() ? Open[i] : RtfNoSides,
+                     .Merge = i < Merges.size() ? Merges[i] : 0,
+                     .Bottom = 0,
+                     .VAlign = VAlign});
   return cells;
+}
+
+// The rows of the pack's tables: the list of persons and its signature (10-twip lines), the
+// borderless insurer's block, the person's table and sheet rows, the periods of service.
+const TPrintRow ListRow{.Gap = 108, .Left = -108, .Line = 10, .Height = 300};
+const TPrintRow InsurerRow{.Gap = 70, .Left = -70, .Line = 0, .Height = 300};
+const TPrintRow PersonRow{.Gap = 28, .Left = -5, .Line = 15, .Keep = true, .Height = 300};
+const TPrintRow SheetRow{
+    .Gap = 28, .Left = -5, .Line = 15, .Keep = true, .Width = 10211, .Height = 300};
+const TPrintRow PeriodRow{.Gap = 28, .Left = -28, .Line = 15, .Width = 10187, .Height = 300};
+
+void RowDef(TRtfPage &Page, const TPrintRow &Row, const std::vector<TPrintCell> &Cells) {
+  Page.Put(PrintRowDef(Row, Cells));
 }
 
 // The cells of a defined row, their texts as RTF.
 void CellsPut(TRtfPage &Page, const std::vector<std::string> &Cells, int Size = 14,
-              const char *Align = "\\qc") {
-  std::string r = "\\pard\\plain\\intbl" + std::string(Align) + "\\f30\\fs" + StrOfInt(Size) + " ";
+              const char *Align = "\\qc", int Font = 30) {
+  std::string r = "\\pard\\plain\\intbl" + std::string(Align) + "\\f" + StrOfInt(Font) + "\\fs" +
+                  StrOfInt(Size) + " ";
   for (const std::string &c : Cells)
     r += c + "\\cell ";
   Page.Put(r);
@@ -63,35 +75,48 @@ void Par(TRtfPage &Page, const std::string &Text, int Size = 20) {
   Page.Put("\\pard\\plain\\f30\\fs" + StrOfInt(Size) + "\\cf1 " + Text + "\\par");
 }
 
-std::string FormLine(const char *Form) {
-  return "\\pard\\plain\\tqc\\tx4677\\tqr\\tx9355\\f30\\fs20 {\\ul " + std::string(Form) +
+// The form line, in the head's style (s15) on a form, in Body Text 2 (s16) on a sheet.
+std::string FormLine(const char *Form, bool Sheet) {
+  return std::string("\\pard\\plain") + (Sheet ? "\\s16\\ri567\\rin567" : "\\s15\\qj\\fi567") +
+         "\\sb120\\tqc\\tx4677\\tqr\\tx9355\\f30\\fs20\\cf1 {\\ul " + Form +
          "}\\tab\\tab Код по ОКУД " + pfrrecords::RtfEmptyBox(13) + "\\par";
 }
 
-// The head's signature block and the date line.
+// The head's signature block and the date line; a sheet's has blanks after the name, around
+// the date and, in 8 pt, after "М.П.".
 void HeadSignWrite(TRtfPage &Page, const TPackPrintInput &In, bool Sheet) {
   Par(Page, "", 16);
   Page.Put("\\pard\\plain\\tx4500\\tqr\\tx9923\\f30\\fs16 Наименование должности "
            "руководителя\\tab Подпись\\tab Расшифровка подписи\\par");
-  Page.Put("\\pard\\plain\\tqr\\tx9923\\f30\\fs20 {\\b\\i  " + T(In.BossJob) + "\\tab " +
-           T(pfrrecords::SignShortName(In.Boss)) + (Sheet ? "\\tab  " : "") + "}\\par");
+  Page.Put("\\pard\\plain\\ri-57\\rin-57\\tqr\\tx9923\\f30\\fs20 {\\b\\i  " + T(In.BossJob) +
+           "\\tab " + T(pfrrecords::SignShortName(In.Boss)) + (Sheet ? "\\tab  " : "") + "}\\par");
   Par(Page, "", 20);
-  Page.Put("\\pard\\plain\\tx4500\\tx6660\\f30\\fs20 Дата {\\b\\ul " +
-           T(PackPrintDate(In.DateYMD)) + "} года\\tab М.П.\\par");
+  const std::string date = T(PackPrintDate(In.DateYMD));
+  Page.Put("\\pard\\plain\\tx4500\\tx6660\\f30\\fs20 Дата " +
+           (Sheet ? " {\\b\\ul " + date + " } года\\tab М.П.{\\fs16  }"
+                  : "{\\b\\ul " + date + "} года\\tab М.П.") +
+           "\\par");
 }
 
 void InsurerTable(TRtfPage &Page, const TPackPrintInput &In, bool Sheet) {
   const TSzv4Requisites &r = In.Requisites;
-  Page.RowDefWrite(300, {{10234, RtfNoSides}});
-  Page.Put("\\pard\\plain\\intbl\\f30\\fs20 {\\b о страховом стаже и начисленных страховых "
-           "взносах \\line на обязательное пенсионное страхование застрахованного лица}\\cell ");
+  RowDef(Page, InsurerRow, {{.Edge = 10206}});
+  Page.Put("\\pard\\plain\\intbl\\ri1701\\rin1701\\f30\\fs20 {\\b о страховом стаже и начисленных "
+           "страховых взносах }\\par \\pard\\plain\\intbl\\f30\\fs20 {\\b на обязательное "
+           "пенсионное страхование застрахованного лица}\\cell ");
   Page.Put("\\pard\\plain\\intbl\\row");
-  Page.RowDefWrite(300, {{10234, RtfNoSides}});
-  Page.Put("\\pard\\plain\\intbl\\tx" + std::string(Sheet ? "2268" : "2835") +
-           "\\f30\\fs20 {\\b Сведения о страхователе:}\\line " +
-           (Sheet ? "Регистрационный номер" : "Регистрационный номер ПФР") + "\\tab {\\b\\ul " +
-           T(r.RegNumber) + "}\\line Наименование (краткое)\\tab {\\b\\ul " + T(r.Name) +
-           "}\\line Расчетный период:\\tab {\\b\\ul " + T(r.Year) + "} год\\cell ");
+  RowDef(Page, InsurerRow, {{.Edge = 10206}});
+  const std::string tab = Sheet ? "2268" : "2835";
+  Page.Put(
+      "\\pard\\plain\\intbl\\sb60\\f30\\fs20 {\\b Сведения о страхователе:}\\par "
+      "\\pard\\plain\\intbl\\tx" +
+      tab + "\\f30\\fs20 " +
+      (Sheet ? "Регистрационный номер\\tab {\\b\\ul " + T(r.RegNumber) + "}"
+             : "Регистрационный номер ПФР\\tab {\\ul  }{\\b\\ul " + T(r.RegNumber) + "}") +
+      "\\par Наименование (краткое)\\tab {\\b\\ul " + T(r.Name) + "}" +
+      (Sheet ? "" : "{\\ul    }") + "\\par Расчетный период:\\tab " +
+      (Sheet ? "{\\b\\ul " + T(r.Year) + "} {\\ul  }год" : "{\\b\\ul  " + T(r.Year) + " }год") +
+      "\\cell ");
   Page.Put("\\pard\\plain\\intbl\\row");
 }
 
@@ -117,26 +142,28 @@ void ListWrite(TRtfPage &Page, const TPackPrintInput &In, std::vector<TLxBInfo> 
   Page.Put("\\pard\\plain\\qc\\f64\\fs24 Список застрахованных лиц, на которых предоставляются "
            "сведения\\par Наименование организации:\\par {\\b\\ul " +
            T(In.Requisites.Name) + "}\\par");
-  Page.RowDefWrite(300, CellsAt({426, 10081}), -28, "\\trhdr");
-  CellsPut(Page, {"№", "Фамилия имя отчество"}, 20);
+  TPrintRow header = ListRow;
+  header.Header = true;
+  RowDef(Page, header, CellsAt({426, 10081}, 'c'));
+  CellsPut(Page, {"№", "Фамилия имя отчество"}, 20, "\\qc", 64);
   for (size_t i = 0; i < Cards.size(); ++i) {
     const auto get = [&](const char *Key) { return T(Cards[i].FieldGet(Key, "")); };
-    Page.RowDefWrite(300, CellsAt({426, 10081}));
+    RowDef(Page, ListRow, CellsAt({426, 10081}, 'c'));
     Page.Put("\\pard\\plain\\intbl\\qc\\f64\\fs20 " + StrOfInt(int32_t(i + 1)) +
              "\\cell \\pard\\plain\\intbl\\ql\\f64\\fs20 " + get("ФАМ") + " " + get("ИМЯ") + " " +
              get("ОТЧ") + "\\cell ");
     Page.Put("\\pard\\plain\\intbl\\row");
   }
   Par(Page, "");
-  Page.RowDefWrite(300, CellsAt({3544, 6521, 10065}, {}, {RtfSides, RtfSides, RtfSides}));
+  RowDef(Page, ListRow, CellsAt({3544, 6521, 10065}, 'c', {}, {RtfSides, RtfSides, RtfSides}));
   Page.Put("\\pard\\plain\\intbl\\ql\\f64\\fs20 {\\b " + T(In.BossJob) +
            "}\\cell \\cell \\pard\\plain\\intbl\\qc\\f64\\fs20 {\\b " +
            T(pfrrecords::SignShortName(In.Boss)) + "}\\cell ");
   Page.Put("\\pard\\plain\\intbl\\row");
-  Page.RowDefWrite(300, CellsAt({3544, 6521, 10065}, {},
-                                {RtfLeft | RtfRight | RtfBottom, RtfLeft | RtfRight | RtfBottom,
-                                 RtfLeft | RtfRight | RtfBottom}));
-  CellsPut(Page, {"наименование должности руководителя", "подпись", "расшифровка подписи"}, 16);
+  const int top = RtfLeft | RtfRight | RtfBottom;
+  RowDef(Page, ListRow, CellsAt({3544, 6521, 10065}, 'c', {}, {top, top, top}));
+  CellsPut(Page, {"наименование должности руководителя", "подпись", "расшифровка подписи"}, 16,
+           "\\qc", 64);
   Par(Page, "");
 }
 
@@ -147,15 +174,8 @@ std::vector<TServicePeriod> PrintedPeriods(TLxBInfo &Card, const TPackPrintInput
   for (TServicePeriod p : CardPeriodsRead(Card)) {
     if (FirstOnly && StrTrim(p[spStart]).empty())
       break;
-    std::string from, to;
-    if (PeriodClip(p[spStart], p[spFinish], In.PeriodBegin, In.PeriodEnd, from, to)) {
-      p[spStart] = from;
-      p[spFinish] = to;
+    if (PeriodTaken(p, In.PeriodBegin, In.PeriodEnd, "не напечатан"))
       printed.push_back(p);
-    } else {
-      LogWrite(0, "   Период стажа " + p[spStart] + " - " + p[spFinish] +
-                      " вне периода отчета, не напечатан");
-    }
     if (FirstOnly)
       break;
   }
@@ -165,54 +185,71 @@ std::vector<TServicePeriod> PrintedPeriods(TLxBInfo &Card, const TPackPrintInput
 const std::vector<int> PeriodEdges = {360, 1620, 2880, 3960, 4860, 5940, 7513, 8773, 10159};
 const std::vector<int> NoteEdges = {360, 1620, 2880, 3960, 7513, 8773, 10159};
 
+// "Индивидуальные сведения", the insurer's block and the caption before the persons.
+void FormHeadWrite(TRtfPage &Page, const TPackPrintInput &In, bool Sheet) {
+  Page.Put(FormLine(Sheet ? "Форма СЗВ-4-2" : "Форма СЗВ-4-1", Sheet));
+  Page.Put(
+      "\\pard\\plain\\ri1701\\rin1701\\f30\\fs20\\cf1 {\\b\\fs28 Индивидуальные сведения}\\par");
+  InsurerTable(Page, In, Sheet);
+  Page.Put("\\pard\\plain\\sb60\\f30\\fs20\\cf1 {\\b Сведения за расчетный период о " +
+           std::string(Sheet ? "застрахованных лицах:" : "застрахованном лице:") + "}\\par");
+}
+
 void Szv41Write(TRtfPage &Page, const TPackPrintInput &In, TLxBInfo &Card) {
   const TPersonValues v = ValuesOf(Card);
-  Page.Put(FormLine("Форма СЗВ-4-1"));
-  Par(Page, "{\\b\\fs28 Индивидуальные сведения}");
-  InsurerTable(Page, In, false);
-  Par(Page, "{\\b Сведения за расчетный период о застрахованном лице:}");
+  FormHeadWrite(Page, In, false);
   const std::vector<int> four = {1985, 6311, 8222, 10206}, three = {6311, 8222, 10206};
-  Page.RowDefWrite(300, CellsAt(four, {1, 1, 0, 0}));
+  RowDef(Page, PersonRow, CellsAt(four, 'c', {1, 1, 0, 0}));
   CellsPut(Page, {"Страховой номер\\line ", "Фамилия, Имя, Отчество",
                   "Сумма начисленных страховых взносов", "Период работы\\line "});
-  Page.RowDefWrite(300, CellsAt(four, {2, 2, 0, 1}));
+  RowDef(Page, PersonRow, CellsAt(four, 'c', {2, 2, 0, 1}));
   CellsPut(Page, {"", "", "на страховую часть\\line трудовой пенсии",
                   "по временной нетрудоспособности\\line (мес.дн.)"});
-  Page.RowDefWrite(300, CellsAt(three, {1, 0, 2}));
+  RowDef(Page, PersonRow, CellsAt(three, 'c', {1, 0, 2}));
   CellsPut(Page, {"Адрес для направления информации о состоянии\\line индивидуального лицевого "
                   "счета",
                   "на накопительную часть трудовой пенсии", ""});
-  Page.RowDefWrite(300, CellsAt(three, {2, 0, 0}));
+  RowDef(Page, PersonRow, CellsAt(three, 'c', {2, 0, 0}));
   CellsPut(Page, {"", "по дополнительному\\line тарифу",
                   "отпуск без сохранения заработной платы (мес.дн.)"});
-  Page.RowDefWrite(300, CellsAt(four, {0, 0, 0, 1}, {0, 0, 0, RtfBottom}));
+  RowDef(Page, PersonRow, CellsAt(four, 'c', {0, 0, 0, 1}, {0, 0, 0, RtfBottom}));
   CellsPut(Page, {"{\\b " + v.Number + "}", v.Name, v.Insurance, "{\\b " + v.Sick + "}"}, 20);
-  Page.RowDefWrite(300, CellsAt(three, {1, 0, 2}, {RtfBottom, RtfTop, 0}));
+  RowDef(Page, PersonRow, CellsAt(three, 'c', {1, 0, 2}, {RtfBottom, RtfTop, 0}));
   CellsPut(Page, {v.Address, v.Savings, ""}, 20);
-  Page.RowDefWrite(300, CellsAt(three, {2, 0, 0}));
-  CellsPut(Page, {"", "", "{\\b " + v.Leave + "}"}, 20);
+  RowDef(Page, PersonRow, CellsAt(three, 'c', {2, 0, 0}));
+  CellsPut(Page, {"{\\fs16 }", "", "{\\b " + v.Leave + "}"}, 20);
 
-  Par(Page, "{\\b\\fs18 Стаж работы за расчетный период:}");
-  Page.RowDefWrite(300, CellsAt({360, 1620, 2880, 3960, 4860, 7513, 10159}));
+  Page.Put(
+      "\\pard\\plain\\s15\\qj\\fi567\\sb120\\tqc\\tx4677\\tqr\\tx9355\\f30\\fs18\\cf1 {\\b Стаж "
+      "работы за расчетный период:}\\par");
+  // One caption block: no line where a caption runs on into the row below; the third row
+  // splits the last two columns into their codes and further data.
+  const std::vector<int> seven = {360, 1620, 2880, 3960, 4860, 7513, 10159};
+  RowDef(Page, PeriodRow, CellsAt(seven, 'c', {}, std::vector<int>(7, RtfBottom)));
   CellsPut(Page,
            {"№", "Начало", "Конец", "Террито-", "Особые", "Исчисление страхового ",
             "Условия для досрочного "},
            18);
-  Page.RowDefWrite(300, CellsAt({360, 1620, 2880, 3960, 4860, 7513, 10159}));
+  const int both = RtfTop | RtfBottom;
+  RowDef(Page, PeriodRow, CellsAt(seven, 'c', {}, {both, both, both, both, both, RtfTop, RtfTop}));
   CellsPut(
       Page,
       {"п/п", "периода", "периода", "риальные", "условия", "стажа", "назначения трудовой пенсии"},
       18);
-  Page.RowDefWrite(300, CellsAt(PeriodEdges));
+  RowDef(Page, PeriodRow, CellsAt(PeriodEdges, 'c', {}, std::vector<int>(5, RtfTop)));
   CellsPut(Page,
            {"", "с\\line (дд.мм.гггг)", "по\\line (дд.мм.гггг)", "условия\\line (код)",
             "труда\\line (код)", "основание\\line  (код)", "дополнительные\\line сведения ",
             "основание\\line (код)", "дополнительные\\line сведения"},
            18);
+  // The column of the early pension's basis has no line of its own on its right.
+  const std::vector<TPrintCell> periodCells =
+      CellsAt(PeriodEdges, 't', {}, {0, 0, 0, 0, 0, 0, 0, RtfRight});
+  const std::vector<TPrintCell> noteCells = CellsAt(NoteEdges, 't', {}, {0, 0, 0, 0, 0, RtfRight});
   int32_t number = 0;
   for (const TServicePeriod &p : PrintedPeriods(Card, In, false)) {
     const auto t = [&p](int Index) { return StrTrim(p[size_t(Index)]); };
-    Page.RowDefWrite(300, CellsAt(PeriodEdges));
+    RowDef(Page, PeriodRow, periodCells);
     std::string stav = t(spStM).empty() ? "" : t(spStM) + ",";
     stav += t(spStD);
     const std::string extra =
@@ -227,7 +264,7 @@ void Szv41Write(TRtfPage &Page, const TPackPrintInput &In, TLxBInfo &Card) {
               "{\\b " + T(t(spVys)) + "}", "{\\b " + T(vys) + "}"},
              18);
     if (!t(spVysKod).empty()) {
-      Page.RowDefWrite(300, CellsAt(NoteEdges));
+      RowDef(Page, PeriodRow, noteCells);
       CellsPut(Page, {"", "", "", "", "{\\b " + T(t(spVysKod)) + "}", "", ""}, 18);
     }
   }
@@ -235,25 +272,22 @@ void Szv41Write(TRtfPage &Page, const TPackPrintInput &In, TLxBInfo &Card) {
 }
 
 void Szv42HeadWrite(TRtfPage &Page, const TPackPrintInput &In) {
-  Page.Put(FormLine("Форма СЗВ-4-2"));
-  Par(Page, "{\\b\\fs28 Индивидуальные сведения}");
-  InsurerTable(Page, In, true);
-  Par(Page, "{\\b Сведения за расчетный период о застрахованных лицах:}");
-  const std::string hdr = "\\trhdr";
-  Page.RowDefWrite(300, CellsAt({344, 1985, 6379, 8222, 10206}, {1, 1, 1, 0, 0}), -28, hdr);
+  FormHeadWrite(Page, In, true);
+  TPrintRow caption = SheetRow;
+  caption.Header = true;
+  RowDef(Page, caption, CellsAt({344, 1985, 6379, 8222, 10206}, 'c', {1, 1, 1, 0, 0}, {RtfBottom}));
   CellsPut(Page, {"№\\line п/п", "Страховой номер", "Фамилия, Имя, Отчество",
                   "Сумма начисленных страховых взносов ", "Период работы\\line "});
-  Page.RowDefWrite(300, CellsAt({344, 1985, 6379, 8222, 9302, 10206}, {2, 2, 2, 0, 0, 0}), -28,
-                   hdr);
+  RowDef(Page, caption, CellsAt({344, 1985, 6379, 8222, 9302, 10206}, 'c', {2, 2, 2, 0, 0, 0}));
   CellsPut(Page, {"", "", "", "на страховую часть\\line трудовой пенсии", "с \\line (дд.мм.гггг)",
                   "по (дд.мм.гггг)"});
-  Page.RowDefWrite(300, CellsAt({344, 6379, 8222, 10206}, {2, 1, 0, 0}), -28, hdr);
+  RowDef(Page, caption, CellsAt({344, 6379, 8222, 10206}, 'c', {2, 1, 0, 0}));
   CellsPut(Page,
            {"",
             "Адрес для направления информации о состоянии\\line Индивидуального "
             "лицевого счета",
             "на накопительную часть трудовой пенсии", "по временной нетрудоспособности (мес.дн.)"});
-  Page.RowDefWrite(300, CellsAt({344, 6379, 8222, 10206}, {2, 2, 0, 0}), -28, hdr);
+  RowDef(Page, caption, CellsAt({344, 6379, 8222, 10206}, 'c', {2, 2, 0, 0}));
   CellsPut(Page, {"", "", "по дополнительному тарифу",
                   "отпуск без сохранения заработной платы (мес.дн.)"});
 }
@@ -263,14 +297,20 @@ void Szv42PersonWrite(TRtfPage &Page, const TPackPrintInput &In, TLxBInfo &Card,
   const std::vector<TServicePeriod> first = PrintedPeriods(Card, In, true);
   const std::string from = first.empty() ? "" : T(PackPrintDate(first[0][spStart]));
   const std::string to = first.empty() ? "" : T(PackPrintDate(first[0][spFinish]));
-  Page.RowDefWrite(300, CellsAt({344, 1985, 6379, 8222, 9302, 10206}, {1}, {RtfBottom}));
+  const auto get = [&Card](const char *Key) { return "{\\b " + T(Card.FieldGet(Key, "")) + "}"; };
+  RowDef(Page, SheetRow, CellsAt({344, 1985, 6379, 8222, 9302, 10206}, 't', {1}, {RtfBottom}));
   CellsPut(Page,
-           {"{\\fs16 " + StrOfInt(Number) + "}", "{\\b " + v.Number + "}", v.Name,
-            "{\\b " + v.Insurance + "}", "{\\b\\fs18 " + from + "}", "{\\b\\fs18 " + to + "}"},
+           {"{\\fs16 " + StrOfInt(Number) + "}", "{\\b " + v.Number + "}",
+            " " + get("ФАМ") + " " + get("ИМЯ") + " " + get("ОТЧ"), "{\\b " + v.Insurance + "}",
+            "{\\b\\fs18 " + from + "}", "{\\b\\fs18 " + to + "}"},
            20);
-  Page.RowDefWrite(300, CellsAt({344, 6379, 8222, 10206}, {2, 1}));
+  RowDef(Page, SheetRow, CellsAt({344, 6379, 8222, 10206}, 't', {2, 1}));
   CellsPut(Page, {"", v.Address, "{\\b " + v.Savings + "}", "{\\b " + v.Sick + "}"}, 20);
-  Page.RowDefWrite(300, CellsAt({344, 6379, 8222, 10206}, {2, 2}));
+  // The line between two persons.
+  std::vector<TPrintCell> last = CellsAt({344, 6379, 8222, 10206}, 't', {2, 2});
+  for (TPrintCell &c : last)
+    c.Bottom = 30;
+  RowDef(Page, SheetRow, last);
   CellsPut(Page, {"", "", "", "{\\b " + v.Leave + "}"}, 20);
 }
 

@@ -53,55 +53,83 @@ TLxColLiColumn Share(const char *Header, int Weight, TLxAlign Align, TLxSortOrde
 // The picker of this plug-in: a person can be marked with an insurance number, no more
 // periods within the report period than the pack takes, and special data as the pack wants.
 TFormPeopDescriptor PeopSzv4Descriptor(const TSpisUse &Use) {
-  TFormPeopDescriptor d;
-  d.Caption = "Импорт из программы ОРДЕЛ (Штатовед)";
-  d.MissingText = CR + "Нет базы данных ОРДЕЛ (Штатовед)!" + CR;
   const auto special = [](TPeopCard &Card) {
     const std::vector<TPeopPeriod> &p = Card.PeriodsCounted();
     return p.size() > 1 || (p.size() == 1 && p[0].Special);
   };
   const int32_t max = Use.PeriodCountMax;
   const bool wanted = Use.SpecialWanted;
-  d.Columns = {
-      PeopMarkColumn([=](TPeopCard &Card) {
-        const int32_t count = int32_t(Card.PeriodsCounted().size());
-        return !Card.Field("ФПФН").empty() && (max == -1 || max >= count) && special(Card) == wanted
-                   ? std::string("0")
-                   : std::string();
-      }),
-      PeopNumberColumn("Таб.номер", TLxWidthKind::WeightOverCaption, 10, " 0000 "),
-      PeopNameColumn("Фамилия", "ФФ", true),
-      PeopNameColumn("Имя", "ФИ", false),
-      PeopNameColumn("Отчество", "ФО", false),
-      PeopNameColumn("Номер свидетельства ПФР", "ФПФН", false, 20),
-      {.Column = {.WidthKind = TLxWidthKind::WeightOverCaption,
-                  .Width = 10,
-                  .Caption = "0000",
-                  .SortMode = TLxSortMode::AscendingOrOff,
-                  .ValueType = vtInteger,
-                  .ImageAsc = ppAsc,
-                  .ImageDesc = ppDesc,
-                  .HeaderText = "Стаж (кол-во)",
-                  .HeaderAlign = TLxAlign::Center,
-                  .Storage = TLxStorage::Shown,
-                  .CellAlign = TLxAlign::Center},
-       .Value = [](TPeopCard &Card) { return StrOfInt(int32_t(Card.PeriodsCounted().size())); }},
-      {.Column = {.WidthKind = TLxWidthKind::WeightOverCaption,
-                  .Width = 10,
-                  .Caption = "СЗВ-4-1",
-                  .SortMode = TLxSortMode::AscendingOrOff,
-                  .ValueType = vtInteger,
-                  .ImageAsc = ppAsc,
-                  .ImageDesc = ppDesc,
-                  .HeaderText = "СЗВ-4-1",
-                  .HeaderAlign = TLxAlign::Center,
-                  .Storage = TLxStorage::Hooked,
-                  .CellAlign = TLxAlign::Center},
-       .Value = [special](TPeopCard &Card) { return special(Card) ? "1" : ""; },
-       .Image = [](const std::string &v) { return v.empty() ? -1 : int(ppPlus); }},
-      PeopSpacerColumn()};
-  d.Stag = true;
-  d.Marks200 = true;
+  const auto counted = [](const char *Header, const char *Sample, TLxStorage Storage) {
+    return TLxColLiColumn{.WidthKind = TLxWidthKind::WeightOverCaption,
+                          .Width = 10,
+                          .Caption = Sample,
+                          .SortMode = TLxSortMode::AscendingOrOff,
+                          .ValueType = vtInteger,
+                          .ImageAsc = ppAsc,
+                          .ImageDesc = ppDesc,
+                          .HeaderText = Header,
+                          .HeaderAlign = TLxAlign::Center,
+                          .Storage = Storage,
+                          .CellAlign = TLxAlign::Center};
+  };
+  TLxColLiColumn number = PeopNameColumn("Номер свидетельства ПФР", "ФПФН", false, 20).Column;
+  number.WidthKind = TLxWidthKind::WeightOverCaption;
+  number.Caption = " 000-000-000 00 ";
+  TFormPeopDescriptor d = {
+      .FileName = "Main.LXB",
+      .Caption = "Импорт из программы ОРДЕЛ (Штатовед)",
+      .MissingText = CR + "Нет базы данных ОРДЕЛ (Штатовед)!" + CR,
+      .ListHint = "Список личных карточек",
+      .OKHint = "Выполнить импорт",
+      .CancelHint = "Отмена импорта",
+      .Columns = {PeopMarkColumn([=](TPeopCard &Card) {
+                    const int32_t count = int32_t(Card.PeriodsCounted().size());
+                    return !Card.Field("ФПФН").empty() && (max == -1 || max >= count) &&
+                                   special(Card) == wanted
+                               ? std::string("0")
+                               : std::string();
+                  }),
+                  PeopNumberColumn("Таб.номер", TLxWidthKind::WeightOverCaption, 10, " 0000 "),
+                  PeopNameColumn("Фамилия", "ФФ", true),
+                  PeopNameColumn("Имя", "ФИ", false),
+                  PeopNameColumn("Отчество", "ФО", false),
+                  {.Column = number, .Field = "ФПФН"},
+                  {.Column = counted("Стаж (кол-во)", "0000", TLxStorage::Shown),
+                   .Value =
+                       [](TPeopCard &Card) {
+                         return StrOfInt(int32_t(Card.PeriodsCounted().size()));
+                       }},
+                  {.Column = counted("СЗВ-4-1", "СЗВ-4-1", TLxStorage::Hooked),
+                   .Value = [special](TPeopCard &Card) { return special(Card) ? "1" : ""; },
+                   .Image = [](const std::string &v) { return v.empty() ? -1 : int(ppPlus); }},
+                  PeopSpacerColumn()},
+      .SearchColumn = 2,
+      .SearchPanelHint = "Быстрый поиск",
+      .SearchLabel = "Поиск по фамилии",
+      .SearchEditHint = "Фамилия, которую требуется найти",
+      .RowsOf = {},
+      .ResultColumns = {},
+      .Allow = false,
+      .Stag = true,
+      .Marks200 = true,
+      .CheckBox13 = false,
+      .MarkAllOnShow = false,
+      .Maximised = false,
+      .Large = false,
+      // Every showing reads the list anew, unmarked.
+      .MarksKept = false,
+      .StagUnreadShown = true,
+      // The card's own four comparisons of the dates as texts.
+      .PeriodWithin =
+          [](const TPeopPeriod &Period, const std::string &Begin, const std::string &End) {
+            TServicePeriod p{};
+            p[spStart] = Period.Start;
+            p[spFinish] = Period.End;
+            return PeriodWithin(p, Begin, End);
+          },
+  };
+  for (TPeopColumn &c : d.Columns)
+    c.Column.HeaderAlign = TLxAlign::Center;
   return d;
 }
 
@@ -129,14 +157,18 @@ pfrrecords::TKardViewEdition ViewEdition(TSzv4Doc &Doc, TSpisUse &Use) {
     c->TotalMode = TLxTotalMode::DecimalSum;
     c->TotalAlign = TLxAlign::Right;
   }
-  return {.Columns = {KardStateColumn(), number,
-                      Share("Фамилия", 30, TLxAlign::Left, TLxSortOrder::Ascending),
-                      Share("Имя", 20, TLxAlign::Left, TLxSortOrder::Ascending),
-                      Share("Отчество", 20, TLxAlign::Left, TLxSortOrder::Ascending), snils, ins,
-                      sav, KardSpacerColumn()},
-          .Keys = {"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ССЧ", "СНЧ"},
-          .EditFormMake = [&Doc, &Use] { return new TFormSpisJob(Doc, Use); },
-          .Totals = true};
+  return {
+      .Columns = {KardStateColumn(), number,
+                  Share("Фамилия", 30, TLxAlign::Left, TLxSortOrder::Ascending),
+                  Share("Имя", 20, TLxAlign::Left, TLxSortOrder::Ascending),
+                  Share("Отчество", 20, TLxAlign::Left, TLxSortOrder::Ascending), snils, ins, sav,
+                  KardSpacerColumn()},
+      .Keys = {"ТБН", "ФАМ", "ИМЯ", "ОТЧ", "СРН", "ССЧ", "СНЧ"},
+      .EditFormMake = [&Doc, &Use] { return new TFormSpisJob(Doc, Use); },
+      // The count of cards and the two sums under the list.
+      .Totals = true,
+      .CellText = {},
+  };
 }
 
 template <class T> bool ModuleLoad(T &Dll, const THeadVar &G, const char *FileName) {
@@ -293,15 +325,16 @@ int TFormSpis::ExecuteEdit(bool ToolBarShown, bool ResultShown, bool EditShown) 
     LogWrite(0, "Выгрузка модулей завершена");
     return 0;
   }
-  for (TLxDllFrm *dll : {static_cast<TLxDllFrm *>(&periods), static_cast<TLxDllFrm *>(&addr)}) {
-    dll->ParamSet("");
-    Doc.Host.ModuleLogHandOn(*dll);
-  }
+  // Each module is set up whole, the periods of service first.
+  periods.ParamSet("");
+  Doc.Host.ModuleLogHandOn(periods);
   periods.PathApplicationSet(g.PathApplication);
   periods.PathSystemSet(g.PathSystem);
   periods.PathSysDllSet(g.PathSysDll);
   periods.PeriodSet(Doc.PeriodBegin);
   periods.Alarm();
+  addr.ParamSet("");
+  Doc.Host.ModuleLogHandOn(addr);
   addr.PathApplicationSet(g.PathApplication);
   addr.PathSystemSet(g.PathSystem);
   addr.PathARusSet(g.PathARus);

@@ -9,10 +9,13 @@ namespace persrecords4_06a {
 
 namespace {
 
+// Every text of the statement is set in Times New Roman CYR.
+const int TextFont = 30;
+
 const TRtfHeadEdition &Head() {
   static const TRtfHeadEdition head = [] {
     TRtfHeadEdition h = pfrrecords::TimesHead({11906, 16838, 1134, 851, 1134, 1418});
-    h.DefaultFont = 30;
+    h.DefaultFont = TextFont;
     return h;
   }();
   return head;
@@ -45,18 +48,18 @@ const std::vector<TRtfCell> SectionCells = {
     {1021, RtfSides}, {3118, RtfSides}, {3544, RtfSides}, {2693, RtfSides}};
 
 void SectionWrite(TRtfPage &Page, const TSection &Section, const TAdvList &List) {
-  Page.TextParWrite(Section.Heading, {.Size = 22, .Bold = true});
+  Page.TextParWrite(Section.Heading, {.Size = 22, .Bold = true, .Font = TextFont});
   Page.RowDefWrite(400, SectionCells);
-  std::vector<TRtfCellText> header = {{RtfAlignCentre, 20, false, Section.KeyHeader}};
+  std::vector<TRtfCellText> header = {{RtfAlignCentre, 20, false, Section.KeyHeader, TextFont}};
   for (const char *h : {"на страховую часть трудовой пенсии",
                         "на накопительную часть трудовой пенсии", "по дополнительному тарифу"})
-    header.push_back({RtfAlignCentre, 20, false, h});
+    header.push_back({RtfAlignCentre, 20, false, h, TextFont});
   Page.TextCellsWrite(header);
   const auto sumRow = [&Page](const std::string &Key, const std::array<std::string, 3> &Sums) {
     Page.RowDefWrite(300, SectionCells);
-    std::vector<TRtfCellText> cells = {{RtfAlignLeft, 20, true, Key}};
+    std::vector<TRtfCellText> cells = {{RtfAlignLeft, 20, true, Key, TextFont}};
     for (const std::string &s : Sums)
-      cells.push_back({RtfAlignRight, 20, true, StatementSumText(s)});
+      cells.push_back({RtfAlignRight, 20, true, StatementSumText(s), TextFont});
     Page.TextCellsWrite(cells);
   };
   for (const TAdvRow &row : List.Rows)

@@ -9,11 +9,14 @@
 #include "forms/pfr-records/common/older07/KardView07.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxFile.h"
+#include "framework/storage/tests/StoreFiles.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 
 namespace persrecords4_06a {
 namespace {
@@ -113,6 +116,93 @@ TEST_F(ImportTest, TwoPersonsOneWithoutAFundsRecord) {
   for (const char *key : {"ИМЯ", "ОТЧ", "РГН"})
     EXPECT_EQ(petrova.count(key) ? petrova.at(key) : "", "") << key;
   EXPECT_TRUE(Card("БЕЗ НОМЕРА").empty());
+}
+
+// The SZV-4 picker reads its list anew unmarked when the personnel program changed its file,
+// and "Показать стаж" on a card that is gone shows the window without lines.
+TEST_F(ImportTest, Szv4PickerLosesItsMarksOnAReloadAndShowsAnUnreadCardEmpty) {
+  const std::string file = Root.YearFolder("Ordel", "2009") + "Main.LXB";
+  const auto column = [](TFormPeop_ *p, int Col) {
+    std::vector<std::string> cells;
+    for (int row = 0; row < p->List->ListBox->Lines.Count(); ++row) {
+      std::string cell;
+      p->List->CellGet(Col, row, "", cell);
+      cells.push_back(cell);
+    }
+    return cells;
+  };
+  User()
+      .In("FormPeop")
+      .Then([&](QDialog *d) {
+        auto *p = static_cast<TFormPeop_ *>(d);
+        ClickButton(p, "BitBtnSelect");
+        EXPECT_EQ(column(p, 0), (std::vector<std::string>{"1", "0", ""}));
+        EXPECT_TRUE(p->BitBtnOK->isEnabled());
+        CardFieldSet(file, "2", "ФФ", "ПЕТРОВА-ВОДКИНА");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return column(p, 2)[1] == "ПЕТРОВА-ВОДКИНА"; }, 3000));
+        EXPECT_EQ(column(p, 0), (std::vector<std::string>{"0", "0", ""}));
+        EXPECT_FALSE(p->BitBtnOK->isEnabled());
+        p->List->LineSelectInRange(0);
+        CardRemove(file, "1");
+        ClickButton(p, "BitBtnStag");
+        ClickButton(p, "BitBtnCancel");
+      })
+      .In("Записи о стаже...")
+      .Then([](QDialog *d) {
+        auto *memo = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"));
+        ASSERT_NE(memo, nullptr);
+        EXPECT_EQ(QtToCp(memo->toPlainText()), "");
+        EXPECT_EQ(QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BitBtnCancel"))->text()),
+                  "Закрыть");
+        ClickButton(d, "BitBtnCancel");
+      });
+  TFormSpis list(Document(), Use, Pack);
+  list.BitBtnImportClick();
+  EXPECT_EQ(Use.CardCountGet(), 0);
+}
+
+// A period counts in the SZV-4 picker by the four comparisons of its dates as texts: one
+// typed end before start still counts when its start lies in the report period.
+TEST_F(ImportTest, Szv4PickerCountsAPeriodByItsFourDateComparisons) {
+  ASSERT_TRUE(
+      PersonnelMainMake(Root.YearFolder("Ordel", "2009") + "Main.LXB", {{{"К", "1"},
+                                                                         {"ФН", "1"},
+                                                                         {"ФФ", "ОБРАТНЫЙ"},
+                                                                         {"ФПФН", "112-233-445 95"},
+                                                                         {"С1", "20090601"},
+                                                                         {"С2", "20090301"}},
+                                                                        {{"К", "2"},
+                                                                         {"ФН", "2"},
+                                                                         {"ФФ", "ПРЕЖНИЙ"},
+                                                                         {"ФПФН", "112-233-445 95"},
+                                                                         {"С1", "20080101"},
+                                                                         {"С2", "20081231"}}}));
+  Use.FormSet("СЗВ-4-2");
+  std::vector<std::string> counts;
+  std::string line;
+  User()
+      .In("FormPeop")
+      .Then([&](QDialog *d) {
+        auto *p = static_cast<TFormPeop_ *>(d);
+        for (int row = 0; row < p->List->ListBox->Lines.Count(); ++row) {
+          std::string count, mark;
+          p->List->CellGet(6, row, "", count);
+          p->List->CellGet(0, row, "", mark);
+          counts.push_back(count + ":" + mark);
+        }
+        p->List->LineSelectInRange(0);
+        ClickButton(p, "BitBtnStag");
+        ClickButton(p, "BitBtnCancel");
+      })
+      .In("Записи о стаже...")
+      .Then([&line](QDialog *d) {
+        line = QtToCp(d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain"))->toPlainText());
+        ClickButton(d, "BitBtnCancel");
+      });
+  TFormSpis list(Document(), Use, {"1", "НР", "СЗВ-4-2", "ИСХД"});
+  list.BitBtnImportClick();
+  EXPECT_EQ(counts, (std::vector<std::string>{"1:0", "0:0"}));
+  EXPECT_EQ(line, "001: \"01.06.2009\" - \"01.03.2009\" СООТВЕТСТВУЕТ ПЕРИОДУ");
 }
 
 TEST_F(ImportTest, AnUnreadCardIsCountedAndAFailedAddStops) {

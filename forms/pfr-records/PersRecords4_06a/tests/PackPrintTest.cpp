@@ -7,6 +7,7 @@
 #include "forms/pfr-records/common/older07/Inventory61.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/ui/tests/LxMsgTest.h"
+#include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
@@ -84,8 +85,26 @@ protected:
       ++n;
     return n;
   }
+  // Whether the table cell that holds exactly Text (cp1251) in the last print, as LibreOffice
+  // reads it, has the cell property (a line, its vertical alignment).
+  bool CellStyled(const std::string &Text, const std::string &Property) {
+    if (Flat.empty())
+      Flat = TOffice::Flat(Dir / "0012SZV4.rtf");
+    const size_t at = Flat.find(">" + Utf8OfCp1251(Text) + "<");
+    const size_t cell = at == std::string::npos ? at : Flat.rfind("<table:table-cell ", at);
+    if (cell == std::string::npos)
+      return false;
+    const std::string key = "table:style-name=\"";
+    const size_t from = Flat.find(key, cell) + key.size();
+    const std::string name = Flat.substr(from, Flat.find('"', from) - from);
+    const size_t style = Flat.find("<style:style style:name=\"" + name + "\"");
+    return style != std::string::npos &&
+           Flat.substr(style, Flat.find("</style:style>", style) - style).find(Property) !=
+               std::string::npos;
+  }
   TTempFolder Dir;
   std::vector<std::string> Shown;
+  std::string Flat;
 };
 
 TEST_F(PackPrintTest, FirstFormPack) {
@@ -118,6 +137,32 @@ TEST_F(PackPrintTest, FirstFormPack) {
   EXPECT_EQ(text.find("31/12/2008"), std::string::npos);
   EXPECT_EQ(text.find("01/01/2008"), std::string::npos);
   EXPECT_EQ(Shown, (std::vector<std::string>{"1 / 2", "2 / 2", ""}));
+
+  // The form's tables: the person's in 15-twip lines; the periods' caption block without the
+  // lines where a caption runs on into the row below, and under the captions that split; the
+  // periods top-aligned, the early pension's basis with no line on its right; the list of
+  // persons in 10-twip lines and in Times New Roman Cyr (f64); the insurer's block unlined.
+  const struct {
+    const char *Text, *Property;
+  } cells[] = {
+      {"112-233-445 95", "0.75pt solid"},
+      {"Начало", "fo:border-bottom=\"none\""},
+      {"Исчисление страхового ", "fo:border-bottom=\"none\""},
+      {"периода", "fo:border-top=\"none\""},
+      {"стажа", "fo:border-bottom=\"0.75pt solid"},
+      {"ВЫСЛУГА", "fo:border-right=\"none\""},
+      {"ВЫСЛУГА", "style:vertical-align=\"\""},
+      {"1.70", "0.75pt solid"},
+      {"Фамилия имя отчество", "fo:border=\"0.5pt solid"},
+      {"ИВАНОВ ИВАН {МЛ} ИВАНОВИЧ", "fo:border=\"0.5pt solid"},
+      {"Сведения о страхователе:", "fo:border=\"none\""},
+  };
+  for (const auto &c : cells)
+    EXPECT_TRUE(CellStyled(c.Text, c.Property)) << c.Text << " " << c.Property;
+  // LibreOffice reads f64 as its family without the script's name.
+  for (const char *text :
+       {"Фамилия имя отчество", "ИВАНОВ ИВАН {МЛ} ИВАНОВИЧ", "расшифровка подписи"})
+    EXPECT_TRUE(OfficeRunStyled(Flat, text, "style:font-name=\"Times New Roman\"")) << text;
 }
 
 TEST_F(PackPrintTest, SecondFormSheetsOfTenPersons) {
@@ -136,6 +181,13 @@ TEST_F(PackPrintTest, SecondFormSheetsOfTenPersons) {
   const size_t second = text.find("Форма СЗВ-4-2", text.find("Форма СЗВ-4-2") + 1);
   ASSERT_NE(second, std::string::npos);
   EXPECT_NE(text.find("\n11\n", second), std::string::npos) << text.substr(second);
+  // The sheet's caption block and person rows in 15-twip lines, the persons top-aligned, the
+  // running number's cell open below, a 30-twip line (1.5 pt) under each person.
+  EXPECT_TRUE(CellStyled("Страховой номер", "0.75pt solid"));
+  EXPECT_TRUE(CellStyled("Страховой номер", "style:vertical-align=\"middle\""));
+  EXPECT_TRUE(CellStyled("112-233-445 95", "style:vertical-align=\"\""));
+  EXPECT_TRUE(CellStyled("112-233-445 95", "0.75pt solid"));
+  EXPECT_NE(Flat.find("fo:border-bottom=\"1.5pt solid"), std::string::npos);
 }
 
 // A first period wholly before the period of service leaves both period cells of the sheet
@@ -165,14 +217,33 @@ TEST_F(PackPrintTest, TheInventoryOfASecondFormPack) {
         "ГЛАВБУХ\tСИДОРОВА .О.", "Расчетный период: \t\t\t2009 год",
         "Код категории застрахованного лица\tНР"})
     EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
-  // The inventory's date and the two sheets'.
-  EXPECT_EQ(Count(text, "Дата //2010 года"), 3u) << text;
+  // The inventory's date and the two sheets', these with a blank on either side of the date.
+  EXPECT_EQ(Count(text, "Дата //2010 года"), 1u) << text;
+  EXPECT_EQ(Count(text, "Дата  //2010  года"), 2u) << text;
   const std::string rtf = FileBytes(Dir / "0012SZV4.rtf");
   EXPECT_NE(rtf.find("Дата {\\b\\ul //2010} года"), std::string::npos);
   // Two sheets of eleven persons, bold in the SZV-4 row.
   EXPECT_NE(rtf.find("\\qc{\\b 2}\\cell \\pard\\plain\\intbl\\sb20\\sa20\\f30\\fs20\\cf1 "
                      "\\qc{\\b 11}\\cell"),
             std::string::npos);
+  // As LibreOffice reads it: the title's first half bold 14 pt, the captions of the first table
+  // centred 9 pt, its section rows bold and centred, the certification italic, the texts in
+  // Times New Roman CYR.
+  const std::string flat = TOffice::Flat(Dir / "0012SZV4.rtf");
+  const std::string centre = "fo:text-align=\"center\"";
+  const std::pair<const char *, std::vector<std::string>> runs[] = {
+      {"Опись документов, ", {"fo:font-size=\"14pt\"", "fo:font-weight=\"bold\""}},
+      {"Наименование входящего документа", {"fo:font-size=\"9pt\"", centre}},
+      {"Количество документов в пачке", {"fo:font-size=\"9pt\"", centre}},
+      {"для индивидуальных сведений до 2002 года", {"fo:font-weight=\"bold\"", centre}},
+      {"Анкета застрахованного лица (АДВ-1)", {"style:font-name=\"Times New Roman CYR\""}},
+      {"Заверяю, что содержание всех документов, входящих в пачку, состоящую из "
+       "вышеприведенного числа форм, верно.",
+       {"fo:font-style=\"italic\""}},
+  };
+  for (const auto &[text, styles] : runs)
+    for (const std::string &style : styles)
+      EXPECT_TRUE(OfficeRunStyled(flat, text, style)) << text << " " << style;
 }
 
 TEST(PackPrintRulesTest, DatesDurationsSheetsAndKinds) {

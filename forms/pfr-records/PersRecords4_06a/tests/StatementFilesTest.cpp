@@ -276,6 +276,48 @@ TEST_F(StatementWindowTest, PrintOfTheStatement) {
     at += v.size();
   }
   EXPECT_EQ(text.find("0.00"), std::string::npos) << text; // zeros print as empty cells
+
+  // Every text in Times New Roman CYR: the title bold 12 pt, the headings bold 11 pt, the
+  // table heads centred (at the page's 10 pt), keys and sums bold with the sums right-aligned,
+  // the values and the date underlined.
+  const std::string flat = TOffice::Flat(file);
+  const std::string cyr = "style:font-name=\"Times New Roman CYR\"";
+  const std::string centre = "fo:text-align=\"center\"", right = "fo:text-align=\"end\"";
+  const std::string under = "style:text-underline-style=\"solid\"";
+  const struct {
+    const char *Text;
+    bool Bold;
+    std::vector<std::string> Styles;
+  } runs[] = {
+      {"Форма АДВ-11", false, {cyr, under}},
+      {"Ведомость уплаты страховых взносов на обязательное пенсионное страхование",
+       true,
+       {cyr, "fo:font-size=\"12pt\"", centre}},
+      {"Реквизиты страхователя (работодателя), передающего документы:",
+       true,
+       {cyr, "fo:font-size=\"11pt\""}},
+      {"087-001-123456", true, {cyr, under}},
+      {"Пачка: ", false, {cyr, right}},
+      {"Задолженность по уплате страховых взносов на начало расчетного периода:",
+       true,
+       {cyr, "fo:font-size=\"11pt\""}},
+      {"на накопительную часть трудовой пенсии", false, {cyr, centre}},
+      {"Признак тарифа", false, {cyr, centre}},
+      {"ИТОГО", true, {cyr}},
+      {"1005", true, {cyr, right}},
+      {"-150", true, {cyr, right}},
+      {"15/01/2010", true, {cyr, under}},
+  };
+  for (const auto &r : runs) {
+    EXPECT_EQ(OfficeRunBold(flat, r.Text), r.Bold) << r.Text;
+    for (const std::string &style : r.Styles)
+      EXPECT_TRUE(OfficeRunStyled(flat, r.Text, style)) << r.Text << " " << style;
+  }
+  // The box 9900 twips wide, and the four sections' cells to the edges 993, 4111, 7655 and
+  // 10348 (the rows begin 56 twips left of the margin).
+  EXPECT_EQ(TextCount(flat, "style:column-width=\"6.9139in\""), 1u);
+  for (const char *width : {"0.7278in", "2.1653in", "2.4618in", "1.8694in"})
+    EXPECT_EQ(TextCount(flat, "style:column-width=\"" + std::string(width) + "\""), 4u) << width;
 }
 
 TEST(StatementPrintRulesTest, DateInWordsAndSums) {

@@ -8,13 +8,17 @@
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
+#include "framework/output/Peop.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 #include "testkit/TestKit.h"
+#include "testkit/WindowFit.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,6 +27,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 
 namespace persrecords4_06a {
 namespace {
@@ -31,6 +37,25 @@ class WindowsTest : public TSzv4Fixture {
 protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open()); }
 };
+
+// A list's pictures as it draws them: column 0 marks every row, the Sorted columns show the
+// sort marks, each a picture of the list's own.
+void ListPicturesExpect(const TLxColLi &List, std::initializer_list<int> Sorted) {
+  const auto drawn = [&List](int Image) {
+    QPixmap *bitmap = nullptr;
+    int transparent = 0;
+    List.Images.ImageGet(Image, bitmap, transparent);
+    return bitmap && !bitmap->isNull();
+  };
+  EXPECT_EQ(List.ColumnGet(0)->CellImage, ppNormal);
+  EXPECT_TRUE(drawn(ppNormal));
+  for (int col : Sorted) {
+    SCOPED_TRACE(col);
+    const TLxColLiItem &c = *List.ColumnGet(col);
+    EXPECT_EQ(std::pair(c.ImageAsc, c.ImageDesc), std::pair(int(ppAsc), int(ppDesc)));
+    EXPECT_TRUE(drawn(ppAsc) && drawn(ppDesc));
+  }
+}
 
 TEST_F(WindowsTest, PackHeaderChecksInTheirOrder) {
   PackAdd("1", "НР", "СЗВ-4-1", "ИСХД");
@@ -75,6 +100,27 @@ TEST_F(WindowsTest, PackHeaderChecksInTheirOrder) {
     // Stored as typed, trimmed.
     EXPECT_EQ(TextOf(f.EditPach), StrTrim(c.Number));
   }
+}
+
+// A new pack takes a file "Spis.LXB" left in the folder; when that cannot be, the pack keeps
+// the number it was given: it has no old one.
+TEST_F(WindowsTest, ANewPackKeepsItsNumberWhenALeftOverFileCannotBeTaken) {
+  FileBytesWrite(Doc + "Spis.LXB", "left over");
+  FileBytesWrite(Doc + "7Spis.LXB", "other");
+  TKardJob job(Document());
+  job.Use = KardUse();
+  TFormKardJob f(Document(), *KardUse());
+  TLxBase record;
+  job.RecordToForm(0, record, &f, false);
+  TextSet(f.EditPach, "7");
+  f.ComboBoxFr->setCurrentIndex(2);
+  f.ComboBoxSv->setCurrentIndex(0);
+  TScriptedPrompt prompt;
+  job.FormToRecord(0, record, &f, false);
+  EXPECT_EQ(record.FieldGet("ПАЧ", "") + " " + record.FieldGet("ФРМ", ""), "7 СЗВ-4-2");
+  EXPECT_TRUE(prompt.Calls.empty());
+  EXPECT_EQ(FileBytes(Doc + "Spis.LXB"), "left over");
+  EXPECT_EQ(FileBytes(Doc + "7Spis.LXB"), "other");
 }
 
 TEST_F(WindowsTest, RenumberingMovesThePersonFileOrKeepsTheOldNumber) {
@@ -156,6 +202,8 @@ TEST_F(WindowsTest, AdvRowCheck) {
       {"no sign", true, "", "5", "", "", mrOK, false, "\rПризнак начисления не указан!", ""},
       {"any sign", true, "Х", "5", "", "", 0, true, "", "Х"},
   };
+  // The row editor has the suite's bold font, as the framework's windows have.
+  EXPECT_TRUE(TFormAdvStart().font().bold());
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     TFormAdvStart f;
@@ -267,6 +315,87 @@ TEST_F(WindowsTest, AdvStatementCheckStopsAtTheDateAndTheYearRules) {
   }
 }
 
+// The widget lies whole inside each of its parents up to the window.
+bool WholeInView(QWidget *Widget, QWidget *Window) {
+  for (QWidget *w = Widget; w != Window; w = w->parentWidget())
+    if (!w->parentWidget() || !w->parentWidget()->rect().contains(
+                                  QRect(w->mapTo(w->parentWidget(), QPoint(0, 0)), w->size())))
+      return false;
+  return true;
+}
+
+// The visible controls of a window that overlap another one, as "name/name".
+std::vector<std::string> Overlaps(QWidget *Window) {
+  std::vector<QWidget *> shown;
+  for (QWidget *w : Window->findChildren<QWidget *>())
+    if (w->isVisible() &&
+        (qobject_cast<QPushButton *>(w) || qobject_cast<QComboBox *>(w) ||
+         qobject_cast<QLabel *>(w) || qobject_cast<QTabBar *>(w) ||
+         (qobject_cast<QLineEdit *>(w) && !qobject_cast<QComboBox *>(w->parent()))))
+      shown.push_back(w);
+  const auto at = [Window](QWidget *w) { return QRect(w->mapTo(Window, QPoint(0, 0)), w->size()); };
+  std::vector<std::string> found;
+  for (size_t i = 0; i < shown.size(); ++i)
+    for (size_t j = i + 1; j < shown.size(); ++j)
+      if (!shown[i]->isAncestorOf(shown[j]) && !shown[j]->isAncestorOf(shown[i]) &&
+          at(shown[i]).intersects(at(shown[j])))
+        found.push_back(shown[i]->objectName().toStdString() + "/" +
+                        shown[j]->objectName().toStdString());
+  return found;
+}
+
+// The statement opens at 767 x 344 within a 1366 x 768 screen; on every tab its table shows
+// several rows and the totals row, its buttons beside it ("Начислено" and "Расчет" under
+// "Удалить"), and no control lies over another; the tabs scroll with their captions whole.
+TEST_F(WindowsTest, AdvStatementWindowShowsRowsTotalsAndButtonsApart) {
+  TFormADV adv(Document());
+  adv.FileNameSet(Doc + "2Adv.LXB");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK);
+  User().In("FormADV").Then([&](QDialog *d) {
+    auto &f = static_cast<TFormADV &>(*d);
+    EXPECT_EQ(d->size(), QSize(767, 344));
+    EXPECT_LE(d->frameGeometry().width(), 1366);
+    EXPECT_LE(d->frameGeometry().height(), 768);
+    // The values from the packs on grey, still editable.
+    for (QLineEdit *e : {f.EditPachCount, f.EditPeopCount, f.EditKod}) {
+      EXPECT_EQ(e->palette().color(QPalette::Base), e->palette().color(QPalette::Button));
+      EXPECT_FALSE(e->isReadOnly());
+    }
+    EXPECT_NE(f.EditVed->palette().color(QPalette::Base),
+              f.EditVed->palette().color(QPalette::Button));
+    EXPECT_TRUE(f.PageControl1->usesScrollButtons());
+    EXPECT_EQ(f.PageControl1->elideMode(), Qt::ElideNone);
+    const TAdvTable five = {{"2005", {"1", "0", "0"}},
+                            {"2006", {"2", "0", "0"}},
+                            {"2007", {"3", "0", "0"}},
+                            {"2008", {"4", "0", "0"}},
+                            {"2009", {"5", "0", "0"}}};
+    for (int t = 0; t < AdvTableCount; ++t) {
+      SCOPED_TRACE(t);
+      f.TableSet(t, five);
+      f.PageControl1->setCurrentIndex(t);
+      QCoreApplication::processEvents();
+      TLxColLi &l = *f.Masters[size_t(t)]->ColLi;
+      EXPECT_GE(l.ListBox->viewport()->height() / l.ListBox->ItemHeight, 5);
+      // The totals row is on the screen, whole, under the rows.
+      EXPECT_TRUE(l.HeaderDown->isVisible());
+      EXPECT_TRUE(WholeInView(l.HeaderDown, d));
+      EXPECT_GT(l.HeaderDown->height(), 10);
+      EXPECT_EQ(l.TotalGet(2), "15");
+      for (QPushButton *b : f.Masters[size_t(t)]->PanelButton->findChildren<QPushButton *>())
+        if (b->isVisible()) {
+          EXPECT_TRUE(WholeInView(b, d)) << b->objectName().toStdString();
+        }
+      EXPECT_EQ(Overlaps(d), std::vector<std::string>{});
+      EXPECT_EQ(CutTexts(d), std::vector<std::string>{});
+    }
+    EXPECT_TRUE(f.BitBtnNach->isVisible() || f.PageControl1->currentIndex() != AdvAccrued);
+    ClickButton(d, "BitBtnCancel");
+  });
+  adv.Execute({"2", "НР", "", "", "", "0", "0"});
+}
+
 class CardTest : public WindowsTest {
 protected:
   TSpisUse Use;
@@ -290,7 +419,7 @@ TEST_F(CardTest, SaveCheckOfTheMainData) {
        "\rОшибка в номере свидетельства ПФ:\rНеверная длина!", ".."},
       {"a letter at position 5", "112-А33-445 95", "", "", "", true, false,
        "\rОшибка в номере свидетельства ПФ:\rНеверный символ \"А\" в позиции: 5!", ".."},
-      {"sick leave carried", "112-233-445 95", "45", "13", "0", true, true, "", "1.2.15"},
+      {"sick leave carried", " 112-233-445 95 ", "45", "13", "0", true, true, "", "1.2.15"},
       {"sick leave of two years", "112-233-445 95", "30", "11", "1", true, false,
        "\rНеправильно указано количество больничных дней!", ".."},
       {"no address", "112 233 445 95", "", "", "", false, false,
@@ -319,7 +448,8 @@ TEST_F(CardTest, SaveCheckOfTheMainData) {
     if (std::string(c.Leave) != "..") {
       EXPECT_EQ(f.Text("EditGb") + "." + f.Text("EditMb") + "." + f.Text("EditDb"), c.Leave);
     }
-    // The sums are normalised whatever the outcome.
+    // The number is trimmed in its edit, the sums are normalised, whatever the outcome.
+    EXPECT_EQ(f.Text("EditPFN"), StrTrim(c.Snils));
     EXPECT_EQ(f.Text("EditSct"), "12.34");
     EXPECT_EQ(f.Text("EditSnk"), "0.00");
   }
@@ -367,6 +497,17 @@ TEST_F(CardTest, AnSzv42CardHoldsOnePeriod) {
                                   "данной пачки\rколичество записей о стаже: 1\r");
 }
 
+TEST_F(CardTest, ThePeriodsListAndTheStatementTablesDrawTheirMarks) {
+  TFormSpisJob f(Document(), Use);
+  ListPicturesExpect(*f.StagMaster->ColLi, {1, 2});
+  TFormADV adv(Document());
+  for (int t = 0; t < AdvTableCount; ++t) {
+    SCOPED_TRACE(t);
+    ListPicturesExpect(*adv.Masters[size_t(t)]->ColLi, {1});
+  }
+}
+
+// A cancelling pack's sums are empty and disabled on opening, and saved as "0.00".
 TEST_F(CardTest, ACancellingPackEmptiesAndDisablesTheSums) {
   TFormSpisJob f(Document(), Use);
   f.PackInfoType = "ИСХД-ОТМН";
@@ -375,9 +516,32 @@ TEST_F(CardTest, ACancellingPackEmptiesAndDisablesTheSums) {
     auto &w = static_cast<TFormSpisJob &>(*d);
     EXPECT_EQ(w.Text("EditSct"), "");
     EXPECT_FALSE(w.Edit("EditSnk")->isEnabled());
-    ClickButton(d, "BitBtnCancel");
+    w.TextPut("EditPFN", "112-233-445 95");
+    w.AddressParts[10] = "ТУЛА";
+    w.AddressShow();
+    ClickButton(d, "BitBtnOK");
   });
-  UiModalShow(&f);
+  ASSERT_EQ(UiModalShow(&f), mrOK);
+  TSpisJob job(Document());
+  TLxBase card;
+  job.FormToRecord(0, card, &f, false);
+  EXPECT_EQ(card.FieldGet("ССЧ", "?"), "0.00");
+  EXPECT_EQ(card.FieldGet("СНЧ", "?"), "0.00");
+}
+
+// Leaving a sum keeps it as typed; the save check makes it two decimals, cutting the rest.
+TEST_F(CardTest, TheSumsAreNormalisedByTheSaveCheckNotOnLeaving) {
+  TFormSpisJob f(Document(), Use);
+  f.TextPut("EditSnk", "12.349");
+  for (const char *name : {"EditSct", "EditSnk"})
+    EditExitRun(f.Edit(name));
+  EXPECT_EQ(f.Text("EditSct"), "");
+  EXPECT_EQ(f.Text("EditSnk"), "12.349");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK);
+  f.CardCheck();
+  EXPECT_EQ(f.Text("EditSct"), "0.00");
+  EXPECT_EQ(f.Text("EditSnk"), "12.34");
 }
 
 // The main data tab as the card reads: the accrued contributions in their group, each leave's
@@ -436,6 +600,7 @@ TEST_F(WindowsTest, TheListsNameTheirChooseAndLeave) {
   EXPECT_EQ(QtToCp(packs.CmdCancel.Menu->text()), "Выход");
   EXPECT_EQ(QtToCp(packs.CmdCancel.Popup->text()), "Выход");
   EXPECT_EQ(QtToCp(packs.CmdCancel.Menu->toolTip()), "Выход из отчета");
+  EXPECT_EQ(QtToCp(packs.PanelMain->toolTip()), "Список карточек");
   // Работа с пачкой and the split on the left, Выход on the right.
   EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnOK), 0);
   EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnSplit), 1);
