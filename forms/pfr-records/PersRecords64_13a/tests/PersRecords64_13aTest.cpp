@@ -9,6 +9,7 @@
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -291,12 +292,8 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         e.ComboBoxSv->setCurrentIndex(0);
         e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-4")));
-        User().In("Категории (2013 год)").Then([](QDialog *c) {
-          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
-          ClickButton(c, "BitBtnOK");
-        });
         e.ComboBoxDgv->setCurrentIndex(0);
-        ClickButton(j, "ButtonKt");
+        CategoryFirstPick(j, "2013");
         category = TextOf(e.EditKt);
         period = e.PeriodMonths();
         ClickButton(j, "BitBtnOK");
@@ -426,5 +423,65 @@ TEST_F(PersRecords64Test, WithoutTheReferenceBooksNoRegister) {
   EXPECT_FALSE(OsFileExists(Doc + "Pachki.LXB"));
   EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ПАЧ"), "00005");
 }
+
+// The SZV-6-2 register of a corrected 2012 pack, printed from its person list: the heads of
+// the first four columns on lines of their own, each merged down over the second head row,
+// and the signature's captions 8 points above the date line.
+TEST_F(PersRecords64Test, TheSzv62RegistersHeadsStandMergedDownOnTheirLines) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  TOpenerStandIn opener;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    User().In("FormKard").Then([&](QDialog *k) {
+      User().In("FormKardJob").Then([&](QDialog *j) {
+        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+        e.ComboBoxSv->setCurrentIndex(e.ComboBoxSv->findText(CpToQt("корректирующие")));
+        TypeInto(j, "EditYear", "2012");
+        e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-2")));
+        CategoryFirstPick(j, "2012");
+        ClickButton(j, "BitBtnOK");
+      });
+      ClickButton(k, "BitBtnAdd");
+      User().In("FormSpis").Then([](QDialog *s) {
+        ClickButton(s, "BButtonRTF");
+        ClickButton(s, "BitBtnCancel");
+      });
+      ClickButton(k, "BitBtnOK");
+      ClickButton(k, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string file = Doc + "0006SZV6.rtf";
+  ASSERT_TRUE(opener.WasOpened(file)) << Boxes.size();
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(file)),
+                              {{"№", "п/п", "Ф.И.О.", "застрахованного", "лица", "Страховой номер",
+                                "индивидуального лицевого счета", "Адрес для направления"}}),
+            "");
+  const std::string flat = TOffice::Flat(file);
+  size_t merged = 0;
+  for (size_t at = flat.find("table:number-rows-spanned=\"2\""); at != std::string::npos;
+       at = flat.find("table:number-rows-spanned=\"2\"", at + 1))
+    ++merged;
+  EXPECT_EQ(merged, 4u);
+  // The empty paragraph between the captions and the date line.
+  const size_t date = flat.find(CpToQt("Дата __________________").toStdString());
+  ASSERT_NE(date, std::string::npos);
+  const size_t gap = flat.rfind("<text:p ", flat.rfind("<text:p ", date) - 1);
+  const std::string key = "text:style-name=\"";
+  const size_t name = flat.find(key, gap) + key.size();
+  const std::string style =
+      "<style:style style:name=\"" + flat.substr(name, flat.find('"', name) - name) + "\"";
+  const size_t at = flat.find(style);
+  ASSERT_NE(at, std::string::npos) << style;
+  EXPECT_NE(flat.substr(at, flat.find("</style:style>", at) - at).find("fo:font-size=\"8pt\""),
+            std::string::npos)
+      << flat.substr(gap, 200);
+}
+
 
 } // namespace

@@ -99,11 +99,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
           forms += QtToCp(e.ComboBoxForm->itemText(i)) + ";";
         e.ComboBoxSv->setCurrentIndex(0);
         e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-1")));
-        User().In("Категории (2010 год)").Then([](QDialog *c) {
-          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
-          ClickButton(c, "BitBtnOK");
-        });
-        ClickButton(j, "ButtonKt");
+        CategoryFirstPick(j, "2010");
         category = TextOf(e.EditKt);
         ClickButton(j, "BitBtnOK");
       });

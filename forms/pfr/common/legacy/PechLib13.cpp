@@ -789,15 +789,26 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
   const auto h = [](int Edge, const char *Text) {
     return CellText(Edge, Text, RtfAlignCentre, RtfSides, 8);
   };
+  // The first four heads stand on lines of their own, each cell merged down over the second
+  // row; they go in as values, whose lines become paragraphs of their cell.
+  const std::vector<std::string> heads = {
+      "№\nп/п", "Ф.И.О.\nзастрахованного\nлица", "Страховой номер\nиндивидуального лицевого счета",
+      "Адрес для направления информации о состоянии индивидуального лицевого счета:"};
+  const auto down = [](int Edge, int Value, int Merge) {
+    return TRtfCellOf{.Edge = Edge,
+                      .Sides = RtfSides,
+                      .Value = Value,
+                      .Align = RtfAlignCentre,
+                      .Size = 16,
+                      .Merge = Merge};
+  };
   // clang-format off
   std::vector<TRtfBlock> blocks = {
-      BlockRow({h(561, "№ п/п"), h(2602, "Ф.И.О. застрахованного лица"),
-                h(4098, "Страховой номер индивидуального лицевого счета"),
-                h(6196, "Адрес для направления информации о состоянии индивидуального лицевого счета:"),
+      BlockRow({down(561, 0, 1), down(2602, 1, 1), down(4098, 2, 1), down(6196, 3, 1),
                 h(9032, "Сумма страховых взносов на страховую часть трудовой пенсии"),
                 h(11868, "Сумма страховых взносов на накопительную часть трудовой пенсии"),
                 h(14704, "Период работы:")}),
-      BlockRow({CellEmpty(561, RtfSides), CellEmpty(2602, RtfSides), CellEmpty(4098, RtfSides), CellEmpty(6196, RtfSides),
+      BlockRow({down(561, -1, 2), down(2602, -1, 2), down(4098, -1, 2), down(6196, -1, 2),
                 h(7614, "Начислено"), h(9032, "Уплачено"), h(10450, "Начислено"), h(11868, "Уплачено"),
                 h(13286, "с (дд.мм.гг)"), h(14704, "по (дд.мм.гг)")}),
   };
@@ -807,7 +818,7 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
   for (size_t i = 0; i < std::size(RegisterEdges); ++i)
     third.Cells.push_back(h(RegisterEdges[i], numbers[i]));
   blocks.push_back(third);
-  RtfBlocksWrite(Page, blocks, {});
+  RtfBlocksWrite(Page, blocks, heads);
 }
 
 // The first service period of the card within the pack's period, as two dates; empty without.
@@ -867,7 +878,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
       BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
                 CellText(8356, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8490),
                 CellText(9624, "(подпись)", RtfAlignCentre, RtfTop, 6), CellEmpty(14727)}),
-      BlockGap(12),
+      BlockGap(8),
       BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
       BlockGap(1),
   }, {StrTrim(R.ReportBossJob), name});
