@@ -25,6 +25,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = false,
       .RegisterTitleBold = true,
+      .RegisterAbbrevBlank = true,
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
       .RestorePeriodRefusals = true,

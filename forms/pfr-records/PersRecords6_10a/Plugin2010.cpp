@@ -20,6 +20,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = true,
       .RegisterTitleBold = false,
+      .RegisterAbbrevBlank = false,
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
       .RestorePeriodRefusals = true,

@@ -5,6 +5,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
+#include "forms/pfr/common/legacy/PackUse.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
@@ -425,9 +426,10 @@ TEST_F(PersRecords64Test, WithoutTheReferenceBooksNoRegister) {
 }
 
 // The SZV-6-2 register of a corrected 2012 pack, printed from its person list: the heads of
-// the first four columns on lines of their own, each merged down over the second head row,
-// and the signature's captions 8 points above the date line.
-TEST_F(PersRecords64Test, TheSzv62RegistersHeadsStandMergedDownOnTheirLines) {
+// the first four columns on lines of their own, each merged down over the second head row; a
+// place of the address without its abbreviation is its name alone; the signature's captions 8
+// points above the date line.
+TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
   TOpenerStandIn opener;
@@ -445,6 +447,25 @@ TEST_F(PersRecords64Test, TheSzv62RegistersHeadsStandMergedDownOnTheirLines) {
         ClickButton(j, "BitBtnOK");
       });
       ClickButton(k, "BitBtnAdd");
+      // A person of the new pack, as the card editor keeps one.
+      pfrlegacy::TSpisUse use;
+      use.FileNameSet(Doc + "00006Spis.LXB");
+      EXPECT_TRUE(use.BaseControl(true, true, true));
+      TLxBase person;
+      person.FileNameSet(use.FileName());
+      EXPECT_TRUE(person.BaseOpen());
+      for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
+               {"К", "1"},
+               {"ФАМ", "ИВАНОВ"},
+               {"ИМЯ", "ИВАН"},
+               {"СРН", "112-233-445 95"},
+               {"РСН", "РОССИЯ"},
+               {"РГН", "ТУЛА"},
+               {"РУН", "ЛЕНИНА"},
+               {"РУС", "УЛ"}})
+        person.FieldSet(key, value);
+      EXPECT_TRUE(person.Append());
+      person.BaseClose();
       User().In("FormSpis").Then([](QDialog *s) {
         ClickButton(s, "BButtonRTF");
         ClickButton(s, "BitBtnCancel");
@@ -458,10 +479,13 @@ TEST_F(PersRecords64Test, TheSzv62RegistersHeadsStandMergedDownOnTheirLines) {
   EXPECT_EQ(User().Pending(), 0u);
   const std::string file = Doc + "0006SZV6.rtf";
   ASSERT_TRUE(opener.WasOpened(file)) << Boxes.size();
-  EXPECT_EQ(OfficeRunsMissing(OfficeLines(TOffice::Text(file)),
+  const std::string text = TOffice::Text(file);
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(text),
                               {{"№", "п/п", "Ф.И.О.", "застрахованного", "лица", "Страховой номер",
-                                "индивидуального лицевого счета", "Адрес для направления"}}),
+                                "индивидуального лицевого счета", "Адрес для направления"},
+                               {"1", "ИВАНОВ ИВАН", "112-233-445 95"}}),
             "");
+  EXPECT_NE(text.find("РОССИЯ, , , , ТУЛА, , ЛЕНИНА УЛ, , ,"), std::string::npos) << text;
   const std::string flat = TOffice::Flat(file);
   size_t merged = 0;
   for (size_t at = flat.find("table:number-rows-spanned=\"2\""); at != std::string::npos;

@@ -679,7 +679,7 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
   Page.EndWrite();
 }
 
-std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind) {
+std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind, bool AbbrevBlank) {
   static const char *const keys[] = {"РС",  "РСН", "РИ",  "РР",  "РРН", "РРС", "РЙ",
                                      "РЙН", "РЙС", "РГ",  "РГН", "РГС", "РП",  "РПН",
                                      "РПС", "РУ",  "РУН", "РУС", "РД",  "РО",  "РК"};
@@ -706,7 +706,7 @@ std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind) {
     if (p.Label)
       line += std::string(p.Label) + " ";
     line += name;
-    if (p.Short)
+    if (p.Short && (AbbrevBlank || !f(p.Short).empty()))
       line += " " + f(p.Short);
   }
   return StrTrim(line);
@@ -829,13 +829,14 @@ std::pair<std::string, std::string> RegisterPeriodOf(TLxBInfo &Card, const TPack
   return {YMDToDateText(p[0].Start, p[0].Start), YMDToDateText(p[0].End, p[0].End)};
 }
 
-void RegisterRowWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, int Number) {
+void RegisterRowWrite(TRtfPage &Page, const TLegacyEdition &Edition, TLxBInfo &Card,
+                      const TPackUse &Use, int Number) {
   const auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
   const auto [start, end] = RegisterPeriodOf(Card, Use);
   const std::vector<std::string> values = {StrOfInt(Number),
                                            Joined(f("ФАМ"), Joined(f("ИМЯ"), f("ОТЧ"))),
                                            f("СРН"),
-                                           RegisterAddressLine(Card, Use.PackKind),
+                                           RegisterAddressLine(Card, Use.PackKind, Edition.Rules.RegisterAbbrevBlank),
                                            f("ССЧ"),
                                            f("УСЧ"),
                                            f("СНЧ"),
@@ -921,7 +922,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
       TLxBase card;
       const int number = ++line;
       if (List.CardRead && List.CardRead(number - 1, card))
-        RegisterRowWrite(Page, card, Use, number);
+        RegisterRowWrite(Page, Edition, card, Use, number);
       else
         Unread.push_back(number);
     }
