@@ -228,16 +228,24 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
                                              v("СД"),
                                              early,
                                              v("СДк")};
-    const auto c = [size](int Edge, int Value) {
-      return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignCentre, true, size};
+    // The period's cells stand at their top: a value of two lines leaves the others there.
+    const auto c = [size](int Edge, int Value, bool Bold = true) {
+      return TRtfCellOf{.Edge = Edge,
+                        .Sides = RtfSides,
+                        .Value = Value,
+                        .Align = RtfAlignCentre,
+                        .Bold = Bold,
+                        .Size = size,
+                        .VAlign = 4};
     };
+    const auto empty = [&c](int Edge) { return c(Edge, -1); };
     // clang-format off
     RtfBlocksWrite(Page, {BlockRow({
-        {340, RtfSides, "", 0, RtfAlignCentre, false, size}, c(1649, 1),
+        c(340, 0, false), c(1649, 1),
         c(2953, 2), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values);
     if (!values[9].empty())
-      RtfBlocksWrite(Page, {BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
-          CellEmpty(3860, RtfSides), c(7203, 9), CellEmpty(8138, RtfSides), CellEmpty(9634, RtfSides)})},
+      RtfBlocksWrite(Page, {BlockRow({empty(340), empty(1649), empty(2953),
+          empty(3860), c(7203, 9), empty(8138), empty(9634)})},
           values);
     // clang-format on
   }
