@@ -117,8 +117,8 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
         });
         ClickButton(k, "BitBtnOK");
         PfrFileSave(User, advFile, "ADV62Xml");
-        ClickButton(k, "BitBtnAdvXml");
-        ClickButton(k, "BitBtnAdvRtf");
+        ClickButton(k, "BitBtnXml");
+        ClickButton(k, "BButtonRTF");
         ClickButton(k, "BitBtnCancel");
       });
       ClickButton(f, "BitBtnOK");

@@ -319,7 +319,7 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
         return names;
       };
       order =
-          ordered({"BitBtnCancel", "BitBtnAdvRtf", "BitBtnAdvXml", "BitBtnSplit200", "BitBtnDeti",
+          ordered({"BitBtnCancel", "BButtonRTF", "BitBtnXml", "BitBtnSplit200", "BitBtnDeti",
                    "BitBtnDogovor", "BitBtnDolg", "BitBtnLgot", "BitBtnCopy", "BitBtnOK"},
                   false) +
           "| " +
@@ -358,7 +358,7 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   EXPECT_EQ(period, 3); // the report's quarter
   EXPECT_EQ(moves, "111111");
   EXPECT_EQ(order, "BitBtnOK BitBtnCopy BitBtnLgot BitBtnDolg BitBtnDogovor BitBtnDeti "
-                   "BitBtnSplit200 BitBtnAdvXml BitBtnAdvRtf BitBtnCancel | BitBtnSave BitBtnRest "
+                   "BitBtnSplit200 BitBtnXml BButtonRTF BitBtnCancel | BitBtnSave BitBtnRest "
                    "BitBtnNext BitBtnMerge BitBtnOpen ");
 
   // The road in the log: the organisations module around the report's values.

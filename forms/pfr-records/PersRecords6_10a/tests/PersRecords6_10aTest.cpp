@@ -81,7 +81,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
       // The register's moves are the 2010 form's: SZV-6-2 and unpaid debts only.
       for (const char *name : {"BitBtnMove", "BitBtnDolg", "BitBtnDogovor", "BitBtnLgot"})
         moves += d->findChild<QWidget *>(QString::fromLatin1(name)) ? "1" : "0";
-      shown["print"] = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BitBtnAdvRtf"))->text());
+      shown["print"] = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BButtonRTF"))->text());
       shown["save hint"] = QtToCp(ChildNamed(d, "BitBtnSave")->toolTip());
       shown["restore hint"] = QtToCp(ChildNamed(d, "BitBtnRest")->toolTip());
       // The right panel from the top: Сохранить, Корр. / Отм., След. период, Объединить,
