@@ -5,6 +5,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
+#include "forms/pfr/common/legacy/KardUse.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
@@ -15,6 +16,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
 #include <QTableWidget>
 #include <algorithm>
 #include <map>
@@ -507,5 +510,65 @@ TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses)
       << flat.substr(gap, 200);
 }
 
+
+// The ADV-6-2 file and the merge walk the register as it shows its packs, sorted by category:
+// packs of one category added apart make one group with one subtotal, and one merge group
+// whose first pack shown is its result.
+TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShowsThem) {
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  ASSERT_TRUE(kard.BaseControl(true, true, true));
+  for (const char *const *pack : {std::array{"00006", "НР"}.data(), std::array{"00007", "ВЖНР"}.data(),
+                                  std::array{"00008", "НР"}.data()}) {
+    int32_t kind = -1;
+    std::string code;
+    ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
+                                         {.Pach = pack[0],
+                                          .Kat = pack[1],
+                                          .Frm = "СЗВ-6-4",
+                                          .Svd = "исходные",
+                                          .God = "2013",
+                                          .Per = "3",
+                                          .Dgv = "трудовой"}));
+  }
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  std::string file;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    User().In("FormKard").Then([&](QDialog *k) {
+      User().In("ADV62Xml").Then([&](QDialog *x) {
+        QWidget *save = ChildNamed(x, "BitBtnSave");
+        EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
+        file = QtToCp(x->findChild<QPlainTextEdit *>()->toPlainText());
+        ClickButton(x, "BitBtnCancel");
+      });
+      ClickButton(k, "BitBtnXml");
+      Box("Внимание", mrCancel); // the merge's question, answered "Нет"
+      ClickButton(k, "BitBtnMerge");
+      ClickButton(k, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rОбъединить данные пачек по категориям:\rВЖНР: 00007\rНР: 00006, 00008\r");
+  std::vector<std::string> rows;
+  for (size_t at = file.find("<ТипСтрокиОсведениях>"); at != std::string::npos;
+       at = file.find("<ТипСтрокиОсведениях>", at + 1)) {
+    const size_t from = at + std::string("<ТипСтрокиОсведениях>").size();
+    std::string row = file.substr(from, file.find('<', from) - from);
+    const size_t category = file.find("<КодКатегории>", from);
+    if (row != "ПО СТРАХОВАТЕЛЮ" && category != std::string::npos)
+      row += " " + file.substr(category + 14, file.find('<', category + 14) - category - 14);
+    rows.push_back(row);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"ПО ПАЧКЕ ВЖНР", "ПО КАТЕГОРИИ ВЖНР", "ПО ПАЧКЕ НР",
+                                            "ПО ПАЧКЕ НР", "ПО КАТЕГОРИИ НР", "ПО СТРАХОВАТЕЛЮ"}))
+      << file;
+}
 
 } // namespace

@@ -109,7 +109,9 @@ void TPacksKard::PackMoveClick(const TPackMoveRow &Row) {
 
 std::vector<TMergeRow> TPacksKard::MergeRows() {
   std::vector<TMergeRow> rows;
-  for (int row = 0; row < View->ItemCode.Count(); ++row) {
+  // In the order the list shows the packs: the first of a category is its result.
+  for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
+    const int row = View->RowOfLine(line);
     int32_t kind = -1;
     TMergeRow r;
     if (!View->ItemCode.EntryGet(row, kind, r.Code))
