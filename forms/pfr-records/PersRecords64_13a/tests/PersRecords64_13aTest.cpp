@@ -17,8 +17,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTest>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <map>
 
@@ -457,15 +457,15 @@ TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses)
       TLxBase person;
       person.FileNameSet(use.FileName());
       EXPECT_TRUE(person.BaseOpen());
-      for (const auto &[key, value] : std::vector<std::pair<const char *, const char *>>{
-               {"К", "1"},
-               {"ФАМ", "ИВАНОВ"},
-               {"ИМЯ", "ИВАН"},
-               {"СРН", "112-233-445 95"},
-               {"РСН", "РОССИЯ"},
-               {"РГН", "ТУЛА"},
-               {"РУН", "ЛЕНИНА"},
-               {"РУС", "УЛ"}})
+      for (const auto &[key, value] :
+           std::vector<std::pair<const char *, const char *>>{{"К", "1"},
+                                                              {"ФАМ", "ИВАНОВ"},
+                                                              {"ИМЯ", "ИВАН"},
+                                                              {"СРН", "112-233-445 95"},
+                                                              {"РСН", "РОССИЯ"},
+                                                              {"РГН", "ТУЛА"},
+                                                              {"РУН", "ЛЕНИНА"},
+                                                              {"РУС", "УЛ"}})
         person.FieldSet(key, value);
       EXPECT_TRUE(person.Append());
       person.BaseClose();
@@ -510,7 +510,6 @@ TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses)
       << flat.substr(gap, 200);
 }
 
-
 // The ADV-6-2 file and the merge walk the register as it shows its packs, sorted by category:
 // packs of one category added apart make one group with one subtotal, and one merge group
 // whose first pack shown is its result.
@@ -518,13 +517,14 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
   pfrlegacy::TKardUse kard;
   kard.FileNameSet(Doc + "Pachki.LXB");
   ASSERT_TRUE(kard.BaseControl(true, true, true));
-  for (const char *const *pack : {std::array{"00006", "НР"}.data(), std::array{"00007", "ВЖНР"}.data(),
-                                  std::array{"00008", "НР"}.data()}) {
+  const std::pair<const char *, const char *> packs[] = {
+      {"00006", "НР"}, {"00007", "ВЖНР"}, {"00008", "НР"}};
+  for (const auto &[number, category] : packs) {
     int32_t kind = -1;
     std::string code;
     ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
-                                         {.Pach = pack[0],
-                                          .Kat = pack[1],
+                                         {.Pach = number,
+                                          .Kat = category,
                                           .Frm = "СЗВ-6-4",
                                           .Svd = "исходные",
                                           .God = "2013",

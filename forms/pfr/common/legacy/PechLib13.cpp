@@ -841,16 +841,17 @@ void RegisterRowWrite(TRtfPage &Page, const TLegacyEdition &Edition, TLxBInfo &C
                       const TPackUse &Use, int Number) {
   const auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
   const auto [start, end] = RegisterPeriodOf(Card, Use);
-  const std::vector<std::string> values = {StrOfInt(Number),
-                                           Joined(f("ФАМ"), Joined(f("ИМЯ"), f("ОТЧ"))),
-                                           f("СРН"),
-                                           RegisterAddressLine(Card, Use.PackKind, Edition.Rules.RegisterAbbrevBlank),
-                                           f("ССЧ"),
-                                           f("УСЧ"),
-                                           f("СНЧ"),
-                                           f("УНЧ"),
-                                           start,
-                                           end};
+  const std::vector<std::string> values = {
+      StrOfInt(Number),
+      Joined(f("ФАМ"), Joined(f("ИМЯ"), f("ОТЧ"))),
+      f("СРН"),
+      RegisterAddressLine(Card, Use.PackKind, Edition.Rules.RegisterAbbrevBlank),
+      f("ССЧ"),
+      f("УСЧ"),
+      f("СНЧ"),
+      f("УНЧ"),
+      start,
+      end};
   static const int sizes[] = {20, 20, 18, 14, 20, 20, 20, 20, 20, 20};
   static const int aligns[] = {RtfAlignLeft,   RtfAlignLeft,  RtfAlignLeft,  RtfAlignLeft,
                                RtfAlignRight,  RtfAlignRight, RtfAlignRight, RtfAlignRight,

@@ -372,7 +372,10 @@ TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
        1,
        "РОССИЯ, 301000, , , ТУЛА Г, , , ДОМ 5, , КВ. 12"},
       {"a code alone still gives the separators", {{"РР", "71"}}, 0, ", , , , , , , , ,"},
-      {"a place without its abbreviation keeps its blank", {{"РГН", "ТУЛА"}}, 0, ", , , , ТУЛА , , , , ,"},
+      {"a place without its abbreviation keeps its blank",
+       {{"РГН", "ТУЛА"}},
+       0,
+       ", , , , ТУЛА , , , , ,"},
       {"a cancelling pack prints none", {{"РСН", "РОССИЯ"}}, 2, ""},
       {"no address", {{"ФАМ", "Иванов"}}, 0, ""},
   };
