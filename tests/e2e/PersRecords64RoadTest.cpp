@@ -117,8 +117,8 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
         });
         ClickButton(k, "BitBtnOK");
         PfrFileSave(User, advFile, "ADV62Xml");
-        ClickButton(k, "BitBtnAdvXml");
-        ClickButton(k, "BitBtnAdvRtf");
+        ClickButton(k, "BitBtnXml");
+        ClickButton(k, "BButtonRTF");
         ClickButton(k, "BitBtnCancel");
       });
       ClickButton(f, "BitBtnOK");
@@ -238,6 +238,10 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
            {"31.03.2013", "fo:text-align=\"center\""}})
     EXPECT_EQ(styled(formsFlat, text, property), "");
   EXPECT_NE(formsFlat.find("table:number-rows-spanned=\"2\""), std::string::npos);
+  // The service period's cells stand at their top, not in the row's middle.
+  EXPECT_TRUE(OfficeCellStyled(formsFlat, "01.01.2013", "style:family=\"table-cell\""));
+  for (const char *date : {"01.01.2013", "31.03.2013"})
+    EXPECT_FALSE(OfficeCellStyled(formsFlat, date, "style:vertical-align=\"middle\"")) << date;
   // ADV-6-5: Arial, the form's codes at 9 pt, the other documents' name underlined after its
   // label in one cell and their count, both trimmed; the contributions' totals to the right.
   const std::string packInventoryFlat = TOffice::Flat(packInventory);

@@ -28,6 +28,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = false,
       .RegisterTitleBold = true,
+      .RegisterAbbrevBlank = true,
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
       // Its register restores no pack.

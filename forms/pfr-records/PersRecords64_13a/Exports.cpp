@@ -30,6 +30,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .NextPeriodNova = true,
       .UntypedPackSumsEmpty = false,
       .RegisterTitleBold = false,
+      .RegisterAbbrevBlank = false,
       .HeaderYearLastCheck = false,
       .HeaderSelfModeEarly = true,
       .RestorePeriodRefusals = false,

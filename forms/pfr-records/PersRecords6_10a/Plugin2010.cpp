@@ -21,6 +21,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = true,
       .RegisterTitleBold = false,
+      .RegisterAbbrevBlank = false,
       // The legacy packs' rules.
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,

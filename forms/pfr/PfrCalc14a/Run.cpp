@@ -35,6 +35,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .Adv65DocumentsRow = "",
     .AdvOwnRows = false,
     .RegisterTitleBold = true,
+    .RegisterAbbrevBlank = true,
     .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
     .HeaderYearLastCheck = true,
     .HeaderSelfModeEarly = false,

@@ -21,6 +21,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .Adv65DocumentsRow = "",
     .AdvOwnRows = false,
     .RegisterTitleBold = true,
+    .RegisterAbbrevBlank = true,
     .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
     .HeaderYearLastCheck = true,
     .HeaderSelfModeEarly = false,

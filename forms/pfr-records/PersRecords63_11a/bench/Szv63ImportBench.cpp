@@ -50,6 +50,7 @@ struct TFixture {
                                       .NextPeriodNova = false,
                                       .UntypedPackSumsEmpty = false,
                                       .RegisterTitleBold = true,
+                                      .RegisterAbbrevBlank = true,
                                       .HeaderYearLastCheck = true,
                                       .HeaderSelfModeEarly = false,
                                       .RestorePeriodRefusals = true,

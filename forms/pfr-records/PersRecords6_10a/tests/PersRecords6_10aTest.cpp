@@ -94,7 +94,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
       // The register's moves are the 2010 form's: SZV-6-2 and unpaid debts only.
       for (const char *name : {"BitBtnMove", "BitBtnDolg", "BitBtnDogovor", "BitBtnLgot"})
         moves += d->findChild<QWidget *>(QString::fromLatin1(name)) ? "1" : "0";
-      shown["print"] = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BitBtnAdvRtf"))->text());
+      shown["print"] = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BButtonRTF"))->text());
       shown["save hint"] = QtToCp(ChildNamed(d, "BitBtnSave")->toolTip());
       shown["restore hint"] = QtToCp(ChildNamed(d, "BitBtnRest")->toolTip());
       // The right panel from the top: Сохранить, Корр. / Отм., След. период, Объединить,
@@ -112,11 +112,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
           forms += QtToCp(e.ComboBoxForm->itemText(i)) + ";";
         e.ComboBoxSv->setCurrentIndex(0);
         e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-1")));
-        User().In("Категории (2010 год)").Then([](QDialog *c) {
-          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
-          ClickButton(c, "BitBtnOK");
-        });
-        ClickButton(j, "ButtonKt");
+        CategoryFirstPick(j, "2010");
         category = TextOf(e.EditKt);
         ClickButton(j, "BitBtnOK");
       });

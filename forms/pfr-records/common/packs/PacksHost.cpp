@@ -36,6 +36,7 @@ pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
       .Adv65DocumentsRow = P.Adv65DocumentsRow,
       .AdvOwnRows = P.AdvOwnRows,
       .RegisterTitleBold = P.RegisterTitleBold,
+      .RegisterAbbrevBlank = P.RegisterAbbrevBlank,
       .PackForms = P.PackForms,
       .HeaderYearLastCheck = P.HeaderYearLastCheck,
       .HeaderSelfModeEarly = P.HeaderSelfModeEarly,

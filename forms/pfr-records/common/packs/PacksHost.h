@@ -37,6 +37,7 @@ struct TPacksPlugin {
   bool NextPeriodNova;
   bool UntypedPackSumsEmpty;
   bool RegisterTitleBold;
+  bool RegisterAbbrevBlank;
   bool HeaderYearLastCheck;
   bool HeaderSelfModeEarly;
   bool RestorePeriodRefusals;

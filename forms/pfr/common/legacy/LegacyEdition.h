@@ -53,6 +53,9 @@ struct TLegacyRules {
   bool AdvOwnRows;
   // The title of the SZV-6-2 register is set in bold (the 2010 form's is plain).
   bool RegisterTitleBold;
+  // The SZV-6-2 register's address gives a named part its blank before the abbreviation even
+  // when the abbreviation is empty; off, such a part is the name alone.
+  bool RegisterAbbrevBlank;
   // The forms the pack editor offers, in its order; a pack of another form keeps its own.
   std::vector<std::string> PackForms;
   // The pack header refuses a year after YearLast with a check of its own; off, a corrective

@@ -228,16 +228,24 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
                                              v("СД"),
                                              early,
                                              v("СДк")};
-    const auto c = [size](int Edge, int Value) {
-      return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignCentre, true, size};
+    // The period's cells stand at their top: a value of two lines leaves the others there.
+    const auto c = [size](int Edge, int Value, bool Bold = true) {
+      return TRtfCellOf{.Edge = Edge,
+                        .Sides = RtfSides,
+                        .Value = Value,
+                        .Align = RtfAlignCentre,
+                        .Bold = Bold,
+                        .Size = size,
+                        .VAlign = 4};
     };
+    const auto empty = [&c](int Edge) { return c(Edge, -1); };
     // clang-format off
     RtfBlocksWrite(Page, {BlockRow({
-        {340, RtfSides, "", 0, RtfAlignCentre, false, size}, c(1649, 1),
+        c(340, 0, false), c(1649, 1),
         c(2953, 2), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values);
     if (!values[9].empty())
-      RtfBlocksWrite(Page, {BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
-          CellEmpty(3860, RtfSides), c(7203, 9), CellEmpty(8138, RtfSides), CellEmpty(9634, RtfSides)})},
+      RtfBlocksWrite(Page, {BlockRow({empty(340), empty(1649), empty(2953),
+          empty(3860), c(7203, 9), empty(8138), empty(9634)})},
           values);
     // clang-format on
   }
@@ -679,7 +687,7 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
   Page.EndWrite();
 }
 
-std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind) {
+std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind, bool AbbrevBlank) {
   static const char *const keys[] = {"РС",  "РСН", "РИ",  "РР",  "РРН", "РРС", "РЙ",
                                      "РЙН", "РЙС", "РГ",  "РГН", "РГС", "РП",  "РПН",
                                      "РПС", "РУ",  "РУН", "РУС", "РД",  "РО",  "РК"};
@@ -706,7 +714,7 @@ std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind) {
     if (p.Label)
       line += std::string(p.Label) + " ";
     line += name;
-    if (p.Short)
+    if (p.Short && (AbbrevBlank || !f(p.Short).empty()))
       line += " " + f(p.Short);
   }
   return StrTrim(line);
@@ -789,15 +797,26 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
   const auto h = [](int Edge, const char *Text) {
     return CellText(Edge, Text, RtfAlignCentre, RtfSides, 8);
   };
+  // The first four heads stand on lines of their own, each cell merged down over the second
+  // row; they go in as values, whose lines become paragraphs of their cell.
+  const std::vector<std::string> heads = {
+      "№\nп/п", "Ф.И.О.\nзастрахованного\nлица", "Страховой номер\nиндивидуального лицевого счета",
+      "Адрес для направления информации о состоянии индивидуального лицевого счета:"};
+  const auto down = [](int Edge, int Value, int Merge) {
+    return TRtfCellOf{.Edge = Edge,
+                      .Sides = RtfSides,
+                      .Value = Value,
+                      .Align = RtfAlignCentre,
+                      .Size = 16,
+                      .Merge = Merge};
+  };
   // clang-format off
   std::vector<TRtfBlock> blocks = {
-      BlockRow({h(561, "№ п/п"), h(2602, "Ф.И.О. застрахованного лица"),
-                h(4098, "Страховой номер индивидуального лицевого счета"),
-                h(6196, "Адрес для направления информации о состоянии индивидуального лицевого счета:"),
+      BlockRow({down(561, 0, 1), down(2602, 1, 1), down(4098, 2, 1), down(6196, 3, 1),
                 h(9032, "Сумма страховых взносов на страховую часть трудовой пенсии"),
                 h(11868, "Сумма страховых взносов на накопительную часть трудовой пенсии"),
                 h(14704, "Период работы:")}),
-      BlockRow({CellEmpty(561, RtfSides), CellEmpty(2602, RtfSides), CellEmpty(4098, RtfSides), CellEmpty(6196, RtfSides),
+      BlockRow({down(561, -1, 2), down(2602, -1, 2), down(4098, -1, 2), down(6196, -1, 2),
                 h(7614, "Начислено"), h(9032, "Уплачено"), h(10450, "Начислено"), h(11868, "Уплачено"),
                 h(13286, "с (дд.мм.гг)"), h(14704, "по (дд.мм.гг)")}),
   };
@@ -807,7 +826,7 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
   for (size_t i = 0; i < std::size(RegisterEdges); ++i)
     third.Cells.push_back(h(RegisterEdges[i], numbers[i]));
   blocks.push_back(third);
-  RtfBlocksWrite(Page, blocks, {});
+  RtfBlocksWrite(Page, blocks, heads);
 }
 
 // The first service period of the card within the pack's period, as two dates; empty without.
@@ -818,19 +837,21 @@ std::pair<std::string, std::string> RegisterPeriodOf(TLxBInfo &Card, const TPack
   return {YMDToDateText(p[0].Start, p[0].Start), YMDToDateText(p[0].End, p[0].End)};
 }
 
-void RegisterRowWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, int Number) {
+void RegisterRowWrite(TRtfPage &Page, const TLegacyEdition &Edition, TLxBInfo &Card,
+                      const TPackUse &Use, int Number) {
   const auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
   const auto [start, end] = RegisterPeriodOf(Card, Use);
-  const std::vector<std::string> values = {StrOfInt(Number),
-                                           Joined(f("ФАМ"), Joined(f("ИМЯ"), f("ОТЧ"))),
-                                           f("СРН"),
-                                           RegisterAddressLine(Card, Use.PackKind),
-                                           f("ССЧ"),
-                                           f("УСЧ"),
-                                           f("СНЧ"),
-                                           f("УНЧ"),
-                                           start,
-                                           end};
+  const std::vector<std::string> values = {
+      StrOfInt(Number),
+      Joined(f("ФАМ"), Joined(f("ИМЯ"), f("ОТЧ"))),
+      f("СРН"),
+      RegisterAddressLine(Card, Use.PackKind, Edition.Rules.RegisterAbbrevBlank),
+      f("ССЧ"),
+      f("УСЧ"),
+      f("СНЧ"),
+      f("УНЧ"),
+      start,
+      end};
   static const int sizes[] = {20, 20, 18, 14, 20, 20, 20, 20, 20, 20};
   static const int aligns[] = {RtfAlignLeft,   RtfAlignLeft,  RtfAlignLeft,  RtfAlignLeft,
                                RtfAlignRight,  RtfAlignRight, RtfAlignRight, RtfAlignRight,
@@ -867,7 +888,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
       BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
                 CellText(8356, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8490),
                 CellText(9624, "(подпись)", RtfAlignCentre, RtfTop, 6), CellEmpty(14727)}),
-      BlockGap(12),
+      BlockGap(8),
       BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
       BlockGap(1),
   }, {StrTrim(R.ReportBossJob), name});
@@ -910,7 +931,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
       TLxBase card;
       const int number = ++line;
       if (List.CardRead && List.CardRead(number - 1, card))
-        RegisterRowWrite(Page, card, Use, number);
+        RegisterRowWrite(Page, Edition, card, Use, number);
       else
         Unread.push_back(number);
     }

@@ -18,6 +18,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = false,
       .RegisterTitleBold = true,
+      .RegisterAbbrevBlank = true,
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,
       .RestorePeriodRefusals = true,
@@ -52,6 +53,7 @@ inline TPacksPlugin Records2013TestPlugin() {
   p.PersonListNextButton = false;
   p.NextPeriodNova = true;
   p.RegisterTitleBold = false;
+  p.RegisterAbbrevBlank = false;
   p.HeaderYearLastCheck = false;
   p.HeaderSelfModeEarly = true;
   p.RestorePeriodRefusals = false;

@@ -29,6 +29,7 @@ inline TLegacyRules LegacyTestRules() {
       .Adv65DocumentsRow = "",
       .AdvOwnRows = false,
       .RegisterTitleBold = true,
+      .RegisterAbbrevBlank = true,
       .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
       .HeaderYearLastCheck = true,
       .HeaderSelfModeEarly = false,

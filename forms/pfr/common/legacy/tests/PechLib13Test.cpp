@@ -372,6 +372,10 @@ TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
        1,
        "РОССИЯ, 301000, , , ТУЛА Г, , , ДОМ 5, , КВ. 12"},
       {"a code alone still gives the separators", {{"РР", "71"}}, 0, ", , , , , , , , ,"},
+      {"a place without its abbreviation keeps its blank",
+       {{"РГН", "ТУЛА"}},
+       0,
+       ", , , , ТУЛА , , , , ,"},
       {"a cancelling pack prints none", {{"РСН", "РОССИЯ"}}, 2, ""},
       {"no address", {{"ФАМ", "Иванов"}}, 0, ""},
   };
@@ -379,7 +383,7 @@ TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
     TLxBase card;
     for (const auto &[k, v] : c.Card)
       card.ItemAdd(k, v);
-    EXPECT_EQ(RegisterAddressLine(card, c.Kind), c.Line) << c.Name;
+    EXPECT_EQ(RegisterAddressLine(card, c.Kind, true), c.Line) << c.Name;
   }
   // A period wholly outside the pack's period leaves both cells empty, the amounts printed.
   const std::vector<TRow> rows = {
