@@ -17,8 +17,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 

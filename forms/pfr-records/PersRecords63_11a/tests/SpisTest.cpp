@@ -167,8 +167,8 @@ TEST_F(SpisEditorTest, KeysRepeatTheMonthsAndTheCardKeepsTheTotals) {
     for (QLabel *l : f.findChildren<QLabel *>()) {
       const std::string text = QtToCp(l->text());
       if (text.rfind("* (", 0) == 0 || text.rfind("/ (", 0) == 0)
-        seen.Legend += text + (l->sizeHint().height() >= 2 * l->fontMetrics().height() ? "" : "!") +
-                       "|";
+        seen.Legend +=
+            text + (l->sizeHint().height() >= 2 * l->fontMetrics().height() ? "" : "!") + "|";
     }
     TextSet(f.EditFio, "иванов");
     TextSet(f.EditPFN, "112-233-445 95");
