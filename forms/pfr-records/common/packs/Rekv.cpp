@@ -175,6 +175,7 @@ const TRekvPacksEdition RekvPacks2013{
     .YearTooLate = TooLate2013,
     .BaseLimit = pfr::PensionBaseLimit2013,
     .PartCaptions = true,
+    .SumColours = false,
 };
 
 const TRekvPacksEdition RekvPacks2010{
@@ -190,6 +191,8 @@ const TRekvPacksEdition RekvPacks2010{
     .DebtSums = false,
     .PeriodCaption = "&1. Отчетный период:",
     .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
+    .PartCaptions = true,
+    .SumColours = true,
     .ShownCaption = "Параметры отчета",
     .NextHint = "Установить следующий отчетный период",
 };
@@ -200,6 +203,7 @@ const TRekvPacksEdition RekvPacks2012{
     .YearTooLate = TooLate2012,
     .Adv62 = false,
     .BaseLimit = pfr::PensionBaseLimit2012,
+    .SumColours = false,
 };
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
@@ -303,6 +307,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     // A percentage of twelve decimals shows whole.
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("100.000000000000")) + 12);
   }
+  if (this->Edition.SumColours) {
+    for (const char *name :
+         {"EditOSU", "EditONU", "EditSU", "EditNU", "EditSumS", "EditSumN", "EditOstS", "EditOstN"})
+      EditColourSet(Edit(name), TLxFieldColour::MoneyGreen);
+    for (const char *name : {"EditPS", "EditPN", "EditOPS", "EditOPN"})
+      EditColourSet(Edit(name), TLxFieldColour::ButtonFace);
+  }
   for (const char *name : SumEdits)
     TextPut(name, "0");
   PeriodTick(3);
@@ -354,6 +365,12 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
 TFormRekv::~TFormRekv() {
   if (Head.FormRekv == this)
     Head.FormRekv = nullptr;
+}
+
+void TFormRekv::showEvent(QShowEvent *Event) {
+  TFormRekvBase::showEvent(Event);
+  if (BitBtnOK)
+    BitBtnOK->setFocus();
 }
 
 std::string TFormRekv::Text(const char *Name) const { return TextOf(Edit(Name)); }
@@ -637,13 +654,17 @@ void TFormRekv::GlobalsSet() {
                                             {9, "3", "0701", "0930"},
                                             {12, "4", "1001", "1231"}};
   static constexpr TPeriodRow HalfYears[] = {{6, "1", "0101", "0630"}, {12, "2", "0701", "1231"}};
-  for (const TPeriodRow &p :
-       half ? std::span<const TPeriodRow>(HalfYears) : std::span<const TPeriodRow>(Quarters))
-    if (p.Months == months) {
-      Head.PeriodNumber = p.Number;
-      Head.PeriodBegin = y + p.Begin;
-      Head.PeriodEnd = y + p.End;
-    }
+  // 2010 reports its half-years in place of the second quarter and the fourth; a quarter or
+  // nine months ticked for 2010 (a stored card's period) keep the quarters' rows.
+  for (std::span<const TPeriodRow> rows :
+       {std::span<const TPeriodRow>(Quarters),
+        half ? std::span<const TPeriodRow>(HalfYears) : std::span<const TPeriodRow>()})
+    for (const TPeriodRow &p : rows)
+      if (p.Months == months) {
+        Head.PeriodNumber = p.Number;
+        Head.PeriodBegin = y + p.Begin;
+        Head.PeriodEnd = y + p.End;
+      }
   if (Head.SelfMode && months == 12) {
     Head.PeriodNumber = "0";
     Head.PeriodBegin = y + "0101";

@@ -52,6 +52,9 @@ struct TRekvPacksEdition {
   std::vector<std::string> SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"};
   // Each line of sums opens with its part: "Страховая часть" or "Накопительная часть".
   bool PartCaptions = false;
+  // The sums the buttons fill (paid, the payments' sums, the remaining overpayment) money
+  // green, the percentages grey.
+  bool SumColours;
   // The caption the window takes once the card is loaded (empty: it keeps its own), and the
   // hint of "&След. период".
   std::string ShownCaption{}, NextHint{};
@@ -104,6 +107,10 @@ public:
   bool ParamsCheck();
   // "&След. период".
   void NextPeriod();
+
+protected:
+  // The window opens with the focus on "Открыть отчет".
+  void showEvent(QShowEvent *Event) override;
 
 private:
   bool Accepted() override { return ParamsCheck(); }
