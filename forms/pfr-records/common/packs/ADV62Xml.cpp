@@ -188,8 +188,9 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
     return PackList.Pack && PackList.Pack(Line, kind, debt) && initial(kind) == Initial &&
            (debt.empty() || Edition.Rules.Adv62DebtStartsGroup);
   };
+  // The row's index and the last row's, both from 0.
   const auto progress = [&](int Line) {
-    LabelProgress->setText(CpToQt(StrOfInt(Line + 1) + "/" + StrOfInt(last)));
+    LabelProgress->setText(CpToQt(StrOfInt(Line) + "/" + StrOfInt(last)));
     QCoreApplication::processEvents();
   };
   // A pack record that cannot be read stops the build after its box.

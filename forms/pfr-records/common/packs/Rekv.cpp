@@ -192,6 +192,7 @@ const TRekvPacksEdition RekvPacks2013{
     .PeriodCaption = "1. Отчетный период",
     .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
     .PartCaptions = true,
+    .SumColours = false,
     .ShownCaption = "",
     .NextHint = "",
     .Requisites = RequisitesShort,
@@ -212,7 +213,8 @@ const TRekvPacksEdition RekvPacks2010{
     .DebtSums = false,
     .PeriodCaption = "&1. Отчетный период:",
     .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
-    .PartCaptions = false,
+    .PartCaptions = true,
+    .SumColours = true,
     .ShownCaption = "Параметры отчета",
     .NextHint = "Установить следующий отчетный период",
     .Requisites = RequisitesShort,
@@ -232,6 +234,7 @@ const TRekvPacksEdition RekvPacks2012{
     .PeriodCaption = "&1. Отчетный период:",
     .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
     .PartCaptions = false,
+    .SumColours = false,
     .ShownCaption = "",
     .NextHint = "",
     .Requisites = {.NameCaption = "Наименование организации / Ф.И.О. индивидуального "
@@ -338,6 +341,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     // A percentage of twelve decimals shows whole.
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("100.000000000000")) + 12);
   }
+  if (this->Edition.SumColours) {
+    for (const char *name :
+         {"EditOSU", "EditONU", "EditSU", "EditNU", "EditSumS", "EditSumN", "EditOstS", "EditOstN"})
+      EditColourSet(Edit(name), TLxFieldColour::MoneyGreen);
+    for (const char *name : {"EditPS", "EditPN", "EditOPS", "EditOPN"})
+      EditColourSet(Edit(name), TLxFieldColour::ButtonFace);
+  }
   for (const char *name : SumEdits)
     TextPut(name, "0");
   PeriodTick(3);
@@ -389,6 +399,12 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
 TFormRekv::~TFormRekv() {
   if (Head.FormRekv == this)
     Head.FormRekv = nullptr;
+}
+
+void TFormRekv::showEvent(QShowEvent *Event) {
+  TFormRekvBase::showEvent(Event);
+  if (BitBtnOK)
+    BitBtnOK->setFocus();
 }
 
 std::string TFormRekv::Text(const char *Name) const { return TextOf(Edit(Name)); }
@@ -672,13 +688,17 @@ void TFormRekv::GlobalsSet() {
                                             {9, "3", "0701", "0930"},
                                             {12, "4", "1001", "1231"}};
   static constexpr TPeriodRow HalfYears[] = {{6, "1", "0101", "0630"}, {12, "2", "0701", "1231"}};
-  for (const TPeriodRow &p :
-       half ? std::span<const TPeriodRow>(HalfYears) : std::span<const TPeriodRow>(Quarters))
-    if (p.Months == months) {
-      Head.PeriodNumber = p.Number;
-      Head.PeriodBegin = y + p.Begin;
-      Head.PeriodEnd = y + p.End;
-    }
+  // 2010 reports its half-years in place of the second quarter and the fourth; a quarter or
+  // nine months ticked for 2010 (a stored card's period) keep the quarters' rows.
+  for (std::span<const TPeriodRow> rows :
+       {std::span<const TPeriodRow>(Quarters),
+        half ? std::span<const TPeriodRow>(HalfYears) : std::span<const TPeriodRow>()})
+    for (const TPeriodRow &p : rows)
+      if (p.Months == months) {
+        Head.PeriodNumber = p.Number;
+        Head.PeriodBegin = y + p.Begin;
+        Head.PeriodEnd = y + p.End;
+      }
   if (Head.SelfMode && months == 12) {
     Head.PeriodNumber = "0";
     Head.PeriodBegin = y + "0101";

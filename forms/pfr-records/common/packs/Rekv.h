@@ -53,6 +53,9 @@ struct TRekvPacksEdition {
   std::vector<std::string> SumGroups;
   // Each line of sums opens with its part: "Страховая часть" or "Накопительная часть".
   bool PartCaptions;
+  // The sums the buttons fill (paid, the payments' sums, the remaining overpayment) money
+  // green, the percentages grey.
+  bool SumColours;
   // The caption the window takes once the card is loaded (empty: it keeps its own), and the
   // hint of "&След. период".
   std::string ShownCaption, NextHint;
@@ -107,6 +110,10 @@ public:
   bool ParamsCheck();
   // "&След. период".
   void NextPeriod();
+
+protected:
+  // The window opens with the focus on "Открыть отчет".
+  void showEvent(QShowEvent *Event) override;
 
 private:
   bool Accepted() override { return ParamsCheck(); }
