@@ -207,6 +207,21 @@ bool OfficeRunStyled(const std::string &Flat, const std::string &Text,
   return false;
 }
 
+bool OfficeCellStyled(const std::string &Flat, const std::string &Text,
+                      const std::string &Property) {
+  const size_t at = Flat.find(">" + Utf8OfCp1251(Text) + "<");
+  const size_t cell = at == std::string::npos ? at : Flat.rfind("<table:table-cell ", at);
+  if (cell == std::string::npos)
+    return false;
+  const std::string key = "table:style-name=\"";
+  const size_t from = Flat.find(key, cell) + key.size();
+  const std::string name = Flat.substr(from, Flat.find('"', from) - from);
+  const size_t style = Flat.find("<style:style style:name=\"" + name + "\"");
+  return style != std::string::npos &&
+         Flat.substr(style, Flat.find("</style:style>", style) - style).find(Property) !=
+             std::string::npos;
+}
+
 std::vector<std::string> OfficeLines(const std::string &Text) {
   std::vector<std::string> lines;
   size_t at = 0;

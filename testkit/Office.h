@@ -54,6 +54,10 @@ bool OfficeRunBold(const std::string &Flat, const std::string &Text);
 // The same for any property of those styles, as the flat XML writes it
 // ("style:text-underline-style=\"solid\"").
 bool OfficeRunStyled(const std::string &Flat, const std::string &Text, const std::string &Property);
+// The same for the table cell whose run holds exactly Text, by the cell's own style
+// ("style:vertical-align=\"middle\"").
+bool OfficeCellStyled(const std::string &Flat, const std::string &Text,
+                      const std::string &Property);
 
 // The sections of a document's flat XML that stand on a landscape page layout (the reader
 // gives each section a master page of its own).

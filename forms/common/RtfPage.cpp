@@ -210,9 +210,20 @@ void TRtfPage::TextParWrite(const std::string &Text, const TRtfText &Format) {
   std::string par;
   RtfParTabsBegin(true, Format.Align, Format.Left, Format.Right, Format.First, "", false, par);
   Put(par);
-  const std::string fixed = FixedEscaped(Text, HexText, false);
+  std::string fixed;
+  size_t from = 0;
+  for (;;) {
+    const size_t end = Format.LineBreaks ? Text.find('\n', from) : std::string::npos;
+    fixed += FixedEscaped(Text.substr(from, end == std::string::npos ? end : end - from), HexText,
+                          false);
+    if (end == std::string::npos)
+      break;
+    fixed += "\\line ";
+    from = end + 1;
+  }
   const std::string text = Format.Underline ? "\\ul " + fixed + "\\ulnone " : fixed;
-  Put(CharFormat(Format.Bold, TextFont(Format.Font), Format.Size) + text + "\\par }");
+  const std::string spaced = Format.Spacing ? "\\expndtw" + StrOfInt(Format.Spacing) + " " : "";
+  Put(CharFormat(Format.Bold, TextFont(Format.Font), Format.Size) + spaced + text + "\\par }");
 }
 
 void TRtfPage::PageWrite(int Size, bool Exact) {
@@ -253,7 +264,8 @@ void TRtfPage::SpacerRowWrite(int Split, int Right) {
 }
 
 void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left,
-                           const std::string &Extra, bool RowBorders) {
+                           const std::string &Extra, bool RowBorders,
+                           std::optional<int> EdgesFrom) {
   std::string text;
   RtfRowDef(Height, RowsAtLeft ? Left + 28 : Left, text);
   Put(text + Extra);
@@ -261,8 +273,8 @@ void TRtfPage::RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int L
     RtfRowBorders(text);
     Put(text);
   }
-  // Each cell's right edge runs on from the row's own left edge.
-  int edge = Left;
+  // Each cell's right edge runs on from the row's own left edge, unless told otherwise.
+  int edge = EdgesFrom.value_or(Left);
   for (const TRtfCell &c : Cells) {
     edge += c.Width;
     const auto side = [&c](int s) { return ((c.Sides | c.Dashed) & s) != 0 ? 10 : 0; };
@@ -304,7 +316,7 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     place = "\\tdfrmtxtLeft" + StrOfInt(Row.TextGap) + "\\tdfrmtxtRight" + StrOfInt(Row.TextGap) +
             "\\tphmrg\\tposx0\\tpvpara" + (Row.ParaY < 0 ? "\\tposnegy" : "\\tposy") +
             StrOfInt(Row.ParaY);
-  RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra, Row.RowBorders);
+  RowDefWrite(Row.Height, cells, Row.Left, place + Row.Extra, Row.RowBorders, Row.EdgesFrom);
   // Runs of one value take its characters one after another.
   std::map<int, size_t> taken;
   for (const TRtfRun &run : Row.Runs) {
@@ -313,7 +325,8 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
     Put(par);
     if (Row.ExactLines)
       Put("\\sl-" + StrOfInt(run.Size * 10) + "\\slmult0");
-    Put(CharFormat(run.Bold, TextFont(run.Font), run.Size) + (run.Underline ? "\\ul " : ""));
+    Put(CharFormat(run.Bold, TextFont(run.Font), run.Size) +
+        (run.Underline && run.Lead.empty() ? "\\ul " : ""));
     std::string content;
     if (run.Value < 0) {
       // The label stands in the first cell of its run.
@@ -324,6 +337,8 @@ void TRtfPage::BoxRowWrite(const TRtfBoxRow &Row, const std::vector<std::string>
       const std::string value =
           static_cast<size_t>(run.Value) < Values.size() ? Values[run.Value] : std::string();
       if (run.Whole) {
+        if (!run.Lead.empty())
+          Put(FixedEscaped(run.Lead, HexText, false) + "\\ul ");
         Put(Escaped(value) + "\\cell }");
         continue;
       }
@@ -388,9 +403,9 @@ void TRtfPage::BarcodeCellWrite(const TRtfBarcode &Barcode) {
 }
 
 bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &Write) {
-  if (Print.Log)
+  if (Print.Log != TRtfPrintLog::None)
     LogWrite(0, "Печать...");
-  bool written = false;
+  bool written = false, stopped = false;
   {
     TLxFile file;
     file.FileNameSet(Print.FileName);
@@ -404,20 +419,22 @@ bool RtfPrintRun(const TRtfPrint &Print, const std::function<void(TRtfPage &)> &
         Write(page);
         written = true;
       } catch (...) {
+        stopped = true;
       }
       file.Close();
     }
     written = written && file.Error.Ok();
   }
+  bool shown = false;
   if (!written) {
     std::string name = Print.FileName;
     if (Print.NameWrap > 0)
       TextWrap(Print.FileName, Print.NameWrap, std::string(1, OsPathSep) + "_", name, "\r");
     MsgCancelTextLast("Внимание!", "Отмена", "\rОшибка создания файла:\r" + name + "\r");
-    return false;
-  }
-  const bool shown = FileOpenInViewer(Print.Viewer, Print.FileName);
-  if (Print.Log)
+  } else
+    shown = FileOpenInViewer(Print.Viewer, Print.FileName);
+  if (Print.Log == TRtfPrintLog::Always || (Print.Log == TRtfPrintLog::Closed && !stopped) ||
+      (Print.Log == TRtfPrintLog::Written && written))
     LogWrite(0, "Печать завершена");
   return shown;
 }

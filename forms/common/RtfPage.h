@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,8 @@ struct TRtfRun {
   bool Lines = false;
   int Dashed = RtfNoSides; // of every cell of the run, as TRtfCell has it
   bool Underline = false;  // of a label's text
+  // Of a whole value: a plain text before it in its cell; the value then stands underlined.
+  std::string Lead{};
 };
 struct TRtfBoxRow {
   int Height = 340;
@@ -131,6 +134,9 @@ struct TRtfBoxRow {
   // Each cell's lines exactly their size tall, not the font's line: a tall table head that must
   // leave its page room.
   bool ExactLines = false;
+  // Where the cells' right edges run on from (a form whose edges are the sums of its widths
+  // from 0, its first cell then reaching back to the row's left edge); none: the left edge.
+  std::optional<int> EdgesFrom{};
 };
 // A black marker square of a machine-read form, Width wide.
 inline TRtfRun RtfMarker(int Width) {
@@ -195,6 +201,9 @@ struct TRtfText {
   int Left = 0, Right = 0, First = 0;
   bool Underline = false;
   int Font = -1; // -1: the document's default font
+  int Spacing = 0; // between the letters, in twips
+  // Each "\n" of the text breaks its line inside the one paragraph.
+  bool LineBreaks = false;
 };
 
 // The text of one table cell: its paragraph's alignment, size in half-points and weight.
@@ -243,9 +252,11 @@ public:
   void SpacerRowWrite(int Split = 5103, int Right = 9639);
 
   // A row definition: RtfRowDef at Left, the row's Extra properties, RtfRowBorders (unless
-  // RowBorders is false), then the cells.
+  // RowBorders is false), then the cells, their right edges running on from EdgesFrom (none:
+  // from Left).
   void RowDefWrite(int Height, const std::vector<TRtfCell> &Cells, int Left = -28,
-                   const std::string &Extra = {}, bool RowBorders = true);
+                   const std::string &Extra = {}, bool RowBorders = true,
+                   std::optional<int> EdgesFrom = {});
   // The rows' left edge stands at Left itself, where their cells' edges start; false: one
   // cell gap further left, as RtfRowDef places it.
   bool RowsAtLeft = false;
@@ -272,6 +283,18 @@ private:
   int FTextFont = -1;
 };
 
+// The log lines of a print run.
+enum class TRtfPrintLog {
+  None, // no lines
+  // "Печать..." first; "Печать завершена" once the file was written whole (shown or not).
+  Written,
+  // "Печать завершена" also after the box of a file that could not be made, but not after a
+  // document that stopped half-way by an error of its own.
+  Closed,
+  // "Печать завершена" however the print ended.
+  Always,
+};
+
 // One print: the file, rewritten on every print, and the viewer program PrintSet gave (empty:
 // the desktop's default program).
 struct TRtfPrint {
@@ -280,7 +303,9 @@ struct TRtfPrint {
   // The file name in the failure box is cut into pieces of at most this many characters,
   // broken after a separator or "_"; 0: whole.
   int NameWrap = 0;
-  bool Log = false; // "Печать..." and "Печать завершена" at level 0
+  // "Печать..." before and "Печать завершена" after the print, at level 0, as the Parts word
+  // the closing line apart.
+  TRtfPrintLog Log = TRtfPrintLog::None;
 };
 
 // Writes the document through Write into a rewritten file, then shows it. A file that could

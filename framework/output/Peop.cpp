@@ -33,7 +33,7 @@ const int Olive = 0x008080; // the pictures' transparent colour (blue, green, re
 
 } // namespace
 
-void PeopPicturesFill(TLxBVisIt &View) {
+void PeopPicturesFill(TLxColLi &View) {
   TLxImageList::ImageEntry *chain = nullptr;
   for (int i = ppBusy; i >= ppAsc; --i)
     chain = View.Images.ImageAdd(i, new QPixmap(PeopPictureMake(i)), true, PeopPictureOlive, chain);

@@ -56,8 +56,9 @@ enum TPeopPicture : int { ppAsc, ppDesc, ppNormal, ppEdit, ppBusy, ppPlus, ppMin
 // and of certificates draw their cards and sort marks with them.
 QPixmap PeopPictureMake(int Picture);
 inline constexpr int PeopPictureOlive = 0x008080; // blue, green, red bytes
-// A list of persons gets its five pictures: the sort arrows, a normal, an edited, a busy card.
-void PeopPicturesFill(TLxBVisIt &View);
+// A list of persons (or of a card's rows) gets its five pictures: the sort arrows, a normal, an
+// edited, a busy card.
+void PeopPicturesFill(TLxColLi &View);
 
 // The person cards of the report year, listed as the descriptor says.
 class TPeopVisIt : public TLxBVisIt {

@@ -162,7 +162,8 @@ void TLxFormMain::resizeEvent(QResizeEvent *event) {
 }
 
 bool KeyTyped(const QKeyEvent *Event, char Key) {
-  return Event->text() == QString(QLatin1Char(Key)) &&
+  // Key is a cp1251 character, as every text here: "\xA8" is "Ё", not Latin-1's diaeresis.
+  return Event->text() == CpToQt(std::string(1, Key)) &&
          !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 

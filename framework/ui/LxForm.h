@@ -90,7 +90,8 @@ std::string LxFormFontChoose(const std::vector<std::string> &installed);
 // Gives a window that font, 8 points and bold; it keeps its own when none is installed.
 void LxFormFontSet(QWidget *form);
 
-// Whether the key press types Key (no Ctrl or Alt held), as a preview tells its keys apart.
+// Whether the key press types Key, a cp1251 character (no Ctrl or Alt held), as a preview
+// tells its keys apart.
 bool KeyTyped(const QKeyEvent *Event, char Key);
 
 // Sets a control's hint: shown as its tool tip and, in a TLxFormMain, in the status bar.

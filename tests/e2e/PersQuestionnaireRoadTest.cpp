@@ -219,7 +219,8 @@ TEST_F(PersQuestionnaireRoadTest, PackFilledImportedPrintedAndWrittenOut) {
     EXPECT_TRUE(FixtureCardRead(pachki, "5", "ТАБ").empty());
     const auto imported = FixtureCardRead(pachki, "7", "ТАБ");
     ASSERT_FALSE(imported.empty());
-    EXPECT_EQ(imported.at("ФАМ"), "Сидорова");
+    // Filled into the editor, whose edits keep capitals, and saved from it.
+    EXPECT_EQ(imported.at("ФАМ"), "СИДОРОВА");
     EXPECT_EQ(imported.at("ПОЛ"), "1");
     EXPECT_EQ(imported.at("ДОК"), "21");
     EXPECT_EQ(imported.at("ЗПЛ"), DateTextToYMD(seen["date"], "?"));
@@ -243,7 +244,7 @@ TEST_F(PersQuestionnaireRoadTest, PackFilledImportedPrintedAndWrittenOut) {
          {"087-001-123456", "7707083893", "Анкета застрахованного лица (АДВ-1)"})
       EXPECT_NE(inventory.find(value), std::string::npos) << value;
     const std::string questionnaires = TOffice::Text(adv1);
-    for (const char *value : {".И.В.А.Н.О.В.", ".С.и.д.о.р.о.в.а."})
+    for (const char *value : {".И.В.А.Н.О.В.", ".С.И.Д.О.Р.О.В.А."})
       EXPECT_NE(questionnaires.find(value), std::string::npos) << value;
   }
 

@@ -220,6 +220,11 @@ TEST_F(PersRecords63RoadTest, APackWithAPersonFromTheRegisterSavedWrittenAndRead
   EXPECT_EQ(seen["xml"], "PFR-700-Y-2012-ORG-087-001-123456-DCK-00001-DPT-000000-DCK-00000.XML");
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", DocFolder() + seen["xml"]}, out), 0) << out;
+  // The head names the program and its version as the module itself gives them.
+  const std::string xml = FileBytes(DocFolder() + seen["xml"]);
+  for (const char *line : {"<НазваниеПрограммы>ТОЛМ: PERSRECORDS63_11A</НазваниеПрограммы>",
+                           "<Версия>2013.03.29</Версия>"})
+    EXPECT_NE(xml.find(line), std::string::npos) << line;
   // Execute gave back the highest pack number as the document's number.
   EXPECT_EQ(DocCardField(DocName, "ДН"), "1");
 }

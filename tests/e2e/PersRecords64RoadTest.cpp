@@ -106,16 +106,19 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
           ClickButton(s, "BitBtnXml");
           ClickButton(s, "BButtonRTF");
           User.In("FormAdv65").Then([](QDialog *a) {
+            TypeInto(a, "Edit5", "  Справка о стаже ");
+            TypeInto(a, "Edit4", " 2 ");
             ClickButton(a, "BButtonRTF");
             ClickButton(a, "BitBtnCancel");
           });
           ClickButton(s, "BitBtnADV65");
+          ClickButton(s, "BitBtnPrnVed");
           ClickButton(s, "BitBtnCancel");
         });
         ClickButton(k, "BitBtnOK");
         PfrFileSave(User, advFile, "ADV62Xml");
-        ClickButton(k, "BitBtnAdvXml");
-        ClickButton(k, "BitBtnAdvRtf");
+        ClickButton(k, "BitBtnXml");
+        ClickButton(k, "BButtonRTF");
         ClickButton(k, "BitBtnCancel");
       });
       ClickButton(f, "BitBtnOK");
@@ -216,6 +219,58 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
       << packInventoryText;
   EXPECT_EQ(TOffice::Sheets(packInventory), 1);
   EXPECT_EQ(TOffice::Sheets(inventory), 1);
+
+  SCOPED_TRACE("stage: the prints' layout");
+  const auto styled = [](const std::string &Flat, const char *Text, const char *Property) {
+    return OfficeRunStyled(Flat, Text, Property) ? std::string() : std::string(Text) + ": " + Property;
+  };
+  const char *const arial = "style:font-name=\"Arial\"";
+  // The forms: every text in Arial, the approval note at 5 pt to the left, the heads of the
+  // blocks in bold, the service period's dates centred, the payments' first heads merged down.
+  const std::string formsFlat = TOffice::Flat(forms);
+  for (const auto &[text, property] : std::vector<std::pair<const char *, const char *>>{
+           {"Форма СЗВ-6-4", arial},
+           {"Фамилия", arial},
+           {"Реквизиты страхователя:", "fo:font-weight=\"bold\""},
+           {"Отчетный период:", "fo:font-weight=\"bold\""},
+           {"Тип сведений:", "fo:font-weight=\"bold\""},
+           {"01.01.2013", "fo:text-align=\"center\""},
+           {"31.03.2013", "fo:text-align=\"center\""}})
+    EXPECT_EQ(styled(formsFlat, text, property), "");
+  EXPECT_NE(formsFlat.find("table:number-rows-spanned=\"2\""), std::string::npos);
+  // The service period's cells stand at their top, not in the row's middle.
+  EXPECT_TRUE(OfficeCellStyled(formsFlat, "01.01.2013", "style:family=\"table-cell\""));
+  for (const char *date : {"01.01.2013", "31.03.2013"})
+    EXPECT_FALSE(OfficeCellStyled(formsFlat, date, "style:vertical-align=\"middle\"")) << date;
+  // ADV-6-5: Arial, the form's codes at 9 pt, the other documents' name underlined after its
+  // label in one cell and their count, both trimmed; the contributions' totals to the right.
+  const std::string packInventoryFlat = TOffice::Flat(packInventory);
+  for (const auto &[text, property] : std::vector<std::pair<const char *, const char *>>{
+           {"Форма АДВ-6-5", arial},
+           {"Код по ОКУД", "fo:font-size=\"9pt\""},
+           {"Справка о стаже", "style:text-underline-style=\"solid\""},
+           {"2", "fo:font-weight=\"bold\""},
+           {"4800.00", "fo:text-align=\"end\""}})
+    EXPECT_EQ(styled(packInventoryFlat, text, property), "");
+  EXPECT_NE(packInventoryFlat.find(Utf8("Иные входящие документы: </text:span><text:span")),
+            std::string::npos);
+  // ADV-6-2: Arial, its title in bold with its letters spaced.
+  const std::string inventoryFlat = TOffice::Flat(inventory);
+  for (const char *property : {arial, "fo:letter-spacing=", "fo:font-weight=\"bold\""})
+    EXPECT_EQ(styled(inventoryFlat, "ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", property),
+              "");
+  // The statement for internal control: landscape, Arial, the person and the period.
+  const std::string statement = DocFolder() + "0008Ved.rtf";
+  EXPECT_TRUE(opener.WasOpened(statement));
+  const std::string statementFlat = TOffice::Flat(statement);
+  EXPECT_EQ(OfficeLandscapeSections(statementFlat), 1u);
+  const std::string statementText = TOffice::Text(statement);
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(statementText),
+                              {{"Ведомость отчетного периода: 2013.03 по пачке: 00008"},
+                               {"ИВАНОВ ИВАН ИВАНОВИЧ"},
+                               {"(01.01.2013-31.03.2013)"}}),
+            "")
+      << statementText;
   const std::vector<std::string> lines = OfficeLines(TOffice::Text(inventory));
   EXPECT_EQ(OfficeRunsMissing(lines, {{"Форма АДВ-6-2"},
                                       {"Регистрационный номер в ПФР", "087-001-123456"},

@@ -103,14 +103,14 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
           ClickButton(s, "BitBtnCancel");
         });
         ClickButton(k, "BitBtnOK");
-        ClickButton(k, "BitBtnAdvRtf");
+        ClickButton(k, "BButtonRTF");
         // As entered, before the next period changes them.
         packEntered = FirstCard(DocFolder() + "Pachki.LXB",
                                 {"ПАЧ", "ФРМ", "СВД", "КАТ", "КОЛ", "СНЧ", "СУП"});
         personEntered = FirstCard(DocFolder() + "00013Spis.LXB",
                                   {"ФАМ", "ИМЯ", "ОТЧ", "СРН", "С1", "С2", "ССЧ"});
         PfrFileSave(User, advFile, "ADV62Xml");
-        ClickButton(k, "BitBtnAdvXml");
+        ClickButton(k, "BitBtnXml");
         User.In("FormSpis")
             .Wait()
             .In("Внимание!")

@@ -121,6 +121,45 @@ protected:
     ASSERT_TRUE(Form.LoadQuiet()) << Module;
     Form.SettingsHand(Settings);
   }
+  // The loaded module's exports as the register looks for them: each of Names it lacks and
+  // each of Absent it has, with a blank before each; "" when it exports exactly what is asked.
+  std::string EntriesDiffer(const std::vector<const char *> &Names,
+                            const std::vector<const char *> &Absent) {
+    std::string differ;
+    for (const char *name : Names)
+      if (!Form.ProcExists(name))
+        differ += std::string(" missing ") + name;
+    for (const char *name : Absent)
+      if (Form.ProcExists(name))
+        differ += std::string(" exported ") + name;
+    return differ;
+  }
+  // The 21 entry points of the plug-ins without a templates folder, under the names of the
+  // generation with PathLogSet and ApplicationDefineIcon.
+  static const std::vector<const char *> &EntriesNoTemplates() {
+    static const std::vector<const char *> names = {"VersionYYYYMMDD",
+                                                    "ParamSet",
+                                                    "ParamGet",
+                                                    "PathLogSet",
+                                                    "LogLevelSet",
+                                                    "LogDefine",
+                                                    "LogEnable",
+                                                    "LogDisable",
+                                                    "ApplicationDefineIcon",
+                                                    "PathApplicationSet",
+                                                    "PathSystemSet",
+                                                    "PathARusSet",
+                                                    "PathSysDllSet",
+                                                    "FileFirmLxBSet",
+                                                    "DllFirmSet",
+                                                    "DllFirmParamSet",
+                                                    "PrintSet",
+                                                    "PathJobSet",
+                                                    "Execute",
+                                                    "VeveChangePossible",
+                                                    "VeveChange"};
+    return names;
+  }
   std::string LogText() const {
     std::string text;
     for (const std::string &f : OsFolderList(Log, false, true))

@@ -469,6 +469,56 @@ std::string ViewerScript(const TTempFolder &dir) {
   return viewer;
 }
 
+// The closing log line of a print that failed: after the box of a file that could not be made
+// in either variant; after a document that stopped half-way only where the print says so.
+TEST(RtfPage, ThePrintRunsClosingLogLineFollowsAFailureAsTheVariantSays) {
+  TTempFolder dir;
+  ASSERT_TRUE(OsFolderCreate(dir / "log"));
+  const struct {
+    const char *Name;
+    TRtfPrintLog Log;
+    bool Throws;
+    bool Closed;
+  } cases[] = {
+      {"file not made, written only", TRtfPrintLog::Written, false, false},
+      {"document stopped, written only", TRtfPrintLog::Written, true, false},
+      {"file not made, closed variant", TRtfPrintLog::Closed, false, true},
+      {"file not made, always", TRtfPrintLog::Always, false, true},
+      {"document stopped, closed variant", TRtfPrintLog::Closed, true, false},
+      {"document stopped, always", TRtfPrintLog::Always, true, true},
+      {"no log", TRtfPrintLog::None, false, false},
+  };
+  int run = 0;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.Name);
+    const std::string log = dir / ("log/" + StrOfInt(++run) + "/");
+    ASSERT_TRUE(OsFolderCreate(log));
+    TScriptedPrompt prompt;
+    prompt.Answer(mrCancel);
+    LogFileDefine(log, "", 0, 0);
+    LogFileEnable();
+    const std::string file = c.Throws ? dir / "stopped.rtf" : dir / "Нет папки/SZVM.RTF";
+    const bool shown = RtfPrintRun({file, "", 0, c.Log}, [&c](TRtfPage &page) {
+      page.ParWrite();
+      if (c.Throws)
+        throw std::runtime_error("stopped");
+    });
+    LogFileDisable();
+    EXPECT_FALSE(shown);
+    ASSERT_EQ(prompt.Calls.size(), 1u);
+    EXPECT_EQ(prompt.Calls[0].Text, "\rОшибка создания файла:\r" + file + "\r");
+    std::string text;
+    for (const auto &f : OsFolderList(log, false, true))
+      text += FileBytes(log + f);
+    const size_t opened = text.find("Печать..."), closed = text.find("Печать завершена");
+    EXPECT_EQ(opened != std::string::npos, c.Log != TRtfPrintLog::None) << text;
+    EXPECT_EQ(closed != std::string::npos, c.Closed) << text;
+    if (c.Closed) {
+      EXPECT_LT(opened, closed) << text;
+    }
+  }
+}
+
 TEST(RtfPage, ThePrintRunShowsAWrittenFileAndSaysWhenItCannot) {
   const auto write = [](TRtfPage &page) {
     page.HeadWrite(Standard);
@@ -483,7 +533,7 @@ TEST(RtfPage, ThePrintRunShowsAWrittenFileAndSaysWhenItCannot) {
     ASSERT_TRUE(OsFolderCreate(dir / "log"));
     LogFileDefine(dir / "log/", "", 0, 0);
     LogFileEnable();
-    const bool shown = RtfPrintRun({name, viewer, 0, true}, write);
+    const bool shown = RtfPrintRun({name, viewer, 0, TRtfPrintLog::Always}, write);
     LogFileDisable();
     ASSERT_TRUE(shown);
     std::string log;

@@ -147,12 +147,14 @@ void FssPrintRun(TFssReport &R, const TFssRunEdition &E) {
     LogWrite(0, "Печать...");
   if (!E.PrintChecks || R.Edition.Check(R, false)) {
     const THeadVar &g = R.Host.Globals();
-    RtfPrintRun({g.FilePrint, g.Print, 0, !E.PrintLogAlways}, [&](TRtfPage &Page) {
-      if (E.PrintWrite)
-        E.PrintWrite(Page, R);
-      else
-        Fss2017Write(Page, *E.Print, R.ValuesByKey(), RowsOf(R));
-    });
+    RtfPrintRun(
+        {g.FilePrint, g.Print, 0, E.PrintLogAlways ? TRtfPrintLog::None : TRtfPrintLog::Written},
+        [&](TRtfPage &Page) {
+          if (E.PrintWrite)
+            E.PrintWrite(Page, R);
+          else
+            Fss2017Write(Page, *E.Print, R.ValuesByKey(), RowsOf(R));
+        });
   }
   if (E.PrintLogAlways)
     LogWrite(0, "Печать завершена");

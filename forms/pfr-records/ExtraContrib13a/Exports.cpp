@@ -12,4 +12,5 @@ kit::THost &Host() {
 
 } // namespace extracontrib13a
 
-KIT_HOST_EXPORTS(extracontrib13a::Host());
+// No templates folder: the register skips the setter.
+KIT_HOST_EXPORTS_NO_TEMPLATES(extracontrib13a::Host());

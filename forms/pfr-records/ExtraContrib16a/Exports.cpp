@@ -12,4 +12,5 @@ kit::THost &Host() {
 
 } // namespace extracontrib16a
 
-KIT_HOST_EXPORTS(extracontrib16a::Host());
+// No templates folder: the register skips the setter.
+KIT_HOST_EXPORTS_NO_TEMPLATES(extracontrib16a::Host());

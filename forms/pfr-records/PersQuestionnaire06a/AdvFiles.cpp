@@ -20,6 +20,7 @@
 #include <QPushButton>
 
 #include <stdexcept>
+#include <utility>
 
 namespace adv1 {
 
@@ -253,9 +254,26 @@ void TOutFile::SaveDialogInit() {
   FileName = pfrrecords::FlatSaveDialogSet(SaveDialog1, r.RegNumber, r.Pack, Input.DocumentFolder);
 }
 
+void TOutFile::done(int Result) {
+  if (FBuilding)
+    FCloseAsked = Result;
+  else
+    TAdvFileWindow::done(Result);
+}
+
 void TOutFile::FileBuild() {
   using namespace pfrrecords;
   const TAdvRequisites &r = Input.Requisites;
+  FBuilding = true;
+  FCloseAsked = -1;
+  struct TBuildEnd {
+    TOutFile &Window;
+    ~TBuildEnd() {
+      Window.FBuilding = false;
+      if (Window.FCloseAsked >= 0)
+        Window.done(std::exchange(Window.FCloseAsked, -1));
+    }
+  } end{*this};
   LabelProgress->setText(CpToQt("Заголовок файла"));
   MessagesProcess();
   const int32_t n = LinesToWrite();

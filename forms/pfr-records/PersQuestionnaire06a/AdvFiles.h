@@ -85,8 +85,14 @@ public:
   void SaveDialogInit() override;
   void FileBuild() override;
 
+protected:
+  // The build cannot be cancelled: a close asked for during it comes when it has ended.
+  void done(int Result) override;
+
 private:
   std::string QuestionnaireRecord(int32_t Number, const TQuestionnaire &Card);
+  bool FBuilding = false;
+  int FCloseAsked = -1; // the result of a close asked for during the build, -1 none
 };
 
 // The program names the files carry, exactly: the XML's without a blank and ending in the

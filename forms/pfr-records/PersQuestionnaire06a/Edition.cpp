@@ -9,6 +9,7 @@
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxLog.h"
+#include "framework/storage/LxStr.h"
 #include "platform/ui/UiApp.h"
 
 namespace adv1 {
@@ -22,6 +23,9 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
   e.Orgs = kit::TOrgsGeneration::Older;
   e.DllFirmDefault = "Orgs07a.dll";
   e.DllFirmKept = false;
+  e.OrgsLoadLogged = true;
+  // The questionnaire list binds its own modules.
+  e.Modules = {};
   // Only looked up: the import says when the personnel data are missing.
   e.ProductFolders = {"Ordel/Data"};
   e.RecordFile = "Rekv.LXB";
@@ -32,6 +36,25 @@ kit::THostEdition Edition(kit::THost &(*HostOf)()) {
     return RunReport(HostOf(), Record, Values);
   };
   return e;
+}
+
+void TDCznUse::FindKeyOfField(const std::string &Field, const std::string &Value, std::string &Key,
+                              const std::string &Default) {
+  Key = Default;
+  TRERuve table;
+  if (FileName().empty() || !TableOpen(table))
+    return;
+  const int32_t field = table.FieldNumberFind(Field), key = table.FieldNumberFind(KeyField);
+  const std::string wanted = StrToUpper(Value);
+  LiveRecords(table, [&] {
+    std::string value;
+    table.FieldValueGet(field, value);
+    if (StrToUpper(value) != wanted)
+      return true;
+    table.FieldValueGet(key, Key);
+    return false;
+  });
+  table.DbfClose();
 }
 
 std::string FileDocumentCod(const THeadVar &Globals) { return Globals.PathSystem + "Document.cod"; }

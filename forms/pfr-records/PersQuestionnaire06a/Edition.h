@@ -34,13 +34,21 @@ TDllDbfAccess07a *DllDbfAccess07aAlarm();
 void DllDbfAccess07aRetreat();
 TDllDbfAccess07a *DllDbfAccess07a();
 
+// The country table: a code looked up by a field's value whatever its letters' case.
+class TDCznUse : public TDBF_Use {
+public:
+  void FindKeyOfField(const std::string &Field, const std::string &Value, std::string &Key,
+                      const std::string &Default) override;
+};
+
 // An open document: its host, its parameters window (whose edits the prints and files read)
 // and its values; the two code tables while the questionnaire list is open.
 struct TAdvDoc {
   kit::THost &Host;
   pfrrecords::TFormRekv &Rekv;
   TDocValues &Values;
-  TDBF_Use Countries, Documents;
+  TDCznUse Countries;
+  TDBF_Use Documents;
   THeadVar &G() const { return Host.Globals(); }
 };
 

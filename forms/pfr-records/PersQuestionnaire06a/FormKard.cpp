@@ -35,16 +35,12 @@ namespace {
 
 pfrrecords::TKardViewEdition ViewEdition(TAdvDoc &Doc) {
   using namespace pfrrecords;
-  TKardViewEdition e;
-  e.Columns = {KardStateColumn(),
-               KardColumn("Таб.номер", 10, true),
-               KardColumn("Фамилия", 30, true),
-               KardColumn("Имя", 30, false),
-               KardColumn("Отчество", 30, false),
-               KardSpacerColumn()};
-  e.Keys = {"ТАБ", "ФАМ", "ИМЯ", "ОТЧ"};
-  e.EditFormMake = [&Doc] { return new TFormKardJob(Doc, *KardUse()); };
-  return e;
+  return {.Columns = {KardStateColumn(), KardColumn("Таб.номер", 10, true),
+                      KardColumn("Фамилия", 30, true), KardColumn("Имя", 30, false),
+                      KardColumn("Отчество", 30, false), KardSpacerColumn()},
+          .Keys = {"ТАБ", "ФАМ", "ИМЯ", "ОТЧ"},
+          .EditFormMake = [&Doc] { return new TFormKardJob(Doc, *KardUse()); },
+          .Totals = false};
 }
 
 // A module of the list: its candidates, loaded with its box when missing.
@@ -142,10 +138,10 @@ bool TFormKard::ExecuteChoose(bool ToolBarShown, bool EditShown, bool ResultShow
   LogWrite(0, "Загрузка модулей...");
   TDllDbfAccess07a &dbf = *DllDbfAccess07a();
   TDllAddrDir07a &addr = *DllAddrDir07a();
-  if (!ModuleLoad(dbf, g, "DbfAccess07a.dll"))
-    return false;
-  if (!ModuleLoad(addr, g, "AddrDir07a.dll")) {
-    dbf.Unload();
+  const bool dbfLoaded = ModuleLoad(dbf, g, "DbfAccess07a.dll");
+  if (!dbfLoaded || !ModuleLoad(addr, g, "AddrDir07a.dll")) {
+    if (dbfLoaded)
+      dbf.Unload();
     LogWrite(0, "Выгрузка модулей завершена");
     return false;
   }

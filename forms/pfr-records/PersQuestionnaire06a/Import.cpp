@@ -14,7 +14,7 @@
 namespace adv1 {
 
 TFormPeopDescriptor ImportDescriptor() {
-  return {
+  TFormPeopDescriptor d = {
       .Caption = "Импорт из программы ОРДЕЛ (Штатовед)",
       .MissingText = "\rНет базы данных ОРДЕЛ (Штатовед)!\r",
       .Columns =
@@ -32,6 +32,10 @@ TFormPeopDescriptor ImportDescriptor() {
       .MarkAllOnShow = true,
       .Maximised = true,
   };
+  // A click on a header takes its column through ascending, descending and unsorted.
+  for (size_t col = 1; col <= 5; ++col)
+    d.Columns[col].Column.SortMode = TLxSortMode::Cycle;
+  return d;
 }
 
 void ImportFormFill(TFormKardJob &Form, TLxBInfo &Source) {

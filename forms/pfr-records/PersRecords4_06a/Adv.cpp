@@ -5,6 +5,7 @@
 #include "forms/pfr-records/PersRecords4_06a/StatementPrint.h"
 #include "forms/pfr-records/common/older07/Print07.h"
 #include "forms/pfr-records/common/older07/Rekv07.h"
+#include "framework/output/Peop.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/storage/LxStr.h"
@@ -114,12 +115,14 @@ void Columns(TLxColLi *l, const char *KeyHeader) {
   };
   l->TextShow("Ожидайте...");
   l->UpdateBegin();
-  l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked},
+  l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = ppNormal},
                  {.WidthKind = TLxWidthKind::WeightOverCaption,
                   .Width = 10,
                   .Caption = " 0000 ",
                   .SortMode = TLxSortMode::AscendingOrOff,
                   .ValueType = vtInteger,
+                  .ImageAsc = ppAsc,
+                  .ImageDesc = ppDesc,
                   .SortOrder = TLxSortOrder::Ascending,
                   .HeaderText = KeyHeader,
                   .HeaderAlign = TLxAlign::Center,
@@ -261,6 +264,8 @@ TFormADV::TFormADV(TSzv4Doc &Doc, QWidget *Owner) : TLxFormMain(Owner), Doc(Doc)
     master = std::make_unique<TLxMaster>(panel);
     master->OnFill = [header = e.KeyHeader](TLxMaster *, TLxColLi *l) { Columns(l, header); };
     master->Fill();
+    // The sort marks and the mark of every row.
+    PeopPicturesFill(*master->ColLi);
     // The totals row under each table: the rows' count and the sums.
     master->ColLi->HeaderDown->show();
     master->ColLi->HeaderDown->setEnabled(true);

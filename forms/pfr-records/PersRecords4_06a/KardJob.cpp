@@ -58,18 +58,25 @@ TFormKardJob::TFormKardJob(TSzv4Doc &Doc, TKardUse &Use, QWidget *Owner)
   ComboBoxKt->setCurrentIndex(0);
   ComboBoxFr->setCurrentIndex(0);
   ComboBoxSv->setCurrentIndex(-1);
-  const std::pair<const char *, QWidget *> rows[] = {{"Номер", EditPach},
-                                                     {"Категория плательщика", ComboBoxKt},
-                                                     {"Тип Формы", ComboBoxFr},
-                                                     {"Тип сведений", ComboBoxSv}};
+  const struct {
+    const char *Label, *Caption;
+    QWidget *Control;
+  } rows[] = {{"Label1", "Номер", EditPach},
+              {"Label3", "Категория плательщика", ComboBoxKt},
+              {"Label4", "Тип Формы", ComboBoxFr},
+              {"Label5", "Тип сведений", ComboBoxSv}};
   int line = 0;
-  for (const auto &[caption, control] : rows) {
-    grid->addWidget(new QLabel(CpToQt(caption), panel), line / 2, (line % 2) * 2);
+  for (const auto &[name, caption, control] : rows) {
+    auto *label = new QLabel(CpToQt(caption), panel);
+    label->setObjectName(CpToQt(name));
+    grid->addWidget(label, line / 2, (line % 2) * 2);
     grid->addWidget(control, line / 2, (line % 2) * 2 + 1);
     ++line;
   }
   main->addWidget(panel);
-  main->addWidget(LxSaveCancelPanel(this, [this] { return DataCheck(); }));
+  QWidget *down = LxSaveCancelPanel(this, [this] { return DataCheck(); });
+  down->setObjectName(QStringLiteral("PanelDown"));
+  main->addWidget(down);
   BitBtnOK = findChild<QPushButton *>(QStringLiteral("BitBtnOK"));
   BitBtnCancel = findChild<QPushButton *>(QStringLiteral("BitBtnCancel"));
 }
@@ -166,7 +173,9 @@ void TKardJob::FormToRecord(int32_t Kind, TLxBase &Record, TLxForm *Form, bool A
     return;
   LogWrite(0, "- новый номер пачки (" + form + "): " + number);
   const pfrlegacy::TPackRename renamed = pfrlegacy::PackFileMove(oldFile, newFile, false);
-  if (renamed != pfrlegacy::TPackRename::TargetExists && renamed != pfrlegacy::TPackRename::Failed)
+  // A new pack has no file of its own to keep its number for.
+  if (oldNumber.empty() ||
+      (renamed != pfrlegacy::TPackRename::TargetExists && renamed != pfrlegacy::TPackRename::Failed))
     return;
   // The file keeps its name, so the pack keeps its number.
   Record.FieldSet("ПАЧ", oldNumber);

@@ -63,6 +63,7 @@ TFormKard::TFormKard(TSzv4Doc &Doc) : Doc(Doc) {
   ResultLayout->insertWidget(1, BitBtnSplit);
   connect(BitBtnSplit, &QPushButton::clicked, this, [this] { BitBtnSplitClick(); });
 
+  HintSet(PanelMain, "Список карточек");
   View = new pfrrecords::TKardView(PanelMain, ViewEdition(Doc), std::make_unique<TKardJob>(Doc));
   View->KardJob->Use = KardUse();
   PeopPicturesFill(*View);

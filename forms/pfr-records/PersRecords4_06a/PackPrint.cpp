@@ -9,7 +9,6 @@
 #include "framework/output/LxRtf.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxDate.h"
-#include "framework/storage/LxLog.h"
 #include "framework/storage/LxStr.h"
 
 namespace persrecords4_06a {
@@ -175,15 +174,8 @@ std::vector<TServicePeriod> PrintedPeriods(TLxBInfo &Card, const TPackPrintInput
   for (TServicePeriod p : CardPeriodsRead(Card)) {
     if (FirstOnly && StrTrim(p[spStart]).empty())
       break;
-    std::string from, to;
-    if (PeriodClip(p[spStart], p[spFinish], In.PeriodBegin, In.PeriodEnd, from, to)) {
-      p[spStart] = from;
-      p[spFinish] = to;
+    if (PeriodTaken(p, In.PeriodBegin, In.PeriodEnd, "не напечатан"))
       printed.push_back(p);
-    } else {
-      LogWrite(0, "   Период стажа " + p[spStart] + " - " + p[spFinish] +
-                      " вне периода отчета, не напечатан");
-    }
     if (FirstOnly)
       break;
   }

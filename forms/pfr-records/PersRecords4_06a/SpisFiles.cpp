@@ -108,6 +108,22 @@ bool PeriodClip(const std::string &Start, const std::string &End, const std::str
   return true;
 }
 
+bool PeriodTaken(TServicePeriod &Period, const std::string &Begin, const std::string &Finish,
+                 const char *LeftOut) {
+  std::string from, to;
+  if (!PeriodClip(Period[spStart], Period[spFinish], Begin, Finish, from, to)) {
+    LogWrite(0, "   Период стажа " + Period[spStart] + " - " + Period[spFinish] +
+                    " вне периода отчета, " + LeftOut);
+    return false;
+  }
+  const std::string end = StrTrim(Period[spFinish]);
+  if (end < Begin)
+    LogWrite(0, "   Конец стажа " + end + " заменен на " + Finish);
+  Period[spStart] = from;
+  Period[spFinish] = to;
+  return true;
+}
+
 // --- what both files share ---
 
 TSpisFileWindow::TSpisFileWindow(QWidget *Owner) : TFormEFFileFloppy(Owner) {
@@ -139,31 +155,17 @@ void TSpisFileWindow::PersonLog(int32_t Number, TLxBInfo &Card) {
 
 std::vector<TServicePeriod> TSpisFileWindow::PeriodsOf(TLxBInfo &Card) const {
   std::vector<TServicePeriod> written;
-  for (TServicePeriod p : CardPeriodsRead(Card)) {
-    std::string from, to;
-    if (!PeriodClip(p[spStart], p[spFinish], Input.PeriodBegin, Input.PeriodEnd, from, to)) {
-      LogWrite(0, "   Период стажа " + p[spStart] + " - " + p[spFinish] +
-                      " вне периода отчета, не записан");
-      continue;
-    }
-    if (to != StrTrim(p[spFinish]))
-      LogWrite(0, "   Конец стажа " + p[spFinish] + " заменен на " + to);
-    p[spStart] = from;
-    p[spFinish] = to;
-    written.push_back(p);
-  }
+  for (TServicePeriod p : CardPeriodsRead(Card))
+    if (PeriodTaken(p, Input.PeriodBegin, Input.PeriodEnd, "не записан"))
+      written.push_back(p);
   return written;
 }
 
 std::vector<TServicePeriod> TSpisFileWindow::FirstPeriodOf(TLxBInfo &Card) const {
   std::vector<TServicePeriod> all = CardPeriodsRead(Card);
-  if (all.empty() || all[0][spStart].empty())
+  if (all.empty() || all[0][spStart].empty() ||
+      !PeriodTaken(all[0], Input.PeriodBegin, Input.PeriodEnd, "не записан"))
     return {};
-  std::string from, to;
-  if (!PeriodClip(all[0][spStart], all[0][spFinish], Input.PeriodBegin, Input.PeriodEnd, from, to))
-    return {};
-  all[0][spStart] = from;
-  all[0][spFinish] = to;
   return {all[0]};
 }
 

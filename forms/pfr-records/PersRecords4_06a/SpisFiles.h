@@ -60,6 +60,11 @@ struct TSpisFileInput {
 // period stays, its end empty).
 bool PeriodClip(const std::string &Start, const std::string &End, const std::string &Begin,
                 const std::string &Finish, std::string &From, std::string &To);
+// A card's period as the files and prints take it, clipped in place. An end before the period
+// of service (an empty one too) is logged as it is replaced; a period left out is logged with
+// LeftOut ("не записан", "не напечатан"). False: left out.
+bool PeriodTaken(TServicePeriod &Period, const std::string &Begin, const std::string &Finish,
+                 const char *LeftOut);
 
 // The window both pack files share: the fields the opener sets, the lines it saves, the card
 // read that fails the build for an unreadable card.

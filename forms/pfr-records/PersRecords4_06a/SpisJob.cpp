@@ -82,6 +82,8 @@ TLxColLiColumn StagColumn(const char *Header, const char *Sample, bool Sorted) {
           .Width = Sample ? 0 : 10,
           .Caption = Sample ? Sample : "",
           .SortMode = TLxSortMode::AscendingOrOff,
+          .ImageAsc = ppAsc,
+          .ImageDesc = ppDesc,
           .SortOrder = Sorted ? TLxSortOrder::Ascending : TLxSortOrder::None,
           .HeaderText = Header,
           .HeaderAlign = TLxAlign::Center,
@@ -205,8 +207,6 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
                       Edit("EditDot"), Button1,         EditAdr};
   for (size_t i = 1; i < std::size(order); ++i)
     setTabOrder(order[i - 1], order[i]);
-  for (const char *name : {"EditSct", "EditSnk"})
-    EditExitSet(Edit(name), EditAmountNormalize);
   connect(Edit("EditPFN"), &QLineEdit::textChanged, this, [this] { EditPFNChange(); });
   connect(Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
 
@@ -219,7 +219,7 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
   StagMaster->OnFill = [](TLxMaster *, TLxColLi *l) {
     l->TextShow("Ожидайте...");
     l->UpdateBegin();
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked},
+    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = ppNormal},
                    StagColumn("Начало", " 00.00.0000 ", true),
                    StagColumn("Конец", " 00.00.0000 ", true),
                    StagColumn("Территориальные условия", nullptr, false),
@@ -231,6 +231,8 @@ TFormSpisJob::TFormSpisJob(TSzv4Doc &Doc, TSpisUse &Use, QWidget *Owner)
     l->UpdateEnd();
   };
   StagMaster->Fill();
+  // The sort marks and the mark of every row.
+  PeopPicturesFill(*StagMaster->ColLi);
   StagLists = std::make_unique<TRowStore>(StagGroup(), StagMaster.get());
   ImportPeriods = std::make_unique<TRowStore>(StagGroup());
   StagMaster->OnAdd = [this](TLxMaster *) { StagAdd(); };

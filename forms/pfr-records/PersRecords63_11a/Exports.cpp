@@ -17,10 +17,44 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Version = "20130329",
       .LogPrefix = "PersRecords63_11a: ",
       .ExecuteLogged = true,
+      .XmlProgram = "ТОЛМ: PERSRECORDS63_11A",
+      .XmlVersion = "2013.03.29",
+      .XmlNamespace = false,
+      // The packs hold SZV-6-3 only: no ADV-6-2, no SZV-6-1 or 6-2 rules.
+      .Adv62DebtStartsGroup = false,
+      .Adv62UntypedInitial = false,
+      .PersonListNextPeriod = false,
+      .PersonListNextButton = true,
+      .NextPeriodNova = false,
+      .UntypedPackSumsEmpty = false,
+      .RegisterTitleBold = true,
+      .RegisterAbbrevBlank = true,
+      .HeaderYearLastCheck = true,
+      .HeaderSelfModeEarly = false,
+      // Its register restores no pack.
+      .RestorePeriodRefusals = true,
+      .PeriodLinePadded = true,
+      .SpisCalcOfReport = false,
+      .NovaAutoCalc = false,
+      .FormsNumRules = NumRulesStandard,
+      .Adv65NumRules = NumRulesStandard,
+      .AdvOwnRows = false,
+      .ReportPeriodOwn = false,
+      .RegisterOwnOrder = false,
+      .Adv65DocumentsRow = "",
       .Rekv = pfrpacks::RekvPacks2012,
+      .Kinds = {},
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::FindRatesOfCategory,
+      .PreviousFromJanuary = false,
       .ListRun = PackListRun,
+      // The pack list is the plug-in's own: the register's moves, forms and panel are unused.
+      .Moves = pfrpacks::PackMoveRows,
+      .Merge = pfrpacks::PackMergeSzv64,
+      .PackForms = {"СЗВ-6-3"},
+      .Adv62PrintCaption = "",
+      .EditPanelTops = {},
+      .Window = nullptr,
   };
   return plugin;
 }
@@ -34,4 +68,5 @@ kit::THost &Host() {
 
 } // namespace persrecords63_11a
 
-KIT_HOST_EXPORTS(persrecords63_11a::Host());
+// No templates folder: the register skips the setter.
+KIT_HOST_EXPORTS_NO_TEMPLATES(persrecords63_11a::Host());

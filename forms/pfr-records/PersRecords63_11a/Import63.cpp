@@ -140,14 +140,15 @@ bool PersonsImport63(const TImport63 &Import, QWidget *Owner) {
   peop.List->PeriodEnd = use.PeriodEnd;
   peop.List->Year = use.PackYear;
   peop.List->Category = use.PackCategory;
-  if (peop.CardsImportShow() != mrOK)
-    return false;
+  // A cancelled choice imports nobody; the list is read again and the import logged complete.
+  const bool chosen = peop.CardsImportShow() == mrOK;
   PersonsImport63Run(
-      Import, peop.ImportCodes,
-      peop.ImportValues.empty() ? std::vector<std::string>{} : peop.ImportValues[0], payroll,
+      Import, chosen ? peop.ImportCodes : std::vector<std::string>{},
+      !chosen || peop.ImportValues.empty() ? std::vector<std::string>{} : peop.ImportValues[0],
+      payroll,
       [&peop](const std::string &Code, TLxBInfo &Card) { return peop.CardGet(Code, Card); });
   LogWrite(0, "Импорт завершен");
-  return true;
+  return chosen;
 }
 
 } // namespace persrecords63_11a

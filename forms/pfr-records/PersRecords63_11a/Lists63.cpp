@@ -15,6 +15,7 @@
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiText.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -275,7 +276,11 @@ void TFormSpis::BButtonRTFClick() {
 }
 
 TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner)
-    : pfrlegacy::TFormKard(Edition, Owner, Kard63Window()) {}
+    : pfrlegacy::TFormKard(Edition, Owner, Kard63Window()) {
+  // The information is yearly: the period group shows its box "год" alone.
+  for (size_t i = 0; i + 1 < CheckBoxPeriod.size(); ++i)
+    CheckBoxPeriod[i]->hide();
+}
 
 bool TFormKard::PackWork(int Row, bool SilentRun, bool, bool) {
   int32_t kind = -1;

@@ -278,8 +278,8 @@ void TFormKardJob::RecordToForm(TLxBase &Record) {
     if (QtToCp(ComboBoxSv->itemText(i)) == value("СВД"))
       ComboBoxSv->setCurrentIndex(i);
   ComboBoxSv->blockSignals(false);
-  const std::string contract = value("ДГВ");
-  ComboBoxDg->setCurrentIndex(contract.empty() ? -1 : IntOfStr(contract));
+  // A card without a contract (a new pack) opens on the first, "трудовой".
+  ComboBoxDg->setCurrentIndex(IntOfStr(value("ДГВ")));
   const std::string year = value("ГОД");
   if (!year.empty())
     TextSet(EditYear, year);

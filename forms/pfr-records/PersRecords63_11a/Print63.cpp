@@ -288,12 +288,18 @@ void Adv64RtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TAdv64Print &A
         .Edge = Edge, .Sides = RtfSides, .Value = Value, .Align = Align, .Bold = true};
   };
   std::vector<TRtfBlock> b = FormTop("Форма АДВ-6-4");
+  b.push_back(BlockGap(8));
+  RtfBlocksWrite(Page, b, v, -28);
+  // The title in the heading's style: centred, kept with what follows, Arial 10 pt bold
+  // widened by 1 pt, its three lines one paragraph.
+  Page.Put("\\pard \\plain \\s1\\qc \\li0\\ri0\\sb80\\keepn\\widctlpar\\outlinelevel0 "
+           "{\\b\\f1\\fs20\\expnd4\\expndtw20 " +
+           RtfEscaped("Опись документов сведений о сумме выплат и иных вознаграждений,") +
+           "\\line " + RtfEscaped("начисляемых плательщиками страховых взносов - страхователями") +
+           "\\line " + RtfEscaped("в пользу физического лица") + "\\par }");
+  b.clear();
   // clang-format off
   b.insert(b.end(), {
-      BlockGap(8),
-      BlockPar("Опись документов сведений о сумме выплат и иных вознаграждений,", RtfAlignCentre, true, 10),
-      BlockPar("начисляемых плательщиками страховых взносов - страхователями", RtfAlignCentre, true, 10),
-      BlockPar("в пользу физического лица", RtfAlignCentre, true, 10),
       BlockGap(8),
       BlockRow({CellText(7371, "Реквизиты страхователя:"), CellText(9639, "Тип сведений:")}),
       BlockGap(2), row({CellText(2835, "Регистрационный номер ПФР"), CellValue(7087, vRnr)}, typeMark(vInitialX, " - исходная")),

@@ -196,9 +196,9 @@ TFormSpisJob::TFormSpisJob(TLegacyEdition &Edition, QWidget *Owner)
   MemoCtgr->setObjectName(QStringLiteral("MemoCtgr"));
   MemoCtgr->setReadOnly(true);
   fl->addWidget(MemoCtgr);
-  fl->addWidget(new QLabel(CpToQt("* (знак \"умножить\")\rповтор суммы предыдущего месяца"), fun));
+  fl->addWidget(new QLabel(CpToQt("* (знак \"умножить\")\nповтор суммы предыдущего месяца"), fun));
   fl->addWidget(new QLabel(
-      CpToQt("/ (знак \"разделить\") (только для \"облагаемой\")\rповтор суммы всего этого же "
+      CpToQt("/ (знак \"разделить\") (только для \"облагаемой\")\nповтор суммы всего этого же "
              "месяца"),
       fun));
   grid->addWidget(fun, 2, 4, 1, 2);

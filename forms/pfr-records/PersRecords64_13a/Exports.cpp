@@ -21,9 +21,27 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS64_13A",
       .XmlVersion = "2014.03.31",
+      .XmlNamespace = false,
+      .Adv62DebtStartsGroup = false,
+      .Adv62UntypedInitial = false,
       .PersonListNextPeriod = true,
+      // "След. период" stands in the register only.
+      .PersonListNextButton = false,
+      .NextPeriodNova = true,
+      .UntypedPackSumsEmpty = false,
       .RegisterTitleBold = false,
-      .OwnPackRules = true,
+      .RegisterAbbrevBlank = false,
+      .HeaderYearLastCheck = false,
+      .HeaderSelfModeEarly = true,
+      .RestorePeriodRefusals = false,
+      .PeriodLinePadded = false,
+      .SpisCalcOfReport = true,
+      .NovaAutoCalc = true,
+      .FormsNumRules = NumRulesDigits,
+      .Adv65NumRules = NumRulesDigitsSigned,
+      .AdvOwnRows = true,
+      .ReportPeriodOwn = true,
+      .RegisterOwnOrder = true,
       .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
                            "обязательное пенсионное страхование и страховом стаже "
                            "застрахованного лица СЗВ-6-4",
@@ -44,17 +62,42 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Rates = pfrlegacy::FindRatesOfCategory,
       .PreviousFromJanuary = true,
       .ListRun = pfrpacks::PacksRegisterRun,
+      .Moves = pfrpacks::PackMoveRows,
+      .Merge = pfrpacks::PackMergeSzv64,
+      .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
+      .Adv62PrintCaption = "Доку&мент (АДВ-6-2)",
+      .EditPanelTops = {},
+      .Window = nullptr,
   };
   return plugin;
 }
 
 } // namespace
 
+// The entry points' rules of this edition over the packs' host: its own log writer without a
+// version line, Orgs08a whatever DllFirmSet is given, the organisations module's loading
+// logged, no module bound by Execute itself (the register and the person lists bind theirs),
+// the parameters in Rekv.LXB and the six values given back.
+kit::THostEdition Edition() {
+  kit::THostEdition e = pfrpacks::PacksHostEdition(Plugin(), Host);
+  e.VersionLine = kit::TVersionLine::None;
+  e.LogOwn = true;
+  e.Orgs = kit::TOrgsGeneration::Current;
+  e.DllFirmDefault = "Orgs08a.dll";
+  e.DllFirmKept = true;
+  e.OrgsLoadLogged = true;
+  e.Modules = {};
+  e.RecordFile = "Rekv.LXB";
+  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
+  return e;
+}
+
 kit::THost &Host() {
-  static kit::THost host(pfrpacks::PacksHostEdition(Plugin(), Host));
+  static kit::THost host(Edition());
   return host;
 }
 
 } // namespace persrecords64_13a
 
-KIT_HOST_EXPORTS(persrecords64_13a::Host());
+// No templates folder: the register finds no PathShablSet.
+KIT_HOST_EXPORTS_NO_TEMPLATES(persrecords64_13a::Host());

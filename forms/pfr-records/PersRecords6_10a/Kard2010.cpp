@@ -203,9 +203,15 @@ static std::vector<TKardButton> Buttons2010() {
 }
 
 const TKardWindow &KardWindow2010() {
+  // Every pack command ends with the list read again and, after a copy, a split or a move,
+  // every pack's totals recounted, whether or not it made a pack.
   static const TKardWindow window{.List = KardList2010(),
                                   .Buttons = Buttons2010(),
                                   .Kind = PackKind2010(),
+                                  .InventoryLabels = true,
+                                  .CommandsReload = true,
+                                  .PersonFileFilter = {},
+                                  .PersonFileExt = {},
                                   .CopyInitialOnly = true};
   return window;
 }

@@ -12,14 +12,38 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .ExecuteLogged = true,
       .XmlProgram = "ТОЛМ: PERSRECORDS6_10A",
       .XmlVersion = "2013.03.29",
+      // "<ФайлПФР>" without the fund's namespace.
+      .XmlNamespace = false,
       .Adv62DebtStartsGroup = true,
       .Adv62UntypedInitial = true,
       .PersonListNextPeriod = true,
+      .PersonListNextButton = true,
+      .NextPeriodNova = false,
       .UntypedPackSumsEmpty = true,
       .RegisterTitleBold = false,
+      .RegisterAbbrevBlank = false,
+      // The legacy packs' rules.
+      .HeaderYearLastCheck = true,
+      .HeaderSelfModeEarly = false,
+      // A saved pack of any period is restored.
+      .RestorePeriodRefusals = false,
+      .PeriodLinePadded = true,
+      .SpisCalcOfReport = false,
+      .NovaAutoCalc = false,
+      .FormsNumRules = NumRulesStandard,
+      .Adv65NumRules = NumRulesStandard,
+      .AdvOwnRows = false,
+      .ReportPeriodOwn = false,
+      .RegisterOwnOrder = false,
+      // No ADV-6-5 print.
+      .Adv65DocumentsRow = "",
       .Rekv = pfrpacks::RekvPacks2010,
+      // No kind is converted.
+      .Kinds = {},
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::RatesOfCategory2012,
+      // No SZV-6-4 card here.
+      .PreviousFromJanuary = false,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = pfrpacks::PackMoveRows2010,
       .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},

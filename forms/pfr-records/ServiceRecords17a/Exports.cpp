@@ -1,18 +1,30 @@
 // ServiceRecords17a: the pension fund's yearly SZV-STAZH report with its ODV-1 statement, 2017
-// form. It converts no kind: both kind change entries answer false.
+// form. It exports the whole entry-point family, the templates folder and the kind change
+// entries included; it converts no kind, so both kind change entries answer false.
 #include "forms/common/Host.h"
 #include "forms/pfr-records/ServiceRecords17a/SzvsMain.h"
 
 namespace servicerecords17a {
 
 kit::THost &Host() {
-  static const pfrrecords::TSzvEdition table = {.Name = "ServiceRecords17a",
-                                                .Version = "20180214",
-                                                .Caption =
-                                                    "ПФР СЗВ-СТАЖ (2017) (Версия 2018.02.14)",
-                                                .PrintFile = "SZVS.RTF",
-                                                .Changes = {},
-                                                .Window = SzvsWindowRun};
+  static const pfrrecords::TSzvEdition table = {
+      .Name = "ServiceRecords17a",
+      .Version = "20180214",
+      .Caption = "ПФР СЗВ-СТАЖ (2017) (Версия 2018.02.14)",
+      .PrintFile = "SZVS.RTF",
+      .Changes = {},
+      .Window = SzvsWindowRun,
+      // The 2017 checks of the person; the editor has no INN.
+      .Rules = &pfrrecords::PersonRules2017,
+      // " Версия=20180214" without quotes; Execute's lines are those of the SZV-M plug-in.
+      .VersionLine = kit::TVersionLine::Plain,
+      .LogClosing = '~',
+      .LogOwn = false,
+      .OrgsLoadLogged = false,
+      .DllFirmDefault = "Orgs08a.dll",
+      .DllFirmKept = true,
+      .AddrDirQuiet = true,
+      .AddrDirAlarm = false};
   static kit::THost host(pfrrecords::SzvHostEdition(table, Host));
   return host;
 }

@@ -314,7 +314,7 @@ private:
     Periods.PathSysDllSet(G.PathSysDll);
     Periods.PeriodSet(year + "0101");
     unload.Active = Periods.Alarm() != 0;
-    TFormSmallRaschet editor(Owner, year);
+    TFormSmallRaschet editor(Owner, *Edition.Rules, year);
     editor.PeriodExecute = [this](TServicePeriod &P) { return Periods.Execute(P); };
     editor.PersonSet(Person);
     if (!editor.Run())

@@ -38,8 +38,9 @@ std::vector<std::string> RowOf(const TServicePeriod &Period) {
 
 } // namespace
 
-TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const std::string &ReportYear)
-    : pfrrecords::TFormSmallRaschet(Owner, pfrrecords::PersonRules2017, false) {
+TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const pfrrecords::TPersonRules &Rules,
+                                     const std::string &ReportYear)
+    : pfrrecords::TFormSmallRaschet(Owner, Rules, false) {
   Year = ReportYear;
   setMinimumSize(400, 240);
   setMaximumHeight(QWIDGETSIZE_MAX);

@@ -19,7 +19,8 @@ namespace servicerecords17a {
 class TFormSmallRaschet : public pfrrecords::TFormSmallRaschet {
 public:
   // ReportYear: the report's year, four digits, kept as the editor's Year.
-  TFormSmallRaschet(QWidget *Owner, const std::string &ReportYear);
+  TFormSmallRaschet(QWidget *Owner, const pfrrecords::TPersonRules &Rules,
+                    const std::string &ReportYear);
   ~TFormSmallRaschet() override;
 
   // The module's editor of one period; true when it gave back edited values.

@@ -83,8 +83,11 @@ void RegNumBoxes(std::vector<TRtfRun> &Runs) {
   Runs.push_back(Boxes(1, vRegNum, 7, LR));
   Runs.push_back(Boxes(6, vRegNum, 8));
 }
+// The forms' cell edges are the sums of their widths from 0, the row starting at -28.
 TRtfBoxRow Row(int Height, std::vector<TRtfRun> Runs, int ParAfter = 0) {
-  return {.Height = Height, .Runs = std::move(Runs), .ParAfter = ParAfter};
+  TRtfBoxRow row{.Height = Height, .Runs = std::move(Runs), .ParAfter = ParAfter};
+  row.EdgesFrom = 0;
+  return row;
 }
 TRtfBoxRow RegNumRow(std::vector<TRtfRun> Before, const std::vector<TRtfRun> &After) {
   RegNumBoxes(Before);
@@ -137,6 +140,12 @@ void Write(TRtfPage &Page, std::span<const TPiece> Pieces, const std::vector<std
 
 TRtfText Text(int Size, int Align = L, bool Bold = false, bool Underline = false) {
   return {.Size = Size, .Bold = Bold, .Align = Align, .Underline = Underline};
+}
+// A paragraph whose "\n" break its lines.
+TRtfText Lines(int Size, int Align = L) {
+  TRtfText t = Text(Size, Align);
+  t.LineBreaks = true;
+  return t;
 }
 
 const std::vector<TPiece> &Signature() {
@@ -192,8 +201,7 @@ const std::vector<TPiece> &Odv() {
         "Код позиции Списков N 1 и 2, \"малого\" списка"};
     const char *const numbers[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
     std::vector<TPiece> p = {
-        TPar{"Утверждена постановлением Правления ПФР", Text(14, R)},
-        TPar{"от 11 января 2017 г. N 3п", Text(14, R)},
+        TPar{"Утверждена постановлением Правления ПФР\nот 11 января 2017 г. N 3п", Lines(14, R)},
         TPar{"Форма ОДВ-1", Text(20, L, false, true)},
         TPar{"Сведения по страхователю, передаваемые в ПФР для ведения индивидуального "
              "(персонифицированного) учета",
@@ -387,8 +395,9 @@ void FramedLine(std::vector<TPiece> &P, const std::vector<std::pair<int, std::st
 const std::vector<TPiece> &Section4() {
   static const std::vector<TPiece> pieces = [] {
     std::vector<TPiece> p = {
-        TPar{"4. Сведения о начисленных (уплаченных) страховых взносах", Text(18)},
-        TPar{" на обязательное пенсионное страхование", Text(18)}};
+        TPar{"4. Сведения о начисленных (уплаченных) страховых взносах\n на обязательное "
+             "пенсионное страхование",
+             Lines(18)}};
     FramedLine(p, {{7654, "Страховые взносы на обязательное пенсионное страхование за период, "
                           "указанный в графе \"Период работы\", начислены (уплачены):"}});
     FramedLine(p, {{7654, "Страховые взносы по дополнительному тарифу за период, указанный в "
@@ -400,9 +409,10 @@ const std::vector<TPiece> &Section4() {
 
 const std::vector<TPiece> &Section5() {
   static const std::vector<TPiece> pieces = [] {
-    std::vector<TPiece> p = {TPar{"5. Сведения об уплаченных пенсионных взносах в", Text(18)},
-                             TPar{" соответствии с пенсионными договорами досрочного", Text(18)},
-                             TPar{" негосударственного пенсионного обеспечения:", Text(18)}};
+    std::vector<TPiece> p = {TPar{"5. Сведения об уплаченных пенсионных взносах в\n соответствии с "
+                                  "пенсионными договорами досрочного\n негосударственного "
+                                  "пенсионного обеспечения:",
+                                  Lines(18)}};
     FramedLine(p,
                {{3685, "пенсионные взносы за период"}, {3969, "с _______ по _______, уплачены:"}});
     FramedLine(p, {{3685, ""}, {3969, "с _______ по _______"}});

@@ -75,12 +75,12 @@ struct TRoad {
     E.Values.ReportYearSet("2013");
     E.Values.ReportPeriodSet("3");
     E.Values.ReportRegNumber = "087-001-000001";
-    E.PreviousFromJanuary = true;
-    E.InitialPacks = true;
+    E.Rules.PreviousFromJanuary = true;
+    E.Rules.InitialPacks = true;
     E.BaseLimit = pfr::PensionBaseLimit2013;
     E.TariffCheck = pfr::TariffOfCategoryCheck2013;
     E.Rates = FindRatesOfCategory;
-    E.NumRules = NumRulesDigitsSigned;
+    E.Rules.NumRules = NumRulesDigitsSigned;
   }
   void Close() {
     List.reset();

@@ -30,7 +30,7 @@ namespace {
 void EditionSet(test::TWindowEdition &Ed) {
   Ed.Values.ReportYearSet("2011");
   Ed.Values.ReportPeriodSet("12");
-  Ed.PersonListNextPeriod = true;
+  Ed.Rules.PersonListNextPeriod = true;
   Ed.Sums = {{"СНд", "1000.00"}, {"СУд", "400.00"}, {"ННд", "100.00"}, {"НУд", "50.00"}};
 }
 

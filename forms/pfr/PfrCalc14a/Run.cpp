@@ -17,6 +17,40 @@
 
 namespace pfrcalc14a {
 
+namespace {
+
+// The legacy packs of the 2014 calculation: corrective and cancelling ones of 2010 to 2013.
+const pfrlegacy::TLegacyRules LegacyRules{
+    .YearFirst = 2010,
+    .YearLast = 2013,
+    .InitialPacks = false,
+    .CancelOnly62 = false,
+    .XmlNamespace = true,
+    .Adv62DebtStartsGroup = false,
+    .Adv62UntypedInitial = false,
+    .PersonListNextPeriod = false,
+    .PersonListNextButton = true,
+    .NextPeriodNova = false,
+    .UntypedPackSumsEmpty = false,
+    .Adv65DocumentsRow = "",
+    .AdvOwnRows = false,
+    .RegisterTitleBold = true,
+    .RegisterAbbrevBlank = true,
+    .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
+    .HeaderYearLastCheck = true,
+    .HeaderSelfModeEarly = false,
+    .RestorePeriodRefusals = true,
+    .PeriodLinePadded = true,
+    .SpisCalcOfReport = false,
+    .NovaAutoCalc = false,
+    .NumRules = NumRulesStandard,
+    .FormsNumRules = NumRulesStandard,
+    .Adv65NumRules = NumRulesStandard,
+    .PreviousFromJanuary = false,
+};
+
+} // namespace
+
 bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   UiAppEnsure();
   pfr::TCalcHeadVar &head = Host.GlobalsAs<pfr::TCalcHeadVar>();
@@ -28,7 +62,7 @@ bool RunCalc(kit::THost &Host, TLxBUse &Record, TDocValues &Values) {
   TFormMain form(Host, static_cast<TLxIni &>(Record), Values);
   form.setWindowTitle(CpToQt(CalcCaption));
 
-  pfr::TCalcLegacy legacy(head, LegacyProgram, LegacyVersion);
+  pfr::TCalcLegacy legacy(head, LegacyRules, LegacyProgram, LegacyVersion);
   legacy.BaseLimit = pfr::PensionBaseLimit2014;
   legacy.TariffCheck = pfr::TariffOfCategoryCheck2014;
   TSection6_14a section6(legacy);

@@ -5,9 +5,40 @@
 
 namespace pfrcalc15a {
 
+// The legacy packs of the 2015 calculation: corrective and cancelling ones of 2010 to 2013.
+inline const pfrlegacy::TLegacyRules LegacyRules15a{
+    .YearFirst = 2010,
+    .YearLast = 2013,
+    .InitialPacks = false,
+    .CancelOnly62 = false,
+    .XmlNamespace = true,
+    .Adv62DebtStartsGroup = false,
+    .Adv62UntypedInitial = false,
+    .PersonListNextPeriod = false,
+    .PersonListNextButton = true,
+    .NextPeriodNova = false,
+    .UntypedPackSumsEmpty = false,
+    .Adv65DocumentsRow = "",
+    .AdvOwnRows = false,
+    .RegisterTitleBold = true,
+    .RegisterAbbrevBlank = true,
+    .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
+    .HeaderYearLastCheck = true,
+    .HeaderSelfModeEarly = false,
+    .RestorePeriodRefusals = true,
+    .PeriodLinePadded = true,
+    .SpisCalcOfReport = false,
+    .NovaAutoCalc = false,
+    .NumRules = NumRulesStandard,
+    .FormsNumRules = NumRulesStandard,
+    .Adv65NumRules = NumRulesStandard,
+    .PreviousFromJanuary = false,
+};
+
 class TLegacy15a : public pfr::TCalcLegacy {
 public:
-  explicit TLegacy15a(THeadVar &Head) : TCalcLegacy(Head, "ТОЛМ: PFRCALC15A", "2017.02.15") {}
+  explicit TLegacy15a(THeadVar &Head)
+      : TCalcLegacy(Head, LegacyRules15a, "ТОЛМ: PFRCALC15A", "2017.02.15") {}
 };
 
 } // namespace pfrcalc15a

@@ -255,11 +255,21 @@ TEST_F(Cert05aTest, TransferLinesAddEditDelete) {
   struct TSeen {
     std::string OKATO, KBK, Sum;
   } first, copy;
+  std::string stepped;
   User()
       .In("FormP050JBTJ")
       .Then([&](QDialog *w) {
         first = {TextOf(ChildNamed(w, "EditOKATO")), TextOf(ChildNamed(w, "EditKBK")),
                  TextOf(ChildNamed(w, "EditSum"))};
+        // "Ё" and "ё" (the key beside "1") step on like Tab and type nothing.
+        for (const char *key : {"Ё", "ё"}) {
+          QWidget *okato = ChildNamed(w, "EditOKATO");
+          okato->setFocus();
+          QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(key));
+          QApplication::sendEvent(okato, &press);
+          stepped += std::string(w->focusWidget() != okato ? "moved" : "stayed") + ":" +
+                     TextOf(okato) + ";";
+        }
         QTest::keyClicks(ChildNamed(w, "EditSum"), QStringLiteral("*"));
         ClickButton(w, "BitBtnOK");
       })
@@ -275,6 +285,7 @@ TEST_F(Cert05aTest, TransferLinesAddEditDelete) {
   EXPECT_EQ(first.OKATO, "45286555000");
   EXPECT_EQ(first.KBK, "18210102010011000110") << "the code of rate \"Д\"";
   EXPECT_EQ(first.Sum, "0");
+  EXPECT_EQ(stepped, "moved:45286555000;moved:45286555000;");
   EXPECT_EQ(copy.OKATO, "45286555000");
   EXPECT_EQ(copy.Sum, "90") << "a new line starts from the selected one";
   EXPECT_EQ(list.Lines(),

@@ -16,6 +16,8 @@ TEST_F(ExtraContribTest, The2011EditionChangesNoKindAndLogsUnderItsOwnName) {
     EXPECT_EQ(list, "kept");
   }
   EXPECT_FALSE(Form.VeveChange("ExtraContrib13a", "ExtraContrib16a"));
+  // Exactly the 21 entry points: no templates folder.
+  EXPECT_EQ(EntriesDiffer(EntriesNoTemplates(), {"PathShablSet", "LogPathSet"}), "");
   TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "3"};
   std::string pack;
   User().In("FormRekv").Then([&pack](QDialog *f) {
@@ -24,7 +26,14 @@ TEST_F(ExtraContribTest, The2011EditionChangesNoKindAndLogsUnderItsOwnName) {
   });
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_EQ(pack, "00003");
-  EXPECT_NE(LogText().find("ExtraContrib13a: (0) Отчет..."), std::string::npos);
+  // The organisations module's loading and unloading around the report, under its own name.
+  EXPECT_EQ(TextsMissingInOrder(
+                LogText(), {"ExtraContrib13a: (0) Загрузка модуля \"Организации\"...",
+                            "ExtraContrib13a: (0) Загрузка модуля \"Организации\" завершена",
+                            "ExtraContrib13a: (0) Отчет...", "ExtraContrib13a: (0) Отчет закрыт",
+                            "ExtraContrib13a: (0) Выгрузка модуля \"Организации\"...",
+                            "ExtraContrib13a: (0) Выгрузка модуля \"Организации\" завершена"}),
+            "");
 }
 
 } // namespace

@@ -26,6 +26,8 @@ TEST_F(ExtraContribTest, TheModuleAsTheRegisterCallsIt) {
     EXPECT_EQ(Form.VeveChangePossible(o.Kind, ";", list), o.Offered) << o.Kind;
     EXPECT_EQ(list, o.List) << o.Kind;
   }
+  // Exactly the 21 entry points: no templates folder.
+  EXPECT_EQ(EntriesDiffer(EntriesNoTemplates(), {"PathShablSet", "LogPathSet"}), "");
   FileBytesWrite(Doc + "00001Spis.LXB", "rows");
   EXPECT_TRUE(Form.VeveChange("ExtraContrib13a", "ExtraContrib16a"));
   EXPECT_TRUE(Form.VeveChange("ExtraContrib16a", "ExtraContrib13a"));
@@ -71,6 +73,74 @@ TEST_F(ExtraContribTest, ParametersSavedTheListRunAndTheValuesGivenBack) {
   EXPECT_EQ(card.at("ПЛЖ"), "12");
   EXPECT_EQ(card.at("ИсПЛЖ"), "11.07.2016");
   EXPECT_TRUE(OsFileExists(Doc + "00007Spis.LXB"));
+  // The organisations module's loading and unloading around the report; the person list's
+  // address directory is given the application folder among its folders.
+  const std::string log = LogText();
+  EXPECT_EQ(TextsMissingInOrder(
+                log, {"ExtraContrib16a: (0) Загрузка модуля \"Организации\"...",
+                      "ExtraContrib16a: (0) Загрузка модуля \"Организации\" завершена",
+                      "ExtraContrib16a: (0) Отчет...", "ExtraContrib16a: (0) Отчет закрыт",
+                      "ExtraContrib16a: (0) Выгрузка модуля \"Организации\"...",
+                      "ExtraContrib16a: (0) Выгрузка модуля \"Организации\" завершена"}),
+            "");
+  EXPECT_NE(log.find("AddrDir08a: (10) PathAppSet"), std::string::npos) << log;
+}
+
+// Choosing the document's organisation again refills every requisite from its card.
+TEST_F(ExtraContribTest, The2016EditionRefillsTheRequisitesWhenTheSameCardIsChosenAgain) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "7"};
+  std::string rnr, kpp;
+  User()
+      .In("FormRekv")
+      .Then([&](QDialog *f) {
+        TypeInto(f, "EditRNR", "111-111-111111");
+        TypeInto(f, "EditKPP", "");
+        ClickButton(f, "BitBtnFirm");
+        rnr = Text(f, "EditRNR");
+        kpp = Text(f, "EditKPP");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("ТОЛМ-Справочник организаций")
+      .Press("BitBtnOK");
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(rnr, "087-001-123456");
+  EXPECT_EQ(kpp, "770701001");
+}
+
+// A refused organisation still leaves the year, the numbers and the pack in their forms.
+TEST_F(ExtraContribTest, The2016EditionNormalisesTheParametersWhenTheOrganisationIsMissing) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  Employer(); // the catalogue is there, the document names no card of it
+  TDocValues values = {"ДСВ-3", "\\ \\", "2016", "", "1", "20160715", "7"};
+  std::map<std::string, std::string> shown;
+  std::string text;
+  User()
+      .In("FormRekv")
+      .Then([&](QDialog *f) {
+        OrderType(f);
+        const std::pair<const char *, const char *> typed[] = {{"EditYear", "16"},
+                                                               {"EditRNR", " 087-001-123456 "},
+                                                               {"EditINN", " 7707083893 "},
+                                                               {"EditPach", "7"},
+                                                               {"EditDateUpl", "16"}};
+        for (const auto &[name, value] : typed)
+          TypeInto(f, name, value);
+        ClickButton(f, "BitBtnOK");
+        for (const char *name : {"EditYear", "EditRNR", "EditINN", "EditPach", "EditDateUpl"})
+          shown[name] = Text(f, name);
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(BoxKept(text));
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(text, "\nНе указана организация (или ИП)!\n\nВоспользуйтесь справочником.\n");
+  const std::map<std::string, std::string> expected = {{"EditYear", "0016"},
+                                                       {"EditRNR", "087-001-123456"},
+                                                       {"EditINN", "7707083893"},
+                                                       {"EditPach", "00007"},
+                                                       {"EditDateUpl", "0016"}};
+  EXPECT_EQ(shown, expected);
 }
 
 // A person's card: the name of three parts, no KPP, the sender signing for the head and the
@@ -178,6 +248,34 @@ TEST_F(ExtraContribTest, TheAccrualChooserWithoutThePayrollProductNamesItsModule
   EXPECT_EQ(text, "\nВыполнение невозможно!\nНеобходим модуль \"AccrualsDed12a.dll\".\n\n"
                   "Обратитесь к обслуживающему персоналу.\n");
   EXPECT_EQ(code, "5");
+}
+
+// The payroll product there without the module: the four places of its folder are tried in
+// their order, and nothing elsewhere.
+TEST_F(ExtraContribTest, The2016EditionLooksForTheAccrualModuleInThePayrollFolderInItsOrder) {
+  ASSERT_NO_FATAL_FAILURE(TreeFormLoad("ExtraContrib16a"));
+  const TProductsRoot root(Tmp / "", {"2016"}, {"Mirvan"});
+  ASSERT_TRUE(root.Made);
+  TDocValues values = {"ДСВ-3", Employer(), "2016", "", "1", "20160715", "1"};
+  std::string text;
+  User()
+      .In("FormRekv")
+      .Then([](QDialog *f) {
+        ClickButton(f, "ButtonNU");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Then(BoxKept(text));
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_NE(text.find("AccrualsDed12a.dll"), std::string::npos) << text;
+  const std::string mirvan = root.Product("Mirvan"), log = LogText();
+  EXPECT_EQ(
+      TextsMissingInOrder(log, {"LxDll: " + mirvan + "AccrualsDed12a.dll",
+                                "LxDll: " + mirvan + "AccrualsDed12a/AccrualsDed12a.dll",
+                                "LxDll: " + mirvan + "Dll/AccrualsDed12a.dll",
+                                "LxDll: " + mirvan + "Dll/AccrualsDed12a/AccrualsDed12a.dll"}),
+      "");
+  EXPECT_EQ(log.find("LxDll: " + App + "../Mirvan"), std::string::npos) << log;
 }
 
 } // namespace

@@ -77,6 +77,32 @@ TEST_F(MonthlyRecordsWindowTest, ANewDocumentFromTheCardSavedAndGivenBack) {
     EXPECT_NE(log.find(line), std::string::npos) << line;
 }
 
+// "Пе&чать" over a print file that cannot be made: the box names the file, and the print's
+// log lines close all the same.
+TEST_F(MonthlyRecordsWindowTest, The2017PrintWhoseFileCannotBeMadeSaysSoAndClosesItsLog) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  ASSERT_TRUE(OsFolderCreate(Doc + "SZVM.RTF/"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "05", "1", "20170610", ""};
+  std::string box;
+  bool enabled = false;
+  User().In(Window).Then([&](QDialog *f) {
+    PersonAdd(f, {"Сидорова", "Анна", "Ивановна", "123-456-789 64", "770123456703"});
+    TScriptedUser::Get().In("Внимание!").Then([&box](QDialog *d) {
+      box = BoxText(d);
+      d->done(mrCancel);
+    });
+    ClickButton(f, "BitBtnPrint");
+    enabled = ChildNamed(f, "BitBtnPrint")->isEnabled();
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(box, "\rОшибка создания файла:\r" + Doc + "SZVM.RTF\r");
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(TextsMissingInOrder(LogText(), {"MonthlyRecords17a: (0) Печать...",
+                                            "MonthlyRecords17a: (0) Печать завершена"}),
+            "");
+}
+
 // A card that holds the number without dashes, and the number retyped so on the title page.
 TEST_F(MonthlyRecordsWindowTest, TheRegistrationNumberTakesTheDashedFormAndGivesTheCode) {
   ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
@@ -98,6 +124,32 @@ TEST_F(MonthlyRecordsWindowTest, TheRegistrationNumberTakesTheDashedFormAndGives
   auto card = MainCard();
   EXPECT_EQ(card["NumPFR"], "087-202-123456");
   EXPECT_EQ(card["PFR"], "087202");
+}
+
+// The check trims each field it reads before its own check, also after an earlier one
+// failed: the KPP of an organisation whose INN is missing, and of a person.
+TEST_F(MonthlyRecordsWindowTest, TheKppIsTrimmedAlsoWhenAnEarlierCheckFails) {
+  ASSERT_NO_FATAL_FAILURE(Load("MonthlyRecords17a"));
+  TDocValues values = {"СЗВ-М", Insurer(), "2017", "01", "1", "20170210", ""};
+  std::string refused, kpp;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        static_cast<QLineEdit *>(ChildNamed(f, "EditINN"))->clear();
+        static_cast<QLineEdit *>(ChildNamed(f, "EditKPP"))
+            ->setText(QStringLiteral(" 770701001 "));
+        ClickButton(f, "BitBtnPrint");
+        kpp = Text(f, "EditKPP");
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание")
+      .Then([&](QDialog *d) {
+        refused = BoxText(d);
+        d->done(mrOK);
+      });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(refused, "\rНе заполнено поле \"ИНН\"!\r");
+  EXPECT_EQ(kpp, "770701001");
 }
 
 TEST_F(MonthlyRecordsWindowTest, TypingMarksTheDocumentAndClosingAsks) {

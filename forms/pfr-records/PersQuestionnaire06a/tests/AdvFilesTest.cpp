@@ -252,6 +252,29 @@ TEST_F(AdvFilesTest, AnUnreadableCardFailsTheBuild) {
   }
 }
 
+// The flat file's build cannot be cancelled: "&Закрыть" pressed while it runs closes the window
+// only once the last record is written.
+TEST_F(AdvFilesTest, ClosingTheFlatFileDuringItsBuildWaitsForItsEnd) {
+  TOutFile window;
+  window.Input = Input(3);
+  const auto read = window.Input.LineRead;
+  bool shownAfterClose = false;
+  window.Input.LineRead = [&window, &shownAfterClose, read](int32_t Line, TQuestionnaire &Card) {
+    if (Line == 0) {
+      ClickButton(&window, "BitBtnCancel");
+      shownAfterClose = window.isVisible();
+    }
+    return read(Line, Card);
+  };
+  TScriptedUser::Get().Then([](QDialog *d) { EXPECT_TRUE(EFFileBuiltWait(d)); });
+  EXPECT_EQ(window.ModalShow(), mrCancel);
+  EXPECT_TRUE(shownAfterClose);
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(window.BuildState(), TFormEFFile::TBuild::Done);
+  EXPECT_EQ(window.Lines.size(), 7u);
+  EXPECT_EQ(window.Lines.back().substr(0, 9), "\"АНКТ\",3,");
+}
+
 // The questionnaire check runs on every questionnaire written; its findings come in one
 // window at the end and never stop the file.
 TEST_F(AdvFilesTest, XmlRunsTheCheckAndShowsItsFindings) {

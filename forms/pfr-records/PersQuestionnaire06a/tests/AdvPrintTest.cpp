@@ -106,6 +106,38 @@ TEST_F(AdvPrintRun, AllQuestionnaires) {
   EXPECT_EQ(TextCount(text, FormCellText("Ж") + " (м / ж)"), 1u);
   EXPECT_EQ(TextCount(text, FormCellText("M") + " (м / ж)"), 2u);
   EXPECT_LT(text.find(FormCellText("ИВАНОВ")), text.find(FormCellText("СИДОРОВ")));
+  // As LibreOffice reads it: captions plain 11 pt, values bold, underlined 11 pt, the title
+  // bold 14 pt, the form's name underlined, the instruction italic, the notes 8 pt; all in
+  // Times New Roman CYR, on A4 with the margins 1134, 851, 1134 and 1418 twips.
+  const std::string flat = TOffice::Flat(File);
+  const std::string bold = "fo:font-weight=\"bold\"",
+                    underline = "style:text-underline-style=\"solid\"";
+  const std::string pt11 = "fo:font-size=\"11pt\"",
+                    font = "style:font-name=\"Times New Roman CYR\"";
+  const struct {
+    std::string Text, Property;
+    bool Set;
+  } runs[] = {
+      {FormCellText("ИВАНОВ"), bold, true},
+      {FormCellText("ИВАНОВ"), underline, true},
+      {FormCellText("ИВАНОВ"), pt11, true},
+      {FormCellText("ИВАНОВ"), font, true},
+      {"Фамилия", bold, false},
+      {"Фамилия", underline, false},
+      {"Фамилия", pt11, true},
+      {"Фамилия", font, true},
+      {"Анкета застрахованного лица", bold, true},
+      {"Анкета застрахованного лица", "fo:font-size=\"14pt\"", true},
+      {"Форма АДВ-1", underline, true},
+      {"Заполняется застрахованным лицом печатными буквами.", "fo:font-style=\"italic\"", true},
+      {"(домашний и/или рабочий)", "fo:font-size=\"8pt\"", true},
+  };
+  for (const auto &r : runs)
+    EXPECT_EQ(OfficeRunStyled(flat, r.Text, r.Property), r.Set) << r.Text << " " << r.Property;
+  for (const char *page : {"fo:page-width=\"8.2681in\"", "fo:page-height=\"11.6929in\"",
+                           "fo:margin-left=\"0.7874in\"", "fo:margin-right=\"0.5909in\"",
+                           "fo:margin-top=\"0.7874in\"", "fo:margin-bottom=\"0.9846in\""})
+    EXPECT_NE(flat.find(page), std::string::npos) << page;
 }
 
 TEST_F(AdvPrintRun, ChosenPersonnelNumbers) {

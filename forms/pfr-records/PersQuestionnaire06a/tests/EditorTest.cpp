@@ -9,7 +9,9 @@
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -63,6 +65,46 @@ TEST_F(EditorTest, LabelsFollowTheDatesAndTheSeries) {
   EXPECT_EQ(LabelText(&form, "LabelNumber"), "Номер");
   EXPECT_EQ(QtToCp(ChildNamed(&form, "EditNumber")->toolTip()), "Номер карточки физического лица");
   EXPECT_EQ(LabelText(&form, "LabelName"), "&2. Фамилия");
+}
+
+TEST_F(EditorTest, WhatIsTypedIntoEveryEditTurnsIntoCapitals) {
+  TFormKardJob form(Document(), *KardUse());
+  for (const char *name :
+       {"EditNumber", "EditName", "EditName1", "EditName2", "EditDateBorn", "EditSpecialPFBornTown",
+        "EditSpecialPFBornDistrict", "EditSpecialPFBornRegion", "EditSpecialPFBornCountry",
+        "EditTel", "EditDocSer", "EditDocNum", "EditDocDate", "EditDocGive", "EditDateEdit"}) {
+    SCOPED_TRACE(name);
+    auto *edit = static_cast<QLineEdit *>(ChildNamed(&form, name));
+    edit->clear();
+    const std::string typed = "ёлка д.1 abc";
+    for (const char c : typed) {
+      QKeyEvent key(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(std::string(1, c)));
+      QApplication::sendEvent(edit, &key);
+    }
+    EXPECT_EQ(QtToCp(edit->text()),
+              std::string(name).find("Date") != std::string::npos ? "1" : "ЁЛКА Д.1 ABC");
+  }
+}
+
+// The country table the list opens finds a code by its name in either case, the names by the
+// code exactly.
+TEST_F(EditorTest, TheCountryTableFindsTheCodeOfANameWhateverItsCase) {
+  TDBF_Use &countries = Document().Countries;
+  const struct {
+    const char *Name, *Code;
+  } cases[] = {{"РОССИЯ", "643"}, {"Россия", "643"}, {"украина", "804"}, {"РОССИ", "none"}};
+  for (const auto &c : cases) {
+    std::string code;
+    countries.FindKeyOfField("NAME", c.Name, code, "none");
+    EXPECT_EQ(code, c.Code) << c.Name;
+  }
+  std::string name;
+  countries.FindFieldOfKey("643", "NAME", name, "");
+  EXPECT_EQ(name, "РОССИЯ");
+  TDCznUse unnamed;
+  std::string code = "kept";
+  unnamed.FindKeyOfField("NAME", "РОССИЯ", code, "default");
+  EXPECT_EQ(code, "default");
 }
 
 TEST_F(EditorTest, LeavingThePatronymicChoosesTheSexWhenItsEndingTellsOne) {

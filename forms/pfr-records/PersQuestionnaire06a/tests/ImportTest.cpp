@@ -37,6 +37,7 @@ TEST_F(ImportTest, PersonsWithoutACertificateAreMarkedAndImportedOnTheDocumentDa
   TestHost().Globals().ProductFoldersSet({"Ordel/Data"});
   ASSERT_NO_FATAL_FAILURE(Open());
   std::vector<std::string> marks;
+  std::vector<TLxSortOrder> orders;
   std::string caption;
   User().In("FormPeop").Then([&](QDialog *d) {
     auto *p = static_cast<TFormPeop_ *>(d);
@@ -47,6 +48,12 @@ TEST_F(ImportTest, PersonsWithoutACertificateAreMarkedAndImportedOnTheDocumentDa
       p->List->CellGet(0, row, "", mark);
       marks.push_back(number + ":" + mark);
     }
+    // The columns start ascending; a header click goes on to descending, then unsorted.
+    for (int column : {1, 2, 5})
+      for (int click = 0; click < 3; ++click) {
+        p->List->HeaderSectionClick(column);
+        orders.push_back(p->List->ColumnGet(column)->SortOrder);
+      }
     ClickButton(p, "BitBtnOK");
   });
   {
@@ -56,6 +63,11 @@ TEST_F(ImportTest, PersonsWithoutACertificateAreMarkedAndImportedOnTheDocumentDa
   // The caption names the file when the log level is not 0.
   EXPECT_EQ(caption.rfind("Импорт из программы ОРДЕЛ (Штатовед) - БД:\"", 0), 0u) << caption;
   EXPECT_EQ(marks, (std::vector<std::string>{"5:", " 7 :1", "8:1"}));
+  std::vector<TLxSortOrder> cycles;
+  for (int column = 0; column < 3; ++column)
+    cycles.insert(cycles.end(),
+                  {TLxSortOrder::Descending, TLxSortOrder::None, TLxSortOrder::Ascending});
+  EXPECT_EQ(orders, cycles);
   const std::string file = Doc + "Pachki.LXB";
   const auto anna = FixtureCardRead(file, "7", "ТАБ");
   ASSERT_FALSE(anna.empty());

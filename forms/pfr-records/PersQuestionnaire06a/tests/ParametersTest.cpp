@@ -25,30 +25,8 @@ protected:
 TEST_F(ParametersTest, TheModuleExportsTheOlderFamilyAndGivesNothingBackWhenCancelled) {
   Form.Candidates = {TreeFolder() + "Tolm/Dll/PersQuestionnaire06a.dll"};
   ASSERT_TRUE(Form.LoadQuiet());
-  for (const char *entry : {"VersionYYYYMMDD",
-                            "ParamSet",
-                            "ParamGet",
-                            "PathLogSet",
-                            "LogLevelSet",
-                            "LogDefine",
-                            "LogEnable",
-                            "LogDisable",
-                            "ApplicationDefineIcon",
-                            "PathApplicationSet",
-                            "PathARusSet",
-                            "PathSysDllSet",
-                            "FileFirmLxBSet",
-                            "DllFirmSet",
-                            "DllFirmParamSet",
-                            "PrintSet",
-                            "PathSystemSet",
-                            "PathJobSet",
-                            "Execute",
-                            "VeveChangePossible",
-                            "VeveChange"})
-    EXPECT_TRUE(Form.ProcExists(entry)) << entry;
-  EXPECT_FALSE(Form.ProcExists("PathShablSet"));
-  EXPECT_FALSE(Form.ProcExists("LogPathSet"));
+  // Exactly the 21 of the older family: no templates folder.
+  EXPECT_EQ(EntriesDiffer(EntriesNoTemplates(), {"PathShablSet", "LogPathSet"}), "");
   Settings.PathJob = Doc;
   Settings.DllFirm = "Orgs07a.dll";
   Form.SettingsHand(Settings);
@@ -67,6 +45,15 @@ TEST_F(ParametersTest, TheModuleExportsTheOlderFamilyAndGivesNothingBackWhenCanc
   // Cancelled: nothing saved, no list opened.
   EXPECT_TRUE(Card().empty());
   EXPECT_FALSE(OsFileExists(Doc + "Pachki.LXB"));
+  // The organisations module's loading and unloading around the report, each at level 0.
+  EXPECT_EQ(TextsMissingInOrder(
+                LogText(),
+                {"PersQuestionnaire06a: (0) Загрузка модуля \"Организации\"...",
+                 "PersQuestionnaire06a: (0) Загрузка модуля \"Организации\" завершена",
+                 "PersQuestionnaire06a: (0) Отчет...", "PersQuestionnaire06a: (0) Отчет закрыт",
+                 "PersQuestionnaire06a: (0) Выгрузка модуля \"Организации\"...",
+                 "PersQuestionnaire06a: (0) Выгрузка модуля \"Организации\" завершена"}),
+            "");
 }
 
 TEST_F(ParametersTest, FirstOpeningTakesTheCardThenTheStoredValuesWin) {
@@ -204,6 +191,37 @@ TEST_F(ParametersTest, WithoutAnOrganisationOpenReportIsRefused) {
         ClickButton(b, "OKButton");
       });
   EXPECT_FALSE(TestHost().Execute(values));
+}
+
+// Either outside module missing: the list is not shown and the unloading is told complete.
+TEST_F(ParametersTest, WithoutEitherListModuleTheUnloadingIsStillLoggedComplete) {
+  for (const char *module : {"DbfAccess07a", "AddrDir07a"}) {
+    SCOPED_TRACE(module);
+    const std::string file = SysDll + module + ".so";
+    const std::string bytes = FileBytes(file);
+    ASSERT_TRUE(OsFileDelete(file));
+    for (const std::string &f : OsFolderList(Log, false, true))
+      OsFileDelete(Log + f);
+    TDocValues values = NewValues(Organisation());
+    std::string box;
+    User()
+        .In("FormRekv")
+        .Then([](QDialog *f) { ClickButton(f, "BitBtnOK"); })
+        .In("Внимание!")
+        .Then([&box](QDialog *b) {
+          box = LabelText(b, "Label1");
+          b->done(mrOK);
+        });
+    // No list follows the box: the parameters are saved.
+    EXPECT_TRUE(TestHost().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    EXPECT_NE(box.find(std::string(module) + ".dll"), std::string::npos) << box;
+    EXPECT_EQ(
+        TextsMissingInOrder(LogText(), {"(0) Загрузка модулей...", "(0) Выгрузка модулей завершена",
+                                        "(0) Работа со списком пачек завершена"}),
+        "");
+    FileBytesWrite(file, bytes);
+  }
 }
 
 } // namespace

@@ -90,6 +90,19 @@ TEST_F(PrintDialogTest, TheInventoryOfTheListFromTheRequisites) {
         "Номер пачки документов, присвоенный страхователем 12", "Дата 01/03/2016 года",
         "Анкета застрахованного лица (АДВ-1)"})
     EXPECT_NE(text.find(value), std::string::npos) << value << "\n" << text;
+  // The count of the questionnaires (none listed) bold and centred, its row's name not: the
+  // automatic styles, then the body from that row on.
+  const std::string flat = TOffice::Flat(file);
+  const std::string row = "Анкета застрахованного лица (АДВ-1)";
+  const size_t at = flat.find(CpToQt(row).toUtf8().toStdString());
+  ASSERT_NE(at, std::string::npos);
+  const size_t styles = flat.find("<office:automatic-styles>");
+  ASSERT_NE(styles, std::string::npos);
+  const std::string tail =
+      flat.substr(styles, flat.find("<office:body>") - styles) + flat.substr(at - 1);
+  EXPECT_TRUE(OfficeRunBold(tail, "0"));
+  EXPECT_TRUE(OfficeRunStyled(tail, "0", "fo:text-align=\"center\""));
+  EXPECT_FALSE(OfficeRunStyled(tail, row, "fo:text-align=\"center\""));
 }
 
 TEST_F(PrintDialogTest, AnEmptyListAllowsAddAndImportOnly) {

@@ -137,8 +137,11 @@ struct TFixture {
     Use->FileNameSet(Folder + "/1Spis.LXB");
     Use->BaseControl(true, true, true);
     Panel = std::make_unique<QWidget>();
-    pfrrecords::TKardViewEdition edition;
-    edition.EditFormMake = [this] { return new TFormSpisJob(*Doc, *Use); };
+    const pfrrecords::TKardViewEdition edition{
+        .Columns = {},
+        .Keys = {},
+        .EditFormMake = [this] { return new TFormSpisJob(*Doc, *Use); },
+        .Totals = false};
     View = std::make_unique<pfrrecords::TKardView>(Panel.get(), edition,
                                                    std::make_unique<TSpisJob>(*Doc));
     static_cast<TSpisJob &>(*View->KardJob).Use = Use.get();

@@ -207,8 +207,11 @@ TEST_F(ImportTest, Szv4PickerCountsAPeriodByItsFourDateComparisons) {
 
 TEST_F(ImportTest, AnUnreadCardIsCountedAndAFailedAddStops) {
   QWidget panel;
-  pfrrecords::TKardViewEdition edition;
-  edition.EditFormMake = [this] { return new TFormSpisJob(Document(), Use); };
+  const pfrrecords::TKardViewEdition edition{
+      .Columns = {},
+      .Keys = {},
+      .EditFormMake = [this] { return new TFormSpisJob(Document(), Use); },
+      .Totals = false};
   pfrrecords::TKardView view(&panel, edition, std::make_unique<TSpisJob>(Document()));
   TSpisJob &job = static_cast<TSpisJob &>(*view.KardJob);
   job.Use = &Use;

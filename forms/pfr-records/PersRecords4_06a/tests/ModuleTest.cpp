@@ -1,6 +1,14 @@
 // The built module as the register calls it: the entries of the older family, its version,
 // no kind change, and a cancelled document that gives nothing back.
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
+#include "framework/storage/LxBase.h"
+#include "platform/ui/UiModal.h"
+#include "platform/ui/UiText.h"
+#include "testkit/TestKit.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
 
 namespace persrecords4_06a {
 namespace {
@@ -88,6 +96,46 @@ TEST_F(ModuleTest, TheOrganisationsModuleTheRegisterNamesAndNoVersionLine) {
             std::string::npos);
   for (const char *absent : {"завершена", "Выгрузка", "Версия", "Отчет..."})
     EXPECT_EQ(log.find(absent), std::string::npos) << absent;
+}
+
+// The parameters open with the focus in the year and the organisation's name on grey; the
+// year and the pack number take what is typed; the card keeps each value trimmed, a blank
+// one not at all.
+TEST_F(ModuleTest, TheParametersCardKeepsTrimmedValuesAndTheYearTakesWhatIsTyped) {
+  Form.Candidates = {TreeFolder() + "Tolm/Dll/PersRecords4_06a.dll"};
+  ASSERT_TRUE(Form.LoadQuiet());
+  Settings.PathJob = Doc;
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
+  TDocValues values = NewValues(Organisation());
+  User().In("FormRekv").Then([](QDialog *d) {
+    auto *year = d->findChild<QLineEdit *>(QStringLiteral("EditYear"));
+    auto *firm = d->findChild<QLineEdit *>(QStringLiteral("EditFirm"));
+    EXPECT_EQ(d->focusWidget(), year);
+    EXPECT_EQ(firm->palette().color(QPalette::Base), firm->palette().color(QPalette::Button));
+    EXPECT_EQ(QtToCp(firm->text()), "Ромашка");
+    for (const char *name : {"EditYear", "EditPach"}) {
+      auto *e = d->findChild<QLineEdit *>(QString::fromLatin1(name));
+      e->clear();
+      QTest::keyClicks(e, QStringLiteral("20a9"));
+      EXPECT_EQ(QtToCp(e->text()), "20A9") << name;
+    }
+    TypeInto(d, "EditYear", "2009");
+    TypeInto(d, "EditPach", "7");
+    TypeInto(d, "EditName", "  ООО РОМАШКА  ");
+    TypeInto(d, "EditForma", "   ");
+    ClickButton(d, "BitBtnOK");
+  });
+  User().In("FormKard").Press("BitBtnCancel");
+  ASSERT_TRUE(Form.Execute(values));
+  TLxBase base;
+  base.FileNameSet(Doc + "Rekv.LXB");
+  ASSERT_TRUE(base.BaseOpen());
+  ASSERT_TRUE(base.RecordGo(1) && base.RecordFind("К", "Реквизиты и параметры") && base.View());
+  EXPECT_EQ(base.FieldGet("Н", "?"), "ООО РОМАШКА");
+  EXPECT_FALSE(base.ItemFind("Фс"));
+  EXPECT_EQ(base.FieldGet("СТ1", "?"), "01.01.2009");
+  base.BaseClose();
 }
 
 } // namespace

@@ -22,17 +22,21 @@ TEST_F(PackDeleteTest, TheContentsFileGoesOnlyWhenTheUserSaysSoAndNobodyHoldsIt)
     int Answer;   // mrNone: no question
     bool Held;
     bool Gone;
+    bool There = true; // the pack has its file
   } cases[] = {
       {"the user deletes it", false, mrOK, false, true},
       {"the user keeps it", false, mrCancel, false, false},
       {"another user holds it", false, mrOK, true, false},
       {"the delete was refused", true, mrNone, false, false},
+      // The pack never got a file: the question all the same, and nothing to delete.
+      {"the pack has no file", false, mrOK, false, true, false},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.Name);
     // The file of pack 3 of the form СЗВ-4-2.
     const std::string file = Doc + "3Spis.LXB";
-    FileBytesWrite(file, "cards");
+    if (c.There)
+      FileBytesWrite(file, "cards");
     TLxFile held;
     held.FileNameSet(file);
     if (c.Held) {
@@ -55,11 +59,13 @@ TEST_F(PackDeleteTest, TheContentsFileGoesOnlyWhenTheUserSaysSoAndNobodyHoldsIt)
     EXPECT_EQ(prompt.Pending(), 0u);
     ASSERT_EQ(prompt.Calls.size(), c.Answer != mrNone ? 1u : 0u);
     if (c.Answer != mrNone) {
-      EXPECT_EQ(prompt.Calls[0].Text,
-                "\rПачка удалена из списка.\rУдалить файл, содержащий сведения пачки?\r");
+      const TPromptCall &box = prompt.Calls[0];
+      EXPECT_EQ(box.Caption + "|" + box.Button1 + "|" + box.Button2, "Внимание|Удалить|Нет");
+      EXPECT_EQ(box.Text, "\rПачка удалена из списка.\rУдалить файл, содержащий сведения пачки?\r");
     }
     EXPECT_EQ(OsFileExists(file), !c.Gone);
-    OsFileDelete(file);
+    if (c.There)
+      OsFileDelete(file);
   }
 }
 

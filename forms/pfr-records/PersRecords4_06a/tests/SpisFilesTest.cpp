@@ -8,6 +8,7 @@
 #include "forms/pfr-records/PersRecords4_06a/Persons.h"
 #include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBInfo.h"
+#include "framework/storage/LxLog.h"
 #include "framework/ui/tests/LxMsgTest.h"
 #include "platform/os/Cp1251.h"
 #include "platform/os/OsPath.h"
@@ -128,6 +129,36 @@ TEST_F(SpisFilesTest, FlatFileOfThreePersons) {
   auto window = Window<TSpisDisk>(3, "ИСХД");
   EXPECT_EQ(Saved(*window), Dir / "12345600.012");
   EXPECT_EQ(FileBytes(Dir / "12345600.012"), Golden("12345600.012"));
+}
+
+// Both files log a person's line, an end replaced only when it lies before the period of
+// service (an empty one), never one cut at the period's last day, and a period left out.
+TEST_F(SpisFilesTest, TheLogOfThePeriodsWritten) {
+  for (bool xml : {true, false}) {
+    SCOPED_TRACE(xml);
+    const std::string folder = Dir / (xml ? "LogXml/" : "LogFlat/");
+    OsFolderCreate(folder);
+    LogFileDefine(folder, "T: ", 0, 0);
+    LogFileEnable();
+    std::unique_ptr<TSpisFileWindow> window;
+    if (xml)
+      window = Window<TSpisXml>(3, "ИСХД");
+    else
+      window = Window<TSpisDisk>(3, "ИСХД");
+    window->FileBuild();
+    LogFileDisable();
+    std::string log;
+    for (const std::string &name : OsFolderList(folder, false, true))
+      log += FileBytes(folder + name);
+    for (const char *line :
+         {"  001 112-233-445 95 ИВАНОВ ИВАН ИВАНОВИЧ\r", "   Конец стажа  заменен на 20091231\r",
+          "   Период стажа 20080101 - 20081231 вне периода отчета, не записан\r",
+          "  002 112-233-446 96 СЕМЁНОВ ПЁТР \"МЛ\" ИЛЬИЧ\r"})
+      EXPECT_NE(log.find(line), std::string::npos) << line << log;
+    // 20100228 is cut at 31 December without a line.
+    EXPECT_EQ(log.find("Конец стажа 20100228"), std::string::npos) << log;
+    EXPECT_EQ(log.find("Конец стажа 20090630"), std::string::npos) << log;
+  }
 }
 
 // A cancelling pack has no address and fixed zero sums; the second form writes only the

@@ -8,8 +8,11 @@
 #include "forms/pfr-records/PersRecords4_06a/SpisJob.h"
 #include "forms/pfr-records/PersRecords4_06a/SpisList.h"
 #include "forms/pfr-records/PersRecords4_06a/tests/Szv4Fixture.h"
+#include "framework/output/Peop.h"
+#include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxKeys.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiModal.h"
@@ -34,6 +37,25 @@ class WindowsTest : public TSzv4Fixture {
 protected:
   void SetUp() override { ASSERT_NO_FATAL_FAILURE(Open()); }
 };
+
+// A list's pictures as it draws them: column 0 marks every row, the Sorted columns show the
+// sort marks, each a picture of the list's own.
+void ListPicturesExpect(const TLxColLi &List, std::initializer_list<int> Sorted) {
+  const auto drawn = [&List](int Image) {
+    QPixmap *bitmap = nullptr;
+    int transparent = 0;
+    List.Images.ImageGet(Image, bitmap, transparent);
+    return bitmap && !bitmap->isNull();
+  };
+  EXPECT_EQ(List.ColumnGet(0)->CellImage, ppNormal);
+  EXPECT_TRUE(drawn(ppNormal));
+  for (int col : Sorted) {
+    SCOPED_TRACE(col);
+    const TLxColLiItem &c = *List.ColumnGet(col);
+    EXPECT_EQ(std::pair(c.ImageAsc, c.ImageDesc), std::pair(int(ppAsc), int(ppDesc)));
+    EXPECT_TRUE(drawn(ppAsc) && drawn(ppDesc));
+  }
+}
 
 TEST_F(WindowsTest, PackHeaderChecksInTheirOrder) {
   PackAdd("1", "НР", "СЗВ-4-1", "ИСХД");
@@ -78,6 +100,27 @@ TEST_F(WindowsTest, PackHeaderChecksInTheirOrder) {
     // Stored as typed, trimmed.
     EXPECT_EQ(TextOf(f.EditPach), StrTrim(c.Number));
   }
+}
+
+// A new pack takes a file "Spis.LXB" left in the folder; when that cannot be, the pack keeps
+// the number it was given: it has no old one.
+TEST_F(WindowsTest, ANewPackKeepsItsNumberWhenALeftOverFileCannotBeTaken) {
+  FileBytesWrite(Doc + "Spis.LXB", "left over");
+  FileBytesWrite(Doc + "7Spis.LXB", "other");
+  TKardJob job(Document());
+  job.Use = KardUse();
+  TFormKardJob f(Document(), *KardUse());
+  TLxBase record;
+  job.RecordToForm(0, record, &f, false);
+  TextSet(f.EditPach, "7");
+  f.ComboBoxFr->setCurrentIndex(2);
+  f.ComboBoxSv->setCurrentIndex(0);
+  TScriptedPrompt prompt;
+  job.FormToRecord(0, record, &f, false);
+  EXPECT_EQ(record.FieldGet("ПАЧ", "") + " " + record.FieldGet("ФРМ", ""), "7 СЗВ-4-2");
+  EXPECT_TRUE(prompt.Calls.empty());
+  EXPECT_EQ(FileBytes(Doc + "Spis.LXB"), "left over");
+  EXPECT_EQ(FileBytes(Doc + "7Spis.LXB"), "other");
 }
 
 TEST_F(WindowsTest, RenumberingMovesThePersonFileOrKeepsTheOldNumber) {
@@ -454,6 +497,17 @@ TEST_F(CardTest, AnSzv42CardHoldsOnePeriod) {
                                   "данной пачки\rколичество записей о стаже: 1\r");
 }
 
+TEST_F(CardTest, ThePeriodsListAndTheStatementTablesDrawTheirMarks) {
+  TFormSpisJob f(Document(), Use);
+  ListPicturesExpect(*f.StagMaster->ColLi, {1, 2});
+  TFormADV adv(Document());
+  for (int t = 0; t < AdvTableCount; ++t) {
+    SCOPED_TRACE(t);
+    ListPicturesExpect(*adv.Masters[size_t(t)]->ColLi, {1});
+  }
+}
+
+// A cancelling pack's sums are empty and disabled on opening, and saved as "0.00".
 TEST_F(CardTest, ACancellingPackEmptiesAndDisablesTheSums) {
   TFormSpisJob f(Document(), Use);
   f.PackInfoType = "ИСХД-ОТМН";
@@ -462,9 +516,32 @@ TEST_F(CardTest, ACancellingPackEmptiesAndDisablesTheSums) {
     auto &w = static_cast<TFormSpisJob &>(*d);
     EXPECT_EQ(w.Text("EditSct"), "");
     EXPECT_FALSE(w.Edit("EditSnk")->isEnabled());
-    ClickButton(d, "BitBtnCancel");
+    w.TextPut("EditPFN", "112-233-445 95");
+    w.AddressParts[10] = "ТУЛА";
+    w.AddressShow();
+    ClickButton(d, "BitBtnOK");
   });
-  UiModalShow(&f);
+  ASSERT_EQ(UiModalShow(&f), mrOK);
+  TSpisJob job(Document());
+  TLxBase card;
+  job.FormToRecord(0, card, &f, false);
+  EXPECT_EQ(card.FieldGet("ССЧ", "?"), "0.00");
+  EXPECT_EQ(card.FieldGet("СНЧ", "?"), "0.00");
+}
+
+// Leaving a sum keeps it as typed; the save check makes it two decimals, cutting the rest.
+TEST_F(CardTest, TheSumsAreNormalisedByTheSaveCheckNotOnLeaving) {
+  TFormSpisJob f(Document(), Use);
+  f.TextPut("EditSnk", "12.349");
+  for (const char *name : {"EditSct", "EditSnk"})
+    EditExitRun(f.Edit(name));
+  EXPECT_EQ(f.Text("EditSct"), "");
+  EXPECT_EQ(f.Text("EditSnk"), "12.349");
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK);
+  f.CardCheck();
+  EXPECT_EQ(f.Text("EditSct"), "0.00");
+  EXPECT_EQ(f.Text("EditSnk"), "12.34");
 }
 
 // The main data tab as the card reads: the accrued contributions in their group, each leave's
@@ -523,6 +600,7 @@ TEST_F(WindowsTest, TheListsNameTheirChooseAndLeave) {
   EXPECT_EQ(QtToCp(packs.CmdCancel.Menu->text()), "Выход");
   EXPECT_EQ(QtToCp(packs.CmdCancel.Popup->text()), "Выход");
   EXPECT_EQ(QtToCp(packs.CmdCancel.Menu->toolTip()), "Выход из отчета");
+  EXPECT_EQ(QtToCp(packs.PanelMain->toolTip()), "Список карточек");
   // Работа с пачкой and the split on the left, Выход on the right.
   EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnOK), 0);
   EXPECT_EQ(packs.ResultLayout->indexOf(packs.BitBtnSplit), 1);

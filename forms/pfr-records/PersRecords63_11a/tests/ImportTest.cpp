@@ -9,7 +9,10 @@
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/output/Peop.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
+#include "testkit/TestKit.h"
 
 #include <QPushButton>
 
@@ -130,6 +133,27 @@ TEST_F(ImportTest, EachPayrollRecordIsARowAndTheMatchingCardIsRewritten) {
       {"у12", "20.00"}, {"Сум", "240.00"}, {"Соб", "240.00"}};
   EXPECT_EQ(CardOf("БОРИСОВ"), borisov);
   EXPECT_EQ(Use.CardCountGet(), 2);
+}
+
+TEST_F(ImportTest, ACancelledSzv63ChoiceImportsNobodyAndTheImportIsLoggedComplete) {
+  TTempFolder logs;
+  const std::string log = logs / "";
+  LogFileDefine(log, "PersRecords63_11a: ", 0, 20);
+  LogFileEnable();
+  User().In("FormSpis").Then([&](QDialog *d) {
+    User().In("FormPeop").Press("BitBtnCancel");
+    ClickButton(d, "BitBtnImport");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TFormSpis list(Edition, Use);
+  list.PackNumber = "00001";
+  list.ExecuteEdit(true, true, true);
+  LogFileDisable();
+  EXPECT_EQ(Use.CardCountGet(), 1);
+  std::string text;
+  for (const std::string &f : OsFolderList(log, false, true))
+    text += FileBytes(log + f);
+  EXPECT_EQ(TextsMissingInOrder(text, {"(0) Импорт...", "(0) Импорт завершен"}), "");
 }
 
 TEST_F(ImportTest, WithoutThePersonnelFolderThereIsNoPicker) {

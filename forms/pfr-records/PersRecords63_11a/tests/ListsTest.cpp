@@ -16,7 +16,9 @@
 #include "platform/ui/UiText.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -116,12 +118,19 @@ TEST_F(ListsTest, TheListOpensWholeWithItsToolBarNamedAsItsMenu) {
     for (QLabel *l : w.findChildren<QLabel *>())
       if (l->isVisible() && l->width() < l->sizeHint().width())
         seen["cut"] += QtToCp(l->text()) + ";";
+    // The period of the pack: its group shows the ticked box "год" and the year alone.
+    seen["period"] = QtToCp(w.GroupBoxPeriod->title()) + "|";
+    for (QCheckBox *b : w.GroupBoxPeriod->findChildren<QCheckBox *>())
+      if (b->isVisible())
+        seen["period"] += QtToCp(b->text()) + (b->isChecked() ? "+" : "-") + "|";
+    seen["period"] += TextOf(w.EditYear) + (w.GroupBoxPeriod->isEnabled() ? "" : "|disabled");
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
   EXPECT_EQ(seen["cancel"], "Выход");
   EXPECT_EQ(seen["ok"], "Работа с пачкой");
   EXPECT_EQ(seen["whole"], "1");
   EXPECT_EQ(seen["cut"], "");
+  EXPECT_EQ(seen["period"], " Исходные сведения за период |год+|2012|disabled");
 }
 
 TEST_F(ListsTest, TheRecountTakesEachPacksTotalsFromItsPersonList) {

@@ -166,6 +166,29 @@ TEST_F(PacksTest, ANewPackIsStoredAsTheEditorShowsIt) {
   EXPECT_EQ(View.Cell(Kard63ColContract, 0), "гражданско-правовой");
 }
 
+// A pack whose contract was never chosen opens and is stored as "трудовой".
+TEST_F(PacksTest, ANewSzv63PackOpensOnTheEmploymentContract) {
+  std::string contract;
+  User().In("FormKardJob").Then([&](QDialog *d) {
+    TFormKardJob &f = Job(d);
+    contract = QtToCp(f.ComboBoxDg->currentText());
+    User().In("Категории (2012 год)").Then([](QDialog *c) {
+      static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+      ClickButton(c, "BitBtnOK");
+    });
+    ClickButton(d, "ButtonKt");
+    f.ComboBoxSv->setCurrentIndex(0);
+    ClickButton(d, "BitBtnOK");
+  });
+  View.CardAdd();
+  EXPECT_EQ(contract, "трудовой");
+  std::string code;
+  ASSERT_TRUE(View.Use->CodeOfValueDefFind(0, "ПАЧ", "00005", "", code));
+  EXPECT_EQ(Value(code, "ДГВ"), "0");
+  ASSERT_EQ(View.ListBox->Lines.Count(), 1);
+  EXPECT_EQ(View.Cell(Kard63ColContract, 0), "трудовой");
+}
+
 TEST_F(PacksTest, TheChecksKeepTheEditorOpenInTheirOrder) {
   Pack("00004");
   const struct {

@@ -11,6 +11,7 @@
 #include "testkit/TestKit.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <map>
 
@@ -33,6 +34,8 @@ TEST_F(PersRecords63Test, EntryRowsAndNoKindChanges) {
   std::string version;
   Form.VersionYYYYMMDD(version);
   EXPECT_EQ(version, "20130329");
+  // Exactly the 21 entry points of the project unit: no templates folder.
+  EXPECT_EQ(EntriesDiffer(EntriesNoTemplates(), {"PathShablSet", "LogPathSet"}), "");
   for (const char *kind : {"PersRecords63_11a", "PersRecords64_13a", "PersRecords6_10a"}) {
     std::string list = "kept";
     EXPECT_FALSE(Form.VeveChangePossible(kind, ";", list)) << kind;
@@ -50,6 +53,10 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   bool shownPach = true, shownSums = true, yearTicked = false, yearEnabled = true;
   User().In("FormRekv").Then([&](QDialog *f) {
     shown["title"] = QtToCp(f->windowTitle());
+    for (const char *label : {"LabelName", "LabelShortName", "LabelRNR"})
+      shown[label] = LabelText(f, label);
+    shown["period"] = QtToCp(static_cast<QGroupBox *>(ChildNamed(f, "GroupBoxPeriod"))->title());
+    shown["rnr hint"] = QtToCp(ChildNamed(f, "EditRNR")->toolTip());
     shown["EditYear"] = Text(f, "EditYear");
     shown["EditDate"] = Text(f, "EditDate");
     shownPach = ChildNamed(f, "EditPach")->isVisibleTo(f);
@@ -83,6 +90,13 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   ASSERT_TRUE(Form.Execute(values));
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(shown["title"], "Параметры отчета");
+  // The SZV-6-3 window's own captions of the period and the requisites.
+  EXPECT_EQ(shown["period"], "&1. Отчетный период:");
+  EXPECT_EQ(shown["LabelName"],
+            "Наименование организации / Ф.И.О. индивидуального предпринимателя");
+  EXPECT_EQ(shown["LabelShortName"], "Краткое наименование предприятия");
+  EXPECT_EQ(shown["LabelRNR"], "РНР");
+  EXPECT_EQ(shown["rnr hint"], "Регистрационный номер работодателя (Формат \"999-999-999999\")");
   EXPECT_EQ(shown["EditYear"], "2011");
   EXPECT_EQ(shown["EditDate"], DateTextToday("")); // the document has no date
   EXPECT_FALSE(shownPach);

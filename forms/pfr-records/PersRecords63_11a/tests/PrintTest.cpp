@@ -189,6 +189,38 @@ TEST_F(PrintTest, TheInventoryPrintsTheBoxesAsTheyStand) {
                                {"Директор", "Петров"}}),
             "");
   EXPECT_EQ(Count(lines, "X"), 2u);
+  // The title: one paragraph of the heading style (centred, kept with the next, bold Arial
+  // widened by 1 pt), its three lines set in 10 pt.
+  const std::string flat = TOffice::Flat(Edition.PathJob() + "00007a64.rtf");
+  const std::string title = CpToQt("Опись документов сведений о сумме выплат и иных "
+                                   "вознаграждений,<text:line-break/>начисляемых плательщиками "
+                                   "страховых взносов - страхователями<text:line-break/>в "
+                                   "пользу физического лица")
+                                .toUtf8()
+                                .toStdString();
+  const size_t at = flat.find(title);
+  ASSERT_NE(at, std::string::npos);
+  const std::string par = flat.substr(flat.rfind('<', flat.rfind("<text:span", at) - 1));
+  const auto styleOf = [&flat](const std::string &Name) {
+    const size_t from = flat.find("<style:style style:name=\"" + Name + "\"");
+    return from == std::string::npos ? std::string()
+                                     : flat.substr(from, flat.find("</style:style>", from) - from);
+  };
+  const auto named = [](const std::string &Tag, const char *Key) {
+    const std::string key = std::string(Key) + "=\"";
+    const size_t from = Tag.find(key) + key.size();
+    return Tag.substr(from, Tag.find('"', from) - from);
+  };
+  ASSERT_EQ(par.rfind("<text:h ", 0), 0u) << par.substr(0, 200);
+  const std::string heading =
+      styleOf(named(styleOf(named(par, "text:style-name")), "style:parent-style-name"));
+  for (const char *property :
+       {"fo:text-align=\"center\"", "fo:keep-with-next=\"always\"", "fo:font-weight=\"bold\"",
+        "fo:letter-spacing=\"0.0138in\"", "fo:font-family=\"Arial\""})
+    EXPECT_NE(heading.find(property), std::string::npos) << property << "\n" << heading;
+  const std::string span = par.substr(par.find("<text:span"));
+  EXPECT_NE(styleOf(named(span, "text:style-name")).find("fo:font-size=\"10pt\""),
+            std::string::npos);
 }
 
 } // namespace

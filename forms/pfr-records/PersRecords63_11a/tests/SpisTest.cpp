@@ -9,6 +9,7 @@
 #include "framework/ui/LxText.h"
 #include "platform/prompt/Prompt.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -158,10 +159,17 @@ protected:
 
 TEST_F(SpisEditorTest, KeysRepeatTheMonthsAndTheCardKeepsTheTotals) {
   struct {
-    std::string JanuaryAfterStar, FebruaryAfterStar, TaxableAfterSlash, Memo;
+    std::string JanuaryAfterStar, FebruaryAfterStar, TaxableAfterSlash, Memo, Legend;
     bool JanuaryMoved = false, PlusMoved = false;
   } seen;
   const std::string code = Run([&](TFormSpisJob &f) {
+    // The keys' legend: each key's label on two lines, the key above what it does.
+    for (QLabel *l : f.findChildren<QLabel *>()) {
+      const std::string text = QtToCp(l->text());
+      if (text.rfind("* (", 0) == 0 || text.rfind("/ (", 0) == 0)
+        seen.Legend +=
+            text + (l->sizeHint().height() >= 2 * l->fontMetrics().height() ? "" : "!") + "|";
+    }
     TextSet(f.EditFio, "иванов");
     TextSet(f.EditPFN, "112-233-445 95");
     TextSet(f.EditProSum[0], "1000.00");
@@ -189,6 +197,9 @@ TEST_F(SpisEditorTest, KeysRepeatTheMonthsAndTheCardKeepsTheTotals) {
   EXPECT_EQ(seen.FebruaryAfterStar, "1000.00");
   EXPECT_EQ(seen.TaxableAfterSlash, "1000.00");
   EXPECT_TRUE(seen.PlusMoved);
+  EXPECT_EQ(seen.Legend, "* (знак \"умножить\")\nповтор суммы предыдущего месяца|/ (знак "
+                         "\"разделить\") (только для \"облагаемой\")\nповтор суммы всего "
+                         "этого же месяца|");
   EXPECT_EQ(seen.Memo,
             "Категория: \"СХ\"\nИтог по графе \"Облагаемая сумма\"\nОграничен суммой в 463000 р.");
   const std::pair<const char *, const char *> stored[] = {

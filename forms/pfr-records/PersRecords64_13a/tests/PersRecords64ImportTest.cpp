@@ -4,6 +4,7 @@
 // and VozPf.LXB with its contributions and its months split at the base limit.
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
@@ -100,11 +101,7 @@ TEST_F(PersRecords64Import, PickedPersonsGetTheirContributionsAndTheMonthsSplitA
         e.ComboBoxSv->setCurrentIndex(0);
         e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-4")));
         e.ComboBoxDgv->setCurrentIndex(0);
-        User().In("Категории (2013 год)").Then([](QDialog *c) {
-          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
-          ClickButton(c, "BitBtnOK");
-        });
-        ClickButton(j, "ButtonKt");
+        CategoryFirstPick(j, "2013");
         pack = TextOf(e.EditPach);
         ClickButton(j, "BitBtnOK");
       });

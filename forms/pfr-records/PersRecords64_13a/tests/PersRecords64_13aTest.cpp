@@ -5,15 +5,20 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
+#include "forms/pfr/common/legacy/KardUse.h"
+#include "forms/pfr/common/legacy/PackUse.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
+#include "testkit/Office.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <algorithm>
 #include <map>
 
@@ -26,6 +31,48 @@ protected:
     return TPacksPluginFixture::Employer({{"РНР", "87-1-12345"}, {"ИНН", "7707083893"}});
   }
 };
+
+// The 2013 records' entry points: the register's setters without the templates folder, the
+// organisations module kept whatever DllFirmSet names, the parameter cut at 1023 characters,
+// the log without a version line.
+TEST_F(PersRecords64Test, EntryPointsOfThe2013RecordsAsTheRegisterFindsThem) {
+  for (const char *entry :
+       {"VersionYYYYMMDD", "ParamSet", "ParamGet", "PathLogSet", "LogLevelSet", "LogDefine",
+        "LogEnable", "LogDisable", "ApplicationDefineIcon", "PathApplicationSet", "PathSystemSet",
+        "PathARusSet", "PathSysDllSet", "FileFirmLxBSet", "PathJobSet", "DllFirmParamSet",
+        "PrintSet", "DllFirmSet", "Execute", "VeveChangePossible", "VeveChange"})
+    EXPECT_TRUE(Form.ProcExists(entry)) << entry;
+  EXPECT_FALSE(Form.ProcExists("PathShablSet"));
+  const std::string param(2000, 'p');
+  Form.ParamSet(param);
+  std::string back;
+  Form.ParamGet(back, 1024);
+  EXPECT_EQ(back, param.substr(0, 1023));
+
+  // DllFirmSet names another module: Execute still loads Orgs08a and shows the parameters.
+  Settings.DllFirm = "Orgs07a.dll";
+  Form.SettingsHand(Settings);
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  const TDocValues given = values;
+  bool shown = false;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&shown](QDialog *f) {
+    shown = true;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(values, given);
+  const std::string log = LogText();
+  EXPECT_EQ(TextsMissingInOrder(log, {"PersRecords64_13a: (0) Загрузка модуля \"Организации\"...",
+                                      "PersRecords64_13a: (0) Отчет...",
+                                      "PersRecords64_13a: (0) Отчет закрыт",
+                                      "PersRecords64_13a: (0) Выгрузка модуля \"Организации\" "
+                                      "завершена"}),
+            "");
+  EXPECT_EQ(log.find("Версия"), std::string::npos) << log;
+}
 
 TEST_F(PersRecords64Test, EntryRowsAndTheKindsOfThe2010Edition) {
   std::string version;
@@ -249,12 +296,8 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         e.ComboBoxSv->setCurrentIndex(0);
         e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-4")));
-        User().In("Категории (2013 год)").Then([](QDialog *c) {
-          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
-          ClickButton(c, "BitBtnOK");
-        });
         e.ComboBoxDgv->setCurrentIndex(0);
-        ClickButton(j, "ButtonKt");
+        CategoryFirstPick(j, "2013");
         category = TextOf(e.EditKt);
         period = e.PeriodMonths();
         ClickButton(j, "BitBtnOK");
@@ -279,7 +322,7 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
         return names;
       };
       order =
-          ordered({"BitBtnCancel", "BitBtnAdvRtf", "BitBtnAdvXml", "BitBtnSplit200", "BitBtnDeti",
+          ordered({"BitBtnCancel", "BButtonRTF", "BitBtnXml", "BitBtnSplit200", "BitBtnDeti",
                    "BitBtnDogovor", "BitBtnDolg", "BitBtnLgot", "BitBtnCopy", "BitBtnOK"},
                   false) +
           "| " +
@@ -318,7 +361,7 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   EXPECT_EQ(period, 3); // the report's quarter
   EXPECT_EQ(moves, "111111");
   EXPECT_EQ(order, "BitBtnOK BitBtnCopy BitBtnLgot BitBtnDolg BitBtnDogovor BitBtnDeti "
-                   "BitBtnSplit200 BitBtnAdvXml BitBtnAdvRtf BitBtnCancel | BitBtnSave BitBtnRest "
+                   "BitBtnSplit200 BitBtnXml BButtonRTF BitBtnCancel | BitBtnSave BitBtnRest "
                    "BitBtnNext BitBtnMerge BitBtnOpen ");
 
   // The road in the log: the organisations module around the report's values.
@@ -383,6 +426,149 @@ TEST_F(PersRecords64Test, WithoutTheReferenceBooksNoRegister) {
   EXPECT_NE(missing.find("Необходим модуль \"RefBooks10a.dll\""), std::string::npos) << missing;
   EXPECT_FALSE(OsFileExists(Doc + "Pachki.LXB"));
   EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ПАЧ"), "00005");
+}
+
+// The SZV-6-2 register of a corrected 2012 pack, printed from its person list: the heads of
+// the first four columns on lines of their own, each merged down over the second head row; a
+// place of the address without its abbreviation is its name alone; the signature's captions 8
+// points above the date line.
+TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  TOpenerStandIn opener;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    User().In("FormKard").Then([&](QDialog *k) {
+      User().In("FormKardJob").Then([&](QDialog *j) {
+        auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
+        e.ComboBoxSv->setCurrentIndex(e.ComboBoxSv->findText(CpToQt("корректирующие")));
+        TypeInto(j, "EditYear", "2012");
+        e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-2")));
+        CategoryFirstPick(j, "2012");
+        ClickButton(j, "BitBtnOK");
+      });
+      ClickButton(k, "BitBtnAdd");
+      // A person of the new pack, as the card editor keeps one.
+      pfrlegacy::TSpisUse use;
+      use.FileNameSet(Doc + "00006Spis.LXB");
+      EXPECT_TRUE(use.BaseControl(true, true, true));
+      TLxBase person;
+      person.FileNameSet(use.FileName());
+      EXPECT_TRUE(person.BaseOpen());
+      for (const auto &[key, value] :
+           std::vector<std::pair<const char *, const char *>>{{"К", "1"},
+                                                              {"ФАМ", "ИВАНОВ"},
+                                                              {"ИМЯ", "ИВАН"},
+                                                              {"СРН", "112-233-445 95"},
+                                                              {"РСН", "РОССИЯ"},
+                                                              {"РГН", "ТУЛА"},
+                                                              {"РУН", "ЛЕНИНА"},
+                                                              {"РУС", "УЛ"}})
+        person.FieldSet(key, value);
+      EXPECT_TRUE(person.Append());
+      person.BaseClose();
+      User().In("FormSpis").Then([](QDialog *s) {
+        ClickButton(s, "BButtonRTF");
+        ClickButton(s, "BitBtnCancel");
+      });
+      ClickButton(k, "BitBtnOK");
+      ClickButton(k, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  const std::string file = Doc + "0006SZV6.rtf";
+  ASSERT_TRUE(opener.WasOpened(file)) << Boxes.size();
+  const std::string text = TOffice::Text(file);
+  EXPECT_EQ(OfficeRunsMissing(OfficeLines(text),
+                              {{"№", "п/п", "Ф.И.О.", "застрахованного", "лица", "Страховой номер",
+                                "индивидуального лицевого счета", "Адрес для направления"},
+                               {"1", "ИВАНОВ ИВАН", "112-233-445 95"}}),
+            "");
+  EXPECT_NE(text.find("РОССИЯ, , , , ТУЛА, , ЛЕНИНА УЛ, , ,"), std::string::npos) << text;
+  const std::string flat = TOffice::Flat(file);
+  size_t merged = 0;
+  for (size_t at = flat.find("table:number-rows-spanned=\"2\""); at != std::string::npos;
+       at = flat.find("table:number-rows-spanned=\"2\"", at + 1))
+    ++merged;
+  EXPECT_EQ(merged, 4u);
+  // The empty paragraph between the captions and the date line.
+  const size_t date = flat.find(CpToQt("Дата __________________").toStdString());
+  ASSERT_NE(date, std::string::npos);
+  const size_t gap = flat.rfind("<text:p ", flat.rfind("<text:p ", date) - 1);
+  const std::string key = "text:style-name=\"";
+  const size_t name = flat.find(key, gap) + key.size();
+  const std::string style =
+      "<style:style style:name=\"" + flat.substr(name, flat.find('"', name) - name) + "\"";
+  const size_t at = flat.find(style);
+  ASSERT_NE(at, std::string::npos) << style;
+  EXPECT_NE(flat.substr(at, flat.find("</style:style>", at) - at).find("fo:font-size=\"8pt\""),
+            std::string::npos)
+      << flat.substr(gap, 200);
+}
+
+// The ADV-6-2 file and the merge walk the register as it shows its packs, sorted by category:
+// packs of one category added apart make one group with one subtotal, and one merge group
+// whose first pack shown is its result.
+TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShowsThem) {
+  pfrlegacy::TKardUse kard;
+  kard.FileNameSet(Doc + "Pachki.LXB");
+  ASSERT_TRUE(kard.BaseControl(true, true, true));
+  const std::pair<const char *, const char *> packs[] = {
+      {"00006", "НР"}, {"00007", "ВЖНР"}, {"00008", "НР"}};
+  for (const auto &[number, category] : packs) {
+    int32_t kind = -1;
+    std::string code;
+    ASSERT_TRUE(pfrlegacy::PackRecordAdd(kard, kind, code,
+                                         {.Pach = number,
+                                          .Kat = category,
+                                          .Frm = "СЗВ-6-4",
+                                          .Svd = "исходные",
+                                          .God = "2013",
+                                          .Per = "3",
+                                          .Dgv = "трудовой"}));
+  }
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  std::string file;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    TypeInto(f, "EditRNR", "087-001-012345");
+    TypeInto(f, "EditKPP", "770101001");
+    User().In("FormKard").Then([&](QDialog *k) {
+      User().In("ADV62Xml").Then([&](QDialog *x) {
+        QWidget *save = ChildNamed(x, "BitBtnSave");
+        EXPECT_TRUE(QTest::qWaitFor([save] { return save->isEnabled(); }, 20000));
+        file = QtToCp(x->findChild<QPlainTextEdit *>()->toPlainText());
+        ClickButton(x, "BitBtnCancel");
+      });
+      ClickButton(k, "BitBtnXml");
+      Box("Внимание", mrCancel); // the merge's question, answered "Нет"
+      ClickButton(k, "BitBtnMerge");
+      ClickButton(k, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rОбъединить данные пачек по категориям:\rВЖНР: 00007\rНР: 00006, 00008\r");
+  std::vector<std::string> rows;
+  for (size_t at = file.find("<ТипСтрокиОсведениях>"); at != std::string::npos;
+       at = file.find("<ТипСтрокиОсведениях>", at + 1)) {
+    const size_t from = at + std::string("<ТипСтрокиОсведениях>").size();
+    std::string row = file.substr(from, file.find('<', from) - from);
+    const size_t category = file.find("<КодКатегории>", from);
+    if (row != "ПО СТРАХОВАТЕЛЮ" && category != std::string::npos)
+      row += " " + file.substr(category + 14, file.find('<', category + 14) - category - 14);
+    rows.push_back(row);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"ПО ПАЧКЕ ВЖНР", "ПО КАТЕГОРИИ ВЖНР", "ПО ПАЧКЕ НР",
+                                            "ПО ПАЧКЕ НР", "ПО КАТЕГОРИИ НР", "ПО СТРАХОВАТЕЛЮ"}))
+      << file;
 }
 
 } // namespace

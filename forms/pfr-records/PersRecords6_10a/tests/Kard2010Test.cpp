@@ -8,8 +8,11 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxLog.h"
+#include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiModal.h"
+#include "testkit/TestKit.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -228,6 +231,29 @@ TEST_F(Kard2010Test, TheHeaderChecksOf2010) {
   EXPECT_FALSE(taken.empty());
 }
 
+// PersRecords6_10a's editor in the mode "ФЛ / ИП за себя": a category other than "ФЛ" is asked
+// about, and "Вернуться" keeps the editor with the focus where it was.
+TEST_F(Kard2010Test, TheSelfModesCategoryQuestionKeepsTheFocus) {
+  struct TSelfEdition : TWindowEdition {
+    bool SelfMode() const override { return true; }
+  } self;
+  self.Values.ReportYearSet("2011");
+  self.Values.ReportPeriodSet("12");
+  TFormKardJob2010 editor(self);
+  editor.Use = &Kard();
+  editor.EditKt->setText(QStringLiteral("НР"));
+  editor.EditPach->setText(QStringLiteral("00001"));
+  editor.EditYear->setText(QStringLiteral("2011"));
+  editor.PeriodTick(12);
+  editor.EditPach->setFocus();
+  Box(mrOK);
+  EXPECT_FALSE(editor.PackCheck());
+  EXPECT_EQ(editor.focusWidget(), editor.EditPach);
+  ASSERT_EQ(Asked.size(), 1u);
+  EXPECT_EQ(Asked[0], "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы "
+                      "быть \"ФЛ\".\r\rУточните и исправьте при необходимости.\r");
+}
+
 // PersRecords6_10a's editor: neither "Тип договора" nor "РНР в корр.период", the income sums
 // or the payments' debts are shown or written.
 TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
@@ -287,9 +313,9 @@ TEST_F(Kard2010Test, TheSumsGroupsCaptionsStandWhole) {
   EXPECT_NE(at["accrued edit"], at["paid edit"]);
 }
 
-// PersRecords6_10a: "Копировать" and "по 200" only for a pack of initial information (or of
-// none); a debt pack is copied, never split.
-TEST_F(Kard2010Test, CopyAndSplitTakeInitialPacksOnly) {
+// PersRecords6_10a: "Сохранить" takes a pack of any type but a debt pack; "Копировать" and
+// "по 200" only a pack of initial information (or of none); a debt pack is copied, never split.
+TEST_F(Kard2010Test, SaveTakesAnyTypeCopyAndSplitInitialPacksOnly) {
   const std::map<std::string, std::string> packs = {
       {"initial", Pack("00001", "исходные", false, "201")},
       {"none", Pack("00002", "", false, "201")},
@@ -303,17 +329,37 @@ TEST_F(Kard2010Test, CopyAndSplitTakeInitialPacksOnly) {
       w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
       w.View->SelectionUpdate();
       seen[name] = std::string(w.BitBtnCopy->isEnabled() ? "1" : "0") +
-                   (w.BitBtnSplit200->isEnabled() ? "1" : "0");
+                   (w.BitBtnSplit200->isEnabled() ? "1" : "0") +
+                   (w.BitBtnSave->isEnabled() ? "1" : "0");
     }
     ClickButton(d, "BitBtnCancel");
   });
   EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
-  const std::map<std::string, std::string> expected = {{"initial", "11"},
-                                                       {"none", "11"},
-                                                       {"corrective", "00"},
-                                                       {"cancelling", "00"},
-                                                       {"debt", "10"}};
+  const std::map<std::string, std::string> expected = {{"initial", "111"},
+                                                       {"none", "111"},
+                                                       {"corrective", "001"},
+                                                       {"cancelling", "001"},
+                                                       {"debt", "100"}};
   EXPECT_EQ(seen, expected);
+}
+
+// PersRecords6_10a: a copy the user declines still recounts every pack from its persons.
+TEST_F(Kard2010Test, ADeclinedCopyRecountsThePacks) {
+  const std::string code = Pack("00001", "исходные", false, "5");
+  Persons("00001", 2);
+  ListRead();
+  User().In("FormKard").Then([&](QDialog *d) {
+    auto &w = *static_cast<TFormKard *>(d);
+    w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+    w.View->SelectionUpdate();
+    Box(mrCancel); // "Выполнить копирование пачки ...?"
+    User().Then([](QDialog *l) { EXPECT_EQ(QtToCp(l->objectName()), "FormSpis"); });
+    ClickButton(d, "BitBtnCopy");
+    ClickButton(d, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  ASSERT_EQ(Asked.size(), 1u);
+  EXPECT_EQ(Value(code, "КОЛ"), "2");
 }
 
 // PersRecords6_10a: a copy's new pack is initial from an initial pack, without type from one
@@ -383,6 +429,47 @@ TEST_F(Kard2010Test, TheWholeDebtPacksQuestion) {
   ASSERT_EQ(Asked.size(), 1u);
   EXPECT_EQ(Asked[0], "\rВсе карточки текущей пачки (00002)\rподходят для пачки \"Неоплаченные "
                       "долги\".\r\rИзменить тип формы пачки на \"Неоплаченные долги\"?\r");
+}
+
+// PersRecords6_10a: a pack without cards is offered whole by both moves, as one of fit cards
+// only; turned into the debt pack, its person file's rename is logged.
+TEST_F(Kard2010Test, AnEmptyPackIsOfferedWholeByBothMoves) {
+  const std::string code = Pack("00002", "исходные", false, "0");
+  Persons("00002", 0);
+  const std::vector<pfrpacks::TPackMoveRow> &rows = pfrpacks::PackMoveRows2010();
+  ASSERT_EQ(rows.size(), 2u);
+  for (const pfrpacks::TPackMoveRow &row : rows) {
+    Box(mrCancel);
+    std::string number;
+    EXPECT_EQ(pfrpacks::PackMoveRun(Kard(), Edition, Source(code), row, nullptr, number),
+              pfrpacks::TPackMoved::Nothing)
+        << row.Button;
+  }
+  EXPECT_EQ(Asked, (std::vector<std::string>{
+                       "\rВсе карточки текущей пачки (00002)\rподходят для пачки СЗВ-6-2.\r\r"
+                       "Изменить тип формы пачки на \"СЗВ-6-2\"?\r",
+                       "\rВсе карточки текущей пачки (00002)\rподходят для пачки \"Неоплаченные "
+                       "долги\".\r\rИзменить тип формы пачки на \"Неоплаченные долги\"?\r"}));
+
+  TTempFolder logs;
+  LogFileDefine(logs / "", "", 0, 0);
+  LogFileEnable();
+  Box(mrOK); // "Изменить"
+  Box(mrOK); // "Тип формы пачки (00002) изменен ..."
+  std::string number;
+  EXPECT_EQ(pfrpacks::PackMoveRun(Kard(), Edition, Source(code), rows[1], nullptr, number),
+            pfrpacks::TPackMoved::WholePack);
+  LogFileDisable();
+  EXPECT_EQ(number, "Dolg1");
+  EXPECT_EQ(Value(code, "ПАЧ"), "Dolg1");
+  std::string log;
+  for (const std::string &f : OsFolderList(logs / "", false, true))
+    log += FileBytes(logs / f);
+  const std::string job = Edition.PathJob();
+  EXPECT_NE(log.find("(0)  Переименование \"" + job + "00002Spis.LXB\" => \"" + job +
+                     "Dolg1Spis.LXB\" выполнено\r"),
+            std::string::npos)
+      << log;
 }
 
 } // namespace

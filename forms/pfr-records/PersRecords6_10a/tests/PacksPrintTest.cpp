@@ -147,7 +147,7 @@ TEST_F(PacksPrintTest, TheFormsTheRegisterAndBothInventoriesOfA2010Report) {
     });
     Work(Kard, list, [](QDialog *s) { ClickButton(s, "BButtonRTF"); });
     Work(Kard, untyped, [](QDialog *) {}); // its totals onto its card
-    ClickButton(&Kard, "BitBtnAdvRtf");
+    ClickButton(&Kard, "BButtonRTF");
   });
   EXPECT_EQ(User().Pending(), 0u);
 

@@ -5,6 +5,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
+#include "framework/output/tests/EFFileBuilt.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxDate.h"
 #include "framework/ui/LxText.h"
@@ -14,7 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <map>
@@ -46,6 +49,35 @@ TEST_F(PersRecords6Test, EntryRowsAndNoKindChanges) {
   EXPECT_FALSE(Form.VeveChange("PersRecords6_10a", "PersRecords64_13a"));
   EXPECT_FALSE(Form.VeveChange("PersRecords64_13a", "PersRecords6_10a"));
   EXPECT_TRUE(OsFolderList(Doc, false, true).empty());
+  // The pension record plug-ins' family: no templates folder, both kind change entries.
+  for (const char *entry : {"VersionYYYYMMDD",
+                            "ParamSet",
+                            "ParamGet",
+                            "PathLogSet",
+                            "LogLevelSet",
+                            "LogDefine",
+                            "LogEnable",
+                            "LogDisable",
+                            "ApplicationDefineIcon",
+                            "PathApplicationSet",
+                            "PathSystemSet",
+                            "PathARusSet",
+                            "PathSysDllSet",
+                            "FileFirmLxBSet",
+                            "PathJobSet",
+                            "DllFirmSet",
+                            "DllFirmParamSet",
+                            "PrintSet",
+                            "Execute",
+                            "VeveChangePossible",
+                            "VeveChange"})
+    EXPECT_TRUE(Form.ProcExists(entry)) << entry;
+  for (const char *entry : {"PathShablSet", "LogPathSet", "AppIconDefine"})
+    EXPECT_FALSE(Form.ProcExists(entry)) << entry;
+  // LogEnable and LogDisable write no line of their own.
+  Form.LogDisable();
+  EXPECT_EQ(LogText().find("PersRecords6_10a: (0) ...................."), std::string::npos);
+  EXPECT_EQ(LogText().find("PersRecords6_10a: (0) ~~~~~~~~~~~~~~~~~~~~"), std::string::npos);
 }
 
 // A document of 2011 opened, the year set to 2010 and its year half ticked; the register adds
@@ -81,7 +113,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
       // The register's moves are the 2010 form's: SZV-6-2 and unpaid debts only.
       for (const char *name : {"BitBtnMove", "BitBtnDolg", "BitBtnDogovor", "BitBtnLgot"})
         moves += d->findChild<QWidget *>(QString::fromLatin1(name)) ? "1" : "0";
-      shown["print"] = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BitBtnAdvRtf"))->text());
+      shown["print"] = QtToCp(static_cast<QPushButton *>(ChildNamed(d, "BButtonRTF"))->text());
       shown["save hint"] = QtToCp(ChildNamed(d, "BitBtnSave")->toolTip());
       shown["restore hint"] = QtToCp(ChildNamed(d, "BitBtnRest")->toolTip());
       // The right panel from the top: Сохранить, Корр. / Отм., След. период, Объединить,
@@ -99,11 +131,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
           forms += QtToCp(e.ComboBoxForm->itemText(i)) + ";";
         e.ComboBoxSv->setCurrentIndex(0);
         e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-1")));
-        User().In("Категории (2010 год)").Then([](QDialog *c) {
-          static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
-          ClickButton(c, "BitBtnOK");
-        });
-        ClickButton(j, "ButtonKt");
+        CategoryFirstPick(j, "2010");
         category = TextOf(e.EditKt);
         ClickButton(j, "BitBtnOK");
       });
@@ -162,6 +190,58 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_EQ(base.FieldGet("ГОД", ""), "2010");
   EXPECT_EQ(base.FieldGet("КАТ", ""), category);
   base.BaseClose();
+}
+
+// The window opens on "Открыть отчет"; each line of sums names its part, the sums the buttons
+// fill are money green and the percentages grey. A 2010 report whose card is missing keeps
+// the first quarter ticked: its inventory file names quarter 1.
+TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2010", "03", "1", "20100415", "5"};
+  std::string focus, parts, green, grey, white, xml;
+  Box("Внимание!", mrOK);
+  User().In("FormRekv").Then([&](QDialog *f) {
+    focus = f->focusWidget() ? f->focusWidget()->objectName().toStdString() : "<none>";
+    for (const char *name : {"LabelPartS2", "LabelPartN2", "LabelPartS3", "LabelPartN3",
+                             "LabelPartS4", "LabelPartN4"}) {
+      auto *l = f->findChild<QLabel *>(QString::fromLatin1(name));
+      parts += l ? QtToCp(l->text()) + "@" + l->parentWidget()->objectName().toStdString() + "|"
+                 : "<none>|";
+    }
+    const auto base = [f](const char *Name) {
+      return static_cast<QLineEdit *>(ChildNamed(f, Name))->palette().color(QPalette::Base);
+    };
+    for (const char *name :
+         {"EditOSU", "EditONU", "EditSU", "EditNU", "EditSumS", "EditSumN", "EditOstS", "EditOstN"})
+      green += base(name) == QColor(0xC0, 0xDC, 0xC0) ? "1" : "0";
+    for (const char *name : {"EditPS", "EditPN", "EditOPS", "EditOPN"})
+      grey += base(name) == f->palette().color(QPalette::Button) ? "1" : "0";
+    for (const char *name : {"EditPerS", "EditUplS", "EditOSN", "EditSN"})
+      white += base(name) == f->palette().color(QPalette::Base) ? "1" : "0";
+    EXPECT_TRUE(static_cast<QCheckBox *>(ChildNamed(f, "CheckBox3"))->isChecked());
+    User().In("FormKard").Then([&](QDialog *d) {
+      User().In("ADV62Xml").Then([&](QDialog *x) {
+        ASSERT_TRUE(EFFileBuiltWait(x));
+        xml = QtToCp(ChildNamed(x, "MemoFile")->property("plainText").toString());
+        ClickButton(x, "BitBtnCancel");
+      });
+      ClickButton(d, "BitBtnAdvXml");
+      ClickButton(d, "BitBtnCancel");
+    });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(focus, "BitBtnOK");
+  EXPECT_EQ(parts, "Страховая часть@GroupBoxSums|Накопительная часть@GroupBoxSums|"
+                   "Страховая часть@GroupBoxSums2|Накопительная часть@GroupBoxSums2|"
+                   "Страховая часть@GroupBoxSums3|Накопительная часть@GroupBoxSums3|");
+  EXPECT_EQ(green, "11111111");
+  EXPECT_EQ(grey, "1111");
+  EXPECT_EQ(white, "1111");
+  EXPECT_NE(xml.find("<Квартал>1</Квартал>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<Год>2010</Год>"), std::string::npos) << xml;
+  EXPECT_EQ(values[dvPeriod], "03");
 }
 
 // Cancelled: nothing is written back, the counter is let go, no card is saved.

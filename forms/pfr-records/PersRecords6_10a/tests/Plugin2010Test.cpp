@@ -2,7 +2,10 @@
 // information type gets no sums, an initial pack's gets the report's.
 #include "forms/pfr-records/PersRecords6_10a/Plugin2010.h"
 #include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
+#include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackUse.h"
+#include "platform/os/OsPath.h"
+#include "platform/prompt/Prompt.h"
 #include "testkit/TestKit.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +43,43 @@ TEST(PersRecords6_10aPlugin, AnUntypedPacksPersonListGetsNoSums) {
     EXPECT_EQ(use.PackSums[0], c.Sum0) << c.Svd;
     EXPECT_EQ(use.PackSums[8], c.Sum8) << c.Svd;
   }
+}
+
+// A saved pack of the report's own period is restored: the 2010 form refuses no period.
+TEST(PersRecords6_10aPlugin, ASavedPackOfTheReportsOwnPeriodIsRestored) {
+  TTempFolder folder;
+  pfrpacks::TPfrRecordsHead head;
+  head.PathJob = folder.Path();
+  head.PathLog = folder / "Log/";
+  OsFolderCreate(head.PathLog);
+  head.Report().Clear();
+  head.Report().ReportYearSet("2011");
+  head.Report().ReportPeriodSet("6");
+  pfrpacks::TPacksLegacy edition(head, Plugin2010());
+  TKardUse kard(PackFields2010(), PackAdd2010());
+  kard.FileNameSet(folder / "Pachki.LXB");
+  int32_t kind = -1;
+  std::string code;
+  ASSERT_TRUE(PackRecordAdd(kard, kind, code,
+                            {.Pach = "00001", .Kat = "НР", .Frm = "СЗВ-6-1", .Svd = "исходные"}));
+  ASSERT_TRUE(kard.CardValueUpdate(0, code, "ГОД", "2011"));
+  ASSERT_TRUE(kard.CardValueUpdate(0, code, "ПЕР", "6"));
+  for (const char *file : {"00001Spis.LXB", "Rekv.LXB"}) {
+    TSpisUse use;
+    use.FileNameSet(folder / file);
+    ASSERT_TRUE(use.BaseControl(false, false, false));
+  }
+  TScriptedPrompt prompt;
+  prompt.Answer(mrOK); // "Продолжить" after the save
+  ASSERT_TRUE(PackSave(edition, "00001"));
+  // Corrective; the sums left; done; the saved pack kept.
+  prompt.Answer(mrYes).Answer(mrCancel).Answer(mrOK).Answer(mrCancel);
+  std::string number;
+  ASSERT_TRUE(PackRestore(kard, edition, PackSaveFolder(edition) + "00001Spis.LXB", number));
+  EXPECT_EQ(number, "00002");
+  ASSERT_GE(prompt.Calls.size(), 2u);
+  EXPECT_EQ(prompt.Calls[1].Text, "\rВосстановить пачку в виде \"Корректирующей\"?\r");
+  EXPECT_EQ(prompt.Pending(), 0u);
 }
 
 } // namespace

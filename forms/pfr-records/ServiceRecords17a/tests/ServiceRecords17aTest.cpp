@@ -8,6 +8,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTabWidget>
 
 namespace {
@@ -139,6 +140,11 @@ TEST_F(ServiceRecordsWindowTest, WithoutThePeriodsModuleAddingAPersonShowsItsBox
       .In(Window)
       .Then([&](QDialog *f) {
         seen["before"] = Text(f, "EditSTJD");
+        // Space with no person to edit still sets the count from the list.
+        static_cast<QLineEdit *>(ChildNamed(f, "EditSTJD"))->setText(QStringLiteral("7"));
+        QTest::keyClick(ChildNamed(f, "PanelPersonsLxMasterPanelMainLxColLiListBox"),
+                        Qt::Key_Space);
+        seen["space"] = Text(f, "EditSTJD");
         ClickButton(f, "PanelPersonsLxMasterBitBtnAdd");
         seen["after"] = Text(f, "EditSTJD");
         ClickButton(f, "BitBtnCancel");
@@ -152,6 +158,7 @@ TEST_F(ServiceRecordsWindowTest, WithoutThePeriodsModuleAddingAPersonShowsItsBox
   EXPECT_EQ(seen["before"], "");
   EXPECT_EQ(seen["box"], "\nВыполнение невозможно!\nНеобходим модуль \"ServicePeriods08a.dll\"."
                          "\n\nОбратитесь к обслуживающему персоналу.\n");
+  EXPECT_EQ(seen["space"], "0");
   EXPECT_EQ(seen["after"], "0");
 }
 

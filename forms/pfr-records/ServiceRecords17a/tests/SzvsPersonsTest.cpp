@@ -31,7 +31,7 @@ protected:
     p[spTer] = Ter;
     return p;
   }
-  TFormSmallRaschet Editor{nullptr, "2017"};
+  TFormSmallRaschet Editor{nullptr, pfrrecords::PersonRules2017, "2017"};
   std::vector<TServicePeriod> Given;
   std::vector<std::string> Asked;
 };

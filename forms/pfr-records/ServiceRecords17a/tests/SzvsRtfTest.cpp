@@ -9,7 +9,9 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 
 namespace {
@@ -83,6 +85,17 @@ TEST_F(SzvsRtfTest, TheStatementThenTheFormOnItsSidePages) {
   EXPECT_NE(text.find("Стр.\n" + boxed("00002")), std::string::npos);
   EXPECT_EQ(text.find(boxed("00003")), std::string::npos);
   EXPECT_EQ(TextCount(text, "Уволен"), 1u);
+  // The approval line and the headings of sections 4 and 5: one paragraph each, its lines
+  // broken inside it.
+  const std::string bytes = FileBytes(file);
+  for (const char *par :
+       {"\\fs14 Утверждена постановлением Правления ПФР\\line от 11 января 2017 г. N 3п\\par }",
+        "\\fs18 4. Сведения о начисленных (уплаченных) страховых взносах\\line  на обязательное "
+        "пенсионное страхование\\par }",
+        "\\fs18 5. Сведения об уплаченных пенсионных взносах в\\line  соответствии с "
+        "пенсионными договорами досрочного\\line  негосударственного пенсионного "
+        "обеспечения:\\par }"})
+    EXPECT_NE(bytes.find(par), std::string::npos) << par;
   // "X" in the box after "Исходная" of ODV-1 and of SZV-STAZH, in no other box.
   EXPECT_EQ(TextCount(text, "X"), 2u);
   const size_t odv = text.find("Исходная");
@@ -108,6 +121,34 @@ TEST_F(SzvsRtfTest, TheStatementThenTheFormOnItsSidePages) {
   EXPECT_LT(sizes[0].first, sizes[0].second);
   for (size_t i = 1; i < sizes.size(); ++i)
     EXPECT_GT(sizes[i].first, sizes[i].second) << "page " << i + 1;
+}
+
+// The cells' right edges of both forms are the sums of their widths from 0 while each row
+// starts at -28: the person table's columns end at 283 ... 15593, ODV-1's first row at 3402
+// and its boxes 284 and 283 wide after it.
+TEST_F(SzvsRtfTest, BothFormsCellEdgesRunFromZero) {
+  const std::string bytes = FileBytes(Written(Report(2)));
+  std::vector<std::vector<int>> rows;
+  const std::regex cellx("\\\\cellx(-?[0-9]+)");
+  for (size_t at = bytes.find("\\trowd"); at != std::string::npos;) {
+    const size_t next = bytes.find("\\trowd", at + 1);
+    const std::string row = bytes.substr(at, next == std::string::npos ? next : next - at);
+    EXPECT_NE(row.find("\\trleft-56"), std::string::npos);
+    std::vector<int> edges;
+    for (auto m = std::sregex_iterator(row.begin(), row.end(), cellx); m != std::sregex_iterator();
+         ++m)
+      edges.push_back(std::stoi((*m)[1]));
+    rows.push_back(edges);
+    at = next;
+  }
+  const std::vector<int> table = {283,  1984, 3402,  5103,  6379,  7371,  8363,
+                                  9072, 9923, 10773, 12332, 13041, 14600, 15593};
+  EXPECT_NE(std::ranges::find(rows, table), rows.end()) << "the column numbers' row";
+  ASSERT_FALSE(rows.empty());
+  ASSERT_GE(rows[0].size(), 4u);
+  EXPECT_EQ(std::vector<int>(rows[0].begin(), rows[0].begin() + 4),
+            (std::vector<int>{3402, 3686, 3969, 4253}))
+      << "ODV-1's registration number row";
 }
 
 // Page breaks of the SZV-STAZH part: one a full page of lines, and one before a section that

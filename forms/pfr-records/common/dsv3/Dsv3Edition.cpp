@@ -4,16 +4,20 @@ namespace pfrrecords {
 
 // The program names end in the Cyrillic capital "А".
 const TDsv3Edition Dsv3Edition16a{
-    "ExtraContrib16a",
-    "20161028",
-    "ТОЛМ: ExtraContrib16А",
-    "2016.10.28",
-    true,
-    TDsv3Print::Layout2016,
-    {{"ExtraContrib16a", "ExtraContrib13a"}, {"ExtraContrib13a", "ExtraContrib16a"}}};
+    .Name = "ExtraContrib16a",
+    .Version = "20161028",
+    .ProgramName = "ТОЛМ: ExtraContrib16А",
+    .ProgramVersion = "2016.10.28",
+    .Xmlns = true,
+    .Print = TDsv3Print::Layout2016,
+    .Changes = {{"ExtraContrib16a", "ExtraContrib13a"}, {"ExtraContrib13a", "ExtraContrib16a"}}};
 
-const TDsv3Edition Dsv3Edition13a{
-    "ExtraContrib13a",      "20161010", "ТОЛМ: ExtraContrib13А", "2016.10.10", false,
-    TDsv3Print::Layout2011, {}};
+const TDsv3Edition Dsv3Edition13a{.Name = "ExtraContrib13a",
+                                  .Version = "20161010",
+                                  .ProgramName = "ТОЛМ: ExtraContrib13А",
+                                  .ProgramVersion = "2016.10.10",
+                                  .Xmlns = false,
+                                  .Print = TDsv3Print::Layout2011,
+                                  .Changes = {}};
 
 } // namespace pfrrecords

@@ -17,8 +17,8 @@ struct TDsv3Edition {
   std::string Version;        // what VersionYYYYMMDD gives: "20161028"
   std::string ProgramName;    // "НазваниеПрограммы" of the file's head
   std::string ProgramVersion; // "Версия" of the file's head
-  bool Xmlns = true;          // the file's root carries the fund's namespace
-  TDsv3Print Print = TDsv3Print::Layout2016;
+  bool Xmlns;                 // the file's root carries the fund's namespace
+  TDsv3Print Print;
   // The kinds a document may be converted between (kind, new kind); both editions keep the
   // same files, so a change converts nothing.
   std::vector<std::pair<std::string, std::string>> Changes;

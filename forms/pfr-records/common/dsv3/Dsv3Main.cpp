@@ -171,7 +171,8 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, const TD
   ButtonsAdd();
 
   connect(BitBtnFirm, &QPushButton::clicked, this, [this] {
-    if (Firm.Choose(this->Host.OrgsChooser()) == kit::TOrgChosen::Other) {
+    // The card chosen again refills the requisites too.
+    if (Firm.Choose(this->Host.OrgsChooser()) != kit::TOrgChosen::None) {
       G.FirmRefSet(Firm.Ref());
       FirmFieldsFill(true);
     }
@@ -264,8 +265,7 @@ void TFormRekv::FirmFieldsFill(bool Force) {
 }
 
 bool TFormRekv::ParamsCheck() {
-  if (!FirmCheck())
-    return false;
+  const bool firm = FirmCheck();
   TextSet(Edit("EditYear"), Padded(TextOf(Edit("EditYear")), 4));
   const bool legal = LegalEntity();
   // The checks in order; each answers false when it refused.
@@ -327,13 +327,9 @@ bool TFormRekv::ParamsCheck() {
                Refuse(Edit("EditDateUpl"), "\rНе указан \"Период уплаты\"!\r");
       },
   };
-  bool ok = true;
-  for (const auto &check : checks) {
-    if (!check()) {
-      ok = false;
-      break;
-    }
-  }
+  bool ok = firm;
+  for (size_t i = 0; ok && i < std::size(checks); ++i)
+    ok = checks[i]();
   // The normalisations that run whatever was refused.
   if (!ok) {
     TextSet(Edit("EditRNR"), Text("EditRNR"));
@@ -365,7 +361,7 @@ bool TFormRekv::Save() {
 void TFormRekv::AccrualChoose() {
   G.ProductFoldersSet();
   TDllAccrualsDed12a dll;
-  ProductModuleCandidatesAdd(dll, G.PathMirvan, G.PathApplication, Mirvan, "AccrualsDed12a.dll");
+  ProductModuleCandidatesInFolders(dll, {G.PathMirvan}, "AccrualsDed12a.dll");
   if (!dll.LoadWarn())
     return;
   Host.ModuleLogHandOn(dll);
@@ -436,8 +432,15 @@ kit::THostEdition Dsv3HostEdition(const TDsv3Edition &Edition, kit::THost &(*Hos
   e.Version = Edition.Version;
   e.LogPrefix = Edition.Name + ": ";
   e.VersionLine = kit::TVersionLine::Plain;
+  e.LogClosing = '~';
+  // The log is the register's to define and enable; Execute logs the organisations module.
+  e.LogOwn = false;
+  e.Orgs = kit::TOrgsGeneration::Current;
+  e.OrgsLoadLogged = true;
   e.DllFirmDefault = "Orgs08a.dll";
   e.DllFirmKept = true;
+  // The person list binds its own modules.
+  e.Modules = {};
   const std::string sep(1, OsPathSep);
   e.ProductFolders = {"Ordel" + sep + "Data", "Vesk10" + sep + "Data", Mirvan,
                       Mirvan + sep + "Data"};

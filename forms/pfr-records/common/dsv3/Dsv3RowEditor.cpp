@@ -10,6 +10,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,9 +97,21 @@ TFormSpisJob::TFormSpisJob(QWidget *Owner)
             [edit] { TextSet(edit, CashOf(TextOf(edit))); });
   }
   PfnInfoUpdate();
+  KeyPreviewEnable();
 }
 
 TFormSpisJob::~TFormSpisJob() = default;
+
+bool TFormSpisJob::KeyPreview(QWidget *Control, QKeyEvent *Event) {
+  // The keys are cp1251 characters ("Ё" and "ё" too), compared as the text the key types.
+  for (const char *key : {"+", "`", "~", "Ё", "ё"})
+    if (Event->text() == CpToQt(key) &&
+        !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      FocusNext(Control);
+      return true;
+    }
+  return false;
+}
 
 QLineEdit *TFormSpisJob::Edit(TDsv3Field Field) const { return Fields->Edit(Rows[Field].Name); }
 

@@ -36,6 +36,10 @@ public:
 
   QLineEdit *Edit(TDsv3Field Field) const;
 
+protected:
+  // "+", "`", "~", "Ё" and "ё" step on to the next control like Tab.
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
+
 private:
   void PfnInfoUpdate();
   std::unique_ptr<TLxFieldRows> Fields;

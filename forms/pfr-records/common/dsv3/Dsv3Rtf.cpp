@@ -252,7 +252,6 @@ void Dsv3Rtf(TRtfPage &Page, TDsv3Print Layout, const TDsv3Requisites &Requisite
   const std::string amount = layout.Rounded
                                  ? NumStrAdd(employee, employer)
                                  : StrOfFloat(2, FloatOfStr(employee) + FloatOfStr(employer));
-  Page.ParWrite(18);
   print.Par(L, 9,
             RtfEscaped(layout.AmountLabel) + " " + Value(amount) + RtfEscaped(layout.AmountWord) +
                 "\\par ");

@@ -453,6 +453,7 @@ bool TFormSpis::ExecuteEdit() {
       periods.Dll.PathSysDllSet(g.PathSysDll);
       periods.Dll.PeriodSet("");
       handOn(addresses.Dll);
+      addresses.Dll.PathAppSet(g.PathApplication);
       addresses.Dll.PathSystemSet(g.PathSystem);
       addresses.Dll.PathARusSet(g.PathARus);
       addresses.Dll.PathSysDllSet(g.PathSysDll);

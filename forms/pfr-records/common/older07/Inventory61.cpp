@@ -82,7 +82,9 @@ void InventoryBodyWrite(TRtfPage &Page, const TInventory &In) {
   const std::vector<int> two = {6096, 10065};
   put(Row(two, {"Наименование входящего документа", "Количество документов в пачке"},
           "\\fs18\\qc"));
-  put(Row(two, {"Анкета застрахованного лица (АДВ-1)", szv4 ? "" : bold(StrOfInt(In.Count))}));
+  // The questionnaires' count stands centred in its cell.
+  put(Row(two, {"Анкета застрахованного лица (АДВ-1)",
+                "\\pard\\plain\\intbl\\f30\\fs20\\qc " + (szv4 ? "" : bold(StrOfInt(In.Count)))}));
   for (const char *kind :
        {"Заявление об обмене страхового свидетельства (АДВ-2)",
         "Заявление о выдаче дубликата страхового свидетельства (АДВ-3)",

@@ -22,9 +22,9 @@ struct TKardViewEdition {
   // The editor of a card; the view frees it after the job.
   std::function<TLxForm *()> EditFormMake;
   // The bottom header shows the columns' totals.
-  bool Totals = false;
+  bool Totals;
   // What a computed column shows for its stored text; none: nothing.
-  std::function<std::string(int Col, const std::string &Stored)> CellText;
+  std::function<std::string(int Col, const std::string &Stored)> CellText{};
 };
 
 // A sorted text column of the list: its header centred, a click toggles it on and off.

@@ -49,12 +49,12 @@ void InnShow(TLxField &Field) {
 // The report's parameters, before the requisites.
 // clang-format off
 const TLxFieldRow Rows[] = {
-    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Год", .Line = 0, .Keys = EditKeyDigits,
-     .Key = "ГОД", .Flags = LxUpper},
+    {.Name = "EditYear", .Label = "LabelYear", .Caption = "Год", .Line = 0, .Key = "ГОД",
+     .Flags = LxUpper},
     {.Name = "EditPeriod", .Label = "LabelPeriod", .Caption = "Период", .Line = 0, .Column = 3,
      .Key = "ПЕР", .Shown = RulePeriod, .Flags = LxUpper},
     {.Name = "EditPach", .Label = "LabelPach", .Caption = "Номер пачки", .Line = 0, .Column = 5,
-     .Keys = EditKeyDigits, .Key = "ПАЧ", .Flags = LxUpper},
+     .Key = "ПАЧ", .Flags = LxUpper},
     // The period of service: "Начало" and "Конец" under "Стаж".
     {.Label = "LabelStag", .Caption = "Стаж", .Line = 1, .Column = 0, .Span = 2,
      .Shown = RulePeriod},
@@ -118,7 +118,7 @@ std::vector<TLxFieldRow> RekvRequisiteRows(const TRekvRequisiteEdition &Edition)
   return {
     {.Name = "EditName", .Label = "LabelName", .Caption = Edition.NameCaption, .Host = 1,
      .Line = 1, .Span = 3, .Key = "Н", .Flags = LxUpper},
-    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = "Регистрационный номер",
+    {.Name = "EditRNR", .Label = "LabelRNR", .Caption = Edition.RnrCaption,
      .Info = "LabelRNRInfo", .Hint = Edition.RnrHint, .Host = 1, .Line = 4,
      .Check = LxFieldLength, .Key = "РНР", .Flags = LxUpper},
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = 1,
@@ -380,7 +380,11 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
   };
   static const std::vector<TLxFieldRow> requisiteRows = RekvRequisiteRows(
       {.NameCaption = "Наименование организации / Ф.И.О. индивидуального предпринимателя",
-       .ShortNameCaption = "Краткое наименование предприятия"});
+       .ShortNameCaption = "Краткое наименование предприятия",
+       .RnrCaption = "Регистрационный номер",
+       .RnrHint = nullptr,
+       .KppKeys = EditKeyDigits,
+       .KppCheck = LxFieldLength});
   Fields.Build({Rows, requisiteRows}, {params, requisites});
   RadioButtonU = new QRadioButton(CpToQt("Юридическое лицо"), requisites);
   RadioButtonU->setObjectName(QStringLiteral("RadioButtonU"));
@@ -396,6 +400,7 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
     Fields.Grid(1)->setColumnMinimumWidth(column, 150);
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
+  EditColourSet(EditFirm, TLxFieldColour::ButtonFace);
   ButtonsAdd();
   InfoLabelsFit();
   // Wide enough for the long captions and the check texts beside their fields.
@@ -425,6 +430,7 @@ bool TFormRekv::Execute() {
   // A card that was not there yet takes every requisite from the organisation's card.
   FirmFieldsFill(!read, false);
   Firm.Hold();
+  Edit("EditYear")->setFocus();
   const int result = UiModalShow(this);
   Firm.Release();
   bool saved = false;
@@ -455,16 +461,16 @@ void TFormRekv::DefaultsSet() {
 }
 
 void TFormRekv::ValuesRead(TLxBInfo &Card) {
-  // A stored value wins; a key the card lacks keeps what the field shows.
+  // A stored value wins; a key the card lacks keeps what the field shows, trimmed.
   for (TLxField &f : Fields.Fields())
-    if (f.Row->Key && f.Control && Fields.Holds(f.Row->Shown) && Card.ItemFind(f.Row->Key))
-      f.TextSet(StrTrim(Card.FieldGet(f.Row->Key, "")));
+    if (f.Row->Key && f.Control && Fields.Holds(f.Row->Shown))
+      f.TextSet(StrTrim(Card.ItemFind(f.Row->Key) ? Card.FieldGet(f.Row->Key, "") : f.Text()));
 }
 
 void TFormRekv::ValuesWrite(TLxBInfo &Card) {
   for (TLxField &f : Fields.Fields())
     if (f.Row->Key && Fields.Holds(f.Row->Shown))
-      Card.FieldSet(f.Row->Key, f.Text());
+      Card.FieldSet(f.Row->Key, StrTrim(f.Text()));
 }
 
 void TFormRekv::YearChange() {

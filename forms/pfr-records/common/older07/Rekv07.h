@@ -31,12 +31,12 @@ extern const std::vector<std::pair<std::string, std::string>> RekvRequisiteKeys;
 extern const std::vector<std::pair<std::string, std::string>> RekvSumKeys;
 
 // The requisite rows of the parameters cards (host 1, lines 1 to 11, the card's order), with
-// what an edition shows its own way: the captions of the two names, the registration number's
-// hint, the KPP field's key filter and live check.
+// what an edition shows its own way: the captions of the two names and of the registration
+// number, its hint (none: no hint), the KPP field's key filter and live check.
 struct TRekvRequisiteEdition {
-  const char *NameCaption = nullptr, *ShortNameCaption = nullptr, *RnrHint = nullptr;
-  void (*KppKeys)(QWidget *Edit, char &Key) = EditKeyDigits;
-  TLxFieldCheck KppCheck = LxFieldLength;
+  const char *NameCaption, *ShortNameCaption, *RnrCaption, *RnrHint;
+  void (*KppKeys)(QWidget *Edit, char &Key);
+  TLxFieldCheck KppCheck;
 };
 std::vector<TLxFieldRow> RekvRequisiteRows(const TRekvRequisiteEdition &Edition);
 
@@ -103,7 +103,7 @@ protected:
 
 struct TRekvEdition {
   // The period and the service dates (ПЕР, СТ1, СТ2) are edited, read and written.
-  bool Period = true;
+  bool Period;
 };
 
 // The card's dictionary, every key with its caption (the editions without a period keep the

@@ -66,6 +66,7 @@ TRtfCellOf Value(int Edge, int Value, int Sides, int Align, bool Bold, int Point
 TRtfHeadEdition Head() {
   TRtfHeadEdition h;
   h.DefaultFont = 0;
+  h.TextFont = 1; // every text in Arial
   h.Fonts = RtfFontsTimesArial({RtfFontCourierNew});
   h.Page = {16838, 11906, 1134, 1134, 567, 567};
   return h;
@@ -79,7 +80,7 @@ std::vector<TRtfBlock> Top() {
       BlockRow({CellText(1683, "Форма АДВ-6-2", RtfAlignCentre), CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
            CellEmpty(5423, RtfSides), CellText(13598, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(14691, RtfSides)}),
       BlockGap(5),
-      BlockPar("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true, 12),
+      BlockParSpaced("ОПИСЬ СВЕДЕНИЙ, передаваемых страхователем в ПФР", RtfAlignCentre, true, 12),
       BlockGap(5),
       BlockRow({CellText(11173, "Реквизиты страхователя:"), CellText(14626, "Тип сведений", RtfAlignCentre)}),
       BlockRow({CellText(3104, "Регистрационный номер в ПФР"), CellValue(7293, vRegNumber), CellEmpty(11173),
@@ -144,7 +145,7 @@ void TableWrite(TRtfPage &Page, const TLegacyEdition &Edition, const TAdv62List 
   for (int line = 0; line < List.Lines; ++line) {
     int32_t kind = -1;
     std::string debt;
-    if (!List.Pack || !List.Pack(line, kind, debt) || (kind < 0 && !Edition.Adv62UntypedInitial) ||
+    if (!List.Pack || !List.Pack(line, kind, debt) || (kind < 0 && !Edition.Rules.Adv62UntypedInitial) ||
         Adv62IsInitial(Edition, kind) != Initial)
       continue;
     TLxBase record;

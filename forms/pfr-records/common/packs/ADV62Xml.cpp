@@ -19,21 +19,23 @@ using namespace pfrlegacy;
 
 TAdv62List Adv62ListOf(TKardView &View) {
   TAdv62List list;
-  list.Lines = View.ItemCode.Count();
+  // The lines as the list shows them, each standing for its data row.
+  list.Lines = View.ListBox->Lines.Count();
   list.Pack = [&View](int Line, int32_t &Kind, std::string &Debt) {
+    const int row = View.RowOfLine(Line);
     int32_t item = -1;
     std::string code;
-    if (!View.ItemCode.EntryGet(Line, item, code) || item != 0)
+    if (!View.ItemCode.EntryGet(row, item, code) || item != 0)
       return false;
-    const std::string cell = StrTrim(View.Cell(KardColKind, Line));
+    const std::string cell = StrTrim(View.Cell(KardColKind, row));
     Kind = cell.empty() ? -1 : IntOfStr(cell);
-    Debt = View.CellOf(View.List.ColDebt, Line);
+    Debt = View.CellOf(View.List.ColDebt, row);
     return true;
   };
   list.Read = [&View](int Line, TLxBInfo &Record) {
     int32_t item = -1;
     std::string code;
-    return View.ItemCode.EntryGet(Line, item, code) && item == 0 &&
+    return View.ItemCode.EntryGet(View.RowOfLine(Line), item, code) && item == 0 &&
            View.Use->CardGet(0, code, Record);
   };
   list.InitialCount = View.TotalGet(View.List.ColInitial);
@@ -42,7 +44,7 @@ TAdv62List Adv62ListOf(TKardView &View) {
 }
 
 bool Adv62IsInitial(const TLegacyEdition &Edition, int32_t Kind) {
-  return Kind == 0 || (Kind < 0 && Edition.Adv62UntypedInitial);
+  return Kind == 0 || (Kind < 0 && Edition.Rules.Adv62UntypedInitial);
 }
 
 TAdv62Requisites Adv62RequisitesOf(const TFormRekv &Rekv) {
@@ -184,10 +186,11 @@ void TADV62Xml::Walk(bool Initial, TXmlData &Data, const char *Group) {
     int32_t kind = -1;
     std::string debt;
     return PackList.Pack && PackList.Pack(Line, kind, debt) && initial(kind) == Initial &&
-           (debt.empty() || Edition.Adv62DebtStartsGroup);
+           (debt.empty() || Edition.Rules.Adv62DebtStartsGroup);
   };
+  // The row's index and the last row's, both from 0.
   const auto progress = [&](int Line) {
-    LabelProgress->setText(CpToQt(StrOfInt(Line + 1) + "/" + StrOfInt(last)));
+    LabelProgress->setText(CpToQt(StrOfInt(Line) + "/" + StrOfInt(last)));
     QCoreApplication::processEvents();
   };
   // A pack record that cannot be read stops the build after its box.

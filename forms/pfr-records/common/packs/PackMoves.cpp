@@ -127,12 +127,12 @@ const std::vector<TPackMoveRow> &PackMoveRows2010() {
       {TPackMove::Form62, "BitBtnMove", "СЗВ-6-2", "СЗВ-6-2", " СЗВ-6-1=", " СЗВ-6-2=",
        "\rВыполнить перемещение подходящих карточек\rв новую пачку СЗВ-6-2?\r",
        " Пачка СЗВ-6-2 (", CardFitsForm62, "СЗВ-6-2", {"СЗВ-6-1"},
-       "Переместить подходящие карточки в пачку СЗВ-6-2"},
+       "Переместить подходящие карточки в пачку СЗВ-6-2", "\r", true},
       {TPackMove::Debt, "BitBtnDolg", "Неоплаченные долги", "\"Неоплаченные долги\"", " ОСТАВИТЬ=",
        " ПЕРЕМЕЩАТЬ=",
        "\rВыполнить перемещение подходящих карточек\rв новую пачку \"Неоплаченные долги\"?\r",
        " Пачка \"Неоплаченные долги\" (Dolg", CardIsUnpaidDebt2010, "СЗВ-6-1", {"СЗВ-6-1", "СЗВ-6-2"},
-       "Переместить подходящие карточки в пачку \"Неоплаченные долги\"", " "},
+       "Переместить подходящие карточки в пачку \"Неоплаченные долги\"", " ", true},
   };
   // clang-format on
   return rows;
@@ -183,6 +183,8 @@ bool DebtPackTurn(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &So
   NewNumber = PackNumberFree(Edition, true, number);
   const TPackRename renamed = PackFileRename(Edition, Source.PackNumber, NewNumber);
   bool ok = renamed == TPackRename::Renamed;
+  LogWrite(0, " Переименование \"" + PackFileName(Edition, Source.PackNumber) + "\" => \"" +
+                  PackFileName(Edition, NewNumber) + "\" " + (ok ? "" : "НЕ ") + "выполнено");
   if (!ok)
     MsgCancel("Сообщение",
               CR + "Переименование в файл \"" + PackFileName(Edition, NewNumber) +
@@ -339,7 +341,7 @@ TPackMoved PackMoveRun(TKardUse &Kard, TLegacyEdition &Edition, const TPackSourc
     return finish();
   LogWrite(0, " Записей=" + StrOfInt(count) + row.Keep + (keep ? "есть" : "НЕТ") + row.Go +
                   (go ? "есть" : "НЕТ"));
-  if (!go) {
+  if (!go && (keep || !row.EmptyWhole)) {
     LogWrite(0, std::string(" НЕТ карточек для пачки ") + row.Target);
     MsgOK("Внимание",
           CR + "Ни одной карточки текущей пачки (" + Source.PackNumber + ")" + CR +
@@ -419,6 +421,9 @@ bool PackAppend(TLegacyEdition &Edition, TLxKey &Codes, TLxBFollow &Seen, const 
 
 } // namespace
 
+const TPackMerge PackMergeSzv64{.Form = "СЗВ-6-4",
+                                 .NoPacks = "\rНет пачек \"СЗВ-6-1 (-2, -4)\"!\r"};
+
 bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMergeRow> &Rows,
                 const std::function<void(const std::string &Code)> &Delete,
                 const TPackMerge &Merge) {
@@ -436,7 +441,7 @@ bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMerg
                 "Отмена");
       return done(false);
     }
-  const std::vector<TMergeGroup> groups = MergeGroupsOf(Rows, Edition.PackForms);
+  const std::vector<TMergeGroup> groups = MergeGroupsOf(Rows, Edition.Rules.PackForms);
   if (groups.empty()) {
     MsgCancel("Сообщение", Merge.NoPacks, "Отмена");
     return done(false);

@@ -45,6 +45,8 @@ struct TPackMoveRow {
   // What stands between "Изменить тип формы пачки на" and the target in the question of a
   // debt pack turned whole.
   const char *TurnJoin = "\r";
+  // A pack without cards is offered whole; off, it has no card to move.
+  bool EmptyWhole = false;
 };
 // The moves of the 2013 records, on SZV-6-4 packs.
 const TPackMoveRow &PackMoveRowOf(TPackMove Move);
@@ -84,15 +86,17 @@ std::vector<TMergeGroup> MergeGroupsOf(const std::vector<TMergeRow> &Rows,
 // What an edition's merge makes: the form of a merged pack, and the box's text when no pack
 // of the edition's forms is listed.
 struct TPackMerge {
-  std::string Form = "СЗВ-6-4";
-  std::string NoPacks = "\rНет пачек \"СЗВ-6-1 (-2, -4)\"!\r";
+  std::string Form;
+  std::string NoPacks;
 };
+// The merge of the SZV-6-1, 6-2 and 6-4 packs into an SZV-6-4 one.
+extern const TPackMerge PackMergeSzv64;
 // Merges each category's packs of the edition's forms into its first, which becomes a pack of
 // Merge.Form; each merged pack is offered for deletion through Delete (its register code).
 // False when the merge was refused before it began.
 bool PacksMerge(pfrlegacy::TKardUse &Kard, pfrlegacy::TLegacyEdition &Edition,
                 const std::vector<TMergeRow> &Rows,
                 const std::function<void(const std::string &Code)> &Delete,
-                const TPackMerge &Merge = {});
+                const TPackMerge &Merge);
 
 } // namespace pfrpacks

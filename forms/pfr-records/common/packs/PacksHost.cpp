@@ -16,44 +16,54 @@
 
 namespace pfrpacks {
 
+namespace {
+
+// The legacy packs' rules of a plug-in: its own, and those every packs plug-in keeps (initial
+// packs, cancelling ones of SZV-6-2 only, the years and number rules of its parameters).
+pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
+  return {
+      .YearFirst = P.Rekv.FirstYear(),
+      .YearLast = P.Rekv.Year,
+      .InitialPacks = true,
+      .CancelOnly62 = true,
+      .XmlNamespace = P.XmlNamespace,
+      .Adv62DebtStartsGroup = P.Adv62DebtStartsGroup,
+      .Adv62UntypedInitial = P.Adv62UntypedInitial,
+      .PersonListNextPeriod = P.PersonListNextPeriod,
+      .PersonListNextButton = P.PersonListNextButton,
+      .NextPeriodNova = P.NextPeriodNova,
+      .UntypedPackSumsEmpty = P.UntypedPackSumsEmpty,
+      .Adv65DocumentsRow = P.Adv65DocumentsRow,
+      .AdvOwnRows = P.AdvOwnRows,
+      .RegisterTitleBold = P.RegisterTitleBold,
+      .RegisterAbbrevBlank = P.RegisterAbbrevBlank,
+      .PackForms = P.PackForms,
+      .HeaderYearLastCheck = P.HeaderYearLastCheck,
+      .HeaderSelfModeEarly = P.HeaderSelfModeEarly,
+      .RestorePeriodRefusals = P.RestorePeriodRefusals,
+      .PeriodLinePadded = P.PeriodLinePadded,
+      .SpisCalcOfReport = P.SpisCalcOfReport,
+      .NovaAutoCalc = P.NovaAutoCalc,
+      .NumRules = P.Rekv.NumRules,
+      .FormsNumRules = P.FormsNumRules,
+      .Adv65NumRules = P.Adv65NumRules,
+      .PreviousFromJanuary = P.PreviousFromJanuary,
+  };
+}
+
+} // namespace
+
 TPacksLegacy::TPacksLegacy(TPfrRecordsHead &Head, const TPacksPlugin &Plugin)
-    : Head(Head), Plugin(Plugin) {
-  YearFirst = Plugin.Rekv.FirstYear();
-  YearLast = Plugin.Rekv.Year;
-  InitialPacks = true;
-  CancelOnly62 = true;
-  NumRules = Plugin.Rekv.NumRules;
-  PreviousFromJanuary = Plugin.PreviousFromJanuary;
+    : TLegacyEdition(RulesOf(Plugin)), Head(Head), Plugin(Plugin) {
   BaseLimit = Plugin.Rekv.BaseLimit;
   TariffCheck = Plugin.TariffCheck;
   Rates = Plugin.Rates;
   XmlProgram = Plugin.XmlProgram;
   XmlVersion = Plugin.XmlVersion;
-  XmlNamespace = Plugin.XmlNamespace;
-  Adv62DebtStartsGroup = Plugin.Adv62DebtStartsGroup;
-  Adv62UntypedInitial = Plugin.Adv62UntypedInitial;
-  PersonListNextPeriod = Plugin.PersonListNextPeriod;
-  UntypedPackSumsEmpty = Plugin.UntypedPackSumsEmpty;
-  RegisterTitleBold = Plugin.RegisterTitleBold;
-  Adv65DocumentsRow = Plugin.Adv65DocumentsRow;
-  PackForms = Plugin.PackForms;
-  if (Plugin.OwnPackRules) {
-    HeaderYearLastCheck = false;
-    HeaderSelfModeEarly = true;
-    RestorePeriodRefusals = false;
-    PeriodLinePadded = false;
-    SpisCalcOfReport = true;
-    NovaAutoCalc = true;
-    PersonListNextButton = false;
-    NextPeriodNova = true;
-    FormsNumRules = NumRulesDigits;
-    Adv65NumRules = NumRulesDigitsSigned;
-    AdvOwnRows = true;
-  }
 }
 
 bool TPacksLegacy::ReportPeriodOf(std::string &Number, std::string &Begin, std::string &End) const {
-  if (!Plugin.OwnPackRules || Head.PeriodBegin.empty())
+  if (!Plugin.ReportPeriodOwn || Head.PeriodBegin.empty())
     return false;
   Number = Head.PeriodNumber;
   Begin = Head.PeriodBegin;
@@ -128,7 +138,7 @@ void PacksRegisterRun(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) 
     TPacksKard kard(Edition, plugin.Moves(), plugin.Merge, nullptr,
                     plugin.Window ? *plugin.Window() : pfrlegacy::LegacyKardWindow());
     kard.Rekv = &Rekv;
-    if (plugin.OwnPackRules)
+    if (plugin.RegisterOwnOrder)
       kard.OwnOrderApply();
     pfrlegacy::TKardUse &use = *kard.View->Use;
     use.FileNameSet(Edition.Head.PathJob + "Pachki.LXB");

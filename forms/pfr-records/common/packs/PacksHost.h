@@ -20,55 +20,66 @@ namespace pfrpacks {
 
 class TPacksLegacy;
 
+// Every rule here is the edition's own: none has a value of its own, each plug-in sets each.
 struct TPacksPlugin {
-  std::string Version{}, LogPrefix{};
+  std::string Version, LogPrefix;
   // Execute logs the loading and unloading of the organisations module, and the document's
   // values before and after the report.
-  bool ExecuteLogged = false;
-  // The program and version the head of its 07.00 files names; whether their root carries
-  // the fund's namespace.
+  bool ExecuteLogged;
+  // The program and version the head of its 07.00 files names.
   std::string XmlProgram{}, XmlVersion{};
-  bool XmlNamespace = false;
-  // How the ADV-6-2 file groups the packs (the legacy edition's switches of that name).
-  bool Adv62DebtStartsGroup = false;
-  bool Adv62UntypedInitial = false;
-  // The SZV-6-1 packs' person list carries "След. период".
-  bool PersonListNextPeriod = false;
-  // A pack without an information type gives its person list no sums.
-  bool UntypedPackSumsEmpty = false;
-  // The SZV-6-2 register's title in bold.
-  bool RegisterTitleBold = true;
-  // The rules the plug-in's own year keeps where the legacy packs differ (the legacy edition's
-  // switches of these names); off: the legacy packs' own.
-  bool OwnPackRules = false;
+  // The legacy packs' rules of these names (pfrlegacy::TLegacyRules).
+  bool XmlNamespace;
+  bool Adv62DebtStartsGroup;
+  bool Adv62UntypedInitial;
+  bool PersonListNextPeriod;
+  bool PersonListNextButton;
+  bool NextPeriodNova;
+  bool UntypedPackSumsEmpty;
+  bool RegisterTitleBold;
+  bool RegisterAbbrevBlank;
+  bool HeaderYearLastCheck;
+  bool HeaderSelfModeEarly;
+  bool RestorePeriodRefusals;
+  bool PeriodLinePadded;
+  bool SpisCalcOfReport;
+  bool NovaAutoCalc;
+  TLxNumRules FormsNumRules;
+  TLxNumRules Adv65NumRules;
+  bool AdvOwnRows;
+  // An initial pack takes the period number and days the parameters window set; off, it works
+  // them out of the report's year and months.
+  bool ReportPeriodOwn;
+  // The register's buttons in the 2013 records' order and places.
+  bool RegisterOwnOrder;
   // The ADV-6-5 print's row naming the pack's documents; empty: the legacy packs' wording.
-  std::string Adv65DocumentsRow{};
-  TRekvPacksEdition Rekv{};
-  TKindTable Kinds{};
+  std::string Adv65DocumentsRow;
+  TRekvPacksEdition Rekv;
+  TKindTable Kinds;
   // The tables the person cards apply.
   std::function<bool(const std::string &Year, const std::string &Tariff,
                      const std::string &Category)>
-      TariffCheck{};
+      TariffCheck;
   std::function<bool(const std::string &Year, const std::string &Category, pfrlegacy::TRates &)>
-      Rates{};
+      Rates;
   // The SZV-6-4 card's automatic fill counts the year from January (the edition's switch).
-  bool PreviousFromJanuary = false;
+  bool PreviousFromJanuary;
   // What "Открыть отчет" runs after the parameters: the packs register of the SZV-6-1, 6-2 and
   // 6-4 packs; none, the parameters are saved only.
-  void (*ListRun)(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv) = nullptr;
+  void (*ListRun)(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv);
   // The register's moves of cards into packs of their own, and its merge.
-  const std::vector<TPackMoveRow> &(*Moves)() = PackMoveRows;
-  TPackMerge Merge{};
+  const std::vector<TPackMoveRow> &(*Moves)();
+  TPackMerge Merge;
   // The forms the pack editor offers and the merge takes.
-  std::vector<std::string> PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
+  std::vector<std::string> PackForms;
   // The caption of the register's ADV-6-2 print.
-  std::string Adv62PrintCaption = "Доку&мент (АДВ-6-2)";
+  std::string Adv62PrintCaption;
   // The heights of the controls of the register's right panel that stand elsewhere than the
   // 2013 records have them, by name.
-  std::vector<std::pair<const char *, int>> EditPanelTops{};
+  std::vector<std::pair<const char *, int>> EditPanelTops;
   // The packs register's window table (its list, editor and pack commands); none: the legacy
   // packs'.
-  const pfrlegacy::TKardWindow *(*Window)() = nullptr;
+  const pfrlegacy::TKardWindow *(*Window)();
 };
 
 // The legacy packs' edition of these plug-ins: the packs' globals, their folders and counted

@@ -32,9 +32,9 @@ TPacksKard::TPacksKard(TLegacyEdition &Edition, const std::vector<TPackMoveRow> 
     ResultLayout->insertWidget(place++, b);
     connect(b, &QPushButton::clicked, this, [this, &row] { PackMoveClick(row); });
   }
-  BitBtnAdvXml = LxButtonMake(PanelResult, "BitBtnAdvXml", "Фа&йл (АДВ-6-2)",
+  BitBtnAdvXml = LxButtonMake(PanelResult, "BitBtnXml", "Фа&йл (АДВ-6-2)",
                               "Формирование и запись файла на магнитный носитель (Формы АДВ-6-2)");
-  BitBtnAdvRtf = LxButtonMake(PanelResult, "BitBtnAdvRtf", "Доку&мент (АДВ-6-2)",
+  BitBtnAdvRtf = LxButtonMake(PanelResult, "BButtonRTF", "Доку&мент (АДВ-6-2)",
                               "Формирование и печать документа (Формы АДВ-6-2)");
   ResultLayout->insertWidget(1, BitBtnAdvXml);
   ResultLayout->insertWidget(2, BitBtnAdvRtf);
@@ -103,13 +103,15 @@ void TPacksKard::PackMoveClick(const TPackMoveRow &Row) {
     made = moved == TPackMoved::Moved || moved == TPackMoved::WholePack;
   });
   View->PackNumberMaxSet();
-  if (made)
+  if (made || Window.CommandsReload)
     PacksRefresh();
 }
 
 std::vector<TMergeRow> TPacksKard::MergeRows() {
   std::vector<TMergeRow> rows;
-  for (int row = 0; row < View->ItemCode.Count(); ++row) {
+  // In the order the list shows the packs: the first of a category is its result.
+  for (int line = 0; line < View->ListBox->Lines.Count(); ++line) {
+    const int row = View->RowOfLine(line);
     int32_t kind = -1;
     TMergeRow r;
     if (!View->ItemCode.EntryGet(row, kind, r.Code))

@@ -36,6 +36,7 @@ namespace pfrpacks {
 namespace {
 
 const char *const CardCode = "Реквизиты и параметры";
+const char *const RnrHint = "Регистрационный номер работодателя (Формат \"999-999-999999\")";
 const char *const TooLate2013 =
     "\rЗначение поля \"Календарный год\"\rне может быть больше \"2013\"!\r\rПостановлением\r"
     "Правления Пенсионного фонда России\rот 16.01.2014 №2п\rутверждена новая форма отчетности!\r";
@@ -169,12 +170,32 @@ void SumsMove(TSumsMove &S, const TLxNumRules &Rules) {
   S.Debt = p.DebtLeft;
 }
 
+const pfrrecords::TRekvRequisiteEdition RequisitesShort{.NameCaption = "Наименование",
+                                                        .ShortNameCaption =
+                                                            "Наименование (сокращенное)",
+                                                        .RnrCaption = "Регистрационный номер",
+                                                        .RnrHint = RnrHint,
+                                                        .KppKeys = EditKeyKPP,
+                                                        .KppCheck = KppShow};
+
 const TRekvPacksEdition RekvPacks2013{
     .Year = 2013,
     .YearTooEarly = "\r\"Календарный год\" не может быть меньше \"2013\"!\r",
     .YearTooLate = TooLate2013,
+    .Adv62 = true,
     .BaseLimit = pfr::PensionBaseLimit2013,
+    .NumRules = NumRulesDigitsSigned,
+    .YearFirst = 0,
+    .LimitYear = "",
+    .Counter = kit::TOrgCounter::Busy,
+    .DebtSums = true,
+    .PeriodCaption = "1. Отчетный период",
+    .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
     .PartCaptions = true,
+    .SumColours = false,
+    .ShownCaption = "",
+    .NextHint = "",
+    .Requisites = RequisitesShort,
 };
 
 const TRekvPacksEdition RekvPacks2010{
@@ -183,15 +204,20 @@ const TRekvPacksEdition RekvPacks2010{
     .YearTooLate = "\rЗначение поля \"Календарный год\"\rне может быть больше \"2012\"!\r\r"
                    "Постановлением Правления ПФР\rот 28.01.2013 №17п\rутверждена новая форма "
                    "отчетности!\r",
+    .Adv62 = true,
     .BaseLimit = [](const std::string &) { return std::string("512000"); },
+    .NumRules = NumRulesDigitsSigned,
     .YearFirst = 2010,
     .LimitYear = "2012",
     .Counter = kit::TOrgCounter::Claim,
     .DebtSums = false,
     .PeriodCaption = "&1. Отчетный период:",
     .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
+    .PartCaptions = true,
+    .SumColours = true,
     .ShownCaption = "Параметры отчета",
     .NextHint = "Установить следующий отчетный период",
+    .Requisites = RequisitesShort,
 };
 
 const TRekvPacksEdition RekvPacks2012{
@@ -200,6 +226,24 @@ const TRekvPacksEdition RekvPacks2012{
     .YearTooLate = TooLate2012,
     .Adv62 = false,
     .BaseLimit = pfr::PensionBaseLimit2012,
+    .NumRules = NumRulesDigitsSigned,
+    .YearFirst = 0,
+    .LimitYear = "",
+    .Counter = kit::TOrgCounter::Busy,
+    .DebtSums = true,
+    .PeriodCaption = "&1. Отчетный период:",
+    .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
+    .PartCaptions = false,
+    .SumColours = false,
+    .ShownCaption = "",
+    .NextHint = "",
+    .Requisites = {.NameCaption = "Наименование организации / Ф.И.О. индивидуального "
+                                  "предпринимателя",
+                   .ShortNameCaption = "Краткое наименование предприятия",
+                   .RnrCaption = "РНР",
+                   .RnrHint = RnrHint,
+                   .KppKeys = EditKeyKPP,
+                   .KppCheck = KppShow},
 };
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
@@ -251,15 +295,9 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     r.Column += shift;
     FSumRows.push_back(r);
   }
-  static const std::vector<TLxFieldRow> requisiteRows =
-      pfrrecords::RekvRequisiteRows({.NameCaption = "Наименование",
-                                     .ShortNameCaption = "Наименование (сокращенное)",
-                                     .RnrHint = "Регистрационный номер работодателя (Формат "
-                                                "\"999-999-999999\")",
-                                     .KppKeys = EditKeyKPP,
-                                     .KppCheck = KppShow});
+  FRequisiteRows = pfrrecords::RekvRequisiteRows(this->Edition.Requisites);
   const auto sumHost = [&sumHosts](size_t G) { return sumHosts[std::min(G, sumHosts.size() - 1)]; };
-  Fields.Build({Rows, requisiteRows, FSumRows},
+  Fields.Build({Rows, FRequisiteRows, FSumRows},
                {period, requisites, sumHost(0), sumHost(1), sumHost(2)});
   auto *periods = new QHBoxLayout;
   for (size_t i = 0; i < CheckBoxPeriod.size(); ++i) {
@@ -302,6 +340,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     e->setFocusPolicy(Qt::ClickFocus);
     // A percentage of twelve decimals shows whole.
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("100.000000000000")) + 12);
+  }
+  if (this->Edition.SumColours) {
+    for (const char *name :
+         {"EditOSU", "EditONU", "EditSU", "EditNU", "EditSumS", "EditSumN", "EditOstS", "EditOstN"})
+      EditColourSet(Edit(name), TLxFieldColour::MoneyGreen);
+    for (const char *name : {"EditPS", "EditPN", "EditOPS", "EditOPN"})
+      EditColourSet(Edit(name), TLxFieldColour::ButtonFace);
   }
   for (const char *name : SumEdits)
     TextPut(name, "0");
@@ -354,6 +399,12 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
 TFormRekv::~TFormRekv() {
   if (Head.FormRekv == this)
     Head.FormRekv = nullptr;
+}
+
+void TFormRekv::showEvent(QShowEvent *Event) {
+  TFormRekvBase::showEvent(Event);
+  if (BitBtnOK)
+    BitBtnOK->setFocus();
 }
 
 std::string TFormRekv::Text(const char *Name) const { return TextOf(Edit(Name)); }
@@ -637,13 +688,17 @@ void TFormRekv::GlobalsSet() {
                                             {9, "3", "0701", "0930"},
                                             {12, "4", "1001", "1231"}};
   static constexpr TPeriodRow HalfYears[] = {{6, "1", "0101", "0630"}, {12, "2", "0701", "1231"}};
-  for (const TPeriodRow &p :
-       half ? std::span<const TPeriodRow>(HalfYears) : std::span<const TPeriodRow>(Quarters))
-    if (p.Months == months) {
-      Head.PeriodNumber = p.Number;
-      Head.PeriodBegin = y + p.Begin;
-      Head.PeriodEnd = y + p.End;
-    }
+  // 2010 reports its half-years in place of the second quarter and the fourth; a quarter or
+  // nine months ticked for 2010 (a stored card's period) keep the quarters' rows.
+  for (std::span<const TPeriodRow> rows :
+       {std::span<const TPeriodRow>(Quarters),
+        half ? std::span<const TPeriodRow>(HalfYears) : std::span<const TPeriodRow>()})
+    for (const TPeriodRow &p : rows)
+      if (p.Months == months) {
+        Head.PeriodNumber = p.Number;
+        Head.PeriodBegin = y + p.Begin;
+        Head.PeriodEnd = y + p.End;
+      }
   if (Head.SelfMode && months == 12) {
     Head.PeriodNumber = "0";
     Head.PeriodBegin = y + "0101";

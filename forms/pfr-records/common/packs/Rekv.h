@@ -28,33 +28,39 @@ void SumsMove(TSumsMove &Sums, const TLxNumRules &Rules);
 
 // What the editions differ in: the one year they report and the boxes refusing the others,
 // the limit of the base the opening warning names, how their sums are read and written.
+// Every field is the edition's own choice; each table sets each.
 struct TRekvPacksEdition {
-  int32_t Year = 2013;
+  int32_t Year;
   // Empty: no year is too early.
   std::string YearTooEarly, YearTooLate;
   // The ADV-6-2 inventory's part of the window: the self mode, the quarters, the inventory's
   // pack number, the sums and the base limit warning. Without it the window is the year's
   // parameters only and the document's number stays the start of the pack numbering.
-  bool Adv62 = true;
+  bool Adv62;
   std::function<std::string(const std::string &Year)> BaseLimit;
-  TLxNumRules NumRules = NumRulesDigitsSigned;
+  TLxNumRules NumRules;
   // The first year the packs take; 0: Year only.
-  int32_t YearFirst = 0;
+  int32_t YearFirst;
   // The year the limit warning names; empty: the document's.
-  std::string LimitYear{};
+  std::string LimitYear;
   // The organisation card's counter held while the window shows.
-  kit::TOrgCounter Counter = kit::TOrgCounter::Busy;
+  kit::TOrgCounter Counter;
   // The unpaid debts of the payments (дСп, дНп) beside the remaining overpayment.
-  bool DebtSums = true;
+  bool DebtSums;
   // The period's group caption; the sums' groups: one, or three (payments, debt at the
   // beginning, current period) by their captions.
-  std::string PeriodCaption = "1. Отчетный период";
-  std::vector<std::string> SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"};
+  std::string PeriodCaption;
+  std::vector<std::string> SumGroups;
   // Each line of sums opens with its part: "Страховая часть" or "Накопительная часть".
-  bool PartCaptions = false;
+  bool PartCaptions;
+  // The sums the buttons fill (paid, the payments' sums, the remaining overpayment) money
+  // green, the percentages grey.
+  bool SumColours;
   // The caption the window takes once the card is loaded (empty: it keeps its own), and the
   // hint of "&След. период".
-  std::string ShownCaption{}, NextHint{};
+  std::string ShownCaption, NextHint;
+  // The requisites' captions and the KPP's keys and check.
+  pfrrecords::TRekvRequisiteEdition Requisites;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 extern const TRekvPacksEdition RekvPacks2013;
@@ -105,6 +111,10 @@ public:
   // "&След. период".
   void NextPeriod();
 
+protected:
+  // The window opens with the focus on "Открыть отчет".
+  void showEvent(QShowEvent *Event) override;
+
 private:
   bool Accepted() override { return ParamsCheck(); }
   void ValuesRead(TLxBInfo &Card) override;
@@ -117,7 +127,7 @@ private:
   // Whether the edition reads and writes the card's key.
   bool KeyKept(const std::string &Key) const;
   // The sums' rows spread over the edition's groups.
-  std::vector<TLxFieldRow> FSumRows;
+  std::vector<TLxFieldRow> FRequisiteRows, FSumRows;
 };
 
 } // namespace pfrpacks

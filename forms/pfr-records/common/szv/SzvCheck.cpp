@@ -233,14 +233,15 @@ void InsurerChecks(TCheckTable &t) {
         return (type == "1" && INN10Check(inn) != 0) || (type == "2" && INN12Check(inn) != 0);
       },
       "Поле \"ИНН\" заполнено неверно!"));
-  TCheckRule kppEmpty = Refusal("EditKPP", CheckEmpty("EditKPP"), "Не заполнено поле \"КПП\"!");
-  kppEmpty.When = IsType("1");
-  t.push_back(kppEmpty);
-  TCheckRule kppWrong = Refusal(
-      "EditKPP", [](TCheckRun &Run) { return KPPCheck(Run.Text("EditKPP")) != 0; },
-      "Поле \"КПП\" заполнено неверно!");
-  kppWrong.When = IsType("1");
-  t.push_back(kppWrong);
+  // The KPP is trimmed before its checks whatever the type and whether or not an earlier
+  // check failed; only an organisation's KPP is checked.
+  t.push_back(Refusal(
+      "EditKPP", [](TCheckRun &Run) { return IsType("1")(Run) && Run.Text("EditKPP").empty(); },
+      "Не заполнено поле \"КПП\"!"));
+  t.push_back(Refusal(
+      "EditKPP",
+      [](TCheckRun &Run) { return IsType("1")(Run) && KPPCheck(Run.Text("EditKPP")) != 0; },
+      "Поле \"КПП\" заполнено неверно!"));
 }
 
 // The year trimmed and brought to four digits, then not below Min; a period chosen.

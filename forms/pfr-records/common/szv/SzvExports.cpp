@@ -25,12 +25,14 @@ kit::THostEdition SzvHostEdition(const TSzvEdition &Edition, kit::THost &(*Host)
   kit::THostEdition e;
   e.Version = Edition.Version;
   e.LogPrefix = Edition.Name + ": ";
-  e.VersionLine = kit::TVersionLine::Plain;
+  e.VersionLine = Edition.VersionLine;
+  e.LogClosing = Edition.LogClosing;
+  e.LogOwn = Edition.LogOwn;
+  e.OrgsLoadLogged = Edition.OrgsLoadLogged;
   e.PrintFile = Edition.PrintFile;
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
-  // Loaded quietly and never called: the plug-in works without it.
-  e.Modules = {kit::HostAddrDir08a(true, false)};
+  e.DllFirmDefault = Edition.DllFirmDefault;
+  e.DllFirmKept = Edition.DllFirmKept;
+  e.Modules = {kit::HostAddrDir08a(Edition.AddrDirQuiet, Edition.AddrDirAlarm)};
   e.RecordMake = RecordMake;
   e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate, dvNumber};
   const std::string print = Edition.PrintFile;
@@ -40,8 +42,6 @@ kit::THostEdition SzvHostEdition(const TSzvEdition &Edition, kit::THost &(*Host)
     return edition->Window && edition->Window(Host(), Record, Values, *edition);
   };
   kit::HostChangesSet(e, Edition.Changes);
-  if (Edition.Extra)
-    Edition.Extra(e);
   return e;
 }
 

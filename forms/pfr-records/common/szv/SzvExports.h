@@ -22,6 +22,8 @@ struct TSzvEdition;
 using TSzvWindow = std::function<bool(kit::THost &Host, TLxBUse &Record, TDocValues &Values,
                                       const TSzvEdition &Edition)>;
 
+// Every rule a plug-in's entry-point and window Parts word is a field without a default: each
+// plug-in's Exports.cpp decides each.
 struct TSzvEdition {
   std::string Name;      // the module's name without extension: "MonthlyRecords17a"
   std::string Version;   // "20180620"
@@ -31,10 +33,22 @@ struct TSzvEdition {
   // stay the same, so a conversion only changes the register's kind.
   std::vector<std::pair<std::string, std::string>> Changes;
   TSzvWindow Window;
-  // What a plug-in adds to the host edition beyond the address directory (more modules).
-  std::function<void(kit::THostEdition &)> Extra = {};
   // The person editor's validation of the edition.
-  const TPersonRules *Rules = &PersonRules2017;
+  const TPersonRules *Rules;
+  // The log of the entry points: the line LogEnable writes after enabling it and the closing
+  // character of LogDisable; whether Execute defines and enables a log of its own first, and
+  // whether it logs the organisations module's loading and unloading.
+  kit::TVersionLine VersionLine;
+  char LogClosing;
+  bool LogOwn;
+  bool OrgsLoadLogged;
+  // The organisations module before DllFirmSet, and whether DllFirmSet keeps it whatever it
+  // is given.
+  std::string DllFirmDefault;
+  bool DllFirmKept;
+  // The address directory: a missing module passes without a message; activated or not.
+  bool AddrDirQuiet;
+  bool AddrDirAlarm;
 };
 
 // The host edition of a plug-in: Host gives the plug-in's module-wide host.

@@ -546,7 +546,8 @@ void TSzvFormMain::Print() {
     return;
   BitBtnPrint->setFocus();
   BitBtnPrint->setEnabled(false);
-  RtfPrintRun({G.FilePrint, G.Print, 0, true}, [this](TRtfPage &Page) { PrintWrite(Page); });
+  RtfPrintRun({G.FilePrint, G.Print, 0, TRtfPrintLog::Always},
+              [this](TRtfPage &Page) { PrintWrite(Page); });
   BitBtnPrint->setEnabled(true);
   BitBtnPrint->setFocus();
 }
@@ -634,17 +635,6 @@ void ValuesLog(kit::THost &Host, const std::string &Head, const TDocValues &Valu
 }
 
 } // namespace
-
-TSzvEdition SzvmEdition(const std::string &Name, const TPersonRules &Rules) {
-  return {.Name = Name,
-          .Version = "20180620",
-          .Caption = "ПФР СЗВ-М (2016) (Версия 2018.06.20)",
-          .PrintFile = "SZVM.RTF",
-          .Changes = {{"MonthlyRecords16a", "MonthlyRecords17a"},
-                      {"MonthlyRecords17a", "MonthlyRecords16a"}},
-          .Window = SzvmWindowRun,
-          .Rules = &Rules};
-}
 
 std::string YearNormalised(const std::string &Text) {
   return StrPadLeft(StrOfInt(IntOfStr(Text)), '0', 4);

@@ -14,10 +14,6 @@ namespace pfrrecords {
 bool SzvmWindowRun(kit::THost &Host, TLxBUse &Record, TDocValues &Values,
                    const TSzvEdition &Edition);
 
-// The table of an SZV-M plug-in named Name ("MonthlyRecords17a"), with its person validation:
-// the version, caption, print file and kind pairs of the SZV-M plug-ins, and this window.
-TSzvEdition SzvmEdition(const std::string &Name, const TPersonRules &Rules);
-
 // The year field's rule: the number the text starts with, in four digits ("16" "0016").
 std::string YearNormalised(const std::string &Text);
 

@@ -149,8 +149,12 @@ TFormSmallRaschet::TFormSmallRaschet(QWidget *Owner, const TPersonRules &Rules, 
   layout->addWidget(card, 1);
   Fields->Build(std::span<const TLxFieldRow>(EditorRows, size_t(FieldCount)), {card});
   for (const TLxField &f : Fields->Fields()) {
-    if (f.Label)
+    if (f.Label) {
       f.Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      QFont bold = f.Label->font();
+      bold.setBold(true);
+      f.Label->setFont(bold);
+    }
     // The SNILS label reads the pattern a new person opens with on one line and the check's
     // longer texts on two, within the editor's fixed height.
     if (f.Info && f.Control == Edit(pfSnils)) {
@@ -327,13 +331,13 @@ void TPersonList::PersonAdd() {
 }
 
 void TPersonList::PersonEdit() {
-  const int row = FMaster->ColLi->RowSelected();
-  if (row < 0)
-    return;
-  TPerson person = FStore->Row(row);
-  if (PersonEdited(person)) {
-    Modified();
-    FStore->Replace(row, person);
+  // The count follows the list also when Space finds no row to edit.
+  if (const int row = FMaster->ColLi->RowSelected(); row >= 0) {
+    TPerson person = FStore->Row(row);
+    if (PersonEdited(person)) {
+      Modified();
+      FStore->Replace(row, person);
+    }
   }
   if (Kind.Changed)
     Kind.Changed();

@@ -345,11 +345,12 @@ void FarmPrintRun(TFarmMain &F, const std::function<void(TFarmMain &, TRtfPage &
   if (F.Edition.Check && !F.Edition.Check(F))
     return;
   const THeadVar &g = F.Host.Globals();
-  RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print, .Log = true}, [&](TRtfPage &Page) {
-    pfr::RtfHeadWrite(Page);
-    Write(F, Page);
-    pfr::RtfEndWrite(Page);
-  });
+  RtfPrintRun({.FileName = g.FilePrint, .Viewer = g.Print, .Log = TRtfPrintLog::Closed},
+              [&](TRtfPage &Page) {
+                pfr::RtfHeadWrite(Page);
+                Write(F, Page);
+                pfr::RtfEndWrite(Page);
+              });
 }
 
 } // namespace pfrfarm

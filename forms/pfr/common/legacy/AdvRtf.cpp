@@ -133,7 +133,8 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
            CellText(5465, "За отчетный период:\tI квартал", RtfAlignRight), CellBox(5749, vCQ1),
            CellText(6996, "полугодие", RtfAlignRight), CellBox(7280, vCQ2),
            CellText(8431, "9 месяцев", RtfAlignRight), CellBox(8715, vCQ3),
-           CellText(9169, "год", RtfAlignRight), CellBox(9453, vCQ4), CellEmpty(9663, RtfRight)}),
+           CellText(9169, "год", RtfAlignRight), {9453, RtfSides, "", vCQ4, RtfAlignCentre},
+           CellEmpty(9663, RtfRight)}),
       BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCancelling), CellText(2346, " - отменяющая"), CellEmpty(6315),
            CellText(8583, "Календарного года", RtfAlignRight), CellValue(9434, vCorrYear, RtfSides, RtfAlignCentre),
@@ -147,22 +148,27 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
 // The documents of the pack, the electronic pack's rows and the contribution totals.
 std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
   const char *row = !Nova                               ? DocumentsRow
-                    : Edition.Adv65DocumentsRow.empty() ? DocumentsRow64
-                                                        : Edition.Adv65DocumentsRow.c_str();
+                    : Edition.Rules.Adv65DocumentsRow.empty() ? DocumentsRow64
+                                                        : Edition.Rules.Adv65DocumentsRow.c_str();
+  // ADV-6-5 right-aligns its contributions' totals.
+  const int sums = Nova ? RtfAlignRight : RtfAlignCentre;
+  const auto merged = [](int Edge, const char *Text, int Merge) {
+    return TRtfCellOf{Edge, RtfSides, Text, -1, RtfAlignCentre, false, 16, Merge};
+  };
   // clang-format off
   std::vector<TRtfBlock> b = {
-      BlockGap(8), BlockRow({CellText(7371, "Наименование входящего документа", RtfAlignCentre, RtfSides, 8),
+      BlockGap(Nova ? 4 : 8), BlockRow({CellText(7371, "Наименование входящего документа", RtfAlignCentre, RtfSides, 8),
                    CellText(9639, "Количество документов в пачке", RtfAlignCentre, RtfSides, 8)}),
       BlockRow({CellText(7371, row, RtfAlignLeft, RtfSides),
            CellValue(9639, vCount, RtfSides, RtfAlignCentre)}),
-      Nova ? BlockRow({CellText(2835, "Иные входящие документы: ", RtfAlignLeft, RtfSides | RtfRight),
-                  CellValue(7371, vOtherName, RtfSides), CellValue(9639, vOtherCount, RtfSides, RtfAlignCentre)})
+      Nova ? BlockRow({{.Edge = 7371, .Sides = RtfSides, .Value = vOtherName, .Lead = "Иные входящие документы: "},
+                  CellValue(9639, vOtherCount, RtfSides, RtfAlignCentre)})
            : BlockRow({CellText(7371, "Иные входящие документы:_________________________", RtfAlignLeft, RtfSides),
                   CellEmpty(9639, RtfSides)}),
-      BlockGap(8), BlockPar(Nova ? "Заполняется для пачки документов, сопровождаемой электронным представлением:"
+      BlockGap(Nova ? 10 : 8), BlockPar(Nova ? "Заполняется для пачки документов, сопровождаемой электронным представлением:"
                        : "Заполняется для пачки документов, сопровождаемой электронным представителем:",
                   RtfAlignLeft, Nova, 10),
-      BlockGap(8), BlockRow({CellText(5556, "Номер пачки документов, присвоенной страхователем"), CellEmpty(7824, RtfBottom),
+      BlockGap(Nova ? 4 : 8), BlockRow({CellText(5556, "Номер пачки документов, присвоенной страхователем"), CellEmpty(7824, RtfBottom),
                    CellEmpty(7958), CellEmpty(9659)}),
       BlockRow({CellEmpty(5556), CellEmpty(7824), CellEmpty(7958), CellEmpty(9659)}),
       BlockRow({CellText(5556, "Номер регистрации пачки в территориальном органе ПФР"), CellEmpty(7824, RtfBottom),
@@ -172,11 +178,10 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
   };
   if (Nova)
     b.insert(b.end(), {
-      BlockGap(10), BlockRow({CellText(2268, "", RtfAlignCentre, RtfSides, 8),
-                    CellText(3969, "Сумма выплат и иных вознаграждений", RtfAlignCentre, RtfSides, 8),
+      BlockGap(10), BlockRow({merged(2268, "", 1), merged(3969, "Сумма выплат и иных вознаграждений", 1),
                     CellText(9639, "в том числе на которые начислены страховые взносы на обязательное "
                               "пенсионное страхование", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellText(2268, "", RtfAlignCentre, RtfSides, 8), CellText(3969, "", RtfAlignCentre, RtfSides, 8),
+      BlockRow({merged(2268, "", 2), merged(3969, "", 2),
            CellText(6804, "входящих в базу для начисления страховых взносов, не превышающую предельную",
                RtfAlignCentre, RtfSides, 8),
            CellText(9639, "входящих в базу для начисления страховых взносов, превышающую предельную",
@@ -184,6 +189,7 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
       BlockRow({CellText(2268, "Всего начислено", RtfAlignCentre, RtfSides, 8),
            CellValue(3969, vPachSum, RtfSides, RtfAlignRight), CellValue(6804, vPachStd, RtfSides, RtfAlignRight),
            CellValue(9639, vPachUxx, RtfSides, RtfAlignRight)}),
+      BlockGap(10),
     });
   b.insert(b.end(), {
       BlockGap(Nova ? 10 : 8),
@@ -193,10 +199,10 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
       BlockRow({CellEmpty(1862, RtfSides), CellText(3833, "Начислено", RtfAlignCentre, RtfSides, 8),
            CellText(5804, "Уплачено", RtfAlignCentre, RtfSides, 8), CellText(7775, "Начислено", RtfAlignCentre, RtfSides, 8),
            CellText(9746, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellText(1862, "Всего начислено", Nova ? RtfAlignRight : RtfAlignCentre, RtfSides, 8),
-           CellValue(3833, vSN, RtfSides, RtfAlignCentre), CellValue(5804, vSU, RtfSides, RtfAlignCentre),
-           CellValue(7775, vNN, RtfSides, RtfAlignCentre), CellValue(9746, vNU, RtfSides, RtfAlignCentre)}),
-      BlockGap(8), BlockGap(8),
+      BlockRow({CellText(1862, "Всего начислено", sums, RtfSides, 8),
+           CellValue(3833, vSN, RtfSides, sums), CellValue(5804, vSU, RtfSides, sums),
+           CellValue(7775, vNN, RtfSides, sums), CellValue(9746, vNU, RtfSides, sums)}),
+      BlockGap(Nova ? 10 : 8), BlockGap(Nova ? 10 : 8),
       BlockRow({CellValue(3062, vBossJob, RtfBottom, RtfAlignCentre), CellEmpty(3196),
            CellValue(8327, vBossName, RtfBottom, RtfAlignCentre), CellEmpty(8461), CellEmpty(9595, RtfBottom)}),
       BlockRow({CellText(3062, Nova ? "(наименование должности руководителя)" : "(должность)", RtfAlignCentre, RtfTop, 6),
@@ -231,7 +237,7 @@ std::vector<std::string> ValuesOf(const TFormAdv &Form, const TAdvMarks &Marks, 
   v[vCancelling] = Marks.Cancelling;
   v[vCorrYear] = Marks.CorrYear;
   v[vCount] = QtToCp(Form.Edit3->text());
-  const TLxNumRules &rules = Form.Edition.Adv65NumRules;
+  const TLxNumRules &rules = Form.Edition.Rules.Adv65NumRules;
   const auto sum = [Money, &rules](const QLineEdit *Edit) {
     const std::string text = QtToCp(Edit->text());
     return Money ? rules.StrOfFloat(2, rules.FloatOfStr(StrTrim(text))) : text;
@@ -264,7 +270,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(LegacyRtfHead(567, ""));
+  page.HeadWrite(LegacyPacksRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, false);
   // clang-format off
   RtfBlocksWrite(page, {
@@ -273,10 +279,10 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockRow({CellText(1683, "Форма АДВ-6-3", RtfAlignCentre, RtfBottom), CellText(4301, "Код по ОКУД", RtfAlignRight, RtfRight),
            CellEmpty(5423, RtfSides), CellText(8598, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9691, RtfSides)}),
       BlockGap(8),
-      BlockPar("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
+      BlockParSpaced("ОПИСЬ ДОКУМЕНТОВ, передаваемых страхователем в ПФР", RtfAlignCentre, false, 12),
   }, values);
   // clang-format on
-  RtfBlocksWrite(page, Requisites(false, Form.Edition.AdvOwnRows), values);
+  RtfBlocksWrite(page, Requisites(false, Form.Edition.Rules.AdvOwnRows), values);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
   RtfBlocksWrite(page, Documents(Form.Edition, false), values);
@@ -288,14 +294,15 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   if (!Form.Nova)
     return;
   TRtfPage page(File);
-  page.HeadWrite(LegacyRtfHead(567, ""));
+  page.HeadWrite(LegacyPacksRtfHead(567, ""));
   const std::vector<std::string> values = ValuesOf(Form, Marks, true);
   // clang-format off
   RtfBlocksWrite(page, {
       BlockRow({CellEmpty(3969), CellText(9639, Approval65, RtfAlignRight, RtfNoSides, 6)}),
       BlockGap(4),
-      BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre), CellText(3969, "Код по ОКУД", RtfAlignRight, RtfRight),
-           CellEmpty(5670, RtfSides), CellText(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9639, RtfSides)}),
+      BlockRow({CellText(1701, "Форма АДВ-6-5", RtfAlignCentre, RtfNoSides, 9),
+           CellText(3969, "Код по ОКУД", RtfAlignRight, RtfRight, 9), CellEmpty(5670, RtfSides),
+           CellText(7938, "Код по ОКПО", RtfAlignRight, RtfSideLines, 9), CellEmpty(9639, RtfSides)}),
       BlockGap(10),
       BlockPar("ОПИСЬ ДОКУМЕНТОВ", RtfAlignCentre, true, 10),
       BlockPar("сведений о сумме выплат и иных вознаграждений,", RtfAlignCentre, true, 10),
@@ -304,7 +311,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
       BlockGap(10),
   }, values);
   // clang-format on
-  RtfBlocksWrite(page, Requisites(true, Form.Edition.AdvOwnRows), values);
+  RtfBlocksWrite(page, Requisites(true, Form.Edition.Rules.AdvOwnRows), values);
   page.ParWrite(20);
   NoteWrite(page, Form, true);
   RtfBlocksWrite(page, Documents(Form.Edition, true), values);

@@ -2,8 +2,9 @@
 
 namespace pfr {
 
-TCalcLegacy::TCalcLegacy(TCalcHeadVar &Head, const std::string &Program, const std::string &Version)
-    : Head(Head) {
+TCalcLegacy::TCalcLegacy(TCalcHeadVar &Head, const pfrlegacy::TLegacyRules &Rules,
+                         const std::string &Program, const std::string &Version)
+    : TLegacyEdition(Rules), Head(Head) {
   XmlProgram = Program;
   XmlVersion = Version;
 }

@@ -9,7 +9,8 @@ namespace pfr {
 
 class TCalcLegacy : public pfrlegacy::TLegacyEdition {
 public:
-  TCalcLegacy(TCalcHeadVar &Head, const std::string &Program, const std::string &Version);
+  TCalcLegacy(TCalcHeadVar &Head, const pfrlegacy::TLegacyRules &Rules, const std::string &Program,
+              const std::string &Version);
   TCalcHeadVar &Head;
 
   TPfrReport &Report() override;

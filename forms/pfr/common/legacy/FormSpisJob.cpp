@@ -607,7 +607,7 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
   if (!cancelling) {
     const std::string born = StrPadLeft(StrTrim(value("ФДр").substr(0, 4)), '0', 4);
     TPackContext months = Use;
-    if (!Nova && Place.Edition && Place.Edition->SpisCalcOfReport) {
+    if (!Nova && Place.Edition && Place.Edition->Rules.SpisCalcOfReport) {
       months.PackYear = Place.Edition->Report().ReportYear;
       months.PackPeriod = Place.Edition->Report().ReportPeriod;
     }
@@ -617,7 +617,7 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
     TextPut("EditTct", PaidShare(c.Insurance, sums[sCU], sums[sCH]));
     TextPut("EditTnk", PaidShare(c.Funded, sums[sNU], sums[sNN]));
     if (Nova) {
-      const bool fromJanuary = Place.Edition && Place.Edition->PreviousFromJanuary;
+      const bool fromJanuary = Place.Edition && Place.Edition->Rules.PreviousFromJanuary;
       const TLimitSplit split =
           LimitSplit(c,
                      Place.Edition ? Place.Edition->PensionBaseLimitOf(Use.PackYear)
@@ -639,7 +639,7 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
       for (const TLxFieldRow &row : CalcRowsOf(true))
         if (row.Host == hCalc && std::string(row.Name) != "EditCalcSumB")
           TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
-      if (Place.Edition && Place.Edition->NovaAutoCalc)
+      if (Place.Edition && Place.Edition->Rules.NovaAutoCalc)
         ButtonCalcClick();
     }
   }
@@ -853,7 +853,7 @@ void TFormSpisJob::BitBtnSumToStdUxxClick() {
 
 void TFormSpisJob::ButtonCalcClick() {
   TRates rates;
-  const std::string year = !Nova && Place.Edition && Place.Edition->SpisCalcOfReport
+  const std::string year = !Nova && Place.Edition && Place.Edition->Rules.SpisCalcOfReport
                                ? Place.Edition->Report().ReportYear
                                : Use.PackYear;
   if (Place.Edition ? !Place.Edition->RatesOf(year, Use.PackCategory, rates)

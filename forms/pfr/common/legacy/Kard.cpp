@@ -72,7 +72,7 @@ TFormKard::TFormKard(TLegacyEdition &Edition, QWidget *Owner, const TKardWindow 
       if (!b.Hint.empty())
         (this->*b.Button)->setToolTip(CpToQt(b.Hint));
     }
-  if (Edition.PersonListNextPeriod) {
+  if (Edition.Rules.PersonListNextPeriod) {
     BitBtnNext = EditButtonAdd("BitBtnNext", "След. период", 300);
     connect(BitBtnNext, &QPushButton::clicked, this, [this] { NextPeriodClick(); });
   }
@@ -252,7 +252,7 @@ bool TFormKard::NextPeriodClick() {
       // The person lists of SZV-6-1 and SZV-6-2 packs carry the preparation, and where the
       // edition says so those of SZV-6-4 packs.
       const int form = FormClass(StrTrim(View->Cell(KardColForm, row)));
-      const bool prepares = form == 1 || form == 2 || (form == 4 && Edition.NextPeriodNova);
+      const bool prepares = form == 1 || form == 2 || (form == 4 && Edition.Rules.NextPeriodNova);
       if (!(prepares && PackWork(row, false, false, true)))
         left.push_back(number);
     }
@@ -335,18 +335,19 @@ void TFormKard::PackSaveRun() {
 }
 
 void TFormKard::PackRestoreRun() {
-  bool made = false;
+  std::string number;
   CommandRun([&] {
     TLxOpenDialog open;
     open.Title = "Сохраненные пачки";
     open.Filter = "(*Spis.LXB) Пачки|*Spis.LXB";
     open.DefaultExt = ".LXB";
     open.InitialDir = PackSaveFolder(Edition);
-    std::string number;
-    made = open.Execute(this) && PackRestore(*View->Use, Edition, open.FileName, number);
+    if (open.Execute(this))
+      PackRestore(*View->Use, Edition, open.FileName, number);
   });
   View->PackNumberMaxSet();
-  if (made)
+  // A pack added by a restore, done or not, gets its person file and totals.
+  if (!number.empty())
     PacksRefresh();
 }
 
@@ -379,7 +380,8 @@ void TFormKard::ButtonsRefresh(int32_t Kind, bool FromList) {
   const int32_t kind = PackKindOfText(svd);
   const bool copy = enabled && cls > 0 && (!Window.CopyInitialOnly || kind <= 0);
   BitBtnCopy->setEnabled(copy);
-  BitBtnSave->setEnabled(copy && debt.empty());
+  // A pack of any type is saved.
+  BitBtnSave->setEnabled(enabled && cls > 0 && debt.empty());
   BitBtnSplit200->setEnabled(copy && debt.empty() && IntOfStr(kol) > PackCardsMax);
   BitBtnRest->setEnabled(enabled && View->AddAllowed(0));
   BitBtnOpen->setEnabled(enabled && View->SpecMode);

@@ -204,7 +204,7 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   EditKt->setReadOnly(true);
   ComboBoxForm = new QComboBox(data);
   ComboBoxForm->setObjectName(QStringLiteral("ComboBoxForm"));
-  for (const std::string &form : Edition.PackForms)
+  for (const std::string &form : Edition.Rules.PackForms)
     ComboBoxForm->addItem(CpToQt(form));
   ComboBoxForm->setCurrentIndex(-1);
   ComboBoxDgv = new QComboBox(data);
@@ -466,14 +466,14 @@ void TFormKardJob::PercentsCompute(int Page) {
   for (const auto &pair : PercentPairs)
     TextSet(pg.Edits[pair.Percent],
             KardPercent(TextTrimmedOf(pg.Edits[pair.Paid]), TextTrimmedOf(pg.Edits[pair.Accrued]),
-                        Edition.NumRules));
+                        Edition.Rules.NumRules));
 }
 
 void TFormKardJob::PaymentTotal(int Page, bool Funded) {
   TPage &pg = Pages[size_t(Page)];
   const char *over = Funded ? "НПп" : "СПп", *paid = Funded ? "НУп" : "СУп";
   TextSet(pg.Edits[Funded ? "УНп" : "УСп"],
-          Edition.NumRules.NumStrAdd(TextTrimmedOf(pg.Edits[over]), TextTrimmedOf(pg.Edits[paid])));
+          Edition.Rules.NumRules.NumStrAdd(TextTrimmedOf(pg.Edits[over]), TextTrimmedOf(pg.Edits[paid])));
   (Funded ? pg.ButtonSDist : pg.ButtonNEq)->setFocus();
 }
 
@@ -482,7 +482,7 @@ void TFormKardJob::PaymentDistribute(int Page, bool Funded) {
   const TPartKeys &k = Funded ? FundedKeys : InsuranceKeys;
   const auto text = [&](const char *Key) { return TextTrimmedOf(pg.Edits[Key]); };
   const TKardPayment p =
-      KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current), Edition.NumRules);
+      KardPaymentSplit(text(k.Total), text(k.Debt), text(k.Current), Edition.Rules.NumRules);
   TextSet(pg.Edits[k.DebtPaid], p.DebtPaid);
   TextSet(pg.Edits[k.CurrentPaid], p.CurrentPaid);
   TextSet(pg.Edits[k.Over], p.Overpaid);
@@ -566,10 +566,9 @@ bool TFormKardJob::PackCheck() {
       MsgOKCancel("Внимание!",
                   "\rЕсли режим отчетности \"ФЛ / ИП за себя\",\rто и категория должна бы быть "
                   "\"ФЛ\".\r\rУточните и исправьте при необходимости.\r",
-                  "Вернуться", "Оставить так") == mrOK) {
-    ButtonKt->setFocus();
-    return false;
-  }
+                  "Вернуться", "Оставить так") == mrOK)
+    return false; // the focus stays where it was
+
   const std::string number = TextTrimmedOf(EditPach);
   TextSet(EditPach, CheckBoxDolg->isChecked() ? pfr::DebtPackNameNormalize(number)
                                               : pfr::PackNumberTextFormat(number));

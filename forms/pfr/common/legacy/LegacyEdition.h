@@ -19,9 +19,77 @@ namespace pfrlegacy {
 
 struct TRates;
 
+// The rules the editions of the legacy packs word apart. No rule has a value of its own: each
+// edition sets every one in its own file.
+struct TLegacyRules {
+  // The years a legacy pack may report.
+  int32_t YearFirst, YearLast;
+  // Initial packs are kept too (the calculation's register keeps corrective and cancelling
+  // ones only).
+  bool InitialPacks;
+  // Cancelling packs are of form SZV-6-2 only.
+  bool CancelOnly62;
+  // The root "ФайлПФР" of the packs' XML files carries the fund's namespace.
+  bool XmlNamespace;
+  // The ADV-6-2 file's groups of initial packs: a debt pack starts a group too (its category
+  // then gets its subtotal of zeros); a pack without an information type is an initial one.
+  bool Adv62DebtStartsGroup;
+  bool Adv62UntypedInitial;
+  // The SZV-6-1 packs' person list carries "След. период".
+  bool PersonListNextPeriod;
+  // With it, the person list's own button of that name; off, the register's only.
+  bool PersonListNextButton;
+  // The register's next period prepares the SZV-6-4 packs too (their cards carry the debts as
+  // the SZV-6-1/6-2 ones do); off, only SZV-6-1 and SZV-6-2 packs.
+  bool NextPeriodNova;
+  // The person list of a pack without an information type gets no sums of the pack; off, such
+  // a pack counts as initial and takes the report's.
+  bool UntypedPackSumsEmpty;
+  // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
+  // the wording that names the payments too.
+  std::string Adv65DocumentsRow;
+  // The inventories' period rows as the personal records' own forms lay them: ADV-6-3's year on
+  // a row of its own, ADV-6-5's year boxed beside the period; off, both beside the period.
+  bool AdvOwnRows;
+  // The title of the SZV-6-2 register is set in bold (the 2010 form's is plain).
+  bool RegisterTitleBold;
+  // The SZV-6-2 register's address gives a named part its blank before the abbreviation even
+  // when the abbreviation is empty; off, such a part is the name alone.
+  bool RegisterAbbrevBlank;
+  // The forms the pack editor offers, in its order; a pack of another form keeps its own.
+  std::vector<std::string> PackForms;
+  // The pack header refuses a year after YearLast with a check of its own; off, a corrective
+  // pack's year is held against the report's year only. The period check of a person reporting
+  // for himself runs last; on, right after the period is known, before the corrective checks.
+  bool HeaderYearLastCheck;
+  bool HeaderSelfModeEarly;
+  // A restore refuses a saved pack of the report's own period or of a year after YearLast.
+  bool RestorePeriodRefusals;
+  // Under a debt list's or statement's title, the pack's period is compared with the report's
+  // after padding it to two digits; off, the texts as they are.
+  bool PeriodLinePadded;
+  // The SZV-6-1/6-2 card's calculation takes the report's year and period for its months and
+  // rates; off, the pack's.
+  bool SpisCalcOfReport;
+  // The SZV-6-4 card's automatic fill ends with the calculation of its tab.
+  bool NovaAutoCalc;
+  // How the editors' sums read and write decimal texts; how the SZV-6-4 forms print and the
+  // ADV-6-5 inventory print read and write their amounts.
+  TLxNumRules NumRules;
+  TLxNumRules FormsNumRules;
+  TLxNumRules Adv65NumRules;
+  // The SZV-6-4 card's automatic fill takes the year's months before the period into the
+  // previous row of its calculation and counts the base limit from January; off, the row
+  // stays empty and the limit counts from the period's first month.
+  bool PreviousFromJanuary;
+};
+
 class TLegacyEdition {
 public:
+  explicit TLegacyEdition(const TLegacyRules &Rules) : Rules(Rules) {}
   virtual ~TLegacyEdition() = default;
+
+  TLegacyRules Rules;
 
   // The report's values (year, period, registration number, INN, KPP, names, date, head) and
   // the pack counters shared with the plug-in's other pack registers.
@@ -53,53 +121,8 @@ public:
 
   // The program and its version named in the head of the packs' XML files.
   std::string XmlProgram, XmlVersion;
-  // The root "ФайлПФР" of the packs' XML files carries the fund's namespace.
-  bool XmlNamespace = true;
-  // The ADV-6-2 file's groups of initial packs: a debt pack starts a group too (its category
-  // then gets its subtotal of zeros); a pack without an information type is an initial one.
-  bool Adv62DebtStartsGroup = false;
-  bool Adv62UntypedInitial = false;
-  // The SZV-6-1 packs' person list carries "След. период".
-  bool PersonListNextPeriod = false;
-  // With it, the person list's own button of that name; off, the register's only.
-  bool PersonListNextButton = true;
-  // The register's next period prepares the SZV-6-4 packs too (their cards carry the debts as
-  // the SZV-6-1/6-2 ones do); off, only SZV-6-1 and SZV-6-2 packs.
-  bool NextPeriodNova = false;
-  // The person list of a pack without an information type gets no sums of the pack; off, such
-  // a pack counts as initial and takes the report's.
-  bool UntypedPackSumsEmpty = false;
-  // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
-  // the wording that names the payments too.
-  std::string Adv65DocumentsRow;
-  // The inventories' period rows as the personal records' own forms lay them: ADV-6-3's year on
-  // a row of its own, ADV-6-5's year boxed beside the period; off, both beside the period.
-  bool AdvOwnRows = false;
   // The year whose reports are half-years: its prints carry the half-year marks.
   std::string HalfYearsYear = "2010";
-  // The title of the SZV-6-2 register is set in bold (the 2010 form's is plain).
-  bool RegisterTitleBold = true;
-
-  // The forms the pack editor offers, in its order; a pack of another form keeps its own.
-  std::vector<std::string> PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"};
-
-  // The years a legacy pack may report.
-  int32_t YearFirst = 2010, YearLast = 2013;
-  // The pack header refuses a year after YearLast with a check of its own; off, a corrective
-  // pack's year is held against the report's year only. The period check of a person reporting
-  // for himself runs last; on, right after the period is known, before the corrective checks.
-  bool HeaderYearLastCheck = true;
-  bool HeaderSelfModeEarly = false;
-  // A restore refuses a saved pack of the report's own period or of a year after YearLast.
-  bool RestorePeriodRefusals = true;
-  // Under a debt list's or statement's title, the pack's period is compared with the report's
-  // after padding it to two digits; off, the texts as they are.
-  bool PeriodLinePadded = true;
-  // The SZV-6-1/6-2 card's calculation takes the report's year and period for its months and
-  // rates; off, the pack's.
-  bool SpisCalcOfReport = false;
-  // The SZV-6-4 card's automatic fill ends with the calculation of its tab.
-  bool NovaAutoCalc = false;
 
   // The report is made by a person for himself: a pack asks for category "ФЛ" and the year.
   virtual bool SelfMode() const { return false; }
@@ -115,21 +138,6 @@ public:
                               std::string & /*End*/) const {
     return false;
   }
-  // Cancelling packs are of form SZV-6-2 only.
-  bool CancelOnly62 = false;
-  // Initial packs are kept too (the calculation's register keeps corrective and cancelling
-  // ones only).
-  bool InitialPacks = false;
-  // How the editors' sums read and write decimal texts; how the SZV-6-4 forms print and the
-  // ADV-6-5 inventory print read and write their amounts.
-  TLxNumRules NumRules = NumRulesStandard;
-  TLxNumRules FormsNumRules = NumRulesStandard;
-  TLxNumRules Adv65NumRules = NumRulesStandard;
-  // The SZV-6-4 card's automatic fill takes the year's months before the period into the
-  // previous row of its calculation and counts the base limit from January; off, the row
-  // stays empty and the limit counts from the period's first month.
-  bool PreviousFromJanuary = false;
-
   // The code tables of the plug-in's year that the cards apply; an unset one is the 2015
   // calculation's.
   std::function<std::string(const std::string &Year)> BaseLimit;

@@ -12,13 +12,23 @@ TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title) {
   return h;
 }
 
+TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title) {
+  TRtfHeadEdition h = LegacyRtfHead(MarginTop, Title);
+  h.TextFont = 1;
+  return h;
+}
+
 void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                     const std::vector<std::string> &Values, int Left, int Font) {
   for (const TRtfBlock &b : Blocks) {
     if (b.Gap > 0) {
       Page.ParWrite(b.Gap);
     } else if (b.Par) {
-      Page.TextParWrite(b.Par, {.Size = b.Size, .Bold = b.Bold, .Align = b.Align, .Font = Font});
+      Page.TextParWrite(b.Par, {.Size = b.Size,
+                                .Bold = b.Bold,
+                                .Align = b.Align,
+                                .Font = Font,
+                                .Spacing = b.Spacing});
     } else {
       TRtfBoxRow row{.Height = b.Height, .Runs = {}, .ParAfter = 0, .Left = Left, .Extra = b.Extra};
       int edge = -28;
@@ -33,7 +43,8 @@ void RtfBlocksWrite(TRtfPage &Page, const std::vector<TRtfBlock> &Blocks,
                             .Bold = c.Bold,
                             .Font = Font,
                             .Merge = c.Merge,
-                            .VAlign = c.VAlign});
+                            .VAlign = c.VAlign,
+                            .Lead = c.Lead});
         // A value of several lines stands in the cell as paragraphs of their own.
         const size_t v = size_t(c.Value);
         if (c.Value >= 0 && v < Values.size() && Values[v].find('\n') != std::string::npos) {

@@ -20,6 +20,7 @@ struct TRtfCellOf {
   int Size = 20;
   int Merge = 0;  // as TRtfCell
   int VAlign = 2; // as TRtfCell
+  const char *Lead = ""; // of a value: a plain text before it, the value then underlined
 };
 
 // A block of the body: a gap (an empty paragraph of Gap half-points), a row, or a paragraph.
@@ -32,6 +33,7 @@ struct TRtfBlock {
   int Size = 20;
   int Height = 0; // of a row, as TRtfBoxRow
   const char *Extra = ""; // of a row, as TRtfBoxRow
+  int Spacing = 0;        // of a paragraph's letters, in twips
 };
 
 inline TRtfBlock BlockGap(int Points) { return {.Gap = Points * 2}; }
@@ -41,12 +43,20 @@ inline TRtfBlock BlockRow(std::vector<TRtfCellOf> Cells, int Height = 0) {
 inline TRtfBlock BlockPar(const char *Text, int Align, bool Bold, int Points) {
   return {.Par = Text, .Align = Align, .Bold = Bold, .Size = Points * 2};
 }
+// A paragraph whose letters stand 1 point apart.
+inline TRtfBlock BlockParSpaced(const char *Text, int Align, bool Bold, int Points) {
+  return {.Par = Text, .Align = Align, .Bold = Bold, .Size = Points * 2, .Spacing = 20};
+}
 inline TRtfCellOf CellText(int Edge, const char *Text, int Align = RtfAlignLeft,
                            int Sides = RtfNoSides, int Points = 10) {
   return {Edge, Sides, Text, -1, Align, false, Points * 2};
 }
 inline TRtfCellOf CellValue(int Edge, int Value, int Sides = RtfBottom, int Align = RtfAlignLeft) {
   return {Edge, Sides, "", Value, Align, true};
+}
+// A framed bold value of its own size.
+inline TRtfCellOf CellValueOf(int Edge, int Value, int Points, int Align = RtfAlignLeft) {
+  return {Edge, RtfSides, "", Value, Align, true, Points * 2};
 }
 inline TRtfCellOf CellBox(int Edge, int Value) {
   return {Edge, RtfSides, "", Value, RtfAlignCentre, true};
@@ -56,6 +66,8 @@ inline TRtfCellOf CellEmpty(int Edge, int Sides = RtfNoSides) { return {Edge, Si
 // The portrait A4 head of the packs' prints: Times New Roman by default, Arial and Courier New,
 // Normal at 12 points, margins 1134 but at the top, and the information group's title.
 TRtfHeadEdition LegacyRtfHead(int MarginTop, const std::string &Title);
+// The same head for the packs' prints, whose every text is set in Arial.
+TRtfHeadEdition LegacyPacksRtfHead(int MarginTop, const std::string &Title);
 
 // Writes the blocks; a row's first cell starts at Left; the texts in Font (-1: the document's
 // default font).

@@ -54,7 +54,8 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
   const bool taken = PackNumberTaken(H, Kard);
   const pfr::TPfrReport &report = Edition.Report();
   const int32_t reportYear = IntOfStr(report.ReportYear);
-  // Initial packs report the report's own period.
+  // Initial packs report the report's own period: the period checks of corrective and
+  // cancelling packs pass them.
   const bool initial = H.InfoType == "исходные";
   const struct {
     bool Fails;
@@ -66,12 +67,12 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
        CR + "\"Тип сведений\" не указан!" + CR + CR + "Нужно выбрать \"Тип сведений\" из списка!" +
            CR,
        "ComboBoxSv"},
-      {H.InfoType == "исходные" && !Edition.InitialPacks,
+      {H.InfoType == "исходные" && !Edition.Rules.InitialPacks,
        CR + "\"Тип сведений\" можут быть только" + CR + CR +
            "\"корректирующие\" или \"отменяющие\"!" + CR,
        "ComboBoxSv"},
       {year < 2010, t.YearBefore2010, "EditYear"},
-      {Edition.HeaderYearLastCheck && year > 2013,
+      {Edition.Rules.HeaderYearLastCheck && year > 2013,
        wrongYear + CR + "Год не может быть больше 2013!" + CR, "EditYear"},
       {H.Category.empty(), t.CategoryMissing, "ButtonKt"},
       // The category book is asked only when the checks before it passed (below).
@@ -90,11 +91,11 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
       {!initial && year > reportYear, t.YearAfterReport, "EditYear"},
       {!initial && year == reportYear && H.Period >= IntOfStr(report.ReportPeriod),
        t.PeriodNotBefore, PeriodFocus(H.Period)},
-      {year == 2010 && (H.Period == 3 || H.Period == 9), t.HalfYears2010,
+      {!initial && year == 2010 && (H.Period == 3 || H.Period == 9), t.HalfYears2010,
        PeriodFocus(H.Period + 3)},
       {H.InfoType == "отменяющие" && H.Form != "СЗВ-6-2" &&
-           (Edition.CancelOnly62 || H.Form != "СЗВ-6-4"),
-       Edition.CancelOnly62
+           (Edition.Rules.CancelOnly62 || H.Form != "СЗВ-6-4"),
+       Edition.Rules.CancelOnly62
            ? CR + "Для \"Отменяющих\" сведений" + CR + "\"Тип формы\" должен быть только " +
                  "\"СЗВ-6-2\"!" + CR
            : CR + "Для \"Отменяющих\" сведений" + CR +
@@ -108,10 +109,10 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
   // edition asks so.
   std::vector<int> order;
   for (int i = 0; i < int(std::size(checks)); ++i) {
-    if (i == SelfModeCheck && Edition.HeaderSelfModeEarly)
+    if (i == SelfModeCheck && Edition.Rules.HeaderSelfModeEarly)
       continue;
     order.push_back(i);
-    if (i == PeriodCheck && Edition.HeaderSelfModeEarly)
+    if (i == PeriodCheck && Edition.Rules.HeaderSelfModeEarly)
       order.push_back(SelfModeCheck);
   }
   for (const int i : order)

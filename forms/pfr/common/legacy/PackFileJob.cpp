@@ -18,10 +18,10 @@ void TPackFileJob::RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Cou
   const std::string code = FDeletedCode, file = DeletedFile;
   FDeletedCode.clear();
   DeletedFile.clear();
-  if (code.empty() || !Use || Use->CardExists(Kind, code) || !OsFileExists(file))
+  if (code.empty() || !Use || Use->CardExists(Kind, code))
     return;
   const std::string name = file.substr(file.find_last_of(OsPathSep) + 1);
-  if (MsgOKCancel("Внимание", FQuestionOf(name), "Удалить", "Нет") != mrOK)
+  if (MsgOKCancel("Внимание", FQuestionOf(name), "Удалить", "Нет") != mrOK || !OsFileExists(file))
     return;
   PackFileDeleteHeld(file);
 }

@@ -18,8 +18,8 @@ public:
   std::string DeletedFile;
 
   void RecordDeleteBefore(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
-  // Unless the delete was refused (the card is still there) or the file is gone, the question;
-  // a file another user holds stays.
+  // Unless the delete was refused (the card is still there), the question; a file another user
+  // holds stays.
   void RecordDeleteAfter(int32_t Kind, TLxBase &Record, TLxBCnt *Counter) override;
 
 protected:

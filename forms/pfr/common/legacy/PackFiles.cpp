@@ -558,7 +558,7 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
   SavedValuesRead(folder + prefix + "Pachki.LXB", "ПАЧ", prefix, RestoreSums, true, v);
 
   const pfr::TPfrReport &report = Edition.Report();
-  if (Edition.RestorePeriodRefusals && NumStrCompare(v["ГОД"], report.ReportYear) == 0 &&
+  if (Edition.Rules.RestorePeriodRefusals && NumStrCompare(v["ГОД"], report.ReportYear) == 0 &&
       NumStrCompare(v["ПЕР"], report.ReportPeriod) == 0) {
     MsgCancel("Внимание!",
               CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
@@ -567,7 +567,7 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
               "Отменить");
     return false;
   }
-  if (Edition.RestorePeriodRefusals && NumStrCompare(v["ГОД"], "2013") > 0) {
+  if (Edition.Rules.RestorePeriodRefusals && NumStrCompare(v["ГОД"], "2013") > 0) {
     MsgCancel("Внимание!",
               CR + "\"Корректирующая\" или \"Отменяющая\" пачка" + CR +
                   "может быть только за предыдущие периоды" + CR + CR +
@@ -640,15 +640,13 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
         MsgCancel("Внимание", CR + "Корректировка/копирование сумм НЕ выполнено!" + CR, "Отмена");
     }
   }
+  NewNumber = pack;
   if (!ok) {
-    // A half-restored pack is taken away again.
-    Kard.CardDelete(0, code);
-    OsFileDelete(file);
+    // The new pack stays; the refresh gives it an empty person file when the copy failed.
     LogWrite(0, " Восстановление пачки НЕ выполнено");
     MsgCancel("Внимание", CR + "Восстановление НЕ выполнено." + CR, "Отмена");
     return false;
   }
-  NewNumber = pack;
   LogWrite(0, " Восстановление пачки \"" + pack + "\" выполнено");
   MsgOK("Сообщение", CR + "Восстановление пачки \"" + pack + "\" выполнено." + CR, "Продолжить");
   if (MsgOKCancel("Внимание",
@@ -659,7 +657,7 @@ bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Cho
                       "\")." + CR + "В этом случае нажмите \"Не удалять\"." + CR,
                   "Удалить", "Не удалять") != mrOK)
     LogWrite(0, " Выбрано пользователем: \"Не удалять\" сохраненные пачки");
-  else if (folder == PackSaveFolder(Edition)) // never a file of a document folder
+  else if (folder == PackSaveFolder(Edition)) // a set chosen elsewhere is never deleted
     for (const char *end : {"Spis.LXB", "Rekv.LXB", "Pachki.LXB"})
       OsFileDelete(folder + prefix + end);
   return true;

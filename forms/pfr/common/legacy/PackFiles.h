@@ -148,9 +148,10 @@ bool SavedPackOf(const std::string &Chosen, std::string &Folder, std::string &Pr
 
 // Restores the saved pack of the chosen file as a corrective or cancelling pack (the user
 // picks which) under the next free plain number: its values from the saved Rekv and Pachki
-// files, its cards with their sums carried into the previous-report fields. A failed copy
-// or sums pass takes the new pack away again. The saved files are deleted on request, and
-// only when they lie in the save folder.
+// files, its cards with their sums carried into the previous-report fields. True when
+// restored; NewNumber names the pack added, which stays in the register after a failed copy
+// or sums pass too. The saved files are deleted on request, and only when they lie in the
+// save folder.
 bool PackRestore(TKardUse &Kard, TLegacyEdition &Edition, const std::string &Chosen,
                  std::string &NewNumber);
 

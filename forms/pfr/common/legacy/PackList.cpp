@@ -380,7 +380,7 @@ TPackListWindow::TPackListWindow(TLegacyEdition &Edition, TPackUse &Use, bool No
   BitBtnPrn = EditButtonAdd("BitBtnPrn", "Печать долгов", 284);
   BitBtnPrn->setToolTip(CpToQt("Сформировать список с указанием долга"));
   connect(BitBtnPrn, &QPushButton::clicked, this, [this] { BitBtnPrnClick(); });
-  if (!Nova && Edition.PersonListNextPeriod && Edition.PersonListNextButton) {
+  if (!Nova && Edition.Rules.PersonListNextPeriod && Edition.Rules.PersonListNextButton) {
     BitBtnNext = EditButtonAdd("BitBtnNext", "След. период", 316);
     BitBtnNext->setToolTip(CpToQt("Установить следующий период"));
     connect(BitBtnNext, &QPushButton::clicked, this, [this] { BitBtnNextClick(); });

@@ -21,14 +21,16 @@ bool PeriodOverlaps(const std::string &S, const std::string &E, const std::strin
   return within(Begin, S, E) || within(End, S, E) || within(S, Begin, End) || within(E, Begin, End);
 }
 
-std::vector<TPackPeriod> PackPeriodsOf(TLxBInfo &Card, const std::string &Begin,
-                                       const std::string &End, bool FirstOnly) {
+namespace {
+
+std::vector<TPackPeriod> PeriodsWalk(TLxBInfo &Card, const std::string &Begin,
+                                     const std::string &End, bool FirstOnly, bool All) {
   std::vector<TPackPeriod> periods;
   const auto take = [&](TPackPeriod p) {
     p.RawStart = StrTrim(p.Values[0]);
     p.RawEnd = StrTrim(p.Values[1]);
     const std::string e = p.RawEnd.empty() ? End : p.RawEnd;
-    if (p.RawStart > e || !PeriodOverlaps(p.RawStart, e, Begin, End))
+    if (!All && (p.RawStart > e || !PeriodOverlaps(p.RawStart, e, Begin, End)))
       return;
     p.Start = std::max(p.RawStart, Begin);
     p.End = std::min(e, End);
@@ -56,6 +58,17 @@ std::vector<TPackPeriod> PackPeriodsOf(TLxBInfo &Card, const std::string &Begin,
   }
   Card.TabsClear();
   return periods;
+}
+
+} // namespace
+
+std::vector<TPackPeriod> PackPeriodsOf(TLxBInfo &Card, const std::string &Begin,
+                                       const std::string &End, bool FirstOnly) {
+  return PeriodsWalk(Card, Begin, End, FirstOnly, false);
+}
+
+std::vector<TPackPeriod> PackPeriodsAll(TLxBInfo &Card) {
+  return PeriodsWalk(Card, "", "99999999", false, true);
 }
 
 } // namespace pfrlegacy

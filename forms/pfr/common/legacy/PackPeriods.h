@@ -29,5 +29,7 @@ bool PeriodOverlaps(const std::string &S, const std::string &E, const std::strin
 // (nothing without С1). An empty end stands for End.
 std::vector<TPackPeriod> PackPeriodsOf(TLxBInfo &Card, const std::string &Begin,
                                        const std::string &End, bool FirstOnly);
+// Every period of Card in card order, whatever its dates.
+std::vector<TPackPeriod> PackPeriodsAll(TLxBInfo &Card);
 
 } // namespace pfrlegacy

@@ -155,9 +155,12 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
   TLxBInfo header;
   const bool read = Kard.CardGet(0, Code, header);
   const auto value = [&](const char *Key, const std::string &Default) {
-    return read ? header.FieldGet(Key, Default) : Default;
+    return header.FieldGet(Key, Default);
   };
-  if (Edition.UntypedPackSumsEmpty && StrTrim(value("СВД", "")).empty())
+  // A pack removed meanwhile opens as an initial one of the report's period, without sums.
+  if (!read)
+    return;
+  if (Edition.Rules.UntypedPackSumsEmpty && StrTrim(value("СВД", "")).empty())
     return;
   const int32_t kind = PackKindOfText(value("СВД", "исходные"));
   if (kind == 0) {

@@ -109,7 +109,7 @@ pfr::TPfrEnvelope PackEnvelopeOf(const TLegacyEdition &Edition) {
   return {.Program = Edition.XmlProgram,
           .Version = Edition.XmlVersion,
           .PackAttrs = pfr::PfrPackInFile,
-          .Xmlns = Edition.XmlNamespace,
+          .Xmlns = Edition.Rules.XmlNamespace,
           .HeaderIndented = false};
 }
 

@@ -140,9 +140,9 @@ const std::vector<TRtfBlock> &FormHead() {
       BlockRow({CellEmpty(1644, RtfSides), CellEmpty(2948, RtfSides), CellEmpty(4649, RtfSides),
                 CellText(5896, "Начислено", RtfAlignCentre, RtfSides, 8), CellText(7143, "Уплачено", RtfAlignCentre, RtfSides, 8),
                 CellText(8390, "Начислено", RtfAlignCentre, RtfSides, 8), CellText(9637, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellValue(1644, fName, RtfSides), CellValue(2948, fSnils, RtfSides), CellValue(4649, fAddress, RtfSides),
-                CellValue(5896, fInsAccrued, RtfSides, RtfAlignRight), CellValue(7143, fInsPaid, RtfSides, RtfAlignRight),
-                CellValue(8390, fFundAccrued, RtfSides, RtfAlignRight), CellValue(9637, fFundPaid, RtfSides, RtfAlignRight)}),
+      BlockRow({CellValueOf(1644, fName, 9), CellValueOf(2948, fSnils, 8), CellValueOf(4649, fAddress, 8),
+                CellValueOf(5896, fInsAccrued, 9, RtfAlignRight), CellValueOf(7143, fInsPaid, 9, RtfAlignRight),
+                CellValueOf(8390, fFundAccrued, 9, RtfAlignRight), CellValueOf(9637, fFundPaid, 9, RtfAlignRight)}),
       BlockGap(12),
       BlockPar("Период работы:", RtfAlignLeft, false, 10),
       BlockGap(12),
@@ -152,26 +152,31 @@ const std::vector<TRtfBlock> &FormHead() {
 }
 
 // The head's signature under a form, and the date line; the SZV-6-4 form sets it smaller.
-std::vector<TRtfBlock> FormFootOf(int Points, int After) {
+// Gapped: the SZV-6-1 form's gaps before the signature and before the date line.
+std::vector<TRtfBlock> FormFootOf(int Points, bool Gapped, int After) {
   const auto value = [Points](int Edge, int Value, int Align) {
     return TRtfCellOf{Edge, RtfBottom, "", Value, Align, true, Points * 2};
   };
+  std::vector<TRtfBlock> b;
+  if (Gapped)
+    b.push_back(BlockGap(8));
   // clang-format off
-  return {
-      BlockGap(8),
+  b.insert(b.end(), {
       BlockRow({value(3114, fBossJob, RtfAlignCentre), CellEmpty(3248), value(8408, fBossName, RtfAlignCentre),
                 CellEmpty(8542), CellEmpty(9676, RtfBottom)}),
       BlockRow({CellText(3114, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3248),
                 CellText(8408, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8542),
                 CellText(9676, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
-      BlockGap(12),
-      BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, Points),
-      BlockGap(After),
-  };
+  });
   // clang-format on
+  if (Gapped)
+    b.push_back(BlockGap(12));
+  b.push_back(BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, Points));
+  b.push_back(BlockGap(After));
+  return b;
 }
 const std::vector<TRtfBlock> &FormFoot() {
-  static const std::vector<TRtfBlock> blocks = FormFootOf(10, 12);
+  static const std::vector<TRtfBlock> blocks = FormFootOf(10, true, 12);
   return blocks;
 }
 
@@ -223,16 +228,24 @@ void PeriodTableWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, bool 
                                              v("СД"),
                                              early,
                                              v("СДк")};
-    const auto c = [size](int Edge, int Value, int Align = RtfAlignLeft) {
-      return TRtfCellOf{Edge, RtfSides, "", Value, Align, true, size};
+    // The period's cells stand at their top: a value of two lines leaves the others there.
+    const auto c = [size](int Edge, int Value, bool Bold = true) {
+      return TRtfCellOf{.Edge = Edge,
+                        .Sides = RtfSides,
+                        .Value = Value,
+                        .Align = RtfAlignCentre,
+                        .Bold = Bold,
+                        .Size = size,
+                        .VAlign = 4};
     };
+    const auto empty = [&c](int Edge) { return c(Edge, -1); };
     // clang-format off
     RtfBlocksWrite(Page, {BlockRow({
-        {340, RtfSides, "", 0, RtfAlignCentre, false, size}, c(1649, 1, RtfAlignCentre),
-        c(2953, 2, RtfAlignCentre), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values);
+        c(340, 0, false), c(1649, 1),
+        c(2953, 2), c(3860, 3), c(4711, 4), c(5795, 5), c(7203, 6), c(8138, 7), c(9634, 8)})}, values);
     if (!values[9].empty())
-      RtfBlocksWrite(Page, {BlockRow({CellEmpty(340, RtfSides), CellEmpty(1649, RtfSides), CellEmpty(2953, RtfSides),
-          CellEmpty(3860, RtfSides), c(7203, 9), CellEmpty(8138, RtfSides), CellEmpty(9634, RtfSides)})},
+      RtfBlocksWrite(Page, {BlockRow({empty(340), empty(1649), empty(2953),
+          empty(3860), c(7203, 9), empty(8138), empty(9634)})},
           values);
     // clang-format on
   }
@@ -284,7 +297,7 @@ std::vector<std::string> FormValues(TLegacyEdition &Edition, TLxBInfo &Card,
   v[fCivil] = civil ? "Х" : "";
   for (size_t i = 0; i < std::size(NovaAmountKeys); ++i)
     v[size_t(fAmounts) + i] =
-        Edition.FormsNumRules.StrOfFloat(2, Edition.FormsNumRules.FloatOfStr(f(NovaAmountKeys[i])));
+        Edition.Rules.FormsNumRules.StrOfFloat(2, Edition.Rules.FormsNumRules.FloatOfStr(f(NovaAmountKeys[i])));
   return v;
 }
 
@@ -301,8 +314,15 @@ const std::vector<TRtfBlock> &Form64Head() {
   const auto val = [](int Edge, int Value, int Sides = RtfBottom, int Align = RtfAlignLeft) {
     return TRtfCellOf{Edge, Sides, "", Value, Align, true, 18};
   };
-  const auto box = [](int Edge, int Value) {
-    return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignCentre, true, 18};
+  const auto box = [](int Edge, int Value, bool Bold = true) {
+    return TRtfCellOf{Edge, RtfSides, "", Value, RtfAlignCentre, Bold, 18};
+  };
+  const auto bold = [](int Edge, const char *Text, int Sides = RtfNoSides) {
+    return TRtfCellOf{Edge, Sides, Text, -1, RtfAlignLeft, true, 18};
+  };
+  // The first two heads of the payments stand over both head rows.
+  const auto merged = [](int Edge, const char *Text, int Merge) {
+    return TRtfCellOf{Edge, RtfSides, Text, -1, RtfAlignCentre, false, 12, Merge};
   };
   const auto head = [](int Edge, const char *Text, int Sides = RtfSides) {
     return CellText(Edge, Text, RtfAlignCentre, Sides, 6);
@@ -316,7 +336,7 @@ const std::vector<TRtfBlock> &Form64Head() {
   // clang-format off
   static const std::vector<TRtfBlock> blocks = [&] {
     std::vector<TRtfBlock> b = {
-      BlockRow({CellEmpty(4536), CellText(9639, Approval64, RtfAlignRight, RtfNoSides, 6)}),
+      BlockRow({CellEmpty(4536), CellText(9639, Approval64, RtfAlignLeft, RtfNoSides, 5)}),
       BlockGap(4),
       BlockRow({t(1808, "Форма СЗВ-6-4", RtfAlignCentre, RtfBottom), t(4344, "Код по ОКУД", RtfAlignRight, RtfRight),
                 CellEmpty(5457, RtfSides), t(8611, "Код по ОКПО", RtfAlignRight, RtfSideLines), CellEmpty(9695, RtfSides)}),
@@ -324,26 +344,26 @@ const std::vector<TRtfBlock> &Form64Head() {
       BlockPar("СВЕДЕНИЯ О СУММЕ ВЫПЛАТ И ИНЫХ ВОЗНАГРАЖДЕНИЙ, О НАЧИСЛЕННЫХ И УПЛАЧЕННЫХ СТРАХОВЫХ "
                "ВЗНОСАХ НА ОБЯЗАТЕЛЬНОЕ ПЕНСИОННОЕ СТРАХОВАНИЕ И СТРАХОВОМ СТАЖЕ ЗАСТРАХОВАННОГО ЛИЦА",
                RtfAlignCentre, false, 10),
-      title("Реквизиты страхователя:"),
-      BlockRow({t(3118, "Регистрационный номер в ПФР"), val(9639, fNumPFR)}),
+      BlockRow({bold(9639, "Реквизиты страхователя:", RtfBottom)}),
+      BlockGap(2), BlockRow({t(3118, "Регистрационный номер в ПФР"), val(9639, fNumPFR)}),
       BlockGap(2), BlockRow({t(3118, "Наименование (сокращенное)"), val(9639, fShortName)}),
       BlockGap(2), BlockRow({t(555, "ИНН"), val(3179, fInn), t(3929, "КПП", RtfAlignCentre), val(9537, fKpp)}),
       BlockGap(2), BlockRow({t(3929, "Код категории застрахованного лица"), val(9537, fCategory)}),
       BlockGap(2), BlockRow({t(2794, "Дата представления в ПФР"), CellEmpty(9537, RtfBottom)}),
-      BlockGap(2), BlockRow({t(9537, "Отчетный период:")}),
+      BlockGap(2), BlockRow({bold(9537, "Отчетный период:")}),
       BlockRow({t(1134, "I квартал", RtfAlignRight, RtfRight), box(1417, fQ1),
                 t(3118, "I полугодие", RtfAlignRight, RtfSideLines), box(3402, fHalf),
                 t(4536, "9 месяцев", RtfAlignRight, RtfSideLines), box(4819, fNine),
                 t(5386, "год", RtfAlignRight, RtfSideLines), box(5670, fYearMark),
                 t(7938, "Календарного года", RtfAlignRight, RtfSideLines), box(9072, fYear), CellEmpty(9639, RtfLeft)}),
-      BlockGap(4),
-      BlockRow({t(9743, "Тип сведений:")}),
+      BlockGap(2),
+      BlockRow({bold(9743, "Тип сведений:")}),
       BlockRow({CellEmpty(77, RtfRight), box(361, fInitial), t(9661, "- исходная", RtfAlignLeft, RtfLeft)}),
       BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77), box(361, fCorrective), t(2346, "- корректирующая", RtfAlignLeft, RtfLeft),
                 t(5465, "За отчетный период:\tI квартал", RtfAlignLeft, RtfRight), box(5749, fCQ1),
                 t(6996, "полугодие", RtfAlignRight), box(7280, fCQ2), t(8431, "9 месяцев", RtfAlignRight), box(8715, fCQ3),
-                t(9169, "год", RtfAlignRight), box(9453, fCQ4), CellEmpty(9663, RtfSideLines)}),
+                t(9169, "год", RtfAlignRight), box(9453, fCQ4, false), CellEmpty(9663, RtfSideLines)}),
       BlockRow({CellEmpty(2346, RtfLeft), CellEmpty(9663, RtfRight)}),
       BlockRow({CellEmpty(77), box(361, fCancelling), t(2346, "- отменяющая", RtfAlignLeft, RtfLeft),
                 CellEmpty(6315), t(8583, "Календарного года", RtfAlignLeft, RtfRight), box(9434, fCorrYear),
@@ -365,9 +385,9 @@ const std::vector<TRtfBlock> &Form64Head() {
       BlockRow({CellText(1701, "Страховой номер", RtfAlignLeft, RtfNoSides, 8), val(6237, fSnils)}),
       BlockGap(4),
       title("Сведения о сумме выплат и иных вознаграждений, начисленных в пользу физического лица"),
-      BlockRow({head(2268, ""), head(3969, "Сумма выплат и иных вознаграждений"),
+      BlockRow({merged(2268, "", 1), merged(3969, "Сумма выплат и иных вознаграждений", 1),
                 head(9639, "в том числе на которые начислены страховые взносы на обязательное пенсионное страхование")}),
-      BlockRow({CellEmpty(2268, RtfSides), CellEmpty(3969, RtfSides),
+      BlockRow({merged(2268, "", 2), merged(3969, "", 2),
                 head(6804, "входящих в базу для начисления страховых взносов, не превышающую предельную"),
                 head(9639, "входящих в базу для начисления страховых взносов, превышающую предельную")}),
     };
@@ -407,7 +427,7 @@ const std::vector<TRtfBlock> &Form64Head() {
 std::string PeriodKindLine(TLegacyEdition &Edition, const TPackUse &Use) {
   const pfr::TPfrReport &r = Edition.Report();
   const std::string period =
-      Edition.PeriodLinePadded ? StrPadLeft(Use.PackPeriod, '0', 2) : Use.PackPeriod;
+      Edition.Rules.PeriodLinePadded ? StrPadLeft(Use.PackPeriod, '0', 2) : Use.PackPeriod;
   if (Use.PackYear == r.ReportYear && period == r.ReportPeriod)
     return {};
   static const char *const kinds[] = {
@@ -415,6 +435,22 @@ std::string PeriodKindLine(TLegacyEdition &Edition, const TPackUse &Use) {
   return RtfEscaped(Use.PackKind >= 0 && Use.PackKind <= 2 ? kinds[Use.PackKind]
                                                            : "(ИНЫЕ в периоде: ") +
          "{\\b " + RtfEscaped(r.ReportYear + "." + r.ReportPeriod) + "})\\par ";
+}
+
+// The rows of a list under its head row, which stands at the top of every sheet: the viewers
+// do not all repeat a table's head row, so a sheet takes as many one-line rows as it holds (the
+// first fewer, under the list's title) and the next starts with the head again.
+constexpr int ListRowsFirstSheet = 55, ListRowsPerSheet = 60;
+void ListTableWrite(TRtfPage &Page, const TRtfBlock &Head, int Lines,
+                    const std::function<void(int Line)> &Row) {
+  RtfBlocksWrite(Page, {Head}, {}, -108);
+  for (int line = 0; line < Lines; ++line) {
+    if (line >= ListRowsFirstSheet && (line - ListRowsFirstSheet) % ListRowsPerSheet == 0) {
+      Page.PageWrite(1, true);
+      RtfBlocksWrite(Page, {Head}, {}, -108);
+    }
+    Row(line);
+  }
 }
 
 void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List) {
@@ -425,19 +461,18 @@ void ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &Lis
   Page.TextParWrite(StrTrim(r.ReportFirmName),
                     {.Size = 24, .Bold = true, .Align = RtfAlignCentre, .Underline = true});
   Page.ParWrite(24);
-  RtfBlocksWrite(Page,
-                 {BlockRow({CellText(426, "№", RtfAlignCentre, RtfSides),
-                            CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)})},
-                 {}, -108);
-  for (int line = 0; line < List.Lines; ++line) {
-    const std::string names =
-        Joined(Joined(StrTrim(List.Cell(line, 2)), StrTrim(List.Cell(line, 3))),
-               StrTrim(List.Cell(line, 4)));
+  const TRtfBlock head = {.Cells = {CellText(426, "№", RtfAlignCentre, RtfSides),
+                                    CellText(10081, "Фамилия имя отчество", RtfAlignCentre, RtfSides)},
+                          .Extra = "\\trhdr"};
+  ListTableWrite(Page, head, List.Lines, [&](int line) {
+    // A blank after the surname and after the first name, either of them empty or not.
+    const std::string names = StrTrim(List.Cell(line, 2)) + " " + StrTrim(List.Cell(line, 3)) +
+                              " " + StrTrim(List.Cell(line, 4));
     RtfBlocksWrite(Page,
                    {BlockRow({{426, RtfSides, "", 0, RtfAlignCentre, false, 20},
                               {10081, RtfSides, "", 1, RtfAlignLeft, false, 20}})},
                    {StrOfInt(line + 1), names}, -108);
-  }
+  });
   Page.ParWrite(24);
   HeadSignatureWrite(Page, r);
   Page.ParWrite(24);
@@ -578,7 +613,7 @@ namespace {
 // a page of its own.
 void FormsDocumentWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPrintList &List,
                         std::vector<int> &Unread, const std::function<void(TLxBInfo &Card)> &Form) {
-  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
+  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1"));
   ListRtfWrite(Page, Edition, List);
   CardPagesWrite(Page, List, Unread, Form);
   Page.EndWrite();
@@ -600,7 +635,7 @@ void SZV6CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &
 void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                         const TPrintList &List, const std::string &Category,
                         const TReportMarks &Marks, std::vector<int> &Unread) {
-  static const std::vector<TRtfBlock> foot = FormFootOf(9, 2);
+  static const std::vector<TRtfBlock> foot = FormFootOf(9, false, 2);
   FormsDocumentWrite(Page, Edition, List, Unread, [&](TLxBInfo &Card) {
     const std::vector<std::string> values = FormValues(Edition, Card, Category, Marks);
     LogWrite(0, " (" + Card.FieldGet("ТБН", "") + ") \"" + values[fSnils] + "\" " + values[fName]);
@@ -614,7 +649,7 @@ void SZV64CardsRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse 
 void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
                   const TPrintList &List) {
   const pfr::TPfrReport &r = Edition.Report();
-  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
+  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1"));
   Page.Put("\\pard\\plain\\qc{\\f1\\fs24 " +
            RtfEscaped("Задолженности на конец отчетного периода: ") + "{\\b " +
            RtfEscaped(Use.PackYear + "." + StrPadLeft(Use.PackPeriod, '0', 2)) + "}\\par " +
@@ -627,20 +662,19 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
       CellText(7813, "Фамилия имя отчество", RtfAlignCentre, RtfSides), CellText(8947, "Страхов.", RtfAlignCentre, RtfSides),
       CellText(10081, "Накопит.", RtfAlignCentre, RtfSides)});
   head.Extra = "\\trhdr"; // on every sheet
-  RtfBlocksWrite(Page, {head}, {}, -108);
   const std::vector<TRtfCellOf> row = {{426, RtfBottom, "", 0, RtfAlignCentre, false, 20}, {2127, RtfBottom, "", 1, RtfAlignLeft, false, 20},
       {7813, RtfBottom, "", 2, RtfAlignLeft, false, 20}, {8947, RtfBottom, "", 3, RtfAlignRight, false, 20},
       {10081, RtfBottom, "", 4, RtfAlignRight, false, 20}};
   // clang-format on
-  for (int line = 0; line < List.Lines; ++line) {
+  ListTableWrite(Page, head, List.Lines, [&](int line) {
+    // The names as the list holds them, one blank between each two.
     const std::string names =
-        Joined(Joined(StrTrim(List.Cell(line, 2)), StrTrim(List.Cell(line, 3))),
-               StrTrim(List.Cell(line, 4)));
+        List.Cell(line, 2) + " " + List.Cell(line, 3) + " " + List.Cell(line, 4);
     RtfBlocksWrite(
         Page, {BlockRow(row)},
         {StrOfInt(line + 1), List.Cell(line, 5), names, List.Cell(line, 9), List.Cell(line, 13)},
         -108);
-  }
+  });
   RtfBlocksWrite(Page,
                  {BlockRow({CellEmpty(426),
                             CellEmpty(2127),
@@ -653,7 +687,7 @@ void DebtRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &Use,
   Page.EndWrite();
 }
 
-std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind) {
+std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind, bool AbbrevBlank) {
   static const char *const keys[] = {"РС",  "РСН", "РИ",  "РР",  "РРН", "РРС", "РЙ",
                                      "РЙН", "РЙС", "РГ",  "РГН", "РГС", "РП",  "РПН",
                                      "РПС", "РУ",  "РУН", "РУС", "РД",  "РО",  "РК"};
@@ -680,7 +714,7 @@ std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind) {
     if (p.Label)
       line += std::string(p.Label) + " ";
     line += name;
-    if (p.Short)
+    if (p.Short && (AbbrevBlank || !f(p.Short).empty()))
       line += " " + f(p.Short);
   }
   return StrTrim(line);
@@ -704,7 +738,7 @@ std::vector<TRtfBlock> RegisterHead(const TLegacyEdition &Edition) {
   };
   const TRtfBlock spacer = BlockRow({{7365, RtfNoSides, "", -1, RtfAlignLeft, false, 4},
                                      {14692, RtfNoSides, "", -1, RtfAlignLeft, false, 4}});
-  const bool bold = Edition.RegisterTitleBold;
+  const bool bold = Edition.Rules.RegisterTitleBold;
   // clang-format off
   return {
       BlockRow({CellEmpty(7371), CellText(14629, Approval61, RtfAlignRight, RtfNoSides, 6)}),
@@ -763,15 +797,26 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
   const auto h = [](int Edge, const char *Text) {
     return CellText(Edge, Text, RtfAlignCentre, RtfSides, 8);
   };
+  // The first four heads stand on lines of their own, each cell merged down over the second
+  // row; they go in as values, whose lines become paragraphs of their cell.
+  const std::vector<std::string> heads = {
+      "№\nп/п", "Ф.И.О.\nзастрахованного\nлица", "Страховой номер\nиндивидуального лицевого счета",
+      "Адрес для направления информации о состоянии индивидуального лицевого счета:"};
+  const auto down = [](int Edge, int Value, int Merge) {
+    return TRtfCellOf{.Edge = Edge,
+                      .Sides = RtfSides,
+                      .Value = Value,
+                      .Align = RtfAlignCentre,
+                      .Size = 16,
+                      .Merge = Merge};
+  };
   // clang-format off
   std::vector<TRtfBlock> blocks = {
-      BlockRow({h(561, "№ п/п"), h(2602, "Ф.И.О. застрахованного лица"),
-                h(4098, "Страховой номер индивидуального лицевого счета"),
-                h(6196, "Адрес для направления информации о состоянии индивидуального лицевого счета:"),
+      BlockRow({down(561, 0, 1), down(2602, 1, 1), down(4098, 2, 1), down(6196, 3, 1),
                 h(9032, "Сумма страховых взносов на страховую часть трудовой пенсии"),
                 h(11868, "Сумма страховых взносов на накопительную часть трудовой пенсии"),
                 h(14704, "Период работы:")}),
-      BlockRow({CellEmpty(561, RtfSides), CellEmpty(2602, RtfSides), CellEmpty(4098, RtfSides), CellEmpty(6196, RtfSides),
+      BlockRow({down(561, -1, 2), down(2602, -1, 2), down(4098, -1, 2), down(6196, -1, 2),
                 h(7614, "Начислено"), h(9032, "Уплачено"), h(10450, "Начислено"), h(11868, "Уплачено"),
                 h(13286, "с (дд.мм.гг)"), h(14704, "по (дд.мм.гг)")}),
   };
@@ -781,7 +826,7 @@ void RegisterTableHeadWrite(TRtfPage &Page) {
   for (size_t i = 0; i < std::size(RegisterEdges); ++i)
     third.Cells.push_back(h(RegisterEdges[i], numbers[i]));
   blocks.push_back(third);
-  RtfBlocksWrite(Page, blocks, {});
+  RtfBlocksWrite(Page, blocks, heads);
 }
 
 // The first service period of the card within the pack's period, as two dates; empty without.
@@ -792,19 +837,21 @@ std::pair<std::string, std::string> RegisterPeriodOf(TLxBInfo &Card, const TPack
   return {YMDToDateText(p[0].Start, p[0].Start), YMDToDateText(p[0].End, p[0].End)};
 }
 
-void RegisterRowWrite(TRtfPage &Page, TLxBInfo &Card, const TPackUse &Use, int Number) {
+void RegisterRowWrite(TRtfPage &Page, const TLegacyEdition &Edition, TLxBInfo &Card,
+                      const TPackUse &Use, int Number) {
   const auto f = [&Card](const char *Key) { return StrTrim(Card.FieldGet(Key, "")); };
   const auto [start, end] = RegisterPeriodOf(Card, Use);
-  const std::vector<std::string> values = {StrOfInt(Number),
-                                           Joined(f("ФАМ"), Joined(f("ИМЯ"), f("ОТЧ"))),
-                                           f("СРН"),
-                                           RegisterAddressLine(Card, Use.PackKind),
-                                           f("ССЧ"),
-                                           f("УСЧ"),
-                                           f("СНЧ"),
-                                           f("УНЧ"),
-                                           start,
-                                           end};
+  const std::vector<std::string> values = {
+      StrOfInt(Number),
+      Joined(f("ФАМ"), Joined(f("ИМЯ"), f("ОТЧ"))),
+      f("СРН"),
+      RegisterAddressLine(Card, Use.PackKind, Edition.Rules.RegisterAbbrevBlank),
+      f("ССЧ"),
+      f("УСЧ"),
+      f("СНЧ"),
+      f("УНЧ"),
+      start,
+      end};
   static const int sizes[] = {20, 20, 18, 14, 20, 20, 20, 20, 20, 20};
   static const int aligns[] = {RtfAlignLeft,   RtfAlignLeft,  RtfAlignLeft,  RtfAlignLeft,
                                RtfAlignRight,  RtfAlignRight, RtfAlignRight, RtfAlignRight,
@@ -841,7 +888,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
       BlockRow({CellText(3062, "(должность)", RtfAlignCentre, RtfTop, 6), CellEmpty(3196),
                 CellText(8356, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8490),
                 CellText(9624, "(подпись)", RtfAlignCentre, RtfTop, 6), CellEmpty(14727)}),
-      BlockGap(12),
+      BlockGap(8),
       BlockPar("Дата __________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
       BlockGap(1),
   }, {StrTrim(R.ReportBossJob), name});
@@ -850,7 +897,7 @@ void RegisterSignatureWrite(TRtfPage &Page, const pfr::TPfrReport &R) {
 
 // The landscape head of the register and the pack statement.
 TRtfHeadEdition LandscapeHead(int DefaultFont, const TRtfPageSize &Size) {
-  TRtfHeadEdition h = LegacyRtfHead(567, "");
+  TRtfHeadEdition h = LegacyPacksRtfHead(567, "");
   h.DefaultFont = DefaultFont;
   h.Page = Size;
   return h;
@@ -884,7 +931,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
       TLxBase card;
       const int number = ++line;
       if (List.CardRead && List.CardRead(number - 1, card))
-        RegisterRowWrite(Page, card, Use, number);
+        RegisterRowWrite(Page, Edition, card, Use, number);
       else
         Unread.push_back(number);
     }
@@ -898,7 +945,7 @@ void SZV6ListRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackUse &U
 }
 
 void RsvSumsRtfWrite(TRtfPage &Page, const TPrintList &List, bool Nova) {
-  Page.HeadWrite(LegacyRtfHead(540, "Приложение 1"));
+  Page.HeadWrite(LegacyPacksRtfHead(540, "Приложение 1"));
   std::array<std::string, 3> old, young;
   std::array<int, 4> counts{};
   for (int line = 0; line < List.Lines; ++line) {
@@ -1029,7 +1076,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
     std::vector<TStatementLine> periods;
     TLxBase card;
     if (List.CardRead && List.CardRead(line, card)) {
-      for (const TPackPeriod &p : PackPeriodsOf(card, "", "99999999", false)) {
+      for (const TPackPeriod &p : PackPeriodsAll(card)) {
         const auto v = [&p](const char *Key) { return StrTrim(p.Value(Key)); };
         std::string period = "(" + YMDToDateText(p.RawStart, "  .  .    ") + "-" +
                              YMDToDateText(p.RawEnd, "  .  .    ") + ")\t";
@@ -1044,7 +1091,7 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
     for (const int col : summed)
       values.push_back(c(col));
     std::vector<std::vector<TStatementLine>> cells = {
-        {centre(StrOfInt(line + 1))}, {left(Joined(Joined(c(2), c(3)), c(4)))}, {left(c(5))}};
+        {centre(StrOfInt(line + 1))}, {left(StrTrim(c(2) + " " + c(3) + " " + c(4)))}, {left(c(5))}};
     for (auto &cell : sums(values))
       cells.push_back(std::move(cell));
     cells.push_back(periods);

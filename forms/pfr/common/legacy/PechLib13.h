@@ -89,7 +89,8 @@ void PackStatementRtfWrite(TRtfPage &Page, TLegacyEdition &Edition, const TPackU
 std::string FormAddressLine(TLxBInfo &Card);
 // The address line of the register: empty for a cancelling pack or a card without address;
 // else the country, postcode, places, house, building and flat at their ten positions, an
-// empty one keeping its separator.
-std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind);
+// empty one keeping its separator; a place without its abbreviation keeps the blank before it
+// when AbbrevBlank is set.
+std::string RegisterAddressLine(TLxBInfo &Card, int32_t PackKind, bool AbbrevBlank);
 
 } // namespace pfrlegacy

@@ -40,10 +40,7 @@ const TSection6Table Section6Table2014 = {
         .Territorial = "Территориальные условия  (код)"}};
 
 TSection6Edition::TSection6Edition(pfrlegacy::TLegacyEdition &Base, const TSection6Table &Table)
-    : Base(Base), Table(Table) {
-  YearFirst = Base.YearFirst;
-  YearLast = Base.YearLast;
-}
+    : TLegacyEdition(Base.Rules), Base(Base), Table(Table) {}
 
 std::string TSection6Edition::PackFile(const std::string &PackNumber) const {
   return PathJob() + PackNumberTextFormat(PackNumber) + "s.LXB";

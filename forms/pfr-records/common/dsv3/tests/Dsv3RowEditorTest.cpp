@@ -7,7 +7,9 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 
@@ -101,6 +103,28 @@ TEST_F(Dsv3RowEditorTest, ANewRowTakesTheDefaultsAndLeavesTheEmployersSumEmpty) 
 }
 
 // One page "Основные данные"; the two sums stand in their group " 4. Суммы ".
+// "+", "`", "~", "Ё" and "ё" step on to the next control in every edit and type nothing.
+TEST_F(Dsv3RowEditorTest, TheStepKeysMoveTheFocusOnAndAreSwallowed) {
+  TFormSpisJob form;
+  form.RowSet({"1", "ИВАНОВ", "ИВАН", "", "", "12", ""}, false);
+  std::vector<std::string> failed;
+  TScriptedUser::Get().In("FormSpisJob").Then([&](QDialog *d) {
+    for (const TDsv3Field field : {dfNumber, dfSurname, dfSnils, dfEmployeeSum, dfEmployerSum})
+      for (const char *key : {"+", "`", "~", "Ё", "ё"}) {
+        QLineEdit *edit = form.Edit(field);
+        edit->setFocus();
+        const std::string before = TextOf(edit);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, CpToQt(key));
+        QApplication::sendEvent(edit, &press);
+        if (form.focusWidget() == edit || TextOf(edit) != before)
+          failed.push_back(std::to_string(field) + " " + key);
+      }
+    d->done(mrCancel);
+  });
+  UiModalShow(&form);
+  EXPECT_EQ(failed, std::vector<std::string>{});
+}
+
 TEST_F(Dsv3RowEditorTest, TheSumsStandInTheirGroupOnThePersonsPage) {
   TFormSpisJob form;
   auto *pages = form.findChild<QTabWidget *>(QStringLiteral("PageControl"));

@@ -6,6 +6,7 @@
 #include "testkit/Office.h"
 #include "testkit/TestKit.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
 
 namespace {
@@ -48,6 +49,28 @@ void Write(TDsv3Print Layout, const std::string &File,
 std::string Printed(TDsv3Print Layout, const std::string &File) {
   Write(Layout, File);
   return TOffice::Text(File);
+}
+
+// The amount's paragraph follows the totals row at once, in either layout.
+TEST(Dsv3RtfTest, BothLayoutsPutTheAmountRightUnderTheTotals) {
+  TTempFolder tmp;
+  for (const TDsv3Print layout : {TDsv3Print::Layout2016, TDsv3Print::Layout2011}) {
+    const std::string file = tmp / "register.rtf";
+    Write(layout, file);
+    const std::string rtf = FileBytes(file);
+    const size_t totals = rtf.find("\\row", rtf.find("В С Е Г О"));
+    const size_t amount = rtf.find("Общая сумма перечисленных средств");
+    ASSERT_NE(totals, std::string::npos);
+    ASSERT_NE(amount, std::string::npos);
+    // No paragraph ends between them (a \\pard only starts one).
+    const std::string between = rtf.substr(totals + 4, amount - totals - 4);
+    size_t ends = 0;
+    for (size_t at = between.find("\\par"); at != std::string::npos;
+         at = between.find("\\par", at + 1))
+      ends +=
+          at + 4 >= between.size() || !std::isalpha(static_cast<unsigned char>(between[at + 4]));
+    EXPECT_EQ(ends, 0u) << rtf.substr(totals, amount - totals);
+  }
 }
 
 TEST(Dsv3RtfTest, BothLayoutsReadBackWithTheirSumsAndTotals) {

@@ -126,7 +126,7 @@ protected:
     LxMsgInstall();
     Edition.XmlProgram = "ТОЛМ: PERSRECORDS64_13A";
     Edition.XmlVersion = "2014.03.31";
-    Edition.XmlNamespace = false;
+    Edition.Rules.XmlNamespace = false;
   }
   ~Adv62Test() override {
     EXPECT_EQ(User().Pending(), 0u);
@@ -170,8 +170,8 @@ TEST_F(Adv62Test, FileEqualsItsGoldenFile) {
   // Read back in its declared encoding, the escaped name is the typed one.
   EXPECT_EQ(ToolRun({"xmllint", "--xpath", "string(//НаименованиеОрганизации)", file}, out), 0);
   EXPECT_EQ(QString::fromStdString(out).trimmed(), CpToQt("РОМАШКА & <ЛЮТИК>"));
-  EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
-                                       "/forms/pfr-records/common/packs/tests/data/" + golden));
+  EXPECT_EQ(FileBytes(file),
+            FileBytes(SourceFolder() + "/forms/pfr-records/common/packs/tests/data/" + golden));
 }
 
 TEST_F(Adv62Test, GroupsAndNumbersOfTheTables) {
@@ -227,8 +227,8 @@ protected:
   Adv62Of2010Test() {
     Edition.XmlProgram = "ТОЛМ: PERSRECORDS6_10A";
     Edition.XmlVersion = "2013.03.29";
-    Edition.Adv62DebtStartsGroup = true;
-    Edition.Adv62UntypedInitial = true;
+    Edition.Rules.Adv62DebtStartsGroup = true;
+    Edition.Rules.Adv62UntypedInitial = true;
   }
   int Run2010(const TAdv62List &List, const std::function<void(TADV62Xml &)> &Check) {
     TADV62Xml window(Edition);
@@ -266,8 +266,8 @@ TEST_F(Adv62Of2010Test, FileEqualsItsGoldenFile) {
   const std::string file = Edition.PathJob() + golden;
   std::string out;
   EXPECT_EQ(ToolRun({"xmllint", "--noout", file}, out), 0) << out;
-  EXPECT_EQ(FileBytes(file), FileBytes(SourceFolder() +
-                                       "/forms/pfr-records/common/packs/tests/data/" + golden));
+  EXPECT_EQ(FileBytes(file),
+            FileBytes(SourceFolder() + "/forms/pfr-records/common/packs/tests/data/" + golden));
 }
 
 TEST_F(Adv62Of2010Test, DebtAndUntypedPacksInTheGroups) {
@@ -301,6 +301,36 @@ TEST_F(Adv62Of2010Test, DebtAndUntypedPacksInTheGroups) {
   ASSERT_NE(at, lines.end());
   EXPECT_EQ(*(at + 2), "      <Начислено>0.00</Начислено>");
   EXPECT_EQ(*(at + 9), "    <КоличествоЗЛ>0</КоличествоЗЛ>");
+}
+
+// While the packs are walked the label shows the row just done and the last row, both counted
+// from 0: of four rows the last is 3.
+TEST_F(Adv62Of2010Test, ProgressShowsTheRowIndexAndTheLastRowIndex) {
+  TAdv62List list = ListOf({{0, "", Pack("1", "НР", "1", "1", "1", "1", "1")},
+                            {0, "", Pack("2", "НР", "1", "1", "1", "1", "1")},
+                            {0, "", Pack("3", "ХО", "1", "1", "1", "1", "1")},
+                            {1, "", Pack("4", "НР", "1", "1", "1", "1", "1")}});
+  std::vector<std::string> shown;
+  TADV62Xml *window = nullptr;
+  const auto read = list.Read;
+  list.Read = [&](int Line, TLxBInfo &Record) {
+    if (window)
+      shown.push_back(StrOfInt(Line) + ":" + QtToCp(window->LabelProgress->text()));
+    return read(Line, Record);
+  };
+  TADV62Xml xml(Edition);
+  window = &xml;
+  xml.Requisites = Requisites();
+  xml.PackList = list;
+  User().In("ADV62Xml").Then([](QDialog *d) {
+    ASSERT_TRUE(EFFileBuiltWait(d));
+    ClickButton(d, "BitBtnCancel");
+  });
+  xml.ModalShow();
+  // A row that starts a group is read for its category and as a pack, the row ending a group
+  // once more.
+  EXPECT_EQ(shown, (std::vector<std::string>{"0:Заголовок файла", "0:Заголовок файла", "1:0/3",
+                                             "2:1/3", "2:1/3", "2:1/3", "3:2/3", "3:2/3"}));
 }
 
 TEST_F(Adv62Test, APackRecordThatCannotBeReadStopsTheBuild) {
@@ -464,6 +494,11 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
   for (const std::string &l : text)
     EXPECT_EQ(l.find(file + "00007"), std::string::npos) << l;
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "ADV62.rtf"), 1);
+  // Every text in Arial, the head's captions and the values alike.
+  const std::string flat = TOffice::Flat(Edition.PathJob() + "ADV62.rtf");
+  for (const char *t : {"Форма АДВ-6-2", "Реквизиты страхователя:", "Итого по страхователю",
+                        "(должность)"})
+    EXPECT_TRUE(OfficeRunStyled(flat, t, "style:font-name=\"Arial\"")) << t;
 }
 
 // An inventory of 90 initial and 20 corrective packs runs over its sheets: each pack's row whole
@@ -487,8 +522,8 @@ TEST_F(Adv62Test, ALongInventoryFillsItsSheets) {
   EXPECT_TRUE(unread.empty());
   const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(Edition.PathJob() + "ADV62.rtf");
   ASSERT_GE(sheets.size(), 3u);
-  EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Форма АДВ-6-2", "Сведения об исходных сведениях:",
-                                                 "1001.00"}),
+  EXPECT_EQ(TextsMissingInOrder(sheets[0].Text,
+                                {"Форма АДВ-6-2", "Сведения об исходных сведениях:", "1001.00"}),
             "");
   EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, rows), 1134, 600), "");
   EXPECT_EQ(TextsMissingInOrder(sheets.back().Text,

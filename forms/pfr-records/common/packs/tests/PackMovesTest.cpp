@@ -2,6 +2,7 @@
 // left at the next number; a pack of unpaid debts turned whole; the merge of a category.
 #include "forms/pfr-records/common/packs/PackMoves.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
+#include "forms/pfr-records/common/packs/tests/TestPlugin.h"
 #include "forms/pfr/common/legacy/PackUse.h"
 #include "framework/storage/LxBase.h"
 #include "platform/os/OsPath.h"
@@ -129,7 +130,7 @@ protected:
 
   TTempFolder Folder;
   TPfrRecordsHead Head;
-  TPacksPlugin Plugin{.Rekv = RekvPacks2013};
+  TPacksPlugin Plugin = test::LegacyTestPlugin();
   TPacksLegacy Edition{Head, Plugin};
   TKardUse Kard;
   TScriptedPrompt Prompt;
@@ -221,14 +222,15 @@ TEST_F(PackMovesFiles, MergeAppendsACategorysPacksUnderFreeCodes) {
   for (const TPackSource &p : {first, other, second})
     rows.push_back({p.Code, p.PackNumber, p.Form, p.Category, 0});
   rows.push_back({"9", "00009", "РСВ", "НР", 0}); // another form takes no part
-  const auto groups = MergeGroupsOf(rows, Edition.PackForms);
+  const auto groups = MergeGroupsOf(rows, Edition.Rules.PackForms);
   ASSERT_EQ(groups.size(), 2u);
   EXPECT_EQ(groups[0].Packs, (std::vector<std::string>{"00001", "00003"}));
   std::vector<std::string> offered;
   for (int i = 0; i < 6; ++i)
     Prompt.Answer(mrOK);
   EXPECT_TRUE(
-      PacksMerge(Kard, Edition, rows, [&](const std::string &Code) { offered.push_back(Code); }));
+      PacksMerge(Kard, Edition, rows, [&](const std::string &Code) { offered.push_back(Code); },
+                 PackMergeSzv64));
   EXPECT_EQ(Prompt.Calls[0].Text,
             "\rОбъединить данные пачек по категориям:\rНР: 00001, 00003\rСХ: 00002\r");
   EXPECT_EQ(Cards("00001"), (std::vector<std::string>{"А", "В", "Г"}));
@@ -241,7 +243,7 @@ TEST_F(PackMovesFiles, MergeAppendsACategorysPacksUnderFreeCodes) {
   // Corrective packs in the list refuse the merge.
   rows[1].Kind = 1;
   Prompt.Answer(mrCancel);
-  EXPECT_FALSE(PacksMerge(Kard, Edition, rows, nullptr));
+  EXPECT_FALSE(PacksMerge(Kard, Edition, rows, nullptr, PackMergeSzv64));
   EXPECT_EQ(Prompt.Calls.back().Text,
             "\rПеред объединением пачек нужно удалить\r\"корректирующие\" "
             "и \"отменяющие\" пачки!\r");
@@ -349,12 +351,12 @@ TEST_F(PackMovesFiles, TheMovesOfThe2010Form) {
 
   // The merge of the 2010 forms leaves an SZV-6-4 pack out, and with nothing else says so
   // in the 2010 words.
-  Edition.PackForms = {"СЗВ-6-2", "СЗВ-6-1"};
+  Edition.Rules.PackForms = {"СЗВ-6-2", "СЗВ-6-1"};
   const TPackMerge merge = {.Form = "СЗВ-6-1",
                             .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"};
   const std::vector<TMergeRow> rows = {{nova.Code, "00006", "СЗВ-6-4", "НР", 0},
                                        {plain.Code, "00004", "СЗВ-6-2", "НР", 0}};
-  EXPECT_EQ(MergeGroupsOf(rows, Edition.PackForms).at(0).Packs, std::vector<std::string>{"00004"});
+  EXPECT_EQ(MergeGroupsOf(rows, Edition.Rules.PackForms).at(0).Packs, std::vector<std::string>{"00004"});
   Prompt.Answer(mrCancel);
   EXPECT_FALSE(PacksMerge(Kard, Edition, {rows[0]}, nullptr, merge));
   ASSERT_EQ(Prompt.Calls.size(), 1u);
@@ -431,7 +433,7 @@ TEST_F(PackMovesFiles, CodesTheResultGotBetweenItsPacksAreNotGivenAgain) {
     EXPECT_TRUE(PacksMerge(Kard, Edition, rows, [&](const std::string &) {
       if (!std::exchange(changed, true))
         c.Change(Folder / "00001Spis.LXB");
-    }));
+    }, PackMergeSzv64));
     EXPECT_EQ(Cards("00001", "К"), c.Codes);
   }
 }
@@ -454,7 +456,7 @@ TEST_F(PackMovesFiles, AnUnreadableCardKeepsItsPackInTheMerge) {
     Prompt.Answer(mrOK);
   EXPECT_TRUE(PacksMerge(Kard, Edition, rows,
                          [&](const std::string &Code) { offered.push_back(Code); },
-                         {.Form = "СЗВ-6-1"}));
+                         {.Form = "СЗВ-6-1", .NoPacks = ""}));
   EXPECT_TRUE(offered.empty());
   EXPECT_EQ(PackField(first.Code, "ФРМ"), "СЗВ-6-1");
   EXPECT_EQ(PackField(second.Code, "ФРМ"), "СЗВ-6-2");

@@ -7,9 +7,20 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <string>
 #include <utility>
 #include <vector>
+
+// The pack header editor's category: the first code of the picker titled "Категории (" + Year +
+// " год)".
+inline void CategoryFirstPick(QDialog *Job, const std::string &Year) {
+  TScriptedUser::Get().In("Категории (" + Year + " год)").Then([](QDialog *c) {
+    static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
+    ClickButton(c, "BitBtnOK");
+  });
+  ClickButton(Job, "ButtonKt");
+}
 
 class TPacksPluginFixture : public TKitFixture {
 protected:

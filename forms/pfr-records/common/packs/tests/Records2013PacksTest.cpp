@@ -2,6 +2,7 @@
 // builds it: the pack header's year checks, a person's whole-year report in an initial pack,
 // and a restore of a saved pack of any period; beside each, what the legacy packs do.
 #include "forms/pfr-records/common/packs/PacksHost.h"
+#include "forms/pfr-records/common/packs/tests/TestPlugin.h"
 #include "forms/pfr/common/legacy/PackCheck.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackUse.h"
@@ -49,11 +50,8 @@ protected:
   TTempFolder Folder;
   TPfrRecordsHead Head;
   // The plug-in's rules, and the legacy packs' for comparison.
-  TPacksPlugin Own{.PersonListNextPeriod = true,
-                   .RegisterTitleBold = false,
-                   .OwnPackRules = true,
-                   .Rekv = RekvPacks2013};
-  TPacksPlugin Legacy{.Rekv = RekvPacks2013};
+  TPacksPlugin Own = test::Records2013TestPlugin();
+  TPacksPlugin Legacy = test::LegacyTestPlugin();
   TKardUse Kard;
   TScriptedPrompt Prompt;
 };
@@ -142,6 +140,30 @@ TEST_F(Records2013Packs, ASavedPackOfTheReportsOwnPeriodIsRestored) {
   Kard.CardValueDefGet(0, code, "ПЕР", "", v);
   EXPECT_EQ(v, "6");
   EXPECT_TRUE(OsFileExists(Folder / "00002Spis.LXB"));
+}
+
+// A pack removed from the register after its row was shown opens as an initial pack of the
+// report's period and without sums; a pack still there takes the report's.
+TEST_F(Records2013Packs, APackRemovedMeanwhileOpensWithoutSums) {
+  const std::string code = PackAdd("00002", "НР", "6");
+  Head.ReportSums[4] = "500.00"; // СН
+  Head.PeriodNumber = "2";
+  Head.PeriodBegin = "20130401";
+  Head.PeriodEnd = "20130630";
+  const TPackRow row = {"СЗВ-6-4", "НР", "трудовой", "00002"};
+  TNovaUse use;
+  TPacksLegacy own(Head, Own);
+  PackContextSet(use, own, row, Kard, code);
+  EXPECT_EQ(use.PackSums[0], "500.00");
+  ASSERT_TRUE(Kard.CardDelete(0, code));
+  PackContextSet(use, own, row, Kard, code);
+  EXPECT_EQ(use.PackKind, 0);
+  EXPECT_EQ(use.PackYear, "2013");
+  EXPECT_EQ(use.PeriodCode, "2");
+  EXPECT_EQ(use.PeriodBegin, "20130401");
+  EXPECT_EQ(use.PeriodEnd, "20130630");
+  for (const std::string &sum : use.PackSums)
+    EXPECT_EQ(sum, "");
 }
 
 } // namespace

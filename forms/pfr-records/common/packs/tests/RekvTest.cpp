@@ -4,6 +4,7 @@
 #include "forms/pfr-records/common/packs/ADV62Rtf.h"
 #include "forms/pfr-records/common/packs/ADV62Xml.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
+#include "forms/pfr-records/common/packs/tests/TestPlugin.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
 #include "framework/ui/LxMsg.h"
@@ -52,7 +53,11 @@ TEST(RekvSums, SumsMovePaysTheDebtFirstThenTheAccrual) {
 
 kit::THost &TestHost();
 const TPacksPlugin &TestPlugin() {
-  static const TPacksPlugin plugin{.Version = "1", .LogPrefix = "Rekv: ", .Rekv = RekvPacks2013};
+  static const TPacksPlugin plugin = [] {
+    TPacksPlugin p = test::LegacyTestPlugin();
+    p.LogPrefix = "Rekv: ";
+    return p;
+  }();
   return plugin;
 }
 kit::THost &TestHost() {

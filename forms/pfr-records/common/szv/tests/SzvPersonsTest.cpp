@@ -4,6 +4,7 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/tests/LxMsgTest.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -126,6 +127,12 @@ TEST_F(SzvListTest, SpaceEditsInsertAddsACopyDeleteAsks) {
   const std::string first = PersonsShown(List->Store())[0][pfSurname];
   TScriptedUser::Get().In("FormSmallRaschet").Then([&first](QDialog *d) {
     EXPECT_EQ(QtToCp(static_cast<QLineEdit *>(ChildNamed(d, "EditF"))->text()), first);
+    // The editor's captions stand bold, right-aligned.
+    for (const char *name : {"LabelF", "LabelI", "LabelO", "LabelSNILS", "LabelINN"}) {
+      const auto *label = static_cast<QLabel *>(ChildNamed(d, name));
+      EXPECT_TRUE(label->font().bold()) << name;
+      EXPECT_TRUE(label->alignment() & Qt::AlignRight) << name;
+    }
     ClickButton(d, "BitBtnCancel");
   });
   QTest::keyClick(l.ListBox, Qt::Key_Space);

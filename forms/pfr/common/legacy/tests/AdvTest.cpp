@@ -112,6 +112,13 @@ TEST_F(AdvTest, Adv65PrintsItsSumsWithTwoDecimalsIntoThePacksFile) {
     EXPECT_NE(text.find(part), std::string::npos) << part;
   EXPECT_GE(Count(text, "0.00"), 4u);      // the empty sums
   EXPECT_EQ(Count(text, "X"), 2u) << text; // the first quarter and the initial type
+  // The layout: form codes at 9 pt, the contributions' total right-aligned, the payments'
+  // first caption merged with the cell below.
+  const std::string flat = TOffice::Flat(file);
+  EXPECT_TRUE(OfficeRunStyled(flat, "Код по ОКУД", "fo:font-size=\"9pt\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "77.10", "fo:text-align=\"end\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "1234.50", "fo:text-align=\"end\""));
+  EXPECT_NE(flat.find("table:number-rows-spanned=\"2\""), std::string::npos);
 }
 
 // Both inventories with every field at a long text (the organisation's name, the other
@@ -159,8 +166,8 @@ TEST_F(AdvTest, InventoriesOfLongTextsKeepToTheirSheet) {
 // The personal records of 2013: ADV-6-5 reads its amounts by their digits (a comma is no
 // decimal point) and boxes the year beside the period; ADV-6-3 gives the year a row of its own.
 TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRows) {
-  Edition.Adv65NumRules = NumRulesDigitsSigned;
-  Edition.AdvOwnRows = true;
+  Edition.Rules.Adv65NumRules = NumRulesDigitsSigned;
+  Edition.Rules.AdvOwnRows = true;
   TFormAdv65 adv(Edition);
   adv.PackNumber = "7";
   const std::pair<QLineEdit *, const char *> sums[] = {{adv.EditPachSum, "12 345.678"},
@@ -238,7 +245,7 @@ TEST_F(AdvTest, Adv65NamesThePacksDocumentsInTheEditionsWording) {
                           "застрахованного лица СЗВ-6-4";
   for (const auto &[row, shown, absent] :
        {std::tuple{std::string(), payments, own}, std::tuple{own, own, payments}}) {
-    Edition.Adv65DocumentsRow = row;
+    Edition.Rules.Adv65DocumentsRow = row;
     TFormAdv65 adv(Edition);
     adv.PackNumber = "3";
     User().In("FormAdv65").Then([](QDialog *d) {

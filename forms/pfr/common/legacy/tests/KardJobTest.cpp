@@ -256,7 +256,7 @@ TEST_F(KardJobTest, AnExistingPacksFixedFieldsOpenOnlyInTheSpecialMode) {
 // existing SZV-6-4 pack shows and keeps its form.
 TEST_F(KardJobTest, TheEditionsFormsAndAPackOfAFormNoLongerOffered) {
   Edition.BooksLoad(true);
-  Edition.PackForms = {"СЗВ-6-2", "СЗВ-6-1"};
+  Edition.Rules.PackForms = {"СЗВ-6-2", "СЗВ-6-1"};
   int32_t kind = -1;
   std::string code;
   ASSERT_TRUE(PackRecordAdd(*View.Use, kind, code,

@@ -365,7 +365,7 @@ TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {
 // that asks first, collects the debts and closes; a pass that cannot finish says which pack
 // and leaves the list open, with no debts collected.
 TEST_F(KardWindowTest, ThePersonListsNextPeriod) {
-  Edition.PersonListNextPeriod = true;
+  Edition.Rules.PersonListNextPeriod = true;
   Edition.Sums = {{"СНд", "1000.00"}, {"СУд", "400.00"}, {"ННд", "0.00"}, {"НУд", "0.00"}};
   const std::string full = Pack("00011", "СЗВ-6-1", "исходные");
   const std::string part = Pack("00012", "СЗВ-6-2", "исходные");
@@ -465,7 +465,7 @@ TEST_F(KardWindowTest, ThePersonListsNextPeriod) {
 // refuses the run before any list opens.
 TEST_F(KardWindowTest, TheRegistersNextPeriodRunsEveryPackAndTellsWhichStopped) {
   EXPECT_EQ(Window->BitBtnNext, nullptr) << "an edition without it";
-  Edition.PersonListNextPeriod = true;
+  Edition.Rules.PersonListNextPeriod = true;
   Edition.Sums = {{"СНд", "1000.00"}, {"СУд", "400.00"}, {"ННд", "0.00"}, {"НУд", "0.00"}};
   Window = std::make_unique<TFormKard>(Edition);
   Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
@@ -551,7 +551,7 @@ TEST_F(KardWindowTest, TheRegistersNextPeriodRunsEveryPackAndTellsWhichStopped) 
 
 // The personal records of 2013: the register's next period prepares the SZV-6-4 packs.
 TEST_F(KardWindowTest, TheRecordsOf2013PrepareTheirSzv64PacksForTheNextPeriod) {
-  Edition.PersonListNextPeriod = Edition.NextPeriodNova = true;
+  Edition.Rules.PersonListNextPeriod = Edition.Rules.NextPeriodNova = true;
   Edition.Sums = {{"СНд", "1000.00"}, {"СУд", "400.00"}, {"ННд", "0.00"}, {"НУд", "0.00"}};
   Window = std::make_unique<TFormKard>(Edition);
   Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
@@ -585,7 +585,7 @@ TEST_F(KardWindowTest, TheRecordsOf2013PrepareTheirSzv64PacksForTheNextPeriod) {
 // A next period whose first question the user cancels: that pack's list stays for the user,
 // who types a start number and leaves; the next pack's list comes as new and is prepared.
 TEST_F(KardWindowTest, ANextPeriodListTheUserWorkedInIsNotHandedOn) {
-  Edition.PersonListNextPeriod = true;
+  Edition.Rules.PersonListNextPeriod = true;
   Window = std::make_unique<TFormKard>(Edition);
   Window->View->Use->FileNameSet(Edition.PathJob() + "Pachki.LXB");
   Pack("00011", "СЗВ-6-1", "исходные");

@@ -11,10 +11,43 @@
 
 namespace pfrlegacy::test {
 
+// The legacy packs' own rules, as the calculations keep them; a test of another rule changes
+// that one.
+inline TLegacyRules LegacyTestRules() {
+  return {
+      .YearFirst = 2010,
+      .YearLast = 2013,
+      .InitialPacks = false,
+      .CancelOnly62 = false,
+      .XmlNamespace = true,
+      .Adv62DebtStartsGroup = false,
+      .Adv62UntypedInitial = false,
+      .PersonListNextPeriod = false,
+      .PersonListNextButton = true,
+      .NextPeriodNova = false,
+      .UntypedPackSumsEmpty = false,
+      .Adv65DocumentsRow = "",
+      .AdvOwnRows = false,
+      .RegisterTitleBold = true,
+      .RegisterAbbrevBlank = true,
+      .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
+      .HeaderYearLastCheck = true,
+      .HeaderSelfModeEarly = false,
+      .RestorePeriodRefusals = true,
+      .PeriodLinePadded = true,
+      .SpisCalcOfReport = false,
+      .NovaAutoCalc = false,
+      .NumRules = NumRulesStandard,
+      .FormsNumRules = NumRulesStandard,
+      .Adv65NumRules = NumRulesStandard,
+      .PreviousFromJanuary = false,
+  };
+}
+
 class TTestEdition : public TLegacyEdition {
 public:
   TTempFolder Folder;
-  TTestEdition() { OsFolderCreate(PathLog()); }
+  TTestEdition() : TLegacyEdition(LegacyTestRules()) { OsFolderCreate(PathLog()); }
   pfr::TPfrReport Values;
   pfr::TPfrReport &Report() override { return Values; }
   std::string PathJob() const override { return Folder.Path(); }

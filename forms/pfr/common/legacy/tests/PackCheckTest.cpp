@@ -90,7 +90,7 @@ TEST(PackHeaderCheck, AnEditionWithInitialPacksAndTheSelfMode) {
     bool Self = false;
     bool SelfMode() const override { return Self; }
   } ed;
-  ed.InitialPacks = ed.CancelOnly62 = true;
+  ed.Rules.InitialPacks = ed.Rules.CancelOnly62 = true;
   ed.Values.ReportYear = "2013";
   ed.Values.ReportPeriod = "06";
   TKardUse kard;
@@ -126,6 +126,13 @@ TEST(PackHeaderCheck, AnEditionWithInitialPacksAndTheSelfMode) {
   TPackHeader yearly = initial;
   yearly.Period = 12;
   EXPECT_EQ(PackHeaderCheck(yearly, ed, kard, valid).No, 0);
+  // The half-years of 2010 are a rule of the corrected periods: an initial pack has passed.
+  ed.Self = false;
+  TPackHeader first2010 = initial;
+  first2010.Year = "2010", first2010.Form = "СЗВ-6-1", first2010.Period = 3;
+  EXPECT_EQ(PackHeaderCheck(first2010, ed, kard, valid).No, 0);
+  first2010.InfoType = "корректирующие";
+  EXPECT_EQ(PackHeaderCheck(first2010, ed, kard, valid).Focus, "CheckBox6");
 }
 
 } // namespace

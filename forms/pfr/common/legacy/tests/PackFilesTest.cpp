@@ -323,7 +323,8 @@ TEST(PackRestore, CancellingSzv61BecomesSzv62WithTheOldSums) {
   EXPECT_FALSE(OsFileExists(saved + "00001Pachki.LXB"));
 }
 
-TEST(PackRestore, RefusalsAndFailuresLeaveNoPack) {
+// Refusals add no pack; a restore whose copy fails keeps its new pack, without a person file.
+TEST(PackRestore, RefusalsAddNoPackAndAFailedCopyKeepsItsNewPack) {
   const struct {
     const char *Name, *Year, *Period, *Chosen;
     bool SpisRemoved;
@@ -369,8 +370,17 @@ TEST(PackRestore, RefusalsAndFailuresLeaveNoPack) {
       prompt.Answer(a);
     std::string number;
     EXPECT_FALSE(PackRestore(kard, ed, saved + c.Chosen, number)) << c.Name;
-    EXPECT_EQ(OsFileExists(kard.FileName()) ? kard.ItemCount(0) : 0, 0) << c.Name;
+    EXPECT_EQ(OsFileExists(kard.FileName()) ? kard.ItemCount(0) : 0, c.SpisRemoved ? 1 : 0)
+        << c.Name;
+    EXPECT_EQ(number, c.SpisRemoved ? "00001" : "") << c.Name;
+    std::string code, form;
+    if (c.SpisRemoved) {
+      ASSERT_TRUE(kard.CodeOfValueFind(0, "ПАЧ", "00001", code));
+      kard.CardValueDefGet(0, code, "СВД", "", form);
+      EXPECT_EQ(form, "корректирующие");
+    }
     EXPECT_FALSE(OsFileExists(PackFileName(ed, "00001"))) << c.Name;
+    EXPECT_TRUE(OsFileExists(saved + "00001Pachki.LXB")) << c.Name;
     ASSERT_FALSE(prompt.Calls.empty()) << c.Name;
     EXPECT_NE(prompt.Calls.back().Text.find(c.LastText), std::string::npos) << c.Name;
     EXPECT_EQ(prompt.Pending(), 0u) << c.Name;

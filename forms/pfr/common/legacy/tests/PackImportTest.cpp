@@ -256,7 +256,7 @@ TEST_F(PackImport, AnSzv64CardCountsTheYearFromJanuaryWhereTheEditionSaysSo) {
         {"ССЧ", "24000.00"}}},
   };
   for (const auto &c : cases) {
-    Ed.PreviousFromJanuary = c.FromJanuary;
+    Ed.Rules.PreviousFromJanuary = c.FromJanuary;
     Pack(true, 0, -1, c.Number);
     ViewMake();
     ASSERT_TRUE(PersonsImportRun(Import(), {"10"}, [this](const std::string &Code, TLxBInfo &Card) {

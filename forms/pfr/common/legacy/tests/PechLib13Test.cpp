@@ -131,6 +131,32 @@ TEST_F(PechLib13Test, TheFormsFollowTheListAndALineWithoutACardIsNamed) {
   EXPECT_EQ(text.find("01.01.2012"), std::string::npos); // clipped to the pack's period
   // The list's sheet, then the one form on a sheet of its own.
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "0007SZV6.rtf"), 2);
+  // The layout: Arial; the person's address at 8 pt, the sums at 9 pt right-aligned; the
+  // periods' cells centred.
+  const std::string flat = TOffice::Flat(Edition.PathJob() + "0007SZV6.rtf");
+  EXPECT_TRUE(OfficeRunStyled(flat, "Форма СЗВ-6-1", "style:font-name=\"Arial\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "123456, г Москва, Д. 5", "fo:font-size=\"8pt\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "1000.5", "fo:font-size=\"9pt\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "1000.5", "fo:text-align=\"end\""));
+  EXPECT_TRUE(OfficeRunStyled(flat, "РКС", "fo:text-align=\"center\""));
+}
+
+// A list of persons longer than its sheet keeps its head row on every sheet; a name without
+// its first name keeps the blanks on both sides of it.
+TEST_F(PechLib13Test, TheListOfPersonsHeadsEverySheetAndJoinsTheNamesByTheirBlanks) {
+  std::vector<TLine> lines;
+  for (int k = 1; k <= 90; ++k)
+    lines.push_back({"Фамилия" + std::to_string(k), k == 1 ? "" : "Имя", "Отчество", "", "", "", {}});
+  std::vector<int> unread;
+  const std::string file = Written([&](TRtfPage &Page) {
+    SZV6CardsRtfWrite(Page, Edition, Use, ListOf(lines), "НР",
+                      ReportMarksOf(Edition, "исходные", Use), unread);
+  });
+  const std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(file);
+  ASSERT_GE(sheets.size(), 2u);
+  for (const TOfficeSheet &sheet : sheets)
+    EXPECT_NE(sheet.Text.find("Фамилия имя отчество"), std::string::npos) << sheet.Text;
+  EXPECT_NE(TOffice::Text(file).find("Фамилия1  Отчество"), std::string::npos);
 }
 
 TEST_F(PechLib13Test, TheDebtStatementNamesThePeriodAndItsTotals) {
@@ -220,10 +246,10 @@ TEST_F(PechLib13Test, TheRecordsOf2013ComparePeriodsAsStoredAndReadAmountsByThei
     return Printed([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(lines)); });
   };
   EXPECT_EQ(debts().find("(Корректирующие в периоде:"), std::string::npos);
-  Edition.PeriodLinePadded = false;
+  Edition.Rules.PeriodLinePadded = false;
   EXPECT_NE(debts().find("(Корректирующие в периоде: 2015.06)"), std::string::npos);
 
-  Edition.FormsNumRules = NumRulesDigits;
+  Edition.Rules.FormsNumRules = NumRulesDigits;
   Use.PackKind = 0;
   const std::vector<TRow> rows = {{{{2, "Иванов"}},
                                    {{"ФАМ", "Иванов"},
@@ -312,7 +338,7 @@ TEST_F(PechLib13Test, TheRegisterSheetsByLayout) {
 // requisites' captions stay plain either way.
 TEST_F(PechLib13Test, TheRegisterTitleIsBoldByTheEdition) {
   for (const bool bold : {true, false}) {
-    Edition.RegisterTitleBold = bold;
+    Edition.Rules.RegisterTitleBold = bold;
     std::vector<int> unread;
     const std::string file = Edition.PathJob() + "0007SZV6.rtf";
     Printed([&](TRtfPage &Page) {
@@ -346,6 +372,10 @@ TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
        1,
        "РОССИЯ, 301000, , , ТУЛА Г, , , ДОМ 5, , КВ. 12"},
       {"a code alone still gives the separators", {{"РР", "71"}}, 0, ", , , , , , , , ,"},
+      {"a place without its abbreviation keeps its blank",
+       {{"РГН", "ТУЛА"}},
+       0,
+       ", , , , ТУЛА , , , , ,"},
       {"a cancelling pack prints none", {{"РСН", "РОССИЯ"}}, 2, ""},
       {"no address", {{"ФАМ", "Иванов"}}, 0, ""},
   };
@@ -353,7 +383,7 @@ TEST_F(PechLib13Test, RegisterAddressAndPeriod) {
     TLxBase card;
     for (const auto &[k, v] : c.Card)
       card.ItemAdd(k, v);
-    EXPECT_EQ(RegisterAddressLine(card, c.Kind), c.Line) << c.Name;
+    EXPECT_EQ(RegisterAddressLine(card, c.Kind, true), c.Line) << c.Name;
   }
   // A period wholly outside the pack's period leaves both cells empty, the amounts printed.
   const std::vector<TRow> rows = {
@@ -403,6 +433,9 @@ TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) 
       {{{2, "Иванов"}, {3, "Иван"}, {5, "112-233-445 95"}, {7, "100.00"}, {14, "900.00"}},
        {{"ФАМ", "Иванов"}, {"С1", "20120101"}, {"С2", ""}, {"СТ", "РКС"}, {"СДк", "XYZ"}}},
       {{{2, "Безкарточки"}, {7, "50.00"}, {14, "1.00"}}, {}},
+      // Every period is listed, a start after its end and one outside the pack's quarter too.
+      {{{2, "Сидоров"}},
+       {{"ФАМ", "Сидоров"}, {"С1", "20130301"}, {"С2", "20130201"}, {"СТ", "МКС"}}},
   };
   std::vector<std::string> told;
   const std::string text = Printed([&](TRtfPage &Page) {
@@ -410,12 +443,13 @@ TEST_F(PechLib13Test, PackStatementTotalsReadableCardsAndPrintsPeriodsAsStored) 
         Page, Edition, Use, PrintListOfRows(rows), "00042",
         [&](int Line, int Lines) { told.push_back(StrOfInt(Line) + "/" + StrOfInt(Lines)); });
   });
-  EXPECT_EQ(told, (std::vector<std::string>{"1/2", "2/2", "0/0"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"1/3", "2/3", "3/3", "0/0"}));
   EXPECT_EQ(
       TextsMissingInOrder(text, {"Ведомость отчетного периода: 2013.03 по пачке: 00042",
                                  "ООО {Ромашка}", "N п/п", "Стаж", "Иванов Иван", "112-233-445 95",
                                  "900.00", "100.00", "(01.01.2012-  .  .    )", "РКС", "XYZ",
-                                 "Безкарточки", "50.00", "ИТОГО", "900.00", "100.00"}),
+                                 "Безкарточки", "50.00", "Сидоров", "(01.03.2013-01.02.2013)",
+                                 "МКС", "ИТОГО", "900.00", "100.00"}),
       "");
   EXPECT_EQ(text.find("в периоде:"), std::string::npos); // the calculation's own period
   EXPECT_EQ(text.find("901.00"), std::string::npos);     // the line without a card adds nothing
@@ -493,8 +527,8 @@ TEST_F(PechLib13Test, PackStatementLinesAlignedAndWeightedEachOnItsOwn) {
   EXPECT_EQ(TOffice::Sheets(file), 1);
 }
 
-// Long packs run over their sheets: the debt statement of 150 persons (its head marked to
-// repeat, which LibreOffice's reader of RTF does not show) and the pack statement of 100
+// Long packs run over their sheets: the debt statement of 150 persons (its head at the top of
+// every sheet, each sheet as many rows as it holds) and the pack statement of 100
 // persons with two periods each (its head once); each person's row whole on one sheet in the
 // order shown, every sheet but the last filled, the total row after the last person.
 TEST_F(PechLib13Test, LongStatementsFillTheirSheetsWithEachRowWhole) {
@@ -528,13 +562,15 @@ TEST_F(PechLib13Test, LongStatementsFillTheirSheetsWithEachRowWhole) {
   }
   const std::string debt =
       Written([&](TRtfPage &Page) { DebtRtfWrite(Page, Edition, Use, ListOf(debts)); });
-  EXPECT_EQ(TextCount(FileBytes(debt), "\\trhdr"), 1u);
   std::vector<TOfficeSheet> sheets = TOffice::SheetsRead(debt);
   ASSERT_GE(sheets.size(), 3u);
+  for (const TOfficeSheet &sheet : sheets)
+    EXPECT_NE(sheet.Text.find("Фамилия имя отчество"), std::string::npos) << sheet.Text;
   EXPECT_EQ(TextsMissingInOrder(sheets[0].Text, {"Задолженности на конец отчетного периода",
                                                  "Фамилия имя отчество", "Фамилия001"}),
             "");
-  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, debtRows), 1134, 400), "");
+  // Filled to within two rows: a sheet's count of rows is fixed.
+  EXPECT_EQ(OfficeFlowFault(sheets, OfficeRowsPerSheet(sheets, debtRows), 1134, 700), "");
   EXPECT_EQ(TextsMissingInOrder(sheets.back().Text, {"Фамилия150", "ИТОГО", "1500.00", "Директор"}),
             "");
 

@@ -517,7 +517,7 @@ TEST_F(PersonEditor, CalculationTabs) {
 // The personal records of 2013: the SZV-6-1/6-2 card counts its months and rates by the
 // report's year and period, and the SZV-6-4 card's automatic fill ends with its calculation.
 TEST_F(PersonEditor, TheRecordsOf2013CalculateByTheReportAndAfterTheAutomaticFill) {
-  Ed.SpisCalcOfReport = Ed.NovaAutoCalc = true;
+  Ed.Rules.SpisCalcOfReport = Ed.Rules.NovaAutoCalc = true;
   Ed.Values.ReportYearSet("2012");
   Ed.Values.ReportPeriodSet("3");
   ASSERT_TRUE(
@@ -543,7 +543,7 @@ TEST_F(PersonEditor, TheRecordsOf2013CalculateByTheReportAndAfterTheAutomaticFil
   EXPECT_EQ(form.Text("EditS1"), "800.00");
   EXPECT_EQ(form.Text("EditSQ"), "800.00");
   EXPECT_EQ(QtToCp(form.LabelS->text()), "Стр. 16%");
-  Ed.NovaAutoCalc = false;
+  Ed.Rules.NovaAutoCalc = false;
   TFormNovaJob plain(Pack(true, 0), Job.Place);
   plain.ImportToForm(person, payroll);
   EXPECT_EQ(plain.Text("EditS1"), "");
