@@ -185,6 +185,7 @@ const TRekvPacksEdition RekvPacks2013{
     .PartCaptions = true,
     .ShownCaption = "",
     .NextHint = "",
+    .NormalisedAlways = true,
 };
 
 const TRekvPacksEdition RekvPacks2010{
@@ -205,6 +206,7 @@ const TRekvPacksEdition RekvPacks2010{
     .PartCaptions = false,
     .ShownCaption = "Параметры отчета",
     .NextHint = "Установить следующий отчетный период",
+    .NormalisedAlways = false,
 };
 
 const TRekvPacksEdition RekvPacks2012{
@@ -223,6 +225,7 @@ const TRekvPacksEdition RekvPacks2012{
     .PartCaptions = false,
     .ShownCaption = "",
     .NextHint = "",
+    .NormalisedAlways = true,
 };
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
@@ -320,9 +323,11 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   Fields.TabOrderSet();
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
+  // Tab passes over the debt's percentages only.
+  for (const char *percent : {"EditOPS", "EditOPN"})
+    Edit(percent)->setFocusPolicy(Qt::ClickFocus);
   for (const char *percent : {"EditPS", "EditPN", "EditOPS", "EditOPN"}) {
     QLineEdit *e = Edit(percent);
-    e->setFocusPolicy(Qt::ClickFocus);
     // A percentage of twelve decimals shows whole.
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("100.000000000000")) + 12);
   }
@@ -541,7 +546,21 @@ void TFormRekv::ValuesWrite(TLxBInfo &Card) {
   }
 }
 
+void TFormRekv::YearNormalize() {
+  QLineEdit *year = Edit("EditYear");
+  TextSet(year, StrPadLeft(StrOfInt(IntOfStr(StrTrim(TextOf(year)))), '0', 4));
+}
+
 bool TFormRekv::ParamsCheck() {
+  if (Edition.NormalisedAlways) {
+    YearNormalize();
+    TextTrim(Edit("EditRNR"));
+    TextTrim(Edit("EditINN"));
+    if (RadioButtonU->isChecked())
+      TextTrim(Edit("EditKPP"));
+    if (Edition.Adv62)
+      PachNormalize();
+  }
   if (!FirmCheck())
     return false;
   if (PeriodMonths() == 0)
@@ -549,8 +568,8 @@ bool TFormRekv::ParamsCheck() {
   if (RadioButtonFLIP->isChecked() && !CheckBoxPeriod[3]->isChecked())
     return Refuse(CheckBoxPeriod[3], "\rОтчетность \"ИП/ФЛ за себя\" должна быть годовой!\r");
   QLineEdit *year = Edit("EditYear");
-  const int32_t y = IntOfStr(StrTrim(TextOf(year)));
-  TextSet(year, StrPadLeft(StrOfInt(y), '0', 4));
+  YearNormalize();
+  const int32_t y = IntOfStr(TextOf(year));
   if (y == 0)
     return Refuse(year, "\rНе указан календарный год!\r");
   if (y < Edition.Year && !Edition.YearTooEarly.empty())

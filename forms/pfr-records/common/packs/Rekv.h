@@ -56,6 +56,9 @@ struct TRekvPacksEdition {
   // The caption the window takes once the card is loaded (empty: it keeps its own), and the
   // hint of "&След. период".
   std::string ShownCaption, NextHint;
+  // "Открыть отчет" writes the year, the numbers and the inventory's pack number in their
+  // normal form whichever check refuses; otherwise only those the checks reach.
+  bool NormalisedAlways;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 extern const TRekvPacksEdition RekvPacks2013;
@@ -114,6 +117,7 @@ private:
   void GlobalsSet();
   void PercentsAll();
   void PachNormalize();
+  void YearNormalize();
   bool DateCheck();
   // Whether the edition reads and writes the card's key.
   bool KeyKept(const std::string &Key) const;
