@@ -403,13 +403,15 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
 }
 
 // A refused "Открыть отчет" still writes the year, the numbers and the inventory's number in
-// their form; Tab passes over the debt's percentages, not the period's.
+// their form; the window opens on that button; Tab passes over the debt's percentages, not the
+// period's.
 TEST_F(PersRecords64Test, ARefusedOpeningStillNormalisesTheYearAndTheNumbers) {
   const std::string ref = Employer();
   TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
   std::map<std::string, std::string> shown;
   Box("Внимание!", mrOK); // the limit warning
   User().In("FormRekv").Then([&](QDialog *f) {
+    shown["focus"] = f->focusWidget() ? f->focusWidget()->objectName().toStdString() : "";
     for (const char *name : {"EditPS", "EditPN", "EditOPS", "EditOPN"})
       shown["tab " + std::string(name)] =
           (ChildNamed(f, name)->focusPolicy() & Qt::TabFocus) ? "tab" : "no tab";
@@ -435,6 +437,7 @@ TEST_F(PersRecords64Test, ARefusedOpeningStillNormalisesTheYearAndTheNumbers) {
                                           {"EditINN", "7707083893"},
                                           {"EditKPP", "770101000"},
                                           {"EditPach", "00007"},
+                                          {"focus", "BitBtnOK"},
                                           {"tab EditPS", "tab"},
                                           {"tab EditPN", "tab"},
                                           {"tab EditOPS", "no tab"},

@@ -384,6 +384,11 @@ TFormRekv::~TFormRekv() {
     Head.FormRekv = nullptr;
 }
 
+void TFormRekv::showEvent(QShowEvent *Event) {
+  TFormRekvBase::showEvent(Event);
+  BitBtnOK->setFocus();
+}
+
 std::string TFormRekv::Text(const char *Name) const { return TextOf(Edit(Name)); }
 void TFormRekv::TextPut(const char *Name, const std::string &Value) { TextSet(Edit(Name), Value); }
 

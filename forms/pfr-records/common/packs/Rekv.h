@@ -109,6 +109,9 @@ public:
   // "&След. период".
   void NextPeriod();
 
+protected:
+  void showEvent(QShowEvent *Event) override;
+
 private:
   bool Accepted() override { return ParamsCheck(); }
   void ValuesRead(TLxBInfo &Card) override;
