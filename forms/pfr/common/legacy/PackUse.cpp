@@ -153,9 +153,11 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
 
   // The pack's header read once (a register run sets up every pack), each value from it.
   TLxBInfo header;
-  const bool read = Kard.CardGet(0, Code, header);
+  // A header gone meanwhile leaves the list the report's period and no sums.
+  if (!Kard.CardGet(0, Code, header))
+    return;
   const auto value = [&](const char *Key, const std::string &Default) {
-    return read ? header.FieldGet(Key, Default) : Default;
+    return header.FieldGet(Key, Default);
   };
   if (Edition.Rules.UntypedPackSumsEmpty && StrTrim(value("СВД", "")).empty())
     return;

@@ -152,6 +152,27 @@ TEST(PackContext, ByTypeAndForm) {
   }
 }
 
+// A pack header removed meanwhile: the list opens as initial, in the report's period, without
+// sums.
+TEST(PackContext, AHeaderThatCannotBeReadGivesNoSums) {
+  TTestEdition ed;
+  ed.Values.ReportYear = "2015";
+  ed.Values.ReportPeriod = "03";
+  TKardUse kard;
+  kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
+  const std::string code = PackOfRecord(kard, "00001", {{"СВД", "корректирующие"}, {"СН", "5.00"}});
+  ASSERT_FALSE(code.empty());
+  ASSERT_TRUE(kard.CardDelete(0, code));
+  TNovaUse use;
+  use.PackSums[0] = "1.00";
+  PackContextSet(use, ed, {"СЗВ-6-4", "НР", "трудовой", "00001"}, kard, code);
+  EXPECT_EQ(use.PackKind, 0);
+  EXPECT_EQ((std::vector<std::string>{use.PackYear, use.PeriodCode, use.PeriodBegin, use.PeriodEnd}),
+            (std::vector<std::string>{"2015", "1", "20150101", "20150331"}));
+  for (const std::string &sum : use.PackSums)
+    EXPECT_EQ(sum, "");
+}
+
 // The personal records' edition: an initial pack takes the report's sums, a person reporting
 // for himself corrects whole years, and 2010 packs are half-years.
 TEST(PackContext, OfTheReportParametersAndTheSelfMode) {
