@@ -24,6 +24,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .PersonListNextButton = true,
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = false,
+      .CancelInventoryNoSums = false,
       .RegisterTitleBold = true,
       .RegisterAbbrevBlank = true,
       .HeaderYearLastCheck = true,
