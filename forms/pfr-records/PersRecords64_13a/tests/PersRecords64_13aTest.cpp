@@ -590,6 +590,9 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
       });
       ClickButton(k, "BitBtnXml");
       Box("Внимание", mrCancel); // the merge's question, answered "Нет"
+      // Declined, the merge still counts the three packs again, each list closing itself.
+      for (int i = 0; i < 3; ++i)
+        User().In("FormNova").Wait();
       ClickButton(k, "BitBtnMerge");
       ClickButton(k, "BitBtnCancel");
     });

@@ -225,7 +225,7 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
         xml = QtToCp(ChildNamed(x, "MemoFile")->property("plainText").toString());
         ClickButton(x, "BitBtnCancel");
       });
-      ClickButton(d, "BitBtnAdvXml");
+      ClickButton(d, "BitBtnXml");
       ClickButton(d, "BitBtnCancel");
     });
     ClickButton(f, "BitBtnOK");

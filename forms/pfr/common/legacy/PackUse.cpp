@@ -159,9 +159,6 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
   const auto value = [&](const char *Key, const std::string &Default) {
     return header.FieldGet(Key, Default);
   };
-  // A pack removed meanwhile opens as an initial one of the report's period, without sums.
-  if (!read)
-    return;
   if (Edition.Rules.UntypedPackSumsEmpty && StrTrim(value("СВД", "")).empty())
     return;
   const int32_t kind = PackKindOfText(value("СВД", "исходные"));
