@@ -27,6 +27,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .PersonListNextButton = true,
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = false,
+      .CancelInventoryNoSums = false,
       .RegisterTitleBold = true,
       .RegisterAbbrevBlank = true,
       .HeaderYearLastCheck = true,

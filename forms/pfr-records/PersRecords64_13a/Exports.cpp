@@ -29,6 +29,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .PersonListNextButton = false,
       .NextPeriodNova = true,
       .UntypedPackSumsEmpty = false,
+      .CancelInventoryNoSums = true,
       .RegisterTitleBold = false,
       .RegisterAbbrevBlank = false,
       .HeaderYearLastCheck = false,

@@ -20,6 +20,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .PersonListNextButton = true,
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = true,
+      .CancelInventoryNoSums = false,
       .RegisterTitleBold = false,
       .RegisterAbbrevBlank = false,
       // The legacy packs' rules.

@@ -32,6 +32,7 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .PersonListNextButton = true,
     .NextPeriodNova = false,
     .UntypedPackSumsEmpty = false,
+    .CancelInventoryNoSums = false,
     .Adv65DocumentsRow = "",
     .AdvOwnRows = false,
     .RegisterTitleBold = true,

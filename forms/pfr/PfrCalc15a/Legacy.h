@@ -18,6 +18,7 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .PersonListNextButton = true,
     .NextPeriodNova = false,
     .UntypedPackSumsEmpty = false,
+    .CancelInventoryNoSums = false,
     .Adv65DocumentsRow = "",
     .AdvOwnRows = false,
     .RegisterTitleBold = true,

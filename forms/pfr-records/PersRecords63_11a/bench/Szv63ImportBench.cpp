@@ -49,6 +49,7 @@ struct TFixture {
                                       .PersonListNextButton = true,
                                       .NextPeriodNova = false,
                                       .UntypedPackSumsEmpty = false,
+                                      .CancelInventoryNoSums = false,
                                       .RegisterTitleBold = true,
                                       .RegisterAbbrevBlank = true,
                                       .HeaderYearLastCheck = true,

@@ -405,6 +405,49 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
   base.BaseClose();
 }
 
+// A refused "Открыть отчет" still writes the year, the numbers and the inventory's number in
+// their form; the window opens on that button; Tab passes over the debt's percentages, not the
+// period's.
+TEST_F(PersRecords64Test, ARefusedOpeningStillNormalisesTheYearAndTheNumbers) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
+  std::map<std::string, std::string> shown;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    shown["focus"] = f->focusWidget() ? f->focusWidget()->objectName().toStdString() : "";
+    for (const char *name : {"EditPS", "EditPN", "EditOPS", "EditOPN"})
+      shown["tab " + std::string(name)] =
+          (ChildNamed(f, name)->focusPolicy() & Qt::TabFocus) ? "tab" : "no tab";
+    ClickButton(f, "CheckBox3"); // no period ticked: the second check refuses
+    TypeInto(f, "EditYear", "13");
+    TypeInto(f, "EditRNR", " 087-001-012345 ");
+    TypeInto(f, "EditINN", " 7707083893 ");
+    TypeInto(f, "EditKPP", " 770101000 ");
+    TypeInto(f, "EditPach", "7");
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnOK");
+    for (const char *name : {"EditYear", "EditRNR", "EditINN", "EditKPP", "EditPach"})
+      shown[name] = Text(f, name);
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rНе указан отчетный период!\r");
+  for (const auto &[name, value] :
+       std::map<std::string, std::string>{{"EditYear", "0013"},
+                                          {"EditRNR", "087-001-012345"},
+                                          {"EditINN", "7707083893"},
+                                          {"EditKPP", "770101000"},
+                                          {"EditPach", "00007"},
+                                          {"focus", "BitBtnOK"},
+                                          {"tab EditPS", "tab"},
+                                          {"tab EditPN", "tab"},
+                                          {"tab EditOPS", "no tab"},
+                                          {"tab EditOPN", "no tab"}})
+    EXPECT_EQ(shown[name], value) << name;
+}
+
 // Without the reference books the register is not shown; the parameters are saved all the
 // same.
 TEST_F(PersRecords64Test, WithoutTheReferenceBooksNoRegister) {
@@ -547,6 +590,9 @@ TEST_F(PersRecords64Test, TheAdv62FileAndTheMergeGroupThePacksAsTheRegisterShows
       });
       ClickButton(k, "BitBtnXml");
       Box("Внимание", mrCancel); // the merge's question, answered "Нет"
+      // Declined, the merge still counts the three packs again, each list closing itself.
+      for (int i = 0; i < 3; ++i)
+        User().In("FormNova").Wait();
       ClickButton(k, "BitBtnMerge");
       ClickButton(k, "BitBtnCancel");
     });

@@ -442,9 +442,10 @@ bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMerg
       return done(false);
     }
   const std::vector<TMergeGroup> groups = MergeGroupsOf(Rows, Edition.Rules.PackForms);
+  // Only the refusal for corrective packs leaves the totals unrefreshed.
   if (groups.empty()) {
     MsgCancel("Сообщение", Merge.NoPacks, "Отмена");
-    return done(false);
+    return done(true);
   }
   std::string question = CR + "Объединить данные пачек по категориям:";
   for (const TMergeGroup &g : groups) {
@@ -452,7 +453,7 @@ bool PacksMerge(TKardUse &Kard, TLegacyEdition &Edition, const std::vector<TMerg
     question += CR + g.Category + ": " + Joined(g.Packs);
   }
   if (MsgOKCancel("Внимание", question + CR, "Да", "Нет") != mrOK)
-    return done(false);
+    return done(true);
   TLxKey codes(1, 32, '0', '9');
   for (const TMergeGroup &g : groups) {
     const std::string &result = g.Packs.front();

@@ -93,7 +93,8 @@ struct TPackMerge {
 extern const TPackMerge PackMergeSzv64;
 // Merges each category's packs of the edition's forms into its first, which becomes a pack of
 // Merge.Form; each merged pack is offered for deletion through Delete (its register code).
-// False when the merge was refused before it began.
+// False when corrective or cancelling packs refused it: the packs' totals are then not
+// recounted.
 bool PacksMerge(pfrlegacy::TKardUse &Kard, pfrlegacy::TLegacyEdition &Edition,
                 const std::vector<TMergeRow> &Rows,
                 const std::function<void(const std::string &Code)> &Delete,

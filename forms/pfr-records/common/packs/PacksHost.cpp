@@ -33,6 +33,7 @@ pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
       .PersonListNextButton = P.PersonListNextButton,
       .NextPeriodNova = P.NextPeriodNova,
       .UntypedPackSumsEmpty = P.UntypedPackSumsEmpty,
+      .CancelInventoryNoSums = P.CancelInventoryNoSums,
       .Adv65DocumentsRow = P.Adv65DocumentsRow,
       .AdvOwnRows = P.AdvOwnRows,
       .RegisterTitleBold = P.RegisterTitleBold,

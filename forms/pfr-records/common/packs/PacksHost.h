@@ -36,6 +36,7 @@ struct TPacksPlugin {
   bool PersonListNextButton;
   bool NextPeriodNova;
   bool UntypedPackSumsEmpty;
+  bool CancelInventoryNoSums;
   bool RegisterTitleBold;
   bool RegisterAbbrevBlank;
   bool HeaderYearLastCheck;

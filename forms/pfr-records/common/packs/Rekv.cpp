@@ -196,6 +196,7 @@ const TRekvPacksEdition RekvPacks2013{
     .ShownCaption = "",
     .NextHint = "",
     .Requisites = RequisitesShort,
+    .NormalisedAlways = true,
 };
 
 const TRekvPacksEdition RekvPacks2010{
@@ -218,6 +219,7 @@ const TRekvPacksEdition RekvPacks2010{
     .ShownCaption = "Параметры отчета",
     .NextHint = "Установить следующий отчетный период",
     .Requisites = RequisitesShort,
+    .NormalisedAlways = false,
 };
 
 const TRekvPacksEdition RekvPacks2012{
@@ -244,6 +246,7 @@ const TRekvPacksEdition RekvPacks2012{
                    .RnrHint = RnrHint,
                    .KppKeys = EditKeyKPP,
                    .KppCheck = KppShow},
+    .NormalisedAlways = true,
 };
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
@@ -335,9 +338,11 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   Fields.TabOrderSet();
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
+  // Tab passes over the debt's percentages only.
+  for (const char *percent : {"EditOPS", "EditOPN"})
+    Edit(percent)->setFocusPolicy(Qt::ClickFocus);
   for (const char *percent : {"EditPS", "EditPN", "EditOPS", "EditOPN"}) {
     QLineEdit *e = Edit(percent);
-    e->setFocusPolicy(Qt::ClickFocus);
     // A percentage of twelve decimals shows whole.
     e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("100.000000000000")) + 12);
   }
@@ -569,7 +574,21 @@ void TFormRekv::ValuesWrite(TLxBInfo &Card) {
   }
 }
 
+void TFormRekv::YearNormalize() {
+  QLineEdit *year = Edit("EditYear");
+  TextSet(year, StrPadLeft(StrOfInt(IntOfStr(StrTrim(TextOf(year)))), '0', 4));
+}
+
 bool TFormRekv::ParamsCheck() {
+  if (Edition.NormalisedAlways) {
+    YearNormalize();
+    TextTrim(Edit("EditRNR"));
+    TextTrim(Edit("EditINN"));
+    if (RadioButtonU->isChecked())
+      TextTrim(Edit("EditKPP"));
+    if (Edition.Adv62)
+      PachNormalize();
+  }
   if (!FirmCheck())
     return false;
   if (PeriodMonths() == 0)
@@ -577,8 +596,8 @@ bool TFormRekv::ParamsCheck() {
   if (RadioButtonFLIP->isChecked() && !CheckBoxPeriod[3]->isChecked())
     return Refuse(CheckBoxPeriod[3], "\rОтчетность \"ИП/ФЛ за себя\" должна быть годовой!\r");
   QLineEdit *year = Edit("EditYear");
-  const int32_t y = IntOfStr(StrTrim(TextOf(year)));
-  TextSet(year, StrPadLeft(StrOfInt(y), '0', 4));
+  YearNormalize();
+  const int32_t y = IntOfStr(TextOf(year));
   if (y == 0)
     return Refuse(year, "\rНе указан календарный год!\r");
   if (y < Edition.Year && !Edition.YearTooEarly.empty())

@@ -61,6 +61,9 @@ struct TRekvPacksEdition {
   std::string ShownCaption, NextHint;
   // The requisites' captions and the KPP's keys and check.
   pfrrecords::TRekvRequisiteEdition Requisites;
+  // "Открыть отчет" writes the year, the numbers and the inventory's pack number in their
+  // normal form whichever check refuses; otherwise only those the checks reach.
+  bool NormalisedAlways;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 extern const TRekvPacksEdition RekvPacks2013;
@@ -123,6 +126,7 @@ private:
   void GlobalsSet();
   void PercentsAll();
   void PachNormalize();
+  void YearNormalize();
   bool DateCheck();
   // Whether the edition reads and writes the card's key.
   bool KeyKept(const std::string &Key) const;

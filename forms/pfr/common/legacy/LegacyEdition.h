@@ -45,6 +45,9 @@ struct TLegacyRules {
   // The person list of a pack without an information type gets no sums of the pack; off, such
   // a pack counts as initial and takes the report's.
   bool UntypedPackSumsEmpty;
+  // The SZV-6-4 file's inventory of a cancelling pack holds no payments or contributions;
+  // off, it holds them for every kind.
+  bool CancelInventoryNoSums;
   // The row of the ADV-6-5 inventory print that names the pack's SZV-6-4 documents; empty:
   // the wording that names the payments too.
   std::string Adv65DocumentsRow;

@@ -153,13 +153,12 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
 
   // The pack's header read once (a register run sets up every pack), each value from it.
   TLxBInfo header;
-  const bool read = Kard.CardGet(0, Code, header);
+  // A header gone meanwhile leaves the list the report's period and no sums.
+  if (!Kard.CardGet(0, Code, header))
+    return;
   const auto value = [&](const char *Key, const std::string &Default) {
     return header.FieldGet(Key, Default);
   };
-  // A pack removed meanwhile opens as an initial one of the report's period, without sums.
-  if (!read)
-    return;
   if (Edition.Rules.UntypedPackSumsEmpty && StrTrim(value("СВД", "")).empty())
     return;
   const int32_t kind = PackKindOfText(value("СВД", "исходные"));
@@ -184,7 +183,15 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
     Use.PackSums[i] = value(PackSumKeys[i], "0.00");
   Use.PackYear = StrPadLeft(StrOfInt(IntOfStr(value("ГОД", "2011"))), '0', 4);
   Use.PackPeriod = value("ПЕР", "3");
+  const std::string listBegin = Use.PeriodBegin, listEnd = Use.PeriodEnd;
   PeriodSet(Use);
+  if (Use.PeriodCode.empty()) {
+    // A period the year has no dates for: its quotient, in the dates the list had.
+    const int32_t months = IntOfStr(StrTrim(Use.PackPeriod));
+    Use.PeriodCode = StrOfInt(IntOfStr(Use.PackYear) == 2010 ? months / 6 : months / 3);
+    Use.PeriodBegin = listBegin;
+    Use.PeriodEnd = listEnd;
+  }
   // A person reporting for himself corrects whole years.
   if (Edition.SelfMode()) {
     Use.PackPeriod = "12";

@@ -91,6 +91,10 @@ std::string ExtraKey(int Column, const std::string &Month) {
 
 std::string Date(const std::string &YMD) { return pfr::PfrDate(YMD, ""); }
 
+// The inventory's payments and contributions: every kind but a cancelling pack where the
+// edition leaves them out there.
+const TXmlWhen InventorySums = XmlIfText("ОписьСуммы");
+
 // The payments of the SZV-6-3 documents.
 const char *const Paid = "СуммаВыплатИвознаграждений";
 
@@ -133,11 +137,11 @@ const TXmlTable &NovaXmlTable() {
     TXmlTable t;
     InventoryPeriods(t, NovaEdition);
     t.push_back(Leaf(PfrFlat, "ТипДоговора", "ТипДоговора"));
-    pfr::PfrPaymentRow(t, PfrFlatValuesIn, Income, "", {}, "ИТОГ", false,
+    pfr::PfrPaymentRow(t, PfrFlatValuesIn, Income, "", InventorySums, "ИТОГ", false,
                        {{IncomeNames[0], "ВыплатВсего"},
                         {IncomeNames[1], "ВыплатДо"},
                         {IncomeNames[2], "ВыплатСверх"}});
-    pfr::PfrContributions(t, PfrFlatValuesIn, InventoryTotals);
+    pfr::PfrContributions(t, PfrFlatValuesIn, InventoryTotals, InventorySums);
     PersonHead(t, NovaEdition, true);
     t.push_back(Leaf(PfrNested, "ТипДоговора", "ДГВ"));
     const auto income = {std::pair{IncomeNames[0], "Ч0"}, std::pair{IncomeNames[1], "Ч1"},
@@ -216,6 +220,7 @@ void TPackXml::BodyBuild() {
     d.Values["ВыплатДо"] = total(PackColNovaIncome + 1);
     d.Values["ВыплатСверх"] = total(PackColNovaIncome + 2);
     d.Values["РегНомерКор"] = Use.CorrRegNumber;
+    d.Values["ОписьСуммы"] = sums || !Edition.Rules.CancelInventoryNoSums ? "1" : "";
   }
 
   PersonsWrite(d, [&](int, TLxBase &card, TXmlData &p) {

@@ -240,7 +240,12 @@ TEST_F(PackMovesFiles, MergeAppendsACategorysPacksUnderFreeCodes) {
   EXPECT_EQ(PackField(first.Code, "ФРМ"), "СЗВ-6-4");
   EXPECT_EQ(PackField(other.Code, "ФРМ"), "СЗВ-6-4");
 
-  // Corrective packs in the list refuse the merge.
+  // "Нет" merges nothing, but the totals are recounted.
+  Prompt.Answer(mrCancel);
+  EXPECT_TRUE(PacksMerge(Kard, Edition, rows, nullptr, PackMergeSzv64));
+  EXPECT_EQ(Cards("00001"), (std::vector<std::string>{"А", "В", "Г"}));
+
+  // Corrective packs in the list refuse the merge, and the totals stay as they are.
   rows[1].Kind = 1;
   Prompt.Answer(mrCancel);
   EXPECT_FALSE(PacksMerge(Kard, Edition, rows, nullptr, PackMergeSzv64));
@@ -350,7 +355,7 @@ TEST_F(PackMovesFiles, TheMovesOfThe2010Form) {
   EXPECT_TRUE(Prompt.Calls.empty());
 
   // The merge of the 2010 forms leaves an SZV-6-4 pack out, and with nothing else says so
-  // in the 2010 words.
+  // in the 2010 words; the totals are recounted all the same.
   Edition.Rules.PackForms = {"СЗВ-6-2", "СЗВ-6-1"};
   const TPackMerge merge = {.Form = "СЗВ-6-1",
                             .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"};
@@ -358,7 +363,7 @@ TEST_F(PackMovesFiles, TheMovesOfThe2010Form) {
                                        {plain.Code, "00004", "СЗВ-6-2", "НР", 0}};
   EXPECT_EQ(MergeGroupsOf(rows, Edition.Rules.PackForms).at(0).Packs, std::vector<std::string>{"00004"});
   Prompt.Answer(mrCancel);
-  EXPECT_FALSE(PacksMerge(Kard, Edition, {rows[0]}, nullptr, merge));
+  EXPECT_TRUE(PacksMerge(Kard, Edition, {rows[0]}, nullptr, merge));
   ASSERT_EQ(Prompt.Calls.size(), 1u);
   EXPECT_EQ(Prompt.Calls[0].Text, merge.NoPacks);
 }

@@ -17,6 +17,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .PersonListNextButton = true,
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = false,
+      .CancelInventoryNoSums = false,
       .RegisterTitleBold = true,
       .RegisterAbbrevBlank = true,
       .HeaderYearLastCheck = true,

@@ -26,6 +26,7 @@ inline TLegacyRules LegacyTestRules() {
       .PersonListNextButton = true,
       .NextPeriodNova = false,
       .UntypedPackSumsEmpty = false,
+      .CancelInventoryNoSums = false,
       .Adv65DocumentsRow = "",
       .AdvOwnRows = false,
       .RegisterTitleBold = true,

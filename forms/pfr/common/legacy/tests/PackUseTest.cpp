@@ -119,6 +119,9 @@ TEST(PackContext, ByTypeAndForm) {
        {{"СВД", "корректирующие"}, {"ГОД", "2013"}, {"ПЕР", "12"}, {"РНРкп", "087-001-000009"}},
        1, -1, true, "2013", "12", "4", "20131001", "20131231", "0.00", "0.00",
        "гражданско-правовой", "087-001-000009"},
+      {"a corrective period without its dates: the quotient in the report's dates", false,
+       {"СЗВ-6-2", "НР", "", "00007"}, {{"СВД", "корректирующие"}, {"ГОД", "2012"}, {"ПЕР", "7"}},
+       1, 1, false, "2012", "7", "2", "20150101", "20150331", "0.00", "0.00", "", ""},
   };
   // clang-format on
   for (const TContextCase &c : cases) {
@@ -150,6 +153,27 @@ TEST(PackContext, ByTypeAndForm) {
     EXPECT_EQ(use.PackContract, c.Contract) << c.Name;
     EXPECT_EQ(use.CorrRegNumber, c.CorrRegNumber) << c.Name;
   }
+}
+
+// A pack header removed meanwhile: the list opens as initial, in the report's period, without
+// sums.
+TEST(PackContext, AHeaderThatCannotBeReadGivesNoSums) {
+  TTestEdition ed;
+  ed.Values.ReportYear = "2015";
+  ed.Values.ReportPeriod = "03";
+  TKardUse kard;
+  kard.FileNameSet(ed.PathJob() + "Pachki.LXB");
+  const std::string code = PackOfRecord(kard, "00001", {{"СВД", "корректирующие"}, {"СН", "5.00"}});
+  ASSERT_FALSE(code.empty());
+  ASSERT_TRUE(kard.CardDelete(0, code));
+  TNovaUse use;
+  use.PackSums[0] = "1.00";
+  PackContextSet(use, ed, {"СЗВ-6-4", "НР", "трудовой", "00001"}, kard, code);
+  EXPECT_EQ(use.PackKind, 0);
+  EXPECT_EQ((std::vector<std::string>{use.PackYear, use.PeriodCode, use.PeriodBegin, use.PeriodEnd}),
+            (std::vector<std::string>{"2015", "1", "20150101", "20150331"}));
+  for (const std::string &sum : use.PackSums)
+    EXPECT_EQ(sum, "");
 }
 
 // The personal records' edition: an initial pack takes the report's sums, a person reporting

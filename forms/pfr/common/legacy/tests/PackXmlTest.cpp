@@ -10,6 +10,8 @@
 
 #include <QDialog>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <map>
 
 namespace pfrlegacy::test {
@@ -222,6 +224,42 @@ TEST_F(PackXmlTest, ACancellingPackNamesItsPersonsOnly) {
     for (const char *absent : {"СуммаВзносовНаСтраховую", "АдресЗЛ", "СтажевыйПериод"})
       EXPECT_FALSE(has(absent)) << absent;
   });
+}
+
+// A cancelling SZV-6-4 pack: no payments or contributions in its persons, nor in its inventory
+// where the edition leaves them out; both still name the contract.
+TEST_F(PackXmlTest, ACancellingSzv64PackWritesNoSums) {
+  for (const bool inventoryNoSums : {true, false}) {
+    SCOPED_TRACE(inventoryNoSums);
+    Edition.Rules.CancelInventoryNoSums = inventoryNoSums;
+    TNovaUse use;
+    use.FileNameSet(Edition.PathJob() + "00012Spis.LXB");
+    PersonCardsWrite(use, NovaCards, true);
+    use.PackKind = 2;
+    use.PackContract = "трудовой";
+    use.CorrRegNumber = "087-002-000002";
+    PackPeriodSet(use, "2013", "3");
+    TNovaXml window(Edition, use);
+    window.IsSzv64 = true;
+    window.InfoKind = XmlInfoKindOf("отменяющие");
+    window.CategoryCode = "НР";
+    window.PackNumber = "12";
+    WindowRun(window, use, 2, [inventoryNoSums](TPackXml &w) {
+      const auto count = [&w](const std::string &Text) {
+        return std::count_if(w.Lines.begin(), w.Lines.end(), [&Text](const std::string &Line) {
+          return Line.find(Text) != std::string::npos;
+        });
+      };
+      // The inventory and its two persons.
+      EXPECT_EQ(count("<ТипДоговора>ТРУДОВОЙ</ТипДоговора>"), 3);
+      EXPECT_EQ(count("<ТипСведений>ОТМЕНЯЮЩАЯ</ТипСведений>"), 3);
+      // The inventory's open and close lines only, or nothing.
+      for (const char *sums : {"СуммаВыплатИвознагражденийВпользуЗЛ", "СуммаВзносовНаСтраховую",
+                               "СуммаВзносовНаНакопительную"})
+        EXPECT_EQ(count(sums), inventoryNoSums ? 0 : 2) << sums;
+      EXPECT_EQ(count("СтажевыйПериод"), 0);
+    });
+  }
 }
 
 TEST_F(PackXmlTest, ACardThatCannotBeReadFailsTheBuild) {
