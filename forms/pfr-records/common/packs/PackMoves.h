@@ -37,16 +37,17 @@ struct TPackMoveRow {
   const char *Question;
   const char *Created; // the log of the created pack before its number
   bool (*Test)(TLxBInfo &Card);
-  // The form of the new pack, and of a pack turned whole.
-  const char *Form = "СЗВ-6-4";
+  // Each edition's row states the rest itself. The form of the new pack, and of a pack turned
+  // whole.
+  const char *Form;
   // The forms of the packs the move takes cards from.
-  std::vector<std::string> Sources = {"СЗВ-6-4"};
-  const char *Hint = "";
+  std::vector<std::string> Sources;
+  const char *Hint;
   // What stands between "Изменить тип формы пачки на" and the target in the question of a
   // debt pack turned whole.
-  const char *TurnJoin = "\r";
+  const char *TurnJoin;
   // A pack without cards is offered whole; off, it has no card to move.
-  bool EmptyWhole = false;
+  bool EmptyWhole;
 };
 // The moves of the 2013 records, on SZV-6-4 packs.
 const TPackMoveRow &PackMoveRowOf(TPackMove Move);
