@@ -9,6 +9,7 @@
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr-records/PersRecords63_11a/Import63.h"
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
+#include "forms/pfr-records/PersRecords63_11a/Plugin63.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "framework/storage/LxStr.h"
@@ -39,43 +40,8 @@ struct TFixture {
   int Count = 0;
   std::string Folder, DedUzav, Staff;
   pfrpacks::TPfrRecordsHead Head;
-  const pfrpacks::TPacksPlugin Plugin{.Version = "",
-                                      .LogPrefix = "",
-                                      .ExecuteLogged = false,
-                                      .XmlNamespace = false,
-                                      .Adv62DebtStartsGroup = false,
-                                      .Adv62UntypedInitial = false,
-                                      .PersonListNextPeriod = false,
-                                      .PersonListNextButton = true,
-                                      .NextPeriodNova = false,
-                                      .UntypedPackSumsEmpty = false,
-                                      .CancelInventoryNoSums = false,
-                                      .RegisterTitleBold = true,
-                                      .RegisterAbbrevBlank = true,
-                                      .HeaderYearLastCheck = true,
-                                      .HeaderSelfModeEarly = false,
-                                      .RestorePeriodRefusals = true,
-                                      .PeriodLinePadded = true,
-                                      .SpisCalcOfReport = false,
-                                      .NovaAutoCalc = false,
-                                      .FormsNumRules = NumRulesStandard,
-                                      .Adv65NumRules = NumRulesStandard,
-                                      .AdvOwnRows = false,
-                                      .ReportPeriodOwn = false,
-                                      .RegisterOwnOrder = false,
-                                      .Adv65DocumentsRow = "",
-                                      .Rekv = pfrpacks::RekvPacks2012,
-                                      .Kinds = {},
-                                      .TariffCheck = pfr::TariffOfCategoryCheck2012,
-                                      .Rates = nullptr,
-                                      .PreviousFromJanuary = false,
-                                      .ListRun = nullptr,
-                                      .Moves = pfrpacks::PackMoveRows,
-                                      .Merge = pfrpacks::PackMergeSzv64,
-                                      .PackForms = {"СЗВ-6-4", "СЗВ-6-2", "СЗВ-6-1"},
-                                      .Adv62PrintCaption = "Доку&мент (АДВ-6-2)",
-                                      .EditPanelTops = {},
-                                      .Window = nullptr};
+  // The shipped module's own table.
+  const pfrpacks::TPacksPlugin &Plugin = persrecords63_11a::Plugin63();
   std::unique_ptr<pfrpacks::TPacksLegacy> Edition;
   std::unique_ptr<TSpisUse> Use;
   std::unique_ptr<QWidget> Panel;
