@@ -18,29 +18,7 @@ class ModuleTest : public TSzv4Fixture {};
 TEST_F(ModuleTest, TheEntriesOfTheOlderFamilyAndACancelledDocument) {
   Form.Candidates = {TreeFolder() + "Tolm/Dll/PersRecords4_06a.dll"};
   ASSERT_TRUE(Form.LoadQuiet());
-  for (const char *entry : {"VersionYYYYMMDD",
-                            "ParamSet",
-                            "ParamGet",
-                            "PathLogSet",
-                            "LogLevelSet",
-                            "LogDefine",
-                            "LogEnable",
-                            "LogDisable",
-                            "ApplicationDefineIcon",
-                            "PathApplicationSet",
-                            "PathARusSet",
-                            "PathSysDllSet",
-                            "FileFirmLxBSet",
-                            "DllFirmSet",
-                            "DllFirmParamSet",
-                            "PrintSet",
-                            "PathSystemSet",
-                            "PathJobSet",
-                            "Execute",
-                            "VeveChangePossible",
-                            "VeveChange"})
-    EXPECT_TRUE(Form.ProcExists(entry)) << entry;
-  EXPECT_FALSE(Form.ProcExists("PathShablSet"));
+  EXPECT_EQ(EntriesDiffer(EntriesNoTemplates(), {"PathShablSet"}), "");
   Settings.PathJob = Doc;
   Settings.DllFirm = "Orgs07a.dll";
   Form.SettingsHand(Settings);

@@ -50,30 +50,8 @@ TEST_F(PersRecords6Test, EntryRowsAndNoKindChanges) {
   EXPECT_FALSE(Form.VeveChange("PersRecords64_13a", "PersRecords6_10a"));
   EXPECT_TRUE(OsFolderList(Doc, false, true).empty());
   // The pension record plug-ins' family: no templates folder, both kind change entries.
-  for (const char *entry : {"VersionYYYYMMDD",
-                            "ParamSet",
-                            "ParamGet",
-                            "PathLogSet",
-                            "LogLevelSet",
-                            "LogDefine",
-                            "LogEnable",
-                            "LogDisable",
-                            "ApplicationDefineIcon",
-                            "PathApplicationSet",
-                            "PathSystemSet",
-                            "PathARusSet",
-                            "PathSysDllSet",
-                            "FileFirmLxBSet",
-                            "PathJobSet",
-                            "DllFirmSet",
-                            "DllFirmParamSet",
-                            "PrintSet",
-                            "Execute",
-                            "VeveChangePossible",
-                            "VeveChange"})
-    EXPECT_TRUE(Form.ProcExists(entry)) << entry;
-  for (const char *entry : {"PathShablSet", "LogPathSet", "AppIconDefine"})
-    EXPECT_FALSE(Form.ProcExists(entry)) << entry;
+  EXPECT_EQ(EntriesDiffer(EntriesNoTemplates(), {"PathShablSet", "LogPathSet", "AppIconDefine"}),
+            "");
   // LogEnable and LogDisable write no line of their own.
   Form.LogDisable();
   EXPECT_EQ(LogText().find("PersRecords6_10a: (0) ...................."), std::string::npos);
