@@ -581,7 +581,7 @@ TEST_F(CardTest, TheMainDataTabAsTheCardReads) {
         EXPECT_GE(label->width(), label->sizeHint().width()) << QtToCp(c->objectName());
       }
     }
-    w.grab().save(QStringLiteral("/tmp/szv4_card.png"));
+    SaveScreenshot(&w, "szv4-card");
     ClickButton(d, "BitBtnCancel");
   });
   UiModalShow(&f);
