@@ -4,6 +4,9 @@
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
 
+#include "framework/ui/LxPictures.h"
+
+#include <QStyle>
 #include <tuple>
 
 namespace headcount07a {
@@ -214,6 +217,9 @@ void TLists::LoadFields(TLxBInfo *Record) {
     list->UpdateBegin();
     list->RowInfosClear();
     list->Clear();
+    // The window's three pictures: the ascending and descending sort marks and a row's mark.
+    list->Images.Clear();
+    LxStandardPicturesFill(*list, {QStyle::SP_ArrowUp, QStyle::SP_ArrowDown, QStyle::SP_FileIcon});
     list->ColumnsDefine();
     list->UpdateEnd();
   }

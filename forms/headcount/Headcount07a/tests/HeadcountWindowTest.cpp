@@ -153,6 +153,16 @@ TEST_F(HeadcountWindowTest, NewDocumentFilledFromTheCardCheckedAndSaved) {
       .Then([&](QDialog *f) {
         busy = Counter(ref, "З");
         modified = Report(f).Modified;
+        // Each list has the window's three pictures: the sort marks 0 and 1 and the row's 2.
+        for (TLxColLi *list : {static_cast<TLxColLi *>(Report(f).Lists->F.get()),
+                               static_cast<TLxColLi *>(Report(f).Lists->S.get()),
+                               static_cast<TLxColLi *>(Report(f).Lists->I.get())})
+          for (int image : {0, 1, 2}) {
+            QPixmap *bitmap = nullptr;
+            int transparent = 0;
+            list->Images.ImageGet(image, bitmap, transparent);
+            EXPECT_TRUE(bitmap && !bitmap->isNull()) << image;
+          }
         seen["firm"] = QtToCp(static_cast<QLineEdit *>(ChildNamed(f, "EditFirm"))->text());
         for (int row : {fType, fOfficeCode, fOfficeName, fOrgName, fINN, fKPP, fSenderSurname,
                         fSenderJob, fHeadSurname, fHeadPatronymic, fAgentType, fAgentFirm,
