@@ -73,7 +73,13 @@ std::string Shown(const std::string &Ymd) { return YMDToDateText(Ymd, ""); }
 } // namespace
 
 bool TFormD060::CalcCheck() {
-  TCheckRun run(this, {.OuterBreaks = false});
+  // The texts carry their own line breaks.
+  TCheckRun run(this, {.Caption = "Внимание!",
+                       .Back = "Вернуться",
+                       .Keep = "Оставить так",
+                       .Continue = "Продолжить",
+                       .OuterBreaks = false,
+                       .ListFont = {}});
   run.Quietly = [this](const std::function<void()> &Change) {
     LoadingBegin();
     Change();

@@ -22,6 +22,7 @@ TXmlTable TableMake() {
       .Kinds = fns::TTaxKinds::OrganisationOrPerson,
       .Document = fns::TaxDocumentAttrs(),
       .Payer = {{"ОКТМО", fns::envkey::OKTMO}, {"Тлф", fns::envkey::Tel, R::TrimmedIfText}},
+      .Organisation = {}, // "НПЮЛ" has no children
       .SignerOpen = false,
       .AgentOrg = fns::TTaxAgentOrg::OfOrganisation,
       .PatronymicsTrimmed = true,
@@ -54,11 +55,15 @@ std::string FileDate(const std::string &ymd) { return YMDToDateText(ymd, "00.00.
 
 } // namespace
 
-const TFileIdRules D060FileId = {.Prefix = "NO_NDFL6"};
+const TFileIdRules D060FileId = {.Prefix = "NO_NDFL6",
+                                 .Office = TFileIdOffice::ZerosWhenEmpty,
+                                 .Payer = TFileIdPayer::Padded,
+                                 .Agent = TFileIdAgent::Checked,
+                                 .Date = TFileIdDate::FromText};
 const TXmlTable D060Table = TableMake();
 
 TFileId D060FileIdOf(const TCalcValues &V, const std::string &Guid) {
-  return fns::TaxFileId(D060FileId, V.Sender, V.Date, Guid);
+  return fns::TaxFileId(D060FileId, V.Sender, V.Date, Guid, fns::TTaxKinds::OrganisationOrPerson);
 }
 
 TXmlData D060Data(const TCalcValues &V, const std::string &FileId) {
@@ -96,7 +101,7 @@ TXmlData D060Data(const TCalcValues &V, const std::string &FileId) {
 
 TFormD060File::TFormD060File(QWidget *Owner, std::function<TCalcValues()> Values, std::string Guid,
                              const THeadVar &Globals)
-    : TTaxFileWindow(Owner, Globals, std::nullopt), Values(std::move(Values)),
+    : TTaxFileWindow(Owner, Globals, std::nullopt, TLineMode::Current), Values(std::move(Values)),
       Guid(std::move(Guid)) {}
 
 std::string TFormD060File::FileWrite() {

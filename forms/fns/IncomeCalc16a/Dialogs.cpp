@@ -13,7 +13,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -174,9 +173,7 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
     for (QPushButton *b : Buttons)
       row->addWidget(b);
     Form->addRow(CpToQt(Label), row);
-    QObject::connect(edit, &QLineEdit::textChanged, this, [edit, InfoLabel] {
-      InfoLabel->setText(CpToQt(WeekdayNameOfDate(TextTrimmedOf(edit), "ДД.ММ.ГГГГ")));
-    });
+    QObject::connect(edit, &QLineEdit::textChanged, this, [this] { LabelsRefresh(); });
     return edit;
   };
   BitBtnCopy = LxButtonMake(this, "BitBtnCopy", "&>>", "");
@@ -210,6 +207,7 @@ TFormRazd2::TFormRazd2(QWidget *Owner, const char *Caption, bool ReadOnly) : TLx
   }
   std::tie(BitBtnOK, BitBtnCancel) =
       ButtonsAdd(this, layout, "Сохранить", "Завершить и сохранить все изменения", [this] {
+        LabelsRefresh();
         Normalise();
         return DatesValidate();
       });
@@ -227,6 +225,14 @@ void TFormRazd2::DateButton(TDateButton Button) {
     BitBtnPlus120->setFocus();
   else
     EditDate3->setFocus();
+}
+
+void TFormRazd2::LabelsRefresh() {
+  for (auto [edit, label] : {std::pair{EditDate1, LabelDate1Info},
+                             {EditDate2, LabelDate2Info},
+                             {EditDate3, LabelDate3Info}})
+    if (edit && label)
+      label->setText(CpToQt(WeekdayNameOfDate(TextTrimmedOf(edit), "ДД.ММ.ГГГГ")));
 }
 
 void TFormRazd2::LineSet(const TDateLine &L) {
@@ -285,6 +291,7 @@ bool TFormRazd2::DatesValidate() {
 
 bool TFormRazd2::Execute() {
   EditDate1->setFocus();
+  LabelsRefresh();
   Normalise();
   return UiModalShow(this) == 1;
 }
@@ -315,6 +322,7 @@ TFormRazd2s::TFormRazd2s(QWidget *Owner)
 
 bool TFormRazd2s::Execute() {
   EditSum1->setFocus();
+  LabelsRefresh();
   Normalise();
   for (QLineEdit *e : {EditSum1, EditSum2})
     Cents(e);
@@ -323,13 +331,98 @@ bool TFormRazd2s::Execute() {
   return UiModalShow(this) == 1;
 }
 
+// ---- the Section 2 lists ------------------------------------------------------------------------
+
+TLxColLiColumn SumColumn(int Weight, const char *Header, const char *Sample) {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = Weight,
+          .Caption = Sample,
+          .SortMode = TLxSortMode::AscendingOrOff,
+          .ValueType = vtDecimal,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .TotalMode = TLxTotalMode::DecimalSum,
+          .TotalAlign = TLxAlign::Right,
+          .Storage = TLxStorage::Shown,
+          .CellAlign = TLxAlign::Right};
+}
+
+namespace {
+
+// The dates are kept as YYYYMMDD, so that they sort, and shown as DD.MM.YYYY.
+TLxColLiColumn DateColumn(const char *Header) {
+  return {.WidthKind = TLxWidthKind::WeightOverCaption,
+          .Width = 10,
+          .Caption = " 00.00.0000 ",
+          .SortMode = TLxSortMode::AscendingOrOff,
+          .SortOrder = TLxSortOrder::Ascending,
+          .HeaderText = Header,
+          .HeaderAlign = TLxAlign::Center,
+          .Storage = TLxStorage::Hooked,
+          .CellAlign = TLxAlign::Center};
+}
+
+} // namespace
+
+void Section2ColumnsSet(TLxColLi &List) {
+  List.ColumnsSet({
+      {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
+      DateColumn(" Получен доход "),
+      DateColumn(" Удержан налог "),
+      DateColumn(" Срок перечисления "),
+      SumColumn(15, "Доход", " 000000.00 "),
+      SumColumn(15, "Налог", " 000000 "),
+      {.WidthKind = TLxWidthKind::WeightOverCaption,
+       .Width = 40,
+       .Caption = " 000000 ",
+       .HeaderText = "Комментарий по результатам \"Импорта\"",
+       .HeaderAlign = TLxAlign::Center,
+       .Storage = TLxStorage::Shown},
+      {.Width = 10},
+  });
+}
+
+void Section2CellShown(int Col, std::string &Text) {
+  if (Col >= 1 && Col <= 3)
+    Text = YMDToDateText(Text, Text);
+}
+
+void TColLi1::CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) {
+  TLxColLi::CellTextGet(Col, Row, Text, Default);
+  Section2CellShown(Col, Text);
+}
+
 // ---- TFormRazd2m --------------------------------------------------------------------------------
 
 namespace {
 
-std::string LineText(const TDateLine &L) {
-  return YMDToDateText(L.D100, L.D100) + "  " + YMDToDateText(L.D110, L.D110) + "  " +
-         YMDToDateText(L.D120, L.D120) + "  " + L.Sum + "  " + L.Tax + "  " + L.Comment;
+std::string Cell(const TLxColLi &List, int Col, int Row) {
+  std::string text;
+  List.CellGet(Col, Row, "", text);
+  return text;
+}
+
+// A line of the window's Row: its row number in column 0, its values after it.
+void MergeLineAdd(TLxColLi &List, int Row, const TDateLine &L) {
+  const std::string cells[] = {StrOfInt(Row), L.D100, L.D110, L.D120, L.Sum, L.Tax, L.Comment};
+  for (int c = 0; c < int(std::size(cells)); ++c)
+    List.CellAdd(c, cells[c]);
+  List.RowAdd();
+}
+
+QLabel *StepAdd(QWidget *Owner, QBoxLayout *Layout, const char *Text) {
+  auto *label = new QLabel(CpToQt(Text), Owner);
+  label->setWordWrap(true);
+  Layout->addWidget(label);
+  return label;
+}
+
+QWidget *PanelAdd(QWidget *Owner, QBoxLayout *Layout, const char *Name) {
+  auto *panel = new QWidget(Owner);
+  panel->setObjectName(QString::fromLatin1(Name));
+  panel->setMinimumHeight(120);
+  Layout->addWidget(panel, 1);
+  return panel;
 }
 
 } // namespace
@@ -338,76 +431,93 @@ TFormRazd2m::TFormRazd2m(QWidget *Owner, std::vector<std::pair<int, TDateLine>> 
     : TLxFormMain(Owner), FLines(std::move(Lines)) {
   setObjectName(QStringLiteral("FormRazd2m"));
   setWindowTitle(CpToQt("Объединение строк Раздела 2..."));
+  resize(760, 520);
   auto *layout = new QVBoxLayout(this);
-  layout->addWidget(new QLabel(CpToQt("&1. Выберите строку, к суммовым значениям которой будут "
-                                      "добавлены суммовые значения другой строки"),
-                               this));
-  ColLi1 = new QListWidget(this);
-  ColLi1->setObjectName(QStringLiteral("ColLi1"));
-  layout->addWidget(ColLi1);
-  layout->addWidget(new QLabel(
-      CpToQt("&2. Выберите строку, добавляемую к первой (эта строка будет удалена)."), this));
-  ColLi2 = new QListWidget(this);
-  ColLi2->setObjectName(QStringLiteral("ColLi2"));
-  ColLi2->setEnabled(false);
-  layout->addWidget(ColLi2);
-  layout->addWidget(
-      new QLabel(CpToQt("&3. Нажмите \"Выполнить\", чтобы произвести объединение."), this));
+  QLabel *step1 = StepAdd(this, layout,
+                          "&1. Выберите строку, к суммовым значениям которой будут добавлены "
+                          "суммовые значения другой строки");
+  QWidget *panel1 = PanelAdd(this, layout, "ColLi1");
+  LabelStep2 =
+      StepAdd(this, layout, "&2. Выберите строку, добавляемую к первой (эта строка будет удалена).");
+  QWidget *panel2 = PanelAdd(this, layout, "ColLi2");
+  LabelStep3 = StepAdd(this, layout, "&3. Нажмите \"Выполнить\", чтобы произвести объединение.");
   LabelResult = new QLabel(CpToQt("Результат:"), this);
   LabelResult->setObjectName(QStringLiteral("LabelResult"));
   layout->addWidget(LabelResult);
+  ColLi1 = std::make_unique<TColLi1>(panel1);
+  ColLi2 = std::make_unique<TColLi1>(panel2);
+  step1->setBuddy(ColLi1->ListBox);
+  LabelStep2->setBuddy(ColLi2->ListBox);
+  for (TColLi1 *l : {ColLi1.get(), ColLi2.get()}) {
+    l->UpdateBegin();
+    Section2ColumnsSet(*l);
+    l->UpdateEnd();
+  }
+  ColLi1->UpdateBegin();
   for (const auto &[row, line] : FLines)
-    ColLi1->addItem(CpToQt(LineText(line)));
+    MergeLineAdd(*ColLi1, row, line);
+  ColLi1->Sort();
+  ColLi1->UpdateEnd();
   std::tie(BitBtnOK, BitBtnCancel) = ButtonsAdd(this, layout, "Выполнить", "", [this] {
-    if (ColLi1->currentRow() >= 0 && ColLi2->currentRow() >= 0)
+    if (ColLi1->RowSelected() >= 0 && ColLi2->RowSelected() >= 0)
       return true;
     MsgOKTextLast("Внимание!", "Вернуться", "\rНе выбраны объединяемые строки!\r");
     return false;
   });
-  BitBtnOK->setEnabled(false);
-  connect(ColLi1, &QListWidget::currentRowChanged, this, [this] { FirstChosen(); });
-  connect(ColLi2, &QListWidget::currentRowChanged, this, [this] { SecondChosen(); });
+  LabelStep3->setBuddy(BitBtnOK);
+  ColLi1->OnSelectionChange = [this](TLxColLi *) { FirstChosen(); };
+  ColLi2->OnSelectionChange = [this](TLxColLi *) { SecondChosen(); };
+  int line = -1;
   for (size_t k = 0; k < FLines.size(); ++k)
     if (FLines[k].first == Selected)
-      ColLi1->setCurrentRow(int(k));
+      line = int(k);
+  ColLi1->RowSelect(line);
+}
+
+TFormRazd2m::~TFormRazd2m() {
+  ColLi2.reset();
+  ColLi1.reset();
 }
 
 void TFormRazd2m::FirstChosen() {
-  ColLi2->clear();
-  FSecondRows.clear();
-  const int first = ColLi1->currentRow();
-  ColLi2->setEnabled(first >= 0);
+  const int first = ColLi1->RowSelected();
+  ColLi2->UpdateBegin();
+  ColLi2->Clear();
   for (size_t k = 0; k < FLines.size(); ++k)
-    if (int(k) != first) {
-      FSecondRows.push_back(int(k));
-      ColLi2->addItem(CpToQt(LineText(FLines[k].second)));
-    }
-  SecondChosen();
+    if (int(k) != first)
+      MergeLineAdd(*ColLi2, FLines[k].first, FLines[k].second);
+  ColLi2->Sort();
+  ColLi2->UpdateEnd();
+  for (QWidget *w : std::initializer_list<QWidget *>{LabelStep2, ColLi2->Panel.data()})
+    w->setEnabled(first >= 0);
+  ColLi2->LineSelect(-1);
 }
 
 void TFormRazd2m::SecondChosen() {
-  const int first = ColLi1->currentRow(), second = ColLi2->currentRow();
-  BitBtnOK->setEnabled(first >= 0 && second >= 0);
-  if (first < 0 || second < 0) {
+  const int first = ColLi1->RowSelected(), second = ColLi2->RowSelected();
+  const bool both = first >= 0 && second >= 0;
+  for (QWidget *w : std::initializer_list<QWidget *>{LabelStep3, LabelResult, BitBtnOK})
+    w->setEnabled(both);
+  if (!both) {
     LabelResult->setText(CpToQt("Результат:"));
     return;
   }
   const TDateLine &a = FLines[size_t(first)].second;
-  const TDateLine m = MergeLines(a, FLines[size_t(FSecondRows[size_t(second)])].second);
   LabelResult->setText(CpToQt("Результат: \"" + YMDToDateText(a.D100, a.D100) + "\"  \"" +
                               YMDToDateText(a.D110, a.D110) + "\"  \"" +
-                              YMDToDateText(a.D120, a.D120) + "\"  " + m.Sum + "  " + m.Tax));
+                              YMDToDateText(a.D120, a.D120) + "\"  " +
+                              NumStrAdd(a.Sum, Cell(*ColLi2, 4, second)) + "  " +
+                              NumStrAdd(a.Tax, Cell(*ColLi2, 5, second))));
 }
 
-int TFormRazd2m::First() const {
-  const int k = ColLi1->currentRow();
-  return k < 0 ? -1 : FLines[size_t(k)].first;
+int TFormRazd2m::First() {
+  const int row = ColLi1->RowSelected();
+  return row < 0 ? -1 : IntOfStr(Cell(*ColLi1, 0, row));
 }
 
-int TFormRazd2m::Second() const {
-  const int k = ColLi2->currentRow();
-  return k < 0 || size_t(k) >= FSecondRows.size() ? -1
-                                                  : FLines[size_t(FSecondRows[size_t(k)])].first;
+int TFormRazd2m::Second() {
+  const int row = ColLi2->RowSelected();
+  return row < 0 ? -1 : IntOfStr(Cell(*ColLi2, 0, row));
 }
 
 bool TFormRazd2m::Execute() { return UiModalShow(this) == 1; }

@@ -2,17 +2,27 @@
 // The line editors of the calculation: a Section 1 rate block (TFormRazd1), a Section 2 line
 // (TFormRazd2), its split into two (TFormRazd2s) and the merge of two lines (TFormRazd2m).
 #include "forms/fns/IncomeCalc16a/Calc.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxForm.h"
 
+#include <memory>
 #include <vector>
 
 class QFormLayout;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace incomecalc16a {
+
+// A sum column of the section lists: its weight of the free width, never narrower than its
+// sample, right-aligned, totalled as a decimal sum.
+TLxColLiColumn SumColumn(int Weight, const char *Header, const char *Sample);
+// The columns of a Section 2 list: the window's own and the merge dialog's two.
+void Section2ColumnsSet(TLxColLi &List);
+// A Section 2 list's cell as shown: columns 1 to 3 hold YYYYMMDD and show DD.MM.YYYY (the
+// stored text itself when it is no valid date).
+void Section2CellShown(int Col, std::string &Text);
 
 class TFormRazd1 : public TLxFormMain {
 public:
@@ -39,9 +49,11 @@ public:
   bool DatesValidate();
   bool Execute();
   void DateButton(TDateButton Button);
+  // The weekday labels of the three dates.
+  void LabelsRefresh();
 
-  QLineEdit *EditDate1, *EditDate2, *EditDate3, *EditSum, *EditTax;
-  QLabel *LabelDate1Info, *LabelDate2Info, *LabelDate3Info;
+  QLineEdit *EditDate1 = nullptr, *EditDate2 = nullptr, *EditDate3 = nullptr, *EditSum, *EditTax;
+  QLabel *LabelDate1Info = nullptr, *LabelDate2Info = nullptr, *LabelDate3Info = nullptr;
   QPushButton *BitBtnCopy, *BitBtnPlus110, *BitBtn10, *BitBtnPlus120, *BitBtn31;
   QPushButton *BitBtnOK = nullptr, *BitBtnCancel = nullptr;
 
@@ -56,23 +68,33 @@ public:
   QLineEdit *EditSum1, *EditTax1, *EditSum2, *EditTax2;
 };
 
-// Two copies of the list; a line of each chosen. Rows are the lines' store rows.
+// A list of the Section 2 columns whose dates show as DD.MM.YYYY.
+class TColLi1 : public TLxColLi {
+public:
+  using TLxColLi::TLxColLi;
+  void CellTextGet(int Col, int Row, std::string &Text, const std::string &Default) override;
+};
+
+// Two copies of the list, each line's column 0 the row of the window's list it copies; a line
+// of each chosen.
 class TFormRazd2m : public TLxFormMain {
 public:
+  // Lines: the window's rows in the order shown, with their lines.
   TFormRazd2m(QWidget *Owner, std::vector<std::pair<int, TDateLine>> Lines, int Selected);
+  ~TFormRazd2m() override;
   bool Execute();
-  int First() const;
-  int Second() const;
+  // The window's rows of the chosen lines; -1 for none.
+  int First();
+  int Second();
 
-  QListWidget *ColLi1, *ColLi2;
-  QLabel *LabelResult;
+  std::unique_ptr<TColLi1> ColLi1, ColLi2;
+  QLabel *LabelStep2, *LabelStep3, *LabelResult;
   QPushButton *BitBtnOK, *BitBtnCancel;
 
 private:
   void FirstChosen();
   void SecondChosen();
   std::vector<std::pair<int, TDateLine>> FLines;
-  std::vector<int> FSecondRows;
 };
 
 } // namespace incomecalc16a

@@ -7,22 +7,34 @@
 namespace incomecalc16a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = "20180208";
-  e.LogPrefix = "IncomeCalc16a: ";
-  e.VersionLine = kit::TVersionLine::Plain;
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
-  // The payroll folders are looked up by the window (THeadVarIncome), never made: the window
-  // opens without them and the import says what is missing.
-  e.GlobalsMake = [] { return std::make_unique<THeadVarIncome>(); };
-  e.RecordMake = RecordMake;
-  // The correction number travels in the status slot; the number goes back as it came.
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
-  e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
-    return RunWindow(HostOf(), Record, Values);
+  return {
+      .Version = "20180208",
+      .LogPrefix = "IncomeCalc16a: ",
+      .VersionLine = kit::TVersionLine::Plain,
+      .LogOwn = false,
+      // The calculation prints nothing of its own: its file window hands the barcode over.
+      .PrintFile = "",
+      .LogClosing = '~',
+      .Orgs = kit::TOrgsGeneration::Current,
+      .DllFirmDefault = "Orgs08a.dll",
+      .DllFirmKept = true,
+      .OrgsLoadLogged = false,
+      // The address directory is never loaded.
+      .Modules = {},
+      // The payroll folders are looked up by the window (THeadVarIncome), never made: the
+      // window opens without them and the import says what is missing.
+      .ProductFolders = {},
+      .RecordFile = "Main.LXB",
+      .RecordMake = RecordMake,
+      // The correction number travels in the status slot; the number goes back as it came.
+      .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate},
+      .GlobalsMake = [] { return std::make_unique<THeadVarIncome>(); },
+      .Window = [HostOf](TLxBUse &Record,
+                         TDocValues &Values) { return RunWindow(HostOf(), Record, Values); },
+      // A calculation of this kind is converted to no other kind and from none.
+      .ChangeList = {},
+      .Change = {},
   };
-  return e;
 }
 
 } // namespace incomecalc16a

@@ -70,9 +70,14 @@ const TNextPeriodEdition NextPeriod = {
               {"31", 2016, 0, "33", 0},
               {"33", 2016, 0, "34", 0},
               {"34", 2016, 0, "21", 1}},
+    // Nothing carries over: the next period keeps both sections and lines 060 to 090.
+    .Carry = {},
     .Wording = TPeriodWording::Named,
+    // Without a period the first one is chosen.
     .NoPeriodText = "",
+    .MessageCaption = "Сообщение",
     .MessageButton = "OK",
+    .Rules = NumRulesStandard,
 };
 
 // The groups of the two sections, in the stored key order.
@@ -85,7 +90,9 @@ TRowGroup R1Group() {
                     {.Key = "R1_V"},
                     {.Key = "R1_a"},
                     {.Key = "R1_d"},
-                    {.Key = "R1_p"}}};
+                    {.Key = "R1_p"}},
+          .Shown = {},
+          .Trim = true};
 }
 
 TRowGroup R2Group(TRowSideList<std::string> &Comments) {
@@ -98,34 +105,9 @@ TRowGroup R2Group(TRowSideList<std::string> &Comments) {
                     {.Key = "R2_T"},
                     {.Of = [&Comments](const TRowStore &, int Row) {
                       return Row < int(Comments.Items.size()) ? Comments[Row] : std::string();
-                    }}}};
-}
-
-// Each column takes its weight of the free width, never narrower than its sample.
-TLxColLiColumn Sum(int Weight, const char *Header, const char *Sample) {
-  return {.WidthKind = TLxWidthKind::WeightOverCaption,
-          .Width = Weight,
-          .Caption = Sample,
-          .SortMode = TLxSortMode::AscendingOrOff,
-          .ValueType = vtDecimal,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .TotalMode = TLxTotalMode::DecimalSum,
-          .TotalAlign = TLxAlign::Right,
-          .Storage = TLxStorage::Shown,
-          .CellAlign = TLxAlign::Right};
-}
-
-TLxColLiColumn DateColumn(const char *Header) {
-  return {.WidthKind = TLxWidthKind::WeightOverCaption,
-          .Width = 10,
-          .Caption = " 00.00.0000 ",
-          .SortMode = TLxSortMode::AscendingOrOff,
-          .SortOrder = TLxSortOrder::Ascending,
-          .HeaderText = Header,
-          .HeaderAlign = TLxAlign::Center,
-          .Storage = TLxStorage::Hooked,
-          .CellAlign = TLxAlign::Center};
+                    }}},
+          .Shown = {},
+          .Trim = true};
 }
 
 TRateBlock BlockOf(const TRowStore &S, int Row) {
@@ -186,7 +168,7 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .Signers = {},
                                                                  .Reorgs = {},
                                                                  .SignerNamesApart = false,
-                                                                 .AgentKindFirst = false,
+                                                                 .AgentKindFirst = true,
                                                                  .OktmoEdits = {},
                                                                  .PlaceRule = {},
                                                                  .Wording = {},
@@ -196,6 +178,8 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .UntickedRemoved = false},
                                              Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
+  // The taxpayer numbers' check texts go to the window's status line too.
+  Sender->Fields.Status = StatusBarLx;
 
   // Section 1: the rate blocks and lines 060 to 090.
   auto *r1Layout = new QVBoxLayout(r1);
@@ -313,36 +297,18 @@ void TFormD060::MastersBind() {
          .TotalAlign = TLxAlign::Center,
          .Storage = TLxStorage::Shown,
          .CellAlign = TLxAlign::Center},
-        Sum(15, "Доход", " 000000.00 "),
-        Sum(15, "Дивиденды", " 000000.00 "),
-        Sum(15, "Вычеты", " 000000.00 "),
-        Sum(15, "Налог", " 000000 "),
-        Sum(15, "Налог (на дивиденды)", " 000000 "),
-        Sum(15, "Аванс", " 000000 "),
+        SumColumn(15, "Доход", " 000000.00 "),
+        SumColumn(15, "Дивиденды", " 000000.00 "),
+        SumColumn(15, "Вычеты", " 000000.00 "),
+        SumColumn(15, "Налог", " 000000 "),
+        SumColumn(15, "Налог (на дивиденды)", " 000000 "),
+        SumColumn(15, "Аванс", " 000000 "),
         {.Width = 10},
     });
   };
-  MasterR2->OnFill = [](TLxMaster *, TLxColLi *l) {
-    l->ColumnsSet({
-        {.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2},
-        DateColumn(" Получен доход "),
-        DateColumn(" Удержан налог "),
-        DateColumn(" Срок перечисления "),
-        Sum(15, "Доход", " 000000.00 "),
-        Sum(15, "Налог", " 000000 "),
-        {.WidthKind = TLxWidthKind::WeightOverCaption,
-         .Width = 40,
-         .Caption = " 000000 ",
-         .HeaderText = "Комментарий по результатам \"Импорта\"",
-         .HeaderAlign = TLxAlign::Center,
-         .Storage = TLxStorage::Shown},
-        {.Width = 10},
-    });
-  };
-  // The dates are kept as YYYYMMDD, so that they sort, and shown as DD.MM.YYYY.
+  MasterR2->OnFill = [](TLxMaster *, TLxColLi *l) { Section2ColumnsSet(*l); };
   MasterR2->OnCellText = [](TLxMaster *, TLxColLi *, int Col, int, std::string &Text) {
-    if (Col >= 1 && Col <= 3)
-      Text = YMDToDateText(Text, Text);
+    Section2CellShown(Col, Text);
   };
   MasterR1->OnAdd = [this](TLxMaster *) { Section1Add(); };
   MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
@@ -352,6 +318,12 @@ void TFormD060::MastersBind() {
   MasterR2->OnDelete = [this](TLxMaster *) { Section2Delete(); };
   MasterR1->Fill();
   MasterR2->Fill();
+  // Insert, Space and Delete add, edit and delete; the bottom header shows the totals.
+  for (TLxMaster *m : {MasterR1.get(), MasterR2.get()}) {
+    MasterKeysBind(*m);
+    m->ColLi->HeaderDown->show();
+    m->ColLi->HeaderDown->setEnabled(true);
+  }
   for (TLxMaster *m : {MasterR1.get(), MasterR2.get()})
     m->ColLi->OnSelectionChange = [this, m](TLxColLi *) {
       const bool selected = m->ColLi->RowSelected() >= 0;
@@ -384,7 +356,8 @@ bool TFormD060::ModalRun() {
   Ini.CardLoadCall();
   // The register's year, period, correction number and date win over the stored ones.
   ExecuteValuesPut();
-  Sender->MemoForm->clear();
+  // The memo shows the chosen period.
+  TextSet(Sender->MemoForm, Sender->Text("ComboBoxPeriod"));
   PageControl1->setCurrentIndex(0);
   PageControl1->setFocus();
   const bool saved = UiModalShow(this) == mrOK;

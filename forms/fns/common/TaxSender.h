@@ -79,7 +79,7 @@ struct TTaxSenderForm {
   // chosen ("0", "1"; "-1" for none) instead of its code.
   bool KindsByIndex;
   // Runs after the organisation's requisites filled the fields.
-  std::function<void()> AfterFill = {};
+  std::function<void()> AfterFill;
   // The payer's kinds, the signer's kinds and the reorganisation forms (empty: the common
   // lists); every payer kind after the first is a person.
   std::vector<const char *> Kinds, Signers, Reorgs;
@@ -90,9 +90,9 @@ struct TTaxSenderForm {
   // (else below it).
   bool AgentKindFirst;
   // Edits of the window outside the two tabs that take the organisation's territory code.
-  std::vector<std::string> OktmoEdits = {};
+  std::vector<std::string> OktmoEdits;
   // Runs after every change of the place code, also while the window fills the fields.
-  std::function<void()> PlaceRule = {};
+  std::function<void()> PlaceRule;
   // Where the form words a field of the tabs otherwise than the rows: by the control's name,
   // its caption, its hint and its caption label's hint (none: the rows' own).
   struct TWording {
