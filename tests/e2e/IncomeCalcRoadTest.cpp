@@ -10,7 +10,6 @@
 #include "tests/e2e/RoadFixture.h"
 
 #include <QComboBox>
-#include <QListWidget>
 #include <QTest>
 #include <map>
 #include <sys/stat.h>
@@ -33,15 +32,13 @@ protected:
   static std::string Text(QWidget *w, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(w, Name))->text());
   }
-  // The line of a list box whose text holds Part.
-  static void LineChoose(QWidget *d, const char *List, const std::string &Part) {
-    auto *l = static_cast<QListWidget *>(ChildNamed(d, List));
-    for (int k = 0; k < l->count(); ++k)
-      if (QtToCp(l->item(k)->text()).find(Part) != std::string::npos) {
-        l->setCurrentRow(k);
-        return;
-      }
-    ADD_FAILURE() << Part << " not in " << List;
+  // The Index-th line of a dialog's column list chosen with the keys, as the user does.
+  static void LineKey(QWidget *d, const std::string &List, int Index) {
+    QWidget *l = ChildNamed(d, List + "LxColLiListBox");
+    l->setFocus();
+    QTest::keyClick(l, Qt::Key_Home);
+    for (int k = 0; k < Index; ++k)
+      QTest::keyClick(l, Qt::Key_Down);
   }
   // The rate block editor filled and saved.
   static TScriptedUser::TStep Block(std::vector<std::pair<const char *, std::string>> Fields) {
@@ -125,8 +122,11 @@ TEST_F(IncomeCalcRoadTest, CalculationFilledSavedCheckedAndFiled) {
         })
         .In("FormRazd2m")
         .Then([](QDialog *d) {
-          LineChoose(d, "ColLi1", "1000.00");
-          LineChoose(d, "ColLi2", "500.00");
+          // Sorted by the dates: the two January lines, then the two of February.
+          LineKey(d, "ColLi1", 2);
+          LineKey(d, "ColLi2", 2);
+          EXPECT_EQ(LabelText(d, "LabelResult"),
+                    "Результат: \"28.02.2017\"  \"28.02.2017\"  \"01.03.2017\"  1500.00  195");
           ClickButton(d, "BitBtnOK");
         })
         .In("Внимание!")

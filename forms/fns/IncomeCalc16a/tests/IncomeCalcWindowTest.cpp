@@ -12,6 +12,7 @@
 #include "forms/fns/IncomeCalc16a/FormD060.h"
 #include "framework/output/HeadVar.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxCheck.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxMaster.h"
@@ -23,8 +24,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTest>
 #include <tuple>
 
 namespace incomecalc16a {
@@ -124,6 +128,7 @@ TEST_F(IncomeCalcWindowTest, NewCalculationFilledSavedAndReopened) {
         busy = Counter(ref, "З");
         seen["modified"] = Calc(f).Modified ? "1" : "";
         seen["caption"] = QtToCp(f->windowTitle());
+        seen["memo"] = QtToCp(Calc(f).Sender->MemoForm->toPlainText());
         for (const char *name :
              {"EditFirm", "EditFNSK", "EditFNSA", "EditNameUL", "EditINN", "EditKPP", "EditOKTMO",
               "EditTel", "EditPodpisantName0", "EditAgentDoc", "EditAgentUL", "EditAgentINN",
@@ -149,6 +154,8 @@ TEST_F(IncomeCalcWindowTest, NewCalculationFilledSavedAndReopened) {
   EXPECT_EQ(Counter(ref, "З"), "");
   EXPECT_EQ(seen["modified"], "1");
   EXPECT_EQ(seen["caption"], "Расчет: 6-НДФЛ за полугодие");
+  // The memo shows the register's period when the window opens.
+  EXPECT_EQ(seen["memo"], "31 - полугодие");
   EXPECT_EQ(seen["EditFirm"], "Ромашка");
   EXPECT_EQ(seen["EditFNSK"] + "|" + seen["EditFNSA"], "7702|7702");
   EXPECT_EQ(seen["EditNameUL"], "ООО \"Ромашка & Сын\"");
@@ -613,6 +620,11 @@ TEST_F(IncomeCalcWindowTest, SenderFills) {
     seen["org signer kind"] = Combo(f, "ComboBoxPodpisant");
     seen["agent doc"] =
         ChildNamed(f, "EditAgentDoc")->property("readOnly").toBool() ? "closed" : "open";
+    // The representative's kind stands above the representative organisation's name.
+    seen["agent rows"] = ChildNamed(f, "LabelAgentType")->mapTo(f, QPoint()).y() <
+                                 ChildNamed(f, "LabelAgentUL")->mapTo(f, QPoint()).y()
+                             ? "kind first"
+                             : "name first";
     ClickButton(f, "BitBtnFirmClear");
     seen["cleared"] = Text(f, "EditFirm") + "|" + Text(f, "EditINN") + "|" + Text(f, "EditNameUL");
     seen["busy cleared"] = Counter(org, "З");
@@ -627,6 +639,7 @@ TEST_F(IncomeCalcWindowTest, SenderFills) {
     seen["person signer"] = signer(f);
     TextSet(ChildNamed(f, "EditINN"), "5001007322");
     seen["person inn"] = LabelText(f, "LabelINNInfo");
+    seen["person inn status"] = QtToCp(f->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"))->currentMessage());
     TextSet(ChildNamed(f, "EditINN"), "500100732259");
     seen["person inn ok"] = LabelText(f, "LabelINNInfo");
     Calc(f).Modified = false;
@@ -641,6 +654,10 @@ TEST_F(IncomeCalcWindowTest, SenderFills) {
   EXPECT_EQ(seen["person"], "2 - Физическое лицо|Иванов|");
   EXPECT_EQ(seen["person signer"], "   closed");
   EXPECT_EQ(seen["person inn"], "Ошибка");
+  // The check's text goes to the window's status line as well.
+  EXPECT_EQ(seen["person inn status"], INNCheckMessage("5001007322", INN12Check("5001007322")));
+  EXPECT_NE(seen["person inn status"], "");
+  EXPECT_EQ(seen["agent rows"], "kind first");
   EXPECT_NE(seen["person inn ok"], "Ошибка");
 }
 
@@ -753,6 +770,153 @@ TEST_F(IncomeCalcWindowTest, LineEditorDateChecks) {
       EXPECT_EQ(boxes, c.Box.empty() ? std::vector<std::string>{} : std::vector{c.Box}) << c.D1;
     }
   }
+}
+
+// The 2016 calculation's section lists: Insert adds (from the selected line), Space edits,
+// Delete deletes, not with Shift; the bottom header shows the count of rate blocks and the
+// sums of both lists.
+TEST_F(IncomeCalcWindowTest, SectionListsTakeTheirKeysAndShowTheirTotals) {
+  const std::string ref = Headed();
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  std::vector<std::string> boxes;
+  const auto key = [](QDialog *f, const char *List, Qt::Key Key, Qt::KeyboardModifiers Mods) {
+    QWidget *l = ChildNamed(f, std::string(List) + "LxMasterPanelMainLxColLiListBox");
+    l->setFocus();
+    QTest::keyClick(l, Key, Mods);
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        c.Section1Put({{"13", "1000.00", "0.00", "0.00", "130", "0", "0"},
+                       {"30", "200.50", "0.00", "0.00", "60", "0", "0"}},
+                      false);
+        c.Section2Put({{"20160131", "20160131", "20160201", "1000.00", "130", ""},
+                       {"20160229", "20160229", "20160301", "200.50", "26", ""}},
+                      false);
+        c.PageControl1->setCurrentIndex(2);
+        TLxColLi *l1 = c.MasterR1->ColLi;
+        seen["totals 1"] = l1->TotalGet(1) + "|" + l1->TotalGet(2) + "|" + l1->TotalGet(5);
+        seen["footer 1"] = l1->HeaderDown->isVisibleTo(f) ? "shown" : "hidden";
+        l1->RowSelect(1);
+        key(f, "PanelR1", Qt::Key_Insert, Qt::NoModifier); // a copy of block 2 at rate 15
+        key(f, "PanelR1", Qt::Key_Space, Qt::NoModifier);  // block 2, still selected, edited
+        key(f, "PanelR1", Qt::Key_Delete, Qt::ShiftModifier);
+        seen["after shift"] = StrOfInt(c.R1->Count());
+        key(f, "PanelR1", Qt::Key_Delete, Qt::NoModifier);
+        seen["blocks"] = "";
+        for (const TRateBlock &b : c.Section1())
+          seen["blocks"] += b.Rate + "/" + b.A + ";";
+        seen["totals 1 after"] = l1->TotalGet(1) + "|" + l1->TotalGet(2);
+        c.PageControl1->setCurrentIndex(3);
+        TLxColLi *l2 = c.MasterR2->ColLi;
+        seen["totals 2"] = l2->TotalGet(1) + "|" + l2->TotalGet(4) + "|" + l2->TotalGet(5);
+        seen["footer 2"] = l2->HeaderDown->isVisibleTo(f) ? "shown" : "hidden";
+        l2->RowSelect(-1);
+        key(f, "PanelR2", Qt::Key_Insert, Qt::NoModifier); // an empty line editor
+        c.Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRazd1")
+      .Then([&](QDialog *d) {
+        seen["add from"] = Text(d, "EditStav") + "/" + Text(d, "EditSumA");
+        TextSet(ChildNamed(d, "EditStav"), "15");
+        TextSet(ChildNamed(d, "EditTaxA"), "30");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("FormRazd1")
+      .Then([&](QDialog *d) {
+        seen["edit of"] = Text(d, "EditStav") + "/" + Text(d, "EditSumA");
+        TextSet(ChildNamed(d, "EditSumA"), "300.00");
+        TextSet(ChildNamed(d, "EditTaxA"), "90");
+        ClickButton(d, "BitBtnOK");
+      })
+      .In("Внимание!")
+      .Then(Note(boxes, mrOK)) // "Удалить"
+      .In("FormRazd2")
+      .Then([&](QDialog *d) {
+        seen["weekdays"] = LabelText(d, "LabelDate1Info") + "|" + LabelText(d, "LabelDate3Info");
+        ClickButton(d, "BitBtnCancel");
+      });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["totals 1"], "2|1200.50|190");
+  EXPECT_EQ(seen["footer 1"], "shown");
+  EXPECT_EQ(seen["add from"], "30/200.50");
+  EXPECT_EQ(seen["edit of"], "30/200.50");
+  EXPECT_EQ(seen["after shift"], "3");
+  ASSERT_EQ(boxes, std::vector<std::string>{"\rУдалить запись?\r"});
+  // The edited block was the one selected, and the one then deleted.
+  EXPECT_EQ(seen["blocks"], "13/1000.00;15/200.50;");
+  EXPECT_EQ(seen["totals 1 after"], "2|1200.50");
+  EXPECT_EQ(seen["totals 2"], "|1200.50|156");
+  EXPECT_EQ(seen["footer 2"], "shown");
+  EXPECT_EQ(seen["weekdays"], "ДД.ММ.ГГГГ|ДД.ММ.ГГГГ");
+}
+
+// The 2016 calculation's merge of two Section 2 lines: both lists carry the columns of the
+// section's list, sorted by the dates and shown as DD.MM.YYYY, each line's column 0 the row it
+// copies; list 1 starts on the selected line, list 2 holds the others; the line merged into
+// stays selected, one higher when the removed one stood above it.
+TEST_F(IncomeCalcWindowTest, Section2MergeThroughItsTwoColumnLists) {
+  TDocValues values = NewValues(Headed());
+  std::map<std::string, std::string> seen;
+  const auto lines = [](TLxColLi &l) {
+    std::string text;
+    for (int line = 0; line < l.ListBox->Lines.Count(); ++line) {
+      const int row = l.RowOfLine(line);
+      for (int col : {0, 1, 4, 5, 6}) {
+        std::string cell;
+        l.CellTextGet(col, row, cell, "");
+        text += cell + (col == 6 ? ";" : " ");
+      }
+    }
+    return text;
+  };
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormD060 &c = Calc(f);
+        c.Section2Put({{"20160331", "20160331", "20160401", "300.00", "39", "March"},
+                       {"20160131", "20160131", "20160201", "1000.00", "130", "January"},
+                       {"20160229", "20160229", "20160301", "500.00", "65", "February"}},
+                      false);
+        c.MasterR2->ColLi->RowSelect(2);
+        ClickButton(f, "BitBtnMerge");
+        seen["after"] = "";
+        for (const TDateLine &l : c.Section2())
+          seen["after"] += l.D100 + " " + l.Sum + " " + l.Tax + " " + l.Comment + ";";
+        seen["selected"] = StrOfInt(c.MasterR2->ColLi->RowSelected()) + " " +
+                           c.R2->Value(c.MasterR2->ColLi->RowSelected(), "R2_1");
+        c.Modified = false;
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("FormRazd2m")
+      .Then([&](QDialog *d) {
+        auto &m = *static_cast<TFormRazd2m *>(d);
+        seen["head"] = m.ColLi1->ColumnGet(1)->HeaderText + "|" + m.ColLi1->ColumnGet(4)->HeaderText;
+        seen["list 1"] = lines(*m.ColLi1);
+        seen["first"] = StrOfInt(m.First());
+        seen["list 2"] = lines(*m.ColLi2);
+        seen["open"] = std::string(ChildNamed(d, "ColLi2")->isEnabled() ? "list 2 " : "") +
+                       (m.BitBtnOK->isEnabled() ? "ok" : "");
+        m.ColLi2->LineSelect(0); // January
+        seen["result"] = LabelText(d, "LabelResult");
+        seen["second"] = StrOfInt(m.Second());
+        ClickButton(d, "BitBtnOK");
+      });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["head"], " Получен доход |Доход");
+  EXPECT_EQ(seen["list 1"], "1 31.01.2016 1000.00 130 January;2 29.02.2016 500.00 65 February;"
+                            "0 31.03.2016 300.00 39 March;");
+  EXPECT_EQ(seen["first"], "2");
+  EXPECT_EQ(seen["list 2"], "1 31.01.2016 1000.00 130 January;0 31.03.2016 300.00 39 March;");
+  EXPECT_EQ(seen["open"], "list 2 ");
+  EXPECT_EQ(seen["result"],
+            "Результат: \"29.02.2016\"  \"29.02.2016\"  \"01.03.2016\"  1500.00  195");
+  EXPECT_EQ(seen["second"], "1");
+  EXPECT_EQ(seen["after"], "20160229 1500.00 195 February;20160331 300.00 39 March;");
+  EXPECT_EQ(seen["selected"], "1 20160229");
 }
 
 // Without the module the import says so and changes nothing.
