@@ -223,6 +223,8 @@ void TFormRazd2::DateButton(TDateButton Button) {
     EditSum->setFocus();
   else if (BitBtnPlus120->isVisible() && BitBtnPlus120->isEnabled())
     BitBtnPlus120->setFocus();
+  else if (BitBtn31->isVisible() && BitBtn31->isEnabled())
+    BitBtn31->setFocus();
   else
     EditDate3->setFocus();
 }

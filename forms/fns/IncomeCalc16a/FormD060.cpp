@@ -253,6 +253,7 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
   PanelBD->setVisible(!choices.empty());
 
   QHBoxLayout *bottom = frame.Bar;
+  bottom->setSpacing(4);
   BitBtnFile = LxButtonAdd(this, bottom, "BitBtnFile", "Фа&йл",
                            "Формирование и запись файла на магнитный носитель");
   BitBtnImport = LxButtonAdd(this, bottom, "BitBtnImport", "И&мпорт",
@@ -417,6 +418,17 @@ void TFormD060::done(int Result) {
 }
 
 void TFormD060::reject() { BitBtnCancel->click(); }
+
+void TFormD060::resizeEvent(QResizeEvent *Event) {
+  TLxFormMain::resizeEvent(Event);
+  if (!BitBtnCancel)
+    return;
+  const QMargins m = layout()->contentsMargins();
+  const int w = std::max(0, std::min(100, (width() - m.left() - m.right() - 85) / 6));
+  for (QPushButton *b : {BitBtnFile, BitBtnImport, BitBtnZero, BitBtnOK, BitBtnCancel})
+    b->setFixedWidth(w);
+  BitBtnPeriod->setFixedWidth(w + 20);
+}
 
 TCalcValues TFormD060::CalcValues() const {
   TCalcValues v;

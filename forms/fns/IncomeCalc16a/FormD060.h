@@ -96,11 +96,14 @@ public:
   QPushButton *BitBtnSeparate, *BitBtnMerge;
   QWidget *PanelBD;
   QComboBox *ComboBoxBD;
-  QPushButton *BitBtnFile, *BitBtnImport, *BitBtnZero, *BitBtnPeriod, *BitBtnOK, *BitBtnCancel;
+  QPushButton *BitBtnFile = nullptr, *BitBtnImport = nullptr, *BitBtnZero = nullptr,
+              *BitBtnPeriod = nullptr, *BitBtnOK = nullptr, *BitBtnCancel = nullptr;
 
 protected:
   void done(int Result) override;
   void reject() override;
+  // The bottom bar's buttons take their widths from the bar's.
+  void resizeEvent(QResizeEvent *Event) override;
 
 private:
   void ExecuteValuesPut();

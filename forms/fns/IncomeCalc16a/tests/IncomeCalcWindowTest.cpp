@@ -22,7 +22,9 @@
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -727,6 +729,34 @@ TEST_F(IncomeCalcWindowTest, SectionListsKeepTheirSampleWidths) {
                                             "15 000000 ", "40 000000 "}));
   EXPECT_LE(least.width(), 1366);
   EXPECT_LE(least.height(), 768);
+}
+
+// The 2016 calculation's bottom bar: each button min(100, (bar width - 85) / 6) wide, the next
+// period's 20 more.
+TEST_F(IncomeCalcWindowTest, BottomButtonsTakeTheirWidthFromTheBar) {
+  TDocValues values = NewValues(Headed());
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *f) {
+    for (int width : {1000, 600}) {
+      f->resize(width, 700);
+      QCoreApplication::processEvents();
+      const QMargins m = f->layout()->contentsMargins();
+      const int bar = f->width() - m.left() - m.right();
+      std::string widths = StrOfInt(std::min(100, (bar - 85) / 6)) + ":";
+      for (const char *name : {"BitBtnFile", "BitBtnImport", "BitBtnZero", "BitBtnPeriod",
+                               "BitBtnOK", "BitBtnCancel"})
+        widths += " " + StrOfInt(ChildNamed(f, name)->width());
+      seen.push_back(widths);
+    }
+    Calc(f).Modified = false;
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  ASSERT_EQ(seen.size(), 2u);
+  EXPECT_EQ(seen[0], "100: 100 100 100 120 100 100");
+  const std::string w = seen[1].substr(0, seen[1].find(':'));
+  EXPECT_EQ(seen[1], w + ": " + w + " " + w + " " + w + " " + StrOfInt(IntOfStr(w) + 20) + " " +
+                         w + " " + w);
 }
 
 // The date checks of the line editor.
