@@ -85,7 +85,12 @@ bool TFormD060::CalcCheck() {
     Change();
     LoadingEnd();
   };
-  run.Area(fns::TaxTitleCheck(TitleSteps(*Sender)));
+  const std::vector<fns::TTaxTitleStep> title = TitleSteps(*Sender);
+  run.Area(fns::TaxTitleCheck(title));
+  // The fields whose tests a finding skipped are trimmed all the same.
+  for (const fns::TTaxTitleStep &s : title)
+    if (qobject_cast<QLineEdit *>(run.Control(s.Field)))
+      run.Trim(s.Field);
   // Lines 060 to 090 are normalised whatever the outcome so far.
   LinesNormalise();
   if (!run.Ok())

@@ -345,6 +345,30 @@ TEST_F(IncomeCalcWindowTest, TitleFindings) {
   }
 }
 
+// The 2016 calculation's check trims every sender and title field, also those it skips after
+// a finding, and the trimming marks nothing changed.
+TEST_F(IncomeCalcWindowTest, CheckTrimsTheFieldsItSkips) {
+  TDocValues values = NewValues(Headed());
+  std::vector<std::string> boxes;
+  std::string seen;
+  User().In(Window).Then([&](QDialog *f) {
+    TFormD060 &w = Calc(f);
+    TextSet(ChildNamed(f, "EditFNSK"), "");
+    for (const char *name : {"EditNameUL", "EditPodpisantName0", "EditYear"})
+      TextSet(ChildNamed(f, name), "  " + Text(f, name) + " ");
+    w.Modified = false;
+    User().Then(Note(boxes, mrOK));
+    const bool passed = w.CalcCheck();
+    seen = std::string(passed ? "passed" : "stopped") + "|" + Text(f, "EditNameUL") + "|" +
+           Text(f, "EditPodpisantName0") + "|" + Text(f, "EditYear") + "|" +
+           (w.Modified ? "modified" : "");
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(boxes, std::vector<std::string>{"\rНе указан \"Налоговый орган-получатель\"!\r"});
+  EXPECT_EQ(seen, "stopped|ООО Лютик|Сидоров|2016|");
+}
+
 TEST_F(IncomeCalcWindowTest, ZeroReportAndNextPeriod) {
   const std::string ref = Headed();
   TDocValues values = NewValues(ref);
