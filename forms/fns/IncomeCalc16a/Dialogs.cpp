@@ -439,8 +439,8 @@ TFormRazd2m::TFormRazd2m(QWidget *Owner, std::vector<std::pair<int, TDateLine>> 
                           "&1. Выберите строку, к суммовым значениям которой будут добавлены "
                           "суммовые значения другой строки");
   QWidget *panel1 = PanelAdd(this, layout, "ColLi1");
-  LabelStep2 =
-      StepAdd(this, layout, "&2. Выберите строку, добавляемую к первой (эта строка будет удалена).");
+  LabelStep2 = StepAdd(this, layout,
+                       "&2. Выберите строку, добавляемую к первой (эта строка будет удалена).");
   QWidget *panel2 = PanelAdd(this, layout, "ColLi2");
   LabelStep3 = StepAdd(this, layout, "&3. Нажмите \"Выполнить\", чтобы произвести объединение.");
   LabelResult = new QLabel(CpToQt("Результат:"), this);

@@ -103,9 +103,10 @@ TRowGroup R2Group(TRowSideList<std::string> &Comments) {
                     {.Key = "R2_3"},
                     {.Key = "R2_S"},
                     {.Key = "R2_T"},
-                    {.Of = [&Comments](const TRowStore &, int Row) {
-                      return Row < int(Comments.Items.size()) ? Comments[Row] : std::string();
-                    }}},
+                    {.Of =
+                         [&Comments](const TRowStore &, int Row) {
+                           return Row < int(Comments.Items.size()) ? Comments[Row] : std::string();
+                         }}},
           .Shown = {},
           .Trim = true};
 }

@@ -15,15 +15,15 @@
 #include "framework/storage/LxCheck.h"
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
+#include "framework/ui/LxColLi.h"
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxMsg.h"
 #include "framework/ui/LxText.h"
-#include "framework/ui/LxColLi.h"
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -665,7 +665,8 @@ TEST_F(IncomeCalcWindowTest, SenderFills) {
     seen["person signer"] = signer(f);
     TextSet(ChildNamed(f, "EditINN"), "5001007322");
     seen["person inn"] = LabelText(f, "LabelINNInfo");
-    seen["person inn status"] = QtToCp(f->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"))->currentMessage());
+    seen["person inn status"] =
+        QtToCp(f->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"))->currentMessage());
     TextSet(ChildNamed(f, "EditINN"), "500100732259");
     seen["person inn ok"] = LabelText(f, "LabelINNInfo");
     Calc(f).Modified = false;
@@ -767,8 +768,8 @@ TEST_F(IncomeCalcWindowTest, BottomButtonsTakeTheirWidthFromTheBar) {
       const QMargins m = f->layout()->contentsMargins();
       const int bar = f->width() - m.left() - m.right();
       std::string widths = StrOfInt(std::min(100, (bar - 85) / 6)) + ":";
-      for (const char *name : {"BitBtnFile", "BitBtnImport", "BitBtnZero", "BitBtnPeriod",
-                               "BitBtnOK", "BitBtnCancel"})
+      for (const char *name :
+           {"BitBtnFile", "BitBtnImport", "BitBtnZero", "BitBtnPeriod", "BitBtnOK", "BitBtnCancel"})
         widths += " " + StrOfInt(ChildNamed(f, name)->width());
       seen.push_back(widths);
     }
@@ -779,8 +780,8 @@ TEST_F(IncomeCalcWindowTest, BottomButtonsTakeTheirWidthFromTheBar) {
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0], "100: 100 100 100 120 100 100");
   const std::string w = seen[1].substr(0, seen[1].find(':'));
-  EXPECT_EQ(seen[1], w + ": " + w + " " + w + " " + w + " " + StrOfInt(IntOfStr(w) + 20) + " " +
-                         w + " " + w);
+  EXPECT_EQ(seen[1], w + ": " + w + " " + w + " " + w + " " + StrOfInt(IntOfStr(w) + 20) + " " + w +
+                         " " + w);
 }
 
 // The date checks of the line editor.
@@ -948,7 +949,8 @@ TEST_F(IncomeCalcWindowTest, Section2MergeThroughItsTwoColumnLists) {
       .In("FormRazd2m")
       .Then([&](QDialog *d) {
         auto &m = *static_cast<TFormRazd2m *>(d);
-        seen["head"] = m.ColLi1->ColumnGet(1)->HeaderText + "|" + m.ColLi1->ColumnGet(4)->HeaderText;
+        seen["head"] =
+            m.ColLi1->ColumnGet(1)->HeaderText + "|" + m.ColLi1->ColumnGet(4)->HeaderText;
         seen["list 1"] = lines(*m.ColLi1);
         seen["first"] = StrOfInt(m.First());
         seen["list 2"] = lines(*m.ColLi2);
