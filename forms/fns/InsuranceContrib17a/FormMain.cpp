@@ -2,6 +2,7 @@
 #include "forms/fns/InsuranceContrib17a/MainFile.h"
 #include "forms/fns/common/TaxCardClose.h"
 
+#include "forms/common/DateKeys.h"
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
 #include "framework/output/HeadVar.h"
@@ -247,6 +248,7 @@ TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(CpToQt("Расчет: " + Values[dvName]));
   resize(1000, 760);
+  setWindowState(windowState() | Qt::WindowMaximized);
   PagesBuild();
 
   CardBind = std::make_unique<fns::TTaxCardBind>(
@@ -323,6 +325,8 @@ void TFormMain::PagesBuild() {
                           .UntickedRemoved = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
+  // The live checks of the numbers also write the window's status line.
+  Sender->Fields.Status = StatusBarLx;
   ColumnHeadsAdd(firm, "Firm");
   ColumnHeadsAdd(form, "Form");
   // The year is four digits, the correction number an integer.
@@ -353,8 +357,16 @@ void TFormMain::PagesBuild() {
   bef->addRow(new QLabel(CpToQt("ВНИМАНИЕ! При \"Импорте\" расчет всегда ВЫПОЛНЯЕТСЯ!"), befHost));
   form->layout()->addWidget(befHost);
   FStored.insert(FStored.begin(), {"BefOK", ComboBoxBefOK, TFieldKind::Code});
+  // Leaving the option empties the memo, as leaving the page's other fields does.
+  new TLxEventHook(ComboBoxBefOK, [this](QEvent *Event) {
+    if (Event->type() == QEvent::FocusOut)
+      Sender->MemoForm->clear();
+    return false;
+  });
 
   ListsBuild();
+  connect(PageControl1, &QTabWidget::currentChanged, PageControl1,
+          [this] { PageControl1->setFocus(); });
 
   auto *bottom = new QHBoxLayout;
   bottom->setObjectName(QStringLiteral("PanelDown"));
@@ -386,7 +398,8 @@ void TFormMain::PagesBuild() {
     if (auto *edit = qobject_cast<QLineEdit *>(f.Control))
       connect(edit, &QLineEdit::textChanged, this, [this] { ChangedMark(); });
     else if (auto *combo = qobject_cast<QComboBox *>(f.Control)) {
-      if (combo != ComboBoxBefOK)
+      // The previous-period option and the signs of row 090 leave the mark as it is.
+      if (combo != ComboBoxBefOK && f.Key.rfind("R1P2s09A", 0) != 0)
         connect(combo, &QComboBox::currentTextChanged, this, [this] { ChangedMark(); });
     } else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
       connect(box, &QCheckBox::clicked, this, [this, box] {
@@ -542,8 +555,11 @@ void TFormMain::Section1Build(QWidget *Page) {
         for (size_t r = 0; r < std::size(rows); ++r) {
           const std::string key = std::string("R1P5s") + rows[r].first + col;
           grid->addWidget(new QLabel(CpToQt(rows[r].first), panelP), int(r) + 1, 0);
-          grid->addWidget(StoredEdit(panelP, key, rows[r].second), int(r) + 1,
-                          std::string(col) == "k2" ? 1 : 2);
+          QLineEdit *e = StoredEdit(panelP, key, rows[r].second);
+          // The register date of the current period steps like the document date.
+          if (key == "R1P5s050k2")
+            EditKeyPressSet(e, kit::DateStepKeys);
+          grid->addWidget(e, int(r) + 1, std::string(col) == "k2" ? 1 : 2);
         }
       auto *share = new QPushButton(QStringLiteral("040"), panelP);
       share->setObjectName(QStringLiteral("ButtonR1P5s040k1"));
@@ -565,6 +581,9 @@ void TFormMain::Section1Build(QWidget *Page) {
     }
   }
   PageControlR1->setCurrentIndex(0);
+  // A page chosen leaves the focus on its page control.
+  connect(PageControlR1, &QTabWidget::currentChanged, PageControlR1,
+          [this] { PageControlR1->setFocus(); });
 }
 
 void TFormMain::Appendix2Build(QWidget *Page) {
@@ -925,7 +944,10 @@ void TFormMain::SaveFields(TLxBase &Record) {
 
 void TFormMain::ExecuteValuesPut() {
   TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
+  // Choosing the period item is no change of the user's.
+  ChangeLockUp();
   Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
+  ChangeLockDown();
   TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
   Sender->DateSet(Values[dvDate]);
 }
@@ -958,9 +980,10 @@ bool TFormMain::RunReport() {
   EditsExitRun();
   ChangeLockDown();
   // The register's year, period, correction number and date win over the stored ones; a
-  // difference marks the calculation changed.
+  // different year, number or date marks the calculation changed.
   ExecuteValuesPut();
-  Sender->MemoForm->clear();
+  // The memo explains the period as the window opens.
+  Sender->MemoForm->setPlainText(Sender->Fields.Combo("ComboBoxPeriod")->currentText());
   PageControl1->setCurrentIndex(0);
   PageControl1->setFocus();
   const bool saved = UiModalShow(this) == mrOK;

@@ -101,8 +101,8 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
       {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"}};
   for (const auto &[name, expected] : hints)
     EXPECT_EQ(hint(name), expected) << name;
-  for (const char *name : {"LabelINNInfo", "LabelKPPinfo", "LabelReorgINNInfo", "LabelReorgKPPInfo",
-                           "LabelAgentINNInfo", "LabelAgentKPPInfo"})
+  for (const char *name : {"LabelINNInfo", "LabelKPPinfo", "LabelReorgINNinfo", "LabelReorgKPPinfo",
+                           "LabelAgentINNinfo", "LabelAgentKPPinfo"})
     EXPECT_EQ(text(name), "___") << name;
   // Top to bottom, the representative's kind comes before his organisation's name.
   const auto row = [&](const char *Name) {
