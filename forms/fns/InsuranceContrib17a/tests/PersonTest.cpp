@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -272,6 +273,23 @@ TEST_F(PersonTest, EditorsFitASmallScreen) {
 
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of
 // partial months, each part rounded on its own.
+// The person editors of InsuranceContrib17a write the message of their taxpayer number check
+// into their status line as the user types; the appendix 1 editor asks to open maximised.
+TEST_F(PersonTest, EditorsNumberChecksWriteTheStatusLine) {
+  TFormRaz1P9 a9(TestHost());
+  TFormRaz2P1 farm;
+  TFormRaz3 card(TestHost());
+  const std::pair<const char *, TLxFormMain *> editors[] = {
+      {"appendix 9", &a9}, {"farm", &farm}, {"card", &card}};
+  for (const auto &[name, editor] : editors) {
+    TypeInto(editor, "EditINN", "77012345");
+    EXPECT_EQ(QtToCp(editor->StatusBarLx->currentMessage()), "Неверная длина") << name;
+    EXPECT_EQ(QtToCp(ChildNamed(editor, "LabelINNInfo")->toolTip()), "Неверная длина") << name;
+  }
+  TFormRaz1P1 a1;
+  EXPECT_TRUE(a1.windowState() & Qt::WindowMaximized);
+}
+
 TEST_F(PersonTest, FarmMemberContributionsProrated) {
   // The list's line of the full months writes them as the dates do, a month moved past a
   // partial one as its number.
