@@ -786,7 +786,22 @@ void TFormMain::ListsBuild() {
   MasterR3->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR3); };
   for (TLxMaster *m : {MasterR1P1.get(), MasterR1P9.get(), MasterR2P1.get(), MasterR3.get()}) {
     MasterKeysBind(*m);
+    // A change and a delete need a selected entry.
+    m->ColLi->OnSelectionChange = [m](TLxColLi *) {
+      const bool selected = m->ColLi->RowSelected() >= 0;
+      m->BitBtnEdit->setEnabled(selected);
+      m->BitBtnDel->setEnabled(selected);
+    };
+    for (const auto &[button, picture] :
+         {std::pair{m->BitBtnAdd, QStyle::SP_FileDialogNewFolder},
+          {m->BitBtnEdit, QStyle::SP_FileDialogDetailedView},
+          {m->BitBtnDel, QStyle::SP_TrashIcon}})
+      button->setIcon(LxStandardIcon(style(), picture));
     m->Fill();
+    // The totals row under the list: the count of entries and the sums.
+    m->ColLi->HeaderDown->show();
+    m->ColLi->HeaderDown->setEnabled(true);
+    m->ColLi->OnSelectionChange(m->ColLi);
   }
 }
 

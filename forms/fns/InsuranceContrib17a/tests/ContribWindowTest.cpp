@@ -639,9 +639,38 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
     l3->ColumnGet(7)->SortOrder = TLxSortOrder::Ascending;
     l3->Sort();
     seen["R3 by sum"] = order(*m.ListsR3, "R3_QSum");
+    // Each list shows its totals row and its buttons' pictures; a change and a delete are
+    // offered only while an entry is selected.
+    for (TLxMaster *master :
+         {m.MasterR1P1.get(), m.MasterR1P9.get(), m.MasterR2P1.get(), m.MasterR3.get()}) {
+      seen["totals shown"] += master->ColLi->HeaderDown->isHidden() ? "0" : "1";
+      for (QPushButton *b : {master->BitBtnAdd, master->BitBtnEdit, master->BitBtnDel})
+        seen["pictures"] += b->icon().isNull() ? "0" : "1";
+    }
+    TLxMaster &p1 = *m.MasterR1P1;
+    const auto buttons = [&p1] {
+      return std::string(p1.BitBtnAdd->isEnabled() ? "1" : "0") +
+             (p1.BitBtnEdit->isEnabled() ? "1" : "0") + (p1.BitBtnDel->isEnabled() ? "1" : "0");
+    };
+    p1.ColLi->LineSelect(0);
+    seen["buttons selected"] = buttons();
+    p1.BitBtnDel->click();
+    p1.ColLi->LineSelect(0);
+    p1.BitBtnDel->click();
+    seen["buttons empty"] = buttons() + StrOfInt(m.ListsR1P1->Count());
     ClickButton(f, "BitBtnCancel");
-  });
+  })
+      .In("Внимание!")
+      .Answer(mrOK) // "Удалить"
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Answer(2); // the changes dropped
   EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["totals shown"], "1111");
+  EXPECT_EQ(seen["pictures"], std::string(12, '1'));
+  EXPECT_EQ(seen["buttons selected"], "111");
+  EXPECT_EQ(seen["buttons empty"], "1000");
   EXPECT_EQ(seen["columns"], "11;14;12;14;");
   EXPECT_EQ(seen["R1P1 order"], "02;01;"); // no sort at the start: as read
   EXPECT_EQ(seen["R1P1 totals"], "2 11");
