@@ -300,14 +300,20 @@ void TFormMain::PagesBuild() {
                           .Knd = "1151111",
                           .Periods = Periods,
                           .Places = Places,
+                          // No place is chosen until the card or the user chooses one.
                           .PlaceDefault = "",
+                          // The card is counted busy while the window is open.
                           .Counter = kit::TOrgCounter::Busy,
+                          // The territory code lives in sections 1 and 2 (OktmoEdits), not on
+                          // the title page.
                           .Oktmo = false,
                           .Okved = true,
                           .OkvedHidden = false,
                           .Reorganisation = true,
                           .KppEnvdFirst = false,
+                          // "*" puts today's date, "+" and "-" step it.
                           .DateSteps = true,
+                          // The kinds are stored by their codes.
                           .KindsByIndex = false,
                           .AfterFill = {},
                           .Kinds = Kinds,
@@ -321,7 +327,10 @@ void TFormMain::PagesBuild() {
                           .Wording = TitleWording(),
                           .InfoStart = "___",
                           .FirmCaption = {},
+                          // The heads stand above the scrolling rows (ColumnHeadsAdd), not in
+                          // them.
                           .ColumnHeads = false,
+                          // The representative's tick is stored as "1" or "0".
                           .UntickedRemoved = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
