@@ -238,6 +238,11 @@ bool TFormRaz1P1::Run(bool ChooseTariff) {
   if (ChooseTariff)
     ButtonKodTarifClick();
   ComboBoxKodTarifChange();
+  // The tariff code when it is open to change, else its button.
+  if (ComboBoxKodTarif->isEnabled())
+    ComboBoxKodTarif->setFocus();
+  else
+    ButtonKodTarif->setFocus();
   PageControl1->setCurrentIndex(0);
   return UiModalShow(this) == mrOK;
 }

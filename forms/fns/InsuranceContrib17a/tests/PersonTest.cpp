@@ -274,7 +274,7 @@ TEST_F(PersonTest, EditorsFitASmallScreen) {
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of
 // partial months, each part rounded on its own.
 // The person editors of InsuranceContrib17a write the message of their taxpayer number check
-// into their status line as the user types; the appendix 1 editor asks to open maximised.
+// into their status line as the user types.
 TEST_F(PersonTest, EditorsNumberChecksWriteTheStatusLine) {
   TFormRaz1P9 a9(TestHost());
   TFormRaz2P1 farm;
@@ -286,8 +286,6 @@ TEST_F(PersonTest, EditorsNumberChecksWriteTheStatusLine) {
     EXPECT_EQ(QtToCp(editor->StatusBarLx->currentMessage()), "Неверная длина") << name;
     EXPECT_EQ(QtToCp(ChildNamed(editor, "LabelINNInfo")->toolTip()), "Неверная длина") << name;
   }
-  TFormRaz1P1 a1;
-  EXPECT_TRUE(a1.windowState() & Qt::WindowMaximized);
 }
 
 TEST_F(PersonTest, FarmMemberContributionsProrated) {

@@ -61,6 +61,25 @@ protected:
   }
 };
 
+// The appendix 1 editor of InsuranceContrib17a opens maximised, with the focus on the tariff
+// code when it is to be chosen, else on the code's button.
+TEST_F(ContribEditorTest, OpensMaximisedWithTheFocusOnTheTariffCode) {
+  for (const auto &[choose, focus] :
+       {std::pair{true, "ComboBoxKodTarif"}, {false, "ButtonKodTarif"}}) {
+    TFormRaz1P1 e;
+    e.Year = "2017";
+    std::string maximised, focused;
+    User().In("FormRaz1P1").Then([&](QDialog *d) {
+      maximised = d->isMaximized() ? "1" : "";
+      focused = d->focusWidget() ? QtToCp(d->focusWidget()->objectName()) : "";
+      d->done(mrCancel);
+    });
+    EXPECT_FALSE(e.Run(choose));
+    EXPECT_EQ(maximised, "1");
+    EXPECT_EQ(focused, focus);
+  }
+}
+
 // Row 060 of subsection 1.2 on the running base; without the previous-period flag column b
 // keeps its text, but the months still start from its base.
 TEST_F(ContribEditorTest, Row060OnTheRunningBase) {
