@@ -93,6 +93,23 @@ TEST_F(PersonTest, SumsEditorCutsTheBaseToTheLimitAndComputesAtTheCategoryRate) 
 }
 
 // A base of exactly the limit is saved; a cent above it is refused with the focus on the control.
+// The sums editor of InsuranceContrib17a heads its month columns with the quarter's months.
+TEST_F(PersonTest, SumsEditorHeadsTheMonthsOfTheQuarter) {
+  TFormRaz3 e(TestHost());
+  e.Year = "2017";
+  e.QuarterEndMonth = "06";
+  e.ValuesSet(Card({{21, "\t4"}, {22, "\tНР"}, {23, "\t10.00"}}));
+  std::string heads;
+  User().In("FormRaz3Sum").Then([&heads](QDialog *d) {
+    for (const char *name : {"Label1", "Label2", "Label3"})
+      heads += LabelText(d, name) + ";";
+    d->done(mrCancel);
+  });
+  e.MasterSum->ColLi->LineSelectInRange(0);
+  e.SumsEdit();
+  EXPECT_EQ(heads, "&1. Апрель;Май;Июнь;");
+}
+
 TEST_F(PersonTest, SumsEditorRefusesABaseAboveTheLimit) {
   for (const char *last : {"76000.00", "76000.01"}) {
     TFormRaz3Sum e;
