@@ -35,8 +35,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <tuple>
 #include <limits>
+#include <tuple>
 
 namespace insurancecontrib17a {
 
@@ -713,7 +713,7 @@ void TFormMain::Section2Build(QWidget *Page) {
   auto *heading = new QLabel(CpToQt("Приложение &1 Расчет сумм страховых взносов, подлежащих "
                                     "уплате за главу и членов крестьянского (фермерского) "
                                     "хозяйства к разделу 2"),
-                              panel);
+                             panel);
   heading->setObjectName(QStringLiteral("LabelR2P1a"));
   heading->setWordWrap(true);
   pl->addWidget(heading);
@@ -801,10 +801,9 @@ void TFormMain::ListsBuild() {
       m->BitBtnEdit->setEnabled(selected);
       m->BitBtnDel->setEnabled(selected);
     };
-    for (const auto &[button, picture] :
-         {std::pair{m->BitBtnAdd, QStyle::SP_FileDialogNewFolder},
-          {m->BitBtnEdit, QStyle::SP_FileDialogDetailedView},
-          {m->BitBtnDel, QStyle::SP_TrashIcon}})
+    for (const auto &[button, picture] : {std::pair{m->BitBtnAdd, QStyle::SP_FileDialogNewFolder},
+                                          {m->BitBtnEdit, QStyle::SP_FileDialogDetailedView},
+                                          {m->BitBtnDel, QStyle::SP_TrashIcon}})
       button->setIcon(LxStandardIcon(style(), picture));
     m->Fill();
     // The totals row under the list: the count of entries and the sums.

@@ -350,41 +350,45 @@ TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
   const std::string ref = Organisation();
   TDocValues values = NewValues(ref);
   std::map<std::string, std::string> seen;
-  User().In(Window).Then([&](QDialog *f) {
-    TFormMain &m = Main(f);
-    // Focus moves as the user's does only in the active window.
-    f->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    TypeInto(f, "EditINN", "77012345");
-    seen["status"] = QtToCp(m.StatusBarLx->currentMessage());
-    seen["info hint"] = QtToCp(ChildNamed(f, "LabelINNInfo")->toolTip());
-    TypeInto(f, "EditINN", "7701234560");
-    seen["status right"] = QtToCp(m.StatusBarLx->currentMessage());
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        // Focus moves as the user's does only in the active window.
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        TypeInto(f, "EditINN", "77012345");
+        seen["status"] = QtToCp(m.StatusBarLx->currentMessage());
+        seen["info hint"] = QtToCp(ChildNamed(f, "LabelINNInfo")->toolTip());
+        TypeInto(f, "EditINN", "7701234560");
+        seen["status right"] = QtToCp(m.StatusBarLx->currentMessage());
 
-    m.Sender->Fields.Edit("EditTel")->setFocus();
-    m.PageControl1->setCurrentIndex(1);
-    seen["focus page"] = m.focusWidget() == m.PageControl1->focusProxy() ? "1" : "";
-    m.Field("ComboBoxBefOK")->setFocus();
-    m.Sender->CodeSet("ComboBoxKodPlace", "222"); // the memo shows the place's full text
-    seen["memo"] = QtToCp(m.Sender->MemoForm->toPlainText());
-    m.PageControl1->setCurrentIndex(0);
-    m.Sender->Fields.Edit("EditTel")->setFocus();
-    seen["memo left"] = QtToCp(m.Sender->MemoForm->toPlainText());
+        m.Sender->Fields.Edit("EditTel")->setFocus();
+        m.PageControl1->setCurrentIndex(1);
+        seen["focus page"] = m.focusWidget() == m.PageControl1->focusProxy() ? "1" : "";
+        m.Field("ComboBoxBefOK")->setFocus();
+        m.Sender->CodeSet("ComboBoxKodPlace", "222"); // the memo shows the place's full text
+        seen["memo"] = QtToCp(m.Sender->MemoForm->toPlainText());
+        m.PageControl1->setCurrentIndex(0);
+        m.Sender->Fields.Edit("EditTel")->setFocus();
+        seen["memo left"] = QtToCp(m.Sender->MemoForm->toPlainText());
 
-    m.PageControl1->setCurrentIndex(2);
-    m.Field("EditR1s010_OKTMO")->setFocus();
-    m.PageControlR1->setCurrentIndex(9);
-    seen["focus inner"] = m.focusWidget() == m.PageControlR1->focusProxy() ? "1" : "";
-    auto *date = static_cast<QLineEdit *>(m.Field("EditR1P5s050k2"));
-    date->setText(CpToQt("31.12.2017"));
-    QTest::keyClick(date, '+');
-    seen["plus"] = QtToCp(date->text());
-    QTest::keyClick(date, 'a');
-    QTest::keyClick(date, '-');
-    QTest::keyClick(date, '-');
-    seen["minus"] = QtToCp(date->text());
-    ClickButton(f, "BitBtnCancel");
-  }).In("Внимание!").Answer(2);
+        m.PageControl1->setCurrentIndex(2);
+        m.Field("EditR1s010_OKTMO")->setFocus();
+        m.PageControlR1->setCurrentIndex(9);
+        seen["focus inner"] = m.focusWidget() == m.PageControlR1->focusProxy() ? "1" : "";
+        auto *date = static_cast<QLineEdit *>(m.Field("EditR1P5s050k2"));
+        date->setText(CpToQt("31.12.2017"));
+        QTest::keyClick(date, '+');
+        seen["plus"] = QtToCp(date->text());
+        QTest::keyClick(date, 'a');
+        QTest::keyClick(date, '-');
+        QTest::keyClick(date, '-');
+        seen["minus"] = QtToCp(date->text());
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(2);
   EXPECT_FALSE(Execute(values));
   EXPECT_EQ(seen["status"], "Неверная длина");
   EXPECT_EQ(seen["info hint"], "Неверная длина");
@@ -589,77 +593,79 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
   ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB", {items}, {{"К", "Код"}}));
   TDocValues values = NewValues(ref);
   std::map<std::string, std::string> seen;
-  User().In(Window).Then([&](QDialog *f) {
-    TFormMain &m = Main(f);
-    // What a list shows: its lines' rows, a shown cell, a total.
-    const auto order = [](TRowStore &Store, const char *Key) {
-      std::string o;
-      TLxColLi *l = Store.Master()->ColLi;
-      for (int line = 0; line < l->ListBox->Lines.Count(); ++line)
-        o += Store.Value(l->RowOfLine(line), Key) + ";";
-      return o;
-    };
-    const auto shown = [](TRowStore &Store, int Col, int Row) {
-      std::string text;
-      TLxColLi *l = Store.Master()->ColLi;
-      l->ItemCellGet(l->ColumnGet(Col), Row, "", text);
-      return text;
-    };
-    const auto total = [](TRowStore &Store, int Col) {
-      return Store.Master()->ColLi->TotalGet(Col);
-    };
-    for (TLxMaster *master :
-         {m.MasterR1P1.get(), m.MasterR1P9.get(), m.MasterR2P1.get(), m.MasterR3.get()}) {
-      int n = 0;
-      for (TLxColLiItem *c = master->ColLi->Columns.Next; c; c = c->Next)
-        ++n;
-      seen["columns"] += StrOfInt(n) + ";";
-    }
-    seen["R1P1 order"] = order(*m.ListsR1P1, "R1P1KodTarif");
-    seen["R1P1 totals"] = total(*m.ListsR1P1, 1) + " " + total(*m.ListsR1P1, 2);
-    seen["R1P9 order"] = order(*m.ListsR1P9, "R1P9I");
-    seen["R1P9 totals"] = total(*m.ListsR1P9, 1) + " " + total(*m.ListsR1P9, 12);
-    seen["R1P9 citizenship sorts"] =
-        m.MasterR1P9->ColLi->ColumnGet(6)->SortMode == TLxSortMode::None ? "" : "1";
-    seen["R2P1 dates"] = shown(*m.ListsR2P1, 7, 0) + " " + shown(*m.ListsR2P1, 8, 0);
-    seen["R2P1 totals"] = total(*m.ListsR2P1, 9) + " " + total(*m.ListsR2P1, 10);
-    seen["R3 order"] = order(*m.ListsR3, "R3_Number");
-    seen["R3 dates"] = shown(*m.ListsR3, 12, 0) + " " + shown(*m.ListsR3, 12, 1);
-    seen["R3 INN"] = shown(*m.ListsR3, 6, 0);
-    seen["R3 totals"] = total(*m.ListsR3, 1) + " " + total(*m.ListsR3, 7);
-    for (int row = 0; row < 3; ++row) {
-      int image = -1;
-      m.MasterR3->ColLi->CellImageGet(11, row, image);
-      seen["R3 marks"] += StrOfInt(image) + ";";
-    }
-    // Sorted by the sum alone: by its text.
-    TLxColLi *l3 = m.MasterR3->ColLi;
-    for (int c = 1; c <= 4; ++c)
-      l3->ColumnGet(c)->SortOrder = TLxSortOrder::None;
-    l3->ColumnGet(7)->SortOrder = TLxSortOrder::Ascending;
-    l3->Sort();
-    seen["R3 by sum"] = order(*m.ListsR3, "R3_QSum");
-    // Each list shows its totals row and its buttons' pictures; a change and a delete are
-    // offered only while an entry is selected.
-    for (TLxMaster *master :
-         {m.MasterR1P1.get(), m.MasterR1P9.get(), m.MasterR2P1.get(), m.MasterR3.get()}) {
-      seen["totals shown"] += master->ColLi->HeaderDown->isHidden() ? "0" : "1";
-      for (QPushButton *b : {master->BitBtnAdd, master->BitBtnEdit, master->BitBtnDel})
-        seen["pictures"] += b->icon().isNull() ? "0" : "1";
-    }
-    TLxMaster &p1 = *m.MasterR1P1;
-    const auto buttons = [&p1] {
-      return std::string(p1.BitBtnAdd->isEnabled() ? "1" : "0") +
-             (p1.BitBtnEdit->isEnabled() ? "1" : "0") + (p1.BitBtnDel->isEnabled() ? "1" : "0");
-    };
-    p1.ColLi->LineSelect(0);
-    seen["buttons selected"] = buttons();
-    p1.BitBtnDel->click();
-    p1.ColLi->LineSelect(0);
-    p1.BitBtnDel->click();
-    seen["buttons empty"] = buttons() + StrOfInt(m.ListsR1P1->Count());
-    ClickButton(f, "BitBtnCancel");
-  })
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        // What a list shows: its lines' rows, a shown cell, a total.
+        const auto order = [](TRowStore &Store, const char *Key) {
+          std::string o;
+          TLxColLi *l = Store.Master()->ColLi;
+          for (int line = 0; line < l->ListBox->Lines.Count(); ++line)
+            o += Store.Value(l->RowOfLine(line), Key) + ";";
+          return o;
+        };
+        const auto shown = [](TRowStore &Store, int Col, int Row) {
+          std::string text;
+          TLxColLi *l = Store.Master()->ColLi;
+          l->ItemCellGet(l->ColumnGet(Col), Row, "", text);
+          return text;
+        };
+        const auto total = [](TRowStore &Store, int Col) {
+          return Store.Master()->ColLi->TotalGet(Col);
+        };
+        for (TLxMaster *master :
+             {m.MasterR1P1.get(), m.MasterR1P9.get(), m.MasterR2P1.get(), m.MasterR3.get()}) {
+          int n = 0;
+          for (TLxColLiItem *c = master->ColLi->Columns.Next; c; c = c->Next)
+            ++n;
+          seen["columns"] += StrOfInt(n) + ";";
+        }
+        seen["R1P1 order"] = order(*m.ListsR1P1, "R1P1KodTarif");
+        seen["R1P1 totals"] = total(*m.ListsR1P1, 1) + " " + total(*m.ListsR1P1, 2);
+        seen["R1P9 order"] = order(*m.ListsR1P9, "R1P9I");
+        seen["R1P9 totals"] = total(*m.ListsR1P9, 1) + " " + total(*m.ListsR1P9, 12);
+        seen["R1P9 citizenship sorts"] =
+            m.MasterR1P9->ColLi->ColumnGet(6)->SortMode == TLxSortMode::None ? "" : "1";
+        seen["R2P1 dates"] = shown(*m.ListsR2P1, 7, 0) + " " + shown(*m.ListsR2P1, 8, 0);
+        seen["R2P1 totals"] = total(*m.ListsR2P1, 9) + " " + total(*m.ListsR2P1, 10);
+        seen["R3 order"] = order(*m.ListsR3, "R3_Number");
+        seen["R3 dates"] = shown(*m.ListsR3, 12, 0) + " " + shown(*m.ListsR3, 12, 1);
+        seen["R3 INN"] = shown(*m.ListsR3, 6, 0);
+        seen["R3 totals"] = total(*m.ListsR3, 1) + " " + total(*m.ListsR3, 7);
+        for (int row = 0; row < 3; ++row) {
+          int image = -1;
+          m.MasterR3->ColLi->CellImageGet(11, row, image);
+          seen["R3 marks"] += StrOfInt(image) + ";";
+        }
+        // Sorted by the sum alone: by its text.
+        TLxColLi *l3 = m.MasterR3->ColLi;
+        for (int c = 1; c <= 4; ++c)
+          l3->ColumnGet(c)->SortOrder = TLxSortOrder::None;
+        l3->ColumnGet(7)->SortOrder = TLxSortOrder::Ascending;
+        l3->Sort();
+        seen["R3 by sum"] = order(*m.ListsR3, "R3_QSum");
+        // Each list shows its totals row and its buttons' pictures; a change and a delete are
+        // offered only while an entry is selected.
+        for (TLxMaster *master :
+             {m.MasterR1P1.get(), m.MasterR1P9.get(), m.MasterR2P1.get(), m.MasterR3.get()}) {
+          seen["totals shown"] += master->ColLi->HeaderDown->isHidden() ? "0" : "1";
+          for (QPushButton *b : {master->BitBtnAdd, master->BitBtnEdit, master->BitBtnDel})
+            seen["pictures"] += b->icon().isNull() ? "0" : "1";
+        }
+        TLxMaster &p1 = *m.MasterR1P1;
+        const auto buttons = [&p1] {
+          return std::string(p1.BitBtnAdd->isEnabled() ? "1" : "0") +
+                 (p1.BitBtnEdit->isEnabled() ? "1" : "0") + (p1.BitBtnDel->isEnabled() ? "1" : "0");
+        };
+        p1.ColLi->LineSelect(0);
+        seen["buttons selected"] = buttons();
+        p1.BitBtnDel->click();
+        p1.ColLi->LineSelect(0);
+        p1.BitBtnDel->click();
+        seen["buttons empty"] = buttons() + StrOfInt(m.ListsR1P1->Count());
+        ClickButton(f, "BitBtnCancel");
+      })
       .In("Внимание!")
       .Answer(mrOK) // "Удалить"
       .In("Внимание!")
