@@ -7,24 +7,35 @@
 namespace insurancecontrib17a {
 
 kit::THostEdition Edition(kit::THost &(*HostOf)()) {
-  kit::THostEdition e;
-  e.Version = "20180726";
-  e.LogPrefix = "InsuranceContrib17a: ";
-  e.VersionLine = kit::TVersionLine::Plain;
-  // Named, never written: the calculation has no printed form.
-  e.PrintFile = "USN.rtf";
-  e.DllFirmDefault = "Orgs08a.dll";
-  e.DllFirmKept = true;
-  // Only the organisations module is bound here; the person editors bind the address
-  // directory and the reference books for their own time.
-  e.GlobalsMake = [] { return std::make_unique<THeadVar>(); };
-  e.RecordMake = RecordMake;
-  // The correction number travels in the status slot; the number goes back as it came.
-  e.SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate};
-  e.Window = [HostOf](TLxBUse &Record, TDocValues &Values) {
-    return RunWindow(HostOf(), Record, Values);
+  return {
+      .Version = "20180726",
+      .LogPrefix = "InsuranceContrib17a: ",
+      .VersionLine = kit::TVersionLine::Plain,
+      // The plug-in logs into the host's writer; Execute writes no lines of its own.
+      .LogOwn = false,
+      // Named, never written: the calculation has no printed form.
+      .PrintFile = "USN.rtf",
+      .LogClosing = '~',
+      .Orgs = kit::TOrgsGeneration::Current,
+      .DllFirmDefault = "Orgs08a.dll",
+      .DllFirmKept = true,
+      .OrgsLoadLogged = false,
+      // Only the organisations module is bound here; the person editors bind the address
+      // directory and the reference books for their own time.
+      .Modules = {},
+      // The products' folders are looked up by the import when it needs them.
+      .ProductFolders = {},
+      .RecordFile = "Main.LXB",
+      .RecordMake = RecordMake,
+      // The correction number travels in the status slot; the number goes back as it came.
+      .SlotsBack = {dvFirm, dvYear, dvPeriod, dvStatus, dvDate},
+      .GlobalsMake = [] { return std::make_unique<THeadVar>(); },
+      .Window = [HostOf](TLxBUse &Record,
+                         TDocValues &Values) { return RunWindow(HostOf(), Record, Values); },
+      // Converted into no other kind and from none.
+      .ChangeList = {},
+      .Change = {},
   };
-  return e;
 }
 
 } // namespace insurancecontrib17a

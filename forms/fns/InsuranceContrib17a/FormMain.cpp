@@ -2,6 +2,7 @@
 #include "forms/fns/InsuranceContrib17a/MainFile.h"
 #include "forms/fns/common/TaxCardClose.h"
 
+#include "forms/common/DateKeys.h"
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
 #include "framework/output/HeadVar.h"
@@ -34,8 +35,8 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <tuple>
 #include <limits>
+#include <tuple>
 
 namespace insurancecontrib17a {
 
@@ -247,6 +248,7 @@ TFormMain::TFormMain(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
   setObjectName(QStringLiteral("FormMain"));
   setWindowTitle(CpToQt("Расчет: " + Values[dvName]));
   resize(1000, 760);
+  setWindowState(windowState() | Qt::WindowMaximized);
   PagesBuild();
 
   CardBind = std::make_unique<fns::TTaxCardBind>(
@@ -298,14 +300,20 @@ void TFormMain::PagesBuild() {
                           .Knd = "1151111",
                           .Periods = Periods,
                           .Places = Places,
+                          // No place is chosen until the card or the user chooses one.
                           .PlaceDefault = "",
+                          // The card is counted busy while the window is open.
                           .Counter = kit::TOrgCounter::Busy,
+                          // The territory code lives in sections 1 and 2 (OktmoEdits), not on
+                          // the title page.
                           .Oktmo = false,
                           .Okved = true,
                           .OkvedHidden = false,
                           .Reorganisation = true,
                           .KppEnvdFirst = false,
+                          // "*" puts today's date, "+" and "-" step it.
                           .DateSteps = true,
+                          // The kinds are stored by their codes.
                           .KindsByIndex = false,
                           .AfterFill = {},
                           .Kinds = Kinds,
@@ -319,10 +327,15 @@ void TFormMain::PagesBuild() {
                           .Wording = TitleWording(),
                           .InfoStart = "___",
                           .FirmCaption = {},
+                          // The heads stand above the scrolling rows (ColumnHeadsAdd), not in
+                          // them.
                           .ColumnHeads = false,
+                          // The representative's tick is stored as "1" or "0".
                           .UntickedRemoved = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
+  // The live checks of the numbers also write the window's status line.
+  Sender->Fields.Status = StatusBarLx;
   ColumnHeadsAdd(firm, "Firm");
   ColumnHeadsAdd(form, "Form");
   // The year is four digits, the correction number an integer.
@@ -353,8 +366,16 @@ void TFormMain::PagesBuild() {
   bef->addRow(new QLabel(CpToQt("ВНИМАНИЕ! При \"Импорте\" расчет всегда ВЫПОЛНЯЕТСЯ!"), befHost));
   form->layout()->addWidget(befHost);
   FStored.insert(FStored.begin(), {"BefOK", ComboBoxBefOK, TFieldKind::Code});
+  // Leaving the option empties the memo, as leaving the page's other fields does.
+  new TLxEventHook(ComboBoxBefOK, [this](QEvent *Event) {
+    if (Event->type() == QEvent::FocusOut)
+      Sender->MemoForm->clear();
+    return false;
+  });
 
   ListsBuild();
+  connect(PageControl1, &QTabWidget::currentChanged, PageControl1,
+          [this] { PageControl1->setFocus(); });
 
   auto *bottom = new QHBoxLayout;
   bottom->setObjectName(QStringLiteral("PanelDown"));
@@ -386,7 +407,8 @@ void TFormMain::PagesBuild() {
     if (auto *edit = qobject_cast<QLineEdit *>(f.Control))
       connect(edit, &QLineEdit::textChanged, this, [this] { ChangedMark(); });
     else if (auto *combo = qobject_cast<QComboBox *>(f.Control)) {
-      if (combo != ComboBoxBefOK)
+      // The previous-period option and the signs of row 090 leave the mark as it is.
+      if (combo != ComboBoxBefOK && f.Key.rfind("R1P2s09A", 0) != 0)
         connect(combo, &QComboBox::currentTextChanged, this, [this] { ChangedMark(); });
     } else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
       connect(box, &QCheckBox::clicked, this, [this, box] {
@@ -542,8 +564,11 @@ void TFormMain::Section1Build(QWidget *Page) {
         for (size_t r = 0; r < std::size(rows); ++r) {
           const std::string key = std::string("R1P5s") + rows[r].first + col;
           grid->addWidget(new QLabel(CpToQt(rows[r].first), panelP), int(r) + 1, 0);
-          grid->addWidget(StoredEdit(panelP, key, rows[r].second), int(r) + 1,
-                          std::string(col) == "k2" ? 1 : 2);
+          QLineEdit *e = StoredEdit(panelP, key, rows[r].second);
+          // The register date of the current period steps like the document date.
+          if (key == "R1P5s050k2")
+            EditKeyPressSet(e, kit::DateStepKeys);
+          grid->addWidget(e, int(r) + 1, std::string(col) == "k2" ? 1 : 2);
         }
       auto *share = new QPushButton(QStringLiteral("040"), panelP);
       share->setObjectName(QStringLiteral("ButtonR1P5s040k1"));
@@ -565,6 +590,9 @@ void TFormMain::Section1Build(QWidget *Page) {
     }
   }
   PageControlR1->setCurrentIndex(0);
+  // A page chosen leaves the focus on its page control.
+  connect(PageControlR1, &QTabWidget::currentChanged, PageControlR1,
+          [this] { PageControlR1->setFocus(); });
 }
 
 void TFormMain::Appendix2Build(QWidget *Page) {
@@ -685,7 +713,7 @@ void TFormMain::Section2Build(QWidget *Page) {
   auto *heading = new QLabel(CpToQt("Приложение &1 Расчет сумм страховых взносов, подлежащих "
                                     "уплате за главу и членов крестьянского (фермерского) "
                                     "хозяйства к разделу 2"),
-                              panel);
+                             panel);
   heading->setObjectName(QStringLiteral("LabelR2P1a"));
   heading->setWordWrap(true);
   pl->addWidget(heading);
@@ -767,7 +795,21 @@ void TFormMain::ListsBuild() {
   MasterR3->OnDelete = [this](TLxMaster *) { ListDelete(*ListsR3); };
   for (TLxMaster *m : {MasterR1P1.get(), MasterR1P9.get(), MasterR2P1.get(), MasterR3.get()}) {
     MasterKeysBind(*m);
+    // A change and a delete need a selected entry.
+    m->ColLi->OnSelectionChange = [m](TLxColLi *) {
+      const bool selected = m->ColLi->RowSelected() >= 0;
+      m->BitBtnEdit->setEnabled(selected);
+      m->BitBtnDel->setEnabled(selected);
+    };
+    for (const auto &[button, picture] : {std::pair{m->BitBtnAdd, QStyle::SP_FileDialogNewFolder},
+                                          {m->BitBtnEdit, QStyle::SP_FileDialogDetailedView},
+                                          {m->BitBtnDel, QStyle::SP_TrashIcon}})
+      button->setIcon(LxStandardIcon(style(), picture));
     m->Fill();
+    // The totals row under the list: the count of entries and the sums.
+    m->ColLi->HeaderDown->show();
+    m->ColLi->HeaderDown->setEnabled(true);
+    m->ColLi->OnSelectionChange(m->ColLi);
   }
 }
 
@@ -925,7 +967,10 @@ void TFormMain::SaveFields(TLxBase &Record) {
 
 void TFormMain::ExecuteValuesPut() {
   TextSet(Sender->Fields.Edit("EditYear"), Values[dvYear]);
+  // Choosing the period item is no change of the user's.
+  ChangeLockUp();
   Sender->CodeSet("ComboBoxPeriod", Values[dvPeriod]);
+  ChangeLockDown();
   TextSet(Sender->Fields.Edit("EditNum"), Values[dvStatus]);
   Sender->DateSet(Values[dvDate]);
 }
@@ -958,9 +1003,10 @@ bool TFormMain::RunReport() {
   EditsExitRun();
   ChangeLockDown();
   // The register's year, period, correction number and date win over the stored ones; a
-  // difference marks the calculation changed.
+  // different year, number or date marks the calculation changed.
   ExecuteValuesPut();
-  Sender->MemoForm->clear();
+  // The memo explains the period as the window opens.
+  Sender->MemoForm->setPlainText(Sender->Fields.Combo("ComboBoxPeriod")->currentText());
   PageControl1->setCurrentIndex(0);
   PageControl1->setFocus();
   const bool saved = UiModalShow(this) == mrOK;

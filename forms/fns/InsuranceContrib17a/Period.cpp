@@ -127,7 +127,11 @@ void TFormMain::BitBtnPeriodClick() {
     for (int row = 0; row < ListsR3->Count(); ++row) {
       if (NumStrIsZero(ListsR3->Value(row, "R3_Korr")))
         ListsR3->ValueSet(row, "R3_YMD", "");
-      TRowStore months(MonthGroup(&endText));
+      // Every row counts here, those of months outside the old quarter too: their category
+      // goes on with the card.
+      TRowGroup all = MonthGroup(&endText);
+      all.Shown = {};
+      TRowStore months(std::move(all));
       std::vector<std::string> texts;
       for (const char *key :
            {"R3_Q_Month", "R3_Q_Ctgr", "R3_Q_Sum", "R3_Q_OPS", "R3_Q_Dgp", "R3_Q_Vzn"})

@@ -92,6 +92,7 @@ TFormRaz1P1::TFormRaz1P1(QWidget *Owner) : TLxFormMain(Owner) {
   setObjectName(QStringLiteral("FormRaz1P1"));
   setWindowTitle(CpToQt("Раздел 1. Приложение 1."));
   resize(1000, 700);
+  setWindowState(windowState() | Qt::WindowMaximized);
   auto *layout = new QVBoxLayout(this);
   auto *head = new QLabel(CpToQt("Приложение 1 Расчет сумм страховых взносов на обязательное "
                                  "пенсионное и медицинское страхование к разделу 1"),
@@ -237,6 +238,11 @@ bool TFormRaz1P1::Run(bool ChooseTariff) {
   if (ChooseTariff)
     ButtonKodTarifClick();
   ComboBoxKodTarifChange();
+  // The tariff code when it is open to change, else its button.
+  if (ComboBoxKodTarif->isEnabled())
+    ComboBoxKodTarif->setFocus();
+  else
+    ButtonKodTarif->setFocus();
   PageControl1->setCurrentIndex(0);
   return UiModalShow(this) == mrOK;
 }

@@ -52,6 +52,8 @@ int DaysOfMonth(int Year, int Month) {
 TFormRaz2P1::TFormRaz2P1(QWidget *Owner) : TLxFormMain(Owner), Fields(this) {
   setObjectName(QStringLiteral("FormRaz2P1"));
   setWindowTitle(CpToQt("Раздел 2. Приложение 1..."));
+  // The live checks also write the window's status line.
+  Fields.Status = StatusBarLx;
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(
       new QLabel(CpToQt("Сведения о члене крестьянского (фермерского) хозяйства"), this));
@@ -161,21 +163,23 @@ void TFormRaz2P1::ContributionsCalc(bool ShowList, std::string &OPS, std::string
   if (m1 == m2)
     part(m1, day2 - day1 + 1, DaysOfMonth(y1, m1));
   else {
+    // The months as the dates write them ("01"); one moved past a partial month is written
+    // as its number.
     int from = m1, to = m2;
+    std::string fromText = d1.substr(4, 2), toText = d2.substr(4, 2);
     if (day1 != 1) {
       const int n = DaysOfMonth(y1, m1);
       part(m1, n - day1 + 1, n);
-      ++from;
+      fromText = StrOfInt(++from);
     }
     const int n2 = DaysOfMonth(y2, m2);
     if (day2 != n2) {
       part(m2, day2, n2);
-      --to;
+      toText = StrOfInt(--to);
     }
     const int full = to - from + 1;
     if (full > 0) {
-      lines.push_back("Полных месяцев=" + StrOfInt(full) + " (" + StrOfInt(from) + "-" +
-                      StrOfInt(to) + ")");
+      lines.push_back("Полных месяцев=" + StrOfInt(full) + " (" + fromText + "-" + toText + ")");
       const std::string ops = Cents(FloatOfStr(yearOPS) / 12 * full);
       const std::string oms = Cents(FloatOfStr(yearOMS) / 12 * full);
       lines.push_back("ОПС=" + ops);

@@ -106,6 +106,9 @@ std::vector<TCategorySums> MonthCategories(const TRowStore &Months, int QuarterE
     }
     const int m = IntOfStr(r[0]);
     const int period = m == 0 ? 0 : m + 3 - QuarterEndMonth;
+    // A month outside the quarter names its category but brings no amounts.
+    if (period < 0 || period > 3)
+      continue;
     for (size_t k = 0; k < 4; ++k)
       it->Amounts[size_t(period) * 4 + k] = r[2 + k];
   }
@@ -131,6 +134,8 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   setObjectName(QStringLiteral("FormRaz3"));
   resize(640, 540);
   setMinimumSize(640, 460);
+  // The live checks also write the window's status line.
+  Fields.Status = StatusBarLx;
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));

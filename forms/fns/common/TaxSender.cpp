@@ -133,8 +133,8 @@ std::vector<TLxFieldRow> CurrentRows(const TTaxSenderForm &d) {
       {.Name = "EditOKVED", .Label = "LabelOKVED", .Caption = "Код по ОКВЭД", .Line = 9, .Keys = TaxOkvedKeys, .Key = "Ф_ОКВЭД", .Shown = trShowOkved},
       {.Name = "EditTel", .Label = "LabelTel", .Caption = "Номер контактного телефона", .Line = 10, .Key = "Ф_Тел"},
       {.Name = "ComboBoxReorg", .Label = "LabelReorg", .Caption = "Форма реорганизации, ликвидации (код)", .Line = 11, .Kind = K::Combo, .Items = reorgs, .Key = "Ф_Ре", .Enable = trOrganisation, .Shown = trShowReorg},
-      {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNInfo", .Hint = TaxInnHint, .Line = 12, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеИНН", .Enable = trReorg, .Shown = trShowReorg},
-      {.Name = "EditReorgKPP", .Label = "LabelReorgKPP", .Caption = "КПП реорганизованной организации", .Info = "LabelReorgKPPInfo", .Hint = TaxKppHint, .Line = 13, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_РеКПП", .Enable = trReorg, .Shown = trShowReorg},
+      {.Name = "EditReorgINN", .Label = "LabelReorgINN", .Caption = "ИНН реорганизованной организации", .Info = "LabelReorgINNinfo", .Hint = TaxInnHint, .Line = 12, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_РеИНН", .Enable = trReorg, .Shown = trShowReorg},
+      {.Name = "EditReorgKPP", .Label = "LabelReorgKPP", .Caption = "КПП реорганизованной организации", .Info = "LabelReorgKPPinfo", .Hint = TaxKppHint, .Line = 13, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_РеКПП", .Enable = trReorg, .Shown = trShowReorg},
   });
   Append(rows, TaxSignerRows(14, signers, trSignerOne));
   Append(rows, {
@@ -142,8 +142,8 @@ std::vector<TLxFieldRow> CurrentRows(const TTaxSenderForm &d) {
       {.Name = "EditAgentUL", .Label = "LabelAgentUL", .Caption = "Наименование организации-представителя", .Line = 19, .Key = "Ф_ПН", .Enable = trAgentUL},
       {.Name = "ComboBoxAgentType", .Label = "LabelAgentType", .Caption = "Представитель", .Line = 20, .Kind = K::Combo, .Items = Kinds, .Key = "Ф_Птип", .Enable = trAgent},
       {.Name = "CheckBoxAgentINNKPP", .Caption = "В имени файла ИНН/КПП представителя", .Line = 21, .Kind = K::Check, .Key = "Ф_ПЪ", .Enable = trAgent},
-      {.Name = "EditAgentINN", .Label = "LabelAgentINN", .Caption = "ИНН представителя", .Info = "LabelAgentINNInfo", .Hint = TaxInnHint, .Line = 22, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ПИНН", .Enable = trAgentINN},
-      {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя", .Info = "LabelAgentKPPInfo", .Hint = TaxKppHint, .Line = 23, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_ПКПП", .Enable = trAgentKPP},
+      {.Name = "EditAgentINN", .Label = "LabelAgentINN", .Caption = "ИНН представителя", .Info = "LabelAgentINNinfo", .Hint = TaxInnHint, .Line = 22, .Keys = EditKeyDigits, .Check = NumberShow, .Key = "Ф_ПИНН", .Enable = trAgentINN},
+      {.Name = "EditAgentKPP", .Label = "LabelAgentKPP", .Caption = "КПП представителя", .Info = "LabelAgentKPPinfo", .Hint = TaxKppHint, .Line = 23, .Keys = EditKeyKPP, .Check = NumberShow, .Key = "Ф_ПКПП", .Enable = trAgentKPP},
   });
   // clang-format on
   if (d.AgentKindFirst)

@@ -20,7 +20,11 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTest>
 
 namespace insurancecontrib17a {
 namespace {
@@ -101,8 +105,8 @@ TEST_F(ContribWindowTest, TitlePageCaptionsHintsAndInfoStarts) {
       {"ComboBoxKodPlace", "Выбрать код места, по которому представляется документ"}};
   for (const auto &[name, expected] : hints)
     EXPECT_EQ(hint(name), expected) << name;
-  for (const char *name : {"LabelINNInfo", "LabelKPPinfo", "LabelReorgINNInfo", "LabelReorgKPPInfo",
-                           "LabelAgentINNInfo", "LabelAgentKPPInfo"})
+  for (const char *name : {"LabelINNInfo", "LabelKPPinfo", "LabelReorgINNinfo", "LabelReorgKPPinfo",
+                           "LabelAgentINNinfo", "LabelAgentKPPinfo"})
     EXPECT_EQ(text(name), "___") << name;
   // Top to bottom, the representative's kind comes before his organisation's name.
   const auto row = [&](const char *Name) {
@@ -290,6 +294,111 @@ TEST_F(ContribWindowTest, ForeignKeysKeptAndShortGroupsRead) {
   EXPECT_EQ(card["~ПЕРЕРАСЧЕТ!"], "1");
   EXPECT_EQ(card["Ф_ПЪ"], "0");
   EXPECT_EQ(Items("R1P11KAllY"), (std::vector<std::string>{"5", "6", " "}));
+}
+
+// InsuranceContrib17a opens maximised with the memo explaining the register's period; that
+// period standing in place of the stored one leaves the calculation unmarked, while another
+// year marks it; the user's choice of a period marks it, the signs of row 090 do not.
+TEST_F(ContribWindowTest, OpensMaximisedAndOnlyTheUsersPeriodMarksTheChange) {
+  const std::string ref = Organisation();
+  ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB",
+                              {{{"К", "Основные"},
+                                {"Д_Г", "2017"},
+                                {"Д_П", "21"},
+                                {"Д_Н", "2"},
+                                {"Д_Д", "20170420"},
+                                {"Д_М", "214"}}},
+                              {{"К", "Код"}}));
+  struct TCase {
+    const char *Year, *Period;
+    bool Marked;
+  } cases[] = {{"2017", "31", false}, {"2018", "21", true}};
+  for (const TCase &c : cases) {
+    TDocValues values = NewValues(ref);
+    values[dvYear] = c.Year;
+    values[dvPeriod] = c.Period;
+    std::map<std::string, std::string> seen;
+    User().In(Window).Then([&](QDialog *f) {
+      TFormMain &m = Main(f);
+      seen["maximised"] = m.isMaximized() ? "1" : "";
+      seen["changed"] = m.Changed ? "1" : "";
+      seen["memo"] = QtToCp(m.Sender->MemoForm->toPlainText());
+      m.Changed = false;
+      for (const char *sign : {"ComboBoxR1P2s09Ay", "ComboBoxR1P2s09Am3"})
+        static_cast<QComboBox *>(m.Field(sign))->setCurrentIndex(1);
+      static_cast<QComboBox *>(m.Field("ComboBoxBefOK"))->setCurrentIndex(0);
+      seen["signs changed"] = m.Changed ? "1" : "";
+      m.Sender->Fields.Combo("ComboBoxPeriod")->setCurrentIndex(3);
+      seen["period changed"] = m.Changed ? "1" : "";
+      m.Changed = false;
+      ClickButton(f, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(values));
+    EXPECT_EQ(seen["maximised"], "1");
+    EXPECT_EQ(seen["changed"], c.Marked ? "1" : "") << c.Year << c.Period;
+    EXPECT_EQ(seen["memo"], c.Period == std::string("31") ? "31 - полугодие" : "21 - 1 квартал");
+    EXPECT_EQ(seen["signs changed"], "");
+    EXPECT_EQ(seen["period changed"], "1");
+  }
+}
+
+// InsuranceContrib17a's fields as the user meets them: a wrong INN writes its message into the
+// window's status line; leaving the previous-period option empties the memo; a page chosen
+// leaves the focus on its page control; the register date of appendix 5 steps with "+" and "-"
+// and takes no letters.
+TEST_F(ContribWindowTest, StatusLineMemoPageFocusAndTheRegisterDateKeys) {
+  const std::string ref = Organisation();
+  TDocValues values = NewValues(ref);
+  std::map<std::string, std::string> seen;
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        // Focus moves as the user's does only in the active window.
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        TypeInto(f, "EditINN", "77012345");
+        seen["status"] = QtToCp(m.StatusBarLx->currentMessage());
+        seen["info hint"] = QtToCp(ChildNamed(f, "LabelINNInfo")->toolTip());
+        TypeInto(f, "EditINN", "7701234560");
+        seen["status right"] = QtToCp(m.StatusBarLx->currentMessage());
+
+        m.Sender->Fields.Edit("EditTel")->setFocus();
+        m.PageControl1->setCurrentIndex(1);
+        seen["focus page"] = m.focusWidget() == m.PageControl1->focusProxy() ? "1" : "";
+        m.Field("ComboBoxBefOK")->setFocus();
+        m.Sender->CodeSet("ComboBoxKodPlace", "222"); // the memo shows the place's full text
+        seen["memo"] = QtToCp(m.Sender->MemoForm->toPlainText());
+        m.PageControl1->setCurrentIndex(0);
+        m.Sender->Fields.Edit("EditTel")->setFocus();
+        seen["memo left"] = QtToCp(m.Sender->MemoForm->toPlainText());
+
+        m.PageControl1->setCurrentIndex(2);
+        m.Field("EditR1s010_OKTMO")->setFocus();
+        m.PageControlR1->setCurrentIndex(9);
+        seen["focus inner"] = m.focusWidget() == m.PageControlR1->focusProxy() ? "1" : "";
+        auto *date = static_cast<QLineEdit *>(m.Field("EditR1P5s050k2"));
+        date->setText(CpToQt("31.12.2017"));
+        QTest::keyClick(date, '+');
+        seen["plus"] = QtToCp(date->text());
+        QTest::keyClick(date, 'a');
+        QTest::keyClick(date, '-');
+        QTest::keyClick(date, '-');
+        seen["minus"] = QtToCp(date->text());
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(2);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["status"], "Неверная длина");
+  EXPECT_EQ(seen["info hint"], "Неверная длина");
+  EXPECT_EQ(seen["status right"], "Ошибок нет");
+  EXPECT_EQ(seen["focus page"], "1");
+  EXPECT_EQ(seen["memo"].rfind("222 - ", 0), 0u) << seen["memo"];
+  EXPECT_EQ(seen["memo left"], "");
+  EXPECT_EQ(seen["focus inner"], "1");
+  EXPECT_EQ(seen["plus"], "01.01.2018");
+  EXPECT_EQ(seen["minus"], "30.12.2017");
 }
 
 // Appendix 1 entries through their editor: a new entry starts as a copy of the selected one, a
@@ -484,59 +593,90 @@ TEST_F(ContribWindowTest, ListsShowTheirColumnsSortedAndTotalled) {
   ASSERT_TRUE(ForeignFileMake(Doc + "Main.LXB", {items}, {{"К", "Код"}}));
   TDocValues values = NewValues(ref);
   std::map<std::string, std::string> seen;
-  User().In(Window).Then([&](QDialog *f) {
-    TFormMain &m = Main(f);
-    // What a list shows: its lines' rows, a shown cell, a total.
-    const auto order = [](TRowStore &Store, const char *Key) {
-      std::string o;
-      TLxColLi *l = Store.Master()->ColLi;
-      for (int line = 0; line < l->ListBox->Lines.Count(); ++line)
-        o += Store.Value(l->RowOfLine(line), Key) + ";";
-      return o;
-    };
-    const auto shown = [](TRowStore &Store, int Col, int Row) {
-      std::string text;
-      TLxColLi *l = Store.Master()->ColLi;
-      l->ItemCellGet(l->ColumnGet(Col), Row, "", text);
-      return text;
-    };
-    const auto total = [](TRowStore &Store, int Col) {
-      return Store.Master()->ColLi->TotalGet(Col);
-    };
-    for (TLxMaster *master :
-         {m.MasterR1P1.get(), m.MasterR1P9.get(), m.MasterR2P1.get(), m.MasterR3.get()}) {
-      int n = 0;
-      for (TLxColLiItem *c = master->ColLi->Columns.Next; c; c = c->Next)
-        ++n;
-      seen["columns"] += StrOfInt(n) + ";";
-    }
-    seen["R1P1 order"] = order(*m.ListsR1P1, "R1P1KodTarif");
-    seen["R1P1 totals"] = total(*m.ListsR1P1, 1) + " " + total(*m.ListsR1P1, 2);
-    seen["R1P9 order"] = order(*m.ListsR1P9, "R1P9I");
-    seen["R1P9 totals"] = total(*m.ListsR1P9, 1) + " " + total(*m.ListsR1P9, 12);
-    seen["R1P9 citizenship sorts"] =
-        m.MasterR1P9->ColLi->ColumnGet(6)->SortMode == TLxSortMode::None ? "" : "1";
-    seen["R2P1 dates"] = shown(*m.ListsR2P1, 7, 0) + " " + shown(*m.ListsR2P1, 8, 0);
-    seen["R2P1 totals"] = total(*m.ListsR2P1, 9) + " " + total(*m.ListsR2P1, 10);
-    seen["R3 order"] = order(*m.ListsR3, "R3_Number");
-    seen["R3 dates"] = shown(*m.ListsR3, 12, 0) + " " + shown(*m.ListsR3, 12, 1);
-    seen["R3 INN"] = shown(*m.ListsR3, 6, 0);
-    seen["R3 totals"] = total(*m.ListsR3, 1) + " " + total(*m.ListsR3, 7);
-    for (int row = 0; row < 3; ++row) {
-      int image = -1;
-      m.MasterR3->ColLi->CellImageGet(11, row, image);
-      seen["R3 marks"] += StrOfInt(image) + ";";
-    }
-    // Sorted by the sum alone: by its text.
-    TLxColLi *l3 = m.MasterR3->ColLi;
-    for (int c = 1; c <= 4; ++c)
-      l3->ColumnGet(c)->SortOrder = TLxSortOrder::None;
-    l3->ColumnGet(7)->SortOrder = TLxSortOrder::Ascending;
-    l3->Sort();
-    seen["R3 by sum"] = order(*m.ListsR3, "R3_QSum");
-    ClickButton(f, "BitBtnCancel");
-  });
+  User()
+      .In(Window)
+      .Then([&](QDialog *f) {
+        TFormMain &m = Main(f);
+        // What a list shows: its lines' rows, a shown cell, a total.
+        const auto order = [](TRowStore &Store, const char *Key) {
+          std::string o;
+          TLxColLi *l = Store.Master()->ColLi;
+          for (int line = 0; line < l->ListBox->Lines.Count(); ++line)
+            o += Store.Value(l->RowOfLine(line), Key) + ";";
+          return o;
+        };
+        const auto shown = [](TRowStore &Store, int Col, int Row) {
+          std::string text;
+          TLxColLi *l = Store.Master()->ColLi;
+          l->ItemCellGet(l->ColumnGet(Col), Row, "", text);
+          return text;
+        };
+        const auto total = [](TRowStore &Store, int Col) {
+          return Store.Master()->ColLi->TotalGet(Col);
+        };
+        for (TLxMaster *master :
+             {m.MasterR1P1.get(), m.MasterR1P9.get(), m.MasterR2P1.get(), m.MasterR3.get()}) {
+          int n = 0;
+          for (TLxColLiItem *c = master->ColLi->Columns.Next; c; c = c->Next)
+            ++n;
+          seen["columns"] += StrOfInt(n) + ";";
+        }
+        seen["R1P1 order"] = order(*m.ListsR1P1, "R1P1KodTarif");
+        seen["R1P1 totals"] = total(*m.ListsR1P1, 1) + " " + total(*m.ListsR1P1, 2);
+        seen["R1P9 order"] = order(*m.ListsR1P9, "R1P9I");
+        seen["R1P9 totals"] = total(*m.ListsR1P9, 1) + " " + total(*m.ListsR1P9, 12);
+        seen["R1P9 citizenship sorts"] =
+            m.MasterR1P9->ColLi->ColumnGet(6)->SortMode == TLxSortMode::None ? "" : "1";
+        seen["R2P1 dates"] = shown(*m.ListsR2P1, 7, 0) + " " + shown(*m.ListsR2P1, 8, 0);
+        seen["R2P1 totals"] = total(*m.ListsR2P1, 9) + " " + total(*m.ListsR2P1, 10);
+        seen["R3 order"] = order(*m.ListsR3, "R3_Number");
+        seen["R3 dates"] = shown(*m.ListsR3, 12, 0) + " " + shown(*m.ListsR3, 12, 1);
+        seen["R3 INN"] = shown(*m.ListsR3, 6, 0);
+        seen["R3 totals"] = total(*m.ListsR3, 1) + " " + total(*m.ListsR3, 7);
+        for (int row = 0; row < 3; ++row) {
+          int image = -1;
+          m.MasterR3->ColLi->CellImageGet(11, row, image);
+          seen["R3 marks"] += StrOfInt(image) + ";";
+        }
+        // Sorted by the sum alone: by its text.
+        TLxColLi *l3 = m.MasterR3->ColLi;
+        for (int c = 1; c <= 4; ++c)
+          l3->ColumnGet(c)->SortOrder = TLxSortOrder::None;
+        l3->ColumnGet(7)->SortOrder = TLxSortOrder::Ascending;
+        l3->Sort();
+        seen["R3 by sum"] = order(*m.ListsR3, "R3_QSum");
+        // Each list shows its totals row and its buttons' pictures; a change and a delete are
+        // offered only while an entry is selected.
+        for (TLxMaster *master :
+             {m.MasterR1P1.get(), m.MasterR1P9.get(), m.MasterR2P1.get(), m.MasterR3.get()}) {
+          seen["totals shown"] += master->ColLi->HeaderDown->isHidden() ? "0" : "1";
+          for (QPushButton *b : {master->BitBtnAdd, master->BitBtnEdit, master->BitBtnDel})
+            seen["pictures"] += b->icon().isNull() ? "0" : "1";
+        }
+        TLxMaster &p1 = *m.MasterR1P1;
+        const auto buttons = [&p1] {
+          return std::string(p1.BitBtnAdd->isEnabled() ? "1" : "0") +
+                 (p1.BitBtnEdit->isEnabled() ? "1" : "0") + (p1.BitBtnDel->isEnabled() ? "1" : "0");
+        };
+        p1.ColLi->LineSelect(0);
+        seen["buttons selected"] = buttons();
+        p1.BitBtnDel->click();
+        p1.ColLi->LineSelect(0);
+        p1.BitBtnDel->click();
+        seen["buttons empty"] = buttons() + StrOfInt(m.ListsR1P1->Count());
+        ClickButton(f, "BitBtnCancel");
+      })
+      .In("Внимание!")
+      .Answer(mrOK) // "Удалить"
+      .In("Внимание!")
+      .Answer(mrOK)
+      .In("Внимание!")
+      .Answer(2); // the changes dropped
   EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["totals shown"], "1111");
+  EXPECT_EQ(seen["pictures"], std::string(12, '1'));
+  EXPECT_EQ(seen["buttons selected"], "111");
+  EXPECT_EQ(seen["buttons empty"], "1000");
   EXPECT_EQ(seen["columns"], "11;14;12;14;");
   EXPECT_EQ(seen["R1P1 order"], "02;01;"); // no sort at the start: as read
   EXPECT_EQ(seen["R1P1 totals"], "2 11");

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <set>
@@ -92,6 +93,23 @@ TEST_F(PersonTest, SumsEditorCutsTheBaseToTheLimitAndComputesAtTheCategoryRate) 
 }
 
 // A base of exactly the limit is saved; a cent above it is refused with the focus on the control.
+// The sums editor of InsuranceContrib17a heads its month columns with the quarter's months.
+TEST_F(PersonTest, SumsEditorHeadsTheMonthsOfTheQuarter) {
+  TFormRaz3 e(TestHost());
+  e.Year = "2017";
+  e.QuarterEndMonth = "06";
+  e.ValuesSet(Card({{21, "\t4"}, {22, "\tНР"}, {23, "\t10.00"}}));
+  std::string heads;
+  User().In("FormRaz3Sum").Then([&heads](QDialog *d) {
+    for (const char *name : {"Label1", "Label2", "Label3"})
+      heads += LabelText(d, name) + ";";
+    d->done(mrCancel);
+  });
+  e.MasterSum->ColLi->LineSelectInRange(0);
+  e.SumsEdit();
+  EXPECT_EQ(heads, "&1. Апрель;Май;Июнь;");
+}
+
 TEST_F(PersonTest, SumsEditorRefusesABaseAboveTheLimit) {
   for (const char *last : {"76000.00", "76000.01"}) {
     TFormRaz3Sum e;
@@ -272,25 +290,53 @@ TEST_F(PersonTest, EditorsFitASmallScreen) {
 
 // A farm member's contributions: fixed yearly sums prorated by full months and by the days of
 // partial months, each part rounded on its own.
+// The person editors of InsuranceContrib17a write the message of their taxpayer number check
+// into their status line as the user types.
+TEST_F(PersonTest, EditorsNumberChecksWriteTheStatusLine) {
+  TFormRaz1P9 a9(TestHost());
+  TFormRaz2P1 farm;
+  TFormRaz3 card(TestHost());
+  const std::pair<const char *, TLxFormMain *> editors[] = {
+      {"appendix 9", &a9}, {"farm", &farm}, {"card", &card}};
+  for (const auto &[name, editor] : editors) {
+    TypeInto(editor, "EditINN", "77012345");
+    EXPECT_EQ(QtToCp(editor->StatusBarLx->currentMessage()), "Неверная длина") << name;
+    EXPECT_EQ(QtToCp(ChildNamed(editor, "LabelINNInfo")->toolTip()), "Неверная длина") << name;
+  }
+}
+
 TEST_F(PersonTest, FarmMemberContributionsProrated) {
+  // The list's line of the full months writes them as the dates do, a month moved past a
+  // partial one as its number.
   struct TCase {
-    const char *Year, *From, *To, *OPS, *OMS;
+    const char *Year, *From, *To, *OPS, *OMS, *Full;
   } cases[] = {
-      {"2017", "", "", "23400.00", "4590.00"},
-      {"2018", "15.03.2018", "31.12.2018", "21121.83", "4646.88"},
-      {"2018", "10.06.2018", "20.06.2018", "811.10", "178.44"},
-      {"2018", "01.10.2018", "15.02.2019", "6636.25", "1460.00"}, // cut to the year's end
-      {"2016", "", "", "", ""},
+      {"2017", "", "", "23400.00", "4590.00", "\nПолных месяцев=12 (01-12)\n"},
+      {"2018", "15.03.2018", "31.12.2018", "21121.83", "4646.88", "\nПолных месяцев=9 (4-12)\n"},
+      {"2018", "10.06.2018", "20.06.2018", "811.10", "178.44", nullptr},
+      {"2018", "01.10.2018", "15.02.2019", "6636.25", "1460.00", // cut to the year's end
+       "\nПолных месяцев=3 (10-12)\n"},
+      {"2018", "01.02.2018", "20.05.2018", "8063.40", "1773.98", "\nПолных месяцев=3 (02-4)\n"},
+      {"2016", "", "", "", "", nullptr},
   };
   for (const TCase &c : cases) {
     TFormRaz2P1 e;
     e.Year = c.Year;
     TextSet(e.Fields.Edit("EditDMY1"), c.From);
     TextSet(e.Fields.Edit("EditDMY2"), c.To);
-    std::string ops = "-", oms = "-";
-    e.ContributionsCalc(false, ops, oms);
+    std::string ops = "-", oms = "-", list;
+    User().Then([&list](QDialog *d) {
+      if (auto *memo = d->findChild<QPlainTextEdit *>(QStringLiteral("MemoMain")))
+        list = QtToCp(memo->toPlainText());
+      d->done(mrOK);
+    });
+    e.ContributionsCalc(true, ops, oms);
     EXPECT_EQ(ops, c.OPS) << c.Year << " " << c.From;
     EXPECT_EQ(oms, c.OMS) << c.Year << " " << c.From;
+    if (c.Full)
+      EXPECT_NE(list.find(c.Full), std::string::npos) << list;
+    else
+      EXPECT_EQ(list.find("Полных месяцев"), std::string::npos) << list;
   }
   // The year of birth is four digits when left; an empty one is refused as not filled.
   TFormRaz2P1 e;

@@ -61,6 +61,25 @@ protected:
   }
 };
 
+// The appendix 1 editor of InsuranceContrib17a opens maximised, with the focus on the tariff
+// code when it is to be chosen, else on the code's button.
+TEST_F(ContribEditorTest, OpensMaximisedWithTheFocusOnTheTariffCode) {
+  for (const auto &[choose, focus] :
+       {std::pair{true, "ComboBoxKodTarif"}, {false, "ButtonKodTarif"}}) {
+    TFormRaz1P1 e;
+    e.Year = "2017";
+    std::string maximised, focused;
+    User().In("FormRaz1P1").Then([&](QDialog *d) {
+      maximised = d->isMaximized() ? "1" : "";
+      focused = d->focusWidget() ? QtToCp(d->focusWidget()->objectName()) : "";
+      d->done(mrCancel);
+    });
+    EXPECT_FALSE(e.Run(choose));
+    EXPECT_EQ(maximised, "1");
+    EXPECT_EQ(focused, focus);
+  }
+}
+
 // Row 060 of subsection 1.2 on the running base; without the previous-period flag column b
 // keeps its text, but the months still start from its base.
 TEST_F(ContribEditorTest, Row060OnTheRunningBase) {
@@ -351,9 +370,11 @@ TEST_F(ContribButtonsTest, NextPeriodCarriesTheColumns) {
     std::vector<std::string> card(27);
     card[0] = "0";
     card[2] = "20180420";
-    card[21] = c.NewYear ? "\t0\t10\t11\t12\t1" : "\t0\t1\t2\t3";
-    card[22] = "\tНР\tНР\tНР\tНР";
-    card[23] = "\t0.00\t100.00\t110.00\t120.00";
+    // The last row, of a month outside the quarter, is the only one of its category.
+    card[21] = c.NewYear ? "\t0\t10\t11\t12\t1\t7" : "\t0\t1\t2\t3\t7";
+    card[22] = c.NewYear ? "\tНР\tНР\tНР\tНР\tНР\tВЖНР" : "\tНР\tНР\tНР\tНР\tВЖНР";
+    card[23] = c.NewYear ? "\t0.00\t100.00\t110.00\t120.00\t5.00\t50.00"
+                         : "\t0.00\t100.00\t110.00\t120.00\t50.00";
     Main().ListsR3->Add(card);
     std::string ask;
     User().In("Внимание!").Then([&ask](QDialog *d) {
@@ -374,9 +395,11 @@ TEST_F(ContribButtonsTest, NextPeriodCarriesTheColumns) {
       EXPECT_EQ(p1.Value(0, "R1P11SAllB"), "0.00");
       EXPECT_EQ(p1.Value(0, "R1P11SAllY"), "300.00");
       EXPECT_EQ(p1.Value(0, "R1P11KAllB"), "0");
-      // The fourth quarter's months become the first's; a month outside it is dropped.
-      EXPECT_EQ(r3.Value(0, "R3_Q_Month"), "\t0\t1\t2\t3");
-      EXPECT_EQ(r3.Value(0, "R3_Q_Sum"), "\t0.00\t100.00\t110.00\t120.00");
+      // The fourth quarter's months become the first's; a month outside it brings no amounts,
+      // but its category goes on.
+      EXPECT_EQ(r3.Value(0, "R3_Q_Month"), "\t0\t1\t2\t3\t0\t1\t2\t3");
+      EXPECT_EQ(r3.Value(0, "R3_Q_Ctgr"), "\tНР\tНР\tНР\tНР\tВЖНР\tВЖНР\tВЖНР\tВЖНР");
+      EXPECT_EQ(r3.Value(0, "R3_Q_Sum"), "\t0.00\t100.00\t110.00\t120.00\t0\t\t\t");
     } else {
       EXPECT_EQ(Get("EditR1P2s020b"), "12.50");
       EXPECT_EQ(Get("EditR1P2s020y"), "17.50");
@@ -384,8 +407,9 @@ TEST_F(ContribButtonsTest, NextPeriodCarriesTheColumns) {
       EXPECT_EQ(p1.Value(0, "R1P11SAllB"), "300.00");
       EXPECT_EQ(p1.Value(0, "R1P11SAllY"), "600.00");
       EXPECT_EQ(p1.Value(0, "R1P11KAllY"), "4");
-      EXPECT_EQ(r3.Value(0, "R3_Q_Month"), "\t0\t4\t5\t6");
-      EXPECT_EQ(r3.Value(0, "R3_Q_Sum"), "\t330.00\t100.00\t110.00\t120.00");
+      EXPECT_EQ(r3.Value(0, "R3_Q_Month"), "\t0\t4\t5\t6\t0\t4\t5\t6");
+      EXPECT_EQ(r3.Value(0, "R3_Q_Ctgr"), "\tНР\tНР\tНР\tНР\tВЖНР\tВЖНР\tВЖНР\tВЖНР");
+      EXPECT_EQ(r3.Value(0, "R3_Q_Sum"), "\t330.00\t100.00\t110.00\t120.00\t0\t\t\t");
     }
     EXPECT_EQ(r3.Value(0, "R3_YMD"), ""); // a primary card takes the report's date
   }

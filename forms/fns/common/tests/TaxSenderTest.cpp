@@ -146,7 +146,7 @@ TEST_F(TaxSenderTest, OptionsOfTheImputedIncomeTaxForms) {
     s.CodeSet("ComboBoxReorg", "2");
     seen["reorg open"] = Open(w, "EditReorgINN") && Open(w, "EditReorgKPP") ? "1" : "";
     TextSet(ChildNamed(&w, "EditReorgINN"), "7701234567");
-    seen["reorg check"] = LabelText(&w, "LabelReorgINNInfo");
+    seen["reorg check"] = LabelText(&w, "LabelReorgINNinfo");
     s.CodeSet("ComboBoxReorg", "0"); // liquidation names no successor
     seen["liquidation"] = Open(w, "EditReorgINN") ? "" : "1";
     s.CodeSet("ComboBoxReorg", "5");
