@@ -24,6 +24,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <tuple>
 
@@ -595,7 +596,8 @@ TEST_F(IncomeCalcWindowTest, ImportOfFaultyAnswersIsNotDone) {
 }
 
 // The sender fills from the card: an organisation signed by its head, a natural person signing
-// himself, the live check of a person's INN, and the clear button that empties only the name.
+// himself, the live check of a person's INN on its label and the status line, and the clear
+// button that empties only the name.
 TEST_F(IncomeCalcWindowTest, SenderFills) {
   const std::string org = Headed();
   const std::string person = CardAdd("", {"Иванов", "Иван", "Иванович"});
@@ -625,10 +627,13 @@ TEST_F(IncomeCalcWindowTest, SenderFills) {
     seen["person"] =
         Combo(f, "ComboBoxType") + "|" + Text(f, "EditName0") + "|" + Text(f, "EditKPP");
     seen["person signer"] = signer(f);
+    const auto status = [f] {
+      return QtToCp(f->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"))->currentMessage());
+    };
     TextSet(ChildNamed(f, "EditINN"), "5001007322");
-    seen["person inn"] = LabelText(f, "LabelINNInfo");
+    seen["person inn"] = LabelText(f, "LabelINNInfo") + "|" + status();
     TextSet(ChildNamed(f, "EditINN"), "500100732259");
-    seen["person inn ok"] = LabelText(f, "LabelINNInfo");
+    seen["person inn ok"] = LabelText(f, "LabelINNInfo") + "|" + status();
     Calc(f).Modified = false;
     ClickButton(f, "BitBtnCancel");
   });
@@ -640,8 +645,9 @@ TEST_F(IncomeCalcWindowTest, SenderFills) {
   EXPECT_EQ(seen["busy cleared"], "");
   EXPECT_EQ(seen["person"], "2 - Физическое лицо|Иванов|");
   EXPECT_EQ(seen["person signer"], "   closed");
-  EXPECT_EQ(seen["person inn"], "Ошибка");
-  EXPECT_NE(seen["person inn ok"], "Ошибка");
+  // The check's verdict is the status line's text too.
+  EXPECT_EQ(seen["person inn"], "Ошибка|Неверная длина");
+  EXPECT_EQ(seen["person inn ok"], "Ошибок нет|Ошибок нет");
 }
 
 // Stored rows whose keys have fewer items than others read as empty values; a period the form
