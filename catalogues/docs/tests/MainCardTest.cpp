@@ -250,6 +250,8 @@ TEST_F(MainCardTest, OrganisationMoveThatCannotBeWrittenKeepsTheOldOne) {
           TLxBase holder; // another program holds the organisations file
           holder.FileNameSet(Firm);
           ASSERT_TRUE(holder.BaseOpen());
+          // Each pass over the files finds the file held; then what is left, and giving up.
+          User.In("LxBase - Сообщение").Answer(mrCancel).In("LxBase - Сообщение").Answer(mrCancel);
           User.In("Ошибка!").Answer(mrOK).In("Ошибка!").Answer(mrOK).In("Внимание!").Answer(
               mrAbort);
           f.FirmTake("\\ \\2", true);

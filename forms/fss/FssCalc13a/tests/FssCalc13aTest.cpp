@@ -390,7 +390,7 @@ TEST_F(FssCalc13aWindow, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
     auto &r = static_cast<fss::TFssReport &>(*d);
     EXPECT_EQ(missing, 2); // the organisation's fill and the defaults
     EXPECT_EQ(QtToCp(r.EditARus->text()), "");
-    User().In("Внимание!").Then(box);
+    User().In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel); // then the changes dropped
     ClickButton(d, "BitBtnARusClear");
     EXPECT_EQ(missing, 3);
     ClickButton(d, "BitBtnCancel");
