@@ -457,12 +457,12 @@ std::string TGrpPanel::RowCode(int Row) const {
   return code;
 }
 
-void TGrpPanel::GroupBusyChange(const std::string &Code, int Delta) {
+bool TGrpPanel::GroupBusyChange(const std::string &Code, int Delta) {
   if (!Store)
-    return;
+    return true;
   TLxBCnt counter;
   counter.ChangeAdd(Store->FileName(), Store->CodeKeyGetCall(ItemKind), Code, 0, Delta);
-  counter.Run();
+  return counter.RunWhole();
 }
 
 void TGrpPanel::ComboItemAdd(const std::string &Code, const std::string &Name) {
@@ -522,7 +522,8 @@ void TGrpPanel::GroupAddChosen() {
   if (entry.empty())
     return;
   const std::string code = EntryPiece(entry, 1);
-  GroupBusyChange(code, 1);
+  if (!GroupBusyChange(code, 1))
+    return;
   RowAdd(code, StrAfterLastChar(entry, '\\'));
   const int row = RowCount() - 1;
   List->Sort();
@@ -542,7 +543,8 @@ void TGrpPanel::GroupRemove() {
                    CR,
                "Да", "Нет") != mrYes)
     return;
-  GroupBusyChange(RowCode(row), -1);
+  if (!GroupBusyChange(RowCode(row), -1))
+    return;
   List->LineDelete(line);
   List->Sort();
   List->LineSelectInRange(line);

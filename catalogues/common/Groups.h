@@ -112,8 +112,9 @@ public:
   void RowAdd(const std::string &Code, const std::string &Name);
   int RowCount() const;
   std::string RowCode(int Row) const;
-  // The busy mark of a group, changed at once.
-  void GroupBusyChange(const std::string &Code, int Delta);
+  // The busy mark of a group, changed at once; false (the user was told) when it could not be
+  // written, the row then staying as it was.
+  bool GroupBusyChange(const std::string &Code, int Delta);
 
 private:
   bool FChoosing = false;

@@ -125,7 +125,6 @@ TFormSmallDisabled::TFormSmallDisabled(const TSmallDisabledEdition &Edition)
                              "Завершить с отменой всех изменений");
   BitBtnOK->setDefault(true);
   lay->addWidget(panelDown);
-  Fields.Status = StatusBarLx;
   Fields.InfoText = "___";
   Fields.Build(FRows, {PanelMain});
   ButtonCalc = LxButtonMake(PanelMain, "ButtonCalc", "<", "");

@@ -403,6 +403,21 @@ TLxDllFrm *THost::ModuleBound(const std::string &FileName) const {
   return nullptr;
 }
 
+bool THost::AddressLineMake(const TAddressParts &Parts, std::string &Line,
+                            std::string (*Build)(const TAddressParts &)) const {
+  TLxDllFrm *dir = Module("AddrDir08a.dll");
+  if (!dir) {
+    if (TLxDllFrm *bound = ModuleBound("AddrDir08a.dll"))
+      bound->MissingMessageShow();
+    return false;
+  }
+  if (!dir->Alarm())
+    return false;
+  Line = Build(Parts);
+  dir->Retreat();
+  return true;
+}
+
 bool THost::OrgsExecuteCard(const std::string &Caption, std::string &Ref) {
   if (TDllOrgs08a *o = Orgs08a()) {
     o->AppIconDefine(FGlobals->IconPng);

@@ -14,6 +14,7 @@
 // caller's buffers as they came.
 #include "forms/common/HostEdition.h"
 #include "forms/common/OrgChoice.h"
+#include "framework/modules/DllAddrDir08a.h"
 #include "framework/modules/LxExport.h"
 #include "framework/output/HeadVar.h"
 
@@ -63,6 +64,11 @@ public:
   // The wrapper of a bound module whether or not it loaded, for a command that uses it through
   // the module guard (which shows a missing one's box); null when the edition binds none.
   TLxDllFrm *ModuleBound(const std::string &FileName) const;
+  // The address line of Parts as a window shows it, built by Build between the address
+  // directory's Alarm and Retreat. False, Line untouched, when the directory is missing (its
+  // missing-module box is shown when the edition binds it) or does not activate.
+  bool AddressLineMake(const TAddressParts &Parts, std::string &Line,
+                       std::string (*Build)(const TAddressParts &) = AddressLine) const;
   // The organisations catalogue's card chooser, after it was handed the application icon;
   // Ref goes in ("\ \" for none) and is the chosen card's on true.
   bool OrgsExecuteCard(const std::string &Caption, std::string &Ref);

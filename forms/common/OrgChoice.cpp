@@ -84,20 +84,7 @@ bool TOrgChoice::Run(const std::string &OldCode, const std::string &NewCode) {
   TLxBCnt count;
   count.ChangeAdd(FFirmFile, CardKind, OldCode, -claim, -busy);
   count.ChangeAdd(FFirmFile, CardKind, NewCode, claim, busy);
-  if (count.Run())
-    return true;
-  // The half that was written is taken back, so that the counts stay as they were: a change
-  // still pending was not written (a file error, or a card the file lacks).
-  TLxBCnt back;
-  for (const auto &[code, sign] : {std::pair{OldCode, 1}, std::pair{NewCode, -1}}) {
-    bool pending = false;
-    for (const TLxBCntChange &c : count.Changes())
-      pending = pending || count.CodeOf(c) == code;
-    if (!pending)
-      back.ChangeAdd(FFirmFile, CardKind, code, sign * claim, sign * busy);
-  }
-  back.Execute();
-  return false;
+  return count.RunWhole();
 }
 
 TOrgBar OrgBarMake(QWidget *Parent, QBoxLayout *Layout, const std::string &Caption) {

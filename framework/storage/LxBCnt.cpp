@@ -290,3 +290,26 @@ bool TLxBCnt::Run() {
                     "только при\rкаком-либо программном или аппаратном сбое.\r\rСообщите об "
                     "ошибке\rобслуживающему персоналу\rи выполняйте их рекомендации.\r");
 }
+
+bool TLxBCnt::RunWhole() {
+  struct TWanted {
+    std::string File, Kind, Code;
+    int32_t Claim, Busy;
+  };
+  std::vector<TWanted> wanted;
+  for (const TLxBCntChange &c : Pending)
+    wanted.push_back({FileOf(c), KindOf(c), CodeOf(c), c.ClaimDelta, c.BusyDelta});
+  if (Run())
+    return true;
+  // A change still pending was not written (a file error, or a card its file lacks).
+  TLxBCnt back;
+  for (const TWanted &w : wanted) {
+    bool pending = false;
+    for (const TLxBCntChange &c : Pending)
+      pending = pending || (FileOf(c) == w.File && KindOf(c) == w.Kind && CodeOf(c) == w.Code);
+    if (!pending)
+      back.ChangeAdd(w.File, w.Kind, w.Code, -w.Claim, -w.Busy);
+  }
+  back.Execute();
+  return false;
+}

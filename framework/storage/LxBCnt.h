@@ -64,6 +64,9 @@ public:
   // Execute, showing what is left and offering to try again.
   bool ExecuteAsk(const std::string &errorText, const std::string &missingText);
   bool Run();
+  // Run, all or nothing: when a change could not be applied, those that were are taken back,
+  // so that every card keeps its counters. True when all were applied.
+  bool RunWhole();
   // One box a change that failed (with a delta) or a card that was missing; their number.
   int32_t RestShow();
   int32_t MissingShow();

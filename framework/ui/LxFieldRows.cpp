@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QStatusBar>
 #include <QStyle>
 #include <algorithm>
 
@@ -100,8 +99,7 @@ bool TLxField::Enabled() const { return Rows->Holds(Row->Enable); }
 void TLxField::Shown(int32_t Code, const std::string &Message) const {
   const bool error = Code != 0;
   HintSet(Info, Message);
-  if (Rows->Status)
-    Rows->Status->showMessage(CpToQt(Message));
+  StatusLineShow(Control, Message);
   HintSet(Control, error ? Message : Row->Hint ? Row->Hint : "");
   Info->setText(CpToQt(error ? "Ошибка" : Message));
   LabelRed(Label, error);

@@ -32,7 +32,6 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
-class QStatusBar;
 class QWidget;
 class TLxBInfo;
 class TLxFieldRows;
@@ -131,8 +130,8 @@ struct TLxField {
   // The Enable rule holds.
   bool Enabled() const;
 
-  // A check's result shown: the message is the information label's hint and the status
-  // bar's text; on an error the edit's hint is the message, the information label reads
+  // A check's result shown: the message is the information label's hint and the text of the
+  // status line of the window the field is on; on an error the edit's hint is the message, the information label reads
   // "Ошибка" and the caption and information labels turn red; else the edit gets its normal
   // hint back and the information label shows the message.
   void Shown(int32_t Code, const std::string &Message) const;
@@ -153,8 +152,6 @@ public:
   std::function<bool(TLxFieldRule Rule)> RuleHolds;
   // Runs after RulesApply, for what the editor enables itself.
   std::function<void()> OnRules;
-  // The status bar that shown checks write to, if any.
-  QStatusBar *Status = nullptr;
   // The text of information labels before their first check.
   std::string InfoText;
   // Follows the keys of LxSuffixed rows.

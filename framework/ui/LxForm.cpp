@@ -167,6 +167,14 @@ bool KeyTyped(const QKeyEvent *Event, char Key) {
          !(Event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
 }
 
+void StatusLineShow(QWidget *Within, const std::string &Text) {
+  for (QWidget *w = Within; w; w = w->parentWidget())
+    if (auto *form = qobject_cast<TLxFormMain *>(w)) {
+      form->StatusBarLx->showMessage(CpToQt(Text));
+      return;
+    }
+}
+
 void HintSet(QWidget *control, const std::string &hint) {
   control->setToolTip(CpToQt(hint));
   control->setStatusTip(CpToQt(hint));

@@ -94,6 +94,10 @@ void LxFormFontSet(QWidget *form);
 // tells its keys apart.
 bool KeyTyped(const QKeyEvent *Event, char Key);
 
+// Shows Text on the status line of the TLxFormMain that Within is or lies on; nothing when it
+// lies on none.
+void StatusLineShow(QWidget *Within, const std::string &Text);
+
 // Sets a control's hint: shown as its tool tip and, in a TLxFormMain, in the status bar.
 void HintSet(QWidget *control, const std::string &hint);
 

@@ -166,7 +166,8 @@ void TFormMainCard::FirmKindFirst() {
 void TFormMainCard::FirmChoose(std::string &Ref) {
   if (Orgs().ExecuteCard("Справочник организаций", Ref)) {
     const std::string code = CardRefCode(Ref);
-    BusyMove(HeadVar().FileFirm, FirmCode, code);
+    if (!BusyMove(HeadVar().FileFirm, FirmCode, code))
+      return;
     const bool changed = code != FirmCode;
     FirmRef = Ref;
     FirmCode = code;
@@ -230,8 +231,8 @@ void TFormMainCard::BitBtnOpenClick() {
     return;
   TextSet(EditName, values[dvName]);
   const std::string &firm = values[dvFirm];
-  if (docs::FirmTakeable(HeadVar().FileFirm, FirmRef, firm)) {
-    BusyMove(HeadVar().FileFirm, FirmCode, CardRefCode(firm));
+  if (docs::FirmTakeable(HeadVar().FileFirm, FirmRef, firm) &&
+      BusyMove(HeadVar().FileFirm, FirmCode, CardRefCode(firm))) {
     FirmRef = firm;
     FirmCode = CardRefCode(firm);
   }

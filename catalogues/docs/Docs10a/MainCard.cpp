@@ -172,8 +172,8 @@ void TFormMainCard::FirmChoose(std::string &Ref) {
 }
 
 void TFormMainCard::FirmTake(const std::string &Ref, bool NumberPropose) {
-  if (THeadVarItem *slot = Slot())
-    BusyMove(slot->FileFirm, FirmCode, CardRefCode(Ref));
+  if (THeadVarItem *slot = Slot(); slot && !BusyMove(slot->FileFirm, FirmCode, CardRefCode(Ref)))
+    return;
   FirmRef = Ref;
   FirmCode = CardRefCode(Ref);
   FirmApply(NumberPropose);

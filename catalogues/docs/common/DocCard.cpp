@@ -339,7 +339,8 @@ void TDocCard::VeveChoose() {
   if (!KindChoose(ref))
     return;
   const std::string code = CardRefCode(ref);
-  BusyMove(FileVeve(), VeveCode, code);
+  if (!BusyMove(FileVeve(), VeveCode, code))
+    return;
   const bool changed = code != VeveCode;
   VeveRef = ref;
   VeveCode = code;
@@ -395,12 +396,12 @@ void TDocCard::EditDateKeyPress(char &Key) {
   Key = 0;
 }
 
-void TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
+bool TDocCard::BusyMove(const std::string &File, const std::string &OldCode,
                         const std::string &NewCode) {
   TLxBCnt counter;
   counter.ChangeAdd(File, KeyCode, OldCode, 0, -1);
   counter.ChangeAdd(File, KeyCode, NewCode, 0, 1);
-  counter.Run();
+  return counter.RunWhole();
 }
 
 void TDocCard::KindApply(bool Changed, bool Reset) {

@@ -123,8 +123,10 @@ protected:
 
   // The kind's value attribute: 0 hidden, 1 read-only, 2 editable, other values leave it.
   void FieldShow(QLabel *Label, QLineEdit *Edit, const std::string &Attr);
-  // The busy mark moved from one card to another of a catalogue file, at once.
-  void BusyMove(const std::string &File, const std::string &OldCode, const std::string &NewCode);
+  // The busy mark moved from one card to another of a catalogue file, at once, both or
+  // neither; false (the user was told) when it could not be written: the caller keeps its
+  // old card.
+  bool BusyMove(const std::string &File, const std::string &OldCode, const std::string &NewCode);
   bool Warn(const std::string &Text, QWidget *Focus);
   std::string Word(int32_t Form);
   // The chooser of the kind, without the guard.

@@ -240,6 +240,35 @@ TEST_F(MainCardTest, OrganisationChangeMovesBusyAtOnceAndTheClaimWithTheSave) {
   EXPECT_EQ(Counters(Veve, "К", "RSV"), "1/");
 }
 
+// A busy move that cannot be written is said and leaves the card on the organisation it had,
+// so that no card counts what the window does not show.
+TEST_F(MainCardTest, OrganisationMoveThatCannotBeWrittenKeepsTheOldOne) {
+  const std::string code = AddSaved();
+  EXPECT_FALSE(Edit(
+      [&](TFormMainCard &f) {
+        {
+          TLxBase holder; // another program holds the organisations file
+          holder.FileNameSet(Firm);
+          ASSERT_TRUE(holder.BaseOpen());
+          // Each pass over the files finds the file held; then what is left, and giving up.
+          User.In("LxBase - Сообщение").Answer(mrCancel).In("LxBase - Сообщение").Answer(mrCancel);
+          User.In("Ошибка!").Answer(mrOK).In("Ошибка!").Answer(mrOK).In("Внимание!").Answer(
+              mrAbort);
+          f.FirmTake("\\ \\2", true);
+          holder.BaseClose();
+        }
+        EXPECT_EQ(User.Pending(), 0u);
+        EXPECT_EQ(f.FirmRef, "\\ \\1");
+        EXPECT_EQ(Text(f.EditFirm), "ООО Ромашка");
+        EXPECT_EQ(Counters(Firm, "К", "1"), "1/1");
+        EXPECT_EQ(Counters(Firm, "К", "2"), "/");
+        ClickButton(&f, "BitBtnCancel");
+      },
+      code));
+  EXPECT_EQ(Counters(Firm, "К", "1"), "1/");
+  EXPECT_EQ(Counters(Firm, "К", "2"), "/");
+}
+
 TEST_F(MainCardTest, ClaimsMadeWhileTheWindowIsOpenStandUnlessTheCounterIsChanged) {
   struct TCase {
     const char *Typed; // what the user leaves in EditClaim; null: as shown

@@ -443,7 +443,6 @@ TFormMainCard::TFormMainCard(QWidget *Owner) : TFormMainJob(Owner) {
                              "Сведения о представителе в ПФР");
 
   Fields.InfoText = "___";
-  Fields.Status = StatusBarLx;
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     const bool ticked = Fields.Check("CheckBoxAgentINNKPP")->isChecked();
     switch (Rule) {

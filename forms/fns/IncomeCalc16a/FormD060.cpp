@@ -179,8 +179,6 @@ TFormD060::TFormD060(kit::THost &Host, TLxIni &Ini, TDocValues &Values)
                                                                  .UntickedRemoved = false},
                                              Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
-  // The taxpayer numbers' check texts go to the window's status line too.
-  Sender->Fields.Status = StatusBarLx;
 
   // Section 1: the rate blocks and lines 060 to 090.
   auto *r1Layout = new QVBoxLayout(r1);

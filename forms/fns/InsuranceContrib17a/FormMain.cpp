@@ -334,8 +334,6 @@ void TFormMain::PagesBuild() {
                           .UntickedRemoved = false},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ChangedMark(); };
-  // The live checks of the numbers also write the window's status line.
-  Sender->Fields.Status = StatusBarLx;
   ColumnHeadsAdd(firm, "Firm");
   ColumnHeadsAdd(form, "Form");
   // The year is four digits, the correction number an integer.

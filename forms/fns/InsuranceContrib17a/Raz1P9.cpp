@@ -43,8 +43,6 @@ TFormRaz1P9::TFormRaz1P9(kit::THost &Host, QWidget *Owner)
     : TLxFormMain(Owner), Fields(this), AddrDir(Host, "AddrDir08a.dll") {
   setObjectName(QStringLiteral("FormRaz1P9"));
   setWindowTitle(CpToQt("Раздел 1. Приложение 9..."));
-  // The live checks also write the window's status line.
-  Fields.Status = StatusBarLx;
   auto *layout = new QVBoxLayout(this);
   auto *head = new QLabel(
       CpToQt("Сведения об иностранных гражданах и лицах без гражданства, временно пребывающих в "

@@ -52,8 +52,6 @@ int DaysOfMonth(int Year, int Month) {
 TFormRaz2P1::TFormRaz2P1(QWidget *Owner) : TLxFormMain(Owner), Fields(this) {
   setObjectName(QStringLiteral("FormRaz2P1"));
   setWindowTitle(CpToQt("Раздел 2. Приложение 1..."));
-  // The live checks also write the window's status line.
-  Fields.Status = StatusBarLx;
   auto *layout = new QVBoxLayout(this);
   layout->addWidget(
       new QLabel(CpToQt("Сведения о члене крестьянского (фермерского) хозяйства"), this));

@@ -134,8 +134,6 @@ TFormRaz3::TFormRaz3(kit::THost &Host, QWidget *Owner)
   setObjectName(QStringLiteral("FormRaz3"));
   resize(640, 540);
   setMinimumSize(640, 460);
-  // The live checks also write the window's status line.
-  Fields.Status = StatusBarLx;
   auto *layout = new QVBoxLayout(this);
   PageControl1 = new QTabWidget(this);
   PageControl1->setObjectName(QStringLiteral("PageControl1"));

@@ -288,7 +288,6 @@ void WindowLookSet(TFssEdition &E) {
   E.ARusClearHint = "Стереть адрес по КЛАДР";
   E.SignerDocEnabled = [](int Item) { return Item == 1 || Item < 0; };
   E.Disabled.push_back("CheckBoxR2T6Budjet");
-  E.AddressNeedsDirectory = true;
 }
 
 std::string RowCalcCaption(const std::string &Button) {

@@ -975,12 +975,9 @@ void TFssReport::TickShow(const std::string &TickName) {
 }
 
 void TFssReport::AddressShow() {
-  if (Edition.AddressNeedsDirectory && !Host.Module("AddrDir08a.dll"))
-    if (TLxDllFrm *bound = Host.ModuleBound("AddrDir08a.dll")) {
-      bound->MissingMessageShow();
-      return;
-    }
-  TextSet(EditARus, AddressLine(Address));
+  std::string line;
+  if (Host.AddressLineMake(Address, line))
+    TextSet(EditARus, line);
 }
 
 void TFssReport::OrganisationRequisitesFill(bool Full) {
@@ -1029,7 +1026,7 @@ void TFssReport::OrganisationRequisitesFill(bool Full) {
 void TFssReport::BitBtnFirmClick() {
   if (Firm.Choose([this](const std::string &Caption, std::string &Ref) {
         return Host.OrgsExecuteCard(Caption, Ref);
-      }) == kit::TOrgChosen::Other) {
+      }) != kit::TOrgChosen::None) {
     MarkModified();
     OrganisationRequisitesFill(true);
   }

@@ -174,9 +174,6 @@ struct TFssEdition {
   // The address clear button's hint, and whether the name field is only filled from the card.
   std::string ARusClearHint = {};
   std::string FirmHint = {}; // of the organisation's name above the title page
-  // Whether the address line is built only with the address directory loaded: without it each
-  // rebuild says the directory is missing and the line stays as it was.
-  bool AddressNeedsDirectory = false;
   bool NameReadOnly = false;
   // Whether the form has the previous-period tick; without it the tick stays clear and hidden.
   bool BefOK = true;

@@ -366,7 +366,6 @@ TFormI050Job::TFormI050Job(kit::THost &Host, const TI050JobEdition &Edition, TI0
     }
     return true;
   };
-  Fields.Status = StatusBarLx;
   Fields.Build(FRows, {mainRows, agentRows});
   for (const char *combo :
        {"ComboBoxReorg", "ComboBoxPodpisant", "ComboBoxAgentType", "ComboBoxPriznak"})

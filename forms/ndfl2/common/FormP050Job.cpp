@@ -258,7 +258,6 @@ TFormP050Job::TFormP050Job(kit::THost &Host, const TP050JobEdition &Edition, TI0
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     return Rule == rNever ? false : Rule == rForeign ? Foreign(CitizenCode) : true;
   };
-  Fields.Status = StatusBarLx;
   for (TLxFieldRow &row : FRows)
     if (std::string(row.Name) == "ComboBoxStatus" && !Edition.StatusItems.empty())
       row.Items = Edition.StatusItems;

@@ -954,6 +954,7 @@ void TCalcForm::EditINNChange() {
   const int32_t code = RadioButtonUL->isChecked() ? INN10Check(inn) : INN12Check(inn);
   const std::string message = INNCheckMessage(inn, code);
   LabelINNInfo->setToolTip(Q(message));
+  StatusLineShow(this, message);
   EditINN->setToolTip(Q(code ? message : InnHint));
   LabelINNInfo->setText(Q(code ? "Ошибка" : message));
   RedIf(LabelINN, code != 0);
@@ -973,6 +974,7 @@ void TCalcForm::EditKPPChange() {
   const std::string message =
       Edition.KppMessage ? Edition.KppMessage(kpp, code) : KPPCheckMessage(kpp, code);
   LabelKPPInfo->setToolTip(Q(message));
+  StatusLineShow(this, message);
   EditKPP->setToolTip(Q(code ? message : KppHint));
   LabelKPPInfo->setText(Q(code ? "Ошибка" : message));
   RedIf(LabelKPP, code != 0);
@@ -1026,10 +1028,10 @@ void TCalcForm::AddressClear() {
   TextSet(EditARus, "");
 }
 
-// Built without the directory: its missing-module box belongs to the button only.
 void TCalcForm::AddressShow() {
-  if (Edition.Address)
-    TextSet(EditARus, StrToUpper(AddressLine(Address)));
+  std::string line;
+  if (Edition.Address && Host.AddressLineMake(Address, line))
+    TextSet(EditARus, StrToUpper(line));
 }
 
 void TCalcForm::ButtonARusClick() {

@@ -53,7 +53,6 @@ TFormPfrRow::TFormPfrRow(const char *Name, const TPfrRowEdition &Edition) : Fiel
                              "Завершить с отменой всех изменений");
   BitBtnOK->setDefault(true);
   lay->addWidget(panelDown);
-  Fields.Status = StatusBarLx;
   Fields.Build(Edition.Rows, {PanelMain});
   Fields.TabOrderSet();
   connect(BitBtnOK, &QPushButton::clicked, this, [this] {

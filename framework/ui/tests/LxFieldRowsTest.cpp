@@ -1,6 +1,7 @@
 // Field rows through a real editor: a small two-page window built from a table, driven as a
 // user drives it.
 #include "framework/ui/LxFieldRows.h"
+#include "framework/ui/LxForm.h"
 
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
@@ -73,7 +74,8 @@ const TLxFieldRow Rows[] = {
 };
 // clang-format on
 
-class TRowsEditor : public QDialog {
+// The fields sit on pages inside the window; their checks reach the window's status line.
+class TRowsEditor : public TLxFormMain {
 public:
   TRowsEditor() {
     setObjectName(QStringLiteral("RowsEditor"));
@@ -81,13 +83,10 @@ public:
     first->setObjectName(QStringLiteral("PageFirst"));
     auto *second = new QGroupBox(this);
     second->setObjectName(QStringLiteral("PageSecond"));
-    Status = new QStatusBar(this);
     auto *lay = new QVBoxLayout(this);
     lay->addWidget(first);
     lay->addWidget(second);
-    lay->addWidget(Status);
     Fields.InfoText = "___";
-    Fields.Status = Status;
     Fields.KeySuffix = "2";
     Fields.RuleHolds = [this](TLxFieldRule Rule) {
       return Rule == Person ? Fields.Find("RadioGroupKind")->Index() == 1 : FullShown;
@@ -97,7 +96,7 @@ public:
     Fields.TabOrderSet();
   }
   TLxFieldRows Fields{this};
-  QStatusBar *Status;
+  QStatusBar *Status = StatusBarLx;
   bool FullShown = true;
   int RulesApplied = 0;
 

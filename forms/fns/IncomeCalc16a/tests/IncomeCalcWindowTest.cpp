@@ -628,7 +628,8 @@ TEST_F(IncomeCalcWindowTest, ImportOfFaultyAnswersIsNotDone) {
 }
 
 // The sender fills from the card: an organisation signed by its head, a natural person signing
-// himself, the live check of a person's INN, and the clear button that empties only the name.
+// himself, the live check of a person's INN on its label and the status line, and the clear
+// button that empties only the name.
 TEST_F(IncomeCalcWindowTest, SenderFills) {
   const std::string org = Headed();
   const std::string person = CardAdd("", {"Иванов", "Иван", "Иванович"});
@@ -663,12 +664,15 @@ TEST_F(IncomeCalcWindowTest, SenderFills) {
     seen["person"] =
         Combo(f, "ComboBoxType") + "|" + Text(f, "EditName0") + "|" + Text(f, "EditKPP");
     seen["person signer"] = signer(f);
+    const auto status = [f] {
+      return QtToCp(f->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"))->currentMessage());
+    };
     TextSet(ChildNamed(f, "EditINN"), "5001007322");
     seen["person inn"] = LabelText(f, "LabelINNInfo");
     seen["person inn status"] =
         QtToCp(f->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"))->currentMessage());
     TextSet(ChildNamed(f, "EditINN"), "500100732259");
-    seen["person inn ok"] = LabelText(f, "LabelINNInfo");
+    seen["person inn ok"] = LabelText(f, "LabelINNInfo") + "|" + status();
     Calc(f).Modified = false;
     ClickButton(f, "BitBtnCancel");
   });
@@ -685,7 +689,7 @@ TEST_F(IncomeCalcWindowTest, SenderFills) {
   EXPECT_EQ(seen["person inn status"], INNCheckMessage("5001007322", INN12Check("5001007322")));
   EXPECT_NE(seen["person inn status"], "");
   EXPECT_EQ(seen["agent rows"], "kind first");
-  EXPECT_NE(seen["person inn ok"], "Ошибка");
+  EXPECT_EQ(seen["person inn ok"], "Ошибок нет|Ошибок нет");
 }
 
 // Stored rows whose keys have fewer items than others read as empty values; a period the form

@@ -11,12 +11,15 @@
 #include "framework/storage/LxIni.h"
 #include "framework/storage/LxStr.h"
 #include "framework/ui/LxText.h"
+#include "platform/os/OsPath.h"
 #include "platform/ui/UiText.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <filesystem>
 
 namespace pfrcalc12a {
 namespace {
@@ -139,6 +142,63 @@ TEST_F(PfrCalc12aRunTest, ExecuteRoads) {
   EXPECT_EQ(Items("R31_Д1"), std::vector<std::string>{"20120110"});
   EXPECT_EQ(Items("R31_У"), std::vector<std::string>{"5.00"});
   EXPECT_EQ(Items("R31ok"), std::vector<std::string>{"1"});
+}
+
+// The verdicts of the taxpayer number and the KPP are the status line's text too; a person's
+// KPP is not checked and leaves the line as it was.
+TEST_F(PfrCalc12aRunTest, NumberVerdictsInTheStatusLine) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  TreeFormLoad("PfrCalc12a");
+  std::vector<std::string> seen;
+  User().In(Window).Then([&seen](QDialog *d) {
+    auto *bar = d->findChild<QStatusBar *>(QStringLiteral("StatusBarLx"));
+    const auto status = [bar] { return QtToCp(bar->currentMessage()); };
+    ClickButton(d, "RadioButtonUL");
+    TypeInto(d, "EditINN", "123");
+    seen.push_back(status());
+    TypeInto(d, "EditKPP", "12345А789");
+    seen.push_back(status());
+    TypeInto(d, "EditINN", "7707083893");
+    seen.push_back(status());
+    ClickButton(d, "RadioButtonFL");
+    bar->showMessage(QStringLiteral("-"));
+    TypeInto(d, "EditKPP", "12");
+    seen.push_back(status());
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание!").Answer(mrCancel); // the typed values are dropped
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(seen, (std::vector<std::string>{"Неверная длина",
+                                            "Неверный символ \"А\" в позиции: 6",
+                                            "Ошибок нет", "-"}));
+}
+
+// Without the address directory each build of the address line shows its missing-module box
+// and the line stays as it was; the address button says the same.
+TEST_F(PfrCalc12aRunTest, WithoutTheAddressDirectoryTheAddressLineSaysSo) {
+  const std::string firm = CardAdd("Рога и Копыта");
+  std::filesystem::remove(OsNativePath(SysDll + "AddrDir08a.so"));
+  TreeFormLoad("PfrCalc12a");
+  int missing = 0;
+  const auto box = [&missing](QDialog *b) {
+    missing += BoxText(b).find("AddrDir08a") != std::string::npos;
+    b->done(mrCancel);
+  };
+  User().In("Внимание!").Then(box).In("Внимание!").Then(box);
+  int opened = 0;
+  User().In(Window).Then([&](QDialog *d) {
+    opened = missing;
+    EXPECT_EQ(Text(d, "EditARus"), "");
+    User().In("Внимание!").Then(box).In("Внимание!").Then(box).In("Внимание!").Answer(mrCancel);
+    ClickButton(d, "BitBtnARusClear");
+    ClickButton(d, "ButtonARus");
+    ClickButton(d, "BitBtnCancel");
+  });
+  TDocValues v = {"РСВ-1", firm, "2012", "12", "0", "20121001", "0012"};
+  EXPECT_FALSE(Form.Execute(v));
+  EXPECT_EQ(opened, 2); // the organisation's fill and the stored values
+  EXPECT_EQ(missing, 4);
 }
 
 } // namespace

@@ -273,7 +273,6 @@ QWidget *TFarmMain::TitlePageMake() {
   auto *host = new QWidget;
   host->setObjectName(QStringLiteral("PanelTitle"));
   scroll->setWidget(host);
-  Fields.Status = StatusBarLx;
   Fields.RuleHolds = [this](TLxFieldRule Rule) {
     if (Rule != 1)
       return true;

@@ -357,7 +357,6 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
     GroupBoxRan->setEnabled(Fields.Holds(rPrevious));
     GroupBoxRau->setEnabled(Fields.Holds(rPrevious));
   };
-  Fields.Status = StatusBarLx;
   const std::span<const TLxFieldRow> calcRows(CalcRowsOf(Nova));
   if (Nova)
     Fields.Build(
