@@ -6,7 +6,6 @@
 #include "forms/eskhn/AgriDecl13a/Editor13.h"
 #include "forms/eskhn/common/tests/EshnFixture.h"
 
-#include "framework/storage/LxBase.h"
 #include "framework/storage/LxStr.h"
 
 #include <QLabel>
@@ -123,14 +122,7 @@ TEST_F(AgriDecl13aWindowTest, LinesSavedInTheFormsOrder) {
   });
   TDocValues values = NewValues(ref, "2013");
   ASSERT_TRUE(Execute(values));
-  TD060Use use(eskhn::EshnDictionary13());
-  use.FileNameSet(Doc + "Main.LXB");
-  ASSERT_TRUE(use.MainLoad());
-  std::vector<std::string> saved;
-  for (const TLxBInfoList &item : use.MainRecord->Items())
-    if (item.Name.starts_with("П"))
-      saved.push_back(item.Name);
-  EXPECT_EQ(saved, order);
+  EXPECT_EQ(MainKeys("П"), order);
 }
 
 TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {

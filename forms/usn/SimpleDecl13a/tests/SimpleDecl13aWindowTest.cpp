@@ -5,8 +5,6 @@
 #include "forms/usn/SimpleDecl13a/Edition.h"
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 #include "forms/usn/common/tests/UsnFixture.h"
-#include "framework/storage/D060Use.h"
-#include "framework/storage/LxBase.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -119,14 +117,7 @@ TEST_F(SimpleDecl13aWindowTest, LinesSavedInTheFormsOrder) {
     f.BitBtnOK->click();
   });
   ASSERT_TRUE(Execute(values));
-  TD060Use use;
-  use.FileNameSet(Doc + "Main.LXB");
-  ASSERT_TRUE(use.MainLoad());
-  std::vector<std::string> saved;
-  for (const TLxBInfoList &item : use.MainRecord->Items())
-    if (item.Name.starts_with("П"))
-      saved.push_back(item.Name);
-  EXPECT_EQ(saved, order);
+  EXPECT_EQ(MainKeys("П"), order);
 }
 
 // A new organisation's declaration opens at the organisation's place "210", the one its check
