@@ -181,7 +181,9 @@ void THost::ModuleLogHandOn(TLxDllFrm &Dll) const { ModuleLogOf(*FGlobals).HandO
 void THost::LogDefine() const { ModuleLogOf(*FGlobals).LogDefine(FEdition.LogPrefix); }
 
 void THost::LogEnable() const {
-  ModuleLogOf(*FGlobals).LogEnable();
+  // A form plug-in's log is enabled whether or not a folder was given (a catalogue's only with
+  // one).
+  LogFileEnable();
   const std::string &v = FEdition.Version;
   switch (FEdition.VersionLine) {
   case TVersionLine::None:
@@ -272,17 +274,15 @@ bool THost::Execute(TDocValues &Values) {
     loaded.push_back(ok);
   }
 
-  // The organisations module gets the document's parameter in place of its own, which it
-  // gets back however the road ends.
+  // The organisations module gets the document's parameter in place of its own; it gets its
+  // own back once it was activated, before it is let go (a refused activation leaves it).
   g.DllFirmParamSaved.clear();
   if (current) {
     orgs->CloneParamGet(g.DllFirmParamSaved, 1024);
     orgs->CloneParamSet(g.DllFirmParam);
-    undo.Add([orgs, &g] { orgs->CloneParamSet(g.DllFirmParamSaved); });
   } else {
     orgs->ParamGet(g.DllFirmParamSaved, 1024);
     orgs->ParamSet(g.DllFirmParam);
-    undo.Add([orgs, &g] { orgs->ParamSet(g.DllFirmParamSaved); });
   }
   const TLxModuleLog log = ModuleLogOf(g);
   log.HandOn(*orgs);
@@ -306,8 +306,11 @@ bool THost::Execute(TDocValues &Values) {
     if (o.Alarm() == 0)
       return false;
     undo.Add([&o] { o.Retreat(); });
-  } else
+    undo.Add([&o, &g] { o.CloneParamSet(g.DllFirmParamSaved); });
+  } else {
     static_cast<TDllOrgs07a *>(orgs)->FileMainLxBSet(g.FileFirmLxB);
+    undo.Add([orgs, &g] { orgs->ParamSet(g.DllFirmParamSaved); });
+  }
   for (size_t i = 0; i < FBound.size(); ++i)
     if (loaded[i] && FEdition.Modules[i].Alarm) {
       TLxDllFrm &dll = *FBound[i].second;

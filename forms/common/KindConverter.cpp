@@ -229,7 +229,12 @@ TKindConverter::TDone TKindConverter::Convert(const TKindPair &Pair) const {
     return TDone::Converted;
   if (Pair.NoCardKindOnly && !source.Exists())
     return TDone::Nothing;
-  if (!source.Exists() || !source.BaseOpen())
+  if (!source.Exists()) {
+    if (Pair.NoFileMade)
+      Pair.NoFileMade(name);
+    return TDone::Failed;
+  }
+  if (!source.BaseOpen())
     return TDone::Failed;
   TCopyGuard copy{CopyNameOf(name)};
   bool noCard = false;

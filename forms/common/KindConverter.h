@@ -100,6 +100,9 @@ struct TKindPair {
   // convert: the kind changes, NoCardNotices shown in place of Notices.
   bool NoCardKindOnly = false;
   std::vector<TKindBox> NoCardNotices{};
+  // A document folder without the record file gets it made, empty, as opening the document
+  // makes it; there is still no card to convert, so the change fails. Null leaves none made.
+  std::function<void(const std::string &File)> NoFileMade{};
 };
 
 // The kinds a document of Kind may become, offered in this order.

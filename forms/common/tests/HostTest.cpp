@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <ostream>
 
 namespace {
@@ -199,6 +201,69 @@ TEST_F(THostEntryTest, SettersVersionAndLogLinesOfEachGeneration) {
     EXPECT_NE(log.find(std::string(e.Module) + ": (0) " + std::string(20, '~')), std::string::npos);
     Form.Unload();
   }
+}
+
+// The organisations module gets its own parameter line back after its card file, before it is
+// let go (Retreat); a module that refused the activation is let go without it.
+TEST_F(THostEntryTest, OrgsParamGivenBackBeforeRetreatNotAfterARefusal) {
+  const std::string journal = Tmp / "journal.txt";
+  struct TEnv {
+    explicit TEnv(const std::string &Journal) { ::setenv("PROBE_JOURNAL", Journal.c_str(), 1); }
+    ~TEnv() {
+      ::unsetenv("PROBE_JOURNAL");
+      ::unsetenv("PROBE_NO_ALARM");
+    }
+  } env(journal);
+  // The probe journals what reaches it; it has no ParamGet, so its own line reads empty.
+  FileBytesWrite(App + "Dll/Orgs08a.so", FileBytes(TestModuleFolder() + "CatalogueProbe.so"));
+  Settings.DllFirmParam = "Вид 7";
+  FormLoad("KitForm");
+  const auto calls = [&journal] {
+    std::vector<std::string> seen;
+    std::istringstream lines(OsFileExists(journal) ? FileBytes(journal) : std::string());
+    for (std::string l; std::getline(lines, l);)
+      for (const char *head : {"ParamSet ", "Alarm ", "Retreat "})
+        if (l.rfind(head, 0) == 0)
+          seen.push_back(l);
+    OsFileDelete(journal);
+    return seen;
+  };
+  TDocValues values = {"Отчет", "", "2018", "22", "0", "20180930", "5"};
+  User().In("FormKitForm").Press("BitBtnCancel");
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(calls(),
+            (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42", "ParamSet 42 ", "Retreat 42"}));
+  ::setenv("PROBE_NO_ALARM", "1", 1);
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(calls(), (std::vector<std::string>{"ParamSet 42 Вид 7", "Alarm 42"}));
+}
+
+// LogEnable of a form plug-in turns its log on also when no log folder was given: its lines go
+// to the daily file of the working folder.
+TEST_F(THostEntryTest, LogEnabledWithoutALogFolder) {
+  Settings.LogPath.clear();
+  const std::filesystem::path was = std::filesystem::current_path();
+  std::filesystem::current_path(std::filesystem::path(Tmp.Path()));
+  const auto daily = [this] {
+    std::string text;
+    for (const std::string &f : OsFolderList(Tmp.Path(), false, true))
+      if (f.size() == 12 && f.ends_with(".txt")) {
+        text += FileBytes(Tmp / f);
+        OsFileDelete(Tmp / f);
+      }
+    return text;
+  };
+  FormLoad("KitForm");
+  // The module may stay loaded from an earlier test: its log is off once disabled enough.
+  for (int k = 0; k < 100; ++k)
+    Form.LogDisable();
+  daily();
+  Form.LogEnable();
+  Form.LogDisable();
+  std::filesystem::current_path(was);
+  const std::string text = daily();
+  EXPECT_NE(text.find("KitForm: (0) .................... Версия=\"20181005\""), std::string::npos);
+  EXPECT_NE(text.find("KitForm: (0) " + std::string(20, '~')), std::string::npos);
 }
 
 // The document's card wins for its values; a second opening of a saved document answers by

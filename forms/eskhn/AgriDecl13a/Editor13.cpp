@@ -93,6 +93,31 @@ const TLine13 Lines120[] = {
      "стр.120)",
      "Button130", TEshnRule::Carry130}};
 
+// The lines as the record takes them: Sections 1 and 2, the amounts of Section 2.1 in line
+// order, then its twenty years.
+const std::vector<std::string> &SaveOrder() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k = {"П1_001", "П1_002"};
+    const auto add = [&k](const std::vector<TLine13> &Rows) {
+      for (const TLine13 &l : Rows)
+        k.push_back(l.Key);
+    };
+    add(Lines1);
+    add(Lines2);
+    k.push_back(Line010.Key);
+    const std::vector<std::string> in = eskhn::EshnLossKeys(20), out = eskhn::EshnLossKeys(140);
+    k.insert(k.end(), in.begin(), in.end());
+    for (const TLine13 &l : Lines120)
+      k.push_back(l.Key);
+    k.insert(k.end(), out.begin(), out.end());
+    for (const std::vector<std::string> *losses : {&in, &out})
+      for (const std::string &loss : *losses)
+        k.push_back(eskhn::EshnYearKey(loss));
+    return k;
+  }();
+  return keys;
+}
+
 // The fields whose leaving clears both hint memos.
 const char *const MemoClearers[] = {
     "EditApp", "EditFormatVer",    "EditKND",        "EditDate",    "EditYear",
@@ -264,10 +289,15 @@ void TFormD060::RuleClick(std::optional<TEshnRule> Rule) {
   EditsPut(v);
 }
 
+void TFormD060::LinesSave(TLxBase &Record) { PositionsSave(Record, SaveOrder()); }
+
 void TFormD060::Load(TLxBase &Record) {
   Quietly([&] {
     Sender->Load(Record);
     LinesLoad(Record);
+    // Without a stored OKATO code line 002 keeps the card's, trimmed.
+    if (!Record.ItemFind("П1_002"))
+      ComboBox002->setEditText(CpToQt(StrTrim(QtToCp(ComboBox002->currentText()))));
   });
   Sender->Fields.RulesApply();
   Memo1->clear();

@@ -39,7 +39,7 @@ const eskhn::TEshnEdition &Declaration() {
                       "нужно использовать новую форму\r\"ЕСХН Декларация (2015) (5.04)\".\r",
       .WholeAmounts = false,
       .AgentKindFirst = false,
-      .AgentOrg = fns::TTaxAgentOrg::AsGiven,
+      .AgentOrg = fns::TTaxAgentOrg::OfOrganisationAsGiven,
       .UntickedRemoved = true,
       .CardFill = fns::TTaxDeclFill::First,
       .Section3Headers = {" Код ", " Начало ", " Конец ", "Сумма", "Использовано в срок",

@@ -34,7 +34,7 @@ const eskhn::TEshnEdition &Declaration() {
                       "сроки из\rПриказа ФНС России от 28.07.2014 №ММВ-7-3/384@.\r",
       .WholeAmounts = true,
       .AgentKindFirst = false,
-      .AgentOrg = fns::TTaxAgentOrg::OfOrganisation,
+      .AgentOrg = fns::TTaxAgentOrg::OfOrganisationAsGiven,
       .UntickedRemoved = true,
       .CardFill = fns::TTaxDeclFill::First,
       .Section3Headers = {" Код ", " Начало ", " Конец ", "Сумма", "Использовано в срок",

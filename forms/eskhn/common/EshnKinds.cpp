@@ -1,6 +1,7 @@
 #include "forms/eskhn/common/EshnKinds.h"
 
 #include "forms/eskhn/common/EshnKeys.h"
+#include "framework/storage/D060Use.h"
 #include "framework/storage/LxBInfo.h"
 #include "framework/storage/LxStr.h"
 
@@ -23,8 +24,20 @@ void PlaceMap(TLxBInfo &R, const std::map<int, std::string> &Map) {
 const std::map<int, std::string> PlaceTo2013 = {{120, "0"}, {213, "2"}, {214, "1"}, {331, "3"}};
 const std::map<int, std::string> PlaceFrom2013 = {{0, "120"}, {1, "214"}, {2, "213"}, {3, "331"}};
 
+// A document folder without its record file gets the file, made empty as opening the
+// declaration makes it, and the change fails for want of a declaration.
+void RecordMake(const std::string &File) {
+  TD060Use use(EshnDictionary());
+  use.FileNameSet(File);
+  use.BaseControl(true, true, true);
+}
+
 TKindPair Values(std::string From, std::string To, std::vector<TKindStep> Steps) {
-  return {.From = std::move(From), .To = std::move(To), .Steps = std::move(Steps), .Recalc = true};
+  return {.From = std::move(From),
+          .To = std::move(To),
+          .Steps = std::move(Steps),
+          .Recalc = true,
+          .NoFileMade = RecordMake};
 }
 
 TKindPair KindOnly(std::string From, std::string To) {

@@ -15,10 +15,24 @@ using R = TXmlRule;
 // The loss lines written: only those whose year and amount are both non-zero.
 const char LossesIn[] = "eshn.In", LossesOut[] = "eshn.Out";
 
-TXmlWhen AnyNonZero(std::vector<std::string> Keys) {
-  return [Keys](const TXmlScope &S) {
+// What "non-zero" is to a format's writer: the 5.03 and 5.04 files compare the text with "0";
+// the 5.02 file compares the value written with the text's own decimals with zero written so
+// (as the 2013 form's lines are reckoned), so "-0" and "-0.00" are zero there.
+using TNonZero = bool (*)(const std::string &);
+bool NonZero13(const std::string &T) { return NumRulesDigitsSigned.NumStrNonZeroRounded(T); }
+TNonZero NonZeroOf(TEshnForms Form) { return Form == ef2013 ? NonZero13 : NumStrNonZero; }
+
+TXmlAttr IfNotZero(const char *Name, const char *Key, TNonZero NonZero) {
+  return {Name, Key, R::Text, [Key, NonZero](const TXmlScope &S, std::string &Value) {
+            Value = S.Value(Key);
+            return NonZero(Value);
+          }};
+}
+
+TXmlWhen AnyNonZero(std::vector<std::string> Keys, TNonZero NonZero) {
+  return [Keys, NonZero](const TXmlScope &S) {
     for (const std::string &k : Keys)
-      if (NumStrNonZero(S.Value(k)))
+      if (NonZero(S.Value(k)))
         return true;
     return false;
   };
@@ -26,10 +40,11 @@ TXmlWhen AnyNonZero(std::vector<std::string> Keys) {
 
 TXmlTable Body(TEshnForms Form) {
   const bool rate = Form == ef2015, form2013 = Form == ef2013;
-  std::vector<TXmlAttr> tax = {{"СумДоход", "П2_010", R::IfNotZero},
-                               {"СумРасход", "П2_020", R::IfNotZero},
+  const TNonZero nonZero = NonZeroOf(Form);
+  std::vector<TXmlAttr> tax = {IfNotZero("СумДоход", "П2_010", nonZero),
+                               IfNotZero("СумРасход", "П2_020", nonZero),
                                {"НалБаза", "П2_030"},
-                               {"СумУбытУмен", "П2_040", R::IfNotZero},
+                               IfNotZero("СумУбытУмен", "П2_040", nonZero),
                                {"Ставка", EshnRateKey, R::Number},
                                {"СумНалИсчисл", "П2_050"}};
   if (!rate)
@@ -39,10 +54,10 @@ TXmlTable Body(TEshnForms Form) {
   if (form2013) {
     head.push_back(XmlKbkDigits("КБК", "П1_001"));
     head.push_back(XmlFirstWord("ОКАТО", "П1_002"));
-    head.push_back({"АвПУ", "П1_003", R::IfNotZero});
+    head.push_back(IfNotZero("АвПУ", "П1_003", nonZero));
   } else {
     head.push_back({"ОКТМО", "П1_001"});
-    head.push_back({"АвПУ", "П1_002", R::IfNotZero});
+    head.push_back(IfNotZero("АвПУ", "П1_002", nonZero));
     head.push_back({"ОКТМО_Пер", "П1_003", R::Text, [](const TXmlScope &S, std::string &Value) {
                       Value = S.Value("П1_003");
                       return !Value.empty() && Value != S.Value("П1_001");
@@ -55,9 +70,9 @@ TXmlTable Body(TEshnForms Form) {
       {.Level = 4, .Name = "ЕСХН", .Attrs = head,
        .KeepOpen = true},
       {.Level = 6, .Name = "РасчНал", .Attrs = tax},
-      {.Level = 6, .Name = "РасчУбытУмНБ", .Attrs = {{"СумУбытПер", "П2.1_120", R::IfNotZero}},
-       .When = AnyNonZero({"П2.1_010", "П2.1_120", "П2.1_130"}), .KeepOpen = true},
-      {.Level = 8, .Name = "УбытПред", .Attrs = {{"УбытПредВс", "П2.1_010"}}, .When = XmlIfNotZero("П2.1_010"), .KeepOpen = true},
+      {.Level = 6, .Name = "РасчУбытУмНБ", .Attrs = {IfNotZero("СумУбытПер", "П2.1_120", nonZero)},
+       .When = AnyNonZero({"П2.1_010", "П2.1_120", "П2.1_130"}, nonZero), .KeepOpen = true},
+      {.Level = 8, .Name = "УбытПред", .Attrs = {{"УбытПредВс", "П2.1_010"}}, .When = AnyNonZero({"П2.1_010"}, nonZero), .KeepOpen = true},
       {.Level = 10, .Name = "УбытПредГод", .Attrs = year, .Each = LossesIn},
       {.Level = 8, .Name = "УбытСлед", .Attrs = {{"УбытСледВс", "П2.1_130"}}, .When = XmlIfText("П2.1_130"), .KeepOpen = true},
       {.Level = 10, .Name = "УбытСледГод", .Attrs = year, .Each = LossesOut},
@@ -76,16 +91,16 @@ std::string Value(const TEshnValues &V, const std::string &Key) {
 
 // The lines, the tax to pay or minus the tax to reduce, and the loss years written: those
 // whose year and amount are both non-zero.
-void LinesData(const TEshnValues &Lines, TXmlData &d) {
+void LinesData(const TEshnValues &Lines, TNonZero NonZero, TXmlData &d) {
   auto &v = d.Values;
   for (const auto &[key, value] : Lines)
     v[key] = value;
   const std::string pay = Value(Lines, "П1_004"), reduce = Value(Lines, "П1_005");
-  v["eshn.НалПУ"] = NumStrNonZero(pay) ? pay : NumStrNonZero(reduce) ? "-" + reduce : "0";
+  v["eshn.НалПУ"] = NonZero(pay) ? pay : NonZero(reduce) ? "-" + reduce : "0";
   for (const auto &[group, first] : {std::pair{LossesIn, 20}, {LossesOut, 140}})
     for (const std::string &k : EshnLossKeys(first)) {
       const std::string year = Value(Lines, EshnYearKey(k)), sum = Value(Lines, k);
-      if (NumStrNonZero(year) && NumStrNonZero(sum)) {
+      if (NonZero(year) && NonZero(sum)) {
         TXmlData item;
         item.Values = {{"Год", year}, {"Сум", sum}};
         d.Groups[group].push_back(std::move(item));
@@ -110,7 +125,7 @@ TFileId EshnFileIdOf(const TEshnEdition &Edition, const TEshnDecl &D, const std:
 
 TXmlData EshnData(const TEshnEdition &Edition, const TEshnDecl &D, const std::string &FileId) {
   TXmlData d = fns::TaxDeclData(D, FileId, Edition.Program, Edition.Format, EshnKnd);
-  LinesData(D.Lines, d);
+  LinesData(D.Lines, NonZeroOf(Edition.Form), d);
   fns::TaxTargetUseData(D.R3, d);
   return d;
 }
@@ -142,7 +157,7 @@ TFileId EshnFileId13Of(const TEshnDecl13 &D, const std::string &Guid) {
 
 TXmlData EshnData13(const TEshnDecl13 &D, const std::string &FileId) {
   TXmlData d = fns::TaxDecl13Data(D, FileId, EshnProgram13, EshnFormat13, EshnKnd);
-  LinesData(D.Lines, d);
+  LinesData(D.Lines, NonZero13, d);
   return d;
 }
 

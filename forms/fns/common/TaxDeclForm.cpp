@@ -1,5 +1,7 @@
 #include "forms/fns/common/TaxDeclForm.h"
 
+#include <algorithm>
+
 #include "forms/common/Host.h"
 #include "forms/common/Stamps.h"
 #include "forms/fns/common/TaxDeclFile.h"
@@ -182,12 +184,19 @@ void TTaxDeclForm::LinesLoad(TLxBase &Record) {
   }
 }
 
-void TTaxDeclForm::PositionsSave(TLxBase &Record) {
-  for (const auto &[key, control] : FLines) {
-    auto *c = qobject_cast<QComboBox *>(control);
-    Record.FieldSet(key.c_str(), c && !c->isEditable() ? StrOfInt(c->currentIndex())
-                                                       : StrTrim(TaxDeclControlText(control)));
-  }
+void TTaxDeclForm::PositionsSave(TLxBase &Record, const std::vector<std::string> &Order) {
+  const auto save = [&Record](const std::string &Key, QWidget *Control) {
+    auto *c = qobject_cast<QComboBox *>(Control);
+    Record.FieldSet(Key.c_str(), c && !c->isEditable() ? StrOfInt(c->currentIndex())
+                                                       : StrTrim(TaxDeclControlText(Control)));
+  };
+  for (const std::string &key : Order)
+    if (QWidget *control = Line(key))
+      save(key, control);
+  // A line the order leaves out is still kept.
+  for (const auto &[key, control] : FLines)
+    if (std::find(Order.begin(), Order.end(), key) == Order.end())
+      save(key, control);
 }
 
 void TTaxDeclForm::EditsPut(const TTaxDeclValues &V) {

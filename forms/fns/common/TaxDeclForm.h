@@ -118,9 +118,10 @@ protected:
   // the 2013 forms by position), an edit its text; keys the record lacks keep the field, and
   // so do the read-only edits of the forms since 2014 (their values are fixed).
   void LinesLoad(TLxBase &Record);
-  // The 2013 forms' lines into the record: the lists' positions, the editable lists' and the
-  // edits' trimmed texts.
-  void PositionsSave(TLxBase &Record);
+  // The 2013 forms' lines into the record in Order (the keys as the form stores them, any line
+  // it leaves out after them): the lists' positions, the editable lists' and the edits'
+  // trimmed texts.
+  void PositionsSave(TLxBase &Record, const std::vector<std::string> &Order);
   // The computed lines of Values into their edits, where they differ.
   void EditsPut(const TTaxDeclValues &Values);
 

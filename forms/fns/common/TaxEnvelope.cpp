@@ -26,8 +26,11 @@ TXmlAttr AgentOrgAttr(TTaxAgentOrg Rule) {
     return {"НаимОрг", envkey::AgentUL, R::IfText};
   if (Rule == TTaxAgentOrg::Trimmed)
     return {"НаимОрг", envkey::AgentUL, R::TrimmedIfText};
-  return {"НаимОрг", envkey::AgentUL, R::Text, [](const TXmlScope &S, std::string &Value) {
-            Value = StrTrim(S.Value(envkey::AgentUL));
+  const bool trimmed = Rule == TTaxAgentOrg::OfOrganisation;
+  return {"НаимОрг", envkey::AgentUL, R::Text, [trimmed](const TXmlScope &S, std::string &Value) {
+            Value = S.Value(envkey::AgentUL);
+            if (trimmed)
+              Value = StrTrim(Value);
             return S.Value(envkey::AgentType) == "1" && !Value.empty();
           }};
 }

@@ -72,9 +72,10 @@ enum class TTaxKinds { OrganisationOrPerson, Three };
 TXmlRow TaxReorgRow();
 
 // How "СвПред" names the representative organisation ("НаимОрг"): only for a representative
-// organisation (kind "1"), trimmed, when that is not empty; for any kind, trimmed, when not
-// empty; or for any kind as the sender's value holds it, when not empty.
-enum class TTaxAgentOrg { OfOrganisation, Trimmed, AsGiven };
+// organisation (kind "1"), trimmed, when that is not empty; only for kind "1", as the sender's
+// value holds it, when not empty; for any kind, trimmed, when not empty; or for any kind as the
+// sender's value holds it, when not empty.
+enum class TTaxAgentOrg { OfOrganisation, OfOrganisationAsGiven, Trimmed, AsGiven };
 
 // What one form's envelope differs in.
 struct TTaxEnvelope {

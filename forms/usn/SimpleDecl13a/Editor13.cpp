@@ -119,6 +119,22 @@ const char *Code080Text(const std::string &Year) {
                "периоды, истекшие до 01.01.2011 года).";
 }
 
+// The lines as the record takes them: the three lists, the quarters' own amounts, then the
+// lines of Sections 1 and 2 in the form's order.
+const std::vector<std::string> &SaveOrder() {
+  static const std::vector<std::string> keys = [] {
+    std::vector<std::string> k = {"П1_001", "П1_010", "П1_020"};
+    for (const TLine13 &l : Lines1)
+      if (l.QuarterKey)
+        k.push_back(l.QuarterKey);
+    for (const std::vector<TLine13> *rows : {&Lines1, &Lines2})
+      for (const TLine13 &l : *rows)
+        k.push_back(l.Key);
+    return k;
+  }();
+  return keys;
+}
+
 // The fields whose leaving clears both hint memos.
 const char *const MemoClearers[] = {
     "EditApp",          "EditFormatVer",  "EditKND",     "EditDate",    "EditYear",    "EditNum",
@@ -365,6 +381,8 @@ void TFormD060::Recalculate() {
         TextSet(e, value);
   }
 }
+
+void TFormD060::LinesSave(TLxBase &Record) { PositionsSave(Record, SaveOrder()); }
 
 void TFormD060::Load(TLxBase &Record) {
   Quietly([&] {

@@ -36,7 +36,7 @@ public:
 protected:
   std::unique_ptr<fns::TTaxDeclFile> FileWindow() override;
   void OktmoFill(const std::string &Oktmo) override;
-  void LinesSave(TLxBase &Record) override { PositionsSave(Record); }
+  void LinesSave(TLxBase &Record) override;
 
 private:
   void Recalculate();

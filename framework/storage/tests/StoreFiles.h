@@ -160,3 +160,16 @@ inline std::string Int32Bytes(int32_t v) {
   uint32_t u = uint32_t(v);
   return std::string{char(u), char(u >> 8), char(u >> 16), char(u >> 24)};
 }
+
+// A main record "Основные" after what Name holds (a file made usable by its own declaration
+// record), one whose first slot links out of the file, so it cannot be read; the file's bytes,
+// and where that record starts.
+inline std::pair<std::string, size_t> MainUnreadableAppend(const std::string &Name) {
+  const std::vector<int32_t> pos =
+      RecordsAppend(Name, {{{"К", "Основные"}, {"Ф_ЮН", std::string(300, 'x')}}});
+  const size_t main = size_t(48 + pos[0]);
+  std::string bytes = FileBytes(Name);
+  bytes.replace(main + 12, 4, Int32Bytes(1 << 20));
+  FileBytesWrite(Name, bytes);
+  return {bytes, main};
+}

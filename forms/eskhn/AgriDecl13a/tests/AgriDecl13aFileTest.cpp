@@ -65,6 +65,38 @@ TEST_F(AgriDecl13aFileTest, Format502) {
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
+// The 5.02 file's non-zero test takes the value written with the text's own decimals: "-0",
+// "-0.00" and "0.0" are zero, so their attributes, the loss calculation and a loss year go.
+TEST_F(AgriDecl13aFileTest, NegativeZerosAreZero) {
+  const auto body = [this](const TEshnValues &Lines, const char *From) {
+    TEshnDecl13 d = Organisation13();
+    for (const auto &[key, value] : Lines)
+      d.Lines[key] = value;
+    const std::string xml = FileBytes(Doc + Written13(d) + ".xml");
+    return xml.substr(std::min(xml.find(From), xml.size()));
+  };
+  EXPECT_EQ(body({{"П1_003", "-0.00"},
+                  {"П1_004", "-0"},
+                  {"П1_005", "300"},
+                  {"П2_010", "-0"},
+                  {"П2_020", "0.0"},
+                  {"П2_040", "-0.0"},
+                  {"П2.1_010", "-0"},
+                  {"П2.1_120", "-0.00"},
+                  {"П2.1_130", ""}},
+                 "    <ЕСХН"),
+            "    <ЕСХН КБК=\"18210503010011000110\" ОКАТО=\"45382000\" НалПУ=\"-300\">\r\n"
+            "      <РасчНал НалБаза=\"200000\" СумНалИсчисл=\"9000\"/>\r\n"
+            "    </ЕСХН>\r\n  </Документ>\r\n</Файл>\r\n");
+  EXPECT_EQ(body({{"П2.1_030", "-0"}, {"П2.1_120", "-0"}, {"П2.1_130", ""}, {"П2.1_140", ""}},
+                 "      <РасчУбытУмНБ"),
+            "      <РасчУбытУмНБ>\r\n"
+            "        <УбытПред УбытПредВс=\"70000\">\r\n"
+            "          <УбытПредГод ГодУбыт=\"2011\" СумУбыт=\"30000\"/>\r\n"
+            "        </УбытПред>\r\n"
+            "      </РасчУбытУмНБ>\r\n    </ЕСХН>\r\n  </Документ>\r\n</Файл>\r\n");
+}
+
 // The numbers in the name: the ticked representative's when they pass their check, else the
 // taxpayer's; an invalid date gives today's date.
 TEST_F(AgriDecl13aFileTest, NumbersAndDateOfTheName) {

@@ -98,6 +98,33 @@ TEST_F(AgriDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
 // The 2013 form's hint memos: entering the budget code shows its text in Memo1, entering the
 // period or the place list shows its text under the description tab; leaving the budget code,
 // the OKATO code or any field of the description tab clears both memos.
+// The record takes the lines in the form's order: Sections 1 and 2, the amounts of Section 2.1
+// in line order, then its twenty years.
+TEST_F(AgriDecl13aWindowTest, LinesSavedInTheFormsOrder) {
+  const std::string ref = Organisation();
+  std::vector<std::string> order = {"П1_001", "П1_002", "П1_003", "П1_004", "П1_005",
+                                    "П2_010", "П2_020", "П2_030", "П2_040", "П2_050"};
+  std::vector<std::string> years;
+  for (int line = 10; line <= 230; line += 10) {
+    const std::string key = "П2.1_" + StrPadLeft(StrOfInt(line), '0', 3);
+    order.push_back(key);
+    if (line != 10 && line != 120 && line != 130)
+      years.push_back(key + "Г");
+  }
+  order.insert(order.end(), years.begin(), years.end());
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    for (const std::string &key : order)
+      if (key != "П1_001" && key != "П1_002")
+        Type(D, ControlName13(key), key.ends_with("Г") ? "2011" : "7");
+    f.OnCheck = [] { return true; };
+    f.BitBtnOK->click();
+  });
+  TDocValues values = NewValues(ref, "2013");
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(MainKeys("П"), order);
+}
+
 TEST_F(AgriDecl13aWindowTest, HintMemosShownOnEnteringAndClearedOnLeaving) {
   const std::string ref = Organisation();
   std::vector<std::pair<std::string, std::string>> seen;

@@ -148,5 +148,9 @@ TEST_F(AgriDecl14aFileTest, Format503) {
   EXPECT_TRUE(XmlValid(Doc + id + ".xml"));
 }
 
+TEST_F(AgriDecl14aFileTest, RepresentativeOrganisationNamedForKindOneAsTyped) {
+  AgentOrgExpected(Declaration());
+}
+
 } // namespace
 } // namespace agridecl14a

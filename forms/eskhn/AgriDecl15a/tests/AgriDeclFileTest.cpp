@@ -42,6 +42,10 @@ TEST_F(AgriDeclFileTest, OddValuesWrittenAsTheyAre) {
   EXPECT_EQ(FileBytes(Doc + id + ".xml"), Golden("AgriDecl15a", id + ".xml"));
 }
 
+TEST_F(AgriDeclFileTest, RepresentativeOrganisationNamedForKindOneAsTyped) {
+  AgentOrgExpected(Declaration());
+}
+
 // TolmTDP gets the templates folder, an empty tax office name and the saved file; a file that
 // cannot be written starts nothing.
 TEST_F(AgriDeclFileTest, BarcodeHandOff) {

@@ -101,6 +101,26 @@ protected:
     EXPECT_TRUE(w.FileSaveQuiet());
     return w.FileId;
   }
+  // "СвПред" of the file Edition writes for the representative organisation's kind and name:
+  // the name only for kind "1", as typed (its double quotes dropped).
+  void AgentOrgExpected(const TEshnEdition &Edition) {
+    const struct {
+      const char *Kind, *Name, *Line;
+    } cases[] = {
+        {"1", " ООО \"Агент\" ", "<СвПред НаимДок=\"Доверенность № 7\" НаимОрг=\" ООО Агент \"/>"},
+        {"1", "", "<СвПред НаимДок=\"Доверенность № 7\"/>"},
+        {"2", "ООО \"Агент\"", "<СвПред НаимДок=\"Доверенность № 7\"/>"},
+    };
+    for (const auto &c : cases) {
+      SCOPED_TRACE(std::string(c.Kind) + " " + c.Name);
+      TEshnDecl d = OrganisationDecl();
+      d.Sender.AgentType = c.Kind;
+      d.Sender.AgentUL = c.Name;
+      d.Sender.AgentInName = false; // the file's name is not what this looks at
+      const std::string xml = FileBytes(Doc + Written(Edition, d) + ".xml");
+      EXPECT_NE(xml.find(std::string("      ") + c.Line + "\r\n"), std::string::npos);
+    }
+  }
   // A golden file of the plug-in folder Module.
   std::string Golden(const std::string &Module, const std::string &Name) const {
     return TTaxFileFixture::Golden(Module + "/tests/data/" + Name);

@@ -10,7 +10,9 @@
 #include "forms/eskhn/common/EshnKeys.h"
 #include "forms/eskhn/common/EshnKinds.h"
 #include "forms/fns/common/tests/TaxKindReopenFixture.h"
+#include "framework/storage/D060Use.h"
 #include "framework/storage/LxBase.h"
+#include "framework/storage/LxStr.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/os/OsFile.h"
@@ -172,6 +174,76 @@ TEST_F(EshnKindReopenTest, EveryPairSavedOnceInTheNewWindow) {
       want[key] = items;
     ExpectKindValues(want, r.Saved, true);
     EXPECT_EQ(r.Saved.count("~ПЕРЕРАСЧЕТ!"), 0u);
+  }
+}
+
+// A change that converts values, asked of a document folder without its record file, makes
+// the file, empty, as opening the document would, and fails: there is no declaration to change.
+// The pairs that change the kind alone open nothing and make nothing.
+TEST_F(EshnKindReopenTest, ChangeWithoutARecordFileMakesItEmptyAndFails) {
+  const struct {
+    kit::THost &(*Host)();
+    const char *From, *To;
+    bool KindOnly;
+  } cases[] = {
+      {KindHostOf<agridecl15a::Edition>, "AgriDecl15a", "AgriDecl14a", false},
+      {KindHostOf<agridecl15a::Edition>, "AgriDecl14a", "AgriDecl15a", false},
+      {KindHostOf<agridecl15a::Edition>, "AgriDecl14a", "AgriDecl13a", false},
+      {KindHostOf<agridecl14a::Edition>, "AgriDecl14a", "AgriDecl13a", false},
+      {KindHostOf<agridecl14a::Edition>, "AgriDecl13a", "AgriDecl14a", false},
+      {KindHostOf<agridecl14a::Edition>, "AgriDecl13a", "AgriDecl09a", true},
+      {KindHostOf<agridecl13a::Edition>, "AgriDecl13a", "AgriDecl09a", true},
+      {KindHostOf<agridecl13a::Edition>, "AgriDecl09a", "AgriDecl13a", true},
+  };
+  const std::string main = Job + "Main.LXB";
+  for (const auto &c : cases) {
+    SCOPED_TRACE(std::string(c.From) + " -> " + c.To);
+    OsFileDelete(main);
+    HostGlobalsSet(c.Host().Globals(), Job, "Orgs08a.dll");
+    EXPECT_EQ(c.Host().VeveChange(c.From, c.To), c.KindOnly);
+    ASSERT_EQ(OsFileExists(main), !c.KindOnly);
+    if (c.KindOnly)
+      continue;
+    TD060Use use(eskhn::EshnDictionary());
+    use.FileNameSet(main);
+    EXPECT_EQ(use.MainLoadState(), TD060Use::TLoad::Missing);
+  }
+}
+
+// AgriDecl13a, AgriDecl14a and AgriDecl15a: a declaration record that is there but cannot be
+// read is reported and opens no window, so no new declaration is saved over it; its records
+// stay byte for byte.
+TEST_F(EshnKindReopenTest, UnreadableDeclarationOpensNoWindowInEveryEdition) {
+  const struct {
+    const char *Name;
+    kit::THost &(*Host)();
+    const TD060Dictionary &(*Dictionary)();
+  } editions[] = {{"AgriDecl13a", KindHostOf<agridecl13a::Edition>, eskhn::EshnDictionary13},
+                  {"AgriDecl14a", KindHostOf<agridecl14a::Edition>, eskhn::EshnDictionary},
+                  {"AgriDecl15a", KindHostOf<agridecl15a::Edition>, eskhn::EshnDictionary}};
+  const std::string file = Job + "Main.LXB";
+  for (const auto &e : editions) {
+    SCOPED_TRACE(e.Name);
+    OsFileDelete(file);
+    TD060Use use(e.Dictionary());
+    use.FileNameSet(file);
+    ASSERT_TRUE(use.BaseControl(true, true, true));
+    const std::string bytes = MainUnreadableAppend(file).first;
+    HostGlobalsSet(e.Host().Globals(), Job, "Orgs08a.dll");
+    std::vector<std::string> boxes;
+    User().In("Внимание!").Then([&boxes](QDialog *D) {
+      boxes.push_back(StrCharReplace(LabelText(D, "Label1"), '\n', '\r'));
+      D->done(mrCancel);
+    });
+    TDocValues values = {"ЕСХН", "", "2015", "34", "0", "20160320", "1"};
+    EXPECT_FALSE(e.Host().Execute(values));
+    EXPECT_EQ(User().Pending(), 0u);
+    User().Reset();
+    EXPECT_EQ(boxes, std::vector<std::string>{"\rОшибка чтения декларации:\r\"" + file +
+                                              "\"!\r\rПовторите попытку после устранения "
+                                              "причин.\r"});
+    // Every slot as it was (the header's access stamp aside).
+    EXPECT_EQ(FileBytes(file).substr(48), bytes.substr(48));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "forms/common/tests/KitFixture.h"
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "framework/storage/D060Use.h"
+#include "framework/storage/LxBase.h"
 #include "framework/ui/LxText.h"
 #include "platform/ui/UiText.h"
 
@@ -77,6 +78,18 @@ protected:
   }
   std::map<std::string, std::string> MainCard() const {
     return FixtureCardRead(Doc + "Main.LXB", "Основные");
+  }
+  // The keys of the document's main record that begin with Prefix, in the record's order.
+  std::vector<std::string> MainKeys(const std::string &Prefix) const {
+    TD060Use use;
+    use.FileNameSet(Doc + "Main.LXB");
+    std::vector<std::string> keys;
+    EXPECT_TRUE(use.MainLoad());
+    if (use.MainRecord)
+      for (const TLxBInfoList &item : use.MainRecord->Items())
+        if (item.Name.starts_with(Prefix))
+          keys.push_back(item.Name);
+    return keys;
   }
   // Writes Items into the document's main record through Use (the edition's dictionary).
   void MainWriteTo(TD060Use &Use, const std::vector<std::pair<std::string, std::string>> &Items) {

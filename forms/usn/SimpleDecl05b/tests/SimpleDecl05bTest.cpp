@@ -372,12 +372,7 @@ TEST_F(TDecl05Test, UnreadableDeclarationOpensNoWindow) {
   TD060Use use;
   use.FileNameSet(file);
   ASSERT_TRUE(use.BaseControl(true, true, true));
-  const std::vector<int32_t> pos =
-      RecordsAppend(file, {{{"К", "Основные"}, {"Ф_ЮН", std::string(300, 'x')}}});
-  std::string bytes = FileBytes(file);
-  // The main record's first slot links out of the file.
-  bytes.replace(size_t(48 + pos[0] + 12), 4, Int32Bytes(1 << 20));
-  FileBytesWrite(file, bytes);
+  const auto [bytes, main] = MainUnreadableAppend(file);
   std::string box;
   User().In("Внимание!").Then([&](QDialog *D) {
     box = LabelText(D, "Label1");
@@ -388,7 +383,7 @@ TEST_F(TDecl05Test, UnreadableDeclarationOpensNoWindow) {
   EXPECT_EQ(box.substr(0, 26), "\nОшибка чтения декларации:");
   EXPECT_EQ(User().Pending(), 0u);
   // The main record stays as it was (the module writes its own dictionary ahead of it).
-  EXPECT_EQ(FileBytes(file).substr(size_t(48 + pos[0])), bytes.substr(size_t(48 + pos[0])));
+  EXPECT_EQ(FileBytes(file).substr(main), bytes.substr(main));
 }
 
 // The 2005 module changes no kind.

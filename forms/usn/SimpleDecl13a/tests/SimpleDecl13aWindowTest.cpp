@@ -6,6 +6,7 @@
 #include "forms/usn/SimpleDecl13a/Editor13.h"
 #include "forms/usn/common/tests/UsnFixture.h"
 
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -95,6 +96,28 @@ TEST_F(SimpleDecl13aWindowTest, NewDeclarationFilledComputedAndSaved) {
   EXPECT_EQ(card["П1_020"], "2");
   EXPECT_EQ(card["П1_050_"], "5000");
   EXPECT_EQ(card["П2_250"], "200000");
+}
+
+// The record takes the lines in the form's order: the three lists, the quarters' own amounts,
+// then Sections 1 and 2.
+TEST_F(SimpleDecl13aWindowTest, LinesSavedInTheFormsOrder) {
+  const std::vector<std::string> order = {
+      "П1_001", "П1_010", "П1_020", "П1_030_", "П1_040_", "П1_050_", "П1_030",
+      "П1_040", "П1_050", "П1_060", "П1_070",  "П1_080",  "П1_090",  "П2_201",
+      "П2_210", "П2_220", "П2_230", "П2_240",  "П2_250",  "П2_260",  "П2_270",
+      "П2_280а", "П2_280"};
+  TDocValues values = NewValues(Entrepreneur(), "2013");
+  User().In("FormD060").Then([&](QDialog *D) {
+    TFormD060 &f = Form13(D);
+    f.ComboBox010->setEditText(CpToQt("46000000"));
+    for (const std::string &key : order)
+      if (qobject_cast<QLineEdit *>(f.Line(key)))
+        TextSet(f.Line(key), "7");
+    f.OnCheck = [] { return true; };
+    f.BitBtnOK->click();
+  });
+  ASSERT_TRUE(Execute(values));
+  EXPECT_EQ(MainKeys("П"), order);
 }
 
 // A new organisation's declaration opens at the organisation's place "210", the one its check

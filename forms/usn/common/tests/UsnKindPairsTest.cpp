@@ -254,12 +254,7 @@ TEST_F(UsnKindReopenTest, UnreadableDeclarationOpensNoWindowInEveryEdition) {
     TD060Use use;
     use.FileNameSet(file);
     ASSERT_TRUE(use.BaseControl(true, true, true));
-    // The main record's first slot links out of the file.
-    const std::vector<int32_t> pos =
-        RecordsAppend(file, {{{"К", "Основные"}, {"Ф_ЮН", std::string(300, 'x')}}});
-    std::string bytes = FileBytes(file);
-    bytes.replace(size_t(48 + pos[0] + 12), 4, Int32Bytes(1 << 20));
-    FileBytesWrite(file, bytes);
+    const auto [bytes, main] = MainUnreadableAppend(file);
     HostGlobalsSet(host().Globals(), Job, "Orgs07a.dll");
     std::vector<std::string> boxes;
     TScriptedUser::Get().In("Внимание!").Then([&boxes](QDialog *D) {
@@ -272,7 +267,6 @@ TEST_F(UsnKindReopenTest, UnreadableDeclarationOpensNoWindowInEveryEdition) {
                                               "\"!\r\rПовторите попытку после устранения "
                                               "причин.\r"});
     // The declaration's slots stay as they were (the dictionary is the edition's own).
-    const size_t main = size_t(48 + pos[0]);
     EXPECT_EQ(FileBytes(file).substr(main), bytes.substr(main));
   }
 }
