@@ -21,7 +21,7 @@ void Touch(const std::string &file) {
   FileBytesWrite(file, "#!/bin/sh\n");
 }
 
-TEST(IniMUseViewer, TheFirstLibreOfficeInstalledWriterFirstOrTheDesktopsOpener) {
+TEST(IniMUseViewer, TheFirstLibreOfficeInstalledWriterFirstOrTheDesktopsOpenerByName) {
   struct TCase {
     std::vector<std::string> Installed;
     std::string Want;
@@ -45,7 +45,8 @@ TEST(IniMUseViewer, TheFirstLibreOfficeInstalledWriterFirstOrTheDesktopsOpener) 
     for (const auto &f : c.Installed)
       Touch(root / f);
     TIniMUse ini(root.Path());
-    EXPECT_EQ(ini.ViewerProgram, c.Want.empty() ? "" : root / c.Want) << c.Want;
+    EXPECT_EQ(ini.ViewerProgram, c.Want.empty() ? std::string("xdg-open") : root / c.Want)
+        << c.Want;
   }
 }
 
