@@ -204,6 +204,49 @@ TEST_F(IniJobTest, SearchSetsTheViewerAtOnceEvenWhenTheDialogIsCancelled) {
   EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/mine");
 }
 
+// The program's own folder and name start the dialog; programs here carry no ending, so it
+// opens on every file rather than on "*.exe".
+TEST_F(IniJobTest, BrowsingForTheViewerStartsAtTheEditAndTakesTheChosenProgram) {
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  Touch(Tmp / "bin/old");
+  Touch(Tmp / "bin/viewer");
+  ini.ViewerProgram = Tmp / "bin/old";
+  ASSERT_TRUE(ini.CardSave());
+  std::string edit, title, selected, folder;
+  QStringList filters;
+  TScriptedUser::Get()
+      .Then([&](QDialog *d) {
+        ClickButton(d, "ButtonPrint");
+        edit = EditText(d, "EditPrint");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .Then([&](QDialog *d) {
+        auto *f = qobject_cast<QFileDialog *>(d);
+        ASSERT_TRUE(f);
+        title = QtToCp(f->windowTitle());
+        filters = f->nameFilters();
+        selected = QtToCp(f->selectedNameFilter());
+        folder = OsSuitePath(f->directory().absolutePath().toStdString());
+        f->selectFile(QString::fromUtf8(OsNativePath(Tmp / "bin/viewer")));
+        d->accept();
+      });
+  TFormIni_Job job(ini);
+  EXPECT_FALSE(job.Execute());
+  EXPECT_EQ(title, "Программа просмотра и печати");
+  EXPECT_EQ(folder + "/", Tmp / "bin/");
+  std::vector<std::string> texts;
+  for (const QString &f : filters)
+    texts.push_back(QtToCp(f));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Все файлы (*)", "Приложения (*.com)", "Приложения (*.exe)",
+                       "Компоненты (*.dll)", "Исполняемые (*.bat)",
+                       "Исполняемые все(*.bat *.com *.exe *.dll)"}));
+  EXPECT_EQ(selected, "Все файлы (*)");
+  EXPECT_EQ(edit, Tmp / "bin/viewer");
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), Tmp / "bin/old") << "cancelled";
+}
+
 TEST_F(IniJobTest, BrowsingForTheTemplatesTakesTheFolderOfTheChosenFile) {
   TIniMUse ini(Root.Path());
   Bind(ini);
