@@ -21,6 +21,7 @@
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiIcon.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
@@ -33,7 +34,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -154,10 +154,7 @@ TFormLord::~TFormLord() { FormDestroy(); }
 void TFormLord::FormLayout() {
   resize(600, 420);
   setMinimumSize(600, 420);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  UiScreenCentre(this);
 
   struct TChoiceRow {
     QPushButton *&Choose;

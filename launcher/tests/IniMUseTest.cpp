@@ -8,6 +8,8 @@
 #include "testkit/TestKit.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -161,18 +163,26 @@ TEST_F(IniJobTest, SaveStoresTheTrimmedEditsAndCancelStoresNothing) {
   ini.ViewerProgram = "/usr/bin/lowriter";
   ASSERT_TRUE(ini.CardSave());
   std::string shown;
+  QPoint placed(-1, -1); // the dialog's place less the middle of the screen
   TScriptedUser::Get().Then([&](QDialog *d) {
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    placed = d->pos() - QPoint((area.width() - d->width()) / 2, (area.height() - d->height()) / 2);
     shown = EditText(d, "EditPrint") + "|" + EditText(d, "EditTDP");
     TypeInto(d, "EditPrint", "  /opt/v  ");
     TypeInto(d, "EditTDP", " /t/ ");
     ClickButton(d, "BitBtnOK");
   });
   {
-    TFormIni_Job job(ini);
+    // An owner in the corner: the dialog still opens in the middle of the screen.
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    TFormIni_Job job(ini, &owner);
     EXPECT_EQ(job.windowTitle(), CpToQt("Параметры"));
     EXPECT_TRUE(job.Execute());
   }
   EXPECT_EQ(shown, "/usr/bin/lowriter|" + Tmp / "Shabl/");
+  EXPECT_EQ(placed, QPoint(0, 0)) << "centred on the screen";
   EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/opt/v");
   EXPECT_EQ(CardValue("Настройки машины", "ПШ"), "/t/");
 
