@@ -5,13 +5,12 @@
 #include "framework/ui/LxForm.h"
 #include "framework/ui/LxMsg.h"
 #include "platform/prompt/Prompt.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <exception>
@@ -75,10 +74,7 @@ TForm1::TForm1(std::vector<std::string> args, QWidget *parent)
 void TForm1::FormCreate() {
   // Qt picks the Cyrillic glyphs of a family by itself; there is no character set to choose.
   LxFormFontSet(this);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  UiScreenCentre(this);
 }
 
 void TForm1::FormActivate() {

@@ -22,6 +22,8 @@ const std::vector<std::string> ViewerSearchPaths = {
     "opt/libreoffice/program/soffice",
 };
 
+const char *const ViewerOpener = "xdg-open";
+
 namespace {
 const char *const OlderCardCode = "Локальные";
 } // namespace
@@ -81,7 +83,7 @@ bool TIniMUse::CardLoad() {
 }
 
 void TIniMUse::ViewerSearch() {
-  ViewerProgram.clear();
+  ViewerProgram = ViewerOpener;
   for (const std::string &path : ViewerSearchPaths)
     if (OsFileExists(SystemFolder + path)) {
       ViewerProgram = SystemFolder + path;

@@ -26,7 +26,7 @@ public:
   void ValuesWrite(TLxIni &sender, TLxBase &record) override;
   // The current card, or else the card of the older layout, which is read but never written.
   bool CardLoad() override;
-  // ViewerProgram := the first viewer found, or empty when none is installed.
+  // ViewerProgram := the first viewer found, or the desktop's opener by name when none is.
   void ViewerSearch();
 
   std::string SystemFolder;
@@ -35,5 +35,7 @@ public:
 // The viewers the search tries, in order, relative to the system folder: LibreOffice Writer
 // at its usual install paths, then LibreOffice under the other names Debian installs it.
 extern const std::vector<std::string> ViewerSearchPaths;
+// The program the search gives when none of them is installed: the desktop's own opener.
+extern const char *const ViewerOpener;
 
 } // namespace tolm

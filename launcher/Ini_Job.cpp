@@ -145,6 +145,7 @@ TFormIni_Job::TFormIni_Job(TIniMUse &Settings, QWidget *Owner) : TLxFormMain(Own
   bottom->addWidget(BitBtnCancel);
   grid->addLayout(bottom, 5, 0, 1, 2);
   setFixedSize(532, 173 + contentsMargins().bottom());
+  UiScreenCentre(this);
 
   connect(BitBtnOK, &QPushButton::clicked, this, [this] { BitBtnOKClick(); });
   connect(BitBtnCancel, &QPushButton::clicked, this, [this] { done(mrCancel); });

@@ -21,6 +21,7 @@
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "platform/ui/UiIcon.h"
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QApplication>
@@ -33,7 +34,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTimer>
@@ -154,10 +154,7 @@ TFormLord::~TFormLord() { FormDestroy(); }
 void TFormLord::FormLayout() {
   resize(600, 420);
   setMinimumSize(600, 420);
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  UiScreenCentre(this);
 
   struct TChoiceRow {
     QPushButton *&Choose;
@@ -165,17 +162,16 @@ void TFormLord::FormLayout() {
     QPushButton *&Clear;
     const char *ChooseName, *ShownName, *ClearName, *Caption;
     QStyle::StandardPixmap Glyph;
-    bool Group;
   };
   const TChoiceRow rows[] = {
       {BitBtnVeveGroup, EditVeveGroup, BitBtnVeveGroupClear, "BitBtnVeveGroup", "EditVeveGroup",
-       "BitBtnVeveGroupClear", "Группа доку&ментов", QStyle::SP_DirClosedIcon, true},
+       "BitBtnVeveGroupClear", "Группа доку&ментов", QStyle::SP_DirClosedIcon},
       {BitBtnVeve, EditVeve, BitBtnVeveClear, "BitBtnVeve", "EditVeve", "BitBtnVeveClear",
-       "&1. Вид документа", QStyle::SP_FileIcon, false},
+       "&1. Вид документа", QStyle::SP_FileIcon},
       {BitBtnFirmGroup, EditFirmGroup, BitBtnFirmGroupClear, "BitBtnFirmGroup", "EditFirmGroup",
-       "BitBtnFirmGroupClear", "Группа организаци&й", QStyle::SP_DirClosedIcon, true},
+       "BitBtnFirmGroupClear", "Группа организаци&й", QStyle::SP_DirClosedIcon},
       {BitBtnFirm, EditFirm, BitBtnFirmClear, "BitBtnFirm", "EditFirm", "BitBtnFirmClear",
-       "&2. Организация", QStyle::SP_ComputerIcon, false},
+       "&2. Организация", QStyle::SP_ComputerIcon},
   };
   auto *choice = new QGridLayout;
   int line = 0;
@@ -183,8 +179,6 @@ void TFormLord::FormLayout() {
     r.Choose = ButtonMake(this, r.ChooseName, r.Caption, r.Glyph);
     r.Choose->setStyleSheet(QStringLiteral("text-align: left"));
     r.Shown = EditMake(this, r.ShownName, true);
-    if (r.Group)
-      EditColour(r.Shown, false);
     r.Clear = ButtonMake(this, r.ClearName, "", QStyle::SP_LineEditClearButton);
     r.Clear->setFixedWidth(r.Clear->sizeHint().height());
     choice->addWidget(r.Choose, line, 0);
@@ -193,6 +187,7 @@ void TFormLord::FormLayout() {
     ++line;
   }
   choice->setColumnStretch(1, 1);
+  EditColour(EditVeveGroup, false);
 
   struct TFilterRow {
     QLabel *&Label;

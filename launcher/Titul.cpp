@@ -1,5 +1,6 @@
 #include "launcher/Titul.h"
 
+#include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
 #include <QGuiApplication>
@@ -124,10 +125,7 @@ TFormTitul::TFormTitul(QWidget *owner) : QWidget(owner, Qt::Window | Qt::Framele
   TimerBlend->setInterval(100);
   connect(TimerBlend, &QTimer::timeout, this, [this] { TimerBlendTimer(); });
 
-  if (QScreen *screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-  }
+  UiScreenCentre(this);
   FormCreate();
 }
 

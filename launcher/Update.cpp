@@ -238,13 +238,8 @@ void TLordUpdate::ModuleStep(TProtocol &P, const std::string &Folder, const std:
   }
   const std::string fresh = ModuleVersion(source, Name);
   P.Add("  ... версия модуля-обновления: " + fresh);
-  // A file that does not load as a module of ours, or does not tell its version, is no
-  // update: it stays out of the Dll folder.
-  if (fresh.empty()) {
-    P.Add("  ... НЕ является модулем программы (нет версии) - НЕ установлен");
-    Installed = false;
-    return;
-  }
+  // Versions compare as texts: an empty one (no version entry, or a file that did not load)
+  // is below any other, so it replaces an installed module only when the user says so.
   bool replace = true;
   if (fresh < installed) {
     replace = MsgOKCancel("Внимание!",

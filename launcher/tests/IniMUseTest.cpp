@@ -8,6 +8,8 @@
 #include "testkit/TestKit.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@ void Touch(const std::string &file) {
   FileBytesWrite(file, "#!/bin/sh\n");
 }
 
-TEST(IniMUseViewer, TheFirstLibreOfficeInstalledWriterFirstOrTheDesktopsOpener) {
+TEST(IniMUseViewer, TheFirstLibreOfficeInstalledWriterFirstOrTheDesktopsOpenerByName) {
   struct TCase {
     std::vector<std::string> Installed;
     std::string Want;
@@ -45,7 +47,8 @@ TEST(IniMUseViewer, TheFirstLibreOfficeInstalledWriterFirstOrTheDesktopsOpener) 
     for (const auto &f : c.Installed)
       Touch(root / f);
     TIniMUse ini(root.Path());
-    EXPECT_EQ(ini.ViewerProgram, c.Want.empty() ? "" : root / c.Want) << c.Want;
+    EXPECT_EQ(ini.ViewerProgram, c.Want.empty() ? std::string("xdg-open") : root / c.Want)
+        << c.Want;
   }
 }
 
@@ -160,18 +163,26 @@ TEST_F(IniJobTest, SaveStoresTheTrimmedEditsAndCancelStoresNothing) {
   ini.ViewerProgram = "/usr/bin/lowriter";
   ASSERT_TRUE(ini.CardSave());
   std::string shown;
+  QPoint placed(-1, -1); // the dialog's place less the middle of the screen
   TScriptedUser::Get().Then([&](QDialog *d) {
+    const QRect area = QGuiApplication::primaryScreen()->geometry();
+    placed = d->pos() - QPoint((area.width() - d->width()) / 2, (area.height() - d->height()) / 2);
     shown = EditText(d, "EditPrint") + "|" + EditText(d, "EditTDP");
     TypeInto(d, "EditPrint", "  /opt/v  ");
     TypeInto(d, "EditTDP", " /t/ ");
     ClickButton(d, "BitBtnOK");
   });
   {
-    TFormIni_Job job(ini);
+    // An owner in the corner: the dialog still opens in the middle of the screen.
+    QWidget owner;
+    owner.setGeometry(0, 0, 200, 150);
+    owner.show();
+    TFormIni_Job job(ini, &owner);
     EXPECT_EQ(job.windowTitle(), CpToQt("Параметры"));
     EXPECT_TRUE(job.Execute());
   }
   EXPECT_EQ(shown, "/usr/bin/lowriter|" + Tmp / "Shabl/");
+  EXPECT_EQ(placed, QPoint(0, 0)) << "centred on the screen";
   EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/opt/v");
   EXPECT_EQ(CardValue("Настройки машины", "ПШ"), "/t/");
 
@@ -201,6 +212,49 @@ TEST_F(IniJobTest, SearchSetsTheViewerAtOnceEvenWhenTheDialogIsCancelled) {
   EXPECT_EQ(found, Root / "opt/libreoffice/program/swriter");
   EXPECT_EQ(ini.ViewerProgram, found);
   EXPECT_EQ(CardValue("Настройки машины", "ПФ"), "/mine");
+}
+
+// The program's own folder and name start the dialog; programs here carry no ending, so it
+// opens on every file rather than on "*.exe".
+TEST_F(IniJobTest, BrowsingForTheViewerStartsAtTheEditAndTakesTheChosenProgram) {
+  TIniMUse ini(Root.Path());
+  Bind(ini);
+  Touch(Tmp / "bin/old");
+  Touch(Tmp / "bin/viewer");
+  ini.ViewerProgram = Tmp / "bin/old";
+  ASSERT_TRUE(ini.CardSave());
+  std::string edit, title, selected, folder;
+  QStringList filters;
+  TScriptedUser::Get()
+      .Then([&](QDialog *d) {
+        ClickButton(d, "ButtonPrint");
+        edit = EditText(d, "EditPrint");
+        ClickButton(d, "BitBtnCancel");
+      })
+      .Then([&](QDialog *d) {
+        auto *f = qobject_cast<QFileDialog *>(d);
+        ASSERT_TRUE(f);
+        title = QtToCp(f->windowTitle());
+        filters = f->nameFilters();
+        selected = QtToCp(f->selectedNameFilter());
+        folder = OsSuitePath(f->directory().absolutePath().toStdString());
+        f->selectFile(QString::fromUtf8(OsNativePath(Tmp / "bin/viewer")));
+        d->accept();
+      });
+  TFormIni_Job job(ini);
+  EXPECT_FALSE(job.Execute());
+  EXPECT_EQ(title, "Программа просмотра и печати");
+  EXPECT_EQ(folder + "/", Tmp / "bin/");
+  std::vector<std::string> texts;
+  for (const QString &f : filters)
+    texts.push_back(QtToCp(f));
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "Все файлы (*)", "Приложения (*.com)", "Приложения (*.exe)",
+                       "Компоненты (*.dll)", "Исполняемые (*.bat)",
+                       "Исполняемые все(*.bat *.com *.exe *.dll)"}));
+  EXPECT_EQ(selected, "Все файлы (*)");
+  EXPECT_EQ(edit, Tmp / "bin/viewer");
+  EXPECT_EQ(CardValue("Настройки машины", "ПФ"), Tmp / "bin/old") << "cancelled";
 }
 
 TEST_F(IniJobTest, BrowsingForTheTemplatesTakesTheFolderOfTheChosenFile) {

@@ -200,12 +200,25 @@ TEST_F(LordTest, LockingDisablesTheChoicesAndGivesTheFocusBack) {
   Lord->activateWindow();
   Lord->EditNameMiddle->setFocus();
   Lord->CheckBoxDMYStart->setChecked(true);
+  // Of the four choice edits only the kinds group's has the button face.
+  const auto base = [](QWidget *w) { return w->palette().color(QPalette::Base); };
+  const QColor face = Lord->palette().color(QPalette::Button);
+  ASSERT_NE(face, QColor(Qt::white));
+  EXPECT_EQ(base(Lord->EditVeveGroup), face);
+  for (QWidget *w : std::initializer_list<QWidget *>{Lord->EditVeve, Lord->EditFirmGroup,
+                                                     Lord->EditFirm})
+    EXPECT_NE(base(w), face) << w->objectName().toStdString();
   Lord->ControlsDisable();
   for (QWidget *w : std::initializer_list<QWidget *>{Lord->EditNameMiddle, Lord->BitBtnDoc,
                                                      Lord->BitBtnFirmClear, Lord->CheckBoxDMYStart,
                                                      Lord->EditDMYStart, Lord->LabelDMY})
     EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+  EXPECT_EQ(base(Lord->EditNameMiddle), face);
+  EXPECT_EQ(base(Lord->EditDateMiddle), face);
   Lord->ControlsEnable();
+  EXPECT_EQ(base(Lord->EditNameMiddle), QColor(Qt::white));
+  EXPECT_EQ(base(Lord->EditDMYStart), QColor(Qt::white));
+  EXPECT_EQ(base(Lord->EditDMYFinish), face);
   EXPECT_TRUE(Lord->EditDMYStart->isEnabled());
   EXPECT_FALSE(Lord->EditDMYFinish->isEnabled());
   EXPECT_TRUE(Lord->BitBtnClose->isEnabled());

@@ -314,29 +314,40 @@ TEST_F(UpdatesInstallTest, OlderModuleReplacesOnlyWhenTheUserSaysSo) {
   }
 }
 
-// A file with the module ending that does not load, or tells no version, stays out of the Dll
-// folder; the protocol names it and the update is incomplete.
-TEST_F(UpdatesInstallTest, FileThatIsNoModuleOfOursIsLeftOut) {
-  UpdateMake("U1", {{"NoVer.so", "CatalogueProbe"}, {"Good.so", "VersionProbe2019"}});
+// A module without a version entry, or a file that does not load (its box is shown), has an
+// empty version: lower than any, equal to a missing installed one.
+TEST_F(UpdatesInstallTest, ModuleWithoutVersionCountsAsTheLowest) {
+  UpdateMake("U1", {{"NoVer.so", "CatalogueProbe"}});
   FileBytesWrite(Folder("U1") + "Junk.dll", "not a module");
   Prompt.Answer(mrCancel); // the missing-module box of Junk.dll
   Accept();
-  EXPECT_FALSE(Update.UpdatesInstall());
+  EXPECT_TRUE(Update.UpdatesInstall());
   ASSERT_EQ(Prompt.Calls.size(), 1u);
   EXPECT_NE(Prompt.Calls[0].Text.find("\"Junk.dll\""), std::string::npos);
-  EXPECT_TRUE(OsFileExists(Prog + "Dll/Good.so"));
-  EXPECT_FALSE(OsFileExists(Prog + "Dll/NoVer.so"));
-  EXPECT_FALSE(OsFileExists(Prog + "Dll/Junk.dll"));
-  EXPECT_FALSE(OsFileExists(Prog + "Dll/Junk.so"));
-  const std::string left = "  ... НЕ является модулем программы (нет версии) - НЕ установлен";
-  EXPECT_NE(Protocol().find(Lines({"Модуль: Junk.dll", "  ... версия модуля-обновления: ", left})),
+  EXPECT_EQ(FileBytes(Prog + "Dll/NoVer.so"), FileBytes(OsModuleFile("CatalogueProbe")));
+  EXPECT_EQ(FileBytes(Prog + "Dll/Junk.dll"), "not a module");
+  for (const char *m : {"Junk.dll", "NoVer.so"})
+    EXPECT_NE(Protocol().find(Lines({std::string("Модуль: ") + m,
+                                     "  ... версия модуля-обновления: ", "  ... обновлен"})),
+              std::string::npos)
+        << m;
+  EXPECT_FALSE(OsFolderExists(Folder("U1")));
+
+  // Over an installed module with a version it is a downgrade, asked about.
+  ModuleCopy("VersionProbe2019", Prog + "Dll/Upd.so");
+  UpdateMake("U2", {{"Upd.so", "CatalogueProbe"}});
+  Prompt.Calls.clear();
+  Prompt.Answer(mrCancel);
+  Prompt.Answer(mrCancel);
+  Accept();
+  EXPECT_FALSE(Update.UpdatesInstall());
+  ASSERT_EQ(Prompt.Calls.size(), 2u);
+  EXPECT_NE(Prompt.Calls[0].Text.find("\rВерсия установленного модуля: 20190101\rВерсия "
+                                      "модуля-обновления: \r"),
             std::string::npos);
-  EXPECT_NE(Protocol().find(Lines({"Модуль: NoVer.so", "  ... версия модуля-обновления: ", left})),
-            std::string::npos);
-  EXPECT_NE(Protocol().find(Tail(false)), std::string::npos);
-  // What is installed is done with; what is left waits for the staff.
-  EXPECT_FALSE(OsFileExists(Folder("U1") + "Good.so"));
-  EXPECT_TRUE(OsFileExists(Folder("U1") + "NoVer.so"));
+  EXPECT_EQ(FileBytes(Prog + "Dll/Upd.so"), FileBytes(OsModuleFile("VersionProbe2019")));
+  EXPECT_NE(Protocol("01").find("  ... пропущен\r\n"), std::string::npos);
+  EXPECT_TRUE(OsFolderExists(Folder("U2")));
 }
 
 TEST_F(UpdatesInstallTest, FolderWithoutInfoOrDeclinedStaysForTheNextStart) {

@@ -30,6 +30,15 @@ void UiShowMaximised(QWidget *window) {
   window->show();
 }
 
+void UiScreenCentre(QWidget *window) {
+  QScreen *screen = QGuiApplication::primaryScreen();
+  if (!window || !screen)
+    return;
+  const QRect area = screen->geometry();
+  window->move(area.x() + (area.width() - window->width()) / 2,
+               area.y() + (area.height() - window->height()) / 2);
+}
+
 int UiModalShow(QDialog *dialog) {
   using THook = int (*)(void *);
   static const THook hook = reinterpret_cast<THook>(::dlsym(RTLD_DEFAULT, "TolmScriptedModal"));

@@ -23,3 +23,7 @@ void UiMaximisedFit(QWidget *window);
 
 // The maximised show of a window that is not modal: maximised, fitted to the screen, shown.
 void UiShowMaximised(QWidget *window);
+
+// Places a window of its present size in the middle of the primary screen, as a window
+// designed "centred on the screen" opens (a dialog would otherwise open over its owner).
+void UiScreenCentre(QWidget *window);
