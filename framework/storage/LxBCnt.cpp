@@ -25,22 +25,33 @@ int32_t IndexOf(std::vector<std::string> &list, const std::string &text, bool ad
   return int32_t(list.size() - 1);
 }
 
-// Adds the deltas to the card under the current record; Where names the pass in the log.
-bool Apply(TLxBase &base, TLxBCntChange &change, const std::string &where) {
+// A counter as CounterAdd counts on from it.
+int64_t CounterOf(TLxBInfo &card, const std::string &field) {
+  return std::max(IntOfStr(card.FieldGet(field, "")), 0);
+}
+
+} // namespace
+
+// Adds the deltas to the card under the current record; Where names the pass in the log. What
+// the counters moved by (a counter stops at 0) is kept, so that the move can be taken back.
+bool TLxBCnt::Apply(TLxBase &base, TLxBCntChange &change, const std::string &where) {
   if (!base.Edit())
     return false;
   Log(where + " Edit=OK");
+  const int64_t claim = CounterOf(base, LxCardClaim), busy = CounterOf(base, LxCardBusy);
   CounterAdd(base, LxCardClaim, change.ClaimDelta);
   CounterAdd(base, LxCardBusy, change.BusyDelta);
+  TLxBCntChange moved = change;
+  moved.ClaimDelta = int32_t(CounterOf(base, LxCardClaim) - claim);
+  moved.BusyDelta = int32_t(CounterOf(base, LxCardBusy) - busy);
   if (!base.Update())
     return false;
   change.ClaimDelta = 0;
   change.BusyDelta = 0;
+  Applied.push_back(moved);
   Log(where + " Update=OK");
   return true;
 }
-
-} // namespace
 
 bool FieldFirstRead(TLxBase &base, const std::string &field, std::string &value) {
   if (!base.FieldRead(field, value))
@@ -58,7 +69,7 @@ bool CounterNotZero(TLxBInfo &card, const std::string &field) {
 void CounterAdd(TLxBInfo &card, const std::string &field, int32_t delta) {
   // A counter is stored only above 0: a damaged card's other value is counted on from none, so
   // a claim added to it claims the card; the count stays one that reads back.
-  const int64_t old = std::max(IntOfStr(card.FieldGet(field, "")), 0);
+  const int64_t old = CounterOf(card, field);
   const int64_t now = std::clamp<int64_t>(old + delta, 0, INT32_MAX);
   card.FieldLimit(field, 1);
   card.FieldSet(field, now > 0 ? std::to_string(now) : std::string());
@@ -77,7 +88,10 @@ TLxBCnt::TLxBCnt() = default;
 
 TLxBCnt::~TLxBCnt() = default;
 
-void TLxBCnt::Clear() { Pending.clear(); }
+void TLxBCnt::Clear() {
+  Pending.clear();
+  Applied.clear();
+}
 
 void TLxBCnt::ChangeAdd(const std::string &file, const std::string &kind, const std::string &code,
                         int32_t claimDelta, int32_t busyDelta) {
@@ -260,7 +274,7 @@ int32_t TLxBCnt::Show(bool zero, const std::string &caption) {
   int32_t count = 0;
   for (const TLxBCntChange &c : Pending)
     if (c.Zero() == zero) {
-      MsgOK(caption, KindOf(c) + ":" + CodeOf(c) + "\r" + FileOf(c), "OK");
+      MsgOK(caption, KindOf(c) + ":" + CodeOf(c) + "\r" + FileOf(c), "");
       ++count;
     }
   return count;
@@ -271,6 +285,7 @@ int32_t TLxBCnt::RestShow() { return Show(false, "Ошибка!"); }
 int32_t TLxBCnt::MissingShow() { return Show(true, "Нет карточки!"); }
 
 bool TLxBCnt::ExecuteAsk(const std::string &errorText, const std::string &missingText) {
+  Applied.clear();
   for (;;) {
     if (Execute())
       return true;
@@ -292,24 +307,14 @@ bool TLxBCnt::Run() {
 }
 
 bool TLxBCnt::RunWhole() {
-  struct TWanted {
-    std::string File, Kind, Code;
-    int32_t Claim, Busy;
-  };
-  std::vector<TWanted> wanted;
-  for (const TLxBCntChange &c : Pending)
-    wanted.push_back({FileOf(c), KindOf(c), CodeOf(c), c.ClaimDelta, c.BusyDelta});
   if (Run())
     return true;
-  // A change still pending was not written (a file error, or a card its file lacks).
+  // What was written is taken back by what it moved, so a counter that stopped at 0 is
+  // not raised above the value it had.
   TLxBCnt back;
-  for (const TWanted &w : wanted) {
-    bool pending = false;
-    for (const TLxBCntChange &c : Pending)
-      pending = pending || (FileOf(c) == w.File && KindOf(c) == w.Kind && CodeOf(c) == w.Code);
-    if (!pending)
-      back.ChangeAdd(w.File, w.Kind, w.Code, -w.Claim, -w.Busy);
-  }
+  for (const TLxBCntChange &c : Applied)
+    back.ChangeAdd(FileOf(c), KindOf(c), CodeOf(c), -c.ClaimDelta, -c.BusyDelta);
+  Applied.clear();
   back.Execute();
   return false;
 }

@@ -91,10 +91,13 @@ private:
   void Settle(TChanges::iterator change, TChanges &aside, const std::string &where);
   bool FileOpen(int32_t file, TLxBase &base, TLxIndx &index);
   static void FileClose(TLxBase &base);
+  bool Apply(TLxBase &base, TLxBCntChange &change, const std::string &where);
   std::string ChangeText(const TLxBCntChange &c) const;
   std::string DeltaText(const TLxBCntChange &c) const;
   int32_t Show(bool zero, const std::string &caption);
 
   std::vector<std::string> Files, Kinds, Codes;
   TChanges Pending;
+  // The moves written since RunWhole began, each by what it changed the counters.
+  std::vector<TLxBCntChange> Applied;
 };

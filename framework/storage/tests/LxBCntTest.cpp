@@ -191,7 +191,7 @@ TEST_F(TCntTest, MissingCardShowsItsBoxesAndFails) {
   ASSERT_EQ(User.Calls.size(), 2u);
   EXPECT_EQ(User.Calls[0].Caption, "Нет карточки!");
   EXPECT_EQ(User.Calls[0].Text, "К:0099\r" + Name);
-  EXPECT_EQ(User.Calls[0].Button1, "OK");
+  EXPECT_EQ(User.Calls[0].Button1, ""); // the card boxes' one button has no caption
   EXPECT_EQ(User.Calls[1].Caption, "Внимание!");
   EXPECT_EQ(User.Calls[1].Text,
             "\rОбнаружены несуществующие коды карточек!\r\rТакая ошибка может возникать только "
@@ -237,7 +237,7 @@ TEST_F(TCntTest, FileErrorOffersRetry) {
   User.Then([&](const TPromptCall &c) {
         EXPECT_EQ(c.Caption, "Ошибка!");
         EXPECT_EQ(c.Text, "К:7\r" + Name);
-        EXPECT_EQ(c.Button1, "OK");
+        EXPECT_EQ(c.Button1, "");
         return mrOK;
       })
       .Then([&](const TPromptCall &c) {
@@ -299,4 +299,42 @@ TEST_F(TCntTest, WalkCutShortByADamagedLinkIsAFileErrorNotAMissingCard) {
   EXPECT_EQ(User.Calls[1].Button1, "Повтор");
   ASSERT_EQ(Cnt.Changes().size(), 1u);
   EXPECT_EQ(Cnt.Changes().front().ClaimDelta, 1);
+}
+
+TEST_F(TCntTest, RunWholeTakesBackWhatItWroteWhenACardIsMissing) {
+  CardFileMake(Name, {"1", "2"});
+  IndexBuild(Name);
+  RecordsAppend(Name, {{{"К", "3"}, {"Н", "Карточка 3"}, {LxCardBusy, "2"}}});
+  // Card 1 has no busy mark to lower: the move stops at 0 and its take-back must not raise it.
+  Cnt.ChangeAdd(Name, "К", "1", 1, -1);
+  Cnt.ChangeAdd(Name, "К", "3", 0, -1);
+  Cnt.ChangeAdd(Name, "К", "9", 0, 1);
+  Cnt.ChangeAdd(Name, "К", "2", 1, 0);
+  const std::vector<std::string> before = RecordsDump(Name);
+  User.Answer(mrOK).Answer(mrOK);
+  EXPECT_FALSE(Cnt.RunWhole());
+  EXPECT_EQ(RecordsDump(Name), before);
+  ASSERT_EQ(User.Calls.size(), 2u);
+  EXPECT_EQ(User.Calls[0].Caption, "Нет карточки!");
+  EXPECT_EQ(User.Calls[0].Text, "К:9\r" + Name);
+
+  // Applied whole, the same moves stay written.
+  Cnt.Clear();
+  Cnt.ChangeAdd(Name, "К", "1", 1, -1);
+  Cnt.ChangeAdd(Name, "К", "3", 0, -1);
+  EXPECT_TRUE(Cnt.RunWhole());
+  EXPECT_EQ(RecordsDump(Name)[0], "К=1 Н=Карточка 1 В=1");
+  EXPECT_EQ(RecordsDump(Name)[2], "К=3 Н=Карточка 3 З=1");
+}
+
+TEST_F(TCntTest, RunWholeGivenUpOnAFileErrorLeavesTheOtherFileAsItWas) {
+  const std::string other = Tmp / "Veve.LXB";
+  CardFileMake(other, {"5"});
+  Cnt.ChangeAdd(other, "К", "5", 1, 0);
+  Cnt.ChangeAdd(Name, "К", "7", 1, 0); // its file is missing
+  User.Answer(mrOK).Answer(mrAbort);
+  EXPECT_FALSE(Cnt.RunWhole());
+  EXPECT_EQ(RecordsDump(other), std::vector<std::string>{"К=5 Н=Карточка 5"});
+  ASSERT_EQ(Cnt.Changes().size(), 1u);
+  EXPECT_EQ(Cnt.CodeOf(Cnt.Changes().front()), "7");
 }
