@@ -291,25 +291,43 @@ bool TLxBCnt::Run() {
                     "ошибке\rобслуживающему персоналу\rи выполняйте их рекомендации.\r");
 }
 
-bool TLxBCnt::RunWhole() {
-  struct TWanted {
-    std::string File, Kind, Code;
-    int32_t Claim, Busy;
-  };
-  std::vector<TWanted> wanted;
-  for (const TLxBCntChange &c : Pending)
-    wanted.push_back({FileOf(c), KindOf(c), CodeOf(c), c.ClaimDelta, c.BusyDelta});
-  if (Run())
-    return true;
+void TLxBCnt::Unapplied(const TLxBCnt &Wanted, TLxBCnt &Left) const {
   // A change still pending was not written (a file error, or a card its file lacks).
-  TLxBCnt back;
-  for (const TWanted &w : wanted) {
+  for (const TLxBCntChange &w : Wanted.Pending) {
     bool pending = false;
     for (const TLxBCntChange &c : Pending)
-      pending = pending || (FileOf(c) == w.File && KindOf(c) == w.Kind && CodeOf(c) == w.Code);
-    if (!pending)
-      back.ChangeAdd(w.File, w.Kind, w.Code, -w.Claim, -w.Busy);
+      pending = pending || (FileOf(c) == Wanted.FileOf(w) && KindOf(c) == Wanted.KindOf(w) &&
+                            CodeOf(c) == Wanted.CodeOf(w));
+    if (pending)
+      Left.ChangeAdd(Wanted.FileOf(w), Wanted.KindOf(w), Wanted.CodeOf(w), w.ClaimDelta,
+                     w.BusyDelta);
   }
+}
+
+void TLxBCnt::CopyTo(TLxBCnt &To, int32_t Sign) const {
+  for (const TLxBCntChange &c : Pending)
+    To.ChangeAdd(FileOf(c), KindOf(c), CodeOf(c), Sign * c.ClaimDelta, Sign * c.BusyDelta);
+}
+
+bool TLxBCnt::RunLeaving(TLxBCnt &Left) {
+  TLxBCnt wanted;
+  CopyTo(wanted, 1);
+  if (Run())
+    return true;
+  Unapplied(wanted, Left);
+  return false;
+}
+
+bool TLxBCnt::RunWhole() {
+  TLxBCnt wanted;
+  CopyTo(wanted, 1);
+  TLxBCnt left;
+  if (RunLeaving(left))
+    return true;
+  // What was written is taken back: the wanted changes less those left.
+  TLxBCnt back;
+  wanted.CopyTo(back, -1);
+  left.CopyTo(back, 1);
   back.Execute();
   return false;
 }
