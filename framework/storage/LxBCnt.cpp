@@ -306,6 +306,33 @@ bool TLxBCnt::Run() {
                     "ошибке\rобслуживающему персоналу\rи выполняйте их рекомендации.\r");
 }
 
+void TLxBCnt::Unapplied(const TLxBCnt &Wanted, TLxBCnt &Left) const {
+  // A change still pending was not written (a file error, or a card its file lacks).
+  for (const TLxBCntChange &w : Wanted.Pending) {
+    bool pending = false;
+    for (const TLxBCntChange &c : Pending)
+      pending = pending || (FileOf(c) == Wanted.FileOf(w) && KindOf(c) == Wanted.KindOf(w) &&
+                            CodeOf(c) == Wanted.CodeOf(w));
+    if (pending)
+      Left.ChangeAdd(Wanted.FileOf(w), Wanted.KindOf(w), Wanted.CodeOf(w), w.ClaimDelta,
+                     w.BusyDelta);
+  }
+}
+
+void TLxBCnt::CopyTo(TLxBCnt &To, int32_t Sign) const {
+  for (const TLxBCntChange &c : Pending)
+    To.ChangeAdd(FileOf(c), KindOf(c), CodeOf(c), Sign * c.ClaimDelta, Sign * c.BusyDelta);
+}
+
+bool TLxBCnt::RunLeaving(TLxBCnt &Left) {
+  TLxBCnt wanted;
+  CopyTo(wanted, 1);
+  if (Run())
+    return true;
+  Unapplied(wanted, Left);
+  return false;
+}
+
 bool TLxBCnt::RunWhole() {
   if (Run())
     return true;

@@ -67,6 +67,8 @@ public:
   // Run, all or nothing: when a change could not be applied, those that were are taken back,
   // so that every card keeps its counters. True when all were applied.
   bool RunWhole();
+  // Run; Left gets, with their whole deltas, the changes that were not applied.
+  bool RunLeaving(TLxBCnt &Left);
   // One box a change that failed (with a delta) or a card that was missing; their number.
   int32_t RestShow();
   int32_t MissingShow();
@@ -78,6 +80,10 @@ public:
 
 private:
   using TChanges = std::list<TLxBCntChange>;
+  // Adds every pending change to To, its deltas times Sign.
+  void CopyTo(TLxBCnt &To, int32_t Sign) const;
+  // Adds to Left those changes of Wanted that are still pending here.
+  void Unapplied(const TLxBCnt &Wanted, TLxBCnt &Left) const;
   // What became of the changes a pass leaves: left for the next pass, names a missing card,
   // or kept as they were after the file could not be read.
   enum class TRest { Left, Missing, Kept };

@@ -10,6 +10,7 @@
 #include "platform/ui/UiModal.h"
 #include "platform/ui/UiText.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -181,15 +182,24 @@ void TLxBJobIt::IndexStampGive(TLxIndUs &Index, TLxBase &Record) {
 }
 
 int TLxBJobIt::FormRun(int32_t Kind, TLxForm *Form, bool Auto, bool IsNew, TLxBCnt &Claims) {
-  TLxBCnt later, now;
+  TLxBCnt later, now, unmarked;
   ClaimsBeforeCall(Kind, Form, later, now, Auto, IsNew);
-  now.Run();
+  now.RunLeaving(unmarked);
   const int result = Auto ? FormAutoCall(Kind, Form, IsNew) : FormShowCall(Kind, Form, IsNew);
   ClaimsAfterCall(Kind, Form, result, later, Auto, IsNew);
   // Busy marks follow the form; claims move only with the card, so a card that is not
-  // written leaves the cards it refers to as they were.
+  // written leaves the cards it refers to as they were. A mark that could not be made is
+  // not released: that would take away another editor's.
   TLxBCnt busy;
   ChangesCopy(later, busy, false, true);
+  for (const TLxBCntChange &u : unmarked.Changes())
+    for (const TLxBCntChange &c : busy.Changes())
+      if (c.BusyDelta < 0 && busy.FileOf(c) == unmarked.FileOf(u) &&
+          busy.KindOf(c) == unmarked.KindOf(u) && busy.CodeOf(c) == unmarked.CodeOf(u)) {
+        busy.ChangeAdd(busy.FileOf(c), busy.KindOf(c), busy.CodeOf(c), 0,
+                       std::min(u.BusyDelta, -c.BusyDelta));
+        break;
+      }
   ChangesCopy(later, Claims, true, false);
   busy.Run();
   return result;

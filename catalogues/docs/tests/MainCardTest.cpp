@@ -252,8 +252,12 @@ TEST_F(MainCardTest, OrganisationMoveThatCannotBeWrittenKeepsTheOldOne) {
           ASSERT_TRUE(holder.BaseOpen());
           // Each pass over the files finds the file held; then what is left, and giving up.
           User.In("LxBase - Сообщение").Answer(mrCancel).In("LxBase - Сообщение").Answer(mrCancel);
-          User.In("Ошибка!").Answer(mrOK).In("Ошибка!").Answer(mrOK).In("Внимание!").Answer(
-              mrAbort);
+          User.In("Ошибка!")
+              .Answer(mrOK)
+              .In("Ошибка!")
+              .Answer(mrOK)
+              .In("Внимание!")
+              .Answer(mrAbort);
           f.FirmTake("\\ \\2", true);
           holder.BaseClose();
         }
@@ -267,6 +271,43 @@ TEST_F(MainCardTest, OrganisationMoveThatCannotBeWrittenKeepsTheOldOne) {
       code));
   EXPECT_EQ(Counters(Firm, "К", "1"), "1/");
   EXPECT_EQ(Counters(Firm, "К", "2"), "/");
+}
+
+// A busy mark that cannot be made when the window opens is not released when it closes: the
+// mark another editor holds on the organisation stays.
+TEST_F(MainCardTest, BusyMarkNotMadeAtOpeningIsNotReleasedAtClosing) {
+  std::string code = AddSaved();
+  {
+    TLxBUseIt firm; // another document's window has the organisation open
+    firm.FileNameSet(Firm);
+    ASSERT_TRUE(firm.CardValueUpdate(KindCard, "1", "З", "1"));
+  }
+  ASSERT_EQ(Counters(Firm, "К", "1"), "1/1");
+  TLxBase holder; // another program holds the organisations file while the window opens
+  holder.FileNameSet(Firm);
+  ASSERT_TRUE(holder.BaseOpen());
+  TFormMainCard form(nullptr, Index, Slot->Use.get());
+  bool shown = false;
+  // Every box before the window is given up; the window itself is cancelled.
+  std::function<void(QDialog *)> step = [&](QDialog *d) {
+    if (d != &form) {
+      d->done(mrCancel);
+      User.Then(step);
+      return;
+    }
+    shown = true;
+    holder.BaseClose();
+    EXPECT_EQ(Counters(Veve, "К", "RSV"), "1/1");
+    EXPECT_EQ(Counters(Firm, "К", "1"), "1/1");
+    ClickButton(&form, "BitBtnCancel");
+  };
+  User.Then(step);
+  int32_t error = 0;
+  EXPECT_FALSE(Job->ItemEditForm(KindCard, code, error, &form));
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(Counters(Veve, "К", "RSV"), "1/");
+  EXPECT_EQ(Counters(Firm, "К", "1"), "1/1");
+  EXPECT_EQ(Counters(Main, "Г", " "), "2/");
 }
 
 TEST_F(MainCardTest, ClaimsMadeWhileTheWindowIsOpenStandUnlessTheCounterIsChanged) {

@@ -338,3 +338,53 @@ TEST_F(TCntTest, RunWholeGivenUpOnAFileErrorLeavesTheOtherFileAsItWas) {
   ASSERT_EQ(Cnt.Changes().size(), 1u);
   EXPECT_EQ(Cnt.CodeOf(Cnt.Changes().front()), "7");
 }
+
+// All or nothing: a change that cannot be written (a missing card, a file another program
+// holds) takes back the ones that were, and RunLeaving names what was not applied.
+TEST_F(TCntTest, WholeRunTakesBackWhatWasWrittenWhenAChangeFails) {
+  struct TCase {
+    const char *Name;
+    bool Held;             // the other file is held by another program
+    const char *OtherCode; // the card the change on the other file names
+  };
+  for (const TCase c : {TCase{"missing card", false, "9"}, TCase{"held file", true, "1"}}) {
+    SCOPED_TRACE(c.Name);
+    const std::string Name = Tmp / (std::string(c.Held ? "1" : "2") + "Firm.LXB");
+    const std::string other = Tmp / (std::string(c.Held ? "1" : "2") + "Veve.LXB");
+    CardFileMake(Name, {"1", "2"});
+    IndexBuild(Name);
+    CardFileMake(other, {"1"});
+    CardFieldSet(Name, "2", LxCardBusy, "1");
+    const std::vector<std::string> before = RecordsDump(Name);
+    for (bool whole : {true, false}) {
+      TLxBCnt cnt;
+      cnt.ChangeAdd(Name, "К", "1", 1, 0);
+      cnt.ChangeAdd(Name, "К", "2", 0, -1);
+      cnt.ChangeAdd(other, "К", c.OtherCode, 2, 1);
+      TLxBase holder;
+      holder.FileNameSet(other);
+      if (c.Held) {
+        ASSERT_TRUE(holder.BaseOpen());
+      }
+      // Whatever boxes the run shows are given up.
+      TScriptedPrompt user;
+      for (int i = 0; i < 8; ++i)
+        user.Answer(mrCancel);
+      TLxBCnt left;
+      EXPECT_FALSE(whole ? cnt.RunWhole() : cnt.RunLeaving(left));
+      holder.BaseClose();
+      EXPECT_GE(user.Calls.size(), 2u);
+      if (whole) {
+        EXPECT_EQ(RecordsDump(Name), before);
+        continue;
+      }
+      EXPECT_EQ(RecordsDump(Name)[0], "К=1 Н=Карточка 1 В=1");
+      EXPECT_EQ(RecordsDump(Name)[1], "К=2 Н=Карточка 2");
+      ASSERT_EQ(left.Changes().size(), 1u);
+      const TLxBCntChange &l = left.Changes().front();
+      EXPECT_EQ(left.FileOf(l) + " " + left.CodeOf(l), other + " " + c.OtherCode);
+      EXPECT_EQ(l.ClaimDelta, 2);
+      EXPECT_EQ(l.BusyDelta, 1);
+    }
+  }
+}
