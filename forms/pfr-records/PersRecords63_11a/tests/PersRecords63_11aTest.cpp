@@ -59,6 +59,12 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
     shown["rnr hint"] = QtToCp(ChildNamed(f, "EditRNR")->toolTip());
     shown["EditYear"] = Text(f, "EditYear");
     shown["EditDate"] = Text(f, "EditDate");
+    // The names, the form of ownership and the signers' lines keep capitals; the numbers, the
+    // KPP and the year stay as typed.
+    shown["capitals"] = Capitalised(
+        f, {"EditName", "EditShortName", "EditForma", "EditRNR", "EditINN", "EditKPP", "EditEGRN",
+            "EditBossJob", "EditBossName0", "EditBossName1", "EditBossName2", "EditBookJob",
+            "EditBookName0", "EditBookName1", "EditBookName2", "EditYear", "EditDate"});
     shownPach = ChildNamed(f, "EditPach")->isVisibleTo(f);
     shownSums = ChildNamed(f, "GroupBoxSums")->isVisibleTo(f);
     auto *year = static_cast<QCheckBox *>(ChildNamed(f, "CheckBox12"));
@@ -89,6 +95,9 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   });
   ASSERT_TRUE(Form.Execute(values));
   EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown["capitals"], "EditName EditShortName EditForma EditBossJob EditBossName0 "
+                               "EditBossName1 EditBossName2 EditBookJob EditBookName0 "
+                               "EditBookName1 EditBookName2");
   EXPECT_EQ(shown["title"], "Параметры отчета");
   // The SZV-6-3 window's own captions of the period and the requisites.
   EXPECT_EQ(shown["period"], "&1. Отчетный период:");

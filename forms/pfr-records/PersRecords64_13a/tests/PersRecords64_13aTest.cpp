@@ -270,6 +270,16 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
       shown[std::string("opened ") + name] = Text(f, name);
     // The lines of sums open with their parts.
     shown["parts"] = LabelText(f, "LabelPartS2") + " / " + LabelText(f, "LabelPartN3");
+    // Every requisite keeps capitals; the pack number takes digits and is padded on leaving it.
+    shown["capitals"] = Capitalised(f, {"EditName", "EditForma", "EditRNR", "EditKPP",
+                                        "EditBossJob", "EditBookName2", "EditYear", "EditDate"});
+    auto *number = static_cast<QLineEdit *>(ChildNamed(f, "EditPach"));
+    const QString kept = number->text();
+    number->clear();
+    QTest::keyClicks(number, QStringLiteral("7x"));
+    emit number->editingFinished();
+    shown["pach"] = Text(f, "EditPach");
+    number->setText(kept);
     // A year before 2013 is refused; the number is offered in its format.
     Box("Внимание!", mrOK);
     ClickButton(f, "BitBtnOK");
@@ -332,6 +342,8 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
     ClickButton(f, "BitBtnOK");
   });
   const bool ok = Form.Execute(values);
+  EXPECT_EQ(shown["capitals"], "EditName EditForma EditRNR EditKPP EditBossJob EditBookName2");
+  EXPECT_EQ(shown["pach"], "00007");
   ASSERT_TRUE(ok);
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(busy, "1");

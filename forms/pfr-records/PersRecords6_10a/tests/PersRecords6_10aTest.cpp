@@ -3,6 +3,7 @@
 // window of 2010 to 2012 through the packs register to a new SZV-6-1 pack and the saved
 // Rekv.LXB.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/common/older07/Rekv07.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <map>
 
 namespace {
@@ -220,6 +222,48 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   EXPECT_NE(xml.find("<Квартал>1</Квартал>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<Год>2010</Год>"), std::string::npos) << xml;
   EXPECT_EQ(values[dvPeriod], "03");
+}
+
+// The payer is chosen in the catalogue's "ТОЛМ-Справочник организаций"; the name, number and
+// year edits keep capitals while the form of ownership, the posts and the KPP stay as typed;
+// the inventory's pack number takes any key, stays as typed on leaving it and is refused only
+// when empty; Tab passes over all four percentages.
+TEST_F(PersRecords6Test, ParametersOf2010CapitalsPackNumberAndPercentages) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20110415", "5"};
+  std::string capitals, pach, tabStops;
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    User().In("ТОЛМ-Справочник организаций").Press("BitBtnOK");
+    ClickButton(f, "BitBtnFirm");
+    std::vector<const char *> edits(std::begin(pfrrecords::RekvRequisiteEdits),
+                                    std::end(pfrrecords::RekvRequisiteEdits));
+    edits.insert(edits.end(), {"EditYear", "EditPach", "EditDate"});
+    capitals = Capitalised(f, edits);
+    for (const char *name : {"EditOPS", "EditOPN", "EditPS", "EditPN", "EditSN", "EditSU"})
+      tabStops += ChildNamed(f, name)->focusPolicy() & Qt::TabFocus ? "1" : "0";
+    auto *number = static_cast<QLineEdit *>(ChildNamed(f, "EditPach"));
+    number->clear();
+    QTest::keyClicks(number, QStringLiteral("7x"));
+    emit number->editingFinished();
+    pach = QtToCp(number->text());
+    number->clear();
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnOK");
+    TypeInto(f, "EditPach", "0");
+    User().In("FormKard").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(capitals, "EditName EditShortName EditRNR EditINN EditEGRN EditBossName0 "
+                      "EditBossName1 EditBossName2 EditBookName0 EditBookName1 EditBookName2 "
+                      "EditYear EditPach");
+  EXPECT_EQ(pach, "7X");
+  EXPECT_EQ(tabStops, "000011");
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rНе указан \"Номер пачки АДВ-6-2\"!\r");
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ПАЧ"), "0");
 }
 
 // Cancelled: nothing is written back, the counter is let go, no card is saved.

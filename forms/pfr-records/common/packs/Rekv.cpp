@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <string_view>
+#include <utility>
 
 namespace pfrpacks {
 
@@ -170,13 +172,33 @@ void SumsMove(TSumsMove &S, const TLxNumRules &Rules) {
   S.Debt = p.DebtLeft;
 }
 
-const pfrrecords::TRekvRequisiteEdition RequisitesShort{.NameCaption = "Наименование",
-                                                        .ShortNameCaption =
-                                                            "Наименование (сокращенное)",
-                                                        .RnrCaption = "Регистрационный номер",
-                                                        .RnrHint = RnrHint,
-                                                        .KppKeys = EditKeyKPP,
-                                                        .KppCheck = KppShow};
+namespace {
+
+// The short captions of the requisites with the edits kept in capitals.
+pfrrecords::TRekvRequisiteEdition RequisitesShort(std::span<const char *const> Capitals) {
+  return {.NameCaption = "Наименование",
+          .ShortNameCaption = "Наименование (сокращенное)",
+          .RnrCaption = "Регистрационный номер",
+          .RnrHint = RnrHint,
+          .KppKeys = EditKeyKPP,
+          .KppCheck = KppShow,
+          .Capitals = Capitals};
+}
+
+// The name, number and year edits; the form of ownership, the posts and the KPP as typed.
+constexpr const char *Capitals2010[] = {
+    "EditName",      "EditShortName", "EditBossName0", "EditBossName1", "EditBossName2",
+    "EditBookName0", "EditBookName1", "EditBookName2", "EditRNR",       "EditINN",
+    "EditEGRN",      "EditPach",      "EditYear"};
+
+// The names, the form of ownership and the head's and the chief accountant's lines; the
+// numbers and the year as typed.
+constexpr const char *Capitals2012[] = {"EditName",      "EditShortName", "EditForma",
+                                        "EditBossJob",   "EditBossName0", "EditBossName1",
+                                        "EditBossName2", "EditBookJob",   "EditBookName0",
+                                        "EditBookName1", "EditBookName2"};
+
+} // namespace
 
 const TRekvPacksEdition RekvPacks2013{
     .Year = 2013,
@@ -195,8 +217,10 @@ const TRekvPacksEdition RekvPacks2013{
     .SumColours = false,
     .ShownCaption = "",
     .NextHint = "",
-    .Requisites = RequisitesShort,
+    .Requisites = RequisitesShort(pfrrecords::RekvRequisiteEdits), // names and codes
     .NormalisedAlways = true,
+    .PachNormalised = true,
+    .CurrentPercentsSkipped = false,
 };
 
 const TRekvPacksEdition RekvPacks2010{
@@ -218,8 +242,10 @@ const TRekvPacksEdition RekvPacks2010{
     .SumColours = true,
     .ShownCaption = "Параметры отчета",
     .NextHint = "Установить следующий отчетный период",
-    .Requisites = RequisitesShort,
+    .Requisites = RequisitesShort(Capitals2010),
     .NormalisedAlways = false,
+    .PachNormalised = false,
+    .CurrentPercentsSkipped = true,
 };
 
 const TRekvPacksEdition RekvPacks2012{
@@ -245,8 +271,12 @@ const TRekvPacksEdition RekvPacks2012{
                    .RnrCaption = "РНР",
                    .RnrHint = RnrHint,
                    .KppKeys = EditKeyKPP,
-                   .KppCheck = KppShow},
+                   .KppCheck = KppShow,
+                   .Capitals = Capitals2012},
     .NormalisedAlways = true,
+    // No pack number and no sums are shown.
+    .PachNormalised = false,
+    .CurrentPercentsSkipped = false,
 };
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
@@ -299,8 +329,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     FSumRows.push_back(r);
   }
   FRequisiteRows = pfrrecords::RekvRequisiteRows(this->Edition.Requisites);
+  FRows = pfrrecords::RekvCapitalsApply(Rows, this->Edition.Requisites.Capitals);
+  if (!this->Edition.PachNormalised)
+    for (TLxFieldRow &row : FRows)
+      if (std::string_view(row.Name) == "EditPach")
+        row.Keys = nullptr;
   const auto sumHost = [&sumHosts](size_t G) { return sumHosts[std::min(G, sumHosts.size() - 1)]; };
-  Fields.Build({Rows, FRequisiteRows, FSumRows},
+  Fields.Build({FRows, FRequisiteRows, FSumRows},
                {period, requisites, sumHost(0), sumHost(1), sumHost(2)});
   auto *periods = new QHBoxLayout;
   for (size_t i = 0; i < CheckBoxPeriod.size(); ++i) {
@@ -338,9 +373,11 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   Fields.TabOrderSet();
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
-  // Tab passes over the debt's percentages only.
-  for (const char *percent : {"EditOPS", "EditOPN"})
-    Edit(percent)->setFocusPolicy(Qt::ClickFocus);
+  // Tab passes over the debt's percentages, and where the edition says so the current ones.
+  for (const auto &[percent, current] :
+       {std::pair{"EditOPS", false}, {"EditOPN", false}, {"EditPS", true}, {"EditPN", true}})
+    if (!current || this->Edition.CurrentPercentsSkipped)
+      Edit(percent)->setFocusPolicy(Qt::ClickFocus);
   for (const char *percent : {"EditPS", "EditPN", "EditOPS", "EditOPN"}) {
     QLineEdit *e = Edit(percent);
     // A percentage of twelve decimals shows whole.
@@ -389,7 +426,14 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   connect(BitBtnMoveS, &QPushButton::clicked, this, [this] { SumsMoveRun(false); });
   connect(BitBtnMoveN, &QPushButton::clicked, this, [this] { SumsMoveRun(true); });
   connect(BitBtnNext, &QPushButton::clicked, this, [this] { NextPeriod(); });
-  connect(Edit("EditPach"), &QLineEdit::editingFinished, this, [this] { PachNormalize(); });
+  if (this->Edition.PachNormalised)
+    connect(Edit("EditPach"), &QLineEdit::editingFinished, this, [this] { PachNormalize(); });
+  // The form of ownership refreshes the registration number's length too.
+  connect(Edit("EditForma"), &QLineEdit::textChanged, this, [this] {
+    for (TLxField &f : Fields.Fields())
+      if (f.Row->Name && std::string_view(f.Row->Name) == "EditRNR" && f.Row->Check)
+        f.Row->Check(f);
+  });
   connect(BitBtnFirm, &QPushButton::clicked, this, [this] {
     if (Firm.Choose(this->Host.OrgsChooser()) != kit::TOrgChosen::None)
       FirmFieldsFill(true);
@@ -586,7 +630,7 @@ bool TFormRekv::ParamsCheck() {
     TextTrim(Edit("EditINN"));
     if (RadioButtonU->isChecked())
       TextTrim(Edit("EditKPP"));
-    if (Edition.Adv62)
+    if (Edition.Adv62 && Edition.PachNormalised)
       PachNormalize();
   }
   if (!FirmCheck())
@@ -618,8 +662,9 @@ bool TFormRekv::ParamsCheck() {
   }
   if (!Edition.Adv62)
     return DateCheck();
-  PachNormalize();
-  if (IntOfStr(Text("EditPach")) == 0)
+  if (Edition.PachNormalised)
+    PachNormalize();
+  if (Edition.PachNormalised ? IntOfStr(Text("EditPach")) == 0 : StrTrim(Text("EditPach")).empty())
     return Refuse(Edit("EditPach"), "\rНе указан \"Номер пачки АДВ-6-2\"!\r");
   if (!DateCheck())
     return false;

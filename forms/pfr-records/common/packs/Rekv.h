@@ -64,6 +64,12 @@ struct TRekvPacksEdition {
   // "Открыть отчет" writes the year, the numbers and the inventory's pack number in their
   // normal form whichever check refuses; otherwise only those the checks reach.
   bool NormalisedAlways;
+  // The inventory's pack number takes digits only and is rewritten as its padded integer on
+  // leaving it, a 0 refused as missing; otherwise it takes any key, stays as typed and only an
+  // empty one is refused.
+  bool PachNormalised;
+  // Tab passes over the current period's percentages as well as over the debt's.
+  bool CurrentPercentsSkipped;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 extern const TRekvPacksEdition RekvPacks2013;
@@ -131,7 +137,7 @@ private:
   // Whether the edition reads and writes the card's key.
   bool KeyKept(const std::string &Key) const;
   // The sums' rows spread over the edition's groups.
-  std::vector<TLxFieldRow> FRequisiteRows, FSumRows;
+  std::vector<TLxFieldRow> FRows, FRequisiteRows, FSumRows;
 };
 
 } // namespace pfrpacks

@@ -49,6 +49,20 @@ protected:
   static std::string Text(QWidget *f, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
   }
+  // The parameters window's edits that turn a small "аб" into capitals, each edit given back
+  // what it held: "EditName EditRNR ...", in the order of the names asked.
+  static std::string Capitalised(QWidget *f, const std::vector<const char *> &Names) {
+    std::string upper;
+    for (const char *name : Names) {
+      auto *e = static_cast<QLineEdit *>(ChildNamed(f, name));
+      const QString kept = e->text();
+      e->setText(CpToQt("аб"));
+      if (QtToCp(e->text()) == "АБ")
+        upper += std::string(upper.empty() ? "" : " ") + name;
+      e->setText(kept);
+    }
+    return upper;
+  }
   static void Tick(QWidget *f, const char *Name) {
     static_cast<QCheckBox *>(ChildNamed(f, Name))->click();
   }
