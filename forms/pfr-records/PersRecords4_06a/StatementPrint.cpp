@@ -12,12 +12,9 @@ namespace {
 // Every text of the statement is set in Times New Roman CYR.
 const int TextFont = 30;
 
+// The head's default font is f0; every text names f30 itself.
 const TRtfHeadEdition &Head() {
-  static const TRtfHeadEdition head = [] {
-    TRtfHeadEdition h = pfrrecords::TimesHead({11906, 16838, 1134, 851, 1134, 1418});
-    h.DefaultFont = TextFont;
-    return h;
-  }();
+  static const TRtfHeadEdition head = pfrrecords::TimesHead({11906, 16838, 1134, 851, 1134, 1418});
   return head;
 }
 

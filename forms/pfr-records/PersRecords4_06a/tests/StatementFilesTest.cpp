@@ -280,6 +280,8 @@ TEST_F(StatementWindowTest, PrintOfTheStatement) {
   // Every text in Times New Roman CYR: the title bold 12 pt, the headings bold 11 pt, the
   // table heads centred (at the page's 10 pt), keys and sums bold with the sums right-aligned,
   // the values and the date underlined.
+  // The head's default font is Times New Roman, f0.
+  EXPECT_NE(FileBytes(file).find("\\deff0"), std::string::npos);
   const std::string flat = TOffice::Flat(file);
   const std::string cyr = "style:font-name=\"Times New Roman CYR\"";
   const std::string centre = "fo:text-align=\"center\"", right = "fo:text-align=\"end\"";
@@ -307,6 +309,9 @@ TEST_F(StatementWindowTest, PrintOfTheStatement) {
       {"1005", true, {cyr, right}},
       {"-150", true, {cyr, right}},
       {"15/01/2010", true, {cyr, under}},
+      {"НР", true, {cyr, under, "fo:font-size=\"11pt\""}},
+      {"Наименование должности руководителя", false, {cyr, "fo:font-size=\"8pt\""}},
+      {"ДИРЕКТОР", true, {cyr, "fo:font-style=\"italic\""}},
   };
   for (const auto &r : runs) {
     EXPECT_EQ(OfficeRunBold(flat, r.Text), r.Bold) << r.Text;
