@@ -53,6 +53,7 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   bool shownPach = true, shownSums = true, yearTicked = false, yearEnabled = true;
   User().In("FormRekv").Then([&](QDialog *f) {
     shown["title"] = QtToCp(f->windowTitle());
+    shown["fit"] = RekvWindowFaults(f);
     for (const char *label : {"LabelName", "LabelShortName", "LabelRNR"})
       shown[label] = LabelText(f, label);
     shown["period"] = QtToCp(static_cast<QGroupBox *>(ChildNamed(f, "GroupBoxPeriod"))->title());
@@ -99,6 +100,7 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
                                "EditBossName1 EditBossName2 EditBookJob EditBookName0 "
                                "EditBookName1 EditBookName2");
   EXPECT_EQ(shown["title"], "Параметры отчета");
+  EXPECT_EQ(shown["fit"], "") << "the window fits a 1366 x 768 screen";
   // The SZV-6-3 window's own captions of the period and the requisites.
   EXPECT_EQ(shown["period"], "&1. Отчетный период:");
   EXPECT_EQ(shown["LabelName"],

@@ -38,19 +38,6 @@ namespace pfrpacks {
 namespace {
 
 const char *const CardCode = "Реквизиты и параметры";
-const char *const RnrHint = "Регистрационный номер работодателя (Формат \"999-999-999999\")";
-const char *const TooLate2013 =
-    "\rЗначение поля \"Календарный год\"\rне может быть больше \"2013\"!\r\rПостановлением\r"
-    "Правления Пенсионного фонда России\rот 16.01.2014 №2п\rутверждена новая форма отчетности!\r";
-
-const char *const TooLate2012 =
-    "\r\"Календарный год\" не может быть больше \"2012\"!\r\rПостановлением Правления ПФР\r"
-    "от 28.01.2013 №17п\rутверждена новая форма отчетности!\r";
-
-void KppShow(TLxField &Field) {
-  const std::string text = Field.Text();
-  Field.Info->setText(CpToQt(KPPCheckMessage(text, KPPCheck(text))));
-}
 
 // The card's keys with their captions, in the card's order: the mode and the period, the
 // requisites both parameters cards keep, the sums; the debts of the payments only where the
@@ -172,112 +159,22 @@ void SumsMove(TSumsMove &S, const TLxNumRules &Rules) {
   S.Debt = p.DebtLeft;
 }
 
-namespace {
+const char *const RekvRnrHint = "Регистрационный номер работодателя (Формат \"999-999-999999\")";
 
-// The short captions of the requisites with the edits kept in capitals.
-pfrrecords::TRekvRequisiteEdition RequisitesShort(std::span<const char *const> Capitals) {
+void RekvKppShow(TLxField &Field) {
+  const std::string text = Field.Text();
+  Field.Info->setText(CpToQt(KPPCheckMessage(text, KPPCheck(text))));
+}
+
+pfrrecords::TRekvRequisiteEdition RekvRequisitesShort(std::span<const char *const> Capitals) {
   return {.NameCaption = "Наименование",
           .ShortNameCaption = "Наименование (сокращенное)",
           .RnrCaption = "Регистрационный номер",
-          .RnrHint = RnrHint,
+          .RnrHint = RekvRnrHint,
           .KppKeys = EditKeyKPP,
-          .KppCheck = KppShow,
+          .KppCheck = RekvKppShow,
           .Capitals = Capitals};
 }
-
-// The name, number and year edits; the form of ownership, the posts and the KPP as typed.
-constexpr const char *Capitals2010[] = {
-    "EditName",      "EditShortName", "EditBossName0", "EditBossName1", "EditBossName2",
-    "EditBookName0", "EditBookName1", "EditBookName2", "EditRNR",       "EditINN",
-    "EditEGRN",      "EditPach",      "EditYear"};
-
-// The names, the form of ownership and the head's and the chief accountant's lines; the
-// numbers and the year as typed.
-constexpr const char *Capitals2012[] = {"EditName",      "EditShortName", "EditForma",
-                                        "EditBossJob",   "EditBossName0", "EditBossName1",
-                                        "EditBossName2", "EditBookJob",   "EditBookName0",
-                                        "EditBookName1", "EditBookName2"};
-
-} // namespace
-
-const TRekvPacksEdition RekvPacks2013{
-    .Year = 2013,
-    .YearTooEarly = "\r\"Календарный год\" не может быть меньше \"2013\"!\r",
-    .YearTooLate = TooLate2013,
-    .Adv62 = true,
-    .BaseLimit = pfr::PensionBaseLimit2013,
-    .NumRules = NumRulesDigitsSigned,
-    .YearFirst = 0,
-    .LimitYear = "",
-    .Counter = kit::TOrgCounter::Busy,
-    .DebtSums = true,
-    .PeriodCaption = "1. Отчетный период",
-    .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
-    .PartCaptions = true,
-    .SumColours = false,
-    .ShownCaption = "",
-    .NextHint = "",
-    .Requisites = RequisitesShort(pfrrecords::RekvRequisiteEdits), // names and codes
-    .NormalisedAlways = true,
-    .PachNormalised = true,
-    .CurrentPercentsSkipped = false,
-};
-
-const TRekvPacksEdition RekvPacks2010{
-    .Year = 2012,
-    .YearTooEarly = "",
-    .YearTooLate = "\rЗначение поля \"Календарный год\"\rне может быть больше \"2012\"!\r\r"
-                   "Постановлением Правления ПФР\rот 28.01.2013 №17п\rутверждена новая форма "
-                   "отчетности!\r",
-    .Adv62 = true,
-    .BaseLimit = [](const std::string &) { return std::string("512000"); },
-    .NumRules = NumRulesDigitsSigned,
-    .YearFirst = 2010,
-    .LimitYear = "2012",
-    .Counter = kit::TOrgCounter::Claim,
-    .DebtSums = false,
-    .PeriodCaption = "&1. Отчетный период:",
-    .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
-    .PartCaptions = true,
-    .SumColours = true,
-    .ShownCaption = "Параметры отчета",
-    .NextHint = "Установить следующий отчетный период",
-    .Requisites = RequisitesShort(Capitals2010),
-    .NormalisedAlways = false,
-    .PachNormalised = false,
-    .CurrentPercentsSkipped = true,
-};
-
-const TRekvPacksEdition RekvPacks2012{
-    .Year = 2012,
-    .YearTooEarly = "",
-    .YearTooLate = TooLate2012,
-    .Adv62 = false,
-    .BaseLimit = pfr::PensionBaseLimit2012,
-    .NumRules = NumRulesDigitsSigned,
-    .YearFirst = 0,
-    .LimitYear = "",
-    .Counter = kit::TOrgCounter::Busy,
-    .DebtSums = true,
-    .PeriodCaption = "&1. Отчетный период:",
-    .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
-    .PartCaptions = false,
-    .SumColours = false,
-    .ShownCaption = "",
-    .NextHint = "",
-    .Requisites = {.NameCaption = "Наименование организации / Ф.И.О. индивидуального "
-                                  "предпринимателя",
-                   .ShortNameCaption = "Краткое наименование предприятия",
-                   .RnrCaption = "РНР",
-                   .RnrHint = RnrHint,
-                   .KppKeys = EditKeyKPP,
-                   .KppCheck = KppShow,
-                   .Capitals = Capitals2012},
-    .NormalisedAlways = true,
-    // No pack number and no sums are shown.
-    .PachNormalised = false,
-    .CurrentPercentsSkipped = false,
-};
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
   return kit::SettingsRecordMake(CardCode, Dictionary(Edition.Adv62));

@@ -72,14 +72,14 @@ struct TRekvPacksEdition {
   bool CurrentPercentsSkipped;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
-extern const TRekvPacksEdition RekvPacks2013;
-// The SZV-6-1 and 6-2 records of the 2010 form: 2010 to 2012, the half-years of 2010.
-extern const TRekvPacksEdition RekvPacks2010;
-// The SZV-6-3 records: a calendar year up to 2012.
-extern const TRekvPacksEdition RekvPacks2012;
+// The requisites' parts the editions share: the registration number's hint, the KPP's live
+// check, and the short captions of the names and the number with the edits kept in capitals.
+extern const char *const RekvRnrHint;
+void RekvKppShow(TLxField &Field);
+pfrrecords::TRekvRequisiteEdition RekvRequisitesShort(std::span<const char *const> Capitals);
 
 // The card's dictionary, every key with its caption, in the card's order.
-std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition = RekvPacks2013);
+std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition);
 
 class TFormRekv : public pfrrecords::TFormRekvBase {
 public:

@@ -6,7 +6,9 @@
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <string>
 #include <utility>
@@ -20,6 +22,25 @@ inline void CategoryFirstPick(QDialog *Job, const std::string &Year) {
     ClickButton(c, "BitBtnOK");
   });
   ClickButton(Job, "ButtonKt");
+}
+
+// What keeps a shown parameters window from fitting a 1366 x 768 screen: its size, an edit
+// squeezed below its own height, a check text cut, no scrolling body; empty when it fits.
+inline std::string RekvWindowFaults(QDialog *Rekv) {
+  std::string faults;
+  if (Rekv->height() > 700 || Rekv->width() > 1366)
+    faults += "size " + std::to_string(Rekv->width()) + "x" + std::to_string(Rekv->height()) + ";";
+  for (QLineEdit *e : Rekv->findChildren<QLineEdit *>())
+    if (e->isVisibleTo(Rekv) && e->height() < e->sizeHint().height())
+      faults += "squeezed " + e->objectName().toStdString() + ";";
+  for (const char *name : {"LabelINNInfo", "LabelKPPInfo"}) {
+    auto *l = Rekv->findChild<QLabel *>(QString::fromLatin1(name));
+    if (l && l->width() < l->fontMetrics().horizontalAdvance(l->text()))
+      faults += std::string("cut ") + name + ";";
+  }
+  if (!Rekv->findChild<QScrollArea *>(QStringLiteral("ScrollBody")))
+    faults += "no scrolling body;";
+  return faults;
 }
 
 class TPacksPluginFixture : public TKitFixture {
