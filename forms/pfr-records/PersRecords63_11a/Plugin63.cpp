@@ -49,6 +49,8 @@ pfrpacks::TRekvPacksEdition Rekv63() {
       // No pack number and no sums are shown.
       .PachNormalised = false,
       .CurrentPercentsSkipped = false,
+      // Its next period is the next year, refused from 2012 on.
+      .NextRefusesLaterYears = false,
   };
 }
 

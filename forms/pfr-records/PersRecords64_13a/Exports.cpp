@@ -42,6 +42,7 @@ pfrpacks::TRekvPacksEdition Rekv2013() {
       .NormalisedAlways = true,
       .PachNormalised = true,
       .CurrentPercentsSkipped = false,
+      .NextRefusesLaterYears = true,
   };
 }
 

@@ -42,6 +42,8 @@ pfrpacks::TRekvPacksEdition Rekv2010() {
       .NormalisedAlways = false,
       .PachNormalised = false,
       .CurrentPercentsSkipped = true,
+      // Only the year report of 2012 has no next period.
+      .NextRefusesLaterYears = false,
   };
 }
 

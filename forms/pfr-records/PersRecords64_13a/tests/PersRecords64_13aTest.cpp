@@ -77,6 +77,24 @@ TEST_F(PersRecords64Test, EntryPointsOfThe2013RecordsAsTheRegisterFindsThem) {
   EXPECT_EQ(log.find("Версия"), std::string::npos) << log;
 }
 
+// "&След. период" of 2013 refuses the year report of 2013 and any later year.
+TEST_F(PersRecords64Test, NextPeriodOf2013StopsAtItsYear) {
+  TDocValues values = {"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"};
+  std::vector<std::string> got;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    got.push_back(NextPeriodStep(f, "2013", 9, false));
+    got.push_back(NextPeriodStep(f, "2013", 12, true));
+    got.push_back(NextPeriodStep(f, "2014", 3, true));
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(got, (std::vector<std::string>{"2013 12 0", "2013 12 10.00", "2014 3 10.00"}));
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_NE(Boxes[2].find("не может быть больше \"2013\""), std::string::npos) << Boxes[2];
+}
+
 TEST_F(PersRecords64Test, EntryRowsAndTheKindsOfThe2010Edition) {
   std::string version;
   Form.VersionYYYYMMDD(version);

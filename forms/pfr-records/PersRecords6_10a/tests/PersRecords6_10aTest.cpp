@@ -268,6 +268,41 @@ TEST_F(PersRecords6Test, ParametersOf2010CapitalsPackNumberAndPercentages) {
   EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ПАЧ"), "0");
 }
 
+// "&След. период" of the 2010 form, period by period: the half-years of 2010, the quarters
+// after it; only the year report of 2012 has no next period, a later year steps on like any
+// other (its report is refused by "Открыть отчет").
+TEST_F(PersRecords6Test, NextPeriodOfThe2010Form) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20120115", "5"};
+  const struct {
+    const char *Year;
+    int Months;
+    const char *Next;
+    bool Refused;
+  } cases[] = {
+      {"2010", 6, "2010 12 0", false},    {"2010", 12, "2011 3 0", false},
+      {"2011", 3, "2011 6 0", false},     {"2011", 6, "2011 9 0", false},
+      {"2011", 9, "2011 12 0", false},    {"2011", 12, "2012 3 0", false},
+      {"2012", 9, "2012 12 0", false},    {"2012", 12, "2012 12 10.00", true},
+      {"2013", 3, "2013 6 0", false},     {"2013", 12, "2014 3 0", false},
+      {"2011", 0, "2011 0 0", false},
+  };
+  std::vector<std::string> got;
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    for (const auto &c : cases)
+      got.push_back(NextPeriodStep(f, c.Year, c.Months, c.Refused));
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(got.size(), std::size(cases));
+  for (size_t i = 0; i < got.size(); ++i)
+    EXPECT_EQ(got[i], cases[i].Next) << cases[i].Year << " " << cases[i].Months;
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], TooLate);
+}
+
 // Cancelled: nothing is written back, the counter is let go, no card is saved.
 TEST_F(PersRecords6Test, CancelledKeepsTheDocument) {
   const std::string ref = Employer();

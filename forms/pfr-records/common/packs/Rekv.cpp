@@ -590,7 +590,8 @@ void TFormRekv::NextPeriod() {
     PeriodTick(12);
     return;
   }
-  if ((CheckBoxPeriod[3]->isChecked() && year == Edition.Year) || year > Edition.Year) {
+  if ((CheckBoxPeriod[3]->isChecked() && year == Edition.Year) ||
+      (Edition.NextRefusesLaterYears && year > Edition.Year)) {
     MsgOK("Внимание!", Edition.YearTooLate, "Вернуться");
     return;
   }

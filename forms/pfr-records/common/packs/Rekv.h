@@ -70,6 +70,8 @@ struct TRekvPacksEdition {
   bool PachNormalised;
   // Tab passes over the current period's percentages as well as over the debt's.
   bool CurrentPercentsSkipped;
+  // "&След. период" refuses any year after Year too, not only the year report of Year.
+  bool NextRefusesLaterYears;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
 // The requisites' parts the editions share: the registration number's hint, the KPP's live

@@ -87,6 +87,25 @@ protected:
   static void Tick(QWidget *f, const char *Name) {
     static_cast<QCheckBox *>(ChildNamed(f, Name))->click();
   }
+  // The parameters window's "&След. период" from Year and the period of Months (0: none)
+  // with "10.00" accrued: "year months accrued" after it. A refusal is awaited when Refused.
+  std::string NextPeriodStep(QWidget *f, const char *Year, int Months, bool Refused) {
+    TypeInto(f, "EditYear", Year);
+    for (const char *name : {"CheckBox3", "CheckBox6", "CheckBox9", "CheckBox12"})
+      if (static_cast<QCheckBox *>(ChildNamed(f, name))->isChecked())
+        Tick(f, name);
+    if (Months)
+      Tick(f, ("CheckBox" + std::to_string(Months)).c_str());
+    TypeInto(f, "EditSN", "10.00");
+    if (Refused)
+      Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnNext");
+    std::string months = "0";
+    for (const char *name : {"CheckBox3", "CheckBox6", "CheckBox9", "CheckBox12"})
+      if (static_cast<QCheckBox *>(ChildNamed(f, name))->isChecked())
+        months = name + 8;
+    return Text(f, "EditYear") + " " + months + " " + Text(f, "EditSN");
+  }
   const std::string Doc;
   std::vector<std::string> Boxes;
 };

@@ -30,6 +30,7 @@ inline TRekvPacksEdition RekvTestEdition() {
       .NormalisedAlways = true,
       .PachNormalised = true,
       .CurrentPercentsSkipped = false,
+      .NextRefusesLaterYears = true,
   };
 }
 
