@@ -85,7 +85,8 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .Rekv = Rekv2010(),
       // No kind is converted.
       .Kinds = {},
-      .TariffCheck = pfr::TariffOfCategoryCheck2012,
+      // In 2012 every "ВЖ" or "ВП" category expects its "И", listed or not.
+      .TariffCheck = pfr::TariffOfCategoryCheck2010Form,
       .Rates = pfrlegacy::RatesOfCategory2012,
       // No SZV-6-4 card here.
       .PreviousFromJanuary = false,
