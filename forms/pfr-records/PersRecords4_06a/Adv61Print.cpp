@@ -56,7 +56,7 @@ void Adv61Write(TRtfPage &Page, const TPackPrintInput &In, int32_t Persons) {
   const std::string box = pfrrecords::RtfEmptyBox(13), box2 = pfrrecords::RtfEmptyBox(2);
   Par(Page, "\\s15\\qj\\fi567\\sb120\\tqc\\tx4677\\tqr\\tx9355",
       "{\\ul Форма АДВ-6-1} \\tab Код по ОКУД " + box + "\\tab Код по ОКПО " + box);
-  Par(Page, "\\qc", "{\\b\\fs28 Опись документов, }{\\b передаваемых страхователем в ПФР}");
+  Par(Page, "", "{\\b\\fs28 Опись документов, }{\\b передаваемых страхователем в ПФР}");
   Par(Page, "\\ri45\\rin45\\tx176", "{\\b Реквизиты страхователя, передающего документы:}");
   Par(Page, "\\sb60\\tx3119", "Регистрационный номер ПФР\\tab " + Bu(r.RegNumber));
   Par(Page, "\\sb60\\tx709\\tx2552\\tx3119",

@@ -67,21 +67,21 @@ bool SpisSumsAdd(TSpisUse &Use, std::string &InsuranceSum, std::string &SavingsS
   base.FileNameSet(Use.FileName());
   if (!base.BaseOpen())
     return false;
-  std::string ins = InsuranceSum, sav = SavingsSum;
+  // Every card that loads adds its sums, even when another one could not be read; a card's
+  // read error is remembered, since the next step of the walk clears it.
+  bool ok = true;
   for (bool more = base.RecordGo(Use.SysRecordCount) && base.RecordNext(); more;
-       more = base.RecordNext())
+       more = base.RecordNext()) {
     if (base.View()) {
-      ins = NumStrAdd(ins, base.FieldGet("ССЧ", ""));
-      sav = NumStrAdd(sav, base.FieldGet("СНЧ", ""));
+      InsuranceSum = NumStrAdd(InsuranceSum, base.FieldGet("ССЧ", ""));
+      SavingsSum = NumStrAdd(SavingsSum, base.FieldGet("СНЧ", ""));
     }
-  const bool ok = base.Error.Ok();
+    ok = ok && base.Error.Ok();
+  }
+  ok = ok && base.Error.Ok();
   const bool closed = base.BaseClose();
   Use.StampSeen = base.Stamp;
-  if (!ok || !closed)
-    return false;
-  InsuranceSum = ins;
-  SavingsSum = sav;
-  return true;
+  return ok && closed;
 }
 
 std::vector<TServicePeriod> CardPeriodsRead(TLxBInfo &Card) {

@@ -38,7 +38,8 @@ void SpisUseRetreat();
 TSpisUse *SpisUse();
 
 // Adds the file's ССЧ and СНЧ to the two running sums, each addition written with the longer
-// decimals of its two operands. False, the sums unchanged, without a file name or a file.
+// decimals of its two operands. False, the sums unchanged, without a file name or a file; false
+// too when the file reports an error, every card that could be read added.
 bool SpisSumsAdd(TSpisUse &Use, std::string &InsuranceSum, std::string &SavingsSum);
 
 // The periods of a card, group by group (trimmed; a code with fewer values gives empty ones),

@@ -12,10 +12,18 @@ namespace {
 // Every text of the statement is set in Times New Roman CYR.
 const int TextFont = 30;
 
+// The head's default font is f0; every text names f30 itself. The statement's own head numbers
+// the script variants of Times New Roman f68 to f75 and carries the styles header, footer and
+// Body Text 2 beside Normal.
 const TRtfHeadEdition &Head() {
   static const TRtfHeadEdition head = [] {
     TRtfHeadEdition h = pfrrecords::TimesHead({11906, 16838, 1134, 851, 1134, 1418});
-    h.DefaultFont = TextFont;
+    for (TRtfFont &f : h.Fonts)
+      if (f.Number >= 300)
+        f.Number -= 300 - 68;
+    h.ExtraStyles = "{\\s15\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext15 header;}"
+                    "{\\s16\\tqc\\tx4677\\tqr\\tx9355 \\sbasedon0\\snext16 footer;}"
+                    "{\\s17\\sa120\\sl480\\slmult1 \\sbasedon0\\snext17 Body Text 2;}";
     return h;
   }();
   return head;
@@ -71,9 +79,9 @@ void SectionWrite(TRtfPage &Page, const TSection &Section, const TAdvList &List)
 
 void SignWrite(TRtfPage &Page, const char *Caption, const std::string &Job,
                const std::array<std::string, 3> &Person) {
-  Page.Put("\\pard\\plain\\tx4500\\tqr\\tx9923\\f30\\fs16 " + std::string(Caption) +
+  Page.Put("\\pard\\plain\\tx4500\\tqr\\tx9923\\f30\\fs16\\cf1 " + std::string(Caption) +
            "\\tab Подпись\\tab Расшифровка подписи\\par");
-  Page.Put("\\pard\\plain\\tqr\\tx9923\\f30\\fs22 {\\b\\i " + Escaped(StrTrim(Job)) +
+  Page.Put("\\pard\\plain\\tqr\\tx9923\\f30\\fs22\\cf1 {\\b\\i " + Escaped(StrTrim(Job)) +
            "}\\tab {\\b\\i " + Escaped(pfrrecords::SignShortName(Person)) + "}\\par");
 }
 
@@ -100,7 +108,7 @@ void StatementRtfWrite(TRtfPage &Page, const TStatementPrint &S) {
 
   // The requisites in a framed box of one cell.
   Page.RowDefWrite(400, {{9928, RtfSides}});
-  Page.Put("\\pard\\plain\\intbl\\tx3119\\tx5103\\tx5670\\f30\\fs22 "
+  Page.Put("\\pard\\plain\\intbl\\tx3119\\tx5103\\tx5670\\f30\\fs22\\cf1 "
            "{\\b Реквизиты страхователя (работодателя), передающего документы:}\\par");
   Page.Put("Регистрационный номер ПФР\\tab " + Value(S.RegNumber) + "\\par");
   Page.Put("ИНН\\tab " + Value(S.Inn) + "\\tab КПП\\tab " + Value(S.Kpp) + "\\par");

@@ -3,8 +3,58 @@
 #include "forms/pfr-records/PersRecords63_11a/Lists63.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/Rates.h"
+#include "framework/ui/LxKeys.h"
 
 namespace persrecords63_11a {
+
+namespace {
+
+// The names, the form of ownership and the head's and the chief accountant's lines in
+// capitals; the numbers and the year as typed.
+constexpr const char *Capitals63[] = {"EditName",      "EditShortName", "EditForma",
+                                      "EditBossJob",   "EditBossName0", "EditBossName1",
+                                      "EditBossName2", "EditBookJob",   "EditBookName0",
+                                      "EditBookName1", "EditBookName2"};
+
+// The parameters window of the SZV-6-3 records: a calendar year up to 2012 without the
+// inventory's part, the requisites under their long captions.
+pfrpacks::TRekvPacksEdition Rekv63() {
+  return {
+      .Year = 2012,
+      .YearTooEarly = "",
+      .YearTooLate = "\r\"Календарный год\" не может быть больше \"2012\"!\r\rПостановлением "
+                     "Правления ПФР\rот 28.01.2013 №17п\rутверждена новая форма отчетности!\r",
+      .Adv62 = false,
+      .BaseLimit = pfr::PensionBaseLimit2012,
+      .NumRules = NumRulesDigitsSigned,
+      .YearFirst = 0,
+      .LimitYear = "",
+      .Counter = kit::TOrgCounter::Busy,
+      .DebtSums = true,
+      .PeriodCaption = "&1. Отчетный период:",
+      .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
+      .PartCaptions = false,
+      .SumColours = false,
+      .ShownCaption = "",
+      .NextHint = "",
+      .Requisites = {.NameCaption = "Наименование организации / Ф.И.О. индивидуального "
+                                    "предпринимателя",
+                     .ShortNameCaption = "Краткое наименование предприятия",
+                     .RnrCaption = "РНР",
+                     .RnrHint = pfrpacks::RekvRnrHint,
+                     .KppKeys = EditKeyKPP,
+                     .KppCheck = pfrpacks::RekvKppShow,
+                     .Capitals = Capitals63},
+      .NormalisedAlways = true,
+      // No pack number and no sums are shown.
+      .PachNormalised = false,
+      .CurrentPercentsSkipped = false,
+      // Its next period is the next year, refused from 2012 on.
+      .NextRefusesLaterYears = false,
+  };
+}
+
+} // namespace
 
 const pfrpacks::TPacksPlugin &Plugin63() {
   static const pfrpacks::TPacksPlugin plugin{
@@ -37,7 +87,7 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,
       .Adv65DocumentsRow = "",
-      .Rekv = pfrpacks::RekvPacks2012,
+      .Rekv = Rekv63(),
       .Kinds = {},
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::FindRatesOfCategory,

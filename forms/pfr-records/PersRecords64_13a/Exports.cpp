@@ -14,6 +14,38 @@ namespace {
 const char *const Kind = "PersRecords64_13a";
 const char *const Kind2010 = "PersRecords6_10a";
 
+// The parameters window of 2013: that one year, the debts of the payments beside the remaining
+// overpayment, one group of sums, the short requisites' captions with every requisite edit in
+// capitals, the year and the numbers normalised whichever check refuses.
+pfrpacks::TRekvPacksEdition Rekv2013() {
+  return {
+      .Year = 2013,
+      .YearTooEarly = "\r\"Календарный год\" не может быть меньше \"2013\"!\r",
+      .YearTooLate =
+          "\rЗначение поля \"Календарный год\"\rне может быть больше \"2013\"!\r\rПостановлением\r"
+          "Правления Пенсионного фонда России\rот 16.01.2014 №2п\rутверждена новая форма "
+          "отчетности!\r",
+      .Adv62 = true,
+      .BaseLimit = pfr::PensionBaseLimit2013,
+      .NumRules = NumRulesDigitsSigned,
+      .YearFirst = 0,
+      .LimitYear = "",
+      .Counter = kit::TOrgCounter::Busy,
+      .DebtSums = true,
+      .PeriodCaption = "1. Отчетный период",
+      .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
+      .PartCaptions = true,
+      .SumColours = false,
+      .ShownCaption = "",
+      .NextHint = "",
+      .Requisites = pfrpacks::RekvRequisitesShort(pfrrecords::RekvRequisiteEdits),
+      .NormalisedAlways = true,
+      .PachNormalised = true,
+      .CurrentPercentsSkipped = false,
+      .NextRefusesLaterYears = true,
+  };
+}
+
 const pfrpacks::TPacksPlugin &Plugin() {
   static const pfrpacks::TPacksPlugin plugin{
       .Version = "20140331",
@@ -46,7 +78,7 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .Adv65DocumentsRow = "Сведения о начисленных и уплаченных страховых взносах на "
                            "обязательное пенсионное страхование и страховом стаже "
                            "застрахованного лица СЗВ-6-4",
-      .Rekv = pfrpacks::RekvPacks2013,
+      .Rekv = Rekv2013(),
       .Kinds = {.Lists = {{Kind2010, {Kind}}, {Kind, {Kind2010}}},
                 .Pairs = {{.From = Kind,
                            .To = Kind2010,

@@ -5,6 +5,50 @@
 
 namespace persrecords6_10a {
 
+namespace {
+
+// The name, number and year edits in capitals; the form of ownership, the posts and the KPP as
+// typed.
+constexpr const char *Capitals2010[] = {
+    "EditName",      "EditShortName", "EditBossName0", "EditBossName1", "EditBossName2",
+    "EditBookName0", "EditBookName1", "EditBookName2", "EditRNR",       "EditINN",
+    "EditEGRN",      "EditPach",      "EditYear"};
+
+// The parameters window of the 2010 form: 2010 to 2012 with the half-years of 2010, the claim
+// counter of the organisation card, the 2012 limit in the opening warning, three groups of
+// sums with their money-green and grey edits, no debts of the payments; the pack number as
+// typed, and only the values the checks reach are rewritten.
+pfrpacks::TRekvPacksEdition Rekv2010() {
+  return {
+      .Year = 2012,
+      .YearTooEarly = "",
+      .YearTooLate = "\rЗначение поля \"Календарный год\"\rне может быть больше \"2012\"!\r\r"
+                     "Постановлением Правления ПФР\rот 28.01.2013 №17п\rутверждена новая форма "
+                     "отчетности!\r",
+      .Adv62 = true,
+      .BaseLimit = [](const std::string &) { return std::string("512000"); },
+      .NumRules = NumRulesDigitsSigned,
+      .YearFirst = 2010,
+      .LimitYear = "2012",
+      .Counter = kit::TOrgCounter::Claim,
+      .DebtSums = false,
+      .PeriodCaption = "&1. Отчетный период:",
+      .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
+      .PartCaptions = true,
+      .SumColours = true,
+      .ShownCaption = "Параметры отчета",
+      .NextHint = "Установить следующий отчетный период",
+      .Requisites = pfrpacks::RekvRequisitesShort(Capitals2010),
+      .NormalisedAlways = false,
+      .PachNormalised = false,
+      .CurrentPercentsSkipped = true,
+      // Only the year report of 2012 has no next period.
+      .NextRefusesLaterYears = false,
+  };
+}
+
+} // namespace
+
 const pfrpacks::TPacksPlugin &Plugin2010() {
   static const pfrpacks::TPacksPlugin plugin{
       .Version = "20130329",
@@ -38,10 +82,11 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .RegisterOwnOrder = false,
       // No ADV-6-5 print.
       .Adv65DocumentsRow = "",
-      .Rekv = pfrpacks::RekvPacks2010,
+      .Rekv = Rekv2010(),
       // No kind is converted.
       .Kinds = {},
-      .TariffCheck = pfr::TariffOfCategoryCheck2012,
+      // In 2012 every "ВЖ" or "ВП" category expects its "И", listed or not.
+      .TariffCheck = pfr::TariffOfCategoryCheck2010Form,
       .Rates = pfrlegacy::RatesOfCategory2012,
       // No SZV-6-4 card here.
       .PreviousFromJanuary = false,

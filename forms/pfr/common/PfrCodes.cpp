@@ -166,23 +166,32 @@ bool TariffOfCategoryCheck2014(const std::string &Year, const std::string &Tarif
 
 bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
                                const std::string &Category) {
-  return TariffOfCategoryCheckIn({2010, 2012, false}, Year, Tariff, Category);
+  return TariffOfCategoryCheckIn({.First = 2010, .Last = 2012, .Warn = false, .PrefixMarked = false},
+                                 Year, Tariff, Category);
+}
+
+bool TariffOfCategoryCheck2010Form(const std::string &Year, const std::string &Tariff,
+                                   const std::string &Category) {
+  return TariffOfCategoryCheckIn({.First = 2010, .Last = 2012, .Warn = false, .PrefixMarked = true},
+                                 Year, Tariff, Category);
 }
 
 bool TariffOfCategoryCheck2013(const std::string &Year, const std::string &Tariff,
                                const std::string &Category) {
-  return TariffOfCategoryCheckIn({2010, 2013, false}, Year, Tariff, Category);
+  return TariffOfCategoryCheckIn({.First = 2010, .Last = 2013, .Warn = false, .PrefixMarked = false},
+                                 Year, Tariff, Category);
 }
 
 namespace {
 
-// The tariff number of a category in a year and whether it carries the foreign workers' mark.
-int32_t TariffNumberOf(int32_t Year, const std::string &Category, bool &Mark) {
-  Mark = false;
+// The tariff number of a category in a year and whether it carries the foreign workers' mark
+// (from 2012 on every "ВЖ" or "ВП" category with PrefixMarked).
+int32_t TariffNumberOf(int32_t Year, const std::string &Category, bool PrefixMarked, bool &Mark) {
+  Mark = PrefixMarked && Year >= 2012 && (Category.starts_with("ВЖ") || Category.starts_with("ВП"));
   for (const TCategoryTariffs &row : CategoryTariffs)
     if (Category == row.Category) {
       const std::string cell = row.Years[size_t(std::min(Year, 2015) - 2010)];
-      Mark = cell.back() == 'F';
+      Mark = Mark || cell.back() == 'F';
       return IntOfStr(cell);
     }
   return 1;
@@ -195,7 +204,7 @@ std::string TariffCodeOfCategory2012(const std::string &Year, const std::string 
   if (year < 2010 || year > 2012)
     return "";
   bool mark = false;
-  const int32_t n = TariffNumberOf(year, StrTrim(Category), mark);
+  const int32_t n = TariffNumberOf(year, StrTrim(Category), true, mark);
   return FilledLeft(StrOfInt(n), 2) + (year == 2012 && mark ? "И" : "");
 }
 
@@ -209,7 +218,7 @@ bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &
     return false;
   }
   bool mark = false;
-  const int32_t n = TariffNumberOf(year, category, mark);
+  const int32_t n = TariffNumberOf(year, category, Years.PrefixMarked, mark);
   const std::string a = FilledLeft(StrOfInt(n), 2);
   if (year <= 2011)
     return tariff == a;

@@ -45,13 +45,17 @@ std::string PensionBaseLimit2012(const std::string &Year);
 bool BaseUnlimitedCategory(const std::string &Category);
 
 // The years an edition's tariff check knows; any other year answers false, after the warning
-// when Warn is set.
+// when Warn is set. With PrefixMarked every category that begins "ВЖ" or "ВП" carries the
+// foreign workers' mark, listed or not (one that is not listed takes the general number 1);
+// otherwise only the listed ones do.
 struct TTariffCheckYears {
   int32_t First, Last;
   bool Warn;
+  bool PrefixMarked;
   const char *Warning = PfrUpdateText;
 };
-inline constexpr TTariffCheckYears TariffCheckYears2015{2010, 2016, true};
+inline constexpr TTariffCheckYears TariffCheckYears2015{
+    .First = 2010, .Last = 2016, .Warn = true, .PrefixMarked = false};
 // Whether the RSV-1 tariff code Tariff fits the insured-person category Category in Year.
 bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &Year,
                              const std::string &Tariff, const std::string &Category);
@@ -59,14 +63,20 @@ bool TariffOfCategoryCheckIn(const TTariffCheckYears &Years, const std::string &
 bool TariffOfCategoryCheck(const std::string &Year, const std::string &Tariff,
                            const std::string &Category);
 // The 2014 calculation's check: 2010 to 2015, the warning of 2016 for any other year.
-inline constexpr TTariffCheckYears TariffCheckYears2014{2010, 2015, true, PfrUpdateText2016};
+inline constexpr TTariffCheckYears TariffCheckYears2014{
+    .First = 2010, .Last = 2015, .Warn = true, .PrefixMarked = false, .Warning = PfrUpdateText2016};
 bool TariffOfCategoryCheck2014(const std::string &Year, const std::string &Tariff,
                                const std::string &Category);
 // The check of the SZV-6-3 records: 2010 to 2012, silently false for any other year.
 bool TariffOfCategoryCheck2012(const std::string &Year, const std::string &Tariff,
                                const std::string &Category);
-// The tariff code a card of 2010 to 2012 carries for the category: two digits, followed by
-// "И" in 2012 for the categories of foreign workers; empty for any other year.
+// The check of the SZV-6 records of the 2010 form: as the SZV-6-3 records', but in 2012 every
+// category that begins "ВЖ" or "ВП" expects the "И".
+bool TariffOfCategoryCheck2010Form(const std::string &Year, const std::string &Tariff,
+                                   const std::string &Category);
+// The tariff code a card of the 2010 form carries for the category in 2010 to 2012: two digits,
+// followed in 2012 by "И" for every category that begins "ВЖ" or "ВП"; empty for any other
+// year.
 std::string TariffCodeOfCategory2012(const std::string &Year, const std::string &Category);
 // The check of the personal records of 2013: 2010 to 2013, silently false for any other year.
 bool TariffOfCategoryCheck2013(const std::string &Year, const std::string &Tariff,

@@ -226,13 +226,31 @@ TEST_F(PackPrintTest, TheInventoryOfASecondFormPack) {
   EXPECT_NE(rtf.find("\\qc{\\b 2}\\cell \\pard\\plain\\intbl\\sb20\\sa20\\f30\\fs20\\cf1 "
                      "\\qc{\\b 11}\\cell"),
             std::string::npos);
-  // As LibreOffice reads it: the title's first half bold 14 pt, the captions of the first table
-  // centred 9 pt, its section rows bold and centred, the certification italic, the texts in
-  // Times New Roman CYR.
+  // As LibreOffice reads it: the form line's centre and right tabs, the title's first half bold
+  // 14 pt and not centred, the requisites' heading with its right indent and tab, the captions
+  // of the first table centred 9 pt, its section rows bold and centred, the note under the
+  // pack number justified 8 pt at 6095, the SZV-4 heading bold 9 pt indented 140 on the right,
+  // the certification italic, the signers' captions 8 pt with their tabs and their lines bold
+  // italic 57 past the right margin, the texts in Times New Roman CYR.
   const std::string flat = TOffice::Flat(Dir / "0012SZV4.rtf");
   const std::string centre = "fo:text-align=\"center\"";
   const std::pair<const char *, std::vector<std::string>> runs[] = {
+      {"Форма АДВ-6-1",
+       {"style:position=\"3.248in\" style:type=\"center\"",
+        "style:position=\"6.4965in\" style:type=\"right\""}},
       {"Опись документов, ", {"fo:font-size=\"14pt\"", "fo:font-weight=\"bold\""}},
+      {"Реквизиты страхователя, передающего документы:",
+       {"fo:margin-right=\"0.0311in\"", "style:position=\"0.122in\""}},
+      {"номер ",
+       {"fo:margin-left=\"4.2327in\"", "fo:text-align=\"justify\"", "fo:font-size=\"8pt\""}},
+      {"Заполняется для пачки документов, содержащей “Индивидуальные сведения о страховом стаже "
+       "и начисленных страховых взносах на обязательное пенсионное страхование застрахованного "
+       "лица” (СЗВ-4-1 или СЗВ-4-2): ",
+       {"fo:margin-right=\"0.0972in\"", "fo:font-size=\"9pt\"", "fo:font-weight=\"bold\""}},
+      {"Исполнитель", {"fo:font-size=\"8pt\"", "style:position=\"3.1252in\""}},
+      {"ДИРЕКТОР",
+       {"fo:margin-right=\"-0.0398in\"", "style:position=\"6.8909in\" style:type=\"right\"",
+        "fo:font-style=\"italic\"", "fo:font-weight=\"bold\""}},
       {"Наименование входящего документа", {"fo:font-size=\"9pt\"", centre}},
       {"Количество документов в пачке", {"fo:font-size=\"9pt\"", centre}},
       {"для индивидуальных сведений до 2002 года", {"fo:font-weight=\"bold\"", centre}},
@@ -244,6 +262,16 @@ TEST_F(PackPrintTest, TheInventoryOfASecondFormPack) {
   for (const auto &[text, styles] : runs)
     for (const std::string &style : styles)
       EXPECT_TRUE(OfficeRunStyled(flat, text, style)) << text << " " << style;
+  EXPECT_FALSE(OfficeRunStyled(flat, "Опись документов, ", centre));
+  // Lines of 15 twips; the year's and the category's cell open below, the tariff's above.
+  const std::pair<const char *, const char *> cells[] = {
+      {"Анкета застрахованного лица (АДВ-1)", "fo:border=\"0.75pt solid #000000\""},
+      {"Код категории застрахованного лица", "fo:border-bottom=\"none\""},
+      {"Код категории застрахованного лица", "fo:border-top=\"0.75pt solid #000000\""},
+      {"Код дополнительного тарифа", "fo:border-top=\"none\""},
+      {"Код дополнительного тарифа", "fo:border-bottom=\"0.75pt solid #000000\""}};
+  for (const auto &[text, border] : cells)
+    EXPECT_TRUE(OfficeCellStyled(flat, text, border)) << text << " " << border;
 }
 
 TEST(PackPrintRulesTest, DatesDurationsSheetsAndKinds) {

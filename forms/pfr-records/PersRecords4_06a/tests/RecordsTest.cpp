@@ -103,6 +103,39 @@ TEST(PersonFile, CountAndSumsWithTheLongerDecimals) {
   EXPECT_EQ(more, "103.75");
 }
 
+// A card whose second slot links past the end of the file cannot be read: the cards before
+// it still add their sums, and the answer tells of the error.
+TEST(PersonFile, AnUnreadableCardLeavesTheOtherCardsSumsAdded) {
+  TTempFolder tmp;
+  TSpisUse use;
+  use.FileNameSet(tmp / "1Spis.LXB");
+  const std::string longName(300, 'Ж');
+  PersonFileMake(
+      use, {{{"ССЧ", "1.5"}, {"СНЧ", "10"}}, {{"ССЧ", "2"}, {"СНЧ", "3"}, {"ФАМ", longName}}});
+  std::string bytes = FileBytes(use.FileName());
+  const auto le32 = [&bytes](size_t At) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+      v = v << 8 | uint8_t(bytes[At + size_t(i)]);
+    return v;
+  };
+  const size_t header = 48, size = le32(32);
+  bool broken = false;
+  for (size_t at = header; !broken && at + size <= bytes.size(); at += size)
+    if (bytes.substr(at + 16, size - 16).find(longName.substr(0, 8)) != std::string::npos &&
+        le32(at + 12) != 0) {
+      for (size_t i = 0; i < 4; ++i)
+        bytes[at + 12 + i] = char(0x7F);
+      broken = true;
+    }
+  ASSERT_TRUE(broken);
+  FileBytesWrite(use.FileName(), bytes);
+  std::string ins = "100", sav;
+  EXPECT_FALSE(SpisSumsAdd(use, ins, sav));
+  EXPECT_EQ(ins, "101.5");
+  EXPECT_EQ(sav, "10");
+}
+
 TEST(PersonFile, FormSetsWhomThePackTakes) {
   TSpisUse use;
   EXPECT_EQ(use.PeriodCountMax, -1);

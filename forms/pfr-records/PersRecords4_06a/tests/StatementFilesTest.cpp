@@ -280,6 +280,27 @@ TEST_F(StatementWindowTest, PrintOfTheStatement) {
   // Every text in Times New Roman CYR: the title bold 12 pt, the headings bold 11 pt, the
   // table heads centred (at the page's 10 pt), keys and sums bold with the sums right-aligned,
   // the values and the date underlined.
+  // The head's default font is Times New Roman, f0.
+  EXPECT_NE(FileBytes(file).find("\\deff0"), std::string::npos);
+  // Its font table numbers the script variants of Times New Roman f68 to f75 (f70 unused), and
+  // its styles are Normal, header, footer and Body Text 2.
+  const std::string bytes = FileBytes(file);
+  for (const char *font : {"{\\f68\\froman\\fcharset238", "{\\f69\\froman\\fcharset204",
+                           "{\\f71\\froman\\fcharset161", "{\\f72\\froman\\fcharset162",
+                           "{\\f73\\froman\\fcharset177", "{\\f74\\froman\\fcharset178",
+                           "{\\f75\\froman\\fcharset186"})
+    EXPECT_NE(bytes.find(font), std::string::npos) << font;
+  EXPECT_EQ(bytes.find("{\\f300\\froman"), std::string::npos) << "no f300 series";
+  const size_t styles = bytes.find("{\\stylesheet");
+  ASSERT_NE(styles, std::string::npos);
+  size_t next = styles;
+  for (const char *style : {" Normal;", "\\s15", " header;", "\\s16", " footer;", "\\s17",
+                            " Body Text 2;"}) {
+    next = bytes.find(style, next);
+    EXPECT_NE(next, std::string::npos) << style;
+  }
+  // The text's paragraphs name colour 1.
+  EXPECT_NE(bytes.find("\\fs16\\cf1 Наименование должности\\tab"), std::string::npos);
   const std::string flat = TOffice::Flat(file);
   const std::string cyr = "style:font-name=\"Times New Roman CYR\"";
   const std::string centre = "fo:text-align=\"center\"", right = "fo:text-align=\"end\"";
@@ -307,6 +328,9 @@ TEST_F(StatementWindowTest, PrintOfTheStatement) {
       {"1005", true, {cyr, right}},
       {"-150", true, {cyr, right}},
       {"15/01/2010", true, {cyr, under}},
+      {"НР", true, {cyr, under, "fo:font-size=\"11pt\""}},
+      {"Наименование должности руководителя", false, {cyr, "fo:font-size=\"8pt\""}},
+      {"ДИРЕКТОР", true, {cyr, "fo:font-style=\"italic\""}},
   };
   for (const auto &r : runs) {
     EXPECT_EQ(OfficeRunBold(flat, r.Text), r.Bold) << r.Text;

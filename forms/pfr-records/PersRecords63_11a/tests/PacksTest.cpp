@@ -2,6 +2,7 @@
 // the scripted user (numbering, checks, the year by the information type, renumbering and
 // deleting with the person file), and what the list shows of a pack.
 #include "forms/pfr-records/PersRecords63_11a/Packs63.h"
+#include "forms/pfr-records/PersRecords63_11a/Plugin63.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
 #include "framework/storage/LxBase.h"
 #include "framework/storage/LxFile.h"
@@ -72,6 +73,17 @@ protected:
   }
   std::vector<std::string> Boxes;
 };
+
+// SZV-6-3 marks the listed "ВЖ" and "ВП" categories only: one missing from its table expects
+// the general 01 without "И" in 2012.
+TEST(PersRecords63Tariffs, OnlyTheListedForeignWorkersCategoriesTakeTheMark) {
+  pfrpacks::TPfrRecordsHead head;
+  const pfrpacks::TPacksLegacy edition(head, Plugin63());
+  for (const auto &[tariff, category, fits] :
+       {std::tuple{"01", "ВЖЗЗ", true}, {"01И", "ВЖЗЗ", false}, {"07И", "ВЖЭД", true},
+        {"071И", "ВЖЭД", true}, {"07", "ВЖЭД", false}, {"02И", "ВПСХ", true}})
+    EXPECT_EQ(edition.TariffFits("2012", tariff, category), fits) << category << " " << tariff;
+}
 
 TEST(PackCardAdd, EqualInAllSixFieldsIsRefusedAnotherYearIsANewPack) {
   TWindowEdition edition;

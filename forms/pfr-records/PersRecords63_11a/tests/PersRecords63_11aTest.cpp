@@ -53,12 +53,19 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   bool shownPach = true, shownSums = true, yearTicked = false, yearEnabled = true;
   User().In("FormRekv").Then([&](QDialog *f) {
     shown["title"] = QtToCp(f->windowTitle());
+    shown["fit"] = RekvWindowFaults(f);
     for (const char *label : {"LabelName", "LabelShortName", "LabelRNR"})
       shown[label] = LabelText(f, label);
     shown["period"] = QtToCp(static_cast<QGroupBox *>(ChildNamed(f, "GroupBoxPeriod"))->title());
     shown["rnr hint"] = QtToCp(ChildNamed(f, "EditRNR")->toolTip());
     shown["EditYear"] = Text(f, "EditYear");
     shown["EditDate"] = Text(f, "EditDate");
+    // The names, the form of ownership and the signers' lines keep capitals; the numbers, the
+    // KPP and the year stay as typed.
+    shown["capitals"] = Capitalised(
+        f, {"EditName", "EditShortName", "EditForma", "EditRNR", "EditINN", "EditKPP", "EditEGRN",
+            "EditBossJob", "EditBossName0", "EditBossName1", "EditBossName2", "EditBookJob",
+            "EditBookName0", "EditBookName1", "EditBookName2", "EditYear", "EditDate"});
     shownPach = ChildNamed(f, "EditPach")->isVisibleTo(f);
     shownSums = ChildNamed(f, "GroupBoxSums")->isVisibleTo(f);
     auto *year = static_cast<QCheckBox *>(ChildNamed(f, "CheckBox12"));
@@ -89,7 +96,11 @@ TEST_F(PersRecords63Test, TheYearsParametersCheckedAndSaved) {
   });
   ASSERT_TRUE(Form.Execute(values));
   EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(shown["capitals"], "EditName EditShortName EditForma EditBossJob EditBossName0 "
+                               "EditBossName1 EditBossName2 EditBookJob EditBookName0 "
+                               "EditBookName1 EditBookName2");
   EXPECT_EQ(shown["title"], "Параметры отчета");
+  EXPECT_EQ(shown["fit"], "") << "the window fits a 1366 x 768 screen";
   // The SZV-6-3 window's own captions of the period and the requisites.
   EXPECT_EQ(shown["period"], "&1. Отчетный период:");
   EXPECT_EQ(shown["LabelName"],

@@ -56,13 +56,16 @@ TEST_F(PersRecords64Test, EntryPointsOfThe2013RecordsAsTheRegisterFindsThem) {
   TDocValues values = {"СЗВ-6", ref, "2013", "03", "1", "20140115", "5"};
   const TDocValues given = values;
   bool shown = false;
+  std::string fit;
   Box("Внимание!", mrOK); // the limit warning
-  User().In("FormRekv").Then([&shown](QDialog *f) {
+  User().In("FormRekv").Then([&shown, &fit](QDialog *f) {
     shown = true;
+    fit = RekvWindowFaults(f);
     ClickButton(f, "BitBtnCancel");
   });
   EXPECT_FALSE(Form.Execute(values));
   EXPECT_TRUE(shown);
+  EXPECT_EQ(fit, "") << "the window fits a 1366 x 768 screen";
   EXPECT_EQ(values, given);
   const std::string log = LogText();
   EXPECT_EQ(TextsMissingInOrder(log, {"PersRecords64_13a: (0) Загрузка модуля \"Организации\"...",
@@ -72,6 +75,24 @@ TEST_F(PersRecords64Test, EntryPointsOfThe2013RecordsAsTheRegisterFindsThem) {
                                       "завершена"}),
             "");
   EXPECT_EQ(log.find("Версия"), std::string::npos) << log;
+}
+
+// "&След. период" of 2013 refuses the year report of 2013 and any later year.
+TEST_F(PersRecords64Test, NextPeriodOf2013StopsAtItsYear) {
+  TDocValues values = {"СЗВ-6", Employer(), "2013", "03", "1", "20140115", "5"};
+  std::vector<std::string> got;
+  Box("Внимание!", mrOK); // the limit warning
+  User().In("FormRekv").Then([&](QDialog *f) {
+    got.push_back(NextPeriodStep(f, "2013", 9, false));
+    got.push_back(NextPeriodStep(f, "2013", 12, true));
+    got.push_back(NextPeriodStep(f, "2014", 3, true));
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(got, (std::vector<std::string>{"2013 12 0", "2013 12 10.00", "2014 3 10.00"}));
+  ASSERT_EQ(Boxes.size(), 3u);
+  EXPECT_NE(Boxes[2].find("не может быть больше \"2013\""), std::string::npos) << Boxes[2];
 }
 
 TEST_F(PersRecords64Test, EntryRowsAndTheKindsOfThe2010Edition) {
@@ -270,6 +291,16 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
       shown[std::string("opened ") + name] = Text(f, name);
     // The lines of sums open with their parts.
     shown["parts"] = LabelText(f, "LabelPartS2") + " / " + LabelText(f, "LabelPartN3");
+    // Every requisite keeps capitals; the pack number takes digits and is padded on leaving it.
+    shown["capitals"] = Capitalised(f, {"EditName", "EditForma", "EditRNR", "EditKPP",
+                                        "EditBossJob", "EditBookName2", "EditYear", "EditDate"});
+    auto *number = static_cast<QLineEdit *>(ChildNamed(f, "EditPach"));
+    const QString kept = number->text();
+    number->clear();
+    QTest::keyClicks(number, QStringLiteral("7x"));
+    emit number->editingFinished();
+    shown["pach"] = Text(f, "EditPach");
+    number->setText(kept);
     // A year before 2013 is refused; the number is offered in its format.
     Box("Внимание!", mrOK);
     ClickButton(f, "BitBtnOK");
@@ -332,6 +363,8 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
     ClickButton(f, "BitBtnOK");
   });
   const bool ok = Form.Execute(values);
+  EXPECT_EQ(shown["capitals"], "EditName EditForma EditRNR EditKPP EditBossJob EditBookName2");
+  EXPECT_EQ(shown["pach"], "00007");
   ASSERT_TRUE(ok);
   EXPECT_EQ(User().Pending(), 0u);
   EXPECT_EQ(busy, "1");

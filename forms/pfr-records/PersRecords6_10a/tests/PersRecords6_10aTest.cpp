@@ -3,6 +3,7 @@
 // window of 2010 to 2012 through the packs register to a new SZV-6-1 pack and the saved
 // Rekv.LXB.
 #include "forms/common/tests/fixtures/ReaderFixtures.h"
+#include "forms/pfr-records/common/older07/Rekv07.h"
 #include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr/common/legacy/KardJob.h"
 #include "framework/output/tests/EFFileBuilt.h"
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <map>
 
 namespace {
@@ -72,6 +74,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
     busy = Counter(ref, "З");
     debtShown = ChildNamed(f, "EditDolgS")->isVisibleTo(f);
     shown["title"] = QtToCp(f->windowTitle());
+    shown["fit"] = RekvWindowFaults(f);
     for (const char *name : {"GroupBoxPeriod", "GroupBoxSums", "GroupBoxSums2", "GroupBoxSums3"})
       if (auto *g = f->findChild<QGroupBox *>(QString::fromLatin1(name)))
         shown["groups"] += QtToCp(g->title()) + "|";
@@ -127,6 +130,7 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
   EXPECT_FALSE(debtShown);
   // The 2010 form's captions: the window's once loaded, its groups, the next period's hint.
   EXPECT_EQ(shown["title"], "Параметры отчета");
+  EXPECT_EQ(shown["fit"], "") << "the window fits a 1366 x 768 screen";
   EXPECT_EQ(shown["groups"], "&1. Отчетный период:|&2. Платежи текущие|&3. Долг на начало|"
                              "&4. Текущий период|");
   EXPECT_EQ(shown["next hint"], "Установить следующий отчетный период");
@@ -220,6 +224,83 @@ TEST_F(PersRecords6Test, ParametersWindowOfTheSumsAndTheQuarterOf2010) {
   EXPECT_NE(xml.find("<Квартал>1</Квартал>"), std::string::npos) << xml;
   EXPECT_NE(xml.find("<Год>2010</Год>"), std::string::npos) << xml;
   EXPECT_EQ(values[dvPeriod], "03");
+}
+
+// The payer is chosen in the catalogue's "ТОЛМ-Справочник организаций"; the name, number and
+// year edits keep capitals while the form of ownership, the posts and the KPP stay as typed;
+// the inventory's pack number takes any key, stays as typed on leaving it and is refused only
+// when empty; Tab passes over all four percentages.
+TEST_F(PersRecords6Test, ParametersOf2010CapitalsPackNumberAndPercentages) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20110415", "5"};
+  std::string capitals, pach, tabStops;
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    User().In("ТОЛМ-Справочник организаций").Press("BitBtnOK");
+    ClickButton(f, "BitBtnFirm");
+    std::vector<const char *> edits(std::begin(pfrrecords::RekvRequisiteEdits),
+                                    std::end(pfrrecords::RekvRequisiteEdits));
+    edits.insert(edits.end(), {"EditYear", "EditPach", "EditDate"});
+    capitals = Capitalised(f, edits);
+    for (const char *name : {"EditOPS", "EditOPN", "EditPS", "EditPN", "EditSN", "EditSU"})
+      tabStops += ChildNamed(f, name)->focusPolicy() & Qt::TabFocus ? "1" : "0";
+    auto *number = static_cast<QLineEdit *>(ChildNamed(f, "EditPach"));
+    number->clear();
+    QTest::keyClicks(number, QStringLiteral("7x"));
+    emit number->editingFinished();
+    pach = QtToCp(number->text());
+    number->clear();
+    Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnOK");
+    TypeInto(f, "EditPach", "0");
+    User().In("FormKard").Then([](QDialog *d) { ClickButton(d, "BitBtnCancel"); });
+    ClickButton(f, "BitBtnOK");
+  });
+  ASSERT_TRUE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  EXPECT_EQ(capitals, "EditName EditShortName EditRNR EditINN EditEGRN EditBossName0 "
+                      "EditBossName1 EditBossName2 EditBookName0 EditBookName1 EditBookName2 "
+                      "EditYear EditPach");
+  EXPECT_EQ(pach, "7X");
+  EXPECT_EQ(tabStops, "000011");
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], "\rНе указан \"Номер пачки АДВ-6-2\"!\r");
+  EXPECT_EQ(FixtureCardRead(Doc + "Rekv.LXB", "Реквизиты и параметры").at("ПАЧ"), "0");
+}
+
+// "&След. период" of the 2010 form, period by period: the half-years of 2010, the quarters
+// after it; only the year report of 2012 has no next period, a later year steps on like any
+// other (its report is refused by "Открыть отчет").
+TEST_F(PersRecords6Test, NextPeriodOfThe2010Form) {
+  const std::string ref = Employer();
+  TDocValues values = {"СЗВ-6", ref, "2011", "03", "1", "20120115", "5"};
+  const struct {
+    const char *Year;
+    int Months;
+    const char *Next;
+    bool Refused;
+  } cases[] = {
+      {"2010", 6, "2010 12 0", false},    {"2010", 12, "2011 3 0", false},
+      {"2011", 3, "2011 6 0", false},     {"2011", 6, "2011 9 0", false},
+      {"2011", 9, "2011 12 0", false},    {"2011", 12, "2012 3 0", false},
+      {"2012", 9, "2012 12 0", false},    {"2012", 12, "2012 12 10.00", true},
+      {"2013", 3, "2013 6 0", false},     {"2013", 12, "2014 3 0", false},
+      {"2011", 0, "2011 0 0", false},
+  };
+  std::vector<std::string> got;
+  Box("Внимание!", mrOK); // read carefully
+  User().In("FormRekv").Then([&](QDialog *f) {
+    for (const auto &c : cases)
+      got.push_back(NextPeriodStep(f, c.Year, c.Months, c.Refused));
+    ClickButton(f, "BitBtnCancel");
+  });
+  EXPECT_FALSE(Form.Execute(values));
+  EXPECT_EQ(User().Pending(), 0u);
+  ASSERT_EQ(got.size(), std::size(cases));
+  for (size_t i = 0; i < got.size(); ++i)
+    EXPECT_EQ(got[i], cases[i].Next) << cases[i].Year << " " << cases[i].Months;
+  ASSERT_EQ(Boxes.size(), 2u);
+  EXPECT_EQ(Boxes[1], TooLate);
 }
 
 // Cancelled: nothing is written back, the counter is let go, no card is saved.

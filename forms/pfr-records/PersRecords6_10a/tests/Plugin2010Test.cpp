@@ -4,6 +4,7 @@
 #include "forms/pfr-records/PersRecords6_10a/Kard2010.h"
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/legacy/PackUse.h"
+#include "forms/pfr/common/legacy/Rates.h"
 #include "platform/os/OsPath.h"
 #include "platform/prompt/Prompt.h"
 #include "testkit/TestKit.h"
@@ -42,6 +43,33 @@ TEST(PersRecords6_10aPlugin, AnUntypedPacksPersonListGetsNoSums) {
     EXPECT_EQ(use.PackYear, "2011") << c.Svd;
     EXPECT_EQ(use.PackSums[0], c.Sum0) << c.Svd;
     EXPECT_EQ(use.PackSums[8], c.Sum8) << c.Svd;
+  }
+}
+
+// The tariff codes of the 2010 form's cards and the codes its lists accept: in 2012 every
+// category that begins "ВЖ" or "ВП" takes the "И", one missing from the table with the general
+// code 01; none before 2012.
+TEST(PersRecords6_10aPlugin, TheForeignWorkersTariffsOf2012) {
+  pfrpacks::TPfrRecordsHead head;
+  const pfrpacks::TPacksLegacy edition(head, Plugin2010());
+  const struct {
+    const char *Year, *Category, *Code;
+    std::vector<std::pair<const char *, bool>> Fits;
+  } cases[] = {
+      {"2012", "ВЖЗЗ", "01И", {{"01И", true}, {"01", false}}},
+      {"2012", "ВПЗЗ", "01И", {{"01И", true}, {"01", false}}},
+      {"2012", "ВЖЭД", "07И", {{"07И", true}, {"071И", true}, {"07", false}}},
+      {"2012", "ВПСХ", "02И", {{"02И", true}, {"02", false}}},
+      {"2012", "ЗЗЗЗ", "01", {{"01", true}, {"01И", false}}},
+      {"2011", "ВЖЗЗ", "01", {{"01", true}, {"01И", false}}},
+  };
+  for (const auto &c : cases) {
+    TRates rates;
+    ASSERT_TRUE(edition.RatesOf(c.Year, c.Category, rates)) << c.Category;
+    EXPECT_EQ(rates.Code, c.Code) << c.Year << " " << c.Category;
+    for (const auto &[tariff, fits] : c.Fits)
+      EXPECT_EQ(edition.TariffFits(c.Year, tariff, c.Category), fits)
+          << c.Year << " " << c.Category << " " << tariff;
   }
 }
 

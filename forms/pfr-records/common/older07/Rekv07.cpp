@@ -115,38 +115,49 @@ const std::vector<std::pair<std::string, std::string>> RekvSumKeys = {
 
 std::vector<TLxFieldRow> RekvRequisiteRows(const TRekvRequisiteEdition &Edition) {
   // clang-format off
-  return {
+  const TLxFieldRow rows[] = {
     {.Name = "EditName", .Label = "LabelName", .Caption = Edition.NameCaption, .Host = 1,
-     .Line = 1, .Span = 3, .Key = "Н", .Flags = LxUpper},
+     .Line = 1, .Span = 3, .Key = "Н"},
     {.Name = "EditRNR", .Label = "LabelRNR", .Caption = Edition.RnrCaption,
      .Info = "LabelRNRInfo", .Hint = Edition.RnrHint, .Host = 1, .Line = 4,
-     .Check = LxFieldLength, .Key = "РНР", .Flags = LxUpper},
+     .Check = LxFieldLength, .Key = "РНР"},
     {.Name = "EditINN", .Label = "LabelINN", .Caption = "ИНН", .Info = "LabelINNInfo", .Host = 1,
-     .Line = 5, .Keys = EditKeyDigits, .Check = InnShow, .Key = "ИНН", .Flags = LxUpper},
+     .Line = 5, .Keys = EditKeyDigits, .Check = InnShow, .Key = "ИНН"},
     {.Name = "EditKPP", .Label = "LabelKPP", .Caption = "КПП", .Info = "LabelKPPInfo", .Host = 1,
-     .Line = 6, .Keys = Edition.KppKeys, .Check = Edition.KppCheck, .Key = "КПП",
-     .Flags = LxUpper},
+     .Line = 6, .Keys = Edition.KppKeys, .Check = Edition.KppCheck, .Key = "КПП"},
     {.Name = "EditShortName", .Label = "LabelShortName", .Caption = Edition.ShortNameCaption,
-     .Host = 1, .Line = 2, .Span = 3, .Key = "Нс", .Flags = LxUpper},
+     .Host = 1, .Line = 2, .Span = 3, .Key = "Нс"},
     {.Name = "EditForma", .Label = "LabelForma", .Caption = "Форма собственности", .Host = 1,
-     .Line = 3, .Span = 3, .Key = "Фс", .Flags = LxUpper},
+     .Line = 3, .Span = 3, .Key = "Фс"},
     {.Name = "EditEGRN", .Label = "LabelEGRN", .Caption = "ЕГРЮЛ / ЕГРИП", .Info = "LabelEGRNInfo",
-     .Host = 1, .Line = 7, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "ОГРН",
-     .Flags = LxUpper},
+     .Host = 1, .Line = 7, .Keys = EditKeyDigits, .Check = LxFieldLength, .Key = "ОГРН"},
     {.Name = "EditBossJob", .Label = "LabelBossJob", .Caption = "Руководитель: должность",
-     .Host = 1, .Line = 8, .Span = 3, .Key = "РД", .Flags = LxUpper},
+     .Host = 1, .Line = 8, .Span = 3, .Key = "РД"},
     {.Name = "EditBossName0", .Label = "LabelBossName", .Caption = "ФИО", .Host = 1, .Line = 9,
-     .Key = "РФ", .Flags = LxUpper},
-    {.Name = "EditBossName1", .Host = 1, .Line = 9, .Column = 2, .Key = "РИ", .Flags = LxUpper},
-    {.Name = "EditBossName2", .Host = 1, .Line = 9, .Column = 3, .Key = "РО", .Flags = LxUpper},
+     .Key = "РФ"},
+    {.Name = "EditBossName1", .Host = 1, .Line = 9, .Column = 2, .Key = "РИ"},
+    {.Name = "EditBossName2", .Host = 1, .Line = 9, .Column = 3, .Key = "РО"},
     {.Name = "EditBookJob", .Label = "LabelBookJob", .Caption = "Гл. бухгалтер: должность",
-     .Host = 1, .Line = 10, .Span = 3, .Key = "БД", .Flags = LxUpper},
+     .Host = 1, .Line = 10, .Span = 3, .Key = "БД"},
     {.Name = "EditBookName0", .Label = "LabelBookName", .Caption = "ФИО", .Host = 1, .Line = 11,
-     .Key = "БФ", .Flags = LxUpper},
-    {.Name = "EditBookName1", .Host = 1, .Line = 11, .Column = 2, .Key = "БИ", .Flags = LxUpper},
-    {.Name = "EditBookName2", .Host = 1, .Line = 11, .Column = 3, .Key = "БО", .Flags = LxUpper},
+     .Key = "БФ"},
+    {.Name = "EditBookName1", .Host = 1, .Line = 11, .Column = 2, .Key = "БИ"},
+    {.Name = "EditBookName2", .Host = 1, .Line = 11, .Column = 3, .Key = "БО"},
   };
   // clang-format on
+  return RekvCapitalsApply(rows, Edition.Capitals);
+}
+
+std::vector<TLxFieldRow> RekvCapitalsApply(std::span<const TLxFieldRow> Rows,
+                                           std::span<const char *const> Capitals) {
+  std::vector<TLxFieldRow> rows(Rows.begin(), Rows.end());
+  for (TLxFieldRow &row : rows) {
+    const bool upper = row.Name && std::ranges::any_of(Capitals, [&row](const char *Name) {
+                         return std::string_view(Name) == row.Name;
+                       });
+    row.Flags = upper ? row.Flags | LxUpper : row.Flags & ~unsigned(LxUpper);
+  }
+  return rows;
 }
 
 namespace {
@@ -384,7 +395,8 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TRekvEdi
        .RnrCaption = "Регистрационный номер",
        .RnrHint = nullptr,
        .KppKeys = EditKeyDigits,
-       .KppCheck = LxFieldLength});
+       .KppCheck = LxFieldLength,
+       .Capitals = RekvRequisiteEdits});
   Fields.Build({Rows, requisiteRows}, {params, requisites});
   RadioButtonU = new QRadioButton(CpToQt("Юридическое лицо"), requisites);
   RadioButtonU->setObjectName(QStringLiteral("RadioButtonU"));

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -32,13 +33,23 @@ extern const std::vector<std::pair<std::string, std::string>> RekvSumKeys;
 
 // The requisite rows of the parameters cards (host 1, lines 1 to 11, the card's order), with
 // what an edition shows its own way: the captions of the two names and of the registration
-// number, its hint (none: no hint), the KPP field's key filter and live check.
+// number, its hint (none: no hint), the KPP field's key filter and live check, and the edits
+// that keep their text in capitals (the window's other edits among them too).
 struct TRekvRequisiteEdition {
   const char *NameCaption, *ShortNameCaption, *RnrCaption, *RnrHint;
   void (*KppKeys)(QWidget *Edit, char &Key);
   TLxFieldCheck KppCheck;
+  std::span<const char *const> Capitals;
 };
 std::vector<TLxFieldRow> RekvRequisiteRows(const TRekvRequisiteEdition &Edition);
+// The rows with LxUpper where Capitals names their edit, and without it elsewhere.
+std::vector<TLxFieldRow> RekvCapitalsApply(std::span<const TLxFieldRow> Rows,
+                                           std::span<const char *const> Capitals);
+// Every requisite edit, from EditName to EditBookName2.
+inline constexpr const char *RekvRequisiteEdits[] = {
+    "EditName",      "EditShortName", "EditForma",     "EditRNR",       "EditINN",
+    "EditKPP",       "EditEGRN",      "EditBossJob",   "EditBossName0", "EditBossName1",
+    "EditBossName2", "EditBookJob",   "EditBookName0", "EditBookName1", "EditBookName2"};
 
 // The registration number as "999-999-999999": each part filled on the left with "0" (or cut to
 // its last characters) to 3, 3 and 6; a text without "-" is one first part.

@@ -30,25 +30,14 @@
 #include <algorithm>
 #include <initializer_list>
 #include <set>
+#include <string_view>
+#include <utility>
 
 namespace pfrpacks {
 
 namespace {
 
 const char *const CardCode = "Реквизиты и параметры";
-const char *const RnrHint = "Регистрационный номер работодателя (Формат \"999-999-999999\")";
-const char *const TooLate2013 =
-    "\rЗначение поля \"Календарный год\"\rне может быть больше \"2013\"!\r\rПостановлением\r"
-    "Правления Пенсионного фонда России\rот 16.01.2014 №2п\rутверждена новая форма отчетности!\r";
-
-const char *const TooLate2012 =
-    "\r\"Календарный год\" не может быть больше \"2012\"!\r\rПостановлением Правления ПФР\r"
-    "от 28.01.2013 №17п\rутверждена новая форма отчетности!\r";
-
-void KppShow(TLxField &Field) {
-  const std::string text = Field.Text();
-  Field.Info->setText(CpToQt(KPPCheckMessage(text, KPPCheck(text))));
-}
 
 // The card's keys with their captions, in the card's order: the mode and the period, the
 // requisites both parameters cards keep, the sums; the debts of the payments only where the
@@ -170,84 +159,22 @@ void SumsMove(TSumsMove &S, const TLxNumRules &Rules) {
   S.Debt = p.DebtLeft;
 }
 
-const pfrrecords::TRekvRequisiteEdition RequisitesShort{.NameCaption = "Наименование",
-                                                        .ShortNameCaption =
-                                                            "Наименование (сокращенное)",
-                                                        .RnrCaption = "Регистрационный номер",
-                                                        .RnrHint = RnrHint,
-                                                        .KppKeys = EditKeyKPP,
-                                                        .KppCheck = KppShow};
+const char *const RekvRnrHint = "Регистрационный номер работодателя (Формат \"999-999-999999\")";
 
-const TRekvPacksEdition RekvPacks2013{
-    .Year = 2013,
-    .YearTooEarly = "\r\"Календарный год\" не может быть меньше \"2013\"!\r",
-    .YearTooLate = TooLate2013,
-    .Adv62 = true,
-    .BaseLimit = pfr::PensionBaseLimit2013,
-    .NumRules = NumRulesDigitsSigned,
-    .YearFirst = 0,
-    .LimitYear = "",
-    .Counter = kit::TOrgCounter::Busy,
-    .DebtSums = true,
-    .PeriodCaption = "1. Отчетный период",
-    .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
-    .PartCaptions = true,
-    .SumColours = false,
-    .ShownCaption = "",
-    .NextHint = "",
-    .Requisites = RequisitesShort,
-    .NormalisedAlways = true,
-};
+void RekvKppShow(TLxField &Field) {
+  const std::string text = Field.Text();
+  Field.Info->setText(CpToQt(KPPCheckMessage(text, KPPCheck(text))));
+}
 
-const TRekvPacksEdition RekvPacks2010{
-    .Year = 2012,
-    .YearTooEarly = "",
-    .YearTooLate = "\rЗначение поля \"Календарный год\"\rне может быть больше \"2012\"!\r\r"
-                   "Постановлением Правления ПФР\rот 28.01.2013 №17п\rутверждена новая форма "
-                   "отчетности!\r",
-    .Adv62 = true,
-    .BaseLimit = [](const std::string &) { return std::string("512000"); },
-    .NumRules = NumRulesDigitsSigned,
-    .YearFirst = 2010,
-    .LimitYear = "2012",
-    .Counter = kit::TOrgCounter::Claim,
-    .DebtSums = false,
-    .PeriodCaption = "&1. Отчетный период:",
-    .SumGroups = {"&2. Платежи текущие", "&3. Долг на начало", "&4. Текущий период"},
-    .PartCaptions = true,
-    .SumColours = true,
-    .ShownCaption = "Параметры отчета",
-    .NextHint = "Установить следующий отчетный период",
-    .Requisites = RequisitesShort,
-    .NormalisedAlways = false,
-};
-
-const TRekvPacksEdition RekvPacks2012{
-    .Year = 2012,
-    .YearTooEarly = "",
-    .YearTooLate = TooLate2012,
-    .Adv62 = false,
-    .BaseLimit = pfr::PensionBaseLimit2012,
-    .NumRules = NumRulesDigitsSigned,
-    .YearFirst = 0,
-    .LimitYear = "",
-    .Counter = kit::TOrgCounter::Busy,
-    .DebtSums = true,
-    .PeriodCaption = "&1. Отчетный период:",
-    .SumGroups = {"2. Платежи, 3. Долг на начало, 4. Текущий период"},
-    .PartCaptions = false,
-    .SumColours = false,
-    .ShownCaption = "",
-    .NextHint = "",
-    .Requisites = {.NameCaption = "Наименование организации / Ф.И.О. индивидуального "
-                                  "предпринимателя",
-                   .ShortNameCaption = "Краткое наименование предприятия",
-                   .RnrCaption = "РНР",
-                   .RnrHint = RnrHint,
-                   .KppKeys = EditKeyKPP,
-                   .KppCheck = KppShow},
-    .NormalisedAlways = true,
-};
+pfrrecords::TRekvRequisiteEdition RekvRequisitesShort(std::span<const char *const> Capitals) {
+  return {.NameCaption = "Наименование",
+          .ShortNameCaption = "Наименование (сокращенное)",
+          .RnrCaption = "Регистрационный номер",
+          .RnrHint = RekvRnrHint,
+          .KppKeys = EditKeyKPP,
+          .KppCheck = RekvKppShow,
+          .Capitals = Capitals};
+}
 
 std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition) {
   return kit::SettingsRecordMake(CardCode, Dictionary(Edition.Adv62));
@@ -299,8 +226,13 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
     FSumRows.push_back(r);
   }
   FRequisiteRows = pfrrecords::RekvRequisiteRows(this->Edition.Requisites);
+  FRows = pfrrecords::RekvCapitalsApply(Rows, this->Edition.Requisites.Capitals);
+  if (!this->Edition.PachNormalised)
+    for (TLxFieldRow &row : FRows)
+      if (std::string_view(row.Name) == "EditPach")
+        row.Keys = nullptr;
   const auto sumHost = [&sumHosts](size_t G) { return sumHosts[std::min(G, sumHosts.size() - 1)]; };
-  Fields.Build({Rows, FRequisiteRows, FSumRows},
+  Fields.Build({FRows, FRequisiteRows, FSumRows},
                {period, requisites, sumHost(0), sumHost(1), sumHost(2)});
   auto *periods = new QHBoxLayout;
   for (size_t i = 0; i < CheckBoxPeriod.size(); ++i) {
@@ -338,9 +270,11 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   Fields.TabOrderSet();
   Fields.RulesApply();
   Edit("EditINN")->setReadOnly(true);
-  // Tab passes over the debt's percentages only.
-  for (const char *percent : {"EditOPS", "EditOPN"})
-    Edit(percent)->setFocusPolicy(Qt::ClickFocus);
+  // Tab passes over the debt's percentages, and where the edition says so the current ones.
+  for (const auto &[percent, current] :
+       {std::pair{"EditOPS", false}, {"EditOPN", false}, {"EditPS", true}, {"EditPN", true}})
+    if (!current || this->Edition.CurrentPercentsSkipped)
+      Edit(percent)->setFocusPolicy(Qt::ClickFocus);
   for (const char *percent : {"EditPS", "EditPN", "EditOPS", "EditOPN"}) {
     QLineEdit *e = Edit(percent);
     // A percentage of twelve decimals shows whole.
@@ -389,7 +323,14 @@ TFormRekv::TFormRekv(kit::THost &Host, TLxIni &Ini, TDocValues &Values, TPfrReco
   connect(BitBtnMoveS, &QPushButton::clicked, this, [this] { SumsMoveRun(false); });
   connect(BitBtnMoveN, &QPushButton::clicked, this, [this] { SumsMoveRun(true); });
   connect(BitBtnNext, &QPushButton::clicked, this, [this] { NextPeriod(); });
-  connect(Edit("EditPach"), &QLineEdit::editingFinished, this, [this] { PachNormalize(); });
+  if (this->Edition.PachNormalised)
+    connect(Edit("EditPach"), &QLineEdit::editingFinished, this, [this] { PachNormalize(); });
+  // The form of ownership refreshes the registration number's length too.
+  connect(Edit("EditForma"), &QLineEdit::textChanged, this, [this] {
+    for (TLxField &f : Fields.Fields())
+      if (f.Row->Name && std::string_view(f.Row->Name) == "EditRNR" && f.Row->Check)
+        f.Row->Check(f);
+  });
   connect(BitBtnFirm, &QPushButton::clicked, this, [this] {
     if (Firm.Choose(this->Host.OrgsChooser()) != kit::TOrgChosen::None)
       FirmFieldsFill(true);
@@ -586,7 +527,7 @@ bool TFormRekv::ParamsCheck() {
     TextTrim(Edit("EditINN"));
     if (RadioButtonU->isChecked())
       TextTrim(Edit("EditKPP"));
-    if (Edition.Adv62)
+    if (Edition.Adv62 && Edition.PachNormalised)
       PachNormalize();
   }
   if (!FirmCheck())
@@ -618,8 +559,9 @@ bool TFormRekv::ParamsCheck() {
   }
   if (!Edition.Adv62)
     return DateCheck();
-  PachNormalize();
-  if (IntOfStr(Text("EditPach")) == 0)
+  if (Edition.PachNormalised)
+    PachNormalize();
+  if (Edition.PachNormalised ? IntOfStr(Text("EditPach")) == 0 : StrTrim(Text("EditPach")).empty())
     return Refuse(Edit("EditPach"), "\rНе указан \"Номер пачки АДВ-6-2\"!\r");
   if (!DateCheck())
     return false;
@@ -648,7 +590,8 @@ void TFormRekv::NextPeriod() {
     PeriodTick(12);
     return;
   }
-  if ((CheckBoxPeriod[3]->isChecked() && year == Edition.Year) || year > Edition.Year) {
+  if ((CheckBoxPeriod[3]->isChecked() && year == Edition.Year) ||
+      (Edition.NextRefusesLaterYears && year > Edition.Year)) {
     MsgOK("Внимание!", Edition.YearTooLate, "Вернуться");
     return;
   }

@@ -64,16 +64,24 @@ struct TRekvPacksEdition {
   // "Открыть отчет" writes the year, the numbers and the inventory's pack number in their
   // normal form whichever check refuses; otherwise only those the checks reach.
   bool NormalisedAlways;
+  // The inventory's pack number takes digits only and is rewritten as its padded integer on
+  // leaving it, a 0 refused as missing; otherwise it takes any key, stays as typed and only an
+  // empty one is refused.
+  bool PachNormalised;
+  // Tab passes over the current period's percentages as well as over the debt's.
+  bool CurrentPercentsSkipped;
+  // "&След. период" refuses any year after Year too, not only the year report of Year.
+  bool NextRefusesLaterYears;
   int32_t FirstYear() const { return YearFirst ? YearFirst : Year; }
 };
-extern const TRekvPacksEdition RekvPacks2013;
-// The SZV-6-1 and 6-2 records of the 2010 form: 2010 to 2012, the half-years of 2010.
-extern const TRekvPacksEdition RekvPacks2010;
-// The SZV-6-3 records: a calendar year up to 2012.
-extern const TRekvPacksEdition RekvPacks2012;
+// The requisites' parts the editions share: the registration number's hint, the KPP's live
+// check, and the short captions of the names and the number with the edits kept in capitals.
+extern const char *const RekvRnrHint;
+void RekvKppShow(TLxField &Field);
+pfrrecords::TRekvRequisiteEdition RekvRequisitesShort(std::span<const char *const> Capitals);
 
 // The card's dictionary, every key with its caption, in the card's order.
-std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition = RekvPacks2013);
+std::unique_ptr<TLxBUse> RekvPacksRecordMake(const TRekvPacksEdition &Edition);
 
 class TFormRekv : public pfrrecords::TFormRekvBase {
 public:
@@ -131,7 +139,7 @@ private:
   // Whether the edition reads and writes the card's key.
   bool KeyKept(const std::string &Key) const;
   // The sums' rows spread over the edition's groups.
-  std::vector<TLxFieldRow> FRequisiteRows, FSumRows;
+  std::vector<TLxFieldRow> FRows, FRequisiteRows, FSumRows;
 };
 
 } // namespace pfrpacks

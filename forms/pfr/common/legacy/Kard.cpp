@@ -55,8 +55,17 @@ const std::vector<TKardButton> &LegacyKardButtons() {
 }
 
 const TKardWindow &LegacyKardWindow() {
-  static const TKardWindow window{
-      .List = LegacyKardList(), .Buttons = LegacyKardButtons(), .Kind = LegacyPackKind()};
+  // The 2013 records' register: the inventory's pack labelled; every pack command ends with
+  // the list read again, and the split and the copy recount every pack whatever they made;
+  // "Открыть папку" saves with no filter; any pack of the three forms is copied or split.
+  static const TKardWindow window{.List = LegacyKardList(),
+                                  .Buttons = LegacyKardButtons(),
+                                  .Kind = LegacyPackKind(),
+                                  .InventoryLabels = true,
+                                  .CommandsReload = true,
+                                  .PersonFileFilter = "",
+                                  .PersonFileExt = "",
+                                  .CopyInitialOnly = false};
   return window;
 }
 
@@ -304,7 +313,8 @@ void TFormKard::PackCopyRun() {
   CommandRun([&] {
     TPackSource s;
     std::string number;
-    made = Source(s) && PackCopy(*View->Use, Edition, s, number, Window.Kind);
+    // A pack made by a copy that then failed is refreshed too.
+    made = Source(s) && (PackCopy(*View->Use, Edition, s, number, Window.Kind) || !number.empty());
     CommandEnd();
   });
   View->PackNumberMaxSet();

@@ -6,7 +6,9 @@
 #include "platform/ui/UiText.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <string>
 #include <utility>
@@ -20,6 +22,25 @@ inline void CategoryFirstPick(QDialog *Job, const std::string &Year) {
     ClickButton(c, "BitBtnOK");
   });
   ClickButton(Job, "ButtonKt");
+}
+
+// What keeps a shown parameters window from fitting a 1366 x 768 screen: its size, an edit
+// squeezed below its own height, a check text cut, no scrolling body; empty when it fits.
+inline std::string RekvWindowFaults(QDialog *Rekv) {
+  std::string faults;
+  if (Rekv->height() > 700 || Rekv->width() > 1366)
+    faults += "size " + std::to_string(Rekv->width()) + "x" + std::to_string(Rekv->height()) + ";";
+  for (QLineEdit *e : Rekv->findChildren<QLineEdit *>())
+    if (e->isVisibleTo(Rekv) && e->height() < e->sizeHint().height())
+      faults += "squeezed " + e->objectName().toStdString() + ";";
+  for (const char *name : {"LabelINNInfo", "LabelKPPInfo"}) {
+    auto *l = Rekv->findChild<QLabel *>(QString::fromLatin1(name));
+    if (l && l->width() < l->fontMetrics().horizontalAdvance(l->text()))
+      faults += std::string("cut ") + name + ";";
+  }
+  if (!Rekv->findChild<QScrollArea *>(QStringLiteral("ScrollBody")))
+    faults += "no scrolling body;";
+  return faults;
 }
 
 class TPacksPluginFixture : public TKitFixture {
@@ -49,8 +70,41 @@ protected:
   static std::string Text(QWidget *f, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(f, Name))->text());
   }
+  // The parameters window's edits that turn a small "аб" into capitals, each edit given back
+  // what it held: "EditName EditRNR ...", in the order of the names asked.
+  static std::string Capitalised(QWidget *f, const std::vector<const char *> &Names) {
+    std::string upper;
+    for (const char *name : Names) {
+      auto *e = static_cast<QLineEdit *>(ChildNamed(f, name));
+      const QString kept = e->text();
+      e->setText(CpToQt("аб"));
+      if (QtToCp(e->text()) == "АБ")
+        upper += std::string(upper.empty() ? "" : " ") + name;
+      e->setText(kept);
+    }
+    return upper;
+  }
   static void Tick(QWidget *f, const char *Name) {
     static_cast<QCheckBox *>(ChildNamed(f, Name))->click();
+  }
+  // The parameters window's "&След. период" from Year and the period of Months (0: none)
+  // with "10.00" accrued: "year months accrued" after it. A refusal is awaited when Refused.
+  std::string NextPeriodStep(QWidget *f, const char *Year, int Months, bool Refused) {
+    TypeInto(f, "EditYear", Year);
+    for (const char *name : {"CheckBox3", "CheckBox6", "CheckBox9", "CheckBox12"})
+      if (static_cast<QCheckBox *>(ChildNamed(f, name))->isChecked())
+        Tick(f, name);
+    if (Months)
+      Tick(f, ("CheckBox" + std::to_string(Months)).c_str());
+    TypeInto(f, "EditSN", "10.00");
+    if (Refused)
+      Box("Внимание!", mrOK);
+    ClickButton(f, "BitBtnNext");
+    std::string months = "0";
+    for (const char *name : {"CheckBox3", "CheckBox6", "CheckBox9", "CheckBox12"})
+      if (static_cast<QCheckBox *>(ChildNamed(f, name))->isChecked())
+        months = name + 8;
+    return Text(f, "EditYear") + " " + months + " " + Text(f, "EditSN");
   }
   const std::string Doc;
   std::vector<std::string> Boxes;

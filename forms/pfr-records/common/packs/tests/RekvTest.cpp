@@ -4,6 +4,7 @@
 #include "forms/pfr-records/common/packs/ADV62Rtf.h"
 #include "forms/pfr-records/common/packs/ADV62Xml.h"
 #include "forms/pfr-records/common/packs/PacksHost.h"
+#include "forms/pfr-records/common/packs/tests/PacksPluginFixture.h"
 #include "forms/pfr-records/common/packs/tests/TestPlugin.h"
 #include "framework/storage/LxFile.h"
 #include "framework/storage/LxIni.h"
@@ -71,12 +72,12 @@ protected:
     LxMsgInstall();
     OsFolderCreate(Doc);
     HostGlobalsSet(TestHost().Globals(), Doc, "Orgs08a.dll");
-    Ini = RekvPacksRecordMake();
+    Ini = RekvPacksRecordMake(test::RekvTestEdition());
     Ini->FileNameSet(Doc + "Rekv.LXB");
     EXPECT_TRUE(Ini->BaseControl(true, true, true));
   }
   TPfrRecordsHead &Head() { return TestHost().GlobalsAs<TPfrRecordsHead>(); }
-  std::unique_ptr<TFormRekv> Window(TRekvPacksEdition Edition = RekvPacks2013) {
+  std::unique_ptr<TFormRekv> Window(TRekvPacksEdition Edition = test::RekvTestEdition()) {
     return std::make_unique<TFormRekv>(TestHost(), static_cast<TLxIni &>(*Ini), Values, Head(),
                                        Edition);
   }
@@ -117,7 +118,7 @@ TEST_F(RekvWindow, NextPeriodCarriesTheDebtsAndPaymentsOn) {
   w->NextPeriod();
   EXPECT_EQ(w->Text("EditYear"), "2013");
   ASSERT_EQ(prompt.Calls.size(), 1u);
-  EXPECT_EQ(prompt.Calls[0].Text, RekvPacks2013.YearTooLate);
+  EXPECT_EQ(prompt.Calls[0].Text, "\rLate\r");
 }
 
 TEST_F(RekvWindow, TheHalfYearsOf2010) {
@@ -139,41 +140,6 @@ TEST_F(RekvWindow, TheHalfYearsOf2010) {
   EXPECT_EQ(w->Text("EditYear"), "2011");
 }
 
-// "&След. период" of the 2010 form, period by period to its last year, whose year report has
-// no next one.
-TEST_F(RekvWindow, NextPeriodSequenceOfThe2010Form) {
-  const struct {
-    const char *Year;
-    int Months;
-    const char *NextYear;
-    int NextMonths;
-    bool Refused;
-  } cases[] = {
-      {"2010", 6, "2010", 12, false}, {"2010", 12, "2011", 3, false},
-      {"2011", 3, "2011", 6, false},  {"2011", 6, "2011", 9, false},
-      {"2011", 9, "2011", 12, false}, {"2011", 12, "2012", 3, false},
-      {"2012", 9, "2012", 12, false}, {"2012", 12, "2012", 12, true},
-      {"2013", 3, "2013", 3, true},   {"2011", 0, "2011", 0, false},
-  };
-  for (const auto &c : cases) {
-    auto w = Window(RekvPacks2010);
-    w->TextPut("EditYear", c.Year);
-    w->PeriodTick(c.Months);
-    w->TextPut("EditSN", "10.00");
-    TScriptedPrompt prompt;
-    prompt.Answer(mrOK);
-    w->NextPeriod();
-    EXPECT_EQ(w->Text("EditYear"), c.NextYear) << c.Year << " " << c.Months;
-    EXPECT_EQ(w->PeriodMonths(), c.NextMonths) << c.Year << " " << c.Months;
-    EXPECT_EQ(prompt.Calls.size(), c.Refused ? 1u : 0u) << c.Year << " " << c.Months;
-    if (c.Refused) {
-      EXPECT_EQ(prompt.Calls[0].Text, RekvPacks2010.YearTooLate);
-    }
-    // A refused step changes no sum either.
-    EXPECT_EQ(w->Text("EditSN"), c.Refused ? "10.00" : "0") << c.Year << " " << c.Months;
-  }
-}
-
 // The ADV-6-2 print of a 2010 report marks its period in the row of the 2010 half-years only,
 // as the parameters window ticks it.
 TEST_F(RekvWindow, The2010PrintMarksOnlyTheHalfYearsRow) {
@@ -184,7 +150,7 @@ TEST_F(RekvWindow, The2010PrintMarksOnlyTheHalfYearsRow) {
       {6, {"Отчетный период 2010 года: I полугодие", "X", "год:"}},
       {12, {"Отчетный период 2010 года: I полугодие", "год:", "X"}},
   };
-  auto w = Window(RekvPacks2010);
+  auto w = Window();
   w->TextPut("EditYear", "2010");
   TAdv62Requisites req;
   req.Year = "2010";
@@ -227,7 +193,7 @@ TEST_F(RekvWindow, TheReportPeriodOfTheGlobals) {
   const std::string ref = CardAdd("Ромашка");
   for (const auto &c : cases) {
     Values = {"", ref, StrOfInt(c.Year), "12", "1", "20130115", "3"};
-    TRekvPacksEdition edition = RekvPacks2013;
+    TRekvPacksEdition edition = test::RekvTestEdition();
     edition.Year = c.Year;
     auto w = Window(edition);
     std::string number, begin, end;
@@ -236,9 +202,6 @@ TEST_F(RekvWindow, TheReportPeriodOfTheGlobals) {
       begin = Head().PeriodBegin;
       end = Head().PeriodEnd;
     };
-    // 2010 lies outside the limits' table: its own box comes before the warning.
-    if (c.Year == 2010)
-      User().In("Внимание!").Answer(mrOK);
     User().In("Внимание!").Answer(mrOK).In("FormRekv").Then([&c](QDialog *d) {
       auto &f = *static_cast<TFormRekv *>(d);
       f.PeriodTick(c.Months);
@@ -262,32 +225,24 @@ TEST_F(RekvWindow, TheReportPeriodOfTheGlobals) {
 
 namespace {
 
-// The parameters of both years at their opening size: on a 1366 x 768 screen, the edits at
-// their own height in a body that scrolls above the buttons, the check texts whole.
+// The parameters window at its opening size, with one group of sums or three, and without the
+// inventory's part: on a 1366 x 768 screen, the edits at their own height in a body that scrolls
+// above the buttons, the check texts whole.
 TEST_F(RekvWindow, TheWindowFitsTheScreenAndItsBodyScrolls) {
-  for (const TRekvPacksEdition &edition : {RekvPacks2010, RekvPacks2012, RekvPacks2013}) {
+  TRekvPacksEdition three = test::RekvTestEdition(), plain = three;
+  three.SumGroups = {"2", "3", "4"};
+  three.DebtSums = false;
+  plain.Adv62 = false;
+  plain.PartCaptions = false;
+  for (const TRekvPacksEdition &edition : {test::RekvTestEdition(), three, plain}) {
     auto w = Window(edition);
-    std::map<std::string, int> seen;
-    User().In("FormRekv").Then([&seen](QDialog *d) {
-      seen["height"] = d->height();
-      seen["width"] = d->width();
-      for (QLineEdit *e : d->findChildren<QLineEdit *>())
-        if (e->isVisibleTo(d) && e->height() < e->sizeHint().height())
-          ++seen["squeezed"];
-      for (const char *name : {"LabelINNInfo", "LabelKPPInfo"}) {
-        auto *l = d->findChild<QLabel *>(QString::fromLatin1(name));
-        if (l && l->width() < l->fontMetrics().horizontalAdvance(l->text()))
-          ++seen["cut"];
-      }
-      seen["scrolls"] = d->findChild<QScrollArea *>(QStringLiteral("ScrollBody")) ? 1 : 0;
+    std::string faults = "not shown";
+    User().In("FormRekv").Then([&faults](QDialog *d) {
+      faults = RekvWindowFaults(d);
       d->done(mrCancel);
     });
     UiModalShow(w.get());
-    EXPECT_LE(seen["height"], 700);
-    EXPECT_LE(seen["width"], 1366);
-    EXPECT_EQ(seen["squeezed"], 0);
-    EXPECT_EQ(seen["cut"], 0);
-    EXPECT_EQ(seen["scrolls"], 1);
+    EXPECT_EQ(faults, "") << edition.SumGroups.size() << edition.Adv62;
   }
 }
 

@@ -5,6 +5,35 @@
 
 namespace pfrpacks::test {
 
+// A parameters window for the family's tests: one reporting year (2013) with the inventory's
+// part, one group of sums, every requisite in capitals. A test of an edition's own choice goes
+// through that edition's module.
+inline TRekvPacksEdition RekvTestEdition() {
+  return {
+      .Year = 2013,
+      .YearTooEarly = "\rEarly\r",
+      .YearTooLate = "\rLate\r",
+      .Adv62 = true,
+      .BaseLimit = [](const std::string &) { return std::string("568000"); },
+      .NumRules = NumRulesDigitsSigned,
+      .YearFirst = 0,
+      .LimitYear = "",
+      .Counter = kit::TOrgCounter::Busy,
+      .DebtSums = true,
+      .PeriodCaption = "1. Отчетный период",
+      .SumGroups = {"Суммы"},
+      .PartCaptions = true,
+      .SumColours = false,
+      .ShownCaption = "",
+      .NextHint = "",
+      .Requisites = RekvRequisitesShort(pfrrecords::RekvRequisiteEdits),
+      .NormalisedAlways = true,
+      .PachNormalised = true,
+      .CurrentPercentsSkipped = false,
+      .NextRefusesLaterYears = true,
+  };
+}
+
 inline TPacksPlugin LegacyTestPlugin() {
   return {
       .Version = "1",
@@ -32,7 +61,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .ReportPeriodOwn = false,
       .RegisterOwnOrder = false,
       .Adv65DocumentsRow = "",
-      .Rekv = RekvPacks2013,
+      .Rekv = RekvTestEdition(),
       .Kinds = {},
       .TariffCheck = nullptr,
       .Rates = nullptr,
