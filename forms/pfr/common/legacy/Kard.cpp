@@ -304,7 +304,8 @@ void TFormKard::PackCopyRun() {
   CommandRun([&] {
     TPackSource s;
     std::string number;
-    made = Source(s) && PackCopy(*View->Use, Edition, s, number, Window.Kind);
+    // A pack made by a copy that then failed is refreshed too.
+    made = Source(s) && (PackCopy(*View->Use, Edition, s, number, Window.Kind) || !number.empty());
     CommandEnd();
   });
   View->PackNumberMaxSet();

@@ -369,9 +369,21 @@ bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source
                                              ")" + Kind.CopyJoin + "в новую пачку?" + CR,
                                          "Выполнить", "Отменить") != mrOK)
     return false;
-  int32_t number = 0;
+  pfr::TPfrReport &report = Edition.Report();
+  const int32_t number =
+      IntOfStr(Source.Debt ? report.DebtPackNumberMax : report.PackNumberMax) + 1;
+  const std::string pack = Source.Debt ? pfr::DebtPackName(number) : pfr::PackNumberFormat(number);
+  const std::string target = PackFileName(Edition, pack);
+  // A person file left at the new number may hold another pack's cards: it is never replaced.
+  if (OsFileExists(target) || OsFolderExists(target)) {
+    MsgCancel("Внимание",
+              CR + "Файл сведений пачки " + pack + " уже существует:" + CR + "\"" + pack +
+                  "Spis.LXB\"" + CR + CR + "Копирование отменено." + CR,
+              "Отмена");
+    LogWrite(0, " Копирование карточек в новую пачку ОТМЕНЕНО");
+    return false;
+  }
   std::string code;
-  const std::string pack = PackNumberFree(Edition, Source.Debt, number);
   if (!Kard.BaseControl(false, false, false) ||
       !Kind.CardAdd(Kard, Source, pack, Source.Debt, code)) {
     NotCreatedShow("Копирование отменено.");
@@ -379,17 +391,15 @@ bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source
     return false;
   }
   LogWrite(0, " Пачка (" + pack + ") создана");
-  (Source.Debt ? Edition.Report().DebtPackNumberMax : Edition.Report().PackNumberMax) =
-      StrOfInt(number);
-  const bool copied = FileCopyNew(file, PackFileName(Edition, pack));
+  (Source.Debt ? report.DebtPackNumberMax : report.PackNumberMax) = StrOfInt(number);
+  // The new pack stays whatever the copy gives: the refresh makes a missing person file.
+  NewNumber = pack;
+  const bool copied = FileCopyNew(file, target);
   LogWrite(0, std::string(" Копирование ") + (copied ? "" : "НЕ ") + "выполнено");
-  if (!copied) {
-    Kard.CardDelete(0, code); // no pack without its cards
+  if (!copied)
     MsgCancel("Внимание", CR + "Копирование НЕ выполнено" + CR, "Отмена");
-  } else {
-    NewNumber = pack;
+  else
     MsgOK("Сообщение", CR + "Копирование в пачку \"" + pack + "\" выполнено." + CR, "Продолжить");
-  }
   LogWrite(0, "Копирование карточек в новую пачку завершено");
   return copied;
 }

@@ -119,7 +119,9 @@ bool PackFileCopyAs(QWidget *Owner, const std::string &From, const TCopyAsTexts 
                     const std::string &Filter = "", const std::string &DefaultExt = "");
 
 // Copies the pack's person file into a new pack (a debt pack into the next debt number) after
-// the user's consent. A copy that fails takes its new pack record away again.
+// the user's consent, under the next number of its kind. A person file already at that number is
+// never replaced: the copy says so and makes nothing. A copy that fails keeps its new pack
+// record (NewNumber), whose person file the refresh makes; true only when the file was copied.
 bool PackCopy(TKardUse &Kard, TLegacyEdition &Edition, const TPackSource &Source,
               std::string &NewNumber, const TPackKind &Kind = LegacyPackKind());
 

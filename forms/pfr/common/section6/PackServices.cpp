@@ -209,14 +209,14 @@ bool Section6PackCopy(TSection6Edition &Edition, TRegisterUse &Use, const TRegis
     return done(false);
   }
   LogWrite(0, " Пачка (" + number + ") создана");
+  // The new pack stays whatever the copy gives: the refresh makes its missing card file.
+  NewNumber = number;
   const bool copied = pfrlegacy::FileCopyNew(file, Edition.PackFile(number));
   LogWrite(0, std::string(" Копирование ") + (copied ? "" : "НЕ ") + "выполнено");
   if (!copied) {
-    PackDrop(Use, code); // no pack without its cards
     MsgCancel("Внимание", CR + "Копирование НЕ выполнено" + CR, "Отмена");
     return done(false);
   }
-  NewNumber = number;
   MsgOK("Сообщение", CR + "Копирование в пачку \"" + number + "\" выполнено." + CR, "Продолжить");
   return done(true);
 }

@@ -35,7 +35,7 @@ bool RegisterPackAdd(TSection6Edition &Edition, TRegisterUse &Use, int32_t Type,
 bool Section6PackSplit(TSection6Edition &Edition, TRegisterUse &Use, const TRegisterPack &Pack,
                        std::vector<std::string> &New);
 // Copies the pack's card file into a new pack after the user's consent; a copy that fails
-// takes its new pack card away again.
+// keeps its new pack card (NewNumber), whose card file the refresh makes.
 bool Section6PackCopy(TSection6Edition &Edition, TRegisterUse &Use, const TRegisterPack &Pack,
                       std::string &NewNumber);
 

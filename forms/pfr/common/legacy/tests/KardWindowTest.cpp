@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/PackList.h"
 #include "forms/pfr/common/legacy/PackService.h"
 #include "forms/pfr/common/legacy/tests/WindowFixture.h"
+#include "framework/storage/LxFile.h"
 #include "framework/ui/LxText.h"
 #include "platform/os/OsPath.h"
 #include "testkit/Office.h"
@@ -327,6 +328,46 @@ TEST_F(KardWindowTest, TheCommandsFollowTheSelectedPack) {
   EXPECT_EQ(seen["unlock"], "Разрешить доступ к пачке");
   EXPECT_EQ(seen["keys"], "1111");
   EXPECT_EQ(seen["search keys"], "0000");
+}
+
+// "Копировать" whose person file another user holds: the copy fails, its new pack stays and
+// the refresh after it gives the pack an empty person file.
+TEST_F(KardWindowTest, AFailedCopyKeepsItsPackAndTheRefreshMakesItsPersonFile) {
+  const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
+  Cards<TSpisUse>("00011", TwoPersons());
+  TLxFile held;
+  held.FileNameSet(Edition.PathJob() + "00011Spis.LXB");
+  held.Open();
+  ASSERT_TRUE(held.Opened());
+  std::vector<std::string> boxes;
+  User().In("FormKard").Then([&](QDialog *d) {
+    auto &w = *static_cast<TFormKard *>(d);
+    w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+    w.View->SelectionUpdate();
+    ClickButton(d, "BitBtnCopy");
+    ClickButton(d, "BitBtnCancel");
+  });
+  User().In("Внимание").Then([&](QDialog *b) {
+    boxes.push_back(BoxText(b));
+    b->done(mrOK);
+  });
+  User().In("Внимание").Then([&](QDialog *b) {
+    boxes.push_back(BoxText(b));
+    held.Close();
+    b->done(mrCancel);
+  });
+  std::vector<std::string> lists;
+  const auto seen = [&lists](QDialog *d) { lists.push_back(QtToCp(d->objectName())); };
+  User().Then(seen).Then(seen);
+  EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], "\rКопирование НЕ выполнено\r");
+  EXPECT_EQ(lists, (std::vector<std::string>{"FormSpis", "FormSpis"}));
+  std::string made;
+  ASSERT_TRUE(Kard().CodeOfValueFind(0, "ПАЧ", "00012", made));
+  EXPECT_EQ(Value(made, "ФРМ"), "СЗВ-6-1");
+  EXPECT_TRUE(OsFileExists(Edition.PathJob() + "00012Spis.LXB"));
+  EXPECT_EQ(Value(code, "КОЛ"), "2");
 }
 
 TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {

@@ -140,27 +140,25 @@ TEST(PackSplit, Refusals) {
 namespace pfrlegacy::test {
 namespace {
 
-TEST(PackCopy, IntoTheNextFreeNumberOfItsKind) {
+TEST(PackCopy, IntoTheNextNumberOfItsKind) {
   const struct {
     const char *Name;
     bool Debt;
-    const char *Orphan, *Number, *PlainMax, *DebtMax;
+    const char *Number, *PlainMax, *DebtMax;
   } cases[] = {
-      {"plain", false, "00002Spis.LXB", "00003", "3", "4"},
-      {"debt", true, "Dolg5Spis.LXB", "Dolg6", "1", "6"},
+      {"plain", false, "00002", "2", "4"},
+      {"debt", true, "Dolg5", "1", "5"},
   };
   for (const auto &c : cases) {
     TSplitFixture f(3);
     f.Source.Debt = c.Debt;
     f.Ed.Values.DebtPackNumberMax = "4";
-    FileBytesWrite(f.Ed.Folder / c.Orphan, "orphan");
     TScriptedPrompt prompt;
     prompt.Answer(mrOK).Answer(mrOK);
     std::string number;
     ASSERT_TRUE(PackCopy(f.Kard, f.Ed, f.Source, number)) << c.Name;
     EXPECT_EQ(number, c.Number) << c.Name;
     EXPECT_EQ(FileBytes(PackFileName(f.Ed, number)), FileBytes(f.Use.FileName())) << c.Name;
-    EXPECT_EQ(FileBytes(f.Ed.Folder / c.Orphan), "orphan") << c.Name;
     EXPECT_EQ(f.Ed.Values.PackNumberMax, c.PlainMax) << c.Name;
     EXPECT_EQ(f.Ed.Values.DebtPackNumberMax, c.DebtMax) << c.Name;
     std::string code, debt;
@@ -170,6 +168,48 @@ TEST(PackCopy, IntoTheNextFreeNumberOfItsKind) {
     ASSERT_EQ(prompt.Calls.size(), 2u);
     EXPECT_EQ(prompt.Calls[1].Text,
               "\rКопирование в пачку \"" + std::string(c.Number) + "\" выполнено.\r");
+  }
+}
+
+// A person file already at the next number may be another pack's: the copy names it and makes
+// nothing. A copy that fails (its source held by another user) keeps the pack it made.
+TEST(PackCopy, AFileAtTheNextNumberStopsItAndAFailedCopyKeepsItsPack) {
+  {
+    TSplitFixture f(3);
+    FileBytesWrite(f.Ed.Folder / "00002Spis.LXB", "orphan");
+    TScriptedPrompt prompt;
+    prompt.Answer(mrOK).Answer(mrCancel);
+    std::string number;
+    EXPECT_FALSE(PackCopy(f.Kard, f.Ed, f.Source, number));
+    EXPECT_EQ(number, "");
+    ASSERT_EQ(prompt.Calls.size(), 2u);
+    EXPECT_EQ(prompt.Calls[1].Caption, "Внимание");
+    EXPECT_EQ(prompt.Calls[1].Text, "\rФайл сведений пачки 00002 уже существует:\r"
+                                    "\"00002Spis.LXB\"\r\rКопирование отменено.\r");
+    EXPECT_EQ(FileBytes(f.Ed.Folder / "00002Spis.LXB"), "orphan");
+    EXPECT_EQ(f.Kard.ItemCount(0), 1);
+    EXPECT_EQ(f.Ed.Values.PackNumberMax, "1");
+  }
+  {
+    TSplitFixture f(3);
+    TLxFile held;
+    held.FileNameSet(f.Use.FileName());
+    held.Open();
+    ASSERT_TRUE(held.Opened());
+    TScriptedPrompt prompt;
+    prompt.Answer(mrOK).Answer(mrCancel);
+    std::string number;
+    EXPECT_FALSE(PackCopy(f.Kard, f.Ed, f.Source, number));
+    held.Close();
+    EXPECT_EQ(number, "00002");
+    ASSERT_EQ(prompt.Calls.size(), 2u);
+    EXPECT_EQ(prompt.Calls[1].Text, "\rКопирование НЕ выполнено\r");
+    std::string code, v;
+    ASSERT_TRUE(f.Kard.CodeOfValueFind(0, "ПАЧ", "00002", code));
+    f.Kard.CardValueDefGet(0, code, "ФРМ", "", v);
+    EXPECT_EQ(v, "СЗВ-6-1");
+    EXPECT_FALSE(OsFileExists(PackFileName(f.Ed, "00002")));
+    EXPECT_EQ(f.Ed.Values.PackNumberMax, "2");
   }
 }
 

@@ -5,6 +5,7 @@
 #include "forms/pfr/common/legacy/PackFiles.h"
 #include "forms/pfr/common/section6/Register.h"
 #include "forms/pfr/common/section6/tests/Section6Fixture.h"
+#include "framework/storage/LxFile.h"
 #include "platform/os/OsPath.h"
 #include "testkit/TestKit.h"
 
@@ -165,6 +166,28 @@ TEST_F(PackServicesTest, CopyMakesTheNextPackWithTheSameCards) {
   EXPECT_EQ(Value(Use(*Krkt), made, "СВД"), "корректирующие");
   EXPECT_EQ(Value(Use(*Krkt), made, "кРНР"), "087-001-000555");
   EXPECT_EQ(Value(Use(*Krkt), made, "ГОД"), "2014");
+}
+
+// A copy whose card file another user holds fails, and the pack card it made stays.
+TEST_F(PackServicesTest, AFailedCopyKeepsItsNewPack) {
+  const std::string code = Pack(*Ihod, "00004");
+  Persons("00004", 3);
+  Edition.Report().PackNumberBase = "9";
+  Select(*Ihod, code);
+  TLxFile held;
+  held.FileNameSet(Edition.PackFile("4"));
+  held.Open();
+  ASSERT_TRUE(held.Opened());
+  std::string ask, failed;
+  Box("Внимание", ask, mrOK);
+  Box("Внимание", failed, mrCancel);
+  Ihod->PackCopyRun();
+  held.Close();
+  EXPECT_EQ(failed, "\rКопирование НЕ выполнено\r");
+  const std::string made = PackCode(*Ihod, "00010");
+  ASSERT_FALSE(made.empty());
+  EXPECT_EQ(Value(Use(*Ihod), made, "ГОД"), "2015");
+  EXPECT_EQ(Edition.Report().PackNumberMax, "10");
 }
 
 TEST_F(PackServicesTest, MergeAppendsUnderFreshCodesAndOffersEachMergedPack) {
