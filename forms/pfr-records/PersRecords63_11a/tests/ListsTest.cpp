@@ -192,22 +192,34 @@ TEST_F(ListsTest, AStaleCountIsNoReasonToSplit) {
   EXPECT_EQ(Kard().CardCountGet(), 1);
 }
 
-TEST_F(ListsTest, ACopyTakesTheNextNumberWithoutAPersonFile) {
+// The copy goes to the next number; a person file left over at the next number is never
+// replaced: the copy names it and makes nothing.
+TEST_F(ListsTest, ACopyTakesTheNextNumberAndNeverALeftOverPersonFile) {
   const std::string code = Pack("00001");
   Cards("00001", 2);
-  FileBytesWrite(File("00004"), "left over");
-  Run(code, [&](TFormKard &w) { ClickButton(&w, "BitBtnCopy"); });
+  Run(code, [&](TFormKard &w) {
+    ClickButton(&w, "BitBtnCopy");
+    FileBytesWrite(File("00005"), "left over");
+    ClickButton(&w, "BitBtnCopy");
+  });
   Box("Внимание", mrOK); // "Выполнить"
   Box("Сообщение", mrOK);
   Lists(2);
+  Box("Внимание", mrOK); // "Выполнить"
+  Box("Внимание", mrCancel);
+  Lists(2);
   Window->ExecuteChoose(true, true, true);
-  ASSERT_EQ(Boxes.size(), 2u);
+  ASSERT_EQ(Boxes.size(), 4u);
   // The question on one line, as the SZV-6-3 list asks it.
   EXPECT_EQ(Boxes[0], "\rВыполнить копирование пачки (00001) в новую пачку?\r");
-  EXPECT_EQ(Boxes[1], "\rКопирование в пачку \"00005\" выполнено.\r");
-  EXPECT_EQ(FileBytes(File("00004")), "left over");
-  EXPECT_EQ(CardCount("00005"), 2);
-  EXPECT_EQ(Value(CodeOf("00005"), "КОЛ"), "2");
+  EXPECT_EQ(Boxes[1], "\rКопирование в пачку \"00004\" выполнено.\r");
+  EXPECT_EQ(CardCount("00004"), 2);
+  EXPECT_EQ(Value(CodeOf("00004"), "КОЛ"), "2");
+  EXPECT_EQ(
+      Boxes[3],
+      "\rФайл сведений пачки 00005 уже существует:\r\"00005Spis.LXB\"\r\rКопирование отменено.\r");
+  EXPECT_EQ(FileBytes(File("00005")), "left over");
+  EXPECT_EQ(CodeOf("00005"), "");
 }
 
 class SpisListTest : public pfrlegacy::test::WindowTest {
