@@ -79,7 +79,8 @@ const TKardWindow &Kard63Window() {
       .InventoryLabels = false,
       .CommandsReload = true,
       .PersonFileFilter = "(*.LXB) LXB-файлы|*.LXB|(*.*) Все файлы|*.*",
-      .PersonFileExt = "LXB"};
+      .PersonFileExt = "LXB",
+      .CopyInitialOnly = false};
   return window;
 }
 

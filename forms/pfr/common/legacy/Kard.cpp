@@ -55,8 +55,17 @@ const std::vector<TKardButton> &LegacyKardButtons() {
 }
 
 const TKardWindow &LegacyKardWindow() {
-  static const TKardWindow window{
-      .List = LegacyKardList(), .Buttons = LegacyKardButtons(), .Kind = LegacyPackKind()};
+  // The 2013 records' register: the inventory's pack labelled; every pack command ends with
+  // the list read again, and the split and the copy recount every pack whatever they made;
+  // "Открыть папку" saves with no filter; any pack of the three forms is copied or split.
+  static const TKardWindow window{.List = LegacyKardList(),
+                                  .Buttons = LegacyKardButtons(),
+                                  .Kind = LegacyPackKind(),
+                                  .InventoryLabels = true,
+                                  .CommandsReload = true,
+                                  .PersonFileFilter = "",
+                                  .PersonFileExt = "",
+                                  .CopyInitialOnly = false};
   return window;
 }
 

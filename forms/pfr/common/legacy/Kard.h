@@ -112,20 +112,20 @@ TKardButton KardSplitButton(int Top);
 const std::vector<TKardButton> &LegacyKardButtons();
 
 // What a packs register's window is: its list, its pack buttons in their order, the packs the
-// split and the copy take, and how its commands end.
+// split and the copy take, and how its commands end. Each edition decides every rule.
 struct TKardWindow {
   const TKardList &List;
   std::vector<TKardButton> Buttons;
   const TPackKind &Kind;
   // The labels of the ADV-6-2 inventory's pack on the edit panel.
-  bool InventoryLabels = true;
+  bool InventoryLabels;
   // Each pack command reads the list again with the pack it started from selected, and the
   // split and the copy recount every pack even when they made none.
-  bool CommandsReload = false;
+  bool CommandsReload;
   // The save dialog of "Открыть папку".
-  std::string PersonFileFilter{}, PersonFileExt{};
+  std::string PersonFileFilter, PersonFileExt;
   // "Копировать" and "по 200" take only a pack of initial information or of none.
-  bool CopyInitialOnly = false;
+  bool CopyInitialOnly;
 };
 
 } // namespace pfrlegacy

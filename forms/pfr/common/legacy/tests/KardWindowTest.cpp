@@ -370,6 +370,35 @@ TEST_F(KardWindowTest, AFailedCopyKeepsItsPackAndTheRefreshMakesItsPersonFile) {
   EXPECT_EQ(Value(code, "КОЛ"), "2");
 }
 
+// The 2013 register's copy and split end with every pack recounted, also when the user declines
+// the copy or the pack needs no split: a pack's stale count is put right.
+TEST_F(KardWindowTest, ADeclinedCopyOrSplitStillRecountsEveryPack) {
+  const std::string code = Pack("00011", "СЗВ-6-1", "исходные");
+  Cards<TSpisUse>("00011", TwoPersons());
+  for (const char *button : {"BitBtnCopy", "BitBtnSplit200"}) {
+    ASSERT_TRUE(Kard().CardValueUpdate(0, code, "КОЛ", "201")) << button;
+    User().In("FormKard").Then([&](QDialog *d) {
+      auto &w = *static_cast<TFormKard *>(d);
+      w.View->RowSelect(w.View->ItemCode.EntryFind(0, code));
+      w.View->SelectionUpdate();
+      ClickButton(d, button);
+      ClickButton(d, "BitBtnCancel");
+    });
+    std::string box;
+    User().Then([&](QDialog *b) { // "Выполнить"/"Отменить", or "не больше 200"
+      box = BoxText(b);
+      b->done(mrCancel);
+    });
+    std::vector<std::string> lists;
+    User().Then([&](QDialog *d) { lists.push_back(QtToCp(d->objectName())); });
+    EXPECT_FALSE(Window->ExecuteChoose(true, true, true));
+    EXPECT_FALSE(box.empty()) << button;
+    EXPECT_EQ(lists, (std::vector<std::string>{"FormSpis"})) << button;
+    EXPECT_EQ(Value(code, "КОЛ"), "2") << button;
+    EXPECT_EQ(Kard().ItemCount(0), 1) << button;
+  }
+}
+
 TEST_F(KardWindowTest, ThePersonListsInventoryButtonAndItsSilentAndDebtRuns) {
   const std::string full = Pack("00011", "СЗВ-6-1", "исходные");
   const std::string part = Pack("00012", "СЗВ-6-2", "исходные");
