@@ -282,7 +282,7 @@ TEST_F(LegacyPacksRoadTest, ACorrectivePackFromTheRegisterToItsPersonsAndItsFile
       f.ComboBoxSv->setCurrentIndex(1);
       TextSet(f.EditYear, "2012");
       f.CheckBoxPeriod[3]->setChecked(true);
-      f.ComboBoxForm->setCurrentIndex(2);
+      f.ComboBoxFr->setCurrentIndex(2);
       User().In("Категории (2012 год)").Then([](QDialog *c) {
         static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
         ClickButton(c, "BitBtnOK");
@@ -529,7 +529,7 @@ TEST_F(LegacyPacksRoadTest, ThroughTheCalculationWindowsSection252) {
           k.ComboBoxSv->setCurrentIndex(1);
           TextSet(k.EditYear, "2012");
           k.CheckBoxPeriod[3]->setChecked(true);
-          k.ComboBoxForm->setCurrentIndex(2);
+          k.ComboBoxFr->setCurrentIndex(2);
           TextSet(k.EditKt, "НР");
           TextSet(k.Pages[0].Edits["СН"], "1500.00");
           TextSet(k.Pages[0].Edits["СУ"], "750.00");

@@ -64,8 +64,8 @@ TEST_F(PersRecords64RoadTest, APackWithAPersonFromTheRegisterSavedAndReadBack) {
         User.In("FormKardJob").Then([&](QDialog *j) {
           auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
           e.ComboBoxSv->setCurrentIndex(0);
-          e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-4")));
-          e.ComboBoxDgv->setCurrentIndex(0);
+          e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-4")));
+          e.ComboBoxDg->setCurrentIndex(0);
           User.In("Категории (2013 год)").Then([](QDialog *c) {
             static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
             ClickButton(c, "BitBtnOK");

@@ -62,7 +62,7 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
         User.In("FormKardJob").Then([&](QDialog *j) {
           auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
           e.ComboBoxSv->setCurrentIndex(0);
-          e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-1")));
+          e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-1")));
           User.In("Категории (2012 год)").Then([](QDialog *c) {
             static_cast<QTableWidget *>(ChildNamed(c, "GridCodes"))->selectRow(0);
             ClickButton(c, "BitBtnOK");

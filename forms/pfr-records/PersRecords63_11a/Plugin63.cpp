@@ -92,6 +92,8 @@ const pfrpacks::TPacksPlugin &Plugin63() {
       .TariffCheck = pfr::TariffOfCategoryCheck2012,
       .Rates = pfrlegacy::FindRatesOfCategory,
       .PreviousFromJanuary = false,
+      // No SZV-6-4 card here.
+      .CalcPreviousSumShown2 = false,
       .ListRun = PackListRun,
       // The pack list is the plug-in's own: the register's moves, forms and panel are unused.
       .Moves = pfrpacks::PackMoveRows,

@@ -94,6 +94,8 @@ const pfrpacks::TPacksPlugin &Plugin() {
       .TariffCheck = pfr::TariffOfCategoryCheck2013,
       .Rates = pfrlegacy::FindRatesOfCategory,
       .PreviousFromJanuary = true,
+      // All 42 amounts of the card's calculation with two decimals once loaded.
+      .CalcPreviousSumShown2 = true,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = pfrpacks::PackMoveRows,
       .Merge = pfrpacks::PackMergeSzv64,

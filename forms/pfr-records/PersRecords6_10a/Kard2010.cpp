@@ -94,7 +94,7 @@ TPackCheckFailure PackHeaderCheck2010(const TPackHeader &H, TLegacyEdition &Edit
        "CheckBox" + StrOfInt(H.Period + 3)},
       {H.InfoType == "отменяющие" && H.Form != "СЗВ-6-2",
        CR + "Для \"Отменяющих\" сведений" + CR + "\"Тип формы\" должен быть \"СЗВ-6-2\"!" + CR,
-       "ComboBoxForm"},
+       "ComboBoxFr"},
   };
   constexpr int CategoryCheck = 4;
   for (int i = 0; i < int(std::size(checks)); ++i)
@@ -108,9 +108,9 @@ TFormKardJob2010::TFormKardJob2010(TLegacyEdition &Edition, QWidget *Owner)
     : TFormKardJob(Edition, Owner) {
   // The 2010 form has neither the contract nor the corrected period's registration number,
   // nor the income sums, nor the payments' debts.
-  for (QWidget *w : {static_cast<QWidget *>(ComboBoxDgv), static_cast<QWidget *>(LabelDgv),
+  for (QWidget *w : {static_cast<QWidget *>(ComboBoxDg), static_cast<QWidget *>(LabelDgv),
                      static_cast<QWidget *>(EditRNRcorr), static_cast<QWidget *>(LabelRNR),
-                     static_cast<QWidget *>(LabelRNRlen), static_cast<QWidget *>(EditChK),
+                     static_cast<QWidget *>(LabelRNRcorrInfo), static_cast<QWidget *>(EditChK),
                      static_cast<QWidget *>(EditChdK), static_cast<QWidget *>(EditChhK),
                      findChild<QWidget *>(QStringLiteral("LabelChK"))})
     w->hide();

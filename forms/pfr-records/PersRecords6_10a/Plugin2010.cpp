@@ -90,6 +90,7 @@ const pfrpacks::TPacksPlugin &Plugin2010() {
       .Rates = pfrlegacy::RatesOfCategory2012,
       // No SZV-6-4 card here.
       .PreviousFromJanuary = false,
+      .CalcPreviousSumShown2 = false,
       .ListRun = pfrpacks::PacksRegisterRun,
       .Moves = pfrpacks::PackMoveRows2010,
       .Merge = {.Form = "СЗВ-6-1", .NoPacks = "\rНет пачек \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r"},

@@ -48,6 +48,8 @@ const pfrlegacy::TLegacyRules LegacyRules{
     .FormsNumRules = NumRulesStandard,
     .Adv65NumRules = NumRulesStandard,
     .PreviousFromJanuary = false,
+    // The previous income of a loaded SZV-6-4 card stays as it is.
+    .CalcPreviousSumShown2 = false,
 };
 
 } // namespace

@@ -34,6 +34,8 @@ inline const pfrlegacy::TLegacyRules LegacyRules15a{
     .FormsNumRules = NumRulesStandard,
     .Adv65NumRules = NumRulesStandard,
     .PreviousFromJanuary = false,
+    // The previous income of a loaded SZV-6-4 card stays as it is.
+    .CalcPreviousSumShown2 = false,
 };
 
 class TLegacy15a : public pfr::TCalcLegacy {

@@ -99,8 +99,8 @@ TEST_F(PersRecords64Import, PickedPersonsGetTheirContributionsAndTheMonthsSplitA
       User().In("FormKardJob").Then([&](QDialog *j) {
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         e.ComboBoxSv->setCurrentIndex(0);
-        e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-4")));
-        e.ComboBoxDgv->setCurrentIndex(0);
+        e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-4")));
+        e.ComboBoxDg->setCurrentIndex(0);
         CategoryFirstPick(j, "2013");
         pack = TextOf(e.EditPach);
         ClickButton(j, "BitBtnOK");

@@ -326,8 +326,8 @@ TEST_F(PersRecords64Test, ParametersCheckedThenTheRegisterAddsAPackAndTheCardIsS
       User().In("FormKardJob").Then([&](QDialog *j) {
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         e.ComboBoxSv->setCurrentIndex(0);
-        e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-4")));
-        e.ComboBoxDgv->setCurrentIndex(0);
+        e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-4")));
+        e.ComboBoxDg->setCurrentIndex(0);
         CategoryFirstPick(j, "2013");
         category = TextOf(e.EditKt);
         period = e.PeriodMonths();
@@ -521,7 +521,7 @@ TEST_F(PersRecords64Test, TheSzv62RegisterAsThe2013FormSetsItsHeadsAndAddresses)
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
         e.ComboBoxSv->setCurrentIndex(e.ComboBoxSv->findText(CpToQt("корректирующие")));
         TypeInto(j, "EditYear", "2012");
-        e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-2")));
+        e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-2")));
         CategoryFirstPick(j, "2012");
         ClickButton(j, "BitBtnOK");
       });

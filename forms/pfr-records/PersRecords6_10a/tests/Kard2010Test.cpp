@@ -214,7 +214,7 @@ TEST_F(Kard2010Test, TheHeaderChecksOf2010) {
        10, "CheckBox12", ""},
       {"cancelling SZV-6-1",
        with([](TPackHeader &h) { h.InfoType = "отменяющие", h.Year = "2010", h.Period = 12; }), 11,
-       "ComboBoxForm", "\rДля \"Отменяющих\" сведений\r\"Тип формы\" должен быть \"СЗВ-6-2\"!\r"},
+       "ComboBoxFr", "\rДля \"Отменяющих\" сведений\r\"Тип формы\" должен быть \"СЗВ-6-2\"!\r"},
       {"cancelling SZV-6-2", with([](TPackHeader &h) {
          h.InfoType = "отменяющие", h.Year = "2010", h.Period = 12, h.Form = "СЗВ-6-2";
        }),
@@ -260,7 +260,7 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
   TFormKardJob2010 editor(Edition);
   editor.Use = &Kard();
   for (QWidget *w :
-       {static_cast<QWidget *>(editor.ComboBoxDgv), static_cast<QWidget *>(editor.EditRNRcorr),
+       {static_cast<QWidget *>(editor.ComboBoxDg), static_cast<QWidget *>(editor.EditRNRcorr),
         static_cast<QWidget *>(editor.LabelDgv), static_cast<QWidget *>(editor.LabelRNR)})
     EXPECT_TRUE(w->isHidden()) << QtToCp(w->objectName());
   for (QWidget *w : {static_cast<QWidget *>(editor.EditChK),
@@ -273,7 +273,7 @@ TEST_F(Kard2010Test, TheEditorHasNoContractNorCorrectedRegistrationNumber) {
   for (const char *key : lacking)
     record.FieldSet(key, "1");
   editor.RecordToForm(record);
-  editor.ComboBoxDgv->setCurrentIndex(1);
+  editor.ComboBoxDg->setCurrentIndex(1);
   editor.EditRNRcorr->setText(QStringLiteral("1"));
   editor.FormToRecord(record);
   for (const char *key : lacking)

@@ -108,10 +108,10 @@ TEST_F(PersRecords6Test, ParametersOf2010ThenTheRegisterAddsAPack) {
       }
       User().In("FormKardJob").Then([&](QDialog *j) {
         auto &e = *static_cast<pfrlegacy::TFormKardJob *>(j);
-        for (int i = 0; i < e.ComboBoxForm->count(); ++i)
-          forms += QtToCp(e.ComboBoxForm->itemText(i)) + ";";
+        for (int i = 0; i < e.ComboBoxFr->count(); ++i)
+          forms += QtToCp(e.ComboBoxFr->itemText(i)) + ";";
         e.ComboBoxSv->setCurrentIndex(0);
-        e.ComboBoxForm->setCurrentIndex(e.ComboBoxForm->findText(CpToQt("СЗВ-6-1")));
+        e.ComboBoxFr->setCurrentIndex(e.ComboBoxFr->findText(CpToQt("СЗВ-6-1")));
         CategoryFirstPick(j, "2010");
         category = TextOf(e.EditKt);
         ClickButton(j, "BitBtnOK");

@@ -49,6 +49,7 @@ pfrlegacy::TLegacyRules RulesOf(const TPacksPlugin &P) {
       .FormsNumRules = P.FormsNumRules,
       .Adv65NumRules = P.Adv65NumRules,
       .PreviousFromJanuary = P.PreviousFromJanuary,
+      .CalcPreviousSumShown2 = P.CalcPreviousSumShown2,
   };
 }
 

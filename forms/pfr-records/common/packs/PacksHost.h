@@ -65,6 +65,8 @@ struct TPacksPlugin {
       Rates;
   // The SZV-6-4 card's automatic fill counts the year from January (the edition's switch).
   bool PreviousFromJanuary;
+  // The loaded SZV-6-4 card's previous income with two decimals too (pfrlegacy::TLegacyRules).
+  bool CalcPreviousSumShown2;
   // What "Открыть отчет" runs after the parameters: the packs register of the SZV-6-1, 6-2 and
   // 6-4 packs; none, the parameters are saved only.
   void (*ListRun)(kit::THost &Host, TPacksLegacy &Edition, TFormRekv &Rekv);

@@ -73,11 +73,6 @@ void PFNShow(TLxField &F) {
         CpToQt(StrOfInt(int32_t(t.size())) + " - " + SNILSCheckMessage(t, SNILSCheck(t))));
 }
 
-// A stored calculation amount shows with two decimals, an absent one as "0.00".
-void AmountLoad(TLxField &F, TLxBInfo &Record) {
-  F.TextSet(AmountText(FloatOfStr(F.Value(Record))));
-}
-
 // The contract type: the pack's when the card has none; no entry for any other text.
 void ContractLoad(TLxField &F, TLxBInfo &Record) {
   const auto &form = F.Rows->Form<TFormSpisJob>();
@@ -181,8 +176,6 @@ std::vector<TLxFieldRow> CalcRows(bool Nova) {
                         .Keys = EditKeyAmount,
                         .Key = Columns[c].Keys[r],
                         .Off = TLxFieldOff::Written};
-        if (Nova && row.Key && Host == hCalc)
-          row.Load = AmountLoad;
         // The before rows are worked out, not typed.
         if (Nova && r == 0)
           row.Enable = rNever;
@@ -234,14 +227,14 @@ TRowGroup PeriodGroup() {
 // accrual by the pack's totals, then their sum; and the "=" buttons that only sum.
 // clang-format off
 const TShareButton ShareButtons[] = {
-    {"ButtonSct", "EditDct", "EditSct", "EditGct", "EditTct", "EditUct", sCHd, sCH, "ButtonSnk"},
-    {"ButtonSnk", "EditDnk", "EditSnk", "EditGnk", "EditTnk", "EditUnk", sNNd, sNN, "EditUct"},
+    {"ButtonUct", "EditDct", "EditSct", "EditGct", "EditTct", "EditUct", sCHd, sCH, "ButtonUnk"},
+    {"ButtonUnk", "EditDnk", "EditSnk", "EditGnk", "EditTnk", "EditUnk", sNNd, sNN, "EditUct"},
     {"ButtonRauS", "EditRanSD", "EditRanST", "EditRauSD", "EditRauST", "EditRauS", sOldCHd, sOldCH, "ButtonRauN"},
     {"ButtonRauN", "EditRanND", "EditRanNT", "EditRauND", "EditRauNT", "EditRauN", sOldNNd, sOldNN, "EditRauS"},
 };
 const TSumButton SumButtons[] = {
-    {"ButtonUct", "EditUct", "EditTct", "EditGct", "ButtonUnk"},
-    {"ButtonUnk", "EditUnk", "EditTnk", "EditGnk", "EditUct"},
+    {"ButtonSct", "EditUct", "EditTct", "EditGct", "ButtonSnk"},
+    {"ButtonSnk", "EditUnk", "EditTnk", "EditGnk", "EditUct"},
     {"ButtonRauSs", "EditRauS", "EditRauST", "EditRauSD", "ButtonRauNs"},
     {"ButtonRauNs", "EditRauN", "EditRauNT", "EditRauND", "EditRauS"},
 };
@@ -396,8 +389,8 @@ TFormSpisJob::TFormSpisJob(TPackUse &Use, const TPersonEditorPlace &Place, QWidg
       {hRau, 1, 4, "LabelRauPlus1", "+"},             {hRau, 2, 4, "LabelRauPlus2", "+"},
   };
   const TPlaced buttons[] = {
-      {hPaid, 1, 0, "ButtonSct", "&6. Страхов."}, {hPaid, 2, 0, "ButtonSnk", "&7. Накопит."},
-      {hPaid, 1, 2, "ButtonUct", "="},            {hPaid, 2, 2, "ButtonUnk", "="},
+      {hPaid, 1, 0, "ButtonUct", "&6. Страхов."}, {hPaid, 2, 0, "ButtonUnk", "&7. Накопит."},
+      {hPaid, 1, 2, "ButtonSct", "="},            {hPaid, 2, 2, "ButtonSnk", "="},
       {hRan, 1, 3, "BitBtnDon", "Доначислено"},
       {hRau, 1, 0, "ButtonRauS", "&9. Страхов."}, {hRau, 2, 0, "ButtonRauN", "&0. Накопит."},
       {hRau, 1, 2, "ButtonRauSs", "="},           {hRau, 2, 2, "ButtonRauNs", "="},
@@ -560,6 +553,18 @@ void TFormSpisJob::CardToForm(TLxBInfo &Card) {
     AddressParts[i] = StrTrim(Card.FieldGet(AddressPartKeys[i], ""));
   AddressShow();
   PeriodLists->Load(Card);
+  CalcAmountsShow();
+}
+
+// The SZV-6-4 card's stored calculation amounts and contributions with two decimals, an
+// absent one as "0.00"; the previous income too where the edition shows it so.
+void TFormSpisJob::CalcAmountsShow() {
+  if (!Nova)
+    return;
+  const bool previous = Place.Edition && Place.Edition->Rules.CalcPreviousSumShown2;
+  for (const TLxFieldRow &row : CalcRowsOf(true))
+    if (row.Key && (previous || std::string(row.Name) != "EditCalcSumB"))
+      TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
 }
 
 void TFormSpisJob::Clear() {
@@ -635,15 +640,14 @@ void TFormSpisJob::ImportToForm(TLxBInfo &Person, TLxBInfo &Payroll) {
       }
       ButtonCalcQClick();
       ButtonCalcYClick();
-      for (const TLxFieldRow &row : CalcRowsOf(true))
-        if (row.Host == hCalc && std::string(row.Name) != "EditCalcSumB")
-          TextPut(row.Name, AmountText(FloatOfStr(Text(row.Name))));
       if (Place.Edition && Place.Edition->Rules.NovaAutoCalc)
         ButtonCalcClick();
     }
   }
   TextPut("EditUct", NumStrAdd(Text("EditTct"), Text("EditGct")));
   TextPut("EditUnk", NumStrAdd(Text("EditTnk"), Text("EditGnk")));
+  // A cancelling pack's card too: its calculation is saved as zeros.
+  CalcAmountsShow();
 }
 
 void TFormSpisJob::FormToCard(TLxBInfo &Card) {

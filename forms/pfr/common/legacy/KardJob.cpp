@@ -202,14 +202,14 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   ButtonKt = LxButtonMake(data, "ButtonKt", "Категория плательщика", "");
   EditKt = EditMake(data, "EditKt");
   EditKt->setReadOnly(true);
-  ComboBoxForm = new QComboBox(data);
-  ComboBoxForm->setObjectName(QStringLiteral("ComboBoxForm"));
+  ComboBoxFr = new QComboBox(data);
+  ComboBoxFr->setObjectName(QStringLiteral("ComboBoxFr"));
   for (const std::string &form : Edition.Rules.PackForms)
-    ComboBoxForm->addItem(CpToQt(form));
-  ComboBoxForm->setCurrentIndex(-1);
-  ComboBoxDgv = new QComboBox(data);
-  ComboBoxDgv->setObjectName(QStringLiteral("ComboBoxDgv"));
-  ComboFill(ComboBoxDgv, ContractItems);
+    ComboBoxFr->addItem(CpToQt(form));
+  ComboBoxFr->setCurrentIndex(-1);
+  ComboBoxDg = new QComboBox(data);
+  ComboBoxDg->setObjectName(QStringLiteral("ComboBoxDg"));
+  ComboFill(ComboBoxDg, ContractItems);
   grid->addWidget(LabelPach, 0, 0);
   grid->addWidget(EditPach, 0, 1);
   grid->addWidget(CheckBoxDolg, 0, 2);
@@ -218,11 +218,11 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   grid->addWidget(ButtonKt, 1, 2);
   grid->addWidget(EditKt, 1, 3);
   grid->addWidget(LabelMake(data, "Тип Формы"), 2, 0);
-  grid->addWidget(ComboBoxForm, 2, 1);
+  grid->addWidget(ComboBoxFr, 2, 1);
   LabelDgv = LabelMake(data, "Тип договора");
   LabelDgv->setObjectName(QStringLiteral("LabelDgv"));
   grid->addWidget(LabelDgv, 2, 2);
-  grid->addWidget(ComboBoxDgv, 2, 3);
+  grid->addWidget(ComboBoxDg, 2, 3);
 
   GroupBoxPeriod = new QGroupBox(CpToQt(" Исходные сведения за период "), data);
   GroupBoxPeriod->setObjectName(QStringLiteral("GroupBoxPeriod"));
@@ -245,13 +245,13 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   EditRNRcorr = EditMake(data, "EditRNRcorr");
   HintSet(EditRNRcorr, "Регистрационный номер работодателя в корректируемый период (Формат "
                        "\"999-999-999999\")");
-  LabelRNRlen = LabelMake(data, "0");
-  LabelRNRlen->setObjectName(QStringLiteral("LabelRNRlen"));
+  LabelRNRcorrInfo = LabelMake(data, "0");
+  LabelRNRcorrInfo->setObjectName(QStringLiteral("LabelRNRcorrInfo"));
   grid->addWidget(LabelMake(data, "Количество застрахованных лиц"), 4, 0);
   grid->addWidget(EditKol, 4, 1);
   grid->addWidget(LabelRNR, 4, 2);
   grid->addWidget(EditRNRcorr, 4, 3);
-  grid->addWidget(LabelRNRlen, 4, 4);
+  grid->addWidget(LabelRNRcorrInfo, 4, 4);
 
   auto *totals = new QGridLayout;
   std::array<QLineEdit *, 7> amounts{};
@@ -340,7 +340,8 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   for (QLabel *label : findChildren<QLabel *>())
     label->setMinimumWidth(label->sizeHint().width());
   // The count of the number's characters grows to two digits.
-  LabelRNRlen->setMinimumWidth(LabelRNRlen->fontMetrics().horizontalAdvance(QStringLiteral("999")));
+  LabelRNRcorrInfo->setMinimumWidth(
+      LabelRNRcorrInfo->fontMetrics().horizontalAdvance(QStringLiteral("999")));
   const int wide = std::max(620, main->totalMinimumSize().width());
   setMinimumWidth(wide);
   resize(wide, 520);
@@ -348,7 +349,6 @@ TFormKardJob::TFormKardJob(TLegacyEdition &Edition, QWidget *Owner) : TPackEdito
   ButtonsRowMake(main, "Завершить и сохранить все изменения", "Завершить с отменой всех изменений");
   connect(CheckBoxDolg, &QCheckBox::toggled, this, [this] { CheckBoxDolgClick(); });
   connect(EditRNRcorr, &QLineEdit::textChanged, this, [this] { EditRNRcorrChange(); });
-  EditKeyPressSet(EditKol, EditKeyDigits);
 }
 
 int32_t TFormKardJob::PeriodMonths() const {
@@ -378,7 +378,7 @@ void TFormKardJob::PeriodBoxClick(int Index, bool Checked) {
 }
 
 void TFormKardJob::EditRNRcorrChange() {
-  LabelRNRlen->setText(CpToQt(StrOfInt(int32_t(TextOf(EditRNRcorr).size()))));
+  LabelRNRcorrInfo->setText(CpToQt(StrOfInt(int32_t(TextOf(EditRNRcorr).size()))));
 }
 
 void TFormKardJob::FixedFieldsEnable(bool On) {
@@ -386,9 +386,9 @@ void TFormKardJob::FixedFieldsEnable(bool On) {
                      static_cast<QWidget *>(ComboBoxSv), static_cast<QWidget *>(CheckBoxDolg)})
     w->setEnabled(On);
   // A 2013 pack of the first quarter may still change its form.
-  ComboBoxForm->setEnabled(On ||
-                           (TextTrimmedOf(EditYear) == "2013" && CheckBoxPeriod[0]->isChecked()));
-  ComboBoxDgv->setEnabled(true);
+  ComboBoxFr->setEnabled(On ||
+                         (TextTrimmedOf(EditYear) == "2013" && CheckBoxPeriod[0]->isChecked()));
+  ComboBoxDg->setEnabled(true);
 }
 
 void TFormKardJob::CheckBoxDolgClick() {
@@ -453,7 +453,7 @@ void TFormKardJob::ComboBoxSvChange() {
   }
   for (QWidget *w : {static_cast<QWidget *>(GroupBoxPeriod), static_cast<QWidget *>(EditYear),
                      static_cast<QWidget *>(LabelYear), static_cast<QWidget *>(EditRNRcorr),
-                     static_cast<QWidget *>(LabelRNR)})
+                     static_cast<QWidget *>(LabelRNR), static_cast<QWidget *>(LabelRNRcorrInfo)})
     w->setEnabled(open);
   for (QLineEdit *e : {EditYear, EditRNRcorr})
     Colour(e, open ? "background: white" : "background: #c0c0c0");
@@ -473,7 +473,8 @@ void TFormKardJob::PaymentTotal(int Page, bool Funded) {
   TPage &pg = Pages[size_t(Page)];
   const char *over = Funded ? "НПп" : "СПп", *paid = Funded ? "НУп" : "СУп";
   TextSet(pg.Edits[Funded ? "УНп" : "УСп"],
-          Edition.Rules.NumRules.NumStrAdd(TextTrimmedOf(pg.Edits[over]), TextTrimmedOf(pg.Edits[paid])));
+          Edition.Rules.NumRules.NumStrAdd(TextTrimmedOf(pg.Edits[over]),
+                                           TextTrimmedOf(pg.Edits[paid])));
   (Funded ? pg.ButtonSDist : pg.ButtonNEq)->setFocus();
 }
 
@@ -554,8 +555,8 @@ TPackHeader TFormKardJob::Header() const {
   h.InfoType = ComboText(ComboBoxSv);
   h.Year = TextTrimmedOf(EditYear);
   h.Category = TextTrimmedOf(EditKt);
-  h.Form = ComboText(ComboBoxForm);
-  h.Contract = ComboText(ComboBoxDgv);
+  h.Form = ComboText(ComboBoxFr);
+  h.Contract = ComboText(ComboBoxDg);
   h.Period = PeriodMonths();
   return h;
 }
@@ -608,13 +609,13 @@ void TFormKardJob::RecordToForm(TLxBase &Record) {
   TextSet(EditKt, value("КАТ", ""));
   const std::string frm = value("ФРМ", "");
   // A pack of a form this edition no longer offers keeps it, shown; the check then says so.
-  if (!frm.empty() && ComboIndex(ComboBoxForm, frm) < 0)
-    ComboBoxForm->addItem(CpToQt(frm));
-  const int form = ComboIndex(ComboBoxForm, frm);
+  if (!frm.empty() && ComboIndex(ComboBoxFr, frm) < 0)
+    ComboBoxFr->addItem(CpToQt(frm));
+  const int form = ComboIndex(ComboBoxFr, frm);
   if (form >= 0)
-    ComboBoxForm->setCurrentIndex(form);
+    ComboBoxFr->setCurrentIndex(form);
   ComboBoxSv->setCurrentIndex(ComboIndex(ComboBoxSv, value("СВД", "")));
-  ComboBoxDgv->setCurrentIndex(ComboIndex(ComboBoxDgv, value("ДГВ", "")));
+  ComboBoxDg->setCurrentIndex(ComboIndex(ComboBoxDg, value("ДГВ", "")));
   for (const auto &a : HeaderAmounts)
     TextSet(findChild<QLineEdit *>(CpToQt(a.Name)), value(a.Key, ""));
   TextSet(EditKol, value("КОЛ", ""));
@@ -663,15 +664,15 @@ void TFormKardJob::FormToRecord(TLxBase &Record) {
     for (const TKardSumEdit &s : KardSumEdits())
       Record.FieldSet(PageKey(p, s.Key), TextTrimmedOf(Pages[size_t(p)].Edits[s.Key]));
   Record.FieldSet("КАТ", TextTrimmedOf(EditKt));
-  Record.FieldSet("ФРМ", ComboText(ComboBoxForm));
+  Record.FieldSet("ФРМ", ComboText(ComboBoxFr));
   Record.FieldSet("СВД", ComboText(ComboBoxSv));
-  Record.FieldSet("ДГВ", ComboText(ComboBoxDgv));
+  Record.FieldSet("ДГВ", ComboText(ComboBoxDg));
 
-  const bool newFile = formKnown(ComboText(ComboBoxForm));
+  const bool newFile = formKnown(ComboText(ComboBoxFr));
   if (!oldFile || !newFile || oldPach == pach)
     return;
   // The cards stay with the old number, so the pack keeps it.
-  if (!PackFileRenameTold(Edition, ComboText(ComboBoxForm), oldPach, pach))
+  if (!PackFileRenameTold(Edition, ComboText(ComboBoxFr), oldPach, pach))
     Record.FieldSet("ПАЧ", oldPach);
 }
 

@@ -121,8 +121,8 @@ public:
 
   QCheckBox *CheckBoxDolg;
   QLineEdit *EditKol, *EditRNRcorr;
-  QLabel *LabelPach, *LabelSv, *LabelRNRlen, *LabelYear, *LabelRNR, *LabelDgv;
-  QComboBox *ComboBoxForm, *ComboBoxDgv;
+  QLabel *LabelPach, *LabelSv, *LabelRNRcorrInfo, *LabelYear, *LabelRNR, *LabelDgv;
+  QComboBox *ComboBoxFr, *ComboBoxDg;
   QGroupBox *GroupBoxPeriod;
   std::array<QCheckBox *, 4> CheckBoxPeriod; // 1 квартал, 1 полугодие, 9 месяцев, год
   QLineEdit *EditChK, *EditChdK, *EditChhK, *EditSNCh, *EditSUP, *EditNNCh, *EditNUP;

@@ -85,6 +85,10 @@ struct TLegacyRules {
   // previous row of its calculation and counts the base limit from January; off, the row
   // stays empty and the limit counts from the period's first month.
   bool PreviousFromJanuary;
+  // A loaded SZV-6-4 card (by hand or by the import) shows its previous income with two
+  // decimals too, as every other amount and contribution of its calculation; off, the
+  // previous income stays as it is.
+  bool CalcPreviousSumShown2;
 };
 
 class TLegacyEdition {

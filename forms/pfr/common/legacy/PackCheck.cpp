@@ -79,14 +79,14 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
       {false, t.CategoryInvalid, "ButtonKt"},
       {H.Form.empty(),
        CR + "\"Тип формы\" не указан!" + CR + CR + "Нужно выбрать \"Тип формы\" из списка!" + CR,
-       "ComboBoxForm"},
+       "ComboBoxFr"},
       {year <= 2012 && H.Form == "СЗВ-6-4", formFor + "СЗВ-6-1\" или \"СЗВ-6-2\"!" + CR,
-       "ComboBoxForm"},
-      {year > 2012 && H.Form != "СЗВ-6-4", formFor + "СЗВ-6-4\"!" + CR, "ComboBoxForm"},
+       "ComboBoxFr"},
+      {year > 2012 && H.Form != "СЗВ-6-4", formFor + "СЗВ-6-4\"!" + CR, "ComboBoxFr"},
       {year > 2012 && H.Contract.empty(),
        CR + "\"Тип договора\" не указан!" + CR + CR + "Нужно выбрать \"Тип договора\" из списка!" +
            CR,
-       "ComboBoxDgv"},
+       "ComboBoxDg"},
       {H.Period == 0, t.PeriodMissing, "CheckBox3"},
       {!initial && year > reportYear, t.YearAfterReport, "EditYear"},
       {!initial && year == reportYear && H.Period >= IntOfStr(report.ReportPeriod),
@@ -100,7 +100,7 @@ TPackCheckFailure PackHeaderCheck(const TPackHeader &H, TLegacyEdition &Edition,
                  "\"СЗВ-6-2\"!" + CR
            : CR + "Для \"Отменяющих\" сведений" + CR +
                  "\"Тип формы\" должен быть \"СЗВ-6-2\" или " + "\"СЗВ-6-4\"!" + CR,
-       "ComboBoxForm"},
+       "ComboBoxFr"},
       // A person reporting for himself reports the year.
       {Edition.SelfMode() && H.Period != 0 && H.Period != 12, t.SelfModeYear, "CheckBox12"},
   };

@@ -168,7 +168,7 @@ void PackContextSet(TPackUse &Use, TLegacyEdition &Edition, const TPackRow &Row,
     // The report's own sums where the edition keeps them, else the header's.
     for (size_t i = 0; i < PackSumKeys.size(); ++i) {
       std::string v = "0.00";
-      if (i < 8 && (!Edition.ReportSum(PackSumKeys[i], v) || StrTrim(v).empty()))
+      if (i < 8 && !Edition.ReportSum(PackSumKeys[i], v))
         v = value(PackSumKeys[i], "0.00");
       Use.PackSums[i] = v;
     }

@@ -203,8 +203,9 @@ bool VozPfRowFind(const std::string &File, const std::string &Base, const std::s
   const auto rows = VozPfBook(File);
   if (!rows)
     return false;
-  // The walk ends at a record that does not load.
-  return pfr::VozPfRowMatch(*rows, Base, BirthYear, Date, Tariff, Row);
+  // A row that does not load is passed over.
+  return pfr::VozPfRowMatch(*rows, Base, BirthYear, Date, Tariff, Row,
+                            pfr::TVozPfUnloaded::Skipped);
 }
 
 void VozPfContrib(const std::string &File, const std::string &Date, const std::string &BirthYear,

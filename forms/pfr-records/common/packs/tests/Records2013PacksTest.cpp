@@ -153,8 +153,11 @@ TEST_F(Records2013Packs, APackRemovedMeanwhileOpensWithoutSums) {
   const TPackRow row = {"СЗВ-6-4", "НР", "трудовой", "00002"};
   TNovaUse use;
   TPacksLegacy own(Head, Own);
+  // The report's sums as its fields hold them, an emptied one too: never the pack card's.
+  ASSERT_TRUE(Kard.CardValueUpdate(0, code, "СУ", "300.00"));
   PackContextSet(use, own, row, Kard, code);
   EXPECT_EQ(use.PackSums[0], "500.00");
+  EXPECT_EQ(use.PackSums[1], "");
   ASSERT_TRUE(Kard.CardDelete(0, code));
   PackContextSet(use, own, row, Kard, code);
   EXPECT_EQ(use.PackKind, 0);

@@ -66,6 +66,7 @@ inline TPacksPlugin LegacyTestPlugin() {
       .TariffCheck = nullptr,
       .Rates = nullptr,
       .PreviousFromJanuary = false,
+      .CalcPreviousSumShown2 = false,
       .ListRun = nullptr,
       .Moves = PackMoveRows,
       .Merge = PackMergeSzv64,

@@ -67,7 +67,7 @@ protected:
     TextSet(f.EditYear, "2012");
     f.CheckBoxPeriod[3]->setChecked(true);
     TextSet(f.EditKt, "НР");
-    f.ComboBoxForm->setCurrentIndex(2);
+    f.ComboBoxFr->setCurrentIndex(2);
   }
   void ListRead() {
     View.ListLoad(false, true, true, true);
@@ -143,6 +143,9 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
   struct {
     std::string DebtNumber, PeriodAfter2010Q1, PeriodAfter2010M9, CancelSum, CancelPercent;
     bool DebtNumberOpen = true, TypeOpen = true, OldPageOpen = true;
+    // The corrected period's registration number and the count of its characters: closed for
+    // initial information, open for corrective.
+    std::string RnrOpen;
   } seen;
   User().In("FormKardJob").Then([&](QDialog *d) {
     TFormKardJob &f = Job(d);
@@ -152,7 +155,16 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
     seen.TypeOpen = f.ComboBoxSv->isEnabled();
     f.CheckBoxDolg->setChecked(false);
     seen.OldPageOpen = f.Pages[1].Frame->isEnabled();
+    const auto rnr = [d] {
+      std::string s;
+      for (const char *name : {"EditRNRcorr", "LabelRNRcorrInfo"})
+        s += ChildNamed(d, name)->isEnabled() ? "1" : "0";
+      return s;
+    };
+    f.ComboBoxSv->setCurrentIndex(0);
+    seen.RnrOpen = rnr();
     f.ComboBoxSv->setCurrentIndex(1);
+    seen.RnrOpen += rnr();
     TextSet(f.EditYear, "2010");
     f.CheckBoxPeriod[0]->setChecked(true);
     seen.PeriodAfter2010Q1 = StrOfInt(f.PeriodMonths());
@@ -170,6 +182,7 @@ TEST_F(KardJobTest, TheTypeAndPeriodRulesOfTheDialog) {
   EXPECT_FALSE(seen.DebtNumberOpen);
   EXPECT_FALSE(seen.TypeOpen) << "a debt pack has no information type";
   EXPECT_FALSE(seen.OldPageOpen) << "no type: the previous report's sums are not needed";
+  EXPECT_EQ(seen.RnrOpen, "0011");
   EXPECT_EQ(seen.PeriodAfter2010Q1, "6");
   EXPECT_EQ(seen.PeriodAfter2010M9, "12");
   EXPECT_EQ(seen.CancelSum, "0.00");
@@ -219,10 +232,9 @@ TEST_F(KardJobTest, AnExistingPacksFixedFieldsOpenOnlyInTheSpecialMode) {
   // Category, type, debt, form, contract; then "Разрешить исправление" ticked and open.
   const auto state = [](TFormKardJob &f) {
     std::string s;
-    for (QWidget *w :
-         {static_cast<QWidget *>(f.ButtonKt), static_cast<QWidget *>(f.ComboBoxSv),
-          static_cast<QWidget *>(f.CheckBoxDolg), static_cast<QWidget *>(f.ComboBoxForm),
-          static_cast<QWidget *>(f.ComboBoxDgv)})
+    for (QWidget *w : {static_cast<QWidget *>(f.ButtonKt), static_cast<QWidget *>(f.ComboBoxSv),
+                       static_cast<QWidget *>(f.CheckBoxDolg), static_cast<QWidget *>(f.ComboBoxFr),
+                       static_cast<QWidget *>(f.ComboBoxDg)})
       s += w->isEnabled() ? "1" : "0";
     return s + " " + (f.CheckBoxEn->isChecked() ? "1" : "0") +
            (f.CheckBoxEn->isEnabled() ? "1" : "0");
@@ -269,9 +281,9 @@ TEST_F(KardJobTest, TheEditionsFormsAndAPackOfAFormNoLongerOffered) {
   ListRead();
   const auto items = [](TFormKardJob &f) {
     std::string s;
-    for (int i = 0; i < f.ComboBoxForm->count(); ++i)
-      s += QtToCp(f.ComboBoxForm->itemText(i)) + ";";
-    return s + " " + QtToCp(f.ComboBoxForm->currentText());
+    for (int i = 0; i < f.ComboBoxFr->count(); ++i)
+      s += QtToCp(f.ComboBoxFr->itemText(i)) + ";";
+    return s + " " + QtToCp(f.ComboBoxFr->currentText());
   };
   std::vector<std::string> seen;
   const auto look = [&] {

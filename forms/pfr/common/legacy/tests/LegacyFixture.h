@@ -42,6 +42,7 @@ inline TLegacyRules LegacyTestRules() {
       .FormsNumRules = NumRulesStandard,
       .Adv65NumRules = NumRulesStandard,
       .PreviousFromJanuary = false,
+      .CalcPreviousSumShown2 = false,
   };
 }
 

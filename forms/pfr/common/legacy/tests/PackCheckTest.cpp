@@ -42,13 +42,13 @@ TEST(PackHeaderCheck, TheFirstFailingCheckNamesItsTextAndFocus) {
        "ButtonKt"},
       {with([](auto &h) { h.Category = "ЧЭС"; }), 8,
        "\rВыбранная категория плательщика (ЧЭС)\rВ 2012 году не действует!\r", "ButtonKt"},
-      {with([](auto &h) { h.Form.clear(); }), 9, "\"Тип формы\" не указан!", "ComboBoxForm"},
+      {with([](auto &h) { h.Form.clear(); }), 9, "\"Тип формы\" не указан!", "ComboBoxFr"},
       {with([](auto &h) { h.Form = "СЗВ-6-4"; }), 10,
        "\r\"Тип формы\" для \"2012\" года\rможет быть  только \"СЗВ-6-1\" или \"СЗВ-6-2\"!\r",
-       "ComboBoxForm"},
-      {with([](auto &h) { h.Year = "2013"; }), 11, "только \"СЗВ-6-4\"!", "ComboBoxForm"},
+       "ComboBoxFr"},
+      {with([](auto &h) { h.Year = "2013"; }), 11, "только \"СЗВ-6-4\"!", "ComboBoxFr"},
       {with([](auto &h) { h.Year = "2013", h.Form = "СЗВ-6-4"; }), 12,
-       "\"Тип договора\" не указан!", "ComboBoxDgv"},
+       "\"Тип договора\" не указан!", "ComboBoxDg"},
       {with([](auto &h) { h.Period = 0; }), 13, "\rПериод не указан!\r", "CheckBox3"},
       {with([](auto &h) { h.Year = "2013", h.Form = "СЗВ-6-4", h.Contract = "трудовой"; }), 14,
        "могут быть только за текущий или предыдущие годы!", "EditYear", "2012"},
@@ -59,7 +59,7 @@ TEST(PackHeaderCheck, TheFirstFailingCheckNamesItsTextAndFocus) {
       {with([](auto &h) { h.Year = "2010", h.Period = 9; }), 16,
        "\rДля 2010 года период может быть только\r\"06\" или \"12\"!\r", "CheckBox12"},
       {with([](auto &h) { h.InfoType = "отменяющие"; }), 17,
-       "\"Тип формы\" должен быть \"СЗВ-6-2\" или \"СЗВ-6-4\"!", "ComboBoxForm"},
+       "\"Тип формы\" должен быть \"СЗВ-6-2\" или \"СЗВ-6-4\"!", "ComboBoxFr"},
   };
   TTestEdition ed;
   ed.Values.ReportPeriod = "06";

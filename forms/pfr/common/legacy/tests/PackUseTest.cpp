@@ -170,8 +170,9 @@ TEST(PackContext, AHeaderThatCannotBeReadGivesNoSums) {
   use.PackSums[0] = "1.00";
   PackContextSet(use, ed, {"СЗВ-6-4", "НР", "трудовой", "00001"}, kard, code);
   EXPECT_EQ(use.PackKind, 0);
-  EXPECT_EQ((std::vector<std::string>{use.PackYear, use.PeriodCode, use.PeriodBegin, use.PeriodEnd}),
-            (std::vector<std::string>{"2015", "1", "20150101", "20150331"}));
+  EXPECT_EQ(
+      (std::vector<std::string>{use.PackYear, use.PeriodCode, use.PeriodBegin, use.PeriodEnd}),
+      (std::vector<std::string>{"2015", "1", "20150101", "20150331"}));
   for (const std::string &sum : use.PackSums)
     EXPECT_EQ(sum, "");
 }
@@ -226,8 +227,9 @@ TEST(PackContext, OfTheReportParametersAndTheSelfMode) {
                                   use.PeriodEnd, use.PackSums[0], use.PackSums[4]}),
         (std::vector<std::string>{c.Year, c.Period, c.Code, c.Begin, c.End, c.Sum0, c.Sum4}))
         << c.Name;
-    // An empty report sum falls back to the header's.
-    EXPECT_EQ(use.PackSums[1], std::string(c.Record[0].second) == "исходные" ? "3.00" : "0.00")
+    // An initial pack takes the report's sums as they stand, an empty one too, never the
+    // header's.
+    EXPECT_EQ(use.PackSums[1], std::string(c.Record[0].second) == "исходные" ? "" : "0.00")
         << c.Name;
   }
 }

@@ -214,7 +214,7 @@ TEST_F(PersonEditor, CardEditedWithAPeriodFromTheModule) {
     address = EditText(d, "EditAdr");
     groupsOfThePreviousReport = ChildNamed(d, "GroupBoxRan")->isEnabled();
     TypeInto(d, "EditSct", "1000");
-    ClickButton(d, "ButtonSct"); // the shares of the pack's payments
+    ClickButton(d, "ButtonUct"); // "&6. Страхов.": the shares of the pack's payments
     ClickButton(d, "PanelStagLxMasterBitBtnAdd");
     ClickButton(d, "BitBtnOK");
   });
@@ -546,29 +546,39 @@ TEST_F(PersonEditor, TheRecordsOf2013CalculateByTheReportAndAfterTheAutomaticFil
   Ed.Rules.NovaAutoCalc = false;
   TFormNovaJob plain(Pack(true, 0), Job.Place);
   plain.ImportToForm(person, payroll);
-  EXPECT_EQ(plain.Text("EditS1"), "");
+  EXPECT_EQ(plain.Text("EditS1"), "0.00"); // no calculation: its results shown as zeros
 }
 
+// A loaded SZV-6-4 card shows its amounts and contributions with two decimals; the previous
+// income too where the edition shows it so (the 2013 records), else as stored.
 TEST_F(PersonEditor, Szv64CardTakesThePacksContractAndNeedsNoAddress) {
-  Pack(true, 0);
-  CardPut("1", {{"СРН", "123-456-789 64"}, {"ЧК", "12.5"}});
-  int contract = -2;
-  bool address = true;
-  std::string quarter;
-  TScriptedUser::Get().In("FormNovaJob").Then([&](QDialog *d) {
-    contract = static_cast<QComboBox *>(ChildNamed(d, "ComboBoxDg"))->currentIndex();
-    address = ChildNamed(d, "ButtonARus")->isEnabled();
-    quarter = EditText(d, "EditCalcSumQ");
-    ClickButton(d, "BitBtnOK");
-  });
-  std::string code = "1";
-  ASSERT_TRUE(PersonCardRun(Job, code));
-  EXPECT_EQ(contract, 0);
-  EXPECT_FALSE(address);
-  EXPECT_EQ(quarter, "12.50");
-  auto card = Card("1");
-  EXPECT_EQ(card["ДГВ"], "трудовой");
-  EXPECT_EQ(card["ЧП"], "0.00");
+  for (const bool previous : {false, true}) {
+    Ed.Rules.CalcPreviousSumShown2 = previous;
+    Pack(true, 0);
+    CardPut("1", {{"СРН", "123-456-789 64"}, {"ЧК", "12.5"}, {"ЧП", "7"}, {"Чс1", "3.1"}});
+    int contract = -2;
+    bool address = true;
+    std::string quarter, previousShown, month;
+    TScriptedUser::Get().In("FormNovaJob").Then([&](QDialog *d) {
+      contract = static_cast<QComboBox *>(ChildNamed(d, "ComboBoxDg"))->currentIndex();
+      address = ChildNamed(d, "ButtonARus")->isEnabled();
+      quarter = EditText(d, "EditCalcSumQ");
+      previousShown = EditText(d, "EditCalcSumB");
+      month = EditText(d, "EditS1");
+      ClickButton(d, "BitBtnOK");
+    });
+    std::string code = "1";
+    ASSERT_TRUE(PersonCardRun(Job, code));
+    EXPECT_EQ(contract, 0);
+    EXPECT_FALSE(address);
+    EXPECT_EQ(quarter, "12.50");
+    EXPECT_EQ(previousShown, previous ? "7.00" : "7") << previous;
+    EXPECT_EQ(month, "3.10");
+    auto card = Card("1");
+    EXPECT_EQ(card["ДГВ"], "трудовой");
+    EXPECT_EQ(card["ЧЯ"], "0.00");
+    EXPECT_EQ(card["ЧП"], previous ? "7.00" : "7") << previous;
+  }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The tariffs of 2010 to 2013 by category, the rate rows of VozPf.LXB and the payroll
 // contributions of a pack's period.
 #include "forms/pfr/common/legacy/Rates.h"
+#include "forms/common/tests/fixtures/ReaderFixtures.h"
 #include "forms/pfr/common/PfrCodes.h"
 #include "forms/pfr/common/legacy/tests/LegacyFixture.h"
 #include "framework/storage/LxBUse.h"
@@ -170,6 +171,20 @@ TEST(VozPf, RowsByDateBirthBaseAndTariff) {
     VozPfContrib(ed.Folder / "none.LXB", "20120401", "1970", "1.00", "01", i, f);
     EXPECT_EQ(i + f, "00");
   }
+}
+
+// A row that does not load is passed over: the rows after it are still found.
+TEST(VozPf, ARowThatDoesNotLoadIsPassedOver) {
+  TTestEdition ed;
+  const std::string file = ed.Folder / "VozPf.LXB";
+  const std::string note(300, 'x'); // the row spans two slots: its first one's link breaks
+  ASSERT_TRUE(VozPfMake(file, {{{"ПРД", "01"}, {"СХВ", "20"}, {"Прим", note.c_str()}},
+                               {{"ПРД", "01"}, {"СХВ", "10"}, {"НАК", "6"}}}));
+  ASSERT_TRUE(ForeignRecordBreak(file, 2));
+  std::string i, f;
+  VozPfContrib(file, "20130101", "1970", "100.00", "01", i, f);
+  EXPECT_EQ(i, "10.00");
+  EXPECT_EQ(f, "6.00");
 }
 
 TEST(VozPf, AHoldReadsItsBookOnceAndOnlyItsBook) {
