@@ -54,7 +54,8 @@ TEST_F(PersRecords6RoadTest, APackOfTheYearWithAPersonFromTheRegister) {
       seen["quarter ticked"] =
           static_cast<QCheckBox *>(ChildNamed(f, "CheckBox3"))->isChecked() ? "1" : "0";
       static_cast<QCheckBox *>(ChildNamed(f, "CheckBox12"))->click();
-      TypeInto(f, "EditPach", "12");
+      // The 2010 pack number is kept as typed: the user types its five digits.
+      TypeInto(f, "EditPach", "00012");
       TypeInto(f, "EditSN", "3000.00");
       TypeInto(f, "EditSU", "1500.00");
       SaveScreenshot(f, "e2e-szv6-rekv");
