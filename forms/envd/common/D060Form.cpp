@@ -152,7 +152,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .Knd = Edition.Knd,
                           .Periods = Periods,
                           .Places = Places,
-                          .PlaceDefault = "",
+                          .PlaceDefault = Edition.PlaceDefault,
                           .Counter = Edition.Counter,
                           .Oktmo = false,
                           .Okved = true,
@@ -173,7 +173,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .InfoStart = {},
                           .FirmCaption = "Организаци&я",
                           .ColumnHeads = Edition.ColumnHeads,
-                          .UntickedRemoved = false},
+                          .UntickedRemoved = Edition.UntickedRemoved},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,

@@ -479,6 +479,16 @@ void TTaxSender::FirmClear() {
     FirmDataShow(false);
 }
 
+void TTaxSender::TypeChange(int Index) {
+  // The card's kind is set as a change also when the list already stands on it, so that what
+  // follows the kind (a new declaration's place code) follows the card.
+  QComboBox *type = Fields.Combo("ComboBoxType");
+  if (type->currentIndex() == Index)
+    Q_EMIT type->currentIndexChanged(Index);
+  else
+    type->setCurrentIndex(Index);
+}
+
 void TTaxSender::FirmDataShow(bool WithRequisites) {
   TSenderCard card(Host, Firm);
   if (!card.Show(EditFirm, WithRequisites))
@@ -498,14 +508,14 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
     if (Definition.KppEnvdFirst)
       kpp = get(&TDllOrgs08a::FindENVDKPPOfCard);
     set("EditKPP", kpp.empty() ? get(&TDllOrgs08a::FindKPPOfCard) : kpp);
-    Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+    TypeChange(0);
   } else if (kind == 1) {
     set("EditNameUL", "");
     set("EditName0", get(&TDllOrgs08a::FindFNameOfCard));
     set("EditName1", get(&TDllOrgs08a::FindFName1OfCard));
     set("EditName2", get(&TDllOrgs08a::FindFName2OfCard));
     set("EditKPP", "");
-    Fields.Combo("ComboBoxType")->setCurrentIndex(1);
+    TypeChange(1);
   }
   if (Definition.Oktmo)
     set("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));

@@ -215,6 +215,7 @@ protected:
 
 private:
   void Changed();
+  void TypeChange(int Index);
   void MemoShow(QComboBox *Combo);
   bool Ticked(const char *Name);
 

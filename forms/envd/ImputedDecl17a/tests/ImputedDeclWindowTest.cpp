@@ -351,7 +351,7 @@ TEST_F(ImputedDeclWindowTest, CheckFindings) {
        [&](envd::TFormD060 &f) {
          edit(f, "EditYear", "2017");
          envd::TPage p = f.R2->Page(0);
-         envd::PageCompute({}, p, "2017", "2", "1.798");
+         envd::PageCompute({.RateLine = true}, p, "2017", "2", "1.798");
          f.R2->PageSet(0, p);
          edit(f, "EditR3KKT3k3", "100");
          f.BitBtnR3CalcClick();

@@ -174,7 +174,7 @@ protected:
     p[pvInd1] = p[pvInd2] = p[pvInd3] = "1";
     p[pvDays2] = "20";
     p[pvRate] = "15.0";
-    PageCompute({}, p, "2018", "2", "1.868");
+    PageCompute({.RateLine = true}, p, "2018", "2", "1.868");
     F.R2->Add(p);
   }
   // Each case after Base in one new declaration: the check's answers and the boxes shown
