@@ -90,6 +90,13 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
                 .substr(0, 80));
 }
 
+// A new declaration takes its place from the card's taxpayer: "214" for an organisation, "120"
+// for an entrepreneur.
+TEST_F(ImputedDecl13aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
+  EXPECT_EQ(OpenedPlace(Values13(CardAdd("Ромашка"))), "214");
+  EXPECT_EQ(OpenedPlace(Values13(Person())), "120");
+}
+
 TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
   const std::string where = "\rРаздел 2, страница: 1. Код вида деятельности: 01\r";
   CheckCases13(

@@ -152,6 +152,12 @@ TEST_F(ImputedDecl15aWindowTest, PlaceFollowsTheTaxpayersKind) {
   EXPECT_EQ(seen, (std::vector<std::string>{"120", "214", "120", "320"}));
 }
 
+// A new declaration of an organisation opens with its place "214", although the taxpayer's
+// list already stood on the organisation.
+TEST_F(ImputedDecl15aWindowTest, NewOrganisationsDeclarationTakesPlace214) {
+  EXPECT_EQ(OpenedPlace(ValuesOf(CardAdd("Ромашка"))), "214");
+}
+
 // The tabs read as the form: the sender's and the description's rows under their two heads;
 // Section 3 with its column heads numbered, "(в рублях)", and each line's code between its
 // caption and its value, the section's calculation right below line 005.

@@ -300,6 +300,12 @@ TEST_F(ImputedDeclWindowTest, NextPeriods) {
 
 // The check over a declaration that passes, each case changing one thing: the findings shown,
 // in order, and the answer.
+// The 2017 form proposes no place: the user chooses one, whoever the taxpayer is.
+TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {
+  EXPECT_EQ(OpenedPlace(NewValues(CardAdd("Ромашка"))), "");
+  EXPECT_EQ(OpenedPlace(NewValues(Person())), "");
+}
+
 TEST_F(ImputedDeclWindowTest, CheckFindings) {
   using TCase = TCheckCase;
   const std::string back040 = "\rНажмите кнопку \"040\" для автоматического расчета.\r";
@@ -426,8 +432,9 @@ TEST_F(ImputedDeclWindowTest, ReorganisationNoticeUnderItsOwnCaption) {
   EXPECT_FALSE(Execute(values));
   EXPECT_FALSE(passed);
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].rfind("\rЗаполнен реквизит\r\"Форма реорганизации, ликвидации (код)\"!\r\r\"5", 0),
-            0u);
+  EXPECT_EQ(
+      notices[0].rfind("\rЗаполнен реквизит\r\"Форма реорганизации, ликвидации (код)\"!\r\r\"5", 0),
+      0u);
   EXPECT_EQ(stops, std::vector<std::string>{"\rНе указан \"ИНН реорганизованной организации\"!\r"});
 }
 

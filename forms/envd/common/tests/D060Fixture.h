@@ -77,6 +77,19 @@ protected:
       use.MainRecord->ItemAdd(k, v);
     ASSERT_TRUE(use.MainSave());
   }
+  // The place code a new declaration opens with: the card's taxpayer kind decides it where the
+  // form says so.
+  std::string OpenedPlace(TDocValues Values) {
+    std::string place = "?";
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto *combo = D->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
+      place = StrTrim(StrBeforeChar(QtToCp(combo->currentText()), '-'));
+      static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return place;
+  }
   static envd::TFormD060 &Form(QDialog *D) { return *static_cast<envd::TFormD060 *>(D); }
   static std::string Text(QWidget *W, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(W, Name))->text());
