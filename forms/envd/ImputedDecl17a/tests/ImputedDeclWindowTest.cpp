@@ -11,6 +11,8 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -120,6 +122,39 @@ TEST_F(ImputedDeclWindowTest, NewDeclarationFilledSavedAndReopened) {
   EXPECT_EQ(seen["period"], "21");
   EXPECT_EQ(seen["030"], "1000");
   EXPECT_EQ(seen["R1"], "1");
+}
+
+// The page editor's "+", "`", "~", "Ё" and "ё" move on as Tab from every field, the digit fields
+// and the typed OKTMO list included, and are not typed.
+TEST_F(ImputedDeclWindowTest, PageEditorKeysMoveOnFromEveryField) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    User().In("FormStranica").Then([&](QDialog *P) {
+      auto &e = *static_cast<envd::TFormStranica *>(P);
+      const QString keys[] = {QStringLiteral("+"), QStringLiteral("`"), QStringLiteral("~"),
+                              QString(QChar(0x0401)), QString(QChar(0x0451))};
+      for (QWidget *field :
+           {static_cast<QWidget *>(e.EditInd[0]), static_cast<QWidget *>(e.EditR2s060k3),
+            static_cast<QWidget *>(e.ComboBoxR2s030k3)})
+        for (const QString &key : keys) {
+          field->setFocus();
+          QWidget *from = P->focusWidget();
+          QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+          QApplication::sendEvent(from, &press);
+          const bool typed = e.EditInd[0]->text().contains(key) ||
+                             e.EditR2s060k3->text().contains(key) ||
+                             e.ComboBoxR2s030k3->currentText().contains(key);
+          seen.push_back(P->focusWidget() != from && !typed ? "moved" : "stayed");
+        }
+      ClickButton(P, "BitBtnCancel");
+    });
+    Form(D).R2->AddClick();
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, std::vector<std::string>(15, "moved"));
 }
 
 // Edits made in the page editor and the register dialog keep their mark when the window is
