@@ -57,6 +57,7 @@ bool TD060Editor::EditCycle() {
   LoadingEnd();
   if (!read)
     return false;
+  NewDocument = isNew;
   if (Use.MainRecord->ItemFind(D060RecalcKey)) {
     OwnYear = StrTrim(Use.MainRecord->FieldGet("Д_Г", ""));
     OwnPeriod = StrTrim(Use.MainRecord->FieldGet("Д_П", ""));

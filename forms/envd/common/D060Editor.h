@@ -81,6 +81,8 @@ protected:
   bool PeriodFirstByDefault = false;
   // The record takes the register card's year before it is loaded (the 2017 and 2018 forms).
   bool YearIntoRecord = false;
+  // The main record holds no declaration yet: the window opens as the card filled it.
+  bool NewDocument = false;
   TD060Use &Use;
   TDocValues &Values;
 

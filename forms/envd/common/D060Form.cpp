@@ -347,6 +347,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   r3Layout->addWidget(MemoR3);
   connect(ComboBoxR3s005k3, &QComboBox::currentIndexChanged, this, [this] {
     ModifiedSet();
+    if (!Loading())
+      MemoR3->setPlainText(ComboBoxR3s005k3->currentText());
     FeatureApply();
   });
   connect(ButtonR3s010k2, &QPushButton::clicked, this, [this] { Button010Click(); });
@@ -434,6 +436,15 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   FeatureApply();
   if (Edition.Section4)
     KktChoiceShow();
+  // Entering line 005 shows its entry in full; leaving a field of the description tab or of
+  // Section 3 empties both memos.
+  fns::TaxMemoShownOnEntering(ComboBoxR3s005k3, MemoR3, [this] { return Loading(); });
+  std::vector<const char *> clearers = {"EditApp",        "EditFormatVer",   "EditKND",
+                                        "EditDate",       "EditYear",        "EditNum",
+                                        "ComboBoxPeriod", "ComboBoxKodPlace"};
+  for (const auto &line : Section3Keys(Edition))
+    clearers.push_back(line.second);
+  fns::TaxMemosClearedOnLeaving(this, clearers, {Sender->MemoForm, MemoR3});
 }
 
 void TFormD060::Timer1Timer() {
@@ -469,6 +480,7 @@ void TFormD060::Load(TLxBase &Record) {
     KktChoiceShow();
   }
   FeatureApply();
+  MemoR3->clear();
   if (Record.ItemFind(D060RecalcKey)) {
     RecalculateAll();
     Record.FieldLimit(D060RecalcKey, 0);
@@ -564,8 +576,6 @@ void TFormD060::BitBtnR1CalcClick() {
 
 void TFormD060::FeatureApply() {
   TSection3 s = R3Values();
-  const int i = ComboBoxR3s005k3->currentIndex();
-  MemoR3->setPlainText(i < 0 ? QString() : ComboBoxR3s005k3->itemText(i));
   if (Edition.Section4) {
     FeatureRule2018(s);
     EditR3s020k3->setEnabled(s.L020On);

@@ -64,6 +64,12 @@ const std::vector<const char *> Places13 = {
 // The Section 3 lines and their keys.
 const char *const R3Keys[6] = {"П3_010", "П3_020", "П3_030", "П3_040", "П3_050", "П3_060"};
 
+// The fields whose leaving empties both hint memos.
+const char *const MemoClearers[] = {
+    "EditApp",      "EditFormatVer", "EditKND",          "EditDate",       "EditYear",
+    "EditNum",      "EditR3s010k3",  "ComboBoxKodPlace", "ComboBoxPeriod", "ComboBoxR1s010k3",
+    "EditR3s020k3", "EditR3s030k3",  "EditR3s040k3",     "EditR3s050k3",   "EditR3s060k3"};
+
 void FocusIfCan(QWidget *W) {
   if (W && W->isEnabled() && W->isVisible())
     W->setFocus();
@@ -243,6 +249,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   });
   OnCheck = [this] { return CheckDeclaration(); };
   FirstActivateSet();
+  fns::TaxMemoShownOnEntering(ComboBoxR1s010k3, Memo1, [this] { return Loading(); });
+  fns::TaxMemosClearedOnLeaving(this, MemoClearers, {Memo1, Sender->MemoForm});
 }
 
 TFormD060Of2013::~TFormD060Of2013() = default;
@@ -250,6 +258,10 @@ TFormD060Of2013::~TFormD060Of2013() = default;
 void TFormD060Of2013::Load(TLxBase &Record) {
   LoadingBegin();
   Sender->Load(Record);
+  // A stored declaration without a place has none; a new one keeps its taxpayer's, which the
+  // check would refuse to miss.
+  if (!NewDocument && !Record.ItemFind("Д_М"))
+    Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(-1);
   ComboBoxR1s010k3->setCurrentIndex(IntOfStr(StrTrim(Record.FieldGet("П1_010", ""))));
   R1->Load(Record);
   R2->Store->Load(Record);
