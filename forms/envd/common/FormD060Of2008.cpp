@@ -66,47 +66,46 @@ const TD060SenderEdition D060Sender0708 = {
 TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2008Edition &Edition)
     : TD060SheetsEdit(Host, Use, Values, kit::TOrgCounter::Claim,
-                      {.FirmRefreshAsked = Edition.FirmRefreshAsked, .ExtraAfterFile = false}),
+                      {.FirmRefreshAsked = Edition.FirmRefreshAsked,
+                       .ExtraAfterFile = false,
+                       .Maximised = false}),
       Edition(Edition) {
   // These forms' window narrows to 480 (the 2009 and 2010 one stops at 600).
   setMinimumSize(480, 400);
   ListF = Edition.SenderList.Make(PanelF, *this, Edition.SenderKppKind);
   List0 = std::make_unique<fns::TEFColLi_Desc0708>(Panel0, *this, Edition.Description, *ListF);
   List1 = std::make_unique<TEFColLi_D060_1>(Panel1, *this, Edition.Lists);
-  Part2Make({.ListMake =
-                 [this](TFormD060Sheet &W) {
-                   W.List = std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W,
-                                                                    this->Edition.Sheet2);
-                   if (!this->Edition.Sheet2.CalculatorKept)
-                     return;
-                   HintSet(W.PanelMain, "Информация о папке документа");
-                   QPushButton *k2 =
-                       LxButtonMake(&W, "BitBtnK2", "Расчет К2",
-                                    "Расчет коэффициента К2 с учетом фактического "
-                                    "периода ведения предпринимательской деятельности");
-                   W.BottomBar->insertWidget(0, k2);
-                   connect(k2, &QPushButton::clicked, &W, [this, &W] { K2Calculate(W); });
-                 },
-             .Load =
-                 [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
-                   static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsLoad(R, Sheet);
-                 },
-             .Save =
-                 [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
-                   static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsSave(R, Sheet);
-                 },
-             .Cells =
-                 [](TFormD060Sheet &W) {
-                   return std::vector<std::string>{W.List->Value(s8Okato),
-                                                   W.List->Value(s8Activity),
-                                                   W.List->Value(s8Tax)};
-                 },
-             .Prepare =
-                 [this](TFormD060Sheet &W) {
-                   W.List->RowSet(s8Month1,
-                                  Two(3 * IntOfStr(List0->Value(fns::d7Quarter)) - 2));
-                 },
-             .Changed = [this] { TaxSheetsRebuild(); }});
+  Part2Make(
+      {.ListMake =
+           [this](TFormD060Sheet &W) {
+             W.List = std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W, this->Edition.Sheet2);
+             if (!this->Edition.Sheet2.CalculatorKept)
+               return;
+             HintSet(W.PanelMain, "Информация о папке документа");
+             QPushButton *k2 = LxButtonMake(&W, "BitBtnK2", "Расчет К2",
+                                            "Расчет коэффициента К2 с учетом фактического "
+                                            "периода ведения предпринимательской деятельности");
+             W.BottomBar->insertWidget(0, k2);
+             connect(k2, &QPushButton::clicked, &W, [this, &W] { K2Calculate(W); });
+           },
+       .Load =
+           [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+             static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsLoad(R, Sheet);
+           },
+       .Save =
+           [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+             static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsSave(R, Sheet);
+           },
+       .Cells =
+           [](TFormD060Sheet &W) {
+             return std::vector<std::string>{W.List->Value(s8Okato), W.List->Value(s8Activity),
+                                             W.List->Value(s8Tax)};
+           },
+       .Prepare =
+           [this](TFormD060Sheet &W) {
+             W.List->RowSet(s8Month1, Two(3 * IntOfStr(List0->Value(fns::d7Quarter)) - 2));
+           },
+       .Changed = [this] { TaxSheetsRebuild(); }});
   List3 = std::make_unique<TEFColLi_D060_3Of2008>(Panel3, *this, Edition.Lists);
   List3->OnPayable = [this] {
     if (!Tax)
@@ -119,10 +118,9 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
   SheetButtonsRight = true;
   TaxMake({.ListMake =
                [this](TFormD060Sheet &W) {
-                 auto t1 = std::make_unique<TEFColLi_D060_T1Of2008>(W.Panels[0], W,
-                                                                   this->Edition.Lists);
-                 auto t3 =
-                     std::make_unique<TEFColLi_D060_T3>(W.Panels[1], W, this->Edition.Lists);
+                 auto t1 =
+                     std::make_unique<TEFColLi_D060_T1Of2008>(W.Panels[0], W, this->Edition.Lists);
+                 auto t3 = std::make_unique<TEFColLi_D060_T3>(W.Panels[1], W, this->Edition.Lists);
                  TEFColLi_D060_T1Of2008 *part1 = t1.get();
                  TEFColLi_D060_T3 *part31 = t3.get();
                  part1->OnOkato = [part31](const std::string &Okato) {

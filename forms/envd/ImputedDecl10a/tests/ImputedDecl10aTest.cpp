@@ -293,6 +293,12 @@ TEST_F(TDecl10Test, Section3AndTaxSheets) {
   w->Sheet2(1).RowSet(s2Okato, "");
   w->Section3TotalsFromSection2();
   EXPECT_EQ(w->SheetT(1).Value(0), "00000000000");
+  // Sheets without a code yet share one territory, not one tax sheet each.
+  for (int i = 0; i < 3; ++i)
+    w->Sheet2(i).RowSet(s2Okato, "");
+  w->Section3TotalsFromSection2();
+  ASSERT_EQ(w->Tax->Count(), 1);
+  EXPECT_EQ(w->SheetT(0).Value(1), "75");
 }
 
 // The sheets: the only one cannot be deleted; a deleted one renumbers those after it; a
@@ -517,7 +523,7 @@ TEST_F(TDecl10Test, KindConversions) {
 // The window over the host: the sender from the card through Orgs07a, the card counted busy
 // while open, the declaration written while open and every key read back; the register gets
 // its values back with the number as it came. The 2009 form fills the whole sender only for a
-// record file it made; 2010 for a declaration never saved.
+// record file it made; 2010 for a declaration never saved. Only the 2010 window is maximised.
 TEST_F(TDecl10Test, WindowOverHost) {
   const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
   CardFieldsSet(ref, {{"ИНН", "500100732259"},
@@ -532,6 +538,8 @@ TEST_F(TDecl10Test, WindowOverHost) {
     TDocValues values = {"ЕНВД", ref, y09 ? "2009" : "2010", "22", "0", "20100715", "7"};
     User().In("FormD060").Then([&](QDialog *D) {
       auto &w = static_cast<TFormD060Of2010 &>(*D);
+      // The 2010 window is maximised, the 2009 one keeps its size.
+      EXPECT_EQ(D->isMaximized(), !y09);
       EXPECT_EQ(Counter(ref, "З"), "1");
       EXPECT_EQ(QtToCp(w.EditFirm->text()), "Иванов Иван Иванович");
       EXPECT_EQ(w.ListF->Value(sType), "2");
