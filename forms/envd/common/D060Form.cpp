@@ -37,26 +37,6 @@ namespace envd {
 
 namespace {
 
-const std::vector<const char *> Periods = {
-    "21 - 1 квартал",
-    "22 - 2 квартал",
-    "23 - 3 квартал",
-    "24 - 4 квартал",
-    "51 - 1 квартал при реорганизации (ликвидации) организации",
-    "54 - 2 квартал при реорганизации (ликвидации) организации",
-    "55 - 3 квартал при реорганизации (ликвидации) организации",
-    "56 - 4 квартал при реорганизации (ликвидации) организации"};
-const std::vector<const char *> Places = {
-    "120 - По месту жительства индивидуального предпринимателя",
-    "214 - По месту нахождения российской организации, не являющейся крупнейшим "
-    "налогоплательщиком",
-    "215 - По месту нахождения правопреемника, не являющегося крупнейшим налогоплательщиком",
-    "245 - По месту осуществления деятельности иностранной организации через постоянное "
-    "представительство",
-    "310 - По месту осуществления деятельности российской организации",
-    "320 - По месту осуществления деятельности индивидуального предпринимателя",
-    "331 - По месту осуществления деятельности иностранной организации через отделение "
-    "иностранной организации"};
 const std::vector<const char *> Features = {
     "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим лицам",
     "2 - Индивидуальный предприниматель, не производящий выплаты и иные вознаграждения "
@@ -150,8 +130,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
       fns::TTaxSenderForm{.Program = Edition.Program,
                           .Format = Edition.Format,
                           .Knd = Edition.Knd,
-                          .Periods = Periods,
-                          .Places = Places,
+                          .Periods = D060Periods,
+                          .Places = D060Places,
                           .PlaceDefault = Edition.PlaceDefault,
                           .Counter = Edition.Counter,
                           .Oktmo = false,
@@ -188,36 +168,22 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
             });
 
   const auto panelOf = [](QWidget *Tab, const char *Head, const char *Name) {
-    auto *l = new QVBoxLayout(Tab);
-    auto *head = new QLabel(CpToQt(Head), Tab);
-    head->setWordWrap(true);
-    l->addWidget(head);
-    auto *panel = new QWidget(Tab);
-    panel->setObjectName(QString::fromLatin1(Name));
-    panel->setMinimumHeight(160);
-    l->addWidget(panel, 1);
-    return std::pair{l, panel};
+    QVBoxLayout *l = SectionHeaded(Tab, Head);
+    return std::pair{l, SectionPanel(Tab, l, Name)};
   };
 
   // Section 1.
   auto [r1Layout, panelR1] =
       panelOf(r1, "Раздел 1. Сумма единого налога на вмененный доход, подлежащая уплате в бюджет",
               "PanelR1");
-  MasterR1 = std::make_unique<TLxMaster>(panelR1);
-  R1 = std::make_unique<TRowStore>(GroupOf(Section1Keys()), MasterR1.get());
-  MasterR1->OnFill = [](TLxMaster *, TLxColLi *l) {
+  Section1ListMake(panelR1, GroupOf(Section1Keys()), [](TLxMaster *, TLxColLi *l) {
     TLxColLiColumn oktmo = ListColumn(" ОКТМО ", 50, TLxAlign::Center, vtText, TLxTotalMode::Rows);
     TLxColLiColumn sum =
         ListColumn(" Сумма ", 50, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
     oktmo.SortMode = sum.SortMode = TLxSortMode::AscendingOrOff;
     oktmo.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, oktmo, sum});
-  };
-  MasterR1->OnAdd = [this](TLxMaster *) { Section1Add(); };
-  MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
-  MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
-  MasterR1->Fill();
-  ListButtonsFollow(*MasterR1);
+  });
   // The calculation stands in a strip between the heading and the list.
   BitBtnR1Calc = LxButtonMake(r1, "BitBtnR1Calc", "Рас&чет из Разделов 2 и 3", "");
   r1Layout->insertWidget(1, BitBtnR1Calc, 0, Qt::AlignLeft);
@@ -240,11 +206,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   });
 
   // Section 3.
-  auto *r3Layout = new QVBoxLayout(r3);
-  auto *r3Head = new QLabel(
-      CpToQt("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период"), r3);
-  r3Head->setWordWrap(true);
-  r3Layout->addWidget(r3Head);
+  QVBoxLayout *r3Layout = SectionHeaded(
+      r3, "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
   // The lines as the form has them: caption, line code, value.
   TSectionLines lines(r3, r3Layout, Edition.ColumnHeads, Edition.ColumnHeads);
   ComboBoxR3s005k3 = new QComboBox(r3);
@@ -481,10 +444,7 @@ void TFormD060::Load(TLxBase &Record) {
   }
   FeatureApply();
   MemoR3->clear();
-  if (Record.ItemFind(D060RecalcKey)) {
-    RecalculateAll();
-    Record.FieldLimit(D060RecalcKey, 0);
-  }
+  RecalculatedIfMarked(Record);
   LoadingEnd();
 }
 
