@@ -107,6 +107,7 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
            },
        .Changed = [this] { TaxSheetsRebuild(); }});
   List3 = std::make_unique<TEFColLi_D060_3Of2008>(Panel3, *this, Edition.Lists);
+  RecordLists = {RecordList(*List1), RecordList(*List3), RecordList(*ListF), RecordList(*List0)};
   List3->OnPayable = [this] {
     if (!Tax)
       return;
@@ -189,34 +190,17 @@ TEFColLi_D060_T3 &TFormD060Of2008::SheetT3(int Sheet) {
 void TFormD060Of2008::ListsLoad(TLxBInfo &R) {
   const bool recalc = !Edition.MarkIgnored && !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
   List0->Year = Values[dvYear];
-  List1->RowsLoad(R);
-  List3->RowsLoad(R);
-  ListF->RowsLoad(R);
-  List0->RowsLoad(R);
+  RecordListsLoad(R);
   // The sheet's own load has recomputed its base yield; the monthly bases follow K1.
   Part2Load(R, [recalc](TFormD060Sheet &W) {
     if (recalc)
       static_cast<TEFColLi_D060_2Of2008 &>(*W.List).ValueEditEnd(3, s8K1);
   });
-  Tax->SheetsClear();
-  if (recalc)
-    TaxSheetsRebuild();
-  else
-    TaxLoad(R);
+  TaxSheetsLoad(R, recalc, [this] { TaxSheetsRebuild(); });
   IndicatorCountUpdate();
-  ButtonsUpdate(1);
-  ButtonsUpdate(2);
 }
 
-void TFormD060Of2008::ListsSave(TLxBInfo &R) {
-  if (!Edition.MarkIgnored)
-    R.FieldSet("~ПЕРЕРАСЧЕТ!", "");
-  List1->RowsSave(R);
-  List3->RowsSave(R);
-  ListF->RowsSave(R);
-  List0->RowsSave(R);
-  SheetsSave(R);
-}
+void TFormD060Of2008::ListsSave(TLxBInfo &R) { RecordSave(R, !Edition.MarkIgnored); }
 
 void TFormD060Of2008::TaxSheetsRebuild() {
   Tax->SheetsClear();

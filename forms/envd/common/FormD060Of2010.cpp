@@ -70,6 +70,7 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
            },
        .Changed = [this] { Section3TotalsFromSection2(); }});
   List3 = std::make_unique<TEFColLi_D060_3>(Panel3, *this);
+  RecordLists = {RecordList(*List1), RecordList(*List3), RecordList(*ListF), RecordList(*List0)};
   // The second page of a tax sheet stays empty.
   TaxMake(
       {.ListMake =
@@ -182,10 +183,7 @@ TD060Of2010Values TFormD060Of2010::FileValues() {
 
 void TFormD060Of2010::ListsLoad(TLxBInfo &R) {
   const bool recalc = !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
-  List1->RowsLoad(R);
-  List3->RowsLoad(R);
-  ListF->RowsLoad(R);
-  List0->RowsLoad(R);
+  RecordListsLoad(R);
   ListF->ValueEditEnd(3, sType);
   ListF->ValueEditEnd(3, sOffice);
   Part2Load(R, [recalc](TFormD060Sheet &W) {
@@ -194,23 +192,10 @@ void TFormD060Of2010::ListsLoad(TLxBInfo &R) {
     W.List->ValueEditEnd(3, s2Activity);
     W.List->ValueEditEnd(3, s2K1);
   });
-  Tax->SheetsClear();
-  if (recalc)
-    Section3TotalsFromSection2();
-  else
-    TaxLoad(R);
-  ButtonsUpdate(1);
-  ButtonsUpdate(2);
+  TaxSheetsLoad(R, recalc, [this] { Section3TotalsFromSection2(); });
 }
 
-void TFormD060Of2010::ListsSave(TLxBInfo &R) {
-  R.FieldSet("~ПЕРЕРАСЧЕТ!", "");
-  List1->RowsSave(R);
-  List3->RowsSave(R);
-  ListF->RowsSave(R);
-  List0->RowsSave(R);
-  SheetsSave(R);
-}
+void TFormD060Of2010::ListsSave(TLxBInfo &R) { RecordSave(R, true); }
 
 void TFormD060Of2010::SheetsFirstMonthSet(int Month) {
   if (!Part2)
