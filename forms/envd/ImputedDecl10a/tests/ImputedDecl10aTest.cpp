@@ -15,6 +15,8 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -598,7 +600,13 @@ TEST_F(TDecl10Test, XmlFileGolden) {
     auto w = Filled(e);
     TFormD060File10 file(
         w.get(), e.Edition, [&w] { return w->FileValues(); }, e.Host().Globals());
+    file.ProgressReset();
+    file.LabelProgress->setText(QStringLiteral("x"));
     file.FileBuild();
+    // The label emptied, the gauge through its six steps.
+    EXPECT_EQ(file.LabelProgress->text(), QString());
+    EXPECT_EQ(file.GaugeProgress->value() - file.GaugeProgress->minimum(), 6);
+    EXPECT_EQ(file.GaugeProgress->maximum(), 6);
     file.SaveDialogInit();
     ASSERT_TRUE(file.FileSaveQuiet());
     const std::string name = std::string("NO_ENVD_5001_5001_500100732259_") +
@@ -652,6 +660,11 @@ TEST_F(TDecl10Test, XmlFileConditions) {
     f.CellSet(3, sSignerName, "Семен");
     text = FileText(file);
     EXPECT_TRUE(has(text, "      <ФИО\n        Фамилия=\"\"\n        Имя=\"Семен\"\n      />\n"));
+    // A patronymic that is not empty is written as it stands, blanks too.
+    f.CellSet(3, sSignerPatronymic, " ");
+    text = FileText(file);
+    EXPECT_TRUE(has(text, "        Имя=\"Семен\"\n        Отчество=\" \"\n      />\n")) << text;
+    f.CellSet(3, sSignerPatronymic, "");
     EXPECT_TRUE(has(text, "      <СвПред\n        НаимДок=\"Доверенность\"\n      />\n"));
 
     // An organisation: "НПЮЛ" closed by "/"; a sheet of an OKATO without tax sheet is left out.
