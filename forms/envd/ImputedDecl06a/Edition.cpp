@@ -48,6 +48,7 @@ const envd::TD060Of2008Edition Declaration = {
     .SenderKppKind = rkDigits,
     .Lists = envd::D060ListsOf2008(envd::D060Kbk0607()),
     .KbkChecked = false,
+    .ButtonsHeld = false,
     .FirmRefreshAsked = false,
     .File = {.Window = File, .AgentCommasKept = false, .QuarterAsNumber = false},
     .Print = {.OrderText = "Приложение № 1 к приказу Министерства финансов Российской Федерации "

@@ -37,6 +37,7 @@ const envd::TD060Of2008Edition Declaration = {
     .SenderKppKind = SenderKppKind,
     .Lists = envd::D060ListsOf2008(envd::D060Kbk0607()),
     .KbkChecked = false,
+    .ButtonsHeld = false,
     .FirmRefreshAsked = true,
     .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::Floppy,
                         .UpperCase = false,

@@ -87,6 +87,7 @@ const envd::TD060Of2008Edition Declaration = {
          {"18210502000021000110", "Единый налог на вмененный доход для отдельных "
                                   "видов деятельности (с 01.01.2006)"}}),
     .KbkChecked = true,
+    .ButtonsHeld = true,
     .FirmRefreshAsked = true,
     .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::DriveMenu,
                         .UpperCase = true,

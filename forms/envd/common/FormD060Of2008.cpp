@@ -329,9 +329,13 @@ bool TFormD060Of2008::DocumentPrint() {
     return false;
   struct TButtonBack {
     QPushButton *Button;
-    ~TButtonBack() { Button->setEnabled(true); }
-  } back{BitBtnRtf};
-  BitBtnRtf->setEnabled(false);
+    ~TButtonBack() {
+      if (Button)
+        Button->setEnabled(true);
+    }
+  } back{Edition.ButtonsHeld ? BitBtnRtf : nullptr};
+  if (Edition.ButtonsHeld)
+    BitBtnRtf->setEnabled(false);
   TLxBase record;
   ListsSave(record);
   TD060RtfInput input{.Record = record, .Year = Values[dvYear], .Section3 = *List3};
@@ -345,6 +349,9 @@ bool TFormD060Of2008::DocumentPrint() {
 }
 
 void TFormD060Of2008::FileRun() {
+  // The run of the bar has disabled the button; the forms that hold nothing give it back.
+  if (!Edition.ButtonsHeld)
+    BitBtnFile->setEnabled(true);
   fns::TTaxFlatFile file(
       this, Host.Globals(), Edition.File.Window,
       [this] { return Edition.FileContent(Edition.File, FileValues()); },

@@ -45,6 +45,8 @@ struct TD060Of2008Edition {
   TD060Of2010Edition Lists;
   // The check asks for the budget code (2008); without it every check passes (2007).
   bool KbkChecked;
+  // "Доку&мент" and "Ф&айл" disable their button while they run (2008); else they leave it.
+  bool ButtonsHeld;
   bool FirmRefreshAsked;
   TD060File0708Edition File;
   TD060RtfEdition Print;
