@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QDate>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -131,6 +132,7 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
                  part31->OnTax = [part1](const std::string &T) { part1->RowSet(1, T); };
                  W.List = std::move(t1);
                  W.List2 = std::move(t3);
+                 HintSet(W.PanelButtons, "Кнопки завершения");
                },
            .Load =
                [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
@@ -306,7 +308,7 @@ void TFormD060Of2008::K2Calculate(TFormD060Sheet &W) {
     calc.LabelNum[k]->setText(CpToQt(MonthNameOfNumber(m)));
     calc.MonthDays[k] = MonthDaysOf(year, m);
     if (calc.MonthDays[k] > 0)
-      calc.MonthCalendar[k]->setCurrentPage(year, m);
+      calc.MonthCalendar[k]->setSelectedDate(QDate(year, m, 1));
     calc.EditNum[k]->setText(CpToQt(sheet.Hidden[k]));
   }
   calc.FileSuffix = StrPadLeft(StrOfInt(W.SheetNumber), '_', 4);
