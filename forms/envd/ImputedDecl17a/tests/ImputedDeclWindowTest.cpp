@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -471,6 +472,34 @@ TEST_F(ImputedDeclWindowTest, ReorganisationNoticeUnderItsOwnCaption) {
       notices[0].rfind("\rЗаполнен реквизит\r\"Форма реорганизации, ликвидации (код)\"!\r\r\"5", 0),
       0u);
   EXPECT_EQ(stops, std::vector<std::string>{"\rНе указан \"ИНН реорганизованной организации\"!\r"});
+}
+
+// The 2017 form's Section 3 memo: empty when a stored declaration opens, the feature's text on
+// entering line 005, emptied on leaving for a deduction field or a description field.
+TEST_F(ImputedDeclWindowTest, Section3MemoShownOnEnteringAndEmptiedOnLeaving) {
+  MainWrite({{"Д_Д", "20180705"}, {"П3_Пр", "2"}});
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const auto note = [&] { seen.push_back(QtToCp(f.MemoR3->toPlainText()).substr(0, 1)); };
+    note();
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentIndex(4);
+    f.ComboBoxR3s005k3->setFocus();
+    note();
+    f.EditR3KKT1k3->setFocus();
+    note();
+    f.ComboBoxR3s005k3->setFocus();
+    f.PageControl1->setCurrentIndex(1);
+    f.Sender->Fields.Edit("EditNum")->setFocus();
+    note();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "2", "", ""}));
 }
 
 } // namespace
