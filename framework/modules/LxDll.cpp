@@ -75,7 +75,8 @@ void TLxDll::CandidatesAppAdd(const std::string &AppFolder, const std::string &F
   MsgText = LxDllMissingText(FileName);
   if (!LxDllNameBare(FileName))
     return;
-  const std::string name = StrBeforeLastChar(FileName, '.');
+  // The module's own folder is named by the file name up to its first point.
+  const std::string name = StrBeforeChar(FileName, '.');
   Candidates.push_back(FolderJoin(AppFolder, FileName));
   Candidates.push_back(FolderJoin(AppFolder, std::string("Dll") + OsPathSep + FileName));
   Candidates.push_back(FolderJoin(AppFolder, name + OsPathSep + FileName));

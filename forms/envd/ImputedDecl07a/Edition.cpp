@@ -1,6 +1,7 @@
 #include "forms/envd/ImputedDecl07a/Edition.h"
 
 #include "forms/envd/common/D060ChangeOlder.h"
+#include "forms/envd/common/D060Lists0708.h"
 #include "forms/envd/common/D060Sheet0708.h"
 #include "forms/envd/common/FormD060Of2008.h"
 #include "forms/fns/common/TaxHost.h"
@@ -12,6 +13,8 @@ namespace imputeddecl07a {
 const envd::TD060Sheet0708Edition Sheet2 = {
     .Activities = envd::D060Activities0607(),
     .K1 = "1.096",
+    .K1Refilled = true,
+    .CalculatorKept = true,
 };
 
 const fns::TDesc0708Edition Description = {.FormatFrom = "19.12.2006",
@@ -32,12 +35,9 @@ const envd::TD060Of2008Edition Declaration = {
     .Sheet2 = Sheet2,
     .Description = Description,
     .SenderKppKind = SenderKppKind,
-    .Lists = {.Program = "",
-              .Format = "",
-              .K1 = THeadVarDecl::TK1Table({}, "1.096"),
-              .Kbk = envd::D060Kbk0607(),
-              .Section3Row2 = ""},
+    .Lists = envd::D060ListsOf2008(envd::D060Kbk0607()),
     .KbkChecked = false,
+    .ButtonsHeld = false,
     .FirmRefreshAsked = true,
     .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::Floppy,
                         .UpperCase = false,
@@ -54,7 +54,11 @@ const envd::TD060Of2008Edition Declaration = {
               .MonthBaseCaptionRow = 23,
               .Section31Title = "Раздел 3.1 Расчет суммы единого налога на вмененный доход, "
                                 "подлежащей уплате в бюджет за налоговый период (код строки 030 "
-                                "раздела 1 декларации)."},
+                                "раздела 1 декларации).",
+              .AccountantSigns = false},
+    .SenderList = envd::D060Sender0708,
+    .MarkIgnored = false,
+    .FileContent = envd::D060FlatContent0708,
 };
 
 TKindTable KindChanges() {

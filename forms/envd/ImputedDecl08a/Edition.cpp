@@ -1,6 +1,7 @@
 #include "forms/envd/ImputedDecl08a/Edition.h"
 
 #include "forms/envd/common/D060ChangeOlder.h"
+#include "forms/envd/common/D060Lists0708.h"
 #include "forms/envd/common/D060Sheet0708.h"
 #include "forms/envd/common/FormD060Of2008.h"
 #include "forms/fns/common/TaxHost.h"
@@ -56,6 +57,8 @@ const envd::TD060Sheet0708Edition Sheet2 = {
           "Площадь земельных участков, переданных во временное владение и (или) в пользование (в квадратных метрах)"},
     },
     .K1 = "1.081",
+    .K1Refilled = true,
+    .CalculatorKept = true,
 };
 // clang-format on
 
@@ -77,16 +80,14 @@ const envd::TD060Of2008Edition Declaration = {
     .Sheet2 = Sheet2,
     .Description = Description,
     .SenderKppKind = SenderKppKind,
-    .Lists = {.Program = "",
-              .Format = "",
-              .K1 = THeadVarDecl::TK1Table({}, "1.081"),
-              .Kbk = {{"18210502020021000110",
-                       "Единый налог на вмененный доход для отдельных видов деятельности (с "
-                       "01.01.2011) за периоды до 01.01.2011"},
-                      {"18210502000021000110", "Единый налог на вмененный доход для отдельных "
-                                               "видов деятельности (с 01.01.2006)"}},
-              .Section3Row2 = ""},
+    .Lists = envd::D060ListsOf2008(
+        {{"18210502020021000110",
+          "Единый налог на вмененный доход для отдельных видов деятельности (с "
+          "01.01.2011) за периоды до 01.01.2011"},
+         {"18210502000021000110", "Единый налог на вмененный доход для отдельных "
+                                  "видов деятельности (с 01.01.2006)"}}),
     .KbkChecked = true,
+    .ButtonsHeld = true,
     .FirmRefreshAsked = true,
     .File = {.Window = {.Save = fns::TFlatFileEdition::TSave::DriveMenu,
                         .UpperCase = true,
@@ -105,7 +106,11 @@ const envd::TD060Of2008Edition Declaration = {
               .MonthBaseCaptionRow = 24,
               .Section31Title = "Раздел 3.1 Сумма единого налога на вмененный доход, подлежащей "
                                 "уплате в бюджет за налоговый период (код строки 030 раздела 1 "
-                                "декларации)."},
+                                "декларации).",
+              .AccountantSigns = false},
+    .SenderList = envd::D060Sender0708,
+    .MarkIgnored = false,
+    .FileContent = envd::D060FlatContent0708,
 };
 
 TKindTable KindChanges() {

@@ -8,7 +8,7 @@ namespace imputeddecl09a {
 
 // The 2009 form: 21 activities, K1 "1.148" whatever the year, lines 100 and 110 and the half of
 // the tax rounded to even, the sender filled whole for a new record file, the period's step
-// within the year.
+// within the year; the window keeps its size.
 const envd::TD060Of2010Edition Declaration = {
     .Program = "ТОЛМ: ImputedDecl09a (2011.10.04)",
     .Format = "5.01",
@@ -27,11 +27,16 @@ const envd::TD060Of2010Edition Declaration = {
         "уплаченных индивидуальным предпринимателем за свое страхование",
     .YearFrom = 2009,
     .YearTo = 0,
+    .KbkOld = "18210502020021000110",
     .KbkNew = "",
+    .KbkFrom = 0,
     .SheetsK1Checked = false,
     .PeriodIntoNextYear = false,
     .NewByFile = true,
     .FirmRefreshAsked = true,
+    .Counter = kit::TOrgCounter::Busy,
+    .BaseZeroUncounted = false,
+    .Maximised = false,
 };
 
 TKindTable KindChanges() {

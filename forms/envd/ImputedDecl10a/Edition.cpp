@@ -31,12 +31,16 @@ const envd::TD060Of2010Edition Declaration = {
         "индивидуальными предпринимателями за свое страхование",
     .YearFrom = 2010,
     .YearTo = 2011,
+    .KbkOld = "18210502020021000110",
+    .KbkNew = "18210502010021000110",
     .KbkFrom = 2011,
     .SheetsK1Checked = true,
     .PeriodIntoNextYear = true,
     .NewByFile = false,
     .FirmRefreshAsked = false,
+    .Counter = kit::TOrgCounter::Busy,
     .BaseZeroUncounted = true,
+    .Maximised = true,
 };
 
 TKindTable KindChanges() {

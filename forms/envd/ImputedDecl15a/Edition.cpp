@@ -10,6 +10,8 @@ namespace imputeddecl15a {
 const envd::TD060Edition Declaration = {
     .Module = "ImputedDecl15a",
     .Version = "20160325",
+    .LogPrefix = {},
+    .VersionLine = kit::TVersionLine::Quoted,
     .PrintFile = "ENVD.rtf",
     .Program = "ТОЛМ: ImputedDecl15a (2016.03.25)",
     .Format = "5.05",
@@ -30,11 +32,23 @@ const envd::TD060Edition Declaration = {
     .YearToText = "\r\"Отчетный год\" не может быть больше \"2015\"!\r\rНачиная с отчетности за "
                   "1 квартал 2016 года,\rданная форма декларации НЕ ПРИМЕНЯЕТСЯ.\r\rПриказ ФНС "
                   "России от 22.12.2015 №ММВ-7-3/590@.\r",
+    // The place starts on the first entry and follows the taxpayer's kind, the card's too.
+    .PlaceDefault = "120",
     .PlaceByType = true,
+    .UntickedRemoved = false,
+    // The representative organisation's name whenever it is given, as it stands; a patronymic
+    // whenever it is not empty.
+    .AgentOrg = fns::TTaxAgentOrg::AsGiven,
+    .PatronymicsTrimmed = false,
     .TitleNotices = false,
     .Kkt = false,
     .Line040Less030 = false,
+    .Section4 = false,
     .ColumnHeads = true,
+    .Notices = {},
+    .Okato = false,
+    .K1First = false,
+    .YearSteps13 = nullptr,
     .AgentKindFirst = true,
 };
 

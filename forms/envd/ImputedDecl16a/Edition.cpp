@@ -10,6 +10,8 @@ namespace imputeddecl16a {
 const envd::TD060Edition Declaration = {
     .Module = "ImputedDecl16a",
     .Version = "20161220",
+    .LogPrefix = {},
+    .VersionLine = kit::TVersionLine::Quoted,
     .PrintFile = "ENVD.rtf",
     .Program = "ТОЛМ: ImputedDecl16a (2016.12.20)",
     .Format = "5.06",
@@ -30,11 +32,23 @@ const envd::TD060Edition Declaration = {
     .YearToText = "\r\"Отчетный год\" не может быть больше \"2016\"!\r\rНачиная с отчетности за "
                   "1 квартал 2017 года\rприменяется новая форма декларации!\r\rПриказ ФНС России "
                   "от 19.10.2016 №ММВ-7-3/574@.\r",
+    // The place starts on the first entry and follows the taxpayer's kind, the card's too.
+    .PlaceDefault = "120",
     .PlaceByType = true,
+    .UntickedRemoved = false,
+    // The representative organisation's name whenever it is given, as it stands; a patronymic
+    // whenever it is not empty.
+    .AgentOrg = fns::TTaxAgentOrg::AsGiven,
+    .PatronymicsTrimmed = false,
     .TitleNotices = false,
     .Kkt = false,
     .Line040Less030 = false,
+    .Section4 = false,
     .ColumnHeads = true,
+    .Notices = {},
+    .Okato = false,
+    .K1First = false,
+    .YearSteps13 = nullptr,
     .AgentKindFirst = true,
 };
 

@@ -8,6 +8,10 @@ namespace imputeddecl17a {
 
 const envd::TD060Edition Declaration = {
     .Module = "ImputedDecl17a",
+    .Version = "20181005",
+    .LogPrefix = {},
+    .VersionLine = kit::TVersionLine::Quoted,
+    .PrintFile = "Poyasn.rtf",
     .Program = "ТОЛМ: ImputedDecl17a (2018.10.05)",
     .Format = "5.07",
     .Knd = "1152016",
@@ -21,9 +25,31 @@ const envd::TD060Edition Declaration = {
                     {"24", 2016, 2017, "21", 1},
                     {"21", 2018, 2018, "22", 0},
                     {"22", 2018, 2018, "23", 0}},
+    .Counter = kit::TOrgCounter::Claim,
+    .KppEnvdFirst = true,
+    .DateSteps = true,
     .YearFrom = 2017,
     .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2017\"!\r\rДанная форма "
                     "применяется,\rначиная с отчетности за 1 квартал 2017 года!\r",
+    .YearTo = 0,
+    .YearToText = {},
+    // No place until one is chosen; the taxpayer's kind does not set it.
+    .PlaceDefault = {},
+    .PlaceByType = false,
+    .UntickedRemoved = false,
+    // The representative organisation's name whenever it is given, as it stands; a patronymic
+    // whenever it is not empty.
+    .AgentOrg = fns::TTaxAgentOrg::AsGiven,
+    .PatronymicsTrimmed = false,
+    .TitleNotices = true,
+    .Kkt = true,
+    .Line040Less030 = true,
+    .Section4 = false,
+    .ColumnHeads = false,
+    .Notices = {},
+    .Okato = false,
+    .K1First = false,
+    .YearSteps13 = nullptr,
     .AgentKindFirst = false,
 };
 

@@ -8,6 +8,10 @@ namespace imputeddecl18a {
 
 const envd::TD060Edition Declaration = {
     .Module = "ImputedDecl18a",
+    .Version = "20181005",
+    .LogPrefix = {},
+    .VersionLine = kit::TVersionLine::Quoted,
+    .PrintFile = "Poyasn.rtf",
     .Program = "ТОЛМ: ImputedDecl18a (2018.10.05)",
     .Format = "5.09",
     .Knd = "1152016",
@@ -18,13 +22,33 @@ const envd::TD060Edition Declaration = {
                     {"22", 2016, 0, "23", 0},
                     {"23", 2016, 0, "24", 0},
                     {"24", 2016, 0, "21", 1}},
+    .Counter = kit::TOrgCounter::Claim,
+    .KppEnvdFirst = true,
+    .DateSteps = true,
     .YearFrom = 2018,
     .YearFromText = "\r\"Отчетный год\" не может быть меньше \"2018\"!\r\rДанная форма "
                     "применяется,\rначиная с отчетности за 3 квартал 2018 года!\r",
+    .YearTo = 0,
+    .YearToText = {},
+    // No place until one is chosen; the taxpayer's kind does not set it.
+    .PlaceDefault = {},
+    .PlaceByType = false,
+    .UntickedRemoved = false,
+    // The representative organisation's name whenever it is given, as it stands; a patronymic
+    // whenever it is not empty.
+    .AgentOrg = fns::TTaxAgentOrg::AsGiven,
+    .PatronymicsTrimmed = false,
+    .TitleNotices = true,
+    .Kkt = true,
+    .Line040Less030 = true,
     .Section4 = true,
+    .ColumnHeads = false,
     // The order names the format 5.08 while the service asks for 5.09; both stay as they are.
     .Notices = {"Приказ, утверждающий данную форму, зарегистрирован в Минюсте России 24.09.2018.",
                 "В зарегистрированном приказе указан формат 5.08, а ФНС требует указания 5.09!"},
+    .Okato = false,
+    .K1First = false,
+    .YearSteps13 = nullptr,
     .AgentKindFirst = false,
 };
 

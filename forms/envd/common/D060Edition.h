@@ -6,6 +6,7 @@
 #include "forms/common/NextPeriod.h"
 #include "forms/common/OrgChoice.h"
 #include "forms/envd/common/Page.h"
+#include "forms/fns/common/TaxEnvelope.h"
 #include "forms/fns/common/TaxTitleCheck.h"
 #include "framework/output/HeadVar.h"
 
@@ -15,56 +16,64 @@
 namespace envd {
 
 struct TD060Edition {
-  std::string Module = {};          // "ImputedDecl17a"
-  std::string Version = "20181005"; // what VersionYYYYMMDD gives and the log's version line
+  std::string Module = {}; // "ImputedDecl17a"
+  std::string Version;     // what VersionYYYYMMDD gives and the log's version line
   // The log lines' head (empty: the module's name and ": ") and the version line of LogEnable.
-  std::string LogPrefix = {};
-  kit::TVersionLine VersionLine = kit::TVersionLine::Quoted;
-  std::string PrintFile = "Poyasn.rtf"; // the document folder's print file
-  std::string Program = {};             // "ТОЛМ: ImputedDecl17a (2018.10.05)"
-  std::string Format = {};              // "5.07"
-  std::string Knd = {};                 // "1152016"
+  std::string LogPrefix;
+  kit::TVersionLine VersionLine;
+  std::string PrintFile;    // the document folder's print file
+  std::string Program = {}; // "ТОЛМ: ImputedDecl17a (2018.10.05)"
+  std::string Format = {};  // "5.07"
+  std::string Knd = {};     // "1152016"
   THeadVarDecl::TK1Table K1 = {};
-  TPageEdition Page = {};
+  TPageEdition Page;
   std::vector<TPeriodStep> NextPeriods = {};
   // The organisation card's counter while the window is open, and the sender's options: the
   // imputed tax KPP before the ordinary one, "*" for today in the date field.
-  kit::TOrgCounter Counter = kit::TOrgCounter::Claim;
-  bool KppEnvdFirst = true;
-  bool DateSteps = true;
+  kit::TOrgCounter Counter;
+  bool KppEnvdFirst;
+  bool DateSteps;
   // The first year of the form and the texts of the check's year steps; a last year (0: none)
   // with its text.
-  int YearFrom = 2017;
-  std::string YearFromText = {};
-  int YearTo = 0;
-  std::string YearToText = {};
-  // A change of the taxpayer's kind sets the place code: "214" for an organisation, "120" for
-  // a person.
-  bool PlaceByType = false;
+  int YearFrom;
+  std::string YearFromText;
+  int YearTo;
+  std::string YearToText;
+  // The place code a new declaration starts at (empty: none), and whether a change of the
+  // taxpayer's kind, the card's included, sets it: "214" for an organisation, "120" for a
+  // person.
+  std::string PlaceDefault;
+  bool PlaceByType;
+  // An unticked box removes its key (else it is stored as "0").
+  bool UntickedRemoved;
+  // How the file names the representative organisation, and whether it trims the patronymics
+  // before it looks at them.
+  fns::TTaxAgentOrg AgentOrg;
+  bool PatronymicsTrimmed;
   // The check's notices of a reorganisation code and of a correction number.
-  bool TitleNotices = true;
+  bool TitleNotices;
   // The cash-register deduction of Section 3: its tab, its lines, keys and note; the forms
   // before 2017 have none.
-  bool Kkt = true;
+  bool Kkt;
   // Line 040 of feature 1 is line 010 less lines 020 and 030; the forms before 2017 take
   // line 020 only.
-  bool Line040Less030 = true;
+  bool Line040Less030;
   // The 2018 form: Section 3 computes the tax before the cash-register expenses, takes them
   // on line 040 from Section 4, the register list with the parts used earlier and now, and
   // pays line 050; the OKVED code is kept but neither shown nor filed.
-  bool Section4 = false;
+  bool Section4;
   // The form's column heads: "Показатели" and "Значения показателей" over the sender's and the
   // description's rows; "Показатели", "Код строки", "Значения показателей", numbered, and
   // "(в рублях)" over Section 3's lines.
-  bool ColumnHeads = false;
+  bool ColumnHeads;
   // Red notices above the tabs, blinking once after the window first shows.
-  std::vector<std::string> Notices = {};
+  std::vector<std::string> Notices;
   // The 2012 and 2013 forms' editor: the municipal code named OKATO and its length not asked
   // about (2012); the page check's K1 before the base yield (2012); the check's year steps after
   // the lowest year (YearFrom).
-  bool Okato = false;
-  bool K1First = false;
-  std::vector<fns::TTaxTitleStep> (*YearSteps13)() = nullptr;
+  bool Okato;
+  bool K1First;
+  std::vector<fns::TTaxTitleStep> (*YearSteps13)();
   // The sender tab has the representative's kind above the representative organisation's name
   // (else below it; the 2012 and 2013 forms have no kind).
   bool AgentKindFirst;

@@ -23,6 +23,42 @@
 
 namespace envd {
 
+const std::vector<const char *> D060Periods = {
+    "21 - 1 квартал",
+    "22 - 2 квартал",
+    "23 - 3 квартал",
+    "24 - 4 квартал",
+    "51 - 1 квартал при реорганизации (ликвидации) организации",
+    "54 - 2 квартал при реорганизации (ликвидации) организации",
+    "55 - 3 квартал при реорганизации (ликвидации) организации",
+    "56 - 4 квартал при реорганизации (ликвидации) организации"};
+const std::vector<const char *> D060Places = {
+    "120 - По месту жительства индивидуального предпринимателя",
+    "214 - По месту нахождения российской организации, не являющейся крупнейшим "
+    "налогоплательщиком",
+    "215 - По месту нахождения правопреемника, не являющегося крупнейшим налогоплательщиком",
+    "245 - По месту осуществления деятельности иностранной организации через постоянное "
+    "представительство",
+    "310 - По месту осуществления деятельности российской организации",
+    "320 - По месту осуществления деятельности индивидуального предпринимателя",
+    "331 - По месту осуществления деятельности иностранной организации через отделение "
+    "иностранной организации"};
+const std::vector<const char *> D060Periods13 = [] {
+  std::vector<const char *> periods = D060Periods;
+  periods.insert(periods.begin() + 4,
+                 "50 - Последний налоговый период при реорганизации (ликвидации) организации");
+  return periods;
+}();
+const std::vector<const char *> D060Places13 = [] {
+  std::vector<const char *> places = D060Places;
+  places.insert(places.end(),
+                {"332 - По месту осуществления деятельности иностранной организации через иную "
+                 "организацию",
+                 "333 - По месту осуществления деятельности иностранной организации через "
+                 "физическое лицо"});
+  return places;
+}();
+
 TD060Editor::TD060Editor(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use &UseOf,
                          TDocValues &ValuesOf, const TSmallEdition &Small)
     : Host(HostOf), Edition(EditionOf), FileGuid(StampGuid()), Use(UseOf), Values(ValuesOf),
@@ -57,6 +93,7 @@ bool TD060Editor::EditCycle() {
   LoadingEnd();
   if (!read)
     return false;
+  NewDocument = isNew;
   if (Use.MainRecord->ItemFind(D060RecalcKey)) {
     OwnYear = StrTrim(Use.MainRecord->FieldGet("Д_Г", ""));
     OwnPeriod = StrTrim(Use.MainRecord->FieldGet("Д_П", ""));
@@ -76,6 +113,18 @@ bool TD060Editor::EditCycle() {
 void TD060Editor::Section1Add() {
   if (Section1RowAdd(this, FSmall, *R1, MasterR1->ColLi->RowSelected()))
     ModifiedSet();
+}
+
+void TD060Editor::Section1ListMake(QWidget *Panel, TRowGroup Group,
+                                   std::function<void(TLxMaster *, TLxColLi *)> Fill) {
+  MasterR1 = std::make_unique<TLxMaster>(Panel);
+  R1 = std::make_unique<TRowStore>(std::move(Group), MasterR1.get());
+  MasterR1->OnFill = std::move(Fill);
+  MasterR1->OnAdd = [this](TLxMaster *) { Section1Add(); };
+  MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
+  MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
+  MasterR1->Fill();
+  ListButtonsFollow(*MasterR1);
 }
 
 void TD060Editor::Section1Edit() {
@@ -128,6 +177,13 @@ void TD060Editor::FirstActivateSet(std::function<void()> Extra) {
     if (Extra)
       Extra();
   };
+}
+
+void TD060Editor::RecalculatedIfMarked(TLxBase &Record) {
+  if (!Record.ItemFind(D060RecalcKey))
+    return;
+  RecalculateAll();
+  Record.FieldLimit(D060RecalcKey, 0);
 }
 
 } // namespace envd

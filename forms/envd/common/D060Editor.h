@@ -19,6 +19,7 @@
 class QLineEdit;
 class QPushButton;
 class TLxBase;
+class TLxColLi;
 class TLxMaster;
 
 namespace fns {
@@ -32,6 +33,11 @@ namespace envd {
 
 class TPageList;
 struct TSmallEdition;
+
+// The period and place lists of the 2015-2018 forms; the 2012 and 2013 forms have the last
+// period "50" after the fourth quarter and two more places of a foreign organisation.
+extern const std::vector<const char *> D060Periods, D060Places;
+extern const std::vector<const char *> D060Periods13, D060Places13;
 
 class TD060Editor : public fns::TTaxDeclEdit {
 public:
@@ -52,6 +58,9 @@ public:
   void Section1Delete();
   virtual void BitBtnPeriodClick() = 0;
 
+  // Opening a declaration marked for recalculation: every section computed again.
+  virtual void RecalculateAll() = 0;
+
   std::string Year() const;
   std::string Period() const;
   std::string K1Of(const std::string &Year) const;
@@ -68,6 +77,10 @@ protected:
   // "Рас&чет из Разделов 2 и 3": line 010's total and the tax payable spread over Section 1's
   // rows by each page's share; a Section 3 without the total says so.
   void Section1Spread(const std::vector<TPageTax> &Pages, QLineEdit *Total, QLineEdit *Payable);
+  // Section 1's list on Panel, its rows in a store of Group, with the columns Fill makes and
+  // the line dialog behind its buttons.
+  void Section1ListMake(QWidget *Panel, TRowGroup Group,
+                        std::function<void(TLxMaster *, TLxColLi *)> Fill);
   // The page list given the window's year, period, K1 table and address directory; its user
   // edits mark the declaration.
   void PageListBind(TPageList &List);
@@ -76,11 +89,16 @@ protected:
   void DeclBarBind(std::function<void()> File);
   // The first activation: the first tab, the tax office field focused, then Extra.
   void FirstActivateSet(std::function<void()> Extra = {});
+  // A record converted from another kind is computed again as it opens; the mark goes from the
+  // record in memory, from the file at the next save.
+  void RecalculatedIfMarked(TLxBase &Record);
 
   // No stored period: the first of the list (2012 and 2013 forms).
   bool PeriodFirstByDefault = false;
   // The record takes the register card's year before it is loaded (the 2017 and 2018 forms).
   bool YearIntoRecord = false;
+  // The main record holds no declaration yet: the window opens as the card filled it.
+  bool NewDocument = false;
   TD060Use &Use;
   TDocValues &Values;
 

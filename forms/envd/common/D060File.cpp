@@ -37,7 +37,7 @@ TXmlAttr ReorgAttr(const char *Name, const char *Key) {
 
 // Every form's envelope: the title's codes, OKVED and the telephone, the reorganisation inside
 // "НПЮЛ" with the successor's numbers only where there is a successor.
-fns::TTaxEnvelope Envelope() {
+fns::TTaxEnvelope Envelope(const TD060Edition &Edition) {
   return {
       .Kinds = fns::TTaxKinds::OrganisationOrPerson,
       .Document = fns::TaxDocumentAttrs(),
@@ -49,16 +49,16 @@ fns::TTaxEnvelope Envelope() {
                          ReorgAttr("КПП", fns::envkey::ReorgKPP)},
                         XmlIfText(fns::envkey::ReorgCode)}},
       .SignerOpen = false,
-      // Every form writes the representative organisation's name whenever it is given.
-      .AgentOrg = fns::TTaxAgentOrg::AsGiven,
-      .PatronymicsTrimmed = true,
+      .AgentOrg = Edition.AgentOrg,
+      .PatronymicsTrimmed = Edition.PatronymicsTrimmed,
   };
 }
 
 // Format 5.09 has no OKVED code, takes the cash-register expenses on line 040 and pays line
 // 050, and lists the registers used in "СумККТУм"; format 5.05 has no rate of a page.
-TXmlTable TableMake(bool Section4, bool Rate = true) {
-  fns::TTaxEnvelope envelope = Envelope();
+TXmlTable TableMake(const TD060Edition &Edition) {
+  const bool Section4 = Edition.Section4, Rate = Edition.Page.RateLine;
+  fns::TTaxEnvelope envelope = Envelope(Edition);
   if (Section4)
     envelope.Payer.erase(envelope.Payer.begin());
   // clang-format off
@@ -151,7 +151,8 @@ TXmlData PageData(const TPage &P) {
 
 // The 2013 body: the budget code, the pages with their service codes and without monthly days
 // or bases, values as shown.
-TXmlTable Table13Make(const char *Municipal) {
+TXmlTable Table13Make(const TD060Edition &Edition) {
+  const char *Municipal = Edition.Okato ? "ОКАТО" : "ОКТМО";
   // clang-format off
   const TXmlTable body = {
       {.Level = 4, .Name = "ЕНВД", .KeepOpen = true},
@@ -173,7 +174,7 @@ TXmlTable Table13Make(const char *Municipal) {
                  {"СумУменОбщ", "050", R::IfNotZero}, {"НалПУ", "060"}}},
   };
   // clang-format on
-  return fns::TaxEnvelopeTable(Envelope(), body);
+  return fns::TaxEnvelopeTable(Envelope(Edition), body);
 }
 
 TXmlData Page13Data(const TPage13 &Page) {
@@ -215,12 +216,7 @@ std::vector<TXmlAttr> D060AddressAttrs() {
 
 const TFileIdRules D060FileId = {.Prefix = "NO_ENVD"};
 const TFileIdRules D060FileId13 = {.Prefix = "NO_ENVD", .Agent = TFileIdAgent::CheckedKppChars};
-const TXmlTable D060Table504 = Table13Make("ОКТМО");
-const TXmlTable D060Table503 = Table13Make("ОКАТО");
-
-const TXmlTable &D060Table13Of(const TD060Edition &Edition) {
-  return Edition.Format == "5.03" ? D060Table503 : D060Table504;
-}
+TXmlTable D060Table13Of(const TD060Edition &Edition) { return Table13Make(Edition); }
 
 TFileId D060FileId13Of(const TDecl13Values &V, const std::string &Guid) {
   return fns::TaxDecl13FileId(D060FileId13, V.Head, Guid);
@@ -246,15 +242,7 @@ TXmlData D060Data13(const TD060Edition &Edition, const TDecl13Values &V,
     v["0" + StrOfInt(int32_t(i + 1)) + "0"] = V.R3[i];
   return d;
 }
-const TXmlTable D060Table = TableMake(false);
-const TXmlTable D060Table509 = TableMake(true);
-const TXmlTable D060Table505 = TableMake(false, false);
-
-const TXmlTable &D060TableOf(const TD060Edition &Edition) {
-  if (Edition.Section4)
-    return D060Table509;
-  return Edition.Page.RateLine ? D060Table : D060Table505;
-}
+TXmlTable D060TableOf(const TD060Edition &Edition) { return TableMake(Edition); }
 
 TFileId D060FileIdOf(const TDeclValues &V, const std::string &Guid) {
   return fns::TaxFileId(D060FileId, V.Sender, V.Date, Guid);

@@ -21,10 +21,9 @@ std::vector<TXmlAttr> D060AddressAttrs();
 
 // "NO_ENVD_" A "_" K "_" taxpayer "_" date "_" GUID.
 extern const TFileIdRules D060FileId;
-extern const TXmlTable D060Table, D060Table509, D060Table505;
 // The table of the edition's format: 5.09 with Section 4, 5.05 for pages without a rate, else
 // the 5.06 and 5.07 one.
-const TXmlTable &D060TableOf(const TD060Edition &Edition);
+TXmlTable D060TableOf(const TD060Edition &Edition);
 
 TFileId D060FileIdOf(const TDeclValues &Values, const std::string &Guid);
 TXmlData D060Data(const TD060Edition &Edition, const TDeclValues &Values,
@@ -62,8 +61,7 @@ struct TDecl13Values {
 // characters without the rule against a leading "00".
 extern const TFileIdRules D060FileId13;
 // 5.04 names the municipal code OKTMO, 5.03 OKATO.
-extern const TXmlTable D060Table504, D060Table503;
-const TXmlTable &D060Table13Of(const TD060Edition &Edition);
+TXmlTable D060Table13Of(const TD060Edition &Edition);
 TFileId D060FileId13Of(const TDecl13Values &Values, const std::string &Guid);
 TXmlData D060Data13(const TD060Edition &Edition, const TDecl13Values &Values,
                     const std::string &FileId);

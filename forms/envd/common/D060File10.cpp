@@ -3,6 +3,8 @@
 #include "forms/envd/common/D060File.h"
 #include "forms/fns/common/TaxEnvelope.h"
 
+#include <QCoreApplication>
+#include <QLabel>
 #include <QProgressBar>
 #include <algorithm>
 
@@ -49,13 +51,30 @@ TXmlTable TableMake() {
        .Payer = {{"ОКВЭД", fns::envkey::OKVED}, {"Тлф", fns::envkey::Tel, R::IfText}},
        .SignerOpen = true,
        .AgentOrg = fns::TTaxAgentOrg::AsGiven,
-       .PatronymicsTrimmed = true},
+       .PatronymicsTrimmed = false},
       body);
   // These forms write the representative whenever one is named, and his organisation's name
   // whenever it is given.
   const auto agent =
       std::find_if(t.begin(), t.end(), [](const TXmlRow &Row) { return Row.Name == "СвПред"; });
   agent->When = XmlIfText(AgentKey);
+  // The gauge moves on after the heads of "Файл" and "Документ", after "СвНП", "Подписант" and
+  // "ЕНВД", and at the end.
+  const auto step = [](int Level) {
+    return TXmlRow{.Level = Level, .Step = [](TFormEFFile &W, const TXmlScope &) {
+                     W.GaugeProgress->setValue(W.GaugeProgress->value() + 1);
+                     QCoreApplication::processEvents();
+                   }};
+  };
+  const auto before = [&t](const char *Name) {
+    return std::find_if(t.begin(), t.end(), [Name](const TXmlRow &R) { return R.Name == Name; });
+  };
+  t.insert(before("Документ"), step(2));
+  t.insert(before("Документ") + 1, step(4));
+  t.insert(before("Подписант"), step(4));
+  t.insert(before("ЕНВД"), step(4));
+  t.push_back(step(4));
+  t.push_back(step(0));
   return t;
 }
 
@@ -131,6 +150,11 @@ TFormD060File10::TFormD060File10(QWidget *Owner, const TD060Of2010Edition &Editi
                                  std::function<TD060Of2010Values()> Values, const THeadVar &Globals)
     : TTaxFileWindow(Owner, Globals, std::string(), TLineMode::Own), Edition(Edition),
       Values(std::move(Values)) {}
+
+void TFormD060File10::FileBuild() {
+  LabelProgress->clear();
+  FileId = FileWrite();
+}
 
 void TFormD060File10::ProgressReset() {
   TTaxFileWindow::ProgressReset();

@@ -39,6 +39,8 @@ public:
   TFormD060File10(QWidget *Owner, const TD060Of2010Edition &Edition,
                   std::function<TD060Of2010Values()> Values, const THeadVar &Globals);
   void ProgressReset() override;
+  // The label emptied; the gauge steps six times as the file is written.
+  void FileBuild() override;
 
 protected:
   std::string FileWrite() override;

@@ -15,9 +15,9 @@ struct TD060File0708Edition {
   fns::TFlatFileEdition Window;
   // An empty representative: "УпПред:" ",," and no "ДокУпПред:" (2008), or an empty value and
   // the document line only when both are given (2007).
-  bool AgentCommasKept = true;
+  bool AgentCommasKept;
   // "НомерПериодОтч:" as a number without leading zeros (2008), or as the list holds it.
-  bool QuarterAsNumber = true;
+  bool QuarterAsNumber;
 };
 
 // The lists' values as the editor holds them, rows by number.

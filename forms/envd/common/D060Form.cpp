@@ -37,26 +37,6 @@ namespace envd {
 
 namespace {
 
-const std::vector<const char *> Periods = {
-    "21 - 1 квартал",
-    "22 - 2 квартал",
-    "23 - 3 квартал",
-    "24 - 4 квартал",
-    "51 - 1 квартал при реорганизации (ликвидации) организации",
-    "54 - 2 квартал при реорганизации (ликвидации) организации",
-    "55 - 3 квартал при реорганизации (ликвидации) организации",
-    "56 - 4 квартал при реорганизации (ликвидации) организации"};
-const std::vector<const char *> Places = {
-    "120 - По месту жительства индивидуального предпринимателя",
-    "214 - По месту нахождения российской организации, не являющейся крупнейшим "
-    "налогоплательщиком",
-    "215 - По месту нахождения правопреемника, не являющегося крупнейшим налогоплательщиком",
-    "245 - По месту осуществления деятельности иностранной организации через постоянное "
-    "представительство",
-    "310 - По месту осуществления деятельности российской организации",
-    "320 - По месту осуществления деятельности индивидуального предпринимателя",
-    "331 - По месту осуществления деятельности иностранной организации через отделение "
-    "иностранной организации"};
 const std::vector<const char *> Features = {
     "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим лицам",
     "2 - Индивидуальный предприниматель, не производящий выплаты и иные вознаграждения "
@@ -150,9 +130,9 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
       fns::TTaxSenderForm{.Program = Edition.Program,
                           .Format = Edition.Format,
                           .Knd = Edition.Knd,
-                          .Periods = Periods,
-                          .Places = Places,
-                          .PlaceDefault = "",
+                          .Periods = D060Periods,
+                          .Places = D060Places,
+                          .PlaceDefault = Edition.PlaceDefault,
                           .Counter = Edition.Counter,
                           .Oktmo = false,
                           .Okved = true,
@@ -173,7 +153,7 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
                           .InfoStart = {},
                           .FirmCaption = "Организаци&я",
                           .ColumnHeads = Edition.ColumnHeads,
-                          .UntickedRemoved = false},
+                          .UntickedRemoved = Edition.UntickedRemoved},
       Values[dvFirm]);
   Sender->OnChanged = [this] { ModifiedSet(); };
   connect(Sender->Fields.Combo("ComboBoxType"), &QComboBox::currentIndexChanged, this,
@@ -188,36 +168,22 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
             });
 
   const auto panelOf = [](QWidget *Tab, const char *Head, const char *Name) {
-    auto *l = new QVBoxLayout(Tab);
-    auto *head = new QLabel(CpToQt(Head), Tab);
-    head->setWordWrap(true);
-    l->addWidget(head);
-    auto *panel = new QWidget(Tab);
-    panel->setObjectName(QString::fromLatin1(Name));
-    panel->setMinimumHeight(160);
-    l->addWidget(panel, 1);
-    return std::pair{l, panel};
+    QVBoxLayout *l = SectionHeaded(Tab, Head);
+    return std::pair{l, SectionPanel(Tab, l, Name)};
   };
 
   // Section 1.
   auto [r1Layout, panelR1] =
       panelOf(r1, "Раздел 1. Сумма единого налога на вмененный доход, подлежащая уплате в бюджет",
               "PanelR1");
-  MasterR1 = std::make_unique<TLxMaster>(panelR1);
-  R1 = std::make_unique<TRowStore>(GroupOf(Section1Keys()), MasterR1.get());
-  MasterR1->OnFill = [](TLxMaster *, TLxColLi *l) {
+  Section1ListMake(panelR1, GroupOf(Section1Keys()), [](TLxMaster *, TLxColLi *l) {
     TLxColLiColumn oktmo = ListColumn(" ОКТМО ", 50, TLxAlign::Center, vtText, TLxTotalMode::Rows);
     TLxColLiColumn sum =
         ListColumn(" Сумма ", 50, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
     oktmo.SortMode = sum.SortMode = TLxSortMode::AscendingOrOff;
     oktmo.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
     l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, oktmo, sum});
-  };
-  MasterR1->OnAdd = [this](TLxMaster *) { Section1Add(); };
-  MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
-  MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
-  MasterR1->Fill();
-  ListButtonsFollow(*MasterR1);
+  });
   // The calculation stands in a strip between the heading and the list.
   BitBtnR1Calc = LxButtonMake(r1, "BitBtnR1Calc", "Рас&чет из Разделов 2 и 3", "");
   r1Layout->insertWidget(1, BitBtnR1Calc, 0, Qt::AlignLeft);
@@ -240,11 +206,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   });
 
   // Section 3.
-  auto *r3Layout = new QVBoxLayout(r3);
-  auto *r3Head = new QLabel(
-      CpToQt("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период"), r3);
-  r3Head->setWordWrap(true);
-  r3Layout->addWidget(r3Head);
+  QVBoxLayout *r3Layout = SectionHeaded(
+      r3, "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
   // The lines as the form has them: caption, line code, value.
   TSectionLines lines(r3, r3Layout, Edition.ColumnHeads, Edition.ColumnHeads);
   ComboBoxR3s005k3 = new QComboBox(r3);
@@ -347,6 +310,8 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   r3Layout->addWidget(MemoR3);
   connect(ComboBoxR3s005k3, &QComboBox::currentIndexChanged, this, [this] {
     ModifiedSet();
+    if (!Loading())
+      MemoR3->setPlainText(ComboBoxR3s005k3->currentText());
     FeatureApply();
   });
   connect(ButtonR3s010k2, &QPushButton::clicked, this, [this] { Button010Click(); });
@@ -434,6 +399,15 @@ TFormD060::TFormD060(kit::THost &HostOf, const TD060Edition &EditionOf, TD060Use
   FeatureApply();
   if (Edition.Section4)
     KktChoiceShow();
+  // Entering line 005 shows its entry in full; leaving a field of the description tab or of
+  // Section 3 empties both memos.
+  fns::TaxMemoShownOnEntering(ComboBoxR3s005k3, MemoR3, [this] { return Loading(); });
+  std::vector<const char *> clearers = {"EditApp",        "EditFormatVer",   "EditKND",
+                                        "EditDate",       "EditYear",        "EditNum",
+                                        "ComboBoxPeriod", "ComboBoxKodPlace"};
+  for (const auto &line : Section3Keys(Edition))
+    clearers.push_back(line.second);
+  fns::TaxMemosClearedOnLeaving(this, clearers, {Sender->MemoForm, MemoR3});
 }
 
 void TFormD060::Timer1Timer() {
@@ -469,10 +443,8 @@ void TFormD060::Load(TLxBase &Record) {
     KktChoiceShow();
   }
   FeatureApply();
-  if (Record.ItemFind(D060RecalcKey)) {
-    RecalculateAll();
-    Record.FieldLimit(D060RecalcKey, 0);
-  }
+  MemoR3->clear();
+  RecalculatedIfMarked(Record);
   LoadingEnd();
 }
 
@@ -564,8 +536,6 @@ void TFormD060::BitBtnR1CalcClick() {
 
 void TFormD060::FeatureApply() {
   TSection3 s = R3Values();
-  const int i = ComboBoxR3s005k3->currentIndex();
-  MemoR3->setPlainText(i < 0 ? QString() : ComboBoxR3s005k3->itemText(i));
   if (Edition.Section4) {
     FeatureRule2018(s);
     EditR3s020k3->setEnabled(s.L020On);

@@ -82,7 +82,7 @@ public:
   void BitBtnFileClick();
   void BitBtnPeriodClick() override;
   // The load-time recalculation of a converted declaration: pages, Section 3, Section 1.
-  void RecalculateAll();
+  void RecalculateAll() override;
 
   std::unique_ptr<fns::TTaxSender> Sender;
   std::unique_ptr<TLxMaster> MasterKKT;

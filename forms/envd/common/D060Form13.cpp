@@ -37,32 +37,14 @@ const char D060Kbk13[] =
 
 namespace {
 
-const std::vector<const char *> Periods13 = {
-    "21 - 1 квартал",
-    "22 - 2 квартал",
-    "23 - 3 квартал",
-    "24 - 4 квартал",
-    "50 - Последний налоговый период при реорганизации (ликвидации) организации",
-    "51 - 1 квартал при реорганизации (ликвидации) организации",
-    "54 - 2 квартал при реорганизации (ликвидации) организации",
-    "55 - 3 квартал при реорганизации (ликвидации) организации",
-    "56 - 4 квартал при реорганизации (ликвидации) организации"};
-const std::vector<const char *> Places13 = {
-    "120 - По месту жительства индивидуального предпринимателя",
-    "214 - По месту нахождения российской организации, не являющейся крупнейшим "
-    "налогоплательщиком",
-    "215 - По месту нахождения правопреемника, не являющегося крупнейшим налогоплательщиком",
-    "245 - По месту осуществления деятельности иностранной организации через постоянное "
-    "представительство",
-    "310 - По месту осуществления деятельности российской организации",
-    "320 - По месту осуществления деятельности индивидуального предпринимателя",
-    "331 - По месту осуществления деятельности иностранной организации через отделение "
-    "иностранной организации",
-    "332 - По месту осуществления деятельности иностранной организации через иную организацию",
-    "333 - По месту осуществления деятельности иностранной организации через физическое лицо"};
-
 // The Section 3 lines and their keys.
 const char *const R3Keys[6] = {"П3_010", "П3_020", "П3_030", "П3_040", "П3_050", "П3_060"};
+
+// The fields whose leaving empties both hint memos.
+const char *const MemoClearers[] = {
+    "EditApp",      "EditFormatVer", "EditKND",          "EditDate",       "EditYear",
+    "EditNum",      "EditR3s010k3",  "ComboBoxKodPlace", "ComboBoxPeriod", "ComboBoxR1s010k3",
+    "EditR3s020k3", "EditR3s030k3",  "EditR3s040k3",     "EditR3s050k3",   "EditR3s060k3"};
 
 void FocusIfCan(QWidget *W) {
   if (W && W->isEnabled() && W->isVisible())
@@ -93,8 +75,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
                                                fns::TTaxSender13Form{.Program = Edition.Program,
                                                                      .Format = Edition.Format,
                                                                      .Knd = Edition.Knd,
-                                                                     .Periods = Periods13,
-                                                                     .Places = Places13,
+                                                                     .Periods = D060Periods13,
+                                                                     .Places = D060Places13,
                                                                      .AfterFill = {},
                                                                      .ListsByCode = true,
                                                                      .Reorganisation = true,
@@ -104,40 +86,27 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   const char *code = Edition.Okato ? "ОКАТО" : "ОКТМО";
 
   // Section 1.
-  auto *r1Layout = new QVBoxLayout(r1);
-  auto *r1Head = new QLabel(
-      CpToQt("Раздел 1. Сумма единого налога на вмененный доход, подлежащая уплате в бюджет"), r1);
-  r1Head->setWordWrap(true);
-  r1Layout->addWidget(r1Head);
+  QVBoxLayout *r1Layout = SectionHeaded(
+      r1, "Раздел 1. Сумма единого налога на вмененный доход, подлежащая уплате в бюджет");
   TSectionLines kbk(r1, r1Layout, true);
   ComboBoxR1s010k3 = new QComboBox(r1);
   ComboBoxR1s010k3->setObjectName(QStringLiteral("ComboBoxR1s010k3"));
   ComboBoxR1s010k3->addItem(CpToQt(D060Kbk13));
   HintSet(ComboBoxR1s010k3, "Код бюджетной классификации");
   kbk.Add(ComboBoxR1s010k3, "010 Код бюджетной классификации");
-  auto *panelR1 = new QWidget(r1);
-  panelR1->setObjectName(QStringLiteral("PanelR1"));
-  panelR1->setMinimumHeight(160);
-  r1Layout->addWidget(panelR1, 1);
-  MasterR1 = std::make_unique<TLxMaster>(panelR1);
-  R1 = std::make_unique<TRowStore>(
+  Section1ListMake(
+      SectionPanel(r1, r1Layout, "PanelR1"),
       TRowGroup{.Keys = Section1Keys(), .Cells = {{}, {.Key = "П1_020"}, {.Key = "П1_030"}}},
-      MasterR1.get());
-  MasterR1->OnFill = [code](TLxMaster *, TLxColLi *l) {
-    const std::string head = std::string(" ") + code + " ";
-    TLxColLiColumn place =
-        ListColumn(head.c_str(), 50, TLxAlign::Center, vtText, TLxTotalMode::Rows);
-    place.HeaderText = head;
-    TLxColLiColumn sum =
-        ListColumn(" Сумма ", 50, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
-    place.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
-    l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, place, sum});
-  };
-  MasterR1->OnAdd = [this](TLxMaster *) { Section1Add(); };
-  MasterR1->OnEdit = [this](TLxMaster *) { Section1Edit(); };
-  MasterR1->OnDelete = [this](TLxMaster *) { Section1Delete(); };
-  MasterR1->Fill();
-  ListButtonsFollow(*MasterR1);
+      [code](TLxMaster *, TLxColLi *l) {
+        const std::string head = std::string(" ") + code + " ";
+        TLxColLiColumn place =
+            ListColumn(head.c_str(), 50, TLxAlign::Center, vtText, TLxTotalMode::Rows);
+        place.HeaderText = head;
+        TLxColLiColumn sum =
+            ListColumn(" Сумма ", 50, TLxAlign::Center, vtDecimal, TLxTotalMode::DecimalSum);
+        place.SortOrder = sum.SortOrder = TLxSortOrder::Ascending;
+        l->ColumnsSet({{.Width = 16, .Storage = TLxStorage::Hooked, .CellImage = 2}, place, sum});
+      });
   ButtonR1Calc = LxButtonAdd(r1, r1Layout, "ButtonR1Calc", "Рас&чет из Разделов 2 и 3");
   connect(ButtonR1Calc, &QPushButton::clicked, this, [this] { ButtonR1CalcClick(); });
   Memo1 = new QPlainTextEdit(r1);
@@ -151,30 +120,19 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   });
 
   // Section 2.
-  auto *r2Layout = new QVBoxLayout(r2);
-  auto *r2Head = new QLabel(CpToQt("Раздел 2. Расчет суммы единого налога на вмененный доход по "
-                                   "отдельным видам деятельности"),
-                            r2);
-  r2Head->setWordWrap(true);
-  r2Layout->addWidget(r2Head);
+  QVBoxLayout *r2Layout = SectionHeaded(r2, "Раздел 2. Расчет суммы единого налога на вмененный "
+                                            "доход по отдельным видам деятельности");
   BitBtnR2Calc = LxButtonAdd(r2, r2Layout, "BitBtnR2Calc", "Рас&чет всех разделов 2",
                              "Перерасчет всех разделов 2");
-  auto *panelR2 = new QWidget(r2);
-  panelR2->setObjectName(QStringLiteral("PanelR2"));
-  panelR2->setMinimumHeight(160);
-  r2Layout->addWidget(panelR2, 1);
-  R2 = std::make_unique<TSection2ListOf2013>(panelR2, Edition.Okato);
+  R2 = std::make_unique<TSection2ListOf2013>(SectionPanel(r2, r2Layout, "PanelR2"), Edition.Okato);
   R2->Globals = &Host.Globals();
   PageListBind(*R2);
   // The recalculation marks nothing: it is the program's own fill.
   connect(BitBtnR2Calc, &QPushButton::clicked, this, [this] { R2->Recalculate(); });
 
   // Section 3.
-  auto *r3Layout = new QVBoxLayout(r3);
-  auto *r3Head = new QLabel(
-      CpToQt("Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период"), r3);
-  r3Head->setWordWrap(true);
-  r3Layout->addWidget(r3Head);
+  QVBoxLayout *r3Layout = SectionHeaded(
+      r3, "Раздел 3. Расчет суммы единого налога на вмененный доход за налоговый период");
   ButtonR3Calc = LxButtonAdd(r3, r3Layout, "ButtonR3Calc", "Рас&чет всего раздела");
   connect(ButtonR3Calc, &QPushButton::clicked, this, [this] { ButtonR3CalcClick(); });
   TSectionLines lines(r3, r3Layout, true, true);
@@ -243,6 +201,8 @@ TFormD060Of2013::TFormD060Of2013(kit::THost &HostOf, const TD060Edition &Edition
   });
   OnCheck = [this] { return CheckDeclaration(); };
   FirstActivateSet();
+  fns::TaxMemoShownOnEntering(ComboBoxR1s010k3, Memo1, [this] { return Loading(); });
+  fns::TaxMemosClearedOnLeaving(this, MemoClearers, {Memo1, Sender->MemoForm});
 }
 
 TFormD060Of2013::~TFormD060Of2013() = default;
@@ -250,6 +210,10 @@ TFormD060Of2013::~TFormD060Of2013() = default;
 void TFormD060Of2013::Load(TLxBase &Record) {
   LoadingBegin();
   Sender->Load(Record);
+  // A stored declaration without a place has none; a new one keeps its taxpayer's, which the
+  // check would refuse to miss.
+  if (!NewDocument && !Record.ItemFind("Д_М"))
+    Sender->Fields.Combo("ComboBoxKodPlace")->setCurrentIndex(-1);
   ComboBoxR1s010k3->setCurrentIndex(IntOfStr(StrTrim(Record.FieldGet("П1_010", ""))));
   R1->Load(Record);
   R2->Store->Load(Record);
@@ -259,10 +223,7 @@ void TFormD060Of2013::Load(TLxBase &Record) {
     if (Record.ItemFind(R3Keys[k]))
       TextSet(edits[k], StrTrim(Record.FieldGet(R3Keys[k], "")));
   Memo1->clear();
-  if (Record.ItemFind(D060RecalcKey)) {
-    RecalculateAll();
-    Record.FieldLimit(D060RecalcKey, 0);
-  }
+  RecalculatedIfMarked(Record);
   LoadingEnd();
 }
 

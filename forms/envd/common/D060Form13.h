@@ -57,7 +57,7 @@ public:
   void ButtonR3s060k2Click();
   void ButtonR3CalcClick();
   void BitBtnPeriodClick() override;
-  void RecalculateAll();
+  void RecalculateAll() override;
 
   std::unique_ptr<fns::TTaxSender13> Sender;
   std::unique_ptr<TSection2ListOf2013> R2;

@@ -34,6 +34,29 @@ std::string Key31(int Sheet, int Row) {
 
 } // namespace
 
+TD060Of2010Edition D060ListsOf2008(TD060Choices Kbk) {
+  return {.Program = "",
+          .Format = "",
+          .Activities = 0,
+          .K1 = THeadVarDecl::TK1Table({}, ""),
+          .K1Empty = "",
+          .Round = TD060Round::HalfUp,
+          .Kbk = std::move(Kbk),
+          .Section3Row2 = "",
+          .YearFrom = 0,
+          .YearTo = 0,
+          .KbkOld = "",
+          .KbkNew = "",
+          .KbkFrom = 0,
+          .SheetsK1Checked = false,
+          .PeriodIntoNextYear = false,
+          .NewByFile = false,
+          .FirmRefreshAsked = false,
+          .Counter = kit::TOrgCounter::Claim,
+          .BaseZeroUncounted = false,
+          .Maximised = false};
+}
+
 void TEFColLi_D060_3Of2008::RowsLoad(TLxBInfo &Record) {
   TD060List::RowsLoad(Section3Rows, Record);
 }

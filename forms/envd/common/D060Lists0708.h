@@ -9,6 +9,10 @@
 
 namespace envd {
 
+// The lists the 2006-2008 editors share with the 2009/2010 ones read only the budget codes
+// of Section 1; the 2009/2010 rules of their edition table stay unused.
+TD060Of2010Edition D060ListsOf2008(TD060Choices Kbk);
+
 enum TSection3Of2008Row { t3Tax = 0, t3Contributions, t3Benefits, t3Reduction, t3Payable };
 
 class TEFColLi_D060_3Of2008 : public TD060List {

@@ -36,33 +36,35 @@ using TD060Choices = std::vector<std::pair<const char *, const char *>>;
 struct TD060Of2010Edition {
   const char *Program; // "ТОЛМ: ImputedDecl10a (2012.03.30)"
   const char *Format;  // "5.02"
-  int Activities = 22;
+  int Activities;
   // K1 of a year (line 080's default and the next period's), and what an emptied line 080
   // gets back.
   THeadVarDecl::TK1Table K1;
-  const char *K1Empty = "1.295";
+  const char *K1Empty;
   // Lines 100 and 110 of a sheet, and the half of the tax in Section 3 (HalfUp: truncated).
-  TD060Round Round = TD060Round::HalfUp;
+  TD060Round Round;
   TD060Choices Kbk;
   const char *Section3Row2;
   // The check: the first year, the last one (0: none) and the budget code rule (the code of
   // years before KbkFrom, and from it on; an empty KbkNew: KbkOld whatever the year); the
   // sheets' K1 by year.
-  int YearFrom = 2010;
-  int YearTo = 2011;
-  const char *KbkOld = "18210502020021000110";
-  const char *KbkNew = "18210502010021000110";
-  int KbkFrom = 2011;
-  bool SheetsK1Checked = true;
+  int YearFrom;
+  int YearTo;
+  const char *KbkOld;
+  const char *KbkNew;
+  int KbkFrom;
+  bool SheetsK1Checked;
   // The next period goes on into the next year (10a) or stays within it (09a).
-  bool PeriodIntoNextYear = true;
+  bool PeriodIntoNextYear;
   // The sender is filled whole for a record file this Execute made (09a), else for a
   // declaration never saved (no "Д_Д").
-  bool NewByFile = false;
-  bool FirmRefreshAsked = false;
-  kit::TOrgCounter Counter = kit::TOrgCounter::Busy;
+  bool NewByFile;
+  bool FirmRefreshAsked;
+  kit::TOrgCounter Counter;
   // The file's tax base of a sheet without indicators is "0" (10a), else the sheet's own.
-  bool BaseZeroUncounted = false;
+  bool BaseZeroUncounted;
+  // The window is maximised when it shows.
+  bool Maximised;
   std::string K1Of(int Year) const;
 };
 

@@ -24,7 +24,7 @@ struct TD060RtfEdition {
   std::string Section31Title;
   // The 2006 form: OGRN and OGRNIP on the title page in place of OKVED, the chief accountant
   // signing in place of a representative, and every Section 1 signer dated.
-  bool AccountantSigns = false;
+  bool AccountantSigns;
 };
 
 // What the print reads: the record the editor's lists were saved into, the year, and the

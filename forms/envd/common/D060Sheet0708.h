@@ -16,9 +16,9 @@ struct TD060Sheet0708Edition {
   const char *K1;
   // K1 emptied takes the edition's again (2007, 2008); in 2006 it is the user's, "1" only when
   // none is stored.
-  bool K1Refilled = true;
+  bool K1Refilled;
   // The K2 calculator's values kept with the sheet (2007, 2008; the 2006 form has none).
-  bool CalculatorKept = true;
+  bool CalculatorKept;
 };
 
 // The sixteen activities of the 2006 and 2007 forms (a function: editions' tables copy it while

@@ -45,9 +45,12 @@ TFormD060Sheet::TFormD060Sheet(QWidget *Owner, std::string Question,
       }
     });
   }
-  auto *bar = new QHBoxLayout;
+  PanelButtons = new QWidget(this);
+  PanelButtons->setObjectName(QStringLiteral("PanelButtons"));
+  auto *bar = new QHBoxLayout(PanelButtons);
+  bar->setContentsMargins(0, 0, 0, 0);
   BottomBar = bar;
-  layout->addLayout(bar);
+  layout->addWidget(PanelButtons);
   bar->addStretch(1);
   BitBtnOK = LxButtonAdd(this, bar, "BitBtnOK", "Сохранить", "Завершить и сохранить все изменения");
   BitBtnCancel =

@@ -29,6 +29,7 @@ public:
   QTabWidget *PageControl1 = nullptr;
   QPushButton *BitBtnOK, *BitBtnCancel;
   // The bottom bar; a kind's own buttons go before its stretch.
+  QWidget *PanelButtons;
   QBoxLayout *BottomBar;
   // The sheet's lists, one a panel; List is the first.
   std::unique_ptr<fns::TEFColLi_D060> List, List2;

@@ -93,6 +93,30 @@ void TD060SheetsEdit::TaxLoad(TLxBInfo &R) {
   Tax->LinesRebuild();
 }
 
+void TD060SheetsEdit::RecordListsLoad(TLxBInfo &R) {
+  for (const TRecordList &l : RecordLists)
+    l.Load(R);
+}
+
+void TD060SheetsEdit::TaxSheetsLoad(TLxBInfo &R, bool Recalculated,
+                                    const std::function<void()> &Rebuild) {
+  Tax->SheetsClear();
+  if (Recalculated)
+    Rebuild();
+  else
+    TaxLoad(R);
+  ButtonsUpdate(1);
+  ButtonsUpdate(2);
+}
+
+void TD060SheetsEdit::RecordSave(TLxBInfo &R, bool MarkRemoved) {
+  if (MarkRemoved)
+    R.FieldSet("~ПЕРЕРАСЧЕТ!", "");
+  for (const TRecordList &l : RecordLists)
+    l.Save(R);
+  SheetsSave(R);
+}
+
 void TD060SheetsEdit::SheetsSave(TLxBInfo &R) {
   R.FieldSet("П2Ч", StrOfInt(Part2->Count()));
   for (int i = 0; i < Part2->Count(); ++i)

@@ -5,6 +5,7 @@
 #include "forms/envd/common/D060Sheets.h"
 
 #include <functional>
+#include <vector>
 #include <memory>
 
 class QPushButton;
@@ -41,6 +42,22 @@ protected:
   void TaxLoad(TLxBInfo &Record);
   // Both lists' counts and sheets into the record.
   void SheetsSave(TLxBInfo &Record);
+
+  // The lists the record holds besides the sheets (Section 1, Section 3, the sender and the
+  // description), in the order they are loaded and saved.
+  struct TRecordList {
+    std::function<void(TLxBInfo &)> Load, Save;
+  };
+  template <class TList> static TRecordList RecordList(TList &List) {
+    return {[&List](TLxBInfo &R) { List.RowsLoad(R); }, [&List](TLxBInfo &R) { List.RowsSave(R); }};
+  }
+  std::vector<TRecordList> RecordLists;
+  void RecordListsLoad(TLxBInfo &Record);
+  // The tax sheets of a declaration marked for recalculation made by Rebuild, of any other
+  // loaded; then both lists' buttons.
+  void TaxSheetsLoad(TLxBInfo &Record, bool Recalculated, const std::function<void()> &Rebuild);
+  // The recalculation mark removed where the form keeps one, the lists and the sheets saved.
+  void RecordSave(TLxBInfo &Record, bool MarkRemoved);
 };
 
 } // namespace envd

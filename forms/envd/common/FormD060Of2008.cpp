@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <QDate>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -66,48 +67,48 @@ const TD060SenderEdition D060Sender0708 = {
 TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Values,
                                  const TD060Of2008Edition &Edition)
     : TD060SheetsEdit(Host, Use, Values, kit::TOrgCounter::Claim,
-                      {.FirmRefreshAsked = Edition.FirmRefreshAsked, .ExtraAfterFile = false}),
+                      {.FirmRefreshAsked = Edition.FirmRefreshAsked,
+                       .ExtraAfterFile = false,
+                       .Maximised = false}),
       Edition(Edition) {
   // These forms' window narrows to 480 (the 2009 and 2010 one stops at 600).
   setMinimumSize(480, 400);
   ListF = Edition.SenderList.Make(PanelF, *this, Edition.SenderKppKind);
   List0 = std::make_unique<fns::TEFColLi_Desc0708>(Panel0, *this, Edition.Description, *ListF);
   List1 = std::make_unique<TEFColLi_D060_1>(Panel1, *this, Edition.Lists);
-  Part2Make({.ListMake =
-                 [this](TFormD060Sheet &W) {
-                   W.List = std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W,
-                                                                    this->Edition.Sheet2);
-                   if (!this->Edition.Sheet2.CalculatorKept)
-                     return;
-                   HintSet(W.PanelMain, "Информация о папке документа");
-                   QPushButton *k2 =
-                       LxButtonMake(&W, "BitBtnK2", "Расчет К2",
-                                    "Расчет коэффициента К2 с учетом фактического "
-                                    "периода ведения предпринимательской деятельности");
-                   W.BottomBar->insertWidget(0, k2);
-                   connect(k2, &QPushButton::clicked, &W, [this, &W] { K2Calculate(W); });
-                 },
-             .Load =
-                 [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
-                   static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsLoad(R, Sheet);
-                 },
-             .Save =
-                 [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
-                   static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsSave(R, Sheet);
-                 },
-             .Cells =
-                 [](TFormD060Sheet &W) {
-                   return std::vector<std::string>{W.List->Value(s8Okato),
-                                                   W.List->Value(s8Activity),
-                                                   W.List->Value(s8Tax)};
-                 },
-             .Prepare =
-                 [this](TFormD060Sheet &W) {
-                   W.List->RowSet(s8Month1,
-                                  Two(3 * IntOfStr(List0->Value(fns::d7Quarter)) - 2));
-                 },
-             .Changed = [this] { TaxSheetsRebuild(); }});
+  Part2Make(
+      {.ListMake =
+           [this](TFormD060Sheet &W) {
+             W.List = std::make_unique<TEFColLi_D060_2Of2008>(W.PanelMain, W, this->Edition.Sheet2);
+             if (!this->Edition.Sheet2.CalculatorKept)
+               return;
+             HintSet(W.PanelMain, "Информация о папке документа");
+             QPushButton *k2 = LxButtonMake(&W, "BitBtnK2", "Расчет К2",
+                                            "Расчет коэффициента К2 с учетом фактического "
+                                            "периода ведения предпринимательской деятельности");
+             W.BottomBar->insertWidget(0, k2);
+             connect(k2, &QPushButton::clicked, &W, [this, &W] { K2Calculate(W); });
+           },
+       .Load =
+           [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+             static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsLoad(R, Sheet);
+           },
+       .Save =
+           [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
+             static_cast<TEFColLi_D060_2Of2008 &>(*W.List).RowsSave(R, Sheet);
+           },
+       .Cells =
+           [](TFormD060Sheet &W) {
+             return std::vector<std::string>{W.List->Value(s8Okato), W.List->Value(s8Activity),
+                                             W.List->Value(s8Tax)};
+           },
+       .Prepare =
+           [this](TFormD060Sheet &W) {
+             W.List->RowSet(s8Month1, Two(3 * IntOfStr(List0->Value(fns::d7Quarter)) - 2));
+           },
+       .Changed = [this] { TaxSheetsRebuild(); }});
   List3 = std::make_unique<TEFColLi_D060_3Of2008>(Panel3, *this, Edition.Lists);
+  RecordLists = {RecordList(*List1), RecordList(*List3), RecordList(*ListF), RecordList(*List0)};
   List3->OnPayable = [this] {
     if (!Tax)
       return;
@@ -119,10 +120,9 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
   SheetButtonsRight = true;
   TaxMake({.ListMake =
                [this](TFormD060Sheet &W) {
-                 auto t1 = std::make_unique<TEFColLi_D060_T1Of2008>(W.Panels[0], W,
-                                                                   this->Edition.Lists);
-                 auto t3 =
-                     std::make_unique<TEFColLi_D060_T3>(W.Panels[1], W, this->Edition.Lists);
+                 auto t1 =
+                     std::make_unique<TEFColLi_D060_T1Of2008>(W.Panels[0], W, this->Edition.Lists);
+                 auto t3 = std::make_unique<TEFColLi_D060_T3>(W.Panels[1], W, this->Edition.Lists);
                  TEFColLi_D060_T1Of2008 *part1 = t1.get();
                  TEFColLi_D060_T3 *part31 = t3.get();
                  part1->OnOkato = [part31](const std::string &Okato) {
@@ -132,6 +132,7 @@ TFormD060Of2008::TFormD060Of2008(kit::THost &Host, TD060Use &Use, TDocValues &Va
                  part31->OnTax = [part1](const std::string &T) { part1->RowSet(1, T); };
                  W.List = std::move(t1);
                  W.List2 = std::move(t3);
+                 HintSet(W.PanelButtons, "Кнопки завершения");
                },
            .Load =
                [](TFormD060Sheet &W, int Sheet, TLxBInfo &R) {
@@ -191,34 +192,17 @@ TEFColLi_D060_T3 &TFormD060Of2008::SheetT3(int Sheet) {
 void TFormD060Of2008::ListsLoad(TLxBInfo &R) {
   const bool recalc = !Edition.MarkIgnored && !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
   List0->Year = Values[dvYear];
-  List1->RowsLoad(R);
-  List3->RowsLoad(R);
-  ListF->RowsLoad(R);
-  List0->RowsLoad(R);
+  RecordListsLoad(R);
   // The sheet's own load has recomputed its base yield; the monthly bases follow K1.
   Part2Load(R, [recalc](TFormD060Sheet &W) {
     if (recalc)
       static_cast<TEFColLi_D060_2Of2008 &>(*W.List).ValueEditEnd(3, s8K1);
   });
-  Tax->SheetsClear();
-  if (recalc)
-    TaxSheetsRebuild();
-  else
-    TaxLoad(R);
+  TaxSheetsLoad(R, recalc, [this] { TaxSheetsRebuild(); });
   IndicatorCountUpdate();
-  ButtonsUpdate(1);
-  ButtonsUpdate(2);
 }
 
-void TFormD060Of2008::ListsSave(TLxBInfo &R) {
-  if (!Edition.MarkIgnored)
-    R.FieldSet("~ПЕРЕРАСЧЕТ!", "");
-  List1->RowsSave(R);
-  List3->RowsSave(R);
-  ListF->RowsSave(R);
-  List0->RowsSave(R);
-  SheetsSave(R);
-}
+void TFormD060Of2008::ListsSave(TLxBInfo &R) { RecordSave(R, !Edition.MarkIgnored); }
 
 void TFormD060Of2008::TaxSheetsRebuild() {
   Tax->SheetsClear();
@@ -324,7 +308,7 @@ void TFormD060Of2008::K2Calculate(TFormD060Sheet &W) {
     calc.LabelNum[k]->setText(CpToQt(MonthNameOfNumber(m)));
     calc.MonthDays[k] = MonthDaysOf(year, m);
     if (calc.MonthDays[k] > 0)
-      calc.MonthCalendar[k]->setCurrentPage(year, m);
+      calc.MonthCalendar[k]->setSelectedDate(QDate(year, m, 1));
     calc.EditNum[k]->setText(CpToQt(sheet.Hidden[k]));
   }
   calc.FileSuffix = StrPadLeft(StrOfInt(W.SheetNumber), '_', 4);
@@ -347,9 +331,13 @@ bool TFormD060Of2008::DocumentPrint() {
     return false;
   struct TButtonBack {
     QPushButton *Button;
-    ~TButtonBack() { Button->setEnabled(true); }
-  } back{BitBtnRtf};
-  BitBtnRtf->setEnabled(false);
+    ~TButtonBack() {
+      if (Button)
+        Button->setEnabled(true);
+    }
+  } back{Edition.ButtonsHeld ? BitBtnRtf : nullptr};
+  if (Edition.ButtonsHeld)
+    BitBtnRtf->setEnabled(false);
   TLxBase record;
   ListsSave(record);
   TD060RtfInput input{.Record = record, .Year = Values[dvYear], .Section3 = *List3};
@@ -363,6 +351,9 @@ bool TFormD060Of2008::DocumentPrint() {
 }
 
 void TFormD060Of2008::FileRun() {
+  // The run of the bar has disabled the button; the forms that hold nothing give it back.
+  if (!Edition.ButtonsHeld)
+    BitBtnFile->setEnabled(true);
   fns::TTaxFlatFile file(
       this, Host.Globals(), Edition.File.Window,
       [this] { return Edition.FileContent(Edition.File, FileValues()); },

@@ -45,14 +45,16 @@ struct TD060Of2008Edition {
   TD060Of2010Edition Lists;
   // The check asks for the budget code (2008); without it every check passes (2007).
   bool KbkChecked;
+  // "Доку&мент" and "Ф&айл" disable their button while they run (2008); else they leave it.
+  bool ButtonsHeld;
   bool FirmRefreshAsked;
   TD060File0708Edition File;
   TD060RtfEdition Print;
-  const TD060SenderEdition &SenderList = D060Sender0708;
+  const TD060SenderEdition &SenderList;
   // The conversion mark neither read nor removed: no recalculation on loading (2006).
-  bool MarkIgnored = false;
+  bool MarkIgnored;
   fns::TFlatContent (*FileContent)(const TD060File0708Edition &Edition,
-                                   const TD060Of2008Values &Values) = D060FlatContent0708;
+                                   const TD060Of2008Values &Values);
 };
 
 class TFormD060Of2008 : public TD060SheetsEdit {

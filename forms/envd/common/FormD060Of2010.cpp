@@ -30,54 +30,57 @@ TFormD060Of2010::TFormD060Of2010(kit::THost &Host, TD060Use &Use, TDocValues &Va
                                  const TD060Of2010Edition &Edition)
     // "След. период" after "Ф&айл" in both years' bars.
     : TD060SheetsEdit(Host, Use, Values, Edition.Counter,
-                      {.FirmRefreshAsked = Edition.FirmRefreshAsked, .ExtraAfterFile = true}),
+                      {.FirmRefreshAsked = Edition.FirmRefreshAsked,
+                       .ExtraAfterFile = true,
+                       .Maximised = Edition.Maximised}),
       Edition(Edition), Guid(StampGuid()) {
   ListF = std::make_unique<TEFColLi_D060_F>(PanelF, *this);
   List0 = std::make_unique<TEFColLi_D060_0>(Panel0, *this);
   List1 = std::make_unique<TEFColLi_D060_1>(Panel1, *this, Edition);
-  Part2Make({.ListMake =
-                 [this](TFormD060Sheet &W) {
-                   // Line 080's default is K1 of the register card's year.
-                   W.List = std::make_unique<TEFColLi_D060_2>(W.PanelMain, W, this->Edition,
-                                                              this->Values[dvYear]);
-                 },
-             .Load = [](TFormD060Sheet &W, int Sheet,
-                        TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsLoad(R, Sheet); },
-             .Save = [](TFormD060Sheet &W, int Sheet,
-                        TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsSave(R, Sheet); },
-             .Cells =
-                 [](TFormD060Sheet &W) {
-                   return std::vector<std::string>{W.List->Value(s2Okato),
-                                                   W.List->Value(s2Activity),
-                                                   W.List->Value(s2Tax)};
-                 },
-             .Prepare =
-                 [this](TFormD060Sheet &W) {
-                   W.List->RowSet(
-                       s2Month1,
-                       StrPadLeft(StrOfInt(PeriodFirstMonth(List0->IntOf(d0Period))), '0', 2));
-                 },
-             .Saved =
-                 [this](TFormD060Sheet &W) {
-                   const int m = PeriodFirstMonth(List0->IntOf(d0Period));
-                   const int first = IntOfStr(W.List->Value(s2Month1));
-                   if (first != m)
-                     MsgOKTextLast("Внимание!", "Продолжить",
-                                   "\rПервый месяц отчетного периода = " + StrOfInt(first) +
-                                       "\rА для периода (" + List0->Value(d0Period) +
-                                       ") должен быть = " + StrOfInt(m) + "!\r");
-                 },
-             .Changed = [this] { Section3TotalsFromSection2(); }});
+  Part2Make(
+      {.ListMake =
+           [this](TFormD060Sheet &W) {
+             // Line 080's default is K1 of the register card's year.
+             W.List = std::make_unique<TEFColLi_D060_2>(W.PanelMain, W, this->Edition,
+                                                        this->Values[dvYear]);
+           },
+       .Load = [](TFormD060Sheet &W, int Sheet,
+                  TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsLoad(R, Sheet); },
+       .Save = [](TFormD060Sheet &W, int Sheet,
+                  TLxBInfo &R) { static_cast<TEFColLi_D060_2 &>(*W.List).RowsSave(R, Sheet); },
+       .Cells =
+           [](TFormD060Sheet &W) {
+             return std::vector<std::string>{W.List->Value(s2Okato), W.List->Value(s2Activity),
+                                             W.List->Value(s2Tax)};
+           },
+       .Prepare =
+           [this](TFormD060Sheet &W) {
+             W.List->RowSet(s2Month1,
+                            StrPadLeft(StrOfInt(PeriodFirstMonth(List0->IntOf(d0Period))), '0', 2));
+           },
+       .Saved =
+           [this](TFormD060Sheet &W) {
+             const int m = PeriodFirstMonth(List0->IntOf(d0Period));
+             const int first = IntOfStr(W.List->Value(s2Month1));
+             if (first != m)
+               MsgOKTextLast("Внимание!", "Продолжить",
+                             "\rПервый месяц отчетного периода = " + StrOfInt(first) +
+                                 "\rА для периода (" + List0->Value(d0Period) +
+                                 ") должен быть = " + StrOfInt(m) + "!\r");
+           },
+       .Changed = [this] { Section3TotalsFromSection2(); }});
   List3 = std::make_unique<TEFColLi_D060_3>(Panel3, *this);
+  RecordLists = {RecordList(*List1), RecordList(*List3), RecordList(*ListF), RecordList(*List0)};
   // The second page of a tax sheet stays empty.
-  TaxMake({.ListMake =
-               [this](TFormD060Sheet &W) {
-                 W.List = std::make_unique<TEFColLi_D060_T1>(W.Panels[0], W, this->Edition);
-               },
-           .Load = [](TFormD060Sheet &W, int Sheet,
-                      TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsLoad(R, Sheet); },
-           .Save = [](TFormD060Sheet &W, int Sheet,
-                      TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsSave(R, Sheet); }});
+  TaxMake(
+      {.ListMake =
+           [this](TFormD060Sheet &W) {
+             W.List = std::make_unique<TEFColLi_D060_T1>(W.Panels[0], W, this->Edition);
+           },
+       .Load = [](TFormD060Sheet &W, int Sheet,
+                  TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsLoad(R, Sheet); },
+       .Save = [](TFormD060Sheet &W, int Sheet,
+                  TLxBInfo &R) { static_cast<TEFColLi_D060_T1 &>(*W.List).RowsSave(R, Sheet); }});
   PageLists = {ListF.get(), List0.get(), List1.get(), Part2.get(), List3.get(), Tax.get()};
   // The pages', the sheet lists' and the organisation button's hints.
   const char *const pageHints[] = {"Отправитель", "Описание формы", "Раздел 1",
@@ -180,10 +183,7 @@ TD060Of2010Values TFormD060Of2010::FileValues() {
 
 void TFormD060Of2010::ListsLoad(TLxBInfo &R) {
   const bool recalc = !R.FieldGet("~ПЕРЕРАСЧЕТ!", "").empty();
-  List1->RowsLoad(R);
-  List3->RowsLoad(R);
-  ListF->RowsLoad(R);
-  List0->RowsLoad(R);
+  RecordListsLoad(R);
   ListF->ValueEditEnd(3, sType);
   ListF->ValueEditEnd(3, sOffice);
   Part2Load(R, [recalc](TFormD060Sheet &W) {
@@ -192,23 +192,10 @@ void TFormD060Of2010::ListsLoad(TLxBInfo &R) {
     W.List->ValueEditEnd(3, s2Activity);
     W.List->ValueEditEnd(3, s2K1);
   });
-  Tax->SheetsClear();
-  if (recalc)
-    Section3TotalsFromSection2();
-  else
-    TaxLoad(R);
-  ButtonsUpdate(1);
-  ButtonsUpdate(2);
+  TaxSheetsLoad(R, recalc, [this] { Section3TotalsFromSection2(); });
 }
 
-void TFormD060Of2010::ListsSave(TLxBInfo &R) {
-  R.FieldSet("~ПЕРЕРАСЧЕТ!", "");
-  List1->RowsSave(R);
-  List3->RowsSave(R);
-  ListF->RowsSave(R);
-  List0->RowsSave(R);
-  SheetsSave(R);
-}
+void TFormD060Of2010::ListsSave(TLxBInfo &R) { RecordSave(R, true); }
 
 void TFormD060Of2010::SheetsFirstMonthSet(int Month) {
   if (!Part2)

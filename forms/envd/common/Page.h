@@ -65,7 +65,7 @@ std::string RateShown(const std::string &Rate);
 // Where an edition's page differs: the rate of line 105 is typed on the page, or the earlier
 // build's fixed 15 %.
 struct TPageEdition {
-  bool RateLine = true;
+  bool RateLine;
 };
 
 // The rate the page's tax is computed with.

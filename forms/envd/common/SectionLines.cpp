@@ -12,6 +12,22 @@
 
 namespace envd {
 
+QVBoxLayout *SectionHeaded(QWidget *Tab, const char *Head) {
+  auto *layout = new QVBoxLayout(Tab);
+  auto *head = new QLabel(CpToQt(Head), Tab);
+  head->setWordWrap(true);
+  layout->addWidget(head);
+  return layout;
+}
+
+QWidget *SectionPanel(QWidget *Tab, QBoxLayout *Layout, const char *Name) {
+  auto *panel = new QWidget(Tab);
+  panel->setObjectName(QString::fromLatin1(Name));
+  panel->setMinimumHeight(160);
+  Layout->addWidget(panel, 1);
+  return panel;
+}
+
 namespace {
 
 QLabel *Cell(QWidget *Tab, QGridLayout *Grid, const std::string &Text, int Row, int Column) {

@@ -7,12 +7,18 @@
 #include <vector>
 
 class QBoxLayout;
+class QVBoxLayout;
 class QGridLayout;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace envd {
+
+// A section's tab laid out top to bottom under its wrapped heading.
+QVBoxLayout *SectionHeaded(QWidget *Tab, const char *Head);
+// The panel a section's list stands on, taking the tab's free height.
+QWidget *SectionPanel(QWidget *Tab, QBoxLayout *Layout, const char *Name);
 
 class TSectionLines {
 public:

@@ -14,12 +14,15 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace envd {
 
-const TSmallEdition SmallOktmo = {.Code = "Код ОКТМО", .Check = true, .Upper = true};
-const TSmallEdition SmallOf2013 = {.Code = "Код ОКАТО", .Check = false};
+const TSmallEdition SmallOktmo = {
+    .Code = "Код ОКТМО", .Check = true, .Upper = true, .SumButton = false};
+const TSmallEdition SmallOf2013 = {
+    .Code = "Код ОКАТО", .Check = false, .Upper = false, .SumButton = true};
 
 TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
     : TLxFormMain(Owner), Edition(EditionOf) {
@@ -33,7 +36,14 @@ TFormSmall::TFormSmall(QWidget *Owner, const TSmallEdition &EditionOf)
   ComboBoxR1s020k3->setEditable(true);
   grid->addWidget(ComboBoxR1s020k3, 1, 2);
   grid->addWidget(new QLabel(CpToQt("Сумма"), this), 2, 0);
-  grid->addWidget(new QLabel(QStringLiteral("030"), this), 2, 1);
+  if (Edition.SumButton) {
+    auto *button = new QPushButton(QStringLiteral("030"), this);
+    button->setObjectName(QStringLiteral("ButtonR1s030k2"));
+    button->setAutoDefault(false);
+    grid->addWidget(button, 2, 1);
+  } else {
+    grid->addWidget(new QLabel(QStringLiteral("030"), this), 2, 1);
+  }
   EditR1s030k3 = new QLineEdit(this);
   EditR1s030k3->setObjectName(QStringLiteral("EditR1s030k3"));
   if (Edition.Upper)

@@ -14,7 +14,9 @@ struct TSmallEdition {
   const char *Code;
   bool Check;
   // The sum is shown in upper case as it is typed.
-  bool Upper = false;
+  bool Upper;
+  // The line code "030" beside the sum is a button that does nothing, not a label.
+  bool SumButton;
 };
 // The 2015-2018 forms: "Код ОКТМО", checked.
 extern const TSmallEdition SmallOktmo;

@@ -51,6 +51,7 @@ TFormStranica::TFormStranica(QWidget *Owner, const TPageEdition &Edition)
     : TPageEditor(Owner), Edition(Edition) {
   setObjectName(QStringLiteral("FormStranica"));
   setWindowTitle(CpToQt("Раздел 2"));
+  KeyPreviewEnable();
   auto *layout = new QVBoxLayout(this);
   auto *grid = new QGridLayout;
   layout->addLayout(grid);
@@ -161,15 +162,15 @@ TPage TFormStranica::Page() const {
   return p;
 }
 
-void TFormStranica::keyPressEvent(QKeyEvent *Event) {
-  // "+", "`", "~" and "Ё" move on as Tab would.
+bool TFormStranica::KeyPreview(QWidget *, QKeyEvent *Event) {
+  // "+", "`", "~" and "Ё" move on as Tab would, before a field's own filter sees them.
   const QString t = Event->text();
   if (t == QStringLiteral("+") || t == QStringLiteral("`") || t == QStringLiteral("~") ||
       t == QString(QChar(0x0401)) || t == QString(QChar(0x0451))) {
     focusNextChild();
-    return;
+    return true;
   }
-  TLxFormMain::keyPressEvent(Event);
+  return false;
 }
 
 void TFormStranica::ActivityChange() {

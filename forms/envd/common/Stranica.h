@@ -43,7 +43,7 @@ public:
       *ButtonR2s105k2 = nullptr, *ButtonR2s110k2;
 
 protected:
-  void keyPressEvent(QKeyEvent *Event) override;
+  bool KeyPreview(QWidget *Control, QKeyEvent *Event) override;
 
 private:
   const TPageEdition &Edition;

@@ -227,11 +227,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
     ModifiedSet();
   });
   // Entering the budget code shows its full text.
-  new TLxEventHook(ComboBox001, [this](QEvent *E) {
-    if (E->type() == QEvent::FocusIn && !Loading())
-      Memo1->setPlainText(ComboBox001->currentText());
-    return false;
-  });
+  fns::TaxMemoShownOnEntering(ComboBox001, Memo1, [this] { return Loading(); });
   connect(ComboBox002, &QComboBox::editTextChanged, this, [this] { ModifiedSet(); });
 
   auto [l2, g2] = SectionGrid(r2, "Раздел 2. Расчет единого сельскохозяйственного налога");
@@ -255,14 +251,7 @@ TFormD060::TFormD060(kit::THost &HostOf, TD060Use &UseOf, TDocValues &ValuesOf)
   BarFinish(PageControl1);
   // "Рассчитать все" follows "Ф&айл".
   BottomBar->insertWidget(BottomBar->indexOf(BitBtnFile) + 1, ButtonAll);
-  for (const char *name : MemoClearers)
-    new TLxEventHook(findChild<QWidget *>(QString::fromLatin1(name)), [this](QEvent *E) {
-      if (E->type() == QEvent::FocusOut) {
-        Memo1->clear();
-        Sender->MemoForm->clear();
-      }
-      return false;
-    });
+  fns::TaxMemosClearedOnLeaving(this, MemoClearers, {Memo1, Sender->MemoForm});
 }
 
 void TFormD060::OktmoFill(const std::string &Oktmo) {

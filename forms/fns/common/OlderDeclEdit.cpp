@@ -235,6 +235,8 @@ bool TOlderDeclEdit::Run(bool FillAll) {
     PageControl1->setFocus();
     FIdTimer.start();
   };
+  if (Rules.Maximised)
+    showMaximized();
   const bool saved = EditRun(*Firm);
   FIdTimer.stop();
   return saved;

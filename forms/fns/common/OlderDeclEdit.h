@@ -91,6 +91,8 @@ struct TOlderDeclRules {
   bool FirmRefreshAsked;
   // The bar's extra buttons after "Ф&айл"; else between "Доку&мент" and "Ф&айл".
   bool ExtraAfterFile;
+  // The window is maximised when it shows.
+  bool Maximised;
 };
 
 class TOlderDeclEdit : public TTaxDeclEdit, public TD060Form {

@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace fns {
 
@@ -248,6 +249,10 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
   formLayout->addWidget(MemoForm, 1);
 
   FRows = g.Rows(d);
+  if (g.Has(tsFileTicksForAgent))
+    for (TLxFieldRow &row : FRows)
+      if (row.Name && std::string_view(row.Name).starts_with("CheckBoxFileINN"))
+        row.Enable = trAgent;
   Append(FRows, FormRows(d));
   if (d.SignerNamesApart)
     SignerRowsApart(FRows);
@@ -399,6 +404,26 @@ TTaxSender::TTaxSender(kit::THost &Host, QWidget *Owner, QWidget *Sender, QWidge
         f.Info->setText(CpToQt(d.InfoStart));
 }
 
+void TaxMemosClearedOnLeaving(QWidget *Window, std::span<const char *const> Names,
+                              std::vector<QPlainTextEdit *> Memos) {
+  for (const char *name : Names)
+    if (auto *w = Window->findChild<QWidget *>(QString::fromLatin1(name)))
+      new TLxEventHook(w, [Memos](QEvent *E) {
+        if (E->type() == QEvent::FocusOut)
+          for (QPlainTextEdit *m : Memos)
+            m->clear();
+        return false;
+      });
+}
+
+void TaxMemoShownOnEntering(QComboBox *Combo, QPlainTextEdit *Memo, std::function<bool()> Quiet) {
+  new TLxEventHook(Combo, [Combo, Memo, Quiet = std::move(Quiet)](QEvent *E) {
+    if (E->type() == QEvent::FocusIn && !(Quiet && Quiet()))
+      Memo->setPlainText(Combo->currentText());
+    return false;
+  });
+}
+
 bool TTaxSender::Ticked(const char *Name) {
   QCheckBox *box = Fields.Check(Name);
   return box && box->isChecked();
@@ -479,6 +504,16 @@ void TTaxSender::FirmClear() {
     FirmDataShow(false);
 }
 
+void TTaxSender::TypeChange(int Index) {
+  // The card's kind is set as a change also when the list already stands on it, so that what
+  // follows the kind (a new declaration's place code) follows the card.
+  QComboBox *type = Fields.Combo("ComboBoxType");
+  if (type->currentIndex() == Index)
+    Q_EMIT type->currentIndexChanged(Index);
+  else
+    type->setCurrentIndex(Index);
+}
+
 void TTaxSender::FirmDataShow(bool WithRequisites) {
   TSenderCard card(Host, Firm);
   if (!card.Show(EditFirm, WithRequisites))
@@ -498,14 +533,14 @@ void TTaxSender::FirmDataShow(bool WithRequisites) {
     if (Definition.KppEnvdFirst)
       kpp = get(&TDllOrgs08a::FindENVDKPPOfCard);
     set("EditKPP", kpp.empty() ? get(&TDllOrgs08a::FindKPPOfCard) : kpp);
-    Fields.Combo("ComboBoxType")->setCurrentIndex(0);
+    TypeChange(0);
   } else if (kind == 1) {
     set("EditNameUL", "");
     set("EditName0", get(&TDllOrgs08a::FindFNameOfCard));
     set("EditName1", get(&TDllOrgs08a::FindFName1OfCard));
     set("EditName2", get(&TDllOrgs08a::FindFName2OfCard));
     set("EditKPP", "");
-    Fields.Combo("ComboBoxType")->setCurrentIndex(1);
+    TypeChange(1);
   }
   if (Definition.Oktmo)
     set("EditOKTMO", get(&TDllOrgs08a::FindOKTMOOfCard));
@@ -578,8 +613,16 @@ void TTaxSender::Load(TLxBInfo &Record) {
   ++Loading;
   for (TLxField &f : Fields.Fields()) {
     const TLxFieldRow &row = *f.Row;
-    if (!row.Key || !f.Control || !Fields.Holds(row.Shown) || !Record.ItemFind(row.Key))
+    if (!row.Key || !f.Control || !Fields.Holds(row.Shown))
       continue;
+    auto *box = qobject_cast<QCheckBox *>(f.Control);
+    // Where an unticked box removes its key, a missing key unticks it: the card's tick does not
+    // come back over a declaration stored without it.
+    if (!Record.ItemFind(row.Key)) {
+      if (box && Generation.Has(tsTicksRemoved))
+        box->setChecked(false);
+      continue;
+    }
     const std::string value = StrTrim(Record.FieldGet(row.Key, ""));
     auto *combo = qobject_cast<QComboBox *>(f.Control);
     if (combo && Generation.Has(tsListsByPosition))
@@ -588,7 +631,7 @@ void TTaxSender::Load(TLxBInfo &Record) {
       combo->setCurrentIndex(std::max(-1, std::min(IntOfStr(value), combo->count() - 1)));
     else if (combo)
       combo->setCurrentIndex(ComboCodeFind(combo, value));
-    else if (auto *box = qobject_cast<QCheckBox *>(f.Control))
+    else if (box)
       box->setChecked(Generation.Has(tsTicksRemoved) ? !value.empty() : value == "1");
     else
       f.TextSet(value);

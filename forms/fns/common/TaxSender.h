@@ -134,6 +134,8 @@ enum : unsigned {
   tsUntrimmed = 32,
   // The reorganised organisation's numbers are stored only while their fields are open.
   tsReorgOpenOnly = 64,
+  // With tsFileTicks: the two ticks open only while the representative signs.
+  tsFileTicksForAgent = 128,
 };
 
 struct TTaxSenderGeneration {
@@ -215,6 +217,7 @@ protected:
 
 private:
   void Changed();
+  void TypeChange(int Index);
   void MemoShow(QComboBox *Combo);
   bool Ticked(const char *Name);
 
@@ -227,6 +230,12 @@ private:
   // the window that owns the fields may still move the focus while it is destroyed.
   std::vector<QPointer<QObject>> FHooks;
 };
+
+// The hint memos of a declaration window: leaving any of the named fields of Window empties
+// Memos; entering Combo shows its chosen entry's full text in Memo, not while Quiet answers true.
+void TaxMemosClearedOnLeaving(QWidget *Window, std::span<const char *const> Names,
+                              std::vector<QPlainTextEdit *> Memos);
+void TaxMemoShownOnEntering(QComboBox *Combo, QPlainTextEdit *Memo, std::function<bool()> Quiet);
 
 // The rules of the field rows, answered by the sender's lists.
 enum TTaxRule {

@@ -118,11 +118,12 @@ const TTaxSenderGeneration Older = {.FirmCaption = "Организаци&я",
                                     .KindRule = PlaceOfKind,
                                     .PeriodCode = PeriodCode13,
                                     .PeriodSet = PeriodSet13};
-// The same with every list by its code.
+// The same with every list by its code; the file's ticks are the representative's.
 const TTaxSenderGeneration OlderByCode = {.FirmCaption = "Организаци&я",
                                           .Rows = Rows13,
                                           .Flags = tsFileTicks | tsTicksRemoved | tsDateLast |
-                                                   tsListsQuiet | tsUntrimmed | tsReorgOpenOnly,
+                                                   tsListsQuiet | tsUntrimmed | tsReorgOpenOnly |
+                                                   tsFileTicksForAgent,
                                           .KindRule = PlaceOfKind};
 
 // The lists start at their first entries, the place's by its code.

@@ -20,7 +20,8 @@ struct TTaxSender13Form {
   // Runs after the organisation's requisites filled the fields.
   std::function<void()> AfterFill = {};
   // The lists ("Ф_Тип", "Ф_П", "Д_П", "Д_М") stored as their items' codes, the period and the
-  // kinds too; else as positions, the period "34" or "50".
+  // kinds too, and the file-name ticks open only while the representative signs; else as
+  // positions, the period "34" or "50", the ticks always open.
   bool ListsByCode;
   // With ListsByCode: the reorganisation block ("Ф_Рео", "Ф_РеоИНН", "Ф_РеоКПП"), its list of
   // forms without a "none" item and a clear button; the successor's numbers only for a form

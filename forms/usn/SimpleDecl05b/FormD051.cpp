@@ -27,7 +27,7 @@ const usn::TOlderListsEdition Lists = {
 TFormD051::TFormD051(kit::THost &Host, TD060Use &Use, TDocValues &Values)
     // A card chosen again asks whether the sender is refreshed.
     : TFormOlderUsn(Host, Use, Values, usn::SenderOf2005,
-                    {.FirmRefreshAsked = true, .ExtraAfterFile = true}) {
+                    {.FirmRefreshAsked = true, .ExtraAfterFile = true, .Maximised = false}) {
   setObjectName(QStringLiteral("FormD051"));
   // The 2005 window shrinks to 480 x 400.
   setMinimumSize(480, 400);

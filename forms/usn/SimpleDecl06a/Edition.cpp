@@ -29,7 +29,7 @@ const usn::TFormD060Of2007Edition Declaration = {
     .Section1 = usn::Section1Of2006,
     .Sender = usn::SenderOf2006,
     .FirmRows = usn::FirmRowsOf2005,
-    .Rules = {.FirmRefreshAsked = true, .ExtraAfterFile = true},
+    .Rules = {.FirmRefreshAsked = true, .ExtraAfterFile = true, .Maximised = false},
     .KbkChecked = false,
     .NextPeriod = false,
     .Narrow = true,

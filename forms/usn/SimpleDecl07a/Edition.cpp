@@ -28,7 +28,7 @@ const usn::TFormD060Of2007Edition Declaration = {
     .Section1 = usn::Section1Of2007,
     .Sender = usn::SenderOf2007,
     .FirmRows = usn::FirmRowsOf2007,
-    .Rules = {.FirmRefreshAsked = true, .ExtraAfterFile = true},
+    .Rules = {.FirmRefreshAsked = true, .ExtraAfterFile = true, .Maximised = false},
     .KbkChecked = true,
     .NextPeriod = true,
     .Narrow = false,

@@ -299,15 +299,7 @@ void TFormD060::MemosWire() {
   // Only the user's choice: the object's change moves the code without a new hint.
   connect(ComboBox020, &QComboBox::activated, this,
           [this] { Memo1->setPlainText(ComboBox020->currentText()); });
-  for (const char *name : MemoClearers)
-    if (auto *w = findChild<QWidget *>(QString::fromLatin1(name)))
-      new TLxEventHook(w, [this](QEvent *E) {
-        if (E->type() == QEvent::FocusOut) {
-          Memo1->clear();
-          Sender->MemoForm->clear();
-        }
-        return false;
-      });
+  fns::TaxMemosClearedOnLeaving(this, MemoClearers, {Memo1, Sender->MemoForm});
 }
 
 void TFormD060::ObjectApply() {

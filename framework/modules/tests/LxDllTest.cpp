@@ -150,6 +150,10 @@ TEST_F(TLxDllTest, CandidatesOfAnApplicationAndASystemModule) {
   EXPECT_THAT(app.Candidates, ElementsAre("/opt/Tolm/Orgs08a.dll", "/opt/Tolm/Dll/Orgs08a.dll",
                                           "/opt/Tolm/Orgs08a/Orgs08a.dll"));
   EXPECT_EQ(app.MsgText, LxDllMissingText("Orgs08a.dll"));
+  // A name with two points: its folder is named up to the first.
+  TLxDll dotted;
+  dotted.CandidatesAppAdd("/opt/Tolm/", "Orgs.v2.dll");
+  EXPECT_EQ(dotted.Candidates.back(), "/opt/Tolm/Orgs/Orgs.v2.dll");
   TLxDll sys;
   sys.CandidatesSysAdd("/opt/SysDll/", "/opt/Tolm/", "AddrDir08a.dll");
   EXPECT_THAT(sys.Candidates,

@@ -76,9 +76,10 @@ TEST_F(TCalcK2Test, SheetButton) {
       auto &calc = static_cast<TFormCalcK2 &>(*D);
       seen = {QtToCp(calc.EditOKATO->text()), QtToCp(calc.EditAddr->text())};
       for (size_t k = 0; k < 3; ++k)
-        seen.push_back(QtToCp(calc.LabelNum[k]->text()) + " " + StrOfInt(calc.MonthDays[k]) + " " +
-                       StrOfInt(calc.MonthCalendar[k]->monthShown()) + " " +
-                       QtToCp(calc.EditNum[k]->text()));
+        seen.push_back(
+            QtToCp(calc.LabelNum[k]->text()) + " " + StrOfInt(calc.MonthDays[k]) + " " +
+            QtToCp(calc.MonthCalendar[k]->selectedDate().toString(QStringLiteral("dd.MM.yyyy"))) +
+            " " + QtToCp(calc.EditNum[k]->text()));
       seen.push_back(QtToCp(calc.EditK2new->text()) + " " + calc.FileSuffix);
       calc.EditNum[2]->setText(QStringLiteral("30"));
       D->done(Answer);
@@ -93,8 +94,8 @@ TEST_F(TCalcK2Test, SheetButton) {
   User().In("FormCalcK2").Then(open(mrCancel));
   w.Part2->LineSelect(0);
   w.Part2->SheetEdit();
-  EXPECT_EQ(seen, (TList{"45286560000", "101000, Регион 77, Москва, 5", "Июль 31 7 31",
-                         "Август 31 8 10", "Сентябрь 30 9 ", "0.353 ___0"}));
+  EXPECT_EQ(seen, (TList{"45286560000", "101000, Регион 77, Москва, 5", "Июль 31 01.07.2008 31",
+                         "Август 31 01.08.2008 10", "Сентябрь 30 01.09.2008 ", "0.353 ___0"}));
   EXPECT_EQ(sheet.Value(s8K2) + " " + sheet.Value(s8TaxBase), "1 " + base);
   EXPECT_EQ(panelHint, "Информация о папке документа");
 

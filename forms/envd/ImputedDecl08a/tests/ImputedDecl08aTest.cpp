@@ -418,6 +418,7 @@ TEST_F(TDecl08Test, TaxSheetsAndIdentifier) {
         auto &sheet = static_cast<TFormD060Sheet &>(*D);
         ASSERT_TRUE(sheet.PageControl1 && sheet.List2);
         EXPECT_EQ(sheet.PageControl1->count(), 2);
+        EXPECT_EQ(QtToCp(sheet.PanelButtons->toolTip()), "Кнопки завершения");
         // Each page's list starts on its first line when the page is shown.
         sheet.List2->RowSelect(2);
         sheet.List->RowSelect(1);

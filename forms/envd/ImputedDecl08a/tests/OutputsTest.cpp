@@ -344,6 +344,33 @@ TEST_F(TFlatFileTest, SaveButtonByEdition) {
   }
 }
 
+// "Доку&мент" and "Ф&айл" hold their button while they run in 2008; the 2007 editor leaves it.
+TEST_F(TFlatFileTest, ButtonsHeldWhilePrintAndFileRun) {
+  for (const TEditionOf *e : {&Y08, &Y07}) {
+    SCOPED_TRACE(e->Name);
+    const bool y08 = e == &Y08;
+    auto w = Organisation(*e);
+    w->List1->RowSet(0, "18210502020021000110");
+    std::string seen;
+    User().In("FormEFFile").Then([&](QDialog *D) {
+      seen += w->BitBtnFile->isEnabled() ? "file open|" : "file held|";
+      D->reject();
+    });
+    w->BitBtnFile->click();
+    // The print file cannot be made: its box shows while the print runs.
+    OsFolderCreate(Doc + "ENVD.rtf");
+    User().In("Внимание!").Then([&](QDialog *D) {
+      seen += w->BitBtnRtf->isEnabled() ? "print open|" : "print held|";
+      D->reject();
+    });
+    w->BitBtnRtf->click();
+    OsFolderDelete(Doc + "ENVD.rtf");
+    EXPECT_EQ(seen, y08 ? "file held|print held|" : "file open|print open|");
+    EXPECT_TRUE(w->BitBtnFile->isEnabled() && w->BitBtnRtf->isEnabled());
+    EXPECT_EQ(User().Pending(), 0u);
+  }
+}
+
 // The pages' barcode lines by the numbers of Section 2 and tax sheets: one Section 1 page for up
 // to four tax sheets, a Section 3.1 page a tax sheet.
 TEST_F(TFlatFileTest, PrintPageSequence) {

@@ -15,6 +15,8 @@
 #include "testkit/ScriptedUser.h"
 #include "testkit/TestKit.h"
 
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -293,6 +295,12 @@ TEST_F(TDecl10Test, Section3AndTaxSheets) {
   w->Sheet2(1).RowSet(s2Okato, "");
   w->Section3TotalsFromSection2();
   EXPECT_EQ(w->SheetT(1).Value(0), "00000000000");
+  // Sheets without a code yet share one territory, not one tax sheet each.
+  for (int i = 0; i < 3; ++i)
+    w->Sheet2(i).RowSet(s2Okato, "");
+  w->Section3TotalsFromSection2();
+  ASSERT_EQ(w->Tax->Count(), 1);
+  EXPECT_EQ(w->SheetT(0).Value(1), "75");
 }
 
 // The sheets: the only one cannot be deleted; a deleted one renumbers those after it; a
@@ -517,7 +525,7 @@ TEST_F(TDecl10Test, KindConversions) {
 // The window over the host: the sender from the card through Orgs07a, the card counted busy
 // while open, the declaration written while open and every key read back; the register gets
 // its values back with the number as it came. The 2009 form fills the whole sender only for a
-// record file it made; 2010 for a declaration never saved.
+// record file it made; 2010 for a declaration never saved. Only the 2010 window is maximised.
 TEST_F(TDecl10Test, WindowOverHost) {
   const std::string ref = CardAdd("Иванов", {"Иванов", "Иван", "Иванович"});
   CardFieldsSet(ref, {{"ИНН", "500100732259"},
@@ -532,6 +540,8 @@ TEST_F(TDecl10Test, WindowOverHost) {
     TDocValues values = {"ЕНВД", ref, y09 ? "2009" : "2010", "22", "0", "20100715", "7"};
     User().In("FormD060").Then([&](QDialog *D) {
       auto &w = static_cast<TFormD060Of2010 &>(*D);
+      // The 2010 window is maximised, the 2009 one keeps its size.
+      EXPECT_EQ(D->isMaximized(), !y09);
       EXPECT_EQ(Counter(ref, "З"), "1");
       EXPECT_EQ(QtToCp(w.EditFirm->text()), "Иванов Иван Иванович");
       EXPECT_EQ(w.ListF->Value(sType), "2");
@@ -590,7 +600,13 @@ TEST_F(TDecl10Test, XmlFileGolden) {
     auto w = Filled(e);
     TFormD060File10 file(
         w.get(), e.Edition, [&w] { return w->FileValues(); }, e.Host().Globals());
+    file.ProgressReset();
+    file.LabelProgress->setText(QStringLiteral("x"));
     file.FileBuild();
+    // The label emptied, the gauge through its six steps.
+    EXPECT_EQ(file.LabelProgress->text(), QString());
+    EXPECT_EQ(file.GaugeProgress->value() - file.GaugeProgress->minimum(), 6);
+    EXPECT_EQ(file.GaugeProgress->maximum(), 6);
     file.SaveDialogInit();
     ASSERT_TRUE(file.FileSaveQuiet());
     const std::string name = std::string("NO_ENVD_5001_5001_500100732259_") +
@@ -644,6 +660,11 @@ TEST_F(TDecl10Test, XmlFileConditions) {
     f.CellSet(3, sSignerName, "Семен");
     text = FileText(file);
     EXPECT_TRUE(has(text, "      <ФИО\n        Фамилия=\"\"\n        Имя=\"Семен\"\n      />\n"));
+    // A patronymic that is not empty is written as it stands, blanks too.
+    f.CellSet(3, sSignerPatronymic, " ");
+    text = FileText(file);
+    EXPECT_TRUE(has(text, "        Имя=\"Семен\"\n        Отчество=\" \"\n      />\n")) << text;
+    f.CellSet(3, sSignerPatronymic, "");
     EXPECT_TRUE(has(text, "      <СвПред\n        НаимДок=\"Доверенность\"\n      />\n"));
 
     // An organisation: "НПЮЛ" closed by "/"; a sheet of an OKATO without tax sheet is left out.

@@ -39,6 +39,13 @@ TEST_F(ImputedDecl12aWindowTest, OkatoTextsAndProgram) {
   EXPECT_EQ(seen["page"], "1.569");
 }
 
+// A new declaration takes its place from the card's taxpayer: "214" for an organisation, "120"
+// for an entrepreneur.
+TEST_F(ImputedDecl12aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
+  EXPECT_EQ(OpenedPlace(Values13(CardAdd("Ромашка"))), "214");
+  EXPECT_EQ(OpenedPlace(Values13(Person())), "120");
+}
+
 TEST_F(ImputedDecl12aWindowTest, CheckFindings) {
   const std::string where = "\rРаздел 2, страница: 1. Код вида деятельности: 01\r";
   const auto yearSet = [](const char *Year) {

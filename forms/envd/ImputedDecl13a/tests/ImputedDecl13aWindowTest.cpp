@@ -2,9 +2,14 @@
 // codes, Sections 3 and 1 computed, saved under the 2013 keys and opened again; the check's
 // year steps of the 2013 form, its page and Section 3 findings.
 #include "forms/envd/ImputedDecl13a/tests/Fixture.h"
+#include "forms/envd/common/Small.h"
 #include "forms/envd/common/tests/D060Fixture13.h"
 #include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/ui/LxText.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
 
 namespace imputeddecl13a {
 namespace {
@@ -88,6 +93,13 @@ TEST_F(ImputedDecl13aWindowTest, WindowFitsTheSmallScreenWithTheFormsHeads) {
             std::string("(в рублях)| Показатели|Код строки|Значения показателей| 1|2|3| Налоговая "
                         "база, исчисленная по всем кодам ОКТМО")
                 .substr(0, 80));
+}
+
+// A new declaration takes its place from the card's taxpayer: "214" for an organisation, "120"
+// for an entrepreneur.
+TEST_F(ImputedDecl13aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
+  EXPECT_EQ(OpenedPlace(Values13(CardAdd("Ромашка"))), "214");
+  EXPECT_EQ(OpenedPlace(Values13(Person())), "120");
 }
 
 TEST_F(ImputedDecl13aWindowTest, CheckFindings) {
@@ -237,6 +249,106 @@ TEST_F(ImputedDecl13aWindowTest, Section1WithoutLine010AndFullReductionRefused) 
                        "\rРаздел 3 НЕ заполнен!\r",
                        "\rВычет 100% налога действует только:\r- для ИП;\r- для периодов, "
                        "начиная с 2013 года.\r"}));
+}
+
+// A stored declaration opens as it was stored: without "Ф_ПФЛ" the card's tick of the file's
+// name does not come back, without "Д_М" there is no place. The two ticks are the
+// representative's: they close while the taxpayer signs.
+TEST_F(ImputedDecl13aWindowTest, StoredDeclarationKeepsItsTicksAndPlaceAndTheTicksFollowTheSigner) {
+  const std::string ref = Person();
+  CardFieldsSet(ref, {{"ПТ", "1"},
+                      {"ПФ", "Петров"},
+                      {"ПИ", "Петр"},
+                      {"ПМ", "Доверенность"},
+                      {"ПЪ", "1"},
+                      {"ПИНН", "500100732259"}});
+  MainWrite({{"Д_Д", "20131220"}, {"Д_П", "24"}, {"Д_Г", "2013"}, {"Ф_П", "2"}});
+  std::map<std::string, std::string> seen;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    const auto ticks = [&] {
+      std::string t;
+      for (const char *name : {"CheckBoxFileINNKPP", "CheckBoxFileINN12"}) {
+        QCheckBox *box = f.Sender->Fields.Check(name);
+        t += std::string(box->isChecked() ? "ticked" : "unticked") +
+             (box->isEnabled() ? " open" : " closed") + "|";
+      }
+      return t;
+    };
+    seen["opened"] = ticks();
+    seen["place"] = StrOfInt(f.Sender->Fields.Combo("ComboBoxKodPlace")->currentIndex());
+    f.Sender->CodeSet("ComboBoxPodpisant", "1");
+    seen["taxpayer signs"] = ticks();
+    f.Sender->CodeSet("ComboBoxPodpisant", "2");
+    seen["representative signs"] = ticks();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(ref);
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen["opened"], "unticked open|unticked open|");
+  EXPECT_EQ(seen["place"], "-1");
+  EXPECT_EQ(seen["taxpayer signs"], "unticked closed|unticked closed|");
+  EXPECT_EQ(seen["representative signs"], "unticked open|unticked open|");
+}
+
+// The hint memos: entering the budget code shows it in full, the period's text goes to the
+// description's memo; leaving a description field or a Section 3 line empties both. In the
+// Section 1 line dialog the line code "030" beside the sum is a button that does nothing.
+TEST_F(ImputedDecl13aWindowTest, HintMemosAndTheSection1SumButton) {
+  std::vector<std::pair<std::string, std::string>> seen;
+  std::string button;
+  User().In("FormD060").Then([&](QDialog *D) {
+    envd::TFormD060Of2013 &f = Form13(D);
+    const auto note = [&](const char *Step) {
+      seen.emplace_back(Step, QtToCp(f.Memo1->toPlainText()) + "|" +
+                                  QtToCp(f.Sender->MemoForm->toPlainText()));
+    };
+    note("opened");
+    // Focus moves only within the active window.
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentIndex(2);
+    f.ComboBoxR1s010k3->setFocus();
+    note("budget code entered");
+    f.PageControl1->setCurrentIndex(1);
+    f.Sender->Fields.Combo("ComboBoxPeriod")->setFocus();
+    note("period entered");
+    f.PageControl1->setCurrentIndex(4);
+    f.EditR3s030k3->setFocus();
+    note("Section 3 entered");
+    f.PageControl1->setCurrentIndex(2);
+    f.ComboBoxR1s010k3->setFocus();
+    f.PageControl1->setCurrentIndex(1);
+    f.Sender->Fields.Edit("EditYear")->setFocus();
+    note("budget code left");
+    User().In("FormSmall").Then([&](QDialog *S) {
+      auto *sum = S->findChild<QPushButton *>(QStringLiteral("ButtonR1s030k2"));
+      if (!sum)
+        return S->reject();
+      envd::TFormSmall &small = *static_cast<envd::TFormSmall *>(S);
+      small.LineSet({"45382000", "100"});
+      sum->click();
+      button = QtToCp(sum->text()) + (S->isVisible() ? " stays" : " closed") + " " +
+               QtToCp(small.EditR1s030k3->text());
+      S->reject();
+    });
+    f.Section1Add();
+    seen.emplace_back("rows after cancel", StrOfInt(f.R1->Count()));
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = Values13(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::string kbk = envd::D060Kbk13;
+  EXPECT_EQ(seen,
+            (std::vector<std::pair<std::string, std::string>>{{"opened", "|"},
+                                                              {"budget code entered", kbk + "|"},
+                                                              {"period entered", "|24 - 4 квартал"},
+                                                              {"Section 3 entered", "|"},
+                                                              {"budget code left", "|"},
+                                                              {"rows after cancel", "0"}}));
+  EXPECT_EQ(button, "030 stays 100");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // on the organisation card, the year gates and next periods of 2015 and the checks that the
 // 2017 form makes and this one does not.
 #include "forms/envd/ImputedDecl15a/tests/Fixture.h"
+#include "forms/envd/common/Small.h"
 #include "forms/envd/common/tests/WindowLooks.h"
 #include "framework/storage/tests/StoreFiles.h"
 #include "framework/ui/LxMaster.h"
@@ -10,6 +11,7 @@
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTest>
 
@@ -150,6 +152,12 @@ TEST_F(ImputedDecl15aWindowTest, PlaceFollowsTheTaxpayersKind) {
   MainWrite({{"Ф_Тип", "2"}, {"Д_М", "320"}});
   look(false);
   EXPECT_EQ(seen, (std::vector<std::string>{"120", "214", "120", "320"}));
+}
+
+// A new declaration of an organisation opens with its place "214", although the taxpayer's
+// list already stood on the organisation.
+TEST_F(ImputedDecl15aWindowTest, NewOrganisationsDeclarationTakesPlace214) {
+  EXPECT_EQ(OpenedPlace(ValuesOf(CardAdd("Ромашка"))), "214");
 }
 
 // The tabs read as the form: the sender's and the description's rows under their two heads;
@@ -327,6 +335,60 @@ TEST_F(ImputedDecl15aWindowTest, CheckFindings) {
     f.BitBtnR3CalcClick();
     f.BitBtnR1CalcClick();
   });
+}
+
+// The hint memos: a stored declaration opens with both empty; entering line 005 or choosing
+// its entry shows the entry in full, entering the place shows the place; leaving a description
+// field or a Section 3 line empties both. The Section 1 line dialog labels the sum's code.
+TEST_F(ImputedDecl15aWindowTest, HintMemosOfTheDescriptionAndSection3) {
+  MainWrite({{"Д_Д", "20150620"}, {"П3_Пр", "2"}});
+  std::vector<std::pair<std::string, std::string>> seen;
+  std::string sumCode;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const auto note = [&](const char *Step) {
+      seen.emplace_back(Step, QtToCp(f.MemoR3->toPlainText()) + "|" +
+                                  QtToCp(f.Sender->MemoForm->toPlainText()));
+    };
+    note("opened");
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentIndex(4);
+    f.ComboBoxR3s005k3->setFocus();
+    note("005 entered");
+    f.ComboBoxR3s005k3->setCurrentIndex(0);
+    note("005 chosen");
+    f.EditR3s010k3->setFocus();
+    note("005 left");
+    f.PageControl1->setCurrentIndex(1);
+    f.Sender->Fields.Combo("ComboBoxKodPlace")->setFocus();
+    note("place entered");
+    f.PageControl1->setCurrentIndex(4);
+    f.EditR3s020k3->setFocus();
+    note("place left");
+    User().In("FormSmall").Then([&](QDialog *S) {
+      sumCode = S->findChild<QPushButton *>(QStringLiteral("ButtonR1s030k2")) ? "button" : "label";
+      S->reject();
+    });
+    f.Section1Add();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = ValuesOf(Person());
+  EXPECT_FALSE(Execute(values));
+  const std::string f1 =
+      "1 - Налогоплательщик, производящий выплаты и иные вознаграждения физическим лицам";
+  const std::string f2 = "2 - Индивидуальный предприниматель, не производящий выплаты и иные "
+                         "вознаграждения физическим лицам";
+  EXPECT_EQ(seen,
+            (std::vector<std::pair<std::string, std::string>>{
+                {"opened", "|"},
+                {"005 entered", f2 + "|"},
+                {"005 chosen", f1 + "|"},
+                {"005 left", "|"},
+                {"place entered", "|120 - По месту жительства индивидуального предпринимателя"},
+                {"place left", "|"}}));
+  EXPECT_EQ(sumCode, "label");
 }
 
 } // namespace

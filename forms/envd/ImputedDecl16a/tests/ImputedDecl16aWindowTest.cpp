@@ -138,6 +138,13 @@ TEST_F(ImputedDecl16aWindowTest, ConvertedDeclarationRecalculatedInItsOwnQuarter
   EXPECT_EQ(seen["040"], "12137");
 }
 
+// A new declaration takes its place from the card's taxpayer: "214" for an organisation, "120"
+// for an entrepreneur.
+TEST_F(ImputedDecl16aWindowTest, NewDeclarationTakesThePlaceOfItsTaxpayer) {
+  EXPECT_EQ(OpenedPlace(ValuesOf(CardAdd("Ромашка"))), "214");
+  EXPECT_EQ(OpenedPlace(ValuesOf(Person())), "120");
+}
+
 TEST_F(ImputedDecl16aWindowTest, NextPeriods) { NextPeriodsOfOneYear(2016, "1.798"); }
 
 // The check over a 2016 declaration that passes: the year gates and the tax of a page at its

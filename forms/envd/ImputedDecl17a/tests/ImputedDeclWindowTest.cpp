@@ -11,6 +11,9 @@
 #include "framework/ui/LxMaster.h"
 #include "framework/ui/LxText.h"
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -120,6 +123,39 @@ TEST_F(ImputedDeclWindowTest, NewDeclarationFilledSavedAndReopened) {
   EXPECT_EQ(seen["period"], "21");
   EXPECT_EQ(seen["030"], "1000");
   EXPECT_EQ(seen["R1"], "1");
+}
+
+// The page editor's "+", "`", "~", "Ё" and "ё" move on as Tab from every field, the digit fields
+// and the typed OKTMO list included, and are not typed.
+TEST_F(ImputedDeclWindowTest, PageEditorKeysMoveOnFromEveryField) {
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    User().In("FormStranica").Then([&](QDialog *P) {
+      auto &e = *static_cast<envd::TFormStranica *>(P);
+      const QString keys[] = {QStringLiteral("+"), QStringLiteral("`"), QStringLiteral("~"),
+                              QString(QChar(0x0401)), QString(QChar(0x0451))};
+      for (QWidget *field :
+           {static_cast<QWidget *>(e.EditInd[0]), static_cast<QWidget *>(e.EditR2s060k3),
+            static_cast<QWidget *>(e.ComboBoxR2s030k3)})
+        for (const QString &key : keys) {
+          field->setFocus();
+          QWidget *from = P->focusWidget();
+          QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, key);
+          QApplication::sendEvent(from, &press);
+          const bool typed = e.EditInd[0]->text().contains(key) ||
+                             e.EditR2s060k3->text().contains(key) ||
+                             e.ComboBoxR2s030k3->currentText().contains(key);
+          seen.push_back(P->focusWidget() != from && !typed ? "moved" : "stayed");
+        }
+      ClickButton(P, "BitBtnCancel");
+    });
+    Form(D).R2->AddClick();
+    Form(D).Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, std::vector<std::string>(15, "moved"));
 }
 
 // Edits made in the page editor and the register dialog keep their mark when the window is
@@ -300,6 +336,12 @@ TEST_F(ImputedDeclWindowTest, NextPeriods) {
 
 // The check over a declaration that passes, each case changing one thing: the findings shown,
 // in order, and the answer.
+// The 2017 form proposes no place: the user chooses one, whoever the taxpayer is.
+TEST_F(ImputedDeclWindowTest, NewDeclarationOpensWithoutAPlace) {
+  EXPECT_EQ(OpenedPlace(NewValues(CardAdd("Ромашка"))), "");
+  EXPECT_EQ(OpenedPlace(NewValues(Person())), "");
+}
+
 TEST_F(ImputedDeclWindowTest, CheckFindings) {
   using TCase = TCheckCase;
   const std::string back040 = "\rНажмите кнопку \"040\" для автоматического расчета.\r";
@@ -351,7 +393,7 @@ TEST_F(ImputedDeclWindowTest, CheckFindings) {
        [&](envd::TFormD060 &f) {
          edit(f, "EditYear", "2017");
          envd::TPage p = f.R2->Page(0);
-         envd::PageCompute({}, p, "2017", "2", "1.798");
+         envd::PageCompute({.RateLine = true}, p, "2017", "2", "1.798");
          f.R2->PageSet(0, p);
          edit(f, "EditR3KKT3k3", "100");
          f.BitBtnR3CalcClick();
@@ -426,9 +468,38 @@ TEST_F(ImputedDeclWindowTest, ReorganisationNoticeUnderItsOwnCaption) {
   EXPECT_FALSE(Execute(values));
   EXPECT_FALSE(passed);
   ASSERT_EQ(notices.size(), 1u);
-  EXPECT_EQ(notices[0].rfind("\rЗаполнен реквизит\r\"Форма реорганизации, ликвидации (код)\"!\r\r\"5", 0),
-            0u);
+  EXPECT_EQ(
+      notices[0].rfind("\rЗаполнен реквизит\r\"Форма реорганизации, ликвидации (код)\"!\r\r\"5", 0),
+      0u);
   EXPECT_EQ(stops, std::vector<std::string>{"\rНе указан \"ИНН реорганизованной организации\"!\r"});
+}
+
+// The 2017 form's Section 3 memo: empty when a stored declaration opens, the feature's text on
+// entering line 005, emptied on leaving for a deduction field or a description field.
+TEST_F(ImputedDeclWindowTest, Section3MemoShownOnEnteringAndEmptiedOnLeaving) {
+  MainWrite({{"Д_Д", "20180705"}, {"П3_Пр", "2"}});
+  std::vector<std::string> seen;
+  User().In(Window).Then([&](QDialog *D) {
+    envd::TFormD060 &f = Form(D);
+    const auto note = [&] { seen.push_back(QtToCp(f.MemoR3->toPlainText()).substr(0, 1)); };
+    note();
+    D->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(D));
+    f.PageControl1->setCurrentIndex(4);
+    f.ComboBoxR3s005k3->setFocus();
+    note();
+    f.EditR3KKT1k3->setFocus();
+    note();
+    f.ComboBoxR3s005k3->setFocus();
+    f.PageControl1->setCurrentIndex(1);
+    f.Sender->Fields.Edit("EditNum")->setFocus();
+    note();
+    f.Modified = false;
+    ClickButton(D, "BitBtnCancel");
+  });
+  TDocValues values = NewValues(Person());
+  EXPECT_FALSE(Execute(values));
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "2", "", ""}));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "forms/envd/common/D060File.h"
 #include "forms/common/Stamps.h"
 #include "forms/common/tests/fixtures/PrintFixtures.h"
+#include "forms/envd/ImputedDecl17a/Edition.h"
+#include "forms/envd/ImputedDecl18a/Edition.h"
 #include "forms/fns/common/tests/TaxFileFixture.h"
 #include "framework/output/HeadVar.h"
 #include "framework/ui/LxMsg.h"
@@ -21,17 +23,9 @@ namespace {
 
 const char *const Guid = fns::TaxFileGuid;
 
-const TD060Edition Edition = {.Module = "ImputedDecl17a",
-                              .Program = "ТОЛМ: ImputedDecl17a (2018.10.05)",
-                              .Format = "5.07",
-                              .Knd = "1152016",
-                              .AgentKindFirst = false};
-const TD060Edition Edition18 = {.Module = "ImputedDecl18a",
-                                .Program = "ТОЛМ: ImputedDecl18a (2018.10.05)",
-                                .Format = "5.09",
-                                .Knd = "1152016",
-                                .Section4 = true,
-                                .AgentKindFirst = false};
+// The shipped editions of the 5.07 and 5.09 files.
+const TD060Edition &Edition = imputeddecl17a::Declaration;
+const TD060Edition &Edition18 = imputeddecl18a::Declaration;
 
 TPage PageOf(const std::string &Code, const std::string &Oktmo, const std::string &Tax) {
   TPage p;

@@ -77,6 +77,19 @@ protected:
       use.MainRecord->ItemAdd(k, v);
     ASSERT_TRUE(use.MainSave());
   }
+  // The place code a new declaration opens with: the card's taxpayer kind decides it where the
+  // form says so.
+  std::string OpenedPlace(TDocValues Values) {
+    std::string place = "?";
+    User().In("FormD060").Then([&](QDialog *D) {
+      auto *combo = D->findChild<QComboBox *>(QStringLiteral("ComboBoxKodPlace"));
+      place = StrTrim(StrBeforeChar(QtToCp(combo->currentText()), '-'));
+      static_cast<fns::TTaxDeclEdit *>(D)->Modified = false;
+      ClickButton(D, "BitBtnCancel");
+    });
+    EXPECT_FALSE(Execute(Values));
+    return place;
+  }
   static envd::TFormD060 &Form(QDialog *D) { return *static_cast<envd::TFormD060 *>(D); }
   static std::string Text(QWidget *W, const char *Name) {
     return QtToCp(static_cast<QLineEdit *>(ChildNamed(W, Name))->text());
@@ -174,7 +187,7 @@ protected:
     p[pvInd1] = p[pvInd2] = p[pvInd3] = "1";
     p[pvDays2] = "20";
     p[pvRate] = "15.0";
-    PageCompute({}, p, "2018", "2", "1.868");
+    PageCompute({.RateLine = true}, p, "2018", "2", "1.868");
     F.R2->Add(p);
   }
   // Each case after Base in one new declaration: the check's answers and the boxes shown
