@@ -128,10 +128,12 @@ void TFormMainCard::FirmModuleDefine() {
   orgs.MsgText = LxDllMissingText(module);
   // A module named by data must be a bare file name; any other names none.
   if (LxDllNameBare(module)) {
+    // The application folder may come with or without its separator.
+    const std::string app = state.PathApp.empty() ? "" : PathSlashAdd(state.PathApp);
     const std::string sub = module.substr(0, module.find('.'));
     for (const std::string &folder :
          {std::string(), std::string("Dll") + OsPathSep, sub + OsPathSep})
-      orgs.Candidates.push_back(state.PathApp + folder + module);
+      orgs.Candidates.push_back(app + folder + module);
   }
   if (!orgs.LoadWarn())
     return;

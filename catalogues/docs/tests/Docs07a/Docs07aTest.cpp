@@ -465,13 +465,17 @@ TEST_F(Docs07aWindowTest, DocumentOpensInAnOlderPlugIn) {
 // The organisations module the kind names, looked for where a module of the application lies.
 TEST_F(Docs07aWindowTest, CardBindsTheKindsOrganisationsModule) {
   ModuleLink("Orgs07b/Orgs07b.so", TreeFolder() + "Tolm/Dll/Orgs07a.so");
+  const std::string appBare = App.substr(0, App.size() - 1);
   const struct {
-    std::string Module, Path, Firm;
-  } cases[] = {{"", App + "Dll/Orgs07a.dll", "ООО Ромашка"},
-               {"Orgs07b.dll", App + "Orgs07b/Orgs07b.dll", "ООО Ромашка"},
-               {"Orgs07c.dll", "", ""}};
+    std::string Module, AppFolder, Path, Firm;
+  } cases[] = {{"", App, App + "Dll/Orgs07a.dll", "ООО Ромашка"},
+               {"Orgs07b.dll", App, App + "Orgs07b/Orgs07b.dll", "ООО Ромашка"},
+               // The host may name the application folder without its separator.
+               {"Orgs07b.dll", appBare, App + "Orgs07b/Orgs07b.dll", "ООО Ромашка"},
+               {"Orgs07c.dll", App, "", ""}};
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.Module);
+    SCOPED_TRACE(c.Module + " in " + c.AppFolder);
+    HeadVar().PathApp = c.AppFolder;
     KindWrite(c.Module.empty() ? KindRSV : KindWith({{"МФ", c.Module}}));
     std::string seen;
     if (c.Path.empty())
