@@ -321,6 +321,21 @@ TEST_F(Docs07aExportsTest, AddCardRefusesAFolderItCannotMake) {
   EXPECT_EQ(docs.ItemCount(0), 0);
 }
 
+// The register window of the built module: an empty caption names it by the register's word
+// form; a given one stands as given. Closed, the run answers true.
+TEST_F(Docs07aExportsTest, ExecuteCaptionsTheRegisterWindow) {
+  for (const auto &[given, shown] :
+       {std::pair<std::string, std::string>{"", "Документы"}, {"Реестр 2015", "Реестр 2015"}}) {
+    std::string title;
+    User.Then([&title](QDialog *d) {
+      title = QtToCp(d->windowTitle());
+      d->done(mrCancel);
+    });
+    EXPECT_EQ(Dll.FuncStrCall("Execute", given), 1) << given;
+    EXPECT_EQ(title, shown);
+  }
+}
+
 TEST_F(Docs07aExportsTest, ExecuteWithoutTheKindsModuleAnswersFalse) {
   std::filesystem::remove(App + "Dll/Kinds07a.so");
   std::string seen;
