@@ -41,12 +41,10 @@ const char *const Attention = "Внимание!";
 } // namespace
 
 TFormMainCard::TFormMainCard(QWidget *Owner, TLxBUseIt *Use)
-    : TDocCard(Owner, Use, HeadVar().IconPng, "Дата"), FOrgs(std::make_unique<TDllOrgs07a>()) {
-  NameOpen = '(';
-  NameClose = ')';
-  // The older card's date box knows no step keys.
-  DateSteps = false;
-}
+    : TDocCard(Owner, Use, HeadVar().IconPng,
+               // The older card's date box knows no step keys.
+               {.DateCaption = "Дата", .NameOpen = '(', .NameClose = ')', .DateSteps = false}),
+      FOrgs(std::make_unique<TDllOrgs07a>()) {}
 
 TFormMainCard::~TFormMainCard() { FirmModuleRelease(); }
 
