@@ -62,8 +62,8 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
 
 TFormMain::TFormMain(docs::TMainUse *Store)
     : TRegisterForm(Store, HeadVar().IconPng,
-                    [Store](QWidget *Panel) { return new TMainView(Panel, Store); }) {
-  CopyNeedsAdd = false;
+                    [Store](QWidget *Panel) { return new TMainView(Panel, Store); },
+                    {.CopyNeedsAdd = false}) {
   BitBtnImport = new QPushButton(CpToQt("Импорт"), PanelResult);
   BitBtnImport->setObjectName(QStringLiteral("BitBtnImport"));
   BitBtnImport->setAutoDefault(false);

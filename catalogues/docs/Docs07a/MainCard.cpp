@@ -41,12 +41,10 @@ const char *const Attention = "Внимание!";
 } // namespace
 
 TFormMainCard::TFormMainCard(QWidget *Owner, TLxBUseIt *Use)
-    : TDocCard(Owner, Use, HeadVar().IconPng, "Дата"), FOrgs(std::make_unique<TDllOrgs07a>()) {
-  NameOpen = '(';
-  NameClose = ')';
-  // The older card's date box knows no step keys.
-  DateSteps = false;
-}
+    : TDocCard(Owner, Use, HeadVar().IconPng,
+               // The older card's date box knows no step keys.
+               {.DateCaption = "Дата", .NameOpen = '(', .NameClose = ')', .DateSteps = false}),
+      FOrgs(std::make_unique<TDllOrgs07a>()) {}
 
 TFormMainCard::~TFormMainCard() { FirmModuleRelease(); }
 
@@ -128,10 +126,12 @@ void TFormMainCard::FirmModuleDefine() {
   orgs.MsgText = LxDllMissingText(module);
   // A module named by data must be a bare file name; any other names none.
   if (LxDllNameBare(module)) {
+    // The application folder may come with or without its separator.
+    const std::string app = state.PathApp.empty() ? "" : PathSlashAdd(state.PathApp);
     const std::string sub = module.substr(0, module.find('.'));
     for (const std::string &folder :
          {std::string(), std::string("Dll") + OsPathSep, sub + OsPathSep})
-      orgs.Candidates.push_back(state.PathApp + folder + module);
+      orgs.Candidates.push_back(app + folder + module);
   }
   if (!orgs.LoadWarn())
     return;

@@ -117,7 +117,8 @@ void TMainView::EditFormCreate(int32_t Kind, TLxForm *&EditForm) {
 
 TFormMain::TFormMain(int32_t Clone, docs::TMainUse *Store)
     : TRegisterForm(Store, HeadVar().IconPng,
-                    [Clone, Store](QWidget *Panel) { return new TMainView(Panel, Clone, Store); }) {
+                    [Clone, Store](QWidget *Panel) { return new TMainView(Panel, Clone, Store); },
+                    {.CopyNeedsAdd = true}) {
   this->Clone = Clone;
 }
 

@@ -39,7 +39,8 @@ const char *const Attention = "Внимание!";
 } // namespace
 
 TFormMainCard::TFormMainCard(QWidget *Owner, int32_t Clone, TLxBUseIt *Use)
-    : TDocCard(Owner, Use, HeadVar().IconPng, "&5. Дата") {
+    : TDocCard(Owner, Use, HeadVar().IconPng,
+               {.DateCaption = "&5. Дата", .NameOpen = '[', .NameClose = ']', .DateSteps = true}) {
   this->Clone = Clone;
 }
 

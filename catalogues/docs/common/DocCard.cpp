@@ -63,9 +63,8 @@ std::string NameBase(const std::string &Name, char Open, char Close) {
 
 } // namespace
 
-TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng,
-                   const char *DateCaption)
-    : TFormMainJob(Owner) {
+TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, const TRules &Rules)
+    : TFormMainJob(Owner), Rules(Rules) {
   setObjectName(QStringLiteral("FormMainCard"));
   StoreSet(Use);
   DesignSizeSet(640, 420);
@@ -103,7 +102,7 @@ TDocCard::TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng,
       {LabelPeriod, EditPeriod, "LabelPeriod", "EditPeriod", "Период"},
       {LabelStatus, EditStatus, "LabelStatus", "EditStatus", "Статус"},
       {LabelNumber, EditNumber, "LabelNumber", "EditNumber", "Номер"},
-      {LabelDate, EditDate, "LabelDate", "EditDate", DateCaption},
+      {LabelDate, EditDate, "LabelDate", "EditDate", Rules.DateCaption},
   };
   for (const auto &f : fields) {
     f.Edit = EditMake(this, f.EditName, false);
@@ -243,10 +242,12 @@ bool TDocCard::NameCheck() {
            "Вариант наименования будет предложен." + CR,
        EditName);
   do {
-    const std::string base = NameBase(name, NameOpen, NameClose);
-    name = base + NameOpen +
-           StrOfInt(Store->SuffixNumberMax(KindCard, KeyName, base, NameOpen, NameClose) + 1) +
-           NameClose;
+    const std::string base = NameBase(name, Rules.NameOpen, Rules.NameClose);
+    name =
+        base + Rules.NameOpen +
+        StrOfInt(Store->SuffixNumberMax(KindCard, KeyName, base, Rules.NameOpen, Rules.NameClose) +
+                 1) +
+        Rules.NameClose;
     code.clear();
   } while (Store->CodeOfValueFindCall(KindCard, KeyName, name, code) && code != this->Code);
   TextSet(EditName, name);
@@ -381,7 +382,7 @@ void TDocCard::ButtonInfoPNameClick() {
 }
 
 void TDocCard::EditDateKeyPress(char &Key) {
-  if (!DateSteps || (Key != '*' && Key != '+' && Key != '-')) {
+  if (!Rules.DateSteps || (Key != '*' && Key != '+' && Key != '-')) {
     DateKeyFilter(EditDate, Key);
     return;
   }

@@ -33,7 +33,15 @@ enum TKindKey {
 class TDocCard : public TFormMainJob {
   Q_OBJECT
 public:
-  TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, const char *DateCaption);
+  // What the generations' card windows word apart; each generation sets every field.
+  struct TRules {
+    const char *DateCaption; // the date box's label
+    // The brackets of the numbering suffix that makes a taken name free.
+    char NameOpen, NameClose;
+    // The date box steps by "*", "+" and "-"; off, they go through the date filter as any key.
+    bool DateSteps;
+  };
+  TDocCard(QWidget *Owner, TLxBUseIt *Use, const std::string &IconPng, const TRules &Rules);
   ~TDocCard() override;
 
   QLineEdit *EditName;
@@ -132,10 +140,7 @@ protected:
   // The chooser of the kind, without the guard.
   void VeveChoose();
 
-  // The brackets of the numbering suffix that makes a taken name free.
-  char NameOpen = '[', NameClose = ']';
-  // The date box steps by "*", "+" and "-"; off, they go through the date filter as any key.
-  bool DateSteps = true;
+  const TRules Rules;
 
 private:
   void FormActivate();

@@ -399,7 +399,9 @@ void TRegisterView::CopyRun() {
 // ---- TRegisterForm -----------------------------------------------------------------------------
 
 TRegisterForm::TRegisterForm(TMainUse *Store, const std::string &IconPng,
-                             const std::function<TRegisterView *(QWidget *Panel)> &ViewMake) {
+                             const std::function<TRegisterView *(QWidget *Panel)> &ViewMake,
+                             const TRules &Rules)
+    : Rules(Rules) {
   resize(800, 600);
   if (!IconPng.empty())
     setWindowIcon(UiIconOfPng(IconPng.data(), int32_t(IconPng.size())));
@@ -422,7 +424,7 @@ void TRegisterForm::ButtonsRefresh(int32_t Kind, bool FromList) {
   const bool selected = Kind != KindNone;
   const std::string word = Store->WordFormGetCall(selected ? Kind : KindCard, 3);
   // A group may be chosen for the copy too: the copy itself refuses it.
-  const bool on = isEnabled() && (!CopyNeedsAdd || View->AddAllowed(KindCard));
+  const bool on = isEnabled() && (!Rules.CopyNeedsAdd || View->AddAllowed(KindCard));
   CommandShow(CmdItemCopy, on && selected, "Копировать " + word, true, FromList);
   CommandIconSet(CmdItemCopy,
                  CatIconMake(Kind == KindGroup ? TCatPicture::GroupCopy : TCatPicture::CardCopy));

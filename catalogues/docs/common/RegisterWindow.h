@@ -122,14 +122,19 @@ class TRegisterForm : public TCatWindow {
   Q_OBJECT
 public:
   // The view is the generation's, made on the list's panel.
+  // What the generations' register windows word apart; each generation sets every field.
+  struct TRules {
+    // Copy follows the add command's state; off, it follows only the selection.
+    bool CopyNeedsAdd;
+  };
   TRegisterForm(TMainUse *Store, const std::string &IconPng,
-                const std::function<TRegisterView *(QWidget *Panel)> &ViewMake);
+                const std::function<TRegisterView *(QWidget *Panel)> &ViewMake,
+                const TRules &Rules);
 
   QPushButton *BitBtnItemCopy;
   TLxListCommand CmdItemCopy;
   TRegisterView *View;
-  // Copy follows the add command's state; off, it follows only the selection.
-  bool CopyNeedsAdd = true;
+  const TRules Rules;
 
   void ButtonsRefresh(int32_t Kind, bool FromList) override;
   // Да does what its key Enter does: outside choose mode a document opens.

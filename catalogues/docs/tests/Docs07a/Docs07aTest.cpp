@@ -321,6 +321,21 @@ TEST_F(Docs07aExportsTest, AddCardRefusesAFolderItCannotMake) {
   EXPECT_EQ(docs.ItemCount(0), 0);
 }
 
+// The register window of the built module: an empty caption names it by the register's word
+// form; a given one stands as given. Closed, the run answers true.
+TEST_F(Docs07aExportsTest, ExecuteCaptionsTheRegisterWindow) {
+  for (const auto &[given, shown] :
+       {std::pair<std::string, std::string>{"", "Документы"}, {"Реестр 2015", "Реестр 2015"}}) {
+    std::string title;
+    User.Then([&title](QDialog *d) {
+      title = QtToCp(d->windowTitle());
+      d->done(mrCancel);
+    });
+    EXPECT_EQ(Dll.FuncStrCall("Execute", given), 1) << given;
+    EXPECT_EQ(title, shown);
+  }
+}
+
 TEST_F(Docs07aExportsTest, ExecuteWithoutTheKindsModuleAnswersFalse) {
   std::filesystem::remove(App + "Dll/Kinds07a.so");
   std::string seen;
@@ -465,13 +480,17 @@ TEST_F(Docs07aWindowTest, DocumentOpensInAnOlderPlugIn) {
 // The organisations module the kind names, looked for where a module of the application lies.
 TEST_F(Docs07aWindowTest, CardBindsTheKindsOrganisationsModule) {
   ModuleLink("Orgs07b/Orgs07b.so", TreeFolder() + "Tolm/Dll/Orgs07a.so");
+  const std::string appBare = App.substr(0, App.size() - 1);
   const struct {
-    std::string Module, Path, Firm;
-  } cases[] = {{"", App + "Dll/Orgs07a.dll", "ООО Ромашка"},
-               {"Orgs07b.dll", App + "Orgs07b/Orgs07b.dll", "ООО Ромашка"},
-               {"Orgs07c.dll", "", ""}};
+    std::string Module, AppFolder, Path, Firm;
+  } cases[] = {{"", App, App + "Dll/Orgs07a.dll", "ООО Ромашка"},
+               {"Orgs07b.dll", App, App + "Orgs07b/Orgs07b.dll", "ООО Ромашка"},
+               // The host may name the application folder without its separator.
+               {"Orgs07b.dll", appBare, App + "Orgs07b/Orgs07b.dll", "ООО Ромашка"},
+               {"Orgs07c.dll", App, "", ""}};
   for (const auto &c : cases) {
-    SCOPED_TRACE(c.Module);
+    SCOPED_TRACE(c.Module + " in " + c.AppFolder);
+    HeadVar().PathApp = c.AppFolder;
     KindWrite(c.Module.empty() ? KindRSV : KindWith({{"МФ", c.Module}}));
     std::string seen;
     if (c.Path.empty())
