@@ -126,7 +126,8 @@ std::vector<TRtfBlock> Requisites(bool Nova, bool Own) {
                    CellBox(5108, vYear2010), CellEmpty(7293, RtfLeft), CellEmpty(9743)}),
     });
   b.insert(b.end(), {
-      BlockGap(2), BlockRow({head(9743, "Тип сведений:", RtfBottom)}),
+      // The records' own inventories draw no line under it.
+      BlockGap(2), BlockRow({head(9743, "Тип сведений:", Own ? RtfNoSides : RtfBottom)}),
       BlockGap(2), BlockRow({CellEmpty(77), CellBox(361, vInitial), CellText(9661, " - исходная")}),
       BlockGap(2), BlockRow({CellEmpty(2346, RtfTop | RtfLeft), CellEmpty(9663, RtfTop | RtfRight)}),
       BlockRow({CellEmpty(77, RtfLeft), CellBox(361, vCorrective), CellText(2346, " - корректирующая"),
@@ -150,8 +151,6 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
   const char *row = !Nova                               ? DocumentsRow
                     : Edition.Rules.Adv65DocumentsRow.empty() ? DocumentsRow64
                                                         : Edition.Rules.Adv65DocumentsRow.c_str();
-  // ADV-6-5 right-aligns its contributions' totals.
-  const int sums = Nova ? RtfAlignRight : RtfAlignCentre;
   const auto merged = [](int Edge, const char *Text, int Merge) {
     return TRtfCellOf{Edge, RtfSides, Text, -1, RtfAlignCentre, false, 16, Merge};
   };
@@ -191,17 +190,37 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
            CellValue(9639, vPachUxx, RtfSides, RtfAlignRight)}),
       BlockGap(10),
     });
-  b.insert(b.end(), {
-      BlockGap(Nova ? 10 : 8),
-      BlockRow({CellEmpty(1862, RtfSides),
+  b.push_back(BlockGap(Nova ? 10 : 8));
+  // clang-format on
+  return b;
+}
+
+// The contribution totals: a table from 108 twips left of the margin.
+std::vector<TRtfBlock> Contributions(bool Nova) {
+  // ADV-6-5 right-aligns its contributions' totals.
+  const int sums = Nova ? RtfAlignRight : RtfAlignCentre;
+  const auto merged = [](int Edge, int Merge) {
+    return TRtfCellOf{Edge, RtfSides, "", -1, RtfAlignCentre, false, 16, Merge};
+  };
+  // clang-format off
+  return {
+      BlockRow({merged(1862, 1),
            CellText(5804, "Сумма страховых взносов на страховую часть трудовой пенсии", RtfAlignCentre, RtfSides, 8),
            CellText(9746, "Сумма страховых взносов на накопительную часть трудовой пенсии", RtfAlignCentre, RtfSides, 8)}),
-      BlockRow({CellEmpty(1862, RtfSides), CellText(3833, "Начислено", RtfAlignCentre, RtfSides, 8),
+      BlockRow({merged(1862, 2), CellText(3833, "Начислено", RtfAlignCentre, RtfSides, 8),
            CellText(5804, "Уплачено", RtfAlignCentre, RtfSides, 8), CellText(7775, "Начислено", RtfAlignCentre, RtfSides, 8),
            CellText(9746, "Уплачено", RtfAlignCentre, RtfSides, 8)}),
       BlockRow({CellText(1862, "Всего начислено", sums, RtfSides, 8),
            CellValue(3833, vSN, RtfSides, sums), CellValue(5804, vSU, RtfSides, sums),
            CellValue(7775, vNN, RtfSides, sums), CellValue(9746, vNU, RtfSides, sums)}),
+  };
+  // clang-format on
+}
+
+// The head's signature and the date line.
+std::vector<TRtfBlock> Signature(bool Nova) {
+  // clang-format off
+  return {
       BlockGap(Nova ? 10 : 8), BlockGap(Nova ? 10 : 8),
       BlockRow({CellValue(3062, vBossJob, RtfBottom, RtfAlignCentre), CellEmpty(3196),
            CellValue(8327, vBossName, RtfBottom, RtfAlignCentre), CellEmpty(8461), CellEmpty(9595, RtfBottom)}),
@@ -209,9 +228,16 @@ std::vector<TRtfBlock> Documents(const TLegacyEdition &Edition, bool Nova) {
            CellEmpty(3196), CellText(8327, "(Ф.  И. О)", RtfAlignCentre, RtfTop, 6), CellEmpty(8461),
            CellText(9595, "(подпись)", RtfAlignCentre, RtfTop, 6)}),
       BlockGap(8), BlockPar("Дата _________________\t\t\t\t\t\t\t\t\tМП", RtfAlignLeft, false, 10),
-  });
+  };
   // clang-format on
-  return b;
+}
+
+// The body after the note: documents, contributions and signature.
+void TailWrite(TRtfPage &Page, const TLegacyEdition &Edition, bool Nova,
+               const std::vector<std::string> &Values) {
+  RtfBlocksWrite(Page, Documents(Edition, Nova), Values);
+  RtfBlocksWrite(Page, Contributions(Nova), Values, -108);
+  RtfBlocksWrite(Page, Signature(Nova), Values);
 }
 
 std::string Trimmed(const QLineEdit *Edit) { return StrTrim(QtToCp(Edit->text())); }
@@ -285,7 +311,7 @@ void ADV63RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   RtfBlocksWrite(page, Requisites(false, Form.Edition.Rules.AdvOwnRows), values);
   page.ParWrite(16);
   NoteWrite(page, Form, false);
-  RtfBlocksWrite(page, Documents(Form.Edition, false), values);
+  TailWrite(page, Form.Edition, false, values);
   page.ParWrite(20);
   page.EndWrite();
 }
@@ -314,7 +340,7 @@ void ADV65RtfWrite(const TFormAdv &Form, TLxFile &File, const TAdvMarks &Marks) 
   RtfBlocksWrite(page, Requisites(true, Form.Edition.Rules.AdvOwnRows), values);
   page.ParWrite(20);
   NoteWrite(page, Form, true);
-  RtfBlocksWrite(page, Documents(Form.Edition, true), values);
+  TailWrite(page, Form.Edition, true, values);
   page.ParWrite(20);
   page.EndWrite();
 }

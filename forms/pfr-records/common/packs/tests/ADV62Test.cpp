@@ -494,10 +494,16 @@ TEST_F(Adv62Test, PrintShowsRequisitesTablesAndTotals) {
   for (const std::string &l : text)
     EXPECT_EQ(l.find(file + "00007"), std::string::npos) << l;
   EXPECT_EQ(TOffice::Sheets(Edition.PathJob() + "ADV62.rtf"), 1);
+  // The period's boxes end their row; the year stands on a row of its own.
+  const std::vector<std::string> places = RtfRowPlaces(FileBytes(Edition.PathJob() + "ADV62.rtf"));
+  const auto period =
+      std::find(places.begin(), places.end(), "-85 28: 896 1179 2391 2667 3893 4196 4784 5079");
+  ASSERT_NE(period, places.end()) << ::testing::PrintToString(places);
+  EXPECT_EQ(*std::next(period), "-85 28: 1830 3075");
   // Every text in Arial, the head's captions and the values alike.
   const std::string flat = TOffice::Flat(Edition.PathJob() + "ADV62.rtf");
-  for (const char *t : {"Форма АДВ-6-2", "Реквизиты страхователя:", "Итого по страхователю",
-                        "(должность)"})
+  for (const char *t :
+       {"Форма АДВ-6-2", "Реквизиты страхователя:", "Итого по страхователю", "(должность)"})
     EXPECT_TRUE(OfficeRunStyled(flat, t, "style:font-name=\"Arial\"")) << t;
 }
 

@@ -217,6 +217,38 @@ TEST_F(AdvTest, TheRecordsOf2013InventoriesReadAmountsByDigitsAndLayTheirYearRow
       << text;
 }
 
+// Both inventories' contribution totals: the table from 108 twips left of the margin, its first
+// column one cell over the two caption rows. The records of 2013 draw no line under "Тип
+// сведений:"; the older packs' inventories keep it.
+TEST_F(AdvTest, TheInventoriesContributionsTableAndTheLineUnderTheType) {
+  for (const bool own : {true, false}) {
+    Edition.Rules.AdvOwnRows = own;
+    TFormAdv63 adv63(Edition);
+    TFormAdv65 adv65(Edition);
+    adv65.PackNumber = "7";
+    for (TFormAdv *w : std::initializer_list<TFormAdv *>{&adv63, &adv65}) {
+      SCOPED_TRACE(w->objectName().toStdString() + (own ? " 2013" : " older"));
+      User().In(w->objectName().toStdString()).Then([](QDialog *d) {
+        ClickButton(d, "BButtonRTF");
+        ClickButton(d, "BitBtnCancel");
+      });
+      w->Execute();
+      const std::string file = Edition.PathJob() + (w == &adv63 ? "ADV63.rtf" : "0007_A65.rtf");
+      const std::string rtf = FileBytes(file);
+      const std::vector<std::string> places = RtfRowPlaces(rtf);
+      EXPECT_EQ(std::count(places.begin(), places.end(), "-136 28: 1782 3753 5724 7695 9666"), 2);
+      EXPECT_EQ(std::count(places.begin(), places.end(), "-136 28: 1782 5724 9666"), 1);
+      // ADV-6-5's payments table merges two cells of its own.
+      EXPECT_EQ(Count(TOffice::Flat(file), "table:number-rows-spanned=\"2\""),
+                w == &adv63 ? 1u : 3u);
+      const size_t type = rtf.find("Тип сведений:");
+      ASSERT_NE(type, std::string::npos);
+      const size_t row = rtf.rfind("\\trowd", type);
+      EXPECT_EQ(rtf.substr(row, type - row).find("\\clbrdrb\\brdrs") == std::string::npos, own);
+    }
+  }
+}
+
 // Both inventory windows open with every caption whole and the years readable.
 TEST_F(AdvTest, TheInventoryWindowsCutNoCaption) {
   TFormAdv63 adv63(Edition);
